@@ -1,6 +1,7 @@
 // The Riruraz fortress's own looks: the altar rings chosen by the altar's
-// buffs, the gate's tint by the event bar, the arrows at their attack marks
-// and the cloud overlay asked for by its object and drawn once.
+// buffs, the gate's tint by the event bar, the arrows at their attack marks,
+// the head glow and blows at their frames, and the cloud overlay asked for
+// by its object and drawn once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +105,50 @@ TEST_F(RirUrazArrowsTest, TheBattleStartShowsOnceOnTheCasterPerEntryIntoTheBattl
   ChainUpdateMonsterVisual(c, c.Object, *assets::GetModel(869));
   EXPECT_EQ(craters(), 2u) << "a new entry into the battle shows it again";
   ResetRirUrazState();
+}
+
+TEST_F(RirUrazArrowsTest, TheHeadGlowShowsInBothPassesAndTheGiantsBlowsLandAtTheirFrames) {
+  GetMapManager().WorldActive = 34;
+  test::ScopedModel guard(872, 12, 40), lancer(874, 12, 40), giant(866, 12, 40);
+  auto count = [this](int type) {
+    size_t n = 0;
+    for (const test::SpawnRecord& r : spawner_.records) n += r.type == type ? 1 : 0;
+    return n;
+  };
+  auto frame = [](CHARACTER& c) {
+    ChainUpdateMonsterVisual(c, c.Object, *assets::GetModel(c.Object.Type));
+    return ChainRenderMonsterVisual(c, c.Object, *assets::GetModel(c.Object.Type));
+  };
+  CHARACTER& head = *ChainCreateMonster(313, 5, 5, 501);
+  head.Object.AllocateBoneTransform(40);
+  EXPECT_TRUE(frame(head));
+  EXPECT_EQ(count(32002), 2u) << "one glow in the update and one after the body";
+  spawner_.records.clear();
+  head.Object.CurrentAction = 6;
+  frame(head);
+  EXPECT_EQ(count(32002), 0u) << "no glow while it dies";
+
+  CHARACTER& thrust = *ChainCreateMonster(311, 6, 5, 502);
+  thrust.Object.CurrentAction = 4;
+  thrust.Object.AnimationFrame = 5.0f;
+  spawner_.records.clear();
+  EXPECT_TRUE(frame(thrust));
+  EXPECT_EQ(count(446), 2u);
+
+  // The giant's stamp lands in the window of frame 7.5 (one play step).
+  CHARACTER& stamp = *ChainCreateMonster(349, 7, 5, 503);
+  stamp.Object.AllocateBoneTransform(40);
+  stamp.Object.CurrentAction = 4;
+  for (float at : {7.4f, 7.5f, 7.7f, 7.8f}) {
+    SCOPED_TRACE(at);
+    stamp.Object.AnimationFrame = at;
+    spawner_.records.clear();
+    EXPECT_FALSE(frame(stamp));
+    const bool lands = at >= 7.5f && at < 7.75f;
+    EXPECT_EQ(count(32240), lands ? 1u : 0u);
+    EXPECT_EQ(count(32095), lands ? 1u : 0u);
+    EXPECT_EQ(count(394), lands ? 6u : 0u);
+  }
 }
 
 TEST_F(RirUrazArrowsTest, TheCloudOverlayIsAskedForByItsObjectWhileTheSkyIsClear) {

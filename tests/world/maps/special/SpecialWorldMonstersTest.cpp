@@ -2,11 +2,14 @@
 // chains: each creator gives its own types their model, scale and links in
 // its world (the seasonal ones in any world), the Christmas keys run in a
 // ring that passes over live characters, the umbrella's burst ends the chain
-// while the pouch's glow lets it go on, and the world 35 emitters create only
+// while the pouch's glow lets it go on, the worlds 33/54 strikes show from
+// their frames and reach the target, and the world 35 emitters create only
 // on ticking frames and make their clouds once.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,7 @@ class SpecialWorldMonstersTest : public test::FreshPool {
     FreshPool::SetUp();
     client::SeedRandom(3);
     fx::ClearParticles();
-    for (int model : {866, 868, 869, 870, 872, 873, 874, 875, 877, 882, 899, 903, 931, 973, 1, 2, 3, 5, 6, 59, 62})
+    for (int model : {866, 868, 869, 870, 872, 873, 874, 875, 877, 881, 882, 899, 903, 931, 972, 973, 1, 2, 3, 5, 6, 59, 62})
       models_.push_back(std::make_unique<test::ScopedModel>(model, 12, 100));
   }
   void TearDown() override {
@@ -267,6 +270,66 @@ TEST_F(SpecialWorldMonstersTest, AnActionSoundPlaysOncePerActionAndAgainAfterRes
   EXPECT_TRUE(ids[2] == 156 || ids[2] == 157);
   EXPECT_EQ(ids[3], 611);
   EXPECT_EQ(ids[4], 613);
+}
+
+TEST_F(SpecialWorldMonstersTest, TheWorlds33StrikesShowFromTheirFramesAndReachTheTarget) {
+  GetMapManager().WorldActive = 33;
+  CHARACTER& target = *GetCharacter(7);
+  target.Object.Position[0] = 500.0f;
+  target.Object.Position[1] = 600.0f;
+  target.Object.Position[2] = 50.0f;
+  target.Object.Angle[2] = 45.0f;
+  const std::array<float, 3> raised = {500.0f, 600.0f, 150.0f};
+  int key = 300;
+  // The monster of the type in the action at the frame, facing the target
+  // or none; the records of one drawn frame.
+  auto strike = [&](int type, int action, float frame, bool aimed) {
+    CHARACTER& c = *ChainCreateMonster(type, 10, 10, ++key);
+    c.Object.AllocateBoneTransform(120);
+    c.Object.CurrentAction = static_cast<uint16_t>(action);
+    c.Object.AnimationFrame = frame;
+    c.TargetIndex = static_cast<int16_t>(aimed ? 7 : -1);
+    spawner_.records.clear();
+    EXPECT_FALSE(ChainRenderMonsterVisual(c, c.Object, Model(c.Object)));
+    return std::make_pair(&c.Object, spawner_.records);
+  };
+  auto find = [](const std::vector<test::SpawnRecord>& records, int type, int sub) {
+    std::vector<test::SpawnRecord> found;
+    for (const test::SpawnRecord& r : records)
+      if (r.type == type && r.subType == sub) found.push_back(r);
+    return found;
+  };
+
+  // The variant of model 877: from frame 4 the smoke at its feet, from
+  // frame 6 the lightning from the target down to it (action 4) or the
+  // flash on it (action 3).
+  auto [bolt, records] = strike(552, 4, 6.5f, true);
+  ASSERT_EQ(find(records, 32134, 16).size(), 1u);
+  EXPECT_EQ(find(records, 32134, 16)[0].position, (std::array<float, 3>{500.0f, 600.0f, 50.0f}));
+  EXPECT_EQ(find(records, 32134, 16)[0].target, raised);
+  EXPECT_FLOAT_EQ(find(records, 32134, 16)[0].scale, 10.0f);
+  EXPECT_EQ(find(records, 32101, 27).size(), 1u);
+  EXPECT_TRUE(find(strike(552, 4, 6.5f, false).second, 32134, 16).empty()) << "no target, no lightning";
+  const std::vector<test::SpawnRecord> flashes = find(strike(552, 3, 6.5f, true).second, 32003, 3);
+  ASSERT_EQ(flashes.size(), 2u);
+  EXPECT_EQ(flashes[1].position, raised);
+  EXPECT_TRUE(find(strike(552, 3, 3.9f, true).second, 32101, 27).empty()) << "nothing before frame 4";
+
+  // The variant of model 878: the shock wave for half a frame, then the
+  // beam from the target back to the caster, owned by it.
+  EXPECT_EQ(find(strike(551, 3, 5.2f, true).second, 32279, 3).size(), 1u);
+  EXPECT_TRUE(find(strike(551, 3, 5.6f, true).second, 32279, 3).empty());
+  auto [caster, beams] = strike(551, 3, 7.0f, true);
+  ASSERT_EQ(find(beams, 32223, 16).size(), 1u);
+  EXPECT_EQ(find(beams, 32223, 16)[0].position, raised);
+  EXPECT_EQ(find(beams, 32223, 16)[0].owner, caster);
+  EXPECT_FLOAT_EQ(find(beams, 32223, 16)[0].angle[2], 45.0f) << "turned as the target";
+
+  // Model 881's stamp and model 882's laser late in its strike.
+  EXPECT_EQ(find(strike(308, 4, 2.0f, false).second, 32101, 26).size(), 1u);
+  EXPECT_TRUE(find(strike(308, 3, 2.0f, false).second, 32101, 26).empty());
+  EXPECT_EQ(find(strike(309, 4, 9.5f, false).second, 32089, 1).size(), 1u);
+  EXPECT_TRUE(find(strike(309, 4, 8.0f, false).second, 32089, 1).empty());
 }
 
 TEST_F(SpecialWorldMonstersTest, TheLancerTrailFollowsItsStrikeInAnyWorld) {
