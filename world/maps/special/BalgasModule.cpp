@@ -16,6 +16,7 @@
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/event/ReravorModuleKit.h"
 #include "world/maps/special/ActionSounds.h"
+#include "world/maps/special/SubStepPoses.h"
 
 namespace qx::world {
 
@@ -67,19 +68,40 @@ void BossSparks(OBJECT& o, assets::BMD& model) {
   }
 }
 
-// A dust emitter's counter: two draws a tick, the first at 2 below a
-// multiple of 4, the second at a multiple of 4.
-void Puffs(OBJECT& o, const float light[3], int firstA, int firstB, int secondA, int secondB, float secondScale) {
-  if (!reravor::IsLogicTick() || Rand() % 2 != 0) return;
+// One even-chance draw of a dust emitter's counter: true when the counter
+// rose from a value with the remainder mod 4.
+bool CounterDraw(OBJECT& o, int remainder) {
+  if (Rand() % 2 != 0) return false;
   const int before = static_cast<int>(o.Timer);
   o.Timer += 1.0f;
+  return before % 4 == remainder;
+}
+
+// The dust emitters 5 and 85: two draws of the counter a ticking frame,
+// dust and smoke at the first, a cloud and smoke at the second.
+void Puffs(OBJECT& o) {
+  if (!reravor::IsLogicTick()) return;
   IEffectSpawner& fx = GetEffectSpawner();
-  if ((before + 2) % 4 == 0) {
-    fx.SpawnParticle(32264, o.Position, o.Angle, light, firstA, o.Scale);
-    fx.SpawnParticle(32263, o.Position, o.Angle, light, firstB, o.Scale);
-  } else if (before % 4 == 0) {
-    fx.SpawnParticle(32146, o.Position, o.Angle, light, secondA, o.Scale);
-    fx.SpawnParticle(32263, o.Position, o.Angle, light, secondB, o.Scale * secondScale);
+  if (o.Type == 5) {
+    if (CounterDraw(o, 2)) {
+      fx.SpawnParticle(32264, o.Position, o.Angle, kWhite, 0, 1.0f);
+      fx.SpawnParticle(32263, o.Position, o.Angle, kWhite, 0, 1.0f);
+    }
+    if (CounterDraw(o, 0)) {
+      fx.SpawnParticle(32146, o.Position, o.Angle, kWhite, 6, 1.0f);
+      fx.SpawnParticle(32263, o.Position, o.Angle, kWhite, 1, 1.0f);
+    }
+    return;
+  }
+  static constexpr float kPink[3] = {1.0f, 0.4f, 0.4f};
+  static constexpr float kDark[3] = {0.0f, 0.0f, 0.0f};
+  if (CounterDraw(o, 2)) {
+    if (Rand() % 2 == 0) fx.SpawnParticle(32264, o.Position, o.Angle, kDark, 1, o.Scale);
+    fx.SpawnParticle(32263, o.Position, o.Angle, kPink, 2, o.Scale);
+  }
+  if (CounterDraw(o, 0)) {
+    fx.SpawnParticle(32146, o.Position, o.Angle, kPink, 14, o.Scale);
+    fx.SpawnParticle(32263, o.Position, o.Angle, kPink, 2, o.Scale * 2.0f);
   }
 }
 
@@ -157,9 +179,11 @@ void CGM3rdChangeUp::UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& mod
       }
     }
   } else if (o.Type == 871 && action == 4) {
-    float p[3];
-    if (o.AnimationFrame > 5.0f && o.AnimationFrame < 7.0f && BonePoint(model, o, 16, 0, 100, -150, p))
-      fx.SpawnParticlePaced(32071, p, o.Angle, kWhite, 0, 1.0f);
+    if (o.AnimationFrame > 5.0f && o.AnimationFrame < 7.0f)
+      WalkSubSteps(o, model, [&](int) {
+        float p[3];
+        if (SharedPosePoint(model, 16, 0, 100, -150, p)) fx.SpawnParticlePaced(32071, p, o.Angle, kWhite, 0, 1.0f);
+      });
   } else if (o.Type == 903 && (action == 3 || action == 4)) {
     if (action == 4 && o.AnimationFrame > 4.5f && o.AnimationFrame < 5.0f)
       fx.SpawnEffectPaced(497, o.Position, o.Angle, o.Light, 2, &o);
@@ -256,12 +280,8 @@ bool CGM3rdChangeUp::RenderObjectVisual(OBJECT& o, assets::BMD&) {
     case 3:
       if (OneIn(3)) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 0, o.Scale);
       break;
-    case 5: Puffs(o, kWhite, 0, 0, 6, 1, 1.0f); break;
-    case 85: {
-      static constexpr float kPink[3] = {1.0f, 0.4f, 0.4f};
-      Puffs(o, kPink, 1, 2, 14, 2, 2.0f);
-      break;
-    }
+    case 5:
+    case 85: Puffs(o); break;
     case 6:
       if (o.HiddenMesh != kHidden) {
         static constexpr float kDim[3] = {0.2f, 0.2f, 0.2f};
@@ -277,12 +297,12 @@ bool CGM3rdChangeUp::RenderObjectVisual(OBJECT& o, assets::BMD&) {
       break;
     case 60: fx.SpawnParticlePaced(32289, o.Position, o.Angle, kWhite, 3, o.Scale); break;
     case 88:
-      if (OneIn(4)) fx.SpawnParticlePaced(32146, o.Position, o.Angle, kWhite, 10, o.Scale);
+      if (OneIn(4)) fx::SpawnParticlePaced(32146, o.Position, o.Angle, kWhite, 10, o.Scale, &o);
       break;
     case 89:
       if (OneIn(4)) {
         const float red[3] = {0.015f + static_cast<float>(Rand() % 3) / 100.0f, 0.0f, 0.0f};
-        fx.SpawnParticlePaced(32146, o.Position, o.Angle, red, 11, o.Scale);
+        fx::SpawnParticlePaced(32146, o.Position, o.Angle, red, 11, o.Scale, &o);
       }
       break;
     case 90:

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "assets/BMD.h"
-#include "assets/BoneAnimation.h"
 #include "app/FrameClock.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
@@ -18,6 +17,7 @@
 #include "world/maps/special/BalgasModule.h"
 #include "world/maps/special/RirUrazModule.h"
 #include "world/maps/special/RirUrazParts.h"
+#include "world/maps/special/SubStepPoses.h"
 #include "world/maps/special/World35Module.h"
 
 namespace qx::world {
@@ -123,14 +123,9 @@ constexpr ActionSoundRow kSounds[] = {
     {868, 553, 555, 556, 557, 0, 0},     {871, 548, 550, 551, 552, 0, 0},     {872, 528, 530, 531, 532, 0, 0},
     {874, 538, 540, 541, 542, 0, 0},     {873, 543, 545, 546, 547, 0, 0},     {875, 533, 535, 536, 537, 0, 0}};
 
-float PlaySpeed(assets::BMD& model, int action) {
-  const assets::ModelAction* a = model.GetAction(action);
-  return a != nullptr ? a->PlaySpeed : 0.0f;
-}
-
 // The current frame lies in [from, from + the action's play speed).
 bool InWindow(const OBJECT& o, assets::BMD& model, float from) {
-  return o.AnimationFrame >= from && o.AnimationFrame < from + PlaySpeed(model, o.CurrentAction);
+  return o.AnimationFrame >= from && o.AnimationFrame < from + ActionPlaySpeed(model, o.CurrentAction);
 }
 
 void SmokeChance(OBJECT& o, const float light[3]) {
@@ -139,20 +134,6 @@ void SmokeChance(OBJECT& o, const float light[3]) {
 }
 
 constexpr float kEmber[3] = {0.9f, 0.2f, 0.1f};
-
-// Poses the model's shared bones one animation step behind the drawn body.
-void PoseOneStepBack(OBJECT& o, assets::BMD& model) {
-  assets::Animation(model, assets::SharedBoneBuffer, o.AnimationFrame - PlaySpeed(model, o.CurrentAction),
-                    o.PriorAnimationFrame, o.PriorAction, o.Angle, o.HeadTurn, false, false);
-}
-
-// The origin of a bone of the shared pose.
-bool SharedBoneOrigin(const assets::BMD& model, int bone, float out[3]) {
-  if (bone < 0 || bone >= model.NumBones || bone >= assets::kMaxModelBones) return false;
-  static constexpr float kOrigin[3] = {0.0f, 0.0f, 0.0f};
-  assets::TransformPosition(model, assets::SharedBoneBuffer[bone], kOrigin, out, true);
-  return true;
-}
 
 // The red glow on the head of model 872, while it is not dying.
 void HeadGlow(OBJECT& o) {
@@ -172,16 +153,17 @@ void Piercing(OBJECT& o) {
 void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   IEffectSpawner& fx = GetEffectSpawner();
   const int action = o.CurrentAction;
-  const float facing = o.Angle[2];
   switch (o.Type) {
     case 866:
       if (action == 3) {
         static constexpr float kBlue[3] = {0.0f, 0.0f, 5.0f};
         const int bone = c.Weapon[0].LinkBone;
         reravor::SampledBlur(c, o, model, 10, {{bone, {0, 0, -60}, bone, {0, 0, -150}, 80}}, kBlue, 3, true);
-        float p[3];
-        if (o.AnimationFrame > 3.5f && o.AnimationFrame < 4.5f && BonePoint(model, o, bone, 0, 0, -150, p))
-          for (int i = 0; i < 10; ++i) fx.SpawnParticle(32261, p, o.Angle, kWhite, 0, 1.0f);
+        if (o.AnimationFrame > 3.5f && o.AnimationFrame < 4.5f)
+          WalkSubSteps(o, model, [&](int) {
+            float p[3];
+            if (SharedPosePoint(model, bone, 0, 0, -150, p)) fx.SpawnParticle(32261, p, o.Angle, kWhite, 0, 1.0f);
+          });
       }
       break;
     case 869:
@@ -203,12 +185,12 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
       break;
     case 871:
       if (action == 4 && o.AnimationFrame > 5.0f && o.AnimationFrame < 7.0f) {
-        for (int step = 0; step < 10; ++step) {
+        // The flame sweeps round as the brute turns through its swing.
+        WalkSubSteps(o, model, [&](int) {
           float p[3];
-          if (BonePoint(model, o, 16, 0, 100, -150, p)) fx.SpawnParticle(32071, p, o.Angle, kWhite, 0, 1.0f);
+          if (SharedPosePoint(model, 16, 0, 100, -150, p)) fx.SpawnParticle(32071, p, o.Angle, kWhite, 0, 1.0f);
           o.Angle[2] -= 18.0f;
-        }
-        o.Angle[2] = facing;
+        });
       }
       break;
     case 872:
@@ -236,7 +218,7 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
     case 866:
       UpdateObjectBonePositions(o, model, 9, 10);
       PoseOneStepBack(o, model);
-      if (o.CurrentAction == 4 && InWindow(o, model, 7.5f) && SharedBoneOrigin(model, 33, p)) {
+      if (o.CurrentAction == 4 && InWindow(o, model, 7.5f) && SharedPosePoint(model, 33, 0, 0, 0, p)) {
         fx.SpawnEffectPaced(32240, p, o.Angle, o.Light, 2, &o);
         fx.SpawnParticle(32095, p, o.Angle, kWhite, 2, 1.0f);
         for (int i = 0; i < 6; ++i) fx.SpawnEffectPaced(394, p, o.Angle, o.Light, 10, &o);
@@ -279,7 +261,7 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
       PoseOneStepBack(o, model);
       if (o.CurrentAction == 4 && InWindow(o, model, 5.5f)) {
         for (int bone : {24, 16}) {
-          if (!SharedBoneOrigin(model, bone, p)) continue;
+          if (!SharedPosePoint(model, bone, 0, 0, 0, p)) continue;
           for (int i = 0; i < 6; ++i) fx.SpawnEffectPaced(354, p, o.Angle, o.Light, 0, &o);
         }
       }

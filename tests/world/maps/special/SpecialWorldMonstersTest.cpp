@@ -37,7 +37,7 @@ class SpecialWorldMonstersTest : public test::FreshPool {
     FreshPool::SetUp();
     client::SeedRandom(3);
     fx::ClearParticles();
-    for (int model : {866, 868, 869, 870, 872, 873, 874, 875, 877, 881, 882, 899, 903, 931, 972, 973, 1, 2, 3, 5, 6, 59, 62})
+    for (int model : {866, 868, 869, 870, 872, 873, 874, 875, 877, 881, 882, 899, 903, 931, 972, 973, 1, 2, 3, 5, 6, 59, 62, 85, 88})
       models_.push_back(std::make_unique<test::ScopedModel>(model, 12, 100));
   }
   void TearDown() override {
@@ -217,6 +217,51 @@ TEST_F(SpecialWorldMonstersTest, World35EmittersAreClaimedPacedAndCloudOnce) {
   EXPECT_EQ(outside.HiddenMesh, -1);
 }
 
+TEST_F(SpecialWorldMonstersTest, TheBalgasDustEmittersDrawTheirCounterTwiceATick) {
+  GetMapManager().WorldActive = 41;
+  auto run = [this](int type) {
+    OBJECT o;
+    o.Live = 1;
+    o.Type = type;
+    o.Scale = 2.0f;
+    spawner_.records.clear();
+    for (int frame = 0; frame < 200; ++frame) EXPECT_TRUE(ChainRenderObjectVisual(o, Model(o)));
+    return std::make_pair(o.Timer, spawner_.records);
+  };
+  auto of = [](const std::vector<test::SpawnRecord>& records, int type, int sub) {
+    std::vector<test::SpawnRecord> found;
+    for (const test::SpawnRecord& r : records)
+      if (r.type == type && r.subType == sub) found.push_back(r);
+    return found;
+  };
+  const auto [dustCounter, dust] = run(5);
+  EXPECT_GT(dustCounter, 150.0f) << "two even-chance draws a tick";
+  EXPECT_FALSE(of(dust, 32264, 0).empty());
+  EXPECT_EQ(of(dust, 32264, 0).size(), of(dust, 32263, 0).size());
+  EXPECT_FALSE(of(dust, 32146, 6).empty());
+  EXPECT_EQ(of(dust, 32146, 6).size(), of(dust, 32263, 1).size());
+  for (const test::SpawnRecord& r : dust) EXPECT_FLOAT_EQ(r.scale, 1.0f) << "the barrack's dust ignores the scale";
+
+  const std::vector<test::SpawnRecord> ember = run(85).second;
+  const std::vector<test::SpawnRecord> smoke = of(ember, 32263, 2);
+  size_t doubled = 0;
+  for (const test::SpawnRecord& r : smoke) doubled += r.scale == 4.0f ? 1 : 0;
+  EXPECT_EQ(doubled, of(ember, 32146, 14).size()) << "the cloud's smoke at twice the scale";
+  EXPECT_GT(doubled, 0u);
+  EXPECT_LT(of(ember, 32264, 1).size(), smoke.size() - doubled) << "the dark dust only on half of the draws";
+  for (const test::SpawnRecord& r : of(ember, 32264, 1)) EXPECT_EQ(r.light, (std::array<float, 3>{}));
+
+  OBJECT mist;
+  mist.Live = 1;
+  mist.Type = 88;
+  mist.Scale = 1.0f;
+  for (int frame = 0; frame < 40; ++frame) ChainRenderObjectVisual(mist, Model(mist));
+  int owned = 0;
+  for (int i = 0; i < fx::kMaxParticles; ++i) owned += fx::Particle(i).Live && fx::Particle(i).Owner == &mist ? 1 : 0;
+  EXPECT_GT(owned, 0) << "the mist's clouds are the object's";
+  fx::DetachParticleOwner(&mist);
+}
+
 TEST_F(SpecialWorldMonstersTest, AFogBankKeepsOneCloudSetAndEveryObjectAsksTheWorldSound) {
   GetMapManager().WorldActive = 54;
   OBJECT bank, hidden;
@@ -330,6 +375,24 @@ TEST_F(SpecialWorldMonstersTest, TheWorlds33StrikesShowFromTheirFramesAndReachTh
   EXPECT_TRUE(find(strike(308, 3, 2.0f, false).second, 32101, 26).empty());
   EXPECT_EQ(find(strike(309, 4, 9.5f, false).second, 32089, 1).size(), 1u);
   EXPECT_TRUE(find(strike(309, 4, 8.0f, false).second, 32089, 1).empty());
+}
+
+TEST_F(SpecialWorldMonstersTest, TheBruteFlameIsLaidAtEachSubStepOfItsSwing) {
+  test::ScopedModel brute(871, 12, 100);
+  GetMapManager().WorldActive = 42;
+  CHARACTER& c = *ChainCreateMonster(411, 10, 10, 81);
+  c.Object.CurrentAction = 4;
+  for (float frame : {5.0f, 6.0f, 7.0f}) {
+    SCOPED_TRACE(frame);
+    c.Object.AnimationFrame = frame;
+    c.Object.Angle[2] = 30.0f;
+    spawner_.records.clear();
+    ChainUpdateMonsterMove(c, c.Object, brute.Model());
+    // Ten paced flames from the barracks module and ten turning ones from
+    // the fortress module, which serves the same model; none at the ends.
+    EXPECT_EQ(Count(32071), frame == 6.0f ? 20u : 0u);
+    EXPECT_FLOAT_EQ(c.Object.Angle[2], 30.0f) << "the facing is put back after the swing";
+  }
 }
 
 TEST_F(SpecialWorldMonstersTest, TheLancerTrailFollowsItsStrikeInAnyWorld) {
