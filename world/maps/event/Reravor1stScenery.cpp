@@ -115,10 +115,7 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& model, int /*flag*/) {
   switch (o.Type) {
     case 76:
       model.SetBodyLight(0.52f, 0.52f, 0.52f);
-      model.StreamMesh = 0;
-      reravor::Mesh(model, 0, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight, -TimeMod(100000) * 0.00001f,
-                    o.BlendMeshTexCoordV);
-      model.StreamMesh = kNoStream;
+      reravor::StreamedMesh(o, model, 66, -TimeMod(100000) * 0.00001f);
       break;
     case 77: case 91: case 92: reravor::ObjectBody(o, model, 2); break;
     case 95: {

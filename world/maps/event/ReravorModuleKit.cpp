@@ -123,6 +123,12 @@ void ObjectBody(const OBJECT& o, assets::BMD& model, int flags, int texture) {
                                        o.BlendMeshTexCoordV, o.HiddenMesh, texture);
 }
 
+void StreamedMesh(const OBJECT& o, assets::BMD& model, int flags, float u) {
+  model.StreamMesh = 0;
+  Mesh(model, 0, flags, o.Alpha, o.BlendMesh, o.BlendMeshLight, u, o.BlendMeshTexCoordV);
+  model.StreamMesh = 255;
+}
+
 void BeginPass(float alpha) { assets::GetMeshDrawTarget().BeginRender(alpha); }
 void EndPass() { assets::GetMeshDrawTarget().EndRender(); }
 

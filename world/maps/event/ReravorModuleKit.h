@@ -72,6 +72,9 @@ void Mesh(assets::BMD& model, int mesh, int flags, float alpha, int blendMesh, f
           int texture = -1);
 void ObjectMesh(const OBJECT& object, assets::BMD& model, int mesh, int flags, int texture = -1);
 void ObjectBody(const OBJECT& object, assets::BMD& model, int flags, int texture = -1);
+// Mesh 0 with its texture streaming (the model's stream mesh 0 for the
+// draw), the object's values but the texture offset u.
+void StreamedMesh(const OBJECT& object, assets::BMD& model, int flags, float u);
 void BeginPass(float alpha);
 void EndPass();
 // The world time in whole milliseconds modulo m.

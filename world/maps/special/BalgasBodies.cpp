@@ -111,10 +111,7 @@ void CGM3rdChangeUp::RenderObjectAfter(OBJECT& o, assets::BMD& m, int /*flag*/) 
     case 57: reravor::ObjectBody(o, m, kTextured); break;
     case 78:
       m.SetBodyLight(0.52f, 0.52f, 0.52f);
-      m.StreamMesh = 0;
-      reravor::Mesh(m, 0, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight, -TimeMod(100000) * 0.00001f,
-                    o.BlendMeshTexCoordV);
-      m.StreamMesh = kNoStream;
+      reravor::StreamedMesh(o, m, 66, -TimeMod(100000) * 0.00001f);
       break;
     case 84:
       m.StreamMesh = 0;

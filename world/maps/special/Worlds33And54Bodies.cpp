@@ -80,17 +80,9 @@ bool RenderWorld33ObjectMesh(OBJECT& o, assets::BMD& m) {
       reravor::EndPass();
       return true;
     case 65:
-    case 66:
-      m.StreamMesh = 0;
-      Mesh(o, m, 0, kTextured, -TimeMod(100000) * 0.00005f, o.BlendMeshTexCoordV);
-      m.StreamMesh = kNoStream;
-      return true;
+    case 66: reravor::StreamedMesh(o, m, kTextured, -TimeMod(100000) * 0.00005f); return true;
     case 77:
-    case 78:
-      m.StreamMesh = 0;
-      Mesh(o, m, 0, kTextured, TimeMod(100000) * 0.0002f, o.BlendMeshTexCoordV);
-      m.StreamMesh = kNoStream;
-      return true;
+    case 78: reravor::StreamedMesh(o, m, kTextured, TimeMod(100000) * 0.0002f); return true;
     default: return false;
   }
 }
