@@ -23,6 +23,7 @@
 #include "tests/world/maps/event/FortMonsterLoads.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/creatures/BoidPool.h"
+#include "world/creatures/FollowerManager.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/WorldModuleChains.h"
@@ -49,6 +50,7 @@ class NewTownMapTest : public test::FreshPool {
   void TearDown() override {
     g_MapProcess.reset();
     ClearBoids();
+    DeleteGoboidManager();
     GetMapManager().WorldActive = -1;
     models_.clear();
     FreshPool::TearDown();
@@ -292,6 +294,34 @@ TEST_F(NewTownMapTest, AFullPoolMakesNoShowcaseFigure) {
   EXPECT_EQ(stand.Owner, nullptr);
   EXPECT_EQ(GetCharacter(399)->Object.Type, 905) << "the last slot is not overwritten";
   EXPECT_EQ(GetCharacter(399)->Key, 399);
+}
+
+TEST_F(NewTownMapTest, MountedShowcaseFiguresBringTheirMountsAndEveryFigureTakesItsClassLook) {
+  GetMapManager().WorldActive = 78;
+  const struct {
+    int stand;
+    int mount;  // 0: no follower
+    float scale;
+  } kCases[] = {{136, 504, 0.9f}, {146, 344, 0.92f}, {142, 0, 0.88f}, {144, 0, 0.95f}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stand);
+    DeleteGoboidManager();
+    OBJECT stand;
+    stand.Type = c.stand;
+    ChainRenderObjectVisual(stand, *assets::GetModel(905));
+    CHARACTER* figure = GetCharacter(stand.SubType);
+    ASSERT_EQ(stand.Owner, &figure->Object);
+    EXPECT_FLOAT_EQ(figure->Object.Scale, c.scale) << "the class body scale";
+    std::vector<int> followers;
+    for (const CreatureRecord& r : GetGoboidManager()->Followers[0])
+      if (r.Live && r.Owner == &figure->Object) followers.push_back(r.Type);
+    EXPECT_EQ(followers, c.mount != 0 ? std::vector<int>{c.mount} : std::vector<int>{});
+    // Posing the figure later brings no second mount.
+    ChainRenderObjectVisual(stand, *assets::GetModel(905));
+    int live = 0;
+    for (const CreatureRecord& r : GetGoboidManager()->Followers[0]) live += r.Live ? 1 : 0;
+    EXPECT_EQ(live, static_cast<int>(followers.size()));
+  }
 }
 
 // The pointer of the hover tests: inside the rectangle that starts at (x, y).
