@@ -84,9 +84,11 @@ void Dress(CHARACTER& c, const Outfit& outfit) {
   if (outfit.follower == kDarkHorseMount) RefreshDarkSpirit(c);
 }
 
-void RandomFrame(OBJECT& o) {
+// A random frame of the action, when the object is in it and it has keys.
+void RandomFrame(OBJECT& o, int actionIndex) {
+  if (o.CurrentAction != actionIndex) return;
   assets::BMD* model = assets::GetModel(o.Type);
-  const assets::ModelAction* action = model != nullptr ? model->GetAction(o.CurrentAction) : nullptr;
+  const assets::ModelAction* action = model != nullptr ? model->GetAction(actionIndex) : nullptr;
   if (action == nullptr || action->NumKeys <= 0) return;
   o.AnimationFrame = static_cast<float>(client::Rand() % action->NumKeys);
   o.PriorAnimationFrame = o.AnimationFrame;
@@ -107,7 +109,7 @@ void MakeCharacter(OBJECT& stand, int slot) {
   Place(c.Object, stand);
   UpdatePlayerLook(c);
   SetCharacterAttackAction(c);
-  RandomFrame(c.Object);
+  RandomFrame(c.Object, c.Object.CurrentAction);
   stand.Owner = &c.Object;
   stand.SubType = slot;
 }
@@ -119,7 +121,7 @@ void MakeMonster(OBJECT& stand, int slot) {
   if (c == nullptr) return;
   Place(c->Object, stand);
   SetObjectAction(c->Object, 3, 1);
-  RandomFrame(c->Object);
+  RandomFrame(c->Object, 3);
   stand.Owner = &c->Object;
   stand.SubType = slot;
 }

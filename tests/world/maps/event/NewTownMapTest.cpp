@@ -341,7 +341,12 @@ TEST_F(NewTownMapTest, TheSceneryObjectFollowsThePointerAndItsVertexRowsStayInTh
   o.CurrentAction = 1;
   g_pointerX = 490.0f;
   g_pointerY = 95.0f;
+  m.Meshs.resize(1);
+  m.NumMeshs = 1;
+  m.Meshs[0].NumVertices = 3;
+  assets::VertexLightLevels[0][0] = 0.5f;
   EXPECT_TRUE(ChainRenderObjectMesh(o, m, 0));
+  EXPECT_FLOAT_EQ(assets::VertexLightLevels[0][0], 2.0f) << "lit as the town's other figures";
   EXPECT_TRUE(NewTownMap::IsObjectHovered());
   EXPECT_EQ(o.CurrentAction, 2) << "the small rectangle starts action 2 at once";
   g_pointerX = 500.0f;
