@@ -229,11 +229,11 @@ CHARACTER* CreateMonster(int type, int x, int y, int key) {
 
 bool PlayMonsterSound(OBJECT& o) {
   if (!IsSwampWorld()) return false;
+  if (region::BeyondHero(o, kSoundReach)) return true;
   const SoundRow* row = nullptr;
   for (const SoundRow& r : kSounds)
     if (r.model == o.Type) row = &r;
   if (row == nullptr) return false;
-  if (region::BeyondHero(o, kSoundReach)) return true;
   int id = 0;
   if (o.CurrentAction == 2 && row->walk != 0 && Rnd() % 100 == 0) id = row->walk;
   if (Attacking(o)) id = row->attack;

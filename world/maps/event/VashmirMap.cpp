@@ -294,11 +294,11 @@ CHARACTER* CGMVashmir1::CreateMonster(int type, int x, int y, int key) {
 bool CGMVashmir1::PlayMonsterSound(OBJECT* object) {
   if (object == nullptr || !InRegion()) return false;
   OBJECT& o = *object;
+  if (region::BeyondHero(o, kSoundReach)) return true;
   const SoundRow* row = nullptr;
   for (const SoundRow& r : kSounds)
     if (r.model == o.Type) row = &r;
   if (row == nullptr) return false;
-  if (region::BeyondHero(o, kSoundReach)) return true;
   int id = 0;
   switch (o.CurrentAction) {
     case 2:

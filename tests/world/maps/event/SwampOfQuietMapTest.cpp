@@ -98,6 +98,13 @@ TEST_F(SwampOfQuietMapTest, SoundsPlayWithinReachAndTheBossAnswersSilently) {
   pawn->Object.CurrentAction = 3;
   EXPECT_TRUE(SwampOfQuietMap::PlayMonsterSound(pawn->Object));
   EXPECT_TRUE(sounds.Ids().empty());
+  OBJECT stranger;
+  stranger.Type = 905;
+  std::copy(pawn->Object.Position, pawn->Object.Position + 3, stranger.Position);
+  EXPECT_TRUE(SwampOfQuietMap::PlayMonsterSound(stranger)) << "the reach is tested before the model";
+  stranger.Position[0] = boss->Object.Position[0];
+  stranger.Position[1] = boss->Object.Position[1];
+  EXPECT_FALSE(SwampOfQuietMap::PlayMonsterSound(stranger));
   GetMapManager().WorldActive = 55;
   EXPECT_FALSE(SwampOfQuietMap::PlayMonsterSound(boss->Object));
 }

@@ -131,6 +131,13 @@ TEST_F(VashmirMapTest, SoundsFollowTheTableWithinReachAndFarMonstersStaySilent) 
   sounds.Clear();
   EXPECT_TRUE(g_MapProcess->PlayMonsterSound(&o));
   EXPECT_TRUE(sounds.Ids().empty());
+  // The reach is tested before the model: a far monster of any model is silenced here.
+  OBJECT stranger;
+  stranger.Type = 905;
+  std::copy(o.Position, o.Position + 3, stranger.Position);
+  EXPECT_TRUE(g_MapProcess->PlayMonsterSound(&stranger));
+  std::copy(Hero->Object.Position, Hero->Object.Position + 3, stranger.Position);
+  EXPECT_FALSE(g_MapProcess->PlayMonsterSound(&stranger)) << "a near one is left to the other maps";
 
   GetMapManager().WorldActive = 3;
   EXPECT_FALSE(g_MapProcess->GetMap(80)->PlayMonsterSound(&scorpion->Object)) << "outside the region";
