@@ -139,9 +139,10 @@ void ShowSkill(CHARACTER& c, int action, int skill) {
   if (action >= 0) SetObjectAction(c.Object, action, 1);
   c.Skill = static_cast<uint16_t>(skill);
   c.AttackTimer = {1.0, 1.0};
-  c.TargetX = static_cast<uint8_t>(c.PositionX);
-  c.TargetY = static_cast<uint8_t>(c.PositionY);
+  c.TargetX = c.SkillTargetX = static_cast<uint8_t>(c.PositionX);
+  c.TargetY = c.SkillTargetY = static_cast<uint8_t>(c.PositionY);
   c.TargetIndex = -1;
+  c.AttackVariant = 0;
 }
 
 void Pose(const OBJECT& stand, CHARACTER& c) {

@@ -409,13 +409,20 @@ TEST_F(NewTownMapTest, AShowcaseFigureShowsItsSkillAtItsOwnCellAgainstNoOne) {
   ChainRenderObjectVisual(stand, *assets::GetModel(905));
   CHARACTER* figure = GetCharacter(stand.SubType);
   ASSERT_EQ(stand.Owner, &figure->Object);
+  figure->PositionX = 30;
+  figure->PositionY = 40;
   for (int i = 0; i < 6; ++i) {
     figure->Object.CurrentAction = 0;
+    figure->AttackVariant = 2;
+    figure->SkillTargetX = figure->SkillTargetY = 0;
     ChainRenderObjectVisual(stand, *assets::GetModel(905));
     const int action = figure->Object.CurrentAction;
     ASSERT_TRUE(action == 65 || action == 71) << action;
     EXPECT_EQ(figure->Skill, action == 65 ? 41 : 43);
     EXPECT_EQ(figure->TargetIndex, -1);
+    EXPECT_EQ(figure->SkillTargetX, 30);
+    EXPECT_EQ(figure->SkillTargetY, 40);
+    EXPECT_EQ(figure->AttackVariant, 0) << "no extra hit joints";
     EXPECT_DOUBLE_EQ(figure->AttackTimer.current, 1.0);
   }
   figure->Object.CurrentAction = 20;
