@@ -85,13 +85,14 @@ bool ClientSceneFrameServices::IsGameConnected() { return network::GetSocketClie
 // marked the loss as shown all the same, so no second try follows.
 void ClientSceneFrameServices::ShowServerLostMessageBox() { ui::ShowServerLostMessageBox(); }
 
-// The event worlds' own tests (21) leave their flags clear.
+// What the world sounds choose by: the world and its kind, the weather, the hero's cell and tile.
 WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   WorldSoundState state;
   const world::CMapManager& maps = world::GetMapManager();
   state.world = maps.WorldActive;
   state.ruzoruWorld = maps.IsRuzoruWorld(state.world);
   state.devilSquareWorld = maps.IsDevilSquareWorld(state.world);
+  state.vashmirWorld = world::IsVashmirWorld();
   state.random = client::Rand();
   state.rainLevel = world::effects::Weather().WeatherDensity;
   const world::CHARACTER* hero = world::Hero;

@@ -58,6 +58,7 @@
 #include "world/maps/SceneFog.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/ReravorResultBanner.h"
+#include "world/maps/event/VashmirMap.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/effects/EffectDrawing.h"
@@ -302,7 +303,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         gfx::BeginOrtho2D();
         return true;
       case MainRenderPass::kInterface2D:
-        // The world's own screen layer (its module, then its maps) lies under the overlays.
+        // The world's own screen layers (the desert haze, its module, then its maps) lie under the overlays.
+        if (g_enteredWorld >= 0) world::CGMVashmir1::RenderFogLayer();
         if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
         if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();

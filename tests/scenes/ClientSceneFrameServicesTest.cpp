@@ -1,11 +1,12 @@
 // The client's frame services where the frame reads the landed code: the
 // exit paths' shutdown flag, the texture table's sweep, the server choice,
-// the game link and the server-lost box.
+// the game link, the server-lost box and the world the ambient sounds follow.
 #include "scenes/ClientSceneFrameServices.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/ClientClock.h"
 #include "app/ExitPaths.h"
@@ -13,12 +14,15 @@
 #include "net/MemorySocketBackend.h"
 #include "net/PosixSocketBackend.h"
 #include "net/SocketClient.h"
+#include "scenes/WorldSounds.h"
 #include "scenes/login/ServerListManager.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/RecordingSounds.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/ServerLostMessageBox.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::scenes {
 namespace client_scene_frame_services_test {
@@ -31,6 +35,30 @@ TEST(ClientSceneFrameServicesTest, ShuttingDownFollowsTheExitPathsFlag) {
   client::ClientQuitting = true;
   EXPECT_TRUE(services.IsShuttingDown());
   client::ClientQuitting = saved;
+}
+
+TEST(ClientSceneFrameServicesTest, TheDesertAmbienceKeepsPlayingInBothDesertWorldsOnly) {
+  ClientSceneFrameServices& services = GetClientSceneFrameServices();
+  test::RecordingSounds sounds(true);
+  const int saved = world::GetMapManager().WorldActive;
+  const struct {
+    int world;
+    bool plays;
+  } kCases[] = {{80, true}, {81, true}, {79, false}, {3, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.world);
+    world::GetMapManager().WorldActive = c.world;
+    sounds.Clear();
+    UpdateWorldSounds(services.WorldSoundInputs());
+    bool played = false, stopped = false;
+    for (const std::string& call : sounds.Calls()) {
+      played = played || call.rfind("Play 980 ", 0) == 0;
+      stopped = stopped || call.rfind("Stop 980", 0) == 0;
+    }
+    EXPECT_EQ(played, c.plays);
+    EXPECT_EQ(stopped, !c.plays) << "played and stopped in the same frame would never be heard";
+  }
+  world::GetMapManager().WorldActive = saved;
 }
 
 TEST(ClientSceneFrameServicesTest, ServerNameIsTheOneTheServerChoiceStored) {

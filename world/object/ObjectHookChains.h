@@ -1,6 +1,6 @@
 // The ordered chains through which the map modules take over the per-frame
-// step and the visuals of their own map objects, and the two map-module
-// values the object step reads. The chains start empty; MapProcess is asked
+// step and the visuals of their own map objects, and the log-in camera the
+// object step reads. The chains start empty; MapProcess is asked
 // after them by the callers.
 #pragma once
 
@@ -31,8 +31,6 @@ struct ObjectHookChains {
   std::vector<MapObjectModelHook> update;
   // The per-map visuals of one drawn object in the worlds without their own rules.
   std::vector<MapObjectModelHook> visual;
-  // The state byte of the map module of worlds 51, 73, 74, 77 and 78 (0 until it registers).
-  std::function<int()> questWorldState;
   // The log-in scene camera: its phase (0 during the opening walk) and the
   // logic ticks the walk counted; phase 1 until the scene registers.
   std::function<void(int32_t& phase, int32_t& ticks)> loginCamera;

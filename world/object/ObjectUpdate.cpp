@@ -20,6 +20,7 @@
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/maps/event/NewTownMap.h"
 #include "world/object/ObjectHookChains.h"
 
 namespace qx::world {
@@ -123,8 +124,8 @@ float AnimationSpeedOf(const OBJECT& o, int world, const assets::BMD& model) {
   if (world == 8 && o.Type == 8) speed *= 4.0f;
   if (world == 78 && o.Type == 4) {
     speed *= o.CurrentAction == 0 ? 2.2f : 2.0f;
-    const ObjectHookChains& chains = GetObjectHookChains();
-    if (chains.questWorldState && chains.questWorldState() == 1) speed *= o.CurrentAction == 0 ? 2.0f : 3.0f;
+    // Faster still while the pointer is over it.
+    if (NewTownMap::IsObjectHovered()) speed *= o.CurrentAction == 0 ? 2.0f : 3.0f;
   }
   const bool ownSpeed = ((world == 57 || world == 58 || world == 65) && rules::Lists({16, 17, 68}, o.Type)) ||
                         ((world == 80 || world == 81) && rules::Lists({66, 107}, o.Type));

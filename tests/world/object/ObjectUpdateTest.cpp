@@ -18,6 +18,7 @@
 #include "world/ObjectFallSequence.h"
 #include "world/RuntimeSystems.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/maps/event/NewTownMap.h"
 #include "world/object/ObjectHookChains.h"
 
 namespace qx::world {
@@ -344,6 +345,54 @@ TEST_F(ObjectUpdateTest, TheWorldModulesAreAskedOnlyInTheWorldsWithoutRulesAndTh
     EXPECT_EQ(ambient.size(), c.ambienceAsked ? 1u : 0u) << "world 10 keeps its own object ambience";
     EXPECT_EQ(worldAmbience.size(), 1u) << "the world ambience is asked in every world";
   }
+}
+
+bool PointerOverTheSceneryFigure(float x, float y, float w, float h) {
+  const float at[2] = {500.0f, 130.0f};  // inside the second of its rectangles only
+  return at[0] >= x && at[0] < x + w && at[1] >= y && at[1] < y + h;
+}
+bool PointerElsewhere(float, float, float, float) { return false; }
+
+TEST_F(ObjectUpdateTest, ObjectsStepByTheirWorldsSpeedRules) {
+  // Two actions of two keys; the second action plays at its own speed.
+  for (int type : {4, 66, 107, 20}) models_.Put(type, 4, 8, 2);
+  for (int type : {4, 66, 107, 20}) {
+    assets::BMD* model = assets::GetModel(type);
+    ASSERT_NE(model, nullptr);
+    model->Actions[0].PlaySpeed = 0.3f;
+    model->Actions[1].PlaySpeed = 0.15f;
+  }
+  const struct {
+    int world;
+    int type;
+    int action;
+    bool hovered;
+    float step;  // of the object's own speed 0.1
+  } kCases[] = {
+      {78, 4, 0, false, 0.22f}, {78, 4, 1, false, 0.2f},  {78, 4, 0, true, 0.44f}, {78, 4, 1, true, 0.6f},
+      {77, 4, 0, true, 0.1f},   {80, 66, 0, false, 0.3f}, {81, 107, 1, false, 0.15f}, {80, 20, 0, false, 0.1f},
+      {51, 66, 0, false, 0.1f},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "world " << c.world << " type " << c.type << " action " << c.action);
+    GetMapManager().WorldActive = c.world;
+    OBJECT o;
+    o.Type = c.type;
+    o.Live = o.Visible = 1;
+    o.Alpha = o.AlphaTarget = 1.0f;
+    NewTownMap::SetMouseInTest(c.hovered ? PointerOverTheSceneryFigure : PointerElsewhere);
+    NewTownMap::CheckObjectHover(o);
+    ASSERT_EQ(NewTownMap::IsObjectHovered(), c.hovered);
+    o.CurrentAction = static_cast<uint16_t>(c.action);
+    o.AnimationSpeed = 0.1f;
+    o.AnimationFrame = 0.0f;
+    UpdateWorldObject(&o);
+    EXPECT_NEAR(o.AnimationFrame, c.step, 1e-5f);
+  }
+  NewTownMap::SetMouseInTest(PointerElsewhere);
+  OBJECT o;
+  NewTownMap::CheckObjectHover(o);
+  NewTownMap::SetMouseInTest(nullptr);
 }
 
 TEST_F(ObjectUpdateTest, WorldNineLoopsItsSoundOnEveryUpdate) {

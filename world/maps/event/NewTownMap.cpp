@@ -474,13 +474,13 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int flag) {
       return true;
     default: break;
   }
+  if (IsVertexLitType(o.Type)) LightVertices(o, m, false);
+  else if (World() == 77) LightVertices(o, m, true);
   if (World() == 78 && o.Type == 4) {
     CheckObjectHover(o);
     DrawHoverObject(o, m);
     return true;
   }
-  if (IsVertexLitType(o.Type)) LightVertices(o, m, false);
-  else if (World() == 77) LightVertices(o, m, true);
   if (IsAfterPassType(o.Type)) {
     o.DrawAfter = 1;
     return true;

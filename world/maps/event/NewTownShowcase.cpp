@@ -8,13 +8,18 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterEquipment.h"
+#include "world/creatures/FollowerManager.h"
 #include "world/maps/event/NewTownMap.h"
+#include "world/pets/DarkSpirit.h"
 
 namespace qx::world::NewTownMap {
 
 namespace {
 
 constexpr int kPlayerModel = 1296;
+constexpr int kBlueWolfMount = 504;
+constexpr int kDarkHorseMount = 344;
 
 struct Outfit {
   int object;
@@ -25,17 +30,18 @@ struct Outfit {
   int weapon2, weapon2Level;
   int wings;
   int pet;
+  int follower;  // the model of the figure's mount, 0 for none
 };
 const Outfit kOutfits[] = {
-    {133, 1, {4897, 5409, 5921, 6433, 6945}, 9, 1318, 9, 4385, 9, -1, -1},
-    {134, 1, {4889, 5401, 5913, 6425, 6937}, 10, 1320, 10, 1320, 10, 7453, -1},
-    {136, 1, {4917, 5429, 5941, 6453, 6965}, 13, 1321, 13, -1, 0, 7453, 7997},
-    {138, 0, {4891, 5403, 5915, 6427, 6939}, 10, 3869, 10, 4390, 10, 7452, -1},
-    {139, 0, {4918, 5430, 5942, 6454, 6966}, 13, 3877, 13, -1, 0, 7485, -1},
-    {142, 2, {4919, 5431, 5943, 6455, 6967}, 13, -1, 0, 3374, 13, 7486, -1},
-    {144, 3, {4920, 5432, 5944, 6456, 6968}, 13, 1327, 13, -1, 0, 7487, -1},
-    {146, 4, {4916, 5428, 5940, 6452, 6964}, 13, 2343, 10, -1, 0, 7990, 7964},
-    {147, 4, {4921, 5433, 5945, 6457, 6969}, 13, 2342, 13, -1, 0, 7488, -1},
+    {133, 1, {4897, 5409, 5921, 6433, 6945}, 9, 1318, 9, 4385, 9, -1, -1, 0},
+    {134, 1, {4889, 5401, 5913, 6425, 6937}, 10, 1320, 10, 1320, 10, 7453, -1, 0},
+    {136, 1, {4917, 5429, 5941, 6453, 6965}, 13, 1321, 13, -1, 0, 7453, 7997, kBlueWolfMount},
+    {138, 0, {4891, 5403, 5915, 6427, 6939}, 10, 3869, 10, 4390, 10, 7452, -1, 0},
+    {139, 0, {4918, 5430, 5942, 6454, 6966}, 13, 3877, 13, -1, 0, 7485, -1, 0},
+    {142, 2, {4919, 5431, 5943, 6455, 6967}, 13, -1, 0, 3374, 13, 7486, -1, 0},
+    {144, 3, {4920, 5432, 5944, 6456, 6968}, 13, 1327, 13, -1, 0, 7487, -1, 0},
+    {146, 4, {4916, 5428, 5940, 6452, 6964}, 13, 2343, 10, -1, 0, 7990, 7964, kDarkHorseMount},
+    {147, 4, {4921, 5433, 5945, 6457, 6969}, 13, 2342, 13, -1, 0, 7488, -1, 0},
 };
 
 bool IsCharacterStand(int type) { return type >= 133 && type <= 147; }
@@ -73,11 +79,16 @@ void Dress(CHARACTER& c, const Outfit& outfit) {
   SetPart(c.Weapon[1], outfit.weapon2, outfit.weapon2Level);
   SetPart(c.Wing, outfit.wings, 0);
   SetPart(c.Helper, outfit.pet, 0);
+  if (outfit.follower != 0)
+    GetGoboidManager()->SpawnForOwner(outfit.follower, c.Object.Position, &c.Object, 0, 0);
+  if (outfit.follower == kDarkHorseMount) RefreshDarkSpirit(c);
 }
 
-void RandomFrame(OBJECT& o) {
+// A random frame of the action, when the object is in it and it has keys.
+void RandomFrame(OBJECT& o, int actionIndex) {
+  if (o.CurrentAction != actionIndex) return;
   assets::BMD* model = assets::GetModel(o.Type);
-  const assets::ModelAction* action = model != nullptr ? model->GetAction(o.CurrentAction) : nullptr;
+  const assets::ModelAction* action = model != nullptr ? model->GetAction(actionIndex) : nullptr;
   if (action == nullptr || action->NumKeys <= 0) return;
   o.AnimationFrame = static_cast<float>(client::Rand() % action->NumKeys);
   o.PriorAnimationFrame = o.AnimationFrame;
@@ -96,8 +107,9 @@ void MakeCharacter(OBJECT& stand, int slot) {
   for (const Outfit& outfit : kOutfits)
     if (outfit.object == stand.Type) Dress(c, outfit);
   Place(c.Object, stand);
+  UpdatePlayerLook(c);
   SetCharacterAttackAction(c);
-  RandomFrame(c.Object);
+  RandomFrame(c.Object, c.Object.CurrentAction);
   stand.Owner = &c.Object;
   stand.SubType = slot;
 }
@@ -109,7 +121,7 @@ void MakeMonster(OBJECT& stand, int slot) {
   if (c == nullptr) return;
   Place(c->Object, stand);
   SetObjectAction(c->Object, 3, 1);
-  RandomFrame(c->Object);
+  RandomFrame(c->Object, 3);
   stand.Owner = &c->Object;
   stand.SubType = slot;
 }
@@ -127,9 +139,10 @@ void ShowSkill(CHARACTER& c, int action, int skill) {
   if (action >= 0) SetObjectAction(c.Object, action, 1);
   c.Skill = static_cast<uint16_t>(skill);
   c.AttackTimer = {1.0, 1.0};
-  c.TargetX = static_cast<uint8_t>(c.PositionX);
-  c.TargetY = static_cast<uint8_t>(c.PositionY);
+  c.TargetX = c.SkillTargetX = static_cast<uint8_t>(c.PositionX);
+  c.TargetY = c.SkillTargetY = static_cast<uint8_t>(c.PositionY);
   c.TargetIndex = -1;
+  c.AttackVariant = 0;
 }
 
 void Pose(const OBJECT& stand, CHARACTER& c) {

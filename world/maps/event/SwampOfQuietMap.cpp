@@ -85,8 +85,15 @@ float Speed(assets::BMD& m, const OBJECT& o) { return fort::PlaySpeed(m, o); }
 
 bool Attacking(const OBJECT& o) { return o.CurrentAction == 3 || o.CurrentAction == 4; }
 
+// An effect in its own size, created only on logic-tick frames.
+void ScaledEffectPaced(int type, const float p[3], const float angle[3], const float light[3], int subType,
+                       OBJECT* owner, float scale) {
+  if (reravor::IsLogicTick()) Fx().SpawnEffectKeyed(type, p, angle, light, subType, owner, scale, -1, 0);
+}
+
+// The crater of a Napin's strike with the stones it throws up.
 void StoneImpact(OBJECT& o, const float p[3], const float light[3], int stones) {
-  Fx().SpawnEffectPaced(32240, p, o.Angle, light, 2, nullptr);
+  ScaledEffectPaced(32240, p, o.Angle, light, 2, nullptr, 1.5f);
   for (int i = 0; i < stones; ++i) Fx().SpawnEffectPaced(354, p, o.Angle, o.Light, 0, nullptr);
 }
 
@@ -229,11 +236,11 @@ CHARACTER* CreateMonster(int type, int x, int y, int key) {
 
 bool PlayMonsterSound(OBJECT& o) {
   if (!IsSwampWorld()) return false;
+  if (region::BeyondHero(o, kSoundReach)) return true;
   const SoundRow* row = nullptr;
   for (const SoundRow& r : kSounds)
     if (r.model == o.Type) row = &r;
   if (row == nullptr) return false;
-  if (region::BeyondHero(o, kSoundReach)) return true;
   int id = 0;
   if (o.CurrentAction == 2 && row->walk != 0 && Rnd() % 100 == 0) id = row->walk;
   if (Attacking(o)) id = row->attack;
@@ -316,7 +323,7 @@ bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
         fx.SpawnEffectPaced(32371, p, o.Angle, light, 1, &o);
         StoneImpact(o, p, light, 20);
         const float wave[3] = {0.5f, 0.1f, 0.0f};
-        fx.SpawnEffectPaced(32279, p, o.Angle, wave, 12, nullptr);
+        ScaledEffectPaced(32279, p, o.Angle, wave, 12, nullptr, 0.1f);
       }
       break;
     case 969:

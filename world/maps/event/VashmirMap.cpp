@@ -6,6 +6,7 @@
 
 #include "assets/BMD.h"
 #include "audio/AudioService.h"
+#include "graphics/GLStateCache.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -14,6 +15,7 @@
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/CharacterRelease.h"
 #include "world/character/MonsterCreation.h"
+#include "world/maps/CustomMapDrawing.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/EmpireGuardianKit.h"
 #include "world/maps/event/RegionMapKit.h"
@@ -31,6 +33,7 @@ constexpr const char* kTrackB = "data\\music\\Vashmir_B.mp3";
 constexpr int kTextured = 2;
 constexpr int kBright = 66;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+constexpr int kFogLayer = 32045;
 
 struct MonsterRow {
   int type;
@@ -291,11 +294,11 @@ CHARACTER* CGMVashmir1::CreateMonster(int type, int x, int y, int key) {
 bool CGMVashmir1::PlayMonsterSound(OBJECT* object) {
   if (object == nullptr || !InRegion()) return false;
   OBJECT& o = *object;
+  if (region::BeyondHero(o, kSoundReach)) return true;
   const SoundRow* row = nullptr;
   for (const SoundRow& r : kSounds)
     if (r.model == o.Type) row = &r;
   if (row == nullptr) return false;
-  if (region::BeyondHero(o, kSoundReach)) return true;
   int id = 0;
   switch (o.CurrentAction) {
     case 2:
@@ -470,6 +473,12 @@ void CGMVashmir1::PlayBackgroundMusic() {
   else audio::StopMusicTrack(kTrackA, false);
   if (world == 81) audio::PlayMusicTrack(kTrackB, false, false);
   else audio::StopMusicTrack(kTrackB, false);
+}
+
+void CGMVashmir1::RenderFogLayer() {
+  if (!IsVashmirWorld()) return;
+  client::graphics::EnableBlendAdditive();
+  custom_maps::ScreenLayer(kFogLayer, 0.3f, 0.3f, 0.25f, reravor::TimeMod(100000) * 0.004f, 3.0f, 2.0f);
 }
 
 }  // namespace qx::world

@@ -33,6 +33,9 @@ class CGMVashmir1 : public BaseMap {
   // Every frame, every world: track A in world 80, track B in world 81,
   // each stopped elsewhere.
   static void PlayBackgroundMusic();
+  // The desert haze over the world view, under the interface; nothing
+  // outside worlds 80 and 81.
+  static void RenderFogLayer();
 };
 
 std::shared_ptr<BaseMap> CreateVashmirMap();

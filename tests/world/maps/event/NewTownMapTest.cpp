@@ -23,6 +23,7 @@
 #include "tests/world/maps/event/FortMonsterLoads.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/creatures/BoidPool.h"
+#include "world/creatures/FollowerManager.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/WorldModuleChains.h"
@@ -49,6 +50,7 @@ class NewTownMapTest : public test::FreshPool {
   void TearDown() override {
     g_MapProcess.reset();
     ClearBoids();
+    DeleteGoboidManager();
     GetMapManager().WorldActive = -1;
     models_.clear();
     FreshPool::TearDown();
@@ -294,6 +296,34 @@ TEST_F(NewTownMapTest, AFullPoolMakesNoShowcaseFigure) {
   EXPECT_EQ(GetCharacter(399)->Key, 399);
 }
 
+TEST_F(NewTownMapTest, MountedShowcaseFiguresBringTheirMountsAndEveryFigureTakesItsClassLook) {
+  GetMapManager().WorldActive = 78;
+  const struct {
+    int stand;
+    int mount;  // 0: no follower
+    float scale;
+  } kCases[] = {{136, 504, 0.9f}, {146, 344, 0.92f}, {142, 0, 0.88f}, {144, 0, 0.95f}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stand);
+    DeleteGoboidManager();
+    OBJECT stand;
+    stand.Type = c.stand;
+    ChainRenderObjectVisual(stand, *assets::GetModel(905));
+    CHARACTER* figure = GetCharacter(stand.SubType);
+    ASSERT_EQ(stand.Owner, &figure->Object);
+    EXPECT_FLOAT_EQ(figure->Object.Scale, c.scale) << "the class body scale";
+    std::vector<int> followers;
+    for (const CreatureRecord& r : GetGoboidManager()->Followers[0])
+      if (r.Live && r.Owner == &figure->Object) followers.push_back(r.Type);
+    EXPECT_EQ(followers, c.mount != 0 ? std::vector<int>{c.mount} : std::vector<int>{});
+    // Posing the figure later brings no second mount.
+    ChainRenderObjectVisual(stand, *assets::GetModel(905));
+    int live = 0;
+    for (const CreatureRecord& r : GetGoboidManager()->Followers[0]) live += r.Live ? 1 : 0;
+    EXPECT_EQ(live, static_cast<int>(followers.size()));
+  }
+}
+
 // The pointer of the hover tests: inside the rectangle that starts at (x, y).
 float g_pointerX = 0.0f;
 float g_pointerY = 0.0f;
@@ -311,7 +341,12 @@ TEST_F(NewTownMapTest, TheSceneryObjectFollowsThePointerAndItsVertexRowsStayInTh
   o.CurrentAction = 1;
   g_pointerX = 490.0f;
   g_pointerY = 95.0f;
+  m.Meshs.resize(1);
+  m.NumMeshs = 1;
+  m.Meshs[0].NumVertices = 3;
+  assets::VertexLightLevels[0][0] = 0.5f;
   EXPECT_TRUE(ChainRenderObjectMesh(o, m, 0));
+  EXPECT_FLOAT_EQ(assets::VertexLightLevels[0][0], 2.0f) << "lit as the town's other figures";
   EXPECT_TRUE(NewTownMap::IsObjectHovered());
   EXPECT_EQ(o.CurrentAction, 2) << "the small rectangle starts action 2 at once";
   g_pointerX = 500.0f;
@@ -374,13 +409,20 @@ TEST_F(NewTownMapTest, AShowcaseFigureShowsItsSkillAtItsOwnCellAgainstNoOne) {
   ChainRenderObjectVisual(stand, *assets::GetModel(905));
   CHARACTER* figure = GetCharacter(stand.SubType);
   ASSERT_EQ(stand.Owner, &figure->Object);
+  figure->PositionX = 30;
+  figure->PositionY = 40;
   for (int i = 0; i < 6; ++i) {
     figure->Object.CurrentAction = 0;
+    figure->AttackVariant = 2;
+    figure->SkillTargetX = figure->SkillTargetY = 0;
     ChainRenderObjectVisual(stand, *assets::GetModel(905));
     const int action = figure->Object.CurrentAction;
     ASSERT_TRUE(action == 65 || action == 71) << action;
     EXPECT_EQ(figure->Skill, action == 65 ? 41 : 43);
     EXPECT_EQ(figure->TargetIndex, -1);
+    EXPECT_EQ(figure->SkillTargetX, 30);
+    EXPECT_EQ(figure->SkillTargetY, 40);
+    EXPECT_EQ(figure->AttackVariant, 0) << "no extra hit joints";
     EXPECT_DOUBLE_EQ(figure->AttackTimer.current, 1.0);
   }
   figure->Object.CurrentAction = 20;

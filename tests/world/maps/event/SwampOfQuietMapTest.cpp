@@ -1,8 +1,8 @@
 // The marsh module of world 56 through the world module chains: its
 // monsters, the 500-unit sound rule and the boss's silent answer, the Sapi
 // claw trails' frame window, the actions server skills start, the shadow
-// rook's fading death pass, the one-time shadow break-apart and the hidden
-// marsh objects.
+// rook's fading death pass, the one-time shadow break-apart, the Napin
+// strikes and the hidden marsh objects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,8 +98,62 @@ TEST_F(SwampOfQuietMapTest, SoundsPlayWithinReachAndTheBossAnswersSilently) {
   pawn->Object.CurrentAction = 3;
   EXPECT_TRUE(SwampOfQuietMap::PlayMonsterSound(pawn->Object));
   EXPECT_TRUE(sounds.Ids().empty());
+  OBJECT stranger;
+  stranger.Type = 905;
+  std::copy(pawn->Object.Position, pawn->Object.Position + 3, stranger.Position);
+  EXPECT_TRUE(SwampOfQuietMap::PlayMonsterSound(stranger)) << "the reach is tested before the model";
+  stranger.Position[0] = boss->Object.Position[0];
+  stranger.Position[1] = boss->Object.Position[1];
+  EXPECT_FALSE(SwampOfQuietMap::PlayMonsterSound(stranger));
   GetMapManager().WorldActive = 55;
   EXPECT_FALSE(SwampOfQuietMap::PlayMonsterSound(boss->Object));
+}
+
+TEST_F(SwampOfQuietMapTest, TheNapinStrikesLandAheadOfThemOnceInTheirFrameWindow) {
+  // The models play at 0.25 a frame: the strike frame opens one step.
+  const struct {
+    int type;
+    int action;
+    float open;  // first frame of the strike
+    float reach;
+    int bolt;  // the strike's own effect, 0 none
+  } kCases[] = {{447, 4, 7.2f, 250.0f, 606}, {449, 3, 5.5f, 150.0f, 0}, {558, 4, 5.5f, 150.0f, 0}};
+  int key = 100;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.type);
+    CHARACTER* napin = Create(c.type, key++);
+    ASSERT_NE(napin, nullptr);
+    OBJECT& o = napin->Object;
+    o.CurrentAction = static_cast<uint16_t>(c.action);
+    assets::BMD& m = *assets::GetModel(o.Type);
+    for (float frame : {c.open - 0.01f, c.open + 0.25f}) {
+      spawner_.records.clear();
+      o.AnimationFrame = frame;
+      SwampOfQuietMap::UpdateMonsterVisual(o, m);
+      EXPECT_TRUE(spawner_.records.empty()) << "frame " << frame;
+    }
+    spawner_.records.clear();
+    o.AnimationFrame = c.open + 0.2f;
+    EXPECT_FALSE(SwampOfQuietMap::UpdateMonsterVisual(o, m));
+    int craters = 0, stones = 0, bolts = 0;
+    for (const test::SpawnRecord& r : spawner_.records) {
+      if (r.what != test::SpawnRecord::kEffect) continue;
+      if (r.type == 32240) {
+        ++craters;
+        EXPECT_FLOAT_EQ(r.scale, 1.5f) << "a wide crater";
+        EXPECT_FLOAT_EQ(r.position[1], o.Position[1] - c.reach) << "ahead of the Napin";
+      }
+      if (r.type == 32279 && c.type != 447) EXPECT_FLOAT_EQ(r.scale, 0.1f) << "a small shock wave";
+      stones += r.type == 354 ? 1 : 0;
+      if (r.type == c.bolt) {
+        ++bolts;
+        EXPECT_FLOAT_EQ(r.position[2], o.Position[2] + 100.0f) << "the bolt strikes from above";
+      }
+    }
+    EXPECT_EQ(craters, 1);
+    EXPECT_EQ(stones, 20);
+    EXPECT_EQ(bolts, c.bolt != 0 ? 1 : 0);
+  }
 }
 
 TEST_F(SwampOfQuietMapTest, TheSapiClawTrailsStopAfterTheirFrameWindow) {

@@ -1,7 +1,7 @@
 // The desert region's map as the registry makes it: the eight monsters with
 // their names and counters, the sounds within reach, the two region tracks,
-// the Crypos hit smoke, the golems' break-apart deaths (once each) and the
-// hidden effect objects.
+// the Crypos hit smoke, the golems' break-apart deaths (once each), the
+// hidden effect objects and the desert haze over the view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/TextConversion.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingQuadLayer.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/event/FortMonsterLoads.h"
@@ -130,6 +131,13 @@ TEST_F(VashmirMapTest, SoundsFollowTheTableWithinReachAndFarMonstersStaySilent) 
   sounds.Clear();
   EXPECT_TRUE(g_MapProcess->PlayMonsterSound(&o));
   EXPECT_TRUE(sounds.Ids().empty());
+  // The reach is tested before the model: a far monster of any model is silenced here.
+  OBJECT stranger;
+  stranger.Type = 905;
+  std::copy(o.Position, o.Position + 3, stranger.Position);
+  EXPECT_TRUE(g_MapProcess->PlayMonsterSound(&stranger));
+  std::copy(Hero->Object.Position, Hero->Object.Position + 3, stranger.Position);
+  EXPECT_FALSE(g_MapProcess->PlayMonsterSound(&stranger)) << "a near one is left to the other maps";
 
   GetMapManager().WorldActive = 3;
   EXPECT_FALSE(g_MapProcess->GetMap(80)->PlayMonsterSound(&scorpion->Object)) << "outside the region";
@@ -168,7 +176,9 @@ TEST_F(VashmirMapTest, TheCryposHitSmokeRisesAtItsTargetInsideTheStrikeWindow) {
     const bool inside = frame <= 4.5f;
     EXPECT_EQ(Count(32101, test::SpawnRecord::kParticle), inside ? 5 : 0) << frame;
     EXPECT_EQ(Count(32301, test::SpawnRecord::kParticle), inside ? 2 : 0) << frame;
-    if (inside) EXPECT_FLOAT_EQ(spawner_.records.front().position[0], 4321.0f);
+    if (inside) {
+      EXPECT_FLOAT_EQ(spawner_.records.front().position[0], 4321.0f);
+    }
   }
   spawner_.records.clear();
   o.AnimationFrame = 4.0f;
@@ -251,6 +261,38 @@ TEST_F(VashmirMapTest, EffectObjectsAreHiddenAndGiveTheirEffectsOnlyInTheRegion)
   o.Type = 113;
   EXPECT_FALSE(map->UpdateObject(&o));
   EXPECT_FALSE(map->RenderObjectVisual(&o, model));
+}
+
+}  // namespace
+}  // namespace qx::world
+
+namespace qx::world {
+namespace {
+
+TEST(VashmirHazeTest, TheHazeDriftsOverTheViewInBothAreasOnly) {
+  test::RecordingQuadLayer quads;
+  const double savedTime = client::WorldTimeMs;
+  client::WorldTimeMs = 101000.0;  // 1000 past the wrap
+  for (int world : {80, 81, 79}) {
+    SCOPED_TRACE(world);
+    quads.primitives.clear();
+    GetMapManager().WorldActive = world;
+    CGMVashmir1::RenderFogLayer();
+    if (world == 79) {
+      EXPECT_TRUE(quads.primitives.empty());
+      continue;
+    }
+    ASSERT_EQ(quads.primitives.size(), 1u);
+    const test::RecordingQuadLayer::Primitive& layer = quads.primitives.front();
+    EXPECT_FLOAT_EQ(layer.colour[0], 0.3f);
+    EXPECT_FLOAT_EQ(layer.colour[2], 0.25f);
+    ASSERT_EQ(layer.corners.size(), 4u);
+    EXPECT_FLOAT_EQ(layer.corners[0].uv[0], 4.0f) << "drifts with the wrapped world time";
+    EXPECT_FLOAT_EQ(layer.corners[2].uv[0], 7.0f) << "three texture widths across the screen";
+    EXPECT_FLOAT_EQ(layer.corners[2].uv[1], 2.0f);
+  }
+  client::WorldTimeMs = savedTime;
+  GetMapManager().WorldActive = -1;
 }
 
 }  // namespace
