@@ -8,7 +8,7 @@ class NullEffectSpawner final : public IEffectSpawner {
  public:
   void SpawnEffectPaced(int, const float*, const float*, const float*, int, OBJECT*) override {}
   void SpawnJointPaced(int, const float*, const float*, const float*, int, OBJECT*, float) override {}
-  void SpawnParticlePaced(int, const float*, const float*, const float*, int, float) override {}
+  void SpawnParticlePaced(int, const float*, const float*, const float*, int, float, OBJECT*) override {}
   void SpawnSprite(int, const float*, float, const float*, OBJECT*, float, int) override {}
 };
 

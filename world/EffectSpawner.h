@@ -16,9 +16,10 @@ class IEffectSpawner {
   // Creates a joint from start towards target on ticking frames.
   virtual void SpawnJointPaced(int type, const float start[3], const float target[3], const float angle[3],
                                int subType, OBJECT* owner, float scale) = 0;
-  // Creates a particle on ticking frames.
+  // Creates a particle on ticking frames; an owner makes the particle follow
+  // (and end with) that object.
   virtual void SpawnParticlePaced(int type, const float position[3], const float angle[3], const float light[3],
-                                  int subType, float scale) = 0;
+                                  int subType, float scale, OBJECT* owner = nullptr) = 0;
   // Creates a sprite at once.
   virtual void SpawnSprite(int type, const float position[3], float scale, const float light[3], OBJECT* owner,
                            float angle, int subType) = 0;
@@ -34,7 +35,7 @@ class IEffectSpawner {
   virtual void SpawnJoint(int /*type*/, const float* /*start*/, const float* /*target*/, const float* /*angle*/,
                           int /*subType*/, OBJECT* /*owner*/, float /*scale*/) {}
   virtual void SpawnParticle(int /*type*/, const float* /*position*/, const float* /*angle*/,
-                             const float* /*light*/, int /*subType*/, float /*scale*/) {}
+                             const float* /*light*/, int /*subType*/, float /*scale*/, OBJECT* /*owner*/ = nullptr) {}
   // A flame (kind 0, with its terrain light) or smoke (kinds 1 and 2) at an
   // offset in the object's own frame.
   virtual void EmitFireAtObjectOffset(int /*kind*/, OBJECT& /*object*/, const float* /*offset*/) {}

@@ -53,10 +53,10 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
     records.back().paced = true;
   }
   void SpawnParticlePaced(int type, const float position[3], const float angle[3], const float light[3],
-                          int subType, float scale) override {
+                          int subType, float scale, world::OBJECT* owner = nullptr) override {
     if (DropsPaced()) return;
     records.push_back(
-        {SpawnRecord::kParticle, type, subType, Copy(position), {}, Copy(angle), Copy(light), scale, nullptr});
+        {SpawnRecord::kParticle, type, subType, Copy(position), {}, Copy(angle), Copy(light), scale, owner});
     records.back().paced = true;
   }
   void SpawnSprite(int type, const float position[3], float scale, const float light[3], world::OBJECT* owner,
@@ -79,9 +79,9 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
   }
 
   void SpawnParticle(int type, const float* position, const float* angle, const float* light, int subType,
-                     float scale) override {
+                     float scale, world::OBJECT* owner = nullptr) override {
     records.push_back(
-        {SpawnRecord::kParticle, type, subType, Copy(position), {}, Copy(angle), Copy(light), scale, nullptr});
+        {SpawnRecord::kParticle, type, subType, Copy(position), {}, Copy(angle), Copy(light), scale, owner});
   }
   void SpawnJoint(int type, const float* start, const float* target, const float* angle, int subType,
                   world::OBJECT* owner, float scale) override {

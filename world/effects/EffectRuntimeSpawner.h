@@ -39,8 +39,8 @@ class EffectRuntimeSpawner final : public IEffectSpawner {
     pools_.SpawnJointPaced(type, start, target, angle, subType, owner, scale);
   }
   void SpawnParticlePaced(int type, const float position[3], const float angle[3], const float light[3],
-                          int subType, float scale) override {
-    pools_.SpawnParticlePaced(type, position, angle, light, subType, scale);
+                          int subType, float scale, OBJECT* owner = nullptr) override {
+    pools_.SpawnParticlePaced(type, position, angle, light, subType, scale, owner);
   }
   void SpawnSprite(int type, const float position[3], float scale, const float light[3], OBJECT* owner, float angle,
                    int subType) override {
@@ -51,8 +51,8 @@ class EffectRuntimeSpawner final : public IEffectSpawner {
     pools_.SpawnJoint(type, start, target, angle, subType, owner, scale);
   }
   void SpawnParticle(int type, const float* position, const float* angle, const float* light, int subType,
-                     float scale) override {
-    pools_.SpawnParticle(type, position, angle, light, subType, scale);
+                     float scale, OBJECT* owner = nullptr) override {
+    pools_.SpawnParticle(type, position, angle, light, subType, scale, owner);
   }
   void SpawnJointKeyed(int type, const float* start, const float* target, const float* angle, int subType,
                        OBJECT* owner, float scale, int targetKey, int skillSlot, int variant, int characterIndex,

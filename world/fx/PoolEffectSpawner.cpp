@@ -8,14 +8,14 @@
 namespace qx::world::fx {
 
 void PoolEffectSpawner::SpawnParticlePaced(int type, const float position[3], const float angle[3],
-                                           const float light[3], int subType, float scale) {
-  fx::SpawnParticlePaced(type, position, angle, light, subType, scale, nullptr);
+                                           const float light[3], int subType, float scale, OBJECT* owner) {
+  fx::SpawnParticlePaced(type, position, angle, light, subType, scale, owner);
 }
 
 void PoolEffectSpawner::SpawnParticle(int type, const float* position, const float* angle, const float* light,
-                                      int subType, float scale) {
+                                      int subType, float scale, OBJECT* owner) {
   if (position == nullptr || angle == nullptr || light == nullptr) return;
-  fx::SpawnParticle(type, position, angle, light, subType, scale, nullptr);
+  fx::SpawnParticle(type, position, angle, light, subType, scale, owner);
 }
 
 void PoolEffectSpawner::SpawnSprite(int type, const float position[3], float scale, const float light[3], OBJECT* owner,

@@ -14,9 +14,9 @@ class PoolEffectSpawner final : public IEffectSpawner {
   void SpawnJointPaced(int type, const float start[3], const float target[3], const float angle[3], int subType,
                        OBJECT* owner, float scale) override;
   void SpawnParticlePaced(int type, const float position[3], const float angle[3], const float light[3], int subType,
-                          float scale) override;
+                          float scale, OBJECT* owner = nullptr) override;
   void SpawnParticle(int type, const float* position, const float* angle, const float* light, int subType,
-                     float scale) override;
+                     float scale, OBJECT* owner = nullptr) override;
   void SpawnSprite(int type, const float position[3], float scale, const float light[3], OBJECT* owner, float angle,
                    int subType) override;
   // Joints: the keyed form passes the target key, skill slot, variant and

@@ -71,7 +71,8 @@ class RecordingSpawner final : public world::IEffectSpawner {
   void SpawnJointPaced(int type, const float*, const float*, const float*, int, world::OBJECT*, float s) override {
     calls.push_back({"joint paced", type, s});
   }
-  void SpawnParticlePaced(int type, const float*, const float*, const float*, int, float s) override {
+  void SpawnParticlePaced(int type, const float*, const float*, const float*, int, float s,
+                          world::OBJECT* = nullptr) override {
     calls.push_back({"particle paced", type, s});
   }
   void SpawnSprite(int type, const float*, float s, const float*, world::OBJECT*, float, int) override {
@@ -83,7 +84,8 @@ class RecordingSpawner final : public world::IEffectSpawner {
   void SpawnJoint(int type, const float*, const float*, const float*, int, world::OBJECT*, float s) override {
     calls.push_back({"joint", type, s});
   }
-  void SpawnParticle(int type, const float* p, const float*, const float*, int, float s) override {
+  void SpawnParticle(int type, const float* p, const float*, const float*, int, float s,
+                     world::OBJECT* = nullptr) override {
     calls.push_back({"particle", type, s});
     positions.push_back({p[0], p[1], p[2]});
   }
