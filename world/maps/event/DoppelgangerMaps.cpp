@@ -3,7 +3,9 @@
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/event/ArenaScenery.h"
 #include "world/maps/event/EventMapLookup.h"
+#include "world/maps/event/RisingEmber.h"
 
 namespace qx::world {
 
@@ -23,8 +25,36 @@ CGMDoppelGanger1* GetDoppelGanger1Map() { return FindEventMap<CGMDoppelGanger1>(
 
 bool CGMDoppelGanger1::InOwnWorld() const { return IsDoppelGanger1World(); }
 
-bool CGMDoppelGanger1::UpdateMonsterVisual(OBJECT* object, assets::BMD* /*model*/) {
-  return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object);
+bool CGMDoppelGanger1::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
+  return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object, model);
+}
+
+void CGMDoppelGanger1::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
+  if (character != nullptr && object != nullptr && model != nullptr && InOwnWorld())
+    DoppelgangerButcherTrails(*character, *object, *model);
+}
+
+bool CGMDoppelGanger1::RenderMonsterVisual(CHARACTER* character, OBJECT* object, assets::BMD* model) {
+  if (character != nullptr && object != nullptr && model != nullptr)
+    DoppelgangerMonsterEffects(*character, *object, *model);
+  return false;
+}
+
+bool CGMDoppelGanger1::UpdateObject(OBJECT* object) {
+  return object != nullptr && arena::UpdateObject(kWorld, InOwnWorld(), *object);
+}
+
+bool CGMDoppelGanger1::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
+  return object != nullptr && model != nullptr && arena::RenderObjectVisual(kWorld, InOwnWorld(), *object, *model);
+}
+
+bool CGMDoppelGanger1::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object == nullptr || model == nullptr || !InOwnWorld()) return false;
+  return DoppelgangerMonsterBody(*object, *model) || arena::RenderObjectMesh(kWorld, true, *object, *model);
+}
+
+void CGMDoppelGanger1::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object != nullptr && model != nullptr) arena::RenderObjectAfter(kWorld, InOwnWorld(), *object, *model);
 }
 
 void CGMDoppelGanger1::PlayBackgroundMusic() {
@@ -47,8 +77,39 @@ void CGMDoppelGanger1::PlayBackgroundMusic() {
 
 bool CGMDoppelGangerForward::InOwnWorld() const { return CurrentWorld() == world_; }
 
-bool CGMDoppelGangerForward::UpdateMonsterVisual(OBJECT* object, assets::BMD* /*model*/) {
-  return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object);
+bool CGMDoppelGangerForward::SetupObject(OBJECT* object) {
+  return object != nullptr && arena::SetupObject(world_, *object);
+}
+
+bool CGMDoppelGangerForward::UpdateObject(OBJECT* object) {
+  return object != nullptr && arena::UpdateObject(world_, InOwnWorld(), *object);
+}
+
+bool CGMDoppelGangerForward::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
+  return object != nullptr && model != nullptr && arena::RenderObjectVisual(world_, InOwnWorld(), *object, *model);
+}
+
+bool CGMDoppelGangerForward::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object == nullptr || model == nullptr || !InOwnWorld()) return false;
+  return DoppelgangerMonsterBody(*object, *model) || arena::RenderObjectMesh(world_, true, *object, *model);
+}
+
+void CGMDoppelGangerForward::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object != nullptr && model != nullptr) arena::RenderObjectAfter(world_, InOwnWorld(), *object, *model);
+}
+
+bool CGMDoppelGangerForward::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
+  return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object, model);
+}
+
+void CGMDoppelGangerForward::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
+  if (character != nullptr && object != nullptr && model != nullptr && InOwnWorld())
+    DoppelgangerButcherTrails(*character, *object, *model);
+}
+
+bool CGMDoppelGanger2::CreateEmber(WeatherParticle& particle) {
+  if (CurrentWorld() != 66) return false;
+  return FillRisingEmber(particle);
 }
 
 bool CGMDoppelGangerForward::AttackEffect(CHARACTER* character, OBJECT* object, assets::BMD* model) {
