@@ -270,13 +270,18 @@ void Statue(OBJECT& o, assets::BMD& model, const StatueLook& look) {
     reravor::Set(light, 0.3f, 0.1f, 0.1f);
     smoking = frame >= 7.0f && frame < 13.0f;
   }
-  if (have && smoking) Fx().SpawnParticle(32101, p, o.Angle, light, o.Type == 67 ? look.firstSmoke : 18, o.Scale * 1.5f);
+  if (!have || !smoking) return;
+  const int sub = o.Type == 67 ? look.firstSmoke : 18;
+  if (look.pacedSmoke)
+    Fx().SpawnParticlePaced(32101, p, o.Angle, light, sub, o.Scale * 1.5f);
+  else
+    Fx().SpawnParticle(32101, p, o.Angle, light, sub, o.Scale * 1.5f);
 }
 
 bool Mesh66(OBJECT& o, assets::BMD& model) {
   switch (o.Type) {
     case 10: case 19: case 20: case 31: case 33: return After(o);
-    case 15: case 67: case 68: return FieldMesh(o, model, {0.5f, 24});
+    case 15: case 67: case 68: return FieldMesh(o, model, {0.5f, 24, false});
     case 16: PulsingBody(o, model); return true;
     case 72:
       reravor::ObjectMesh(o, model, 0, 2, o.HiddenMesh);

@@ -28,8 +28,9 @@ void RenderObjectAfter(int mapWorld, bool inWorld, OBJECT& object, assets::BMD& 
 bool FieldEmitter(OBJECT& object, bool fieldParticles);
 // The statues' red glow and smoke differ between the two worlds.
 struct StatueLook {
-  float glow;     // alpha and blend light of the red pass
+  float glow;      // alpha and blend light of the red pass
   int firstSmoke;  // the smoke sub-type of the statue of type 67
+  bool pacedSmoke;
 };
 // Types 15 (a body with its texture running), 67 and 68 (the statues);
 // false for other types.

@@ -23,13 +23,34 @@ void SetDoppelgangerRunningQuery(DoppelgangerRunningQuery query) { g_running = q
 
 CGMDoppelGanger1* GetDoppelGanger1Map() { return FindEventMap<CGMDoppelGanger1>(CGMDoppelGanger1::kWorld); }
 
-bool CGMDoppelGanger1::InOwnWorld() const { return IsDoppelGanger1World(); }
+bool CGMDoppelGangerWorld::InOwnWorld() const { return CurrentWorld() == world_; }
 
-bool CGMDoppelGanger1::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
+bool CGMDoppelGangerWorld::SetupObject(OBJECT* object) {
+  return object != nullptr && arena::SetupObject(world_, *object);
+}
+
+bool CGMDoppelGangerWorld::UpdateObject(OBJECT* object) {
+  return object != nullptr && arena::UpdateObject(world_, InOwnWorld(), *object);
+}
+
+bool CGMDoppelGangerWorld::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
+  return object != nullptr && model != nullptr && arena::RenderObjectVisual(world_, InOwnWorld(), *object, *model);
+}
+
+bool CGMDoppelGangerWorld::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object == nullptr || model == nullptr || !InOwnWorld()) return false;
+  return DoppelgangerMonsterBody(*object, *model) || arena::RenderObjectMesh(world_, true, *object, *model);
+}
+
+void CGMDoppelGangerWorld::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object != nullptr && model != nullptr) arena::RenderObjectAfter(world_, InOwnWorld(), *object, *model);
+}
+
+bool CGMDoppelGangerWorld::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
   return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object, model);
 }
 
-void CGMDoppelGanger1::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
+void CGMDoppelGangerWorld::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
   if (character != nullptr && object != nullptr && model != nullptr && InOwnWorld())
     DoppelgangerButcherTrails(*character, *object, *model);
 }
@@ -38,23 +59,6 @@ bool CGMDoppelGanger1::RenderMonsterVisual(CHARACTER* character, OBJECT* object,
   if (character != nullptr && object != nullptr && model != nullptr)
     DoppelgangerMonsterEffects(*character, *object, *model);
   return false;
-}
-
-bool CGMDoppelGanger1::UpdateObject(OBJECT* object) {
-  return object != nullptr && arena::UpdateObject(kWorld, InOwnWorld(), *object);
-}
-
-bool CGMDoppelGanger1::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
-  return object != nullptr && model != nullptr && arena::RenderObjectVisual(kWorld, InOwnWorld(), *object, *model);
-}
-
-bool CGMDoppelGanger1::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object == nullptr || model == nullptr || !InOwnWorld()) return false;
-  return DoppelgangerMonsterBody(*object, *model) || arena::RenderObjectMesh(kWorld, true, *object, *model);
-}
-
-void CGMDoppelGanger1::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object != nullptr && model != nullptr) arena::RenderObjectAfter(kWorld, InOwnWorld(), *object, *model);
 }
 
 void CGMDoppelGanger1::PlayBackgroundMusic() {
@@ -75,43 +79,6 @@ void CGMDoppelGanger1::PlayBackgroundMusic() {
   }
 }
 
-bool CGMDoppelGangerForward::InOwnWorld() const { return CurrentWorld() == world_; }
-
-bool CGMDoppelGangerForward::SetupObject(OBJECT* object) {
-  return object != nullptr && arena::SetupObject(world_, *object);
-}
-
-bool CGMDoppelGangerForward::UpdateObject(OBJECT* object) {
-  return object != nullptr && arena::UpdateObject(world_, InOwnWorld(), *object);
-}
-
-bool CGMDoppelGangerForward::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
-  return object != nullptr && model != nullptr && arena::RenderObjectVisual(world_, InOwnWorld(), *object, *model);
-}
-
-bool CGMDoppelGangerForward::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object == nullptr || model == nullptr || !InOwnWorld()) return false;
-  return DoppelgangerMonsterBody(*object, *model) || arena::RenderObjectMesh(world_, true, *object, *model);
-}
-
-void CGMDoppelGangerForward::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object != nullptr && model != nullptr) arena::RenderObjectAfter(world_, InOwnWorld(), *object, *model);
-}
-
-bool CGMDoppelGangerForward::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
-  return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object, model);
-}
-
-void CGMDoppelGangerForward::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
-  if (character != nullptr && object != nullptr && model != nullptr && InOwnWorld())
-    DoppelgangerButcherTrails(*character, *object, *model);
-}
-
-bool CGMDoppelGanger2::CreateEmber(WeatherParticle& particle) {
-  if (CurrentWorld() != 66) return false;
-  return FillRisingEmber(particle);
-}
-
 bool CGMDoppelGangerForward::AttackEffect(CHARACTER* character, OBJECT* object, assets::BMD* model) {
   CGMDoppelGanger1* first = InOwnWorld() ? GetDoppelGanger1Map() : nullptr;
   return first != nullptr && first->AttackEffect(character, object, model);
@@ -125,6 +92,11 @@ bool CGMDoppelGangerForward::MonsterActionStart(CHARACTER* character, OBJECT* ob
 bool CGMDoppelGangerForward::PlayMonsterSound(OBJECT* object) {
   CGMDoppelGanger1* first = InOwnWorld() ? GetDoppelGanger1Map() : nullptr;
   return first != nullptr && first->PlayMonsterSound(object);
+}
+
+bool CGMDoppelGanger2::CreateEmber(WeatherParticle& particle) {
+  if (CurrentWorld() != 66) return false;
+  return FillRisingEmber(particle);
 }
 
 }  // namespace qx::world

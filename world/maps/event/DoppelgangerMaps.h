@@ -19,55 +19,55 @@ struct WeatherParticle;
 using DoppelgangerRunningQuery = bool (*)();
 void SetDoppelgangerRunningQuery(DoppelgangerRunningQuery query);
 
-class CGMDoppelGanger1 : public BaseMap {
+// What each of the four maps does in its own world: the world's scenery,
+// and the event monsters' bodies, trails and per-frame visuals.
+class CGMDoppelGangerWorld : public BaseMap {
  public:
-  static constexpr int kWorld = 65;
-
-  // Types 529..539 in any world.
-  CHARACTER* CreateMonster(int type, int x, int y, int key) override;
-  bool UpdateMonsterVisual(OBJECT* object, assets::BMD* model) override;
-  // World 65: the butchers' trails.
-  void UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
-  // Any world: the butchers' smoke and flames, the doppelganger's glow.
-  bool RenderMonsterVisual(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
-  // A monster out of earshot answers true only when it is one of this map's.
-  bool PlayMonsterSound(OBJECT* object) override;
+  explicit CGMDoppelGangerWorld(int world) : world_(world) {}
+  bool SetupObject(OBJECT* object) override;
   bool UpdateObject(OBJECT* object) override;
   bool RenderObjectVisual(OBJECT* object, assets::BMD* model) override;
   // The event monsters' bodies, then the world's scenery.
   bool RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) override;
   void RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag) override;
+  bool UpdateMonsterVisual(OBJECT* object, assets::BMD* model) override;
+  // The butchers' trails.
+  void UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
+
+ protected:
+  bool InOwnWorld() const;
+
+ private:
+  int world_;
+};
+
+class CGMDoppelGanger1 : public CGMDoppelGangerWorld {
+ public:
+  static constexpr int kWorld = 65;
+  CGMDoppelGanger1() : CGMDoppelGangerWorld(kWorld) {}
+
+  // Types 529..539 in any world.
+  CHARACTER* CreateMonster(int type, int x, int y, int key) override;
+  // Any world: the butchers' smoke and flames, the doppelganger's glow.
+  bool RenderMonsterVisual(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
+  // A monster out of earshot answers true only when it is one of this map's.
+  bool PlayMonsterSound(OBJECT* object) override;
   // Once a frame: the event track in worlds 65..68 while the event runs.
   void PlayBackgroundMusic();
   int MusicFlag() const { return musicFlag_; }
-
- protected:
-  // The world the monster visuals answer in.
-  virtual bool InOwnWorld() const;
 
  private:
   int musicFlag_ = 0;
 };
 
-// The three other maps: the monster visuals under their own world test,
-// the attack, action-start and sound hooks asked of world 65's map.
-class CGMDoppelGangerForward : public BaseMap {
+// The three other maps: the attack, action-start and sound hooks asked of
+// world 65's map in their own world.
+class CGMDoppelGangerForward : public CGMDoppelGangerWorld {
  public:
-  explicit CGMDoppelGangerForward(int world) : world_(world) {}
-  bool SetupObject(OBJECT* object) override;
-  bool UpdateObject(OBJECT* object) override;
-  bool RenderObjectVisual(OBJECT* object, assets::BMD* model) override;
-  bool RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) override;
-  void RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag) override;
-  bool UpdateMonsterVisual(OBJECT* object, assets::BMD* model) override;
-  void UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
+  explicit CGMDoppelGangerForward(int world) : CGMDoppelGangerWorld(world) {}
   bool AttackEffect(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
   bool MonsterActionStart(CHARACTER* character, OBJECT* object) override;
   bool PlayMonsterSound(OBJECT* object) override;
-
- private:
-  bool InOwnWorld() const;
-  int world_;
 };
 
 class CGMDoppelGanger2 : public CGMDoppelGangerForward {

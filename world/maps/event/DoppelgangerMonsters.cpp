@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "world/maps/event/EmpireGuardianKit.h"
 #include "world/maps/event/RegionMapKit.h"
+#include "world/maps/event/ReravorModuleKit.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
@@ -227,8 +228,8 @@ bool DoppelgangerMonsterVisual(OBJECT& o, const assets::BMD* model) {
 
 void DoppelgangerButcherTrails(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   if (!IsButcher(o.Type) || o.CurrentAction < 2 || o.CurrentAction > 4) return;
-  fort::TrailLook look{{0.6f, 0.4f, 0.2f}, 0};
-  fort::SampledTrail(c, o, model, 10, 10.0f, {{33, 34, 0}}, look);
+  static constexpr float kTrail[3] = {0.6f, 0.4f, 0.2f};
+  reravor::SampledBlur(c, o, model, 10, {{33, {0, 0, 0}, 34, {0, 0, 0}, 0}}, kTrail, 0, false);
 }
 
 void DoppelgangerMonsterEffects(CHARACTER& c, OBJECT& o, assets::BMD& model) {

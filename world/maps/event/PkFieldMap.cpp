@@ -64,7 +64,7 @@ bool CGM_PK_Field::RenderObjectVisual(OBJECT* object, assets::BMD* /*model*/) {
 
 bool CGM_PK_Field::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
   if (object == nullptr || model == nullptr || !InField()) return false;
-  return arena::FieldMesh(*object, *model, {0.2f, 63}) || RenderMonsterMesh(*object, *model);
+  return arena::FieldMesh(*object, *model, {0.2f, 63, true}) || RenderMonsterMesh(*object, *model);
 }
 
 void CGM_PK_Field::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
