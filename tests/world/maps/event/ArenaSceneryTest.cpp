@@ -185,6 +185,40 @@ TEST_F(ArenaSceneryTest, TheFirstStatueRestsOnFrameOneUntilItsRareStart) {
   EXPECT_FLOAT_EQ(o_.AnimationFrame, 1.6f) << "once started it runs on";
 }
 
+TEST_F(ArenaSceneryTest, TheStatuesGlowAndSmokeAsTheirWorldHasIt) {
+  const struct {
+    int world;
+    float glow;
+    int smoke;
+    bool paced;
+  } kCases[] = {{66, 0.5f, 24, false}, {63, 0.2f, 63, true}};
+  // The statue's own model, so its pose has the bones its eyes sit on.
+  test::ScopedModel statue(67, 4, 20);
+  o_.AllocateBoneTransform(statue.Model().NumBones);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.world);
+    Enter(c.world);
+    o_.Type = 67;
+    o_.AnimationFrame = 40.0f;
+    passes_.passes.clear();
+    fx_.records.clear();
+    EXPECT_TRUE(process_->RenderObjectMesh(&o_, &statue.Model(), 0));
+    const std::vector<RecordedPass> draws = passes_.Draws();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[2].flags, 68);
+    EXPECT_FLOAT_EQ(draws[2].alpha, c.glow);
+    EXPECT_FLOAT_EQ(draws[2].light, c.glow);
+    EXPECT_FLOAT_EQ(draws[2].color[0], 1.0f) << "the red pass";
+    EXPECT_EQ(fx_.Count(SpawnRecord::kSprite, 32002), 2) << "the eyes";
+    ASSERT_EQ(fx_.Count(SpawnRecord::kParticle, 32101), 1);
+    for (const SpawnRecord& r : fx_.records) {
+      if (r.what != SpawnRecord::kParticle) continue;
+      EXPECT_EQ(r.subType, c.smoke);
+      EXPECT_EQ(r.paced, c.paced);
+    }
+  }
+}
+
 TEST_F(ArenaSceneryTest, TheDuelArenaLetsTheChainGoOn) {
   Enter(64);
   for (int type : {0, 1, 32, 2}) {
