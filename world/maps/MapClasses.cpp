@@ -14,6 +14,7 @@
 #include "world/maps/event/EmpireGuardian3Map.h"
 #include "world/maps/event/EmpireGuardian4Map.h"
 #include "world/maps/event/DoppelgangerMaps.h"
+#include "world/maps/event/DuelArenaMap.h"
 #include "world/maps/event/PkFieldMap.h"
 #include "world/maps/event/ThornvaleMap.h"
 #include "world/maps/event/SantaTownMap.h"
@@ -46,6 +47,7 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
     case MapClass::kEmpireGuardian4: return CreateEmpireGuardian4Map();
     case MapClass::kThornvale: return std::make_shared<TALVEN4A::CGM_Thornvale>();
     case MapClass::kPkField: return std::make_shared<CGM_PK_Field>();
+    case MapClass::kDuelArena: return std::make_shared<CGMDuelArena>();
     case MapClass::kDoppelGanger1: return std::make_shared<CGMDoppelGanger1>();
     case MapClass::kDoppelGanger2: return std::make_shared<CGMDoppelGanger2>();
     case MapClass::kDoppelGanger3: return std::make_shared<CGMDoppelGanger3>();

@@ -3,7 +3,9 @@
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/event/ArenaScenery.h"
 #include "world/maps/event/EventMapLookup.h"
+#include "world/maps/event/RisingEmber.h"
 
 namespace qx::world {
 
@@ -21,10 +23,42 @@ void SetDoppelgangerRunningQuery(DoppelgangerRunningQuery query) { g_running = q
 
 CGMDoppelGanger1* GetDoppelGanger1Map() { return FindEventMap<CGMDoppelGanger1>(CGMDoppelGanger1::kWorld); }
 
-bool CGMDoppelGanger1::InOwnWorld() const { return IsDoppelGanger1World(); }
+bool CGMDoppelGangerWorld::InOwnWorld() const { return CurrentWorld() == world_; }
 
-bool CGMDoppelGanger1::UpdateMonsterVisual(OBJECT* object, assets::BMD* /*model*/) {
-  return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object);
+bool CGMDoppelGangerWorld::SetupObject(OBJECT* object) {
+  return object != nullptr && arena::SetupObject(world_, *object);
+}
+
+bool CGMDoppelGangerWorld::UpdateObject(OBJECT* object) {
+  return object != nullptr && arena::UpdateObject(world_, InOwnWorld(), *object);
+}
+
+bool CGMDoppelGangerWorld::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
+  return object != nullptr && model != nullptr && arena::RenderObjectVisual(world_, InOwnWorld(), *object, *model);
+}
+
+bool CGMDoppelGangerWorld::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object == nullptr || model == nullptr || !InOwnWorld()) return false;
+  return DoppelgangerMonsterBody(*object, *model) || arena::RenderObjectMesh(world_, true, *object, *model);
+}
+
+void CGMDoppelGangerWorld::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object != nullptr && model != nullptr) arena::RenderObjectAfter(world_, InOwnWorld(), *object, *model);
+}
+
+bool CGMDoppelGangerWorld::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
+  return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object, model);
+}
+
+void CGMDoppelGangerWorld::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
+  if (character != nullptr && object != nullptr && model != nullptr && InOwnWorld())
+    DoppelgangerButcherTrails(*character, *object, *model);
+}
+
+bool CGMDoppelGanger1::RenderMonsterVisual(CHARACTER* character, OBJECT* object, assets::BMD* model) {
+  if (character != nullptr && object != nullptr && model != nullptr)
+    DoppelgangerMonsterEffects(*character, *object, *model);
+  return false;
 }
 
 void CGMDoppelGanger1::PlayBackgroundMusic() {
@@ -45,12 +79,6 @@ void CGMDoppelGanger1::PlayBackgroundMusic() {
   }
 }
 
-bool CGMDoppelGangerForward::InOwnWorld() const { return CurrentWorld() == world_; }
-
-bool CGMDoppelGangerForward::UpdateMonsterVisual(OBJECT* object, assets::BMD* /*model*/) {
-  return object != nullptr && InOwnWorld() && DoppelgangerMonsterVisual(*object);
-}
-
 bool CGMDoppelGangerForward::AttackEffect(CHARACTER* character, OBJECT* object, assets::BMD* model) {
   CGMDoppelGanger1* first = InOwnWorld() ? GetDoppelGanger1Map() : nullptr;
   return first != nullptr && first->AttackEffect(character, object, model);
@@ -64,6 +92,11 @@ bool CGMDoppelGangerForward::MonsterActionStart(CHARACTER* character, OBJECT* ob
 bool CGMDoppelGangerForward::PlayMonsterSound(OBJECT* object) {
   CGMDoppelGanger1* first = InOwnWorld() ? GetDoppelGanger1Map() : nullptr;
   return first != nullptr && first->PlayMonsterSound(object);
+}
+
+bool CGMDoppelGanger2::CreateEmber(WeatherParticle& particle) {
+  if (CurrentWorld() != 66) return false;
+  return FillRisingEmber(particle);
 }
 
 }  // namespace qx::world

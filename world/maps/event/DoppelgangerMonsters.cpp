@@ -1,11 +1,17 @@
 // The Doppelganger event's monsters: their creation (four creatures and six
 // player-shaped doppelgangers), the visuals of the ice walker, the butchers
-// and the doppelganger, and their sounds near the hero.
+// and the doppelganger, the butchers' trails, their bodies and their sounds
+// near the hero.
 #include <cmath>
 #include <cstring>
 
+#include "app/ClientClock.h"
+#include "assets/BMD.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
+#include "world/maps/event/EmpireGuardianKit.h"
+#include "world/maps/event/RegionMapKit.h"
+#include "world/maps/event/ReravorModuleKit.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
@@ -121,6 +127,57 @@ bool OwnModel(int model) {
   return model == kIceWalker || model == kAngryButcher || model == kButcher || model == kDoppelganger;
 }
 
+bool IsButcher(int model) { return model == kAngryButcher || model == kButcher; }
+
+// The ice walker's breath as it attacks and the smoke it falls apart in.
+void IceWalkerVisual(OBJECT& o, const assets::BMD* model) {
+  if (model == nullptr) return;
+  float p[3];
+  if (o.CurrentAction == 4 && o.AnimationFrame > 4.4f && o.AnimationFrame < 4.7f) {
+    region::Bone(*model, o, 8, p);
+    effects::SpawnEffect(625, p, o.Angle, o.Light, 0, nullptr, -1, 0, 0, 0, 0.2f, -1);
+  } else if (o.CurrentAction == 6) {
+    for (float& channel : o.Light) channel = 1.0f;
+    region::Bone(*model, o, 6, p);
+    Particle(32101, p, o.Angle, o.Light, 3, 3.5f);
+    region::Bone(*model, o, 79, p);
+    Particle(32101, p, o.Angle, o.Light, 53, 3.5f);
+  }
+}
+
+// The butchers' breath and dust, and the flames the raging one burns in.
+void ButcherEffects(CHARACTER& c, OBJECT& o, const assets::BMD& model) {
+  static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+  const bool tick = fort::IsLogicTick();
+  float p[3];
+  if (tick && Rand() % 4 == 0) {
+    region::Bone(model, o, 6, p);
+    p[1] += 50.0f;
+    Particle(32101, p, o.Angle, kWhite, 61, 1.0f);
+  }
+  if (tick && c.AttackTimer.Passes(0) && Rand() % 4 == 0) {
+    const float dx = Spread(64);
+    const float dy = Spread(64);
+    const float dz = Spread(32);
+    const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2] + dz};
+    Particle(32102, at, o.Angle, kWhite, 0, 1.0f);
+  }
+  if (o.Type != kButcher) return;
+  static constexpr float kGlow[3] = {1.0f, 0.2f, 0.1f};
+  static constexpr int kGlowBones[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22, 23, 33, 34};
+  for (int bone : kGlowBones) {
+    region::Bone(model, o, bone, p);
+    GetEffectSpawner().SpawnSprite(32002, p, 3.1f, kGlow, &o, 0.0f, 0);
+  }
+  static constexpr int kTorch[3][2] = {{32392, 0}, {32371, 4}, {32393, 0}};
+  for (int i = 0; i < 30; ++i) {
+    region::Bone(model, o, Rand() % 50, p);
+    for (float& axis : p) axis += static_cast<float>(Rand() % 10 - 20);
+    const int* flame = kTorch[Rand() % 3];
+    Particle(flame[0], p, o.Angle, kWhite, flame[1], 0.8f);
+  }
+}
+
 }  // namespace
 
 CHARACTER* CGMDoppelGanger1::CreateMonster(int type, int x, int y, int key) {
@@ -146,10 +203,10 @@ CHARACTER* CGMDoppelGanger1::CreateMonster(int type, int x, int y, int key) {
   return c;
 }
 
-bool DoppelgangerMonsterVisual(OBJECT& o) {
+bool DoppelgangerMonsterVisual(OBJECT& o, const assets::BMD* model) {
   switch (o.Type) {
     case kIceWalker:
-      // The breath and death smoke need the posed bones; the walker is claimed.
+      IceWalkerVisual(o, model);
       return true;
     case kAngryButcher:
     case kButcher:
@@ -166,6 +223,43 @@ bool DoppelgangerMonsterVisual(OBJECT& o) {
       return true;
     default:
       return false;
+  }
+}
+
+void DoppelgangerButcherTrails(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+  if (!IsButcher(o.Type) || o.CurrentAction < 2 || o.CurrentAction > 4) return;
+  static constexpr float kTrail[3] = {0.6f, 0.4f, 0.2f};
+  reravor::SampledBlur(c, o, model, 10, {{33, {0, 0, 0}, 34, {0, 0, 0}, 0}}, kTrail, 0, false);
+}
+
+void DoppelgangerMonsterEffects(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+  if (IsButcher(o.Type)) {
+    ButcherEffects(c, o, model);
+  } else if (o.Type == kDoppelganger) {
+    fort::Mesh(model, o, 0, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight);
+    fort::Mesh(model, o, 0, 68, 0.3f, o.BlendMesh, o.BlendMeshLight);
+  }
+}
+
+bool DoppelgangerMonsterBody(OBJECT& o, assets::BMD& model) {
+  switch (o.Type) {
+    case 783:
+      fort::Mesh(model, o, 0, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, 32427);
+      fort::ObjectMesh(model, o, 1, 2);
+      return true;
+    case kIceWalker:
+      fort::Mesh(model, o, 0, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, 32425);
+      fort::Mesh(model, o, 1, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight, 32426);
+      return true;
+    case kAngryButcher:
+    case kButcher: {
+      for (int mesh = 0; mesh < 3; ++mesh) fort::ObjectMesh(model, o, mesh, 2);
+      const float light = (std::sin(static_cast<float>(fort::WorldTime()) * 0.003f) + 1.0f) * 0.5f * 0.8f;
+      fort::Mesh(model, o, 0, 66, o.Alpha, 0, light, 32423);
+      return true;
+    }
+    case kDoppelganger: return true;
+    default: return false;
   }
 }
 

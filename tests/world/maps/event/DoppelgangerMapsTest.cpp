@@ -2,26 +2,35 @@
 // registry's creation in a recording pool (models, names, scales, the
 // player-shaped doppelgangers' classes and parts), the worlds the visual
 // and sound hooks answer in, the butchers held in their walk, the
-// doppelganger's death burst once, and the event track by the event frame.
+// doppelganger's death burst once, the ice walker's breath and death smoke,
+// the butchers' effects and trails made once a frame through the whole
+// registry, the monster bodies, world 66's embers and the event track by
+// the event frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingAudioBackend.h"
+#include "tests/support/RecordingBlurPool.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/MonsterCreation.h"
 #include "world/effects/EffectPool.h"
 #include "world/maps/MapManager.h"
+#include "world/fx/WeatherParticle.h"
 #include "world/maps/MapProcess.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/DoppelgangerMaps.h"
 
 namespace qx::world {
@@ -60,6 +69,7 @@ class DoppelgangerMapsTest : public test::FreshPool {
     FreshPool::TearDown();
   }
   BaseMap& Map(int world) { return *process_->GetMap(world); }
+  static assets::BMD& ModelOf(int number) { return *assets::CGMModelManager::GetInstance().TableRecord(number); }
 
   DoppelgangerModelLoads loads_;
   test::RecordingEffectSpawner fx_;
@@ -134,6 +144,109 @@ TEST_F(DoppelgangerMapsTest, VisualsAnswerInTheirOwnWorldAndTheBurstFiresOnce) {
   OBJECT larva;
   larva.Type = 783;
   EXPECT_FALSE(Map(66).UpdateMonsterVisual(&larva, nullptr));
+}
+
+TEST_F(DoppelgangerMapsTest, TheIceWalkerBreathesInItsAttackWindowAndSmokesAsItDies) {
+  GetMapManager().WorldActive = 65;
+  const struct {
+    int action;
+    float frame;
+    int breaths;
+    std::vector<int> smokeSubTypes;
+  } kCases[] = {{4, 4.5f, 1, {}}, {4, 4.8f, 0, {}}, {3, 4.5f, 0, {}}, {6, 2.0f, 0, {3, 53}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.action << " at " << c.frame);
+    effects_.clear();
+    fx_.records.clear();
+    OBJECT walker;
+    walker.Type = 922;
+    walker.CurrentAction = c.action;
+    walker.AnimationFrame = c.frame;
+    EXPECT_TRUE(Map(65).UpdateMonsterVisual(&walker, &ModelOf(922)));
+    EXPECT_EQ(std::count(effects_.begin(), effects_.end(), 625), c.breaths);
+    std::vector<int> subTypes;
+    for (const test::SpawnRecord& r : fx_.records)
+      if (r.what == test::SpawnRecord::kParticle && r.type == 32101) subTypes.push_back(r.subType);
+    EXPECT_EQ(subTypes, c.smokeSubTypes);
+    if (c.action == 6) {
+      EXPECT_FLOAT_EQ(walker.Light[1], 1.0f) << "the dying walker is lit white";
+    }
+  }
+}
+
+TEST_F(DoppelgangerMapsTest, ButcherEffectsAndTrailsComeOnceAFrameThroughTheWholeRegistry) {
+  test::RecordingBlurPool trails;
+  CHARACTER* butcher = process_->CreateMonster(529, 10, 10, 300);
+  ASSERT_NE(butcher, nullptr);
+  OBJECT& o = butcher->Object;
+  o.CurrentAction = 2;
+  o.AnimationFrame = 1.0f;
+  for (int world : {66, 0}) {
+    SCOPED_TRACE(world);
+    GetMapManager().WorldActive = world;
+    fx_.records.clear();
+    process_->RenderMonsterVisual(butcher, &o, &ModelOf(967));
+    EXPECT_EQ(fx_.Count(test::SpawnRecord::kSprite, 32002), 15) << "one glow per listed bone, not one per map";
+  }
+  GetMapManager().WorldActive = 67;
+  process_->UpdateMonsterMove(butcher, &o, &ModelOf(967));
+  EXPECT_EQ(trails.points.size(), 10u) << "ten sub-frames of one trail";
+  for (const test::BlurRecord& r : trails.points) EXPECT_EQ(r.owner, butcher);
+  trails.points.clear();
+  o.CurrentAction = 6;
+  process_->UpdateMonsterMove(butcher, &o, &ModelOf(967));
+  EXPECT_TRUE(trails.points.empty()) << "no trail while it dies";
+}
+
+TEST_F(DoppelgangerMapsTest, TheMonsterBodiesDrawTheirOwnTextures) {
+  test::RecordingMeshDrawTarget passes;
+  GetMapManager().WorldActive = 67;
+  const struct {
+    int model;
+    std::vector<std::array<int, 3>> draws;  // mesh, flags, texture
+  } kCases[] = {
+      {922, {{0, 2, 32425}, {1, 66, 32426}}},
+      {783, {{0, 2, 32427}, {1, 2, -1}}},
+      {966, {{0, 2, -1}, {1, 2, -1}, {2, 2, -1}, {0, 66, 32423}}},
+      {968, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.model);
+    passes.passes.clear();
+    OBJECT o;
+    o.Type = c.model;
+    o.Alpha = 1.0f;
+    EXPECT_TRUE(process_->RenderObjectMesh(&o, &ModelOf(c.model), 0));
+    std::vector<std::array<int, 3>> draws;
+    for (const test::RecordedPass& d : passes.Draws()) draws.push_back({d.mesh, d.flags, d.texture});
+    EXPECT_EQ(draws, c.draws);
+  }
+  OBJECT larva;
+  larva.Type = 783;
+  GetMapManager().WorldActive = 64;
+  EXPECT_FALSE(process_->RenderObjectMesh(&larva, &ModelOf(783), 0)) << "outside the event worlds";
+
+  CHARACTER* doppelganger = process_->CreateMonster(533, 4, 4, 301);
+  ASSERT_NE(doppelganger, nullptr);
+  doppelganger->Object.Alpha = 0.8f;
+  passes.passes.clear();
+  process_->RenderMonsterVisual(doppelganger, &doppelganger->Object, &ModelOf(968));
+  const std::vector<test::RecordedPass> glow = passes.Draws();
+  ASSERT_EQ(glow.size(), 2u);
+  EXPECT_EQ(glow[0].flags, 66);
+  EXPECT_FLOAT_EQ(glow[0].alpha, 0.8f);
+  EXPECT_EQ(glow[1].flags, 68);
+  EXPECT_FLOAT_EQ(glow[1].alpha, 0.3f);
+}
+
+TEST_F(DoppelgangerMapsTest, EmbersRiseOnlyInWorldSixtySix) {
+  for (const auto& [world, made] : {std::pair{66, true}, std::pair{67, false}}) {
+    SCOPED_TRACE(world);
+    GetMapManager().WorldActive = world;
+    WeatherParticle ember;
+    EXPECT_EQ(ChainCreateWeather(ember, 0), made);
+    EXPECT_EQ(ember.Type, made ? 32239 : 0);
+  }
 }
 
 TEST_F(DoppelgangerMapsTest, TheSoundSlotAnswersOnlyForItsOwnModels) {
