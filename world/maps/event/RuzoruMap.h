@@ -120,6 +120,12 @@ const EntryBand* EntryLevelTable(int group);
 // 1 for the hero's base classes 3, 4 and 6, else 0.
 int HeroClassGroup();
 int HeroLevel();
+// Band maxima are shown and compared capped at this level.
+inline constexpr int kShownLevelCap = 400;
+int ShownBandMaximum(const EntryBand& band);
+// The last band of the hero's group that holds the hero's level (its
+// maximum capped); -1 when none does.
+int GetHeroEntryBand();
 
 bool SetupObject(OBJECT& object);
 bool UpdateObject(OBJECT& object);

@@ -58,6 +58,17 @@ int HeroClassGroup() {
 
 int HeroLevel() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0; }
 
+int ShownBandMaximum(const EntryBand& band) { return band.maximum < kShownLevelCap ? band.maximum : kShownLevelCap; }
+
+int GetHeroEntryBand() {
+  const EntryBand* bands = EntryLevelTable(HeroClassGroup());
+  const int level = HeroLevel();
+  int found = -1;
+  for (int i = 0; i < kEntryBands; ++i)
+    if (bands[i].minimum <= level && level <= ShownBandMaximum(bands[i])) found = i;
+  return found;
+}
+
 bool SetupObject(OBJECT& /*object*/) { return false; }
 
 bool UpdateObject(OBJECT& o) {
