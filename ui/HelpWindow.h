@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/StubWindows.h"
@@ -18,6 +19,10 @@ class CNewUIObjManager;
 // palette code 0..21 or a packed colour) and a bold flag; a table line also
 // carries its column texts and may have a background colour (0: none).
 struct TooltipLine {
+  TooltipLine() = default;
+  TooltipLine(std::string lineText, int color = 0, bool isBold = false)  // NOLINT: brace-built everywhere
+      : text(std::move(lineText)), colorCode(color), bold(isBold) {}
+
   std::string text;
   int colorCode = 0;
   bool bold = false;

@@ -97,8 +97,11 @@ bool RenderMonsterMesh(OBJECT& object, assets::BMD& model);
 void PlayShieldBreak(OBJECT& object, assets::BMD& model);
 // The blend-light pulses and smoke of the gate and the sea monsters.
 bool UpdateMonsterVisual(OBJECT& object, assets::BMD& model);
-// The Vorado's roar, blows and quakes, and the weapons the dying drop.
+// The Vorado's roar, blows and quakes; every other model to RenderMonsterGlows.
 bool RenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);
+// The bone glows, flares and lightning of the gate and the other sea
+// monsters, and the weapons the dying drop; false for any other model.
+bool RenderMonsterGlows(CHARACTER& character, OBJECT& object, assets::BMD& model);
 
 }  // namespace qx::world::RuzoruMap
 
