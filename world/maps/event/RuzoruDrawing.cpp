@@ -94,10 +94,12 @@ void ShatterVorado(OBJECT& o, assets::BMD& m) {
     if (!reravor::PosePoint(m, o, 4, part.point[0], part.point[1], part.point[2], p)) continue;
     Fx().SpawnEffectKeyed(part.type, p, o.Angle, o.Light, part.sub, &o, 0.0f, part.key, part.skill);
   }
-  Fx().SpawnEffectPaced(465, o.Position, o.Angle, o.Light, 2, nullptr);
+  Fx().SpawnEffect(465, o.Position, o.Angle, o.Light, 2, nullptr);
 }
 
-// True when the body passes of this frame are skipped.
+// True when the body passes of this frame are skipped. The burst and the
+// shattering each happen on one frame only, so they are created whether or
+// not that frame is a logic tick.
 bool VoradoDeath(OBJECT& o, assets::BMD& m) {
   if (o.CurrentAction != 6) return false;
   if (o.AnimationFrame > 14.8f && o.AuxTimer.Passes(90)) {
@@ -114,8 +116,8 @@ bool VoradoDeath(OBJECT& o, assets::BMD& m) {
     const float p[3] = {o.Position[0], o.Position[1], o.Position[2] + 200.0f};
     for (int j = 0; j < 86; ++j) {
       const float angle[3] = {-10.0f, 0.0f, static_cast<float>((client::Rand() % 10 + 10) * j)};
-      Fx().SpawnJointPaced(32220, p, p, angle, 3, nullptr, 50.0f);
-      Fx().SpawnJointPaced(32285, p, p, angle, 3, nullptr, 50.0f);
+      Fx().SpawnJoint(32220, p, p, angle, 3, nullptr, 50.0f);
+      Fx().SpawnJoint(32285, p, p, angle, 3, nullptr, 50.0f);
     }
     SetCameraShake(static_cast<float>(client::Rand() % 8 - 8) * 0.1f);
   }

@@ -13,6 +13,7 @@
 
 #include "app/FrameClock.h"
 #include "platform/Random.h"
+#include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -73,6 +74,25 @@ TEST_F(RuzoruDrawingTest, VoradoDiesInABurstThenShattersAndIsGone) {
   RuzoruMap::RenderMonsterMesh(o, vorado_.Model());
   EXPECT_TRUE(draws_.Draws().empty());
   EXPECT_TRUE(spawner_.records.empty());
+}
+
+TEST_F(RuzoruDrawingTest, TheOneFrameBurstAndShatteringShowOnFramesWithoutALogicTick) {
+  test::FakeClockSource source;
+  client::ResetFrameClock();
+  source.Advance(5.0);
+  client::SDKChrono::Instance().Tick();
+  ASSERT_FALSE(client::SDKChrono::Instance().IsLogicTick());
+  spawner_.pacedOnTicksOnly = true;
+  CHARACTER& c = *RuzoruMap::CreateMonster(275, 20, 20, 901);
+  OBJECT& o = c.Object;
+  o.CurrentAction = 6;
+  o.AnimationFrame = 9.0f;
+  RuzoruMap::RenderMonsterMesh(o, vorado_.Model());
+  EXPECT_EQ(Count(32220), 86);
+  o.AnimationFrame = 15.0f;
+  RuzoruMap::RenderMonsterMesh(o, vorado_.Model());
+  EXPECT_EQ(Count(461), 1);
+  EXPECT_EQ(Count(465), 1);
 }
 
 TEST_F(RuzoruDrawingTest, ShieldOutlineWhileHeldAndTheBreakShowsOnce) {
