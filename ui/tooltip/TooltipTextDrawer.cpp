@@ -26,6 +26,11 @@ bool IsBand(int code) { return code == 5 || code == 7 || code == 8 || code == 9;
 }  // namespace
 
 TooltipRgb TooltipColor(int colorCode) {
+  if (IsPackedColorCode(colorCode)) {
+    const uint32_t packed = static_cast<uint32_t>(colorCode);
+    return {static_cast<uint8_t>(packed & 0xFF), static_cast<uint8_t>(packed >> 8 & 0xFF),
+            static_cast<uint8_t>(packed >> 16 & 0xFF)};
+  }
   if (colorCode < 0 || colorCode > 21) return {};
   return kColors[colorCode];
 }
