@@ -381,6 +381,23 @@ bool RenderMonsterMesh(OBJECT& o, assets::BMD& m, int flag) {
       reravor::EndPass();
       break;
     }
+    case 864: {
+      const int hidden = o.HiddenMesh;
+      o.HiddenMesh = 5;
+      reravor::ObjectBody(o, m, 2);
+      o.HiddenMesh = hidden;
+      reravor::BeginPass(1.0f);
+      o.Alpha = 1.0f;
+      Mesh(m, 5, 2, 1.0f, -1, o.BlendMeshLight, u, v, 32245);
+      Mesh(m, 5, 2, o.Alpha, -1, o.BlendMeshLight, u, v);
+      m.SetBodyLight(1.0f, 0.5f, 0.0f);
+      ObjectMesh(o, m, 4, 68);
+      m.SetBodyLight(0.75f, 0.65f, 0.5f);
+      for (int mesh : {0, 1, 3}) ObjectMesh(o, m, mesh, 68);
+      Mesh(m, 0, 2, o.Alpha, 0, std::sin(t * 0.0012f) * 0.3f + 0.6f, u, v, 32244);
+      reravor::EndPass();
+      break;
+    }
     default: return false;
   }
   m.SetBodyLight(saved);

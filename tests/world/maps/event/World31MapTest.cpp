@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -217,6 +218,46 @@ TEST_F(World31MapTest, ThePoisonGolemScrollsItsBodyAndTakesChromeWhenAsked) {
     EXPECT_FLOAT_EQ(m.BodyLight[0], 0.5f);
     EXPECT_FLOAT_EQ(o.Scale, c.flag != 0 ? 1.7f : 1.4f) << "the chrome pass takes the model's scale";
   }
+}
+
+TEST_F(World31MapTest, TheElderDrawsItsWingsGlowsAndPattern) {
+  CHARACTER& elder = *World31Map::CreateMonster(295, 5, 5, 550);
+  OBJECT& o = elder.Object;
+  ASSERT_EQ(o.Type, 864);
+  assets::BMD& m = models_[5]->Model();
+  m.SetBodyLight(0.4f, 0.4f, 0.4f);
+  o.Alpha = 0.5f;
+  client::WorldTimeMs = 0.0;
+  test::RecordingMeshDrawTarget draws;
+  ASSERT_TRUE(World31Map::RenderMonsterMesh(o, m, 0));
+  using K = test::RecordedPass::Kind;
+  const struct {
+    K kind;
+    int mesh, flags, blendMesh, texture;
+    float r;
+  } expected[] = {
+      {K::kBody, 5, 2, o.BlendMesh, -1, 0.4f},   // the body without its wings
+      {K::kMesh, 5, 2, -1, 32245, 0.4f},         // the wings, opaque
+      {K::kMesh, 5, 2, -1, -1, 0.4f},
+      {K::kMesh, 4, 68, o.BlendMesh, -1, 1.0f},  // the glowing mesh
+      {K::kMesh, 0, 68, o.BlendMesh, -1, 0.75f}, {K::kMesh, 1, 68, o.BlendMesh, -1, 0.75f},
+      {K::kMesh, 3, 68, o.BlendMesh, -1, 0.75f},
+      {K::kMesh, 0, 2, 0, 32244, 0.75f},         // the pattern
+  };
+  const std::vector<test::RecordedPass> made = draws.Draws();
+  ASSERT_EQ(made.size(), std::size(expected));
+  for (size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(made[i].mesh, expected[i].mesh) << i;
+    EXPECT_EQ(made[i].flags, expected[i].flags) << i;
+    EXPECT_EQ(made[i].blendMesh, expected[i].blendMesh) << i;
+    EXPECT_EQ(made[i].texture, expected[i].texture) << i;
+    EXPECT_FLOAT_EQ(made[i].color[0], expected[i].r) << i;
+  }
+  EXPECT_FLOAT_EQ(made[1].alpha, 1.0f);
+  EXPECT_FLOAT_EQ(made.back().light, 0.6f) << "sin(0) * 0.3 + 0.6";
+  EXPECT_FLOAT_EQ(o.Alpha, 1.0f);
+  EXPECT_FLOAT_EQ(m.BodyLight[0], 0.4f) << "the body light is restored";
 }
 
 TEST_F(World31MapTest, TheBeeAndThePoisonGolemSpawnByLogicTicksNotByFrames) {
