@@ -195,7 +195,7 @@ void HeadSprites(OBJECT& o, assets::BMD& m, int boneA, int boneB) {
   const float light[3] = {f, 0.2f * f, 0.1f * f};
   for (int bone : {boneA, boneB}) {
     float p[3];
-    if (!reravor::PosePoint(m, o, bone, 0, 0, 0, p)) continue;
+    if (!reravor::SharedPosePoint(m, bone, 0, 0, 0, p)) continue;
     Fx().SpawnSprite(32054, p, 0.2f, light, &o, 0.0f, 0);
     Fx().SpawnSprite(32114, p, 0.5f, light, &o, 0.0f, 0);
   }
@@ -226,7 +226,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m) {
       HeadSprites(o, m, 8, 9);
       float p[3];
       static constexpr float kEmber[3] = {1.0f, 0.2f, 0.0f};
-      if (reravor::PosePoint(m, o, 6, 2, 10, 0, p)) Fx().SpawnParticlePaced(32101, p, o.Angle, kEmber, 17, 3.0f);
+      if (reravor::SharedPosePoint(m, 6, 2, 10, 0, p)) Fx().SpawnParticlePaced(32101, p, o.Angle, kEmber, 17, 3.0f);
       return true;
     }
     default: break;

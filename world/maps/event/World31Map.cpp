@@ -413,7 +413,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
       break;
     case 49: {
       float p[3];
-      if (!reravor::PosePoint(m, o, 3, 0, -10, 0, p)) break;
+      if (!reravor::SharedPosePoint(m, 3, 0, -10, 0, p)) break;
       static constexpr float kRed[3] = {1.0f, 0.0f, 0.0f};
       static constexpr float kGrey[3] = {0.3f, 0.3f, 0.3f};
       const float pulse = (std::sin(reravor::WorldTime() * 0.002f) * 0.35f + 0.65f) * 1.2f + 0.3f;

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "assets/BoneAnimation.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingEffectSpawner.h"
@@ -203,6 +205,22 @@ TEST_F(RuzoruDrawingTest, GlowDetailsOfTheLooks) {
     EXPECT_FLOAT_EQ(r.scale, 30.0f);
     EXPECT_EQ(r.owner, nullptr);
   }
+}
+
+TEST_F(RuzoruDrawingTest, TheVoradoHeadGlowsAtTheBonesOfThePoseJustDrawn) {
+  test::ScopedModel head{462, 2, 8};
+  for (int bone : {3, 4}) {
+    std::memset(assets::SharedBoneBuffer[bone], 0, sizeof(client::Matrix34));
+    for (int k = 0; k < 3; ++k) assets::SharedBoneBuffer[bone][k][k] = 1.0f;
+    assets::SharedBoneBuffer[bone][0][3] = 100.0f * static_cast<float>(bone);
+  }
+  OBJECT effect;  // an effect object: no bones of its own
+  effect.Type = 462;
+  EXPECT_TRUE(RuzoruMap::RenderObjectMesh(effect, head.Model()));
+  std::vector<float> xs;
+  for (const test::SpawnRecord& r : spawner_.records)
+    if (r.what == test::SpawnRecord::kSprite) xs.push_back(r.position[0]);
+  EXPECT_EQ(xs, (std::vector<float>{300.0f, 300.0f, 400.0f, 400.0f}));
 }
 
 TEST_F(RuzoruDrawingTest, TheOpeningGateBreathesAHoleEveryFiveSteps) {
