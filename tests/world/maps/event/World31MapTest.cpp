@@ -285,8 +285,11 @@ TEST_F(World31MapTest, TheBeeAndThePoisonGolemSpawnByLogicTicksNotByFrames) {
     EXPECT_EQ(Count(32054), 2 * ticks) << frameMs << " ms frames: two sparks a tick";
     for (int action : {3, 4, 2}) {
       run(frameMs, action, golem, models_[3]->Model());
-      for (const test::SpawnRecord& r : spawner_.records)
-        if (r.what != test::SpawnRecord::kSprite) EXPECT_TRUE(r.paced) << frameMs << " action " << action << ": " << r.type;
+      for (const test::SpawnRecord& r : spawner_.records) {
+        if (r.what != test::SpawnRecord::kSprite) {
+          EXPECT_TRUE(r.paced) << frameMs << " action " << action << ": " << r.type;
+        }
+      }
     }
   }
 }
