@@ -43,8 +43,21 @@ std::string TooltipRgbText(const qx::ui::TooltipRgb& rgb) {
 
 std::string TooltipLineToHtml(const qx::ui::TooltipLine& line) {
   if (line.text == "\n") return kBlankLine;
-  const std::string text = line.text == " " ? std::string("&#160;") : EscapeTooltipText(EnsureUtf8(line.text.c_str()));
+  std::string text = line.text == " " ? std::string("&#160;") : EscapeTooltipText(EnsureUtf8(line.text.c_str()));
+  if (!line.columns.empty()) {
+    // A table line: its cells side by side, each centred in an equal share.
+    char cell[96];
+    std::snprintf(cell, sizeof cell, "<span style=\"display: inline-block; width: %d%%; text-align: center;\">",
+                  100 / static_cast<int>(line.columns.size()));
+    text.clear();
+    for (const std::string& column : line.columns) text += cell + EscapeTooltipText(EnsureUtf8(column.c_str())) + "</span>";
+  }
   std::string style = "color: " + TooltipRgbText(qx::ui::TooltipColor(line.colorCode)) + ";";
+  if (line.background != 0) {
+    const uint32_t b = line.background;
+    style += " background-color: " + TooltipRgbText({static_cast<uint8_t>(b & 0xFF), static_cast<uint8_t>(b >> 8 & 0xFF),
+                                                     static_cast<uint8_t>(b >> 16 & 0xFF)}) + ";";
+  }
   if (line.bold) style += " font-weight: bold;";
   return "<span style=\"" + style + "\">" + text + "</span>";
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/StubWindows.h"
@@ -14,12 +15,19 @@ namespace qx::ui {
 
 class CNewUIObjManager;
 
-// One line of the shared tooltip table: at most 99 bytes, a colour code and
-// a bold flag.
+// One line of the shared tooltip table: at most 99 bytes, a colour code (a
+// palette code 0..21 or a packed colour) and a bold flag; a table line also
+// carries its column texts and may have a background colour (0: none).
 struct TooltipLine {
+  TooltipLine() = default;
+  TooltipLine(std::string lineText, int color = 0, bool isBold = false)  // NOLINT: brace-built everywhere
+      : text(std::move(lineText)), colorCode(color), bold(isBold) {}
+
   std::string text;
   int colorCode = 0;
   bool bold = false;
+  std::vector<std::string> columns;
+  uint32_t background = 0;
 };
 
 // The tooltip drawer the item texts subsystem supplies: the lines at (x, y)

@@ -97,6 +97,14 @@ TEST_F(ItemTooltipDocumentTest, TheLinesFillTheirListsAsEscapedTextWithoutLeadin
 
   EXPECT_EQ(TooltipLineToHtml({"<b>&", 2, true}), "<span style=\"color: #ff3319; font-weight: bold;\">&lt;b&gt;&amp;</span>");
   EXPECT_EQ(TooltipLineToHtml({"\n", 0, false}), "<br/>");
+
+  // A table row: its cells in equal centred shares, its packed colour and its band.
+  qx::ui::TooltipLine row("   1      40~400   ", qx::ui::PackedColorCode(qx::ui::PackColor(170, 170, 170, 255)), true);
+  row.columns = {"1", "40~400"};
+  row.background = qx::ui::PackColor(22, 70, 190, 235);
+  const std::string cell = "<span style=\"display: inline-block; width: 50%; text-align: center;\">";
+  EXPECT_EQ(TooltipLineToHtml(row), "<span style=\"color: #aaaaaa; background-color: #1646be; font-weight: bold;\">" + cell +
+                                        "1</span>" + cell + "40~400</span></span>");
 }
 
 TEST_F(ItemTooltipDocumentTest, TheBoxStaysFourPixelsInsideTheWindow) {

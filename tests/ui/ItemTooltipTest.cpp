@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -28,6 +29,7 @@
 #include "text/LanguageService.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
+#include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextKinds.h"
@@ -410,6 +412,32 @@ TEST_F(ItemTooltipTest, EarringsUseTheBuiltInTextsOfTheLanguage) {
     EXPECT_EQ(lines[5].text, "\n") << c.code;
     EXPECT_EQ(lines[6].color, 12) << c.code << ": a left earring's options";
   }
+}
+
+TEST_F(ItemTooltipTest, TheSeaEntryItemsShowTheirTablesInPlaceOfTheirTexts) {
+  WriteTables({{RuzoruMap::kEntryTableItem, "Convite", 0, 1, 0, 0, -1, {{kFixed, 0, 0}}},
+               {RuzoruMap::kEntryTicketItem, "Bilhete", 0, 1, 0, 0, -1, {{kFixed, 0, 0}}}},
+              {{kFixed, "Um convite", 65535}}, {{0, "", 0, 0, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por"));
+  text::SetGlobalText(1184, "Entrada");
+  hero_.level = 200;  // bands 1 to 3 hold it: the third is highlighted
+  const assets::ITEM invitation = Item(RuzoruMap::kEntryTableItem);
+  std::vector<Shown> lines = Dump(tooltip_.BuildItemTooltip(&invitation, false, 0));
+  ASSERT_EQ(lines.size(), 12u) << "name, half row, header and seven bands, half row, the description";
+  EXPECT_EQ(TooltipLines().Get(2).columns, (std::vector<std::string>{"N\xC3\xADvel do evento", "Level"}));
+  EXPECT_TRUE(lines[2].bold);
+  for (int band = 0; band < 7; ++band) EXPECT_EQ(lines[3 + band].bold, band == 2) << band;
+  EXPECT_EQ(lines[10].text, "\n");
+  EXPECT_EQ(lines[11].text, "Um convite");
+
+  const assets::ITEM ticket = Item(RuzoruMap::kEntryTicketItem, 2);
+  lines = Dump(tooltip_.BuildItemTooltip(&ticket, false, 0));
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_TRUE(lines[4].bold) << "the ticket's own level is highlighted";
+  EXPECT_EQ(lines[11], (Shown{"Entrada", 7, false}));
+  for (const Shown& line : lines) EXPECT_NE(line.text, "Um convite") << "no description texts";
+  EXPECT_EQ(tooltip_.HalfRows(), std::count_if(lines.begin(), lines.end(), [](const Shown& l) { return l.text == "\n"; }))
+      << "the placement counts the ticket's half rows too";
 }
 
 TEST_F(ItemTooltipTest, BadTablesEndTheClientNamingTheFile) {

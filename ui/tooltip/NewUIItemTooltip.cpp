@@ -18,6 +18,7 @@
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/ItemTooltipDocument.h"
 #include "ui/tooltip/EarringTooltipLines.h"
+#include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/SpecialBoxTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -31,6 +32,7 @@
 #include "world/items/ItemSystemServices.h"
 #include "world/items/SetItemOptions.h"
 #include "world/items/ShopPriceList.h"
+#include "world/maps/event/RuzoruMap.h"
 
 namespace qx::ui {
 
@@ -338,6 +340,17 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
               FormatTextArgs(Pick("(Lacking %d levels)", "(Faltam %d níveis)", "(Faltan %d niveles)"),
                              {required - heroLevel}),
               2, false);
+  }
+  if (type == RuzoruMap::kEntryTableItem) {
+    L = RuzoruMap::AddEntryLevelTable(L, world::RuzoruMap::GetHeroEntryBand());
+    L = AddHalf(L);
+  } else if (type == RuzoruMap::kEntryTicketItem || type == RuzoruMap::kEntryPieceItem) {
+    const int first = L;
+    L = RuzoruMap::AddEntryItemLines(*item, L);
+    for (int i = first; i < L; ++i)
+      if (TooltipLines().Get(i).text == "\n") ++halfRows_;
+    // The ticket's lines stand in for its descriptions.
+    if (type == RuzoruMap::kEntryTicketItem) descriptions = false;
   }
   if (type == kReturnScrollType) {
     // The return scroll: unused, or holding the place the portal record saved.

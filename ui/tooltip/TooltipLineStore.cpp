@@ -18,6 +18,22 @@ bool TooltipLineStore::Set(int index, std::string_view text, int colorCode, bool
   line.text.assign(text.substr(0, std::min(text.size(), kTooltipLineTextBytes)));
   line.colorCode = colorCode;
   line.bold = bold;
+  line.columns.clear();
+  line.background = 0;
+  return true;
+}
+
+bool TooltipLineStore::AddColumns(int index, std::string_view first, std::string_view second, const char* third) {
+  if (!InStore(index)) return false;
+  std::vector<std::string>& columns = lines_[static_cast<size_t>(index)].columns;
+  columns.assign({std::string(first), std::string(second)});
+  if (third != nullptr) columns.emplace_back(third);
+  return true;
+}
+
+bool TooltipLineStore::SetBackground(int index, uint32_t packed) {
+  if (!InStore(index)) return false;
+  lines_[static_cast<size_t>(index)].background = packed;
   return true;
 }
 

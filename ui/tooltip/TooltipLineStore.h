@@ -1,10 +1,12 @@
 // The shared tooltip line store: 160 lines of at most 99 bytes, each with a
-// colour code and a bold flag. The item tooltip, the skill requirement block
+// colour code and a bold flag, and for table lines up to three column texts
+// and a background colour. The item tooltip, the skill requirement block
 // and other tooltips write it; the text tooltip renderer draws the lines up
 // to the first empty one.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,14 +16,31 @@ namespace qx::ui {
 
 inline constexpr int kTooltipLineCount = 160;
 inline constexpr size_t kTooltipLineTextBytes = 99;
+inline constexpr size_t kTooltipColumns = 3;
+
+// 0xAABBGGRR, the packing of the classic text renderer. A packed colour with
+// alpha above 0 never collides with the palette codes 0..21.
+constexpr uint32_t PackColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
+         static_cast<uint32_t>(a) << 24;
+}
+// A packed colour as a line's colour code.
+constexpr int PackedColorCode(uint32_t packed) { return static_cast<int>(packed); }
+// Whether a colour code is a packed colour rather than a palette code.
+constexpr bool IsPackedColorCode(int colorCode) { return (static_cast<uint32_t>(colorCode) >> 24) != 0; }
 
 class TooltipLineStore {
  public:
   // Empties every text, colour and bold flag.
   void Clear();
-  // Writes line index; the text is cut at 99 bytes; an index outside the
-  // store is dropped (false).
+  // Writes line index; the text is cut at 99 bytes and the line's columns and
+  // background go; an index outside the store is dropped (false).
   bool Set(int index, std::string_view text, int colorCode, bool bold);
+  // Registers the column texts of a line for aligned drawing: the first two
+  // and the third when given.
+  bool AddColumns(int index, std::string_view first, std::string_view second, const char* third);
+  // A line's background colour (packed; 0 none).
+  bool SetBackground(int index, uint32_t packed);
   bool SetColor(int index, int colorCode);
   bool SetBold(int index, bool bold);
   // The line (an empty one outside the store).

@@ -6,6 +6,7 @@
 #include "ui/ChatDrawing.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/WindowFrame.h"
+#include "ui/tooltip/TooltipLineStore.h"
 
 namespace qx::ui {
 
@@ -25,6 +26,11 @@ bool IsBand(int code) { return code == 5 || code == 7 || code == 8 || code == 9;
 }  // namespace
 
 TooltipRgb TooltipColor(int colorCode) {
+  if (IsPackedColorCode(colorCode)) {
+    const uint32_t packed = static_cast<uint32_t>(colorCode);
+    return {static_cast<uint8_t>(packed & 0xFF), static_cast<uint8_t>(packed >> 8 & 0xFF),
+            static_cast<uint8_t>(packed >> 16 & 0xFF)};
+  }
   if (colorCode < 0 || colorCode > 21) return {};
   return kColors[colorCode];
 }
@@ -68,16 +74,32 @@ void DrawTooltipText(int x, int y, const std::vector<TooltipLine>& lines, int al
       continue;
     }
     const int row = static_cast<int>(rowY);
-    TooltipRgb c = TooltipColor(line.colorCode);
-    uint32_t background = 0;
-    if (IsBand(line.colorCode)) {
-      background = chat::Rgba(c.r, c.g, c.b, 255);
-      c = line.colorCode == 9 ? TooltipRgb{0, 255, 0} : TooltipRgb{};
-      if (line.colorCode == 9) background = chat::Rgba(0, 0, 160, 255);
+    uint32_t color = 0;
+    uint32_t background = line.background;
+    if (IsPackedColorCode(line.colorCode)) {
+      color = static_cast<uint32_t>(line.colorCode);
+    } else {
+      TooltipRgb c = TooltipColor(line.colorCode);
+      if (IsBand(line.colorCode)) {
+        background = chat::Rgba(c.r, c.g, c.b, 255);
+        c = line.colorCode == 9 ? TooltipRgb{0, 255, 0} : TooltipRgb{};
+        if (line.colorCode == 9) background = chat::Rgba(0, 0, 160, 255);
+      }
+      color = chat::Rgba(c.r, c.g, c.b, 255);
     }
     text.SetFont(line.bold ? kKitFontBold : kKitFontNormal);
-    RenderTextWithColors(line.text.c_str(), left, row, width, static_cast<int>(step), chat::Rgba(c.r, c.g, c.b, 255),
-                         background, 3);
+    if (line.columns.empty()) {
+      RenderTextWithColors(line.text.c_str(), left, row, width, static_cast<int>(step), color, background, 3);
+    } else {
+      // A table line: each column centred in its share of the box.
+      const int count = static_cast<int>(line.columns.size());
+      for (int i = 0; i < count; ++i) {
+        const int cellLeft = left + width * i / count;
+        const int cellWidth = left + width * (i + 1) / count - cellLeft;
+        RenderTextWithColors(line.columns[static_cast<size_t>(i)].c_str(), cellLeft, row, cellWidth,
+                             static_cast<int>(step), color, background, 3);
+      }
+    }
     rowY += step;
   }
 }

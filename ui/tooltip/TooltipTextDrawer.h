@@ -1,6 +1,7 @@
 // The text tooltip renderer: the tooltip lines as a dark box with each line
 // in its colour code (bold lines in the bold font), a "\n" line at half
-// height. Registered as the renderer of RenderTooltipText.
+// height, table lines cell by cell over their background. Registered as the
+// renderer of RenderTooltipText.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace qx::ui {
 struct TooltipRgb {
   uint8_t r = 255, g = 255, b = 255;
 };
-// The colour of a code 0..21; white for any other code.
+// The colour of a code 0..21 or of a packed colour code; white for any other code.
 TooltipRgb TooltipColor(int colorCode);
 
 // The height in window pixels of one character of the tooltip font.

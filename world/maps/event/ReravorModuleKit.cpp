@@ -19,6 +19,7 @@
 #include "world/TerrainDecals.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/ReravorEventState.h"
+#include "world/object/PartDrawHelpers.h"
 
 namespace qx::world::reravor {
 
@@ -106,6 +107,11 @@ bool LinkPoint(const OBJECT& object, const char* link, float x, float y, float z
 
 bool PosePoint(const assets::BMD& model, const OBJECT& object, int bone, float x, float y, float z, float out[3]) {
   return BonePoint(model, object, bone, x, y, z, out);
+}
+
+bool SharedPosePoint(const assets::BMD& model, int bone, float x, float y, float z, float out[3]) {
+  const float local[3] = {x, y, z};
+  return partdraw::BonePoint(model, assets::SharedBoneBuffer, bone, local, out, false);
 }
 
 void Mesh(assets::BMD& model, int mesh, int flags, float alpha, int blendMesh, float light, float u, float v,

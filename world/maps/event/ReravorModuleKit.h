@@ -65,6 +65,9 @@ bool PlayActionSounds(OBJECT& object, int walkChance, int walkA, bool walkPair, 
 bool LinkPoint(const OBJECT& object, const char* link, float x, float y, float z, float out[3]);
 // A point in the space of a bone of the object's pose.
 bool PosePoint(const assets::BMD& model, const OBJECT& object, int bone, float x, float y, float z, float out[3]);
+// A point of a bone of the pose the model just drawn left in the shared bone
+// buffer (no world flag); for models drawn without bones of their own.
+bool SharedPosePoint(const assets::BMD& model, int bone, float x, float y, float z, float out[3]);
 
 // Mesh and body passes through the mesh draw target; "object values" take
 // the object's alpha, blend mesh, blend light, texture offsets and hidden mesh.

@@ -94,10 +94,12 @@ void ShatterVorado(OBJECT& o, assets::BMD& m) {
     if (!reravor::PosePoint(m, o, 4, part.point[0], part.point[1], part.point[2], p)) continue;
     Fx().SpawnEffectKeyed(part.type, p, o.Angle, o.Light, part.sub, &o, 0.0f, part.key, part.skill);
   }
-  Fx().SpawnEffectPaced(465, o.Position, o.Angle, o.Light, 2, nullptr);
+  Fx().SpawnEffect(465, o.Position, o.Angle, o.Light, 2, nullptr);
 }
 
-// True when the body passes of this frame are skipped.
+// True when the body passes of this frame are skipped. The burst and the
+// shattering each happen on one frame only, so they are created whether or
+// not that frame is a logic tick.
 bool VoradoDeath(OBJECT& o, assets::BMD& m) {
   if (o.CurrentAction != 6) return false;
   if (o.AnimationFrame > 14.8f && o.AuxTimer.Passes(90)) {
@@ -114,8 +116,8 @@ bool VoradoDeath(OBJECT& o, assets::BMD& m) {
     const float p[3] = {o.Position[0], o.Position[1], o.Position[2] + 200.0f};
     for (int j = 0; j < 86; ++j) {
       const float angle[3] = {-10.0f, 0.0f, static_cast<float>((client::Rand() % 10 + 10) * j)};
-      Fx().SpawnJointPaced(32220, p, p, angle, 3, nullptr, 50.0f);
-      Fx().SpawnJointPaced(32285, p, p, angle, 3, nullptr, 50.0f);
+      Fx().SpawnJoint(32220, p, p, angle, 3, nullptr, 50.0f);
+      Fx().SpawnJoint(32285, p, p, angle, 3, nullptr, 50.0f);
     }
     SetCameraShake(static_cast<float>(client::Rand() % 8 - 8) * 0.1f);
   }
@@ -193,7 +195,7 @@ void HeadSprites(OBJECT& o, assets::BMD& m, int boneA, int boneB) {
   const float light[3] = {f, 0.2f * f, 0.1f * f};
   for (int bone : {boneA, boneB}) {
     float p[3];
-    if (!reravor::PosePoint(m, o, bone, 0, 0, 0, p)) continue;
+    if (!reravor::SharedPosePoint(m, bone, 0, 0, 0, p)) continue;
     Fx().SpawnSprite(32054, p, 0.2f, light, &o, 0.0f, 0);
     Fx().SpawnSprite(32114, p, 0.5f, light, &o, 0.0f, 0);
   }
@@ -224,7 +226,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m) {
       HeadSprites(o, m, 8, 9);
       float p[3];
       static constexpr float kEmber[3] = {1.0f, 0.2f, 0.0f};
-      if (reravor::PosePoint(m, o, 6, 2, 10, 0, p)) Fx().SpawnParticlePaced(32101, p, o.Angle, kEmber, 17, 3.0f);
+      if (reravor::SharedPosePoint(m, 6, 2, 10, 0, p)) Fx().SpawnParticlePaced(32101, p, o.Angle, kEmber, 17, 3.0f);
       return true;
     }
     default: break;

@@ -97,8 +97,11 @@ bool RenderMonsterMesh(OBJECT& object, assets::BMD& model);
 void PlayShieldBreak(OBJECT& object, assets::BMD& model);
 // The blend-light pulses and smoke of the gate and the sea monsters.
 bool UpdateMonsterVisual(OBJECT& object, assets::BMD& model);
-// The Vorado's roar, blows and quakes, and the weapons the dying drop.
+// The Vorado's roar, blows and quakes; every other model to RenderMonsterGlows.
 bool RenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);
+// The bone glows, flares and lightning of the gate and the other sea
+// monsters, and the weapons the dying drop; false for any other model.
+bool RenderMonsterGlows(CHARACTER& character, OBJECT& object, assets::BMD& model);
 
 }  // namespace qx::world::RuzoruMap
 
@@ -120,6 +123,12 @@ const EntryBand* EntryLevelTable(int group);
 // 1 for the hero's base classes 3, 4 and 6, else 0.
 int HeroClassGroup();
 int HeroLevel();
+// Band maxima are shown and compared capped at this level.
+inline constexpr int kShownLevelCap = 400;
+int ShownBandMaximum(const EntryBand& band);
+// The last band of the hero's group that holds the hero's level (its
+// maximum capped); -1 when none does.
+int GetHeroEntryBand();
 
 bool SetupObject(OBJECT& object);
 bool UpdateObject(OBJECT& object);

@@ -40,7 +40,7 @@ void Paced(int type, const OBJECT& o, const float light[3], int sub, float scale
 void BoneLight(OBJECT& o, assets::BMD& m) {
   float p[3];
   static constexpr float kBlue[3] = {0.6f, 0.6f, 1.0f};
-  if (reravor::PosePoint(m, o, 5, 0, 0, 0, p))
+  if (reravor::SharedPosePoint(m, 5, 0, 0, 0, p))
     Fx().SpawnSprite(32002, p, std::sin(reravor::WorldTime() * 0.001f) * 0.3f + 0.9f, kBlue, &o, 0.0f, 0);
 }
 
@@ -57,6 +57,17 @@ int HeroClassGroup() {
 }
 
 int HeroLevel() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0; }
+
+int ShownBandMaximum(const EntryBand& band) { return band.maximum < kShownLevelCap ? band.maximum : kShownLevelCap; }
+
+int GetHeroEntryBand() {
+  const EntryBand* bands = EntryLevelTable(HeroClassGroup());
+  const int level = HeroLevel();
+  int found = -1;
+  for (int i = 0; i < kEntryBands; ++i)
+    if (bands[i].minimum <= level && level <= ShownBandMaximum(bands[i])) found = i;
+  return found;
+}
 
 bool SetupObject(OBJECT& /*object*/) { return false; }
 

@@ -140,11 +140,7 @@ bool RenderMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
         VoradoVisual(c, o, m);
       }
       return true;
-    case 844: case 846:
-      if (o.CurrentAction == 6) c.Weapon[0].Type = c.Weapon[1].Type = -1;
-      return true;
-    case 350: case 840: case 842: case 843: case 845: return true;
-    default: return false;
+    default: return RenderMonsterGlows(c, o, m);
   }
 }
 

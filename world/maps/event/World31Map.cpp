@@ -174,10 +174,11 @@ void PoisonGolemVisual(OBJECT& o, assets::BMD& m) {
         const char* link = OneIn(2) ? "Monster84_PoisonLeft" : "Monster84_PoisonRight";
         float p[3];
         if (LinkPoint(o, link, 0, 0, 0, p)) {
-          Fx().SpawnParticle(kSmoke, p, o.Angle, kWhite, 11, static_cast<float>(client::Rand() % 32 + 50) * 0.025f);
+          Fx().SpawnParticlePaced(kSmoke, p, o.Angle, kWhite, 11,
+                                  static_cast<float>(client::Rand() % 32 + 50) * 0.025f);
           // The stone follows the chosen point only; a frame without one adds none.
           const float angle[3] = {-55.0f, std::sin(reravor::WorldTime() * 0.03f) * 45.0f, o.Angle[2]};
-          Fx().SpawnEffect(471, p, angle, o.Light, 3, &o);
+          Fx().SpawnEffectPaced(471, p, angle, o.Light, 3, &o);
         }
       }
       break;
@@ -189,14 +190,16 @@ void PoisonGolemVisual(OBJECT& o, assets::BMD& m) {
           float p[3];
           if (!LinkPoint(o, link, 0, 0, 0, p)) continue;
           p[2] = o.Position[2];
-          Fx().SpawnParticle(kSmoke, p, o.Angle, kWhite, 11, static_cast<float>(client::Rand() % 32 + 50) * 0.05f);
+          Fx().SpawnParticlePaced(kSmoke, p, o.Angle, kWhite, 11, static_cast<float>(client::Rand() % 32 + 50) * 0.05f);
         }
       }
       break;
     default: break;
   }
-  for (const char* link : {"Monster84_PoisonTop", "Monster84_PoisonRight", "Monster84_PoisonLeft"})
-    if (OneIn(10)) LinkParticle(o, link, 0, 0, 0, kSmoke, 23, 1.0f, kWhite);
+  for (const char* link : {"Monster84_PoisonTop", "Monster84_PoisonRight", "Monster84_PoisonLeft"}) {
+    float p[3];
+    if (OneIn(10) && LinkPoint(o, link, 0, 0, 0, p)) Fx().SpawnParticlePaced(kSmoke, p, o.Angle, kWhite, 23, 1.0f);
+  }
 }
 
 }  // namespace
@@ -342,6 +345,30 @@ bool RenderMonsterMesh(OBJECT& o, assets::BMD& m, int flag) {
       reravor::EndPass();
       break;
     }
+    case 861: {
+      reravor::BeginPass(1.0f);
+      if (flag != 0) m.SetBodyLight(1.0f, 1.0f, 1.0f);
+      const float q = std::min(std::sin(t * 0.0012f) * 0.8f + 1.3f, 1.3f);
+      m.StreamMesh = 1;
+      m.SetBodyLight(m.BodyLight[0] * 0.1f * q, m.BodyLight[1] * q, m.BodyLight[2] * 0.1f * q);
+      const float scroll = reravor::TimeMod(10000) * 0.0002f;
+      Mesh(m, 1, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, scroll, scroll);
+      if (flag != 0) ObjectMesh(o, m, 1, 68, kChrome);
+      else ObjectMesh(o, m, 1, 66);
+      m.StreamMesh = 255;
+      m.SetBodyLight(saved);
+      Mesh(m, 0, 2, std::sin(t * 0.0012f) * 0.2f + 0.8f, o.BlendMesh, o.BlendMeshLight, u, v);
+      if (flag != 0) ObjectMesh(o, m, 0, 68, kChrome);
+      m.StreamMesh = 2;
+      Mesh(m, 2, 2, o.Alpha, 2, 0.5f, u, v);
+      if (flag != 0) {
+        ObjectMesh(o, m, 2, 68, kChrome);
+        o.Scale = m.ModelScale;
+      }
+      m.StreamMesh = 255;
+      reravor::EndPass();
+      break;
+    }
     case 862: {
       reravor::BeginPass(1.0f);
       if (flag != 0) m.SetBodyLight(1.0f, 1.0f, 1.0f);
@@ -351,6 +378,23 @@ bool RenderMonsterMesh(OBJECT& o, assets::BMD& m, int flag) {
       m.SetBodyLight(0.5f, 0.8f, 0.6f);
       ObjectMesh(o, m, 1, 2);
       if (flag != 0) ObjectMesh(o, m, 1, 68, kChrome);
+      reravor::EndPass();
+      break;
+    }
+    case 864: {
+      const int hidden = o.HiddenMesh;
+      o.HiddenMesh = 5;
+      reravor::ObjectBody(o, m, 2);
+      o.HiddenMesh = hidden;
+      reravor::BeginPass(1.0f);
+      o.Alpha = 1.0f;
+      Mesh(m, 5, 2, 1.0f, -1, o.BlendMeshLight, u, v, 32245);
+      Mesh(m, 5, 2, o.Alpha, -1, o.BlendMeshLight, u, v);
+      m.SetBodyLight(1.0f, 0.5f, 0.0f);
+      ObjectMesh(o, m, 4, 68);
+      m.SetBodyLight(0.75f, 0.65f, 0.5f);
+      for (int mesh : {0, 1, 3}) ObjectMesh(o, m, mesh, 68);
+      Mesh(m, 0, 2, o.Alpha, 0, std::sin(t * 0.0012f) * 0.3f + 0.6f, u, v, 32244);
       reravor::EndPass();
       break;
     }
@@ -369,7 +413,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
       break;
     case 49: {
       float p[3];
-      if (!reravor::PosePoint(m, o, 3, 0, -10, 0, p)) break;
+      if (!reravor::SharedPosePoint(m, 3, 0, -10, 0, p)) break;
       static constexpr float kRed[3] = {1.0f, 0.0f, 0.0f};
       static constexpr float kGrey[3] = {0.3f, 0.3f, 0.3f};
       const float pulse = (std::sin(reravor::WorldTime() * 0.002f) * 0.35f + 0.65f) * 1.2f + 0.3f;
@@ -418,8 +462,8 @@ bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& o, assets::BMD& model
         if (LinkPoint(o, "Monster83_Tail", x, y, z, p)) {
           Fx().SpawnSprite(32114, p, 2.5f, o.Light, &o, 0.0f, 1);
           Fx().SpawnSprite(32141, p, 0.8f, o.Light, &o, 0.0f, 0);
-          Fx().SpawnParticle(32054, p, o.Angle, kEnergy, 0, 1.0f);
-          Fx().SpawnParticle(32054, p, o.Angle, kEnergy, 0, 1.0f);
+          Fx().SpawnParticlePaced(32054, p, o.Angle, kEnergy, 0, 1.0f);
+          Fx().SpawnParticlePaced(32054, p, o.Angle, kEnergy, 0, 1.0f);
         }
       }
       break;

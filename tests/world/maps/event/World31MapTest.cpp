@@ -1,15 +1,23 @@
 // World 31's module on a fake clock: the world's ambient sound every five
 // minutes, the clouds only inside the world's area, the golem's attack by
 // skill, the attack-effect stop, the roster with its links and the cursed
-// knight, and the golem's ground blow reaching only players some way off.
+// knight, the golem's ground blow reaching only players some way off, the
+// poison golem's scrolling mesh passes, and the bee's and the poison
+// golem's effects paced to logic ticks whatever the frame rate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "app/FrameClock.h"
 #include "platform/Random.h"
+#include "tests/support/FakeClockSource.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/BoneLinks.h"
@@ -158,6 +166,132 @@ TEST_F(World31MapTest, RosterMakesModelsScalesLinksAndTheCursedKnight) {
   EXPECT_EQ(knight->Weapon[1].Type, 4389);
   EXPECT_STREQ(knight->Name, "\xC0\xFA\xC1\xD6\xB9\xDE\xC0\xBA\x20\xB1\xE2\xBB\xE7");
   EXPECT_EQ(World31Map::CreateMonster(296, 4, 4, key++), nullptr);
+}
+
+TEST_F(World31MapTest, ThePoisonGolemScrollsItsBodyAndTakesChromeWhenAsked) {
+  CHARACTER& golem = *World31Map::CreateMonster(293, 5, 5, 500);
+  OBJECT& o = golem.Object;
+  ASSERT_EQ(o.Type, 861);
+  assets::BMD& m = models_[3]->Model();
+  m.ModelScale = 1.7f;
+  client::WorldTimeMs = 2500.0;  // scroll (2500 % 10000) * 0.0002 = 0.5
+  constexpr int kChrome = 32042;
+  struct Pass {
+    int mesh, flags, texture, stream;
+  };
+  const struct {
+    int flag;
+    std::vector<Pass> passes;
+  } cases[] = {
+      {0, {{1, 2, -1, 1}, {1, 66, -1, 1}, {0, 2, -1, 255}, {2, 2, -1, 2}}},
+      {1,
+       {{1, 2, -1, 1}, {1, 68, kChrome, 1}, {0, 2, -1, 255}, {0, 68, kChrome, 255}, {2, 2, -1, 2},
+        {2, 68, kChrome, 2}}},
+  };
+  for (const auto& c : cases) {
+    test::RecordingMeshDrawTarget draws;
+    m.SetBodyLight(0.5f, 0.5f, 0.5f);
+    o.Scale = 1.4f;
+    ASSERT_TRUE(World31Map::RenderMonsterMesh(o, m, c.flag));
+    const std::vector<test::RecordedPass> made = draws.Draws();
+    ASSERT_EQ(made.size(), c.passes.size()) << c.flag;
+    for (size_t i = 0; i < made.size(); ++i) {
+      EXPECT_EQ(made[i].mesh, c.passes[i].mesh) << c.flag << " pass " << i;
+      EXPECT_EQ(made[i].flags, c.passes[i].flags) << c.flag << " pass " << i;
+      EXPECT_EQ(made[i].texture, c.passes[i].texture) << c.flag << " pass " << i;
+      EXPECT_EQ(made[i].streamMesh, c.passes[i].stream) << c.flag << " pass " << i;
+    }
+    // The scrolling mesh in the green of the golem's poison.
+    const float q = std::min(std::sin(2500.0f * 0.0012f) * 0.8f + 1.3f, 1.3f);
+    const float base = c.flag != 0 ? 1.0f : 0.5f;
+    EXPECT_NEAR(made[0].color[0], 0.1f * q * base, 1e-5f) << c.flag;
+    EXPECT_NEAR(made[0].color[1], q * base, 1e-5f) << c.flag;
+    EXPECT_FLOAT_EQ(made[0].u, 0.5f);
+    EXPECT_FLOAT_EQ(made[0].v, 0.5f);
+    const auto plain = std::find_if(made.begin(), made.end(), [](const test::RecordedPass& p) {
+      return p.mesh == 0 && p.flags == 2;
+    });
+    EXPECT_NEAR(plain->alpha, std::sin(2500.0f * 0.0012f) * 0.2f + 0.8f, 1e-5f);
+    EXPECT_FLOAT_EQ(plain->color[0], 0.5f) << "the body light is back for the plain mesh";
+    EXPECT_EQ(made.back().blendMesh, c.flag != 0 ? o.BlendMesh : 2);
+    EXPECT_EQ(m.StreamMesh, 255);
+    EXPECT_FLOAT_EQ(m.BodyLight[0], 0.5f);
+    EXPECT_FLOAT_EQ(o.Scale, c.flag != 0 ? 1.7f : 1.4f) << "the chrome pass takes the model's scale";
+  }
+}
+
+TEST_F(World31MapTest, TheElderDrawsItsWingsGlowsAndPattern) {
+  CHARACTER& elder = *World31Map::CreateMonster(295, 5, 5, 550);
+  OBJECT& o = elder.Object;
+  ASSERT_EQ(o.Type, 864);
+  assets::BMD& m = models_[5]->Model();
+  m.SetBodyLight(0.4f, 0.4f, 0.4f);
+  o.Alpha = 0.5f;
+  client::WorldTimeMs = 0.0;
+  test::RecordingMeshDrawTarget draws;
+  ASSERT_TRUE(World31Map::RenderMonsterMesh(o, m, 0));
+  using K = test::RecordedPass::Kind;
+  const struct {
+    K kind;
+    int mesh, flags, blendMesh, texture;
+    float r;
+  } expected[] = {
+      {K::kBody, 5, 2, o.BlendMesh, -1, 0.4f},   // the body without its wings
+      {K::kMesh, 5, 2, -1, 32245, 0.4f},         // the wings, opaque
+      {K::kMesh, 5, 2, -1, -1, 0.4f},
+      {K::kMesh, 4, 68, o.BlendMesh, -1, 1.0f},  // the glowing mesh
+      {K::kMesh, 0, 68, o.BlendMesh, -1, 0.75f}, {K::kMesh, 1, 68, o.BlendMesh, -1, 0.75f},
+      {K::kMesh, 3, 68, o.BlendMesh, -1, 0.75f},
+      {K::kMesh, 0, 2, 0, 32244, 0.75f},         // the pattern
+  };
+  const std::vector<test::RecordedPass> made = draws.Draws();
+  ASSERT_EQ(made.size(), std::size(expected));
+  for (size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(made[i].mesh, expected[i].mesh) << i;
+    EXPECT_EQ(made[i].flags, expected[i].flags) << i;
+    EXPECT_EQ(made[i].blendMesh, expected[i].blendMesh) << i;
+    EXPECT_EQ(made[i].texture, expected[i].texture) << i;
+    EXPECT_FLOAT_EQ(made[i].color[0], expected[i].r) << i;
+  }
+  EXPECT_FLOAT_EQ(made[1].alpha, 1.0f);
+  EXPECT_FLOAT_EQ(made.back().light, 0.6f) << "sin(0) * 0.3 + 0.6";
+  EXPECT_FLOAT_EQ(o.Alpha, 1.0f);
+  EXPECT_FLOAT_EQ(m.BodyLight[0], 0.4f) << "the body light is restored";
+}
+
+TEST_F(World31MapTest, TheBeeAndThePoisonGolemSpawnByLogicTicksNotByFrames) {
+  test::FakeClockSource source;
+  spawner_.pacedOnTicksOnly = true;
+  CHARACTER& bee = *World31Map::CreateMonster(292, 5, 5, 600);
+  CHARACTER& golem = *World31Map::CreateMonster(293, 7, 7, 601);
+  const auto run = [&](double frameMs, int action, CHARACTER& c, assets::BMD& model) {
+    client::ResetFrameClock();
+    spawner_.records.clear();
+    int ticks = 0;
+    for (double elapsed = 0.0; elapsed < 2000.0; elapsed += frameMs) {
+      source.Advance(frameMs);
+      client::SDKChrono::Instance().Tick();
+      client::InvalidateTickFactorCache();
+      ticks += client::SDKChrono::Instance().IsLogicTick() ? 1 : 0;
+      c.Object.CurrentAction = static_cast<uint16_t>(action);
+      c.Object.AnimationFrame = 4.0f;
+      World31Map::RenderMonsterVisual(c, c.Object, model);
+    }
+    return ticks;
+  };
+  for (double frameMs : {10.0, 40.0}) {
+    const int ticks = run(frameMs, 4, bee, models_[2]->Model());
+    EXPECT_EQ(Count(32054), 2 * ticks) << frameMs << " ms frames: two sparks a tick";
+    for (int action : {3, 4, 2}) {
+      run(frameMs, action, golem, models_[3]->Model());
+      for (const test::SpawnRecord& r : spawner_.records) {
+        if (r.what != test::SpawnRecord::kSprite) {
+          EXPECT_TRUE(r.paced) << frameMs << " action " << action << ": " << r.type;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
