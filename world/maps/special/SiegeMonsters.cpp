@@ -63,6 +63,43 @@ const SiegeRow* RowOf(int type) {
   return nullptr;
 }
 
+constexpr int kCrownSwitchBuff = 20;
+// The lift gates: the active byte is AuxByte, the countdown Phase.
+constexpr int kLiftOpenTicks = 300;
+constexpr uint8_t kPassageRaised = 2;
+constexpr float kLiftReach = 500.0f;
+
+// The on/off state of the crown, its switches, the statue, the guard tower
+// and the check floors.
+uint8_t& SwitchByte(CHARACTER& c) { return c.AreaSkillState; }
+int32_t& LiftCountdown(OBJECT& o) { return o.Phase; }
+
+// A lift gate rises while a player stands in front of it (or another gate is
+// up) and comes down once its countdown ran out with nobody in front.
+void UpdateLiftGate(OBJECT& o) {
+  int32_t& countdown = LiftCountdown(o);
+  if (o.AuxByte == 0) {
+    countdown = 0;
+    if (IsPlayerNearObject(o, 1, kLiftReach) || SiegeGatePassage() == kPassageRaised) {
+      SetObjectAction(o, 4, 1);
+      o.AuxByte = 1;
+      SetSiegeGatePassage(kPassageRaised);
+      countdown = kLiftOpenTicks;
+    }
+  }
+  if (o.CurrentAction != 5 && o.AuxByte != 0 && (countdown < 0 || SiegeGatePassage() == 0)) {
+    if (IsPlayerNearObject(o, 1, kLiftReach)) {
+      countdown = kLiftOpenTicks - 1;
+      SetSiegeGatePassage(kPassageRaised);
+    } else {
+      SetObjectAction(o, 0, 1);
+      o.AuxByte = 0;
+      SetSiegeGatePassage(0);
+    }
+  }
+  --countdown;
+}
+
 void Aurora(OBJECT& o) { GetEffectSpawner().SpawnEffect(477, o.Position, o.Angle, o.Light, 0, &o); }
 
 CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
@@ -85,7 +122,10 @@ CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
   reravor::PresetName(*c, row->name);
   switch (type) {
     case 104: o.StateFlagB = 0; break;
-    case 215: o.AuxTimer = {}; break;
+    case 215:
+      c->AreaSkillState = 0;
+      o.AuxTimer = {};
+      break;
     case 217:
     case 218:
       o.SavedPosition[2] = o.Position[2];
@@ -164,14 +204,49 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
 void UpdateSiegeCharacter(CHARACTER& c, OBJECT& o) {
   if (!InSiege()) return;
   switch (c.MonsterIndex) {
-    case 216: o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + 200.0f; break;
+    case 216: {
+      o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + 200.0f;
+      const bool on = o.Buffs.HasBuff(kCrownSwitchBuff);
+      SwitchByte(c) = on ? 1 : 0;
+      SetSiegeCrownSwitch(on);
+      break;
+    }
     case 277: NoteSiegeGateSeen(); break;
     case 278:
       if (c.ViewportFlag == 0x80) NoteSiegeLifeStone(o.Position[0], o.Position[1]);
       break;
-    case 283: o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden; break;
+    case 283:
+      o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden;
+      SwitchByte(c) = IsSiegeBattleOn() ? 1 : 0;
+      break;
+    case 286:
+    case 287: UpdateLiftGate(o); break;
     default: break;
   }
+}
+
+bool IsPlayerNearObject(const OBJECT& o, int mode, float range) {
+  for (int i = 0; i < kMaxCharacters; ++i) {
+    const CHARACTER* c = GetCharacter(i);
+    if (c == nullptr) continue;
+    const OBJECT& p = c->Object;
+    if (p.Kind != 1 || p.Type != MODEL_PLAYER || p.Visible == 0) continue;
+    const float dx = o.Position[0] - p.Position[0];
+    const float dy = o.Position[1] - p.Position[1];
+    switch (mode) {
+      case 0:
+        if (dx < range && dy < 100.0f) return true;
+        break;
+      case 1:
+        if (std::fabs(dx) < 1.0f && dy > 0.0f && dy < range) return true;
+        break;
+      case 2:
+        if (std::sqrt(dx * dx + dy * dy) < range) return true;
+        break;
+      default: return false;
+    }
+  }
+  return false;
 }
 
 bool SetSiegeCharacterBounds(CHARACTER& c, int model) {
@@ -209,6 +284,8 @@ bool SiegeMonsterStandAction(CHARACTER& c, OBJECT& o) {
         case 5:
           stand(4);
           o.AuxByte = 1;
+          LiftCountdown(o) = kLiftOpenTicks;
+          SetSiegeGatePassage(kPassageRaised);
           return true;
         default: return false;
       }

@@ -8,8 +8,13 @@
 namespace qx::world {
 
 // The per-frame behaviour of a siege character (the gate and life stone
-// notes, the crown's height, the statue's battle look).
+// notes, the crown's height and switch, the statue's battle look, the lift
+// gates rising for a player in front).
 void UpdateSiegeCharacter(CHARACTER& character, OBJECT& object);
+// A visible player stands near the object: mode 0 within the range west and
+// less than 100 south of it, mode 1 straight in front (south) within the
+// range, mode 2 within the range all round.
+bool IsPlayerNearObject(const OBJECT& object, int mode, float range);
 // The stone fragments of a struck statue, the waves and debris of a struck
 // closed gate; nothing for other targets.
 void SiegeStructureHitEffects(OBJECT& target);

@@ -1,12 +1,14 @@
 #include "world/maps/special/SiegeWorldModule.h"
 
+#include <cmath>
+
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include <cmath>
 
 #include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterNeighbours.h"
@@ -16,6 +18,7 @@
 #include "world/maps/SiegeState.h"
 #include "world/maps/event/ReravorModuleKit.h"
 #include "world/maps/special/SiegeMonsters.h"
+#include "world/maps/special/SiegeWalls.h"
 
 namespace qx::world {
 
@@ -26,6 +29,7 @@ using client::Rand;
 constexpr int kHidden = -2;
 constexpr int kShown = -1;
 constexpr int kGateObject = 854;
+constexpr int kTowerGatePlane = 478;
 constexpr char kPeaceTrack[] = "data\\music\\castle.mp3";
 constexpr char kBattleTrack[] = "data\\music\\charge.mp3";
 constexpr float kMusicPeriodSeconds = 1800.0f;
@@ -48,11 +52,24 @@ void Flicker(OBJECT& o) {
 
 void ShowInBattle(OBJECT& o) { o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden; }
 
+bool IsBreakableWall(int t) { return t == 7 || t == 10 || t == 13 || t == 14 || (t >= 61 && t <= 64); }
+
 bool SetupObject(OBJECT& o) {
   if (!InSiege()) return false;
+  if (IsBreakableWall(o.Type)) {
+    WallDamageState(o) = kWallIntact;
+    WallBreakable(o) = 1;
+  }
   switch (o.Type) {
+    case 8:
+    case 9: WallDamageState(o) = kWallIntact; break;
     case 19: o.Scale = 1.0f; break;
     case 39: o.HiddenMesh = kHidden; break;
+    // A phase of its own for the banner's glow.
+    case 41: WallDamage(o) = static_cast<float>(Rand() % 1000) * 0.01f; break;
+    case 77:
+    case 84: RegisterInteractiveObject(&o); break;
+    case 79: GetEffectSpawner().SpawnEffect(kTowerGatePlane, o.Position, o.Angle, o.Light, 0, &o); break;
     case kGateObject:
       ShowInBattle(o);
       o.Scale = 1.0f;
@@ -85,8 +102,7 @@ bool UpdateObject(OBJECT& o) {
       break;
     case 66:
       o.HiddenMesh = kHidden;
-      // The crown's switch is not kept yet: in a battle the banner shows.
-      if (battle) {
+      if (battle && !SiegeCrownSwitchOn()) {
         o.HiddenMesh = kShown;
         o.BlendMeshTexCoordV = static_cast<float>(t * 0.001);
       }
@@ -99,6 +115,7 @@ bool UpdateObject(OBJECT& o) {
 
 bool UpdateObjectAmbient(OBJECT& o, int32_t&, int32_t&) {
   if (!InSiege()) return false;
+  if (o.Type >= 61 && o.Type <= 64) UpdateSiegeWall(o);
   if (o.Type == 81 || o.Type == 83) {
     o.BlendMesh = 1;
     o.BlendMeshLight = 1.0f;
@@ -133,6 +150,7 @@ void ApplySiegeObjectVisibility(OBJECT& o) {
 }
 
 void LoadSiegeWorldObjects(const std::function<void()>& sendEntryRequest) {
+  SetSiegeGatePassage(0);
   SetSiegeMusicTimer(0.0f);
   if (sendEntryRequest) sendEntryRequest();
   MonsterCreationServices().OpenMonsterModel(77);

@@ -154,6 +154,68 @@ TEST_F(SiegeMonstersTest, AStruckClosedGateThrowsDebrisAndAnOpenOneNothing) {
   EXPECT_TRUE(spawner_.records.empty());
 }
 
+CHARACTER& PlayerAt(int index, float x, float y) {
+  CHARACTER& c = *GetCharacter(index);
+  c.Object.Live = 1;
+  c.Object.Kind = 1;
+  c.Object.Type = MODEL_PLAYER;
+  c.Object.Visible = 1;
+  c.Object.Position[0] = x;
+  c.Object.Position[1] = y;
+  return c;
+}
+
+TEST_F(SiegeMonstersTest, APlayerIsNearByEachModesRule) {
+  OBJECT gate;
+  gate.Position[0] = 1000.0f;
+  gate.Position[1] = 1000.0f;
+  const struct {
+    float x, y;
+    int mode;
+    bool near;
+  } kCases[] = {
+      {1000.0f, 700.0f, 1, true},   {1000.0f, 400.0f, 1, false}, {1000.0f, 1200.0f, 1, false},
+      {1005.0f, 700.0f, 1, false},  {700.0f, 950.0f, 0, true},   {300.0f, 950.0f, 0, false},
+      {700.0f, 800.0f, 0, false},   {1400.0f, 1400.0f, 2, false}, {1200.0f, 1200.0f, 2, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " mode " << c.mode);
+    CHARACTER& player = PlayerAt(7, c.x, c.y);
+    EXPECT_EQ(IsPlayerNearObject(gate, c.mode, 500.0f), c.near);
+    player.Object.Visible = 0;
+    EXPECT_FALSE(IsPlayerNearObject(gate, c.mode, 500.0f)) << "only visible players count";
+  }
+}
+
+TEST_F(SiegeMonstersTest, LiftGatesRiseForAPlayerInFrontAndComeDownAfterTheCountdown) {
+  test::ScopedModel first(854, 6, 10), second(853, 6, 10);
+  CHARACTER& near = *ChainCreateMonster(287, 10, 10, 320);
+  CHARACTER& far = *ChainCreateMonster(286, 90, 90, 321);
+  near.MonsterIndex = 287;
+  far.MonsterIndex = 286;
+  CHARACTER& player = PlayerAt(9, near.Object.Position[0], near.Object.Position[1] - 200.0f);
+  UpdateSiegeCharacter(near, near.Object);
+  EXPECT_EQ(near.Object.CurrentAction, 4);
+  EXPECT_EQ(SiegeGatePassage(), 2);
+  UpdateSiegeCharacter(far, far.Object);
+  EXPECT_EQ(far.Object.CurrentAction, 4) << "one raised gate raises the others";
+  player.Object.Visible = 0;
+  int frames = 0;
+  while (near.Object.CurrentAction == 4 && frames < 400) {
+    UpdateSiegeCharacter(near, near.Object);
+    ++frames;
+  }
+  EXPECT_EQ(near.Object.CurrentAction, 0);
+  EXPECT_GE(frames, 299) << "the countdown runs out first";
+  EXPECT_LE(frames, 302);
+  EXPECT_EQ(SiegeGatePassage(), 0);
+  UpdateSiegeCharacter(far, far.Object);
+  EXPECT_EQ(far.Object.CurrentAction, 0) << "with the passage closed the other gate comes down";
+  player.Object.Visible = 1;
+  for (int frame = 0; frame < 700; ++frame) UpdateSiegeCharacter(near, near.Object);
+  EXPECT_EQ(near.Object.CurrentAction, 4) << "it stays up while the player stands in front";
+}
+
 class SiegeKnockBackTest : public test::FreshPool {
  protected:
   test::RecordingNeighbours neighbours_;
