@@ -10,13 +10,16 @@
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
+#include "world/TerrainCamera.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/StanceActions.h"
+#include "world/fx/WeatherParticle.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/SiegeDistantBattle.h"
 #include "world/maps/special/SiegeMonsters.h"
 #include "world/maps/special/SiegeWalls.h"
 
@@ -138,6 +141,36 @@ bool UpdateWorldAmbient(int32_t&, int32_t) {
   if (IsSiegeBattleOn() && Rand() % 10 == 0)
     for (int id = 483; id <= 487; ++id)
       if (Rand() % 100 == 0) reravor::PlaySound(id);
+  if (IsSiegeBattleOn() && Hero != nullptr && reravor::IsLogicTick()) {
+    const float* h = Hero->Object.Position;
+    SpawnSiegeDistantBattle(h[0], static_cast<int>(h[1] / 100.0f), CharacterNeighbours().MainSceneFrameCounter());
+  }
+  return true;
+}
+
+// Embers blown past the hero: in the siege world only while a battle runs
+// inside the castle grounds; world 55 always, from higher up.
+bool CreateWeather(WeatherParticle& p) {
+  const bool ash = reravor::CurrentWorld() == 55;
+  if (Hero == nullptr || (!ash && !InSiege())) return false;
+  const float* h = Hero->Object.Position;
+  if (!ash && (!IsSiegeBattleOn() || h[0] < 4700.0f || h[0] > 14800.0f || h[1] < 5300.0f || h[1] > 23900.0f))
+    return false;
+  p.Type = 32239;
+  p.Scale = static_cast<float>(Rand() % 50) / 100.0f + 0.5f;
+  p.Position[0] = h[0] + static_cast<float>(Rand() % 1600 - 800);
+  p.Position[1] = h[1] + static_cast<float>(Rand() % 1400 - 500);
+  p.Position[2] = h[2] + 50.0f + static_cast<float>(Rand() % (ash ? 1000 : 300));
+  for (int i = 0; i < 3; ++i) p.StartPosition[i] = p.Position[i];
+  float vx = -static_cast<float>(Rand() % 64 + 64) * 0.1f;
+  if (p.Position[1] < GetTerrainCameraState().position[1] + 400.0f) vx = 3.2f - vx;
+  p.Velocity[0] = vx;
+  p.Velocity[1] = static_cast<float>(Rand() % 32 - 16) * 0.1f;
+  p.Velocity[2] = static_cast<float>(Rand() % 32 - 16) * 0.1f;
+  p.Spin[0] = static_cast<float>(Rand() % 16 - 8) * 0.1f;
+  p.Spin[1] = static_cast<float>(Rand() % 64 - 32) * 0.1f;
+  p.Spin[2] = static_cast<float>(Rand() % 16 - 8) * 0.1f;
+  reravor::Set(p.Light, 1.0f, 0.0f, 0.0f);
   return true;
 }
 
@@ -202,6 +235,7 @@ WorldModuleHooks SiegeWorldModuleHooks() {
   hooks.updateObject = UpdateObject;
   hooks.updateObjectAmbient = UpdateObjectAmbient;
   hooks.updateWorldAmbient = UpdateWorldAmbient;
+  hooks.createWeather = CreateWeather;
   AddSiegeMonsterHooks(hooks);
   return hooks;
 }
