@@ -1,4 +1,5 @@
 #include "world/maps/special/SiegeMonsters.h"
+#include "world/maps/special/SiegeStoneGauges.h"
 
 #include <cmath>
 #include <cstring>
@@ -69,9 +70,6 @@ constexpr int kLiftOpenTicks = 300;
 constexpr uint8_t kPassageRaised = 2;
 constexpr float kLiftReach = 500.0f;
 
-// The on/off state of the crown, its switches, the statue, the guard tower
-// and the check floors.
-uint8_t& SwitchByte(CHARACTER& c) { return c.AreaSkillState; }
 int32_t& LiftCountdown(OBJECT& o) { return o.Phase; }
 
 // A lift gate rises while a player stands in front of it (or another gate is
@@ -123,7 +121,7 @@ CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
   switch (type) {
     case 104: o.StateFlagB = 0; break;
     case 215:
-      c->AreaSkillState = 0;
+      SiegeSwitchByte(*c) = 0;
       o.AuxTimer = {};
       break;
     case 217:
@@ -207,17 +205,18 @@ void UpdateSiegeCharacter(CHARACTER& c, OBJECT& o) {
     case 216: {
       o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + 200.0f;
       const bool on = o.Buffs.HasBuff(kCrownSwitchBuff);
-      SwitchByte(c) = on ? 1 : 0;
+      SiegeSwitchByte(c) = on ? 1 : 0;
       SetSiegeCrownSwitch(on);
       break;
     }
     case 277: NoteSiegeGateSeen(); break;
     case 278:
       if (c.ViewportFlag == 0x80) NoteSiegeLifeStone(o.Position[0], o.Position[1]);
+      QueueSiegeStoneGauge(c);
       break;
     case 283:
       o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden;
-      SwitchByte(c) = IsSiegeBattleOn() ? 1 : 0;
+      SiegeSwitchByte(c) = IsSiegeBattleOn() ? 1 : 0;
       break;
     case 286:
     case 287: UpdateLiftGate(o); break;
@@ -324,6 +323,7 @@ void AddSiegeMonsterHooks(WorldModuleHooks& hooks) {
   hooks.attackEffect = AttackEffect;
   hooks.monsterActionStart = MonsterActionStart;
   hooks.updateMonsterVisual = UpdateMonsterVisual;
+  AddSiegeMonsterLookHooks(hooks);
 }
 
 }  // namespace qx::world

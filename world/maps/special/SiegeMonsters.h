@@ -3,6 +3,8 @@
 // effects, per-frame behaviour, glows and the effects when struck.
 #pragma once
 
+#include <cstdint>
+
 #include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
@@ -26,6 +28,22 @@ bool SetSiegeCharacterBounds(CHARACTER& character, int model);
 // buff 13) and the lift gates; false for other monsters.
 bool SiegeMonsterStandAction(CHARACTER& character, OBJECT& object);
 
+// The on/off state of the crown, its switches, the statue, the guard tower
+// and the check floors.
+uint8_t& SiegeSwitchByte(CHARACTER& character);
+
+// Two turning rings on the ground that pulse: mode 128 darkens the ground
+// (subtract), any other mode adds the colour.
+void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,
+                              const float colour[3]);
+// The catapult with its stone, the barrier's water, the life stone by its
+// build level, the breaking gate and statue; false for other models and
+// outside the siege world.
+bool RenderSiegeMonsterMesh(OBJECT& object, assets::BMD& model);
+
+// The glows and ground rings of the guard tower, statue, life stone and check
+// floors.
+void AddSiegeMonsterLookHooks(WorldModuleHooks& hooks);
 void AddSiegeMonsterHooks(WorldModuleHooks& hooks);
 
 }  // namespace qx::world

@@ -236,6 +236,7 @@ WorldModuleHooks SiegeWorldModuleHooks() {
   hooks.updateObjectAmbient = UpdateObjectAmbient;
   hooks.updateWorldAmbient = UpdateWorldAmbient;
   hooks.createWeather = CreateWeather;
+  AddSiegeSceneryDrawingHooks(hooks);
   AddSiegeMonsterHooks(hooks);
   return hooks;
 }
