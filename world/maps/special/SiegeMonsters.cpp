@@ -65,6 +65,7 @@ const SiegeRow* RowOf(int type) {
 }
 
 constexpr int kCrownSwitchBuff = 20;
+constexpr int kGateOpenBuff = 13;
 // The lift gates: the active byte is AuxByte, the countdown Phase.
 constexpr int kLiftOpenTicks = 300;
 constexpr uint8_t kPassageRaised = 2;
@@ -193,6 +194,9 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
       return true;
     }
     case 856: o.Angle[2] = 45.0f; return true;
+    case 1231:
+      o.HiddenMesh = IsSiegeBattleOn() && !SiegeCrownSwitchOn() ? kHidden : kShown;
+      return false;
     default: return false;
   }
 }
@@ -273,7 +277,12 @@ bool SiegeMonsterStandAction(CHARACTER& c, OBJECT& o) {
   switch (c.MonsterIndex) {
     case 221:
     case 222: SetObjectAction(o, 0, 1); return true;
-    case 277: SetObjectAction(o, o.Buffs.HasBuff(13) ? 2 : 0, 1); return true;
+    case 277: {
+      const bool open = o.Buffs.HasBuff(kGateOpenBuff);
+      SiegeSwitchByte(c) = open ? 0 : 1;
+      SetObjectAction(o, open ? 2 : 0, 1);
+      return true;
+    }
     case 286:
     case 287:
       switch (o.CurrentAction) {
@@ -305,7 +314,7 @@ void SiegeStructureHitEffects(OBJECT& o) {
       fx.SpawnEffect(436, p, o.Angle, o.Light, 0, nullptr);
     }
   } else if (o.Type == 850) {
-    if (o.Buffs.HasBuff(13)) return;
+    if (o.Buffs.HasBuff(kGateOpenBuff)) return;
     if (Hero == nullptr || (!Hero->Object.Buffs.HasBuff(10) && !Hero->Object.Buffs.HasBuff(11))) {
       const float waves[3] = {o.Position[0] + 60.0f, o.Position[1] - 100.0f, o.Position[2] + 150.0f};
       fx.SpawnEffect(445, waves, o.Angle, o.Light, 6, nullptr);

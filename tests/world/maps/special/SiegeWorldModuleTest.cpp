@@ -133,9 +133,11 @@ TEST_F(SiegeMonstersTest, TheCastleGateStandsOpenOnlyWithItsBuffAndKeepsItsBound
   EXPECT_FLOAT_EQ(gate.Object.BoundingBoxMax[2], 300.0f);
   EXPECT_TRUE(CharacterNeighbours().MapModuleIdleHook(gate, gate.Object) == 1);
   EXPECT_EQ(gate.Object.CurrentAction, 0);
+  EXPECT_EQ(SiegeSwitchByte(gate), 1) << "closed";
   gate.Object.Buffs.RegisterBuff(13);
   CharacterNeighbours().MapModuleIdleHook(gate, gate.Object);
   EXPECT_EQ(gate.Object.CurrentAction, 2);
+  EXPECT_EQ(SiegeSwitchByte(gate), 0);
   GetMapManager().WorldActive = 31;
   EXPECT_EQ(CharacterNeighbours().MapModuleIdleHook(gate, gate.Object), 0);
 }
@@ -152,6 +154,25 @@ TEST_F(SiegeMonstersTest, AStruckClosedGateThrowsDebrisAndAnOpenOneNothing) {
   gate.Buffs.RegisterBuff(13);
   SiegeStructureHitEffects(gate);
   EXPECT_TRUE(spawner_.records.empty());
+}
+
+TEST_F(SiegeMonstersTest, TheCrownHidesInABattleUntilItsSwitchIsHeld) {
+  test::ScopedModel model(1231, 2, 4);
+  CHARACTER& crown = *ChainCreateMonster(216, 20, 20, 330);
+  crown.MonsterIndex = 216;
+  const struct {
+    bool battle, switchHeld;
+    int hidden;
+  } kCases[] = {{false, false, -1}, {true, false, -2}, {true, true, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.battle << c.switchHeld);
+    SetSiegeBattleState(c.battle);
+    if (c.switchHeld) crown.Object.Buffs.RegisterBuff(20);
+    UpdateSiegeCharacter(crown, crown.Object);
+    EXPECT_EQ(SiegeCrownSwitchOn(), c.switchHeld);
+    ChainUpdateMonsterVisual(crown, crown.Object, model.Model());
+    EXPECT_EQ(crown.Object.HiddenMesh, c.hidden);
+  }
 }
 
 CHARACTER& PlayerAt(int index, float x, float y) {
