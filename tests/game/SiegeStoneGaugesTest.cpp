@@ -5,9 +5,8 @@
 #include "game/NoticeDrawing.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/maps/special/SiegeTestWorld.h"
 #include "world/CharacterPool.h"
-#include "world/maps/MapManager.h"
-#include "world/maps/SiegeState.h"
 #include "world/maps/special/SiegeMonsters.h"
 
 namespace qx::game {
@@ -17,13 +16,10 @@ class SiegeStoneGaugesTest : public test::FreshPool {
  protected:
   void SetUp() override {
     FreshPool::SetUp();
-    world::ResetSiegeState();
-    world::GetMapManager().WorldActive = 30;
     ui::SetKitDrawLayer(&draw_);
   }
   void TearDown() override {
     ui::SetKitDrawLayer(nullptr);
-    world::GetMapManager().WorldActive = -1;
     FreshPool::TearDown();
   }
   // The filled part is the last of each gauge's four rectangles.
@@ -34,6 +30,7 @@ class SiegeStoneGaugesTest : public test::FreshPool {
       if (call.kind == "rect" && ++rect % 4 == 0) fills.push_back(call.w);
     return fills;
   }
+  test::SiegeWorldScope siege_;
   ui::kittest::RecordingDrawLayer draw_;
 };
 

@@ -155,6 +155,19 @@ void Break(OBJECT& o, assets::BMD& m, int sound, int debris) {
 
 uint8_t& SiegeSwitchByte(CHARACTER& c) { return c.AreaSkillState; }
 
+void RenderSiegeChromePasses(OBJECT& o, assets::BMD& m, int mesh) {
+  auto pass = [&](int flags, int texture) {
+    if (mesh < 0) ObjectBody(o, m, flags, texture);
+    else ObjectMesh(o, m, mesh, flags, texture);
+  };
+  pass(2, -1);
+  m.SetBodyLight(0.3f, 0.3f, 0.3f);
+  pass(68, kChrome);
+  m.SetBodyLight(0.2f, 0.2f, 0.5f);
+  pass(72, kChrome);
+  m.SetBodyLight(1.0f, 1.0f, 1.0f);
+}
+
 void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,
                               const float colour[3]) {
   namespace gfx = client::graphics;
@@ -204,12 +217,7 @@ bool RenderSiegeMonsterMesh(OBJECT& o, assets::BMD& m) {
         return true;
       }
       o.HiddenMesh = -1;
-      ObjectBody(o, m, 2);
-      m.SetBodyLight(0.3f, 0.3f, 0.3f);
-      ObjectBody(o, m, 68, kChrome);
-      m.SetBodyLight(0.2f, 0.2f, 0.5f);
-      ObjectBody(o, m, 72, kChrome);
-      m.SetBodyLight(1.0f, 1.0f, 1.0f);
+      RenderSiegeChromePasses(o, m, -1);
       return true;
     default: return false;
   }

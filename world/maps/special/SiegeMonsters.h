@@ -36,6 +36,9 @@ uint8_t& SiegeSwitchByte(CHARACTER& character);
 // (subtract), any other mode adds the colour.
 void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,
                               const float colour[3]);
+// The textured pass and two chrome shines (grey, then blue) over one mesh,
+// or over the whole body for a negative mesh; the body light ends at 1.
+void RenderSiegeChromePasses(OBJECT& object, assets::BMD& model, int mesh);
 // The catapult with its stone, the barrier's water, the life stone by its
 // build level, the breaking gate and statue; false for other models and
 // outside the siege world.

@@ -26,7 +26,6 @@ using reravor::ObjectBody;
 using reravor::ObjectMesh;
 
 constexpr int kInterfaceMap = 31196;
-constexpr int kChrome = 32042;
 constexpr int kTrueFire = 32283;
 constexpr int kSmoke = 32101;
 constexpr int kWaterfall5 = 32291;
@@ -38,21 +37,6 @@ constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 bool InSiege() { return GetMapManager().IsSiegeWorld(-1); }
 double Time() { return client::WorldTimeMs; }
 float TimeMod(int64_t m) { return static_cast<float>(static_cast<int64_t>(Time()) % m); }
-
-// The chrome shine over a wall: a grey pass and a blue one.
-void ChromePasses(OBJECT& o, assets::BMD& m, int mesh) {
-  auto pass = [&](int flags) {
-    if (mesh < 0) ObjectBody(o, m, flags, kChrome);
-    else ObjectMesh(o, m, mesh, flags, kChrome);
-  };
-  if (mesh < 0) ObjectBody(o, m, 2);
-  else ObjectMesh(o, m, mesh, 2);
-  m.SetBodyLight(0.3f, 0.3f, 0.3f);
-  pass(68);
-  m.SetBodyLight(0.2f, 0.2f, 0.5f);
-  pass(72);
-  m.SetBodyLight(1.0f, 1.0f, 1.0f);
-}
 
 bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int) {
   if (!InSiege()) return false;
@@ -72,7 +56,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int) {
       m.StreamMesh = 255;
       return true;
     case 19:
-      ChromePasses(o, m, battle ? 3 : -1);
+      RenderSiegeChromePasses(o, m, battle ? 3 : -1);
       return true;
     case 50:
     case 83:

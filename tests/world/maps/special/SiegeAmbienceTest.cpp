@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/maps/special/SiegeTestWorld.h"
 #include "world/CharacterPool.h"
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/MapManager.h"
@@ -97,21 +98,12 @@ TEST_F(SiegeDistantBattleTest, AVolleyIsAnEvenRowOfArrowsSixtyApart) {
 
 class SiegeEmbersTest : public test::FreshPool {
  protected:
-  void SetUp() override {
-    FreshPool::SetUp();
-    ResetSiegeState();
-    GetMapManager().WorldActive = 30;
-  }
-  void TearDown() override {
-    ResetSiegeState();
-    GetMapManager().WorldActive = -1;
-    FreshPool::TearDown();
-  }
   void HeroAt(float x, float y) {
     Hero->Object.Position[0] = x;
     Hero->Object.Position[1] = y;
     Hero->Object.Position[2] = 100.0f;
   }
+  test::SiegeWorldScope siege_;
 };
 
 TEST_F(SiegeEmbersTest, EmbersBlowOnlyInsideTheCastleGroundsDuringABattle) {

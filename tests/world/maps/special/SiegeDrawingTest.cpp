@@ -8,6 +8,7 @@
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/maps/special/SiegeTestWorld.h"
 #include "world/CharacterPool.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
@@ -19,21 +20,12 @@ namespace {
 
 class SiegeDrawingTest : public test::FreshPool {
  protected:
-  void SetUp() override {
-    FreshPool::SetUp();
-    ResetSiegeState();
-    GetMapManager().WorldActive = 30;
-  }
-  void TearDown() override {
-    ResetSiegeState();
-    GetMapManager().WorldActive = -1;
-    FreshPool::TearDown();
-  }
   std::vector<int> DrawnMeshes() const {
     std::vector<int> meshes;
     for (const test::RecordedPass& p : target_.Draws()) meshes.push_back(p.kind == test::RecordedPass::kBody ? 99 : p.mesh);
     return meshes;
   }
+  test::SiegeWorldScope siege_;
   test::RecordingMeshDrawTarget target_;
   test::RecordingEffectSpawner spawner_;
   test::RecordingSounds sounds_;

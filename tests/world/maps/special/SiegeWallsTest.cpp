@@ -5,6 +5,7 @@
 
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
+#include "tests/world/maps/special/SiegeTestWorld.h"
 #include "world/ObjectBlocks.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
@@ -16,16 +17,8 @@ namespace {
 
 class SiegeWallsTest : public ::testing::Test {
  protected:
-  SiegeWallsTest() {
-    ResetSiegeState();
-    ClearObjectBlocks();
-    GetMapManager().WorldActive = 30;
-  }
-  ~SiegeWallsTest() override {
-    ClearObjectBlocks();
-    ResetSiegeState();
-    GetMapManager().WorldActive = -1;
-  }
+  SiegeWallsTest() { ClearObjectBlocks(); }
+  ~SiegeWallsTest() override { ClearObjectBlocks(); }
   OBJECT& Place(int type, float x, float y, float z) {
     const float at[3] = {x, y, z};
     const float noTurn[3] = {0.0f, 0.0f, 0.0f};
@@ -34,6 +27,7 @@ class SiegeWallsTest : public ::testing::Test {
     o->HiddenMesh = -1;
     return *o;
   }
+  test::SiegeWorldScope siege_;
   test::RecordingEffectSpawner spawner_;
   test::RecordingSounds sounds_;
 };

@@ -7,6 +7,7 @@
 #include "tests/support/QuietMonsterModels.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/maps/special/SiegeTestWorld.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
 #include "world/character/CharacterNeighbours.h"
@@ -22,16 +23,9 @@ namespace {
 
 class SiegeWorldModuleTest : public ::testing::Test {
  protected:
-  SiegeWorldModuleTest() {
-    ResetSiegeState();
-    ClearObjectBlocks();
-    GetMapManager().WorldActive = 30;
-  }
-  ~SiegeWorldModuleTest() override {
-    ClearObjectBlocks();
-    ResetSiegeState();
-    GetMapManager().WorldActive = -1;
-  }
+  SiegeWorldModuleTest() { ClearObjectBlocks(); }
+  ~SiegeWorldModuleTest() override { ClearObjectBlocks(); }
+  test::SiegeWorldScope siege_;
   test::QuietMonsterModels models_;
 };
 
@@ -91,16 +85,7 @@ TEST_F(SiegeWorldModuleTest, TheMusicIsChosenOnceUntilTheFlagChanges) {
 
 class SiegeMonstersTest : public test::FreshPool {
  protected:
-  void SetUp() override {
-    FreshPool::SetUp();
-    GetMapManager().WorldActive = 30;
-    ResetSiegeState();
-  }
-  void TearDown() override {
-    ResetSiegeState();
-    GetMapManager().WorldActive = -1;
-    FreshPool::TearDown();
-  }
+  test::SiegeWorldScope siege_;
   test::QuietMonsterModels models_;
   test::RecordingEffectSpawner spawner_;
 };
