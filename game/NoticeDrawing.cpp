@@ -6,6 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "game/Notices.h"
+#include "game/SiegeStoneGaugeDrawing.h"
 #include "net/answers/SiegeBattleAnswers.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -31,6 +32,7 @@ int g_frames = 0;
 }  // namespace
 
 void RenderNotices() {
+  DrawSiegeStoneGauges();
   if (world::Hero != nullptr) network::ReleaseCrownSwitchUsersAway(world::Hero->PositionX, world::Hero->PositionY);
   const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;

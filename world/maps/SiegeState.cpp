@@ -28,6 +28,8 @@ constexpr SiegeCell kGateCells[] = {{67, 114}, {93, 114}, {119, 114}, {81, 161},
 struct SiegeState {
   bool battleOn = false;
   float musicTimer = 0.0f;
+  uint8_t gatePassage = 0;
+  bool crownSwitch = false;
   bool gateSeen = false;
   float lifeStone[2] = {0.0f, 0.0f};
 };
@@ -92,6 +94,10 @@ void SetSiegeBattleState(bool on) {
 
 float SiegeMusicTimer() { return State().musicTimer; }
 void SetSiegeMusicTimer(float ms) { State().musicTimer = ms; }
+uint8_t SiegeGatePassage() { return State().gatePassage; }
+void SetSiegeGatePassage(uint8_t state) { State().gatePassage = state; }
+bool SiegeCrownSwitchOn() { return State().crownSwitch; }
+void SetSiegeCrownSwitch(bool on) { State().crownSwitch = on; }
 
 bool IsSameSiegeSide(uint8_t a, uint8_t b) {
   const auto pair = [](uint8_t mark) {

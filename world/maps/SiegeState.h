@@ -22,6 +22,12 @@ void SetSiegeBattleState(bool on);
 // The time the siege music was last chosen; 0 asks for a choice.
 float SiegeMusicTimer();
 void SetSiegeMusicTimer(float ms);
+// The lift gates' passage: 0 all down, 2 one of them raised.
+uint8_t SiegeGatePassage();
+void SetSiegeGatePassage(uint8_t state);
+// The crown carries its switch buff (20); the banners and the crown read it.
+bool SiegeCrownSwitchOn();
+void SetSiegeCrownSwitch(bool on);
 
 // Both marks lie in one pair of allied sides: {6, 9}, {7, 10}, {8, 11} or {12, 13}.
 bool IsSameSiegeSide(uint8_t a, uint8_t b);

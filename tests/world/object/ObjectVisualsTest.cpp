@@ -163,13 +163,13 @@ TEST_F(ObjectVisualsTest, WorldEightSmokeFollowsItsTimeWindow) {
 
 TEST_F(ObjectVisualsTest, WorldsWithoutRulesAskTheMapModulesThenMapProcess) {
   auto process = std::make_shared<VisualMap>();
-  g_MapProcess = testing::SingleMapProcess(process, {1, 5, 7, 30, 131, 133, 200});
+  g_MapProcess = testing::SingleMapProcess(process, {1, 5, 7, 44, 131, 133, 200});
   std::vector<int> asked;
   GetObjectHookChains().visual = {[&](OBJECT& o, assets::BMD&) {
     asked.push_back(o.Type);
     return o.Type == 7;
   }};
-  for (int world : {1, 5, 7, 30, 131, 133, 200}) {
+  for (int world : {1, 5, 7, 44, 131, 133, 200}) {
     SCOPED_TRACE(world);
     asked.clear();
     process->types.clear();

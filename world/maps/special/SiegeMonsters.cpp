@@ -1,4 +1,5 @@
 #include "world/maps/special/SiegeMonsters.h"
+#include "world/maps/special/SiegeStoneGauges.h"
 
 #include <cmath>
 #include <cstring>
@@ -63,6 +64,41 @@ const SiegeRow* RowOf(int type) {
   return nullptr;
 }
 
+constexpr int kCrownSwitchBuff = 20;
+constexpr int kGateOpenBuff = 13;
+// The lift gates: the active byte is AuxByte, the countdown Phase.
+constexpr int kLiftOpenTicks = 300;
+constexpr uint8_t kPassageRaised = 2;
+constexpr float kLiftReach = 500.0f;
+
+int32_t& LiftCountdown(OBJECT& o) { return o.Phase; }
+
+// A lift gate rises while a player stands in front of it (or another gate is
+// up) and comes down once its countdown ran out with nobody in front.
+void UpdateLiftGate(OBJECT& o) {
+  int32_t& countdown = LiftCountdown(o);
+  if (o.AuxByte == 0) {
+    countdown = 0;
+    if (IsPlayerNearObject(o, 1, kLiftReach) || SiegeGatePassage() == kPassageRaised) {
+      SetObjectAction(o, 4, 1);
+      o.AuxByte = 1;
+      SetSiegeGatePassage(kPassageRaised);
+      countdown = kLiftOpenTicks;
+    }
+  }
+  if (o.CurrentAction != 5 && o.AuxByte != 0 && (countdown < 0 || SiegeGatePassage() == 0)) {
+    if (IsPlayerNearObject(o, 1, kLiftReach)) {
+      countdown = kLiftOpenTicks - 1;
+      SetSiegeGatePassage(kPassageRaised);
+    } else {
+      SetObjectAction(o, 0, 1);
+      o.AuxByte = 0;
+      SetSiegeGatePassage(0);
+    }
+  }
+  --countdown;
+}
+
 void Aurora(OBJECT& o) { GetEffectSpawner().SpawnEffect(477, o.Position, o.Angle, o.Light, 0, &o); }
 
 CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
@@ -85,7 +121,10 @@ CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
   reravor::PresetName(*c, row->name);
   switch (type) {
     case 104: o.StateFlagB = 0; break;
-    case 215: o.AuxTimer = {}; break;
+    case 215:
+      SiegeSwitchByte(*c) = 0;
+      o.AuxTimer = {};
+      break;
     case 217:
     case 218:
       o.SavedPosition[2] = o.Position[2];
@@ -155,6 +194,9 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
       return true;
     }
     case 856: o.Angle[2] = 45.0f; return true;
+    case 1231:
+      o.HiddenMesh = IsSiegeBattleOn() && !SiegeCrownSwitchOn() ? kHidden : kShown;
+      return false;
     default: return false;
   }
 }
@@ -164,14 +206,50 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
 void UpdateSiegeCharacter(CHARACTER& c, OBJECT& o) {
   if (!InSiege()) return;
   switch (c.MonsterIndex) {
-    case 216: o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + 200.0f; break;
+    case 216: {
+      o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + 200.0f;
+      const bool on = o.Buffs.HasBuff(kCrownSwitchBuff);
+      SiegeSwitchByte(c) = on ? 1 : 0;
+      SetSiegeCrownSwitch(on);
+      break;
+    }
     case 277: NoteSiegeGateSeen(); break;
     case 278:
       if (c.ViewportFlag == 0x80) NoteSiegeLifeStone(o.Position[0], o.Position[1]);
+      QueueSiegeStoneGauge(c);
       break;
-    case 283: o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden; break;
+    case 283:
+      o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden;
+      SiegeSwitchByte(c) = IsSiegeBattleOn() ? 1 : 0;
+      break;
+    case 286:
+    case 287: UpdateLiftGate(o); break;
     default: break;
   }
+}
+
+bool IsPlayerNearObject(const OBJECT& o, int mode, float range) {
+  for (int i = 0; i < kMaxCharacters; ++i) {
+    const CHARACTER* c = GetCharacter(i);
+    if (c == nullptr) continue;
+    const OBJECT& p = c->Object;
+    if (p.Kind != 1 || p.Type != MODEL_PLAYER || p.Visible == 0) continue;
+    const float dx = o.Position[0] - p.Position[0];
+    const float dy = o.Position[1] - p.Position[1];
+    switch (mode) {
+      case 0:
+        if (dx < range && dy < 100.0f) return true;
+        break;
+      case 1:
+        if (std::fabs(dx) < 1.0f && dy > 0.0f && dy < range) return true;
+        break;
+      case 2:
+        if (std::sqrt(dx * dx + dy * dy) < range) return true;
+        break;
+      default: return false;
+    }
+  }
+  return false;
 }
 
 bool SetSiegeCharacterBounds(CHARACTER& c, int model) {
@@ -199,7 +277,12 @@ bool SiegeMonsterStandAction(CHARACTER& c, OBJECT& o) {
   switch (c.MonsterIndex) {
     case 221:
     case 222: SetObjectAction(o, 0, 1); return true;
-    case 277: SetObjectAction(o, o.Buffs.HasBuff(13) ? 2 : 0, 1); return true;
+    case 277: {
+      const bool open = o.Buffs.HasBuff(kGateOpenBuff);
+      SiegeSwitchByte(c) = open ? 0 : 1;
+      SetObjectAction(o, open ? 2 : 0, 1);
+      return true;
+    }
     case 286:
     case 287:
       switch (o.CurrentAction) {
@@ -209,6 +292,8 @@ bool SiegeMonsterStandAction(CHARACTER& c, OBJECT& o) {
         case 5:
           stand(4);
           o.AuxByte = 1;
+          LiftCountdown(o) = kLiftOpenTicks;
+          SetSiegeGatePassage(kPassageRaised);
           return true;
         default: return false;
       }
@@ -229,7 +314,7 @@ void SiegeStructureHitEffects(OBJECT& o) {
       fx.SpawnEffect(436, p, o.Angle, o.Light, 0, nullptr);
     }
   } else if (o.Type == 850) {
-    if (o.Buffs.HasBuff(13)) return;
+    if (o.Buffs.HasBuff(kGateOpenBuff)) return;
     if (Hero == nullptr || (!Hero->Object.Buffs.HasBuff(10) && !Hero->Object.Buffs.HasBuff(11))) {
       const float waves[3] = {o.Position[0] + 60.0f, o.Position[1] - 100.0f, o.Position[2] + 150.0f};
       fx.SpawnEffect(445, waves, o.Angle, o.Light, 6, nullptr);
@@ -247,6 +332,7 @@ void AddSiegeMonsterHooks(WorldModuleHooks& hooks) {
   hooks.attackEffect = AttackEffect;
   hooks.monsterActionStart = MonsterActionStart;
   hooks.updateMonsterVisual = UpdateMonsterVisual;
+  AddSiegeMonsterLookHooks(hooks);
 }
 
 }  // namespace qx::world

@@ -1,21 +1,27 @@
 #include "world/maps/special/SiegeWorldModule.h"
 
+#include <cmath>
+
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include <cmath>
 
 #include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
+#include "world/TerrainCamera.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/StanceActions.h"
+#include "world/fx/WeatherParticle.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/SiegeDistantBattle.h"
 #include "world/maps/special/SiegeMonsters.h"
+#include "world/maps/special/SiegeWalls.h"
 
 namespace qx::world {
 
@@ -26,6 +32,7 @@ using client::Rand;
 constexpr int kHidden = -2;
 constexpr int kShown = -1;
 constexpr int kGateObject = 854;
+constexpr int kTowerGatePlane = 478;
 constexpr char kPeaceTrack[] = "data\\music\\castle.mp3";
 constexpr char kBattleTrack[] = "data\\music\\charge.mp3";
 constexpr float kMusicPeriodSeconds = 1800.0f;
@@ -48,11 +55,24 @@ void Flicker(OBJECT& o) {
 
 void ShowInBattle(OBJECT& o) { o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden; }
 
+bool IsBreakableWall(int t) { return t == 7 || t == 10 || t == 13 || t == 14 || (t >= 61 && t <= 64); }
+
 bool SetupObject(OBJECT& o) {
   if (!InSiege()) return false;
+  if (IsBreakableWall(o.Type)) {
+    WallDamageState(o) = kWallIntact;
+    WallBreakable(o) = 1;
+  }
   switch (o.Type) {
+    case 8:
+    case 9: WallDamageState(o) = kWallIntact; break;
     case 19: o.Scale = 1.0f; break;
     case 39: o.HiddenMesh = kHidden; break;
+    // A phase of its own for the banner's glow.
+    case 41: WallDamage(o) = static_cast<float>(Rand() % 1000) * 0.01f; break;
+    case 77:
+    case 84: RegisterInteractiveObject(&o); break;
+    case 79: GetEffectSpawner().SpawnEffect(kTowerGatePlane, o.Position, o.Angle, o.Light, 0, &o); break;
     case kGateObject:
       ShowInBattle(o);
       o.Scale = 1.0f;
@@ -85,8 +105,7 @@ bool UpdateObject(OBJECT& o) {
       break;
     case 66:
       o.HiddenMesh = kHidden;
-      // The crown's switch is not kept yet: in a battle the banner shows.
-      if (battle) {
+      if (battle && !SiegeCrownSwitchOn()) {
         o.HiddenMesh = kShown;
         o.BlendMeshTexCoordV = static_cast<float>(t * 0.001);
       }
@@ -99,6 +118,7 @@ bool UpdateObject(OBJECT& o) {
 
 bool UpdateObjectAmbient(OBJECT& o, int32_t&, int32_t&) {
   if (!InSiege()) return false;
+  if (o.Type >= 61 && o.Type <= 64) UpdateSiegeWall(o);
   if (o.Type == 81 || o.Type == 83) {
     o.BlendMesh = 1;
     o.BlendMeshLight = 1.0f;
@@ -121,6 +141,36 @@ bool UpdateWorldAmbient(int32_t&, int32_t) {
   if (IsSiegeBattleOn() && Rand() % 10 == 0)
     for (int id = 483; id <= 487; ++id)
       if (Rand() % 100 == 0) reravor::PlaySound(id);
+  if (IsSiegeBattleOn() && Hero != nullptr && reravor::IsLogicTick()) {
+    const float* h = Hero->Object.Position;
+    SpawnSiegeDistantBattle(h[0], static_cast<int>(h[1] / 100.0f), CharacterNeighbours().MainSceneFrameCounter());
+  }
+  return true;
+}
+
+// Embers blown past the hero: in the siege world only while a battle runs
+// inside the castle grounds; world 55 always, from higher up.
+bool CreateWeather(WeatherParticle& p) {
+  const bool ash = reravor::CurrentWorld() == 55;
+  if (Hero == nullptr || (!ash && !InSiege())) return false;
+  const float* h = Hero->Object.Position;
+  if (!ash && (!IsSiegeBattleOn() || h[0] < 4700.0f || h[0] > 14800.0f || h[1] < 5300.0f || h[1] > 23900.0f))
+    return false;
+  p.Type = 32239;
+  p.Scale = static_cast<float>(Rand() % 50) / 100.0f + 0.5f;
+  p.Position[0] = h[0] + static_cast<float>(Rand() % 1600 - 800);
+  p.Position[1] = h[1] + static_cast<float>(Rand() % 1400 - 500);
+  p.Position[2] = h[2] + 50.0f + static_cast<float>(Rand() % (ash ? 1000 : 300));
+  for (int i = 0; i < 3; ++i) p.StartPosition[i] = p.Position[i];
+  float vx = -static_cast<float>(Rand() % 64 + 64) * 0.1f;
+  if (p.Position[1] < GetTerrainCameraState().position[1] + 400.0f) vx = 3.2f - vx;
+  p.Velocity[0] = vx;
+  p.Velocity[1] = static_cast<float>(Rand() % 32 - 16) * 0.1f;
+  p.Velocity[2] = static_cast<float>(Rand() % 32 - 16) * 0.1f;
+  p.Spin[0] = static_cast<float>(Rand() % 16 - 8) * 0.1f;
+  p.Spin[1] = static_cast<float>(Rand() % 64 - 32) * 0.1f;
+  p.Spin[2] = static_cast<float>(Rand() % 16 - 8) * 0.1f;
+  reravor::Set(p.Light, 1.0f, 0.0f, 0.0f);
   return true;
 }
 
@@ -133,6 +183,7 @@ void ApplySiegeObjectVisibility(OBJECT& o) {
 }
 
 void LoadSiegeWorldObjects(const std::function<void()>& sendEntryRequest) {
+  SetSiegeGatePassage(0);
   SetSiegeMusicTimer(0.0f);
   if (sendEntryRequest) sendEntryRequest();
   MonsterCreationServices().OpenMonsterModel(77);
@@ -184,6 +235,8 @@ WorldModuleHooks SiegeWorldModuleHooks() {
   hooks.updateObject = UpdateObject;
   hooks.updateObjectAmbient = UpdateObjectAmbient;
   hooks.updateWorldAmbient = UpdateWorldAmbient;
+  hooks.createWeather = CreateWeather;
+  AddSiegeSceneryDrawingHooks(hooks);
   AddSiegeMonsterHooks(hooks);
   return hooks;
 }

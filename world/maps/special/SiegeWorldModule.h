@@ -26,6 +26,13 @@ void LoadSiegeWorldObjects(const std::function<void()>& sendEntryRequest);
 void KnockBackHero(const float point[3], float range, int action);
 void KnockBackPlayers(const float point[3], float range, int action);
 
+// While a battle runs in the siege world: drifting smoke and a faint cloud
+// layer over the whole screen.
+void RenderSiegeBattleOverlay();
+// The mesh passes and particles of the walls, banners, fires and waterfalls
+// (other types go to the siege characters' passes) and the battle overlay.
+void AddSiegeSceneryDrawingHooks(WorldModuleHooks& hooks);
+
 WorldModuleHooks SiegeWorldModuleHooks();
 
 }  // namespace qx::world

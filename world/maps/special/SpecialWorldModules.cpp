@@ -8,6 +8,7 @@
 #include "world/maps/special/RazozUdezovModule.h"
 #include "world/maps/special/RirUrazModule.h"
 #include "world/maps/special/SeasonalEventModules.h"
+#include "world/maps/special/SiegeWalls.h"
 #include "world/maps/special/SiegeWorldModule.h"
 #include "world/maps/special/World35Module.h"
 #include "world/maps/special/Worlds33And54Module.h"
@@ -51,6 +52,7 @@ void InstallSpecialWorldHooks() {
   GetTerrainDrawHooks().cellHook = ChaosCastleTileDust;
   effects::GetSiegeStoneHooks().knockHero = KnockBackHero;
   effects::GetSiegeStoneHooks().knockPlayers = KnockBackPlayers;
+  effects::GetSiegeStoneHooks().hitObjects = CatapultHitObjects;
 }
 
 }  // namespace qx::world

@@ -7,6 +7,7 @@
 #include "tests/support/QuietMonsterModels.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/maps/special/SiegeTestWorld.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
 #include "world/character/CharacterNeighbours.h"
@@ -22,16 +23,9 @@ namespace {
 
 class SiegeWorldModuleTest : public ::testing::Test {
  protected:
-  SiegeWorldModuleTest() {
-    ResetSiegeState();
-    ClearObjectBlocks();
-    GetMapManager().WorldActive = 30;
-  }
-  ~SiegeWorldModuleTest() override {
-    ClearObjectBlocks();
-    ResetSiegeState();
-    GetMapManager().WorldActive = -1;
-  }
+  SiegeWorldModuleTest() { ClearObjectBlocks(); }
+  ~SiegeWorldModuleTest() override { ClearObjectBlocks(); }
+  test::SiegeWorldScope siege_;
   test::QuietMonsterModels models_;
 };
 
@@ -91,16 +85,7 @@ TEST_F(SiegeWorldModuleTest, TheMusicIsChosenOnceUntilTheFlagChanges) {
 
 class SiegeMonstersTest : public test::FreshPool {
  protected:
-  void SetUp() override {
-    FreshPool::SetUp();
-    GetMapManager().WorldActive = 30;
-    ResetSiegeState();
-  }
-  void TearDown() override {
-    ResetSiegeState();
-    GetMapManager().WorldActive = -1;
-    FreshPool::TearDown();
-  }
+  test::SiegeWorldScope siege_;
   test::QuietMonsterModels models_;
   test::RecordingEffectSpawner spawner_;
 };
@@ -133,9 +118,11 @@ TEST_F(SiegeMonstersTest, TheCastleGateStandsOpenOnlyWithItsBuffAndKeepsItsBound
   EXPECT_FLOAT_EQ(gate.Object.BoundingBoxMax[2], 300.0f);
   EXPECT_TRUE(CharacterNeighbours().MapModuleIdleHook(gate, gate.Object) == 1);
   EXPECT_EQ(gate.Object.CurrentAction, 0);
+  EXPECT_EQ(SiegeSwitchByte(gate), 1) << "closed";
   gate.Object.Buffs.RegisterBuff(13);
   CharacterNeighbours().MapModuleIdleHook(gate, gate.Object);
   EXPECT_EQ(gate.Object.CurrentAction, 2);
+  EXPECT_EQ(SiegeSwitchByte(gate), 0);
   GetMapManager().WorldActive = 31;
   EXPECT_EQ(CharacterNeighbours().MapModuleIdleHook(gate, gate.Object), 0);
 }
@@ -152,6 +139,87 @@ TEST_F(SiegeMonstersTest, AStruckClosedGateThrowsDebrisAndAnOpenOneNothing) {
   gate.Buffs.RegisterBuff(13);
   SiegeStructureHitEffects(gate);
   EXPECT_TRUE(spawner_.records.empty());
+}
+
+TEST_F(SiegeMonstersTest, TheCrownHidesInABattleUntilItsSwitchIsHeld) {
+  test::ScopedModel model(1231, 2, 4);
+  CHARACTER& crown = *ChainCreateMonster(216, 20, 20, 330);
+  crown.MonsterIndex = 216;
+  const struct {
+    bool battle, switchHeld;
+    int hidden;
+  } kCases[] = {{false, false, -1}, {true, false, -2}, {true, true, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.battle << c.switchHeld);
+    SetSiegeBattleState(c.battle);
+    if (c.switchHeld) crown.Object.Buffs.RegisterBuff(20);
+    UpdateSiegeCharacter(crown, crown.Object);
+    EXPECT_EQ(SiegeCrownSwitchOn(), c.switchHeld);
+    ChainUpdateMonsterVisual(crown, crown.Object, model.Model());
+    EXPECT_EQ(crown.Object.HiddenMesh, c.hidden);
+  }
+}
+
+CHARACTER& PlayerAt(int index, float x, float y) {
+  CHARACTER& c = *GetCharacter(index);
+  c.Object.Live = 1;
+  c.Object.Kind = 1;
+  c.Object.Type = MODEL_PLAYER;
+  c.Object.Visible = 1;
+  c.Object.Position[0] = x;
+  c.Object.Position[1] = y;
+  return c;
+}
+
+TEST_F(SiegeMonstersTest, APlayerIsNearByEachModesRule) {
+  OBJECT gate;
+  gate.Position[0] = 1000.0f;
+  gate.Position[1] = 1000.0f;
+  const struct {
+    float x, y;
+    int mode;
+    bool near;
+  } kCases[] = {
+      {1000.0f, 700.0f, 1, true},   {1000.0f, 400.0f, 1, false}, {1000.0f, 1200.0f, 1, false},
+      {1005.0f, 700.0f, 1, false},  {700.0f, 950.0f, 0, true},   {300.0f, 950.0f, 0, false},
+      {700.0f, 800.0f, 0, false},   {1400.0f, 1400.0f, 2, false}, {1200.0f, 1200.0f, 2, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " mode " << c.mode);
+    CHARACTER& player = PlayerAt(7, c.x, c.y);
+    EXPECT_EQ(IsPlayerNearObject(gate, c.mode, 500.0f), c.near);
+    player.Object.Visible = 0;
+    EXPECT_FALSE(IsPlayerNearObject(gate, c.mode, 500.0f)) << "only visible players count";
+  }
+}
+
+TEST_F(SiegeMonstersTest, LiftGatesRiseForAPlayerInFrontAndComeDownAfterTheCountdown) {
+  test::ScopedModel first(854, 6, 10), second(853, 6, 10);
+  CHARACTER& near = *ChainCreateMonster(287, 10, 10, 320);
+  CHARACTER& far = *ChainCreateMonster(286, 90, 90, 321);
+  near.MonsterIndex = 287;
+  far.MonsterIndex = 286;
+  CHARACTER& player = PlayerAt(9, near.Object.Position[0], near.Object.Position[1] - 200.0f);
+  UpdateSiegeCharacter(near, near.Object);
+  EXPECT_EQ(near.Object.CurrentAction, 4);
+  EXPECT_EQ(SiegeGatePassage(), 2);
+  UpdateSiegeCharacter(far, far.Object);
+  EXPECT_EQ(far.Object.CurrentAction, 4) << "one raised gate raises the others";
+  player.Object.Visible = 0;
+  int frames = 0;
+  while (near.Object.CurrentAction == 4 && frames < 400) {
+    UpdateSiegeCharacter(near, near.Object);
+    ++frames;
+  }
+  EXPECT_EQ(near.Object.CurrentAction, 0);
+  EXPECT_GE(frames, 299) << "the countdown runs out first";
+  EXPECT_LE(frames, 302);
+  EXPECT_EQ(SiegeGatePassage(), 0);
+  UpdateSiegeCharacter(far, far.Object);
+  EXPECT_EQ(far.Object.CurrentAction, 0) << "with the passage closed the other gate comes down";
+  player.Object.Visible = 1;
+  for (int frame = 0; frame < 700; ++frame) UpdateSiegeCharacter(near, near.Object);
+  EXPECT_EQ(near.Object.CurrentAction, 4) << "it stays up while the player stands in front";
 }
 
 class SiegeKnockBackTest : public test::FreshPool {

@@ -1,0 +1,18 @@
+#include "game/SiegeStoneGaugeDrawing.h"
+
+#include "graphics/WorldScreenProjection.h"
+#include "ui/kit/GaugeBar.h"
+#include "world/maps/special/SiegeStoneGauges.h"
+
+namespace qx::game {
+
+void DrawSiegeStoneGauges() {
+  world::TakeSiegeStoneGauges([](const world::SiegeStoneGauge& gauge) {
+    int x = 0, y = 0;
+    client::graphics::WorldToScreen(gauge.point, x, y);
+    const float filled = static_cast<float>(static_cast<int>(static_cast<float>(gauge.level) / 5.0f * 50.0f));
+    ui::DrawGaugeBar(static_cast<float>(x - 25), static_cast<float>(y + 12), 50.0f, 2.0f, filled, false, true);
+  });
+}
+
+}  // namespace qx::game

@@ -1,0 +1,55 @@
+// The life stones still being built show their gauges on the notice pass of
+// the same frame; a finished stone shows none and nothing stays queued.
+#include <gtest/gtest.h>
+
+#include "game/NoticeDrawing.h"
+#include "tests/ui/KitTestSupport.h"
+#include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/maps/special/SiegeTestWorld.h"
+#include "world/CharacterPool.h"
+#include "world/maps/special/SiegeMonsters.h"
+
+namespace qx::game {
+namespace {
+
+class SiegeStoneGaugesTest : public test::FreshPool {
+ protected:
+  void SetUp() override {
+    FreshPool::SetUp();
+    ui::SetKitDrawLayer(&draw_);
+  }
+  void TearDown() override {
+    ui::SetKitDrawLayer(nullptr);
+    FreshPool::TearDown();
+  }
+  // The filled part is the last of each gauge's four rectangles.
+  std::vector<float> Fills() const {
+    std::vector<float> fills;
+    int rect = 0;
+    for (const ui::kittest::DrawCall& call : draw_.calls)
+      if (call.kind == "rect" && ++rect % 4 == 0) fills.push_back(call.w);
+    return fills;
+  }
+  test::SiegeWorldScope siege_;
+  ui::kittest::RecordingDrawLayer draw_;
+};
+
+TEST_F(SiegeStoneGaugesTest, EachGrowingStoneShowsItsGaugeOnTheSameFrame) {
+  int slot = 20;
+  for (int level : {1, 3, 4, 5}) {
+    world::CHARACTER& stone = *world::GetCharacter(slot++);
+    stone.Object.Live = 1;
+    stone.Object.Type = 863;
+    stone.MonsterIndex = 278;
+    stone.SiegeCounter = static_cast<uint8_t>(level);
+    world::UpdateSiegeCharacter(stone, stone.Object);
+  }
+  RenderNotices();
+  EXPECT_EQ(Fills(), (std::vector<float>{10.0f, 30.0f, 40.0f})) << "the finished stone has no gauge";
+  draw_.calls.clear();
+  RenderNotices();
+  EXPECT_TRUE(Fills().empty()) << "nothing is left queued";
+}
+
+}  // namespace
+}  // namespace qx::game

@@ -1,0 +1,228 @@
+// The glows, ground rings and special mesh passes of the siege world's
+// monsters and NPCs.
+#include <cmath>
+
+#include "app/FrameClock.h"
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
+#include "assets/MeshDrawTarget.h"
+#include "assets/ModelManager.h"
+#include "audio/AudioService.h"
+#include "graphics/GLStateCache.h"
+#include "platform/Random.h"
+#include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
+#include "world/TerrainClassicRender.h"
+#include "world/TerrainDecals.h"
+#include "world/character/CharacterEffectPoints.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
+#include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/SiegeMonsters.h"
+#include "world/mesh/MeshEffects.h"
+
+namespace qx::world {
+
+namespace {
+
+using client::Rand;
+using reravor::ObjectBody;
+using reravor::ObjectMesh;
+
+constexpr int kLight = 32002;
+constexpr int kShiny2 = 32114;
+constexpr int kMagic2 = 32141;
+constexpr int kWater = 30338;
+constexpr int kChrome = 32042;
+constexpr int kFlyingStone = 468;
+constexpr int kSubtractRings = 128;
+constexpr float kWarm[3] = {0.8f, 0.6f, 0.3f};
+constexpr float kGold[3] = {0.3f, 0.2f, 0.0f};
+
+double Time() { return client::WorldTimeMs; }
+float Wave(double rate, float amplitude, float base) {
+  return static_cast<float>(std::sin(Time() * rate)) * amplitude + base;
+}
+float RandomTurn() { return static_cast<float>(Rand() % 360); }
+
+void Sprite(int type, const float at[3], float scale, const float light[3], OBJECT* owner, float turn = 0.0f) {
+  GetEffectSpawner().SpawnSprite(type, at, scale, light, owner, turn, 0);
+}
+
+// The life stone's build level, which the server sends as the character's counter.
+int BuildLevel(const CHARACTER& c) { return c.SiegeCounter; }
+
+bool RenderMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
+  if (!GetMapManager().IsSiegeWorld(-1)) return false;
+  const bool battle = IsSiegeBattleOn();
+  switch (o.Type) {
+    case 856: {
+      if (!battle) {
+        SiegeSwitchByte(c) = 0;
+        o.HiddenMesh = -2;
+        return true;
+      }
+      SiegeSwitchByte(c) = 1;
+      float p[3];
+      if (BonePoint(m, o, 1, 0.0f, 0.0f, 0.0f, p)) {
+        p[2] += Wave(0.001, 60.0f, 60.0f);
+        Sprite(kLight, p, 3.0f, kWarm, &o);
+        Sprite(kShiny2, p, 1.5f, kWarm, &o, RandomTurn());
+      }
+      if (BonePoint(m, o, 2, 0.0f, 0.0f, 0.0f, p)) Sprite(kLight, p, 4.0f, kWarm, nullptr);
+      RenderPulsingGroundRings(kMagic2, kSubtractRings, o.Position[0], o.Position[1], 5.5f, 5.5f, o.Light);
+      return false;
+    }
+    case 851:
+      if (battle)
+        RenderPulsingGroundRings(kMagic2, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kGold);
+      else
+        RenderPulsingGroundRings(kMagic2, kSubtractRings, o.Position[0], o.Position[1], 5.5f, 5.5f, o.Light);
+      return false;
+    case 863:
+      if (BuildLevel(c) < 5) {
+        const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 50.0f};
+        Sprite(kLight, above, 4.0f, kWarm, &o);
+        Sprite(kShiny2, above, 2.5f, kWarm, &o, RandomTurn());
+        return true;
+      }
+      o.BlendMeshLight = Wave(0.001, 0.3f, 0.3f);
+      RenderPulsingGroundRings(kMagic2, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kGold);
+      return false;
+    case 1232:
+      o.Position[2] = battle ? o.SavedPosition[2] : o.SavedPosition[2] - 100.0f;
+      SiegeSwitchByte(c) = battle ? 1 : 0;
+      o.BlendMeshLight = Wave(0.001, 0.3f, 0.5f);
+      return true;
+    default: return false;
+  }
+}
+
+// The stone rests in the attacking catapult's cup (bone 12) and rides its
+// arm (bone 44) through the middle of the throw.
+void DrawCatapultStone(OBJECT& o, assets::BMD& m) {
+  const float frame = o.AnimationFrame;
+  int bone = -1;
+  if (o.CurrentAction == 0 || frame < 2.0f || frame >= 22.0f) bone = 12;
+  else if (o.CurrentAction == 1 && frame > 13.0f && frame < 22.0f) bone = 44;
+  assets::BMD* stone = assets::GetModel(kFlyingStone);
+  float p[3];
+  if (bone < 0 || stone == nullptr || stone->NumMeshs <= 0 || !BonePoint(m, o, bone, 0.0f, 0.0f, 0.0f, p)) return;
+  for (int i = 0; i < 3; ++i) stone->BodyOrigin[i] = p[i];
+  stone->ModelScale = 1.3f;
+  assets::Animation(*stone, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, o.Angle, o.HeadTurn, false, false);
+  assets::OrientedBox box;
+  assets::Transform(*stone, assets::SharedBoneBuffer, o.BoundingBoxMin, o.BoundingBoxMax, box, true, 0.0f);
+  ObjectBody(o, *stone, 2);
+}
+
+void DrawLifeStone(const CHARACTER& c, OBJECT& o, assets::BMD& m) {
+  const int level = BuildLevel(c);
+  const float light = static_cast<float>(level) / 10.0f;
+  m.SetBodyLight(light, light, light);
+  o.BlendMeshLight = light;
+  const float v = o.BlendMeshTexCoordV;
+  if (level >= 2) ObjectMesh(o, m, 0, 2);
+  if (level > 2) ObjectMesh(o, m, 2, 66);
+  if (level > 3) {
+    const float half = static_cast<float>(level) / 20.0f;
+    m.SetBodyLight(half, half, half);
+    ObjectMesh(o, m, 1, 66);
+  }
+  if (level > 4) {
+    const float scroll = static_cast<float>(Time() * 0.0001);
+    m.SetBodyLight(0.5f, 0.5f, 0.5f);
+    reravor::Mesh(m, 3, 66, o.Alpha, 3, o.BlendMeshLight, scroll, v);
+    m.SetBodyLight(0.2f, 0.2f, 0.2f);
+    reravor::Mesh(m, 4, 66, o.Alpha, 3, o.BlendMeshLight, scroll, v);
+  }
+}
+
+const CHARACTER* CharacterOf(const OBJECT& o) {
+  for (int i = 0; i < kMaxCharacters; ++i)
+    if (const CHARACTER* c = GetCharacter(i); c != nullptr && &c->Object == &o) return c;
+  return nullptr;
+}
+
+// Sheds its pieces on the frame it breaks and is gone after it.
+void Break(OBJECT& o, assets::BMD& m, int sound, int debris) {
+  o.Live = 0;
+  audio::PlaySoundEffect(sound, &o);
+  assets::RenderMeshEffect(m, 0, debris, 0);
+}
+
+}  // namespace
+
+uint8_t& SiegeSwitchByte(CHARACTER& c) { return c.AreaSkillState; }
+
+void RenderSiegeChromePasses(OBJECT& o, assets::BMD& m, int mesh) {
+  auto pass = [&](int flags, int texture) {
+    if (mesh < 0) ObjectBody(o, m, flags, texture);
+    else ObjectMesh(o, m, mesh, flags, texture);
+  };
+  pass(2, -1);
+  m.SetBodyLight(0.3f, 0.3f, 0.3f);
+  pass(68, kChrome);
+  m.SetBodyLight(0.2f, 0.2f, 0.5f);
+  pass(72, kChrome);
+  m.SetBodyLight(1.0f, 1.0f, 1.0f);
+}
+
+void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,
+                              const float colour[3]) {
+  namespace gfx = client::graphics;
+  const float pulse = Wave(0.0015, 0.3f, 0.7f);
+  float c[3];
+  if (mode == kSubtractRings) {
+    gfx::EnableBlendSubtract();
+    c[0] = c[1] = c[2] = pulse;
+  } else {
+    gfx::EnableBlendAdditive();
+    for (int i = 0; i < 3; ++i) c[i] = colour[i] * pulse;
+  }
+  const float turn = static_cast<float>(Time() * 0.01);
+  RenderTerrainBitmap(texture, x, y, sizeX, sizeY, c, turn, 1.0f, 0.0f, true);
+  if (mode == kSubtractRings)
+    for (float& v : c) v *= 1.0f - pulse;
+  RenderTerrainBitmap(texture, x, y, sizeX, sizeY, c, -turn, 1.0f, 0.0f, true);
+}
+
+bool RenderSiegeMonsterMesh(OBJECT& o, assets::BMD& m) {
+  if (!GetMapManager().IsSiegeWorld(-1)) return false;
+  switch (o.Type) {
+    case 1227:
+      ObjectBody(o, m, 2);
+      DrawCatapultStone(o, m);
+      return true;
+    case 1234: {
+      const TerrainDrawHooks& hooks = GetTerrainDrawHooks();
+      const int frame = hooks.waterAnimationFrame != nullptr ? hooks.waterAnimationFrame() : 0;
+      m.SetBodyLight(0.3f, 0.3f, 1.0f);
+      ObjectBody(o, m, 66, kWater + frame);
+      m.SetBodyLight(0.3f, 1.0f, 0.3f);
+      ObjectBody(o, m, 66, kWater + static_cast<int>(Time() * 0.01) % 32);
+      return true;
+    }
+    case 863:
+      if (const CHARACTER* c = CharacterOf(o)) DrawLifeStone(*c, o, m);
+      return true;
+    case 850:
+      if (o.CurrentAction == 6) Break(o, m, 135, assets::MODEL_GATE_PART1);
+      else ObjectBody(o, m, 2);
+      return true;
+    case 851:
+      if (!IsSiegeBattleOn()) return true;
+      if (o.CurrentAction == 6) {
+        Break(o, m, 488, assets::MODEL_STONE_COFFIN);
+        return true;
+      }
+      o.HiddenMesh = -1;
+      RenderSiegeChromePasses(o, m, -1);
+      return true;
+    default: return false;
+  }
+}
+
+void AddSiegeMonsterLookHooks(WorldModuleHooks& hooks) { hooks.renderMonsterVisual = RenderMonsterVisual; }
+
+}  // namespace qx::world

@@ -1,0 +1,140 @@
+// The special mesh passes and particles of the siege world's map objects,
+// and the smoke over the screen while a battle runs.
+#include <cmath>
+#include <cstdint>
+
+#include "app/FrameClock.h"
+#include "assets/BMD.h"
+#include "assets/MeshDrawTarget.h"
+#include "graphics/GLStateCache.h"
+#include "platform/Random.h"
+#include "world/EffectSpawner.h"
+#include "world/maps/CustomMapDrawing.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
+#include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/SiegeMonsters.h"
+#include "world/maps/special/SiegeWorldModule.h"
+#include "world/mesh/MeshEffects.h"
+
+namespace qx::world {
+
+namespace {
+
+using client::Rand;
+using reravor::ObjectBody;
+using reravor::ObjectMesh;
+
+constexpr int kInterfaceMap = 31196;
+constexpr int kTrueFire = 32283;
+constexpr int kSmoke = 32101;
+constexpr int kWaterfall5 = 32291;
+constexpr int kWaterfall3 = 32289;
+constexpr int kSmokeLayer = 32045;
+constexpr int kCloudLayer = 32044;
+constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+
+bool InSiege() { return GetMapManager().IsSiegeWorld(-1); }
+double Time() { return client::WorldTimeMs; }
+float TimeMod(int64_t m) { return static_cast<float>(static_cast<int64_t>(Time()) % m); }
+
+bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int) {
+  if (!InSiege()) return false;
+  assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
+  const bool battle = IsSiegeBattleOn();
+  switch (o.Type) {
+    case 12:
+      m.SetBodyLight(1.0f, 1.0f, 1.0f);
+      ObjectMesh(o, m, 0, 2);
+      ObjectMesh(o, m, 1, 2, kInterfaceMap);
+      return true;
+    case 17:
+      m.StreamMesh = 0;
+      m.SetBodyLight(0.45f, 0.45f, 0.45f);
+      target.DrawBody(m, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, TimeMod(10000) * 0.0002f,
+                      o.HiddenMesh, -1);
+      m.StreamMesh = 255;
+      return true;
+    case 19:
+      RenderSiegeChromePasses(o, m, battle ? 3 : -1);
+      return true;
+    case 50:
+    case 83:
+    case 84:
+    case 85:
+      ObjectBody(o, m, 2);
+      if (!battle) {
+        target.DisableAlphaBlendState();
+        target.SetBatchColor(0.0f, 0.0f, 0.0f, 1.0f);
+        target.DrawBodyShadow(m, o.BlendMesh, o.HiddenMesh);
+        target.SetBatchColor(1.0f, 1.0f, 1.0f, 1.0f);
+      }
+      return true;
+    case 51:
+      m.StreamMesh = 0;
+      target.DrawBody(m, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight, -TimeMod(10000) * 0.0002f, o.BlendMeshTexCoordV,
+                      o.HiddenMesh, -1);
+      m.StreamMesh = 255;
+      return true;
+    case 66:
+      m.SetBodyLight(0.1f, 0.4f, 0.6f);
+      o.BlendMeshLight = static_cast<float>(std::sin(Time() * 0.001)) * 0.2f + 0.3f;
+      ObjectBody(o, m, 68);
+      return true;
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+      if (o.SubType != 0) assets::RenderMeshEffect(m, 0, assets::MODEL_WALL_PART1, 0);
+      else ObjectBody(o, m, 2);
+      return true;
+    default: return RenderSiegeMonsterMesh(o, m);
+  }
+}
+
+void Particle(int type, const OBJECT& o, int subType, float scale) {
+  GetEffectSpawner().SpawnParticle(type, o.Position, o.Angle, kWhite, subType, scale);
+}
+
+bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
+  if (!InSiege()) return false;
+  const bool battle = IsSiegeBattleOn();
+  switch (o.Type) {
+    case 0:
+    case 53:
+      if ((o.Type == 0 ? !battle : battle) && Rand() % 3 == 0) Particle(kTrueFire, o, 0, o.Scale);
+      break;
+    case 41: o.BlendMeshLight = static_cast<float>(std::sin(Time() * 0.002)) * 0.3f + 0.7f; break;
+    case 42:
+      if (battle && Rand() % 3 == 0) Particle(kSmoke, o, 21, o.Scale);
+      break;
+    case 52:
+      if (!battle) Particle(kWaterfall5, o, 6, o.Scale);
+      break;
+    case 54:
+      if (!battle) Particle(kWaterfall3 + Rand() % 2, o, 0, 1.0f);
+      break;
+    default: break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RenderSiegeBattleOverlay() {
+  if (!InSiege() || !IsSiegeBattleOn()) return;
+  namespace gfx = client::graphics;
+  const float t = TimeMod(100000);
+  gfx::EnableAlphaTest(true);
+  custom_maps::ScreenLayer(kSmokeLayer, 0.3f, 0.3f, 0.25f, t * 0.0005f, 3.0f, 2.0f);
+  gfx::EnableBlendAdditive();
+  custom_maps::ScreenLayer(kCloudLayer, 0.3f, 0.3f, 0.25f, t * 0.0002f, 0.3f, 0.3f);
+}
+
+void AddSiegeSceneryDrawingHooks(WorldModuleHooks& hooks) {
+  hooks.renderObjectMesh = RenderObjectMesh;
+  hooks.renderObjectVisual = RenderObjectVisual;
+  hooks.renderFrontPass = RenderSiegeBattleOverlay;
+}
+
+}  // namespace qx::world
