@@ -15,7 +15,9 @@
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/PeerFrames.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMonsterLoads.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -29,27 +31,9 @@
 namespace qx::world {
 namespace {
 
-class RecordingLoads final : public IMonsterCreationServices {
- public:
-  RecordingLoads() { SetMonsterCreationServices(this); }
-  ~RecordingLoads() override { SetMonsterCreationServices(nullptr); }
-  void OpenMonsterModel(int n) override { monsterFiles.push_back(n); }
-  void OpenNpcModel(int model) override { npcModels.push_back(model); }
-  std::vector<int> monsterFiles;
-  std::vector<int> npcModels;
-};
-
-std::vector<uint8_t> TeamState(uint8_t allied, uint8_t illusion) {
-  std::vector<uint8_t> p(14, 0);
-  p[0] = 0xC1;
-  p[1] = 14;
-  p[2] = 0xBF;
-  p[3] = 0x01;
-  p[6] = 0xFF;
-  p[7] = 0xFF;
-  p[10] = allied;
-  p[11] = illusion;
-  return p;
+// The team-state answer with nobody carrying the holy item.
+test::Bytes TeamState(uint8_t allied, uint8_t illusion) {
+  return test::MakeC1Frame(0xBF, {0x01, 0, 0, 0xFF, 0xFF, 0, 0, allied, illusion, 0, 0});
 }
 
 class CursedTempleMonstersTest : public test::FreshPool {
@@ -80,7 +64,7 @@ class CursedTempleMonstersTest : public test::FreshPool {
   static assets::BMD& Model(const OBJECT& o) { return *assets::GetModel(o.Type); }
   int Count(test::SpawnRecord::Kind what, int type) const { return fx_.Count(what, type); }
 
-  RecordingLoads loads_;
+  test::RecordingMonsterLoads loads_;
   test::FakeClockService clock_;
   test::RecordingEffectSpawner fx_;
   std::vector<std::unique_ptr<test::ScopedModel>> models_;
@@ -181,7 +165,7 @@ TEST_F(CursedTempleMonstersTest, AStorageShowsEachScoreChangeOnceAndCreationClea
   TALVEN3A::CursedTemple& temple = GetCursedTemple();
   CHARACTER& allied = Make(383, 20);
   const auto feed = [&](uint8_t a, uint8_t i) {
-    const std::vector<uint8_t> p = TeamState(a, i);
+    const test::Bytes p = TeamState(a, i);
     temple.ReceiveTeamState(p.data(), static_cast<int>(p.size()));
   };
   feed(1, 0);

@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMonsterLoads.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -36,15 +37,6 @@ namespace qx::world {
 namespace {
 
 using TALVEN4A::CGM_Thornvale;
-
-class RecordingLoads final : public IMonsterCreationServices {
- public:
-  RecordingLoads() { SetMonsterCreationServices(this); }
-  ~RecordingLoads() override { SetMonsterCreationServices(nullptr); }
-  void OpenMonsterModel(int n) override { monsterFiles.push_back(n); }
-  void OpenNpcModel(int) override {}
-  std::vector<int> monsterFiles;
-};
 
 class ThornvaleMonstersTest : public test::FreshPool {
  protected:
@@ -82,7 +74,7 @@ class ThornvaleMonstersTest : public test::FreshPool {
     return link != nullptr ? link->Bone : -1;
   }
 
-  RecordingLoads loads_;
+  test::RecordingMonsterLoads loads_;
   test::FakeClockService clock_;
   test::RecordingEffectSpawner fx_;
   std::vector<std::unique_ptr<test::ScopedModel>> models_;
