@@ -276,7 +276,7 @@ void IceGiantVisual(OBJECT& o, const assets::BMD& m) {
 void SpearThrow(CHARACTER& c, OBJECT& o, const assets::BMD& m, bool paced) {
   const double t = c.AttackTimer.current;
   const float a = o.Angle[2] * 3.1415927f / 180.0f;
-  if (t > 2.0 && t <= 8.0 && LogicTick()) {
+  if (t > 2.0 && t <= 8.0) {
     for (int i = 0; i < 3; ++i) {
       float q[3] = {o.Position[0], o.Position[1], o.Position[2] + 120.0f};
       for (float& v : q) v += RandF(601) - 300.0f;
