@@ -247,17 +247,36 @@ TEST_F(ThornvaleMonstersTest, SoundsPlayNearTheHeroForTheRostersOwnModels) {
   EXPECT_EQ(sounds.Ids(), (std::vector<int>{823, 823})) << "the knight's armour rattles at every call";
 }
 
-TEST_F(ThornvaleMonstersTest, AnEggIsDrawnAsAClutchAndTheBossShowsItsRage) {
-  test::RecordingMeshDrawTarget draws;
-  CHARACTER& egg = Make(461, 1);
-  const float home[2] = {egg.Object.Position[0], egg.Object.Position[1]};
-  EXPECT_TRUE(process_->RenderObjectMesh(&egg.Object, &Model(egg.Object), 0));
-  int bodies = 0;
-  for (const test::RecordedPass& p : draws.Draws()) bodies += p.kind == test::RecordedPass::kBody ? 1 : 0;
-  EXPECT_EQ(bodies, 3);
-  EXPECT_EQ(egg.Object.Position[0], home[0]) << "back at its own spot";
-  EXPECT_EQ(egg.Object.Position[1], home[1]);
+// Where the object stood at each body draw.
+class BodySpots final : public assets::IMeshDrawTarget {
+ public:
+  explicit BodySpots(const OBJECT& o) : o_(o) { assets::SetMeshDrawTarget(this); }
+  ~BodySpots() override { assets::SetMeshDrawTarget(nullptr); }
+  void DrawMesh(assets::BMD&, int32_t, int32_t, float, int32_t, float, float, float, int32_t) override {}
+  void DrawBody(assets::BMD&, int32_t, float, int32_t, float, float, float, int32_t, int32_t) override {
+    spots.emplace_back(o_.Position[0], o_.Position[1]);
+  }
+  void SetBatchColor(float, float, float, float) override {}
+  std::vector<std::pair<float, float>> spots;
 
+ private:
+  const OBJECT& o_;
+};
+
+TEST_F(ThornvaleMonstersTest, AnEggIsDrawnAsAClutchAndTheBossShowsItsRage) {
+  for (const auto& egg : {std::pair{460, 60.0f}, std::pair{461, 100.0f}}) {
+    SCOPED_TRACE(egg.first);
+    CHARACTER& c = Make(egg.first, egg.first);
+    const float x = c.Object.Position[0], y = c.Object.Position[1];
+    BodySpots spots(c.Object);
+    EXPECT_TRUE(process_->RenderObjectMesh(&c.Object, &Model(c.Object), 0));
+    const float d = egg.second;
+    EXPECT_EQ(spots.spots, (std::vector<std::pair<float, float>>{{x + d, y}, {x + d, y + d}, {x, y}}));
+    EXPECT_EQ(c.Object.Position[0], x) << "back at its own spot";
+    EXPECT_EQ(c.Object.Position[1], y);
+  }
+
+  test::RecordingMeshDrawTarget draws;
   CHARACTER& boss = Make(459, 2);
   const auto emblem = [&] {
     for (const test::RecordedPass& p : draws.Draws())
@@ -280,6 +299,29 @@ TEST_F(ThornvaleMonstersTest, AnEggIsDrawnAsAClutchAndTheBossShowsItsRage) {
   map_->SetState(11, 7);
   EXPECT_GT(glow(32394), 0) << "level 7 adds fire at the two bones";
   EXPECT_EQ(Count(test::SpawnRecord::kParticle, 32394) % 2, 0);
+}
+
+TEST_F(ThornvaleMonstersTest, TheGiantSmokesAtItsLinksAndTheBossGlowsInAnyWorld) {
+  CHARACTER& giant = Make(455, 1);
+  giant.Object.CurrentAction = 6;
+  EXPECT_FALSE(map_->UpdateMonsterVisual(&giant.Object, &Model(giant.Object))) << "the walk goes on";
+  std::vector<int> subs;
+  for (const test::SpawnRecord& r : fx_.records)
+    if (r.what == test::SpawnRecord::kParticle && r.type == 32101) subs.push_back(r.subType);
+  EXPECT_EQ(subs, (std::vector<int>{53, 3, 53, 3, 53, 3})) << "one smoke at each tail and spine link";
+
+  test::RecordingSounds sounds;
+  GetMapManager().WorldActive = 1;
+  CHARACTER& boss = Make(459, 2);
+  boss.Object.Position[0] = Hero->Object.Position[0];
+  boss.Object.Position[1] = Hero->Object.Position[1];
+  boss.Object.CurrentAction = 3;
+  fx_.records.clear();
+  EXPECT_TRUE(map_->RenderMonsterVisual(&boss, &boss.Object, &Model(boss.Object)));
+  EXPECT_GE(Count(test::SpawnRecord::kSprite, 32002), 3) << "its glow outside its worlds";
+  EXPECT_FALSE(map_->PlayMonsterSound(&boss.Object));
+  EXPECT_FALSE(map_->MonsterActionStart(&boss, &boss.Object));
+  EXPECT_TRUE(sounds.Ids().empty()) << "but no sound and no skill action";
 }
 
 TEST_F(ThornvaleMonstersTest, EmittersFlameAndTheLightRowsStayInTheirBuffer) {
