@@ -4,16 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 
-#include "app/ClientWindowContext.h"
-#include "app/FrameClock.h"
-#include "graphics/GLStateCache.h"
-#include "graphics/RenderPasses.h"
-#include "tests/assets/MeshDrawSupport.h"
-#include "tests/graphics/GLTestContext.h"
-#include "tests/support/TempGameFolder.h"
 #include "assets/ModelManager.h"
+#include "tests/world/maps/FrontPassPixelScene.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
@@ -23,61 +16,17 @@
 namespace qx::world {
 namespace riruraz_overlay_pixels_test {
 
-namespace gfx = client::graphics;
-
-constexpr int kWidth = 64;
-constexpr int kHeight = 48;
-constexpr int kGrey = 40;
-
-class RirUrazOverlayPixelsTest : public ::testing::Test {
+class RirUrazOverlayPixelsTest : public testing::FrontPassPixelScene {
  protected:
   void SetUp() override {
-    context_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    services_ = std::make_unique<test::ActiveOpenGLServices>();
-    // The far layer: opaque red; the near layer: green, added on top.
-    ASSERT_TRUE(test::LoadTestTexture(folder_, 32045, 4, 4, 4, test::SolidPixels(4, 4, {200, 0, 0, 255})));
-    ASSERT_TRUE(test::LoadTestTexture(folder_, 32044, 4, 4, 3, test::SolidPixels(4, 4, {0, 100, 0})));
-    saved_ = {static_cast<float>(client::WindowPixelWidth), static_cast<float>(client::WindowPixelHeight),
-              client::UiScaleX, client::UiScaleY};
-    client::WindowPixelWidth = kWidth;
-    client::WindowPixelHeight = kHeight;
-    client::UiScaleX = kWidth / 640.0f;
-    client::UiScaleY = kHeight / 480.0f;
-    client::WorldTimeMs = 4321.0;
+    FrontPassPixelScene::SetUp();
     GetMapManager().WorldActive = kRirUrazWorld;
     SetRirUrazWeather(0);
   }
   void TearDown() override {
-    GetMapManager().WorldActive = -1;
     SetRirUrazWeather(1);
-    if (!context_ || !context_->Ready()) return;
-    client::WindowPixelWidth = static_cast<unsigned>(saved_[0]);
-    client::WindowPixelHeight = static_cast<unsigned>(saved_[1]);
-    client::UiScaleX = saved_[2];
-    client::UiScaleY = saved_[3];
-    client::WorldTimeMs = 0.0;
-    services_.reset();
-    context_.reset();
+    FrontPassPixelScene::TearDown();
   }
-  // The front pass over a grey screen; the pixels at a corner and the middle.
-  std::array<std::array<int, 4>, 2> Draw() {
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    glDisable(GL_DEPTH_TEST);
-    glClearColor(kGrey / 255.0f, kGrey / 255.0f, kGrey / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
-    ChainRenderFrontPass();
-    gfx::EndOrtho2D();
-    glFinish();
-    return {test::ReadPixel(2, 2), test::ReadPixel(kWidth / 2, kHeight / 2)};
-  }
-
-  test::TempGameFolder folder_;
-  std::unique_ptr<test::GLTestContext> context_;
-  std::unique_ptr<test::ActiveOpenGLServices> services_;
-  std::array<float, 4> saved_{};
 };
 
 TEST_F(RirUrazOverlayPixelsTest, TheOverlayCoversTheScreenOnTheFramesItsObjectAskedFor) {

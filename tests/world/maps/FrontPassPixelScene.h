@@ -1,0 +1,76 @@
+// A small OpenGL scene for the screen layers of the front-pass chain: the
+// two layer textures (32045 opaque red, 32044 green), a virtual screen of
+// 64 × 48 pixels and a frame drawn over a grey screen and read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "app/ClientWindowContext.h"
+#include "app/FrameClock.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/RenderPasses.h"
+#include "tests/assets/MeshDrawSupport.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/TempGameFolder.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/WorldModuleChains.h"
+
+namespace qx::world::testing {
+
+class FrontPassPixelScene : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 64;
+  static constexpr int kHeight = 48;
+  static constexpr int kGrey = 40;
+
+  void SetUp() override {
+    context_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
+    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    services_ = std::make_unique<test::ActiveOpenGLServices>();
+    // The far layer: opaque red; the near layer: green, added on top.
+    ASSERT_TRUE(test::LoadTestTexture(folder_, 32045, 4, 4, 4, test::SolidPixels(4, 4, {200, 0, 0, 255})));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, 32044, 4, 4, 3, test::SolidPixels(4, 4, {0, 100, 0})));
+    saved_ = {static_cast<float>(client::WindowPixelWidth), static_cast<float>(client::WindowPixelHeight),
+              client::UiScaleX, client::UiScaleY};
+    client::WindowPixelWidth = kWidth;
+    client::WindowPixelHeight = kHeight;
+    client::UiScaleX = kWidth / 640.0f;
+    client::UiScaleY = kHeight / 480.0f;
+    client::WorldTimeMs = 4321.0;
+  }
+  void TearDown() override {
+    GetMapManager().WorldActive = -1;
+    if (!context_ || !context_->Ready()) return;
+    client::WindowPixelWidth = static_cast<unsigned>(saved_[0]);
+    client::WindowPixelHeight = static_cast<unsigned>(saved_[1]);
+    client::UiScaleX = saved_[2];
+    client::UiScaleY = saved_[3];
+    client::WorldTimeMs = 0.0;
+    services_.reset();
+    context_.reset();
+  }
+  // The front pass over a grey screen; the pixels at a corner and the middle.
+  std::array<std::array<int, 4>, 2> Draw() {
+    namespace gfx = client::graphics;
+    gfx::GetGLStateCache() = gfx::GLStateCache{};
+    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(kGrey / 255.0f, kGrey / 255.0f, kGrey / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gfx::BeginOrtho2D();
+    ChainRenderFrontPass();
+    gfx::EndOrtho2D();
+    glFinish();
+    return {test::ReadPixel(2, 2), test::ReadPixel(kWidth / 2, kHeight / 2)};
+  }
+
+  test::TempGameFolder folder_;
+  std::unique_ptr<test::GLTestContext> context_;
+  std::unique_ptr<test::ActiveOpenGLServices> services_;
+  std::array<float, 4> saved_{};
+};
+
+}  // namespace qx::world::testing
