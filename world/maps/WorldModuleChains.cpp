@@ -6,11 +6,13 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/CursedTempleModule.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
 #include "world/maps/event/NewTownMap.h"
 #include "world/maps/event/ReravorModules.h"
 #include "world/maps/special/SpecialWorldModules.h"
 #include "world/maps/event/SwampOfQuietMap.h"
+#include "world/maps/event/ThornvaleMap.h"
 #include "world/maps/event/SeaWorldModules.h"
 
 namespace qx::world {
@@ -26,6 +28,7 @@ WorldModuleHooks StartHooks(WorldModule module) {
   WorldModuleHooks hooks = SpecialWorldModuleHooks(module);
   if (module == WorldModule::kQuestWorlds) hooks = NewTownHooks();
   if (module == WorldModule::kWorld56) hooks = SwampOfQuietHooks();
+  if (module == WorldModule::kCursedTemple) hooks = CursedTempleModuleHooks();
   if (module == WorldModule::kRuzoru || module == WorldModule::kWorld31) hooks = SeaWorldModuleHooks(module);
   if (module == WorldModule::kRirUraz) {
     hooks.playWorldMusic = PlayRirUrazWorldMusic;
@@ -242,7 +245,8 @@ bool ChainCreateWeather(WeatherParticle& particle, int weatherKind) {
   const int world = ActiveWorld();
   if (!IsWeatherMapWorld(world)) return false;
   MapProcess* maps = GetMapProcess();
-  BaseMap* map = maps != nullptr ? maps->GetMap(world) : nullptr;
+  // World 65 falls in Thornvale's flakes.
+  BaseMap* map = maps != nullptr ? maps->GetMap(world == 65 ? 57 : world) : nullptr;
   return map != nullptr && map->CreateWeatherParticle(particle);
 }
 
@@ -256,8 +260,10 @@ bool ChainMoveWeather(WeatherParticle& particle) {
 
 void ChainRenderFrontPass() {
   const int world = ActiveWorld();
-  // Worlds 57, 58 and 65 take their layer from their own map.
-  if (world != 57 && world != 58 && world != 65) {
+  // Worlds 57, 58 and 65 draw Thornvale's drifting layer.
+  if (IsThornvaleOrDoppelGanger1World()) {
+    TALVEN4A::CGM_Thornvale::RenderSmokeOverlay();
+  } else {
     const WorldModule module = world == 34   ? WorldModule::kRirUraz
                                : world == 56 ? WorldModule::kWorld56
                                              : WorldModule::kSiege;

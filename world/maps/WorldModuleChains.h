@@ -107,12 +107,13 @@ bool ChainUpdateObjectAmbient(OBJECT& object, int32_t& trigger, int32_t& objectC
 // Stop at the first true: the siege, world 31, worlds 33/54, Riruraz (only
 // while the weather kind is 2) and the Balgas modules, then the map of the
 // current world when it is one of the weather maps (57, 58 and 65, 62, 63,
-// 66, 69..74, 79, in that order of their classes).
+// 66, 69..74, 79, in that order of their classes; 65 asks world 57's).
 bool ChainCreateWeather(WeatherParticle& particle, int weatherKind);
 // The world-79 map's mover: true when it moved the record.
 bool ChainMoveWeather(WeatherParticle& particle);
-// One module chosen by the world (34 Riruraz, 56, none in 57, 58 and 65,
-// otherwise the siege module), then every map serving the world.
+// One module chosen by the world (34 Riruraz, 56, Thornvale's drifting layer
+// in 57, 58 and 65, otherwise the siege module), then every map serving the
+// world.
 void ChainRenderFrontPass();
 
 }  // namespace qx::world

@@ -150,7 +150,8 @@ TEST_F(CharacterTypeEffectsTest, OtherModelsAskTheWorldModulesInOrderUntilOneHan
   world::g_MapProcess = world::testing::SingleMapProcess(map, {0});
   auto& chain = world::GetMonsterHookChains().render;
   chain = {Hook("first", false), Hook("second", false), Hook("third", false)};
-  CHARACTER& c = Place(1, 900, 30);
+  // A model no world module claims (the temple answers for its phantoms in any world).
+  CHARACTER& c = Place(1, 1100, 30);
   world::RenderCharacterTypeEffects(c, c.Object, false);
   EXPECT_EQ(asked_, (std::vector<std::string>{"first", "second", "third"}));
   EXPECT_EQ(map->asked, 1) << "the current map comes last";

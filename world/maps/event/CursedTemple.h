@@ -9,7 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+namespace qx::assets {
+struct BMD;
+}
+
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 namespace TALVEN3A {
 
@@ -39,6 +46,29 @@ class CursedTemple {
   // The object hook in a temple world: a pending talk clears 3 s after the
   // confirm button.
   void UpdateTalkTimeout();
+
+  // ---- The temple's characters and objects (the world module's hooks)
+  // The team NPCs, entry NPC, statue, storages, phantoms and team monsters
+  // in any world; null for other types.
+  CHARACTER* CreateMonster(int type, int x, int y, int key);
+  // Temple worlds: the two team NPCs float at fixed heights.
+  bool UpdateMonsterVisual(OBJECT& object);
+  // Temple worlds: the poison phantom's smoke at its target.
+  bool AttackEffect(CHARACTER& character, OBJECT& object);
+  bool MonsterActionStart(CHARACTER& character, OBJECT& object);
+  // Temple worlds: the poison phantom's two weapon trails.
+  void UpdateMonsterMove(CHARACTER& character, OBJECT& object, assets::BMD& model);
+  void PlayMonsterActionSound(OBJECT& object, assets::BMD& model);
+  // The sounds, then the characters' effects in any world; true ends the
+  // chain of monster hooks.
+  bool RenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);
+  bool SetupObject(OBJECT& object);
+  // Temple worlds: claims every object (the talk time-out runs here).
+  bool UpdateObject(OBJECT& object);
+  // Temple worlds: true when it drew the object itself.
+  bool RenderObjectMesh(OBJECT& object, assets::BMD& model);
+  bool RenderObjectAfter(OBJECT& object, assets::BMD& model);
+  void RenderObjectVisual(OBJECT& object);
 
   int State() const { return state_; }
   uint8_t CommandFlag() const { return commandFlag_; }

@@ -25,13 +25,6 @@ constexpr int kBossWordSound = 832;
 constexpr uint8_t kRageCode = 11;
 
 constexpr int kGlowObject = 22;
-constexpr int kBlueFlame = 70;
-constexpr int kRedFlame = 80;
-constexpr int kFrozenObject = 82;
-constexpr int kWarp = 491;
-constexpr int kWarp4 = 494;
-constexpr int kWarp5 = 495;
-constexpr int kWarp6 = 496;
 
 constexpr int kBrokenIce0 = 608;
 constexpr int kBrokenIce1 = 609;
@@ -127,23 +120,6 @@ bool CGM_Thornvale::UpdateObject(OBJECT* object) {
       return true;
     default:
       StepQuakeTimer();
-      return false;
-  }
-}
-
-bool CGM_Thornvale::RenderObjectMesh(OBJECT* object, assets::BMD* /*model*/, int /*flag*/) {
-  if (object == nullptr || eventActive_) return false;
-  switch (object->Type) {
-    case kFrozenObject:
-      // Held at its first frame while the event is over; drawn as usual.
-      object->AnimationFrame = 0.0f;
-      object->PriorAnimationFrame = 0.0f;
-      return false;
-    case kWarp4:
-    case kWarp5:
-    case kWarp6:
-      return true;  // the warps are gone while the event is over
-    default:
       return false;
   }
 }

@@ -13,6 +13,7 @@
 #include "assets/GameDataTables.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMonsterLoads.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/MonsterCreation.h"
@@ -27,16 +28,6 @@
 
 namespace qx::world {
 namespace {
-
-class RecordingLoads final : public IMonsterCreationServices {
- public:
-  RecordingLoads() { SetMonsterCreationServices(this); }
-  ~RecordingLoads() override { SetMonsterCreationServices(nullptr); }
-  void OpenMonsterModel(int n) override { monsterFiles.push_back(n); }
-  void OpenNpcModel(int model) override { npcModels.push_back(model); }
-  std::vector<int> monsterFiles;
-  std::vector<int> npcModels;
-};
 
 class ReravorRostersTest : public test::FreshPool {
  protected:
@@ -68,7 +59,7 @@ class ReravorRostersTest : public test::FreshPool {
     return subs;
   }
 
-  RecordingLoads loads_;
+  test::RecordingMonsterLoads loads_;
   test::RecordingEffectSpawner spawner_;
   std::vector<std::unique_ptr<test::ScopedModel>> models_;
 };

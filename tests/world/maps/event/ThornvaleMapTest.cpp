@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "assets/BMD.h"
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/CameraShake.h"
 #include "world/CharacterPool.h"
@@ -149,18 +151,29 @@ TEST_F(ThornvaleMapTest, DebrisFallsOnceAFrameWhateverTheObjectCount) {
 }
 
 TEST_F(ThornvaleMapTest, TheWarpsAndObjectEightyTwoFollowTheEvent) {
+  test::RecordingMeshDrawTarget draws;
+  assets::BMD model;
   OBJECT warp;
   warp.Type = 495;
   OBJECT statue;
   statue.Type = 82;
   statue.AnimationFrame = 4.0f;
-  EXPECT_FALSE(map_.RenderObjectMesh(&warp, nullptr, 0)) << "drawn as usual while the event runs";
+  EXPECT_TRUE(map_.RenderObjectMesh(&warp, &model, 0));
+  ASSERT_EQ(draws.Draws().size(), 1u) << "drawn while the event runs";
+  EXPECT_EQ(draws.Draws()[0].flags, 0x40);
+  EXPECT_FLOAT_EQ(draws.Draws()[0].light, 0.8f);
   map_.SetState(7, 0);
-  EXPECT_TRUE(map_.RenderObjectMesh(&warp, nullptr, 0)) << "hidden once it is over";
-  map_.RenderObjectMesh(&statue, nullptr, 0);
+  draws.passes.clear();
+  EXPECT_TRUE(map_.RenderObjectMesh(&warp, &model, 0));
+  EXPECT_TRUE(draws.Draws().empty()) << "hidden once it is over";
+  EXPECT_TRUE(map_.RenderObjectMesh(&statue, &model, 0));
   EXPECT_EQ(statue.AnimationFrame, 0.0f);
   map_.SetState(6, 0);
-  EXPECT_FALSE(map_.RenderObjectMesh(&warp, nullptr, 0));
+  statue.AnimationFrame = 4.0f;
+  map_.RenderObjectMesh(&statue, &model, 0);
+  EXPECT_EQ(statue.AnimationFrame, 4.0f) << "released again";
+  map_.RenderObjectMesh(&warp, &model, 0);
+  EXPECT_EQ(draws.Draws().size(), 3u) << "the statue twice, then the warp again";
 
   OBJECT gate;
   gate.Type = 494;

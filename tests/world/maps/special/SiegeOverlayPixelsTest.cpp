@@ -3,24 +3,23 @@
 // nothing is drawn after it or elsewhere.
 #include <gtest/gtest.h>
 
-#include "tests/world/maps/special/FrontPassPixels.h"
+#include "tests/world/maps/FrontPassPixelScene.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::world {
 namespace {
 
-class SiegeOverlayPixelsTest : public test::FrontPassPixelsTest {
+class SiegeOverlayPixelsTest : public testing::FrontPassPixelScene {
  protected:
   void SetUp() override {
-    FrontPassPixelsTest::SetUp();
+    FrontPassPixelScene::SetUp();
     ResetSiegeState();
     GetMapManager().WorldActive = 30;
   }
   void TearDown() override {
     ResetSiegeState();
-    GetMapManager().WorldActive = -1;
-    FrontPassPixelsTest::TearDown();
+    FrontPassPixelScene::TearDown();
   }
 };
 

@@ -1,7 +1,6 @@
-// A small GL window for the screen layers the world modules lay over the
-// frame in the front pass: the far layer (32045) is opaque red, the near one
-// (32044) green; Draw runs the front pass over a grey screen and reads a
-// corner and the middle back.
+// A small OpenGL scene for the screen layers of the front-pass chain: the
+// two layer textures (32045 opaque red, 32044 green), a virtual screen of
+// 64 × 48 pixels and a frame drawn over a grey screen and read back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,22 +15,24 @@
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/WorldModuleChains.h"
 
-namespace qx::test {
+namespace qx::world::testing {
 
-class FrontPassPixelsTest : public ::testing::Test {
+class FrontPassPixelScene : public ::testing::Test {
  protected:
   static constexpr int kWidth = 64;
   static constexpr int kHeight = 48;
   static constexpr int kGrey = 40;
 
   void SetUp() override {
-    context_ = std::make_unique<GLTestContext>(kWidth, kHeight);
+    context_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
     if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    services_ = std::make_unique<ActiveOpenGLServices>();
-    ASSERT_TRUE(LoadTestTexture(folder_, 32045, 4, 4, 4, SolidPixels(4, 4, {200, 0, 0, 255})));
-    ASSERT_TRUE(LoadTestTexture(folder_, 32044, 4, 4, 3, SolidPixels(4, 4, {0, 100, 0})));
+    services_ = std::make_unique<test::ActiveOpenGLServices>();
+    // The far layer: opaque red; the near layer: green, added on top.
+    ASSERT_TRUE(test::LoadTestTexture(folder_, 32045, 4, 4, 4, test::SolidPixels(4, 4, {200, 0, 0, 255})));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, 32044, 4, 4, 3, test::SolidPixels(4, 4, {0, 100, 0})));
     saved_ = {static_cast<float>(client::WindowPixelWidth), static_cast<float>(client::WindowPixelHeight),
               client::UiScaleX, client::UiScaleY};
     client::WindowPixelWidth = kWidth;
@@ -41,6 +42,7 @@ class FrontPassPixelsTest : public ::testing::Test {
     client::WorldTimeMs = 4321.0;
   }
   void TearDown() override {
+    GetMapManager().WorldActive = -1;
     if (!context_ || !context_->Ready()) return;
     client::WindowPixelWidth = static_cast<unsigned>(saved_[0]);
     client::WindowPixelHeight = static_cast<unsigned>(saved_[1]);
@@ -50,6 +52,7 @@ class FrontPassPixelsTest : public ::testing::Test {
     services_.reset();
     context_.reset();
   }
+  // The front pass over a grey screen; the pixels at a corner and the middle.
   std::array<std::array<int, 4>, 2> Draw() {
     namespace gfx = client::graphics;
     gfx::GetGLStateCache() = gfx::GLStateCache{};
@@ -58,21 +61,22 @@ class FrontPassPixelsTest : public ::testing::Test {
     glClearColor(kGrey / 255.0f, kGrey / 255.0f, kGrey / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     gfx::BeginOrtho2D();
-    world::ChainRenderFrontPass();
+    ChainRenderFrontPass();
     gfx::EndOrtho2D();
     glFinish();
-    return {ReadPixel(2, 2), ReadPixel(kWidth / 2, kHeight / 2)};
+    return {test::ReadPixel(2, 2), test::ReadPixel(kWidth / 2, kHeight / 2)};
   }
+  // Whether both read-back pixels of a drawn frame are near (r, g, b).
   bool AllNear(int r, int g, int b, int tolerance) {
     bool near = true;
-    for (const std::array<int, 4>& pixel : Draw()) near = near && PixelNear(pixel, r, g, b, tolerance);
+    for (const std::array<int, 4>& pixel : Draw()) near = near && test::PixelNear(pixel, r, g, b, tolerance);
     return near;
   }
 
-  TempGameFolder folder_;
-  std::unique_ptr<GLTestContext> context_;
-  std::unique_ptr<ActiveOpenGLServices> services_;
+  test::TempGameFolder folder_;
+  std::unique_ptr<test::GLTestContext> context_;
+  std::unique_ptr<test::ActiveOpenGLServices> services_;
   std::array<float, 4> saved_{};
 };
 
-}  // namespace qx::test
+}  // namespace qx::world::testing
