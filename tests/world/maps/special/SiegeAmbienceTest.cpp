@@ -118,7 +118,7 @@ TEST_F(SiegeEmbersTest, EmbersBlowOnlyInsideTheCastleGroundsDuringABattle) {
       {55, false, 1000.0f, 1000.0f, true},  {31, true, 9000.0f, 12000.0f, false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.world << " " << c.battle << " " << c.x << "," << c.y);
+    SCOPED_TRACE(::testing::Message() << c.world << " " << c.battle << " " << c.x << "," << c.y);
     GetMapManager().WorldActive = c.world;
     SetSiegeBattleState(c.battle);
     HeroAt(c.x, c.y);

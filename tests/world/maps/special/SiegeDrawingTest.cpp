@@ -121,7 +121,7 @@ TEST_F(SiegeDrawingTest, FiresAndWaterfallsBurnOrFlowByTheBattleFlag) {
   test::ScopedModel model(0, 1, 1);
   for (const auto& c : kCases) {
     for (bool battle : {false, true}) {
-      SCOPED_TRACE(testing::Message() << c.type << (battle ? " battle" : " peace"));
+      SCOPED_TRACE(::testing::Message() << c.type << (battle ? " battle" : " peace"));
       SetSiegeBattleState(battle);
       spawner_.records.clear();
       OBJECT o;

@@ -150,7 +150,7 @@ TEST_F(SiegeMonstersTest, TheCrownHidesInABattleUntilItsSwitchIsHeld) {
     int hidden;
   } kCases[] = {{false, false, -1}, {true, false, -2}, {true, true, -1}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.battle << c.switchHeld);
+    SCOPED_TRACE(::testing::Message() << c.battle << c.switchHeld);
     SetSiegeBattleState(c.battle);
     if (c.switchHeld) crown.Object.Buffs.RegisterBuff(20);
     UpdateSiegeCharacter(crown, crown.Object);
@@ -185,7 +185,7 @@ TEST_F(SiegeMonstersTest, APlayerIsNearByEachModesRule) {
       {700.0f, 800.0f, 0, false},   {1400.0f, 1400.0f, 2, false}, {1200.0f, 1200.0f, 2, true},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " mode " << c.mode);
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " mode " << c.mode);
     CHARACTER& player = PlayerAt(7, c.x, c.y);
     EXPECT_EQ(IsPlayerNearObject(gate, c.mode, 500.0f), c.near);
     player.Object.Visible = 0;
