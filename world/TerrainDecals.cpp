@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
 #include "world/TerrainGrid.h"
 
@@ -81,6 +83,26 @@ void RenderTerrainBitmap(int texture, float x, float y, float sizeX, float sizeY
                             heightOffset, followHeight);
     }
   }
+}
+
+void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,
+                              const float colour[3]) {
+  namespace gfx = client::graphics;
+  const double time = client::WorldTimeMs;
+  const float pulse = static_cast<float>(std::sin(time * 0.0015)) * 0.3f + 0.7f;
+  float c[3];
+  if (mode == kSubtractGroundRings) {
+    gfx::EnableBlendSubtract();
+    c[0] = c[1] = c[2] = pulse;
+  } else {
+    gfx::EnableBlendAdditive();
+    for (int i = 0; i < 3; ++i) c[i] = colour[i] * pulse;
+  }
+  const float turn = static_cast<float>(time * 0.01);
+  RenderTerrainBitmap(texture, x, y, sizeX, sizeY, c, turn, 1.0f, 0.0f, true);
+  if (mode == kSubtractGroundRings)
+    for (float& v : c) v *= 1.0f - pulse;
+  RenderTerrainBitmap(texture, x, y, sizeX, sizeY, c, -turn, 1.0f, 0.0f, true);
 }
 
 }  // namespace qx::world

@@ -12,6 +12,13 @@ namespace qx::world {
 void RenderTerrainBitmap(int texture, float x, float y, float sizeX, float sizeY, const float colour[3], float angle,
                          float alpha, float heightOffset, bool followHeight);
 
+// Two rings of the texture on the ground turning against each other and
+// pulsing with the world time: mode 128 darkens the ground (subtract
+// blending), any other mode adds the colour.
+constexpr int kSubtractGroundRings = 128;
+void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,
+                              const float colour[3]);
+
 // One cell's fan with its four texture coordinates; cells outside 0..254
 // are skipped.
 void DrawTerrainBitmapCell(float cx, float cy, float size, int step, const float uv[4][2], bool useLight, float alpha,

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "graphics/GLStateCache.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/RendererCamera.h"
 #include "platform/Random.h"
@@ -449,6 +451,38 @@ TEST_F(TerrainClassicRenderTest, DecalFollowsStoredHeightsOrLiesFlat) {
   EXPECT_FLOAT_EQ(FaceAt(follow, 50, 50)->corners[0].z, 326.0f) << "the stored height, not the default";
   const auto flat = Decal(5050, 5050, 1, 1, 0, 5, false);
   for (const Face& f : flat) EXPECT_FLOAT_EQ(f.corners[0].z, 5.0f);
+}
+
+TEST_F(TerrainClassicRenderTest, PulsingGroundRingsAddTheirColourOrDarkenTheGroundInTwoTurnedDiscs) {
+  // At world time 0 the pulse stands at 0.7.
+  const double savedTime = client::WorldTimeMs;
+  client::WorldTimeMs = 0.0;
+  const float colour[3] = {1.0f, 0.5f, 0.0f};
+  struct Case {
+    const char* name;
+    int mode;
+    int blend;
+    float first[3];
+    float second[3];
+  };
+  const Case cases[] = {
+      {"additive", 64, gfx::kBlendAdditive, {0.7f, 0.35f, 0.0f}, {0.7f, 0.35f, 0.0f}},
+      {"subtract", kSubtractGroundRings, gfx::kBlendSubtract, {0.7f, 0.7f, 0.7f}, {0.21f, 0.21f, 0.21f}},
+  };
+  for (const Case& c : cases) {
+    const auto faces = Record([&] { RenderPulsingGroundRings(30300, c.mode, 5050, 5050, 1, 1, colour); });
+    ASSERT_EQ(faces.size(), 50u) << c.name << ": two discs of 25 cells";
+    EXPECT_EQ(gfx::GetGLStateCache().blendMode, c.blend) << c.name;
+    const gfx::VertexTerrainGPU& a = faces.front().corners[0];
+    const gfx::VertexTerrainGPU& b = faces.back().corners[0];
+    EXPECT_NEAR(a.r, c.first[0], 1e-3f) << c.name;
+    EXPECT_NEAR(a.g, c.first[1], 1e-3f) << c.name;
+    EXPECT_NEAR(a.b, c.first[2], 1e-3f) << c.name;
+    EXPECT_NEAR(b.r, c.second[0], 1e-3f) << c.name;
+    EXPECT_NEAR(b.g, c.second[1], 1e-3f) << c.name;
+    EXPECT_NEAR(b.b, c.second[2], 1e-3f) << c.name;
+  }
+  client::WorldTimeMs = savedTime;
 }
 
 TEST_F(TerrainClassicRenderTest, ADecalWithABadSizeOrPositionDrawsNothingAndAHugeOneStaysOnTheGrid) {

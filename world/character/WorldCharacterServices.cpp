@@ -3,6 +3,7 @@
 #include "world/EffectSpawner.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectBlocks.h"
+#include "world/TerrainDecals.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterEffectPoints.h"
@@ -86,6 +87,11 @@ void WorldMonsterCreationServices::CreateWorldObject(int type, const float* posi
                                                      float scale) {
   if (position == nullptr || angle == nullptr) return;
   CreateObject(type, position, angle, scale);
+}
+
+void WorldCharacterDrawServices::RenderGroundRing(int texture, int mode, float x, float y, float sizeX, float sizeY,
+                                                  const float colour[3]) {
+  RenderPulsingGroundRings(texture, mode, x, y, sizeX, sizeY, colour);
 }
 
 void WorldCharacterDrawServices::RenderLinkedProp(CHARACTER& character, _PART_t& part, const float offset[3],

@@ -50,6 +50,9 @@ class WorldCharacterDrawServices : public ICharacterDrawServices {
   // The prop of the part's model through the linked-item drawing, its model
   // number as the level argument, drawn without a mirror.
   void RenderLinkedProp(CHARACTER& character, _PART_t& part, const float offset[3], bool translate) override;
+  // The terrain's pulsing ring pair.
+  void RenderGroundRing(int texture, int mode, float x, float y, float sizeX, float sizeY,
+                        const float colour[3]) override;
 };
 
 class WorldCharacterAttachmentServices : public ICharacterAttachmentServices {

@@ -35,7 +35,7 @@ constexpr int kMagic2 = 32141;
 constexpr int kWater = 30338;
 constexpr int kChrome = 32042;
 constexpr int kFlyingStone = 468;
-constexpr int kSubtractRings = 128;
+constexpr int kSubtractRings = kSubtractGroundRings;
 constexpr float kWarm[3] = {0.8f, 0.6f, 0.3f};
 constexpr float kGold[3] = {0.3f, 0.2f, 0.0f};
 
@@ -166,25 +166,6 @@ void RenderSiegeChromePasses(OBJECT& o, assets::BMD& m, int mesh) {
   m.SetBodyLight(0.2f, 0.2f, 0.5f);
   pass(72, kChrome);
   m.SetBodyLight(1.0f, 1.0f, 1.0f);
-}
-
-void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,
-                              const float colour[3]) {
-  namespace gfx = client::graphics;
-  const float pulse = Wave(0.0015, 0.3f, 0.7f);
-  float c[3];
-  if (mode == kSubtractRings) {
-    gfx::EnableBlendSubtract();
-    c[0] = c[1] = c[2] = pulse;
-  } else {
-    gfx::EnableBlendAdditive();
-    for (int i = 0; i < 3; ++i) c[i] = colour[i] * pulse;
-  }
-  const float turn = static_cast<float>(Time() * 0.01);
-  RenderTerrainBitmap(texture, x, y, sizeX, sizeY, c, turn, 1.0f, 0.0f, true);
-  if (mode == kSubtractRings)
-    for (float& v : c) v *= 1.0f - pulse;
-  RenderTerrainBitmap(texture, x, y, sizeX, sizeY, c, -turn, 1.0f, 0.0f, true);
 }
 
 bool RenderSiegeMonsterMesh(OBJECT& o, assets::BMD& m) {

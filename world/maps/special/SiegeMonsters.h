@@ -32,10 +32,6 @@ bool SiegeMonsterStandAction(CHARACTER& character, OBJECT& object);
 // and the check floors.
 uint8_t& SiegeSwitchByte(CHARACTER& character);
 
-// Two turning rings on the ground that pulse: mode 128 darkens the ground
-// (subtract), any other mode adds the colour.
-void RenderPulsingGroundRings(int texture, int mode, float x, float y, float sizeX, float sizeY,
-                              const float colour[3]);
 // The textured pass and two chrome shines (grey, then blue) over one mesh,
 // or over the whole body for a negative mesh; the body light ends at 1.
 void RenderSiegeChromePasses(OBJECT& object, assets::BMD& model, int mesh);
