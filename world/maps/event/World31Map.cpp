@@ -14,6 +14,7 @@
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/event/ReravorModuleKit.h"
@@ -78,12 +79,16 @@ CHARACTER* CreateCursedKnight(int x, int y, int key) {
   if (c == nullptr) return nullptr;
   reravor::PresetName(*c, kCursedKnight);
   const int armour[5] = {4889, 5401, 5913, 6425, 6937};
+  // Helm to boots; slot 0 is the head, which the look step sets.
   for (int i = 0; i < 5; ++i) {
-    c->BodyPart[i].Type = static_cast<int16_t>(armour[i]);
-    c->BodyPart[i].Level = 9;
+    c->BodyPart[i + 1].Type = static_cast<int16_t>(armour[i]);
+    c->BodyPart[i + 1].Level = 9;
   }
   c->Weapon[0].Type = 1320;
   c->Weapon[1].Type = 4389;
+  // Level 6 darkens him as an outlaw; the face part and the class scale follow.
+  c->PKLevel = 6;
+  UpdatePlayerLook(*c);
   return c;
 }
 

@@ -159,9 +159,14 @@ TEST_F(World31MapTest, RosterMakesModelsScalesLinksAndTheCursedKnight) {
   CHARACTER* knight = World31Map::CreateMonster(297, 4, 4, key++);
   ASSERT_NE(knight, nullptr);
   EXPECT_EQ(knight->Object.Type, MODEL_PLAYER);
-  EXPECT_EQ(knight->BodyPart[0].Type, 4889);
-  EXPECT_EQ(knight->BodyPart[4].Type, 6937);
-  EXPECT_EQ(knight->BodyPart[2].Level, 9);
+  // Helm to boots behind the head slot, which the look step leaves without a
+  // head under this helm; he is darkened as an outlaw and scaled by class.
+  EXPECT_EQ(knight->BodyPart[1].Type, 4889);
+  EXPECT_EQ(knight->BodyPart[5].Type, 6937);
+  EXPECT_EQ(knight->BodyPart[3].Level, 9);
+  EXPECT_EQ(knight->BodyPart[0].Type, -1);
+  EXPECT_EQ(knight->PKLevel, 6);
+  EXPECT_GT(knight->Object.Scale, 0.0f);
   EXPECT_EQ(knight->Weapon[0].Type, 1320);
   EXPECT_EQ(knight->Weapon[1].Type, 4389);
   EXPECT_STREQ(knight->Name, "\xC0\xFA\xC1\xD6\xB9\xDE\xC0\xBA\x20\xB1\xE2\xBB\xE7");
