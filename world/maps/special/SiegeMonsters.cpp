@@ -99,7 +99,11 @@ void UpdateLiftGate(OBJECT& o) {
   --countdown;
 }
 
-void Aurora(OBJECT& o) { GetEffectSpawner().SpawnEffect(477, o.Position, o.Angle, o.Light, 0, &o); }
+// The aurora reads its size in hundredths from the effect's character value:
+// 120 makes it 1.2 (without it the value is -1, a size of 655).
+void Aurora(OBJECT& o) {
+  GetEffectSpawner().SpawnEffectKeyed(477, o.Position, o.Angle, o.Light, 0, &o, 0.0f, 120, 0);
+}
 
 CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
   const SiegeRow* row = RowOf(type);

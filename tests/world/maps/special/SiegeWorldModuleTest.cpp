@@ -107,6 +107,14 @@ TEST_F(SiegeMonstersTest, TheSiegeCharactersTakeTheirModelsAndNoWeapons) {
   }
   CHARACTER* statue = GetCharacter(FindCharacterIndex(304));
   EXPECT_EQ(statue->Object.HiddenMesh, -2) << "the statue waits for the battle";
+  int auroras = 0;
+  for (const test::SpawnRecord& r : spawner_.records) {
+    if (r.type != 477) continue;
+    ++auroras;
+    EXPECT_EQ(r.owner, &statue->Object);
+    EXPECT_EQ(r.targetKey, 120) << "the aurora's size in hundredths";
+  }
+  EXPECT_EQ(auroras, 1) << "only the statue of these carries one";
   CHARACTER* old = ChainCreateMonster(104, 20, 20, 400);
   EXPECT_EQ(old->Object.Type, 11);
 }
