@@ -2,6 +2,7 @@
 
 #include "net/requests/GameOptionRequests.h"
 #include "ui/hud/ServerHitGame.h"
+#include "ui/hud/SkillNameTooltip.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 
@@ -44,6 +45,7 @@ HudNeighbourHooks DefaultHooks() {
   hooks.hitFlashCreate = [] { ServerHitGame::GetInstance().Create(); };
   hooks.hitFlashRender = [] { ServerHitGame::GetInstance().Render(); };
   hooks.bloodScreenOn = [] { return true; };
+  hooks.skillTooltip = RenderSkillNameTooltip;
   hooks.friendWindowOpen = [] { return false; };
   hooks.showNewestLetter = [] {};
   hooks.screenshotPending = [] { return false; };

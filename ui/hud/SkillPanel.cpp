@@ -167,6 +167,30 @@ void CNewUISkillList::CloseSkillPanelOnReload() {
   panelChosenSlot_ = -1;
 }
 
+bool CNewUISkillList::IsSkillPanelDocumentShown() {
+  return panelDocOpened_ && HudDocumentHost().IsDocumentVisible(kSkillPanelDocument);
+}
+
+bool CNewUISkillList::UpdatePanelDocumentMouse() {
+  const std::string value = HudDocumentHost().GetHoverAttribute(kSkillPanelDocument, "skill");
+  int slot = -1;
+  const char* end = value.data() + value.size();
+  const auto [at, error] = std::from_chars(value.data(), end, slot);
+  // A locked entry's negative index, or an empty position, has no tooltip.
+  const assets::CharacterAttribute* a = assets::CharacterAttr;
+  if (value.empty() || error != std::errc{} || at != end || slot < 0 || slot >= kListedSkillPositions ||
+      a == nullptr || a->skills[slot] == 0) {
+    if (hoverState_ == 5 || hoverState_ == 6) hoverState_ = 0;
+    return true;
+  }
+  hoverState_ = 5;
+  tooltipOn_ = true;
+  tooltipSkill_ = slot;
+  tooltipX_ = static_cast<int>(client::PointerX);
+  tooltipY_ = static_cast<int>(client::PointerY);
+  return false;
+}
+
 void CNewUISkillList::HideSkillPanelDocument() {
   if (!panelDocOpened_) return;
   HudDocumentHost().ShowDocument(kSkillPanelDocument, false);
