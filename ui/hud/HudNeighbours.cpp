@@ -1,6 +1,7 @@
 #include "ui/hud/HudNeighbours.h"
 
 #include "net/requests/GameOptionRequests.h"
+#include "ui/hud/LetterNotification.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/hud/SkillNameTooltip.h"
 #include "world/maps/MapManager.h"
@@ -46,8 +47,8 @@ HudNeighbourHooks DefaultHooks() {
   hooks.hitFlashRender = [] { ServerHitGame::GetInstance().Render(); };
   hooks.bloodScreenOn = [] { return true; };
   hooks.skillTooltip = RenderSkillNameTooltip;
-  hooks.friendWindowOpen = [] { return false; };
-  hooks.showNewestLetter = [] {};
+  hooks.friendWindowOpen = IsFriendWindowOpen;
+  hooks.showNewestLetter = [] { ShowNewestLetter(); };
   hooks.screenshotPending = [] { return false; };
   hooks.serverTimeOffset = [] { return 0LL; };
   hooks.forgetAutoAttackTarget = [] {};
