@@ -5,10 +5,10 @@
 
 #include "app/ClientClock.h"
 #include "assets/BitmapEntry.h"
-#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/HudDrawHelpers.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
@@ -110,16 +110,8 @@ bool ShowNewestLetter() {
 
 bool EnsureNotificationTexture() {
   // The look-6 icon row loads the same picture on its first use.
-  const auto loaded = [] {
-    const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kNotificationTexture);
-    return entry != nullptr && entry->ImageWidth > 0;
-  };
   static bool tried = false;
-  if (!tried && !loaded()) {
-    tried = true;
-    assets::LoadBitmap(kNotificationPicture, kNotificationTexture, kKitFilterLinear, kKitWrapClampToEdge, false);
-  }
-  return loaded();
+  return EnsureHudPicture(kNotificationTexture, kNotificationPicture, false, tried);
 }
 
 std::string LetterToastTitle(int letterCount) {

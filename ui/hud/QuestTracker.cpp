@@ -9,8 +9,6 @@
 #include "app/InputState.h"
 #include "app/Preferences.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapLoading.h"
-#include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "ui/CommonMessageBox.h"
@@ -125,16 +123,8 @@ float QuestTrackerX() {
 float QuestTrackerTop() { return GetQuestTrackerState().offsetY + 30; }
 
 bool IsQuestTrackerAvailable() {
-  const auto loaded = [] {
-    const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kQuestTrackTexture);
-    return entry != nullptr && entry->ImageWidth > 0;
-  };
   static bool tried = false;
-  if (!tried && !loaded()) {
-    tried = true;
-    assets::LoadBitmap(kQuestTrackPicture, kQuestTrackTexture, kKitFilterLinear, kKitWrapClampToEdge, true);
-  }
-  return loaded();
+  return EnsureHudPicture(kQuestTrackTexture, kQuestTrackPicture, true, tried);
 }
 
 bool IsQuestTrackerHidden() {
