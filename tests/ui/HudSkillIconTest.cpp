@@ -21,6 +21,7 @@
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/SkillList.h"
+#include "ui/hud/SkillNameTooltip.h"
 #include "ui/hud/MainMenu.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
@@ -824,9 +825,11 @@ TEST_F(SkillPanelTest, TheDocumentsHoveredSkillAsksForItsTooltipAndTakesCtrlDigi
   SetHudDocumentHost(nullptr);
 }
 
-// The due tooltip is queued for the camera turn above the windows' item
-// models and drawn there at (x + 15, y - 10): by default as the skill's name.
-TEST_F(SkillPanelTest, TheDueTooltipDrawsInTheCameraTurnRightOfAndAboveTheMouse) {
+// The due tooltip draws at (x + 15, y - 10) of where it was asked, by
+// default as the skill's name: the skill bar's in the camera turn above the
+// windows' item models, the document's after the HTML panels, which would
+// cover it otherwise.
+TEST_F(SkillPanelTest, TheDueTooltipDrawsAboveTheItemModelsOrAboveTheHtmlPanels) {
   documenttest::RecordingHudDocumentHost host;
   host.enabledPanel = "SkillPanel";
   SetHudDocumentHost(&host);
@@ -843,40 +846,82 @@ TEST_F(SkillPanelTest, TheDueTooltipDrawsInTheCameraTurnRightOfAndAboveTheMouse)
     CNewUISkillList shown;
     shown.Create(&manager, &renderMng);
     for (int key = 0; key < 10; ++key) shown.SetHotKey(key, -1);
-    shown.SetListOpen(true);
-    shown.Render();
-    host.hover["SkillPanel.skill"] = "1";
-    MoveMouse(300, 200);
-    LeftFrame(false);
-    EXPECT_FALSE(shown.UpdateMouseEvent());
-    shown.Render();
-    const auto cameraTurns = [&renderMng] {
-      for (const auto& camera : renderMng.Cameras()) camera->Render();
-    };
-    text.calls.clear();
-    cameraTurns();
-    ASSERT_EQ(text.calls.size(), 1u);
-    EXPECT_EQ(text.calls[0].text, "Twister");
-    EXPECT_EQ(text.calls[0].x, 315);
-    EXPECT_EQ(text.calls[0].y, 191) << "the name one unit inside its box at y - 10";
-    // A registered tooltip takes the place of the name box.
     std::vector<std::array<int, 3>> asked;
     GetHudNeighbourHooks().skillTooltip = [&asked](int x, int y, int position) {
       asked.push_back({x, y, position});
       return true;
     };
+    const auto cameraTurns = [&renderMng] {
+      for (const auto& camera : renderMng.Cameras()) camera->Render();
+    };
+    // The current-skill button of the bar, the list shut.
+    hero->CurrentSkillSlot = 1;
+    const HudMetrics& m = CurrentHudMetrics();
+    MoveMouse(m.ArtX(617.0f) + 4, m.ArtY(97.0f) + 4);
+    LeftFrame(false);
+    EXPECT_TRUE(shown.UpdateMouseEvent());
+    shown.Render();
+    RunDrawsOverHtml();
+    EXPECT_TRUE(asked.empty()) << "nothing above the HTML panels";
+    cameraTurns();
+    const int barX = static_cast<int>(m.ArtX(617.0f) - 5) + 15, barY = static_cast<int>(m.ArtY(97.0f) - 35) - 10;
+    EXPECT_EQ(asked, (std::vector<std::array<int, 3>>{{barX, barY, 1}}));
+    // The open document's hovered skill.
+    shown.SetListOpen(true);
     shown.Render();
     cameraTurns();
+    asked.clear();
+    host.hover["SkillPanel.skill"] = "1";
+    MoveMouse(300, 200);
+    EXPECT_FALSE(shown.UpdateMouseEvent());
+    shown.Render();
+    cameraTurns();
+    EXPECT_TRUE(asked.empty()) << "the camera turn lies under the HTML panels";
+    RunDrawsOverHtml();
     EXPECT_EQ(asked, (std::vector<std::array<int, 3>>{{315, 190, 1}}));
+    // The name box of the default tooltip.
+    ResetHudNeighbourHooks();
+    shown.Render();
+    text.calls.clear();
+    RunDrawsOverHtml();
+    ASSERT_EQ(text.calls.size(), 1u);
+    EXPECT_EQ(text.calls[0].text, "Twister");
+    EXPECT_EQ(text.calls[0].x, 315);
+    EXPECT_EQ(text.calls[0].y, 191) << "the name one unit inside its box";
     // The mouse leaves the skill: nothing is queued any more.
     host.hover.clear();
+    MoveMouse(5, 5);
     shown.UpdateMouseEvent();
     shown.Render();
+    text.calls.clear();
+    RunDrawsOverHtml();
     cameraTurns();
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(text.calls.empty());
     renderMng.Delete3DRenderObj(&grid);
   }
   SetHudDocumentHost(nullptr);
+}
+
+TEST_F(SkillIconTest, TheNameTooltipDrawsOnlyANamedSkillOfTheList) {
+  std::strcpy(reinterpret_cast<char*>(assets::SkillAttributeTable()[20].Bytes), "Twister");
+  attr.skills[0] = 19;  // a record without a name
+  attr.skills[1] = 20;
+  attr.skills[2] = 0;
+  const struct {
+    const char* name;
+    int position;
+    bool drawn;
+  } cases[] = {{"a named skill", 1, true},       {"a skill without a name", 0, false},
+               {"an empty position", 2, false},   {"before the list", -1, false},
+               {"past the list", 650, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw.calls.clear();
+    text.calls.clear();
+    EXPECT_EQ(RenderSkillNameTooltip(40, 50, c.position), c.drawn);
+    EXPECT_EQ(text.calls.size(), c.drawn ? 1u : 0u);
+    EXPECT_EQ(draw.OfKind("rect").size(), c.drawn ? 1u : 0u);
+  }
 }
 
 constexpr int kPixelsWidth = 640, kPixelsHeight = 480;

@@ -163,7 +163,7 @@ void CNewUISkillList::ResetState() {
   draggedSkill_ = -1;
   dragging_ = false;
   for (int& slot : hotKeys_) slot = -1;
-  listOpen_ = tooltipOn_ = secondBank_ = false;
+  listOpen_ = tooltipOn_ = tooltipOverHtml_ = secondBank_ = false;
   tooltipSkill_ = tooltipX_ = tooltipY_ = 0;
   hoverState_ = 0;
 }
@@ -306,6 +306,7 @@ bool CNewUISkillList::UpdateMouseEvent() {
     return true;
   }
   tooltipOn_ = false;
+  tooltipOverHtml_ = false;
   if (a->skill_number == 0) return true;
   const int look = GetHudLook();
   const float x0 = ClassicFrameX();
@@ -590,7 +591,12 @@ bool CNewUISkillList::Render() {
   } else {
     RenderExpandedList(GetHudLook());
   }
-  if (tooltipOn_ && renderMng_ != nullptr) {
+  if (tooltipOn_ && tooltipOverHtml_) {
+    // The list the window system holds draws it; the queue runs later this frame.
+    QueueDrawOverHtml([] {
+      if (CNewUISkillList* list = GetSkillList()) list->RenderTooltip();
+    });
+  } else if (tooltipOn_ && renderMng_ != nullptr) {
     renderMng_->RenderUI2DEffect(kSkillTooltipDepth, [](INewUI3DRenderObj* o, int, int) {
       if (auto* list = dynamic_cast<CNewUISkillList*>(o)) list->RenderTooltip();
     }, this, 0, 0);

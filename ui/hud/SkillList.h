@@ -184,6 +184,10 @@ class CNewUISkillList : public CNewUIObj, public INewUI3DRenderObj {
   int16_t previousSkill_ = 0;
   bool panelCloseRequested_ = false;
   int panelChosenSlot_ = -1;
+  // The document's skill under the mouse at the last frame, -1 for none.
+  int panelHoveredSlot_ = -1;
+  // The due tooltip was raised by the document, so it lies above the HTML panels.
+  bool tooltipOverHtml_ = false;
   bool panelDocOpened_ = false;
   std::string panelDocSignature_;
   uint32_t panelDocReloadCount_ = 0;

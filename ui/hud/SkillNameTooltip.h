@@ -6,7 +6,8 @@
 namespace qx::ui::hud {
 
 // The name of the skill at the hero's skill position in a 120 x 14 box whose
-// corner is (x, y); false (nothing drawn) for an empty or unknown position.
+// corner is (x, y); false (nothing drawn) for an empty position or a skill
+// without a name.
 bool RenderSkillNameTooltip(int x, int y, int position);
 
 }  // namespace qx::ui::hud

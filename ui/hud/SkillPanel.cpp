@@ -181,10 +181,14 @@ bool CNewUISkillList::UpdatePanelDocumentMouse() {
   if (value.empty() || error != std::errc{} || at != end || slot < 0 || slot >= kListedSkillPositions ||
       a == nullptr || a->skills[slot] == 0) {
     if (hoverState_ == 5 || hoverState_ == 6) hoverState_ = 0;
+    panelHoveredSlot_ = -1;
     return true;
   }
+  if (slot != panelHoveredSlot_) ClientLogWrite("[HUD] skill panel hovers slot %d\r\n", slot);
+  panelHoveredSlot_ = slot;
   hoverState_ = 5;
   tooltipOn_ = true;
+  tooltipOverHtml_ = true;
   tooltipSkill_ = slot;
   tooltipX_ = static_cast<int>(client::PointerX);
   tooltipY_ = static_cast<int>(client::PointerY);
