@@ -50,6 +50,9 @@ class RmlHudDocumentHost final : public qx::ui::hud::IHudDocumentHost {
                           const std::string& value) override {
     qxrml::SetElementProperty(document.c_str(), id.c_str(), property.c_str(), value);
   }
+  std::string GetHoverAttribute(const std::string& document, const std::string& attribute) override {
+    return qxrml::GetHoverAttribute(document.c_str(), attribute.c_str());
+  }
   void RenderContext(const std::string& document) override { qxrml::RenderContext(document.c_str()); }
   uint32_t GetUiReloadCount() override { return qxrml::GetUiReloadCount(); }
 };

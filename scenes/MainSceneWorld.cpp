@@ -32,6 +32,7 @@
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "ui/NewUISystem.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -316,6 +317,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // character scene) and the main HTML context.
         GetSceneOverlayServices().UpdateRmlPanels();
         GetSceneOverlayServices().RenderMainHtmlContext();
+        // What a panel's document raised lies above the HTML panels.
+        ui::RunDrawsOverHtml();
         RenderSceneHtmlUI();
         // The notice board lies over the windows, under the cursor.
         game::RenderNotices();

@@ -9,6 +9,7 @@
 // line, never on the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -178,6 +179,23 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   ASSERT_GT(Count(opened), 0u) << "the current-skill button opened no panel\n" << Log();
   // The sample's HTML panel over the middle, its ground below the first row of cells.
   CaptureStep("9-skill-panel", PanelColourShown(0.55, 0.47, 0.1, 0.04, qx::sample::kSkillPanelRgb));
+  // The mouse on the panel's second cell (the sword's skill) asks for that
+  // skill's tooltip. The sample panel (684 x 340 dp, centred at 50 % across
+  // and 40 % down) has its 60 dp cells 66.4 dp apart from 9.2 dp off its left
+  // and 42 dp below its top, inside its 2 dp border, at the host's default dp
+  // ratio of the window height over 960.
+  const double dp = std::clamp(windowHeight_ / 960.0, 0.6, 2.0);
+  const int cellX = windowX_ + static_cast<int>(windowWidth_ / 2.0 - 342 * dp + (39.2 + 66.4) * dp);
+  const int cellY = windowY_ + static_cast<int>(windowHeight_ * 0.4 - 170 * dp + 72 * dp);
+  const std::string hovered = "[HUD] skill panel hovers slot 1";
+  const auto hoverLimit = std::chrono::steady_clock::now() + kStepLimit;
+  for (int wiggle = 0; Count(hovered) == 0 && std::chrono::steady_clock::now() < hoverLimit; ++wiggle) {
+    driver_->MoveTo(cellX + wiggle % 3, cellY);
+    const auto retry = std::chrono::steady_clock::now() + 1s;
+    while (Count(hovered) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(hovered), 0u) << "the mouse on the panel's second cell hovered no sword skill\n" << Log();
+  CaptureStep("9-skill-tooltip");
 
   // A right click on the Q slot of the bar drinks a healing potion.
   const int slotX = windowX_ + static_cast<int>((m.ArtX(681.0f) + m.itemSlotSize / 2) * ui.scaleX);

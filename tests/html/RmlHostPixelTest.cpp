@@ -16,10 +16,12 @@
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "html/RmlHost.h"
+#include "html/RmlHudDocumentHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
 #include "platform/WindowMessages.h"
 #include "tests/graphics/GLTestContext.h"
 #include "ui/BoxDocumentHost.h"
+#include "ui/hud/HudDocumentHost.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -150,6 +152,38 @@ TEST_F(RmlHostPixels, AReleaseOnANestedElementReachesTheClickHandlerWithTheEleme
   EXPECT_EQ(y, 20);
   EXPECT_EQ(qxrml::GetHoverAttribute("Clicks", "data-key"), "") << "the nearest data-key is the empty one";
   EXPECT_TRUE(qxrml::IsElementHovered("Clicks", "row7"));
+}
+
+// The HUD's host hands a JSON model to a document and reads back the
+// attribute a model field set on the hovered element (the skill panel's
+// entries carry their skill position so).
+TEST_F(RmlHostPixels, TheHudHostReadsTheHoveredEntrysAttributeFromItsModel) {
+  qxrml::RegisterHudDocumentHost();
+  qx::ui::hud::IHudDocumentHost& host = qx::ui::hud::HudDocumentHost();
+  host.RegisterInlineDocument("HoverList",
+                              "<rml><head><style>body { display: block; width: 160px; height: 120px; }"
+                              " div { display: block; height: 30px; }</style></head>"
+                              "<body data-model='HoverListData'><div skill='close'>x</div>"
+                              "<div data-for='s : SkillList' data-attr-skill='s.Index'>{{s.Index}}</div></body></rml>");
+  Json::Value model(Json::objectValue);
+  for (const int index : {4, 17}) {
+    Json::Value entry(Json::objectValue);
+    entry["Index"] = index;
+    model["SkillList"].append(entry);
+  }
+  ASSERT_TRUE(host.OpenDocumentWithModel("HoverList", "HoverListData", model, {}, nullptr));
+  Frame();
+  const auto hoveredAt = [&](int x, int y) {
+    Message(platform::WM_MOUSEMOVE, 0, MousePoint(x, y));
+    Frame();
+    return host.GetHoverAttribute("HoverList", "skill");
+  };
+  EXPECT_EQ(hoveredAt(20, 10), "close");
+  EXPECT_EQ(hoveredAt(20, 40), "4");
+  EXPECT_EQ(hoveredAt(20, 70), "17");
+  EXPECT_EQ(hoveredAt(20, 110), "") << "below the entries: the body carries no skill";
+  EXPECT_EQ(hoveredAt(300, 40), "") << "off the document";
+  qx::ui::hud::SetHudDocumentHost(nullptr);
 }
 
 TEST_F(RmlHostPixels, DataEventsReachTheHandlerOnlyFromDeliveredInput) {

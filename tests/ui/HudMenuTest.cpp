@@ -22,6 +22,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HotKeyRouter.h"
+#include "ui/hud/LetterNotification.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/RoomSwitch.h"
 #include "ui/hud/MainMenu.h"
@@ -299,6 +300,23 @@ TEST_F(MenuTest, F10FlipsTheLookSixPanelAndAClickOnAnEntryRunsIt) {
   MoveMouse(g.ButtonX() + 10, g.ButtonY() + 5);
   EXPECT_FALSE(frame.UpdateMouseEvent());
   EXPECT_FALSE(frame.IsMainMenuOpen());
+}
+
+TEST_F(MenuTest, AClickOnTheLetterToastOpensTheFriendWindowWithF) {
+  look = 6;
+  CNewUIMainFrameWindow& frame = Frame();
+  ASSERT_TRUE(kittest::LoadTestTexture(kNotificationTexture, 256, 128));
+  GetLetterNotification() = LetterNotificationState{};
+  PostLetterNotification("Ragnar", "Hello");
+  MoveMouse(80, 40);
+  GetKeyStateTable()[kKeyLeftButton] = kKeyRelease;
+  EXPECT_FALSE(frame.UpdateMouseEvent()) << "the toast takes the click";
+  GetKeyStateTable()[kKeyLeftButton] = kKeyNone;
+  EXPECT_EQ(InjectedKeyPress, 'F');
+  EXPECT_EQ(GetLetterNotification().letterStamp, 0u);
+  EXPECT_EQ(Clicks(), 1);
+  InjectedKeyPress = 0;
+  GetLetterNotification() = LetterNotificationState{};
 }
 
 TEST_F(MenuTest, EscapeClosesTheRoomListBeforeTheMainMenuThenReachesTheHotKeys) {

@@ -12,6 +12,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
+#include "app/Preferences.h"
 #include "platform/GamePathResolver.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -44,7 +45,7 @@ class FakeQuests final : public IQuestTrackerSource {
   QuestCategoryColor GetQuestCategoryColor(int category) override {
     return category == 1 ? QuestCategoryColor{240, 200, 40} : QuestCategoryColor{80, 160, 255};
   }
-  std::string GetQuestCategoryLabel(int category) override { return category == 1 ? "[Main]" : "[Side]"; }
+  std::string GetQuestCategoryLabel(int category, int) override { return category == 1 ? "[Main]" : "[Side]"; }
   void SelectQuest(int id) override { selected.push_back(id); }
 
   void Add(TrackedQuest quest, int world) {
@@ -264,6 +265,45 @@ TEST_F(QuestTrackerTest, TheShutTabWritesQuestTrackShutToConfigIni) {
 }
 
 // The tracker as the "QuestTracker" document of a recording HTML host.
+// The tracker's source without a quest system still names and colours the
+// categories: the repeat kinds' tags win over the category's, and values
+// outside the five categories fall back to the main quests.
+TEST(QuestTrackerSourceDefaults, TagsAndColoursByCategoryKindAndLanguage) {
+  const std::string savedLanguage = client::g_Preferences.LanguageCode;
+  IQuestTrackerSource source;
+  const struct {
+    const char* name;
+    const char* language;
+    int category, kind;
+    const char* tag;
+  } tags[] = {
+      {"main quest, one-time", "Por", 0, 0, "[Principal]"},
+      {"dungeon quest in English", "Eng", 1, 0, "[Dungeon]"},
+      {"repeatable keeps the category tag", "Spn", 1, 3, "[Mazmorra]"},
+      {"daily kind over the guild category", "Por", 4, 1, "[Diária]"},
+      {"weekly kind in English", "Eng", 3, 2, "[Weekly]"},
+      {"monthly kind in Spanish", "Spn", 2, 4, "[Mensual]"},
+      {"event quest", "Eng", 3, 0, "[Event]"},
+      {"category 7 falls back to main", "Eng", 7, 0, "[Main]"},
+      {"negative category falls back to main", "Por", -1, 5, "[Principal]"},
+  };
+  for (const auto& c : tags) {
+    client::g_Preferences.LanguageCode = c.language;
+    EXPECT_EQ(source.GetQuestCategoryLabel(c.category, c.kind), c.tag) << c.name;
+  }
+  client::g_Preferences.LanguageCode = savedLanguage;
+  const struct {
+    int category;
+    uint8_t r, g, b;
+  } colours[] = {{0, 235, 190, 90}, {1, 90, 160, 255}, {2, 90, 205, 120}, {3, 70, 185, 175},
+                 {4, 235, 105, 205}, {5, 235, 190, 90}, {-3, 235, 190, 90}};
+  for (const auto& c : colours) {
+    const QuestCategoryColor colour = source.GetQuestCategoryColor(c.category);
+    EXPECT_EQ((std::vector<int>{colour.r, colour.g, colour.b}), (std::vector<int>{c.r, c.g, c.b})) << c.category;
+  }
+  EXPECT_TRUE(source.GetTrackedQuests(kMaxTrackedQuests, -1).empty()) << "no quest system, nothing tracked";
+}
+
 class QuestTrackerDocumentTest : public QuestTrackerTest {
  protected:
   QuestTrackerDocumentTest() {

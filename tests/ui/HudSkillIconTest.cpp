@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <tuple>
 
@@ -18,11 +19,14 @@
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/RecordingHudDocumentHost.h"
 #include "ui/hud/HudDocumentHost.h"
+#include "ui/hud/HudNeighbours.h"
 #include "ui/hud/SkillList.h"
+#include "ui/hud/SkillNameTooltip.h"
 #include "ui/hud/MainMenu.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/kit/WindowFrame.h"
 
 namespace qx::ui::hud {
@@ -774,6 +778,150 @@ TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {
   EXPECT_TRUE(Frame(5, 5, false));
   EXPECT_FALSE(click(px + 173 + 5, py + 3 + 5));
   EXPECT_FALSE(list.IsListOpen());
+}
+
+// The shown document's hovered skill element names a skill position: it asks
+// for that skill's tooltip at the mouse and lets Ctrl+digit put it on a key,
+// while anything that names no learned skill leaves the mouse to the rest.
+TEST_F(SkillPanelTest, TheDocumentsHoveredSkillAsksForItsTooltipAndTakesCtrlDigits) {
+  documenttest::RecordingHudDocumentHost host;
+  host.enabledPanel = "SkillPanel";
+  SetHudDocumentHost(&host);
+  list.Render();
+  ASSERT_TRUE(list.IsSkillPanelDocumentShown());
+  const struct {
+    const char* name;
+    const char* hovered;  // the "skill" attribute under the mouse
+    bool tooltip;
+    int skill;
+  } cases[] = {
+      {"a learned skill", "1", true, 1},
+      {"the first position", "0", true, 0},
+      {"nothing hovered", "", false, -1},
+      {"a locked entry's index", "-1019", false, -1},
+      {"an empty position", "7", false, -1},
+      {"past the listed positions", "150", false, -1},
+      {"not a number", "1x", false, -1},
+  };
+  constexpr int kCtrl = 0x11;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    list.SetHotKey(3, -1);
+    list.SetHoveredSkill(0, 0);
+    host.hover["SkillPanel.skill"] = c.hovered;
+    // The classic panel's close box lies here: the document, not the frame, takes the mouse.
+    EXPECT_EQ(Frame(px + 173 + 5, py + 3 + 5, false), !c.tooltip);
+    EXPECT_TRUE(list.IsListOpen());
+    EXPECT_EQ(list.TooltipDue(), c.tooltip);
+    EXPECT_EQ(list.HoverState(), c.tooltip ? 5 : 0);
+    if (c.tooltip) EXPECT_EQ(list.TooltipSkill(), c.skill);
+    GetKeyStateTable().fill(kKeyNone);
+    GetKeyStateTable()[kCtrl] = kKeyRepeat;
+    GetKeyStateTable()['3'] = kKeyPress;
+    list.UpdateKeyEvent();
+    GetKeyStateTable().fill(kKeyNone);
+    EXPECT_EQ(list.GetHotKey(3), c.skill) << "Ctrl+3 over the hovered skill";
+  }
+  SetHudDocumentHost(nullptr);
+}
+
+// The due tooltip draws at (x + 15, y - 10) of where it was asked, by
+// default as the skill's name: the skill bar's in the camera turn above the
+// windows' item models, the document's after the HTML panels, which would
+// cover it otherwise.
+TEST_F(SkillPanelTest, TheDueTooltipDrawsAboveTheItemModelsOrAboveTheHtmlPanels) {
+  documenttest::RecordingHudDocumentHost host;
+  host.enabledPanel = "SkillPanel";
+  SetHudDocumentHost(&host);
+  std::strcpy(reinterpret_cast<char*>(assets::SkillAttributeTable()[20].Bytes), "Twister");
+  CNewUIObjManager manager;
+  CNewUI3DRenderMng renderMng;
+  renderMng.Create(&manager);
+  struct GridModels final : INewUI3DRenderObj {
+    void Render3D() override {}
+    bool IsVisible3D() override { return false; }
+  } grid;
+  renderMng.Add3DRenderObj(&grid, kSkillTooltipDepth);
+  {
+    CNewUISkillList shown;
+    shown.Create(&manager, &renderMng);
+    for (int key = 0; key < 10; ++key) shown.SetHotKey(key, -1);
+    std::vector<std::array<int, 3>> asked;
+    GetHudNeighbourHooks().skillTooltip = [&asked](int x, int y, int position) {
+      asked.push_back({x, y, position});
+      return true;
+    };
+    const auto cameraTurns = [&renderMng] {
+      for (const auto& camera : renderMng.Cameras()) camera->Render();
+    };
+    // The current-skill button of the bar, the list shut.
+    hero->CurrentSkillSlot = 1;
+    const HudMetrics& m = CurrentHudMetrics();
+    MoveMouse(m.ArtX(617.0f) + 4, m.ArtY(97.0f) + 4);
+    LeftFrame(false);
+    EXPECT_TRUE(shown.UpdateMouseEvent());
+    shown.Render();
+    RunDrawsOverHtml();
+    EXPECT_TRUE(asked.empty()) << "nothing above the HTML panels";
+    cameraTurns();
+    const int barX = static_cast<int>(m.ArtX(617.0f) - 5) + 15, barY = static_cast<int>(m.ArtY(97.0f) - 35) - 10;
+    EXPECT_EQ(asked, (std::vector<std::array<int, 3>>{{barX, barY, 1}}));
+    // The open document's hovered skill.
+    shown.SetListOpen(true);
+    shown.Render();
+    cameraTurns();
+    asked.clear();
+    host.hover["SkillPanel.skill"] = "1";
+    MoveMouse(300, 200);
+    EXPECT_FALSE(shown.UpdateMouseEvent());
+    shown.Render();
+    cameraTurns();
+    EXPECT_TRUE(asked.empty()) << "the camera turn lies under the HTML panels";
+    RunDrawsOverHtml();
+    EXPECT_EQ(asked, (std::vector<std::array<int, 3>>{{315, 190, 1}}));
+    // The name box of the default tooltip.
+    ResetHudNeighbourHooks();
+    shown.Render();
+    text.calls.clear();
+    RunDrawsOverHtml();
+    ASSERT_EQ(text.calls.size(), 1u);
+    EXPECT_EQ(text.calls[0].text, "Twister");
+    EXPECT_EQ(text.calls[0].x, 315);
+    EXPECT_EQ(text.calls[0].y, 191) << "the name one unit inside its box";
+    // The mouse leaves the skill: nothing is queued any more.
+    host.hover.clear();
+    MoveMouse(5, 5);
+    shown.UpdateMouseEvent();
+    shown.Render();
+    text.calls.clear();
+    RunDrawsOverHtml();
+    cameraTurns();
+    EXPECT_TRUE(text.calls.empty());
+    renderMng.Delete3DRenderObj(&grid);
+  }
+  SetHudDocumentHost(nullptr);
+}
+
+TEST_F(SkillIconTest, TheNameTooltipDrawsOnlyANamedSkillOfTheList) {
+  std::strcpy(reinterpret_cast<char*>(assets::SkillAttributeTable()[20].Bytes), "Twister");
+  attr.skills[0] = 19;  // a record without a name
+  attr.skills[1] = 20;
+  attr.skills[2] = 0;
+  const struct {
+    const char* name;
+    int position;
+    bool drawn;
+  } cases[] = {{"a named skill", 1, true},       {"a skill without a name", 0, false},
+               {"an empty position", 2, false},   {"before the list", -1, false},
+               {"past the list", 650, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw.calls.clear();
+    text.calls.clear();
+    EXPECT_EQ(RenderSkillNameTooltip(40, 50, c.position), c.drawn);
+    EXPECT_EQ(text.calls.size(), c.drawn ? 1u : 0u);
+    EXPECT_EQ(draw.OfKind("rect").size(), c.drawn ? 1u : 0u);
+  }
 }
 
 constexpr int kPixelsWidth = 640, kPixelsHeight = 480;

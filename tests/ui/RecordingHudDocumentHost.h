@@ -59,6 +59,10 @@ class RecordingHudDocumentHost final : public IHudDocumentHost {
     calls.push_back("click " + document + " " + attribute);
     clickHandler = std::move(handler);
   }
+  std::string GetHoverAttribute(const std::string& document, const std::string& attribute) override {
+    const auto found = hover.find(document + "." + attribute);
+    return found != hover.end() ? found->second : "";
+  }
   void RenderContext(const std::string& document) override { calls.push_back("render " + document); }
   uint32_t GetUiReloadCount() override { return reloads; }
 
@@ -73,6 +77,8 @@ class RecordingHudDocumentHost final : public IHudDocumentHost {
   HudClickHandler clickHandler;
   std::string registered;
   std::map<std::string, std::string> inner, properties;
+  // "DOC.ATTRIBUTE" -> the value on the hovered element.
+  std::map<std::string, std::string> hover;
 };
 
 }  // namespace qx::ui::hud::documenttest

@@ -46,6 +46,11 @@ class IHudDocumentHost {
                                   const std::string& /*rml*/) {}
   virtual void SetElementProperty(const std::string& /*document*/, const std::string& /*id*/,
                                   const std::string& /*property*/, const std::string& /*value*/) {}
+  // The value of the attribute on the hovered element of the document or
+  // the nearest of its parents that carries it; "" when none.
+  virtual std::string GetHoverAttribute(const std::string& /*document*/, const std::string& /*attribute*/) {
+    return "";
+  }
   // Updates and draws the context of the document now.
   virtual void RenderContext(const std::string& /*document*/) {}
   // HTML UI rebuilds completed so far.

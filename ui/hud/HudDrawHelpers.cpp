@@ -1,5 +1,7 @@
 #include "ui/hud/HudDrawHelpers.h"
 
+#include "assets/BitmapLoading.h"
+#include "assets/GlobalBitmap.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 
@@ -24,6 +26,18 @@ void DrawHudText(int font, uint32_t color, float x, float y, float w, float h, c
   t.SetTextColor(color);
   t.RenderText(static_cast<int>(x), static_cast<int>(y), text.c_str(), static_cast<int>(w), static_cast<int>(h),
                alignment);
+}
+
+bool EnsureHudPicture(int32_t index, const char* picture, bool reportFailure, bool& tried) {
+  const auto loaded = [index] {
+    const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(index);
+    return entry != nullptr && entry->ImageWidth > 0;
+  };
+  if (!tried && !loaded()) {
+    tried = true;
+    assets::LoadBitmap(picture, index, kKitFilterLinear, kKitWrapClampToEdge, reportFailure);
+  }
+  return loaded();
 }
 
 }  // namespace qx::ui::hud

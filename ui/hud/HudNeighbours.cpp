@@ -1,7 +1,9 @@
 #include "ui/hud/HudNeighbours.h"
 
 #include "net/requests/GameOptionRequests.h"
+#include "ui/hud/LetterNotification.h"
 #include "ui/hud/ServerHitGame.h"
+#include "ui/hud/SkillNameTooltip.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 
@@ -44,8 +46,9 @@ HudNeighbourHooks DefaultHooks() {
   hooks.hitFlashCreate = [] { ServerHitGame::GetInstance().Create(); };
   hooks.hitFlashRender = [] { ServerHitGame::GetInstance().Render(); };
   hooks.bloodScreenOn = [] { return true; };
-  hooks.friendWindowOpen = [] { return false; };
-  hooks.showNewestLetter = [] {};
+  hooks.skillTooltip = RenderSkillNameTooltip;
+  hooks.friendWindowOpen = IsFriendWindowOpen;
+  hooks.showNewestLetter = [] { ShowNewestLetter(); };
   hooks.screenshotPending = [] { return false; };
   hooks.serverTimeOffset = [] { return 0LL; };
   hooks.forgetAutoAttackTarget = [] {};

@@ -71,6 +71,9 @@ struct HudNeighbourHooks {
   std::function<void()> hitFlashRender;
   // The options window's "Tela de sangue" (blood screen) option is on.
   std::function<bool()> bloodScreenOn;
+  // The skill tooltip of the hero's skill position, placed from (x, y) in
+  // UI units; false when nothing was drawn.
+  std::function<bool(int x, int y, int position)> skillTooltip;
   // The friend window (1) is open; it shows the newest letter.
   std::function<bool()> friendWindowOpen;
   std::function<void()> showNewestLetter;

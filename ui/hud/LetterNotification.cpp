@@ -5,9 +5,13 @@
 
 #include "app/ClientClock.h"
 #include "assets/BitmapEntry.h"
-#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
+#include "audio/AudioService.h"
+#include "ui/NewUISystem.h"
+#include "ui/hud/HudDrawHelpers.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/social/LetterActions.h"
+#include "ui/social/LetterStore.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
@@ -20,6 +24,9 @@ namespace {
 constexpr const char* kNotificationPicture = "Interface\\Notification\\notification_ui.tga";
 constexpr uint32_t kFadeFromMs = 7000;
 constexpr uint32_t kEnvelopeFlipMs = 450;
+constexpr float kToastX = 4, kToastY = 22, kToastWidth = 162, kToastHeight = 39;
+constexpr int kClickSound = 25;
+constexpr unsigned kFriendWindow = 1;
 
 void CopyToastText(char* out, size_t size, const char* text) {
   std::strncpy(out, text != nullptr ? text : "", size - 1);
@@ -60,14 +67,51 @@ bool RequestLetterOpen() {
   return open;
 }
 
+bool UpdateLetterNotificationMouse() {
+  LetterNotificationState& s = GetLetterNotification();
+  if (GetHudLook() != 6 || s.letterStamp == 0 || ToastTick() - s.letterStamp >= kLetterToastMs ||
+      !EnsureNotificationTexture() || !CheckMouseIn(kToastX, kToastY, kToastWidth, kToastHeight))
+    return false;
+  if (IsKeyRelease(kKeyLeftButton)) {
+    RequestLetterOpen();
+    s.letterStamp = 0;
+    s.letterCount = 0;
+    audio::PlaySoundEffect(kClickSound);
+    return true;
+  }
+  // A press on the toast is not a step of the hero.
+  return IsKeyPress(kKeyLeftButton) || IsKeyRepeat(kKeyLeftButton);
+}
+
+bool IsFriendWindowOpen() {
+  const CNewUISystem* windows = CNewUISystem::GetInstance();
+  return windows != nullptr && windows->IsVisible(kFriendWindow);
+}
+
+bool ShowNewestLetter() {
+  const LetterNotificationState& s = GetLetterNotification();
+  const auto named = [&s](const social::LetterStoreHeader& h) {
+    return h.sender.rfind(s.sender, 0) == 0 && h.subject.rfind(s.subject, 0) == 0;
+  };
+  const social::LetterStoreHeader* pick = nullptr;
+  int pickRank = 0;
+  for (const social::LetterStoreHeader& h : social::GetLetterList().Letters()) {
+    // 3: named and unread, 2: named, 1: unread.
+    const int rank = (named(h) ? 2 : 0) + (h.read == 0 ? 1 : 0);
+    if (rank > pickRank) {
+      pick = &h;
+      pickRank = rank;
+    }
+  }
+  if (pick == nullptr) return false;
+  social::OpenLetter(pick->id);
+  return true;
+}
+
 bool EnsureNotificationTexture() {
-  static int loaded = -1;
-  if (loaded < 0)
-    loaded = assets::LoadBitmap(kNotificationPicture, kNotificationTexture, kKitFilterLinear, kKitWrapClampToEdge,
-                                false)
-                 ? 1
-                 : 0;
-  return loaded == 1;
+  // The look-6 icon row loads the same picture on its first use.
+  static bool tried = false;
+  return EnsureHudPicture(kNotificationTexture, kNotificationPicture, false, tried);
 }
 
 std::string LetterToastTitle(int letterCount) {
@@ -99,7 +143,8 @@ void RenderLetterNotification() {
   const assets::BitmapEntry* sheet = assets::CGlobalBitmap::GetInstance().FindTexture(kNotificationTexture);
   const float tw = sheet != nullptr && sheet->Width > 0 ? sheet->Width : 256.0f;
   const float th = sheet != nullptr && sheet->Height > 0 ? sheet->Height : 128.0f;
-  draw.Bitmap(kNotificationTexture, 4, 22, 162, 39, 0, 0, 232 / tw, 56 / th, true, true, 0.0f);
+  draw.Bitmap(kNotificationTexture, kToastX, kToastY, kToastWidth, kToastHeight, 0, 0, 232 / tw, 56 / th, true, true,
+              0.0f);
   const float u = (age / kEnvelopeFlipMs) % 2 == 0 ? 0.0f : 64.0f;
   draw.Bitmap(kNotificationTexture, 9, 30, 31, 22, u / tw, 60 / th, 64 / tw, 45 / th, true, true, 0.0f);
   draw.SetColor(1, 1, 1, 1);

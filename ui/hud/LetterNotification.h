@@ -25,6 +25,16 @@ void PostLetterNotification(const char* sender, const char* subject);
 // Asks the friend window to show the letter (opening it with the F key when
 // closed); true when it is open.
 bool RequestLetterOpen();
+// The main frame's mouse step in look 6: a click on the shown toast asks for
+// the letter and ends the toast (sound 25); true while the toast takes the mouse.
+bool UpdateLetterNotificationMouse();
+// The friend window (1) is open in the window system.
+bool IsFriendWindowOpen();
+// Opens the letter the toast names: the letter box's first letter whose
+// sender and subject begin with the toast's (they were cut for it), an
+// unread one before a read one; else the first unread letter. False when
+// the box holds none of them.
+bool ShowNewestLetter();
 // Loads the toast's picture once; true when it is there.
 bool EnsureNotificationTexture();
 // The toast's first line for the count.

@@ -23,6 +23,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HelperSettingsAccess.h"
+#include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MacroSubWindow.h"
 #include "ui/hud/SkillList.h"
 #include "ui/kit/ImageHelpers.h"
@@ -923,18 +924,9 @@ bool CNewUIMacroMain::Render() {
   draw.EnableAlphaTestWhite();
   RenderFrame();
   RenderElements();
-  // The skill's name over the box under the mouse.
-  if (picker_.tooltipShown && picker_.tooltipSkill >= 0 && assets::CharacterAttr != nullptr) {
-    const int id = assets::CharacterAttr->skills[picker_.tooltipSkill];
-    const std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
-    if (id > 0 && static_cast<size_t>(id) < table.size()) {
-      const std::string name(table[static_cast<size_t>(id)].Name(),
-                             strnlen(table[static_cast<size_t>(id)].Name(), 32));
-      Rect(0, 0, 0, 200, static_cast<float>(picker_.tooltipX + 15), static_cast<float>(picker_.tooltipY - 10), 120, 14);
-      KitDraw().SetColor(1, 1, 1, 1);
-      RenderTextWithColors(name.c_str(), picker_.tooltipX + 15, picker_.tooltipY - 9, 120, 0, Rgb(255, 255, 255), 0, 3);
-    }
-  }
+  // The tooltip of the skill box under the mouse.
+  if (picker_.tooltipShown && picker_.tooltipSkill >= 0)
+    GetHudNeighbourHooks().skillTooltip(picker_.tooltipX + 15, picker_.tooltipY - 10, picker_.tooltipSkill);
   draw.DisableAlphaBlend();
   return true;
 }

@@ -16,6 +16,7 @@
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/LetterNotification.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/MainMenu.h"
@@ -435,6 +436,7 @@ bool CNewUIMainFrameWindow::UpdateMouseEvent() {
     return true;
   }
   if (look_ == 6 && UpdateTopBarMouse()) return false;
+  if (look_ == 6 && UpdateLetterNotificationMouse()) return false;
   if (look_ == 6 && UpdateQuestTrackerMouse()) return false;
   if (client::GetClientCustomData().FeatureByte(27) != 0 && GetHudNeighbourHooks().invasionMouse()) return false;
   if (look_ == 6 && mainMenuOpen_ && UpdateMainMenuMouse()) return false;

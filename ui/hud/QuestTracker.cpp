@@ -9,8 +9,6 @@
 #include "app/InputState.h"
 #include "app/Preferences.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapLoading.h"
-#include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "ui/CommonMessageBox.h"
@@ -37,6 +35,21 @@ constexpr const char* kSection = "HUD";
 // quest, storage, NPC shop, pet, season pass, quest system, in-game shop,
 // collections, event time and party search.
 constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 65, 122, 88, 123};
+
+constexpr QuestCategoryColor kCategoryColors[5] = {
+    {235, 190, 90}, {90, 160, 255}, {90, 205, 120}, {70, 185, 175}, {235, 105, 205}};
+
+struct QuestCategoryTag {
+  const char* portuguese;
+  const char* english;
+  const char* spanish;
+};
+// Main, dungeon, daily, event and guild quests.
+constexpr QuestCategoryTag kCategoryTags[5] = {{"[Principal]", "[Main]", "[Principal]"},
+                                               {"[Masmorra]", "[Dungeon]", "[Mazmorra]"},
+                                               {"[Diária]", "[Daily]", "[Diaria]"},
+                                               {"[Evento]", "[Event]", "[Evento]"},
+                                               {"[Guild]", "[Guild]", "[Guild]"}};
 
 IQuestTrackerSource g_emptySource;
 IQuestTrackerSource* g_source = nullptr;
@@ -79,8 +92,17 @@ bool Held() { return IsKeyRepeat(kKeyLeftButton) || IsKeyPress(kKeyLeftButton); 
 }  // namespace
 
 std::vector<TrackedQuest> IQuestTrackerSource::GetTrackedQuests(int, int) { return {}; }
-QuestCategoryColor IQuestTrackerSource::GetQuestCategoryColor(int) { return {}; }
-std::string IQuestTrackerSource::GetQuestCategoryLabel(int) { return ""; }
+QuestCategoryColor IQuestTrackerSource::GetQuestCategoryColor(int category) {
+  return kCategoryColors[category >= 0 && category < 5 ? category : 0];
+}
+
+std::string IQuestTrackerSource::GetQuestCategoryLabel(int category, int kind) {
+  if (kind == 1) return Lang("[Diária]", "[Daily]", "[Diaria]");
+  if (kind == 2) return Lang("[Semanal]", "[Weekly]", "[Semanal]");
+  if (kind == 4) return Lang("[Mensal]", "[Monthly]", "[Mensual]");
+  const QuestCategoryTag& tag = kCategoryTags[category >= 0 && category < 5 ? category : 0];
+  return Lang(tag.portuguese, tag.english, tag.spanish);
+}
 void IQuestTrackerSource::SelectQuest(int) {}
 
 IQuestTrackerSource& QuestTrackerSource() { return g_source != nullptr ? *g_source : g_emptySource; }
@@ -101,16 +123,8 @@ float QuestTrackerX() {
 float QuestTrackerTop() { return GetQuestTrackerState().offsetY + 30; }
 
 bool IsQuestTrackerAvailable() {
-  const auto loaded = [] {
-    const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kQuestTrackTexture);
-    return entry != nullptr && entry->ImageWidth > 0;
-  };
   static bool tried = false;
-  if (!tried && !loaded()) {
-    tried = true;
-    assets::LoadBitmap(kQuestTrackPicture, kQuestTrackTexture, kKitFilterLinear, kKitWrapClampToEdge, true);
-  }
-  return loaded();
+  return EnsureHudPicture(kQuestTrackTexture, kQuestTrackPicture, true, tried);
 }
 
 bool IsQuestTrackerHidden() {
@@ -193,7 +207,7 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
     title.y = y + 1;
     title.height = 13;
     title.col = colour;
-    title.a = CutQuestTrackerText(source.GetQuestCategoryLabel(quest.category) + " " + quest.name,
+    title.a = CutQuestTrackerText(source.GetQuestCategoryLabel(quest.category, quest.kind) + " " + quest.name,
                                   (quest.done ? 188.0f - 50.0f : 188.0f) * sx);
     if (quest.done) title.seal = Lang("PRONTA", "COMPLETED", "LISTA");
     title.done = quest.done;

@@ -36,15 +36,19 @@ struct QuestCategoryColor {
 };
 
 // What the tracker reads of the quest system window, built elsewhere; the
-// default tracks nothing.
+// default tracks nothing. The colours and tags are the quest system's own
+// vocabulary and need no quest state, so the defaults give them.
 class IQuestTrackerSource {
  public:
   virtual ~IQuestTrackerSource() = default;
   // Up to max quests marked for tracking, in progress or ready, of the world
   // (a quest of world -1 counts for every world; world -1: every quest).
   virtual std::vector<TrackedQuest> GetTrackedQuests(int max, int world);
+  // The category's colour; categories outside 0..4 take the main quests' one.
   virtual QuestCategoryColor GetQuestCategoryColor(int category);
-  virtual std::string GetQuestCategoryLabel(int category);
+  // The tag before a quest's name: the repeat kind's (daily 1, weekly 2,
+  // monthly 4), else the category's, in the client's language.
+  virtual std::string GetQuestCategoryLabel(int category, int kind);
   // The quest becomes the selected one of the quest system window.
   virtual void SelectQuest(int questId);
 };

@@ -148,7 +148,7 @@ SkillSheetCell SkillSheetCellOf(int id, int useType, int iconNumber) {
 CNewUISkillList::CNewUISkillList() { ResetState(); }
 
 CNewUISkillList::~CNewUISkillList() {
-  if (renderMng_ != nullptr) renderMng_->DeleteUI2DEffect(nullptr);
+  if (renderMng_ != nullptr) renderMng_->DeleteUI2DEffect(this);
   for (int32_t index = kSkillSheet; index <= kNonSkillSheet3; ++index) assets::DeleteBitmap(index, false);
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   if (g_skillList == this) g_skillList = nullptr;
@@ -163,7 +163,7 @@ void CNewUISkillList::ResetState() {
   draggedSkill_ = -1;
   dragging_ = false;
   for (int& slot : hotKeys_) slot = -1;
-  listOpen_ = tooltipOn_ = secondBank_ = false;
+  listOpen_ = tooltipOn_ = tooltipOverHtml_ = secondBank_ = false;
   tooltipSkill_ = tooltipX_ = tooltipY_ = 0;
   hoverState_ = 0;
 }
@@ -306,6 +306,7 @@ bool CNewUISkillList::UpdateMouseEvent() {
     return true;
   }
   tooltipOn_ = false;
+  tooltipOverHtml_ = false;
   if (a->skill_number == 0) return true;
   const int look = GetHudLook();
   const float x0 = ClassicFrameX();
@@ -377,8 +378,8 @@ bool CNewUISkillList::UpdateMouseEvent() {
     }
   }
   if (!listOpen_) return true;
-  // Look 6 opens the framed panel (the HTML panel does not start here).
-  if (look == 6) return UpdatePanelMouse();
+  // Look 6: the HTML panel while its document shows, else the framed panel.
+  if (look == 6) return IsSkillPanelDocumentShown() ? UpdatePanelDocumentMouse() : UpdatePanelMouse();
   return UpdateExpandedListMouse(look, click, held);
 }
 
@@ -585,15 +586,26 @@ bool CNewUISkillList::Render() {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
   if (a == nullptr || a->skill_number == 0 || !listOpen_) {
     HideSkillPanelDocument();
-    return true;
-  }
-  const int look = GetHudLook();
-  if (look == 6) {
+  } else if (GetHudLook() == 6) {
     if (!ShowSkillPanelDocument()) RenderPanel();
   } else {
-    RenderExpandedList(look);
+    RenderExpandedList(GetHudLook());
+  }
+  if (tooltipOn_ && tooltipOverHtml_) {
+    // The list the window system holds draws it; the queue runs later this frame.
+    QueueDrawOverHtml([] {
+      if (CNewUISkillList* list = GetSkillList()) list->RenderTooltip();
+    });
+  } else if (tooltipOn_ && renderMng_ != nullptr) {
+    renderMng_->RenderUI2DEffect(kSkillTooltipDepth, [](INewUI3DRenderObj* o, int, int) {
+      if (auto* list = dynamic_cast<CNewUISkillList*>(o)) list->RenderTooltip();
+    }, this, 0, 0);
   }
   return true;
+}
+
+void CNewUISkillList::RenderTooltip() {
+  GetHudNeighbourHooks().skillTooltip(tooltipX_ + 15, tooltipY_ - 10, tooltipSkill_);
 }
 
 void CNewUISkillList::RenderSkillBar() {

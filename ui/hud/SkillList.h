@@ -22,6 +22,8 @@ namespace qx::ui::hud {
 inline constexpr unsigned kSkillListWindowId = 54;
 inline constexpr int kListedSkillPositions = 150;
 inline constexpr int kTooltipSkillPosition = 649;
+// The skill tooltip draws in the turn of this depth, above the windows' item models.
+inline constexpr float kSkillTooltipDepth = 5.5f;
 
 // The icon sheets by texture index.
 inline constexpr int32_t kSkillSheet = 31312, kSkillSheet2 = 31313, kCommandSheet = 31314, kSkillSheet3 = 31315;
@@ -48,7 +50,7 @@ struct SkillSheetCell {
 };
 SkillSheetCell SkillSheetCellOf(int skillId, int useType, int iconNumber);
 
-class CNewUISkillList : public CNewUIObj {
+class CNewUISkillList : public CNewUIObj, public INewUI3DRenderObj {
  public:
   CNewUISkillList();
   ~CNewUISkillList() override;
@@ -62,6 +64,11 @@ class CNewUISkillList : public CNewUIObj {
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 5.2f; }
+  // No model of its own: the list only queues its tooltip in a camera's turn.
+  void Render3D() override {}
+  bool IsVisible3D() override { return false; }
+  // The due tooltip of the hovered skill, right of and above the place it was asked at.
+  void RenderTooltip();
 
   void RenderSkillBar();
   void RenderSkillIcon(int position, float x, float y, float width, float height, bool showDigit = true,
@@ -108,6 +115,10 @@ class CNewUISkillList : public CNewUIObj {
   // close box, tabs, page arrows, window buttons, hot-key cells and skill
   // cells. False while it holds the mouse.
   bool UpdatePanelMouse();
+  // The shown "SkillPanel" document under the mouse: the skill whose element
+  // (attribute "skill") is hovered asks for its tooltip and takes Ctrl+digit;
+  // false while a skill is hovered.
+  bool UpdatePanelDocumentMouse();
   // Draws the look-6 panel: its window frame, inset boxes, cells and hot-key
   // row in their state colours, the texts, arrows, icons, shortcut buttons and tooltips.
   void RenderPanel();
@@ -128,6 +139,8 @@ class CNewUISkillList : public CNewUIObj {
   void CloseSkillPanelOnReload();
   // Hides the document this list showed (the list closed).
   void HideSkillPanelDocument();
+  // This list opened the document and the host shows it.
+  bool IsSkillPanelDocumentShown();
   int PanelTab() const { return panelTab_; }
   int PanelKeyRow() const { return panelKeyRow_; }
   int DraggedSkill() const { return draggedSkill_; }
@@ -171,6 +184,10 @@ class CNewUISkillList : public CNewUIObj {
   int16_t previousSkill_ = 0;
   bool panelCloseRequested_ = false;
   int panelChosenSlot_ = -1;
+  // The document's skill under the mouse at the last frame, -1 for none.
+  int panelHoveredSlot_ = -1;
+  // The due tooltip was raised by the document, so it lies above the HTML panels.
+  bool tooltipOverHtml_ = false;
   bool panelDocOpened_ = false;
   std::string panelDocSignature_;
   uint32_t panelDocReloadCount_ = 0;

@@ -52,6 +52,16 @@ constexpr const char* kSkillPanelDocument = "SkillPanel";
 constexpr const char* kSkillPanelModel = "SkillPanelData";
 constexpr size_t kPanelDocumentEntries = 40;
 
+// A document value naming a listed skill position: a whole number within
+// 0..149; -1 for anything else (a locked entry's negative index, a word).
+int ListedSlotOf(const std::string& value) {
+  int slot = -1;
+  const char* end = value.data() + value.size();
+  const auto [at, error] = std::from_chars(value.data(), end, slot);
+  if (value.empty() || error != std::errc{} || at != end || slot < 0 || slot >= kListedSkillPositions) return -1;
+  return slot;
+}
+
 // The key of a hot-key cell c of the shown hot-key page (key 10 is key 0).
 int PanelHotKey(int cell, int keyRow) { return (cell + 5 * keyRow + 1) % 10; }
 
@@ -63,10 +73,8 @@ void CNewUISkillList::OnSkillPanelEvent(const std::string& elementId, const std:
     return;
   }
   if (kind != 0 || value.empty()) return;
-  int slot = -1;
-  const char* end = value.data() + value.size();
-  const auto [at, error] = std::from_chars(value.data(), end, slot);
-  if (error != std::errc{} || at != end || slot < 0 || slot >= kListedSkillPositions) {
+  const int slot = ListedSlotOf(value);
+  if (slot < 0) {
     ClientLogWrite("[HUD] skill panel value ignored\r\n");
     return;
   }
@@ -165,6 +173,30 @@ void CNewUISkillList::CloseSkillPanelOnReload() {
   panelDocOpened_ = false;
   panelCloseRequested_ = false;
   panelChosenSlot_ = -1;
+}
+
+bool CNewUISkillList::IsSkillPanelDocumentShown() {
+  return panelDocOpened_ && HudDocumentHost().IsDocumentVisible(kSkillPanelDocument);
+}
+
+bool CNewUISkillList::UpdatePanelDocumentMouse() {
+  const int slot = ListedSlotOf(HudDocumentHost().GetHoverAttribute(kSkillPanelDocument, "skill"));
+  // A locked entry, or an empty position, has no tooltip.
+  const assets::CharacterAttribute* a = assets::CharacterAttr;
+  if (slot < 0 || a == nullptr || a->skills[slot] == 0) {
+    if (hoverState_ == 5 || hoverState_ == 6) hoverState_ = 0;
+    panelHoveredSlot_ = -1;
+    return true;
+  }
+  if (slot != panelHoveredSlot_) ClientLogWrite("[HUD] skill panel hovers slot %d\r\n", slot);
+  panelHoveredSlot_ = slot;
+  hoverState_ = 5;
+  tooltipOn_ = true;
+  tooltipOverHtml_ = true;
+  tooltipSkill_ = slot;
+  tooltipX_ = static_cast<int>(client::PointerX);
+  tooltipY_ = static_cast<int>(client::PointerY);
+  return false;
 }
 
 void CNewUISkillList::HideSkillPanelDocument() {

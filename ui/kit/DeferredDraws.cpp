@@ -21,15 +21,12 @@ std::vector<DeferredDraw>& DeferredQueue() {
   return queue;
 }
 
-NumberRenderer& Numbers() {
-  static NumberRenderer renderer;
-  return renderer;
+std::vector<DeferredDraw>& OverHtmlQueue() {
+  static std::vector<DeferredDraw> queue;
+  return queue;
 }
 
-}  // namespace
-
-void QueueDeferredDraw(DeferredDraw draw) {
-  std::vector<DeferredDraw>& queue = DeferredQueue();
+void Enqueue(std::vector<DeferredDraw>& queue, DeferredDraw draw) {
   if (queue.size() >= kMaxDeferredDraws || !draw) return;
   const float ox = GetUIOriginX();
   const float oy = GetUIOriginY();
@@ -44,12 +41,11 @@ void QueueDeferredDraw(DeferredDraw draw) {
   });
 }
 
-void RunDeferredDraws() {
-  if (DeferredQueue().empty()) return;
-  IKitDrawLayer& layer = KitDraw();
-  layer.Flush();
-  std::vector<DeferredDraw> running = std::move(DeferredQueue());
-  DeferredQueue().clear();
+void RunQueue(std::vector<DeferredDraw>& queue) {
+  if (queue.empty()) return;
+  KitDraw().Flush();
+  std::vector<DeferredDraw> running = std::move(queue);
+  queue.clear();
   for (DeferredDraw& draw : running) {
     draw();
     KitDraw().Flush();
@@ -57,8 +53,26 @@ void RunDeferredDraws() {
   KitDraw().SetColor(1, 1, 1, 1);
 }
 
+NumberRenderer& Numbers() {
+  static NumberRenderer renderer;
+  return renderer;
+}
+
+}  // namespace
+
+void QueueDeferredDraw(DeferredDraw draw) { Enqueue(DeferredQueue(), std::move(draw)); }
+
+void RunDeferredDraws() { RunQueue(DeferredQueue()); }
+
+void QueueDrawOverHtml(DeferredDraw draw) { Enqueue(OverHtmlQueue(), std::move(draw)); }
+
+void RunDrawsOverHtml() { RunQueue(OverHtmlQueue()); }
+
 size_t DeferredDrawCount() { return DeferredQueue().size(); }
-void ClearDeferredDraws() { DeferredQueue().clear(); }
+void ClearDeferredDraws() {
+  DeferredQueue().clear();
+  OverHtmlQueue().clear();
+}
 
 void RenderTooltipBox(int x, int y, const char* text) {
   if (text == nullptr || text[0] == '\0') return;

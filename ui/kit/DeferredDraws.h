@@ -18,7 +18,11 @@ void QueueDeferredDraw(DeferredDraw draw);
 // Runs and empties the list; draws queued meanwhile wait for the next frame.
 void RunDeferredDraws();
 size_t DeferredDrawCount();
-// Drops every queued draw (scene changes and tests).
+// The same for drawings that lie above the HTML panels too (a tooltip a
+// panel's document raised), run by the main scene after the HTML context.
+void QueueDrawOverHtml(DeferredDraw draw);
+void RunDrawsOverHtml();
+// Drops every queued draw of both lists (scene changes and tests).
 void ClearDeferredDraws();
 
 // Queues a boxed text at (x, y) in the calling window's UI units, kept inside
