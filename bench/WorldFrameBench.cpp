@@ -5,14 +5,18 @@
 //
 // The counters give the frame's time per pass group (ground, objects,
 // characters with their move phase, interface), in microseconds a frame, and
-// the frame's draw calls. The baseline in the same run is the wait for the
-// rasteriser at the end of the frame (glFinish after the passes have been
-// issued): the work no change of ours can remove. ratio = raster wait /
-// whole frame (1 would mean the frame costs nothing beyond rasterising).
-// A replay of the frame's captured draws would be the stricter baseline; the
-// raster wait is its lower bound.
+// the frame's draw calls. The baseline in the same run is the same frame's GL
+// draws captured once into a display list (compiled while the frame runs, so
+// each draw keeps the vertex data, textures, programs, uniforms and states it
+// had at that moment) and replayed as plain draws: what the rasteriser needs
+// for these triangles whatever our code does around them.
+// ratio = replay time / frame time (1 would mean the frame costs nothing
+// beyond its draws). replay_same is the share of pixels the replay gives as
+// the frame did (each channel within 8), a check that the baseline draws
+// the same picture; raster_us is the frame's glFinish wait.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +168,7 @@ class WorldRig {
   }
   ~WorldRig() {
     if (!gl_.Ready()) return;
+    if (replay_ != 0) glDeleteLists(replay_, 1);
     scenes::LeaveGameWorld();
     qx::assets::CharacterAttr = nullptr;
     scenes::CurrentSceneId = scenes::kSceneNone;
@@ -184,7 +189,7 @@ class WorldRig {
   const std::string& Why() const { return why_; }
 
   // One frame: the move phases, the passes, then the wait for the rasteriser;
-  // each group's time added to times[].
+  // each group's time added to times[]. Returns the wait.
   double Frame(double times[kGroups]) {
     scenes::IMainSceneServices& services = scenes::GetClientMainSceneServices();
     qx::client::WorldTimeMs += 40.0;
@@ -204,6 +209,26 @@ class WorldRig {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
   }
 
+  // Runs one frame while its GL commands are compiled into the replay list;
+  // the frame's pixels in pixels.
+  void Capture(std::vector<uint8_t>& pixels) {
+    replay_ = glGenLists(1);
+    glNewList(replay_, GL_COMPILE_AND_EXECUTE);
+    double ignored[kGroups] = {};
+    Frame(ignored);
+    glEndList();
+    ReadFrame(pixels);
+  }
+  // The captured frame drawn again from its list, to the end of rasterising.
+  void Replay() {
+    glCallList(replay_);
+    glFinish();
+  }
+  static void ReadFrame(std::vector<uint8_t>& pixels) {
+    pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+
  private:
   qx::test::GLTestContext gl_{64, 64};
   qx::test::TempGameFolder folder_;
@@ -211,9 +236,26 @@ class WorldRig {
   std::filesystem::path saved_;
   GLuint fbo_ = 0;
   GLuint rbo_[2] = {0, 0};
+  GLuint replay_ = 0;
   bool ready_ = false;
   std::string why_;
 };
+
+// The share of pixels whose colour channels all lie within 8 of the other
+// frame's.
+double SameShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  size_t same = 0;
+  for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+    bool close = true;
+    for (size_t k = 0; k < 3; ++k) close = close && std::abs(int{a[i + k]} - int{b[i + k]}) <= 8;
+    if (close) ++same;
+  }
+  return a.empty() ? 0.0 : static_cast<double>(same) / static_cast<double>(a.size() / 4);
+}
+
+void SaveFrame(const char* dir, const std::string& name, const std::vector<uint8_t>& pixels) {
+  qx::client::graphics::SavePng(std::string(dir) + "/" + name, kWidth, kHeight, pixels.data(), kWidth * 4);
+}
 
 void BM_WorldFrame(benchmark::State& state) {
   WorldRig rig(static_cast<int>(state.range(0)));
@@ -224,32 +266,46 @@ void BM_WorldFrame(benchmark::State& state) {
   double warm[kGroups] = {};
   // The camera eases in after entry; the frame is timed once it stands.
   for (int i = 0; i < 60; ++i) rig.Frame(warm);
-  // QX_SCENE_SHOT_DIR keeps the last warm-up frame as world_frame_<N>.png and
-  // the client log as world_frame.log.
+  std::vector<uint8_t> captured;
+  std::vector<uint8_t> replayed;
+  rig.Capture(captured);
+  // The first replay also settles the rasteriser's shader variants.
+  rig.Replay();
+  WorldRig::ReadFrame(replayed);
+  // QX_SCENE_SHOT_DIR keeps the captured frame as world_frame_<N>.png, its
+  // replay as world_replay_<N>.png and the client log as world_frame.log.
+  const std::string suffix = std::to_string(state.range(0)) + ".png";
   if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR")) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    qx::client::graphics::SavePng(std::string(dir) + "/world_frame_" + std::to_string(state.range(0)) + ".png",
-                                  kWidth, kHeight, pixels.data(), kWidth * 4);
+    SaveFrame(dir, "world_frame_" + suffix, captured);
+    SaveFrame(dir, "world_replay_" + suffix, replayed);
   }
   double times[kGroups] = {};
   double raster = 0.0;
   double frame = 0.0;
+  double replay = 0.0;
   uint64_t draws = 0;
   for (auto _ : state) {
     qx::gl::Counters() = qx::gl::DrawCounters{};
-    const auto start = Clock::now();
+    auto start = Clock::now();
     raster += rig.Frame(times);
-    frame += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    const double frameUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    frame += frameUs;
     draws += qx::gl::Counters().drawCalls;
+    start = Clock::now();
+    rig.Replay();
+    replay += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    state.SetIterationTime(frameUs / 1e6);
   }
   const double frames = static_cast<double>(state.iterations());
   for (int g = 0; g < kGroups; ++g) state.counters[kGroupNames[g]] = times[g] / frames;
   state.counters["raster_us"] = raster / frames;
   state.counters["frame_us"] = frame / frames;
+  state.counters["replay_us"] = replay / frames;
+  state.counters["replay_same"] = SameShare(captured, replayed);
   state.counters["draws"] = static_cast<double>(draws) / frames;
-  state.counters["ratio"] = frame > 0.0 ? raster / frame : 0.0;
+  state.counters["ratio"] = frame > 0.0 ? replay / frame : 0.0;
 }
-BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+// The reported time is the frame's alone (the replay beside it is not counted).
+BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
