@@ -1,7 +1,8 @@
 // The main scene's world frame as a player sees it, on an offscreen target:
 // the sample folder written and its world 1 entered as the join answer does,
 // the hero on the join cell, the world objects and the ground, and a number of
-// the sample monster in square rings around the hero. Each frame advances an
+// the sample monster in square rings around the hero, the main scene's
+// windows made as the start-up makes them. Each frame advances an
 // injected clock by 40 ms and runs the main scene's move phases and render
 // passes through the client's own services, so two rigs of the same settings
 // draw the same frames. Shared by the world frame benchmark and the tests.
@@ -15,19 +16,24 @@
 #include <system_error>
 #include <vector>
 
+#include "app/BootObjects.h"
+#include "app/ClientCustomData.h"
 #include "app/ClientServiceWiring.h"
 #include "app/ClientWindowContext.h"
 #include "app/DeploymentSettings.h"
 #include "app/FrameClock.h"
 #include "app/FramePassTimes.h"
+#include "app/Preferences.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "assets/ModelCipherKeys.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "platform/ClientLog.h"
+#include "platform/MessageQueue.h"
 #include "platform/Random.h"
 #include "scenes/ClientLoginFlowServices.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
@@ -36,11 +42,14 @@
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleWorldContent.h"
+#include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/PlayerModelLoads.h"
+#include "world/StartupTextureLoads.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldFileKeys.h"
 #include "world/character/MonsterCreation.h"
+#include "world/creatures/BoidPool.h"
 
 namespace qx::test {
 
@@ -87,10 +96,16 @@ class WorldFrameRig {
     sample::WriteSampleGameFolder(folder_.Path());
     std::filesystem::current_path(folder_.Path());
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    // No start-up around the rig: nothing quits, no window message waits.
+    scenes::SetLoadingScreenHost(nullptr);
+    client::platform::MainMessageQueue().Clear();
     client::ResetFrameClock();
     client::WorldTimeMs = 0.0;
     client::SDKChrono::Instance().Tick();
+    // The random angles the boot draws, from a fixed seed.
     client::SeedRandom(1);
+    std::srand(1);
+    for (int& angle : client::g_BootObjects.randomAngles) angle = client::Rand() % 360;
     client::WireClientServices();
     std::string error;
     if (!client::LoadDeploymentSettings(error)) {
@@ -116,6 +131,23 @@ class WorldFrameRig {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rbo_[1]);
     glViewport(0, 0, width, height);
     world::LoadPlayerModels();
+    // The folder's custom data, the start-up's pictures and the main scene's
+    // windows as the boot and the title scene load them: the HUD is part of
+    // the frame.
+    if (!client::GetClientCustomData().Load()) {
+      why_ = "the custom data: " + folder_.ReadText("QxError.log");
+      return;
+    }
+    world::LoadStartupTextureBatch1();
+    world::LoadStartupTextureBatch2(client::g_Preferences.LanguageCode);
+    world::LoadPlayerTextures();
+    world::LoadGameWindowTextures();
+    ui::CNewUISystem::Destroy();
+    ui::CNewUISystem::Create();
+    if (!ui::CNewUISystem::GetInstance()->LoadMainSceneInterface()) {
+      why_ = "the main scene's windows could not be made: " + folder_.ReadText("QxError.log");
+      return;
+    }
     // As the boot's allocation: the terrain answers by scene, the hero's record starts fresh.
     world::SetTerrainSceneSource([] { return scenes::CurrentSceneId; });
     heroRecord_.Init();
@@ -134,6 +166,9 @@ class WorldFrameRig {
       why_ = "the sample world could not be entered: " + folder_.ReadText("QxError.log");
       return;
     }
+    // No bird or critter left from an earlier world: they come as this one spawns them.
+    world::ClearBoids();
+    world::ClearCritters();
     scenes::ArrivalCountdown = 0;
     scenes::GetClientMainSceneServices().ResetForMainScene();
     // Square rings around the hero, one cell apart, nearest ring first.
@@ -156,6 +191,7 @@ class WorldFrameRig {
   ~WorldFrameRig() {
     if (!gl_.Ready()) return;
     scenes::LeaveGameWorld();
+    ui::CNewUISystem::Destroy();
     assets::CharacterAttr = nullptr;
     scenes::CurrentSceneId = scenes::kSceneNone;
     world::SetTerrainSceneSource(nullptr);
