@@ -40,12 +40,13 @@ build/tools/make_sample_folder "$sample"
 cd "$sample"
 # The local demo server answers the client on 127.0.0.1 while it runs
 # (account "demo", password "demo"); its lines go to demo-server.log.
-# QX_DEMO_SERVER_ARGS adds options (word-split), such as a server move.
+# QX_DEMO_SERVER_ARGS adds options (word-split), such as a server move;
+# QX_DEMO_CROWD=N adds a crowd of N wandering sample monsters (tools/README.md).
 # Its chat server takes the rooms on 55980, and six seconds into the world
 # the demo friend sends her friend list, a letter and a room invitation;
 # eight seconds in, the javelin thrower steps in and throws at the hero.
 # shellcheck disable=SC2086
-../tools/demo_server . --chat-port 55980 --greet-after-ms 6000 --javelins-after-ms 8000 ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
+../tools/demo_server . --chat-port 55980 --greet-after-ms 6000 --javelins-after-ms 8000 ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
 demo_server=$!
 trap 'kill "$demo_server" 2>/dev/null || true' EXIT
 # The client asks for the server list as soon as its login scene opens: start

@@ -3,18 +3,32 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/ProfilerSections.h"
 #include "platform/ClientLog.h"
 
 namespace qx::client {
 
-FramePassTimes::FramePassTimes(LineWriter writer) : writer_(std::move(writer)) {}
+namespace {
 
-void FramePassTimes::Add(FramePass pass, double ms) {
-  if (pass < 0 || pass >= kFramePassCount) return;
-  totals_[static_cast<size_t>(pass)] += ms;
+// The section of each group but the rest, in group order.
+constexpr ProfileSection kGroupSections[kPassOther] = {kSectionTerrain, kSectionObjects, kSectionChars,
+                                                       kSectionUi};
+
+}  // namespace
+
+int FramePassSection(FramePass pass) {
+  if (pass < 0 || pass >= kPassOther) return kNoProfileSection;
+  return kGroupSections[pass];
 }
 
-void FramePassTimes::EndFrame(double nowMs) {
+FramePassTimes::FramePassTimes(LineWriter writer) : writer_(std::move(writer)) {}
+
+void FramePassTimes::CloseFrame(const Accumulators& accumulators, double nowMs) {
+  const Accumulators seen = seen_;
+  seen_ = accumulators;
+  const bool world = worldFrame_;
+  worldFrame_ = false;
+  if (!world) return;
   if (!started_) {
     // The frame before the interval began is not part of it.
     started_ = true;
@@ -23,6 +37,18 @@ void FramePassTimes::EndFrame(double nowMs) {
     totals_.fill(0.0);
     return;
   }
+  const auto grown = [&](FrameAccumulator a) {
+    const double delta = accumulators[static_cast<size_t>(a)] - seen[static_cast<size_t>(a)];
+    return delta > 0.0 ? delta : 0.0;
+  };
+  double passes = 0.0;
+  for (int pass = 0; pass < kPassOther; ++pass) {
+    const double ms = grown(kProfilerSections[kGroupSections[pass]].accumulator);
+    totals_[static_cast<size_t>(pass)] += ms;
+    passes += ms;
+  }
+  const double rest = grown(kFrameMs) - passes;
+  if (rest > 0.0) totals_[kPassOther] += rest;
   ++frames_;
   const double elapsedMs = nowMs - intervalStartMs_;
   if (elapsedMs < kFramePassReportMs) return;
@@ -46,6 +72,7 @@ void FramePassTimes::EndFrame(double nowMs) {
 
 void FramePassTimes::Reset() {
   started_ = false;
+  worldFrame_ = false;
   frames_ = 0;
   totals_.fill(0.0);
 }

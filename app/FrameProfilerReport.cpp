@@ -50,8 +50,12 @@ bool Append(char* buffer, size_t size, size_t& length, const char* format, Args.
 
 FrameProfilerReport::FrameProfilerReport(FrameProfilerConfig& config,
                                          std::array<FrameStageEntry, kFrameStageTableSize>& stages,
-                                         LineWriter writer, ThresholdReader threshold)
-    : config_(config), stages_(stages), writer_(std::move(writer)), readThreshold_(std::move(threshold)) {}
+                                         LineWriter writer, ThresholdReader threshold, FramePassTimes* passes)
+    : config_(config),
+      stages_(stages),
+      writer_(std::move(writer)),
+      readThreshold_(std::move(threshold)),
+      passes_(passes) {}
 
 double FrameProfilerReport::ThresholdMs() {
   if (!thresholdRead_) {
@@ -129,6 +133,7 @@ void FrameProfilerReport::FrameProfiler(int64_t nowNs) {
   c.At(kFrameMs) += static_cast<double>(nowNs - c.frameStart) / 1e6;
   c.At(kLogMs) += c.pendingLogMs;
   c.pendingLogMs = 0.0;
+  if (passes_ != nullptr) passes_->CloseFrame(c.accumulators, static_cast<double>(nowNs) / 1e6);
   const double seconds = static_cast<double>(nowNs - c.intervalStart) / 1e9;
   if (seconds < 2.0) return;
 
@@ -154,6 +159,7 @@ void FrameProfilerReport::FrameProfiler(int64_t nowNs) {
                 avg[kLogMs]);
   c.frames = 0;
   c.accumulators.fill(0.0);
+  if (passes_ != nullptr) passes_->AccumulatorsCleared();
   c.intervalStart = nowNs;
   writer_(line);
 
@@ -173,7 +179,8 @@ FrameProfilerReport& GetFrameProfilerReport() {
   static FrameProfilerReport report(
       GetFrameProfilerConfig(), GetFrameStageTable(),
       [](const char* line) { graphics::WriteBenchLine(line); },
-      [] { return qx::clientconfig::ReadConfigIntCached("FPS", "SpikeMs", kDefaultSpikeMs); });
+      [] { return qx::clientconfig::ReadConfigIntCached("FPS", "SpikeMs", kDefaultSpikeMs); },
+      &GetWorldFramePassTimes());
   return report;
 }
 

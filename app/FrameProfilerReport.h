@@ -1,12 +1,14 @@
 // The frame profiler's two-second report and its spike log: closes each
 // profiled frame, writes the averages of the accumulators and the stage
-// table, and names the phases and stages that grew in a slow frame loop.
+// table, names the phases and stages that grew in a slow frame loop, and
+// hands each closed frame to the world frame's ten-second pass line.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "app/FramePassTimes.h"
 #include "app/FrameProfiler.h"
 
 namespace qx::client {
@@ -19,8 +21,9 @@ class FrameProfilerReport {
   using LineWriter = std::function<void(const char*)>;
   using ThresholdReader = std::function<int()>;
 
+  // passes, when given, gets every closed frame.
   FrameProfilerReport(FrameProfilerConfig& config, std::array<FrameStageEntry, kFrameStageTableSize>& stages,
-                      LineWriter writer, ThresholdReader threshold);
+                      LineWriter writer, ThresholdReader threshold, FramePassTimes* passes = nullptr);
 
   // Start of a profiled frame: writes a spike line when the loop since the
   // previous frame start took at least the threshold, then takes snapshots.
@@ -40,6 +43,7 @@ class FrameProfilerReport {
   std::array<FrameStageEntry, kFrameStageTableSize>& stages_;
   LineWriter writer_;
   ThresholdReader readThreshold_;
+  FramePassTimes* passes_;
   bool thresholdRead_ = false;
   double thresholdMs_ = 0.0;
   int64_t previousFrameStartNs_ = 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/ClientClock.h"
+#include "app/ProfilerSections.h"
 #include "assets/CharacterAttribute.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
@@ -77,25 +77,15 @@ void LeaveForLoginScene(const char* why) {
   CurrentSceneId = kSceneLogin;
 }
 
-// Each phase and pass adds its time to its group of the world frame's pass times.
+// Each phase and pass runs inside its group's profiler section.
 void RunMain(MainMovePhase phase) {
-  client::IClockSource& clock = client::GetClockSource();
-  const double start = clock.NowMs();
+  const client::ProfileScope section(client::FramePassSection(MainPassGroup(phase)));
   g_mainServices->RunMovePhase(phase);
-  client::GetWorldFramePassTimes().Add(MainPassGroup(phase), clock.NowMs() - start);
 }
 bool Pass(MainRenderPass pass) {
-  client::IClockSource& clock = client::GetClockSource();
-  const double start = clock.NowMs();
-  const bool result = g_mainServices->RunRenderPass(pass);
-  client::GetWorldFramePassTimes().Add(MainPassGroup(pass), clock.NowMs() - start);
-  return result;
+  const client::ProfileScope section(client::FramePassSection(MainPassGroup(pass)));
+  return g_mainServices->RunRenderPass(pass);
 }
-
-// Closes the world frame's pass times when the render step returns.
-struct PassTimesFrame {
-  ~PassTimesFrame() { client::GetWorldFramePassTimes().EndFrame(client::GetClockSource().NowMs()); }
-};
 
 // One side of the zone rectangle: fixed coordinate, extent and axis.
 struct ZoneSide {
@@ -229,7 +219,7 @@ void MainSceneClearColor(int world, bool razozOrRuzoru, float rgb[3]) {
 bool MainSceneRenderStep() {
   IMainSceneServices& services = *g_mainServices;
   if (!WorldReady || services.ArrivalCountdown() > 30) return false;
-  const PassTimesFrame passTimesFrame;
+  client::GetWorldFramePassTimes().MarkWorldFrame();
   float clear[3];
   MainSceneClearColor(services.CurrentWorld(), services.IsRazozOrRuzoruWorld(), clear);
   services.SetClearColor(clear);

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
                  "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--javelins-after-ms N] "
-                 "[--greet-after-ms N]\n",
+                 "[--greet-after-ms N] [--crowd N]\n",
                  argv[0]);
     return 2;
   }
@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
       options.greetAfterMs = static_cast<int>(value);
     } else if (option == "--javelins-after-ms" && ReadPort(argv[i + 1], 1, 600000, value)) {
       options.javelinsAfterMs = static_cast<int>(value);
+    } else if (option == "--crowd" && ReadPort(argv[i + 1], 0, qx::demo::kMaxCrowd, value)) {
+      options.crowd = static_cast<int>(value);
     } else if (option == "--respawn-ms" && ReadPort(argv[i + 1], 1, 3600000, value)) {
       options.respawnMs = static_cast<int>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

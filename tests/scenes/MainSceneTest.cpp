@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/ProfilerSections.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
@@ -130,6 +132,29 @@ TEST_F(MainSceneTest, RenderPassesRunInOrder) {
   services_.visible = false;
   EXPECT_TRUE(MainSceneRenderStep());
   EXPECT_EQ(services_.log, (Log{"camera", "setup", "select", "begin_2d", "ui_desc", "end_2d", "end_3d"}));
+}
+
+TEST_F(MainSceneTest, PhasesAndPassesRunInTheirGroupsProfilerSection) {
+  Enter();
+  services_.sections.clear();
+  MainSceneMoveStep();
+  EXPECT_TRUE(MainSceneRenderStep());
+  ASSERT_EQ(services_.sections.size(), services_.log.size());
+  const std::pair<const char*, int> expected[] = {
+      {"interface", client::kSectionUi},  {"u_objects", client::kSectionObjects},
+      {"u_hero", client::kSectionChars},  {"u_chars", client::kSectionChars},
+      {"u_effects", client::kNoProfileSection}, {"camera", client::kNoProfileSection},
+      {"terrain", client::kSectionTerrain}, {"terrain_after", client::kSectionTerrain},
+      {"objects", client::kSectionObjects}, {"objects_after", client::kSectionObjects},
+      {"chars", client::kSectionChars},     {"ui_desc", client::kSectionUi},
+      {"ui_iface", client::kSectionUi},     {"effects", client::kNoProfileSection},
+  };
+  for (const auto& [name, section] : expected) {
+    const auto at = std::find(services_.log.begin(), services_.log.end(), name);
+    ASSERT_NE(at, services_.log.end()) << name;
+    EXPECT_EQ(services_.sections[static_cast<size_t>(at - services_.log.begin())], section) << name;
+  }
+  EXPECT_EQ(client::CurrentProfileSection(), client::kNoProfileSection) << "every section closes";
 }
 
 TEST_F(MainSceneTest, FrameStagesDrawTheirPartOnlyAndEndThePass) {

@@ -1,11 +1,13 @@
 // A recording fake of the main scene's services, registered for one test's
-// lifetime: every phase and pass appends its name to the log; the world
-// values are fields the test sets.
+// lifetime: every phase and pass appends its name to the log and the
+// profiler section it runs in to sections; the world values are fields the
+// test sets.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "app/ProfilerSections.h"
 #include "scenes/MainScene.h"
 
 namespace qx::test {
@@ -18,6 +20,7 @@ class RecordingMainSceneServices final : public qx::scenes::IMainSceneServices {
   RecordingMainSceneServices& operator=(const RecordingMainSceneServices&) = delete;
 
   std::vector<std::string> log;
+  std::vector<int> sections;
   bool hasCharacter = true;
   bool sendWorks = true;
   int world = 0;
@@ -51,9 +54,11 @@ class RecordingMainSceneServices final : public qx::scenes::IMainSceneServices {
   bool WorldHasLeaves() override { return leaves; }
   void RunMovePhase(qx::scenes::MainMovePhase phase) override {
     log.push_back(qx::scenes::MainMovePhaseName(phase));
+    sections.push_back(qx::client::CurrentProfileSection());
   }
   bool RunRenderPass(qx::scenes::MainRenderPass pass) override {
     log.push_back(qx::scenes::MainRenderPassName(pass));
+    sections.push_back(qx::client::CurrentProfileSection());
     return pass != qx::scenes::MainRenderPass::kSceneSetup || sceneBegins;
   }
   void SetClearColor(const float rgb[3]) override {

@@ -484,6 +484,61 @@ TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
       << log_;
 }
 
+// With a crowd armed, its monsters come in short viewport frames of their
+// own after the world's, in rings clear of everyone and of the wall, and
+// wander in their boxes as the others do.
+class DemoCrowdTest : public DemoWorldTest {
+ protected:
+  void BeforeEntry() override { reader_.SetCrowd(kCrowd); }
+  static constexpr int kCrowd = 50;
+};
+
+TEST_F(DemoCrowdTest, TheCrowdEntersInRingsClearOfTheOthersAndWanders) {
+  std::map<uint16_t, std::pair<int, int>> crowd;
+  std::vector<std::pair<int, int>> others;
+  size_t frames = 0;
+  for (const Bytes& frame : entry_) {
+    const std::vector<SeenRecord> seen = ReadMonsterViewport(frame);
+    if (seen.empty()) continue;
+    ++frames;
+    EXPECT_LE(frame.size(), 255u);
+    for (const SeenRecord& r : seen) {
+      if (r.key < kFirstCrowdKey) {
+        others.emplace_back(r.x, r.y);
+        continue;
+      }
+      EXPECT_EQ(r.type, test::kSampleMonsterType);
+      EXPECT_TRUE(crowd.emplace(r.key, std::make_pair(int{r.x}, int{r.y})).second) << "key twice " << r.key;
+    }
+  }
+  EXPECT_EQ(frames, 1 + (kCrowd + kCrowdRecordsPerFrame - 1) / kCrowdRecordsPerFrame);
+  ASSERT_EQ(crowd.size(), static_cast<size_t>(kCrowd));
+  EXPECT_EQ(crowd.begin()->first, kFirstCrowdKey);
+  for (const auto& [key, cell] : crowd) {
+    SCOPED_TRACE(key);
+    EXPECT_GE(CellsApart(cell.first, cell.second, kJoinCellX, kJoinCellY), kCrowdFirstRing);
+    for (const auto& other : others)
+      EXPECT_GT(CellsApart(cell.first, cell.second, other.first, other.second), 2 * kWanderReach);
+    const bool byTheWall = cell.first >= kWallWalker.x - 1 && cell.first <= kWallWalkerFarX + 1 &&
+                           cell.second >= test::kSampleWallTopY - 1 && cell.second <= test::kSampleWallBottomY + 1;
+    EXPECT_FALSE(byTheWall);
+  }
+  EXPECT_TRUE(Logged("viewport: 53 monsters, the smith and the wall walker around 130,120")) << log_;
+
+  std::map<uint16_t, int> walks;
+  for (int64_t t = kEntryMs + 100; t <= kEntryMs + 20000; t += 100) {
+    for (const Bytes& move : reader_.Tick(t)) {
+      if (move.size() != 8u || move[2] != 0xD4) continue;
+      const uint16_t key = static_cast<uint16_t>(move[3] << 8 | move[4]);
+      if (key < kFirstCrowdKey) continue;
+      ASSERT_TRUE(crowd.count(key)) << key;
+      EXPECT_LE(CellsApart(crowd[key].first, crowd[key].second, move[5], move[6]), kWanderReach) << key;
+      ++walks[key];
+    }
+  }
+  EXPECT_GT(walks.size(), static_cast<size_t>(kCrowd * 3 / 4)) << "most of the crowd walked in 20 s";
+}
+
 TEST_F(DemoWorldTest, TheWallWalkerCrossesTheSampleWallToAndFro) {
   EXPECT_LT(kWallWalker.x, test::kSampleWallX);
   EXPECT_GT(kWallWalkerFarX, test::kSampleWallX);

@@ -918,6 +918,7 @@ void DemoServer::Run(int timeLimitMs) {
       if (!options_.bolts) connection.reader->StopBolts();
       connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);
       connection.reader->SetRespawnMs(options_.respawnMs);
+      connection.reader->SetCrowd(options_.crowd);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"

@@ -100,6 +100,7 @@ class DemoRequestReader {
   void SetJavelinsAfterMs(int ms) { world_.SetJavelinsAfterMs(ms); }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
+  void SetCrowd(int count) { world_.SetCrowd(count); }
   // afterMs after the world entry the move to 127.0.0.1:port goes out.
   void SendServerMoveAfter(int afterMs, uint16_t port) {
     moveAfterMs_ = afterMs;
@@ -223,6 +224,8 @@ class DemoServer {
     uint16_t chatPort = 0;
     // Milliseconds after the world entry when the demo friend greets the hero (0: never).
     int greetAfterMs = 0;
+    // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
+    int crowd = 0;
   };
 
   DemoServer(DemoServerData data, Options options);

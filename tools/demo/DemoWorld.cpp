@@ -55,6 +55,43 @@ DemoWorld::DemoWorld(std::function<void(const std::string&)> log) : log_(std::mo
   }
 }
 
+void DemoWorld::SetCrowd(int count) {
+  count = std::clamp(count, 0, kMaxCrowd);
+  // The world's own dwellers, whose cells and wander boxes a crowd home keeps clear of.
+  std::vector<Dweller> others = {kSmith, kVaultKeeper, kMixer, kLuckyTrader, kWallWalker, kJavelinThrower};
+  for (const Monster& monster : monsters_) others.push_back(monster.home);
+  const auto clear = [&](int x, int y) {
+    // The wall and the wall walker's way east of the join cell stay free.
+    if (x >= kWallWalker.x - 1 && x <= kWallWalkerFarX + 1 && y >= test::kSampleWallTopY - 1 &&
+        y <= test::kSampleWallBottomY + 1)
+      return false;
+    const bool apart = std::all_of(others.begin(), others.end(), [&](const Dweller& d) {
+      return std::max(std::abs(x - d.x), std::abs(y - d.y)) > 2 * kWanderReach;
+    });
+    return apart && x > kWanderReach && y > kWanderReach && x < 255 - kWanderReach && y < 255 - kWanderReach;
+  };
+  uint16_t key = kFirstCrowdKey;
+  for (int ring = kCrowdFirstRing; count > 0 && ring < 120; ++ring) {
+    for (int dy = -ring; dy <= ring && count > 0; ++dy) {
+      for (int dx = -ring; dx <= ring && count > 0; ++dx) {
+        // Every other cell of a ring, every other ring: each home keeps a
+        // free cell beside it to walk to.
+        if ((std::abs(dx) != ring && std::abs(dy) != ring) || ring % 2 != 0 || (dx + dy) % 2 != 0) continue;
+        const int x = kJoinCellX + dx;
+        const int y = kJoinCellY + dy;
+        if (!clear(x, y)) continue;
+        Monster monster;
+        monster.home = {key++, kMonsterType, static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                        static_cast<uint8_t>(1 + (key % 8))};
+        monster.x = monster.home.x;
+        monster.y = monster.home.y;
+        monsters_.push_back(monster);
+        --count;
+      }
+    }
+  }
+}
+
 uint32_t DemoWorld::Random() {
   // xorshift32: the same walks on every run.
   random_ ^= random_ << 13;
@@ -65,12 +102,24 @@ uint32_t DemoWorld::Random() {
 
 std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
   std::vector<test::ViewportMonster> records;
+  std::vector<Bytes> crowd;
+  std::vector<test::ViewportMonster> crowdRecords;
   for (size_t k = 0; k < monsters_.size(); ++k) {
     Monster& monster = monsters_[k];
     monster = Monster{monster.home, monster.home.x, monster.home.y};
-    monster.nextWalkMs = nowMs + kWanderEveryMs + kWanderStaggerMs * static_cast<int64_t>(k);
-    records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
+    monster.nextWalkMs = nowMs + kWanderEveryMs + kWanderStaggerMs * static_cast<int64_t>(k % 8) +
+                         static_cast<int64_t>(k / 8) * kWanderStaggerMs / 8;
+    if (monster.home.key < kFirstCrowdKey) {
+      records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
+      continue;
+    }
+    crowdRecords.push_back(ViewportRecord(monster.home, monster.x, monster.y));
+    if (crowdRecords.size() == kCrowdRecordsPerFrame) {
+      crowd.push_back(test::MakeMonsterViewport(crowdRecords));
+      crowdRecords.clear();
+    }
   }
+  if (!crowdRecords.empty()) crowd.push_back(test::MakeMonsterViewport(crowdRecords));
   records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
   records.push_back(ViewportRecord(kVaultKeeper, kVaultKeeper.x, kVaultKeeper.y));
   records.push_back(ViewportRecord(kMixer, kMixer.x, kMixer.y));
@@ -84,7 +133,8 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
   entered_ = true;
   log_("viewport: " + std::to_string(monsters_.size()) + " monsters, the smith and the wall walker around " +
        CellText(kJoinCellX, kJoinCellY));
-  return {test::MakeMonsterViewport(records)};
+  crowd.insert(crowd.begin(), test::MakeMonsterViewport(records));
+  return crowd;
 }
 
 Bytes DemoWorld::Walk(Monster& monster) {

@@ -102,6 +102,18 @@ inline constexpr uint16_t kFirstCoinKey = 200;
 inline constexpr uint32_t kCoinValue = 500;
 inline constexpr int kMoneyItemType = 7183;
 
+// A crowd of the sample monster (SetCrowd, the server's --crowd option):
+// keys count up from kFirstCrowdKey, homes fill square rings around the join
+// cell from ring kCrowdFirstRing out, every other ring and every other cell
+// of a ring (their wander boxes clear of the world's own dwellers', of the
+// wall and of the wall walker's way), and they wander, take blows and
+// respawn as the three monsters do. At most kMaxCrowd.
+inline constexpr uint16_t kFirstCrowdKey = 2000;
+inline constexpr int kCrowdFirstRing = 6;
+inline constexpr int kMaxCrowd = 300;
+// Viewport records of one crowd frame (a short frame holds this many).
+inline constexpr size_t kCrowdRecordsPerFrame = 16;
+
 // One connection's world: the monsters' cells, life and clocks. Times are
 // the caller's milliseconds (any origin, never going back).
 class DemoWorld {
@@ -147,6 +159,8 @@ class DemoWorld {
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
+  // Adds count crowd monsters (cut to kMaxCrowd) before the world entry.
+  void SetCrowd(int count);
 
   struct Coin {
     uint16_t key = 0;
