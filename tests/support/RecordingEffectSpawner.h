@@ -154,6 +154,15 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
     return n;
   }
 
+  // The owners of the records of one kind, type and sub-type (-1 any), in
+  // the order they came.
+  std::vector<world::OBJECT*> Owners(SpawnRecord::Kind what, int type, int subType = -1) const {
+    std::vector<world::OBJECT*> owners;
+    for (const SpawnRecord& r : records)
+      if (r.what == what && r.type == type && (subType == -1 || r.subType == subType)) owners.push_back(r.owner);
+    return owners;
+  }
+
   // When set, paced calls on frames without a logic tick are dropped, as the
   // real pools drop them.
   bool pacedOnTicksOnly = false;
