@@ -245,6 +245,22 @@ TEST_F(ArenaSceneryTest, TheDuelArenaLetsTheChainGoOn) {
     }
   }
   EXPECT_EQ(fx_.records.size(), 2u) << "the glow and one torch flame";
+
+  // The monster visual answers true in any world and draws nothing; the
+  // registry still asks the maps after it.
+  BaseMap* arena = process_->GetMap(64);
+  ASSERT_NE(arena, nullptr);
+  fx_.records.clear();
+  for (int world : {64, 3}) {
+    Enter(world);
+    EXPECT_TRUE(arena->RenderMonsterVisual(nullptr, &o_, &Model())) << world;
+  }
+  EXPECT_TRUE(fx_.records.empty());
+  test::ScopedModel smoker(1287, 2, 90);
+  OBJECT figure;
+  figure.Type = 1287;
+  process_->RenderMonsterVisual(nullptr, &figure, &smoker.Model());
+  EXPECT_FALSE(fx_.records.empty()) << "the trading town's figure still smokes";
 }
 
 }  // namespace
