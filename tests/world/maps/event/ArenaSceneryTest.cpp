@@ -72,6 +72,34 @@ TEST_F(ArenaSceneryTest, CloudEmittersStopOnceTheirUpdateHidesThem) {
   }
 }
 
+// The emitters' clouds, smoke, spray and sparkles follow their object; the
+// sparks, the lit smoke and the torches do not.
+TEST_F(ArenaSceneryTest, ParticlesThatStayWithTheirEmitterCarryItAsOwner) {
+  client::SDKChrono::Instance().Restart();  // a ticking frame
+  client::WorldTimeMs = 0.0;                // the spray's phase 50: x 300 sprays
+  o_.Position[0] = 300.0f;
+  const struct {
+    int world, type, particle, subType;
+    bool owned;
+  } kCases[] = {{64, 35, 32101, 14, true}, {65, 99, 32146, 3, true},  {66, 0, 32288, 6, true},
+                {66, 1, 32101, 60, true},  {66, 2, 32146, 16, true},  {66, 3, 32146, 11, true},
+                {66, 4, 32048, 9, false},  {66, 5, 32101, 21, false}, {66, 48, 32002, 15, true},
+                {68, 62, 32146, 0, true},  {68, 59, 32101, 13, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "world " << c.world << " type " << c.type);
+    Enter(c.world);
+    o_.Type = c.type;
+    fx_.records.clear();
+    for (int i = 0; i < 60 && fx_.Owners(SpawnRecord::kParticle, c.particle, c.subType).empty(); ++i) {
+      o_.HiddenMesh = -1;
+      process_->RenderObjectVisual(&o_, &Model());
+    }
+    const std::vector<OBJECT*> owners = fx_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
+    ASSERT_FALSE(owners.empty());
+    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o_ : nullptr);
+  }
+}
+
 TEST_F(ArenaSceneryTest, TheSprayEruptsInAPhaseWindowItsPositionPicks) {
   Enter(66);
   // Phase 50 at t = 0 and about 95 at t = 1120 (of the 0..100 sine phase).

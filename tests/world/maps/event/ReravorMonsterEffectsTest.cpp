@@ -176,6 +176,29 @@ TEST_F(ReravorMonsterEffectsTest, WeaponTrailsFollowTheStrikeOverItsSubFrames) {
   EXPECT_TRUE(blurs.points.empty()) << "walking leaves no trail";
 }
 
+// The PRSona's tail spray follows it while it lives; the spray it leaves
+// as it dies stays where it fell.
+TEST_F(ReravorMonsterEffectsTest, TheTailSprayFollowsThePrsonaOnlyWhileItLives) {
+  test::ScopedModel prsona(891, 12, 100);
+  CHARACTER& c = Make(358, 38, 90);
+  OBJECT& o = c.Object;
+  ASSERT_EQ(o.Type, 891);
+  const struct {
+    int action, subType;
+    bool owned;
+  } kCases[] = {{0, 5, true}, {6, 6, false}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.action);
+    o.CurrentAction = static_cast<uint16_t>(k.action);
+    spawner_.records.clear();
+    for (int i = 0; i < 60 && spawner_.Owners(test::SpawnRecord::kParticle, 32289, k.subType).empty(); ++i)
+      ChainRenderMonsterVisual(c, o, Model(c));
+    const std::vector<world::OBJECT*> owners = spawner_.Owners(test::SpawnRecord::kParticle, 32289, k.subType);
+    ASSERT_FALSE(owners.empty());
+    for (world::OBJECT* owner : owners) EXPECT_EQ(owner, k.owned ? &o : nullptr);
+  }
+}
+
 TEST_F(ReravorMonsterEffectsTest, TheBossWorldsFightersStandInAGrowingRingWhileMayaIsFought) {
   test::RecordingQuadLayer layer;
   client::InvalidateTickFactorCache();

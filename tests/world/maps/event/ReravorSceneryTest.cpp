@@ -101,6 +101,29 @@ TEST_F(ReravorSceneryTest, CloudsBurstOnlyFromObjectsStillDrawn) {
   }
 }
 
+// Clouds that hang about their emitter are owned by it; the plain bursts
+// of a few relic and boss-world objects are not.
+TEST_F(ReravorSceneryTest, CloudsThatStayWithTheirEmitterCarryItAsOwner) {
+  const struct {
+    int world, type, subType;
+    bool owned;
+  } kCases[] = {{37, 62, 20, true}, {38, 45, 1, true},  {38, 47, 7, true},  {38, 48, 10, true}, {38, 49, 1, false},
+                {38, 50, 11, true}, {39, 1, 1, true},   {39, 11, 3, false}, {39, 48, 10, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "world " << c.world << " object " << c.type);
+    GetMapManager().WorldActive = c.world;
+    o_.Type = c.type;
+    spawner_.records.clear();
+    for (int i = 0; i < 60 && spawner_.Owners(test::SpawnRecord::kParticle, 32146, c.subType).empty(); ++i) {
+      o_.HiddenMesh = -1;
+      ChainRenderObjectVisual(o_, Model());
+    }
+    const std::vector<OBJECT*> owners = spawner_.Owners(test::SpawnRecord::kParticle, 32146, c.subType);
+    ASSERT_FALSE(owners.empty());
+    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o_ : nullptr);
+  }
+}
+
 TEST_F(ReravorSceneryTest, AfterPassObjectsAreKeptForItAndDrawnThere) {
   GetMapManager().WorldActive = 40;
   o_.Type = 105;
