@@ -285,6 +285,47 @@ TEST_F(EmpireGuardianLooksTest, TheWizardsAttacksNeedATargetOnlyWhereTheyAimAtOn
   EXPECT_EQ(wizard.MonsterSkill, 51) << "no target: the skill stays";
 }
 
+// The hall's clouds and smokes and the wizard's chrome and sparks stay
+// with their object; the sprays and the first smoke of 131 do not.
+TEST_F(EmpireGuardianLooksTest, ParticlesThatStayWithTheirSourceCarryItAsOwner) {
+  using test::SpawnRecord;
+  GetMapManager().WorldActive = 72;
+  const struct {
+    int object, particle, subType;
+    bool owned;
+  } kObjects[] = {{64, 32146, 22, true},  {84, 32288, 4, false}, {86, 32146, 21, true}, {131, 32101, 22, false},
+                  {131, 32101, 21, true}, {132, 32101, 60, true}, {158, 32101, 64, true}};
+  for (const auto& c : kObjects) {
+    SCOPED_TRACE(::testing::Message() << "object " << c.object << " sub-type " << c.subType);
+    OBJECT o;
+    o.Type = c.object;
+    o.Scale = 1.0f;
+    o.AnimationFrame = 10.0f;
+    spawner_.records.clear();
+    for (int i = 0; i < 80 && spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType).empty(); ++i)
+      g_MapProcess->RenderObjectVisual(&o, &Model(85));
+    const std::vector<OBJECT*> owners = spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
+    ASSERT_FALSE(owners.empty());
+    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o : nullptr);
+  }
+
+  CHARACTER& wizard = Make(515, 70);
+  OBJECT& w = wizard.Object;
+  const struct {
+    int action, particle, subType;
+    bool owned;
+  } kWizard[] = {{0, 32216, 0, true}, {3, 32049, 13, true}, {3, 32290, 15, false}};
+  for (const auto& c : kWizard) {
+    SCOPED_TRACE(::testing::Message() << "action " << c.action << " particle " << c.particle);
+    w.CurrentAction = static_cast<uint16_t>(c.action);
+    spawner_.records.clear();
+    g_MapProcess->RenderMonsterVisual(&wizard, &w, &Model(952));
+    const std::vector<OBJECT*> owners = spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
+    ASSERT_FALSE(owners.empty());
+    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &w : nullptr);
+  }
+}
+
 TEST_F(EmpireGuardianLooksTest, FortObjectsAnimateByTheirTypeRules) {
   GetMapManager().WorldActive = 69;
   OBJECT fan;

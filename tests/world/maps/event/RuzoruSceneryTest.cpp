@@ -4,6 +4,8 @@
 // fades out at the end of its steps.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/FrameClock.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
@@ -47,6 +49,24 @@ TEST_F(RuzoruSceneryTest, EveryObjectStopsTheChainsInRuzoruWorldsOnly) {
   GetMapManager().WorldActive = 30;
   EXPECT_FALSE(RuzoruMap::UpdateObject(o));
   EXPECT_FALSE(RuzoruMap::RenderObjectVisual(o, model_.Model()));
+}
+
+// The lamp object's motes stay with it, and the motes of the ambience
+// around the hero follow the hero.
+TEST_F(RuzoruSceneryTest, MotesFollowTheLampAndTheHero) {
+  OBJECT lamp;
+  lamp.Type = 35;
+  ChainRenderObjectVisual(lamp, model_.Model());
+  EXPECT_EQ(spawner_.Owners(test::SpawnRecord::kParticle, 32002, 6), std::vector<OBJECT*>{&lamp});
+  EXPECT_EQ(lamp.HiddenMesh, -2);
+
+  spawner_.records.clear();
+  int32_t index = -1;
+  for (int i = 0; i < 60 && spawner_.Owners(test::SpawnRecord::kParticle, 32002, 7).empty(); ++i)
+    RuzoruMap::UpdateAmbience(index, 0);
+  const std::vector<OBJECT*> owners = spawner_.Owners(test::SpawnRecord::kParticle, 32002, 7);
+  ASSERT_FALSE(owners.empty());
+  for (OBJECT* owner : owners) EXPECT_EQ(owner, &Hero->Object);
 }
 
 TEST_F(RuzoruSceneryTest, DebrisDriftsOnlyFromAWalkingHeroAndRidesTheWave) {
