@@ -13,6 +13,7 @@
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "platform/Random.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -79,24 +80,20 @@ TEST_F(ArenaSceneryTest, ParticlesThatStayWithTheirEmitterCarryItAsOwner) {
   client::WorldTimeMs = 0.0;                // the spray's phase 50: x 300 sprays
   o_.Position[0] = 300.0f;
   const struct {
-    int world, type, particle, subType;
-    bool owned;
-  } kCases[] = {{64, 35, 32101, 14, true}, {65, 99, 32146, 3, true},  {66, 0, 32288, 6, true},
-                {66, 1, 32101, 60, true},  {66, 2, 32146, 16, true},  {66, 3, 32146, 11, true},
-                {66, 4, 32048, 9, false},  {66, 5, 32101, 21, false}, {66, 48, 32002, 15, true},
-                {68, 62, 32146, 0, true},  {68, 59, 32101, 13, false}};
+    int world;
+    test::ParticleOwnerCase particle;
+  } kCases[] = {{64, {35, 32101, 14, true}}, {65, {99, 32146, 3, true}},  {66, {0, 32288, 6, true}},
+                {66, {1, 32101, 60, true}},  {66, {2, 32146, 16, true}},  {66, {3, 32146, 11, true}},
+                {66, {4, 32048, 9, false}},  {66, {5, 32101, 21, false}}, {66, {48, 32002, 15, true}},
+                {68, {62, 32146, 0, true}},  {68, {59, 32101, 13, false}}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(::testing::Message() << "world " << c.world << " type " << c.type);
+    SCOPED_TRACE(::testing::Message() << "world " << c.world);
     Enter(c.world);
-    o_.Type = c.type;
-    fx_.records.clear();
-    for (int i = 0; i < 60 && fx_.Owners(SpawnRecord::kParticle, c.particle, c.subType).empty(); ++i) {
+    o_.Type = c.particle.source;
+    test::ExpectParticleOwner(fx_, c.particle, &o_, 60, [&] {
       o_.HiddenMesh = -1;
       process_->RenderObjectVisual(&o_, &Model());
-    }
-    const std::vector<OBJECT*> owners = fx_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
-    ASSERT_FALSE(owners.empty());
-    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o_ : nullptr);
+    });
   }
 }
 

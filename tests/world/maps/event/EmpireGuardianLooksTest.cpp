@@ -12,6 +12,7 @@
 #include "assets/GameDataTables.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
@@ -288,41 +289,25 @@ TEST_F(EmpireGuardianLooksTest, TheWizardsAttacksNeedATargetOnlyWhereTheyAimAtOn
 // The hall's clouds and smokes and the wizard's chrome and sparks stay
 // with their object; the sprays and the first smoke of 131 do not.
 TEST_F(EmpireGuardianLooksTest, ParticlesThatStayWithTheirSourceCarryItAsOwner) {
-  using test::SpawnRecord;
   GetMapManager().WorldActive = 72;
-  const struct {
-    int object, particle, subType;
-    bool owned;
-  } kObjects[] = {{64, 32146, 22, true},  {84, 32288, 4, false}, {86, 32146, 21, true}, {131, 32101, 22, false},
-                  {131, 32101, 21, true}, {132, 32101, 60, true}, {158, 32101, 64, true}};
+  const test::ParticleOwnerCase kObjects[] = {{64, 32146, 22, true},   {84, 32288, 4, false},  {86, 32146, 21, true},
+                                              {131, 32101, 22, false}, {131, 32101, 21, true}, {132, 32101, 60, true},
+                                              {158, 32101, 64, true}};
   for (const auto& c : kObjects) {
-    SCOPED_TRACE(::testing::Message() << "object " << c.object << " sub-type " << c.subType);
     OBJECT o;
-    o.Type = c.object;
+    o.Type = c.source;
     o.Scale = 1.0f;
     o.AnimationFrame = 10.0f;
-    spawner_.records.clear();
-    for (int i = 0; i < 80 && spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType).empty(); ++i)
-      g_MapProcess->RenderObjectVisual(&o, &Model(85));
-    const std::vector<OBJECT*> owners = spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
-    ASSERT_FALSE(owners.empty());
-    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o : nullptr);
+    test::ExpectParticleOwner(spawner_, c, &o, 80, [&] { g_MapProcess->RenderObjectVisual(&o, &Model(85)); });
   }
 
+  // The wizard by action: standing (0) and striking (3).
   CHARACTER& wizard = Make(515, 70);
   OBJECT& w = wizard.Object;
-  const struct {
-    int action, particle, subType;
-    bool owned;
-  } kWizard[] = {{0, 32216, 0, true}, {3, 32049, 13, true}, {3, 32290, 15, false}};
+  const test::ParticleOwnerCase kWizard[] = {{0, 32216, 0, true}, {3, 32049, 13, true}, {3, 32290, 15, false}};
   for (const auto& c : kWizard) {
-    SCOPED_TRACE(::testing::Message() << "action " << c.action << " particle " << c.particle);
-    w.CurrentAction = static_cast<uint16_t>(c.action);
-    spawner_.records.clear();
-    g_MapProcess->RenderMonsterVisual(&wizard, &w, &Model(952));
-    const std::vector<OBJECT*> owners = spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
-    ASSERT_FALSE(owners.empty());
-    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &w : nullptr);
+    w.CurrentAction = static_cast<uint16_t>(c.source);
+    test::ExpectParticleOwner(spawner_, c, &w, 1, [&] { g_MapProcess->RenderMonsterVisual(&wizard, &w, &Model(952)); });
   }
 }
 

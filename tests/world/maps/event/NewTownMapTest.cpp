@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/TextConversion.h"
 #include "tests/support/RecordingBlurPool.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
@@ -192,43 +193,32 @@ TEST_F(NewTownMapTest, TheTotemGolemBreaksApartOnce) {
 // their owner; the plain fires and sprays carry none.
 TEST_F(NewTownMapTest, ParticlesThatFollowTheirEmitterOrFigureCarryItAsOwner) {
   client::SDKChrono::Instance().Restart();  // Rhea's lights come on logic ticks
-  using test::SpawnRecord;
-  const struct {
-    int object, particle, subType;
-    bool owned;
-  } kObjects[] = {{0, 32283, 0, false}, {59, 32289, 8, false}, {60, 32146, 3, true}, {110, 32002, 11, true}};
+  const test::ParticleOwnerCase kObjects[] = {
+      {0, 32283, 0, false}, {59, 32289, 8, false}, {60, 32146, 3, true}, {110, 32002, 11, true}};
   for (const auto& c : kObjects) {
-    SCOPED_TRACE(::testing::Message() << "object " << c.object);
     OBJECT o;
-    o.Type = c.object;
+    o.Type = c.source;
     o.Scale = 1.0f;
-    spawner_.records.clear();
-    for (int i = 0; i < 60 && spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType).empty(); ++i) {
+    test::ExpectParticleOwner(spawner_, c, &o, 60, [&] {
       o.HiddenMesh = 0;
       ChainRenderObjectVisual(o, *assets::GetModel(905));
-    }
-    const std::vector<OBJECT*> owners = spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
-    ASSERT_FALSE(owners.empty());
-    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o : nullptr);
+    });
   }
 
+  // Rhea (type 416), the lich (422) and the totem golem walking (423).
   const struct {
-    int type, model, particle, subType, action;
-    bool owned;
-  } kFigures[] = {{416, 1260, 32002, 13, 0, true}, {416, 1260, 32002, 12, 0, true},
-                  {422, 909, 32371, 0, 0, true},   {423, 910, 32102, 0, 2, false}};
+    int type, action;
+    test::ParticleOwnerCase particle;
+  } kFigures[] = {{416, 0, {1260, 32002, 13, true}}, {416, 0, {1260, 32002, 12, true}},
+                  {422, 0, {909, 32371, 0, true}},   {423, 2, {910, 32102, 0, false}}};
   int key = 200;
   for (const auto& c : kFigures) {
-    SCOPED_TRACE(::testing::Message() << "model " << c.model << " sub-type " << c.subType);
     CHARACTER* figure = Create(c.type, key++);
     ASSERT_NE(figure, nullptr);
     figure->Object.CurrentAction = static_cast<uint16_t>(c.action);
-    spawner_.records.clear();
-    for (int i = 0; i < 60 && spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType).empty(); ++i)
-      ChainRenderMonsterVisual(*figure, figure->Object, *assets::GetModel(c.model));
-    const std::vector<OBJECT*> owners = spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
-    ASSERT_FALSE(owners.empty());
-    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &figure->Object : nullptr);
+    test::ExpectParticleOwner(spawner_, c.particle, &figure->Object, 60, [&] {
+      ChainRenderMonsterVisual(*figure, figure->Object, *assets::GetModel(c.particle.source));
+    });
   }
 }
 

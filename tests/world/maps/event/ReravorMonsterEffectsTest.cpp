@@ -11,6 +11,7 @@
 #include "assets/GameDataTables.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingBlurPool.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingQuadLayer.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -183,19 +184,11 @@ TEST_F(ReravorMonsterEffectsTest, TheTailSprayFollowsThePrsonaOnlyWhileItLives) 
   CHARACTER& c = Make(358, 38, 90);
   OBJECT& o = c.Object;
   ASSERT_EQ(o.Type, 891);
-  const struct {
-    int action, subType;
-    bool owned;
-  } kCases[] = {{0, 5, true}, {6, 6, false}};
+  // By action: living (0) and dying (6).
+  const test::ParticleOwnerCase kCases[] = {{0, 32289, 5, true}, {6, 32289, 6, false}};
   for (const auto& k : kCases) {
-    SCOPED_TRACE(k.action);
-    o.CurrentAction = static_cast<uint16_t>(k.action);
-    spawner_.records.clear();
-    for (int i = 0; i < 60 && spawner_.Owners(test::SpawnRecord::kParticle, 32289, k.subType).empty(); ++i)
-      ChainRenderMonsterVisual(c, o, Model(c));
-    const std::vector<world::OBJECT*> owners = spawner_.Owners(test::SpawnRecord::kParticle, 32289, k.subType);
-    ASSERT_FALSE(owners.empty());
-    for (world::OBJECT* owner : owners) EXPECT_EQ(owner, k.owned ? &o : nullptr);
+    o.CurrentAction = static_cast<uint16_t>(k.source);
+    test::ExpectParticleOwner(spawner_, k, &o, 60, [&] { ChainRenderMonsterVisual(c, o, Model(c)); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/FrameClock.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/creatures/CreatureRecord.h"
@@ -60,13 +61,9 @@ TEST_F(RuzoruSceneryTest, MotesFollowTheLampAndTheHero) {
   EXPECT_EQ(spawner_.Owners(test::SpawnRecord::kParticle, 32002, 6), std::vector<OBJECT*>{&lamp});
   EXPECT_EQ(lamp.HiddenMesh, -2);
 
-  spawner_.records.clear();
   int32_t index = -1;
-  for (int i = 0; i < 60 && spawner_.Owners(test::SpawnRecord::kParticle, 32002, 7).empty(); ++i)
-    RuzoruMap::UpdateAmbience(index, 0);
-  const std::vector<OBJECT*> owners = spawner_.Owners(test::SpawnRecord::kParticle, 32002, 7);
-  ASSERT_FALSE(owners.empty());
-  for (OBJECT* owner : owners) EXPECT_EQ(owner, &Hero->Object);
+  test::ExpectParticleOwner(spawner_, {0, 32002, 7, true}, &Hero->Object, 60,
+                            [&] { RuzoruMap::UpdateAmbience(index, 0); });
 }
 
 TEST_F(RuzoruSceneryTest, DebrisDriftsOnlyFromAWalkingHeroAndRidesTheWave) {

@@ -13,6 +13,7 @@
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingBlurPool.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
@@ -271,21 +272,13 @@ TEST_F(SwampOfQuietMapTest, MarshObjectsAreHiddenAndOnlyTheirOwnEffectsShow) {
 // that follow them; the fires, smokes and bolts left behind have no owner.
 TEST_F(SwampOfQuietMapTest, ParticlesThatFollowTheirSourceCarryItAsOwner) {
   using test::SpawnRecord;
-  const struct {
-    int object, particle, subType;
-    bool owned;
-  } kObjects[] = {{57, 32283, 5, false}, {72, 32101, 49, false}, {77, 32146, 20, true}, {78, 32146, 20, true}};
+  const test::ParticleOwnerCase kObjects[] = {
+      {57, 32283, 5, false}, {72, 32101, 49, false}, {77, 32146, 20, true}, {78, 32146, 20, true}};
   for (const auto& c : kObjects) {
-    SCOPED_TRACE(::testing::Message() << "object " << c.object);
     OBJECT o;
-    o.Type = c.object;
+    o.Type = c.source;
     o.Scale = 1.0f;
-    spawner_.records.clear();
-    for (int i = 0; i < 60 && spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType).empty(); ++i)
-      ChainRenderObjectVisual(o, *assets::GetModel(913));
-    const std::vector<OBJECT*> owners = spawner_.Owners(SpawnRecord::kParticle, c.particle, c.subType);
-    ASSERT_FALSE(owners.empty());
-    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o : nullptr);
+    test::ExpectParticleOwner(spawner_, c, &o, 60, [&] { ChainRenderObjectVisual(o, *assets::GetModel(913)); });
   }
 
   // The boss's hand flames (any of three kinds) while it strikes, the ghost

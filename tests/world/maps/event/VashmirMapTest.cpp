@@ -14,6 +14,7 @@
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "platform/TextConversion.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingQuadLayer.h"
 #include "tests/support/RecordingSounds.h"
@@ -267,25 +268,16 @@ TEST_F(VashmirMapTest, TheCloudAndSmokeEmittersOwnTheParticlesThatFollowThem) {
   BaseMap* map = g_MapProcess->GetMap(80);
   GetMapManager().WorldActive = 80;
   assets::BMD* model = assets::GetModel(986);
-  const struct {
-    int object, particle, subType;
-    bool owned;
-  } kCases[] = {{114, 32289, 16, false}, {115, 32146, 0, true}, {116, 32101, 69, false},
-                {116, 32101, 13, true},  {118, 32146, 0, true}};
+  const test::ParticleOwnerCase kCases[] = {{114, 32289, 16, false}, {115, 32146, 0, true}, {116, 32101, 69, false},
+                                            {116, 32101, 13, true},  {118, 32146, 0, true}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(::testing::Message() << "object " << c.object << " sub-type " << c.subType);
     OBJECT o;
-    o.Type = c.object;
+    o.Type = c.source;
     o.Scale = 1.0f;
-    spawner_.records.clear();
-    // The smoke and the spray come one time in a few: enough calls bring them.
-    for (int i = 0; i < 100 && spawner_.Owners(test::SpawnRecord::kParticle, c.particle, c.subType).empty(); ++i) {
+    test::ExpectParticleOwner(spawner_, c, &o, 100, [&] {
       o.HiddenMesh = 0;
       map->RenderObjectVisual(&o, model);
-    }
-    const std::vector<OBJECT*> owners = spawner_.Owners(test::SpawnRecord::kParticle, c.particle, c.subType);
-    ASSERT_FALSE(owners.empty());
-    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o : nullptr);
+    });
   }
 }
 
