@@ -154,6 +154,24 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
     return n;
   }
 
+  // The owners of the records of one kind, type and sub-type (-1 any), in
+  // the order they came.
+  std::vector<world::OBJECT*> Owners(SpawnRecord::Kind what, int type, int subType = -1) const {
+    std::vector<world::OBJECT*> owners;
+    for (const SpawnRecord& r : records)
+      if (r.what == what && r.type == type && (subType == -1 || r.subType == subType)) owners.push_back(r.owner);
+    return owners;
+  }
+  // Calls frame until a record of the kind, type and sub-type (-1 any) comes,
+  // at most tries times (random gates let most calls make nothing), and
+  // returns the owners of those records.
+  template <class Frame>
+  std::vector<world::OBJECT*> OwnersOnceSpawned(SpawnRecord::Kind what, int type, int subType, int tries,
+                                                Frame frame) {
+    for (int i = 0; i < tries && Owners(what, type, subType).empty(); ++i) frame();
+    return Owners(what, type, subType);
+  }
+
   // When set, paced calls on frames without a logic tick are dropped, as the
   // real pools drop them.
   bool pacedOnTicksOnly = false;

@@ -292,8 +292,22 @@ TEST_F(CollectorPetTest, TheCollectorsGlowAtTheirBonesWithEffectsOfTheirOwn) {
   hero_.Object.CurrentAction = 0;
   effects.records.clear();
   skeleton.Effect(pet, hero_, 0.0);
-  for (const test::SpawnRecord& r : effects.records) particles += r.what == test::SpawnRecord::kParticle ? 1 : 0;
+  for (const test::SpawnRecord& r : effects.records) {
+    if (r.what != test::SpawnRecord::kParticle) continue;
+    ++particles;
+    EXPECT_EQ(r.owner, pet.Object()) << "the jaw's flames go with the skeleton";
+  }
   EXPECT_GE(particles, 1);
+
+  // The unicorn's pale wisps follow it; its smoke puffs stay behind.
+  PetActionUnicorn unicorn;
+  effects.records.clear();
+  for (int i = 0; i < 20 && effects.Owners(test::SpawnRecord::kParticle, 32101, 67).empty(); ++i)
+    unicorn.Effect(pet, hero_, 0.0);
+  const std::vector<world::OBJECT*> wisps = effects.Owners(test::SpawnRecord::kParticle, 32386, 4);
+  EXPECT_FALSE(wisps.empty());
+  EXPECT_EQ(wisps, std::vector<world::OBJECT*>(wisps.size(), pet.Object()));
+  for (world::OBJECT* owner : effects.Owners(test::SpawnRecord::kParticle, 32101, 67)) EXPECT_EQ(owner, nullptr);
   model.Loaded = loaded;
   model.NumBones = bones;
 }

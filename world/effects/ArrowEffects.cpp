@@ -297,10 +297,10 @@ bool StepTankerHit(OBJECT& e, int, EffectFrame&) {
   }
   if (e.Targetable && FindLoadedModel(e.Type) != nullptr) {
     e.Light[0] = e.Light[1] = e.Light[2] = 1.0f;
-    spawn.SpawnParticlePaced(32072, e.Position, e.Angle, e.Light, 8, e.Scale - 0.4f);
-    spawn.SpawnParticlePaced(32101, e.Position, e.Angle, e.Light, 38, e.Scale);
+    spawn.SpawnParticlePaced(32072, e.Position, e.Angle, e.Light, 8, e.Scale - 0.4f, &e);
+    spawn.SpawnParticlePaced(32101, e.Position, e.Angle, e.Light, 38, e.Scale, &e);
     e.Light[1] = 0.4f, e.Light[2] = 0.0f;
-    spawn.SpawnParticlePaced(32072, e.Position, e.Angle, e.Light, 9, e.Scale - 0.4f);
+    spawn.SpawnParticlePaced(32072, e.Position, e.Angle, e.Light, 9, e.Scale - 0.4f, &e);
   }
   if (landed) {
     e.Scale = 1.0f;

@@ -342,8 +342,8 @@ bool StepLightMote(OBJECT& e, int, EffectFrame&) {
       static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
       static constexpr float kBones[7] = {25, 26, 27, 20, 34, 35, 36};
       const int k = client::Rand() % 7;
-      Fx().SpawnParticlePaced(kLightMote, e.Position, kNoTurn, kOrange, 4, kBones[k]);
-      Fx().SpawnParticlePaced(kLightMote, e.Position, kNoTurn, kOrange, 4, kBones[6 - k]);
+      Fx().SpawnParticlePaced(kLightMote, e.Position, kNoTurn, kOrange, 4, kBones[k], owner);
+      Fx().SpawnParticlePaced(kLightMote, e.Position, kNoTurn, kOrange, 4, kBones[6 - k], owner);
       return true;
     }
     case 2:

@@ -21,11 +21,14 @@ void Sprite(PetObject& pet, int bone, int type, float scale, const float light[3
   if (PetBonePoint(*pet.Object(), bone, at)) GetEffectSpawner().SpawnSprite(type, at, scale, light, pet.Object(), 0.0f, 0);
 }
 
+// A particle at the pet's bone; owned ones follow the pet.
 void Particle(PetObject& pet, int bone, int type, int subType, float scale, const float light[3],
-              const float* angle = nullptr) {
+              const float* angle = nullptr, bool owned = false) {
   float at[3];
   OBJECT& o = *pet.Object();
-  if (PetBonePoint(o, bone, at)) GetEffectSpawner().SpawnParticlePaced(type, at, angle ? angle : o.Angle, light, subType, scale);
+  if (PetBonePoint(o, bone, at))
+    GetEffectSpawner().SpawnParticlePaced(type, at, angle ? angle : o.Angle, light, subType, scale,
+                                          owned ? &o : nullptr);
 }
 
 // The owner's actions during which the skeleton keeps its jaw shut: walking,
@@ -90,7 +93,7 @@ bool PetActionUnicorn::Effect(PetObject& pet, CHARACTER&, double) {
   Sprite(pet, 4, 32002, 4.0f, blue);
   if (client::Rand() % 2 == 0) Particle(pet, 4, 32101, 67, 1.0f, blue);
   const float pale[3] = {0.7f, 0.7f, 1.0f};
-  for (int type : {32386, 32387, 32388}) Particle(pet, 4, type, 4, 0.6f, pale);
+  for (int type : {32386, 32387, 32388}) Particle(pet, 4, type, 4, 0.6f, pale, nullptr, true);
   return true;
 }
 
@@ -112,7 +115,7 @@ bool PetActionCollecterSkeleton::Effect(PetObject& pet, CHARACTER&, double) {
     static constexpr int kTypes[] = {32394, 32395, 32396};
     static constexpr int kSubTypes[] = {4, 8, 5};
     const int r = client::Rand() % 3;
-    Particle(pet, 13, kTypes[r], kSubTypes[r], o.Scale, smoke, angle);
+    Particle(pet, 13, kTypes[r], kSubTypes[r], o.Scale, smoke, angle, true);
   }
   const float white[3] = {1.0f, 1.0f, 1.0f};
   Sprite(pet, 13, 32266, static_cast<float>(0.1 * (std::sin(0.005 * w) + 1.0) + 0.1), white);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
+#include "tests/support/RecordingEffectSpawner.h"
+#include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/effects/EffectTestSupport.h"
 #include "world/CameraShake.h"
 #include "world/TerrainGrid.h"
@@ -142,6 +144,24 @@ TEST_F(ArrowEffectsTest, TheTankerHitMakesItsCraterOnceHoweverLongItStaysLow) {
     EXPECT_GE(shake, -0.401f);
   }
   EXPECT_FLOAT_EQ(bolt->Position[0], at[0]) << "back where it came down after the shaken particles";
+}
+
+// In view, the falling bolt's fire and smoke trail it: it owns them.
+TEST_F(ArrowEffectsTest, TheTankerHitsFireAndSmokeFollowTheBolt) {
+  test::ScopedModel bolts(403, 1, 1);
+  test::RecordingEffectSpawner spawner;
+  const float at[3] = {1000.0f, 1000.0f, 2000.0f};
+  const float aim[3] = {0.0f, 0.0f, 0.0f};
+  SpawnEffect(403, at, aim, nullptr, 2, nullptr);
+  OBJECT* bolt = LastSpawnedEffect();
+  ASSERT_NE(bolt, nullptr);
+  bolt->Targetable = 1;
+  Frame(40.0);
+  UpdateEffects();
+  using test::SpawnRecord;
+  EXPECT_EQ(spawner.Owners(SpawnRecord::kParticle, 32072), (std::vector<OBJECT*>{bolt, bolt}))
+      << "the fire of both colours";
+  EXPECT_EQ(spawner.Owners(SpawnRecord::kParticle, 32101, 38), std::vector<OBJECT*>{bolt});
 }
 
 TEST_F(ArrowEffectsTest, TheProtectionAuraFollowsItsOwnerAndEndsWhenItCannotBeHit) {

@@ -7,6 +7,8 @@
 // stones even when it lands between ticks.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 #include <map>
 
@@ -82,6 +84,8 @@ TEST_F(SingleEventEffectsTest, ABuffOrbLivesWhileItsOwnerHoldsTheBuffAndRestsUnd
   owner.Buffs.UnregisterBuff(18);
   Updates(1);
   EXPECT_EQ(Recorded(SpawnRecord::kParticle, 32002), 2);
+  EXPECT_EQ(spawner_.Owners(SpawnRecord::kParticle, 32002), (std::vector<OBJECT*>{&owner, &owner}))
+      << "the orbs circle the buffed character";
   owner.Buffs.UnregisterBuff(8);
   Updates(1);
   EXPECT_EQ(orb->Live, 0) << "the buff went";

@@ -31,13 +31,18 @@ float T() { return reravor::WorldTime(); }
 int Rand() { return client::Rand(); }
 
 void Particle(OBJECT& o, int type, const float light[3], int sub, bool paced, const float* at = nullptr,
-              const float* angle = nullptr) {
+              const float* angle = nullptr, OBJECT* owner = nullptr) {
   const float* p = at != nullptr ? at : o.Position;
   const float* a = angle != nullptr ? angle : o.Angle;
   if (paced)
-    Fx().SpawnParticlePaced(type, p, a, light, sub, o.Scale);
+    Fx().SpawnParticlePaced(type, p, a, light, sub, o.Scale, owner);
   else
-    Fx().SpawnParticle(type, p, a, light, sub, o.Scale);
+    Fx().SpawnParticle(type, p, a, light, sub, o.Scale, owner);
+}
+
+// A particle at the object that follows it.
+void OwnedParticle(OBJECT& o, int type, const float light[3], int sub, bool paced) {
+  Particle(o, type, light, sub, paced, nullptr, nullptr, &o);
 }
 
 // A cool or warm flame: one of three flame kinds, then always the first.
@@ -62,7 +67,7 @@ void Sparkle(OBJECT& o) {
   const float dy = static_cast<float>(Rand() % reach - reach / 2);
   const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2]};
   static constexpr float kBlue[3] = {0.6f, 0.8f, 1.0f};
-  Fx().SpawnParticle(32002, at, o.Angle, kBlue, 15, o.Scale);
+  Fx().SpawnParticle(32002, at, o.Angle, kBlue, 15, o.Scale, &o);
 }
 
 void Glow(OBJECT& o) {
@@ -72,7 +77,7 @@ void Glow(OBJECT& o) {
 
 void Clouds(OBJECT& o, int count, float r, float g, float b, int sub) {
   const float light[3] = {r, g, b};
-  reravor::CloudBurst(o, count, light, sub);
+  reravor::CloudBurst(o, count, light, sub, &o);
 }
 
 // Mesh 0 bright with its texture scrolled along v: (t mod m) k, or
@@ -143,7 +148,7 @@ void Update64(OBJECT& o) {
 
 void Visual64(OBJECT& o) {
   if (o.Type == 35) {
-    if (OneIn(3)) Particle(o, 32101, kWhite, 14, true);
+    if (OneIn(3)) OwnedParticle(o, 32101, kWhite, 14, true);
   } else if (o.Type == 36) {
     Glow(o);
     Torch(o, true);
@@ -217,7 +222,7 @@ void Spray(OBJECT& o, bool paced) {
   const int base = (static_cast<int>(o.Position[0]) % 3 + 1) * 30;
   const int window = base == 90 ? 10 : 40;
   if (phase < static_cast<float>(base) || phase > static_cast<float>(base + window)) return;
-  for (int i = 0; i < 20; ++i) Particle(o, 32288, kWhite, 6, paced);
+  for (int i = 0; i < 20; ++i) OwnedParticle(o, 32288, kWhite, 6, paced);
 }
 
 void Sparks(OBJECT& o, bool paced) {
@@ -533,18 +538,18 @@ bool FieldEmitter(OBJECT& o, bool paced) {
   switch (o.Type) {
     case 0: Spray(o, paced); break;
     case 1:
-      if (ticking && OneIn(3)) Particle(o, 32101, kWhite, 60, paced);
+      if (ticking && OneIn(3)) OwnedParticle(o, 32101, kWhite, 60, paced);
       break;
     case 2:
       if (OneIn(3)) {
         static constexpr float kBlack[3] = {0.0f, 0.0f, 0.0f};
-        Particle(o, 32146, kBlack, 16, paced);
+        OwnedParticle(o, 32146, kBlack, 16, paced);
       }
       break;
     case 3:
       if (ticking && OneIn(4)) {
         const float red[3] = {static_cast<float>(Rand() % 3) * 0.01f + 0.015f, 0.0f, 0.0f};
-        Particle(o, 32146, red, 11, paced);
+        OwnedParticle(o, 32146, red, 11, paced);
       }
       break;
     case 4: Sparks(o, paced); break;

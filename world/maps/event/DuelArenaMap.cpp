@@ -17,4 +17,6 @@ bool CGMDuelArena::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
   return object != nullptr && model != nullptr && arena::RenderObjectVisual(kWorld, true, *object, *model);
 }
 
+bool CGMDuelArena::RenderMonsterVisual(CHARACTER*, OBJECT*, assets::BMD*) { return true; }
+
 }  // namespace qx::world

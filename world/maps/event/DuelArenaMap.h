@@ -14,6 +14,8 @@ class CGMDuelArena : public BaseMap {
   bool SetupObject(OBJECT* object) override;
   bool UpdateObject(OBJECT* object) override;
   bool RenderObjectVisual(OBJECT* object, assets::BMD* model) override;
+  // Draws nothing and answers true; the registry asks every map regardless.
+  bool RenderMonsterVisual(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
 };
 
 }  // namespace qx::world

@@ -102,7 +102,7 @@ bool GMEmpireGuardian2::RenderMonsterVisual(CHARACTER* character, OBJECT* object
       for (int bone : {80, 34}) {
         ObjectBone(m, o, bone, p);
         fx.SpawnSprite(32002, p, 3.0f, teal, nullptr, 0.0f, 0);
-        fx.SpawnParticlePaced(32216, p, o.Angle, kGrey, 0, 0.9f);
+        fx.SpawnParticlePaced(32216, p, o.Angle, kGrey, 0, 0.9f, &o);
       }
       UpdateObjectBonePositions(o, m, 80, 34);
       if (o.CurrentAction == 3 || o.CurrentAction == 4) {
@@ -111,8 +111,8 @@ bool GMEmpireGuardian2::RenderMonsterVisual(CHARACTER* character, OBJECT* object
         for (int bone : {80, 34}) {
           ObjectBone(m, o, bone, p);
           fx.SpawnParticlePaced(32290, p, o.Angle, kSpray, 15, 2.0f);
-          fx.SpawnParticlePaced(32049, p, o.Angle, kSpark, 13, 1.0f);
-          fx.SpawnParticlePaced(32049, p, o.Angle, kSpark, 13, 1.0f);
+          fx.SpawnParticlePaced(32049, p, o.Angle, kSpark, 13, 1.0f, &o);
+          fx.SpawnParticlePaced(32049, p, o.Angle, kSpark, 13, 1.0f, &o);
         }
       } else if (o.CurrentAction == 6) {
         o.BlendMesh = -2;

@@ -28,13 +28,14 @@ bool ObjectPosePoint(const assets::BMD& m, int bone, float x, float y, float z, 
 }
 
 // Classes 1..3 create these only on logic-tick frames, the hall through paced calls.
-void RateParticle(bool hall, int type, const float* at, const float* angle, const float* light, int sub, float scale) {
-  if (hall) Fx().SpawnParticlePaced(type, at, angle, light, sub, scale);
-  else if (IsLogicTick()) Fx().SpawnParticle(type, at, angle, light, sub, scale);
+void RateParticle(bool hall, int type, const float* at, const float* angle, const float* light, int sub, float scale,
+                  OBJECT* owner = nullptr) {
+  if (hall) Fx().SpawnParticlePaced(type, at, angle, light, sub, scale, owner);
+  else if (IsLogicTick()) Fx().SpawnParticle(type, at, angle, light, sub, scale, owner);
 }
 
 void FortCloud(OBJECT& o, bool hall, const float light[3]) {
-  if (OneIn(6)) RateParticle(hall, 32146, o.Position, o.Angle, light, 21, o.Scale);
+  if (OneIn(6)) RateParticle(hall, 32146, o.Position, o.Angle, light, 21, o.Scale, &o);
 }
 
 void FortSparks(OBJECT& o, float turn) {
@@ -168,7 +169,7 @@ bool FortObjectVisual(OBJECT& o, assets::BMD& m, bool hall) {
         const float turn[3] = {0.0f, 0.0f, o.Angle[2] + 90.0f};
         TurnedPoint(o.Position, turn, 0.0f, 30.0f, 0.0f, p);
         static constexpr float kDust[3] = {0.04f, 0.03f, 0.02f};
-        for (int i = 0; i < 3; ++i) fx.SpawnParticle(32146, p, o.Angle, kDust, 22, s);
+        for (int i = 0; i < 3; ++i) fx.SpawnParticle(32146, p, o.Angle, kDust, 22, s, &o);
       }
       return true;
     case 79: {
@@ -222,14 +223,14 @@ bool FortObjectVisual(OBJECT& o, assets::BMD& m, bool hall) {
     case 131:
       if (OneIn(3)) {
         RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 22, s);
-        RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 21, s * 2.0f);
+        RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 21, s * 2.0f, &o);
       }
       return true;
     case 132:
       if (OneIn(3)) {
-        RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 60, s);
-        RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 60, s);
-        RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 21, s * 2.0f);
+        RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 60, s, &o);
+        RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 60, s, &o);
+        RateParticle(hall, 32101, o.Position, o.Angle, kObjectWhite, 21, s * 2.0f, &o);
       }
       return true;
     case 157: {
@@ -248,13 +249,13 @@ bool FortObjectVisual(OBJECT& o, assets::BMD& m, bool hall) {
       }
       for (int bone : {26, 24, 21}) {
         if (!ObjectPosePoint(m, bone, 4.0f, 0.0f, 0.0f, p)) continue;
-        for (int i = 0; i < 4; ++i) fx.SpawnParticlePaced(32101, p, o.Angle, kObjectWhite, 65, s * 0.1f);
+        for (int i = 0; i < 4; ++i) fx.SpawnParticlePaced(32101, p, o.Angle, kObjectWhite, 65, s * 0.1f, &o);
       }
       return true;
     }
     case 158:
       if (!hall) return false;
-      fx.SpawnParticlePaced(32101, o.Position, o.Angle, kObjectWhite, 64, s);
+      fx.SpawnParticlePaced(32101, o.Position, o.Angle, kObjectWhite, 64, s, &o);
       return true;
     default: return false;
   }

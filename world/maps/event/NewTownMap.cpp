@@ -385,8 +385,8 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
         const float dx = static_cast<float>(Rnd() % 1000 - 500) * 0.1f + 20.0f;
         const float dy = static_cast<float>(Rnd() % 300 - 150) * 0.1f;
         Bone(m, o, 35, p, dx, dy, 0.0f);
-        fx.SpawnParticle(32002, p, o.Angle, light, 13, scale);
-        fx.SpawnParticle(32002, p, o.Angle, light, 12, scale);
+        fx.SpawnParticle(32002, p, o.Angle, light, 13, scale, &o);
+        fx.SpawnParticle(32002, p, o.Angle, light, 12, scale, &o);
       }
       break;
     case 909:
@@ -394,7 +394,7 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
         const float dy = static_cast<float>(Rnd() % 300 - 150) * 0.1f;
         const float dz = static_cast<float>(Rnd() % 200 - 100) * 0.1f;
         Bone(m, o, 30, p, 0.0f, dy, dz);
-        fx.SpawnParticle(32371, p, o.Angle, o.Light, 0, 1.0f);
+        fx.SpawnParticle(32371, p, o.Angle, o.Light, 0, 1.0f, &o);
       }
       break;
     case 910:
@@ -554,7 +554,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
         const float local[3] = {radius * std::cos(t * 0.03f), radius * std::sin(t * 0.03f), 70.0f};
         float p[3];
         fort::ObjectBone(m, o, 0, p, local);
-        fx.SpawnParticlePaced(32002, p, o.Angle, kWhite, 11, 0.6f);
+        fx.SpawnParticlePaced(32002, p, o.Angle, kWhite, 11, 0.6f, &o);
       }
       break;
     case 121: {
@@ -573,7 +573,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
       const float light[3] = {0.06f, 0.07f, 0.08f};
       const float scale = World() == 77 ? 2.0f * o.Scale : o.Scale;
       if (o.HiddenMesh != -2)
-        for (int i = 0; i < 10; ++i) fx.SpawnParticlePaced(32146, o.Position, o.Angle, light, 3, scale);
+        for (int i = 0; i < 10; ++i) fx.SpawnParticlePaced(32146, o.Position, o.Angle, light, 3, scale, &o);
       Hide(o);
       break;
     }

@@ -81,6 +81,9 @@ CHARACTER* CGM_PK_Field::CreateMonster(int type, int x, int y, int key) {
     CHARACTER* c = CreateCharacter(key, m.modelIndex + kMonsterModelBase, x, y, 0.0f);
     if (c == nullptr) return nullptr;
     c->Object.Scale = m.scale;
+    // What a special action left on a reused record is cleared as it would be
+    // when such an action starts.
+    c->Object.SubType2 = 0;
     std::strncpy(c->Name, m.name, sizeof c->Name - 1);
     c->Name[sizeof c->Name - 1] = '\0';
     c->Weapon[0].Type = -1;

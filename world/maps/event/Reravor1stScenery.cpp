@@ -37,7 +37,7 @@ void Particle(OBJECT& o, int type, const float light[3], int sub, float scale, b
 
 void Clouds(OBJECT& o, int count, float grey, int sub) {
   const float light[3] = {grey, grey, grey};
-  reravor::CloudBurst(o, count, light, sub);
+  reravor::CloudBurst(o, count, light, sub, &o);
 }
 
 }  // namespace

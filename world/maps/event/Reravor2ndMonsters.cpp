@@ -111,10 +111,10 @@ CHARACTER* CreateEntryDevice(int x, int y, int key) {
 }
 
 void ParticlesAtLinks(OBJECT& o, std::initializer_list<const char*> links, int type, const float light[3], int sub,
-                      float scale) {
+                      float scale, OBJECT* owner) {
   for (const char* link : links) {
     float p[3];
-    if (LinkPoint(o, link, 0, 0, 0, p)) Fx().SpawnParticlePaced(type, p, o.Angle, light, sub, scale);
+    if (LinkPoint(o, link, 0, 0, 0, p)) Fx().SpawnParticlePaced(type, p, o.Angle, light, sub, scale, owner);
   }
 }
 
@@ -139,7 +139,7 @@ void PrsonaVisual(OBJECT& o, const assets::BMD& model) {
   if (LinkPoint(o, "PRSona_A1", 0, 0, 0, p)) Fx().SpawnSprite(32002, p, 2.0f, light, &o, 0.0f, 0);
   if (OneIn(5)) Fx().SpawnParticlePaced(32101, o.Position, o.Angle, light, 40, 1.0f);
   static constexpr float kGrey[3] = {0.5f, 0.5f, 0.5f};
-  if (OneIn(3)) ParticlesAtLinks(o, {"PRSona_Tail", "PRSona_Tail1"}, 32289, kGrey, 5, 0.8f);
+  if (OneIn(3)) ParticlesAtLinks(o, {"PRSona_Tail", "PRSona_Tail1"}, 32289, kGrey, 5, 0.8f, &o);
 
   if (o.CurrentAction == 3 && FrameIn(o, 3.0f, 4.0f)) {
     static constexpr float kStorm[3] = {0.6f, 0.6f, 1.0f};
@@ -155,7 +155,7 @@ void PrsonaVisual(OBJECT& o, const assets::BMD& model) {
   }
   if (o.CurrentAction == 6) {
     o.BlendMesh = -2;
-    ParticlesAtLinks(o, {"PRSona_Tail", "PRSona_Tail1"}, 32289, kGrey, 6, 0.8f);
+    ParticlesAtLinks(o, {"PRSona_Tail", "PRSona_Tail1"}, 32289, kGrey, 6, 0.8f, nullptr);
     for (int i = 0; i < 5; ++i) {
       if (reravor::PosePoint(model, o, client::Rand() % 90, 0, 0, 0, p))
         Fx().SpawnParticlePaced(32289, p, o.Angle, kGrey, 6, 0.8f);
@@ -209,12 +209,12 @@ void DreadfearVisual(OBJECT& o) {
 
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
   if (!InBossWorld() && o.CurrentAction != 0 && o.CurrentAction != 6) {
-    if (OneIn(3)) ParticlesAtLinks(o, {"Dreadfear_Wing32", "Dreadfear_Wing34"}, 32260, kWhite, 0, 1.0f);
-    if (OneIn(3)) ParticlesAtLinks(o, {"Dreadfear_Wing51", "Dreadfear_Wing53"}, 32260, kWhite, 0, 1.0f);
+    if (OneIn(3)) ParticlesAtLinks(o, {"Dreadfear_Wing32", "Dreadfear_Wing34"}, 32260, kWhite, 0, 1.0f, nullptr);
+    if (OneIn(3)) ParticlesAtLinks(o, {"Dreadfear_Wing51", "Dreadfear_Wing53"}, 32260, kWhite, 0, 1.0f, nullptr);
   }
   if (o.CurrentAction == 6)
     ParticlesAtLinks(o, {"Dreadfear_Wing32", "Dreadfear_Wing34", "Dreadfear_Wing51", "Dreadfear_Wing53"}, 32104,
-                     o.Light, 3, 1.0f);
+                     o.Light, 3, 1.0f, nullptr);
   static constexpr float kEyes[3] = {0.25f, 0.7f, 0.6f};
   const float s = static_cast<float>(client::Rand() % 10 - 5) * 0.01f + 0.5f;
   for (const char* eye : {"Dreadfear_Eye52", "Dreadfear_Eye54"}) {
@@ -235,12 +235,12 @@ void EntryDeviceSequence(OBJECT& o) {
                      {"RERAVOR2ND_ENTER_NPC_1", "RERAVOR2ND_ENTER_NPC_2", "RERAVOR2ND_ENTER_NPC_3",
                       "RERAVOR2ND_ENTER_NPC_4", "RERAVOR2ND_ENTER_NPC_5", "RERAVOR2ND_ENTER_NPC_6",
                       "RERAVOR2ND_ENTER_NPC_7"},
-                     32049, kBlue, 18, 1.0f);
+                     32049, kBlue, 18, 1.0f, nullptr);
   if (OneIn(4))
     ParticlesAtLinks(o,
                      {"RERAVOR2ND_ENTER_NPC_8", "RERAVOR2ND_ENTER_NPC_9", "RERAVOR2ND_ENTER_NPC_10",
                       "RERAVOR2ND_ENTER_NPC_11", "RERAVOR2ND_ENTER_NPC_12", "RERAVOR2ND_ENTER_NPC_13"},
-                     32260, kBlue, 2, 2.0f);
+                     32260, kBlue, 2, 2.0f, nullptr);
   const float g = f <= 10 ? 0.0f : f > 28 ? 1.0f : static_cast<float>(f - 11) * 0.06f;
   const float glow[3] = {g, g, g};
   const float top[3] = {o.Position[0] + 40.0f, o.Position[1] - 100.0f, o.Position[2] + 310.0f};

@@ -28,11 +28,12 @@ using reravor::Fx;
 bool InRelics() { return reravor::CurrentWorld() == kWorld; }
 float Pulse() { return std::sin(0.002f * reravor::WorldTime()) + 1.0f; }
 
-void Particle(OBJECT& o, const float at[3], int type, const float light[3], int sub, float scale, bool paced = true) {
+void Particle(OBJECT& o, const float at[3], int type, const float light[3], int sub, float scale, bool paced = true,
+              OBJECT* owner = nullptr) {
   if (paced)
-    Fx().SpawnParticlePaced(type, at, o.Angle, light, sub, scale);
+    Fx().SpawnParticlePaced(type, at, o.Angle, light, sub, scale, owner);
   else
-    Fx().SpawnParticle(type, at, o.Angle, light, sub, scale);
+    Fx().SpawnParticle(type, at, o.Angle, light, sub, scale, owner);
 }
 
 // The scrolling stream pass of the pipes and channels.
@@ -176,35 +177,35 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
     case 45:
     case 46: {
       static constexpr float kGrey[3] = {0.06f, 0.06f, 0.06f};
-      reravor::CloudBurst(o, 20, kGrey, o.Type == 45 ? 1 : 2);
+      reravor::CloudBurst(o, 20, kGrey, o.Type == 45 ? 1 : 2, &o);
       break;
     }
     case 47: {
       static constexpr float kGrey[3] = {0.2f, 0.2f, 0.2f};
-      reravor::CloudBurst(o, 20, kGrey, 7);
+      reravor::CloudBurst(o, 20, kGrey, 7, &o);
       break;
     }
     case 48:
       if (OneIn(3)) {
         static constexpr float kGrey[3] = {0.2f, 0.2f, 0.2f};
-        Particle(o, o.Position, 32146, kGrey, 10, o.Scale);
+        Particle(o, o.Position, 32146, kGrey, 10, o.Scale, true, &o);
       }
       break;
     case 49: {
       static constexpr float kDeep[3] = {0.0f, 0.01f, 0.03f};
-      reravor::CloudBurst(o, 5, kDeep, 1);
+      reravor::CloudBurst(o, 5, kDeep, 1, nullptr);
       break;
     }
     case 50:
       if (OneIn(3)) {
         const float light[3] = {0.0f, 0.01f, 0.02f + 0.01f * static_cast<float>(client::Rand() % 3)};
-        Particle(o, o.Position, 32146, light, 11, o.Scale);
+        Particle(o, o.Position, 32146, light, 11, o.Scale, true, &o);
       }
       break;
     case 51:
       if (OneIn(3)) {
         const float light[3] = {0.01f + 0.01f * static_cast<float>(client::Rand() % 3), 0.0f, 0.0f};
-        Particle(o, o.Position, 32146, light, 11, o.Scale);
+        Particle(o, o.Position, 32146, light, 11, o.Scale, true, &o);
       }
       break;
     case 52: if (OneIn(6)) Particle(o, o.Position, 32289, kWhite, 7, o.Scale); break;

@@ -132,7 +132,7 @@ void HandEffects(OBJECT& o, const assets::BMD& model) {
     static constexpr float kSpray[3] = {0.4f, 0.6f, 1.0f};
     for (int i = 0; i < 5; ++i)
       if (reravor::PosePoint(model, o, client::Rand() % 45, 0, 0, 0, p))
-        Fx().SpawnParticlePaced(32289, p, o.Angle, kSpray, 6, 2.0f);
+        Fx().SpawnParticlePaced(32289, p, o.Angle, kSpray, 6, 2.0f, &o);
   } else {
     o.BlendMesh = -1;
   }

@@ -19,10 +19,11 @@ using reravor::PosePoint;
 using reravor::Fx;
 bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
-// The burst of an object still drawn, which then hides it.
-void Clouds(OBJECT& o, int count, float r, float g, float b, int sub) {
+// The burst of an object still drawn, which then hides it; owned clouds
+// follow the object.
+void Clouds(OBJECT& o, int count, float r, float g, float b, int sub, bool owned = false) {
   const float light[3] = {r, g, b};
-  reravor::CloudBurst(o, count, light, sub);
+  reravor::CloudBurst(o, count, light, sub, owned ? &o : nullptr);
   o.HiddenMesh = -2;
 }
 
@@ -94,7 +95,7 @@ void RenderSceneryVisual(OBJECT& o, assets::BMD& m) {
   const float t = reravor::WorldTime();
   float p[3];
   switch (o.Type) {
-    case 1: Clouds(o, 10, 0.0f, 0.03f, 0.04f, 1); break;
+    case 1: Clouds(o, 10, 0.0f, 0.03f, 0.04f, 1, true); break;
     case 5:
       if (PosePoint(m, o, 1, -1.0f, 0.0f, 0.0f, p)) {
         const float b = (std::sin(0.002f * t) + 2.0f) * 0.5f;
@@ -113,7 +114,7 @@ void RenderSceneryVisual(OBJECT& o, assets::BMD& m) {
       break;
     case 46: Clouds(o, 20, 0.25f, 0.25f, 0.25f, 7); break;
     case 47: Lightning(o); break;
-    case 48: if (OneIn(3)) Fx().SpawnParticlePaced(32146, o.Position, o.Angle, o.Light, 10, o.Scale); break;
+    case 48: if (OneIn(3)) Fx().SpawnParticlePaced(32146, o.Position, o.Angle, o.Light, 10, o.Scale, &o); break;
     case 49: Clouds(o, 10, 0.0f, 0.06f, 0.1f, 1); break;
     case 50: Clouds(o, 10, 0.1f, 0.1f, 0.1f, 4); break;
     case 52:

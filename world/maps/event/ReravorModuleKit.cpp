@@ -164,9 +164,10 @@ void SampledBlur(CHARACTER& c, OBJECT& o, assets::BMD& model, int subFrames, std
   }
 }
 
-void CloudBurst(OBJECT& o, int count, const float light[3], int sub) {
+void CloudBurst(OBJECT& o, int count, const float light[3], int sub, OBJECT* owner) {
   if (o.HiddenMesh == -2) return;
-  for (int i = 0; i < count; ++i) GetEffectSpawner().SpawnParticle(32146, o.Position, o.Angle, light, sub, o.Scale);
+  for (int i = 0; i < count; ++i)
+    GetEffectSpawner().SpawnParticle(32146, o.Position, o.Angle, light, sub, o.Scale, owner);
 }
 
 void LightningAround(OBJECT& o, const float p[3], int sub, float scale) {

@@ -101,8 +101,9 @@ inline bool FrameWithin(const OBJECT& object, float from, float to) {
   return object.AnimationFrame >= from && object.AnimationFrame <= to;
 }
 
-// A burst of count clouds from an object still drawn (not hidden whole).
-void CloudBurst(OBJECT& object, int count, const float light[3], int sub);
+// A burst of count clouds from an object still drawn (not hidden whole),
+// owned by owner (null: clouds that do not follow it).
+void CloudBurst(OBJECT& object, int count, const float light[3], int sub, OBJECT* owner);
 // A lightning joint between two random points round p, the random numbers
 // drawn first x, second x, first y, second y.
 void LightningAround(OBJECT& object, const float p[3], int sub, float scale);

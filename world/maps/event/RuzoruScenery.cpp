@@ -33,8 +33,8 @@ bool HeroWalks(int action) {
          action == 259 || (action >= 266 && action <= 273);
 }
 
-void Paced(int type, const OBJECT& o, const float light[3], int sub, float scale) {
-  Fx().SpawnParticlePaced(type, o.Position, o.Angle, light, sub, scale);
+void Paced(int type, const OBJECT& o, const float light[3], int sub, float scale, OBJECT* owner = nullptr) {
+  Fx().SpawnParticlePaced(type, o.Position, o.Angle, light, sub, scale, owner);
 }
 
 void BoneLight(OBJECT& o, assets::BMD& m) {
@@ -105,7 +105,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
     case 32: DriftFromHero(o); BoneLight(o, m); RideWave(o); break;
     case 35: {
       static constexpr float kMote[3] = {0.3f, 0.6f, 1.0f};
-      Paced(32002, o, kMote, 6, 1.0f);
+      Paced(32002, o, kMote, 6, 1.0f, &o);
       o.HiddenMesh = -2;
       break;
     }
@@ -148,7 +148,7 @@ bool UpdateAmbience(int32_t& outIndex, int32_t count) {
     static constexpr float kMote[3] = {0.3f, 0.8f, 1.0f};
     const float p[3] = {h.Position[0] + static_cast<float>(client::Rand() % 800 - 400),
                         h.Position[1] + static_cast<float>(client::Rand() % 800 - 400), h.Position[2] + 50.0f};
-    Fx().SpawnParticlePaced(32002, p, h.Angle, kMote, 7, 1.0f);
+    Fx().SpawnParticlePaced(32002, p, h.Angle, kMote, 7, 1.0f, &h);
     if (OneIn(15)) {
       static constexpr float kZero[3] = {0.0f, 0.0f, 0.0f};
       const float stone[3] = {p[0], p[1], h.Position[2] + 800.0f};

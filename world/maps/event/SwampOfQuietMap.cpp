@@ -335,11 +335,11 @@ bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
         for (int bone : {19, 31}) {
           Bone(m, o, bone, p, 10.0f, 5.0f, 0.0f);
           const int first = Rnd() % 3;
-          fx.SpawnParticlePaced(kHands[first][0], p, o.Angle, green, kHands[first][1], o.Scale);
+          fx.SpawnParticlePaced(kHands[first][0], p, o.Angle, green, kHands[first][1], o.Scale, &o);
           if (Rnd() % 2 == 0) {
             const int second = Rnd() % 4;
             if (kHands[second][0] != 0)
-              fx.SpawnParticlePaced(kHands[second][0], p, o.Angle, green, kHands[second][1], o.Scale);
+              fx.SpawnParticlePaced(kHands[second][0], p, o.Angle, green, kHands[second][1], o.Scale, &o);
           }
           const float hole = (std::sin(Time() * 0.005f) + 1.0f) * 0.1f + 0.1f;
           fx.SpawnSprite(32266, p, hole, kWhite, &o, 0.0f, 0);
@@ -389,8 +389,8 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
       const float ghost[3] = {0.4f, 1.0f, 0.4f};
       for (int bone : {21, 37, 65, 66, 77, 78, 79}) {
         Bone(m, o, bone, p);
-        fx.SpawnParticlePaced(32386 + Rnd() % 3, p, o.Angle, ghost, 1, 1.0f);
-        fx.SpawnParticlePaced(32260, p, o.Angle, ghost, 6, 1.0f);
+        fx.SpawnParticlePaced(32386 + Rnd() % 3, p, o.Angle, ghost, 1, 1.0f, &o);
+        fx.SpawnParticlePaced(32260, p, o.Angle, ghost, 6, 1.0f, &o);
       }
       break;
     }
@@ -497,7 +497,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
         float light[3];
         if (o.Type == 77) reravor::Set(light, 0.04f, 0.06f, 0.03f);
         else reravor::Set(light, 0.03f, 0.03f, 0.05f);
-        fx.SpawnParticlePaced(32146, o.Position, o.Angle, light, 20, o.Scale);
+        fx.SpawnParticlePaced(32146, o.Position, o.Angle, light, 20, o.Scale, &o);
       }
       break;
     default: break;

@@ -163,8 +163,8 @@ bool GMUnitedMarketPlace::RenderMonsterVisual(CHARACTER*, OBJECT* object, assets
   float p[3];
   Bone(*model, o, 43, p);
   const float smoke[3] = {0.8f, 0.8f, 0.8f};
-  fx.SpawnParticle(32386 + Rnd() % 3, p, o.Angle, smoke, 1, 0.6f);
-  fx.SpawnParticle(32260, p, o.Angle, smoke, 6, 0.6f);
+  fx.SpawnParticle(32386 + Rnd() % 3, p, o.Angle, smoke, 1, 0.6f, &o);
+  fx.SpawnParticle(32260, p, o.Angle, smoke, 6, 0.6f, &o);
   fx.SpawnSprite(32231, p, 0.24f, kWhite, &o, 0.0f, 0);
   const float warm[3] = {1.0f, 0.7f, 0.3f};
   Bone(*model, o, 79, p);

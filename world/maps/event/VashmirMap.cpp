@@ -429,19 +429,19 @@ bool CGMVashmir1::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
     case 115:
       Set(light, 0.04f, 0.04f, 0.04f);
       if (o.HiddenMesh != -2)
-        for (int i = 0; i < 20; ++i) fx.SpawnParticle(32146, o.Position, o.Angle, light, 0, o.Scale);
+        for (int i = 0; i < 20; ++i) fx.SpawnParticle(32146, o.Position, o.Angle, light, 0, o.Scale, &o);
       return true;
     case 116:
       if (Rnd() % 8 == 0) {
         Set(light, 0.5f, 0.9f, 0.5f);
         fx.SpawnParticlePaced(32101, o.Position, o.Angle, light, 69, o.Scale);
-        fx.SpawnParticlePaced(32101, o.Position, o.Angle, o.Light, 13, 2.0f * o.Scale);
+        fx.SpawnParticlePaced(32101, o.Position, o.Angle, o.Light, 13, 2.0f * o.Scale, &o);
       }
       return true;
     case 118:
       Set(light, 0.27f, 0.2f, 0.1f);
       if (o.HiddenMesh != -2)
-        for (int i = 0; i < 4; ++i) fx.SpawnParticlePaced(32146, o.Position, o.Angle, light, 0, o.Scale);
+        for (int i = 0; i < 4; ++i) fx.SpawnParticlePaced(32146, o.Position, o.Angle, light, 0, o.Scale, &o);
       return true;
     default: return false;
   }

@@ -105,9 +105,9 @@ void LinkSprite(OBJECT& o, const char* link, float x, float y, float z, int type
 }
 
 void LinkParticle(OBJECT& o, const char* link, float x, float y, float z, int type, int sub, float scale,
-                  const float light[3]) {
+                  const float light[3], OBJECT* owner = nullptr) {
   float p[3];
-  if (LinkPoint(o, link, x, y, z, p)) Fx().SpawnParticle(type, p, o.Angle, light, sub, scale);
+  if (LinkPoint(o, link, x, y, z, p)) Fx().SpawnParticle(type, p, o.Angle, light, sub, scale, owner);
 }
 
 // The golem's ground blow at a point: the crater, the force joint and the flame.
@@ -126,11 +126,11 @@ void FireGolemVisual(OBJECT& o, assets::BMD& m) {
     PlaySound(521, &o);
     return;
   }
-  LinkParticle(o, "Monster82_LHand", 5, 10, 5, kTrueFire, 3, 3.4f, kWhite);
+  LinkParticle(o, "Monster82_LHand", 5, 10, 5, kTrueFire, 3, 3.4f, kWhite, &o);
   LinkParticle(o, "Monster82_LHand", 5, 10, 5, kSmoke, 21, 2.5f, kWhite);
-  LinkParticle(o, "Monster82_RHand", 0, 0, 0, kTrueFire, 4, 3.4f, kWhite);
+  LinkParticle(o, "Monster82_RHand", 0, 0, 0, kTrueFire, 4, 3.4f, kWhite, &o);
   LinkParticle(o, "Monster82_RHand", 0, 0, 0, kSmoke, 21, 2.5f, kWhite);
-  LinkParticle(o, "Monster82_Eye", -20, -2, -10, kTrueFire, 0, 0.8f, kWhite);
+  LinkParticle(o, "Monster82_Eye", -20, -2, -10, kTrueFire, 0, 0.8f, kWhite, &o);
   LinkParticle(o, "Monster82_Eye", -20, -2, -10, kSmoke, 21, 0.8f, kWhite);
   LinkParticle(o, "Monster82_Back", 0, 0, 0, kSmoke, 21, 0.8f, kWhite);
   if (reravor::IsLogicTick() && OneIn(20)) PlaySound(EitherOf(517), &o);
@@ -495,7 +495,7 @@ bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& o, assets::BMD& model
           Fx().SpawnEffect(488, o.Position, o.Angle, o.Light, 0, &o);
           PlayOnce(o, 525);
         }
-        LinkParticle(o, "Monster87_LeftHand", 0, 0, -10, kTrueFire, 3, 3.0f, kWhite);
+        LinkParticle(o, "Monster87_LeftHand", 0, 0, -10, kTrueFire, 3, 3.0f, kWhite, &o);
         LinkParticle(o, "Monster87_LeftHand", 0, 0, -10, kSmoke, 21, 2.0f, kWhite);
       }
       break;

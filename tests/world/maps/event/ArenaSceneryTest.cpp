@@ -13,6 +13,7 @@
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "platform/Random.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -69,6 +70,30 @@ TEST_F(ArenaSceneryTest, CloudEmittersStopOnceTheirUpdateHidesThem) {
     fx_.records.clear();
     process_->RenderObjectVisual(&o_, &Model());
     EXPECT_EQ(fx_.Count(SpawnRecord::kParticle, 32146), 0) << "hidden, it throws no clouds";
+  }
+}
+
+// The emitters' clouds, smoke, spray and sparkles follow their object; the
+// sparks, the lit smoke and the torches do not.
+TEST_F(ArenaSceneryTest, ParticlesThatStayWithTheirEmitterCarryItAsOwner) {
+  client::SDKChrono::Instance().Restart();  // a ticking frame
+  client::WorldTimeMs = 0.0;                // the spray's phase 50: x 300 sprays
+  o_.Position[0] = 300.0f;
+  const struct {
+    int world;
+    test::ParticleOwnerCase particle;
+  } kCases[] = {{64, {35, 32101, 14, true}}, {65, {99, 32146, 3, true}},  {66, {0, 32288, 6, true}},
+                {66, {1, 32101, 60, true}},  {66, {2, 32146, 16, true}},  {66, {3, 32146, 11, true}},
+                {66, {4, 32048, 9, false}},  {66, {5, 32101, 21, false}}, {66, {48, 32002, 15, true}},
+                {68, {62, 32146, 0, true}},  {68, {59, 32101, 13, false}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "world " << c.world);
+    Enter(c.world);
+    o_.Type = c.particle.source;
+    test::ExpectParticleOwner(fx_, c.particle, &o_, 60, [&] {
+      o_.HiddenMesh = -1;
+      process_->RenderObjectVisual(&o_, &Model());
+    });
   }
 }
 
@@ -245,6 +270,22 @@ TEST_F(ArenaSceneryTest, TheDuelArenaLetsTheChainGoOn) {
     }
   }
   EXPECT_EQ(fx_.records.size(), 2u) << "the glow and one torch flame";
+
+  // The monster visual answers true in any world and draws nothing; the
+  // registry still asks the maps after it.
+  BaseMap* arena = process_->GetMap(64);
+  ASSERT_NE(arena, nullptr);
+  fx_.records.clear();
+  for (int world : {64, 3}) {
+    Enter(world);
+    EXPECT_TRUE(arena->RenderMonsterVisual(nullptr, &o_, &Model())) << world;
+  }
+  EXPECT_TRUE(fx_.records.empty());
+  test::ScopedModel smoker(1287, 2, 90);
+  OBJECT figure;
+  figure.Type = 1287;
+  process_->RenderMonsterVisual(nullptr, &figure, &smoker.Model());
+  EXPECT_FALSE(fx_.records.empty()) << "the trading town's figure still smokes";
 }
 
 }  // namespace

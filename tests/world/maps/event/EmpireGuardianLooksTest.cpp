@@ -12,6 +12,7 @@
 #include "assets/GameDataTables.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
@@ -283,6 +284,31 @@ TEST_F(EmpireGuardianLooksTest, TheWizardsAttacksNeedATargetOnlyWhereTheyAimAtOn
   g_MapProcess->AttackEffect(&wizard, &o, &Model(952));
   EXPECT_EQ(Count(32077), 0);
   EXPECT_EQ(wizard.MonsterSkill, 51) << "no target: the skill stays";
+}
+
+// The hall's clouds and smokes and the wizard's chrome and sparks stay
+// with their object; the sprays and the first smoke of 131 do not.
+TEST_F(EmpireGuardianLooksTest, ParticlesThatStayWithTheirSourceCarryItAsOwner) {
+  GetMapManager().WorldActive = 72;
+  const test::ParticleOwnerCase kObjects[] = {{64, 32146, 22, true},   {84, 32288, 4, false},  {86, 32146, 21, true},
+                                              {131, 32101, 22, false}, {131, 32101, 21, true}, {132, 32101, 60, true},
+                                              {158, 32101, 64, true}};
+  for (const auto& c : kObjects) {
+    OBJECT o;
+    o.Type = c.source;
+    o.Scale = 1.0f;
+    o.AnimationFrame = 10.0f;
+    test::ExpectParticleOwner(spawner_, c, &o, 80, [&] { g_MapProcess->RenderObjectVisual(&o, &Model(85)); });
+  }
+
+  // The wizard by action: standing (0) and striking (3).
+  CHARACTER& wizard = Make(515, 70);
+  OBJECT& w = wizard.Object;
+  const test::ParticleOwnerCase kWizard[] = {{0, 32216, 0, true}, {3, 32049, 13, true}, {3, 32290, 15, false}};
+  for (const auto& c : kWizard) {
+    w.CurrentAction = static_cast<uint16_t>(c.source);
+    test::ExpectParticleOwner(spawner_, c, &w, 1, [&] { g_MapProcess->RenderMonsterVisual(&wizard, &w, &Model(952)); });
+  }
 }
 
 TEST_F(EmpireGuardianLooksTest, FortObjectsAnimateByTheirTypeRules) {

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameClock.h"
 #include "assets/GameDataTables.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "platform/TextConversion.h"
 #include "tests/support/RecordingBlurPool.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
@@ -185,6 +187,39 @@ TEST_F(NewTownMapTest, TheTotemGolemBreaksApartOnce) {
   ChainRenderMonsterVisual(*golem, o, *assets::GetModel(910));
   EXPECT_TRUE(spawner_.records.empty());
   EXPECT_TRUE(ChainRenderObjectMesh(o, *assets::GetModel(910), 0)) << "not drawn while dying";
+}
+
+// The particles the town's emitters and figures let follow them carry
+// their owner; the plain fires and sprays carry none.
+TEST_F(NewTownMapTest, ParticlesThatFollowTheirEmitterOrFigureCarryItAsOwner) {
+  client::SDKChrono::Instance().Restart();  // Rhea's lights come on logic ticks
+  const test::ParticleOwnerCase kObjects[] = {
+      {0, 32283, 0, false}, {59, 32289, 8, false}, {60, 32146, 3, true}, {110, 32002, 11, true}};
+  for (const auto& c : kObjects) {
+    OBJECT o;
+    o.Type = c.source;
+    o.Scale = 1.0f;
+    test::ExpectParticleOwner(spawner_, c, &o, 60, [&] {
+      o.HiddenMesh = 0;
+      ChainRenderObjectVisual(o, *assets::GetModel(905));
+    });
+  }
+
+  // Rhea (type 416), the lich (422) and the totem golem walking (423).
+  const struct {
+    int type, action;
+    test::ParticleOwnerCase particle;
+  } kFigures[] = {{416, 0, {1260, 32002, 13, true}}, {416, 0, {1260, 32002, 12, true}},
+                  {422, 0, {909, 32371, 0, true}},   {423, 2, {910, 32102, 0, false}}};
+  int key = 200;
+  for (const auto& c : kFigures) {
+    CHARACTER* figure = Create(c.type, key++);
+    ASSERT_NE(figure, nullptr);
+    figure->Object.CurrentAction = static_cast<uint16_t>(c.action);
+    test::ExpectParticleOwner(spawner_, c.particle, &figure->Object, 60, [&] {
+      ChainRenderMonsterVisual(*figure, figure->Object, *assets::GetModel(c.particle.source));
+    });
+  }
 }
 
 TEST_F(NewTownMapTest, TownObjectsSoundOutsideSafeZonesAndAreHandledWholesale) {

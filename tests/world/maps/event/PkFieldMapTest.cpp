@@ -73,6 +73,11 @@ TEST_F(PkFieldMapTest, TheFieldsMonstersAreMadeOnlyInWorldSixtyThree) {
     EXPECT_STREQ(c->Name, row.name);
     EXPECT_EQ(c->Weapon[0].Type, -1);
     EXPECT_EQ(c->Weapon[1].Type, -1);
+    // Announced again on its record, the monster starts clean of what a
+    // special action left there.
+    c->Object.SubType2 = 7;
+    ASSERT_EQ(process_->CreateMonster(row.type, 5, 5, key - 1), c);
+    EXPECT_EQ(c->Object.SubType2, 0);
   }
   BaseMap& field = *process_->GetMap(63);
   EXPECT_EQ(field.CreateMonster(492, 5, 5, 50), nullptr);

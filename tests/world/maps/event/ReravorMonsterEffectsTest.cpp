@@ -11,6 +11,7 @@
 #include "assets/GameDataTables.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingBlurPool.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingQuadLayer.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -174,6 +175,21 @@ TEST_F(ReravorMonsterEffectsTest, WeaponTrailsFollowTheStrikeOverItsSubFrames) {
   blurs.points.clear();
   ChainUpdateMonsterMove(berserk, berserk.Object, Model(berserk));
   EXPECT_TRUE(blurs.points.empty()) << "walking leaves no trail";
+}
+
+// The PRSona's tail spray follows it while it lives; the spray it leaves
+// as it dies stays where it fell.
+TEST_F(ReravorMonsterEffectsTest, TheTailSprayFollowsThePrsonaOnlyWhileItLives) {
+  test::ScopedModel prsona(891, 12, 100);
+  CHARACTER& c = Make(358, 38, 90);
+  OBJECT& o = c.Object;
+  ASSERT_EQ(o.Type, 891);
+  // By action: living (0) and dying (6).
+  const test::ParticleOwnerCase kCases[] = {{0, 32289, 5, true}, {6, 32289, 6, false}};
+  for (const auto& k : kCases) {
+    o.CurrentAction = static_cast<uint16_t>(k.source);
+    test::ExpectParticleOwner(spawner_, k, &o, 60, [&] { ChainRenderMonsterVisual(c, o, Model(c)); });
+  }
 }
 
 TEST_F(ReravorMonsterEffectsTest, TheBossWorldsFightersStandInAGrowingRingWhileMayaIsFought) {

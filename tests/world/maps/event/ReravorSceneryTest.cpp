@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -98,6 +99,26 @@ TEST_F(ReravorSceneryTest, CloudsBurstOnlyFromObjectsStillDrawn) {
     spawner_.records.clear();
     ChainRenderObjectVisual(o_, Model());
     EXPECT_EQ(Count(32146), 0) << c.type << " once its update hides it";
+  }
+}
+
+// Clouds that hang about their emitter are owned by it; the plain bursts
+// of a few relic and boss-world objects are not.
+TEST_F(ReravorSceneryTest, CloudsThatStayWithTheirEmitterCarryItAsOwner) {
+  const struct {
+    int world;
+    test::ParticleOwnerCase cloud;
+  } kCases[] = {{37, {62, 32146, 20, true}}, {38, {45, 32146, 1, true}},   {38, {47, 32146, 7, true}},
+                {38, {48, 32146, 10, true}}, {38, {49, 32146, 1, false}},  {38, {50, 32146, 11, true}},
+                {39, {1, 32146, 1, true}},   {39, {11, 32146, 3, false}}, {39, {48, 32146, 10, true}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "world " << c.world);
+    GetMapManager().WorldActive = c.world;
+    o_.Type = c.cloud.source;
+    test::ExpectParticleOwner(spawner_, c.cloud, &o_, 60, [&] {
+      o_.HiddenMesh = -1;
+      ChainRenderObjectVisual(o_, Model());
+    });
   }
 }
 

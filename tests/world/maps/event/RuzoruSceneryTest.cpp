@@ -4,9 +4,12 @@
 // fades out at the end of its steps.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/FrameClock.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/creatures/CreatureRecord.h"
@@ -47,6 +50,20 @@ TEST_F(RuzoruSceneryTest, EveryObjectStopsTheChainsInRuzoruWorldsOnly) {
   GetMapManager().WorldActive = 30;
   EXPECT_FALSE(RuzoruMap::UpdateObject(o));
   EXPECT_FALSE(RuzoruMap::RenderObjectVisual(o, model_.Model()));
+}
+
+// The lamp object's motes stay with it, and the motes of the ambience
+// around the hero follow the hero.
+TEST_F(RuzoruSceneryTest, MotesFollowTheLampAndTheHero) {
+  OBJECT lamp;
+  lamp.Type = 35;
+  ChainRenderObjectVisual(lamp, model_.Model());
+  EXPECT_EQ(spawner_.Owners(test::SpawnRecord::kParticle, 32002, 6), std::vector<OBJECT*>{&lamp});
+  EXPECT_EQ(lamp.HiddenMesh, -2);
+
+  int32_t index = -1;
+  test::ExpectParticleOwner(spawner_, {0, 32002, 7, true}, &Hero->Object, 60,
+                            [&] { RuzoruMap::UpdateAmbience(index, 0); });
 }
 
 TEST_F(RuzoruSceneryTest, DebrisDriftsOnlyFromAWalkingHeroAndRidesTheWave) {

@@ -13,6 +13,7 @@
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingBlurPool.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
@@ -265,6 +266,53 @@ TEST_F(SwampOfQuietMapTest, MarshObjectsAreHiddenAndOnlyTheirOwnEffectsShow) {
   o.HiddenMesh = 0;
   EXPECT_FALSE(SwampOfQuietMap::UpdateObject(o));
   EXPECT_EQ(o.HiddenMesh, 0);
+}
+
+// The marsh clouds and the ghostly or burning monsters own the particles
+// that follow them; the fires, smokes and bolts left behind have no owner.
+TEST_F(SwampOfQuietMapTest, ParticlesThatFollowTheirSourceCarryItAsOwner) {
+  using test::SpawnRecord;
+  const test::ParticleOwnerCase kObjects[] = {
+      {57, 32283, 5, false}, {72, 32101, 49, false}, {77, 32146, 20, true}, {78, 32146, 20, true}};
+  for (const auto& c : kObjects) {
+    OBJECT o;
+    o.Type = c.source;
+    o.Scale = 1.0f;
+    test::ExpectParticleOwner(spawner_, c, &o, 60, [&] { ChainRenderObjectVisual(o, *assets::GetModel(913)); });
+  }
+
+  // The boss's hand flames (any of three kinds) while it strikes, the ghost
+  // Napin's mist, and the shadow's smoke.
+  const struct {
+    int type, model, action;
+    bool update;
+    std::vector<int> particles;
+    int subType;
+    bool owned;
+  } kMonsters[] = {{561, 969, 3, true, {32394, 32395, 32396}, -1, true},
+                   {448, 920, 0, false, {32260}, 6, true},
+                   {446, 918, 0, false, {32101}, 50, false}};
+  int key = 300;
+  for (const auto& c : kMonsters) {
+    SCOPED_TRACE(::testing::Message() << "model " << c.model);
+    CHARACTER* made = Create(c.type, key++);
+    ASSERT_NE(made, nullptr);
+    OBJECT& o = made->Object;
+    o.CurrentAction = static_cast<uint16_t>(c.action);
+    o.AnimationFrame = 3.5f;
+    spawner_.records.clear();
+    std::vector<OBJECT*> owners;
+    for (int i = 0; i < 60 && owners.empty(); ++i) {
+      if (c.update) ChainUpdateMonsterVisual(*made, o, *assets::GetModel(c.model));
+      else ChainRenderMonsterVisual(*made, o, *assets::GetModel(c.model));
+      for (int particle : c.particles) {
+        const std::vector<OBJECT*> some = spawner_.Owners(SpawnRecord::kParticle, particle, c.subType);
+        owners.insert(owners.end(), some.begin(), some.end());
+      }
+    }
+    ASSERT_FALSE(owners.empty());
+    for (OBJECT* owner : owners) EXPECT_EQ(owner, c.owned ? &o : nullptr);
+  }
 }
 
 }  // namespace

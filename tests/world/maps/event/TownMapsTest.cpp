@@ -190,5 +190,29 @@ TEST_F(TownMapsTest, VillageLampsAreHiddenAndGlowInTheirColours) {
   EXPECT_FALSE(village->UpdateObject(&o));
 }
 
+// The smoking pipe and the lamp of the trading town's figure follow it:
+// every particle and sprite it makes is owned by it, in any world.
+TEST_F(TownMapsTest, TheTownsSmokerOwnsAllHisEffects) {
+  test::ScopedModel smoker(1287, 2, 90);
+  BaseMap* town = g_MapProcess->GetMap(79);
+  GetMapManager().WorldActive = 3;
+  OBJECT o;
+  o.Type = 1287;
+  o.Scale = 1.0f;
+  o.AllocateBoneTransform(90);
+  EXPECT_TRUE(town->RenderMonsterVisual(nullptr, &o, &smoker.Model()));
+  EXPECT_EQ(spawner_.Count(test::SpawnRecord::kParticle, 32260), 1);
+  EXPECT_EQ(spawner_.Count(test::SpawnRecord::kSprite, 32231), 2);
+  ASSERT_EQ(spawner_.records.size(), 8u) << "two smokes and six lights";
+  for (const test::SpawnRecord& r : spawner_.records) EXPECT_EQ(r.owner, &o) << r.type;
+
+  spawner_.records.clear();
+  o.Type = 1286;
+  EXPECT_TRUE(town->RenderMonsterVisual(nullptr, &o, &smoker.Model()));
+  o.Type = 1288;
+  EXPECT_FALSE(town->RenderMonsterVisual(nullptr, &o, &smoker.Model()));
+  EXPECT_TRUE(spawner_.records.empty());
+}
+
 }  // namespace
 }  // namespace qx::world

@@ -14,6 +14,7 @@
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "platform/TextConversion.h"
+#include "tests/support/ParticleOwnerChecks.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingQuadLayer.h"
 #include "tests/support/RecordingSounds.h"
@@ -261,6 +262,23 @@ TEST_F(VashmirMapTest, EffectObjectsAreHiddenAndGiveTheirEffectsOnlyInTheRegion)
   o.Type = 113;
   EXPECT_FALSE(map->UpdateObject(&o));
   EXPECT_FALSE(map->RenderObjectVisual(&o, model));
+}
+
+TEST_F(VashmirMapTest, TheCloudAndSmokeEmittersOwnTheParticlesThatFollowThem) {
+  BaseMap* map = g_MapProcess->GetMap(80);
+  GetMapManager().WorldActive = 80;
+  assets::BMD* model = assets::GetModel(986);
+  const test::ParticleOwnerCase kCases[] = {{114, 32289, 16, false}, {115, 32146, 0, true}, {116, 32101, 69, false},
+                                            {116, 32101, 13, true},  {118, 32146, 0, true}};
+  for (const auto& c : kCases) {
+    OBJECT o;
+    o.Type = c.source;
+    o.Scale = 1.0f;
+    test::ExpectParticleOwner(spawner_, c, &o, 100, [&] {
+      o.HiddenMesh = 0;
+      map->RenderObjectVisual(&o, model);
+    });
+  }
 }
 
 }  // namespace

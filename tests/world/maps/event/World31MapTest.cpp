@@ -116,6 +116,29 @@ TEST_F(World31MapTest, CloudsDriftOnlyInsideTheWorldsArea) {
   }
 }
 
+// The golems' hand fires burn on them as they move; the smoke drifts off.
+TEST_F(World31MapTest, TheGolemsHandFiresFollowThemAndTheirSmokeDoesNot) {
+  const struct {
+    int type, model, action, fires;
+  } kCases[] = {{291, 859, 0, 3}, {295, 864, 4, 1}};
+  int key = 400;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.model);
+    CHARACTER* golem = ChainCreateMonster(c.type, 10, 10, key++);
+    ASSERT_NE(golem, nullptr);
+    ASSERT_EQ(golem->Object.Type, c.model);
+    golem->Object.AllocateBoneTransform(64);
+    golem->Object.CurrentAction = static_cast<uint16_t>(c.action);
+    spawner_.records.clear();
+    ChainRenderMonsterVisual(*golem, golem->Object, *assets::GetModel(c.model));
+    const std::vector<OBJECT*> fires = spawner_.Owners(test::SpawnRecord::kParticle, 32283);
+    EXPECT_EQ(fires, std::vector<OBJECT*>(static_cast<size_t>(c.fires), &golem->Object));
+    const std::vector<OBJECT*> smoke = spawner_.Owners(test::SpawnRecord::kParticle, 32101, 21);
+    ASSERT_FALSE(smoke.empty());
+    for (OBJECT* owner : smoke) EXPECT_EQ(owner, nullptr);
+  }
+}
+
 TEST_F(World31MapTest, GolemAttacksBySkillAndTheQuietTypesStopTheAttackChain) {
   CHARACTER& golem = *ChainCreateMonster(291, 10, 10, 300);
   ASSERT_EQ(golem.Object.Type, 859);
