@@ -91,7 +91,9 @@ TEST_F(SiegeDistantBattleTest, AVolleyIsAnEvenRowOfArrowsSixtyApart) {
       EXPECT_FLOAT_EQ(arrows[i]->position[1], 9000.0f) << "ten rows nearer the castle";
       EXPECT_FLOAT_EQ(arrows[i]->angle[2], 180.0f);
       EXPECT_EQ(arrows[i]->subType, 4);
-      if (i > 0) EXPECT_FLOAT_EQ(arrows[i]->position[0] - arrows[i - 1]->position[0], 60.0f);
+      if (i > 0) {
+        EXPECT_FLOAT_EQ(arrows[i]->position[0] - arrows[i - 1]->position[0], 60.0f);
+      }
     }
   }
 }
