@@ -506,10 +506,7 @@ void After68(OBJECT& o, assets::BMD& model) {
     case 33: ScrollV(o, model, 10000, 0.0001f, false); break;
     case 76:
       model.SetBodyLight(0.52f, 0.52f, 0.52f);
-      model.StreamMesh = 0;
-      reravor::Mesh(model, 0, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight, -TimeMod(100000) * 0.00001f,
-                    o.BlendMeshTexCoordV);
-      model.StreamMesh = kNoStream;
+      reravor::StreamedMesh(o, model, 66, -TimeMod(100000) * 0.00001f);
       break;
     case 95: {
       reravor::BeginPass(o.Alpha);
