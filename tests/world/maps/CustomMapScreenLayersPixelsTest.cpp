@@ -4,16 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <vector>
 
-#include "app/ClientWindowContext.h"
-#include "app/FrameClock.h"
-#include "graphics/GLStateCache.h"
-#include "graphics/RenderPasses.h"
-#include "tests/assets/MeshDrawSupport.h"
-#include "tests/graphics/GLTestContext.h"
-#include "tests/support/TempGameFolder.h"
+#include "tests/world/maps/FrontPassPixelScene.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterRecords.h"
@@ -23,29 +16,16 @@
 namespace qx::world {
 namespace custom_map_screen_layers_test {
 
-namespace gfx = client::graphics;
-
-constexpr int kWidth = 64;
-constexpr int kHeight = 48;
 constexpr int kCellX = 10;
 constexpr int kCellY = 12;
-constexpr int kGrey = 40;
 
-class CustomMapScreenLayersPixelsTest : public ::testing::Test {
+class CustomMapScreenLayersPixelsTest : public testing::FrontPassPixelScene {
  protected:
+  // The fine dust: green 200, no alpha channel; the dust layer: opaque red.
+  CustomMapScreenLayersPixelsTest() : FrontPassPixelScene(200) {}
   void SetUp() override {
-    context_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    services_ = std::make_unique<test::ActiveOpenGLServices>();
-    // The fine dust: green, no alpha channel; the dust layer: opaque red.
-    ASSERT_TRUE(test::LoadTestTexture(folder_, 32044, 4, 4, 3, test::SolidPixels(4, 4, {0, 200, 0})));
-    ASSERT_TRUE(test::LoadTestTexture(folder_, 32045, 4, 4, 4, test::SolidPixels(4, 4, {200, 0, 0, 255})));
-    saved_ = {static_cast<float>(client::WindowPixelWidth), static_cast<float>(client::WindowPixelHeight),
-              client::UiScaleX, client::UiScaleY};
-    client::WindowPixelWidth = kWidth;
-    client::WindowPixelHeight = kHeight;
-    client::UiScaleX = kWidth / 640.0f;
-    client::UiScaleY = kHeight / 480.0f;
+    FrontPassPixelScene::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     savedHero_ = Hero;
     hero_.Object.Position[0] = kCellX * 100.0f + 50.0f;
     hero_.Object.Position[1] = kCellY * 100.0f + 50.0f;
@@ -53,39 +33,21 @@ class CustomMapScreenLayersPixelsTest : public ::testing::Test {
     client::WorldTimeMs = 123456.0;
   }
   void TearDown() override {
-    if (!context_ || !context_->Ready()) return;
-    HeroCell() = 0;
-    Hero = savedHero_;
-    client::WindowPixelWidth = static_cast<unsigned>(saved_[0]);
-    client::WindowPixelHeight = static_cast<unsigned>(saved_[1]);
-    client::UiScaleX = saved_[2];
-    client::UiScaleY = saved_[3];
-    client::WorldTimeMs = 0.0;
-    services_.reset();
-    context_.reset();
+    if (context_ && context_->Ready()) {
+      HeroCell() = 0;
+      Hero = savedHero_;
+    }
+    FrontPassPixelScene::TearDown();
   }
-  // The front pass over a grey screen; the pixels at a corner and the middle.
+  // The map's own front pass over a grey screen.
   std::array<std::array<int, 4>, 2> Draw(BaseMap& map) {
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    glDisable(GL_DEPTH_TEST);
-    glClearColor(kGrey / 255.0f, kGrey / 255.0f, kGrey / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
-    map.RenderFrontPass();
-    gfx::EndOrtho2D();
-    glFinish();
-    return {test::ReadPixel(2, 2), test::ReadPixel(kWidth / 2, kHeight / 2)};
+    return DrawWith([&] { map.RenderFrontPass(); });
   }
 
   static uint16_t& HeroCell() {
     return Terrain().TerrainAttributes[static_cast<size_t>(GetTerrainIndex(kCellX, kCellY))];
   }
 
-  test::TempGameFolder folder_;
-  std::unique_ptr<test::GLTestContext> context_;
-  std::unique_ptr<test::ActiveOpenGLServices> services_;
-  std::array<float, 4> saved_{};
   CHARACTER hero_;
   CHARACTER* savedHero_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "app/ClientWindowContext.h"
@@ -22,6 +23,9 @@ namespace qx::world::testing {
 
 class FrontPassPixelScene : public ::testing::Test {
  protected:
+  // nearGreen: the green of the near layer's texels.
+  explicit FrontPassPixelScene(uint8_t nearGreen = 100) : nearGreen_(nearGreen) {}
+
   static constexpr int kWidth = 64;
   static constexpr int kHeight = 48;
   static constexpr int kGrey = 40;
@@ -32,7 +36,7 @@ class FrontPassPixelScene : public ::testing::Test {
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     // The far layer: opaque red; the near layer: green, added on top.
     ASSERT_TRUE(test::LoadTestTexture(folder_, 32045, 4, 4, 4, test::SolidPixels(4, 4, {200, 0, 0, 255})));
-    ASSERT_TRUE(test::LoadTestTexture(folder_, 32044, 4, 4, 3, test::SolidPixels(4, 4, {0, 100, 0})));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, 32044, 4, 4, 3, test::SolidPixels(4, 4, {0, nearGreen_, 0})));
     saved_ = {static_cast<float>(client::WindowPixelWidth), static_cast<float>(client::WindowPixelHeight),
               client::UiScaleX, client::UiScaleY};
     client::WindowPixelWidth = kWidth;
@@ -53,7 +57,10 @@ class FrontPassPixelScene : public ::testing::Test {
     context_.reset();
   }
   // The front pass over a grey screen; the pixels at a corner and the middle.
-  std::array<std::array<int, 4>, 2> Draw() {
+  std::array<std::array<int, 4>, 2> Draw() { return DrawWith([] { ChainRenderFrontPass(); }); }
+  // The same with any 2D drawing in place of the chain's front pass.
+  template <typename Pass>
+  std::array<std::array<int, 4>, 2> DrawWith(Pass pass) {
     namespace gfx = client::graphics;
     gfx::GetGLStateCache() = gfx::GLStateCache{};
     gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
@@ -61,7 +68,7 @@ class FrontPassPixelScene : public ::testing::Test {
     glClearColor(kGrey / 255.0f, kGrey / 255.0f, kGrey / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     gfx::BeginOrtho2D();
-    ChainRenderFrontPass();
+    pass();
     gfx::EndOrtho2D();
     glFinish();
     return {test::ReadPixel(2, 2), test::ReadPixel(kWidth / 2, kHeight / 2)};
@@ -73,6 +80,7 @@ class FrontPassPixelScene : public ::testing::Test {
     return near;
   }
 
+  uint8_t nearGreen_;
   test::TempGameFolder folder_;
   std::unique_ptr<test::GLTestContext> context_;
   std::unique_ptr<test::ActiveOpenGLServices> services_;
