@@ -7,20 +7,22 @@ template <class T>
 class Singleton {
  public:
   // The registered instance; null when none is alive.
-  static T* GetSingleton() { return instance_; }
+  static T* GetSingleton() { return static_cast<T*>(instance_); }
 
  protected:
+  // The base is kept, not T: while this constructor runs the T part of the
+  // object does not exist yet, so it may not be cast to T here.
   Singleton() {
-    if (!instance_) instance_ = static_cast<T*>(this);
+    if (!instance_) instance_ = this;
   }
   ~Singleton() {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
 
  private:
-  inline static T* instance_ = nullptr;
+  inline static Singleton* instance_ = nullptr;
 };
 
 }  // namespace qx::client

@@ -1,6 +1,7 @@
 #include "graphics/WorldScreenProjection.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ClientWindowContext.h"
 #include "app/Math3D.h"
@@ -14,6 +15,15 @@ namespace {
 
 // The default depth of a point picked without the far flag.
 constexpr float kNearPickDepth = 2000.0f;
+
+// A projected offset in whole pixels. A point on the camera's plane (depth
+// 0) projects to an infinite or undefined offset: it lands far off the
+// screen, at a distance whose sums with the screen centre still fit an int.
+int OffsetToPixels(float offset) {
+  constexpr float kFarOff = 1 << 24;
+  if (std::isnan(offset)) return static_cast<int>(kFarOff);
+  return static_cast<int>(std::clamp(offset, -kFarOff, kFarOff));
+}
 
 }  // namespace
 
@@ -29,8 +39,8 @@ void WorldToScreenPixel(const float world[3], int& x, int& y) {
   const ScreenProjection& screen = GetScreenProjection();
   float c[3] = {};
   TransformPoint(world, CameraMatrix, c);
-  x = screen.centerX - static_cast<int>(c[0] / screen.tangentFactorX / c[2]);
-  y = static_cast<int>(c[1] / screen.tangentFactorY / c[2]) + screen.centerY;
+  x = screen.centerX - OffsetToPixels(c[0] / screen.tangentFactorX / c[2]);
+  y = OffsetToPixels(c[1] / screen.tangentFactorY / c[2]) + screen.centerY;
 }
 
 void WorldToScreen(const float world[3], int& x, int& y) {

@@ -75,6 +75,24 @@ TEST_F(WorldScreenProjectionTest, PointOnTheViewAxisProjectsToTheCentre) {
   EXPECT_EQ(y, 240);
 }
 
+TEST_F(WorldScreenProjectionTest, APointOnTheCamerasPlaneLandsFarOffTheScreen) {
+  // Depth 0 divides by zero: the offsets are infinite or undefined, and the
+  // pixel stays a finite place far outside the window.
+  for (const float side : {100.0f, 0.0f}) {
+    const float onPlane[3] = {side, side, 0.0f};
+    float world[3] = {};
+    RotateVectorInverse(onPlane, CameraMatrix, world);
+    for (int i = 0; i < 3; ++i) world[i] += kEye[i];
+    int x = 0;
+    int y = 0;
+    WorldToScreenPixel(world, x, y);
+    EXPECT_TRUE(x < -100000 || x > 100000) << side;
+    EXPECT_TRUE(y < -100000 || y > 100000) << side;
+    WorldToScreen(world, x, y);
+    EXPECT_TRUE(x < -10000 || x > 10000) << side;
+  }
+}
+
 TEST_F(WorldScreenProjectionTest, ScreenToWorldRefreshesTheCameraPosition) {
   CameraPosition[0] = CameraPosition[1] = CameraPosition[2] = 0.0f;
   ScreenToWorld(10, 10, nullptr, false, false);
