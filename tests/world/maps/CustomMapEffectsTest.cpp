@@ -81,7 +81,9 @@ TEST_F(CustomMapEffectsTest, ParticlesComeWithTheirLooksAndPlaces) {
   EXPECT_FLOAT_EQ(sparks[0].light[2], 1.0f);
 
   // The ghost clouds are grey of one of ten shades.
-  for (const test::SpawnRecord& r : Visuals(vevur_, 128, 2000, true)[31763]) {
+  // (The map is kept: a range over a member of a temporary reads freed memory.)
+  auto ghosts = Visuals(vevur_, 128, 2000, true);
+  for (const test::SpawnRecord& r : ghosts[31763]) {
     EXPECT_FLOAT_EQ(r.light[0], r.light[2]);
     EXPECT_GE(r.light[0], 0.03f - 1e-6f);
     EXPECT_LE(r.light[0], 0.48f + 1e-6f);
