@@ -99,10 +99,23 @@ class BonePoseTest : public ::testing::TestWithParam<PoseCase> {
                            c.priorFrame, c.priorAction, kAngle, c.withHead ? kHead : nullptr, c.translate);
   }
 
-  void Animate(Matrix34* bones) {
+  // Animates into animated_ from the pattern; the model's state after it.
+  ModelState AnimateReference() {
     const PoseCase& c = GetParam();
-    Animation(model_, bones, c.frame, c.priorFrame, c.priorAction, kAngle, c.withHead ? kHead : nullptr, c.parent,
-              c.translate);
+    Reset();
+    FillPattern(animated_, 2.0f);
+    Animation(model_, animated_, c.frame, c.priorFrame, c.priorAction, kAngle, c.withHead ? kHead : nullptr,
+              c.parent, c.translate);
+    return Capture(model_);
+  }
+
+  // Stores the request's pose on a copy of posed_ (the pattern), the buffer
+  // it is later taken into.
+  void StoreOnPattern(StoredPose& store) {
+    Reset();
+    FillPattern(posed_, 2.0f);
+    ReserveStoredPose(store, model_, posed_);
+    StorePose(store, model_, Request());
   }
 
   static constexpr float kAngle[3] = {10.0f, -20.0f, 135.0f};
@@ -114,10 +127,7 @@ class BonePoseTest : public ::testing::TestWithParam<PoseCase> {
 };
 
 TEST_P(BonePoseTest, ComputedPoseMatchesAnimationBitForBit) {
-  Reset();
-  FillPattern(animated_, 2.0f);
-  Animate(animated_);
-  const ModelState afterAnimation = Capture(model_);
+  const ModelState afterAnimation = AnimateReference();
 
   Reset();
   FillPattern(posed_, 2.0f);
@@ -134,20 +144,11 @@ TEST_P(BonePoseTest, ComputedPoseMatchesAnimationBitForBit) {
 
 TEST_P(BonePoseTest, StoredPoseIsTakenOnlyForTheSameRequest) {
   if (GetParam().parent) GTEST_SKIP() << "stored poses hang on their own root";
-  Reset();
-  FillPattern(animated_, 2.0f);
-  Animate(animated_);
-  const ModelState afterAnimation = Capture(model_);
-
-  // Stored on a copy of the buffer it is later taken into.
-  Reset();
-  FillPattern(posed_, 2.0f);
+  const ModelState afterAnimation = AnimateReference();
   StoredPose store;
-  ReserveStoredPose(store, model_, posed_);
-  StorePose(store, model_, Request());
+  StoreOnPattern(store);
   FillPattern(store.bones.get(), 9.0f, store.capacity);  // the store's own numbers must not leak where the pose set none
-  ReserveStoredPose(store, model_, posed_);
-  StorePose(store, model_, Request());
+  StoreOnPattern(store);
 
   PoseRequest moved = Request();
   moved.frame += 0.25f;
@@ -165,11 +166,8 @@ TEST_P(BonePoseTest, StoredPoseIsTakenOnlyForTheSameRequest) {
 
 TEST_P(BonePoseTest, StoredPoseOnDummyParentsNeedsTheSameParents) {
   if (GetParam().parent) GTEST_SKIP() << "stored poses hang on their own root";
-  Reset();
-  FillPattern(posed_, 2.0f);
   StoredPose store;
-  ReserveStoredPose(store, model_, posed_);
-  StorePose(store, model_, Request());
+  StoreOnPattern(store);
   if (!store.outcome.readsUnposed) GTEST_SKIP() << "no bone hangs on an unposed one";
   posed_[3][0][3] += 1.0f;  // bone 3 is a dummy with a child
   Matrix34 before[kMaxModelBones];
