@@ -7,6 +7,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/SceneId.h"
+#include "assets/BonePose.h"
 #include "graphics/GL.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/Render3DBackendHolder.h"
@@ -24,8 +25,6 @@ float ModelVertexScale = 1.0f;
 
 namespace {
 
-// Degrees per radian, as the head turn divides by it.
-constexpr float kRadiansToDegrees = 57.29578f;
 // The light of per-vertex lighting, in world orientation; not normalised.
 constexpr float kVertexLightDirection[3] = {1.3f, 0.0f, 2.0f};
 // Frame stepping tests the frame ahead in these places.
@@ -33,7 +32,6 @@ constexpr int kWorldWithLeadingAction = 39;
 constexpr uint16_t kLeadingAction = 7;
 
 const float kZero3[3] = {0.0f, 0.0f, 0.0f};
-const float kIdentityQuaternion[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 
 Matrix34 g_scratchBones[kMaxModelBones];
 std::vector<float> g_shadowCorners;
@@ -42,27 +40,9 @@ int MeshCount(const BMD& model) {
   return std::min<int>({model.NumMeshs, static_cast<int>(model.Meshs.size()), kMaxModelMeshes});
 }
 
-int BoneCount(const BMD& model) {
-  return std::min<int>({model.NumBones, static_cast<int>(model.Bones.size()), kMaxModelBones});
-}
+int BoneCount(const BMD& model) { return ModelBoneCount(model); }
 
-int KeyCount(const BMD& model, int action) {
-  if (action < 0 || action >= static_cast<int>(model.Actions.size())) return 0;
-  return model.Actions[static_cast<size_t>(action)].NumKeys;
-}
-
-// False when the bone holds no keys for action.
-bool KeysOf(const ModelBone& bone, int action, BoneActionKeys& keys) {
-  if (action < 0 || action >= static_cast<int>(bone.BoneKeys.size())) return false;
-  keys = bone.BoneKeys[static_cast<size_t>(action)];
-  return true;
-}
-
-template <class Vec>
-const float* KeyAt(const KeyRun<Vec>& keys, int index, const float* fallback) {
-  if (index < 0 || index >= static_cast<int>(keys.size())) return fallback;
-  return keys[static_cast<size_t>(index)].data();
-}
+int KeyCount(const BMD& model, int action) { return ActionKeyCount(model, action); }
 
 void CopyMatrix(const Matrix34 from, Matrix34 to) {
   for (int r = 0; r < 3; ++r)
@@ -206,83 +186,11 @@ void Animation(BMD& model, Matrix34* boneMatrices, float frame, float priorFrame
                const float* angle, const float* headAngle, bool parent, bool translate) {
   if (model.NumActions <= 0 || !boneMatrices) return;
   client::FrameProfilerStage stage("b_anim");
-  const int pa = priorAction < model.NumActions ? priorAction : 0;
-  if (model.CurrentAction >= model.NumActions) model.CurrentAction = 0;
-  const int current = model.CurrentAction;
-  const int currentKeys = KeyCount(model, current);
-  const int priorKeys = KeyCount(model, pa);
-  if (currentKeys <= 0 || priorKeys <= 0) return;
-  if (angle)
-    for (int k = 0; k < 3; ++k) model.RootAngle[k] = angle[k];
-
-  model.LastKeyPosition = frame;
-  int keyIndex = static_cast<int>(frame);
-  const float s = frame - static_cast<float>(keyIndex);
-  int pf = static_cast<int>(priorFrame);
-  if (pf < 0) pf = 0;
-  if (keyIndex < 0) keyIndex = 0;
-  if (pf >= priorKeys) pf = 0;
-  if (keyIndex >= currentKeys) keyIndex = 0;
-  model.LastKeyIndex = static_cast<int16_t>(keyIndex);
-
-  const bool rootPositions = model.Actions[static_cast<size_t>(pa)].HasRootPositions ||
-                             model.Actions[static_cast<size_t>(current)].HasRootPositions;
-  const int boneCount = BoneCount(model);
-  for (int i = 0; i < boneCount; ++i) {
-    const ModelBone& bone = model.Bones[static_cast<size_t>(i)];
-    if (bone.EmptyBone) continue;
-    BoneActionKeys priorSet, currentSet;
-    if (!KeysOf(bone, pa, priorSet) || !KeysOf(bone, current, currentSet)) continue;
-
-    float q1[4], q2[4];
-    if (i == model.HeadBone) {
-      const float hx = headAngle ? headAngle[0] / kRadiansToDegrees : 0.0f;
-      const float hy = headAngle ? headAngle[1] / kRadiansToDegrees : 0.0f;
-      const float* r1 = KeyAt(priorSet.Rotations, pf, kZero3);
-      const float* r2 = KeyAt(currentSet.Rotations, keyIndex, kZero3);
-      const float e1[3] = {r1[0] - hx, r1[1], r1[2] - hy};
-      const float e2[3] = {r2[0] - hx, r2[1], r2[2] - hy};
-      client::EulerRadiansToQuaternion(e1, q1);
-      client::EulerRadiansToQuaternion(e2, q2);
-    } else {
-      std::copy_n(KeyAt(priorSet.Quaternions, pf, kIdentityQuaternion), 4, q1);
-      std::copy_n(KeyAt(currentSet.Quaternions, keyIndex, kIdentityQuaternion), 4, q2);
-    }
-    float* q = BoneQuaternion[i];
-    if (client::QuaternionNearlyEqual(q1, q2))
-      std::copy_n(q1, 4, q);
-    else
-      client::QuaternionSlerp(q1, q2, s, q);
-
-    Matrix34 local;
-    client::QuaternionToMatrix(q, local);
-    const float* p1 = KeyAt(priorSet.Positions, pf, kZero3);
-    const float* p2 = KeyAt(currentSet.Positions, keyIndex, kZero3);
-    if (i == 0 && rootPositions) {
-      const float* root = KeyAt(currentSet.Positions, 0, kZero3);
-      local[0][3] = root[0];
-      local[1][3] = root[1];
-      local[2][3] = (1.0f - s) * p1[2] + s * p2[2] + model.RootHeight;
-    } else {
-      for (int k = 0; k < 3; ++k) local[k][3] = (1.0f - s) * p1[k] + s * p2[k];
-    }
-
-    const int parentIndex = bone.Parent;
-    if (parentIndex < 0 || parentIndex >= boneCount) {
-      if (!parent) {
-        client::EulerDegreesToMatrix(model.RootAngle, RootMatrix);
-        if (translate) {
-          for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) RootMatrix[r][c] *= model.ModelScale;
-            RootMatrix[r][3] = model.BodyOrigin[r];
-          }
-        }
-      }
-      client::ConcatMatrix34(RootMatrix, local, boneMatrices[i]);
-    } else {
-      client::ConcatMatrix34(boneMatrices[parentIndex], local, boneMatrices[i]);
-    }
-  }
+  const PoseRequest request = MakePoseRequest(model, model.CurrentAction, model.ModelScale, model.BodyOrigin, frame,
+                                              priorFrame, priorAction, angle, headAngle, translate);
+  const PoseOutcome outcome = ComputePose(model, request, boneMatrices, nullptr, parent ? &RootMatrix : nullptr,
+                                          BoneQuaternion);
+  ApplyPoseOutcome(model, request, outcome);
 }
 
 void Transform(BMD& model, const Matrix34* boneMatrices, const float boxMin[3], const float boxMax[3],

@@ -7,6 +7,7 @@
 #include "app/FrameProfiler.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/BonePose.h"
 #include "world/ObjectFallSequence.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainCamera.h"
@@ -43,8 +44,15 @@ assets::BMD* PrepareModel(OBJECT& o) {
 
 void BuildBones(OBJECT& o, assets::BMD& model, int flags) {
   const bool translate = ((flags & 0xFF) ^ 1) != 0;
-  assets::Animation(model, ObjectBoneBuffer(o, model), o.AnimationFrame, o.PriorAnimationFrame, o.PriorAction, o.Angle,
-                    o.HeadTurn, false, translate);
+  client::Matrix34* bones = ObjectBoneBuffer(o, model);
+  if (o.PrecomputedPose && o.PrecomputedPose->valid) {
+    const assets::PoseRequest request =
+        assets::MakePoseRequest(model, model.CurrentAction, model.ModelScale, model.BodyOrigin, o.AnimationFrame,
+                                o.PriorAnimationFrame, o.PriorAction, o.Angle, o.HeadTurn, translate);
+    if (assets::ApplyStoredPose(*o.PrecomputedPose, model, request, bones)) return;
+  }
+  assets::Animation(model, bones, o.AnimationFrame, o.PriorAnimationFrame, o.PriorAction, o.Angle, o.HeadTurn, false,
+                    translate);
 }
 
 void PlaceByType(OBJECT& o, assets::BMD& model) {

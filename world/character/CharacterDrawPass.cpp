@@ -29,6 +29,8 @@
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/CharacterGround.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterPoses.h"
+#include "world/character/CharacterRelease.h"
 #include "world/character/SiegeDrawHooks.h"
 #include "world/object/PartDrawServices.h"
 #include "world/object/PartDrawState.h"
@@ -397,8 +399,10 @@ void RenderCharacters() {
 
   FrameBatch frameBatch;
   if (mainScene && client::graphics::IsModelBatchFrameEnabled()) frameBatch.Open();
+  PoseCharacters(CharacterDrawList, GetCharacterLanePool());
   for (CHARACTER* c : CharacterDrawList) DrawOne(*c, pass, frameBatch);
   StopClothJobs();
+  ForgetCharacterPoses(CharacterDrawList);
   frameBatch.Close();
 
   if (mainScene) RenderFocusGlow();

@@ -16,6 +16,7 @@
 
 namespace qx::assets {
 struct BMD;
+struct StoredPose;
 }
 
 namespace qx::world {
@@ -284,6 +285,9 @@ class OBJECT : public ObjectState {
   bool IsFlyRideRunAction() const;
 
   std::unique_ptr<client::Matrix34[]> BoneTransform;
+  // The bones posed ahead of the drawing (the character pass fills it on its
+  // lanes); the drawing's pose takes them when they were made for its request.
+  std::unique_ptr<assets::StoredPose> PrecomputedPose;
   // The object's own cloth array; released by DeleteCloth.
   std::unique_ptr<CPhysicsCloth[]> m_pCloth;
   Buff Buffs;

@@ -27,7 +27,7 @@ void UpdateObjectBonePositions(OBJECT& object, const assets::BMD& model, int b1,
 // A sprite at a bone of the shared pose buffer; nothing for a bone outside it.
 void SpawnSpriteAtPoseBone(const assets::BMD& model, int spriteType, int bone, float scale, const float light[3],
                            OBJECT* owner);
-// The worker pool of the character cloth work, built on first use (from
+// The worker pool of the characters' pose step, built on first use (from
 // any thread) and destroyed at process exit.
 client::graphics::ThreadLanePool& GetCharacterLanePool();
 // Frees the bone buffers, companions, cloth and part objects of every pool

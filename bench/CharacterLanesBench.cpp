@@ -1,0 +1,136 @@
+// The pose step of the character drawing for the full pool of 400 characters
+// wearing three generated models (up to 40 bones), every character in its own
+// action and frame and blending from its prior action, advanced each
+// iteration: once on one lane and once on the pool's lanes, in the same run.
+// ratio = one-lane time / lanes time; identical = 1 when both gave the same
+// bones bit for bit. The argument is the pool's lane count (0: as the client
+// chooses from the hardware and the [FPS] ThreadLanes key).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/BMD.h"
+#include "assets/BonePose.h"
+#include "assets/ModelManager.h"
+#include "graphics/ThreadLanePool.h"
+#include "platform/DataFileSystem.h"
+#include "tests/support/ModelFileWriter.h"
+#include "tests/support/TempGameFolder.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/CharacterPoses.h"
+
+namespace {
+
+namespace world = qx::world;
+using qx::client::graphics::ThreadLanePool;
+
+constexpr int kTypes[3] = {601, 602, 603};
+
+std::vector<world::CHARACTER*> FillPool(const qx::test::TempGameFolder& folder) {
+  qx::assets::CGMModelManager::SetGLContextCheck([] { return false; });
+  const int shapes[3][3] = {{40, 6, 12}, {32, 4, 10}, {24, 3, 8}};
+  for (int m = 0; m < 3; ++m) {
+    qx::test::ModelSpec spec = qx::test::SampleModelSpec(1, shapes[m][0], shapes[m][1], shapes[m][2]);
+    // A skeleton: a spine of eight and limbs hanging from it, never from a dummy.
+    for (size_t b = 1; b < spec.bones.size(); ++b) {
+      int parent = b < 8 ? static_cast<int>(b) - 1 : static_cast<int>(b - 8) % 8;
+      if (parent % 4 == 3) --parent;
+      spec.bones[b].parent = static_cast<int16_t>(parent);
+    }
+    folder.WriteFile("Data/Test/Crowd0" + std::to_string(m + 1) + ".bmd", qx::test::WritePlainModelFile(spec));
+  }
+  qx::client::data::ClearPathCache();
+  for (int m = 0; m < 3; ++m) qx::assets::CGMModelManager::GetInstance().OpenModel(kTypes[m], "Data\\Test\\", "Crowd", m + 1);
+  std::vector<world::CHARACTER*> list;
+  for (int i = 0; i < world::kMaxCharacters; ++i) {
+    world::CHARACTER& c = *world::GetCharacter(i);
+    const int m = i % 3;
+    world::SetupCharacter(c, kTypes[m], 10 + i % 100, 10 + i / 100, static_cast<float>(i % 8) * 45.0f);
+    const qx::assets::BMD& model = *qx::assets::CGMModelManager::GetInstance().TableRecord(kTypes[m]);
+    c.Object.CurrentAction = static_cast<uint16_t>(i % model.NumActions);
+    c.Object.PriorAction = static_cast<uint16_t>((i / 3) % model.NumActions);
+    c.Object.AnimationFrame = static_cast<float>(i % 7);
+    list.push_back(&c);
+  }
+  return list;
+}
+
+void Advance(const std::vector<world::CHARACTER*>& list) {
+  for (world::CHARACTER* c : list) {
+    world::OBJECT& o = c->Object;
+    o.PriorAnimationFrame = o.AnimationFrame;
+    o.AnimationFrame += 0.3f;
+    if (o.AnimationFrame >= 7.0f) o.AnimationFrame -= 7.0f;
+  }
+}
+
+std::vector<float> PosedBones(const std::vector<world::CHARACTER*>& list) {
+  std::vector<float> all;
+  for (const world::CHARACTER* c : list) {
+    const qx::assets::StoredPose* store = c->Object.PrecomputedPose.get();
+    if (store == nullptr || !store->valid) continue;
+    for (int b = 0; b < store->capacity; ++b)
+      if (store->written[b]) all.insert(all.end(), &store->bones[b][0][0], &store->bones[b][0][0] + 12);
+  }
+  return all;
+}
+
+void BM_CharacterPoseLanes(benchmark::State& state) {
+  world::CGMCharacter::GetInstance();
+  world::Hero = nullptr;
+  qx::test::TempGameFolder folder;
+  const std::vector<world::CHARACTER*> list = FillPool(folder);
+  ThreadLanePool oneLane(1);
+  std::unique_ptr<ThreadLanePool> lanesOwner = state.range(0) > 0
+                                                   ? std::make_unique<ThreadLanePool>(static_cast<unsigned>(state.range(0)))
+                                                   : std::make_unique<ThreadLanePool>();
+  ThreadLanePool& lanes = *lanesOwner;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration oneLaneTime{};
+  Clock::duration lanesTime{};
+  bool identical = true;
+  bool checked = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Advance(list);
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    world::PoseCharacters(list, oneLane);
+    const auto middle = Clock::now();
+    state.PauseTiming();
+    std::vector<float> single;
+    if (!checked) single = PosedBones(list);
+    state.ResumeTiming();
+    const auto lanesStart = Clock::now();
+    world::PoseCharacters(list, lanes);
+    const auto end = Clock::now();
+    if (!checked) {
+      state.PauseTiming();
+      const std::vector<float> spread = PosedBones(list);
+      identical = !single.empty() && single.size() == spread.size() &&
+                  std::memcmp(single.data(), spread.data(), single.size() * sizeof(float)) == 0;
+      checked = true;
+      state.ResumeTiming();
+    }
+    oneLaneTime += middle - start;
+    lanesTime += end - lanesStart;
+  }
+  world::ForgetCharacterPoses(list);
+  for (int t : kTypes) qx::assets::CGMModelManager::GetInstance().TableRecord(t)->Release();
+  qx::assets::CGMModelManager::SetGLContextCheck(nullptr);
+  const double passes = static_cast<double>(state.iterations());
+  state.counters["one_lane_us"] = std::chrono::duration<double, std::micro>(oneLaneTime).count() / passes;
+  state.counters["lanes_us"] = std::chrono::duration<double, std::micro>(lanesTime).count() / passes;
+  state.counters["ratio"] = static_cast<double>(oneLaneTime.count()) / static_cast<double>(lanesTime.count());
+  state.counters["lanes"] = lanes.LaneCount();
+  state.counters["lanes_used"] = lanes.LastLanes();
+  state.counters["identical"] = identical ? 1.0 : 0.0;
+}
+BENCHMARK(BM_CharacterPoseLanes)->Arg(0)->Arg(8)->Arg(2)->ArgName("lanes");
+
+}  // namespace
