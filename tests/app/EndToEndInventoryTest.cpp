@@ -117,8 +117,9 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
     const std::string log = Log();
     const size_t line = log.rfind("[WORLD] item key ");
     unsigned key = 0;
-    if (line != std::string::npos)
+    if (line != std::string::npos) {
       EXPECT_EQ(std::sscanf(log.c_str() + line, "[WORLD] item key %u on screen at %d,%d", &key, &itemX, &itemY), 3);
+    }
     // A click a slow frame lost is made again, until the hero sets off for
     // them (a click after that would find the camera moved).
     bool setOff = false;

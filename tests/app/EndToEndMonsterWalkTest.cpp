@@ -108,7 +108,9 @@ TEST_F(EndToEndMonsterWalk, TheWallWalkerGoesRoundTheWallAndNeverStandsOnIt) {
     if (seen.east && seen.backWest) break;
     std::this_thread::sleep_for(50ms);
   }
-  if (!pictured) ASSERT_NO_FATAL_FAILURE(CaptureStep("7-round-the-wall"));
+  if (!pictured) {
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("7-round-the-wall"));
+  }
   const std::string log = Log();
   const std::vector<Cell> cells = WalkerCells(log);
   EXPECT_TRUE(seen.east) << "the walker reaches the east side of the wall\n" << log;
@@ -116,10 +118,11 @@ TEST_F(EndToEndMonsterWalk, TheWallWalkerGoesRoundTheWallAndNeverStandsOnIt) {
   for (size_t i = 0; i < cells.size(); ++i) {
     const bool clip = i > 0 && i + 1 < cells.size() && ClipsAnEndCorner(cells[i - 1], cells[i], cells[i + 1]);
     EXPECT_FALSE(OnTheWall(cells[i]) && !clip) << "drawn on the wall cell " << cells[i].x << "," << cells[i].y;
-    if (i > 0)
+    if (i > 0) {
       EXPECT_FALSE(JumpsTheWall(cells[i - 1], cells[i]))
           << "across the wall from " << cells[i - 1].x << "," << cells[i - 1].y << " to " << cells[i].x << ","
           << cells[i].y;
+    }
   }
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());

@@ -880,7 +880,9 @@ TEST_F(SkillCastTest, ARightClickCastsTheCurrentSpellAtThePointedMonsterOrWalksI
       if (s.head == 0x19) skills.push_back(Bytes(s.body.begin(), s.body.begin() + 5));
     EXPECT_EQ(skills, c.skills);
     EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, c.walks);
-    if (!c.skills.empty()) EXPECT_EQ(hero_->Object.Angle[2], world::CalcHeadingAngle(hero_->Object.Position, world::GetCharacter(1)->Object.Position));
+    if (!c.skills.empty()) {
+      EXPECT_EQ(hero_->Object.Angle[2], world::CalcHeadingAngle(hero_->Object.Position, world::GetCharacter(1)->Object.Position));
+    }
   }
 }
 
@@ -992,7 +994,9 @@ TEST_F(SkillCastTest, TheTeleportMovesTheHeroToAFreeGroundCellUnlessSomethingHol
       else if (s.head == 0x19) requests.push_back(Bytes(s.body.begin(), s.body.begin() + 5));
     EXPECT_EQ(requests, c.requests);
     // (The actions need the body model's action table, which this world has not.)
-    if (c.action == 72) EXPECT_EQ(list.GetPreviousSkill(), 6) << "the teleport stays the previous skill";
+    if (c.action == 72) {
+      EXPECT_EQ(list.GetPreviousSkill(), 6) << "the teleport stays the previous skill";
+    }
   }
   ui::hud::SetSkillList(nullptr);
 }
@@ -1336,7 +1340,9 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     HeroControlServices().UseSkillByMouse(*hero_);
     client::GameRandom().Release();
     EXPECT_EQ(CastRequests(SentRequests()), r.requests);
-    if (r.action >= 0) EXPECT_EQ(hero_->Object.CurrentAction, r.action);
+    if (r.action >= 0) {
+      EXPECT_EQ(hero_->Object.CurrentAction, r.action);
+    }
     EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, r.walks);
     assets::SkillAttributeTable()[64].Bytes[52] = 0;
     assets::SkillAttributeTable()[1].Bytes[44] = 0;
@@ -1446,7 +1452,9 @@ TEST_F(ClassCastTest, APetSlotSendsTheDarkSpiritsCommandInsteadOfACast) {
     for (const Sent& sent : SentRequests())
       if (sent.head == 0xA7) requests.push_back(sent.body);
     EXPECT_EQ(requests, c.requests);
-    if (!c.requests.empty()) EXPECT_EQ(client::RightButtonDown, 0) << "the press is spent";
+    if (!c.requests.empty()) {
+      EXPECT_EQ(client::RightButtonDown, 0) << "the press is spent";
+    }
     hero_->DarkSpirit = nullptr;
   }
 }

@@ -127,7 +127,9 @@ TEST_F(BuffTooltipDocumentsTest, TheClassicTooltipWhenThePanelCannotBeUsed) {
     icon.glName = c.glName;
     calls.calls.clear();
     EXPECT_FALSE(documents.ShowSetBonusPanel(10, 10, c.texture, 5, c.combos)) << c.what;
-    if (!c.combos) EXPECT_FALSE(documents.ShowVipPanel(10, 10, c.texture, 2, "")) << c.what;
+    if (!c.combos) {
+      EXPECT_FALSE(documents.ShowVipPanel(10, 10, c.texture, 2, "")) << c.what;
+    }
     EXPECT_TRUE(calls.calls.empty()) << c.what;
   }
   calls.panelsOn = true;

@@ -154,7 +154,9 @@ TEST_F(HelperEventAnswersTest, TheStartAnswerByStatusAndLanguage) {
     EXPECT_EQ(TakeChat(), c.chat) << c.language << " " << int{c.status};
     const std::vector<Bytes> sent = SentBodies();
     ASSERT_EQ(sent.size(), c.stopRequests);
-    if (!sent.empty()) EXPECT_EQ(sent[0], (Bytes{kHelperToggleHead, kSubHelperToggle, 1}));
+    if (!sent.empty()) {
+      EXPECT_EQ(sent[0], (Bytes{kHelperToggleHead, kSubHelperToggle, 1}));
+    }
   }
 }
 

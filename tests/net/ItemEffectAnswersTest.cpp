@@ -136,7 +136,9 @@ TEST_P(WingClothTest, ReleasesTheClothWhenOldOrNewWingsCarryIt) {
   character_->Object.m_byNumCloth = 1;
   EXPECT_EQ(Dispatch(test::MakeEquipmentChangeAnswer(kKey, 7, MakeItemBytes(c.newType))), 1);
   EXPECT_EQ(character_->Object.m_pCloth == nullptr, c.released);
-  if (c.newType == 0x1FFF) EXPECT_EQ(character_->Wing.Type, -1);
+  if (c.newType == 0x1FFF) {
+    EXPECT_EQ(character_->Wing.Type, -1);
+  }
   character_->Object.m_pCloth.reset();
 }
 

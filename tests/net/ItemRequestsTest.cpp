@@ -79,7 +79,9 @@ TEST_P(ItemRequestFrameTest, LeavesOnItsPathWithItsFields) {
   const std::vector<test::PeerFrame> frames = TakeSentFrames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].wire[0], c.enciphered ? 0xC3 : 0xC1);
-  if (c.enciphered) ASSERT_TRUE(frames[0].deciphered);
+  if (c.enciphered) {
+    ASSERT_TRUE(frames[0].deciphered);
+  }
   EXPECT_EQ(RemoveRequestFilter(frames[0].body, 3), c.plainBody);
 }
 

@@ -45,7 +45,9 @@ TEST_P(NpcRequestFrameTest, LeavesOnItsPathWithItsFields) {
   const std::vector<peer::PeerFrame> frames = TakeSentFrames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].wire[0], c.enciphered ? 0xC3 : 0xC1);
-  if (c.enciphered) ASSERT_TRUE(frames[0].deciphered);
+  if (c.enciphered) {
+    ASSERT_TRUE(frames[0].deciphered);
+  }
   EXPECT_EQ(RemoveRequestFilter(frames[0].body, 3), c.plainBody);
 }
 

@@ -192,7 +192,9 @@ TEST(ScriptWindowDataDemoRoad, RequestsThatDoNotFitAreNotAnswered) {
   for (const Case& c : cases) {
     const auto answers = demo::AnswerScriptWindowDataRequest(c.body);
     EXPECT_EQ(answers.has_value(), c.answered);
-    if (answers && c.body[1] == 0xE7) EXPECT_TRUE(answers->empty());
+    if (answers && c.body[1] == 0xE7) {
+      EXPECT_TRUE(answers->empty());
+    }
   }
 }
 

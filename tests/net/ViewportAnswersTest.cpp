@@ -286,7 +286,9 @@ TEST_F(ViewportAnswersTest, FramesBelowTheHeadsMinimumAreMalformed) {
   }
   EXPECT_EQ(Dispatch(test::MakeC1Frame(kDeleteCharacterViewportHead, {})), 0);
   for (int i = 0; i < world::kMaxCharacters; ++i) {
-    if (i != 0) EXPECT_FALSE(world::GetCharacter(i)->IsLive()) << i;
+    if (i != 0) {
+      EXPECT_FALSE(world::GetCharacter(i)->IsLive()) << i;
+    }
   }
 }
 

@@ -115,7 +115,9 @@ TEST(CharSelectLayoutTest, CardAnimationRestartsOnANewSelectionEasesInAndOversho
     EXPECT_FLOAT_EQ(a.t0, 10.0f) << s.why;
     EXPECT_NEAR(a.e, s.e, 1e-4) << s.why;
     EXPECT_NEAR(a.A, s.A, 1e-4) << s.why;
-    if (s.k > 0) EXPECT_NEAR(a.k, s.k, 1e-4) << s.why;
+    if (s.k > 0) {
+      EXPECT_NEAR(a.k, s.k, 1e-4) << s.why;
+    }
   }
   UpdateCardAnimation(a, 3, 10.0f + 0.44f);
   EXPECT_GT(a.k, 1.0f) << "the ease-out passes its final size";

@@ -111,7 +111,9 @@ TEST_F(CharacterSceneTest, EnterKeyTakesTheHighlightedSlotAndEntersABlockedChara
     calls.erase(calls.begin(), calls.begin() + 2);  // the world's move and the camera
     EXPECT_EQ(calls, c.calls) << c.why;
     EXPECT_EQ(CurrentSceneId, c.scene) << c.why;
-    if (c.scene == kSceneLoading) EXPECT_FALSE(LoadingImagesLoaded) << "each entry loads the pictures again";
+    if (c.scene == kSceneLoading) {
+      EXPECT_FALSE(LoadingImagesLoaded) << "each entry loads the pictures again";
+    }
     if (c.roster.size() == 1 && c.roster[0].control == 0x01) {
       EXPECT_EQ(CUIMng::GetInstance().MsgWin().Code(), kPopupCharacterBlocked) << c.why;
     }

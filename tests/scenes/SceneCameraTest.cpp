@@ -56,7 +56,9 @@ TEST_F(SceneCameraDriftTest, OnlySwitchesAfterTheFirstReportAPickedPreset) {
   for (int i = 0; i < 40 + 128 * 2; ++i) {
     Ticks(kSceneLogin, 1);
     if (drift_.PickedNewPreset()) ++picks;
-    if (i == 39) EXPECT_FALSE(drift_.PickedNewPreset()) << "the first switch keeps its preset";
+    if (i == 39) {
+      EXPECT_FALSE(drift_.PickedNewPreset()) << "the first switch keeps its preset";
+    }
   }
   EXPECT_EQ(picks, 2);
   DriftInputs idle;

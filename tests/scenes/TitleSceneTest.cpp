@@ -79,7 +79,9 @@ TEST_F(TitleSceneTest, OneStepLoadsUnderTheScreenFreesTheSlotsAndEntersTheLoginS
 
   // Files arrive every 7 ms; the screen is drawn for at most every third report.
   for (size_t i = 1; i < renders_.size(); ++i)
-    if (renders_[i] != renders_[i - 1]) EXPECT_GE(renders_[i] - renders_[i - 1], 16.0) << i;
+    if (renders_[i] != renders_[i - 1]) {
+      EXPECT_GE(renders_[i] - renders_[i - 1], 16.0) << i;
+    }
   const std::string log = Log();
   EXPECT_NE(log.find("[STARTUP] begin=InitialAssets\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("[LOADSTEP] step=11 ms=21 notifications=3\r\n"), std::string::npos) << log;

@@ -70,8 +70,12 @@ TEST(DemoItemMovesTest, APotionUseFillsTheHeroAndTakesOneOffThePile) {
     const std::vector<test::Bytes> answers = items.AnswerUse({0x26, static_cast<uint8_t>(c.position), 0, 0});
     ASSERT_EQ(answers.size(), c.countHead != 0 ? 2u : 1u) << c.name;
     EXPECT_EQ(answers[0][2], c.firstHead) << c.name;
-    if (c.countHead != 0) EXPECT_EQ(answers[1][2], c.countHead) << c.name;
-    if (c.countHead == 0) EXPECT_EQ(answers[0][3], 0xFD) << c.name << ": only the client's wait ends";
+    if (c.countHead != 0) {
+      EXPECT_EQ(answers[1][2], c.countHead) << c.name;
+    }
+    if (c.countHead == 0) {
+      EXPECT_EQ(answers[0][3], 0xFD) << c.name << ": only the client's wait ends";
+    }
     EXPECT_EQ(log.back(), c.line) << c.name;
   }
   // The last three potions of the extension grid: two counts, then the pile goes.
@@ -138,8 +142,12 @@ TEST(DemoItemMovesTest, ASplitLowersThePileAndPlacesThePartInTheFirstFreePlace) 
     const std::vector<test::Bytes> answers =
         items.AnswerSplit({0x27, static_cast<uint8_t>(c.position), static_cast<uint8_t>(c.count)}, serial);
     ASSERT_EQ(answers.size(), c.answers) << c.name;
-    if (!answers.empty()) EXPECT_EQ(answers[0][2], 0x2A) << c.name << ": the pile's count first";
-    if (answers.size() == 2) EXPECT_EQ(answers[1][0], 0xC3) << c.name << ": the client takes only an enciphered move";
+    if (!answers.empty()) {
+      EXPECT_EQ(answers[0][2], 0x2A) << c.name << ": the pile's count first";
+    }
+    if (answers.size() == 2) {
+      EXPECT_EQ(answers[1][0], 0xC3) << c.name << ": the client takes only an enciphered move";
+    }
     EXPECT_EQ(log.back(), c.line) << c.name;
   }
   ASSERT_NE(items.At(24), nullptr);

@@ -401,7 +401,9 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   const auto due = [&](int64_t t) {
     Due d;
     for (Bytes frame : reader_.Tick(t)) {
-      if (frame[0] == 0xC3) EXPECT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, d.casts));
+      if (frame[0] == 0xC3) {
+        EXPECT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, d.casts));
+      }
       for (const SeenRecord& seen : ReadMonsterViewport(frame))
         if (seen.key == kJavelinThrower.key) d.entries.push_back(seen);
     }

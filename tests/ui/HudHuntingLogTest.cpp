@@ -142,7 +142,9 @@ TEST_F(HuntingLogTest, DurationsToTheNextAndTheLastLevel) {
     if (c.gain != 0) Log().AddExperience(c.gain);
     clock.Advance(10000);
     EXPECT_EQ(Log().RowValue(kRowNextLevel), c.wantNext) << c.name;
-    if (c.wantMax != nullptr) EXPECT_EQ(Log().RowValue(kRowMaxLevel), c.wantMax) << c.name;
+    if (c.wantMax != nullptr) {
+      EXPECT_EQ(Log().RowValue(kRowMaxLevel), c.wantMax) << c.name;
+    }
   }
 }
 

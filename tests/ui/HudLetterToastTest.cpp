@@ -123,7 +123,9 @@ TEST_F(LetterToastTest, AClickOnTheShownToastAsksForTheLetterAndEndsTheToast) {
     EXPECT_EQ(GetLetterNotification().letterStamp == 0, c.ended);
     EXPECT_EQ(GetLetterNotification().openLetterRequest, c.ended);
     EXPECT_EQ(InjectedKeyPress, c.ended ? 'F' : 0) << "the F key opens the shut friend window";
-    if (c.ended) EXPECT_EQ(GetLetterNotification().letterCount, 0);
+    if (c.ended) {
+      EXPECT_EQ(GetLetterNotification().letterCount, 0);
+    }
     LeftFrame(false);
   }
   assets::CGlobalBitmap::GetInstance().UnloadImage(kNotificationTexture, true);

@@ -51,7 +51,9 @@ TEST(HudMetricsTest, FollowTheHudScaleOverATableOfWidths) {
     EXPECT_FLOAT_EQ(m.left, (w - 1224 * s) / 2);
     EXPECT_FLOAT_EQ(m.top, h - (180 * s + 4));
     EXPECT_FLOAT_EQ(m.ArtX(204.5f), m.left + 204.5f * s);
-    if (w > 100 && w - 8 < 655.0849f) EXPECT_NEAR(m.left, 4.0f, 1e-3) << "a 4-unit margin at " << c.width;
+    if (w > 100 && w - 8 < 655.0849f) {
+      EXPECT_NEAR(m.left, 4.0f, 1e-3) << "a 4-unit margin at " << c.width;
+    }
   }
 }
 

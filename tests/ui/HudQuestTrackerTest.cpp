@@ -230,7 +230,9 @@ TEST_F(QuestTrackerTest, AClickOnTheHeaderCollapsesAndADragStopsAtTheScreenEdges
     Drag(fromX, fromY, {{fromX + d.dx / 2, fromY + d.dy / 2}, {fromX + d.dx, fromY + d.dy}});
     EXPECT_FLOAT_EQ(QuestTrackerX(), d.x) << d.name;
     EXPECT_FLOAT_EQ(QuestTrackerTop(), d.top) << d.name;
-    if (d.dx != 2) EXPECT_EQ(GetQuestTrackerState().collapsed, collapsedBefore) << d.name << ": a drag is no click";
+    if (d.dx != 2) {
+      EXPECT_EQ(GetQuestTrackerState().collapsed, collapsedBefore) << d.name << ": a drag is no click";
+    }
   }
 }
 

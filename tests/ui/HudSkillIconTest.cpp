@@ -814,7 +814,9 @@ TEST_F(SkillPanelTest, TheDocumentsHoveredSkillAsksForItsTooltipAndTakesCtrlDigi
     EXPECT_TRUE(list.IsListOpen());
     EXPECT_EQ(list.TooltipDue(), c.tooltip);
     EXPECT_EQ(list.HoverState(), c.tooltip ? 5 : 0);
-    if (c.tooltip) EXPECT_EQ(list.TooltipSkill(), c.skill);
+    if (c.tooltip) {
+      EXPECT_EQ(list.TooltipSkill(), c.skill);
+    }
     GetKeyStateTable().fill(kKeyNone);
     GetKeyStateTable()[kCtrl] = kKeyRepeat;
     GetKeyStateTable()['3'] = kKeyPress;

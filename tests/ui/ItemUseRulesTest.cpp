@@ -45,7 +45,9 @@ TEST_P(ItemUseTableTest, TheFirstMatchingRowDecides) {
   const ItemUseDecision d = DecideItemUse(hero, GetParam().item);
   EXPECT_EQ(d.action, GetParam().action);
   EXPECT_EQ(d.handled, GetParam().handled);
-  if (GetParam().text != 0) EXPECT_EQ(d.text, GetParam().text);
+  if (GetParam().text != 0) {
+    EXPECT_EQ(d.text, GetParam().text);
+  }
 }
 
 const auto kNoChange = std::function<void(ItemUseHero&)>();

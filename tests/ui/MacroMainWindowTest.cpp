@@ -158,7 +158,9 @@ TEST_F(MacroMainWindowTest, TheControlsShowTheRecordOfTheClassPageAndASaveWrites
     EXPECT_EQ(Main()->GetInputNumber(0), 12);
     EXPECT_EQ(Main()->GetInputNumber(2), c.thirdSkill ? 9 : 0);
     EXPECT_EQ(Main()->OptionGroupOnPage(0) != nullptr, c.petGroup);
-    if (c.petGroup) EXPECT_EQ(Main()->OptionGroupOnPage(0)->GetIndex(), 2);
+    if (c.petGroup) {
+      EXPECT_EQ(Main()->OptionGroupOnPage(0)->GetIndex(), 2);
+    }
     EXPECT_EQ(Main()->ItemNames().Names(), (std::vector<std::string>{"Joia", "Asa"}));
 
     Main()->SaveToController();

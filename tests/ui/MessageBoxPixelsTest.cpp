@@ -221,7 +221,9 @@ TEST_F(MessageBoxPixelsTest, TheWindowMenuDrawsSixLabelsAndHighlightsTheHoveredR
   ExpectColor(At(frame, x + 18, y + 43), {0, 200, 255}, "left arrow of the hovered row");
   ExpectColor(At(frame, x - 3, y + 60), {0, 0, 0}, "left of the menu");
   for (int row = 0; row < 6; ++row)
-    if (row != 1) EXPECT_TRUE(AnyBright(frame, x + 20, y + 20 + 20 * row, 72, 14)) << "white label of row " << row;
+    if (row != 1) {
+      EXPECT_TRUE(AnyBright(frame, x + 20, y + 20 + 20 * row, 72, 14)) << "white label of row " << row;
+    }
   bool yellow = false;
   for (int j = y + 40; j < y + 54; ++j)
     for (int i = x + 30; i < x + 82; ++i) {

@@ -95,8 +95,9 @@ TEST(WindowMenuPictures, TheSampleFolderHoldsEveryPieceAndTheMenuGivesItsOwnBack
     EXPECT_EQ(table.FindTexture(kWindowMenuTop)->ImageWidth, 112);
   }
   for (int32_t n = kWindowMenuTop; n <= kWindowMenuArrowRight; ++n)
-    if (std::find(heldBefore.begin(), heldBefore.end(), n) == heldBefore.end())
+    if (std::find(heldBefore.begin(), heldBefore.end(), n) == heldBefore.end()) {
       EXPECT_EQ(table.FindTexture(n), nullptr) << n;
+    }
   ClientLogClose();
   EXPECT_EQ(folder.ReadText("QxError.log").find("LoadBitmap Failed"), std::string::npos);
 }

@@ -123,7 +123,9 @@ TEST_F(CollectorPetTest, TheSearchTakesTheLowestSlotOfAZenDropWithinThePickUpRad
     for (auto [slot, type, x] : c.drops) Drop(slot, type, x, 0.0f);
     CollectorMove(pet, TraitsOf(4), 0.0, 1.0f);
     EXPECT_EQ(pet.Collector.HasTarget, c.chosen) << c.name;
-    if (c.chosen) EXPECT_EQ(pet.Collector.TargetSlot, c.slot) << c.name;
+    if (c.chosen) {
+      EXPECT_EQ(pet.Collector.TargetSlot, c.slot) << c.name;
+    }
   }
 }
 

@@ -95,7 +95,9 @@ TEST_F(MoveCommandDataTest, FilesThatDoNotFitKeepWhatWasReadBeforeTheFault) {
     if (!c.bytes.empty()) Put(c.bytes);
     EXPECT_EQ(CMoveCommandData::LoadFile(kPath), c.loaded);
     EXPECT_EQ(Ids(), c.ids);
-    if (c.logged != nullptr) EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    if (c.logged != nullptr) {
+      EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    }
   }
 }
 

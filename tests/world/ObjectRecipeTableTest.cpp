@@ -42,8 +42,9 @@ TEST(ObjectRecipeTableTest, EveryRowBeforeTheHooksIsFoundInItsWorlds) {
       EXPECT_NE(FindObjectRecipeBeforeHooks(row.first, sub, row.worldFirst - 1, kinds), &row) << "another world";
       EXPECT_NE(FindObjectRecipeBeforeHooks(row.first, sub, row.worldLast + 1, kinds), &row) << "another world";
     }
-    if (row.worldKind != ObjectRecipe::kAnyWorldKind)
+    if (row.worldKind != ObjectRecipe::kAnyWorldKind) {
       EXPECT_NE(FindObjectRecipeBeforeHooks(row.first, sub, world, {}), &row) << "another map";
+    }
   }
   // Rows for one world that stand alone leave the other worlds to the later steps.
   EXPECT_EQ(FindObjectRecipeBeforeHooks(105, 0, 1), nullptr);

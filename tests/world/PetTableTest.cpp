@@ -86,7 +86,9 @@ TEST_F(PetTableTest, AliasesFollowTheirSources) {
     ASSERT_TRUE(pets.ParsePetTable(bytes.data(), bytes.size(), "pets"));
     EXPECT_EQ(pets.IsPetType(7125), c.first);
     EXPECT_EQ(pets.IsPetType(7126), c.second);
-    if (c.first) EXPECT_EQ(pets.FindPetInfo(7125), pets.FindPetInfo(6736));
+    if (c.first) {
+      EXPECT_EQ(pets.FindPetInfo(7125), pets.FindPetInfo(6736));
+    }
   }
 }
 

@@ -77,7 +77,9 @@ TEST_F(CharacterInfoWindowTest, EachBaseClassListsItsOwnLinesUnderTheBoxes) {
     const std::vector<CapturedStatText> all = Capture(window);
     const CapturedStatText* command = At(all, 86, 356);
     EXPECT_EQ(command != nullptr, c.base == 4) << c.name << ": only base class 4 has the command box";
-    if (command != nullptr) EXPECT_EQ(command->text, "30");
+    if (command != nullptr) {
+      EXPECT_EQ(command->text, "30");
+    }
   }
   // The HUD looks draw each header as one text, then the lines on a dark band.
   SetLook(1);

@@ -179,7 +179,9 @@ TEST_F(CharacterClothTest, QueuedJobsDrawWhatInlineStepsDraw) {
     for (int frame = 0; frame < 12; ++frame) {
       ClothThreadsActive = queued;
       for (size_t i = first; i < characters_.size(); ++i) Draw(*characters_[i]);
-      if (queued) EXPECT_FALSE(GetClothJobQueue().empty());
+      if (queued) {
+        EXPECT_FALSE(GetClothJobQueue().empty());
+      }
       FlushClothJobs();
       ClothThreadsActive = false;
     }

@@ -109,7 +109,9 @@ TEST_F(BoidsTest, TheServerEventKeepsAtMostThreeFireFlyersAndGildsThemInItsSecon
   }
   EXPECT_EQ(most, 3);
   for (const CreatureRecord& r : BoidPool())
-    if (r.Live) EXPECT_EQ(r.SubType, 1) << "state 3 makes golden flyers";
+    if (r.Live) {
+      EXPECT_EQ(r.SubType, 1) << "state 3 makes golden flyers";
+    }
   int fires = 0;
   for (const test::SpawnRecord& s : effects_.records) fires += s.type == 347;
   EXPECT_GT(fires, 0) << "fire rains around the hero";

@@ -45,7 +45,9 @@ TEST_F(FollowerMovementTest, TheMountGateHidesMountsOnSafeCellsOutOfTheirRideAnd
     Frame();
     MoveFollower(r, c.forced);
     EXPECT_FLOAT_EQ(r.Alpha, c.alpha) << c.name;
-    if (c.alpha > 0.0f) EXPECT_FLOAT_EQ(r.Position[0], owner_.Position[0]) << c.name << ": carried under the rider";
+    if (c.alpha > 0.0f) {
+      EXPECT_FLOAT_EQ(r.Position[0], owner_.Position[0]) << c.name << ": carried under the rider";
+    }
   }
 }
 

@@ -123,7 +123,9 @@ TEST_F(ArrowFeatherEffectsTest, AFeatherDriftsAlongAUnitDirection) {
     ASSERT_NE(f, nullptr);
     const float len = std::sqrt(f->Direction[0] * f->Direction[0] + f->Direction[1] * f->Direction[1] +
                                 f->Direction[2] * f->Direction[2]);
-    if (len > 0.0f) EXPECT_NEAR(len, 1.0f, 1e-5f) << "subtype " << subType;
+    if (len > 0.0f) {
+      EXPECT_NEAR(len, 1.0f, 1e-5f) << "subtype " << subType;
+    }
     EXPECT_DOUBLE_EQ(f->LifeTime.current >= 100.0 ? 100.0 : 0.0, subType >= 2 ? 100.0 : 0.0);
   }
 }

@@ -63,7 +63,9 @@ TEST_P(TrailGrowth, EachPairLengthensAndEachTickShortens) {
   EXPECT_EQ(t.Count, c.count);
   // The ageing shift leaves the newest point twice at the head.
   EXPECT_FLOAT_EQ(t.EdgeA[0][0], x);
-  if (t.Count > 1) EXPECT_FLOAT_EQ(t.EdgeA[1][0], x);
+  if (t.Count > 1) {
+    EXPECT_FLOAT_EQ(t.EdgeA[1][0], x);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TrailGrowth,
@@ -86,7 +88,9 @@ TEST_P(TrailLife, AFedTrailShrinksAwayAndIsFreedWhenItsLifeInFramesEnds) {
   const LifeCase& c = GetParam();
   SettleAt(c.frameMs);
   const int life = static_cast<int>(client::TicksToFrames(c.ticks));
-  if (c.frameMs < 40.0) EXPECT_GT(life, static_cast<int>(c.ticks) * 3) << "the life follows the frame rate";
+  if (c.frameMs < 40.0) {
+    EXPECT_GT(life, static_cast<int>(c.ticks) * 3) << "the life follows the frame rate";
+  }
   Frame(c.frameMs);
   for (int p = 0; p < 12; ++p) Pair(Owner(1), static_cast<float>(p), 0, 0, c.shortLife);
   int lived = 0;
@@ -122,7 +126,9 @@ TEST_F(BlurTrailsTest, PairsArrivingAfterTheLifeStillShrinkTheTrailUntilItIsFree
     UpdateBlurs();
     ++frames;
     if (frames == life) countAtLifeEnd = BlurTrailSlot(0).Count;
-    if (frames > life) EXPECT_LE(BlurTrailSlot(0).Count, countAtLifeEnd) << "frame " << frames;
+    if (frames > life) {
+      EXPECT_LE(BlurTrailSlot(0).Count, countAtLifeEnd) << "frame " << frames;
+    }
     if (!BlurTrailSlot(0).Live) break;
   }
   EXPECT_EQ(countAtLifeEnd, kBlurTrailPoints - 1) << "one pair a frame outgrows the ticks at 100 fps";

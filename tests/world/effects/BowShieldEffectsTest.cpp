@@ -140,8 +140,12 @@ TEST_F(BowShieldEffectsTest, BoneAurasEndWithoutTheArchersBoneAndRunWithIt) {
     Updates(1);
     EXPECT_EQ(e->Live != 0, c.runs) << c.type << "/" << c.subType << " on " << c.bones << " bones";
     // Within the unit or two the common tail moves it by its stored colour.
-    if (c.type == 517 && c.bones == 29) EXPECT_NEAR(e->Position[2], before[2], 2.0f) << "stays where it was";
-    if (c.type == 517 && c.bones == 30) EXPECT_NEAR(e->Position[2], 150.0f, 2.0f) << "on bone 29";
+    if (c.type == 517 && c.bones == 29) {
+      EXPECT_NEAR(e->Position[2], before[2], 2.0f) << "stays where it was";
+    }
+    if (c.type == 517 && c.bones == 30) {
+      EXPECT_NEAR(e->Position[2], 150.0f, 2.0f) << "on bone 29";
+    }
     ClearEffects();
   }
 }
@@ -171,7 +175,9 @@ TEST_F(BowShieldEffectsTest, TheBladeVolleyTurnsANewWayEachTimeAndFiresOnlyALear
     int last = -1;
     for (int i = 0; i < 14 && blade->Live != 0; ++i) {
       Updates(1);
-      if (blade->LastChoice != last && last >= 0) EXPECT_NE(blade->LastChoice, last);
+      if (blade->LastChoice != last && last >= 0) {
+        EXPECT_NE(blade->LastChoice, last);
+      }
       last = blade->LastChoice;
       EXPECT_FLOAT_EQ(archer.Angle[2], 90.0f) << "the archer's heading comes back";
     }

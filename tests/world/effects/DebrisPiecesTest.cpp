@@ -152,7 +152,9 @@ TEST_P(DebrisPieces, TheSpawnersMakeTheirSetsOfPieces) {
   Make(650, 0);
   for (int i = 0; i < kEffectDrawSlots; ++i) {
     const OBJECT& e = EffectDrawSlot(i);
-    if (e.Live && e.Type >= 651 && e.Type <= 653) EXPECT_FLOAT_EQ(e.Position[0], 5050.0f);
+    if (e.Live && e.Type >= 651 && e.Type <= 653) {
+      EXPECT_FLOAT_EQ(e.Position[0], 5050.0f);
+    }
   }
 }
 
@@ -193,7 +195,9 @@ TEST_P(DebrisPieces, PiecesThatBreakOnLandingLeaveTheirDebrisOnAFrameWithoutATic
   EXPECT_EQ(Recorded(test::SpawnRecord::kParticle, 32358, 1), 1);
   ASSERT_EQ(Live(411, 2), 1);
   for (int i = 0; i < kEffectDrawSlots; ++i)
-    if (EffectDrawSlot(i).Live && EffectDrawSlot(i).Type == 411) EXPECT_EQ(EffectDrawSlot(i).Owner, nullptr);
+    if (EffectDrawSlot(i).Live && EffectDrawSlot(i).Type == 411) {
+      EXPECT_EQ(EffectDrawSlot(i).Owner, nullptr);
+    }
 }
 
 TEST_P(DebrisPieces, RockMonsterDebrisLivesInAReusedSlot) {

@@ -65,7 +65,9 @@ TEST_P(EditionRows, StartFromTheirTableRow) {
   EXPECT_FLOAT_EQ(e->Direction[1], c.speed);
   EXPECT_EQ(spawner_.Count(SpawnRecord::kJoint, 32132), c.flares);
   for (const SpawnRecord& r : spawner_.records)
-    if (r.what == SpawnRecord::kJoint && r.type == 32132) EXPECT_EQ(r.targetKey, 40) << "the flare's first value";
+    if (r.what == SpawnRecord::kJoint && r.type == 32132) {
+      EXPECT_EQ(r.targetKey, 40) << "the flare's first value";
+    }
   EXPECT_EQ(e->SkillSerial, 9);
   EXPECT_EQ(Live(430), 0);
 }

@@ -89,9 +89,15 @@ TEST_P(Chain, LandsInThePoolThatDrawsIt) {
     bones[b][2][3] = 150.0f;
   }
   c.call(monster);
-  if (c.particleType != 0) EXPECT_EQ(LiveParticles(c.particleType), c.particles) << c.name;
-  if (c.markType != 0) EXPECT_EQ(LiveMarks(c.markType), c.marks) << c.name;
-  if (c.effectType != 0) EXPECT_EQ(LiveEffects(c.effectType), c.effects) << c.name;
+  if (c.particleType != 0) {
+    EXPECT_EQ(LiveParticles(c.particleType), c.particles) << c.name;
+  }
+  if (c.markType != 0) {
+    EXPECT_EQ(LiveMarks(c.markType), c.marks) << c.name;
+  }
+  if (c.effectType != 0) {
+    EXPECT_EQ(LiveEffects(c.effectType), c.effects) << c.name;
+  }
   test::ReleaseFakeEffectModel(kMonsterModel);
 }
 

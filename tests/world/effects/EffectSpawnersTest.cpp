@@ -123,7 +123,9 @@ TEST_F(EffectSpawnersTest, ARockExplosionOfModeThreeAlwaysMakesTwoExplosions) {
     EXPECT_EQ(Particles(32141), 1);
     EXPECT_EQ(LiveEffects(353, 354), 3);
     for (int i = 0; i < kMaxEffects; ++i)
-      if (EffectSlot(i).Live) EXPECT_EQ(EffectSlot(i).SubType, 13);
+      if (EffectSlot(i).Live) {
+        EXPECT_EQ(EffectSlot(i).SubType, 13);
+      }
   }
 }
 

@@ -104,8 +104,9 @@ TEST_P(FuryStrike, InAWaterWorldFlagsZeroAndTwoSplashAndTheOthersRiseInstead) {
     EXPECT_EQ(strengths, c.splashes ? std::vector<int>{-1000} : std::vector<int>{}) << "flag " << int{c.flag};
     // The centre piece lies 27 under the impact point.
     for (int i = 0; i < kMaxEffects; ++i)
-      if (EffectSlot(i).Live && EffectSlot(i).Type == 420)
+      if (EffectSlot(i).Live && EffectSlot(i).Type == 420) {
         EXPECT_FLOAT_EQ(EffectSlot(i).Position[2], c.above - 27.0f) << "flag " << int{c.flag};
+      }
   }
   SetWaterDisturber(nullptr);
   GetMapManager().WorldActive = -1;

@@ -93,7 +93,9 @@ TEST_P(LightningAuras, TheChancePerTickIsSeededAndNeverOffATick) {
   for (int i = 0; i < 40; ++i) {
     Frame(GetParam().frameMs);
     first.push_back(RandomChance(3));
-    if (!client::SDKChrono::Instance().IsLogicTick()) EXPECT_FALSE(first.back());
+    if (!client::SDKChrono::Instance().IsLogicTick()) {
+      EXPECT_FALSE(first.back());
+    }
   }
   const int gameDrawAfter = client::Rand();
   SeedRandomChance(5);

@@ -98,7 +98,9 @@ TEST_P(MarkerWheelBlast, TheWheelTakesASerialCountsOnItsOwnerAndLeavesAnAfterima
   EXPECT_EQ(Hero->Object.WheelCount, 0);
   EXPECT_EQ(Live(409), 5);
   for (int i = 0; i < kMaxEffects; ++i)
-    if (EffectSlot(i).Live && EffectSlot(i).Type == 409) EXPECT_EQ(EffectSlot(i).Owner, &Hero->Object);
+    if (EffectSlot(i).Live && EffectSlot(i).Type == 409) {
+      EXPECT_EQ(EffectSlot(i).Owner, &Hero->Object);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MarkerWheelBlast, test::kBothRates, test::RateName);

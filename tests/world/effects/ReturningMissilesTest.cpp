@@ -69,7 +69,9 @@ TEST_P(ReturningMissiles, NearTheirOwnerEndWithinATickAndBurstOnce) {
                              ? Effects(b.firstChild, 1)
                              : Effects(b.firstChild, 0) + Effects(b.secondChild, 0);
     EXPECT_EQ(children, b.children);
-    if (b.particle != 0) EXPECT_EQ(Particles(b.particle), b.particles);
+    if (b.particle != 0) {
+      EXPECT_EQ(Particles(b.particle), b.particles);
+    }
   }
 }
 

@@ -232,7 +232,9 @@ TEST_F(SummonerEffectsTest, CastingCirclesTurnByTheirTypeAndTheLastGrows) {
     Updates(2);
     EXPECT_NEAR(circle->Angle[2], 2.0f * c.turn, 1e-3) << c.type;
     EXPECT_NEAR(circle->BlendMeshLight, 0.1f, 1e-4) << c.type;
-    if (c.type == 560) EXPECT_NEAR(circle->Scale, 2.2f, 1e-4);
+    if (c.type == 560) {
+      EXPECT_NEAR(circle->Scale, 2.2f, 1e-4);
+    }
     ClearEffects();
   }
 }
@@ -250,7 +252,9 @@ TEST_F(SummonerEffectsTest, BoneBoundTypesEndWithoutTheirOwnersBonesAndRunWithTh
     ASSERT_NE(e, nullptr);
     Updates(2);
     EXPECT_EQ(e->Live != 0, c.runs) << c.type << " on " << c.bones << " bones";
-    if (c.runs && c.type == 550) EXPECT_NEAR(e->Position[2], hero.Position[2] + 100.0f, 1e-3) << "on the wrist bone";
+    if (c.runs && c.type == 550) {
+      EXPECT_NEAR(e->Position[2], hero.Position[2] + 100.0f, 1e-3) << "on the wrist bone";
+    }
     ClearEffects();
   }
 }

@@ -74,14 +74,22 @@ TEST_P(TextureFamilies, TheMarkerCircleAndShockWaveSequencesFollowTheirPerTickRu
   int circleTicks = 0;
   for (int k = 1; k <= 44; ++k) {
     Ticks(1);
-    if (k <= 20) EXPECT_NEAR(wave->Scale, std::max(0.0f, 20.0f - static_cast<float>(k)), 1e-3f) << "tick " << k;
-    if (k == 11) EXPECT_NEAR(wave->Light[0], 1.0f, 0.05f) << "the wave is brightest at a life of 20";
-    if (k < 20) EXPECT_NEAR(shrink->Scale, 1.2f - 0.04f * static_cast<float>(k), 1e-3f) << "tick " << k;
+    if (k <= 20) {
+      EXPECT_NEAR(wave->Scale, std::max(0.0f, 20.0f - static_cast<float>(k)), 1e-3f) << "tick " << k;
+    }
+    if (k == 11) {
+      EXPECT_NEAR(wave->Light[0], 1.0f, 0.05f) << "the wave is brightest at a life of 20";
+    }
+    if (k < 20) {
+      EXPECT_NEAR(shrink->Scale, 1.2f - 0.04f * static_cast<float>(k), 1e-3f) << "tick " << k;
+    }
     if (k < 30) {
       ASSERT_TRUE(pulse->Live) << "tick " << k;
       // The turn comes at the first frame past a bound, so a fast rate turns
       // a little sooner; over the first pulse that stays within a frame's step.
-      if (k <= 14) EXPECT_NEAR(pulse->Scale, pulseRule[static_cast<size_t>(k - 1)], 0.1f) << "tick " << k;
+      if (k <= 14) {
+        EXPECT_NEAR(pulse->Scale, pulseRule[static_cast<size_t>(k - 1)], 0.1f) << "tick " << k;
+      }
       EXPECT_GE(pulse->Scale, 0.65f);
       EXPECT_LE(pulse->Scale, 1.8f + 1e-3f);
     }

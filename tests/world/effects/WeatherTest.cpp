@@ -89,7 +89,9 @@ TEST_F(WeatherTest, InWorldTenTheDensityClimbsOneStepPerTickingFrameAndTheRainSl
   EXPECT_GT(Live(0, 80), 60) << "at full density every walked slot rains";
   EXPECT_EQ(Live(80), 0) << "slots from 80 on are not walked";
   for (int i = 0; i < 80; ++i)
-    if (WeatherSlot(i).Live) EXPECT_EQ(WeatherSlot(i).Type, BITMAP_RAIN_01);
+    if (WeatherSlot(i).Live) {
+      EXPECT_EQ(WeatherSlot(i).Type, BITMAP_RAIN_01);
+    }
   // Down again toward an answer's target once the world forces it no more.
   Enter(0);
   Weather().WeatherTarget = 0;

@@ -188,7 +188,9 @@ TEST(HeroAttributeTableTest, RecalculateOverATableOfHeroes) {
     c.setUp(hero, fakes);
     hero.Record().Recalculate();
     EXPECT_EQ(DamageOf(hero.Record()), c.damage);
-    if (c.attackRating >= 0) EXPECT_EQ(hero.Record().attack_rating, c.attackRating);
+    if (c.attackRating >= 0) {
+      EXPECT_EQ(hero.Record().attack_rating, c.attackRating);
+    }
   }
 }
 

@@ -140,13 +140,27 @@ TEST_F(ItemValueConversionTest, ValuesRequirementsAndOptionsOfATableOfItems) {
   for (const ConversionCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ITEM item = Convert(c.type, c.levelByte, c.excellentByte, c.setByte);
-    if (c.damageMin >= 0) EXPECT_EQ(item.DamageMin, c.damageMin);
-    if (c.damageMax >= 0) EXPECT_EQ(item.DamageMax, c.damageMax);
-    if (c.magicPower >= 0) EXPECT_EQ(item.MagicPower, c.magicPower);
-    if (c.defense >= 0) EXPECT_EQ(item.Defense, c.defense);
-    if (c.requireStrength >= 0) EXPECT_EQ(item.RequireStrength, c.requireStrength);
-    if (c.requireEnergy >= 0) EXPECT_EQ(item.RequireEnergy, c.requireEnergy);
-    if (c.requireLevel >= 0) EXPECT_EQ(item.RequireLevel, c.requireLevel);
+    if (c.damageMin >= 0) {
+      EXPECT_EQ(item.DamageMin, c.damageMin);
+    }
+    if (c.damageMax >= 0) {
+      EXPECT_EQ(item.DamageMax, c.damageMax);
+    }
+    if (c.magicPower >= 0) {
+      EXPECT_EQ(item.MagicPower, c.magicPower);
+    }
+    if (c.defense >= 0) {
+      EXPECT_EQ(item.Defense, c.defense);
+    }
+    if (c.requireStrength >= 0) {
+      EXPECT_EQ(item.RequireStrength, c.requireStrength);
+    }
+    if (c.requireEnergy >= 0) {
+      EXPECT_EQ(item.RequireEnergy, c.requireEnergy);
+    }
+    if (c.requireLevel >= 0) {
+      EXPECT_EQ(item.RequireLevel, c.requireLevel);
+    }
     EXPECT_EQ(OptionsOf(item), c.options);
   }
 }

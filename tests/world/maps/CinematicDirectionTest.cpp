@@ -102,7 +102,9 @@ TEST_F(CinematicDirectionTest, ACameraTravelArrivesOnTheFrameAfterItPassesItsTar
   int frames = 0;
   while (direction_.StepCameraMove()) {
     ++frames;
-    if (frames < 11) EXPECT_FALSE(direction_.Values().arrived) << "frame " << frames;
+    if (frames < 11) {
+      EXPECT_FALSE(direction_.Values().arrived) << "frame " << frames;
+    }
     ASSERT_LT(frames, 100);
   }
   EXPECT_EQ(frames, 11);

@@ -98,9 +98,13 @@ TEST_F(CursedTempleMonstersTest, TheRosterIsMadeInAnyWorld) {
     CHARACTER* c = CreateMonster(k.type, 10, 20, key++);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Object.Type, k.model);
-    if (k.scale > 0.0f) EXPECT_FLOAT_EQ(c->Object.Scale, k.scale);
+    if (k.scale > 0.0f) {
+      EXPECT_FLOAT_EQ(c->Object.Scale, k.scale);
+    }
     EXPECT_EQ(std::string(c->Name), k.name);
-    if (k.npcFile) EXPECT_EQ(loads_.npcModels, std::vector<int>{k.model});
+    if (k.npcFile) {
+      EXPECT_EQ(loads_.npcModels, std::vector<int>{k.model});
+    }
     if (k.model >= 900 && k.model <= 902) {
       EXPECT_EQ(loads_.monsterFiles, std::vector<int>{k.model - 777});
       EXPECT_EQ(c->Weapon[0].Type, -1);

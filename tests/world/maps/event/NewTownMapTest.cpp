@@ -93,7 +93,9 @@ TEST_F(NewTownMapTest, TheTownsCreaturesComeWithNamesScalesAndTheirExtras) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Object.Type, c.model);
     EXPECT_FLOAT_EQ(made->Object.Scale, c.scale);
-    if (c.second != 0.0f) EXPECT_FLOAT_EQ(made->Object.AuxScale, c.second);
+    if (c.second != 0.0f) {
+      EXPECT_FLOAT_EQ(made->Object.AuxScale, c.second);
+    }
     EXPECT_EQ(client::platform::WideToUtf8(client::platform::MultiByteToWideString(made->Name, 949)), c.name);
   }
   EXPECT_FLOAT_EQ(assets::GetModel(1260)->GetAction(0)->PlaySpeed, 0.2f);

@@ -78,7 +78,9 @@ TEST_F(RuzoruMonstersTest, EachFamilyGetsItsModelScaleBlendMeshWeaponsAndName) {
     EXPECT_EQ(c->Object.Type, k.model);
     EXPECT_EQ(loads_.files.back(), k.model - 777);
     EXPECT_FLOAT_EQ(c->Object.Scale, k.scale);
-    if (k.blendMesh != -9) EXPECT_EQ(c->Object.BlendMesh, k.blendMesh);
+    if (k.blendMesh != -9) {
+      EXPECT_EQ(c->Object.BlendMesh, k.blendMesh);
+    }
     EXPECT_EQ(c->Weapon[0].Type, k.weapon0);
     EXPECT_EQ(c->Weapon[0].Level, k.level0);
     EXPECT_EQ(c->Weapon[1].Type, k.weapon1);

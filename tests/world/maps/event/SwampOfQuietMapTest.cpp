@@ -75,7 +75,9 @@ TEST_F(SwampOfQuietMapTest, TheMarshMonstersComeWithTheirScalesWeaponsAndCounter
     EXPECT_EQ(made->Object.Type, c.model);
     EXPECT_FLOAT_EQ(made->Object.Scale, c.scale);
     EXPECT_DOUBLE_EQ(made->Object.AuxTimer.current, c.counter ? 100.0 : 0.0);
-    if (c.weaponsCleared) EXPECT_EQ(made->Weapon[0].Type, -1);
+    if (c.weaponsCleared) {
+      EXPECT_EQ(made->Weapon[0].Type, -1);
+    }
     EXPECT_NE(made->Name[0], '\0');
   }
   EXPECT_EQ(loads_.files.front(), 913 - 777);
@@ -144,7 +146,9 @@ TEST_F(SwampOfQuietMapTest, TheNapinStrikesLandAheadOfThemOnceInTheirFrameWindow
         EXPECT_FLOAT_EQ(r.scale, 1.5f) << "a wide crater";
         EXPECT_FLOAT_EQ(r.position[1], o.Position[1] - c.reach) << "ahead of the Napin";
       }
-      if (r.type == 32279 && c.type != 447) EXPECT_FLOAT_EQ(r.scale, 0.1f) << "a small shock wave";
+      if (r.type == 32279 && c.type != 447) {
+        EXPECT_FLOAT_EQ(r.scale, 0.1f) << "a small shock wave";
+      }
       stones += r.type == 354 ? 1 : 0;
       if (r.type == c.bolt) {
         ++bolts;

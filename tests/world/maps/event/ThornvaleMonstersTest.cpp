@@ -109,7 +109,9 @@ TEST_F(ThornvaleMonstersTest, TheRosterIsMadeInAnyWorld) {
     EXPECT_EQ(LinkBone(*c, "GIANT_MAMUD_BIP_SPAIN_3"), giant ? 5 : -1);
     const bool iceGiant = row.model == 924 || row.model == 983;
     EXPECT_EQ(c->Object.AuxTimer.Passes(100), iceGiant);
-    if (row.model >= 928 && row.model <= 930) EXPECT_EQ(c->Object.CastShadow, 0);
+    if (row.model >= 928 && row.model <= 930) {
+      EXPECT_EQ(c->Object.CastShadow, 0);
+    }
   }
   EXPECT_EQ(map_->CreateMonster(463, 1, 1, 300), nullptr);
 }

@@ -284,7 +284,9 @@ TEST_F(SpecialWorldBodiesTest, TheWorlds33ObjectsScrollTheirFirstMesh) {
     EXPECT_EQ(draws[0].streamMesh, 0);
     EXPECT_NEAR(draws[0].u, k.u, 1e-4f);
     EXPECT_FLOAT_EQ(draws[0].v, o_.BlendMeshTexCoordV);
-    if (k.light != 0) EXPECT_FLOAT_EQ(draws[0].color[0], k.light);
+    if (k.light != 0) {
+      EXPECT_FLOAT_EQ(draws[0].color[0], k.light);
+    }
     EXPECT_EQ(model_.Model().StreamMesh, 255);
   }
   GetMapManager().WorldActive = 32;
