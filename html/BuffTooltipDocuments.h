@@ -88,8 +88,8 @@ class BuffTooltipDocuments final : public qx::ui::character::IBuffTooltipPanels 
 
   IRmlPanelCalls& calls_;
   BuffTooltipServices services_;
-  Panel setBonus_{kSetBonusDocument, kSetBonusModel};
-  Panel vip_{kVipBuffTipDocument, kVipBuffTipModel};
+  Panel setBonus_{kSetBonusDocument, kSetBonusModel, false, false, 0, {}};
+  Panel vip_{kVipBuffTipDocument, kVipBuffTipModel, false, false, 0, {}};
 };
 
 void RegisterBuffTooltipDocuments();

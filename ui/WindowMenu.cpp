@@ -37,9 +37,6 @@ constexpr WindowMenuPicture kWindowMenuPictures[] = {
 };
 
 bool AskWindowMenu(const std::function<bool()>& hook) { return hook ? hook() : false; }
-void RunWindowMenu(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 // The hook when one is registered, else the reset panel manager's toggle.
 void RunResetToggle(const std::function<void()>& hook, void (CGMResetManager::*toggle)()) {

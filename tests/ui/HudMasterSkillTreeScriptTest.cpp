@@ -87,9 +87,9 @@ class MasterSkillScriptViewTest : public kittest::KitFixture {
     text::SetGlobalText(3328, "Próximo");
     text::SetGlobalText(3329, "Requisitos");
     // One row per '#' piece, as it stands.
-    SetTextRowCutter([](const char* text, char* rows, int, int maxRows, int rowSize) {
+    SetTextRowCutter([](const char* source, char* rows, int, int maxRows, int rowSize) {
       if (maxRows < 1) return 0;
-      std::snprintf(rows, static_cast<size_t>(rowSize), "%s", text);
+      std::snprintf(rows, static_cast<size_t>(rowSize), "%s", source);
       return 1;
     });
     TooltipLines().Clear();

@@ -105,7 +105,7 @@ TEST_F(MasterSkillFilesTest, AShortOrChangedFileEndsTheRunAndLeavesTheTableEmpty
     SCOPED_TRACE(c.name);
     dialogs_.boxes.clear();
     app_.quitRequests.clear();
-    Bytes bytes = c.tooltip ? test::WriteMasterSkillTooltipFile({{302, 4, "L", "D", "P"}}, test::TestXorMask3(),
+    Bytes bytes = c.tooltip ? test::WriteMasterSkillTooltipFile({{302, 4, "L", "D", "P", "", "", "", ""}}, test::TestXorMask3(),
                                                                 test::kTestMasterSkillTooltipKey)
                             : test::WriteMasterSkillTreeFile(test::SampleMasterNodes(), test::TestXorMask3(),
                                                              test::kTestMasterSkillTreeKey);
@@ -177,10 +177,10 @@ class MasterSkillTreeTest : public msgboxtest::MessageBoxFixture {
     MasterSkillTooltipData().fill({});
     MasterSkillTooltipData()[0].Skill = 301;
     MasterSkillTooltipData()[0].ClassMask = 4;
-    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+    for (const auto& [id, wording] : std::vector<std::pair<int, std::string>>{
              {kNotEnoughPointsText, "Faltam %d"}, {kMaxLevelText, "Máximo"}, {kRequirementsText, "Requisitos"},
              {kNotGrantedText, "Equipamento"}, {kLearnConfirmText1, "Aprender?"}, {kLearnConfirmText2, "Custo %d"}})
-      text::SetGlobalText(id, text);
+      text::SetGlobalText(id, wording);
     hooks_ = GetMasterSkillTreeHooks();
     GetMasterSkillTreeHooks().masterLevel = [] { return MasterLevelReading{1, g_freePoints, 0, 0, 0}; };
     GetMasterSkillTreeHooks().grantedByEquipment = [](int skill) { return skill != g_refusedSkill; };
@@ -203,9 +203,9 @@ class MasterSkillTreeTest : public msgboxtest::MessageBoxFixture {
   std::string BoxText() {
     auto* box = dynamic_cast<CNewUICommonMessageBox*>(Manager().GetTopBox());
     if (box == nullptr) return "";
-    std::string text;
-    for (const MsgBoxTextLine& line : box->Lines()) text += line.text;
-    return text;
+    std::string joined;
+    for (const MsgBoxTextLine& line : box->Lines()) joined += line.text;
+    return joined;
   }
   // The number of open boxes; closes them all.
   size_t OpenBoxes() {
