@@ -9,6 +9,7 @@
 #include "world/character/CharacterDrawServices.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectPool.h"
+#include "world/fx/SpritePool.h"
 
 namespace qx::scenes {
 
@@ -69,6 +70,16 @@ void ClientLightBurstServices::AddTerrainLight(float x, float y, const float col
 ClientLightBurstServices& GetClientLightBurstServices() {
   static ClientLightBurstServices services;
   return services;
+}
+
+bool ClientLightBurstServices::SpawnSprite(int type, const float position[3], float scale, const float colour[3],
+                                           float angle) {
+  const int slot = world::fx::SpawnSprite(type, position, scale, colour, nullptr, angle, 0);
+  if (slot != 0) return true;
+  // The pool answers 0 both for its first slot and when it is full.
+  const world::fx::SpriteRecord& first = world::fx::Sprite(0);
+  return first.Live && first.Type == type && first.Scale == scale && first.Position[0] == position[0] &&
+         first.Position[1] == position[1] && first.Position[2] == position[2];
 }
 
 }  // namespace qx::scenes

@@ -2,7 +2,7 @@
 // post-processing settings in the main scene, the hero, the client clock,
 // the frame light of the terrain and the client option that hides other
 // players' skills, the effects of the effect pool and of the skill-effect
-// manager. The sprites stay out of reach: no spark is spawned.
+// manager; the sparks go to the world's sprite pool.
 #pragma once
 
 #include "scenes/EffectLightBursts.h"
@@ -18,7 +18,7 @@ class ClientLightBurstServices final : public ILightBurstServices {
   bool HideOtherPlayersSkills() override;
   uint32_t TickCount() override;
   void AddTerrainLight(float x, float y, const float colour[3], int radius) override;
-  bool SpawnSprite(int, const float*, float, const float*, float) override { return false; }
+  bool SpawnSprite(int type, const float position[3], float scale, const float colour[3], float angle) override;
 };
 
 ClientLightBurstServices& GetClientLightBurstServices();

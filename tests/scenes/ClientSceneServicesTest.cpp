@@ -21,6 +21,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/support/CameraFileWriter.h"
+#include "world/fx/SpritePool.h"
 #include "world/CameraPresets.h"
 #include "world/CameraShake.h"
 #include "world/CameraTour.h"
@@ -432,6 +433,37 @@ TEST_P(ClientLightBurstTest, ABurstLightsTheTerrainFrameLightAndTheSceneLights) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClientLightBurstTest, ::testing::ValuesIn(kBurstCases), test::CaseName{});
+
+TEST_F(ClientSceneWorld, ABurstNearTheHeroRaisesItsSparksAsSpritesOfTheWorldsPool) {
+  const gfx::PostProcessConfig saved = gfx::GetPostProcessConfig();
+  test::FakeClockService clock;
+  ResetLightBursts();
+  world::fx::ClearSprites();
+  SetLightBurstServices(&GetClientLightBurstServices());
+  PlaceHero(12850.0f, 12050.0f, 170.0f);
+  const float at[3] = {12950.0f, 12050.0f, 170.0f};
+  const float light[3] = {1.0f, 0.5f, 0.25f};
+  clock.tickCount = 50000;
+  ASSERT_TRUE(TrackLightBurst(7, true, 400, true, at, light, 1.3f, clock.tickCount - 100, 3));
+  CurrentSceneId = kSceneMainGame;
+  world::GetMapManager().WorldActive = 1;
+  gfx::GetPostProcessConfig().enabled = true;
+  gfx::GetPostProcessConfig().environmentQuality = 3;
+
+  UpdateEffectLightBursts();
+  int live = 0;
+  for (int i = 0; i < world::fx::kMaxSprites; ++i) {
+    const world::fx::SpriteRecord& sprite = world::fx::Sprite(i);
+    if (sprite.Live && sprite.Type == kBurstSparkSprite) ++live;
+  }
+  EXPECT_GT(LightBurstSparksLastFrame(), 0);
+  EXPECT_EQ(live, LightBurstSparksLastFrame()) << "each counted spark is a sprite";
+
+  SetLightBurstServices(nullptr);
+  ResetLightBursts();
+  world::fx::ClearSprites();
+  gfx::GetPostProcessConfig() = saved;
+}
 
 }  // namespace client_scene_services_test
 }  // namespace qx::scenes
