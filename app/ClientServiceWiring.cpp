@@ -102,7 +102,6 @@
 #include "world/TerrainClassicRender.h"
 #include "world/fx/GroundPointers.h"
 #include "world/fx/ParticlePool.h"
-#include "world/fx/PoolEffectSpawner.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "ui/inventory/InventoryActionHooks.h"
@@ -214,9 +213,8 @@ void WireClientServices() {
   qx::ui::GetClassicListHooks().selectGemBundleForUnmix = [](int position, int level) {
     qx::ui::SelectUnmixBundle(position, level);
   };
-  // Sprites go to their pool.
-  qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
-  // Effects go to the effect pool; the rest passes on to the pool spawner above.
+  // Effects go to the effect pool; sprites, particles and joints pass on to
+  // the pools' own spawner.
   qx::world::SetEffectSpawner(&qx::world::effects::GetEffectRuntimeSpawner());
   // The weapon swings and effect objects leave their trails in the effects system's blur pools.
   qx::world::SetBlurPool(&qx::world::effects::GetBlurTrailPools());

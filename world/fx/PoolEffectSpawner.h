@@ -10,6 +10,8 @@ namespace qx::world::fx {
 
 class PoolEffectSpawner final : public IEffectSpawner {
  public:
+  // Effects are the effect runtime's: its spawner (the registered one) takes
+  // them and hands the rest to this one, so none arrives here.
   void SpawnEffectPaced(int, const float[3], const float[3], const float[3], int, OBJECT*) override {}
   void SpawnJointPaced(int type, const float start[3], const float target[3], const float angle[3], int subType,
                        OBJECT* owner, float scale) override;
