@@ -7,6 +7,7 @@
 #include "world/CharacterPool.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/character/SummonSystem.h"
+#include "world/effects/EffectSharedSteps.h"
 #include "world/items/MonkSystem.h"
 
 namespace qx::game {
@@ -49,5 +50,18 @@ void MoveCombatService::CreateMonkSkillEffect(world::OBJECT& object, int skill) 
 int MoveCombatService::MonkCastCounter() { return world::GetMonkSystem().GetChargeCount(); }
 
 void MoveCombatService::RaiseMonkCastCounter() { world::GetMonkSystem().TryUseCharge(); }
+
+bool MoveCombatService::RandomBonePoint(world::CHARACTER& character, float* out) {
+  if (out == nullptr) return false;
+  // The shared step picks the bone of an effect's owner: a probe owned by
+  // the character's object.
+  world::OBJECT probe;
+  probe.Owner = &character.Object;
+  const float onTheBone[3] = {0.0f, 0.0f, 0.0f};
+  float point[3];
+  if (!world::effects::RandomOwnerBonePoint(probe, onTheBone, point)) return false;
+  for (int i = 0; i < 3; ++i) out[i] = point[i];
+  return true;
+}
 
 }  // namespace qx::game

@@ -25,6 +25,9 @@ class MoveCombatService final : public network::IMoveCombatServices {
   // The Monk system's charges.
   int MonkCastCounter() override;
   void RaiseMonkCastCounter() override;
+  // A point on a random bone of the character's posed model; out keeps its
+  // value when the model has no bones or matrices, or the bone is a dummy.
+  bool RandomBonePoint(world::CHARACTER& character, float* out) override;
 };
 
 }  // namespace qx::game
