@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/ConfigCache.h"
+#include "platform/ProcessorCount.h"
 
 namespace qx::client::graphics {
 
@@ -80,7 +81,7 @@ void ThreadLaneJob::Wait() {
 
 ThreadLanePool::ThreadLanePool() {
   const int configured = clientconfig::ReadConfigIntCached("FPS", "ThreadLanes", 0);
-  StartWorkers(ChooseThreadLaneCount(std::thread::hardware_concurrency(), configured));
+  StartWorkers(ChooseThreadLaneCount(platform::UsableProcessorCount(), configured));
 }
 
 ThreadLanePool::ThreadLanePool(unsigned lanes) { StartWorkers(std::clamp(lanes, 1u, kMaxThreadLanes)); }

@@ -72,7 +72,8 @@ class ThreadLaneJob {
 
 class ThreadLanePool {
  public:
-  // Lanes from the hardware thread count and the [FPS] ThreadLanes key.
+  // Lanes from the processors the process may run on and the [FPS]
+  // ThreadLanes key.
   ThreadLanePool();
   // A fixed lane count, clamped to 1..16.
   explicit ThreadLanePool(unsigned lanes);

@@ -1,6 +1,7 @@
 #include "graphics/ThreadLanePool.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <cfenv>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/ConfigCache.h"
+#include "platform/ProcessorCount.h"
 #include "platform/Random.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -81,13 +83,36 @@ TEST(ThreadLanePool, ConfigKeyThreadLanesOneStartsNoWorkers) {
 }
 
 TEST(ThreadLanePool, ConfigKeyLowersTheLaneCount) {
-  if (std::thread::hardware_concurrency() <= 2) GTEST_SKIP() << "needs more than 2 hardware threads";
+  if (qx::client::platform::UsableProcessorCount() <= 2) GTEST_SKIP() << "needs more than 2 processors";
   qx::test::TempGameFolder folder;
   folder.WriteText("Data/Custom/config.ini", qx::test::IniWriter().Section("FPS").Key("ThreadLanes", 2).Text());
   clientconfig::ClearConfigIntCache();
   ThreadLanePool pool;
   clientconfig::ClearConfigIntCache();
   EXPECT_EQ(pool.LaneCount(), 2u);
+}
+
+// A process held to fewer processors than the machine has (a container, a
+// taskset) gets lanes for those, not for the machine.
+TEST(ThreadLanePool, LanesFollowTheProcessorsTheProcessMayRunOn) {
+  cpu_set_t saved;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(saved), &saved), 0);
+  int first = 0;
+  while (first < CPU_SETSIZE && !CPU_ISSET(first, &saved)) ++first;
+  ASSERT_LT(first, CPU_SETSIZE);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+  qx::test::TempGameFolder folder;
+  clientconfig::ClearConfigIntCache();
+  const unsigned usable = qx::client::platform::UsableProcessorCount();
+  const unsigned lanes = ThreadLanePool().LaneCount();
+  sched_setaffinity(0, sizeof(saved), &saved);
+  clientconfig::ClearConfigIntCache();
+  EXPECT_EQ(usable, 1u);
+  EXPECT_EQ(lanes, 1u);
+  EXPECT_EQ(qx::client::platform::UsableProcessorCount(), static_cast<unsigned>(CPU_COUNT(&saved)));
 }
 
 // ---------------------------------------------------------------------------

@@ -15,8 +15,9 @@ namespace qx::world {
 
 // Poses every listed character with a loaded, animated model and a bone
 // buffer of its own, as the drawing will ask (its current action and frame,
-// blended from the prior action, heading and head turn); the poses are
-// computed on the lanes of pool, everything else on the calling thread.
+// blended from the prior action, heading and head turn). Each character's
+// step is its own, so the whole of it runs on the lanes of pool; a character
+// listed twice would be posed twice at once, so each is listed once.
 void PoseCharacters(const std::vector<CHARACTER*>& list, client::graphics::ThreadLanePool& pool);
 // Drops the stored poses of the list, so no later drawing takes them.
 void ForgetCharacterPoses(const std::vector<CHARACTER*>& list);
