@@ -1,5 +1,6 @@
 #include "world/character/WorldCharacterServices.h"
 
+#include "assets/CharacterAttribute.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectBlocks.h"
@@ -76,6 +77,14 @@ void WorldCharacterFrameServices::SpawnSparkBurst(const float* point, int kind, 
 void WorldCharacterFrameServices::UpdateObjectFade(OBJECT& object) { StepObjectFade(&object); }
 
 void WorldCharacterFrameServices::UpdateDarkSpirit(CHARACTER& character) { world::UpdateDarkSpirit(character); }
+
+void WorldCharacterFrameServices::StepHeroCountdowns() {
+  if (assets::CharacterAttr != nullptr) assets::CharacterAttr->StepAbilityCountdowns();
+}
+
+unsigned WorldCharacterDrawServices::HeroStateFlags() {
+  return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ability : 0u;
+}
 
 void WorldCharacterFrameServices::SendStandingCell(int x, int y) {
   if (g_standingCellSender != nullptr) g_standingCellSender(x, y);

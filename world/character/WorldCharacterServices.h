@@ -32,6 +32,8 @@ class WorldCharacterFrameServices : public ICharacterFrameServices {
   void SendStandingCell(int x, int y) override;
   // The character's dark spirit, once a frame.
   void UpdateDarkSpirit(CHARACTER& character) override;
+  // The hero record's ability countdowns.
+  void StepHeroCountdowns() override;
 };
 
 // Where the hero's standing cell leaves for the game server: the request
@@ -53,6 +55,8 @@ class WorldCharacterDrawServices : public ICharacterDrawServices {
   // The terrain's pulsing ring pair.
   void RenderGroundRing(int texture, int mode, float x, float y, float sizeX, float sizeY,
                         const float colour[3]) override;
+  // The hero record's ability flags (0 before the record exists).
+  unsigned HeroStateFlags() override;
 };
 
 class WorldCharacterAttachmentServices : public ICharacterAttachmentServices {
