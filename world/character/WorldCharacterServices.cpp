@@ -12,6 +12,7 @@
 #include "world/character/LinkedItems.h"
 #include "world/mesh/PhysicsManager.h"
 #include "world/pets/DarkSpirit.h"
+#include "world/session/GuildMarkTexture.h"
 
 namespace qx::world {
 
@@ -80,6 +81,14 @@ void WorldCharacterFrameServices::UpdateDarkSpirit(CHARACTER& character) { world
 
 void WorldCharacterFrameServices::StepHeroCountdowns() {
   if (assets::CharacterAttr != nullptr) assets::CharacterAttr->StepAbilityCountdowns();
+}
+
+bool WorldCharacterAttachmentServices::IsGuildMarkRegistered(int guildIndex) {
+  return world::IsGuildMarkRegistered(guildIndex);
+}
+
+void WorldCharacterAttachmentServices::BuildGuildMarkTexture(int guildIndex, int flag) {
+  world::BuildGuildMarkTexture(guildIndex, flag != 0);
 }
 
 unsigned WorldCharacterDrawServices::HeroStateFlags() {
