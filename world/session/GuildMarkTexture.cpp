@@ -16,6 +16,9 @@ constexpr uint8_t kMarkPalette[16][3] = {
     {0, 0, 255},   {128, 0, 255}, {255, 0, 255},   {255, 0, 128}};
 constexpr uint8_t kHalfAlpha = 128;
 
+// The GL texture last given the mark's size and RGBA format.
+uint32_t g_respecifiedTexture = 0;
+
 }  // namespace
 
 void GuildMarkColour(int index, bool halfBlackBlank, uint8_t rgba[4]) {
@@ -47,13 +50,20 @@ void BuildGuildMarkTexture(int guildIndex, bool halfBlackBlank) {
   if (width <= 0 || height <= 0) return;
   entry->RetainedPixels =
       GuildMarkPixels(GuildCacheTable()[static_cast<size_t>(guildIndex)].mark, halfBlackBlank, width, height);
+  // The texture takes the mark's size and RGBA once; later marks only replace its texels.
+  const bool respecify = entry->Components != 4 || entry->GlTexture != g_respecifiedTexture;
   entry->Components = 4;
   if (entry->GlTexture == 0) return;
   namespace g = client::graphics;
   // What was batched with the previous mark draws before the texture changes.
   g::CompatFlush();
   gl::BindTexture(GL_TEXTURE_2D, entry->GlTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, entry->RetainedPixels.data());
+  if (respecify) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, entry->RetainedPixels.data());
+    g_respecifiedTexture = entry->GlTexture;
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, entry->RetainedPixels.data());
+  }
   g::GetGLStateCache().lastBoundTexture = g::kTextureRebindMarker;
 }
 
