@@ -75,6 +75,18 @@ void CharacterAttribute::CopyShownCurseDamage() {
 
 void CharacterAttribute::CopyDefense() { defense = static_cast<uint32_t>(defense_total); }
 
+void CharacterAttribute::StepAbilityCountdowns() {
+  static constexpr uint8_t kFlags[3] = {0x01, 0x02, 0x08};
+  for (int i = 0; i < 3; ++i) {
+    if (ability_times[i] != 0) --ability_times[i];
+    if (ability_times[i] == 0) ability = static_cast<uint8_t>(ability & ~kFlags[i]);
+  }
+  if (ability_times[1] != 0) return;
+  CalculateDamage();
+  CopyShownMagicDamage();
+  CopyShownCurseDamage();
+}
+
 void CharacterAttribute::Init() {
   reset = 0;
   max_character_level = 400;

@@ -148,6 +148,10 @@ struct CharacterAttribute {
   void CopyShownCurseDamage();
   // defense takes defense_total.
   void CopyDefense();
+  // Once a frame for the hero: each running ability countdown drops by one and
+  // one at 0 clears its flag bit (0x01, 0x02, 0x08); while the second is 0 the
+  // damage values are derived again and the shown magic and curse pairs restored.
+  void StepAbilityCountdowns();
   // Puts the record into its start state and publishes its text variables.
   void Init();
   // Sets the money and its clamped copy (the "Gold" text variable).

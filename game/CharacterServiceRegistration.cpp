@@ -14,6 +14,7 @@
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/HeadChat.h"
 #include "world/character/CharacterTypeEffectServices.h"
+#include "world/character/FleeWalk.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/MonkSystem.h"
@@ -40,6 +41,8 @@ class WindowHeroControlServices final : public IHeroControlServices {
     return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
   }
   bool IsHeroLocked() override { return world::GetDirection().IsHeroLocked(); }
+  // The flee walk the server ordered has the hero.
+  bool IsUnstickActive() override { return world::IsFleeWalkActive(); }
   void SendMacroText(int slot) override { SendMacroSlot(slot); }
   bool StepMiniMapWalk() override {
     ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap();

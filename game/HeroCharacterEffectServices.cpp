@@ -1,6 +1,7 @@
 #include "game/HeroCharacterEffectServices.h"
 
 #include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
 #include "game/SkillManager.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
@@ -23,6 +24,12 @@ int HeroCharacterEffectServices::FindHeroSkillIndex(int skill) {
 }
 
 float HeroCharacterEffectServices::SkillDistance(int skill) { return CSkillManager::GetSkillDistance(skill, nullptr); }
+
+int HeroCharacterEffectServices::SkillTableKind(int skill) {
+  const std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
+  if (skill < 0 || static_cast<size_t>(skill) >= table.size()) return 0;
+  return table[static_cast<size_t>(skill)].Kind();
+}
 
 bool HeroCharacterEffectServices::IsLeftControlHeld() {
   const int key = static_cast<int>(client::platform::VK_LCONTROL);

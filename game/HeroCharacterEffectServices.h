@@ -14,6 +14,8 @@ class HeroCharacterEffectServices : public world::ICharacterEffectServices {
   int FindHeroSkillIndex(int skill) override;
   // The skill table's range of the skill (0 for a skill outside the table).
   float SkillDistance(int skill) override;
+  // The use-type byte of the skill's record (0 outside the table).
+  int SkillTableKind(int skill) override;
   // The left Ctrl key is pressed or held this frame.
   bool IsLeftControlHeld() override;
   // The skill of the last arrow or area-skill request.

@@ -33,6 +33,8 @@ void RegisterMasterSkillTree() {
     return ui::hud::MasterLevelReading{m.level, m.points, m.experience, m.baseExperience, m.nextExperience};
   };
   hooks.grantedByEquipment = IsSkillGrantedByEquipment;
+  // The skill bar greys a weapon skill out by the same rule.
+  ui::hud::GetHudNeighbourHooks().grantedByEquipment = IsSkillGrantedByEquipment;
   static TreeSkillValues values;
   world::SetMasterSkillValues(&values);
   SetMasterSkillLevelSource([](int skill) { return static_cast<int>(ui::hud::GetMasterSkillTree().GetSkillLevel(skill)); });

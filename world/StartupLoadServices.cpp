@@ -1,11 +1,13 @@
 #include "world/StartupLoadServices.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "world/CharacterPool.h"
+#include "world/PhysicsCloth.h"
 #include "world/MonsterModelTables.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/GridPathFinder.h"
@@ -24,6 +26,14 @@ namespace qx::world {
 namespace {
 
 constexpr int kChristmasMagicBoxModel = 8523;  // potion 51
+
+constexpr int kRobeClothBone = 17;
+constexpr int kRobeClothColumns = 5;
+constexpr int kRobeClothRows = 8;
+constexpr float kRobeClothWidth = 45.0f;
+constexpr float kRobeClothHeight = 85.0f;
+constexpr int kRobeClothTexture = 32228;
+constexpr uint32_t kRobeClothFlags = 5122;
 
 IStartupLoadServices*& StartupLoadServicesSlot() {
   static IStartupLoadServices* services = nullptr;
@@ -84,6 +94,14 @@ void IStartupLoadServices::LoadUmbrellaMonsterSounds() {
 void IStartupLoadServices::SetHeroAttackSpeed() {
   // Before a character exists the file's speeds stand; the hero's creation sets them again.
   if (Hero != nullptr) SetCharacterAttackSpeed(*Hero);
+}
+
+void IStartupLoadServices::CreateClothFromModelMesh(int model, int mesh) {
+  // Only the layout lasts: the cloth itself goes with this scope.
+  CPhysicsClothMesh cloth;
+  cloth.CreateGridOnMesh(Hero != nullptr ? &Hero->Object : nullptr, mesh, kRobeClothBone, 0.0f, 0.0f, 0.0f,
+                         kRobeClothColumns, kRobeClothRows, kRobeClothWidth, kRobeClothHeight, kRobeClothTexture,
+                         kRobeClothTexture, kRobeClothFlags, model);
 }
 
 void IStartupLoadServices::LoadRingModels() { GetChangeRingManager().LoadRingModels(); }

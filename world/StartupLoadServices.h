@@ -47,11 +47,9 @@ class IStartupLoadServices {
   // The monk system's class weapon models and their textures.
   virtual void LoadMonkModels();
   virtual void LoadMonkModelTextures();
-  // Lays a cloth grid over one mesh of a model (texture coordinates and triangles).
-  virtual void CreateClothFromModelMesh(int model, int mesh) {
-    (void)model;
-    (void)mesh;
-  }
+  // Lays the robe's cloth grid (5 x 8 on bone 17 of the hero's object) over
+  // one mesh of a model: its triangles and texture coordinates follow the grid.
+  virtual void CreateClothFromModelMesh(int model, int mesh);
   // Rewrites the attack and skill speeds of the body model for the hero.
   virtual void SetHeroAttackSpeed();
   // The server list file.

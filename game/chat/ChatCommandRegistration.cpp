@@ -11,6 +11,7 @@
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
+#include "world/items/ChangeRingManager.h"
 
 namespace qx::game {
 
@@ -25,6 +26,10 @@ class ChatCommandServiceSet final : public IChatCommandServices {
   }
   bool OpenItemByName(const std::string& line) override {
     return ui::OpenItemExplanationByName(line) || ui::OpenSetExplanationByName(line);
+  }
+  // The rings of both lists, the panda and skeleton rings among them.
+  bool HasTransformRing(int ring1, int ring2) override {
+    return world::CChangeRingManager::IsRingPairInL2(ring1, ring2);
   }
 };
 

@@ -201,5 +201,54 @@ TEST(CharacterAttributeRangeTest, DisplayRanges) {
   EXPECT_EQ(max, 8);
 }
 
+// Counts the damage derivations the countdown step asks for.
+class CountingHeroRules final : public IHeroAttributeRules {
+ public:
+  void Recalculate(CharacterAttribute&) override {}
+  void CalculateDamage(CharacterAttribute&) override { ++damageRuns; }
+  void CalculateBlocking(CharacterAttribute&) override {}
+  void ApplyBuffStatBonuses(CharacterAttribute&) override {}
+  int damageRuns = 0;
+};
+
+TEST(CharacterAttributeCountdownTest, EachCountdownClearsItsOwnFlagWhenItRunsOut) {
+  auto h = std::make_unique<CharacterAttribute>();
+  CountingHeroRules rules;
+  IHeroAttributeRules* const previous = GetHeroAttributeRules();
+  SetHeroAttributeRules(&rules);
+  h->class_code = 5;
+  h->ability = 0x01 | 0x02 | 0x08;
+  h->ability_times[0] = 1;
+  h->ability_times[1] = 3;
+  h->ability_times[2] = 2;
+  h->magic_damage_base_min = 40;
+  h->curse_damage_base_max = 90;
+
+  h->StepAbilityCountdowns();
+  EXPECT_EQ(h->ability, 0x02 | 0x08) << "the first ran out this frame";
+  EXPECT_EQ(h->ability_times[1], 2);
+  EXPECT_EQ(rules.damageRuns, 0) << "the damage countdown still runs";
+  EXPECT_EQ(h->magic_damage_min, 0u);
+
+  h->StepAbilityCountdowns();
+  EXPECT_EQ(h->ability, 0x02);
+  h->StepAbilityCountdowns();
+  EXPECT_EQ(h->ability, 0x00);
+  EXPECT_EQ(h->ability_times[1], 0);
+  EXPECT_EQ(rules.damageRuns, 1) << "the damage values are derived again once the bonus has ended";
+  EXPECT_EQ(h->magic_damage_min, 40u);
+  EXPECT_EQ(h->curse_damage_max, 90u) << "base class 5 shows the curse pair";
+
+  h->StepAbilityCountdowns();
+  EXPECT_EQ(h->ability_times[0], 0) << "a stopped countdown stays at 0";
+  EXPECT_EQ(rules.damageRuns, 2) << "and the derivation runs on every frame while it is 0";
+
+  h->ability = 0x02;
+  h->ability_times[1] = 5;
+  h->StepAbilityCountdowns();
+  EXPECT_EQ(h->ability, 0x02) << "a flag set with its countdown stays while it runs";
+  SetHeroAttributeRules(previous);
+}
+
 }  // namespace character_attribute_test
 }  // namespace qx::assets

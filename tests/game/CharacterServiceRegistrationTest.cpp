@@ -26,6 +26,7 @@
 #include "world/character/CharacterPass.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/CharacterUpdate.h"
+#include "world/character/FleeWalk.h"
 #include "world/character/GridPathFinder.h"
 #include "world/character/MonsterCreation.h"
 #include "world/effects/ArrowVolleys.h"
@@ -82,6 +83,19 @@ TEST(CharacterServiceRegistrationTest, TheHeroIsLockedWhileTheCinematicDirection
   maps.WorldActive = savedWorld;
 }
 
+// The hero control lets go of the mouse while the flee walk the server
+// ordered has the hero, and takes it again once the walk is stopped.
+TEST(CharacterServiceRegistrationTest, TheUnstickStepRunsWhileTheFleeWalkHasTheHero) {
+  RegisterCharacterServices();
+  world::StopFleeWalk();
+  EXPECT_FALSE(HeroControlServices().IsUnstickActive());
+  const uint8_t order[8] = {0xC1, 8, 0xF3, 0xDB, 120, 130, 0xE8, 0x03};  // 1000 ms away from (120, 130)
+  world::StartFleeWalk(order, sizeof order);
+  EXPECT_TRUE(HeroControlServices().IsUnstickActive());
+  world::StopFleeWalk();
+  EXPECT_FALSE(HeroControlServices().IsUnstickActive());
+}
+
 TEST(CharacterServiceRegistrationTest, SkillSlotsComeFromTheHerosSkillList) {
   HeroCharacterEffectServices services;
   assets::CharacterAttribute* saved = assets::CharacterAttr;
@@ -108,6 +122,22 @@ TEST(CharacterServiceRegistrationTest, ASkillsReachComesFromTheSkillTable) {
   HeroCharacterEffectServices services;
   EXPECT_FLOAT_EQ(services.SkillDistance(20), 6.0f);
   EXPECT_FLOAT_EQ(services.SkillDistance(400), 0.0f) << "outside the table";
+  table = saved;
+}
+
+// Skill 55's keyed effect takes sub-type 1 for a skill of kind 3: the kind
+// is the record's use-type byte.
+TEST(CharacterServiceRegistrationTest, ASkillsKindIsItsRecordsUseTypeByte) {
+  std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
+  const std::vector<assets::SKILL_ATTRIBUTE> saved = table;
+  table.assign(60, assets::SKILL_ATTRIBUTE{});
+  table[55].Bytes[74] = 3;
+  table[56].Bytes[55] = 3;  // another field
+  HeroCharacterEffectServices services;
+  EXPECT_EQ(services.SkillTableKind(55), 3);
+  EXPECT_EQ(services.SkillTableKind(56), 0);
+  EXPECT_EQ(services.SkillTableKind(-1), 0) << "outside the table";
+  EXPECT_EQ(services.SkillTableKind(60), 0);
   table = saved;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -28,6 +29,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/kit/WindowFrame.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::ui::hud {
 namespace skill_icon_test {
@@ -112,6 +114,42 @@ TEST_F(SkillIconTest, AnUnusableSkillDrawsFromTheDimmedSheet) {
     ASSERT_EQ(bitmaps.size(), 1u) << c.what;
     EXPECT_EQ(bitmaps[0].texture, c.texture) << c.what;
   }
+}
+
+// The game systems' rules of the skill bar: the fixed energy of skills 30..36
+// and 60, the Monk weapon skills and the bow skill 235's ammunition.
+TEST_F(SkillIconTest, TheGameSystemsSkillRulesDecideUsability) {
+  constexpr int kBow = 1, kArrows = 2, kBolts = 3;
+  world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+  items.Clear();
+  items.GetItemAttribute(kBow).Kind = 8;
+  items.GetItemAttribute(kArrows).Kind = 10;
+  items.GetItemAttribute(kBolts).Kind = 11;
+  struct Case {
+    const char* what;
+    int id;
+    std::function<void()> setUp;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"skill 31 at 59 energy", 31, [this] { attr.energy = 59; }, false},
+      {"skill 31 at 60 energy", 31, [this] { attr.energy = 60; }, true},
+      {"skill 60 at 14 energy", 60, [this] { attr.energy = 14; }, false},
+      {"skill 262 without a Monk weapon", 262, [] {}, false},
+      {"skill 263 needs no Monk weapon", 263, [] {}, true},
+      {"skill 235 with a bow alone", 235, [this] { attr.equipment[0].Type = kBow; }, false},
+      {"skill 235 with a bow and bolts", 235,
+       [this] { attr.equipment[0].Type = kBow, attr.equipment[1].Type = kBolts; }, false},
+      {"skill 235 with a bow and arrows", 235,
+       [this] { attr.equipment[0].Type = kBow, attr.equipment[1].Type = kArrows; }, true},
+  };
+  for (const Case& c : cases) {
+    attr.energy = 1000;
+    attr.equipment[0].Type = attr.equipment[1].Type = -1;
+    c.setUp();
+    EXPECT_EQ(list.IsSkillUsable(c.id), c.usable) << c.what;
+  }
+  items.Clear();
 }
 
 TEST_F(SkillIconTest, OnlyLooksOneAndTwoTintTheIconByUsability) {

@@ -27,8 +27,10 @@
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
+#include "ui/HelpWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
+#include "ui/tooltip/PetItemTooltip.h"
 #include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -37,6 +39,7 @@
 #include "world/items/ItemSystemServices.h"
 #include "world/items/RecordTableReader.h"
 #include "world/items/SetItemOptions.h"
+#include "world/pets/PetStatus.h"
 
 namespace qx::ui {
 namespace item_tooltip_test {
@@ -207,6 +210,52 @@ TEST_F(ItemTooltipTest, TheNameLineTakesItsColourFromTheItemsKind) {
     EXPECT_EQ(Dump(1)[0], c.name) << c.why;
     EXPECT_EQ(tooltip_.BuildItemDisplayName(c.item), c.name.text) << c.why;
   }
+}
+
+std::vector<std::vector<TooltipLine>> g_drawnTooltips;
+void CaptureTooltip(int, int, const std::vector<TooltipLine>& lines, int) { g_drawnTooltips.push_back(lines); }
+
+std::vector<std::string> Texts(const std::vector<TooltipLine>& lines) {
+  std::vector<std::string> out;
+  for (const TooltipLine& l : lines) out.push_back(l.text);
+  return out;
+}
+
+// The dark horse and the dark spirit show the pet tooltip of their status in
+// place of the item tooltip; nothing until their status has come.
+TEST_F(ItemTooltipTest, TheTwoCompanionItemsShowThePetTooltipInstead) {
+  WriteTables({{kSword, "Espada Curta", 0, 1, 0, 1, -1, {}},
+               {world::kDarkHorseItemType, "Cavalo", 1, 1, 0, 1, -1, {}},
+               {world::kDarkSpiritItemType, "Corvo", 1, 1, 0, 1, -1, {}}},
+              {{kDamage, "Dano: %d ~ %d", 0}}, {{14, "Montaria Alada", 1, 1, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::SetGlobalText(61, "Nome %s");
+  g_drawnTooltips.clear();
+  SetTooltipTextRenderer(CaptureTooltip);
+  world::ResetViewedPetStatus();
+  for (int type : {world::kDarkHorseItemType, world::kDarkSpiritItemType}) {
+    SCOPED_TRACE(type);
+    const assets::ITEM pet = Item(type);
+    world::ResetViewedPetStatus();
+    EXPECT_EQ(tooltip_.RenderItemTooltip(10, 300, &pet, false, 0, false), 0);
+    EXPECT_TRUE(tooltip_.BuiltPetItem());
+    EXPECT_TRUE(g_drawnTooltips.empty()) << "no status yet";
+
+    world::PetStatus& viewed = world::ViewedPetStatus();
+    viewed.PetKind = type == world::kDarkHorseItemType ? 1 : 0;
+    viewed.Level = 4;
+    viewed.Life = 200;
+    tooltip_.RenderItemTooltip(10, 300, &pet, false, 0, false);
+    ASSERT_EQ(g_drawnTooltips.size(), 1u);
+    assets::ITEM expected = pet;
+    EXPECT_EQ(Texts(g_drawnTooltips[0]), Texts(PetItemTooltipLines(expected, 0)));
+    g_drawnTooltips.clear();
+  }
+  const assets::ITEM sword = Item(kSword);
+  EXPECT_GT(tooltip_.BuildItemTooltip(&sword, false, 0), 0);
+  EXPECT_FALSE(tooltip_.BuiltPetItem()) << "the next build forgets the pet";
+  SetTooltipTextRenderer(nullptr);
+  world::ResetViewedPetStatus();
 }
 
 TEST_F(ItemTooltipTest, LevelEntriesChooseTheNameOrHideTheTooltip) {

@@ -267,6 +267,27 @@ TEST_F(StartupAssetLoadsTest, PlayerBodyIsTunedAndItsPartsOpenedByTheClassRules)
   EXPECT_EQ(TextureFile(312), "Data\\Skill\\gm.jpg");
 }
 
+// The robe pants' third mesh takes the 5 x 8 cloth grid's layout at start-up:
+// the file's 8 x 5 grid gives way to the cloth's rows and coordinates.
+TEST_F(StartupAssetLoadsTest, TheRobePantsThirdMeshTakesTheClothGridLayout) {
+  Write("Data/Player/Player.bmd", qx::test::PlayerBodyModelBytes());
+  qx::test::ModelSpec pants = qx::test::SampleModelSpec(2, 24, 1, 2);
+  pants.meshes.push_back(qx::test::GridMeshModelSpec(8, 5, 17, 17, 24).meshes[0]);
+  Write("Data/Player/t_PantMale19.bmd", qx::test::WritePlainModelFile(pants));
+  LoadPlayerModels();
+  ASSERT_EQ(Model(5930).Meshs.size(), 3u);
+  const assets::ModelMesh& mesh = Model(5930).Meshs[2];
+  // Triangle 1 covers the first cell with the corners (1,0), (1,1), (0,1) of five columns.
+  EXPECT_EQ(mesh.Triangles[1].VertexIndex[0], 1);
+  EXPECT_EQ(mesh.Triangles[1].VertexIndex[1], 6);
+  EXPECT_EQ(mesh.Triangles[1].VertexIndex[2], 5);
+  EXPECT_EQ(mesh.Triangles[1].TexCoordIndex[1], 6);
+  EXPECT_FLOAT_EQ(mesh.TexCoords[6].U, 0.25f);
+  EXPECT_FLOAT_EQ(mesh.TexCoords[6].V, 1.0f / 7.0f);
+  EXPECT_EQ(Model(5930).Meshs[0].Triangles[0].VertexIndex, pants.meshes[0].triangles[0].vertex)
+      << "the other meshes keep their own";
+}
+
 TEST_F(StartupAssetLoadsTest, BodyWithMeshesEndsTheClientWithCodeOneAfterTheRest) {
   Write("Data/Player/Player.bmd", qx::test::PlayerBodyModelBytes(1));
   WriteModel("Data/Player/BootClass415.bmd", 1);

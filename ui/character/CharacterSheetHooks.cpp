@@ -10,6 +10,7 @@
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/CharacterPool.h"
+#include "world/items/SetItemOptions.h"
 
 namespace qx::ui::character {
 
@@ -59,7 +60,7 @@ CharacterSheetHooks Defaults() {
   h.raiseAddPointsBox = RaisePlainAddPointsBox;
   h.raiseBuffCancelBox = RaiseBuffCancelBox;
   h.tutorialStep = [] {};
-  h.clearSetOptionCache = [] {};
+  h.clearSetOptionCache = [] { world::GetSetItemOption().ResetSetState(); };
   h.autoHuntStartTick = [] { return 0u; };
   h.soulState = [] { return SoulSystemState{}; };
   h.formatSoulBonus = [](int id, int value) { return std::to_string(id) + ": " + std::to_string(value); };

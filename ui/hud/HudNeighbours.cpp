@@ -4,6 +4,9 @@
 #include "ui/hud/LetterNotification.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/hud/SkillNameTooltip.h"
+#include "world/character/CharacterClasses.h"
+#include "world/items/MonkSystem.h"
+#include "world/items/SetItemOptions.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 
@@ -25,10 +28,10 @@ HudNeighbourHooks DefaultHooks() {
   hooks.skillAllowedOnMap = [](int id) {
     return !IsSiegeSkill(id) || (world::GetMapManager().IsSiegeWorld() && world::IsSiegeBattleOn());
   };
-  hooks.setOptionForbids = [](int, int, int) { return false; };
+  hooks.setOptionForbids = world::CSItemOption::IsSkillRequirementUnmet;
   hooks.grantedByEquipment = [](int) { return true; };
-  hooks.dualWeaponCombination = [] { return 0; };
-  hooks.monkWeaponRule = [](int) { return true; };
+  hooks.dualWeaponCombination = world::CCharacterManager::GetHeroAmmunitionMatch;
+  hooks.monkWeaponRule = [](int id) { return world::GetMonkSystem().IsSkillUsableWithWeapons(id); };
   hooks.inParty = [] { return false; };
   hooks.doppelgangerWorld = [] { return world::GetMapManager().IsDoppelGangerWorld(); };
   hooks.razozUdezovWorld = [] { return world::GetMapManager().IsChaosCastleWorld(); };

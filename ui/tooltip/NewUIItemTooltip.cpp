@@ -17,6 +17,7 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/ItemTooltipDocument.h"
+#include "ui/tooltip/PetItemTooltip.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
@@ -30,6 +31,7 @@
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/ItemPrices.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/pets/PetStatus.h"
 #include "world/items/SetItemOptions.h"
 #include "world/items/ShopPriceList.h"
 #include "world/maps/event/RuzoruMap.h"
@@ -226,6 +228,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   halfRows_ = 0;
   setLines_ = 0;
   setStart_ = 0;
+  petItem_ = false;
   if (item == nullptr || item->Type < 0) return 0;
   if (item->PeriodItem == 1 && item->PeriodExpired == 0 && item->ExpireTime == 0) return 0;
   nameLine_ = -1;
@@ -261,6 +264,20 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   else if (level > 6) nameColor = 3;
   else if (v != nullptr) nameColor = v->nameColor;
   else nameColor = item->SpecialNum == 0 ? e->nameColor : 1;
+
+  // The two companions that level up show the pet tooltip; the one worn
+  // under the mouse asks for its status first, as does another pet item worn as the mount.
+  const CNewUIMyInventory* hoveredInventory = GetMyInventory();
+  const int hoveredSlot = hoveredInventory != nullptr ? hoveredInventory->HoveredSlot() : -1;
+  if (type == world::kDarkHorseItemType || type == world::kDarkSpiritItemType) {
+    if ((type == world::kDarkHorseItemType && hoveredSlot == 8) ||
+        (type == world::kDarkSpiritItemType && hoveredSlot == 1))
+      world::RequestPetStatusIfNeeded(item->X, item->Y, *item, 1);
+    current_ = nullptr;
+    petItem_ = true;
+    return 0;
+  }
+  if (item->Kind3 == 9 && hoveredSlot == 8) world::RequestPetStatusIfNeeded(item->X, item->Y, *item, 1);
 
   int L = 0;
   // The price while the NPC shop is open.
@@ -476,6 +493,12 @@ int CNewUIItemTooltip::PlaceTooltip(int y, int count) const {
 int CNewUIItemTooltip::RenderItemTooltip(int x, int y, const assets::ITEM* item, bool shopBuyView,
                                          int personalShopView, bool pinned) {
   const int count = BuildItemTooltip(item, shopBuyView, personalShopView);
+  if (petItem_) {
+    // The pet tooltip may write the horse's computed option: it takes a copy.
+    assets::ITEM pet = *item;
+    RenderPetItemTooltip(x, y, &pet, personalShopView);
+    return 0;
+  }
   if (count == 0) return 0;
   placedY_ = PlaceTooltip(y, count);
   ItemTooltipDocumentRequest request;

@@ -65,6 +65,8 @@ class CNewUIItemTooltip {
   int SetStart() const { return setStart_; }
   // The y the last build was placed at.
   int PlacedY() const { return placedY_; }
+  // The last build met a dark horse or dark spirit: the pet tooltip shows instead.
+  bool BuiltPetItem() const { return petItem_; }
 
   // The y of a tooltip of count lines hanging from y: y + 20, moved up by
   // what would reach below the screen height minus 60.
@@ -90,6 +92,7 @@ class CNewUIItemTooltip {
   int setLines_ = 0;
   int setStart_ = 0;
   int placedY_ = 0;
+  bool petItem_ = false;
 };
 
 // The builder of the main-scene interface; null before CreateItemTooltip

@@ -1,5 +1,6 @@
 #include "world/character/WorldCharacterServices.h"
 
+#include "assets/CharacterAttribute.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectBlocks.h"
@@ -11,6 +12,7 @@
 #include "world/character/LinkedItems.h"
 #include "world/mesh/PhysicsManager.h"
 #include "world/pets/DarkSpirit.h"
+#include "world/session/GuildMarkTexture.h"
 
 namespace qx::world {
 
@@ -76,6 +78,22 @@ void WorldCharacterFrameServices::SpawnSparkBurst(const float* point, int kind, 
 void WorldCharacterFrameServices::UpdateObjectFade(OBJECT& object) { StepObjectFade(&object); }
 
 void WorldCharacterFrameServices::UpdateDarkSpirit(CHARACTER& character) { world::UpdateDarkSpirit(character); }
+
+void WorldCharacterFrameServices::StepHeroCountdowns() {
+  if (assets::CharacterAttr != nullptr) assets::CharacterAttr->StepAbilityCountdowns();
+}
+
+bool WorldCharacterAttachmentServices::IsGuildMarkRegistered(int guildIndex) {
+  return world::IsGuildMarkRegistered(guildIndex);
+}
+
+void WorldCharacterAttachmentServices::BuildGuildMarkTexture(int guildIndex, int flag) {
+  world::BuildGuildMarkTexture(guildIndex, flag != 0);
+}
+
+unsigned WorldCharacterDrawServices::HeroStateFlags() {
+  return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ability : 0u;
+}
 
 void WorldCharacterFrameServices::SendStandingCell(int x, int y) {
   if (g_standingCellSender != nullptr) g_standingCellSender(x, y);

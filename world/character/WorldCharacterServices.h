@@ -1,9 +1,11 @@
 // The shares of the character registries that the world floor itself can
-// answer: the grid path finder and walker, the object fade, the dust and
-// spark spawns, world objects made by creation, the linked props and held
-// props drawn through the linked-item drawing, the cloth look-ups of the
-// physics manager, the terrain attributes and heights under characters, and
-// the standing cell that the registered sender takes to the game server.
+// answer: the guild marks of the guild cache, the grid path finder and
+// walker, the object fade, the dust and spark spawns, world objects made by
+// creation, the linked props and held props drawn through the linked-item
+// drawing, the cloth look-ups of the physics manager, the terrain attributes
+// and heights under characters, the hero record's ability countdowns and
+// tint, and the standing cell that the registered sender takes to the game
+// server.
 // The boot registers them (through the game floor, which adds what needs
 // the floors above); whatever they leave keeps its plain answer.
 #pragma once
@@ -32,6 +34,8 @@ class WorldCharacterFrameServices : public ICharacterFrameServices {
   void SendStandingCell(int x, int y) override;
   // The character's dark spirit, once a frame.
   void UpdateDarkSpirit(CHARACTER& character) override;
+  // The hero record's ability countdowns.
+  void StepHeroCountdowns() override;
 };
 
 // Where the hero's standing cell leaves for the game server: the request
@@ -53,10 +57,16 @@ class WorldCharacterDrawServices : public ICharacterDrawServices {
   // The terrain's pulsing ring pair.
   void RenderGroundRing(int texture, int mode, float x, float y, float sizeX, float sizeY,
                         const float colour[3]) override;
+  // The hero record's ability flags (0 before the record exists).
+  unsigned HeroStateFlags() override;
 };
 
 class WorldCharacterAttachmentServices : public ICharacterAttachmentServices {
  public:
+  // The guild cache's entry is in use.
+  bool IsGuildMarkRegistered(int guildIndex) override;
+  // The entry's mark into the guild-mark texture; flag 1 turns its blank cells half-black.
+  void BuildGuildMarkTexture(int guildIndex, int flag) override;
   // Model 736 beside the hand's weapon: link bone 28 (right) or 37 (left).
   void RenderHeldProp(CHARACTER& character, int slot) override;
   // The physics manager's cape of the item runs on one of the owner's cloths.

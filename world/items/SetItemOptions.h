@@ -124,6 +124,13 @@ class CSItemOption : public IItemSetOptions {
   int HandleSetCommand(const std::string& text);
   int ChosenSet() const { return chosenSet_; }
   void ClearSetCommand() { chosenSet_ = 0; }
+  // The character window's reset: no chosen set and no full-option count.
+  void ResetSetState();
+
+  // ---- The skill bar's rule ----
+  // The hero's energy total e falls short of what the skill needs, or a
+  // command total c above 0 falls short of its command requirement.
+  static bool IsSkillRequirementUnmet(int skill, int energy, int command);
 
   // ---- The hero rules' service ----
   void RefreshActiveSetOptions(const assets::ITEM* equipment, int count) override;

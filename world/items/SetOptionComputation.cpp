@@ -1,6 +1,7 @@
 // The pieces the hero wears of each set and the set options they activate.
 #include <algorithm>
 
+#include "assets/GameDataTables.h"
 #include "world/CharacterPool.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/SetItemOptions.h"
@@ -16,6 +17,15 @@ int AncientSlot(const assets::ITEM& item) { return item.AncientOption & 3; }
 int BonusLevel(const assets::ITEM& item) { return (item.AncientOption >> 2) & 3; }
 int ItemLevelOf(const assets::ITEM& item) { return (item.Level >> 3) & 15; }
 bool CountedSlot(int slot) { return slot != 7 && slot != 8; }
+
+// Skills whose stat rule asks no energy of the skill bar.
+constexpr int kNoEnergySkills[][2] = {
+    {17, 24},   {41, 49},   {51, 52},   {55, 57},   {62, 62},   {67, 73},   {75, 79},   {120, 123}, {232, 232},
+    {234, 235}, {238, 238}, {256, 256}, {326, 333}, {336, 337}, {339, 340}, {342, 343}, {356, 356}, {360, 360},
+    {363, 363}, {411, 411}, {414, 414}, {416, 416}, {418, 418}, {424, 424}, {431, 431}, {441, 441}, {481, 481},
+    {490, 490}, {493, 493}, {510, 510}, {512, 512}, {516, 516}, {518, 518}, {520, 520}, {523, 523}};
+// Skills 30..36 ask a fixed energy each.
+constexpr int kFixedEnergy30To36[7] = {30, 60, 90, 130, 170, 210, 300};
 
 int HeroBaseClass() {
   if (Hero != nullptr) return Hero->GetBaseClass();
@@ -324,6 +334,36 @@ int CSItemOption::FindSetGroup(const std::string& name) const {
 const std::string& CSItemOption::GroupName(int group) const {
   static const std::string kNone;
   return group >= 0 && static_cast<size_t>(group) < groups_.size() ? groups_[static_cast<size_t>(group)] : kNone;
+}
+
+void CSItemOption::ResetSetState() {
+  chosenSet_ = 0;
+  fullOptionCounter_ = 0;
+}
+
+bool CSItemOption::IsSkillRequirementUnmet(int skill, int energy, int command) {
+  const std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
+  if (skill < 0 || static_cast<size_t>(skill) >= table.size()) return false;
+  const uint8_t* r = table[static_cast<size_t>(skill)].Bytes;
+  const uint32_t levelFactor = static_cast<uint32_t>(r[32] | (r[33] << 8));
+  const uint32_t energyFactor = static_cast<uint32_t>(r[48]) | (static_cast<uint32_t>(r[49]) << 8) |
+                                (static_cast<uint32_t>(r[50]) << 16) | (static_cast<uint32_t>(r[51]) << 24);
+  const int commandNeeded = r[52] | (r[53] << 8);
+  // An energy factor of 0 marks a skill without stat requirements.
+  int64_t needed = 0;
+  if (energyFactor != 0) {
+    const double product = static_cast<double>(levelFactor) * static_cast<double>(energyFactor);
+    if (HeroBaseClass() == 1)
+      needed = static_cast<int64_t>(product * 0.04 + 10.0);
+    else
+      needed = static_cast<int64_t>(product * (skill >= 223 && skill <= 225 ? 0.03 : 0.04) + 20.0);
+  }
+  for (const auto& range : kNoEnergySkills)
+    if (skill >= range[0] && skill <= range[1]) needed = 0;
+  if (skill >= 30 && skill <= 36) needed = kFixedEnergy30To36[skill - 30];
+  if (skill == 60 || skill == 509) needed = 15;
+  if (command > 0 && command < commandNeeded) return true;
+  return energy < needed;
 }
 
 }  // namespace qx::world

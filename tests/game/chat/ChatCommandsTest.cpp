@@ -13,6 +13,7 @@
 #include "game/HeroControlServices.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/kit/KeyStates.h"
+#include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatEmotes.h"
 #include "net/SocialState.h"
@@ -22,6 +23,8 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/ChatNeighbours.h"
+#include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/overhead/PlayerCommands.h"
 #include "world/CharacterPool.h"
@@ -228,6 +231,36 @@ TEST_F(ChatCommandsTest, TypedLinesActOrFallThroughAsChat) {
     EXPECT_EQ(requests.sent, c.requests);
     EXPECT_EQ(Logged(), c.logged);
   }
+}
+
+// With the client's own services, a hero with wings is kept out of the
+// second restricted map by any ring of the transformation lists, the panda
+// and skeleton rings included.
+TEST_F(ChatCommandsTest, TheClientsRingTestKeepsAWingedHeroOutOfTheSecondRestrictedMap) {
+  RegisterChatCommands();
+  const struct {
+    const char* name;
+    int ring10, ring11;
+    bool refused;
+  } cases[] = {
+      {"no ring", -1, -1, false},
+      {"a plain ring", 6667, -1, false},
+      {"the first transformation ring", 6666, -1, true},
+      {"the christmas ring in the other hand", -1, 6724, true},
+      {"the panda ring", 6732, -1, true},
+      {"the skeleton ring", -1, 6778, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::GetChatLogWindow()->ClearAllMessages();
+    attr.equipment[7].Type = 6150;  // wings
+    attr.equipment[10].Type = c.ring10;
+    attr.equipment[11].Type = c.ring11;
+    EXPECT_EQ(ProcessChatCommand("/move Icarus", false), c.refused);
+    EXPECT_EQ(Logged(), c.refused ? std::vector<std::string>{"3:text 263"} : std::vector<std::string>{});
+  }
+  ui::ResetChatNeighbourHooks();
+  ui::SetMoveLevelByClassRule(nullptr);
 }
 
 TEST_F(ChatCommandsTest, TheCrashTestWithTheMarkerRaisesTheReportersFault) {

@@ -10,6 +10,7 @@
 #include "ui/character/SheetDrawing.h"
 #include "ui/kit/KeyStates.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/SetItemOptions.h"
 
 namespace qx::ui::character::sheettest {
 namespace {
@@ -377,6 +378,21 @@ TEST_F(CharacterInfoWindowTest, EscapeAndTheCloseCrossHideTheWindow) {
   EXPECT_FALSE(window.UpdateMouseEvent());
   client::LeftButtonPressed = 0;
   EXPECT_FALSE(window.IsVisible()) << "the cross reacts on the press";
+}
+
+// Opening the sheet forgets the set chosen by the chat command.
+TEST_F(CharacterInfoWindowTest, OpeningTheSheetForgetsTheSetChosenByCommand) {
+  world::CSItemOption& sets = world::GetSetItemOption();
+  world::SetRecord& set = sets.MutableSet(40);
+  const world::SetRecord saved = set;
+  set.name = "Warden";
+  set.count = 5;
+  ASSERT_EQ(sets.HandleSetCommand("/Warden"), 41);
+  CNewUICharacterInfoWindow window;
+  ASSERT_TRUE(window.Create(&manager, 100, 0));
+  window.OpeningProcess();
+  EXPECT_EQ(sets.ChosenSet(), 0);
+  set = saved;
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "world/character/CharacterAttachments.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/GuildMarkDraw.h"
+#include "world/character/WorldCharacterServices.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::world {
 namespace guild_mark_gl_test {
@@ -188,6 +190,51 @@ TEST_F(GuildMarkGLTest, ARegisteredGuildBuildsItsMarkAndDrawsIt) {
   ASSERT_FALSE(services.built.empty());
   for (const auto& b : services.built) EXPECT_EQ(b, (std::array<int, 2>{12, 1})) << "only the registered guild is built";
   EXPECT_EQ(MarkTextureGuild, 12);
+}
+
+// The mark of a guild cache entry lands in the guild-mark texture through the
+// mark palette, one block of texels per cell; the blank cells are clear, or
+// black at half alpha with the flag the character drawing passes.
+TEST_F(GuildMarkGLTest, TheMarkOfACachedGuildIsWrittenIntoTheMarkTexture) {
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kGuildMarkTexture, true);
+  ASSERT_TRUE(test::LoadTestTexture(folder_, kGuildMarkTexture, 16, 16, 3, test::SolidPixels(16, 16, kMarkColour)));
+  CGuildCache& cache = CGuildCache::Instance();
+  cache.Clear();
+  ASSERT_EQ(cache.AddGuild(77), 0);
+  uint8_t* mark = GuildCacheTable()[0].mark;
+  std::fill(mark, mark + kGuildMarkPixels, uint8_t{0});
+  mark[1] = 4;    // row 0, column 1: red
+  mark[8] = 12;   // row 1, column 0: blue
+  mark[63] = 15;  // the last cell
+  mark[62] = 0x13;  // only the low four bits name the colour: 3, white
+  WorldCharacterAttachmentServices services;
+  EXPECT_TRUE(services.IsGuildMarkRegistered(0));
+  EXPECT_FALSE(services.IsGuildMarkRegistered(1)) << "no entry in use";
+  EXPECT_FALSE(services.IsGuildMarkRegistered(-1));
+
+  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kGuildMarkTexture);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry->Width, 16.0f);
+  ASSERT_EQ(entry->Height, 16.0f);
+  auto texel = [&](int x, int y) {
+    std::vector<uint8_t> pixels(16 * 16 * 4);
+    glBindTexture(GL_TEXTURE_2D, entry->GlTexture);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const size_t at = (static_cast<size_t>(y) * 16 + static_cast<size_t>(x)) * 4;
+    return std::array<int, 4>{pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+  };
+  services.BuildGuildMarkTexture(0, 1);
+  EXPECT_EQ(texel(0, 0), (std::array<int, 4>{0, 0, 0, 128})) << "a blank cell at half alpha";
+  EXPECT_EQ(texel(2, 0), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(texel(3, 1), (std::array<int, 4>{255, 0, 0, 255})) << "the cell's whole block";
+  EXPECT_EQ(texel(0, 2), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(texel(12, 15), (std::array<int, 4>{255, 255, 255, 255}));
+  EXPECT_EQ(texel(15, 15), (std::array<int, 4>{255, 0, 128, 255}));
+  services.BuildGuildMarkTexture(0, 0);
+  EXPECT_EQ(texel(0, 0)[3], 0) << "without the flag a blank cell is clear";
+
+  cache.Clear();
+  EXPECT_FALSE(services.IsGuildMarkRegistered(0)) << "a cleared cache registers nothing";
 }
 
 }  // namespace guild_mark_gl_test

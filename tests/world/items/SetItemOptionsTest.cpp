@@ -12,6 +12,7 @@
 #include "app/ConfigCache.h"
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
@@ -19,6 +20,7 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/SetItemTableWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/CharacterPool.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::world {
@@ -380,6 +382,54 @@ TEST_F(SetItemOptionsTest, TheSetCommandMatchesTheWholeName) {
   EXPECT_EQ(sets_.HandleSetCommand("/[T1] Warriors"), 0) << "one more character opens nothing";
   EXPECT_EQ(sets_.HandleSetCommand("/"), 0) << "an unnamed record is no set";
   EXPECT_EQ(sets_.HandleSetCommand("/[T8] Azrion"), 173);
+}
+
+// The skill bar's energy and command rule, table-driven over the skill record.
+TEST(SetItemSkillRequirementTest, EnergyAndCommandNeedsFollowTheRecordAndTheFixedLists) {
+  std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
+  const std::vector<assets::SKILL_ATTRIBUTE> savedTable = table;
+  assets::CharacterAttribute* const savedHero = assets::CharacterAttr;
+  CHARACTER* const savedCharacter = Hero;
+  Hero = nullptr;
+  assets::CharacterAttribute hero;
+  assets::CharacterAttr = &hero;
+  table.assign(650, assets::SKILL_ATTRIBUTE{});
+  auto record = [&table](int skill, int level, int energy, int command) {
+    uint8_t* b = table[static_cast<size_t>(skill)].Bytes;
+    b[32] = static_cast<uint8_t>(level);
+    b[48] = static_cast<uint8_t>(energy);
+    b[52] = static_cast<uint8_t>(command);
+  };
+  record(5, 50, 10, 0);    // 50 x 10 x 0.04 = 20
+  record(223, 50, 10, 0);  // x 0.03 = 15
+  record(9, 0, 0, 40);     // no energy rule, command 40
+  record(41, 50, 10, 0);   // listed as needing no energy
+  const struct {
+    const char* name;
+    int baseClass, skill, energy, command;
+    bool unmet;
+  } cases[] = {
+      {"40 energy meets 20 + 20", 0, 5, 40, 0, false},
+      {"39 energy falls short", 0, 5, 39, 0, true},
+      {"base class 1 adds 10, not 20", 1, 5, 30, 0, false},
+      {"base class 1 below 30", 1, 5, 29, 0, true},
+      {"the summons take 0.03", 0, 223, 35, 0, false},
+      {"the summons below 35", 0, 223, 34, 0, true},
+      {"an energy factor of 0 asks nothing", 0, 9, 0, 0, false},
+      {"command below the requirement", 0, 9, 100, 39, true},
+      {"command 0 is not checked", 0, 9, 100, 0, false},
+      {"a listed skill needs no energy", 0, 41, 0, 0, false},
+      {"skill 36 asks 300", 0, 36, 299, 0, true},
+      {"skill 509 asks 15", 0, 509, 15, 0, false},
+      {"a skill outside the table", 0, 700, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    hero.class_code = static_cast<uint8_t>(c.baseClass);
+    EXPECT_EQ(CSItemOption::IsSkillRequirementUnmet(c.skill, c.energy, c.command), c.unmet) << c.name;
+  }
+  table = savedTable;
+  assets::CharacterAttr = savedHero;
+  Hero = savedCharacter;
 }
 
 }  // namespace set_item_options_test

@@ -1,0 +1,27 @@
+// The guild-mark texture writer: a guild's 8 x 8 mark from the guild cache,
+// through the 16-colour mark palette, into the guild-mark texture that the
+// character drawing binds for the mark on a player's back.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace qx::world {
+
+inline constexpr int kGuildMarkTextureNumber = 31768;
+inline constexpr int kGuildMarkSide = 8;
+
+// The RGBA of a palette index (its low four bits): index 0 is clear, or
+// black at half alpha when halfBlackBlank is set; 1..15 are opaque.
+void GuildMarkColour(int index, bool halfBlackBlank, uint8_t rgba[4]);
+// The mark's 64 cells laid over a width x height RGBA picture, each cell a
+// block of (width / 8) x (height / 8) texels (nearest cell for other sizes).
+std::vector<uint8_t> GuildMarkPixels(const uint8_t* mark, bool halfBlackBlank, int width, int height);
+// Writes the mark of the guild cache entry into the guild-mark texture (its
+// kept pixels and, once created, the GL texture, now RGBA). Nothing for an
+// index outside the table or while the texture is not loaded.
+void BuildGuildMarkTexture(int guildIndex, bool halfBlackBlank);
+// The entry is in use and holds a guild key.
+bool IsGuildMarkRegistered(int guildIndex);
+
+}  // namespace qx::world
