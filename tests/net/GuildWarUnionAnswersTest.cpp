@@ -44,7 +44,11 @@ class RecordingWar : public ISocialAnswerServices {
   }
   int UnionListSize() override { return static_cast<int>(unionNames.size()); }
   void AddUnionGuild(const std::string& name, int, const uint8_t (&)[64]) override { unionNames.push_back(name); }
-  void SetUnionData(const std::vector<std::string>& names) override { unionData.push_back(names); }
+  void SetUnionData(const std::vector<network::UnionGuildEntry>& guilds) override {
+    std::vector<std::string> names;
+    for (const network::UnionGuildEntry& guild : guilds) names.push_back(guild.name + "/" + std::to_string(guild.count));
+    unionData.push_back(names);
+  }
 
   std::vector<std::string> calls;
   std::vector<std::vector<std::string>> questions;
