@@ -6,6 +6,7 @@
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatCommands.h"
 #include "game/chat/ChatEmotes.h"
+#include "game/HeroControl.h"
 #include "game/icons/ClientIconExport.h"
 #include "graphics/Screenshots.h"
 #include "net/answers/HeroStateServices.h"
@@ -19,7 +20,6 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/overhead/NameSelection.h"
 #include "world/CharacterPool.h"
-#include "world/character/CharacterFrameServices.h"
 #include "world/character/ItemAttributes.h"
 #include "world/maps/MapManager.h"
 
@@ -34,7 +34,7 @@ constexpr int kPlayerObjectKind = 1;
 // the whisper box: none in the Razoz Udezov worlds, and in the PK field,
 // unless the server keeps no sides there, only of the hero's own side.
 std::string PlayerNameUnderMouse() {
-  const world::CHARACTER* c = world::GetCharacter(world::CharacterFrameServices().SelectedCharacterIndex());
+  const world::CHARACTER* c = world::GetCharacter(HeroControl().PointedCharacter);
   const world::CHARACTER* hero = world::Hero;
   if (c == nullptr || hero == nullptr || c->Object.Kind != kPlayerObjectKind) return {};
   const world::CMapManager& maps = world::GetMapManager();
