@@ -7,6 +7,7 @@
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
 #include "framework/LayoutWindowNeighbours.h"
+#include "framework/ShopPageControl.h"
 #include "framework/providers/SFDataResetInfo.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
@@ -196,6 +197,8 @@ void WireClientServices() {
   qx::assets::RegisterDeviceReaders();
   // The window system keeps its layout files in the framework's layout registry.
   qx::framework::RegisterLayoutWindowNeighbours();
+  // The NPC shop pages with the framework's value selector.
+  qx::framework::RegisterShopPageControl();
   // The game option block reads and restores the HUD's skill and item hot keys.
   qx::ui::hud::RegisterHudGameOptionWindows();
   // The classic information strip shows the server's time from the offset its answer keeps.
