@@ -1,5 +1,8 @@
 // The NPC shop's page control as the framework's value selector: the page
 // between the selector's two arrow buttons, held at the first and last page.
+// The selector loads no pictures of its own and the windows that would load
+// its arrows and caption back are not built, so the control holds them
+// from its first draw until it goes.
 #pragma once
 
 #include <functional>
@@ -12,6 +15,9 @@ namespace qx::framework {
 class SelectorShopPageControl final : public ui::IShopPageControl {
  public:
   SelectorShopPageControl();
+  ~SelectorShopPageControl() override;
+  SelectorShopPageControl(const SelectorShopPageControl&) = delete;
+  SelectorShopPageControl& operator=(const SelectorShopPageControl&) = delete;
 
   void SetPos(int centreX, int top) override;
   int X() const override;
@@ -22,7 +28,7 @@ class SelectorShopPageControl final : public ui::IShopPageControl {
   int Value() const override { return selector_.Index(); }
   void SetCallback(std::function<void(int)> callback) override;
   bool HasCallback() const override { return static_cast<bool>(callback_); }
-  void Render() override { selector_.Render(); }
+  void Render() override;
   bool UpdateMouseEvent() override { return selector_.Update(); }
 
   SFControlSelector& Selector() { return selector_; }
@@ -34,6 +40,9 @@ class SelectorShopPageControl final : public ui::IShopPageControl {
   SFControlSelector selector_;
   std::function<void(int)> callback_;
   int centreX_ = 0, top_ = 0;
+  bool picturesAsked_ = false;
+  // Arrow left, arrow right, caption back.
+  bool picturesHeld_[3] = {};
 };
 
 // Makes every new NPC shop's page control a value selector.

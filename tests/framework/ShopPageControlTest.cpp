@@ -1,12 +1,23 @@
 // The NPC shop's pages through the framework's value selector: the arrows
 // step within the pages without wrapping, only a click calls the shop back,
-// and a shop made after the registration pages with the selector.
+// the control holds the selector's pictures from its first draw, and a shop
+// made after the registration pages with the selector.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "assets/BitmapLoading.h"
+#include "assets/GlobalBitmap.h"
 #include "framework/ShopPageControl.h"
+#include "platform/ClientLog.h"
+#include "platform/DataFileSystem.h"
+#include "platform/PlatformServices.h"
 #include "tests/framework/FrameworkTestSupport.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/KitPictureWriter.h"
+#include "tests/support/TempGameFolder.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/shop/NpcShopWindow.h"
 
 namespace qx::framework::test {
@@ -49,6 +60,44 @@ TEST_F(ShopPageControlTest, TheArrowsStepWithinThePagesAndOnlyAClickCallsTheShop
   EXPECT_EQ(pages.Value(), 3);
   EXPECT_TRUE(click(360, 85));
   EXPECT_EQ(asked.back(), 2);
+}
+
+TEST_F(ShopPageControlTest, TheArrowPicturesAreHeldFromTheFirstDrawUntilTheControlGoes) {
+  qx::test::FakePlatformApp app(qx::test::AppSlot::kRegister);
+  qx::test::FakeDialogs dialogs;
+  client::platform::SetUserDialogService(&dialogs);
+  qx::test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  qx::test::WriteKitPictures(folder.Path());  // the two arrows, not the caption back
+  client::data::ClearPathCache();
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  for (int32_t texture : {kSelectorLeftArrowTexture, kSelectorRightArrowTexture, kSelectorBackgroundTexture})
+    table.UnloadImage(texture, true);
+
+  // Another window holds the right arrow under the same file.
+  ASSERT_TRUE(assets::LoadBitmap("Interface\\Quest_bt_R.tga", kSelectorRightArrowTexture, ui::kKitFilterLinear,
+                                 ui::kKitWrapClampToEdge, false));
+  auto pages = std::make_unique<SelectorShopPageControl>();
+  EXPECT_EQ(table.FindTexture(kSelectorLeftArrowTexture), nullptr) << "nothing before the first draw";
+  pages->SetCount(3);
+  pages->Render();
+  pages->Render();
+  const assets::BitmapEntry* left = table.FindTexture(kSelectorLeftArrowTexture);
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->RefCount, 1u) << "loaded once";
+  EXPECT_EQ(left->ImageWidth, 17);
+  EXPECT_EQ(table.FindTexture(kSelectorRightArrowTexture)->RefCount, 2u);
+  EXPECT_EQ(table.FindTexture(kSelectorBackgroundTexture), nullptr) << "a missing back stays empty";
+  EXPECT_TRUE(dialogs.boxes.empty()) << "and raises no error box";
+
+  pages.reset();
+  EXPECT_TRUE(table.FindTexture(kSelectorLeftArrowTexture) == nullptr ||
+              table.FindTexture(kSelectorLeftArrowTexture)->RefCount == 0);
+  ASSERT_NE(table.FindTexture(kSelectorRightArrowTexture), nullptr);
+  EXPECT_EQ(table.FindTexture(kSelectorRightArrowTexture)->RefCount, 1u) << "the other window keeps its arrow";
+  table.UnloadImage(kSelectorRightArrowTexture, true);
+  ClientLogClose();
+  client::platform::SetUserDialogService(nullptr);
 }
 
 TEST_F(ShopPageControlTest, AShopMadeAfterTheRegistrationPagesWithTheSelector) {
