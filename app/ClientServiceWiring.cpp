@@ -7,6 +7,8 @@
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
 #include "framework/LayoutWindowNeighbours.h"
+#include "framework/ShopPageControl.h"
+#include "framework/providers/SFDataResetInfo.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
 #include "game/Notices.h"
@@ -49,6 +51,7 @@
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudGameOptionWindows.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "updater/UpdateCheck.h"
 #include "world/StartupLoadServices.h"
@@ -194,10 +197,20 @@ void WireClientServices() {
   qx::assets::RegisterDeviceReaders();
   // The window system keeps its layout files in the framework's layout registry.
   qx::framework::RegisterLayoutWindowNeighbours();
+  // The NPC shop pages with the framework's value selector.
+  qx::framework::RegisterShopPageControl();
   // The game option block reads and restores the HUD's skill and item hot keys.
   qx::ui::hud::RegisterHudGameOptionWindows();
   // The classic information strip shows the server's time from the offset its answer keeps.
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
+  // The frame's "EXP" line shows the rate the server last sent.
+  qx::ui::hud::GetHudNeighbourHooks().experienceRate = [] { return static_cast<int>(qx::network::g_HeroState.experienceRate); };
+  // The low-life warning plays every frame it holds: a one-voice sound does not start again while it plays.
+  qx::ui::hud::GetHudNeighbourHooks().soundPlaying = [](int) { return false; };
+  // The character sheet's "Grand Reset:" is the count of the master-reset record.
+  qx::ui::character::GetCharacterSheetHooks().masterResetCount = [] {
+    return static_cast<int>(qx::framework::SFDataResetInfo::Instance().GetMasterResetInfo().current);
+  };
   // A teleport skill chosen from the skill bar with auto-attack on drops the hero control's repeat and target.
   qx::ui::hud::GetHudNeighbourHooks().forgetAutoAttackTarget = [] {
     qx::game::HeroControl().AttackRepeatMode = -1;

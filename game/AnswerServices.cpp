@@ -6,6 +6,7 @@
 #include "game/MasterSkillTreeWiring.h"
 #include "game/MoveCombatService.h"
 #include "game/NpcAnswerService.h"
+#include "game/SocialAnswerService.h"
 #include "game/SocialWindowServices.h"
 #include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
@@ -17,23 +18,11 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
-#include "ui/hud/MacroMainWindow.h"
 #include "ui/mix/MixWindowHooks.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/shop/ShopWindowServices.h"
 
 namespace qx::game {
-
-namespace {
-
-class HelperPartySocialService final : public network::ISocialAnswerServices {
- public:
-  void RefreshHelperPartyChoice() override {
-    if (ui::hud::CNewUIMacroMain* window = ui::hud::GetMacroMain()) window->RefreshFollowList();
-  }
-};
-
-}  // namespace
 
 void RegisterAnswerServices() {
   static WorldPopulationService worldPopulation;
@@ -49,8 +38,8 @@ void RegisterAnswerServices() {
   static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);
   // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour;
-  // the helper settings window's follow chooser follows the party list.
-  static HelperPartySocialService social;
+  // the helper settings window's follow chooser follows the party list, the guild data provider the guild lists.
+  static SocialAnswerService social;
   network::SetSocialAnswerServices(&social);
   // The classic social windows keep the friends, letters and chat rooms.
   static SocialChatRoomService chatRooms;

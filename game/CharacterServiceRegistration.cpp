@@ -5,10 +5,12 @@
 #include "game/HeroControlServices.h"
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
+#include "net/requests/EventEntryRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/NewUISystem.h"
 #include "ui/map/MiniMap.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/overhead/CommandWindow.h"
@@ -43,6 +45,12 @@ class WindowHeroControlServices final : public IHeroControlServices {
   bool IsHeroLocked() override { return world::GetDirection().IsHeroLocked(); }
   // The flee walk the server ordered has the hero.
   bool IsUnstickActive() override { return world::IsFleeWalkActive(); }
+  bool IsMouseOverMainFrame() override {
+    ui::hud::CNewUIMainFrameWindow* frame = ui::hud::GetMainFrame();
+    return frame != nullptr && frame->IsMouseOverFrame();
+  }
+  // The talk with an NPC ends with the same head-only request the event NPCs' windows close with.
+  void SendRequestInteractionEnd() override { network::SendRequestGoldBowmanClose(); }
   void SendMacroText(int slot) override { SendMacroSlot(slot); }
   bool StepMiniMapWalk() override {
     ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap();

@@ -12,6 +12,18 @@
 
 namespace qx::game {
 
+namespace {
+
+LoginMessageShower g_loginMessageShower = nullptr;
+
+}  // namespace
+
+void SetLoginMessageShower(LoginMessageShower shower) { g_loginMessageShower = shower; }
+
+void ChatAnswerService::ShowLoginMessage(const std::string& text) {
+  if (g_loginMessageShower != nullptr) g_loginMessageShower(text);
+}
+
 void ChatAnswerService::CreateNotice(const std::string& text, int style) { game::CreateNotice(text.c_str(), style); }
 
 void ChatAnswerService::SetNoticeDisplayFrames(int64_t frames) { SetNoticeClear(static_cast<int>(frames)); }

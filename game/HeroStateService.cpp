@@ -16,9 +16,11 @@
 #include "ui/hud/MasterSkillTree.h"
 #include "ui/hud/RoomSwitch.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
+#include "world/HeroStatSnapshot.h"
 #include "world/pets/DarkSpirit.h"
 
 namespace qx::game {
@@ -32,6 +34,10 @@ SelectedServerFlagsReader g_selectedServerFlags = nullptr;
 void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader) { g_selectedServerFlags = reader; }
 
 void HeroStateService::ShowMessageBox(const std::string& text) { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
+
+void HeroStateService::UpdateMoveAvailability() { ui::UpdateMoveWindowAvailability(); }
+
+void HeroStateService::CaptureHeroStatSnapshot() { world::CaptureHeroStatSnapshot(); }
 
 void HeroStateService::AddSkillToHeroList(int number) {
   if (number >= 0) ui::hud::MasterSkillTree::AddSkillToHeroList(static_cast<uint32_t>(number));

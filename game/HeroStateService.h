@@ -44,6 +44,9 @@ class HeroStateService final : public network::IHeroStateServices {
   void ClearLearnedSkills() override;
   void ResetTreePoints() override;
   void AddLearnedSkill(int index, int level, float current, float next) override;
+  // The warp list is re-evaluated against the hero's money and level.
+  void UpdateMoveAvailability() override;
+  void CaptureHeroStatSnapshot() override;
   // The invasion tracker takes the monster-information answer.
   void HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) override;
 };

@@ -6,6 +6,8 @@
 #include "app/ClientWindowContext.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/movemap/MoveCommandWindow.h"
+#include "world/HeroStatSnapshot.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/SummonSystem.h"
@@ -20,6 +22,10 @@ void ItemAnswerService::SetHeroAttackSpeed() {
 }
 
 void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitle(); }
+
+void ItemAnswerService::UpdateMoveAvailability() { ui::UpdateMoveWindowAvailability(); }
+
+void ItemAnswerService::CaptureHeroStatSnapshot() { world::CaptureHeroStatSnapshot(); }
 
 void ItemAnswerService::RefreshCharacterParts(world::CHARACTER& character) { world::UpdatePlayerLook(character); }
 

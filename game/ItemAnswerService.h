@@ -14,6 +14,9 @@ class ItemAnswerService final : public network::IItemAnswerServices {
   void SetHeroAttackSpeed() override;
   void AddHuntingZen(uint64_t amount) override;
   void RefreshMainWindowTitle() override;
+  // The warp list is re-evaluated against the hero's money and level.
+  void UpdateMoveAvailability() override;
+  void CaptureHeroStatSnapshot() override;
   // The hidden-head part under some helms and the scale by class (in the
   // character scene by its setting), through the character equipment code.
   void RefreshCharacterParts(world::CHARACTER& character) override;

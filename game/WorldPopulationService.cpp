@@ -204,6 +204,13 @@ void WorldPopulationService::AddHuntingDamage(uint64_t damage) {
   ui::hud::CInstantHuntingLog::GetInstance().AddDamage(damage);
 }
 
+void WorldPopulationService::UpdateHeroBar() {
+  const assets::CharacterAttribute* attr = assets::CharacterAttr;
+  if (world::Hero == nullptr || attr == nullptr) return;
+  ui::hud::HealthBarOverlay::GetInstance().UpdateHeroBar(world::Hero->Key, attr->level, attr->life, attr->life_max,
+                                                         attr->shield, attr->shield_max);
+}
+
 void WorldPopulationService::OnHeroHit() { ui::hud::ServerHitGame::GetInstance().Trigger(); }
 
 void WorldPopulationService::ApplyMonsterBarDamage(int key, int damage) {

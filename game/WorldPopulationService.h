@@ -41,6 +41,8 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   int HeroGuildIndex() override;
   bool GuildWarOn() override;
   std::string EnemyGuildName() override;
+  // The health-bar overlay's entry of the hero takes the hero's life and shield.
+  void UpdateHeroBar() override;
   void OnHeroHit() override;
   void AddHuntingDamage(uint64_t damage) override;
   void ApplyMonsterBarDamage(int key, int damage) override;

@@ -15,6 +15,7 @@
 #include "platform/ClientLog.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
+#include "scenes/UIMng.h"
 #include "scenes/character/CharacterRoster.h"
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
@@ -180,6 +181,13 @@ void ClientLoginFlowServices::ClearOtherSelectCharacters(int slot) {
 void ClientLoginFlowServices::DeleteSelectedCharacter() {
   world::CHARACTER* selected = GetRosterCharacter(SelectedCharacterSlot);
   if (selected != nullptr && selected->IsLive()) world::DeleteCharacterRecord(selected, nullptr);
+}
+
+void ClientLoginFlowServices::OnCharacterCreated() {
+  CUIMng& manager = CUIMng::GetInstance();
+  manager.HideWin(&manager.MsgWin());
+  ILoginFlowWindows& windows = GetLoginFlowWindows();
+  windows.RefreshInfoBalloons(windows.RefreshSelectionButtons());
 }
 
 void ClientLoginFlowServices::ShowServerImmigrationError() {

@@ -17,6 +17,8 @@ class ClientLoginFlowServices final : public BasicLoginFlowServices {
   void CreateNewCharacter(const SelectCharacter& character) override;
   void ClearOtherSelectCharacters(int slot) override;
   void DeleteSelectedCharacter() override;
+  // The message window goes; the selection window's slots and the balloons follow the new roster.
+  void OnCharacterCreated() override;
   void ShowServerImmigrationError() override;
   void EnterWorld(const HeroJoinValues& hero) override;
   void FinishWorldEntry(int world) override;

@@ -1,6 +1,7 @@
 #include "scenes/SceneServiceRegistration.h"
 
 #include "app/SceneId.h"
+#include "game/ChatAnswerService.h"
 #include "game/HeroStateService.h"
 #include "graphics/WorldScreenProjection.h"
 #include "net/MessageWindowPopups.h"
@@ -17,7 +18,9 @@
 #include "scenes/UIMng.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/FrameStatistics.h"
+#include "scenes/SceneFrame.h"
 #include "text/ExpFloat.h"
+#include "ui/hud/HudNeighbours.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
@@ -65,6 +68,10 @@ void RegisterSceneServices() {
   text::SetExpFloatAnchorReader(&HeroExpFloatAnchor);
   // The network code's popups open in the login flow's message window.
   network::SetMessagePopupOpener(&OpenMessagePopup);
+  // A server notice in the character scene joins the server message window.
+  game::SetLoginMessageShower([](const std::string& text) { CUIMng::GetInstance().ShowServerMsg(text); });
+  // The main frame's logo shows on a screenshot the frame step is about to save.
+  ui::hud::GetHudNeighbourHooks().screenshotPending = [] { return ScreenshotRequested; };
   // The effect code's profiler counts go into the per-type effect report.
   world::effects::SetFxRecorder([](world::effects::FxKind kind, int type, double ms, uint64_t calls,
                                    uint64_t newChar, uint64_t newOther) {

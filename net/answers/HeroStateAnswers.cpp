@@ -267,8 +267,8 @@ int ReceiveMixRates(const uint8_t* packet, int size, bool) {
 
 int ReceiveHudValues(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveHudValues");
-  g_HeroState.hudValues[0] = reader.U32LE(4);
-  g_HeroState.hudValues[1] = reader.U32LE(8);
+  g_HeroState.experienceRate = static_cast<int32_t>(reader.U32LE(4));
+  g_HeroState.hudValue = reader.U32LE(8);
   g_HeroState.hudFlag = reader.U32LE(12) != 0;
   return 1;
 }

@@ -41,7 +41,10 @@ struct HeroStateValues {
   int potionCooldownItem = 0;
   int32_t counter = 0;  // 0xC6
   uint32_t counterTime = 0;
-  uint32_t hudValues[2] = {};  // 0xD9
+  // 0xD9: the server's experience rate in percent (negative, as before the
+  // first answer, shows as 100), a second value and a flag.
+  int32_t experienceRate = -1;
+  uint32_t hudValue = 0;
   bool hudFlag = false;
   std::string messageTexts[2];  // 0xDE, at most 63 characters
   int64_t serverTimeOffset = 0;  // 0xDF, seconds

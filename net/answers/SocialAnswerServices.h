@@ -17,6 +17,13 @@ struct GuildMemberEntry {
   uint8_t status = 0;
 };
 
+// One guild of the union list: its name, member count and 64 mark colours.
+struct UnionGuildEntry {
+  std::string name;
+  int count = 0;
+  uint8_t mark[64] = {};
+};
+
 class ISocialAnswerServices {
  public:
   virtual ~ISocialAnswerServices() = default;
@@ -63,8 +70,8 @@ class ISocialAnswerServices {
   virtual void ClearUnionList() {}
   virtual int UnionListSize() { return 0; }
   virtual void AddUnionGuild(const std::string& /*name*/, int /*count*/, const uint8_t (&/*mark*/)[64]) {}
-  // The guild data provider takes the union list (names with their counts).
-  virtual void SetUnionData(const std::vector<std::string>& /*names*/) {}
+  // The guild data provider takes the union list.
+  virtual void SetUnionData(const std::vector<UnionGuildEntry>& /*guilds*/) {}
 };
 
 ISocialAnswerServices& SocialAnswerServices();

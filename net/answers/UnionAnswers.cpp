@@ -1,5 +1,7 @@
 #include "net/answers/UnionAnswers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,7 +110,7 @@ int ReceiveGuildUnionList(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveGuildUnionList");
   ISocialAnswerServices& services = SocialAnswerServices();
   services.ClearUnionList();
-  std::vector<std::string> names;
+  std::vector<UnionGuildEntry> guilds;
   if (fields.Has(4, 2) && fields.U8(5) == 1) {
     const CountedList list = fields.List(fields.U8(4), 8, kUnionRecordBytes);
     for (int i = 0; i < list.count; ++i) {
@@ -121,10 +123,13 @@ int ReceiveGuildUnionList(const uint8_t* packet, int size, bool) {
       char name[9] = {};
       fields.Bytes(at + 33, name, 8);
       services.AddUnionGuild(name, fields.U8(at), mark);
-      names.emplace_back(name);
+      UnionGuildEntry& guild = guilds.emplace_back();
+      guild.name = name;
+      guild.count = fields.U8(at);
+      std::copy(std::begin(mark), std::end(mark), std::begin(guild.mark));
     }
   }
-  services.SetUnionData(names);
+  services.SetUnionData(guilds);
   return 1;
 }
 

@@ -1,15 +1,30 @@
 // The game floor's answer services where they read the landed code: the
 // selected server's flags for the revival answer, and a changed character's
 // head part and scale for the equipment answer, and a summoner's book
-// effects dropped when the second hand changes.
+// effects dropped when the second hand changes; the hero's bar, the warp
+// list and the statistics snapshot after the hero's numbers changed; the
+// guild data provider after the guild lists.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
+#include "assets/CharacterAttribute.h"
+#include "framework/providers/SFDataGuildInfo.h"
 #include "game/HeroStateService.h"
 #include "game/ItemAnswerService.h"
+#include "game/SocialAnswerService.h"
+#include "game/WorldPopulationService.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "ui/NewUIManager.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/movemap/MoveCommandWindow.h"
+#include "world/CharacterPool.h"
+#include "world/HeroStatSnapshot.h"
 #include "world/character/CharacterRecords.h"
+#include "world/session/MoveCommandData.h"
 
 namespace qx::game {
 namespace answer_service_test {
@@ -65,6 +80,138 @@ TEST(AnswerServiceTest, ANewSecondHandItemDropsTheBookEffectsForTheNextFrameToMa
   ItemAnswerService().RefreshSummonEffects(c);
   EXPECT_FALSE(spawner.HasJoint(440, &c.Object, 14)) << "the glow joints of the old book";
   EXPECT_FALSE(spawner.HasEffect(552, &c.Object, 0)) << "its aura";
+}
+
+// The hero in pool slot 0 with its attribute record, put back afterwards.
+class HeroNumbersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keptAttr_ = assets::CharacterAttr;
+    keptHero_ = world::Hero;
+    assets::CharacterAttr = &attr;
+    world::Hero = world::GetCharacter(0);
+    world::Hero->Initialize();
+    world::Hero->Key = 0x1234;
+    ui::hud::HealthBarOverlay::GetInstance().Clear();
+  }
+  void TearDown() override {
+    ui::hud::HealthBarOverlay::GetInstance().Clear();
+    world::CMoveCommandData::GetInstance().Clear();
+    world::Hero->Initialize();
+    world::Hero = keptHero_;
+    assets::CharacterAttr = keptAttr_;
+  }
+  assets::CharacterAttribute attr;
+
+ private:
+  assets::CharacterAttribute* keptAttr_ = nullptr;
+  world::CHARACTER* keptHero_ = nullptr;
+};
+
+TEST_F(HeroNumbersTest, TheHerosBarTakesTheHerosLifeShieldAndLevel) {
+  struct Case {
+    uint32_t life, lifeMax, shield, shieldMax;
+    int lifePercent, shieldPercent;
+  };
+  const Case cases[] = {{50, 200, 30, 60, 25, 50}, {200, 200, 0, 0, 100, 0}, {1, 3, 60, 60, 33, 100}};
+  WorldPopulationService population;
+  for (const Case& c : cases) {
+    attr.level = 77;
+    attr.life = c.life;
+    attr.life_max = c.lifeMax;
+    attr.shield = c.shield;
+    attr.shield_max = c.shieldMax;
+    population.UpdateHeroBar();
+    const auto bar = ui::hud::HealthBarOverlay::GetInstance().FindBar(0x1234);
+    ASSERT_TRUE(bar.has_value()) << c.life << "/" << c.lifeMax;
+    EXPECT_EQ(bar->lifePercent, c.lifePercent);
+    EXPECT_EQ(bar->shieldPercent, c.shieldPercent);
+    EXPECT_EQ(bar->level, 77);
+  }
+  ui::hud::HealthBarOverlay::GetInstance().Clear();
+  world::Hero = nullptr;
+  population.UpdateHeroBar();
+  EXPECT_FALSE(ui::hud::HealthBarOverlay::GetInstance().FindBar(0x1234).has_value()) << "no hero, no bar";
+  world::Hero = world::GetCharacter(0);
+}
+
+TEST_F(HeroNumbersTest, ANewLevelOrMoneyReevaluatesTheWarpListAndTheSnapshotKeepsTheNumbers) {
+  world::CMoveCommandData& data = world::CMoveCommandData::GetInstance();
+  data.Clear();
+  for (const auto& [id, level, zen] : std::vector<std::tuple<int, int, int>>{{1, 1, 0}, {2, 50, 0}, {3, 1, 5000}}) {
+    world::MoveCommandRecord record;
+    record.id = id;
+    record.name = "W" + std::to_string(id);
+    record.requiredLevel = level;
+    record.requiredZen = zen;
+    data.GetList().push_back(record);
+  }
+  // Nothing happens without a warp list window.
+  HeroStateService().UpdateMoveAvailability();
+  EXPECT_EQ(data.FindById(1)->available, 0);
+
+  ui::CNewUIObjManager manager;
+  ui::CNewUIMoveCommandWindow window;
+  ASSERT_TRUE(window.Create(&manager, 1, 19));
+  attr.level = 10;
+  attr.gold = 100;
+  HeroStateService().UpdateMoveAvailability();
+  EXPECT_EQ(data.FindById(1)->available, 1);
+  EXPECT_EQ(data.FindById(2)->available, 0) << "level 50 is not reached";
+  EXPECT_EQ(data.FindById(3)->available, 0) << "5000 zen are not held";
+  // A level-up and a money answer each make the list follow.
+  attr.level = 60;
+  HeroStateService().UpdateMoveAvailability();
+  EXPECT_EQ(data.FindById(2)->available, 1);
+  attr.gold = 6000;
+  ItemAnswerService().UpdateMoveAvailability();
+  EXPECT_EQ(data.FindById(3)->available, 1);
+
+  attr.strength = 123;
+  attr.life_max = 456;
+  ItemAnswerService().CaptureHeroStatSnapshot();
+  attr.strength = 1;
+  EXPECT_EQ(world::HeroStatSnapshot().strength, 123u) << "the copy stays as captured";
+  EXPECT_EQ(world::HeroStatSnapshot().life_max, 456u);
+  HeroStateService().CaptureHeroStatSnapshot();
+  EXPECT_EQ(world::HeroStatSnapshot().strength, 1u);
+}
+
+TEST(AnswerServiceTest, TheGuildListsReachTheGuildDataProvider) {
+  SocialAnswerService social;
+  framework::SFDataGuildInfo& guild = framework::SFDataGuildInfo::Instance();
+  guild.Clear();
+
+  network::GuildMemberEntry master;
+  std::strcpy(master.name, "Aldo");
+  master.number = 3;
+  master.server = 4;
+  master.status = 128;
+  network::GuildMemberEntry away;
+  std::memcpy(away.name, "TenLetters", 10);
+  away.server = 0xFF;
+  const uint32_t before = guild.GetVersion();
+  social.SetGuildData(900, "Lions", {master, away});
+  EXPECT_EQ(guild.GetTotalScore(), 900);
+  EXPECT_EQ(guild.GetRivalGuildName(), "Lions");
+  EXPECT_EQ(guild.GetMembers(), (std::vector<framework::GuildMemberRow>{{"Aldo", 3, 4, 128}, {"TenLetters", 0, 255, 0}}));
+
+  network::UnionGuildEntry partner;
+  partner.name = "Wolves";
+  partner.count = 12;
+  partner.mark[0] = 7;
+  partner.mark[63] = 15;
+  social.SetUnionData({partner});
+  ASSERT_EQ(guild.GetUnions().size(), 1u);
+  EXPECT_EQ(guild.GetUnions()[0].name, "Wolves");
+  EXPECT_EQ(guild.GetUnions()[0].member_count, 12);
+  ASSERT_EQ(guild.GetUnions()[0].mark.size(), 64u);
+  EXPECT_EQ(guild.GetUnions()[0].mark[0], 7);
+  EXPECT_EQ(guild.GetUnions()[0].mark[63], 15);
+  social.SetUnionData({});
+  EXPECT_TRUE(guild.GetUnions().empty()) << "a failed union answer empties the list";
+  EXPECT_EQ(guild.GetVersion(), before + 3);
+  guild.Clear();
 }
 
 }  // namespace answer_service_test

@@ -44,7 +44,11 @@ class RecordingWar : public ISocialAnswerServices {
   }
   int UnionListSize() override { return static_cast<int>(unionNames.size()); }
   void AddUnionGuild(const std::string& name, int, const uint8_t (&)[64]) override { unionNames.push_back(name); }
-  void SetUnionData(const std::vector<std::string>& names) override { unionData.push_back(names); }
+  void SetUnionData(const std::vector<network::UnionGuildEntry>& guilds) override {
+    std::vector<std::string> names;
+    for (const network::UnionGuildEntry& guild : guilds) names.push_back(guild.name + "/" + std::to_string(guild.count));
+    unionData.push_back(names);
+  }
 
   std::vector<std::string> calls;
   std::vector<std::vector<std::string>> questions;
@@ -209,14 +213,18 @@ TEST_F(GuildWarUnionAnswersTest, RelationResultsByTable) {
 
 TEST_F(GuildWarUnionAnswersTest, UnionRemovalAsksAgainAfter500MsOfTheDrivenClock) {
   Bytes list{2, 1, 0, 0};
+  uint8_t members = 10;
   for (const char* name : {"One", "Two", "Three"}) {
     Bytes r(kUnionRecordBytes, 0);
+    r[0] = members++;
     std::memcpy(r.data() + 33, name, std::strlen(name));
     list.insert(list.end(), r.begin(), r.end());
   }
   list[0] = 3;
   EXPECT_EQ(Dispatch(test::MakeC2Frame(0xE9, list)), 1);
   EXPECT_EQ(social_.unionNames, (std::vector<std::string>{"One", "Two", "Three"}));
+  EXPECT_EQ(social_.unionData.back(), (std::vector<std::string>{"One/10", "Two/11", "Three/12"}))
+      << "the data provider takes each guild with its member count";
 
   EXPECT_EQ(Dispatch(test::MakeC1Frame(0xEB, {0, 1})), 1);
   EXPECT_EQ(social_.unionNames.size(), 3u) << "byte 3 must be 1";

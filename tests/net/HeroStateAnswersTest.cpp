@@ -755,7 +755,8 @@ const AnswerRow kStateRows[] = {
      }},
     {"HudValues", [] { return StateFrame(0xD9, Words({7, 8, 1})); }, 1,
      [](T&) {
-       EXPECT_EQ(g_HeroState.hudValues[1], 8u);
+       EXPECT_EQ(g_HeroState.experienceRate, 7);
+       EXPECT_EQ(g_HeroState.hudValue, 8u);
        EXPECT_TRUE(g_HeroState.hudFlag);
      }},
     {"HudValuesBelowSixteenBytesAreMalformed", [] { return StateFrame(0xD9, Words({7, 8})); }, 0, [](T&) {}},

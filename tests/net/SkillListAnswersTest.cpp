@@ -17,6 +17,8 @@
 #include "tests/net/RecordingHeroState.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/hud/HudGameOptionWindows.h"
 #include "world/CharacterPool.h"
 
 namespace qx::network {
@@ -211,6 +213,24 @@ TEST_F(SkillListAnswersTest, ABlockFromTheOptionSenderRestoresTheSameWindowState
   EXPECT_EQ(windows.itemLevels, before.itemLevels) << "the levels come back in hot-key order";
   EXPECT_EQ(windows.chatLines, 9);
   EXPECT_FLOAT_EQ(windows.chatAlpha, 0.5f);
+}
+
+TEST_F(SkillListAnswersTest, TheClientsOptionWindowsRestoreAndReadTheChatLogItself) {
+  ui::hud::RegisterHudGameOptionWindows();
+  ui::CNewUIChatLogWindow& log = *ui::GetChatLogWindow();
+  std::array<uint8_t, 30> block{};
+  block.fill(0xFF);
+  block[24] = 0x45;  // four steps of three lines, alpha 0.5
+  Dispatch(test::MakeOptionDataFrame(block));
+  EXPECT_EQ(log.GetShownLineCount(), 12);
+  EXPECT_FLOAT_EQ(log.GetBackgroundAlpha(), 0.5f);
+  // What the player set in the log goes out with the next save.
+  log.SetShownLineCount(9);
+  log.SetBackgroundAlpha(0.2f);
+  EXPECT_EQ(BuildGameOptionBlock()[24], (3 << 4) | 2);
+  log.SetShownLineCount(6);
+  log.SetBackgroundAlpha(0.6f);
+  SetGameOptionWindows(nullptr);
 }
 
 TEST_F(SkillListAnswersTest, OptionDataShorterThanItsLayoutChangesNothing) {

@@ -501,7 +501,7 @@ TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelCreatesDeletesAndGoesBackThroughT
   EXPECT_FALSE(make_.IsShown());
   EXPECT_EQ(popup.Code(), scenes::kPopupCreationSent);
   ASSERT_TRUE(PumpUntil([] { return scenes::IsRosterSlotOccupied(1); })) << game.Failure();
-  scenes::CUIMng::GetInstance().HideWin(&popup);
+  EXPECT_FALSE(popup.IsShown()) << "the creation answer takes the message window away";
   scenes::UpdateCharSelectDocument(true);
   EXPECT_EQ(model("Count").string, "2");
 

@@ -23,7 +23,9 @@
 #include "net/SocketClient.h"
 #include "net/requests/ItemRequests.h"
 #include "platform/ByteReader.h"
+#include "platform/VirtualKeys.h"
 #include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/FakeClockSource.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/ItemAnswerWriter.h"
@@ -66,6 +68,8 @@ constexpr int kBless = 7181;
 constexpr int kHorn = 6693;
 constexpr int kSanta = 6722;
 constexpr int kJewelStack = 14 * 512 + 13;  // a pile with a split rule
+constexpr int kEventTicket = 6707;
+constexpr int kEventInvitation = 7187;
 
 void Attribute(int type, int width, int height, int slot = 255, int kind = 0) {
   world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
@@ -105,6 +109,8 @@ class InventoryItemActionsTest : public MessageBoxFixture {
     Attribute(kHorn, 2, 2, 8);
     Attribute(kSanta, 1, 1);
     Attribute(kJewelStack, 1, 1);
+    Attribute(kEventTicket, 1, 1);
+    Attribute(kEventInvitation, 1, 1);
     client::SetXorMask3(test::TestXorMask3());
     test::CustomDataPackWriter pack(test::TestXorMask3(), test::TestPackKey());
     const std::vector<uint8_t> table = pack.StackableRule(kJewelStack, -1, 20, 1, 1, 0)
@@ -233,6 +239,48 @@ TEST_F(InventoryItemActionsTest, RightClicksSendTheUseToggleAndQuickEquipRequest
     window_.DeleteItem(9);
     ResetWaits();
   }
+}
+
+TEST_F(InventoryItemActionsTest, EventItemsSendTheirKindAndLevel) {
+  struct Case {
+    int type;
+    uint8_t levelByte;
+    Bytes data;
+  };
+  const Case cases[] = {{kEventTicket, 2 << 3, {5, 2}}, {kEventInvitation, 3 << 3, {1, 3}}, {kEventTicket, 0, {5, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Insert(9, c.type, 1, c.levelByte);
+    RightClickAt(9);
+    const std::vector<Request> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].head, 0x91);
+    EXPECT_EQ(sent[0].data, c.data);
+    window_.DeleteItem(9);
+  }
+}
+
+TEST_F(InventoryItemActionsTest, AShiftRightClickInspectsAtMostOnceInThreeSecondsAfterTheFirstArmsIt) {
+  test::FakeClockSource clock;
+  Insert(9, kBless);
+  client::GetInputState().SetKey(client::platform::VK_SHIFT, true);
+  // Clicks 0, 2999, 3000, 5999 and 6000 ms after the first.
+  const int expected[] = {0, 0, 1, 0, 1};
+  const double waits[] = {0, 2999, 1, 2999, 1};
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    clock.Advance(waits[i]);
+    RightClickAt(9);
+    const std::vector<Request> sent = TakeSent();
+    ASSERT_EQ(static_cast<int>(sent.size()), expected[i]);
+    if (expected[i] == 1) {
+      EXPECT_EQ(sent[0].head, 0x25);
+      EXPECT_EQ(sent[0].data, (Bytes{22 + 9})) << "the item's wire position";
+    }
+  }
+  client::GetInputState().SetKey(client::platform::VK_SHIFT, false);
+  UpdateKeyStates();
+  EXPECT_NE(window_.FindItem(9), nullptr) << "the jewel was inspected, not moved";
 }
 
 TEST_F(InventoryItemActionsTest, EveryEquippedItemDressesTheHeroTheFullListAsWellAsAMove) {

@@ -217,7 +217,7 @@ TEST_F(NpcShopWindowTest, ClosingSendsTheCloseRequestAndForgetsTheShop) {
 TEST_F(NpcShopWindowTest, APageRequestWaitsTheDelayAfterOpeningAndAfterEachList) {
   test::FakeClockSource clock(5000.0);
   ASSERT_NO_FATAL_FAILURE(OpenShop(3));
-  const ShopPageSelector& pages = Shop()->PageSelector();
+  const IShopPageControl& pages = Shop()->PageSelector();
   const float rightArrowX = static_cast<float>(pages.X() + ShopPageSelector::kWidth - 8);
   const float arrowY = static_cast<float>(pages.Y() + 8);
   struct Step {

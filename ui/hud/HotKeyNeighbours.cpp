@@ -14,6 +14,7 @@
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/map/MiniMap.h"
+#include "ui/overhead/PlayerCommands.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
@@ -97,6 +98,8 @@ bool IHotKeyNeighbours::IsSiegeWorld() { return world::GetMapManager().IsSiegeWo
 int IHotKeyNeighbours::GameViewRight() { return WindowNeighbours().GameViewRight(); }
 
 int IHotKeyNeighbours::SelectedCharacter() { return world::CharacterFrameServices().SelectedCharacterIndex(); }
+
+void IHotKeyNeighbours::OpenCommandWindowOn(const world::CHARACTER& character) { overhead::RequestTrade(character); }
 
 bool IHotKeyNeighbours::HeroGridPosition(int& x, int& y) {
   if (world::Hero == nullptr) return false;

@@ -108,7 +108,8 @@ class IHotKeyNeighbours {
   virtual int SelectedCharacter();
   // The hero and another player share their Gens family.
   virtual bool SameGensFamily(const world::CHARACTER& /*other*/) { return true; }
-  virtual void OpenCommandWindowOn(const world::CHARACTER& /*character*/) {}
+  // Shift and a left click on a player near the hero: the command window's trade request.
+  virtual void OpenCommandWindowOn(const world::CHARACTER& character);
   virtual void OpenQuickCommandAt(const std::string& /*name*/, int /*index*/, int /*x*/, int /*y*/) {}
   virtual void CloseQuickCommand() {}
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/OptionWindow.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -56,8 +57,18 @@ void HudGameOptionWindows::SetItemHotKey(int slot, int type, int level) {
   if (CNewUIMainFrameWindow* frame = GetMainFrame()) frame->SetItemHotKey(slot, type, level);
 }
 
+int HudGameOptionWindows::GetChatLogCurrentType() { return GetChatLogWindow()->GetShownType(); }
+
+// The log shows one line count whatever the type.
+int HudGameOptionWindows::GetChatLogLineCount(int /*type*/) { return GetChatLogWindow()->GetShownLineCount(); }
+
+float HudGameOptionWindows::GetChatLogAlpha() { return GetChatLogWindow()->GetBackgroundAlpha(); }
+
+void HudGameOptionWindows::SetChatLogLineCount(int lines) { GetChatLogWindow()->SetShownLineCount(lines); }
+
 void HudGameOptionWindows::SetChatLogAlpha(float alpha) {
-  chatLogAlpha_ = !std::isfinite(alpha) || alpha < 0.0f ? 0.0f : (alpha > kChatLogMaxAlpha ? kChatLogMaxAlpha : alpha);
+  GetChatLogWindow()->SetBackgroundAlpha(
+      !std::isfinite(alpha) || alpha < 0.0f ? 0.0f : (alpha > kChatLogMaxAlpha ? kChatLogMaxAlpha : alpha));
 }
 
 HudGameOptionWindows& GetHudGameOptionWindows() {

@@ -1,9 +1,11 @@
 #include "ui/hud/HudNeighbours.h"
 
 #include "net/requests/GameOptionRequests.h"
+#include "ui/ChatLogWindow.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/hud/SkillNameTooltip.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/character/CharacterClasses.h"
 #include "world/items/MonkSystem.h"
 #include "world/items/SetItemOptions.h"
@@ -15,6 +17,15 @@ namespace qx::ui::hud {
 namespace {
 
 bool IsSiegeSkill(int id) { return (id >= 44 && id <= 46) || id == 57 || id == 73 || id == 74 || id == 269; }
+
+// The item of a chat-log line's link under the mouse shows its tooltip at (300, 100).
+void RenderChatItemLinkTooltip() {
+  CNewUIChatLogWindow* log = GetChatLogWindow();
+  CNewUIItemTooltip* tooltip = GetItemTooltip();
+  if (log == nullptr || tooltip == nullptr) return;
+  if (const assets::ITEM* item = log->GetHoveredLinkItem())
+    tooltip->RenderItemTooltip(kChatLinkTooltipX, kChatLinkTooltipY, item, false, 0, false);
+}
 
 HudNeighbourHooks DefaultHooks() {
   HudNeighbourHooks hooks;
@@ -45,7 +56,7 @@ HudNeighbourHooks DefaultHooks() {
   hooks.resetRender3D = [] {};
   hooks.resetOverlay = [] {};
   hooks.resetReleaseArt = [] {};
-  hooks.chatItemLinkTooltip = [] {};
+  hooks.chatItemLinkTooltip = RenderChatItemLinkTooltip;
   hooks.hitFlashCreate = [] { ServerHitGame::GetInstance().Create(); };
   hooks.hitFlashRender = [] { ServerHitGame::GetInstance().Render(); };
   hooks.bloodScreenOn = [] { return true; };

@@ -88,6 +88,9 @@ struct HudNeighbourHooks {
 };
 
 inline constexpr uint32_t kAssumedSoundMs = 1500;
+// Where the tooltip of a chat-log item link under the mouse hangs from.
+inline constexpr int kChatLinkTooltipX = 300;
+inline constexpr int kChatLinkTooltipY = 100;
 
 HudNeighbourHooks& GetHudNeighbourHooks();
 void ResetHudNeighbourHooks();

@@ -1,7 +1,6 @@
 // What the inventory's item actions ask of the floors above the windows and
 // of windows not built yet: the ground under the mouse for a drop, the hero
-// control's states, the event-item and inspect requests and the portal
-// manager. The roof registers what exists; an unset hook
+// control's states and the portal manager. The roof registers what exists; an unset hook
 // answers as the comment says.
 #pragma once
 
@@ -19,10 +18,6 @@ struct InventoryActionHooks {
   // (safe zone, pending teleport, quest state, charm states, event brackets,
   // buffs, the hero control's flags); unset: those stay at their defaults.
   void (*fillUseHero)(ItemUseHero& hero) = nullptr;
-  // The event-item request (kind, level); unset: nothing is sent.
-  void (*sendEventItemUse)(int kind, int level) = nullptr;
-  // The inspect request for a wire position; unset: nothing is sent.
-  void (*sendItemInspect)(int wirePosition) = nullptr;
   // The NPC shop is busy with its own input (Esc belongs to it); unset: never.
   bool (*npcShopBusy)() = nullptr;
   // The NPC shop is open in its repair mode; unset: never.

@@ -247,6 +247,9 @@ class CNewUIMyInventory : public CNewUIObj,
   bool DropOnGrids();
   bool DropOntoItem(const assets::ITEM& picked, int source, const assets::ITEM& target, int targetPosition);
   bool UseItemAt(assets::ITEM& item, int position);
+  // The inspect timer: the first call arms it, later ones pass once 3000 ms
+  // have gone by since the last pass (which restarts it).
+  bool InspectIntervalPassed();
   // The item under the mouse over the active grids, with its inventory position.
   assets::ITEM* PointedGridItem(int& position);
   // The close button, the page arrows and the button row; true when handled.
@@ -300,6 +303,8 @@ class CNewUIMyInventory : public CNewUIObj,
   PendingSplit pendingSplit_;
   PendingSplit splitPickUp_;  // the split-off pile the cursor waits for
   uint32_t pendingKey_ = 0;
+  bool inspectArmed_ = false;
+  uint32_t inspectTick_ = 0;
   bool repairMode_ = false;
   bool repairAllowed_ = false;
   bool shopAllowed_ = false;

@@ -52,6 +52,7 @@ constexpr int kNoRoomLine = 3343;
 // The mix and lucky-item windows' size.
 constexpr int kBoxWindowWidth = 190, kBoxWindowHeight = 429;
 constexpr uint32_t kSplitAnswerMs = 4000;
+constexpr uint32_t kInspectIntervalMs = 3000;
 constexpr int kBlessJewelType = 7181, kSoulJewelType = 7182, kLifeJewelType = 7184, kHarmonyJewelType = 7210, kHornOfFenrir = 6693;
 
 bool WindowOpen(unsigned id) {
@@ -300,9 +301,17 @@ bool CNewUIMyInventory::DropOnGrids() {
 
 // ---- The right click -------------------------------------------------------------------
 
+bool CNewUIMyInventory::InspectIntervalPassed() {
+  const uint32_t now = client::GetClientTickCount();
+  if (inspectArmed_ && now - inspectTick_ < kInspectIntervalMs) return false;
+  const bool passed = inspectArmed_;
+  inspectArmed_ = true;
+  inspectTick_ = now;
+  return passed;
+}
+
 bool CNewUIMyInventory::UseItemAt(assets::ITEM& item, int position) {
   const ItemUseDecision d = DecideItemUse(CurrentUseHero(), item);
-  const InventoryActionHooks& hooks = GetInventoryActionHooks();
   switch (d.action) {
     case ItemUseAction::kUse: network::SendRequestUseItem(position, 0); break;
     case ItemUseAction::kMessageBox: {
@@ -314,7 +323,7 @@ bool CNewUIMyInventory::UseItemAt(assets::ITEM& item, int position) {
     case ItemUseAction::kChatLine: ActionChatLine(d.text, TYPE_ERROR_MESSAGE); break;
     case ItemUseAction::kEventUse:
       if (d.rememberKey) pendingKey_ = item.Key;
-      if (hooks.sendEventItemUse != nullptr) hooks.sendEventItemUse(d.eventKind, d.eventLevel);
+      network::SendRequestUseTicket(static_cast<uint8_t>(d.eventKind), static_cast<uint8_t>(d.eventLevel));
       break;
     case ItemUseAction::kFruitBox:
       pendingKey_ = item.Key;
@@ -344,7 +353,7 @@ bool CNewUIMyInventory::UseItemAt(assets::ITEM& item, int position) {
       network::SendRequestItemToggle(static_cast<uint8_t>(WireOfPos(position)), d.toggleState);
       break;
     case ItemUseAction::kInspect:
-      if (hooks.sendItemInspect != nullptr) hooks.sendItemInspect(WireOfPos(position));
+      if (InspectIntervalPassed()) network::SendRequestItemPosition(static_cast<uint8_t>(WireOfPos(position)));
       break;
     case ItemUseAction::kQuickMove: return QuickMoveItem();
     case ItemUseAction::kNotHandled: break;

@@ -160,6 +160,10 @@ void CNewUIMoveCommandWindow::RebuildList(int x, int y) {
   first_ = 0;
 }
 
+void UpdateMoveWindowAvailability() {
+  if (CNewUIMoveCommandWindow* window = GetMoveCommandWindow()) window->UpdateMoveAvailability();
+}
+
 void CNewUIMoveCommandWindow::UpdateMoveAvailability() {
   for (world::MoveCommandRecord* e : entries_) e->available = IsMoveEntryUsable(*e) ? 1 : 0;
 }

@@ -31,6 +31,10 @@ void SetMoveLevelByClassRule(bool (*rule)());
 int RequiredMoveLevel(const world::MoveCommandRecord& entry);
 bool IsMoveEntryUsable(const world::MoveCommandRecord& entry);
 
+// Re-evaluates the warp list of the running window system against the
+// hero's money and level; nothing while there is none.
+void UpdateMoveWindowAvailability();
+
 class CNewUIMoveCommandWindow : public CNewUIObj, public INewUIWindowSteps {
  public:
   CNewUIMoveCommandWindow() = default;

@@ -94,7 +94,7 @@ bool CNewUINPCShop::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderM
     button->ChangeButtonImgState(true, kRepairImage, false, false, false, 0, 0, 0, 0);
     button->SetSize(36, 29);
   }
-  if (!pageSelector_.HasCallback()) pageSelector_.SetCallback([this](int page) { RequestPage(page); });
+  if (!pageSelector_->HasCallback()) pageSelector_->SetCallback([this](int page) { RequestPage(page); });
   Show(false);
   created_ = true;
   return true;
@@ -113,7 +113,7 @@ void CNewUINPCShop::SetPos(int x, int y) {
   x_ = x;
   y_ = y;
   LayOutButtons();
-  pageSelector_.SetPos(x + 95 - ShopPageSelector::kWidth / 2, y + (ShopHudLook() == 6 ? 10 : 20));
+  pageSelector_->SetPos(x + 95, y + (ShopHudLook() == 6 ? 10 : 20));
 }
 
 void CNewUINPCShop::LayOutButtons() {
@@ -173,8 +173,8 @@ void CNewUINPCShop::SetItemList(int currentPage, int pageCount) {
   gambleItemKey_ = 0;
   grid_.RemoveAllItems();
   ui::ReturnPickedItem();
-  pageSelector_.SetCount(pageCount);
-  pageSelector_.SetValue(currentPage);
+  pageSelector_->SetCount(pageCount);
+  pageSelector_->SetValue(currentPage);
   RestartPageTimer();
 }
 
@@ -333,7 +333,7 @@ bool CNewUINPCShop::UpdateMouseEvent() {
       return false;
     }
   }
-  if (!pageRequestPending_ && PageTimerElapsed() && pageSelector_.Count() > 1 && pageSelector_.UpdateMouseEvent())
+  if (!pageRequestPending_ && PageTimerElapsed() && pageSelector_->Count() > 1 && pageSelector_->UpdateMouseEvent())
     return false;
   if (!CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kShopWidth, kShopHeight)) return true;
   if (IsKeyPress(static_cast<int>(client::platform::VK_RBUTTON))) {
@@ -391,7 +391,7 @@ bool CNewUINPCShop::Render() {
   KitDraw().EnableAlphaTestWhite();
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   RenderWindowBackground(x, y, 1, 0.0f);
-  if (pageSelector_.Count() <= 1) {
+  if (pageSelector_->Count() <= 1) {
     const std::string caption = text::GetGlobalText(kShopCaptionText);
     RenderTextWithColors(caption.c_str(), x_, y_ + GetPanelContentOffsetX(), kShopWidth, 21, 0xFFDCDCDCu, 0, 3);
     std::string header = text::GetGlobalText(kShopHeaderText);
@@ -403,7 +403,7 @@ bool CNewUINPCShop::Render() {
     repairButton_.Render();
     repairAllButton_.Render();
   }
-  if (pageSelector_.Count() > 1) pageSelector_.Render();
+  if (pageSelector_->Count() > 1) pageSelector_->Render();
   if (repairShop_) RenderRepairCost();
   KitDraw().EnableAlphaTestWhite();
   grid_.Render(true);

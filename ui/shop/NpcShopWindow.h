@@ -92,7 +92,7 @@ class CNewUINPCShop : public CNewUIObj, public INewUIWindowSteps {
   uint8_t GetConfirmBuyCell() const { return confirmBuyCell_; }
   assets::ITEM* GetConfirmBuyItem() const { return grid_.FindItemAtIndex(confirmBuyCell_); }
   assets::ITEM* GetGambleItem() const;
-  ShopPageSelector& PageSelector() { return pageSelector_; }
+  IShopPageControl& PageSelector() { return *pageSelector_; }
   int64_t RepairAllCost() const { return repairAllCost_; }
 
   // The page control's callback: a page request once the delay has passed.
@@ -121,7 +121,7 @@ class CNewUINPCShop : public CNewUIObj, public INewUIWindowSteps {
   bool pageTimerOn_ = false;
   double pageDelayMs_ = kShopPageDelayMs;
   double pageTimerStartMs_ = 0.0;
-  ShopPageSelector pageSelector_;
+  std::unique_ptr<IShopPageControl> pageSelector_ = MakeShopPageControl();
   CNewUIButton repairButton_;
   CNewUIButton repairAllButton_;
   uint32_t gambleItemKey_ = 0;

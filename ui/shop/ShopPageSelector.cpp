@@ -14,7 +14,17 @@ namespace {
 constexpr uint32_t kPageArrowColour = 0xFFDCDCDCu;
 constexpr uint32_t kPageNumberColour = 0xFFFFFFFFu;
 
+ShopPageControlMaker g_maker = nullptr;
+
 }  // namespace
+
+void SetShopPageControlMaker(ShopPageControlMaker maker) { g_maker = maker; }
+
+std::unique_ptr<IShopPageControl> MakeShopPageControl() {
+  if (g_maker != nullptr)
+    if (std::unique_ptr<IShopPageControl> control = g_maker()) return control;
+  return std::make_unique<ShopPageSelector>();
+}
 
 int ShopPageSelector::Clamp(int value) const { return std::clamp(value, 0, std::max(0, count_ - 1)); }
 

@@ -15,6 +15,10 @@
 #include "ui/kit/KeyStates.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
+#include "graphics/Screenshots.h"
+#include "net/requests/LoginRequests.h"
+#include "ui/ChatNeighbours.h"
+#include "ui/movemap/MoveCommandWindow.h"
 #include "game/chat/ChatEmotes.h"
 #include "net/SocialState.h"
 #include "net/requests/ChatRequests.h"
@@ -297,6 +301,60 @@ TEST_F(ChatCommandsTest, MacrosAreDefinedUnlessForbiddenAndFireOnlyTheTail) {
   attr.equipment[8].Type = 6658;
   SendMacroText("/move Atlans");
   EXPECT_TRUE(SentHeads().empty());
+}
+
+TEST_F(ChatCommandsTest, TheClientsCommandSetWaitsOutALogOutAndSwitchesTheIconDump) {
+  RegisterChatCommands();
+  client::graphics::SetIconDumpMode(false);
+  EXPECT_TRUE(ProcessChatCommand("/allitems", false));
+  EXPECT_TRUE(client::graphics::IsIconDumpMode());
+  client::graphics::SetIconDumpMode(false);
+
+  network::SendRequestLogOut(network::kLogOutCharacterSelect);
+  TakeSentFrames();
+  ProcessChatCommand("/trade", false);
+  EXPECT_TRUE(requests.sent.empty()) << "a pending log-out leaves only the tail steps";
+  network::ClearLogOutRequested();
+  EXPECT_TRUE(ProcessChatCommand("/trade", false));
+  EXPECT_EQ(requests.sent, std::vector<std::string>{"trade 281"});
+
+  SetChatCommandServices(nullptr);
+  ui::ResetChatNeighbourHooks();
+  ui::SetMoveLevelByClassRule(nullptr);
+}
+
+TEST_F(ChatCommandsTest, ARightClickWhispersOnlyToAPlayerOfTheHerosSideWhereSidesCount) {
+  RegisterChatCommands();
+  const auto& nameUnderMouse = ui::GetChatNeighbourHooks().playerNameUnderMouse;
+  ASSERT_TRUE(nameUnderMouse);
+  struct Case {
+    const char* name;
+    int world;
+    int pointed;
+    int kind;
+    uint8_t family;
+    std::string whisper;
+  };
+  const Case cases[] = {
+      {"a player", 0, 181, 1, 0, "Target"},
+      {"nothing under the mouse", 0, -1, 1, 0, ""},
+      {"a monster", 0, 181, 2, 0, ""},
+      {"the Razoz Udezov world", 18, 181, 1, 0, ""},
+      {"the PK field, the other side", 63, 181, 1, 2, ""},
+      {"the PK field, the hero's side", 63, 181, 1, 1, "Target"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world::GetMapManager().WorldActive = c.world;
+    HeroControl().PointedCharacter = c.pointed;
+    target_->Object.Kind = static_cast<uint8_t>(c.kind);
+    hero_->GensFamily = 1;
+    target_->GensFamily = c.family;
+    EXPECT_EQ(nameUnderMouse(), c.whisper);
+  }
+  ui::ResetChatNeighbourHooks();
+  SetChatCommandServices(nullptr);
+  ui::SetMoveLevelByClassRule(nullptr);
 }
 
 TEST_F(ChatCommandsTest, WarpNamesAreFoundInAnyLetterCase) {

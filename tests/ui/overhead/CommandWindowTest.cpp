@@ -9,6 +9,7 @@
 #include "tests/ui/overhead/OverheadTestSupport.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
+#include "ui/hud/HotKeyNeighbours.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/PlayerCommands.h"
@@ -175,6 +176,17 @@ TEST_F(CommandWindowTest, EachCommandSendsItsRequestOrWritesItsRefusal) {
     EXPECT_EQ(requests.sent, c.sent) << c.name;
     EXPECT_EQ(Logged(), c.logged) << c.name;
   }
+}
+
+TEST_F(CommandWindowTest, AShiftClickOnAPlayerAsksToTradeWithTheTradesRefusals) {
+  hud::IHotKeyNeighbours neighbours;
+  neighbours.OpenCommandWindowOn(*target_);
+  EXPECT_EQ(requests.sent, std::vector<std::string>{"trade 281"});
+  requests.sent.clear();
+  attr.level = 5;
+  neighbours.OpenCommandWindowOn(*target_);
+  EXPECT_TRUE(requests.sent.empty());
+  EXPECT_EQ(Logged(), std::vector<std::string>{"3:text 478"});
 }
 
 TEST_F(CommandWindowTest, TheRivalryEndFacesTheHerosDirection) {

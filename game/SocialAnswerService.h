@@ -1,0 +1,23 @@
+// The party and guild answers' neighbours in the game: the helper settings
+// window's follow chooser follows the party list, and the guild data
+// provider keeps the member and union lists for the script windows. The
+// party, guild and union windows and their question boxes are not built, so
+// the rest keeps the null service's least behaviour (docs/seams.md).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "net/answers/SocialAnswerServices.h"
+
+namespace qx::game {
+
+class SocialAnswerService final : public network::ISocialAnswerServices {
+ public:
+  void RefreshHelperPartyChoice() override;
+  void SetGuildData(int score, const std::string& guildName,
+                    const std::vector<network::GuildMemberEntry>& members) override;
+  void SetUnionData(const std::vector<network::UnionGuildEntry>& guilds) override;
+};
+
+}  // namespace qx::game
