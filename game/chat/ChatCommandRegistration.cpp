@@ -11,6 +11,7 @@
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
 
 namespace qx::game {
 
@@ -20,6 +21,8 @@ namespace {
 class ChatCommandServiceSet final : public IChatCommandServices {
  public:
   void ToggleCharacterNames() override { ui::overhead::ToggleCharacterNames(); }
+  void ShowShopTitles() override { ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(true); }
+  void HideShopTitles() override { ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(false); }
   bool HandleIconExportCommand(const std::string& line) override {
     return icons::ClientIconExport().HandleCommand(line);
   }

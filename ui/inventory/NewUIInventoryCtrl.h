@@ -46,6 +46,7 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   int Y() const { return y_; }
   void Show() { shown_ = true; }
   void Hide() { shown_ = false; }
+  bool IsShown() const { return shown_; }
   void LockInventory() { locked_ = true; }
   void UnlockInventory() { locked_ = false; }
   bool IsLocked() const { return locked_; }
