@@ -6,6 +6,7 @@
 #include "net/requests/PersonalShopPrices.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/shop/ShopItemServices.h"
 #include "world/items/ItemSystemServices.h"
@@ -44,7 +45,9 @@ std::string ShopText(int number) { return text::GetGlobalText(text::GlobalTextTa
 }  // namespace
 
 std::vector<TooltipLine> PersonalShopPriceLines(const assets::ITEM& item, int personalShopView) {
-  if (personalShopView != kOwnShopTooltipView && personalShopView != kBrowsedShopTooltipView) return {};
+  if (personalShopView != CNewUIInventoryCtrl::kOwnShopTooltip &&
+      personalShopView != CNewUIInventoryCtrl::kBrowsedShopTooltip)
+    return {};
   if (ShopItemServices().IsPersonalShopForbiddenItem(item)) return {};
   const int kind = GetOpenPersonalShopWindow();
   const network::PersonalShopPriceList* list = network::GetPersonalShopPriceList(kind);

@@ -12,10 +12,8 @@
 
 namespace qx::ui {
 
-inline constexpr int kOwnShopTooltipView = 4;
-inline constexpr int kBrowsedShopTooltipView = 5;
-
-// Empty outside the two personal-shop views, for an item the shops refuse,
+// personalShopView is the grid's tooltip mode: 4 the own shop, 5 another
+// player's. Empty outside the two personal-shop views, for an item the shops refuse,
 // and when the open shop's price list has no entry (and it is not the own shop).
 std::vector<TooltipLine> PersonalShopPriceLines(const assets::ITEM& item, int personalShopView);
 
