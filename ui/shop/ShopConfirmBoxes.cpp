@@ -135,13 +135,18 @@ std::string& PendingTradeName() {
   return name;
 }
 
-bool ConfigureConfirm(CNewUICommonMessageBox* box, int text, MsgBoxCallback ok, MsgBoxCallback cancel) {
-  if (box == nullptr) return false;
-  if (!box->Initialize(kCommonBoxOkCancel, text::GetGlobalText(text), kConfirmTextColour, 0, kConfirmDepth)) return false;
+// OK and Enter answer ok, Cancel and Escape cancel.
+void BindOkCancel(CNewUICommonMessageBox* box, MsgBoxCallback ok, MsgBoxCallback cancel) {
   box->AddCallback(ok, kMsgBoxEventOk);
   box->AddCallback(ok, kMsgBoxEventEnter);
   box->AddCallback(cancel, kMsgBoxEventCancel);
   box->AddCallback(cancel, kMsgBoxEventEscape);
+}
+
+bool ConfigureConfirm(CNewUICommonMessageBox* box, int text, MsgBoxCallback ok, MsgBoxCallback cancel) {
+  if (box == nullptr) return false;
+  if (!box->Initialize(kCommonBoxOkCancel, text::GetGlobalText(text), kConfirmTextColour, 0, kConfirmDepth)) return false;
+  BindOkCancel(box, ok, cancel);
   return true;
 }
 
@@ -156,10 +161,7 @@ bool CConfirmBuyMsgBoxLayout::SetLayout() {
     return false;
   box->AddMsg(text::GetGlobalText(kConfirmBuyNoteText), kConfirmNoteColour, 1);
   box->AddMsg(text::GetGlobalText(kGambleBuyText), kConfirmNoteColour, 1);
-  box->AddCallback(ConfirmBuyOk, kMsgBoxEventOk);
-  box->AddCallback(ConfirmBuyOk, kMsgBoxEventEnter);
-  box->AddCallback(JustClose, kMsgBoxEventCancel);
-  box->AddCallback(JustClose, kMsgBoxEventEscape);
+  BindOkCancel(box, ConfirmBuyOk, JustClose);
   return true;
 }
 
@@ -174,10 +176,7 @@ bool CTradeMsgBoxLayout::SetLayout() {
   if (box == nullptr) return false;
   if (!box->Initialize(kCommonBoxOkCancel, PendingTradeName(), kConfirmTextColour, 0, kConfirmDepth)) return false;
   box->AddMsg(text::GetGlobalText(kTradeRequestText), kConfirmTextColour, 0);
-  box->AddCallback(TradeAccept, kMsgBoxEventOk);
-  box->AddCallback(TradeAccept, kMsgBoxEventEnter);
-  box->AddCallback(TradeRefuse, kMsgBoxEventCancel);
-  box->AddCallback(TradeRefuse, kMsgBoxEventEscape);
+  BindOkCancel(box, TradeAccept, TradeRefuse);
   return true;
 }
 
