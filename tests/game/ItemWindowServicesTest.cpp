@@ -1,6 +1,7 @@
 // The game's services where they reach the landed item windows: a player who
 // leaves the view takes his browsed shop and his title with him, the
 // server's purchase question raises the box that confirms the chosen cell,
+// the gamble shop lasts as long as the merchant's window,
 // the shop-title words switch the titles, the pick-up and the gate test ask
 // the inventory, the item keys ask the cursor, the NPC shop and the vault's
 // expansion, and the toggle and period answers change the hero's items.
@@ -31,6 +32,7 @@
 #include "ui/vault/StorageInventory.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
+#include "world/items/GambleSystem.h"
 
 namespace qx::game {
 namespace item_window_services_test {
@@ -54,6 +56,7 @@ class ItemWindowServicesTest : public ui::kittest::ShopWindowFixture {
     for (int index : {kFirstSeller, kSecondSeller}) world::GetCharacter(index)->Initialize();
     ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAll();
     ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(true);
+    world::GambleSystem::GetInstance().flag = false;
     DiscardBoxes();
     TearDownShopWindows();
   }
@@ -114,6 +117,16 @@ TEST_F(ItemWindowServicesTest, ThePurchaseQuestionConfirmsTheChosenCellOnlyWhenI
   const std::vector<ui::kittest::ChatRequest> sent = Sent();
   ASSERT_EQ(Heads(sent), std::vector<uint8_t>{network::kConfirmRequestHead});
   EXPECT_EQ(sent[0].data, (std::vector<uint8_t>{network::kSubConfirmBuy, 10}));
+}
+
+TEST_F(ItemWindowServicesTest, TheGambleShopIsOpenUntilTheMerchantsWindowCloses) {
+  HeroStateService heroState;
+  EXPECT_FALSE(heroState.IsGambleOpen());
+  System().Show(ui::kNpcShopWindowId);
+  world::GambleSystem::GetInstance().flag = true;  // the talk answer opened a gamble shop
+  EXPECT_TRUE(heroState.IsGambleOpen());
+  System().Hide(ui::kNpcShopWindowId);
+  EXPECT_FALSE(heroState.IsGambleOpen());
 }
 
 TEST_F(ItemWindowServicesTest, TheShopTitleWordsSwitchTheTitlesOverThePlayers) {
