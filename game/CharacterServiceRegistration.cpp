@@ -15,6 +15,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/HeadChat.h"
+#include "world/DroppedItems.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/WorldCharacterServices.h"
@@ -59,6 +60,19 @@ class WindowHeroControlServices final : public IHeroControlServices {
   void CancelMiniMapWalk() override {
     if (ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap()) miniMap->CancelAutoWalk();
   }
+  // Without an inventory the server decides.
+  bool InventoryHasRoomFor(int droppedItemIndex) override {
+    const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
+    const world::DroppedItem* item = world::GetDroppedItem(droppedItemIndex);
+    return inventory == nullptr || item == nullptr || inventory->HasRoomFor(item->Item);
+  }
+  bool CarriesGateBlockItem() override {
+    const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
+    return inventory != nullptr && inventory->HasItemOfType(kGateBlockItemType, true);
+  }
+
+ private:
+  static constexpr int kGateBlockItemType = 7232;
 };
 
 // A character record rebuilt for a key forgets that key's life bar.

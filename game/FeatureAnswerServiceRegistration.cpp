@@ -16,6 +16,7 @@
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "app/ClientCustomData.h"
+#include "assets/CharacterAttribute.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MacroSubWindow.h"
@@ -24,11 +25,19 @@
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/InvasionManager.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
+#include "ui/inventory/InventoryPositions.h"
+#include "ui/inventory/NewUIMyInventory.h"
 #include "world/creatures/BoidPool.h"
 
 namespace qx::game {
 
 namespace {
+
+// The item of the inventory at an inventory position (the wire position less 22); null when none.
+assets::ITEM* InventoryItemAt(int position) {
+  ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
+  return inventory != nullptr ? inventory->FindItemAt(position) : nullptr;
+}
 
 // The helper's settings block and its start and stop answers reach the
 // helper engine; the start and stop also start and clear the instant hunting log.
@@ -53,6 +62,25 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
   }
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
+  // A toggled item's state is its durability byte.
+  void SetInventoryDurability(int gridPosition, int value) override {
+    if (assets::ITEM* item = InventoryItemAt(gridPosition)) item->Durability = static_cast<uint8_t>(value);
+  }
+};
+
+// The shop's period answer reaches the hero's items; the shop window is not built.
+class ItemPeriodInGameShopServices final : public network::IInGameShopServices {
+ public:
+  // 0-21 an equipment slot, from 22 on the inventory.
+  void SetItemPeriod(int position, uint32_t value) override {
+    assets::ITEM* item = nullptr;
+    if (position >= 0 && position < ui::kWirePositionOffset) {
+      if (assets::CharacterAttr != nullptr) item = &assets::CharacterAttr->equipment[position];
+    } else if (position >= ui::kWirePositionOffset) {
+      item = InventoryItemAt(position - ui::kWirePositionOffset);
+    }
+    if (item != nullptr) item->Period = value;
+  }
 };
 
 // The server's sale notices name their item as its tooltip does, and a
@@ -121,7 +149,7 @@ class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices
 }  // namespace
 
 void RegisterFeatureAnswerServices() {
-  // The quest manager, pets, helper engine, event windows, shop window and
+  // The quest manager, pets, helper engine, event windows, cash shop window and
   // feature windows are not built: their answers keep the least behaviour
   // (the notice box, the shop's result boxes and the terrain reload are real).
   static PetAnswerServices questPet;  // the pet status answers are real, the quest ones not yet
@@ -129,7 +157,7 @@ void RegisterFeatureAnswerServices() {
   static HuntingLogHelperEventServices helperEvents;
   network::SetHelperEventServices(&helperEvents);
   RegisterCursedTempleWindows();
-  static network::IInGameShopServices shop;
+  static ItemPeriodInGameShopServices shop;
   network::SetInGameShopServices(&shop);
   static ClientServerCommandServices serverCommands;
   network::SetServerCommandServices(&serverCommands);

@@ -19,8 +19,11 @@
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
+#include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/ShopConfirmBoxes.h"
 #include "world/CharacterPool.h"
 #include "world/HeroStatSnapshot.h"
+#include "world/items/GambleSystem.h"
 #include "world/pets/DarkSpirit.h"
 
 namespace qx::game {
@@ -118,6 +121,15 @@ void HeroStateService::RefreshDarkSpirit() {
 }
 
 bool HeroStateService::IsGemBundleItem(int itemType) { return world::GetGemBundleIndex(itemType, 0, false) != -1; }
+
+void HeroStateService::ConfirmShopPurchase(int slot) {
+  ui::CNewUINPCShop* shop = ui::GetNpcShopWindow();
+  if (shop == nullptr) return;
+  shop->SetConfirmBuyCell(static_cast<uint8_t>(slot));
+  ui::RaiseConfirmBuyBox();
+}
+
+bool HeroStateService::IsGambleOpen() { return world::GambleSystem::GetInstance().flag; }
 
 void HeroStateService::ShowRoomSwitchResult(int result, int detail) { ui::hud::ShowRoomSwitchResult(result, detail); }
 

@@ -28,6 +28,10 @@ class HeroStateService final : public network::IHeroStateServices {
   void UsePotionAt(int position) override;
   // The gem table's singles and bundles.
   bool IsGemBundleItem(int itemType) override;
+  // The NPC shop keeps the slot and raises the purchase confirmation.
+  void ConfirmShopPurchase(int slot) override;
+  // The NPC shop was opened as a gamble shop.
+  bool IsGambleOpen() override;
   // Bit 0 of the selected server's flags (the non-PvP servers); clear without a reader.
   bool SelectedServerFlag0() override;
   void SetHealthBar(const network::HealthBarEntry& entry) override;

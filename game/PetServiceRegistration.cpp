@@ -3,6 +3,7 @@
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/QuestPetRequests.h"
+#include "ui/itemwindows/PetItemSource.h"
 #include "world/pets/PetRequestSenders.h"
 #include "world/pets/PetStatus.h"
 
@@ -17,6 +18,8 @@ void RegisterPetServices() {
   world::SetPetInfoSender([](int petFlag, int source, int position) {
     network::SendRequestPetInfo(petFlag, source, position);
   });
+  // The item window under the mouse names where a looked-at pet item lies.
+  world::SetPetItemSourceFinder(&ui::FindPetItemSource);
 }
 
 }  // namespace qx::game

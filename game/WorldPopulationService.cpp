@@ -14,6 +14,9 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/ServerHitGame.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
+#include "ui/shop/PurchaseShopWindow.h"
+#include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -68,6 +71,17 @@ void WorldPopulationService::SystemText(int number, int value) {
 
 void WorldPopulationService::HideAllWindows() {
   if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->HideAll();
+}
+
+void WorldPopulationService::ForgetShopOf(int key) {
+  world::CHARACTER* character = world::GetCharacter(world::FindCharacterIndex(key));
+  if (character == nullptr) return;
+  const ui::CNewUIPurchaseShopInventory* shop = ui::GetPurchaseShopWindow();
+  ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+  if (shop != nullptr && windows != nullptr && windows->IsVisible(ui::kPurchaseShopWindowId) &&
+      shop->ShopOwnerIndex() == world::GetCharacterIndex(character))
+    windows->Hide(ui::kPurchaseShopWindowId);
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveTitle(character);
 }
 
 void WorldPopulationService::ShowWindow(int id, bool shown) {

@@ -52,6 +52,8 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   int AppendGuild(uint32_t number) override;
   void RequestGuildInfo(uint32_t number) override;
   int FindGuildIndexByName(const std::string& name) override;
+  // The browsed shop of a character that leaves the view closes; its title goes.
+  void ForgetShopOf(int key) override;
   void SetSiegeBuffCostume(world::CHARACTER& character, int id) override;
   void ClearSiegeBuffCostume(world::CHARACTER& character, int id) override;
 };

@@ -1,7 +1,8 @@
 // The hot-key router's camera keys reach the game camera controller: F10
 // turns the free camera's orbit on at the saved view and off again storing
 // it, F11 returns to the base view; outside the main scene they flip the
-// debug camera record.
+// debug camera record. Its item keys reach the cursor item, the hero's
+// pick-up, the NPC shop, the inventory and the vault's expansion.
 #pragma once
 
 #include <string>
@@ -33,6 +34,17 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   bool IsKillLogShown() override;
   void HideKillLog() override;
   void ToggleKillLog() override;
+
+  // ---- Inventory, shops and item windows ----
+  bool HoldsPickedItem() override;
+  // The pick-up runs at once, without the distance test.
+  void PickUpDroppedItem(int index) override;
+  // A sale of the NPC shop waits for its answer.
+  bool NpcShopRequestPending() override;
+  bool HasInventory() override;
+  // None of the windows that hold the inventory is open.
+  bool CanOpenJewelInventory() override;
+  bool StorageExpansionAvailable() override;
 };
 
 CameraHotKeyNeighbours& GetCameraHotKeyNeighbours();

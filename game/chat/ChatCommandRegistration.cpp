@@ -19,6 +19,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/character/ItemAttributes.h"
 #include "world/CharacterPool.h"
 #include "world/items/ChangeRingManager.h"
@@ -67,6 +68,8 @@ client::graphics::IconDumpHooks ItemIconDumpHooks() {
 class ChatCommandServiceSet final : public IChatCommandServices {
  public:
   void ToggleCharacterNames() override { ui::overhead::ToggleCharacterNames(); }
+  void ShowShopTitles() override { ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(true); }
+  void HideShopTitles() override { ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(false); }
   bool HandleIconExportCommand(const std::string& line) override {
     return icons::ClientIconExport().HandleCommand(line);
   }

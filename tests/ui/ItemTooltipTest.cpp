@@ -16,6 +16,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/DataFileHelpers.h"
+#include "net/requests/PersonalShopPrices.h"
 #include "assets/CharacterAttribute.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
@@ -332,6 +333,45 @@ TEST_F(ItemTooltipTest, APriceLineLeadsWhileTheShopIsOpen) {
     ASSERT_GT(tooltip_.BuildItemTooltip(&item, c.buyView, 0), 0) << c.why;
     EXPECT_EQ(Dump(static_cast<int>(c.lines.size())), c.lines) << c.why;
   }
+}
+
+TEST_F(ItemTooltipTest, APersonalShopsPriceLeadsInItsShopViews) {
+  WriteTables({{kSword, "Espada Curta", 0, 1, 0, 1, -1, {}}}, {{kDamage, "Dano: %d ~ %d", 0}}, {{0, "", 0, 0, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::GlobalTextTable().Replace(49, "Preço: %s zen");
+  text::SetGlobalText(1101, "Sem preço");
+  CNewUISystem::Destroy();
+  CNewUISystem::Create();
+  ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
+  network::PersonalShopPriceList own, browsed;
+  network::SetPersonalShopPriceList(network::kOwnShopPriceList, &own);
+  network::SetPersonalShopPriceList(network::kBrowsedShopPriceList, &browsed);
+  network::PersonalShopPrice price;
+  price.zen = 2500;
+  browsed.Set(214 + 3, price);  // the cell of column 3, row 0
+  hero_.gold = 10000;
+  assets::ITEM item = Item(kSword);
+  item.X = 3;
+  const Shown name{"Espada Curta", 0, true};
+  const Shown half{"\n", 0, false};
+  struct Case {
+    const char* why;
+    unsigned window;
+    int view;
+    std::vector<Shown> lines;
+  } cases[] = {
+      {"another player's shop", 15, 5, {{"Preço: " + world::FormatGroupedInt64(2500) + " zen", 0, true}, half, name}},
+      {"the own shop names an item without a price", 14, 4, {{"Sem preço", 2, true}, half, name}},
+      {"a plain view of the same item", 15, 0, {name}},
+  };
+  for (const Case& c : cases) {
+    CNewUISystem::GetInstance()->Show(c.window);
+    ASSERT_GT(tooltip_.BuildItemTooltip(&item, false, c.view), 0) << c.why;
+    EXPECT_EQ(Dump(static_cast<int>(c.lines.size())), c.lines) << c.why;
+    CNewUISystem::GetInstance()->Hide(c.window);
+  }
+  network::SetPersonalShopPriceList(network::kOwnShopPriceList, nullptr);
+  network::SetPersonalShopPriceList(network::kBrowsedShopPriceList, nullptr);
 }
 
 TEST_F(ItemTooltipTest, TheReturnScrollSaysWhetherItHoldsAPlace) {

@@ -1,8 +1,8 @@
 // Another player's shop over the window system: the list fills the locked
-// grid, a press on an item raises the buy box whose OK asks the seller for
-// position 214 + cell, a press on an empty cell changes nothing and never
-// reaches the world, Escape leaves the window open, and closing forgets the
-// seller.
+// grid and puts the inventory's shop button back, a press on an item raises
+// the buy box whose OK asks the seller for position 214 + cell, a press on an
+// empty cell changes nothing and never reaches the world, Escape leaves the
+// window open, and closing forgets the seller.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -45,6 +45,7 @@ class PurchaseShopWindowTest : public ShopWindowFixture {
     services_.PurchaseShopSetTitle("Armas baratas");
     services_.PurchaseShopRemoveAllItems();
     System().Show(kPurchaseShopWindowId);
+    services_.InventoryResetShopButton();
     const test::ItemBytes12 potion = test::MakeItemBytes(kPotion, 0, 1);
     const test::ItemBytes12 shield = test::MakeItemBytes(kShield, 0, 20);
     services_.PurchaseShopInsertItem(0, potion.data());
@@ -85,6 +86,13 @@ TEST_F(PurchaseShopWindowTest, APressOnAnItemRaisesTheBuyBoxWhoseOkAsksTheSeller
   // The purchase answer takes the sold item away.
   services_.PurchaseShopDeleteItem(services_.PurchaseShopSelectedCell());
   EXPECT_EQ(services_.PurchaseShopItemCount(), 1);
+}
+
+TEST_F(PurchaseShopWindowTest, BrowsingAShopPutsTheInventorysShopButtonBackToClosed) {
+  Inventory()->SetPersonalShopOpen();
+  ASSERT_EQ(Inventory()->PersonalShopState(), 1);
+  ASSERT_NO_FATAL_FAILURE(OpenShop());
+  EXPECT_EQ(Inventory()->PersonalShopState(), 0);
 }
 
 TEST_F(PurchaseShopWindowTest, AnEmptyCellChangesNothingAndEscapeLeavesTheShopOpen) {

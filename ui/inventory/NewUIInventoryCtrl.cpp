@@ -101,6 +101,7 @@ void CNewUIInventoryCtrl::Release() {
   hoverCell_ = -1;
   shown_ = true;
   locked_ = noPicking_ = false;
+  toolTipMode_ = kPlainTooltip;
 }
 
 void CNewUIInventoryCtrl::KeyCells(const assets::ITEM& item, uint32_t key) {
@@ -431,14 +432,16 @@ void CNewUIInventoryCtrl::RequestHoveredPetStatus() const {
 }
 
 void CNewUIInventoryCtrl::QueueHoverTooltip() const {
-  if (noPicking_ || hoverCell_ < 0) return;
+  // The repair-price tooltip is the item-text code's and is not drawn here.
+  if (toolTipMode_ == kRepairTooltip || hoverCell_ < 0) return;
   const CNewUIPickedItem* picked = GetPickedItem();
   if (picked != nullptr && picked->GetItem() != nullptr && picked->GetItem()->Type / 512 != 14) return;
   const assets::ITEM* item = FindItemAtIndex(hoverCell_);
   if (item == nullptr) return;
   const int x = x_ + CellWidthOf(*item) * 10 + item->X * kCellSize;
   const int y = y_ + item->Y * kCellSize + (CellHeightOf(*item) == 1 ? 10 : 0);
-  QueueItemTooltip(x, y, *item, false, 0);
+  const int personalShopView = toolTipMode_ == kOwnShopTooltip || toolTipMode_ == kBrowsedShopTooltip ? toolTipMode_ : 0;
+  QueueItemTooltip(x, y, *item, toolTipMode_ == kShopBuyTooltip, personalShopView);
 }
 
 void CNewUIInventoryCtrl::Render3D() {

@@ -26,6 +26,8 @@ struct GridColor {
 class CNewUIInventoryCtrl : public INewUI3DRenderObj {
  public:
   static constexpr int kCellSize = 20;
+  static constexpr int kPlainTooltip = 1, kRepairTooltip = 2, kShopBuyTooltip = 3;
+  static constexpr int kOwnShopTooltip = 4, kBrowsedShopTooltip = 5;
 
   CNewUIInventoryCtrl() = default;
   ~CNewUIInventoryCtrl() override;
@@ -46,10 +48,19 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   int Y() const { return y_; }
   void Show() { shown_ = true; }
   void Hide() { shown_ = false; }
+  bool IsShown() const { return shown_; }
   void LockInventory() { locked_ = true; }
   void UnlockInventory() { locked_ = false; }
   bool IsLocked() const { return locked_; }
-  void SetNoPickingMode(bool flag) { noPicking_ = flag; }
+  // No picking; the hovered item then shows the repair-price tooltip (mode 2).
+  void SetNoPickingMode(bool flag) {
+    noPicking_ = flag;
+    toolTipMode_ = flag ? kRepairTooltip : kPlainTooltip;
+  }
+  // The tooltip of the hovered item: 1 plain, 2 the repair price, 3 the NPC
+  // shop's buy view, 4 and 5 the own and another player's personal shop.
+  void SetToolTipMode(int mode) { toolTipMode_ = mode; }
+  int GetToolTipMode() const { return toolTipMode_; }
   int GetPickState() const { return pickState_; }
   void SetPickState(int state) { pickState_ = state; }
 
@@ -144,6 +155,7 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   bool shown_ = true;
   bool locked_ = false;
   bool noPicking_ = false;
+  int toolTipMode_ = kPlainTooltip;
   bool mergesStacks_ = false;
   mutable bool dropOutOfBounds_ = true;
   GridColor dropTint_{};

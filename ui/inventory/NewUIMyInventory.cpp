@@ -15,10 +15,12 @@
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
+#include "text/TextArgFormat.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -27,12 +29,14 @@
 #include "ui/kit/TextListBox.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
+#include "ui/tooltip/SetItemTooltipLines.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
+#include "world/items/SetItemOptions.h"
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
 
@@ -48,6 +52,10 @@ CNewUIMyInventory*& Instance() {
 constexpr float kSlotItemDepth = 5.5f, kSlotOverlayDepth = 5.6f;
 constexpr int kGridOffsetX = 15, kGridOffsetY = 200;
 constexpr int kTitleText = 223;
+// The set label: its text, the strip above the slots the mouse rests on, lit and dim colours.
+constexpr int kSetLabelText = 989;
+constexpr int kSetLabelTop = 20, kSetLabelWidth = 95, kSetLabelHeight = 15;
+constexpr uint32_t kSetLabelLit = 0xFF19CCFFu, kSetLabelDim = 0xFF646464u;
 constexpr int32_t kMoneyBar = 31377;
 constexpr int kCloseSound = 25;
 
@@ -574,6 +582,8 @@ bool CNewUIMyInventory::UpdateMouseEvent() {
   }
   if (EquipmentWindowProcess() || InventoryProcess() || BtnProcess()) return false;
   if (GroundDropProcess()) return false;
+  setListShown_ = page_ == 0 && CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_ + kSetLabelTop),
+                                             kSetLabelWidth, kSetLabelHeight);
   const bool over = CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth,
                                  kInventoryWindowHeight);
   if (over) return !IsKeyPress(2) && IsKeyNone(kKeyLeftButton);
@@ -653,6 +663,7 @@ bool CNewUIMyInventory::Render() {
       std::snprintf(zen, sizeof zen, "%" PRIu64, hero->gold);
       RenderTextWithColors(zen, x_ + 50, y_ + 371, 0, 0, 0xFFFFFFFFu, 0, 1);
     }
+    if (page_ == 0) RenderSetLabel();
     RenderButtons();
   }
   RenderEquipmentSlots(!html);
@@ -661,6 +672,15 @@ bool CNewUIMyInventory::Render() {
   QueueSlotTooltip();
   KitDraw().DisableAlphaBlend();
   return true;
+}
+
+void CNewUIMyInventory::RenderSetLabel() {
+  const world::CSItemOption& sets = world::GetSetItemOption();
+  const bool active = sets.GetActiveCountSlot1() != 0 || sets.GetActiveCountSlot2() != 0;
+  const std::string label = text::FormatTextArgs("[%s]", {text::GetGlobalText(kSetLabelText)});
+  RenderTextWithColors(label.c_str(), x_ + 12, y_ + 25, 80, 0, active ? kSetLabelLit : kSetLabelDim, 0, 1);
+  if (!setListShown_) return;
+  QueueDeferredDraw([x = x_, y = y_] { RenderActiveOptionsTooltip(world::GetSetItemOption(), x, y); });
 }
 
 void CNewUIMyInventory::QueueSlotTooltip() {

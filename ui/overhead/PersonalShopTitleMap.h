@@ -61,6 +61,7 @@ class CPersonalShopTitleMap {
   void ShowTitle(const world::CHARACTER* character);
   void HideTitle(const world::CHARACTER* character);
   void SetDisplay(bool display) { display_ = display; }
+  bool IsDisplayed() const { return display_; }
   bool GetFullTitle(const world::CHARACTER* character, std::string& text) const;
   bool GetShortTitle(const world::CHARACTER* character, std::string& text) const;
   uint32_t GetTitleBgColor(const world::CHARACTER* character) const;

@@ -104,6 +104,7 @@ bool CNewUIMyShopInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng*
                                    world::CNewUIItemMng* itemMng, int x, int y) {
   if (manager == nullptr || itemMng == nullptr || created_) return false;
   if (!grid_.Create(renderMng, itemMng, this, x + 15, y + 90, kMyShopColumns, kMyShopRows)) return false;
+  grid_.SetToolTipMode(CNewUIInventoryCtrl::kOwnShopTooltip);
   manager_ = manager;
   manager_->AddUIObj(kMyShopWindowId, this);
   for (const MyShopTexture& t : kMyShopTextures)

@@ -61,6 +61,9 @@ class CNewUIMyShopInventory : public CNewUIObj, public INewUIWindowSteps {
 
   void SetShopOpen(bool open);
   bool IsShopOpen() const { return shopOpen_; }
+  // The server's status of the shop it opened (0, or the mode of a shop it opened in one).
+  void SetShopStatus(int status) { shopStatus_ = status; }
+  int ShopStatus() const { return shopStatus_; }
   bool IsPriceBoxOpen() const { return priceBoxOpen_; }
   void SetPriceBoxOpen(bool open) { priceBoxOpen_ = open; }
   void EnableOpenButton();
@@ -96,6 +99,7 @@ class CNewUIMyShopInventory : public CNewUIObj, public INewUIWindowSteps {
   int priceTargetCell_ = -1;
   int priceSourcePos_ = -1;
   bool shopOpen_ = false;
+  int shopStatus_ = 0;
   bool priceBoxOpen_ = false;
   bool openLocked_ = false;
   std::array<CNewUIButton, 3> buttons_{};

@@ -84,6 +84,7 @@ bool CNewUINPCShop::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderM
   manager_ = manager;
   manager_->AddUIObj(kNpcShopWindowId, this);
   grid_.SetNoPickingMode(true);
+  grid_.SetToolTipMode(CNewUIInventoryCtrl::kShopBuyTooltip);
   grid_.LockInventory();
   SetPos(x, y);
   for (const ShopTextureFile& t : kShopTextures)

@@ -64,6 +64,7 @@ bool CNewUIPurchaseShopInventory::Create(CNewUIObjManager* manager, CNewUI3DRend
   manager_->AddUIObj(kPurchaseShopWindowId, this);
   grid_.LockInventory();
   grid_.SetNoPickingMode(true);
+  grid_.SetToolTipMode(CNewUIInventoryCtrl::kBrowsedShopTooltip);
   exitButton_.ChangeButtonImgState(true, kPurchaseShopExitImage, false, false, false, 0, 0, 0, 0);
   exitButton_.SetRect(static_cast<float>(x + 13), static_cast<float>(y + 391), 36, 29);
   if (PurchaseShopNewLook()) {

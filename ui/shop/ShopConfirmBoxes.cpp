@@ -22,6 +22,7 @@
 #include "ui/shop/NpcShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "net/requests/FactionConfirmRequests.h"
 #include "net/requests/FeatureRequests.h"
 #include "world/CharacterPool.h"
 #include "world/items/GambleSystem.h"
@@ -33,11 +34,18 @@ namespace {
 constexpr int kConfirmClickSound = 25;
 constexpr uint32_t kConfirmTextColour = 0xFFFFFFFFu;
 constexpr float kConfirmDepth = 10.0f;
+constexpr uint32_t kConfirmWarningColour = 0xFF0000FCu, kConfirmNoteColour = 0xFF00B2FFu;
+constexpr int kConfirmBuyWarningText = 536, kConfirmBuyNoteText = 537;
 
 int CloseConfirm(CNewUIMessageBoxBase* box) {
   audio::PlaySoundEffect(kConfirmClickSound);
   CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
   return kMsgBoxFlush;
+}
+
+int ConfirmBuyOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  if (const CNewUINPCShop* shop = GetNpcShopWindow()) network::SendRequestConfirmBuy(shop->GetConfirmBuyCell());
+  return CloseConfirm(box);
 }
 
 int GambleOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
@@ -127,17 +135,35 @@ std::string& PendingTradeName() {
   return name;
 }
 
-bool ConfigureConfirm(CNewUICommonMessageBox* box, int text, MsgBoxCallback ok, MsgBoxCallback cancel) {
-  if (box == nullptr) return false;
-  if (!box->Initialize(kCommonBoxOkCancel, text::GetGlobalText(text), kConfirmTextColour, 0, kConfirmDepth)) return false;
+// OK and Enter answer ok, Cancel and Escape cancel.
+void BindOkCancel(CNewUICommonMessageBox* box, MsgBoxCallback ok, MsgBoxCallback cancel) {
   box->AddCallback(ok, kMsgBoxEventOk);
   box->AddCallback(ok, kMsgBoxEventEnter);
   box->AddCallback(cancel, kMsgBoxEventCancel);
   box->AddCallback(cancel, kMsgBoxEventEscape);
+}
+
+bool ConfigureConfirm(CNewUICommonMessageBox* box, int text, MsgBoxCallback ok, MsgBoxCallback cancel) {
+  if (box == nullptr) return false;
+  if (!box->Initialize(kCommonBoxOkCancel, text::GetGlobalText(text), kConfirmTextColour, 0, kConfirmDepth)) return false;
+  BindOkCancel(box, ok, cancel);
   return true;
 }
 
 }  // namespace
+
+bool CConfirmBuyMsgBoxLayout::SetLayout() {
+  const CNewUINPCShop* shop = GetNpcShopWindow();
+  CNewUICommonMessageBox* box = GetMsgBox();
+  if (shop == nullptr || shop->GetConfirmBuyItem() == nullptr || box == nullptr) return false;
+  if (!box->Initialize(kCommonBoxOkCancel, text::GetGlobalText(kConfirmBuyWarningText), kConfirmWarningColour, 1,
+                       kConfirmDepth))
+    return false;
+  box->AddMsg(text::GetGlobalText(kConfirmBuyNoteText), kConfirmNoteColour, 1);
+  box->AddMsg(text::GetGlobalText(kGambleBuyText), kConfirmNoteColour, 1);
+  BindOkCancel(box, ConfirmBuyOk, JustClose);
+  return true;
+}
 
 bool CGambleBuyMsgBoxLayout::SetLayout() { return ConfigureConfirm(GetMsgBox(), kGambleBuyText, GambleOk, JustClose); }
 
@@ -150,10 +176,7 @@ bool CTradeMsgBoxLayout::SetLayout() {
   if (box == nullptr) return false;
   if (!box->Initialize(kCommonBoxOkCancel, PendingTradeName(), kConfirmTextColour, 0, kConfirmDepth)) return false;
   box->AddMsg(text::GetGlobalText(kTradeRequestText), kConfirmTextColour, 0);
-  box->AddCallback(TradeAccept, kMsgBoxEventOk);
-  box->AddCallback(TradeAccept, kMsgBoxEventEnter);
-  box->AddCallback(TradeRefuse, kMsgBoxEventCancel);
-  box->AddCallback(TradeRefuse, kMsgBoxEventEscape);
+  BindOkCancel(box, TradeAccept, TradeRefuse);
   return true;
 }
 
@@ -298,6 +321,11 @@ bool RaisePersonalShopPriceBox() {
 
 bool RaisePersonalShopCreateBox() {
   std::unique_ptr<CPersonalShopCreateMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+bool RaiseConfirmBuyBox() {
+  std::unique_ptr<CConfirmBuyMsgBoxLayout> layout;
   return CreateMessageBox(layout);
 }
 

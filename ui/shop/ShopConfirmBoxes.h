@@ -1,4 +1,5 @@
-// The confirmations the shop and trade windows raise: the gamble purchase
+// The confirmations the shop and trade windows raise: the purchase the
+// server asks to confirm (its OK confirms the NPC shop's chosen cell), the gamble purchase
 // (its OK buys the chosen cell at the gamble price), the sale of a valuable
 // item (its OK sells the cursor item, its Cancel puts the item back), the
 // trade request (OK accepts, Cancel refuses), the acceptance after a worse
@@ -23,6 +24,11 @@ inline constexpr int kNotEnoughMoneyText = 423;
 inline constexpr int kPersonalShopBuyText = 1100;
 inline constexpr int kPersonalShopPriceText = 1129;
 inline constexpr int kPersonalShopCreateText = 1131;
+
+class CConfirmBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
 
 class CGambleBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
@@ -84,6 +90,8 @@ void CommitPersonalShopPrice(uint32_t zen, uint16_t amount2, uint16_t amount3, u
 int32_t ParsePriceEntry(const std::string& text);
 
 // False when no box could be made.
+// The NPC shop's item at its chosen cell; false when that cell holds none.
+bool RaiseConfirmBuyBox();
 bool RaiseGambleBuyBox();
 bool RaiseHighValueSellBox();
 // The asking player's name, then text 419.

@@ -1,5 +1,6 @@
 #include "ui/shop/ShopWindowServices.h"
 
+#include "ui/inventory/NewUIMyInventory.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
@@ -76,6 +77,10 @@ void ShopWindowServices::MyShopSetOpen(bool open) {
   if (CNewUIMyShopInventory* shop = GetMyShopWindow()) shop->SetShopOpen(open);
 }
 
+void ShopWindowServices::MyShopSetStatus(int status) {
+  if (CNewUIMyShopInventory* shop = GetMyShopWindow()) shop->SetShopStatus(status);
+}
+
 std::string ShopWindowServices::MyShopTitle() {
   const CNewUIMyShopInventory* shop = GetMyShopWindow();
   return shop != nullptr ? shop->GetTitle() : std::string();
@@ -105,6 +110,10 @@ int ShopWindowServices::PurchaseShopItemCount() {
 
 void ShopWindowServices::PurchaseShopSetOwner(int characterIndex) {
   if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->SetShopOwnerIndex(characterIndex);
+}
+
+void ShopWindowServices::InventoryResetShopButton() {
+  if (CNewUIMyInventory* inventory = GetMyInventory()) inventory->SetPersonalShopClosed();
 }
 
 // The vault list's two values are its page and page count.

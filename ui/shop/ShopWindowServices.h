@@ -31,6 +31,7 @@ class ShopWindowServices : public network::INpcWindowServices {
   void StorageOnLockState(int code) override;
 
   void MyShopSetOpen(bool open) override;
+  void MyShopSetStatus(int status) override;
   std::string MyShopTitle() override;
   void MyShopSetTitle(const std::string& title) override;
 
@@ -41,6 +42,8 @@ class ShopWindowServices : public network::INpcWindowServices {
   int PurchaseShopSelectedCell() override;
   int PurchaseShopItemCount() override;
   void PurchaseShopSetOwner(int characterIndex) override;
+  // The inventory's shop button goes back to its closed-shop look.
+  void InventoryResetShopButton() override;
   // The mix window's state and box.
   void MixSetState(int state) override;
   void MixClearItems() override;

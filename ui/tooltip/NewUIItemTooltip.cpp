@@ -29,6 +29,7 @@
 #include "world/ItemWings.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemAddOptionInfo.h"
+#include "ui/tooltip/PersonalShopPriceLines.h"
 #include "world/items/ItemPrices.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/pets/PetStatus.h"
@@ -223,7 +224,6 @@ std::string CNewUIItemTooltip::BuildItemDisplayName(const assets::ITEM& item) {
 }
 
 int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyView, int personalShopView) {
-  (void)personalShopView;  // the personal-shop price maps come with the shop windows
   current_ = nullptr;
   halfRows_ = 0;
   setLines_ = 0;
@@ -307,6 +307,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     L = Add(0, price, nameColor, e->nameBold != 0);
     L = AddHalf(L);
   }
+  // The price the personal shop asks.
+  for (const TooltipLine& line : PersonalShopPriceLines(*item, personalShopView))
+    L = line.text == "\n" ? AddHalf(L) : Add(L, line.text, line.colorCode, line.bold);
 
   // The name line.
   std::string name;

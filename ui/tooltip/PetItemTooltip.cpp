@@ -9,6 +9,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/NewUISystem.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
+#include "ui/tooltip/PersonalShopPriceLines.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "world/CharacterPool.h"
 #include "world/items/ItemSystemServices.h"
@@ -27,7 +28,7 @@ std::string PetText(int id) { return text::GetGlobalText(id); }
 
 }  // namespace
 
-std::vector<TooltipLine> PetItemTooltipLines(assets::ITEM& item, int /*personalShopView*/) {
+std::vector<TooltipLine> PetItemTooltipLines(assets::ITEM& item, int personalShopView) {
   const bool horse = item.Type == world::kDarkHorseItemType;
   if (!horse && item.Type != world::kDarkSpiritItemType) return {};
   const world::PetStatus status = world::GetPetStatusForItem(&item);
@@ -40,6 +41,8 @@ std::vector<TooltipLine> PetItemTooltipLines(assets::ITEM& item, int /*personalS
     const int64_t price = world::GetPetValue(world::ViewedPetStatus()) / 300 * 100;
     AddPetLine(lines, text::FormatTextArgs(PetText(63), {world::FormatGroupedInt64(price)}), 0);
     AddPetBreak(lines);
+  } else {
+    for (TooltipLine& line : PersonalShopPriceLines(item, personalShopView)) lines.push_back(std::move(line));
   }
   AddPetLine(lines, PetText(horse ? 1187 : 1214), 1);
   AddPetBreak(lines);

@@ -1,0 +1,47 @@
+// The item keys of the hot-key router: the cursor item, the space-bar
+// pick-up, the NPC shop's waiting request, the inventory and the vault's
+// expansion page.
+#include "game/camera/CameraHotKeyNeighbours.h"
+
+#include "game/HeroControl.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/inventory/NewUIPickedItem.h"
+#include "ui/shop/NpcShopWindow.h"
+#include "ui/vault/StorageExpansion.h"
+#include "world/CharacterPool.h"
+#include "world/DroppedItems.h"
+
+namespace qx::game {
+
+bool CameraHotKeyNeighbours::HoldsPickedItem() { return ui::GetPickedItem() != nullptr; }
+
+void CameraHotKeyNeighbours::PickUpDroppedItem(int index) {
+  world::DroppedItem* item = world::GetDroppedItem(index);
+  if (world::Hero == nullptr || item == nullptr) return;
+  HeroControlState& s = HeroControl();
+  world::Hero->ArrivalAction = kPendingPickUp;
+  s.PickupItem = index;
+  s.PickupByKey = true;
+  RunArrivalAction(*world::Hero, item->Object, 1);
+  world::Hero->ArrivalAction = kPendingNone;
+  s.PickupByKey = false;
+}
+
+bool CameraHotKeyNeighbours::NpcShopRequestPending() {
+  const ui::CNewUINPCShop* shop = ui::GetNpcShopWindow();
+  return shop != nullptr && shop->IsSellPending();
+}
+
+bool CameraHotKeyNeighbours::HasInventory() { return ui::GetMyInventory() != nullptr; }
+
+bool CameraHotKeyNeighbours::CanOpenJewelInventory() {
+  const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
+  return inventory != nullptr && inventory->CanOpenSideWindow();
+}
+
+bool CameraHotKeyNeighbours::StorageExpansionAvailable() {
+  const ui::CNewUIStorageExpansion* expansion = ui::GetStorageExpansionWindow();
+  return expansion != nullptr && expansion->IsAvailable();
+}
+
+}  // namespace qx::game

@@ -1,0 +1,117 @@
+// The inventory's set label over the window system: it is lit while a set
+// bonus of the worn items is active and grey otherwise, only on the
+// equipment page, and the hero's active set options show beside it while
+// the mouse rests on it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/ui/ShopTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/kit/DeferredDraws.h"
+#include "ui/tooltip/TooltipLineStore.h"
+#include "world/items/SetItemOptions.h"
+
+namespace qx::ui::kittest {
+namespace inventory_set_label_test {
+
+constexpr uint32_t kLit = 0xFF19CCFFu, kDim = 0xFF646464u;
+constexpr int kSetIndex = 60;
+constexpr int kHelm = 7 * 512 + 40, kArmour = 8 * 512 + 40;
+
+class InventorySetLabelTest : public ShopWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
+    text::SetGlobalText(989, "Conjunto");
+    // A set of two pieces whose first row gives strength.
+    world::SetRecord& set = world::GetSetItemOption().MutableSet(kSetIndex);
+    keptSet_ = set;
+    set.name = "Vale";
+    set.optionId[0][0] = 0;
+    set.optionValue[0][0] = 10;
+    set.count = 2;
+    for (int i = 0; i < 2; ++i) {
+      const int type = i == 0 ? kHelm : kArmour;
+      world::GetSetItemOption().SetSetBytes(type, kSetIndex, 255);
+      world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+      a.Slot = static_cast<uint8_t>(2 + i);
+      for (uint8_t& c : a.RequireClass) c = 1;
+    }
+    world::GetSetItemOption().RebuildMemberLists();
+    System().Show(kInventoryWindowId);
+    ClearDeferredDraws();
+  }
+  void TearDown() override {
+    world::CSItemOption& sets = world::GetSetItemOption();
+    for (int type : {kHelm, kArmour}) sets.SetSetBytes(type, 255, 255);
+    sets.MutableSet(kSetIndex) = keptSet_;
+    sets.RebuildMemberLists();
+    for (assets::ITEM& e : hero_.equipment) e = assets::ITEM{};
+    sets.CalculateSetOptions(hero_.equipment, assets::kHeroEquipmentSlots);
+    ClearDeferredDraws();
+    TearDownShopWindows();
+  }
+  void Wear(bool both) {
+    for (int i = 0; i < 2; ++i) {
+      assets::ITEM& e = hero_.equipment[2 + i];
+      e = assets::ITEM{};
+      if (i == 1 && !both) continue;
+      e.Type = static_cast<int16_t>(i == 0 ? kHelm : kArmour);
+      e.Durability = 5;
+      e.AncientOption = 1;
+      e.SlotIndex = static_cast<uint8_t>(2 + i);
+    }
+    world::GetSetItemOption().CalculateSetOptions(hero_.equipment, assets::kHeroEquipmentSlots);
+  }
+  // The colour the label was drawn in this frame; 0 when it was not drawn.
+  uint32_t LabelColour() {
+    text.calls.clear();
+    Inventory()->Render();
+    for (const auto& call : text.calls)
+      if (call.text == "[Conjunto]") return call.textColor;
+    return 0;
+  }
+  void RestOnLabel(bool on) {
+    const float x = static_cast<float>(Inventory()->GetPosX()), y = static_cast<float>(Inventory()->GetPosY());
+    MoveMouse(on ? x + 40 : x + 120, y + 27);
+    UpdateKeyStates();
+    Inventory()->UpdateMouseEvent();
+  }
+
+  world::SetRecord keptSet_;
+};
+
+TEST_F(InventorySetLabelTest, TheLabelIsLitOnlyWhileASetBonusIsActive) {
+  Wear(false);
+  EXPECT_EQ(LabelColour(), kDim) << "one piece gives no bonus";
+  Wear(true);
+  EXPECT_EQ(LabelColour(), kLit);
+  Inventory()->SetEquipmentPage(1);
+  EXPECT_EQ(LabelColour(), 0u) << "the cosmetic page has no set label";
+}
+
+TEST_F(InventorySetLabelTest, RestingOnTheLabelShowsTheActiveOptionsBesideIt) {
+  Wear(true);
+  RestOnLabel(false);
+  EXPECT_FALSE(Inventory()->SetListShown());
+  LabelColour();
+  EXPECT_EQ(DeferredDrawCount(), 0u);
+
+  RestOnLabel(true);
+  EXPECT_TRUE(Inventory()->SetListShown());
+  LabelColour();
+  ASSERT_EQ(DeferredDrawCount(), 1u);
+  TooltipLines().Clear();
+  RunDeferredDraws();
+  bool named = false;
+  for (int i = 0; i < 8; ++i) named = named || TooltipLines().Get(i).text.find("Vale") != std::string::npos;
+  EXPECT_TRUE(named) << "the list names the active set";
+
+  Inventory()->SetEquipmentPage(1);
+  RestOnLabel(true);
+  EXPECT_FALSE(Inventory()->SetListShown()) << "only on the equipment page";
+}
+
+}  // namespace inventory_set_label_test
+}  // namespace qx::ui::kittest
