@@ -1,6 +1,7 @@
 #include "game/AnswerServices.h"
 
 #include "game/ChatAnswerService.h"
+#include "game/HeroSocialAnswerService.h"
 #include "game/HeroStateService.h"
 #include "game/ItemAnswerService.h"
 #include "game/MasterSkillTreeWiring.h"
@@ -17,23 +18,11 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
-#include "ui/hud/MacroMainWindow.h"
 #include "ui/mix/MixWindowHooks.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/shop/ShopWindowServices.h"
 
 namespace qx::game {
-
-namespace {
-
-class HelperPartySocialService final : public network::ISocialAnswerServices {
- public:
-  void RefreshHelperPartyChoice() override {
-    if (ui::hud::CNewUIMacroMain* window = ui::hud::GetMacroMain()) window->RefreshFollowList();
-  }
-};
-
-}  // namespace
 
 void RegisterAnswerServices() {
   static WorldPopulationService worldPopulation;
@@ -49,8 +38,8 @@ void RegisterAnswerServices() {
   static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);
   // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour;
-  // the helper settings window's follow chooser follows the party list.
-  static HelperPartySocialService social;
+  // the helper settings window's follow chooser follows the party list, and a war's gestures and countdown play.
+  static HeroSocialAnswerService social;
   network::SetSocialAnswerServices(&social);
   // The classic social windows keep the friends, letters and chat rooms.
   static SocialChatRoomService chatRooms;

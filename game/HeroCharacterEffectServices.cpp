@@ -1,6 +1,7 @@
 #include "game/HeroCharacterEffectServices.h"
 
 #include "assets/CharacterAttribute.h"
+#include "game/AttackPermission.h"
 #include "game/SkillManager.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
@@ -28,6 +29,8 @@ bool HeroCharacterEffectServices::IsLeftControlHeld() {
   const int key = static_cast<int>(client::platform::VK_LCONTROL);
   return ui::IsKeyPress(key) || ui::IsKeyRepeat(key);
 }
+
+bool HeroCharacterEffectServices::HeroMayAttack(const world::CHARACTER& player) { return IsAttackableCharacter(player); }
 
 int HeroCharacterEffectServices::LastSkillNumber() { return world::effects::LastSkill(); }
 

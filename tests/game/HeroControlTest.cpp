@@ -42,6 +42,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "text/GlobalText.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/hud/SkillList.h"
@@ -1375,6 +1376,45 @@ TEST_F(ClassCastTest, AWeaponClassHeroShortOfManaAndEnergySeesBothMessages) {
             (std::vector<std::string>{"4:Mana insuficiente para a skill: precisa 20, você tem 5.",
                                       "4:Energia insuficiente para a skill: precisa 40, você tem 10."}));
   EXPECT_TRUE(CastRequests(SentRequests()).empty());
+}
+
+// The dash (256) at a pointed monster in reach: three glows on the hero and
+// two streaks owned by the monster, turned toward it; out of reach, nothing.
+TEST_F(ClassCastTest, TheDashPlaysItsCastEffectTowardItsTarget) {
+  for (const int dx : {2, 6}) {
+    SCOPED_TRACE(dx);
+    ResetWorld();
+    Arrange();
+    test::RecordingEffectSpawner effects;
+    hero_->Class = 1;
+    SetSkill(256, 3, 5);
+    attribute_.skills[0] = 256;
+    CHARACTER& monster = Character(1, 2, kHeroCellX + dx, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    if (dx == 6) {
+      EXPECT_EQ(effects.Count(test::SpawnRecord::kEffect, 32119), 0);
+      EXPECT_EQ(effects.Count(test::SpawnRecord::kEffect, 522), 0);
+      continue;
+    }
+    EXPECT_EQ(effects.Owners(test::SpawnRecord::kEffect, 32119, 3),
+              std::vector<world::OBJECT*>(3, &hero_->Object));
+    EXPECT_EQ(effects.Owners(test::SpawnRecord::kEffect, 522, 10),
+              std::vector<world::OBJECT*>(2, &monster.Object));
+    const float heading = world::CalcHeadingAngle(hero_->Object.Position, monster.Object.Position);
+    int streak = 0;
+    for (const test::SpawnRecord& r : effects.records) {
+      if (r.type == 32119) EXPECT_FLOAT_EQ(r.scale, 0.6f);
+      if (r.type != 522) continue;
+      EXPECT_FLOAT_EQ(r.angle[1], 60.0f * streak);
+      EXPECT_FLOAT_EQ(r.angle[2], heading);
+      EXPECT_FLOAT_EQ(r.position[2], hero_->Object.Position[2] + 100.0f + 30.0f * streak);
+      EXPECT_FLOAT_EQ(r.scale, streak == 0 ? 0.5f : 0.38f);
+      ++streak;
+    }
+    EXPECT_EQ(hero_->Movement, 0);
+  }
 }
 
 TEST_F(ClassCastTest, AWeaponSkillOnAWalledOrFarLandingCellSendsNoPosition) {
