@@ -40,6 +40,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/FeatureFrameWriter.h"
+#include "net/answers/ServerCommandAnswers.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
@@ -1566,6 +1568,33 @@ TEST_F(ClassCastTest, ABowOrCrossbowNeedsItsAmmunitionWithDurabilityInTheSecondH
     attribute_.equipment[1].Durability = c.durability;
     EXPECT_EQ(HeroControlServices().HasRequiredAmmunition(), c.has);
   }
+  // The battle royale's battle (its state byte 3, fresh) in its world needs no ammunition.
+  attribute_.equipment[0].Type = kBow;
+  attribute_.equipment[1].Type = -1;
+  const struct {
+    const char* name;
+    int world;
+    uint8_t state;
+    double ageMs;
+    bool has;
+  } royale[] = {
+      {"TheBattle", 190, 3, 0.0, true},
+      {"ItsPreparation", 190, 2, 0.0, false},
+      {"AnotherWorld", 1, 3, 0.0, false},
+      {"AStaleState", 190, 3, 8000.0, false},
+  };
+  for (const auto& r : royale) {
+    SCOPED_TRACE(r.name);
+    test::BattleRoyaleFields fields;
+    fields.stage = r.state;  // the state byte
+    network::ResetBattleRoyaleState();
+    ASSERT_TRUE(network::ReceiveBattleRoyaleState(test::MakeBattleRoyaleFrame(fields).data(), 50));
+    clock_.nowMs += r.ageMs;  // the client tick
+    world::GetMapManager().WorldActive = r.world;
+    EXPECT_EQ(HeroControlServices().HasRequiredAmmunition(), r.has);
+  }
+  network::ResetBattleRoyaleState();
+  world::GetMapManager().WorldActive = 1;
   // The bow class's arrow skill 24 goes out only with the arrows.
   hero_->Class = 2;
   SetSkill(24, 3, 5);
