@@ -3,6 +3,7 @@
 #include "app/ClientClock.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "game/AmmunitionReload.h"
 #include "game/AttackPermission.h"
 #include "game/HeroSkillCast.h"
 #include "game/LineOfSight.h"
@@ -81,7 +82,10 @@ bool IHeroControlServices::HasRequiredAmmunition() {
   const int ranged = world::CCharacterManager::GetHeroRangedWeaponType();
   if (ranged == 0) return true;
   const assets::CharacterAttribute* a = assets::CharacterAttr;
-  return a != nullptr && world::CCharacterManager::GetHeroAmmunitionMatch() == ranged && a->equipment[1].Durability > 0;
+  if (a != nullptr && world::CCharacterManager::GetHeroAmmunitionMatch() == ranged && a->equipment[1].Durability > 0)
+    return true;
+  ReloadAmmunition();
+  return false;
 }
 
 void IHeroControlServices::UseSkillByMouse(world::CHARACTER& hero) { UseSkillByMouseStep(hero); }
