@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kDropClickDelay = 6;
 // The quest some skill items ask to be finished (state 2) before their use.
-constexpr int kSecondEvolutionQuest = 2;
+constexpr int kSkillItemQuest = 2;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void HoldClicksAfterGroundDrop() {
 
 void FillItemUseHero(ui::ItemUseHero& hero) {
   hero.teleportPending = network::IsTeleportPending();
-  hero.quest2State = world::CSQuest::Instance().GetQuestState(kSecondEvolutionQuest);
+  hero.quest2State = world::CSQuest::Instance().GetQuestState(kSkillItemQuest);
 }
 
 void RegisterInventoryHeroHooks() {
