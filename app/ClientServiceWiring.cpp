@@ -107,6 +107,7 @@
 #include "world/fx/ParticlePool.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
+#include "game/InventoryHeroHooks.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/ItemModelDrawing.h"
 #include "ui/shop/NpcShopWindow.h"
@@ -308,11 +309,9 @@ void WireClientServices() {
   qx::ui::GetInventoryActionHooks().pickGround = [](float point[3]) {
     return qx::game::HeroControlServices().PickGround(point);
   };
-  // The press that dropped the item is spent: the hero does not walk to the spot.
-  qx::ui::GetInventoryActionHooks().afterGroundDrop = [] {
-    LeftButtonPressed = 0;
-    LeftButtonDown = 0;
-  };
+  // The press that dropped the item is spent: the hero does not walk to the spot; a right-click
+  // use reads the pending teleport and the quest state.
+  qx::game::RegisterInventoryHeroHooks();
   // The NPC shop's repair mode repairs the inventory's clicked item at the merchant.
   qx::ui::GetInventoryActionHooks().npcShopRepairMode = [] {
     const qx::ui::CNewUINPCShop* shop = qx::ui::GetNpcShopWindow();

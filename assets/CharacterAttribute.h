@@ -116,6 +116,8 @@ struct CharacterAttribute {
   uint8_t final_success_attack = 0, final_success_defense = 0;
 
   uint8_t effect_cast_count = 0;
+  // The reach the answers of the reach skills grant (10 after one of them).
+  uint8_t skill_reach_bonus = 0;
   // Volleys shot since start-up, wrapping at 256; the hero's arrows and missiles copy it.
   uint8_t ShotCounter = 0;
   uint8_t infinity_arrow_additional_mana = 0;

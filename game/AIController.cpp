@@ -20,6 +20,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/MacroGaugeBar.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/MessageBoxHelpers.h"
@@ -109,6 +110,8 @@ void RegisterHelperServices() {
   SetHelperServices(&client);
   // The settings windows edit this engine's record.
   RegisterHelperSettingsWindowAccess();
+  // The buff bar shows its start banner for a while after each start.
+  ui::character::GetCharacterSheetHooks().autoHuntStartTick = [] { return CAIController::GetInstance().StartTick; };
 }
 
 // ---- Clock and timers ----
@@ -202,6 +205,8 @@ void CAIController::Start() {
   SavedAutoAttack = services.AutoAttackOn();
   services.SetAutoAttack(!Combo);
   Running = true;
+  const uint32_t now = client::GetClientTickCount();
+  StartTick = now != 0 ? now : 1;
   PetCommandSent = false;
   Target = PreviousTarget = nullptr;
   PickItem = nullptr;

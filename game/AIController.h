@@ -144,6 +144,8 @@ class CAIController {
   // ---- Running state ----
   world::CHARACTER* Hero = nullptr;
   bool Running = false;
+  // The client tick of the last start (never 0 once started); 0 before the first.
+  uint32_t StartTick = 0;
   world::CHARACTER* Target = nullptr;
   world::CHARACTER* PreviousTarget = nullptr;
   const world::DroppedItem* LastPickItem = nullptr;

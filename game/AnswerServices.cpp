@@ -38,7 +38,8 @@ void RegisterAnswerServices() {
   static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);
   // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour;
-  // the helper settings window's follow chooser follows the party list, the guild data provider the guild lists.
+  // the helper settings window's follow chooser follows the party list, the guild data provider the guild lists,
+  // and a war's gestures and countdown play.
   static SocialAnswerService social;
   network::SetSocialAnswerServices(&social);
   // The classic social windows keep the friends, letters and chat rooms.

@@ -1,7 +1,9 @@
 #include "game/CharacterServiceRegistration.h"
 
+#include "game/AttackPermission.h"
 #include "game/HeroCharacterEffectServices.h"
 #include "game/chat/ChatCommands.h"
+#include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
@@ -75,9 +77,15 @@ class WindowHeroControlServices final : public IHeroControlServices {
   static constexpr int kGateBlockItemType = 7232;
 };
 
-// A character record rebuilt for a key forgets that key's life bar.
-class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameServices {
+// A character record rebuilt for a key forgets that key's life bar; the
+// hero control names the selected character and the hero's attack target.
+class HeroCharacterFrameServices final : public world::WorldCharacterFrameServices {
  public:
+  int SelectedCharacterIndex() override { return HeroControl().PointedCharacter; }
+  uint16_t GetAttackTargetKey(world::CHARACTER& character, int selected, int /*flag*/) override {
+    const int key = GetAttackableTargetKey(character, selected);
+    return key < 0 ? uint16_t{0xFFFF} : static_cast<uint16_t>(key);
+  }
   void RemoveHealthBar(int key) override {
     ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
   }
@@ -91,6 +99,12 @@ class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameS
   }
 };
 
+// The character the hero walks to or acts on is drawn on its own, lit.
+class HeroTargetCharacterDrawServices final : public world::WorldCharacterDrawServices {
+ public:
+  int TargetCharacterIndex() override { return HeroControl().ActionTarget; }
+};
+
 // The Ruzoru worlds' drifting objects ride the wave surface.
 class WavePartDrawServices final : public world::IPartDrawServices {
  public:
@@ -101,8 +115,8 @@ class WavePartDrawServices final : public world::IPartDrawServices {
 
 void RegisterCharacterServices() {
   static world::WorldMonsterCreationServices creation;
-  static HealthBarCharacterFrameServices frame;
-  static world::WorldCharacterDrawServices draw;
+  static HeroCharacterFrameServices frame;
+  static HeroTargetCharacterDrawServices draw;
   static world::WorldCharacterAttachmentServices attachments;
   static world::TerrainCharacterGround ground;
   static HeroCharacterEffectServices effects;

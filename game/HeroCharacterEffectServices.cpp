@@ -2,6 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
+#include "game/AttackPermission.h"
 #include "game/SkillManager.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
@@ -35,6 +36,8 @@ bool HeroCharacterEffectServices::IsLeftControlHeld() {
   const int key = static_cast<int>(client::platform::VK_LCONTROL);
   return ui::IsKeyPress(key) || ui::IsKeyRepeat(key);
 }
+
+bool HeroCharacterEffectServices::HeroMayAttack(const world::CHARACTER& player) { return IsAttackableCharacter(player); }
 
 int HeroCharacterEffectServices::LastSkillNumber() { return world::effects::LastSkill(); }
 

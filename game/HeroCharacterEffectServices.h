@@ -1,6 +1,6 @@
 // What the character effects ask of the hero: the slot of a skill in the
-// hero's skill list, a skill's reach and the left Ctrl key of the in-game
-// key table, and the Monk system's paired weapons.
+// hero's skill list, a skill's reach, the left Ctrl key of the in-game key
+// table, the attack rules for a player, and the Monk system's paired weapons.
 #pragma once
 
 #include "world/character/CharacterEffectServices.h"
@@ -18,6 +18,8 @@ class HeroCharacterEffectServices : public world::ICharacterEffectServices {
   int SkillTableKind(int skill) override;
   // The left Ctrl key is pressed or held this frame.
   bool IsLeftControlHeld() override;
+  // The attack rules of the hero control for the player (the hidden-hero rule aside).
+  bool HeroMayAttack(const world::CHARACTER& player) override;
   // The skill of the last arrow or area-skill request.
   int LastSkillNumber() override;
   // The weapons of the Monk system's pair table.

@@ -1,6 +1,7 @@
 #include "game/HeroClassCasts.h"
 
 #include "assets/CharacterAttribute.h"
+#include "game/CastEffect.h"
 #include "game/HeroCastSteps.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
@@ -327,11 +328,12 @@ void CastClass134Skill(CHARACTER& hero, int skill, float distance) {
       return;
     case 256: {
       FaceSkillPoint(hero);
-      const CHARACTER* target = Pointed();
+      CHARACTER* target = Pointed();
       if (!inRange || target == nullptr) return;
       const int aimed = key != -1 ? key : target->Key;
       AreaFromHero(hero, skill, FacingByte255(o), offset, BackFacingByte(o), aimed);
       oneMeleeFrontAction(RideAction(hero, 92, 82, 80));
+      SpawnCastEffect(&o, &target->Object, target->Object.Position);
       hero.Movement = 0;
       return;
     }

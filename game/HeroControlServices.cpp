@@ -1,12 +1,15 @@
 #include "game/HeroControlServices.h"
 
+#include "app/ClientClock.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "game/AmmunitionReload.h"
 #include "game/AttackPermission.h"
 #include "game/HeroSkillCast.h"
 #include "game/LineOfSight.h"
 #include "game/MouseRay.h"
 #include "graphics/PickIntersection.h"
+#include "net/answers/ServerCommandAnswers.h"
 #include "net/requests/GameOptionRequests.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/QuestPetRequests.h"
@@ -16,10 +19,12 @@
 #include "ui/NewUISystem.h"
 #include "ui/OptionWindow.h"
 #include "ui/inventory/NewUIMyInventory.h"
+#include "ui/map/BattleRoyaleOverlay.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainClassicRender.h"
+#include "world/maps/MapManager.h"
 #include "world/character/CharacterClasses.h"
 
 namespace qx::game {
@@ -69,10 +74,18 @@ bool IHeroControlServices::IsLineOfSightClear(int x1, int y1, int x2, int y2) {
 }
 
 bool IHeroControlServices::HasRequiredAmmunition() {
+  // While the battle royale's battle runs in its world, every hero shoots without ammunition.
+  if (world::GetMapManager().WorldActive == ui::map::kBattleRoyaleWorld) {
+    const network::BattleRoyaleState* state = network::CurrentBattleRoyaleState(client::GetClientTickCount());
+    if (state != nullptr && ui::map::ReadBattleRoyaleView(state->bytes, state->secondList).phase == 3) return true;
+  }
   const int ranged = world::CCharacterManager::GetHeroRangedWeaponType();
   if (ranged == 0) return true;
   const assets::CharacterAttribute* a = assets::CharacterAttr;
-  return a != nullptr && world::CCharacterManager::GetHeroAmmunitionMatch() == ranged && a->equipment[1].Durability > 0;
+  if (a != nullptr && world::CCharacterManager::GetHeroAmmunitionMatch() == ranged && a->equipment[1].Durability > 0)
+    return true;
+  ReloadAmmunition();
+  return false;
 }
 
 void IHeroControlServices::UseSkillByMouse(world::CHARACTER& hero) { UseSkillByMouseStep(hero); }

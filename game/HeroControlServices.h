@@ -58,7 +58,7 @@ class IHeroControlServices {
   // The wall test between two cells.
   virtual bool IsLineOfSightClear(int x1, int y1, int x2, int y2);
   // A hero without a bow or crossbow, or with its arrows or bolts (durability
-  // left) in the second hand.
+  // left) in the second hand; without them the reload runs.
   virtual bool HasRequiredAmmunition();
   // The right-button skill step.
   virtual void UseSkillByMouse(world::CHARACTER& hero);

@@ -9,6 +9,7 @@
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
+#include "net/requests/MoveCombatRequests.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -105,6 +106,8 @@ void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_
   if (client::GetClientCustomData().FeatureByte(27) == 0) return;
   ui::overhead::CGMInvasionManager::GetInstance().ReceiveMonsterInfo(packet, size);
 }
+
+void HeroStateService::ReleaseInputHolds() { network::SetTeleportPending(false); }
 
 void HeroStateService::ClearShopTitles() {
   ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAllButHero(world::Hero != nullptr ? world::Hero->Key : -1);

@@ -38,6 +38,8 @@ class HeroStateService final : public network::IHeroStateServices {
   void AddHuntingKill() override;
   void AddHuntingExperience(uint64_t gain) override;
   void AddHuntingLevel() override;
+  // A revival lets a new teleport request go (the pending flag of the sender).
+  void ReleaseInputHolds() override;
   // Every shop title but the hero's goes.
   void ClearShopTitles() override;
   // The hero's dark spirit is made again for the item in its hand.

@@ -1,6 +1,8 @@
 #include "game/MoveCombatService.h"
 
 #include "app/InputState.h"
+#include "assets/CharacterAttribute.h"
+#include "game/CastEffect.h"
 #include "game/HeroControl.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -20,6 +22,14 @@ void MoveCombatService::ClearSecondMouseButton() {
 
 void MoveCombatService::CreateSummon(world::CHARACTER& caster, int skill, int x, int y) {
   world::GetSummonSystem().CastByOther(skill, caster, caster.Object, x, y);
+}
+
+void MoveCombatService::StartDash(world::CHARACTER& caster, const float* point) {
+  SpawnCastEffect(&caster.Object, &caster.Object, point);
+}
+
+void MoveCombatService::SetHeroSkillReachBonus(int bonus) {
+  if (assets::CharacterAttr != nullptr) assets::CharacterAttr->skill_reach_bonus = static_cast<uint8_t>(bonus);
 }
 
 void MoveCombatService::ResetHeroControlAfterWarp() { game::ResetHeroControlAfterWarp(); }

@@ -14,6 +14,10 @@ class MoveCombatService final : public network::IMoveCombatServices {
   void ClearSecondMouseButton() override;
   // Another character's summon spell: the summon system's cast visuals.
   void CreateSummon(world::CHARACTER& caster, int skill, int x, int y) override;
+  // Another caster's dash: the cast effect toward the point ahead of it.
+  void StartDash(world::CHARACTER& caster, const float* point) override;
+  // The reach byte of the hero's attribute record.
+  void SetHeroSkillReachBonus(int bonus) override;
   // The hero control's delay, target slots and counters after a warp.
   void ResetHeroControlAfterWarp() override;
   void ReturnPickedItem() override;

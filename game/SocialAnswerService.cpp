@@ -4,7 +4,10 @@
 #include <iterator>
 
 #include "framework/providers/SFDataGuildInfo.h"
+#include "game/chat/ChatEmotes.h"
+#include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/MacroMainWindow.h"
+#include "world/CharacterPool.h"
 
 namespace qx::game {
 
@@ -27,6 +30,14 @@ void SocialAnswerService::SetUnionData(const std::vector<network::UnionGuildEntr
   for (const network::UnionGuildEntry& g : guilds)
     rows.push_back({g.name, g.count, std::vector<uint8_t>(std::begin(g.mark), std::end(g.mark))});
   framework::SFDataGuildInfo::Instance().SetUnions(std::move(rows));
+}
+
+void SocialAnswerService::SetMatchCountdown(int seconds) {
+  network::g_HeroState.countdownSeconds = static_cast<uint16_t>(seconds);
+}
+
+void SocialAnswerService::PlayHeroEmote(int action, int actionRequest) {
+  if (world::Hero != nullptr) SetHeroEmoteAction(*world::Hero, action, actionRequest);
 }
 
 }  // namespace qx::game

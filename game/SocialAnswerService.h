@@ -1,6 +1,8 @@
-// The party and guild answers' neighbours in the game: the helper settings
-// window's follow chooser follows the party list, and the guild data
-// provider keeps the member and union lists for the script windows. The
+// The party, guild and war answers' neighbours in the game: the helper
+// settings window's follow chooser follows the party list, the guild data
+// provider keeps the member and union lists for the script windows, and a
+// guild war's start and end play the hero's gesture and set the countdown on
+// screen. The
 // party, guild and union windows and their question boxes are not built, so
 // the rest keeps the null service's least behaviour (docs/seams.md).
 #pragma once
@@ -18,6 +20,10 @@ class SocialAnswerService final : public network::ISocialAnswerServices {
   void SetGuildData(int score, const std::string& guildName,
                     const std::vector<network::GuildMemberEntry>& members) override;
   void SetUnionData(const std::vector<network::UnionGuildEntry>& guilds) override;
+  // The countdown the event-countdown answer shows.
+  void SetMatchCountdown(int seconds) override;
+  // The greeting or ending gesture, when the hero's current action allows one.
+  void PlayHeroEmote(int action, int actionRequest) override;
 };
 
 }  // namespace qx::game

@@ -1,6 +1,8 @@
 #include "scenes/ClientSceneOverlayServices.h"
 
 #include "assets/BitmapEntry.h"
+#include "game/HeroCursor.h"
+#include "game/NoticeDrawing.h"
 #include "html/RmlHost.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharSelectPanel.h"
@@ -10,6 +12,8 @@
 #include "world/CharacterPool.h"
 
 namespace qx::scenes {
+
+void ClientSceneOverlayServices::RenderNotices() { game::RenderNotices(); }
 
 bool ClientSceneOverlayServices::IsCharSelectHtmlEnabled() { return scenes::IsCharSelectHtmlEnabled(); }
 
@@ -31,6 +35,8 @@ void ClientSceneOverlayServices::UpdateRmlPanels() {
   UpdateCharSelectDocument(false);
   qxrml::UpdateHtmlDocuments();
 }
+
+void ClientSceneOverlayServices::RenderMouseCursor() { game::DrawCursor(); }
 
 std::string GetSkillIconSource(int slot, bool ignoreRequirements) {
   ui::hud::CNewUISkillList* list = ui::hud::GetSkillList();

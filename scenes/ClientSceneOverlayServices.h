@@ -1,7 +1,7 @@
-// The client's last 2D layer of the scenes: the server-select and
-// character-select HTML panels, the main HTML context and the per-frame
-// update of the in-game HTML panels. The screen notices and the mouse
-// cursor are not drawn yet.
+// The client's last 2D layer of the scenes: the screen notices, the
+// server-select and character-select HTML panels, the main HTML context, the
+// per-frame update of the in-game HTML panels and, over the login and
+// character scenes, the mouse cursor.
 #pragma once
 
 #include <string>
@@ -12,7 +12,8 @@ namespace qx::scenes {
 
 class ClientSceneOverlayServices final : public ISceneOverlayServices {
  public:
-  void RenderNotices() override {}
+  // The notice board (nothing while the in-game shop shows).
+  void RenderNotices() override;
   bool IsCharSelectHtmlEnabled() override;
   void UpdateServerSelectDocument(bool active) override;
   void UpdateCharSelectDocument(bool active) override;
@@ -21,7 +22,9 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
   // Hides a character-select panel still bound from the character scene,
   // then runs the HTML panel pass.
   void UpdateRmlPanels() override;
-  void RenderMouseCursor() override {}
+  // The cursor picture of what a click would do (the plain one over the
+  // login and character scenes, where nothing lies under the mouse).
+  void RenderMouseCursor() override;
 };
 
 ClientSceneOverlayServices& GetClientSceneOverlayServices();

@@ -7,7 +7,6 @@
 #include "app/InputState.h"
 #include "game/AIController.h"
 #include "game/CameraController.h"
-#include "game/NoticeDrawing.h"
 #include "game/chat/ChatCommands.h"
 #include "game/HeroControl.h"
 #include "game/HeroCursor.h"
@@ -319,9 +318,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         GetSceneOverlayServices().RenderMainHtmlContext();
         // What a panel's document raised lies above the HTML panels.
         ui::RunDrawsOverHtml();
+        // The notice board (first in the scene layer) lies over the windows, under the cursor.
         RenderSceneHtmlUI();
-        // The notice board lies over the windows, under the cursor.
-        game::RenderNotices();
         game::DrawCursor();
         return true;
       case MainRenderPass::kEnd2D:

@@ -97,6 +97,8 @@ void RegisterChatCommands() {
   hooks.processChatCommand = [](const std::string& text) { return ProcessChatCommand(text, false); };
   hooks.processChatEmote = [](const std::string& text) { PlayChatEmote(text); };
   hooks.playerNameUnderMouse = PlayerNameUnderMouse;
+  // In a safe zone the hero gestures even on the mounts that otherwise keep it from it.
+  hooks.heroEmoteFlag = [] { return world::Hero != nullptr && world::Hero->SafeZone != 0; };
   hooks.moveTargetIndex = [](const std::string& name) { return FindWarpDestination(name); };
   hooks.moveCheckValue = [] { return static_cast<int>(network::WarpKeyChainValue()); };
   // The warp request advances the move key itself.

@@ -1,6 +1,7 @@
 #include "game/session/ClassicQuestServices.h"
 
 #include "assets/InventoryItem.h"
+#include "game/HeroControl.h"
 #include "net/answers/HeroInventoryStore.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/QuestPetRequests.h"
@@ -18,6 +19,8 @@ int GameClassicQuestServices::CountInventoryItems(int itemType, int itemLevel) {
 }
 
 void GameClassicQuestServices::SendQuestAccept(int quest) { network::SendRequestQuestStateChange(quest, 1); }
+
+void GameClassicQuestServices::ClearNpc229Talk() { HeroControl().QuestNpcTalk = false; }
 
 void RegisterClassicQuestServices() {
   static GameClassicQuestServices neighbours;

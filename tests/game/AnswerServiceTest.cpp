@@ -1,9 +1,10 @@
 // The game floor's answer services where they read the landed code: the
 // selected server's flags for the revival answer, and a changed character's
-// head part and scale for the equipment answer, and a summoner's book
-// effects dropped when the second hand changes; the hero's bar, the warp
-// list and the statistics snapshot after the hero's numbers changed; the
-// guild data provider after the guild lists.
+// head part and scale for the equipment answer, a summoner's book effects
+// dropped when the second hand changes, another caster's dash and the
+// revival's teleport hold; the hero's bar, the warp list and the statistics
+// snapshot after the hero's numbers changed; the guild data provider after
+// the guild lists.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include "game/ItemAnswerService.h"
 #include "game/SocialAnswerService.h"
 #include "game/WorldPopulationService.h"
+#include "game/MoveCombatService.h"
+#include "net/requests/MoveCombatRequests.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HealthBarOverlay.h"
@@ -24,6 +27,7 @@
 #include "world/CharacterPool.h"
 #include "world/HeroStatSnapshot.h"
 #include "world/character/CharacterRecords.h"
+#include "world/character/HeadingHelpers.h"
 #include "world/session/MoveCommandData.h"
 
 namespace qx::game {
@@ -212,6 +216,33 @@ TEST(AnswerServiceTest, TheGuildListsReachTheGuildDataProvider) {
   EXPECT_TRUE(guild.GetUnions().empty()) << "a failed union answer empties the list";
   EXPECT_EQ(guild.GetVersion(), before + 3);
   guild.Clear();
+}
+
+// Another caster's dash answer: the cast effect leans toward the point ahead
+// of it, all of it owned by the caster.
+TEST(AnswerServiceTest, AnotherCastersDashGlowsAndStreaksTowardThePointAhead) {
+  test::RecordingEffectSpawner spawner;
+  world::CHARACTER c;
+  c.Object.Position[0] = 1000.0f;
+  c.Object.Position[1] = 2000.0f;
+  c.Object.Position[2] = 50.0f;
+  const float ahead[3] = {1000.0f, 1600.0f, 50.0f};
+  MoveCombatService().StartDash(c, ahead);
+  EXPECT_EQ(spawner.Owners(test::SpawnRecord::kEffect, 32119, 3), std::vector<world::OBJECT*>(3, &c.Object));
+  EXPECT_EQ(spawner.Owners(test::SpawnRecord::kEffect, 522, 10), std::vector<world::OBJECT*>(2, &c.Object));
+  const float heading = world::CalcHeadingAngle(c.Object.Position, ahead);
+  for (const test::SpawnRecord& r : spawner.records)
+    if (r.type == 522) EXPECT_FLOAT_EQ(r.angle[2], heading);
+  spawner.records.clear();
+  MoveCombatService().StartDash(c, nullptr);
+  EXPECT_TRUE(spawner.records.empty()) << "no point, no effect";
+}
+
+// A revival lets the next teleport request leave.
+TEST(AnswerServiceTest, ARevivalReleasesTheTeleportHold) {
+  network::SetTeleportPending(true);
+  HeroStateService().ReleaseInputHolds();
+  EXPECT_FALSE(network::IsTeleportPending());
 }
 
 }  // namespace answer_service_test

@@ -8,6 +8,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "game/HeroCharacterEffectServices.h"
+#include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/Random.h"
@@ -94,6 +95,55 @@ TEST(CharacterServiceRegistrationTest, TheUnstickStepRunsWhileTheFleeWalkHasTheH
   EXPECT_TRUE(HeroControlServices().IsUnstickActive());
   world::StopFleeWalk();
   EXPECT_FALSE(HeroControlServices().IsUnstickActive());
+}
+
+// The character pass asks the hero control which character is under the
+// mouse and which one the hero acts on (both drawn on their own), and the
+// attack rules which key an attack of the hero names.
+TEST(CharacterServiceRegistrationTest, SelectionTargetAndAttackKeysComeFromTheHeroControl) {
+  RegisterCharacterServices();
+  world::CHARACTER* const keptHero = world::Hero;
+  const int savedWorld = world::GetMapManager().WorldActive;
+  world::GetMapManager().WorldActive = 1;
+  for (int i = 0; i < 5; ++i) world::GetCharacter(i)->Initialize();
+  const struct {
+    int kind;
+    int pkLevel;
+    bool attackable;
+  } pool[] = {{1, 0, false}, {2, 0, true}, {1, 0, false}, {1, 6, true}, {4, 0, false}};
+  for (int i = 0; i < 5; ++i) {
+    world::CHARACTER& c = *world::GetCharacter(i);
+    c.Object.Live = 1;
+    c.Object.Kind = static_cast<uint8_t>(pool[i].kind);
+    c.PKLevel = static_cast<uint8_t>(pool[i].pkLevel);
+    c.Key = static_cast<uint16_t>(100 + i);
+  }
+  world::CHARACTER& hero = *world::GetCharacter(0);
+  world::Hero = &hero;
+  ResetHeroControl();
+  world::ICharacterFrameServices& frame = world::CharacterFrameServices();
+  world::ICharacterDrawServices& draw = world::CharacterDrawServices();
+  EXPECT_EQ(frame.SelectedCharacterIndex(), -1);
+  EXPECT_EQ(draw.TargetCharacterIndex(), -1);
+  HeroControl().PointedCharacter = 3;
+  HeroControl().ActionTarget = 1;
+  EXPECT_EQ(frame.SelectedCharacterIndex(), 3) << "the character under the mouse";
+  EXPECT_EQ(draw.TargetCharacterIndex(), 1) << "the character the hero walks to or acts on";
+
+  const char* const names[] = {"the hero", "a monster", "a peaceful player", "an outlaw", "an NPC"};
+  for (int i = 1; i < 5; ++i) {
+    const uint16_t key = pool[i].attackable ? static_cast<uint16_t>(100 + i) : uint16_t{0xFFFF};
+    EXPECT_EQ(frame.GetAttackTargetKey(hero, i, 0), key) << names[i];
+    EXPECT_EQ(world::CharacterEffectServices().HeroMayAttack(*world::GetCharacter(i)), pool[i].attackable)
+        << names[i];
+  }
+  EXPECT_EQ(frame.GetAttackTargetKey(*world::GetCharacter(2), 1, 0), 0xFFFF) << "only the hero's attack names a key";
+  EXPECT_EQ(frame.GetAttackTargetKey(hero, -1, 0), 0xFFFF) << "no character selected";
+
+  ResetHeroControl();
+  for (int i = 0; i < 5; ++i) world::GetCharacter(i)->Initialize();
+  world::Hero = keptHero;
+  world::GetMapManager().WorldActive = savedWorld;
 }
 
 TEST(CharacterServiceRegistrationTest, SkillSlotsComeFromTheHerosSkillList) {

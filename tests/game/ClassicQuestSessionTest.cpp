@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
+#include "game/HeroControl.h"
 #include "game/session/ClassicQuestServices.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "tests/net/RecordingLoginFlowServices.h"
@@ -58,8 +59,10 @@ class ClassicQuestSessionTest : public network::testing::SentRequestTest {
 
 TEST_F(ClassicQuestSessionTest, TheQuestAnswersReachTheQuestState) {
   world::CSQuest& quests = world::CSQuest::Instance();
+  HeroControl().QuestNpcTalk = true;
   // Base class 4 starts at quest 4: quests 4 and 5 done, 6 not.
   EXPECT_EQ(Dispatch(0xA0, {8, 0x00, 0x0A}), 1);
+  EXPECT_FALSE(HeroControl().QuestNpcTalk) << "the states' answer ends the hero control's talk with NPC type 229";
   EXPECT_EQ(quests.CurrentQuest(), 6);
   EXPECT_EQ(quests.HeroClass(), 4);
 

@@ -40,8 +40,11 @@
 #include "platform/VirtualKeys.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/FeatureFrameWriter.h"
+#include "net/answers/ServerCommandAnswers.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "text/GlobalText.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/hud/SkillList.h"
@@ -1377,6 +1380,45 @@ TEST_F(ClassCastTest, AWeaponClassHeroShortOfManaAndEnergySeesBothMessages) {
   EXPECT_TRUE(CastRequests(SentRequests()).empty());
 }
 
+// The dash (256) at a pointed monster in reach: three glows on the hero and
+// two streaks owned by the monster, turned toward it; out of reach, nothing.
+TEST_F(ClassCastTest, TheDashPlaysItsCastEffectTowardItsTarget) {
+  for (const int dx : {2, 6}) {
+    SCOPED_TRACE(dx);
+    ResetWorld();
+    Arrange();
+    test::RecordingEffectSpawner effects;
+    hero_->Class = 1;
+    SetSkill(256, 3, 5);
+    attribute_.skills[0] = 256;
+    CHARACTER& monster = Character(1, 2, kHeroCellX + dx, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    if (dx == 6) {
+      EXPECT_EQ(effects.Count(test::SpawnRecord::kEffect, 32119), 0);
+      EXPECT_EQ(effects.Count(test::SpawnRecord::kEffect, 522), 0);
+      continue;
+    }
+    EXPECT_EQ(effects.Owners(test::SpawnRecord::kEffect, 32119, 3),
+              std::vector<world::OBJECT*>(3, &hero_->Object));
+    EXPECT_EQ(effects.Owners(test::SpawnRecord::kEffect, 522, 10),
+              std::vector<world::OBJECT*>(2, &monster.Object));
+    const float heading = world::CalcHeadingAngle(hero_->Object.Position, monster.Object.Position);
+    int streak = 0;
+    for (const test::SpawnRecord& r : effects.records) {
+      if (r.type == 32119) EXPECT_FLOAT_EQ(r.scale, 0.6f);
+      if (r.type != 522) continue;
+      EXPECT_FLOAT_EQ(r.angle[1], 60.0f * streak);
+      EXPECT_FLOAT_EQ(r.angle[2], heading);
+      EXPECT_FLOAT_EQ(r.position[2], hero_->Object.Position[2] + 100.0f + 30.0f * streak);
+      EXPECT_FLOAT_EQ(r.scale, streak == 0 ? 0.5f : 0.38f);
+      ++streak;
+    }
+    EXPECT_EQ(hero_->Movement, 0);
+  }
+}
+
 TEST_F(ClassCastTest, AWeaponSkillOnAWalledOrFarLandingCellSendsNoPosition) {
   struct Case {
     const char* name;
@@ -1526,6 +1568,33 @@ TEST_F(ClassCastTest, ABowOrCrossbowNeedsItsAmmunitionWithDurabilityInTheSecondH
     attribute_.equipment[1].Durability = c.durability;
     EXPECT_EQ(HeroControlServices().HasRequiredAmmunition(), c.has);
   }
+  // The battle royale's battle (its state byte 3, fresh) in its world needs no ammunition.
+  attribute_.equipment[0].Type = kBow;
+  attribute_.equipment[1].Type = -1;
+  const struct {
+    const char* name;
+    int world;
+    uint8_t state;
+    double ageMs;
+    bool has;
+  } royale[] = {
+      {"TheBattle", 190, 3, 0.0, true},
+      {"ItsPreparation", 190, 2, 0.0, false},
+      {"AnotherWorld", 1, 3, 0.0, false},
+      {"AStaleState", 190, 3, 8000.0, false},
+  };
+  for (const auto& r : royale) {
+    SCOPED_TRACE(r.name);
+    test::BattleRoyaleFields fields;
+    fields.stage = r.state;  // the state byte
+    network::ResetBattleRoyaleState();
+    ASSERT_TRUE(network::ReceiveBattleRoyaleState(test::MakeBattleRoyaleFrame(fields).data(), 50));
+    clock_.nowMs += r.ageMs;  // the client tick
+    world::GetMapManager().WorldActive = r.world;
+    EXPECT_EQ(HeroControlServices().HasRequiredAmmunition(), r.has);
+  }
+  network::ResetBattleRoyaleState();
+  world::GetMapManager().WorldActive = 1;
   // The bow class's arrow skill 24 goes out only with the arrows.
   hero_->Class = 2;
   SetSkill(24, 3, 5);

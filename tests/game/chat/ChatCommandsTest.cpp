@@ -11,6 +11,8 @@
 #include "assets/ModelManager.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
+#include "game/SocialAnswerService.h"
+#include "net/answers/HeroStateAnswers.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/kit/KeyStates.h"
 #include "game/chat/ChatCommandRegistration.h"
@@ -440,6 +442,38 @@ TEST_F(ChatEmotesTest, RingEmotesFollowTheSeededGenerator) {
   ASSERT_EQ(requests.sent.size(), 1u);
   const int code = std::stoi(requests.sent[0].substr(7));
   EXPECT_TRUE(hero_->Object.CurrentAction == 243 ? code >= 160 && code <= 162 : code >= 163 && code <= 165);
+}
+
+// A guild war's start and end answers: the hero greets or ends with the
+// gesture its current action allows, and the war's end zeroes the countdown.
+TEST_F(ChatEmotesTest, AWarsGesturePlaysOnTheHeroAndItsEndZeroesTheCountdown) {
+  SocialAnswerService social;
+  const struct {
+    const char* name;
+    int current, action, request;
+    int after;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"the greeting of a standing hero", 1, 228, 148, 228, {"action 148 1"}},
+      {"an ending gesture", 142, 201, 137, 201, {"action 137 1"}},
+      {"an attacking hero plays nothing", 40, 228, 148, 40, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    requests.sent.clear();
+    hero_->Object.CurrentAction = static_cast<uint16_t>(c.current);
+    social.PlayHeroEmote(c.action, c.request);
+    EXPECT_EQ(hero_->Object.CurrentAction, c.after);
+    EXPECT_EQ(requests.sent, c.sent);
+  }
+  world::Hero = nullptr;
+  social.PlayHeroEmote(228, 148);
+  EXPECT_TRUE(requests.sent.empty()) << "no hero, no gesture";
+  world::Hero = hero_;
+
+  network::g_HeroState.countdownSeconds = 300;
+  social.SetMatchCountdown(0);
+  EXPECT_EQ(network::g_HeroState.countdownSeconds, 0);
 }
 
 }  // namespace
