@@ -23,6 +23,7 @@
 #include "ui/hud/MacroGaugeBar.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/MasterSkillValues.h"
 #include "world/items/ItemSystemServices.h"
@@ -99,6 +100,7 @@ void IHelperServices::StartGauge() {
 void IHelperServices::StopGauge() {
   if (ui::hud::CNewUIMacroGaugeBar* gauge = ui::hud::GetMacroGaugeBar()) gauge->Stop();
 }
+void IHelperServices::ShowStartEffect(int range) { world::ShowHelperPulseRing(range); }
 int IHelperServices::AccountType() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->account_level : 0; }
 
 IHelperServices& HelperServices() { return g_helperServices != nullptr ? *g_helperServices : g_defaultHelperServices; }

@@ -83,8 +83,9 @@ class IHelperServices {
   // The gauge window's run clock.
   virtual void StartGauge();
   virtual void StopGauge();
-  // The ring and banner drawn around the hero from the start.
-  virtual void ShowStartEffect(int /*range*/) {}
+  // The ring that spreads on the ground around the hero from the start (the
+  // character pass's pulse ring of the hunting range).
+  virtual void ShowStartEffect(int range);
   // The logged-in account's type (0 a free account).
   virtual int AccountType();
 };

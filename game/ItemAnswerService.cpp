@@ -9,6 +9,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/SummonSystem.h"
+#include "world/maps/special/RazozUdezovModule.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/pets/PetProcess.h"
@@ -20,6 +21,8 @@ void ItemAnswerService::SetHeroAttackSpeed() {
 }
 
 void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitle(); }
+
+void ItemAnswerService::ApplyEventWorldEquipment(world::CHARACTER& character) { world::ApplyChaosCastleLook(&character); }
 
 void ItemAnswerService::RefreshCharacterParts(world::CHARACTER& character) { world::UpdatePlayerLook(character); }
 

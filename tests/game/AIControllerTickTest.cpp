@@ -25,6 +25,7 @@
 #include "tests/support/HelperFrameWriter.h"
 #include "tests/support/PeerFrames.h"
 #include "world/DroppedItems.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/items/GemTable.h"
 
 namespace qx::game {
@@ -485,6 +486,23 @@ TEST_F(AIControllerStartTest, StartAndStopSetTheAutoAttackForTheComboAndPutItBac
     EXPECT_EQ(ai_.FollowPartyIndex, -1);
     EXPECT_TRUE(services_.autoAttack);
   }
+}
+
+TEST_F(AIControllerStartTest, TheStartSpreadsARingOfTheHuntingRangeAroundTheHero) {
+  const struct {
+    int range;
+    int radius;  // in cells; a start ring is never smaller than two
+  } cases[] = {{8, 8}, {2, 2}, {1, 2}, {0, 2}};
+  for (const auto& c : cases) {
+    ai_.Stop();
+    world::HelperRing& ring = world::GetHelperPulseRing();
+    ring.StartTick = 0;
+    ai_.HuntingRange = c.range;
+    ai_.Start();
+    EXPECT_NE(ring.StartTick, 0u) << "range " << c.range;
+    EXPECT_EQ(ring.RadiusCells, c.radius) << "range " << c.range;
+  }
+  world::GetHelperPulseRing().StartTick = 0;
 }
 
 }  // namespace
