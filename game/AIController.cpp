@@ -20,6 +20,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/MacroGaugeBar.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/MessageBoxHelpers.h"
@@ -111,6 +112,8 @@ void RegisterHelperServices() {
   SetHelperServices(&client);
   // The settings windows edit this engine's record.
   RegisterHelperSettingsWindowAccess();
+  // The buff bar's auto-hunt banner runs from the start the ring records.
+  ui::character::GetCharacterSheetHooks().autoHuntStartTick = [] { return world::GetHelperPulseRing().StartTick; };
 }
 
 // ---- Clock and timers ----

@@ -24,6 +24,8 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/HelperFrameWriter.h"
 #include "tests/support/PeerFrames.h"
+#include "ui/character/CharacterSheetHooks.h"
+#include "ui/hud/HelperSettingsAccess.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterDrawPass.h"
 #include "world/items/GemTable.h"
@@ -502,6 +504,23 @@ TEST_F(AIControllerStartTest, TheStartSpreadsARingOfTheHuntingRangeAroundTheHero
     EXPECT_NE(ring.StartTick, 0u) << "range " << c.range;
     EXPECT_EQ(ring.RadiusCells, c.radius) << "range " << c.range;
   }
+  world::GetHelperPulseRing().StartTick = 0;
+}
+
+// The buff bar's auto-hunt banner runs from the helper's start, as the boot
+// registers the helper.
+TEST_F(AIControllerStartTest, TheAutoHuntBannerStartsWithTheHelper) {
+  RegisterHelperServices();
+  SetHelperServices(&services_);
+  ui::character::CharacterSheetHooks& hooks = ui::character::GetCharacterSheetHooks();
+  ai_.Stop();
+  world::GetHelperPulseRing().StartTick = 0;
+  EXPECT_EQ(hooks.autoHuntStartTick(), 0u) << "no banner before a start";
+  ai_.Start();
+  EXPECT_NE(hooks.autoHuntStartTick(), 0u);
+  EXPECT_EQ(hooks.autoHuntStartTick(), world::GetHelperPulseRing().StartTick);
+  hooks.autoHuntStartTick = [] { return 0u; };
+  ui::hud::SetHelperSettingsAccess(nullptr);
   world::GetHelperPulseRing().StartTick = 0;
 }
 
