@@ -8,7 +8,7 @@
 namespace qx::world::effects {
 
 // A piercing shot: the arrow carries a piercing glow (430) of its own and
-// hits at once, once.
+// its hit is due at once.
 void SpawnPiercingShot(OBJECT& arrow);
 
 // Registers their set-ups and per-frame steps with the effect pool.

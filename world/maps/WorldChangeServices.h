@@ -1,6 +1,7 @@
-// What a world change asks of the floors above the world: the start-up timer, the health bars, the shop titles, the
-// cinematic direction, the siege objects, the Ruzoru terrain and the mini map. The boot
-// registers the client's; until then every step does nothing.
+// What a world change asks of the floors above the world: the start-up
+// timer, the health bars, the shop titles, the cinematic direction, the siege
+// objects, the Ruzoru terrain and the mini map. The boot registers the
+// client's; until then every step does nothing.
 #pragma once
 
 #include <cstdint>
