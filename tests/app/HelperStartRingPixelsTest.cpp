@@ -4,12 +4,9 @@
 // its moment is over the ground is as it was.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "game/AIController.h"
-#include "graphics/ImageFileWriters.h"
 #include "tests/app/WorldFrameRig.h"
 
 namespace qx::test {
@@ -19,11 +16,6 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 512;
 // A pixel counts as lit when one of its channels rose by this much.
 constexpr int kLit = 40;
-
-void Save(const std::vector<uint8_t>& frame, const char* shotName) {
-  if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
-    client::graphics::SavePng(std::string(dir) + "/" + shotName, kWidth, kHeight, frame.data(), kWidth * 4);
-}
 
 // Pixels of the world (the HUD's rows at the bottom left out) lit since before.
 int LitSince(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
@@ -56,7 +48,7 @@ TEST(HelperStartRingPixelsTest, TheStartSpreadsARingOnTheGroundForAMoment) {
   game::HelperServices().ShowStartEffect(4);
   rig.Settle(10);  // 400 ms: the ring at its full brightness
   const std::vector<uint8_t> ring = rig.ReadFrame();
-  Save(ring, "helper_start_ring.png");
+  rig.SaveShot(ring, "helper_start_ring.png");
   const int lit = LitSince(before, ring);
   EXPECT_GT(lit, kWidth * kHeight / 50) << "the ring lights the ground around the hero";
   EXPECT_GT(lit, 5 * idle + 100) << "far more than the flame's flicker (" << idle << " pixels) lights";
