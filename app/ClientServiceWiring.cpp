@@ -113,6 +113,7 @@
 #include "ui/shop/NpcShopWindow.h"
 #include "scenes/ClientWorldChangeServices.h"
 #include "world/maps/event/SeaWorldModules.h"
+#include "world/ObjectBlocks.h"
 #include "world/ObjectRenderer.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
@@ -346,6 +347,10 @@ void WireClientServices() {
   qx::world::SetDirectionServices(&qx::world::GetDirection());
   // The late effect pass asks the world 39 direction for its sky stage.
   qx::world::effects::SetSkyStageQuery([] { return qx::world::GetReravorDirection().IsSkyLikeStage(); });
+  // The objects the sky stage, the PK field and the second Doppelganger world keep drawn.
+  qx::world::SetObjectVisibilityWorldTests({[] { return qx::world::GetReravorDirection().IsSkyLikeStage(); },
+                                            [] { return qx::world::GetMapManager().IsPkFieldWorld(); },
+                                            [] { return qx::world::IsDoppelGanger2World(); }});
   // The texts over the characters read the pointed character and the name key.
   qx::game::RegisterOverheadNeighbours();
   qx::game::RegisterSpotMarkerNeighbours();

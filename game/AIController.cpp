@@ -24,6 +24,7 @@
 #include "ui/hud/MacroGaugeBar.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/MasterSkillValues.h"
 #include "world/items/ItemSystemServices.h"
@@ -100,6 +101,7 @@ void IHelperServices::StartGauge() {
 void IHelperServices::StopGauge() {
   if (ui::hud::CNewUIMacroGaugeBar* gauge = ui::hud::GetMacroGaugeBar()) gauge->Stop();
 }
+void IHelperServices::ShowStartEffect(int range) { world::ShowHelperPulseRing(range); }
 int IHelperServices::AccountType() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->account_level : 0; }
 
 IHelperServices& HelperServices() { return g_helperServices != nullptr ? *g_helperServices : g_defaultHelperServices; }
@@ -110,8 +112,8 @@ void RegisterHelperServices() {
   SetHelperServices(&client);
   // The settings windows edit this engine's record.
   RegisterHelperSettingsWindowAccess();
-  // The buff bar shows its start banner for a while after each start.
-  ui::character::GetCharacterSheetHooks().autoHuntStartTick = [] { return CAIController::GetInstance().StartTick; };
+  // The buff bar's auto-hunt banner runs from the start the ring records.
+  ui::character::GetCharacterSheetHooks().autoHuntStartTick = [] { return world::GetHelperPulseRing().StartTick; };
 }
 
 // ---- Clock and timers ----
@@ -205,8 +207,6 @@ void CAIController::Start() {
   SavedAutoAttack = services.AutoAttackOn();
   services.SetAutoAttack(!Combo);
   Running = true;
-  const uint32_t now = client::GetClientTickCount();
-  StartTick = now != 0 ? now : 1;
   PetCommandSent = false;
   Target = PreviousTarget = nullptr;
   PickItem = nullptr;

@@ -83,8 +83,9 @@ class IHelperServices {
   // The gauge window's run clock.
   virtual void StartGauge();
   virtual void StopGauge();
-  // The ring and banner drawn around the hero from the start.
-  virtual void ShowStartEffect(int /*range*/) {}
+  // The ring that spreads on the ground around the hero from the start (the
+  // character pass's pulse ring of the hunting range).
+  virtual void ShowStartEffect(int range);
   // The logged-in account's type (0 a free account).
   virtual int AccountType();
 };
@@ -144,8 +145,6 @@ class CAIController {
   // ---- Running state ----
   world::CHARACTER* Hero = nullptr;
   bool Running = false;
-  // The client tick of the last start (never 0 once started); 0 before the first.
-  uint32_t StartTick = 0;
   world::CHARACTER* Target = nullptr;
   world::CHARACTER* PreviousTarget = nullptr;
   const world::DroppedItem* LastPickItem = nullptr;

@@ -46,6 +46,16 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   }
 };
 
+// A character of the gens battle zone wears its marker: the ground ring of
+// the hero's own gens or of the other one, owned by its object.
+class ClientFactionAnswerServices final : public network::IFactionAnswerServices {
+ public:
+  void CreateGensMarker(world::CHARACTER& character, int effect) override {
+    const float still[3] = {0.0f, 0.0f, 0.0f};
+    world::effects::SpawnEffect(effect, character.Object.Position, still, still, 0, &character.Object);
+  }
+};
+
 }  // namespace
 
 void RegisterCastleDuelAnswerServices() {
@@ -57,7 +67,7 @@ void RegisterCastleDuelAnswerServices() {
   network::SetCastleAnswerServices(&castle);
   static ClientSiegeAnswerServices siege;
   network::SetSiegeAnswerServices(&siege);
-  static network::IFactionAnswerServices faction;
+  static ClientFactionAnswerServices faction;
   network::SetFactionAnswerServices(&faction);
   // The event entry answers reach the real windows, boxes, worlds and clock.
   static network::IEventEntryAnswerServices eventEntry;

@@ -11,6 +11,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/SummonSystem.h"
+#include "world/maps/special/RazozUdezovModule.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/pets/PetProcess.h"
@@ -26,6 +27,8 @@ void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitl
 void ItemAnswerService::UpdateMoveAvailability() { ui::UpdateMoveWindowAvailability(); }
 
 void ItemAnswerService::CaptureHeroStatSnapshot() { world::CaptureHeroStatSnapshot(); }
+
+void ItemAnswerService::ApplyEventWorldEquipment(world::CHARACTER& character) { world::ApplyChaosCastleLook(&character); }
 
 void ItemAnswerService::RefreshCharacterParts(world::CHARACTER& character) { world::UpdatePlayerLook(character); }
 

@@ -32,6 +32,10 @@ class ItemAnswerService final : public network::IItemAnswerServices {
   // The book's glow and aura go, so the next drawn frame makes them again
   // for what the second hand now holds.
   void RefreshSummonEffects(world::CHARACTER& character) override;
+  // The arena's plain look: in the Razoz Udezov worlds and world 190 a
+  // changed character loses wings, helper and gear and takes its class's
+  // standard weapon.
+  void ApplyEventWorldEquipment(world::CHARACTER& character) override;
 };
 
 }  // namespace qx::game

@@ -7,8 +7,10 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
+#include "world/ObjectFallSequence.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/character/SummonSystem.h"
+#include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectSharedSteps.h"
 #include "world/items/MonkSystem.h"
 
@@ -41,6 +43,12 @@ void MoveCombatService::DropOtherShopTitles() {
 }
 
 void MoveCombatService::RefreshDarkSpirit(world::CHARACTER& character) { world::RefreshDarkSpirit(character); }
+
+void MoveCombatService::RefreshHeroSideMark() { world::effects::RefreshHeroInfluenceGround(); }
+
+void MoveCombatService::StartObjectAnimation(int world, int type, int stage, float speed) {
+  world::StartObjectFallSequence(world, type, stage, speed);
+}
 
 void MoveCombatService::CreateMonkSkillEffect(world::OBJECT& object, int skill) {
   // The hero control puts the hero's target on its object before it asks;

@@ -23,6 +23,10 @@ class MoveCombatService final : public network::IMoveCombatServices {
   void ReturnPickedItem() override;
   void DropOtherShopTitles() override;
   void RefreshDarkSpirit(world::CHARACTER& character) override;
+  // The hero's ground ring of the PK field, made again where the server allows it.
+  void RefreshHeroSideMark() override;
+  // The object fall sequence of the world's objects of the type.
+  void StartObjectAnimation(int world, int type, int stage, float speed) override;
   // Another character's Monk skill: the Monk system's group of effects,
   // aimed at the character's target.
   void CreateMonkSkillEffect(world::OBJECT& object, int skill) override;

@@ -18,6 +18,7 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/vault/StorageExpansion.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::scenes {
 
@@ -108,6 +109,8 @@ int BasicLoginFlowServices::SelectSceneLayout() {
 }
 
 void BasicLoginFlowServices::SetCreationUnlock(int value) { SpecialClassCount = value; }
+
+void BasicLoginFlowServices::SetCharacterSceneWorld(int world) { world::GetMapManager().WorldActive = world; }
 
 void BasicLoginFlowServices::CreateSelectCharacter(const SelectCharacter& character) { FillRosterCharacter(character); }
 

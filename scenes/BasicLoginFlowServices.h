@@ -56,7 +56,8 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void RefreshGuildRelationMarks() override {}
   void SetCreationUnlock(int value) override;
   void SetClassUnlockFlags(const std::array<uint8_t, 4>& flags) override { ApplyClassUnlockFlags(flags); }
-  void SetCharacterSceneWorld(int) override {}
+  // The map manager's current world becomes the character scene's.
+  void SetCharacterSceneWorld(int world) override;
   void CreateSelectCharacter(const SelectCharacter& character) override;
   void CreateNewCharacter(const SelectCharacter&) override {}
   void ClearOtherSelectCharacters(int) override {}

@@ -185,6 +185,10 @@ void SetObjectSetupHooks(std::vector<ObjectSetupHook> hooks, size_t leadingHooks
 
 void SetObjectVisibilityWorldTests(ObjectVisibilityWorldTests tests) { g_worldTests = std::move(tests); }
 
+bool ObjectVisibilityWorldTestsRegistered() {
+  return g_worldTests.IsSkyLikeStage && g_worldTests.IsPkFieldWorld && g_worldTests.IsDoppelGanger2World;
+}
+
 OBJECT* CreateObject(int type, const float position[3], const float angle[3], float scale) {
   const int world = GetMapManager().WorldActive;
   ObjectSpawnPlan plan;

@@ -43,6 +43,8 @@ struct ObjectVisibilityWorldTests {
   std::function<bool()> IsDoppelGanger2World;
 };
 void SetObjectVisibilityWorldTests(ObjectVisibilityWorldTests tests);
+// All three tests are registered.
+bool ObjectVisibilityWorldTestsRegistered();
 
 // Creates a map object of the current world and scene with its effects,
 // registration and set-up hooks; null when the position has no block.

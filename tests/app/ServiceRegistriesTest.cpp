@@ -69,6 +69,7 @@
 #include "world/maps/event/CursedTempleServices.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/DirectionServices.h"
+#include "world/ObjectBlocks.h"
 #include "world/StartupLoadServices.h"
 #include "world/session/ClassicQuests.h"
 #include "world/session/DuelState.h"
@@ -220,6 +221,8 @@ const Registry kCallbacks[] = {
      [] { qx::client::graphics::backends::opengl::SetOpenGLModelRenderer({}); }},
     {"SetGameOptionWindows", qx::network::GameOptionWindowsRegistered,
      [] { qx::network::SetGameOptionWindows(nullptr); }},
+    {"SetObjectVisibilityWorldTests", qx::world::ObjectVisibilityWorldTestsRegistered,
+     [] { qx::world::SetObjectVisibilityWorldTests({}); }},
 };
 
 // The graphics back end is the device's own: the presenter registers it when

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ImageFileWriters.h"
 #include "tests/app/WorldFrameRig.h"
 
 namespace qx::test {
@@ -48,11 +47,6 @@ constexpr Probe kProbes[] = {
     {"the menu button, top left", 12, 7, {19, 20, 23}},
 };
 
-void Save(const std::vector<uint8_t>& frame, const char* shotName) {
-  if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
-    client::graphics::SavePng(std::string(dir) + "/" + shotName, kWidth, kHeight, frame.data(), kWidth * 4);
-}
-
 int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
   int largest = 0;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) largest = std::max(largest, std::abs(int{a[i]} - int{b[i]}));
@@ -67,7 +61,7 @@ TEST(WorldFramePixelsTest, TheFixedCameraFrameKeepsItsPixels) {
   double ignored[client::kFramePassCount] = {};
   rig.Draw(ignored);
   const std::vector<uint8_t> frame = rig.ReadFrame();
-  Save(frame, "world_frame_fixed_camera.png");
+  rig.SaveShot(frame, "world_frame_fixed_camera.png");
   rig.Draw(ignored);
   EXPECT_EQ(LargestDifference(frame, rig.ReadFrame()), 0) << "the same world drawn twice differs";
 

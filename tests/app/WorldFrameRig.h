@@ -28,6 +28,7 @@
 #include "assets/GameDataTables.h"
 #include "assets/ModelCipherKeys.h"
 #include "graphics/GL.h"
+#include "graphics/ImageFileWriters.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
@@ -246,6 +247,11 @@ class WorldFrameRig {
   void Settle(int frames = 60) {
     double ignored[client::kFramePassCount] = {};
     for (int i = 0; i < frames; ++i) Frame(ignored);
+  }
+  // With QX_SCENE_SHOT_DIR set, a frame of ReadFrame kept there as a PNG file.
+  void SaveShot(const std::vector<uint8_t>& frame, const char* name) const {
+    if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
+      client::graphics::SavePng(std::string(dir) + "/" + name, width_, height_, frame.data(), width_ * 4);
   }
   // The target's pixels, RGBA rows bottom first.
   std::vector<uint8_t> ReadFrame() const {

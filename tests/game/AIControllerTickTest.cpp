@@ -24,7 +24,10 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/HelperFrameWriter.h"
 #include "tests/support/PeerFrames.h"
+#include "ui/character/CharacterSheetHooks.h"
+#include "ui/hud/HelperSettingsAccess.h"
 #include "world/DroppedItems.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/items/GemTable.h"
 
 namespace qx::game {
@@ -485,6 +488,40 @@ TEST_F(AIControllerStartTest, StartAndStopSetTheAutoAttackForTheComboAndPutItBac
     EXPECT_EQ(ai_.FollowPartyIndex, -1);
     EXPECT_TRUE(services_.autoAttack);
   }
+}
+
+TEST_F(AIControllerStartTest, TheStartSpreadsARingOfTheHuntingRangeAroundTheHero) {
+  const struct {
+    int range;
+    int radius;  // in cells; a start ring is never smaller than two
+  } cases[] = {{8, 8}, {2, 2}, {1, 2}, {0, 2}};
+  for (const auto& c : cases) {
+    ai_.Stop();
+    world::HelperRing& ring = world::GetHelperPulseRing();
+    ring.StartTick = 0;
+    ai_.HuntingRange = c.range;
+    ai_.Start();
+    EXPECT_NE(ring.StartTick, 0u) << "range " << c.range;
+    EXPECT_EQ(ring.RadiusCells, c.radius) << "range " << c.range;
+  }
+  world::GetHelperPulseRing().StartTick = 0;
+}
+
+// The buff bar's auto-hunt banner runs from the helper's start, as the boot
+// registers the helper.
+TEST_F(AIControllerStartTest, TheAutoHuntBannerStartsWithTheHelper) {
+  RegisterHelperServices();
+  SetHelperServices(&services_);
+  ui::character::CharacterSheetHooks& hooks = ui::character::GetCharacterSheetHooks();
+  ai_.Stop();
+  world::GetHelperPulseRing().StartTick = 0;
+  EXPECT_EQ(hooks.autoHuntStartTick(), 0u) << "no banner before a start";
+  ai_.Start();
+  EXPECT_NE(hooks.autoHuntStartTick(), 0u);
+  EXPECT_EQ(hooks.autoHuntStartTick(), world::GetHelperPulseRing().StartTick);
+  hooks.autoHuntStartTick = [] { return 0u; };
+  ui::hud::SetHelperSettingsAccess(nullptr);
+  world::GetHelperPulseRing().StartTick = 0;
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/session/MoveCommandData.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::game {
 namespace answer_service_test {
@@ -243,6 +244,31 @@ TEST(AnswerServiceTest, ARevivalReleasesTheTeleportHold) {
   network::SetTeleportPending(true);
   HeroStateService().ReleaseInputHolds();
   EXPECT_FALSE(network::IsTeleportPending());
+}
+
+// The equipment answer's dressing: in the arena worlds (and world 190) every
+// changed character fights in the plain look with its class's weapon; in any
+// other world it keeps what it wears.
+TEST(AnswerServiceTest, TheArenaDressesAChangedCharacterInItsPlainLook) {
+  const struct {
+    int world;
+    bool plain;
+  } cases[] = {{18, true}, {53, true}, {190, true}, {4, false}, {11, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.world);
+    world::GetMapManager().WorldActive = c.world;
+    world::CHARACTER fighter;
+    fighter.Object.Type = world::MODEL_PLAYER;
+    fighter.Class = 2;
+    fighter.Wing.Type = 7000;
+    fighter.Weapon[0].Type = 1234;
+    fighter.Weapon[0].Level = 9;
+    ItemAnswerService().ApplyEventWorldEquipment(fighter);
+    EXPECT_EQ(fighter.Wing.Type, c.plain ? -1 : 7000);
+    EXPECT_EQ(fighter.Weapon[0].Type, c.plain ? 3371 : 1234) << "class 2 takes the standard bow";
+    EXPECT_EQ(fighter.Weapon[0].Level, c.plain ? 0 : 9);
+  }
+  world::GetMapManager().WorldActive = -1;
 }
 
 }  // namespace answer_service_test

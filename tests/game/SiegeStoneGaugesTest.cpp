@@ -1,5 +1,6 @@
 // The life stones still being built show their gauges on the notice pass of
-// the same frame; a finished stone shows none and nothing stays queued.
+// the same frame, one each; a finished stone shows none and nothing stays
+// queued.
 #include <gtest/gtest.h>
 
 #include "game/NoticeDrawing.h"
@@ -7,6 +8,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/special/SiegeTestWorld.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterFrameServices.h"
 #include "world/maps/special/SiegeMonsters.h"
 
 namespace qx::game {
@@ -42,7 +44,10 @@ TEST_F(SiegeStoneGaugesTest, EachGrowingStoneShowsItsGaugeOnTheSameFrame) {
     stone.Object.Type = 863;
     stone.MonsterIndex = 278;
     stone.SiegeCounter = static_cast<uint8_t>(level);
+    // Both per-frame steps of a character run; only the update's model-863
+    // step queues, so a stone shows one gauge.
     world::UpdateSiegeCharacter(stone, stone.Object);
+    world::CharacterFrameServices().CollectModel863Marker(stone);
   }
   RenderNotices();
   EXPECT_EQ(Fills(), (std::vector<float>{10.0f, 30.0f, 40.0f})) << "the finished stone has no gauge";

@@ -4,11 +4,15 @@
 
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "net/MessageWindowPopups.h"
+#include "net/answers/CharacterAnswers.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
+#include "tests/support/GameServerScript.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::scenes {
 namespace {
@@ -57,6 +61,37 @@ TEST(LoginFlowServicesTest, AReceivedServerListFillsTheServerStore) {
   EXPECT_EQ(group->name, "Boreal");
   EXPECT_EQ(group->GetServerCount(), 2);
   store.ResetForTest();
+}
+
+// A character list that arrives before the login scene has left makes the
+// character scene's world (by the scene's look) the current one; later, the
+// character scene keeps the world it loaded.
+TEST(LoginFlowServicesTest, ACharacterListInTheLoginSceneSetsTheCharacterScenesWorld) {
+  test::BasicLoginFlowScope basic;
+  client::ClientCustomData& data = client::GetClientCustomData();
+  const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved = data.FeatureBlock();
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> block = saved;
+  block[270] = 3;
+  data.SetFeatureBlock(block);
+  const int savedScene = CurrentSceneId;
+  world::CMapManager& maps = world::GetMapManager();
+  test::ListedCharacter listed;
+  listed.name = "Alda";
+  const std::vector<uint8_t> list = test::MakeCharacterList({listed});
+
+  CurrentSceneId = kSceneLogin;
+  maps.WorldActive = 94;
+  network::ReceiveCharacterList(list.data(), static_cast<int>(list.size()), false);
+  EXPECT_EQ(maps.WorldActive, 78) << "look 3 stands in the town of world 78";
+
+  CurrentSceneId = kSceneCharacterSelect;
+  maps.WorldActive = 74;
+  network::ReceiveCharacterList(list.data(), static_cast<int>(list.size()), false);
+  EXPECT_EQ(maps.WorldActive, 74);
+
+  CurrentSceneId = savedScene;
+  maps.WorldActive = -1;
+  data.SetFeatureBlock(saved);
 }
 
 }  // namespace

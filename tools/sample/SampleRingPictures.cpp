@@ -36,6 +36,8 @@ constexpr RingPicture kRingPictures[] = {
     {"Effect/mzine_typer2", {0.8f, 0.8f, 1.0f}, 0.75f, 0.05f, 12, 0.0f},       // 32378
     {"Effect/ring_of_gradation", {1.0f, 1.0f, 1.0f}, 0.72f, 0.22f, 0, 0.0f},   // 32433
     {"Skill/twlighthik01", {1.0f, 0.95f, 0.8f}, 0.45f, 0.30f, 5, 0.5f},        // 32404, the spinning disc
+    {"Effect/AutoArea/Auto_areas01_R", {1.0f, 0.9f, 0.6f}, 0.80f, 0.08f, 8, 0.0f},  // 31795, the helper's start ring
+    {"Effect/AutoArea/Auto_areas02_R", {1.0f, 0.8f, 0.5f}, 0.90f, 0.05f, 0, 0.0f},  // 31796, its outer band
 };
 
 // A ring of the picture's colour on black: a smooth band around the radius,

@@ -7,6 +7,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/special/SiegeMonsters.h"
+#include "world/maps/special/SiegeStoneGauges.h"
 
 namespace qx::world {
 
@@ -32,6 +33,8 @@ void ICharacterFrameServices::GetClassAttackTime(int baseClass, int& attackTime)
 void ICharacterFrameServices::UpdateSiegeCharacter(CHARACTER& character, OBJECT& object) {
   world::UpdateSiegeCharacter(character, object);
 }
+
+void ICharacterFrameServices::CollectModel863Marker(CHARACTER& character) { QueueSiegeStoneGauge(character); }
 
 ICharacterFrameServices& CharacterFrameServices() { return *g_frameServices; }
 bool CharacterFrameServicesRegistered() { return g_frameServices != &g_plainFrameServices; }

@@ -40,8 +40,9 @@ class ICharacterFrameServices {
   // as seen this frame, a life stone (278) made with the new-key bit as the
   // frame's flagged stone.
   virtual void UpdateSiegeCharacter(CHARACTER& character, OBJECT& object);
-  // The marker of model 863.
-  virtual void CollectModel863Marker(OBJECT& /*object*/) {}
+  // A life stone (model 863) still being built queues its build gauge for
+  // the notice pass.
+  virtual void CollectModel863Marker(CHARACTER& character);
   // A label drawn by the map module at the position.
   virtual void QueueWorldLabel(const char* /*text*/, const float* /*position*/) {}
   // Dust at the object moved by the offset.

@@ -307,7 +307,7 @@ void UpdateCharacter(CHARACTER& c, OBJECT& o) {
   if (c.AttackTimer.current >= 1.0 && c.AttackTimer.current >= AttackTime && !ReachAttackMoment(c, o, light)) return;
 
   StepDeleteCountdown(c, o, f.tick);
-  services.CollectModel863Marker(o);
+  services.CollectModel863Marker(c);
   hooks.UpdateWeaponTrail(c, o, *model);
   if (o.Type == 406) services.SpawnDustPuff(0, o, 0.0f, 0.0f, 0.0f);
   services.UpdateDarkSpirit(c);

@@ -62,11 +62,6 @@ void Joint(int type, OBJECT& e, const float* at, const float* angle, int subType
   GetEffectSpawner().SpawnJointKeyed(type, at, at, angle, subType, &e, scale, first, second, 0, -1, false);
 }
 
-void PiercingShot(OBJECT& e) {
-  SpawnEffect(kPiercingGlow, e.Position, e.Angle, e.Light, 0, &e);
-  e.HitDelay = 0;
-  e.Flag = 1;
-}
 
 void BowLaunch(OBJECT& e) {
   e.PlaySpeed = 1.0f;
@@ -92,7 +87,7 @@ void SetUpDoubleOrBest(OBJECT& e, const EffectSpawnArgs&) {
   e.Direction[1] = -70.0f;
   CopyVec(e.Position, e.LastPosition);
   Joint(kEnergyJoint, e, e.Position, e.Angle, 5, 100.0f, -1, 0);
-  if (e.SubType != 0) PiercingShot(e);
+  if (e.SubType != 0) SpawnPiercingShot(e);
   e.SkillSerial = ShotSerial();
 }
 
@@ -118,7 +113,7 @@ void SetUpSpark(OBJECT& e, const EffectSpawnArgs&) {
   e.Scale = 1.0f;
   e.Direction[1] = -70.0f;
   Joint(kFlareJoint2, e, e.Position, e.Angle, 14, 50.0f, 40, 0);
-  if (e.SubType == 2) PiercingShot(e);
+  if (e.SubType == 2) SpawnPiercingShot(e);
   e.SkillSerial = ShotSerial();
 }
 
@@ -126,7 +121,7 @@ void SetUpRing(OBJECT& e, const EffectSpawnArgs&) {
   BowLaunch(e);
   e.Scale = 0.8f;
   e.Direction[1] = -70.0f;
-  if (e.SubType == 2) PiercingShot(e);
+  if (e.SubType == 2) SpawnPiercingShot(e);
   e.BlendMesh = 0;
   e.Scale = 1.0f;
   e.Angle[1] = FeatherRandomF(360);
@@ -138,7 +133,7 @@ void SetUpStinger(OBJECT& e, const EffectSpawnArgs&) {
   BowLaunch(e);
   e.Scale = 0.8f;
   e.Direction[1] = -70.0f;
-  if (e.SubType == 2) PiercingShot(e);
+  if (e.SubType == 2) SpawnPiercingShot(e);
   e.SkillSerial = ShotSerial();
 }
 
@@ -149,7 +144,7 @@ void SetUpDrill(OBJECT& e, const EffectSpawnArgs&) {
   e.Scale = 1.0f;
   e.VerticalSpeed = -10.0f;
   e.Position[2] += 130.0f;
-  if (e.SubType == 2) PiercingShot(e);
+  if (e.SubType == 2) SpawnPiercingShot(e);
   e.Direction[0] = e.Direction[2] = 0.0f;
   e.Direction[1] = -70.0f;
   CopyVec(e.Position, e.LastPosition);
@@ -161,7 +156,7 @@ void SetUpLace(OBJECT& e, const EffectSpawnArgs&) {
   BowLaunch(e);
   e.Scale = 0.8f;
   e.Direction[1] = -70.0f;
-  if (e.SubType == 2) PiercingShot(e);
+  if (e.SubType == 2) SpawnPiercingShot(e);
   e.BlendMesh = 1;
   e.Angle[1] = FeatherRandomF(360);
   Joint(kFlareJoint2, e, e.Position, e.Angle, 12, 40.0f, 80, 0);
@@ -451,6 +446,12 @@ bool StepPiercingLauncher(OBJECT& e, int, EffectFrame& f) {
 }
 
 }  // namespace
+
+void SpawnPiercingShot(OBJECT& arrow) {
+  SpawnEffect(kPiercingGlow, arrow.Position, arrow.Angle, arrow.Light, 0, &arrow);
+  arrow.HitDelay = 0;
+  arrow.Flag = 1;
+}
 
 void RegisterArrowFeatherEffects() {
   SetEffectSetup(kDoubleArrow, SetUpDoubleOrBest);

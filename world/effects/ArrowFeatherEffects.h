@@ -3,7 +3,13 @@
 // glow that rides on a piercing shot.
 #pragma once
 
+#include "world/CharacterPool.h"
+
 namespace qx::world::effects {
+
+// A piercing shot: the arrow carries a piercing glow (430) of its own and
+// its hit is due at once.
+void SpawnPiercingShot(OBJECT& arrow);
 
 // Registers their set-ups and per-frame steps with the effect pool.
 void RegisterArrowFeatherEffects();

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/MissileHits.h"
@@ -98,11 +99,7 @@ void SetUpEditionArrow(OBJECT& e, const EffectSpawnArgs&) {
   if (e.Type == 762) OffsetBy(e, 0.0f, -30.0f, 0.0f);
   if (row.flare > 0.0f)
     GetEffectSpawner().SpawnJointLit(32132, e.Position, e.Position, e.Angle, row.colour, 18, &e, row.flare, 40);
-  if (e.SubType == 2) {
-    SpawnEffect(430, e.Position, e.Angle, e.Light, 0, &e);
-    e.HitDelay = 0;
-    e.Flag = 1;
-  }
+  if (e.SubType == 2) SpawnPiercingShot(e);
   e.SkillSerial = assets::CharacterAttr != nullptr ? assets::CharacterAttr->ShotCounter : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
+#include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectSharedSteps.h"
@@ -419,6 +420,8 @@ void SetUpMultiShot(OBJECT& e, const EffectSpawnArgs&) {
     e.Scale = 0.0f;
   }
   e.BlendMesh = -2;
+  // Set up as an arrow: a multi-shot of subtype 2 pierces.
+  if (e.SubType == 2) SpawnPiercingShot(e);
   e.SkillSerial = ReadHeroShotCounter();
 }
 

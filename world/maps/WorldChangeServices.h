@@ -1,7 +1,7 @@
-// What a world change asks of the floors above the world and of the pools
-// not built yet: the start-up timer, the health bars, the shop titles, the
-// cinematic direction, the siege objects, the Ruzoru terrain and the mini map. The boot
-// registers the client's; until then every step does nothing.
+// What a world change asks of the floors above the world: the start-up
+// timer, the health bars, the shop titles, the cinematic direction, the siege
+// objects, the Ruzoru terrain and the mini map. The boot registers the
+// client's; until then every step does nothing.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@ namespace qx::world {
 class IWorldChangeServices {
  public:
   virtual ~IWorldChangeServices() = default;
-  // The live records of the effect, joint, weather and ambient-creature
-  // pools and the map set-up's object references.
-  virtual void ClearEffectPools() {}
   // The start-up timer phase that spans one world load.
   virtual void BeginLoadPhase(const char* /*phase*/) {}
   virtual void EndLoadPhase() {}

@@ -95,7 +95,6 @@ void CMapManager::ClearWorldResources() {
   effects::ClearWeatherParticles();
   ClearBoids();
   ClearCritters();
-  WorldChangeServices().ClearEffectPools();
 }
 
 bool CMapManager::LoadTerrainFiles(int world) {

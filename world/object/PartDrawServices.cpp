@@ -3,6 +3,7 @@
 #include "assets/CharacterAttribute.h"
 #include "graphics/ModelEffectsOption.h"
 #include "world/CharacterPool.h"
+#include "world/ObjectBlocks.h"
 #include "world/character/CharacterClasses.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/MapManager.h"
@@ -56,8 +57,11 @@ void IPartDrawServices::UpdateFlameEmitterRegistry(int baseWorld, double worldTi
 
 void IPartDrawServices::RenderObjectVisual(OBJECT& object) { world::RenderObjectVisual(&object); }
 
+bool IPartDrawServices::IsAlwaysDrawnObject(OBJECT& object) { return IsObjectForcedVisible(object); }
+
+// The map kind's late rules, then the scene worlds' twice-drawn types.
 bool IPartDrawServices::IsAfterPassObject(const OBJECT& object) {
-  return SceneMapDrawsAfter(GetMapManager().WorldActive, object.Type);
+  return IsObjectDrawnLate(object) || SceneMapDrawsAfter(GetMapManager().WorldActive, object.Type);
 }
 
 // The world modules' after steps in their order, then the maps of the world.

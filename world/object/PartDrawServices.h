@@ -67,8 +67,10 @@ class IPartDrawServices {
   virtual void UpdateFlameEmitterRegistry(int baseWorld, double worldTimeMs);
   // The per-map visuals that follow an object's body; by default the object visuals.
   virtual void RenderObjectVisual(OBJECT& object);
-  // (world, type) pairs drawn whatever the view test says, and pairs taking the after pass.
-  virtual bool IsAlwaysDrawnObject(const OBJECT& /*object*/) { return false; }
+  // (world, type) pairs drawn whatever the view test says (the map kind's
+  // forced-visibility rules, which may fade the object), and pairs taking
+  // the after pass.
+  virtual bool IsAlwaysDrawnObject(OBJECT& object);
   virtual bool IsAfterPassObject(const OBJECT& object);
   // The map modules' after hooks and MapProcess's, in their order.
   virtual void RunObjectAfterHooks(OBJECT& object, assets::BMD& model);

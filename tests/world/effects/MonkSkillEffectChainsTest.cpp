@@ -281,6 +281,29 @@ TEST_P(MonkChains, TheFarShockWaveOutrunsAtHighRatesAndTheNearOneDoesNot) {
   EXPECT_FALSE(none != nullptr && none->Live) << "a wave without an owner ends at once";
 }
 
+// The multi-shot glows are set up as arrows: one of subtype 2 carries a
+// piercing glow of its own and hits at once, the others carry none.
+TEST_P(MonkChains, AMultiShotOfSubtypeTwoCarriesOnePiercingGlow) {
+  const struct {
+    int type;
+    int subType;
+    int glows;
+  } cases[] = {{9558, 0, 0}, {9558, 2, 1}, {9559, 2, 1}, {9560, 2, 1}, {9559, 7, 0}, {9560, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << "/" << c.subType);
+    ClearEffects();
+    made_.clear();
+    OBJECT* shot = Cast(c.type, c.subType);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(Made(430), c.glows);
+    EXPECT_EQ(HasEffect(430, shot, -1), c.glows == 1) << "the glow rides on its shot";
+    if (c.glows == 1) {
+      EXPECT_EQ(shot->HitDelay, 0);
+      EXPECT_EQ(shot->Flag, 1);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, MonkChains, test::kBothRates, test::RateName);
 
 }  // namespace monk_skill_effect_chains_test

@@ -27,7 +27,10 @@
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/maps/CustomMapFixture.h"
 #include "text/GlobalText.h"
+#include "world/ObjectBlocks.h"
 #include "world/TerrainFiles.h"
+#include "world/creatures/BoidPool.h"
+#include "world/effects/Weather.h"
 #include "world/fx/DamagePoints.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
@@ -45,7 +48,6 @@ namespace fs = std::filesystem;
 
 class RecordingWorldChange final : public IWorldChangeServices {
  public:
-  void ClearEffectPools() override { calls.push_back("ClearEffectPools"); }
   void BeginLoadPhase(const char* phase) override { calls.push_back(std::string("Begin ") + phase); }
   void EndLoadPhase() override { calls.push_back("End"); }
   void ClearHealthBars() override { calls.push_back("ClearHealthBars"); }
@@ -136,7 +138,7 @@ TEST_F(WorldChangeTest, TheStepsRunInTheirOrder) {
   ASSERT_TRUE(Enter(1)) << Log();
   EXPECT_TRUE(dialogs_.boxes.empty()) << Log();
   EXPECT_EQ(services_.calls,
-            (std::vector<std::string>{"Begin WorldMap", "ClearEffectPools", "ClearHealthBars",
+            (std::vector<std::string>{"Begin WorldMap", "ClearHealthBars",
                                       "RemoveShopTitlesButHero", "ResetDirection", "ResetReravorState",
                                       "SetupSiegeWorldObjects", "RuzoruTerrainSetup 1", "SetMiniMapWorld 2",
                                       "End"}));
@@ -177,10 +179,19 @@ TEST_F(WorldChangeTest, NoPoolRecordIsLiveAfterAWorldChange) {
   fx::Sprite(3).Live = true;
   fx::Particle(7).Live = true;
   fx::Point(2).Live = true;
+  BoidPool()[4].Live = 1;
+  CritterPool()[9].Live = 1;
+  effects::WeatherSlot(5).Live = true;
+  OBJECT stale;
+  InteractiveObjects[150] = {1, &stale};
   ASSERT_TRUE(Enter(1)) << Log();
   EXPECT_FALSE(fx::Sprite(3).Live);
   EXPECT_FALSE(fx::Particle(7).Live);
   EXPECT_FALSE(fx::Point(2).Live);
+  EXPECT_FALSE(BoidPool()[4].Live) << "no bird of the old world flies on";
+  EXPECT_FALSE(CritterPool()[9].Live);
+  EXPECT_FALSE(effects::WeatherSlot(5).Live);
+  EXPECT_EQ(InteractiveObjects[150].Object, nullptr) << "no reference to an object of the old world is kept";
 }
 
 // Each world's mapping file, as the box of a world whose files are missing

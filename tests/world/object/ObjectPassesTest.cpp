@@ -108,6 +108,21 @@ TEST_F(ObjectPassesTest, BlockViewTestDecidesWhatIsDrawnAndVisible) {
   DrawAllObjects = 0;
 }
 
+TEST_F(ObjectPassesTest, TheMapKindsForcedObjectsAreDrawnOutsideTheView) {
+  models_.PutAll({55, 60});
+  // World 0 keeps its types 55 and 60 drawn wherever the camera looks.
+  OBJECT* farForced = Make(55, 100, 100);
+  OBJECT* farOther = Make(60, 120, 8);
+  OBJECT* farPlain = Make(200, 100, 100);
+  RenderObjects();
+  EXPECT_EQ(services_.visuals, (std::vector<OBJECT*>{farForced, farOther}));
+  EXPECT_EQ(std::count(services_.visuals.begin(), services_.visuals.end(), farPlain), 0);
+  services_.visuals.clear();
+  SetWorld(3);
+  RenderObjects();
+  EXPECT_TRUE(services_.visuals.empty()) << "another world's rules keep them to the view test";
+}
+
 TEST_F(ObjectPassesTest, AfterListIsReusedOnlyInTheWorldAndStageItWasFilledIn) {
   SetWorld(37);
   OBJECT* after = Make(200, 8, 8);
@@ -144,21 +159,23 @@ TEST_F(ObjectPassesTest, MapRuleObjectsGetTheAfterPassWhateverTheirTest) {
   EXPECT_EQ(ruled->Visible, 0);
 }
 
-TEST_F(ObjectPassesTest, TheSceneWorldsDrawTheirTwiceDrawnTypesAgainInTheAfterPass) {
-  models_.PutAll({4, 5, 13, 60});
-  // The rule the boot's part-draw services answer with.
+TEST_F(ObjectPassesTest, TheSceneAndLateRulesPickTheTypesDrawnAgainInTheAfterPass) {
+  models_.PutAll({4, 5, 13, 60, 89});
+  // The rule the boot's part-draw services answer with: the scene worlds'
+  // own types, and the late table of the map kind (world 51's type 89 in
+  // view; 92 is the kind of a custom map only, no built-in world).
   static IPartDrawServices boot;
   services_.afterPass = [](const OBJECT& o) { return boot.IsAfterPassObject(o); };
   const struct {
     int world;
     std::vector<int> after;
-  } kCases[] = {{93, {4, 60}}, {94, {5, 13}}, {92, {}}};
+  } kCases[] = {{93, {4, 60}}, {94, {5, 13}}, {51, {89}}, {92, {}}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.world);
     ClearObjectBlocks();
     SetWorld(c.world);
     float x = 8.0f;
-    for (int type : {4, 5, 13, 60}) Make(type, x += 8.0f, 8.0f);
+    for (int type : {4, 5, 13, 60, 89}) Make(type, x += 6.0f, 8.0f);
     services_.afterHooks.clear();
     RenderObjects();
     RenderObjectsAfter();

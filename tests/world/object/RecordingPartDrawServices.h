@@ -49,7 +49,10 @@ class RecordingPartDrawServices final : public IPartDrawServices {
   int HeroLevel() override { return heroLevel; }
   bool HeroIsThreeStageClass() override { return heroThreeStage; }
   void RenderObjectVisual(OBJECT& object) override { visuals.push_back(&object); }
-  bool IsAlwaysDrawnObject(const OBJECT& object) override { return alwaysDrawn && alwaysDrawn(object); }
+  // Unset, the map kind's own forced-visibility rules answer.
+  bool IsAlwaysDrawnObject(OBJECT& object) override {
+    return alwaysDrawn ? alwaysDrawn(object) : IPartDrawServices::IsAlwaysDrawnObject(object);
+  }
   bool IsAfterPassObject(const OBJECT& object) override { return afterPass && afterPass(object); }
   void RunObjectAfterHooks(OBJECT& object, assets::BMD&) override { afterHooks.push_back(&object); }
   void UpdateFlameEmitterRegistry(int baseWorld, double) override { flameWorlds.push_back(baseWorld); }

@@ -1,5 +1,4 @@
 #include "world/maps/special/SiegeMonsters.h"
-#include "world/maps/special/SiegeStoneGauges.h"
 
 #include <cmath>
 #include <cstring>
@@ -220,7 +219,6 @@ void UpdateSiegeCharacter(CHARACTER& c, OBJECT& o) {
     case 277: NoteSiegeGateSeen(); break;
     case 278:
       if (c.ViewportFlag == 0x80) NoteSiegeLifeStone(o.Position[0], o.Position[1]);
-      QueueSiegeStoneGauge(c);
       break;
     case 283:
       o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden;
