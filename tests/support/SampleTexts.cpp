@@ -180,6 +180,11 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
       {351, "Flechas: %d (%d)", {}},
       {352, "Virotes: %d (%d)", {}},
+      // A bow hero's reload from the bag, and its empty bag.
+      {250, "Munição recarregada.", {}},
+      {251, "Não há mais munição.", {}},
+      // The set label at the top of the equipment page.
+      {989, "Conjunto", {}},
   };
 }
 
@@ -191,6 +196,10 @@ std::vector<TextTableRecord> SampleShopTexts() {
       {237, "Reparar tudo", {}},
       {239, "Reparo:", {}},
       {536, "Vender este item valioso?", {}},
+      // Under the server's purchase question.
+      {537, "Confira o item antes de confirmar.", {}},
+      // An item of the own shop that has no price yet.
+      {1101, "Este item ainda não tem preço.", {}},
       {668, "Este item não pode ser vendido.", {}},
       {1612, "Comprar este item?", {}},
       {2211, "Itens com opção de harmonia não podem ser vendidos.", {}},
@@ -426,6 +435,14 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   // The global table holds the item input box's other labels.
   TextTableFile global;
   global.records = {{58, "Zen", {}}, {59, "Joias", {}}, {60, "Moedas", {}}};
+  // The personal shops' price lines: zen, the three coins, the three jewels.
+  global.records.push_back({49, "Preço: %s zen", {}});
+  global.records.push_back({55, "Preço: %s moedas de bronze", {}});
+  global.records.push_back({56, "Preço: %s moedas de prata", {}});
+  global.records.push_back({57, "Preço: %s moedas de ouro", {}});
+  global.records.push_back({61, "Joias do primeiro tipo: %s", {}});
+  global.records.push_back({62, "Joias do segundo tipo: %s", {}});
+  global.records.push_back({63, "Joias do terceiro tipo: %s", {}});
   WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(global, TestXorMask3()));
   WriteFileUnder(root, "Data/Local/Por/Slide.bmd", WriteSlideTipFile(SampleSlideTips(), TestXorMask3()));
 }
