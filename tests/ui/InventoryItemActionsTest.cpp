@@ -179,6 +179,17 @@ class InventoryItemActionsTest : public MessageBoxFixture {
     }
     return out;
   }
+  // The one request sent since the last look, or none for a head of -1.
+  void ExpectSentOnly(int head, const Bytes& data) {
+    const std::vector<Request> sent = TakeSent();
+    if (head < 0) {
+      EXPECT_TRUE(sent.empty());
+      return;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].head, head);
+    EXPECT_EQ(sent[0].data, data);
+  }
   float CellX(int cell) const { return 400 + 15 + static_cast<float>(cell % 8) * 20 + 10; }
   float CellY(int cell) const { return 200 + static_cast<float>(cell / 8) * 20 + 10; }
   // One frame of the window with the buttons as given.
@@ -229,14 +240,7 @@ TEST_F(InventoryItemActionsTest, RightClicksSendTheUseToggleAndQuickEquipRequest
     SCOPED_TRACE(c.name);
     Insert(9, c.type, c.durability);
     RightClickAt(9);
-    const std::vector<Request> sent = TakeSent();
-    if (c.head < 0) {
-      EXPECT_TRUE(sent.empty());
-    } else {
-      ASSERT_EQ(sent.size(), 1u);
-      EXPECT_EQ(sent[0].head, c.head);
-      EXPECT_EQ(sent[0].data, c.data);
-    }
+    ExpectSentOnly(c.head, c.data);
     window_.DeleteItem(9);
     ResetWaits();
   }
@@ -880,14 +884,7 @@ TEST_F(InventoryItemActionsTest, TheFruitsOkAsksWhetherToAddOrRemoveAndEachChoic
     ManagerFrame();
     ManagerFrame();
     EXPECT_TRUE(Manager().OpenBoxes().empty());
-    const std::vector<Request> sent = TakeSent();
-    if (c.head < 0) {
-      EXPECT_TRUE(sent.empty());
-    } else {
-      ASSERT_EQ(sent.size(), 1u);
-      EXPECT_EQ(sent[0].head, c.head);
-      EXPECT_EQ(sent[0].data, c.data);
-    }
+    ExpectSentOnly(c.head, c.data);
     window_.DeleteItem(4);
     network::g_byUseItemOption = 0;
     ResetWaits();
