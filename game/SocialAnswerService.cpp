@@ -7,9 +7,35 @@
 #include "game/chat/ChatEmotes.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/MacroMainWindow.h"
+#include "ui/social/GuildPartyBoxes.h"
+#include "ui/social/GuildSelection.h"
 #include "world/CharacterPool.h"
 
 namespace qx::game {
+
+void SocialAnswerService::OpenPartyQuestion(const std::vector<std::string>& lines) {
+  ui::social::RaiseGuildBox<ui::social::CPartyMsgBoxLayout>(lines);
+}
+
+void SocialAnswerService::OpenGuildQuestion(const std::vector<std::string>& lines) {
+  ui::social::RaiseGuildBox<ui::social::CGuildRequestMsgBoxLayout>(lines);
+}
+
+// The box reads the asking guild's name from the war state the answer set.
+void SocialAnswerService::OpenWarQuestion(const std::string& /*enemy*/, bool soccer) {
+  if (soccer)
+    ui::social::RaiseGuildBox<ui::social::CBattleSoccerMsgBoxLayout>();
+  else
+    ui::social::RaiseGuildBox<ui::social::CGuildWarMsgBoxLayout>();
+}
+
+void SocialAnswerService::StoreRelationOffer(const uint8_t (&offer)[4]) {
+  std::memcpy(ui::social::GetGuildSelection().relationOffer.data(), offer, sizeof offer);
+}
+
+void SocialAnswerService::OpenRelationQuestion(const std::vector<std::string>& lines) {
+  ui::social::RaiseGuildBox<ui::social::CGuildRelationShipMsgBoxLayout>(lines);
+}
 
 void SocialAnswerService::RefreshHelperPartyChoice() {
   if (ui::hud::CNewUIMacroMain* window = ui::hud::GetMacroMain()) window->RefreshFollowList();

@@ -16,6 +16,12 @@ namespace qx::game {
 
 class SocialAnswerService final : public network::ISocialAnswerServices {
  public:
+  void OpenPartyQuestion(const std::vector<std::string>& lines) override;
+  void OpenGuildQuestion(const std::vector<std::string>& lines) override;
+  void OpenWarQuestion(const std::string& enemy, bool soccer) override;
+  // Kept for the relationship question box's answer.
+  void StoreRelationOffer(const uint8_t (&offer)[4]) override;
+  void OpenRelationQuestion(const std::vector<std::string>& lines) override;
   void RefreshHelperPartyChoice() override;
   void SetGuildData(int score, const std::string& guildName,
                     const std::vector<network::GuildMemberEntry>& members) override;

@@ -36,6 +36,7 @@
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/inventory/FruitChoiceBox.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/kit/UI3DRenderMng.h"
@@ -178,6 +179,17 @@ class InventoryItemActionsTest : public MessageBoxFixture {
     }
     return out;
   }
+  // The one request sent since the last look, or none for a head of -1.
+  void ExpectSentOnly(int head, const Bytes& data) {
+    const std::vector<Request> sent = TakeSent();
+    if (head < 0) {
+      EXPECT_TRUE(sent.empty());
+      return;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].head, head);
+    EXPECT_EQ(sent[0].data, data);
+  }
   float CellX(int cell) const { return 400 + 15 + static_cast<float>(cell % 8) * 20 + 10; }
   float CellY(int cell) const { return 200 + static_cast<float>(cell / 8) * 20 + 10; }
   // One frame of the window with the buttons as given.
@@ -228,14 +240,7 @@ TEST_F(InventoryItemActionsTest, RightClicksSendTheUseToggleAndQuickEquipRequest
     SCOPED_TRACE(c.name);
     Insert(9, c.type, c.durability);
     RightClickAt(9);
-    const std::vector<Request> sent = TakeSent();
-    if (c.head < 0) {
-      EXPECT_TRUE(sent.empty());
-    } else {
-      ASSERT_EQ(sent.size(), 1u);
-      EXPECT_EQ(sent[0].head, c.head);
-      EXPECT_EQ(sent[0].data, c.data);
-    }
+    ExpectSentOnly(c.head, c.data);
     window_.DeleteItem(9);
     ResetWaits();
   }
@@ -833,6 +838,63 @@ TEST_F(InventoryItemActionsTest, TheGemMixChecksTheBagFeesAndSendsOnce) {
   EXPECT_TRUE(FillUnmixList(list));
   EXPECT_EQ(list.GetLineCount(), 1);
   ClearGemMixState();
+}
+
+}  // namespace inventory_item_actions_test
+}  // namespace qx::ui::msgboxtest
+
+namespace qx::ui::msgboxtest {
+namespace inventory_item_actions_test {
+
+TEST_F(InventoryItemActionsTest, TheFruitsOkAsksWhetherToAddOrRemoveAndEachChoiceUsesItWithItsOption) {
+  constexpr int kFruit = 13 * 512 + 15;
+  Attribute(kFruit, 1, 1);
+  for (int n : {166, 167, 168, 169, 1900, 1901, 1902}) text::SetGlobalText(n, "t" + std::to_string(n));
+  struct Case {
+    const char* name;
+    uint8_t levelByte;
+    uint32_t choice;
+    std::string kindLine;
+    int head;  // -1: nothing sent
+    Bytes data;
+  };
+  const Case cases[] = {
+      {"adds points", 2 << 3, kFruitChoiceEventAdd, "( t167t1901 )", 0x26, {22 + 4, 0, 0}},
+      {"removes points", 3 << 3, kFruitChoiceEventRemove, "( t166t1901 )", 0x26, {22 + 4, 0, 1}},
+      {"a kind past the table has no name", 5 << 3, kMsgBoxEventCancel, "( t1901 )", -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Insert(4, kFruit, 1, c.levelByte);
+    RightClickAt(4);
+    CNewUIMessageBoxBase* first = Manager().GetTopBox();
+    ASSERT_NE(first, nullptr);
+    Manager().PostMsg(first, kMsgBoxEventOk);
+    ManagerFrame();
+    ManagerFrame();
+    auto* choice = dynamic_cast<CUseFruitCheckMsgBox*>(Manager().GetTopBox());
+    ASSERT_NE(choice, nullptr) << "the fruit box gives way to the choice";
+    EXPECT_EQ(Manager().OpenBoxes().size(), 1u);
+    EXPECT_TRUE(TakeSent().empty()) << "the fruit box's OK only asks";
+    ASSERT_EQ(choice->Lines().size(), 2u);
+    EXPECT_EQ(choice->Lines()[0].text, c.kindLine);
+    EXPECT_EQ(choice->Lines()[1].text, "t1902");
+    EXPECT_EQ(choice->Item().Type, kFruit);
+    Manager().PostMsg(choice, c.choice);
+    ManagerFrame();
+    ManagerFrame();
+    EXPECT_TRUE(Manager().OpenBoxes().empty());
+    ExpectSentOnly(c.head, c.data);
+    window_.DeleteItem(4);
+    network::g_byUseItemOption = 0;
+    ResetWaits();
+  }
+}
+
+TEST_F(InventoryItemActionsTest, WithoutAPendingFruitNoChoiceBoxStays) {
+  EXPECT_FALSE(RaiseFruitChoiceBox());
+  EXPECT_TRUE(Manager().OpenBoxes().empty()) << "a box without its fruit is taken out again";
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 }  // namespace inventory_item_actions_test

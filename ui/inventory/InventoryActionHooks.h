@@ -24,8 +24,6 @@ struct InventoryActionHooks {
   bool (*npcShopRepairMode)() = nullptr;
   // The portal charm's OK: the hero's current place is saved; unset: nothing saved.
   void (*savePortalPlace)() = nullptr;
-  // The fruit box's OK raises the fruit choice box; unset: no box.
-  void (*raiseFruitChoice)() = nullptr;
 };
 
 InventoryActionHooks& GetInventoryActionHooks();

@@ -6,6 +6,7 @@
 #include "net/requests/ItemRequests.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/inventory/FruitChoiceBox.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -45,10 +46,10 @@ int PortalCharmOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   UsePendingItem();
   return CloseUseBox(box);
 }
+// The choice box asks whether the fruit adds or removes points.
 int FruitOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  const int result = CloseUseBox(box);
-  if (GetInventoryActionHooks().raiseFruitChoice != nullptr) GetInventoryActionHooks().raiseFruitChoice();
-  return result;
+  RaiseFruitChoiceBox();
+  return CloseUseBox(box);
 }
 int FenrirRepairOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   auto* repair = static_cast<CFenrirRepairMsgBox*>(box);

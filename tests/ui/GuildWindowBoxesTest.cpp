@@ -1,0 +1,225 @@
+// The boxes the guild window raises for the guild master: the alliance break
+// and leave notices, the disband and expel confirmations, the office
+// withdrawal and the office box, with their lines and what their buttons
+// send or call, clicked as a person clicks them where it matters.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/InputState.h"
+#include "tests/ui/ShopTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/social/GuildOfficeBox.h"
+#include "ui/social/GuildPartyBoxes.h"
+#include "ui/social/GuildSelection.h"
+
+namespace qx::ui::kittest {
+namespace guild_window_boxes_test {
+
+using social::GetGuildSelection;
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kMember = 5;
+constexpr uint8_t kCloseWindow = 0x31, kGuildAssign = 0xE1, kMemberList = 0x52, kUnionKick = 0xEB;
+
+int g_passwordRaises = 0;
+
+Bytes NameField(const char* name, size_t width) {
+  Bytes field(width, 0);
+  std::memcpy(field.data(), name, std::strlen(name));
+  return field;
+}
+
+class GuildWindowBoxesTest : public ShopWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
+    for (int n : {1270, 1271, 1301, 1302, 1315, 1363, 1364, 1365, 1366, 1368, 1369})
+      text::SetGlobalText(n, "t" + std::to_string(n));
+    text::SetGlobalText(1367, "member %s");
+    text::SetGlobalText(1423, "break with %s");
+    text::SetGlobalText(1314, "%s becomes %s");
+    GetGuildSelection() = social::GuildSelection{};
+    std::strncpy(GetGuildSelection().members[kMember].data(), "Caio", 10);
+    GetGuildSelection().memberIndex = kMember;
+    GetGuildSelection().unionGuildName = "Owls";
+    g_passwordRaises = 0;
+    social::GetGuildBoxHooks().raiseBreakPassword = [] { ++g_passwordRaises; };
+    Sent();
+  }
+  void TearDown() override {
+    DiscardBoxes();
+    social::GetGuildBoxHooks() = social::GuildBoxHooks{};
+    GetGuildSelection() = social::GuildSelection{};
+    TearDownShopWindows();
+  }
+  static CNewUIMessageBoxBase* Top() { return CNewUIMessageBoxMng::GetInstance().GetTopBox(); }
+  static void Answer(uint32_t event) {
+    CNewUIMessageBoxMng::GetInstance().PostMsg(Top(), event);
+    for (int i = 0; i < 4 && OpenBoxCount() > 0; ++i) Frame();
+  }
+  static std::vector<std::string> LinesOf(const CNewUICommonMessageBox& box) {
+    std::vector<std::string> lines;
+    for (const MsgBoxTextLine& line : box.Lines()) lines.push_back(line.text + (line.font == 1 ? "*" : ""));
+    return lines;
+  }
+};
+
+struct GuildBoxCase {
+  const char* name;
+  bool (*raise)();
+  int type;
+  std::vector<std::string> lines;  // "*" marks a bold line
+  uint8_t okHead;                  // 0: OK sends nothing
+  Bytes okData;
+  int passwordRaises;              // by OK
+};
+
+template <typename TLayout>
+bool RaisePlain() {
+  return social::RaiseGuildBox<TLayout>();
+}
+bool RaiseCancelPosition() {
+  return social::RaiseGuildBox<social::CGuildPerson_Cancel_Position_MsgBoxLayout>({"member Caio", "t1368"});
+}
+
+TEST_F(GuildWindowBoxesTest, EachBoxShowsItsLinesAndItsOkDoesItsPart) {
+  Bytes unionKick = {0x01};
+  const Bytes owls = NameField("Owls", 8);
+  unionKick.insert(unionKick.end(), owls.begin(), owls.end());
+  Bytes withdraw = {3, 0};
+  const Bytes caio = NameField("Caio", 10);
+  withdraw.insert(withdraw.end(), caio.begin(), caio.end());
+  const GuildBoxCase cases[] = {
+      {"UnionBreak", RaisePlain<social::CUnionGuild_Break_MsgBoxLayout>, kCommonBoxOkCancel,
+       {"break with Owls", "t1369"}, kUnionKick, unionKick, 0},
+      {"UnionOut", RaisePlain<social::CUnionGuild_Out_MsgBoxLayout>, kCommonBoxOk, {"t1271*"}, 0, {}, 0},
+      {"GuildBreak", RaisePlain<social::CGuildBreakMsgBoxLayout>, kCommonBoxOkCancel,
+       {"t1363*", "t1364*", "t1365*", "t1366*"}, 0, {}, 1},
+      {"GuildOutPerson", RaisePlain<social::CGuildOutPerson>, kCommonBoxOk, {"t1270*"}, 0, {}, 0},
+      {"ExpelMember", RaisePlain<social::CGuildPerson_Get_Out>, kCommonBoxOkCancel, {"member Caio*", "t1369*"}, 0,
+       {}, 1},
+      {"CancelPosition", RaiseCancelPosition, kCommonBoxOkCancel, {"member Caio", "t1368"}, kGuildAssign, withdraw,
+       0},
+  };
+  for (const GuildBoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_passwordRaises = 0;
+    ASSERT_TRUE(c.raise());
+    auto* box = dynamic_cast<CNewUICommonMessageBox*>(Top());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetType(), c.type);
+    EXPECT_EQ(LinesOf(*box), c.lines);
+    Answer(kMsgBoxEventOk);
+    EXPECT_EQ(OpenBoxCount(), 0u);
+    EXPECT_EQ(g_passwordRaises, c.passwordRaises);
+    const std::vector<ChatRequest> sent = Sent();
+    if (c.okHead == 0) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{c.okHead});
+      EXPECT_EQ(sent[0].data, c.okData);
+    }
+    // Cancel (where there is one) and Esc close without a request.
+    for (uint32_t event : {kMsgBoxEventCancel, kMsgBoxEventEscape}) {
+      if (event == kMsgBoxEventCancel && c.type == kCommonBoxOk) continue;
+      ASSERT_TRUE(c.raise());
+      Answer(event);
+      EXPECT_EQ(OpenBoxCount(), 0u);
+      EXPECT_TRUE(Sent().empty());
+    }
+  }
+}
+
+TEST_F(GuildWindowBoxesTest, WithoutAPickedMemberTheExpelBoxIsRefusedAndTheWithdrawalSendsNothing) {
+  GetGuildSelection().memberIndex = social::kGuildSelectionNoMember;
+  EXPECT_FALSE(RaisePlain<social::CGuildPerson_Get_Out>());
+  EXPECT_EQ(OpenBoxCount(), 0u) << "the refused box does not stay behind";
+  ASSERT_TRUE(RaiseCancelPosition());
+  Answer(kMsgBoxEventOk);
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_TRUE(Sent().empty());
+}
+
+class GuildOfficeBoxTest : public GuildWindowBoxesTest {
+ protected:
+  static social::CGuild_ToPerson_Position* Office() { return dynamic_cast<social::CGuild_ToPerson_Position*>(Top()); }
+  static bool RaiseOffice() {
+    std::unique_ptr<social::CGuild_ToPerson_PositionLayout> layout;
+    return CreateMessageBox(layout);
+  }
+  static void ClickButton(int index) {
+    const CNewUIMessageBoxButton& b = Office()->Button(index);
+    MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
+    // The box manager follows the button's held state.
+    for (bool down : {false, true, false, false}) {
+      client::LeftButtonPressed = down ? 1 : 0;
+      MouseFrame(down);
+    }
+    client::LeftButtonPressed = 0;
+    Frame();
+  }
+};
+
+TEST_F(GuildOfficeBoxTest, OkAppointsTheChosenOfficeAsNewOrChangedAndAsksForTheList) {
+  struct Case {
+    const char* name;
+    uint8_t status;
+    int choose;  // -1: OK at once
+    uint8_t request, code;
+  };
+  for (const Case& c : {Case{"AtOnce", 0, -1, 1, 64}, Case{"SecondOffice", 0, social::kGuildOfficeSecondButton, 1, 32},
+                        Case{"BackToFirst", 0x20, social::kGuildOfficeFirstButton, 2, 64},
+                        Case{"HoldsAnOffice", 0x40, -1, 2, 64}}) {
+    SCOPED_TRACE(c.name);
+    GetGuildSelection().memberStatus = c.status;
+    ASSERT_TRUE(RaiseOffice());
+    ASSERT_NE(Office(), nullptr);
+    if (c.choose == social::kGuildOfficeFirstButton) ClickButton(social::kGuildOfficeSecondButton);
+    if (c.choose >= 0) ClickButton(c.choose);
+    EXPECT_TRUE(Sent().empty()) << "choosing sends nothing";
+    ClickButton(social::kGuildOfficeOkButton);
+    EXPECT_EQ(OpenBoxCount(), 0u);
+    const std::vector<ChatRequest> sent = Sent();
+    ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kCloseWindow, kGuildAssign, kMemberList}));
+    Bytes assign = {c.request, c.code};
+    const Bytes caio = NameField("Caio", 10);
+    assign.insert(assign.end(), caio.begin(), caio.end());
+    EXPECT_EQ(sent[1].data, assign);
+  }
+}
+
+TEST_F(GuildOfficeBoxTest, TheSentenceFollowsTheChoiceAndEscLeavesTheBoxOpen) {
+  ASSERT_TRUE(RaiseOffice());
+  Office()->Render();
+  const auto texts = [] {
+    std::vector<std::string> out;
+    for (const MsgBoxTextLine& line : Office()->Lines()) out.push_back(line.text);
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Caio becomes t1301", "t1315"}));
+  ClickButton(social::kGuildOfficeSecondButton);
+  Office()->Render();
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Caio becomes t1302", "t1315"}));
+  CNewUIMessageBoxMng::GetInstance().PostMsg(Office(), kMsgBoxEventEscape);
+  Frame();
+  EXPECT_EQ(OpenBoxCount(), 1u) << "Esc is not bound";
+  ClickButton(social::kGuildOfficeCloseButton);
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kCloseWindow});
+}
+
+TEST_F(GuildOfficeBoxTest, WithoutAPickedMemberTheBoxShowsNothingAndOkOnlyClosesTheWindow) {
+  GetGuildSelection().memberIndex = social::kGuildSelectionNoMember;
+  ASSERT_TRUE(RaiseOffice());
+  Office()->Render();
+  EXPECT_TRUE(Office()->Lines().empty());
+  ClickButton(social::kGuildOfficeOkButton);
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kCloseWindow});
+}
+
+}  // namespace guild_window_boxes_test
+}  // namespace qx::ui::kittest
