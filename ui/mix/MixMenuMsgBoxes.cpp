@@ -318,36 +318,25 @@ bool LayOutMixMenuBox(CMixMenuMsgBox* box, MixMenu menu) {
   return true;
 }
 
+namespace {
+
+template <typename TLayout>
+bool RaiseMixMenuLayout() {
+  std::unique_ptr<TLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+}  // namespace
+
 bool RaiseMixMenuBox(MixMenu menu) {
   switch (menu) {
-    case MixMenu::kChaosMix: {
-      std::unique_ptr<CChaosMixMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kSeedMaster: {
-      std::unique_ptr<CSeedMasterMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kSeedInvestigator: {
-      std::unique_ptr<CSeedInvestigatorMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kLuckyTrade: {
-      std::unique_ptr<CLuckyTradeMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kTrainer: {
-      std::unique_ptr<CTrainerMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kTrainerRecover: {
-      std::unique_ptr<CTrainerRecoverMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kDelgardo: {
-      std::unique_ptr<CDelgardoMainMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
+    case MixMenu::kChaosMix: return RaiseMixMenuLayout<CChaosMixMenuMsgBoxLayout>();
+    case MixMenu::kSeedMaster: return RaiseMixMenuLayout<CSeedMasterMenuMsgBoxLayout>();
+    case MixMenu::kSeedInvestigator: return RaiseMixMenuLayout<CSeedInvestigatorMenuMsgBoxLayout>();
+    case MixMenu::kLuckyTrade: return RaiseMixMenuLayout<CLuckyTradeMenuMsgBoxLayout>();
+    case MixMenu::kTrainer: return RaiseMixMenuLayout<CTrainerMenuMsgBoxLayout>();
+    case MixMenu::kTrainerRecover: return RaiseMixMenuLayout<CTrainerRecoverMsgBoxLayout>();
+    case MixMenu::kDelgardo: return RaiseMixMenuLayout<CDelgardoMainMenuMsgBoxLayout>();
   }
   return false;
 }

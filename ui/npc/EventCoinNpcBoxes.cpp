@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "audio/AudioService.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/SocialInviteRequests.h"
@@ -18,31 +17,22 @@ namespace qx::ui {
 namespace {
 
 constexpr float kEventBoxDepth = 3.0f;
-constexpr int kEventBoxSound = 25;
 constexpr uint32_t kEventBoxWhite = 0xFFFFFFFFu;
 constexpr uint32_t kOsbourneRed = 0xFF0000FFu;
 constexpr uint32_t kOsbourneGold = 0xFF67BFDFu;
 constexpr uint8_t kEventBoxBold = 1;
 
-int CloseEventBox(CNewUIMessageBoxBase* box) {
-  audio::PlaySoundEffect(kEventBoxSound);
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxHandled;
-}
-
-int EventBoxClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return CloseEventBox(box); }
-
 // OK sends the request, then closes.
 template <auto kSend>
-int EventBoxSendOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+int EventBoxSendOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
   kSend();
-  return CloseEventBox(box);
+  return MsgBoxCloseCallback(box, payload);
 }
 
-int OsbourneOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+int OsbourneOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
   world::GetMixRecipeMgr().SetMixType(kOsbourneMixType);
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Show(kMixInventoryWindowId);
-  return CloseEventBox(box);
+  return MsgBoxCloseCallback(box, payload);
 }
 
 // The common recipe: type, default callbacks, 230 x 117 centred, buttons.
@@ -60,7 +50,7 @@ bool EventQuestionBox(CNewUICommonMessageBox* box, int text, MsgBoxCallback onOk
   if (SetUpEventBox(box, kCommonBoxOkCancel) == nullptr) return false;
   if (text != 0) box->AddMsg(text::GetGlobalText(text), kEventBoxWhite, 0);
   box->AddCallback(onOk, kMsgBoxEventOk);
-  box->AddCallback(EventBoxClose, kMsgBoxEventCancel);
+  box->AddCallback(MsgBoxCloseCallback, kMsgBoxEventCancel);
   return true;
 }
 
@@ -68,7 +58,7 @@ bool EventQuestionBox(CNewUICommonMessageBox* box, int text, MsgBoxCallback onOk
 bool EventNoticeBox(CNewUICommonMessageBox* box, const std::string& line) {
   if (SetUpEventBox(box, kCommonBoxOk) == nullptr) return false;
   box->AddMsg(line, kEventBoxWhite, 0);
-  box->AddCallback(EventBoxClose, kMsgBoxEventOk);
+  box->AddCallback(MsgBoxCloseCallback, kMsgBoxEventOk);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/CommonMessageBox.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -35,6 +36,7 @@ constexpr int kHeroEquipmentSlots = 22;
 
 int GuideBoxHeight(int extraRows) { return 117 + 15 * extraRows; }
 
+// The close without the click (the caller played it).
 int CloseGuideBox(CNewUIMessageBoxBase* box) {
   CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
   return kMsgBoxHandled;
@@ -65,17 +67,15 @@ int ElpisShowText(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   return kMsgBoxHandled;
 }
 
-int ElpisOpenMix(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+int ElpisOpenMix(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
   world::GetMixRecipeMgr().SetMixType(kElpisMixType);
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Show(kMixInventoryWindowId);
-  audio::PlaySoundEffect(kGuideBoxSound);
-  return CloseGuideBox(box);
+  return MsgBoxCloseCallback(box, payload);
 }
 
-int ElpisOnClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+int ElpisOnClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
   network::SendRequestMixExit();
-  audio::PlaySoundEffect(kGuideBoxSound);
-  return CloseGuideBox(box);
+  return MsgBoxCloseCallback(box, payload);
 }
 
 int ResetPointOnClick(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
@@ -97,11 +97,6 @@ int ResetPointOnReset(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
     network::SendRequestResetCharacterPoints();
     ClientLogWrite("[NPC] stat point reset asked\r\n");
   }
-  return CloseGuideBox(box);
-}
-
-int ResetPointOnClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  audio::PlaySoundEffect(kGuideBoxSound);
   return CloseGuideBox(box);
 }
 
@@ -186,7 +181,7 @@ bool CResetCharacterPointMsgBoxLayout::SetLayout() {
   if (box == nullptr) return false;
   box->AddCallback(ResetPointOnClick, kMsgBoxEventLeftClick);
   box->AddCallback(ResetPointOnReset, kResetPointEventReset);
-  box->AddCallback(ResetPointOnClose, kMsgBoxEventCancel);
+  box->AddCallback(MsgBoxCloseCallback, kMsgBoxEventCancel);
   box->Create(205, 60, kGuideBoxWidth, GuideBoxHeight(box->ExtraRows()), 3.0f);
   box->SetButtonInfo();
   return true;
