@@ -19,6 +19,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/TextRowWrap.h"
+#include "ui/kit/KitNeighbours.h"
 #include "ui/mix/MixMenuMsgBoxes.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "ui/npc/EventCoinNpcBoxes.h"
@@ -187,6 +188,40 @@ TEST_F(NpcTalkBoxesTest, TheElpisButtonsShowTheirTextsInsideTheBoxUntilTheMixOrT
   Click(TopAs<ui::CElpisMsgBox>()->GetButton(3));
   EXPECT_EQ(OpenBoxCount(), 0u);
   EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kMixExit}) << "the close button ends the NPC's talk";
+}
+
+TEST_F(NpcTalkBoxesTest, TheGuideBoxesButtonsFollowTheSkin) {
+  struct Case {
+    int look;
+    float width, height, closeFromBottom;
+  };
+  for (const Case& c : {Case{0, 128, 29, 49}, Case{2, 120, 26, 46}}) {
+    SCOPED_TRACE(c.look);
+    const int look = c.look;
+    ui::GetKitNeighbourHooks().hudLook = [look] { return look; };
+    Talk(kElpisKind);
+    const ui::CElpisMsgBox* elpis = TopAs<ui::CElpisMsgBox>();
+    ASSERT_NE(elpis, nullptr);
+    for (int i = 0; i < 3; ++i) {
+      const ui::CNewUIMessageBoxButton& b = elpis->GetButton(i);
+      EXPECT_FLOAT_EQ(b.Width(), c.width);
+      EXPECT_FLOAT_EQ(b.Height(), c.height);
+      EXPECT_FLOAT_EQ(b.X() + b.Width() / 2, static_cast<float>(elpis->X() + 115)) << "centred";
+      EXPECT_FLOAT_EQ(b.Y(), static_cast<float>(elpis->Y() + 145 + 30 * i));
+    }
+    const ui::CNewUIMessageBoxButton& close = elpis->GetButton(3);
+    EXPECT_FLOAT_EQ(close.Width(), 64);
+    EXPECT_FLOAT_EQ(close.Y(), static_cast<float>(elpis->Y() + elpis->Height()) - c.closeFromBottom);
+    DiscardBoxes();
+
+    Talk(kResetKind);
+    const ui::CResetCharacterPointMsgBox* reset = TopAs<ui::CResetCharacterPointMsgBox>();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_FLOAT_EQ(reset->GetButton(0).Y(), static_cast<float>(reset->Y() + 105));
+    EXPECT_FLOAT_EQ(reset->GetButton(0).Width(), c.width);
+    EXPECT_FLOAT_EQ(reset->GetButton(1).Y(), static_cast<float>(reset->Y() + reset->Height()) - c.closeFromBottom);
+    DiscardBoxes();
+  }
 }
 
 TEST_F(NpcTalkBoxesTest, TheStatResetIsAskedOnlyWithNothingWornAndTheBoxClosesEitherWay) {
