@@ -4,6 +4,7 @@
 
 #include "game/AIController.h"
 #include "game/CursedTempleWindows.h"
+#include "game/EventNpcBoxes.h"
 #include "game/PetAnswerServices.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
@@ -61,6 +62,7 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
     if (ui::hud::CNewUIMacroGaugeBar* gauge = ui::hud::GetMacroGaugeBar()) gauge->SetValue(static_cast<int>(amount));
   }
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
+  void ShowEventBox(network::EventBox box) override { RaiseHelperEventBox(box); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
   // A toggled item's state is its durability byte.
   void SetInventoryDurability(int gridPosition, int value) override {
@@ -94,6 +96,7 @@ class ClientServerCommandServices final : public network::IServerCommandServices
   void ShowHeadChatByName(const std::string& name, const std::string& text) override {
     ui::overhead::CGMHeadChat::GetInstance()->AddChatByName(name.c_str(), text.c_str(), ui::overhead::kHeadChatBubble);
   }
+  void ShowEventBox(network::ServerEventBox box, const std::string& line) override { RaiseServerEventBox(box, line); }
   // 1 forgets the death place, 2 the portal place.
   void ResetPortals(int which) override {
     if (which == 1) ui::GetPortalMgr().ResetDeathPosition();

@@ -3,6 +3,8 @@
 #include "game/ProviderPacketRoutes.h"
 #include "platform/CursorWarp.h"
 #include "ui/mix/MixMenuMsgBoxes.h"
+#include "ui/npc/EventCoinNpcBoxes.h"
+#include "ui/npc/MixGuideStatResetBoxes.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "world/items/GambleSystem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -35,7 +37,12 @@ void NpcAnswerService::RaiseNpcBox(network::NpcBox box) {
     case network::NpcBox::kSeedMasterMenu: ui::RaiseMixMenuBox(ui::MixMenu::kSeedMaster); break;
     case network::NpcBox::kSeedInvestigatorMenu: ui::RaiseMixMenuBox(ui::MixMenu::kSeedInvestigator); break;
     case network::NpcBox::kLuckyTradeMenu: ui::RaiseMixMenuBox(ui::MixMenu::kLuckyTrade); break;
-    default: break;  // the other NPC boxes are not built yet (docs/seams.md)
+    case network::NpcBox::kTrainerMenu: ui::RaiseMixMenuBox(ui::MixMenu::kTrainer); break;
+    case network::NpcBox::kDelgardoMainMenu: ui::RaiseMixMenuBox(ui::MixMenu::kDelgardo); break;
+    case network::NpcBox::kElpis: ui::RaiseElpisBox(); break;
+    case network::NpcBox::kResetCharacterPoint: ui::RaiseResetCharacterPointBox(); break;
+    case network::NpcBox::kOsbourneTextInput: ui::RaiseEventCoinNpcBox<ui::COsbourneMsgBoxLayout>(); break;
+    default: break;  // the gem integration and tier reroll boxes are not built yet (docs/seams.md)
   }
 }
 

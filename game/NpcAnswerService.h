@@ -1,8 +1,8 @@
 // What the NPC, trade and shop answers reach through the NPC answer
 // services: the mouse cursor through the platform layer, the gamble shop
 // switch through its state, the trade request box, the personal-shop titles
-// over the players and the menus that lead into the mix windows. The other
-// NPC boxes, the gem-mix state and the jewel-bank provider keep the null
+// over the players and the NPCs' menu and dialogue boxes. The gem
+// integration and tier reroll boxes and the gem-mix state keep the null
 // service's least behaviour (docs/seams.md).
 #pragma once
 
@@ -24,8 +24,9 @@ class NpcAnswerService final : public network::INpcAnswerServices {
   // The jewel bank's data provider takes title, summary and rows in this order.
   void SetJewelBank(const std::string& title, const std::string& status,
                     const std::vector<network::JewelBankRow>& rows) override;
-  // The menus that lead into the mix windows (seed master, seed
-  // investigator, lucky trade); the other NPC boxes raise nothing yet.
+  // The NPCs' menus (trainer, seed master, seed investigator, Delgardo,
+  // lucky trade) and dialogue boxes (Elpis, Osbourne, the stat reset); the
+  // gem integration and tier reroll boxes raise nothing yet.
   void RaiseNpcBox(network::NpcBox box) override;
   // The mix category is the recipe database's mix type.
   void SetMixCategory(int category) override;

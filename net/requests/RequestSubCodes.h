@@ -57,7 +57,7 @@ inline constexpr uint8_t kSubJewelUnmix = 0x01;
 inline constexpr uint8_t kSubCatapultHit = 0x01;
 inline constexpr uint8_t kSubChaosCastleFallCell = 0x01;
 inline constexpr uint8_t kSubMasterSkill = 0x52;
-inline constexpr uint8_t kSubWhiteAngelItem = 0x09;
+inline constexpr uint8_t kSubWhiteAngelItem = 0x0E;  // not the harvest question's 0x09
 inline constexpr uint8_t kSubGuildUnionKick = 0x01;
 
 // A script window's NPC conversation answers the server with a JSON text

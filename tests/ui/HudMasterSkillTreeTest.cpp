@@ -313,7 +313,7 @@ TEST_F(MasterSkillTreeTest, ARefusedLearnShowsOneBoxAndAnAcceptedOneAsksFirst) {
       {"at its maximum, points left", 1, 20, 5, -1, "Máximo", false},
       {"required skill missing", 5, 0, 5, -1, "Requisitos", false},
       {"not granted", 1, 0, 5, 301, "Equipamento", false},
-      {"learnable", 2, 0, 5, -1, "Aprender? Custo 2", true},
+      {"learnable", 2, 0, 5, -1, "Aprender?Custo 2", true},  // two lines
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,6 +382,41 @@ TEST_F(MasterSkillLearnRequestTest, OkSendsThePendingSkillAndCancelSendsNothing)
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], (Bytes{0xF3, 0x52, 302 & 0xFF, 302 >> 8, 0, 0}));
   EXPECT_EQ(tree_.GetSkillLevel(302), 0) << "the tree waits for the server's answer";
+}
+
+TEST_F(MasterSkillLearnRequestTest, TheQuestionsAnswersForgetTheClickOnlyFromItsButtonsAndEnter) {
+  struct Case {
+    const char* name;
+    uint32_t event;
+    bool sends;
+    bool forgetsClick;
+  } cases[] = {
+      {"OK", kMsgBoxEventOk, true, true},
+      {"Enter", kMsgBoxEventEnter, true, true},
+      {"cancel", kMsgBoxEventCancel, false, true},
+      {"Esc", kMsgBoxEventEscape, false, false},
+  };
+  size_t sentBefore = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(tree_.TryLearn(Node(2)));
+    auto* box = dynamic_cast<CNewUICommonMessageBox*>(Manager().GetTopBox());
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->Lines().size(), 2u) << "the question and the cost";
+    EXPECT_EQ(box->Lines()[1].text, "Custo 2");
+    client::LeftButtonDown = client::LeftButtonPressed = client::LeftButtonReleased = 1;
+    Manager().PostMsg(box, c.event);
+    for (int frame = 0; frame < 3; ++frame) ManagerFrame();
+    EXPECT_EQ(Manager().GetTopBox(), nullptr);
+    const size_t sent = Sent().size();
+    EXPECT_EQ(sent - sentBefore, c.sends ? 1u : 0u);
+    sentBefore = sent;
+    const uint8_t left = c.forgetsClick ? 0 : 1;
+    EXPECT_EQ(client::LeftButtonDown, left);
+    EXPECT_EQ(client::LeftButtonPressed, left);
+    EXPECT_EQ(client::LeftButtonReleased, left);
+  }
+  client::LeftButtonDown = client::LeftButtonPressed = client::LeftButtonReleased = 0;
 }
 
 // ---- The texts ----------------------------------------------------------------

@@ -4,13 +4,12 @@
 
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "audio/AudioService.h"
 #include "app/InputState.h"
-#include "net/requests/SocialInviteRequests.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/MessageBoxBase.h"
+#include "ui/hud/MasterSkillTreeLearnBox.h"
 #include "ui/kit/MessageBoxHelpers.h"
 
 namespace qx::ui::hud {
@@ -21,7 +20,6 @@ constexpr int kSkillCount = 650;
 constexpr int kFirstMasterSkill = 300, kLastMasterSkill = 608;
 constexpr int kChainEnd = 75;
 constexpr int kHeroListSlots = 150;
-constexpr int kClickSound = 25;
 constexpr uint32_t kBoxColor = 0xFFFFFFFF;
 
 const assets::SKILL_ATTRIBUTE* SkillRecord(int skill) {
@@ -42,14 +40,6 @@ constexpr ClassStepRow kClassSteps[] = {
     {8, 3136, 1689},  {64, 3330, 3151}, {128, 3330, 3151}, {256, 3330, 3151}, {512, 3330, 3151},
     {1024, -1, -1},   {2048, -1, -1},   {4096, -1, -1},   {8192, -1, -1},
 };
-
-int SendPendingLearn(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
-  network::SendRequestMasterSkill(GetMasterSkillTree().GetPendingSkill());
-  ClientLogWrite("[MASTER] learn of skill %u requested\r\n", GetMasterSkillTree().GetPendingSkill());
-  audio::PlaySoundEffect(kClickSound);
-  client::LeftButtonPressed = 0;
-  return MsgBoxCloseCallback(box, payload);
-}
 
 void ShowText(int textId) { CreateCommonMessageBox(text::GetGlobalText(textId), kBoxColor); }
 
@@ -257,11 +247,11 @@ bool MasterSkillTree::TryLearn(const MasterSkillTreeRecord& node) {
   }
   pendingCost_ = node.Cost;
   pendingSkill_ = static_cast<int32_t>(node.Skill);
-  const std::string text = text::GetGlobalText(kLearnConfirmText1) + " " +
-                           text::FormatTextArgs(text::GetGlobalText(kLearnConfirmText2), {static_cast<int>(pendingCost_)});
-  CreateConfirmMessageBox(text, kBoxColor, 3.0f, SendPendingLearn);
+  RaiseMasterLevelLearnBox();
   ClientLogWrite("[MASTER] learn of skill %d asked\r\n", pendingSkill_);
+  client::LeftButtonDown = 0;
   client::LeftButtonPressed = 0;
+  client::LeftButtonReleased = 0;
   return true;
 }
 

@@ -50,7 +50,7 @@ class CRoomSwitchMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
     CNewUICommonMessageBox* box = GetMsgBox();
     if (box == nullptr) return false;
     const std::string text = FormatRoomNotice("Trocar para a sala ", GetChosenRoomName(), "?");
-    if (!box->Initialize(kCommonBoxOkCancel, text, kBoxTextColor, 0, 10.0f)) return false;
+    if (!box->Initialize(kCommonBoxOkCancel, text, kBoxTextColor, 0, 3.0f)) return false;
     box->AddCallback(RoomSwitchBoxOk, kMsgBoxEventOk);
     box->AddCallback(RoomSwitchBoxOk, kMsgBoxEventEnter);
     box->AddCallback(RoomSwitchBoxCancel, kMsgBoxEventCancel);

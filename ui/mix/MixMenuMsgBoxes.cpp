@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/PanelFrames.h"
 #include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
+#include "ui/npc/PetRecovery.h"
 #include "world/items/MixRecipeMgr.h"
 
 namespace qx::ui {
@@ -27,8 +29,20 @@ constexpr int32_t kMixMenuButtonImage = 31334, kMixMenuCloseImage = 31335;
 constexpr int kMixMenuCloseCaption = 1002;
 constexpr uint32_t kMixMenuWhite = 0xFFFFFFFFu;
 
-// What a menu button does: a mix type and the mix window, or a lucky-item mode and its window.
-enum class MixMenuAction { kChaosMixType, kMixWindowType, kLuckyMode };
+// What a menu button does: a mix type (with or without the mix window), a
+// lucky-item mode and its window, the pet recovery box or a pet's recovery,
+// or another window.
+enum class MixMenuAction {
+  kChaosMixType,
+  kMixWindowType,
+  kLuckyMode,
+  kRaiseTrainerRecover,
+  kPetRecover,
+  kShowWindow,
+  kShowWindowAfterClose
+};
+// What the close button does.
+enum class MixMenuClose { kResetChaosMix, kMixExit, kCloseWindow };
 
 struct MixMenuLine {
   int text = 0;
@@ -39,7 +53,8 @@ struct MixMenuButtonRow {
   int caption = 0;
   int y = 0;
   uint32_t event = 0;
-  int value = 0;  // the mix type or the lucky-item mode
+  MixMenuAction action = MixMenuAction::kChaosMixType;
+  int value = 0;  // the mix type, lucky-item mode, pet kind or window
 };
 struct MixMenuRow {
   MixMenu menu;
@@ -47,26 +62,44 @@ struct MixMenuRow {
   int frameRows;
   int title;
   uint32_t titleColour;  // 0xAABBGGRR
-  MixMenuAction action;
+  MixMenuClose close;
   std::array<MixMenuLine, 6> lines;
   std::array<MixMenuButtonRow, kMixMenuMaxButtons> buttons;
 };
 
 constexpr int kSmallMenuHeight = 117 + 15 * 7;
+constexpr unsigned kLuckyCoinRegisterWindowId = 60, kLuckyCoinExchangeWindowId = 61;
+constexpr MixMenuAction kChaosType = MixMenuAction::kChaosMixType, kMixType = MixMenuAction::kMixWindowType,
+                        kLucky = MixMenuAction::kLuckyMode;
 constexpr MixMenuRow kMixMenuRows[] = {
-    {MixMenu::kChaosMix, 312, 13, 734, 0xFF0080FFu, MixMenuAction::kChaosMixType,
+    {MixMenu::kChaosMix, 312, 13, 734, 0xFF0080FFu, MixMenuClose::kResetChaosMix,
      {{{872, 40, false}, {873, 55, true}, {1680, 70, true}, {870, 125, true}, {871, 140, true}, {2194, 210, true}}},
-     {{{735, 85, 0x0F15, 0}, {736, 155, 0x0F16, 1}, {2193, 225, 0x0F17, 2}}}},
-    {MixMenu::kSeedMaster, kSmallMenuHeight, 7, 2666, kMixMenuWhite, MixMenuAction::kMixWindowType,
+     {{{735, 85, 0x0F15, kChaosType, 0}, {736, 155, 0x0F16, kChaosType, 1}, {2193, 225, 0x0F17, kChaosType, 2}}}},
+    {MixMenu::kSeedMaster, kSmallMenuHeight, 7, 2666, kMixMenuWhite, MixMenuClose::kMixExit,
      {{{2667, 43, false}, {2668, 61, false}}},
-     {{{2664, 85, 0x0F27, 10}, {2665, 120, 0x0F28, 11}}}},
-    {MixMenu::kSeedInvestigator, kSmallMenuHeight, 7, 2671, kMixMenuWhite, MixMenuAction::kMixWindowType,
+     {{{2664, 85, 0x0F27, kMixType, 10}, {2665, 120, 0x0F28, kMixType, 11}}}},
+    {MixMenu::kSeedInvestigator, kSmallMenuHeight, 7, 2671, kMixMenuWhite, MixMenuClose::kMixExit,
      {{{2672, 43, false}, {2673, 61, false}}},
-     {{{2669, 85, 0x0F29, 12}, {2670, 120, 0x0F2A, 13}}}},
-    {MixMenu::kLuckyTrade, kSmallMenuHeight, 7, 3290, kMixMenuWhite, MixMenuAction::kLuckyMode,
+     {{{2669, 85, 0x0F29, kMixType, 12}, {2670, 120, 0x0F2A, kMixType, 13}}}},
+    {MixMenu::kLuckyTrade, kSmallMenuHeight, 7, 3290, kMixMenuWhite, MixMenuClose::kMixExit,
      {{{3287, 43, false}}},
-     {{{3288, 85, 0x0F2F, 1}, {3289, 120, 0x0F30, 2}}}},
+     {{{3288, 85, 0x0F2F, kLucky, 1}, {3289, 120, 0x0F30, kLucky, 2}}}},
+    {MixMenu::kTrainer, kSmallMenuHeight, 7, 1227, kMixMenuWhite, MixMenuClose::kCloseWindow,
+     {{{1202, 43, false}, {1203, 61, true}}},
+     {{{1204, 85, 0x0F18, MixMenuAction::kRaiseTrainerRecover, 0}, {1205, 120, 0x0F19, kMixType, 4}}}},
+    // The lower button (the mount's) comes first in the click order.
+    {MixMenu::kTrainerRecover, kSmallMenuHeight, 7, 1227, kMixMenuWhite, MixMenuClose::kCloseWindow,
+     {{{1228, 43, false}}},
+     {{{1214, 115, 0x0F1A, MixMenuAction::kPetRecover, kPetRecoverMount},
+       {1187, 65, 0x0F1B, MixMenuAction::kPetRecover, kPetRecoverPet}}}},
+    {MixMenu::kDelgardo, kSmallMenuHeight, 7, 1890, kMixMenuWhite, MixMenuClose::kMixExit,
+     {{{1932, 48, false}, {1933, 60, false}, {1934, 72, false}}},
+     {{{1891, 85, 0x0F2C, MixMenuAction::kShowWindow, static_cast<int>(kLuckyCoinRegisterWindowId)},
+       {1892, 120, 0x0F2D, MixMenuAction::kShowWindowAfterClose, static_cast<int>(kLuckyCoinExchangeWindowId)}}}},
 };
+// The pet status lines of the recovery box: kind, y offset.
+constexpr std::pair<int, int> kPetStatusLines[] = {{kPetRecoverPet, 100}, {kPetRecoverMount, 150}};
+constexpr uint32_t kPetStatusColour = 0xFF92C0CEu;  // 206, 192, 146
 
 const MixMenuRow& RowOf(MixMenu menu) {
   for (const MixMenuRow& row : kMixMenuRows)
@@ -104,13 +137,16 @@ int MixMenuOnClick(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
 int MixMenuOnClose(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   auto* box = dynamic_cast<CMixMenuMsgBox*>(base);
   if (box == nullptr) return kMsgBoxGoOn;
-  if (box->Menu() == MixMenu::kChaosMix) {
-    world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
-    mgr.Current().ResetState();
-    mgr.SetMixType(0);
-    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kMixInventoryWindowId);
-  } else {
-    network::SendRequestMixExit();
+  switch (RowOf(box->Menu()).close) {
+    case MixMenuClose::kResetChaosMix: {
+      world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
+      mgr.Current().ResetState();
+      mgr.SetMixType(0);
+      if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kMixInventoryWindowId);
+      break;
+    }
+    case MixMenuClose::kMixExit: network::SendRequestMixExit(); break;
+    case MixMenuClose::kCloseWindow: network::SendRequestCloseWindow(); break;
   }
   return CloseMixMenu(box);
 }
@@ -124,7 +160,8 @@ int MixMenuOnEvent(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   const MixMenuButtonRow* button = FindButton(row, kEvent);
   if (button == nullptr) return kMsgBoxGoOn;
   CNewUISystem* system = CNewUISystem::GetInstance();
-  switch (row.action) {
+  ClientLogWrite("[MIX] menu choice %d taken\r\n", button->value);
+  switch (button->action) {
     case MixMenuAction::kChaosMixType:
       world::GetMixRecipeMgr().SetMixType(button->value);
       break;
@@ -136,8 +173,22 @@ int MixMenuOnEvent(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
       if (CNewUILuckyItemWnd* lucky = GetLuckyItemWnd()) lucky->SetMode(button->value);
       if (system != nullptr) system->Show(kLuckyItemWindowId);
       break;
+    case MixMenuAction::kRaiseTrainerRecover:
+      RaiseMixMenuBox(MixMenu::kTrainerRecover);
+      break;
+    case MixMenuAction::kPetRecover:
+      RequestPetRecover(button->value);
+      network::SendRequestCloseWindow();
+      break;
+    case MixMenuAction::kShowWindow:
+      if (system != nullptr) system->Show(static_cast<unsigned>(button->value));
+      break;
+    case MixMenuAction::kShowWindowAfterClose:
+      // The box goes first and without the click.
+      CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
+      if (system != nullptr) system->Show(static_cast<unsigned>(button->value));
+      return kMsgBoxHandled;
   }
-  ClientLogWrite("[MIX] menu choice %d taken\r\n", button->value);
   return CloseMixMenu(box);
 }
 
@@ -150,6 +201,8 @@ constexpr MixMenuEventCallback kMixMenuEventCallbacks[] = {
     {0x0F15, MixMenuOnEvent<0x0F15>}, {0x0F16, MixMenuOnEvent<0x0F16>}, {0x0F17, MixMenuOnEvent<0x0F17>},
     {0x0F27, MixMenuOnEvent<0x0F27>}, {0x0F28, MixMenuOnEvent<0x0F28>}, {0x0F29, MixMenuOnEvent<0x0F29>},
     {0x0F2A, MixMenuOnEvent<0x0F2A>}, {0x0F2F, MixMenuOnEvent<0x0F2F>}, {0x0F30, MixMenuOnEvent<0x0F30>},
+    {0x0F18, MixMenuOnEvent<0x0F18>}, {0x0F19, MixMenuOnEvent<0x0F19>}, {0x0F1A, MixMenuOnEvent<0x0F1A>},
+    {0x0F1B, MixMenuOnEvent<0x0F1B>}, {0x0F2C, MixMenuOnEvent<0x0F2C>}, {0x0F2D, MixMenuOnEvent<0x0F2D>},
 };
 
 MixMenuCallback CallbackOf(uint32_t event) {
@@ -179,24 +232,36 @@ uint32_t CMixMenuMsgBox::ButtonEvent(int index) const {
   return kMixMenuEventClose;
 }
 
-void CMixMenuMsgBox::SetButtonInfo() {
-  const MixMenuRow& row = RowOf(menu_);
+void PlaceNpcMenuButton(CNewUIMessageBoxButton& button, const CNewUIMessageBoxBase& box, int top, int caption) {
   const bool compact = IsCompactBoxSkin();
   const float bw = compact ? 120.0f : 128.0f, bh = compact ? 26.0f : 29.0f;
-  const float x = static_cast<float>(X()), y = static_cast<float>(Y()), w = static_cast<float>(Width());
+  const float x = static_cast<float>(box.X()), w = static_cast<float>(box.Width());
+  const float y = static_cast<float>(box.Y() + top);
+  button.SetInfo(kMixMenuButtonImage, x + w / 2 - bw / 2, y, bw, bh, 2, false);
+  button.SetCaption(text::GetGlobalText(caption));
+}
+
+void PlaceNpcMenuCloseButton(CNewUIMessageBoxButton& button, const CNewUIMessageBoxBase& box) {
+  const bool compact = IsCompactBoxSkin();
+  const float bh = compact ? 26.0f : 29.0f;
+  const float x = static_cast<float>(box.X()), w = static_cast<float>(box.Width());
+  const float y = static_cast<float>(box.Y() + box.Height() - 49 + (compact ? 3 : 0));
+  button.SetInfo(kMixMenuCloseImage, x + w / 2 - 32, y, 64, bh, 3, false);
+  button.SetCaption(text::GetGlobalText(kMixMenuCloseCaption));
+}
+
+void CMixMenuMsgBox::SetButtonInfo() {
+  const MixMenuRow& row = RowOf(menu_);
   const int count = MenuButtonCount();
   for (int i = 0; i < count; ++i) {
     const MixMenuButtonRow& b = row.buttons[static_cast<size_t>(i)];
     CNewUIMessageBoxButton& button = buttons_[static_cast<size_t>(i)];
-    button.SetInfo(kMixMenuButtonImage, x + w / 2 - bw / 2, y + static_cast<float>(b.y), bw, bh, 2, false);
-    button.SetCaption(text::GetGlobalText(b.caption));
-    LogMixMenuPlace(i, x + w / 2, y + static_cast<float>(b.y) + bh / 2);
+    PlaceNpcMenuButton(button, *this, b.y, b.caption);
+    LogMixMenuPlace(i, button.X() + button.Width() / 2, button.Y() + button.Height() / 2);
   }
   CNewUIMessageBoxButton& close = buttons_[static_cast<size_t>(count)];
-  const float closeY = y + static_cast<float>(Height()) - 49 + (compact ? 3 : 0);
-  close.SetInfo(kMixMenuCloseImage, x + w / 2 - 32, closeY, 64, bh, 3, false);
-  close.SetCaption(text::GetGlobalText(kMixMenuCloseCaption));
-  LogMixMenuPlace(count, x + w / 2, closeY + bh / 2);
+  PlaceNpcMenuCloseButton(close, *this);
+  LogMixMenuPlace(count, close.X() + close.Width() / 2, close.Y() + close.Height() / 2);
 }
 
 bool CMixMenuMsgBox::Update() {
@@ -216,6 +281,13 @@ void CMixMenuMsgBox::RenderTexts() {
     const std::string& format = text::GetGlobalText(line.text);
     const std::string shown = line.withName ? text::FormatTextArgs(format, {name}) : format;
     RenderTextWithColors(shown.c_str(), X() + 10, Y() + line.y, 210, 0, kMixMenuWhite, 0, 3);
+  }
+  if (menu_ != MixMenu::kTrainerRecover) return;
+  // The cost follows the pets' durability on every draw.
+  for (const auto& [kind, y] : kPetStatusLines) {
+    std::string status;
+    GetPetRecoverStatus(kind, status);
+    RenderTextWithColors(status.c_str(), X() + 10, Y() + y, 210, 0, kPetStatusColour, 0, 3);
   }
 }
 
@@ -246,24 +318,25 @@ bool LayOutMixMenuBox(CMixMenuMsgBox* box, MixMenu menu) {
   return true;
 }
 
+namespace {
+
+template <typename TLayout>
+bool RaiseMixMenuLayout() {
+  std::unique_ptr<TLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+}  // namespace
+
 bool RaiseMixMenuBox(MixMenu menu) {
   switch (menu) {
-    case MixMenu::kChaosMix: {
-      std::unique_ptr<CChaosMixMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kSeedMaster: {
-      std::unique_ptr<CSeedMasterMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kSeedInvestigator: {
-      std::unique_ptr<CSeedInvestigatorMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
-    case MixMenu::kLuckyTrade: {
-      std::unique_ptr<CLuckyTradeMenuMsgBoxLayout> layout;
-      return CreateMessageBox(layout);
-    }
+    case MixMenu::kChaosMix: return RaiseMixMenuLayout<CChaosMixMenuMsgBoxLayout>();
+    case MixMenu::kSeedMaster: return RaiseMixMenuLayout<CSeedMasterMenuMsgBoxLayout>();
+    case MixMenu::kSeedInvestigator: return RaiseMixMenuLayout<CSeedInvestigatorMenuMsgBoxLayout>();
+    case MixMenu::kLuckyTrade: return RaiseMixMenuLayout<CLuckyTradeMenuMsgBoxLayout>();
+    case MixMenu::kTrainer: return RaiseMixMenuLayout<CTrainerMenuMsgBoxLayout>();
+    case MixMenu::kTrainerRecover: return RaiseMixMenuLayout<CTrainerRecoverMsgBoxLayout>();
+    case MixMenu::kDelgardo: return RaiseMixMenuLayout<CDelgardoMainMenuMsgBoxLayout>();
   }
   return false;
 }
