@@ -1,0 +1,92 @@
+// The castle siege's boxes: the gate keeper's refusal, and the short timed
+// notices of the crown, its switches and the seal registration. A notice is
+// a progress box without buttons that lets the mouse through to the world
+// and closes itself when its time (3 s, or what the raiser gives) runs out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/CommonMessageBox.h"
+#include "ui/ItemMessageBoxes.h"
+#include "ui/MessageBoxFactory.h"
+
+namespace qx::ui {
+
+inline constexpr int kGatemanFailText = 860;
+inline constexpr uint32_t kSiegeNoticeMs = 3000;
+inline constexpr uint32_t kSiegeLineColour = 0xFFFFFFFFu;
+
+// Type 0 with text 860; OK, Enter and Esc close it.
+class CGatemanFailMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+// A notice 230 x 117 at depth 3.0 running 3 s from now, mouse passing
+// through, closing itself at its end event; the text's line when text > 0.
+bool SetUpSiegeNotice(CProgressMsgBox* box, int text);
+
+class CCrownDefenseCreateLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1494); }
+};
+class CCrownDefenseRemoveLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1493); }
+};
+class CSealRegisterSuccessLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1490); }
+};
+// No line of its own: the raiser adds the elapsed seconds and restarts the time.
+class CSealRegisterStartLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 0); }
+};
+class CSealRegisterFailLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 0); }
+};
+class CSealRegisterOtherLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1492); }
+};
+class CSealRegisterOtherCampLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1982); }
+};
+class CCrownSwitchPopLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1484); }
+};
+class CCrownSwitchPushLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1485); }
+};
+// No line of its own: the raiser names the other player and the switch.
+class CCrownSwitchOtherPushLayout : public TMsgBoxLayout<CProgressMsgBox> {
+ public:
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 0); }
+};
+
+// Raises TLayout's notice and adds the raiser's lines in white; the box, or
+// null when none could be made.
+template <typename TLayout>
+CProgressMsgBox* RaiseSiegeNotice(const std::vector<std::string>& lines) {
+  std::unique_ptr<TLayout> layout;
+  CProgressMsgBox* box = nullptr;
+  if (!CreateMessageBox(layout, &box) || box == nullptr) return nullptr;
+  for (const std::string& line : lines) box->AddMsg(line, kSiegeLineColour, 0);
+  return box;
+}
+
+// The seal registration's start notice with its lines, running durationMs
+// from now instead of 3 s (0 closes it on its next update).
+bool RaiseSealRegisterStartNotice(const std::vector<std::string>& lines, uint32_t durationMs);
+
+bool RaiseGatemanFailBox();
+
+}  // namespace qx::ui
