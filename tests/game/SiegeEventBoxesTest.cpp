@@ -6,6 +6,7 @@
 // buttons send.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,29 @@ TEST_F(SiegeEventBoxesTest, CrownAndSealNoticesShowTheirLineLetTheMouseThroughAn
     EXPECT_TRUE(Manager().IsEmpty()) << "closed at its end";
     EXPECT_TRUE(TakeSentFrames().empty());
   }
+}
+
+TEST_F(SiegeEventBoxesTest, ASwitchPushedByAnotherNamesThePlayerAndTheSwitchWhileBothAreInView) {
+  text::SetGlobalText(1486, "%s holds it");
+  text::SetGlobalText(1488, "at %s");
+  const auto place = [](int index, uint16_t key, const char* name) {
+    world::CHARACTER& c = *world::GetCharacter(index);
+    c.Initialize();
+    c.Object.Live = 1;
+    c.Key = key;
+    std::snprintf(c.Name, sizeof c.Name, "%s", name);
+  };
+  place(3, 322, "Switch");
+  const Bytes pushed = Frame(0xB2, {0x14, 0x01, 0x42, 0x05, 0x05, 2});
+  Dispatch(pushed);
+  EXPECT_TRUE(Manager().IsEmpty()) << "the other player is out of view";
+
+  place(4, 0x0505, "Rival");
+  Dispatch(pushed);
+  ASSERT_NE(dynamic_cast<ui::CProgressMsgBox*>(Top()), nullptr);
+  EXPECT_EQ(LinesOf(Top()), (std::vector<std::string>{"Rival holds it", "at Switch"}));
+  world::GetCharacter(3)->Initialize();
+  world::GetCharacter(4)->Initialize();
 }
 
 TEST_F(SiegeEventBoxesTest, TheSealRegistrationStartRunsForWhatIsLeftOfItsThirtySeconds) {
