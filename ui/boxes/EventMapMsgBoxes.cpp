@@ -45,13 +45,6 @@ CNewUICommonMessageBox* SetUpEventBox(CNewUICommonMessageBox* box, int type) {
   return box;
 }
 
-// An OK box with numbered lines in white.
-bool NoticeBox(CNewUICommonMessageBox* box, std::initializer_list<int> texts) {
-  if (SetUpEventBox(box, kCommonBoxOk) == nullptr) return false;
-  for (const int text : texts) box->AddMsg(text::GetGlobalText(text), kWhite, kPlainFont);
-  return true;
-}
-
 // OK and Enter run ok.
 void BindOk(CNewUICommonMessageBox* box, MsgBoxCallback ok) {
   box->AddCallback(ok, kMsgBoxEventOk);
@@ -151,16 +144,16 @@ bool CViz_Edur_Get_Temple::SetLayout() {
   return true;
 }
 
-bool CViz_Edur_Destroy_Set_Temple::SetLayout() { return NoticeBox(GetMsgBox(), {2003}); }
-bool CViz_Edur_Ing_Set_Temple::SetLayout() { return NoticeBox(GetMsgBox(), {2002}); }
-bool CViz_Edur_Set_Temple1::SetLayout() { return NoticeBox(GetMsgBox(), {1952}); }
-bool CViz_Edur_Dont_Set_Temple::SetLayout() { return NoticeBox(GetMsgBox(), {1956}); }
-bool CViz_Edur_Dont_Set_Temple1::SetLayout() { return NoticeBox(GetMsgBox(), {2004, 2005}); }
-bool CViz_Edur_Wat_Set_Temple1::SetLayout() { return NoticeBox(GetMsgBox(), {2008}); }
+bool SetUpAltarNotice(CNewUICommonMessageBox* box, int first, int second) {
+  if (SetUpEventBox(box, kCommonBoxOk) == nullptr) return false;
+  box->AddMsg(text::GetGlobalText(first), kWhite, kPlainFont);
+  if (second > 0) box->AddMsg(text::GetGlobalText(second), kWhite, kPlainFont);
+  return true;
+}
 
 bool CViz_Edur_Set_Temple::SetLayout() {
   CNewUICommonMessageBox* box = GetMsgBox();
-  if (!NoticeBox(box, {1953, 1954})) return false;
+  if (!SetUpAltarNotice(box, 1953, 1954)) return false;
   // The character this set-up names is the party partner's, as it always was.
   const int partner = world::FindCharacterIndex(network::g_nPartyRequesterKey);
   if (const world::CHARACTER* c = world::GetCharacter(partner)) GetAltarDialogState().selectedAltarKey = c->Key;

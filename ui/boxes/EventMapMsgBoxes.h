@@ -41,32 +41,22 @@ class CViz_Edur_Get_Temple : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
   bool SetLayout() override;
 };
-class CViz_Edur_Destroy_Set_Temple : public TMsgBoxLayout<CNewUICommonMessageBox> {
+// An OK notice of the altar dialogue with one or two numbered lines.
+bool SetUpAltarNotice(CNewUICommonMessageBox* box, int first, int second);
+template <int First, int Second = 0>
+class TAltarNoticeLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
-  bool SetLayout() override;
+  bool SetLayout() override { return SetUpAltarNotice(GetMsgBox(), First, Second); }
 };
-class CViz_Edur_Ing_Set_Temple : public TMsgBoxLayout<CNewUICommonMessageBox> {
- public:
-  bool SetLayout() override;
-};
-class CViz_Edur_Set_Temple1 : public TMsgBoxLayout<CNewUICommonMessageBox> {
- public:
-  bool SetLayout() override;
-};
-class CViz_Edur_Dont_Set_Temple : public TMsgBoxLayout<CNewUICommonMessageBox> {
- public:
-  bool SetLayout() override;
-};
+using CViz_Edur_Destroy_Set_Temple = TAltarNoticeLayout<2003>;
+using CViz_Edur_Ing_Set_Temple = TAltarNoticeLayout<2002>;
+using CViz_Edur_Set_Temple1 = TAltarNoticeLayout<1952>;
+using CViz_Edur_Dont_Set_Temple = TAltarNoticeLayout<1956>;
+using CViz_Edur_Dont_Set_Temple1 = TAltarNoticeLayout<2004, 2005>;
+using CViz_Edur_Wat_Set_Temple1 = TAltarNoticeLayout<2008>;
+
 // The contract was made; its OK asks for the contract once more.
 class CViz_Edur_Set_Temple : public TMsgBoxLayout<CNewUICommonMessageBox> {
- public:
-  bool SetLayout() override;
-};
-class CViz_Edur_Dont_Set_Temple1 : public TMsgBoxLayout<CNewUICommonMessageBox> {
- public:
-  bool SetLayout() override;
-};
-class CViz_Edur_Wat_Set_Temple1 : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
   bool SetLayout() override;
 };

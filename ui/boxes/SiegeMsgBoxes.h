@@ -29,48 +29,26 @@ class CGatemanFailMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
 // through, closing itself at its end event; the text's line when text > 0.
 bool SetUpSiegeNotice(CProgressMsgBox* box, int text);
 
-class CCrownDefenseCreateLayout : public TMsgBoxLayout<CProgressMsgBox> {
+// A notice whose own line is Text (0: none; the raiser adds its lines);
+// Kind keeps the notices without a line of their own apart.
+template <int Text, int Kind = 0>
+class TSiegeNoticeLayout : public TMsgBoxLayout<CProgressMsgBox> {
  public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1494); }
+  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), Text); }
 };
-class CCrownDefenseRemoveLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1493); }
-};
-class CSealRegisterSuccessLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1490); }
-};
-// No line of its own: the raiser adds the elapsed seconds and restarts the time.
-class CSealRegisterStartLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 0); }
-};
-class CSealRegisterFailLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 0); }
-};
-class CSealRegisterOtherLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1492); }
-};
-class CSealRegisterOtherCampLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1982); }
-};
-class CCrownSwitchPopLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1484); }
-};
-class CCrownSwitchPushLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 1485); }
-};
-// No line of its own: the raiser names the other player and the switch.
-class CCrownSwitchOtherPushLayout : public TMsgBoxLayout<CProgressMsgBox> {
- public:
-  bool SetLayout() override { return SetUpSiegeNotice(GetMsgBox(), 0); }
-};
+using CCrownDefenseCreateLayout = TSiegeNoticeLayout<1494>;
+using CCrownDefenseRemoveLayout = TSiegeNoticeLayout<1493>;
+using CSealRegisterSuccessLayout = TSiegeNoticeLayout<1490>;
+using CSealRegisterOtherLayout = TSiegeNoticeLayout<1492>;
+using CSealRegisterOtherCampLayout = TSiegeNoticeLayout<1982>;
+using CCrownSwitchPopLayout = TSiegeNoticeLayout<1484>;
+using CCrownSwitchPushLayout = TSiegeNoticeLayout<1485>;
+// The raiser adds the elapsed seconds and restarts the time.
+using CSealRegisterStartLayout = TSiegeNoticeLayout<0, 1>;
+// The raiser adds the elapsed seconds.
+using CSealRegisterFailLayout = TSiegeNoticeLayout<0, 2>;
+// The raiser names the other player and the switch.
+using CCrownSwitchOtherPushLayout = TSiegeNoticeLayout<0, 3>;
 
 // Raises TLayout's notice and adds the raiser's lines in white; the box, or
 // null when none could be made.
