@@ -23,9 +23,12 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
+#include "ui/boxes/SiegeMsgBoxes.h"
+#include "net/requests/CastleRequests.h"
 #include "world/CharacterPool.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
+#include "world/character/CharacterClasses.h"
 
 namespace qx::game {
 namespace siege_event_boxes_test {
@@ -295,6 +298,70 @@ TEST_F(SiegeEventBoxesTest, TheZidozeDovadudiAnswersShowTheirLinesInAnOkBox) {
   Manager().Update();
   EXPECT_TRUE(Manager().IsEmpty());
   EXPECT_TRUE(TakeSentFrames().empty());
+}
+
+}  // namespace siege_event_boxes_test
+}  // namespace qx::game
+
+namespace qx::game {
+namespace siege_event_boxes_test {
+
+TEST_F(SiegeEventBoxesTest, TheWindowsBoxesShowTheirLinesAndOnlyTheGiveUpsOkSends) {
+  struct Case {
+    const char* name;
+    bool (*raise)();
+    int type;
+    std::vector<std::string> lines;
+    std::vector<Bytes> okSends;
+  };
+  const Case cases[] = {
+      {"give up", ui::RaiseSiegeBox<ui::CSiegeGiveUpMsgBoxLayout>, ui::kCommonBoxOkCancel, {"t1498"},
+       {{0xB2, network::kSubSiegeGiveUp, 1}}},
+      {"level", ui::RaiseSiegeBox<ui::CSiegeLevelMsgBoxLayout>, ui::kCommonBoxOk, {"t1429", "t1430"}, {}},
+      {"gate fee", ui::RaiseSiegeBox<ui::CGatemanMoneyMsgBoxLayout>, ui::kCommonBoxOk, {"t1627", "t1628"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.raise());
+    auto* box = dynamic_cast<ui::CNewUICommonMessageBox*>(Top());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetType(), c.type);
+    EXPECT_EQ(LinesOf(box), c.lines);
+    Press(ui::kMsgBoxEventEnter);
+    Manager().Update();
+    EXPECT_TRUE(Manager().IsEmpty());
+    EXPECT_EQ(SentBodies(), c.okSends) << "Enter acts as OK";
+    c.raise();
+    Press(c.type == ui::kCommonBoxOk ? ui::kMsgBoxEventEscape : ui::kMsgBoxEventCancel);
+    EXPECT_TRUE(Manager().IsEmpty());
+    EXPECT_TRUE(SentBodies().empty());
+  }
+}
+
+TEST_F(SiegeEventBoxesTest, TheRirurazResultBoardListsTheRankedPlayersAndTheOutcome) {
+  world::GetMapManager().WorldActive = 34;
+  world::SetRirUrazState(0, 5);  // the end: the ranking is emptied, the fortress held
+  world::SetRirUrazRankingRow(0, 0, 900, "Ana", 3);
+  world::SetRirUrazRankingRow(2, 0, 700, "Bia", 3);
+  text::SetGlobalText(680, "Rank");
+  ASSERT_TRUE(ui::RaiseEventMapBox<ui::CViz_Edur_Result_Set_Temple>());
+  auto* box = dynamic_cast<ui::CNewUICommonMessageBox*>(Top());
+  ASSERT_NE(box, nullptr);
+  const std::string classOfZero = world::CCharacterManager::GetClassName(0);
+  EXPECT_EQ(LinesOf(box), (std::vector<std::string>{"Rank    t681    t1973    t1977",
+                                                    "1      Ana      " + classOfZero + "      900",
+                                                    "3      Bia      " + classOfZero + "      700", "    ", "    ",
+                                                    "    ", "    ", "t2000", "t2001"}));
+  EXPECT_EQ(box->Lines()[0].color, 0xFF1594FFu);
+  EXPECT_EQ(box->Lines()[3].color, 0xFFFF00FFu);
+  EXPECT_EQ(box->Lines().back().color, 0xFFFF00FFu);
+  Manager().DeleteAllMsgBoxes();
+
+  world::SetRirUrazState(1, 5);  // lost
+  ASSERT_TRUE(ui::RaiseEventMapBox<ui::CViz_Edur_Result_Set_Temple>());
+  const std::vector<std::string> lines = LinesOf(Top());
+  EXPECT_EQ(lines.size(), 6u) << "no ranked players";
+  EXPECT_EQ(lines.back(), "t2009");
 }
 
 }  // namespace siege_event_boxes_test

@@ -13,6 +13,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterClasses.h"
 #include "world/maps/RirUrazState.h"
 #include "world/session/ClassicQuests.h"
 
@@ -28,6 +29,7 @@ constexpr int kHelperSlot = 8;
 // Items 13/2, 13/3 and 13/37: the helpers a contract cannot be made on.
 constexpr int kNoContractHelpers[] = {13 * 512 + 2, 13 * 512 + 3, 13 * 512 + 37};
 constexpr int kOfferTop = 50;
+constexpr uint32_t kResultHeaderColour = 0xFF1594FFu, kResultMagenta = 0xFFFF00FFu;
 
 int CloseEventBox(CNewUIMessageBoxBase* box) {
   audio::PlaySoundEffect(kEventBoxClickSound);
@@ -160,6 +162,34 @@ bool CViz_Edur_Set_Temple::SetLayout() {
   BindOk(box, AltarRequestOnOk);
   return true;
 }
+
+bool CViz_Edur_Result_Set_Temple::SetLayout() {
+  CNewUICommonMessageBox* box = SetUpEventBox(GetMsgBox(), kCommonBoxOk);
+  if (box == nullptr) return false;
+  const auto text = [](int n) { return text::GetGlobalText(n); };
+  box->AddMsg(text::FormatTextArgs("%s    %s    %s    %s", {text(680), text(681), text(1973), text(1977)}),
+              kResultHeaderColour, kPlainFont);
+  const world::RirUrazValues& event = world::RirUrazState();
+  for (size_t i = 0; i < event.RankingScores.size(); ++i) {
+    if (event.RankingScores[i] == -1) continue;
+    const std::string name(event.RankingNames[i].data());
+    box->AddMsg(text::FormatTextArgs("%d      %s      %s      %d",
+                                     {static_cast<int>(i + 1), name,
+                                      world::CCharacterManager::GetClassName(event.RankingClasses[i]),
+                                      event.RankingScores[i]}),
+                kWhite, kPlainFont);
+  }
+  for (int i = 0; i < 4; ++i) box->AddMsg("    ", kResultMagenta, kPlainFont);
+  if (event.ResultSuccess == 1) {
+    box->AddMsg(text(2000), kResultMagenta, kPlainFont);
+    box->AddMsg(text(2001), kResultMagenta, kPlainFont);
+  } else {
+    box->AddMsg(text(2009), kResultMagenta, kPlainFont);
+  }
+  return true;
+}
+
+bool CDoppelGangerMsgBoxLayout::SetLayout() { return SetUpEventBox(GetMsgBox(), kCommonBoxOk) != nullptr; }
 
 bool CEmpireGuardianMsgBoxLayout::SetLayout() { return SetUpEventBox(GetMsgBox(), kCommonBoxOk) != nullptr; }
 

@@ -65,7 +65,19 @@ class CViz_Edur_Set_Temple : public TMsgBoxLayout<CNewUICommonMessageBox> {
 // of the helpers 13/2, 13/3 or 13/37; then close.
 int AltarRequestOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload);
 
+// The result board of the last battle: the header, a row per ranked player,
+// four blank magenta rows and the outcome; OK closes.
+class CViz_Edur_Result_Set_Temple : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
 // ---- Other event maps --------------------------------------------------------------------
+// OK only; the raiser adds text 2779 (no entry item).
+class CDoppelGangerMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
 // OK only; the raiser adds the answer's lines.
 class CEmpireGuardianMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:

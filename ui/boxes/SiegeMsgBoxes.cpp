@@ -2,6 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "audio/AudioService.h"
+#include "net/requests/CastleRequests.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 
@@ -19,12 +20,32 @@ int SiegeNoticeOnEnd(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return kMsgBoxGoOn;
 }
 
+int SiegeGiveUpOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  network::SendRequestSiegeGiveUp();
+  audio::PlaySoundEffect(kSiegeClickSound);
+  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
+  return kMsgBoxHandled;
+}
+
+// A common box of the type with one or two numbered lines in white.
+bool SiegeBox(CNewUICommonMessageBox* box, int type, int first, int second) {
+  if (box == nullptr) return false;
+  if (!box->Initialize(type, text::GetGlobalText(first), kSiegeLineColour, 0, kSiegeBoxDepth)) return false;
+  if (second > 0) box->AddMsg(text::GetGlobalText(second), kSiegeLineColour, 0);
+  return true;
+}
+
 }  // namespace
 
-bool CGatemanFailMsgBoxLayout::SetLayout() {
+bool CGatemanFailMsgBoxLayout::SetLayout() { return SiegeBox(GetMsgBox(), kCommonBoxOk, kGatemanFailText, 0); }
+bool CSiegeLevelMsgBoxLayout::SetLayout() { return SiegeBox(GetMsgBox(), kCommonBoxOk, 1429, 1430); }
+bool CGatemanMoneyMsgBoxLayout::SetLayout() { return SiegeBox(GetMsgBox(), kCommonBoxOk, 1627, 1628); }
+
+bool CSiegeGiveUpMsgBoxLayout::SetLayout() {
   CNewUICommonMessageBox* box = GetMsgBox();
-  if (box == nullptr) return false;
-  return box->Initialize(kCommonBoxOk, text::GetGlobalText(kGatemanFailText), kSiegeLineColour, 0, kSiegeBoxDepth);
+  if (!SiegeBox(box, kCommonBoxOkCancel, 1498, 0)) return false;
+  box->AddCallback(SiegeGiveUpOnOk, kMsgBoxEventOk);
+  return true;
 }
 
 bool SetUpSiegeNotice(CProgressMsgBox* box, int text) {
@@ -44,9 +65,6 @@ bool RaiseSealRegisterStartNotice(const std::vector<std::string>& lines, uint32_
   return true;
 }
 
-bool RaiseGatemanFailBox() {
-  std::unique_ptr<CGatemanFailMsgBoxLayout> layout;
-  return CreateMessageBox(layout);
-}
+bool RaiseGatemanFailBox() { return RaiseSiegeBox<CGatemanFailMsgBoxLayout>(); }
 
 }  // namespace qx::ui

@@ -1,4 +1,5 @@
-// The castle siege's boxes: the gate keeper's refusal, and the short timed
+// The castle siege's boxes: the gate keeper's refusals, the guard window's
+// give-up and level boxes, and the short timed
 // notices of the crown, its switches and the seal registration. A notice is
 // a progress box without buttons that lets the mouse through to the world
 // and closes itself when its time (3 s, or what the raiser gives) runs out.
@@ -21,6 +22,23 @@ inline constexpr uint32_t kSiegeLineColour = 0xFFFFFFFFu;
 
 // Type 0 with text 860; OK, Enter and Esc close it.
 class CGatemanFailMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+// The guard window's and the gateman window's boxes. Give-up: OK and cancel
+// with text 1498, OK gives the siege registration up. Level: texts 1429 and
+// 1430 (not a guild master of level 200). Money: texts 1627 and 1628 (too
+// little for the gate fee).
+class CSiegeGiveUpMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CSiegeLevelMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CGatemanMoneyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
   bool SetLayout() override;
 };
@@ -66,5 +84,11 @@ CProgressMsgBox* RaiseSiegeNotice(const std::vector<std::string>& lines) {
 bool RaiseSealRegisterStartNotice(const std::vector<std::string>& lines, uint32_t durationMs);
 
 bool RaiseGatemanFailBox();
+// The plain form of the common-box layouts above.
+template <typename TLayout>
+bool RaiseSiegeBox() {
+  std::unique_ptr<TLayout> layout;
+  return CreateMessageBox(layout);
+}
 
 }  // namespace qx::ui
