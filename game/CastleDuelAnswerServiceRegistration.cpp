@@ -11,6 +11,8 @@
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 #include "ui/NewUISystem.h"
+#include "ui/boxes/EventMapMsgBoxes.h"
+#include "ui/boxes/SiegeMsgBoxes.h"
 
 namespace qx::game {
 
@@ -38,6 +40,22 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
     HeroControl().AttackRepeatMode = -1;
     if (world::Hero != nullptr) world::Hero->ArrivalAction = kPendingNone;
   }
+  // The crown, switch and seal answers show their timed notices.
+  void RaiseSiegeBox(network::SiegeBox box, const std::vector<std::string>& lines, uint32_t countdownMs) override {
+    using network::SiegeBox;
+    switch (box) {
+      case SiegeBox::kCrownSwitchPop: ui::RaiseSiegeNotice<ui::CCrownSwitchPopLayout>(lines); break;
+      case SiegeBox::kCrownSwitchPush: ui::RaiseSiegeNotice<ui::CCrownSwitchPushLayout>(lines); break;
+      case SiegeBox::kCrownSwitchOtherPush: ui::RaiseSiegeNotice<ui::CCrownSwitchOtherPushLayout>(lines); break;
+      case SiegeBox::kSealRegisterStart: ui::RaiseSealRegisterStartNotice(lines, countdownMs); break;
+      case SiegeBox::kSealRegisterSuccess: ui::RaiseSiegeNotice<ui::CSealRegisterSuccessLayout>(lines); break;
+      case SiegeBox::kSealRegisterFail: ui::RaiseSiegeNotice<ui::CSealRegisterFailLayout>(lines); break;
+      case SiegeBox::kSealRegisterOther: ui::RaiseSiegeNotice<ui::CSealRegisterOtherLayout>(lines); break;
+      case SiegeBox::kSealRegisterOtherCamp: ui::RaiseSiegeNotice<ui::CSealRegisterOtherCampLayout>(lines); break;
+      case SiegeBox::kCrownDefenseRemove: ui::RaiseSiegeNotice<ui::CCrownDefenseRemoveLayout>(lines); break;
+      case SiegeBox::kCrownDefenseCreate: ui::RaiseSiegeNotice<ui::CCrownDefenseCreateLayout>(lines); break;
+    }
+  }
   // The castle owner's notices go on the notice board.
   void CreateNotice(const std::string& text, int style) override { game::CreateNotice(text.c_str(), style); }
   // A catapult's stone flies its arc from the catapult to the point it was aimed at.
@@ -56,24 +74,52 @@ class ClientFactionAnswerServices final : public network::IFactionAnswerServices
   }
 };
 
+// The gate keeper's refusal shows its box; the guard, castle and gateman
+// windows are not built, so the rest keeps the castle's state and chat lines.
+class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
+ public:
+  void RaiseGateKeeperFailBox() override { ui::RaiseGatemanFailBox(); }
+};
+
+// The Razoz Udezov entry time asks whether to enter now.
+class ClientEventEntryAnswerServices final : public network::IEventEntryAnswerServices {
+ public:
+  void ShowChaosCastleTimeBox(const std::vector<std::string>& lines) override {
+    ui::RaiseEventMapBox<ui::CChaosCastleTimeCheckMsgBoxLayout>(lines);
+  }
+};
+
+// The altar contract's and the Zidoze Dovadudi's answers show their boxes;
+// the gem bundling boxes are not built.
+class ClientFortressGuardianServices final : public network::IFortressGuardianServices {
+ public:
+  void RaiseBox(network::EventMapBox box, const std::vector<std::string>& lines) override {
+    using network::EventMapBox;
+    switch (box) {
+      case EventMapBox::kContractRefusedBelow260: ui::RaiseEventMapBox<ui::CViz_Edur_Dont_Set_Temple1>(); break;
+      case EventMapBox::kContractRefused: ui::RaiseEventMapBox<ui::CViz_Edur_Wat_Set_Temple1>(); break;
+      case EventMapBox::kContractSet: ui::RaiseEventMapBox<ui::CViz_Edur_Set_Temple>(); break;
+      case EventMapBox::kEmpireGuardian: ui::RaiseEventMapBox<ui::CEmpireGuardianMsgBoxLayout>(lines); break;
+      default: break;
+    }
+  }
+};
+
 }  // namespace
 
 void RegisterCastleDuelAnswerServices() {
   static ClientDuelAnswerServices duel;
   network::SetDuelAnswerServices(&duel);
-  // The guard, castle and gateman windows are not built: the castle answers
-  // keep the castle's state and their chat lines.
-  static network::ICastleAnswerServices castle;
+  static ClientCastleAnswerServices castle;
   network::SetCastleAnswerServices(&castle);
   static ClientSiegeAnswerServices siege;
   network::SetSiegeAnswerServices(&siege);
   static ClientFactionAnswerServices faction;
   network::SetFactionAnswerServices(&faction);
   // The event entry answers reach the real windows, boxes, worlds and clock.
-  static network::IEventEntryAnswerServices eventEntry;
+  static ClientEventEntryAnswerServices eventEntry;
   network::SetEventEntryAnswerServices(&eventEntry);
-  // The fortress, guardian and gem boxes and the gem window are not built.
-  static network::IFortressGuardianServices fortressGuardian;
+  static ClientFortressGuardianServices fortressGuardian;
   network::SetFortressGuardianServices(&fortressGuardian);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "ui/boxes/EventMapMsgBoxes.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -22,6 +23,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
+#include "world/maps/RirUrazState.h"
 
 namespace qx::game {
 
@@ -145,12 +147,18 @@ void UseTargetObject(CHARACTER& hero, OBJECT& o) {
   HeroControlServices().PlaySoundAt(kSeatSound, o);
 }
 
+constexpr int kAltarTalkBaseClass = 2;
+
 void TalkToTargetNpc(CHARACTER& hero, OBJECT& /*o*/) {
   HeroControlState& s = HeroControl();
   IHeroControlServices& services = HeroControlServices();
   s.ClickDelay = 12;
-  world::SetCharacterStandAction(hero);
-  hero.Movement = 0;
+  const bool rirUraz = world::IsRirUrazWorld();
+  const bool rirUrazBattle = rirUraz && world::IsRirUrazBattleState();
+  if (!rirUrazBattle) {
+    world::SetCharacterStandAction(hero);
+    hero.Movement = 0;
+  }
   CHARACTER* npc = world::GetCharacter(s.TalkNpc);
   if (npc == nullptr || !npc->IsLive()) {
     s.TalkNpc = -1;
@@ -171,7 +179,20 @@ void TalkToTargetNpc(CHARACTER& hero, OBJECT& /*o*/) {
   for (const int t : kRepairNpcTypes) repairs = repairs || t == type;
   services.SetNpcShopRepair(repairs);
   if (!services.QuestStateKnown()) services.SendRequestQuestState();
-  services.SendRequestTalkNpc(npc->Key);
+  // While the battle is on, the Riruraz altars answer heroes of base class 2
+  // with their boxes (and nobody outside it); the map guides offer their
+  // maps beside the conversation.
+  const int model = npc->Object.Type;
+  const bool altar = model >= ui::kFirstAltarModel && model < ui::kFirstAltarModel + ui::kAltarCount;
+  if (rirUrazBattle && altar && hero.GetBaseClass() == kAltarTalkBaseClass) {
+    ui::RaiseAltarTalkBox(s.TalkNpc);
+  } else if (!(rirUraz && !rirUrazBattle && altar)) {
+    if (rirUraz && !rirUrazBattle && model == ui::kWerwolfGuideModel)
+      ui::RaiseEventMapBox<ui::CMapEnterWerwolfMsgBoxLayout>();
+    services.SendRequestTalkNpc(npc->Key);
+    if (world::GetMapManager().WorldActive == ui::kGatekeeperWorld)
+      ui::RaiseEventMapBox<ui::CMapEnterGateKeeperMsgBoxLayout>();
+  }
   s.QuestNpcTalk = type == 229;
   if (type == 226 && assets::CharacterAttr != nullptr) {
     const assets::ITEM& pet = assets::CharacterAttr->equipment[8];

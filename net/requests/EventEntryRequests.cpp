@@ -73,6 +73,9 @@ void SendRequestCursedTempleResultClose() { SendBytes(kEventSystemRequestHead, {
 void SendRequestLuckyCoinRegister() { SendBytes(kEventSystemRequestHead, {kSubLuckyCoinRegister}); }
 void SendRequestLuckyCoinCount() { SendBytes(kEventSystemRequestHead, {kSubLuckyCoinCount}); }
 
+void SendRequestEnterGatekeeperMap() { SendBytes(kMapEntryRequestHead, {kSubGatekeeperMapEnter}); }
+void SendRequestEnterWerwolfMap() { SendBytes(kMapEntryRequestHead, {kSubWerwolfMapEnter}); }
+
 void SendRequestLuckyCoinExchange(int coins) {
   if (coins != 10 && coins != 20 && coins != 30) return;
   CStreamPacketEngine packet;

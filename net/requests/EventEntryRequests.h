@@ -1,8 +1,8 @@
 // The requests of the timed events' entry windows and event NPCs: the devil
 // square, blood castle and chaos castle entries, the gold archer and serial
 // registration, the Zidoze Dovadudi, doppelganger and cursed temple entries
-// with the temple's action and result close, the lucky coins and the
-// Reravor entry NPC. C1 frames on the plain path. Inventory positions are
+// with the temple's action and result close, the lucky coins, the Reravor
+// entry NPC and the two maps NPCs offer to take the hero to. C1 frames on the plain path. Inventory positions are
 // the inventory window's cells plus 22, as the server counts its slots.
 // The sub-codes are ours (filtered like the data) and must match what the
 // game server expects.
@@ -22,6 +22,7 @@ inline constexpr uint8_t kChaosCastleEnterRequestHead = 0xAF;
 inline constexpr uint8_t kEventSystemRequestHead = 0xBF;
 inline constexpr uint8_t kReravorRequestHead = 0xD1;
 inline constexpr uint8_t kEmpireGuardianRequestHead = 0xF7;
+inline constexpr uint8_t kMapEntryRequestHead = 0xD0;
 // 0xAF/0x01 is the chaos castle's fall-cell request.
 inline constexpr uint8_t kSubChaosCastleEnter = 0x02;
 inline constexpr uint8_t kSubEmpireGuardianEnter = 0x01;
@@ -34,6 +35,8 @@ inline constexpr uint8_t kSubLuckyCoinExchange = 0x0D;
 inline constexpr uint8_t kSubDoppelGangerEnter = 0x0E;
 inline constexpr uint8_t kSubReravorInfo = 0x00;
 inline constexpr uint8_t kSubReravorEnter = 0x01;
+inline constexpr uint8_t kSubGatekeeperMapEnter = 0x07;
+inline constexpr uint8_t kSubWerwolfMapEnter = 0x08;
 inline constexpr int kServerInventoryOffset = 22;
 inline constexpr int kReravorInfoEveryMs = 2000;
 inline constexpr int kSerialLength = 12;
@@ -64,6 +67,9 @@ void SendRequestLuckyCoinCount();           // 4 bytes
 // 8 bytes: 10, 20 or 30 coins (32-bit); any other number sends nothing.
 void SendRequestLuckyCoinExchange(int coins);
 void SendRequestReravorEnter();  // 4 bytes
+// 4 bytes each: the map-entry offers of the gatekeeper's and the werewolf's NPCs.
+void SendRequestEnterGatekeeperMap();
+void SendRequestEnterWerwolfMap();
 
 // The Reravor entry window asks for its information on opening and again
 // every 2000 ms while it waits.

@@ -36,6 +36,7 @@
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "net/requests/RequestSubCodes.h"
 #include "platform/DataFileSystem.h"
 #include "platform/VirtualKeys.h"
 #include "tests/net/SentRequestCapture.h"
@@ -46,6 +47,11 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "text/GlobalText.h"
+#include "ui/CommonMessageBox.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
+#include "ui/boxes/EventMapMsgBoxes.h"
+#include "ui/ChatLogWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/hud/SkillList.h"
 #include "platform/Random.h"
@@ -54,6 +60,8 @@
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
+#include "world/maps/RirUrazState.h"
+#include "world/session/ClassicQuests.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
@@ -564,6 +572,163 @@ TEST_F(HeroControlTest, TalkingToTheQuestNpcMarksTheQuestTalk) {
   RunArrivalAction(*hero_, hero_->Object, 0);
   EXPECT_TRUE(HeroControl().QuestNpcTalk);
   EXPECT_EQ(services_.talks, std::vector<int>{1100});
+}
+
+// The talk boxes of the event maps, over the real message-box manager.
+class HeroTalkBoxTest : public HeroControlTest {
+ public:
+  void SetUp() override {
+    HeroControlTest::SetUp();
+    ASSERT_TRUE(Boxes().Create(&windows_));
+    for (int n : {423, 1658, 1659, 1660, 1661, 1662, 1663, 1664, 1676, 1677, 1952, 2002, 2003, 2007})
+      text::SetGlobalText(n, "t" + std::to_string(n));
+    text::SetGlobalText(2006, "contracts %d");
+    ui::GetChatLogWindow()->Clear();
+  }
+  void TearDown() override {
+    Boxes().Release();
+    world::ResetRirUrazState();
+    world::CSQuest::Instance().Reset();
+    ui::GetAltarDialogState() = {};
+    ui::InteractionCharacterIndex() = -1;
+    ui::GetChatLogWindow()->Clear();
+    HeroControlTest::TearDown();
+  }
+  static ui::CNewUIMessageBoxMng& Boxes() { return ui::CNewUIMessageBoxMng::GetInstance(); }
+  static ui::CNewUICommonMessageBox* TopBox() {
+    return dynamic_cast<ui::CNewUICommonMessageBox*>(Boxes().GetTopBox());
+  }
+  static std::vector<std::string> TopLines() {
+    std::vector<std::string> lines;
+    if (const ui::CNewUICommonMessageBox* box = TopBox())
+      for (const auto& line : box->Lines()) lines.push_back(line.text);
+    return lines;
+  }
+  static void PressBox(uint32_t event) {
+    Boxes().PostMsg(Boxes().GetTopBox(), event);
+    Boxes().Update();
+    Boxes().Update();
+  }
+  // The hero arrives at the NPC of the model and talks to it.
+  void TalkTo(int model) {
+    Character(2, 4, kHeroCellX + 1, kHeroCellY, 1100).Object.Type = static_cast<int16_t>(model);
+    HeroControl().TalkNpc = 2;
+    hero_->ArrivalAction = kPendingTalk;
+    RunArrivalAction(*hero_, hero_->Object, 0);
+  }
+  ui::CNewUIObjManager windows_;
+};
+
+TEST_F(HeroTalkBoxTest, TheMapGuidesOfferTheirMapsBesideTheConversation) {
+  struct Case {
+    const char* name;
+    int world, model;
+    uint8_t questStates;  // the state byte of quests 4 to 7
+    uint32_t gold;
+    size_t lines;
+    const char* first;
+    uint32_t firstColour;
+    bool okEnabled;
+    std::vector<int> okSends;
+    size_t chatLines;
+  };
+  const Case cases[] = {
+      {"gatekeeper, quest 6 open", ui::kGatekeeperWorld, 700, 1 << 4, 0, 7, "t1662", 0xFF49B0FFu, true, {0xD0}, 0},
+      {"gatekeeper, quest 6 done", ui::kGatekeeperWorld, 700, 2 << 4, 0, 7, "t1662", 0xFF49B0FFu, false, {0xD0}, 0},
+      {"werewolf, quest 5 open", 34, ui::kWerwolfGuideModel, 1 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, true, {0xD0}, 0},
+      {"werewolf, quest 5 going", 34, ui::kWerwolfGuideModel, 2 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, true, {0xD0}, 0},
+      {"werewolf, too little zen", 34, ui::kWerwolfGuideModel, 1 << 2, 2999999, 9, "t1658", 0xFF48B0FEu, true, {}, 1},
+      {"werewolf, quest 5 done", 34, ui::kWerwolfGuideModel, 3 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, false, {0xD0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world::GetMapManager().WorldActive = c.world;
+    world::CSQuest::Instance().SetQuestState(4, c.questStates);
+    attribute_.gold = c.gold;
+    TalkTo(c.model);
+    EXPECT_EQ(services_.talks, std::vector<int>{1100}) << "the conversation goes on";
+    ASSERT_NE(TopBox(), nullptr);
+    EXPECT_EQ(TopBox()->GetType(), ui::kCommonBoxOkCancel);
+    ASSERT_EQ(TopLines().size(), c.lines);
+    EXPECT_EQ(TopLines()[0], c.first);
+    EXPECT_EQ(TopBox()->Lines()[0].color, c.firstColour);
+    EXPECT_EQ(TopBox()->Lines()[0].font, 1) << "bold";
+    EXPECT_EQ(TopLines()[1], " ");
+    EXPECT_EQ(TopBox()->Y(), 50);
+    EXPECT_EQ(TopBox()->OkButton().IsEnabled(), c.okEnabled);
+    // Enter acts as OK even while the button is disabled.
+    PressBox(ui::kMsgBoxEventOk);
+    EXPECT_TRUE(Boxes().IsEmpty());
+    EXPECT_EQ(SentHeads(), c.okSends);
+    EXPECT_EQ(ui::GetChatLogWindow()->Lines().size(), c.chatLines);
+    if (c.chatLines > 0) EXPECT_EQ(ui::GetChatLogWindow()->Lines().back().text, "t423");
+    ui::GetChatLogWindow()->Clear();
+
+    TalkTo(c.model);
+    PressBox(ui::kMsgBoxEventCancel);
+    EXPECT_TRUE(Boxes().IsEmpty());
+    EXPECT_TRUE(SentHeads().empty()) << "cancel only closes";
+    services_.talks.clear();
+  }
+  // Elsewhere the same NPC only talks.
+  world::GetMapManager().WorldActive = 2;
+  TalkTo(ui::kWerwolfGuideModel);
+  EXPECT_TRUE(Boxes().IsEmpty());
+  EXPECT_EQ(services_.talks, std::vector<int>{1100});
+}
+
+TEST_F(HeroTalkBoxTest, TheRirurazAltarsAnswerWithTheirBoxesDuringTheBattleAndOnlyThen) {
+  struct Case {
+    const char* name;
+    uint8_t riruraz, heroClass, altarState;
+    std::vector<std::string> lines;
+    bool talks;
+  };
+  const Case cases[] = {
+      {"a contract runs", 4, 2, 0x13, {"t2002"}, false},
+      {"contracts left", 4, 2, 0x03, {"contracts 3", "t2007"}, false},
+      {"none left", 3, 2, 0x00, {"t2003"}, false},
+      {"another class", 4, 1, 0x03, {}, true},
+      {"before the battle", 2, 2, 0x03, {}, false},
+  };
+  world::GetMapManager().WorldActive = 34;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world::SetRirUrazState(0, c.riruraz);
+    const uint8_t altars[5] = {0, c.altarState, 0, 0, 0};
+    world::SetRirUrazAltars(0, altars);
+    hero_->Class = c.heroClass;
+    TalkTo(ui::kFirstAltarModel + 1);
+    EXPECT_EQ(TopLines(), c.lines);
+    EXPECT_EQ(services_.talks, c.talks ? std::vector<int>{1100} : std::vector<int>{});
+    Boxes().DeleteAllMsgBoxes();
+    services_.talks.clear();
+  }
+}
+
+TEST_F(HeroTalkBoxTest, TheAltarsQuestionAsksForItsContractOrTellsThatTheHeroDeclined) {
+  world::GetMapManager().WorldActive = 34;
+  world::SetRirUrazState(0, 4);
+  const uint8_t altars[5] = {0, 0, 0x02, 0, 0};
+  world::SetRirUrazAltars(0, altars);
+  hero_->Class = 2;
+
+  TalkTo(ui::kFirstAltarModel + 2);
+  ASSERT_EQ(TopBox()->GetType(), ui::kCommonBoxOkCancel);
+  PressBox(ui::kMsgBoxEventCancel);
+  EXPECT_EQ(ui::GetAltarDialogState().state, 1);
+  EXPECT_EQ(TopLines(), std::vector<std::string>{"t1952"}) << "the declined notice follows";
+  PressBox(ui::kMsgBoxEventOk);
+  EXPECT_TRUE(Boxes().IsEmpty());
+  EXPECT_TRUE(SentHeads().empty());
+
+  TalkTo(ui::kFirstAltarModel + 2);
+  PressBox(ui::kMsgBoxEventOk);
+  EXPECT_TRUE(Boxes().IsEmpty());
+  const std::vector<Sent> sent = SentRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body, (Bytes{0xBD, network::kSubRirUrazContract, 0x04, 0x4C})) << "the altar's key, 1100";
+  EXPECT_EQ(ui::GetAltarDialogState().state, 2);
 }
 
 struct SeatCase {

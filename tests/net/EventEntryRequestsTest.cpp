@@ -48,6 +48,8 @@ TEST_F(EventEntryRequestsTest, SizesAndFields) {
        [] { SendRequestCursedTempleAction(0x0102, 0x1234, 9); },
        {0xBF, kSubCursedTempleAction, 0x01, 0x02, 0x12, 0x34, 9}},
       {"temple result close", [] { SendRequestCursedTempleResultClose(); }, {0xBF, kSubCursedTempleResultClose}},
+      {"gatekeeper map", [] { SendRequestEnterGatekeeperMap(); }, {0xD0, kSubGatekeeperMapEnter}},
+      {"werewolf map", [] { SendRequestEnterWerwolfMap(); }, {0xD0, kSubWerwolfMapEnter}},
       {"lucky coin register", [] { SendRequestLuckyCoinRegister(); }, {0xBF, kSubLuckyCoinRegister}},
       {"lucky coin count", [] { SendRequestLuckyCoinCount(); }, {0xBF, kSubLuckyCoinCount}},
       {"lucky coin exchange", [] { SendRequestLuckyCoinExchange(20); }, {0xBF, kSubLuckyCoinExchange, 20, 0, 0, 0}},

@@ -15,6 +15,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
+#include "net/requests/EventEntryRequests.h"
 #include "net/DeploymentNetworkKeys.h"
 #include "net/MemorySocketBackend.h"
 #include "net/PacketKeyFiles.h"
@@ -35,6 +36,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/GlobalText.h"
+#include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/inventory/FruitChoiceBox.h"
 #include "ui/inventory/InventoryActionHooks.h"
@@ -484,6 +486,40 @@ TEST_F(InventoryItemActionsTest, TheSantaBoxUsesTheItemItFindsAgainByKey) {
   Manager().PostMsg(box, kMsgBoxEventOk);
   ManagerFrame();
   EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(InventoryItemActionsTest, TheChaosCastleTimeBoxEntersWithTheTicketItsUseRemembered) {
+  constexpr int kSafeZoneTicket = 6685;
+  Attribute(kSafeZoneTicket, 1, 1);
+  const InventoryActionHooks kept = GetInventoryActionHooks();
+  GetInventoryActionHooks().fillUseHero = [](ItemUseHero& hero) { hero.safeZone = true; };
+  Insert(7, kSafeZoneTicket, 1, 3 << 3);
+  RightClickAt(7);
+  std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x91) << "the entry time is asked first";
+
+  // The answer's box: OK enters with the ticket's level and wire position.
+  ASSERT_TRUE(RaiseEventMapBox<CChaosCastleTimeCheckMsgBoxLayout>({"open in 1 minute"}));
+  Manager().PostMsg(Manager().GetTopBox(), kMsgBoxEventOk);
+  ManagerFrame();
+  ManagerFrame();
+  EXPECT_TRUE(Manager().IsEmpty());
+  sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0xAF);
+  EXPECT_EQ(sent[0].data, (Bytes{network::kSubChaosCastleEnter, 3, 22 + 7}));
+
+  // The ticket is gone before OK: the box closes and sends nothing.
+  ASSERT_TRUE(RaiseEventMapBox<CChaosCastleTimeCheckMsgBoxLayout>({"open in 1 minute"}));
+  window_.DeleteItem(7);
+  Manager().PostMsg(Manager().GetTopBox(), kMsgBoxEventEnter);
+  ManagerFrame();
+  ManagerFrame();
+  ManagerFrame();
+  EXPECT_TRUE(Manager().IsEmpty());
+  EXPECT_TRUE(TakeSent().empty());
+  GetInventoryActionHooks() = kept;
 }
 
 TEST_F(InventoryItemActionsTest, TheCursorItemFallsOnTheGroundUnderTheMouse) {
