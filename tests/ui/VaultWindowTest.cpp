@@ -55,6 +55,16 @@ class VaultWindowTest : public ShopWindowFixture {
   }
   static CNewUIStorageInventory* Vault() { return GetStorageWindow(); }
   // The talk answer of kind 2, then the vault's list and lock state.
+  // The one money request of that direction went out; 0xFF: nothing went out.
+  void ExpectMoneyRequest(uint8_t direction) {
+    const std::vector<ChatRequest> sent = Sent();
+    if (direction == 0xFF) {
+      EXPECT_TRUE(sent.empty());
+      return;
+    }
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultMoney});
+    EXPECT_EQ(sent[0].data[0], direction);
+  }
   void Open(bool locked = false) {
     System().Show(kStorageWindowId);
     services_.StorageSetLockInfo(0, 1);
@@ -390,13 +400,7 @@ TEST_F(VaultWindowTest, TheMoneyBoxesSendOnlyWhatTheHeroAndTheVaultHold) {
     hero_.gold = c.heroMoney;
     hero_.storage_gold = c.vaultMoney;
     EXPECT_EQ(c.deposit ? ActOnVaultDeposit(c.entry) : ActOnVaultWithdrawal(c.entry), c.closes);
-    const std::vector<ChatRequest> sent = Sent();
-    if (c.sentDirection == 0xFF) {
-      EXPECT_TRUE(sent.empty());
-    } else {
-      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultMoney});
-      EXPECT_EQ(sent[0].data[0], c.sentDirection);
-    }
+    ExpectMoneyRequest(c.sentDirection);
     if (c.notice == nullptr) {
       EXPECT_EQ(OpenBoxCount(), 0u);
     } else {
@@ -445,13 +449,7 @@ TEST_F(VaultWindowTest, TheMoneyBoxesTakeTheTypedAmount) {
     EXPECT_EQ(box->Lines()[0].text, c.deposit ? "t420" : "t421");
     box->Input()->SetText(c.typed);
     EXPECT_EQ(box->FindCallback(kMsgBoxEventEnter)(box, nullptr), c.result);
-    const std::vector<ChatRequest> sent = Sent();
-    if (c.sentDirection == 0xFF) {
-      EXPECT_TRUE(sent.empty());
-    } else {
-      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultMoney});
-      EXPECT_EQ(sent[0].data[0], c.sentDirection);
-    }
+    ExpectMoneyRequest(c.sentDirection);
     DiscardBoxes();
     System().Hide(kStorageWindowId);
     Sent();
