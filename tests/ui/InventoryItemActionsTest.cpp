@@ -400,6 +400,27 @@ TEST_F(InventoryItemActionsTest, TheSplitBoxCountsWithItsArrowsAndTheNewPileCome
   EXPECT_EQ(window_.FindItemAt(12), nullptr) << "it left its cell for the cursor";
 }
 
+// The split box's message, too wide for its line, breaks at a space.
+TEST(StackSplitMessageTest, ATooWideMessageBreaksAtTheLastSpaceOfItsFirstHalf) {
+  struct Case {
+    const char* text;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"You can divide an item by a desired number.", "You can divide an", "item by a desired number."},
+      {"abcdefg h", "abcdefg", "h"},  // no space in the first half: the first space of all
+      {"a bcdefgh", "a", "bcdefgh"},
+      {"nospace", "nospace", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const auto [first, second] = CutAtMiddleSpace(c.text);
+    EXPECT_EQ(first, c.first) << c.text;
+    EXPECT_EQ(second, c.second) << c.text;
+  }
+}
+
 TEST_F(InventoryItemActionsTest, DropsOntoItemsMergeApplyJewelsOrAskForTheHornRepair) {
   Insert(0, kPotion, 3);
   Insert(1, kPotion, 4);

@@ -20,6 +20,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "ui/MsgBoxTextLines.h"
 
 namespace qx::ui {
 
@@ -30,6 +31,7 @@ constexpr int kSplitSound = 25;
 constexpr int32_t kSplitButtonImage = 31335, kMinusImage = 31785, kNumberImage = 31787, kPlusImage = 31414;
 constexpr uint32_t kFirstRepeatMs = 350, kNextRepeatMs = 60;
 constexpr float kSplitItemDepth = 10.9f;
+constexpr uint32_t kSplitMessageColour = 0xFFC8DCE6u;
 
 struct SplitOpenParams {
   int source = -1;
@@ -167,8 +169,14 @@ bool CStackSplitMsgBox::Render() {
   RenderImageOffset(kPlusImage, ax + 44, ay, 16, 15, 0, held_ > 0 ? 15.0f : 0.0f);
   const std::string count = std::to_string(count_);
   RenderTextWithColors(count.c_str(), static_cast<int>(ax), static_cast<int>(ay) + 2, 40, 0, 0xFFFFFFFFu, 0, 3);
-  RenderTextWithColors(SplitMessage().c_str(), X() + 12, static_cast<int>(ay) + 24, Width() - 24, 0, 0xFFC8DCE6u, 0,
-                       3);
+  const std::string message = SplitMessage();
+  KitText().SetFont(kKitFontNormal);
+  const bool fits = MeasureMsgBoxTextWidth(message) <= Width() - 24;
+  const auto [first, second] = fits ? std::pair<std::string, std::string>{message, {}} : CutAtMiddleSpace(message);
+  RenderTextWithColors(first.c_str(), X() + 12, static_cast<int>(ay) + 24, Width() - 24, 0, kSplitMessageColour, 0, 3);
+  if (!second.empty())
+    RenderTextWithColors(second.c_str(), X() + 12, static_cast<int>(ay) + 37, Width() - 24, 0, kSplitMessageColour, 0,
+                         3);
   ok_.Render();
   cancel_.Render();
   layer.DisableAlphaBlend();
@@ -183,6 +191,16 @@ void CStackSplitMsgBox::Render3D() {
 bool CStackSplitMsgBoxLayout::SetLayout() {
   CStackSplitMsgBox* box = GetMsgBox();
   return box != nullptr && box->Setup(3.0f);
+}
+
+std::pair<std::string, std::string> CutAtMiddleSpace(const std::string& text) {
+  if (text.empty()) return {};
+  const size_t length = text.size();
+  const size_t head = std::min(length - 1, length / 2) + 1;
+  size_t cut = text.find_last_of(' ', head - 1);
+  if (cut == std::string::npos) cut = text.find(' ');
+  if (cut == std::string::npos) return {text, {}};
+  return {text.substr(0, cut), text.substr(cut + 1)};
 }
 
 bool OpenStackSplitBox(const assets::ITEM& item, int wirePosition) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "assets/InventoryItem.h"
 #include "ui/MessageBoxBase.h"
@@ -54,6 +56,11 @@ class CStackSplitMsgBoxLayout : public TMsgBoxLayout<CStackSplitMsgBox> {
  public:
   bool SetLayout() override;
 };
+
+// A message too wide for one line, cut at a space into two: the last space
+// among its first half (at least one character), else its first space; the
+// second part is empty when the text has no space.
+std::pair<std::string, std::string> CutAtMiddleSpace(const std::string& text);
 
 // Raises the box for a pile (its durability byte holds the count) at a wire
 // position; false when the item is null, the pile is below 2 or no box came.
