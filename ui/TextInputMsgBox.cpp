@@ -1,6 +1,7 @@
 #include "ui/TextInputMsgBox.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/UiFonts.h"
 #include "platform/ServiceShortcuts.h"
@@ -73,7 +74,18 @@ int CNewUITextInputMsgBox::AddMsg(const std::string& text, uint32_t color, uint8
   return added;
 }
 
+void CNewUITextInputMsgBox::ShowPanel(std::unique_ptr<ITextInputPanel> panel) {
+  panel_ = std::move(panel);
+  input_.reset();
+  CNewUIMessageBoxMng::GetInstance().SetFocusWindow(client::platform::GetMainWindowHandle());
+  client::platform::FocusMainWindow();
+}
+
 bool CNewUITextInputMsgBox::Update() {
+  if (panel_) {
+    panel_->Update(*this);
+    return true;
+  }
   if (HasOk(type_)) ok_.Update();
   if (HasCancel(type_)) cancel_.Update();
   if (!input_) return true;
@@ -94,6 +106,7 @@ bool CNewUITextInputMsgBox::Update() {
 }
 
 bool CNewUITextInputMsgBox::Render() {
+  if (panel_) return true;
   IKitDrawLayer& layer = KitDraw();
   layer.EnableAlphaTest(true);
   layer.SetColor(1, 1, 1, 1);
@@ -108,6 +121,10 @@ bool CNewUITextInputMsgBox::Render() {
 }
 
 void CNewUITextInputMsgBox::ReleaseInput() {
+  if (panel_) {
+    panel_->Close();
+    panel_.reset();
+  }
   lines_.clear();
   input_.reset();
   // No key may stay with an edit control that is gone.
@@ -123,6 +140,7 @@ void CNewUITextInputMsgBox::Release() {
 int TextInputOnMouseRelease(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   auto* box = dynamic_cast<CNewUITextInputMsgBox*>(base);
   if (box == nullptr) return kMsgBoxGoOn;
+  if (box->Panel() != nullptr) return kMsgBoxHandled;
   CNewUIMessageBoxMng& manager = CNewUIMessageBoxMng::GetInstance();
   if (HasOk(box->GetType()) && box->OkButton().IsMouseIn()) {
     manager.PostMsg(box, kMsgBoxEventOk);
@@ -137,7 +155,9 @@ int TextInputOnMouseRelease(CNewUIMessageBoxBase* base, const sprig::xstreambuf*
 
 std::string ReadTypedText(CNewUIMessageBoxBase* base) {
   auto* box = dynamic_cast<CNewUITextInputMsgBox*>(base);
-  if (box == nullptr || box->Input() == nullptr) return {};
+  if (box == nullptr) return {};
+  if (box->Panel() != nullptr) return box->Panel()->TypedText().substr(0, 255);
+  if (box->Input() == nullptr) return {};
   char text[256] = {};
   box->Input()->GetText(text, static_cast<int>(sizeof text));
   text[sizeof text - 1] = 0;

@@ -24,6 +24,20 @@ inline constexpr int kTextInputBoxHeight = 132;
 inline constexpr unsigned kTextInputAmountFlags = 0x09;
 inline constexpr unsigned kTextInputNameFlags = 0x08;
 
+class CNewUITextInputMsgBox;
+
+// A face that shows the box in place of its classic look (an HTML panel):
+// while it does, the box neither draws nor takes clicks, the panel's own
+// digits are what was typed, and releasing the box closes the panel.
+class ITextInputPanel {
+ public:
+  virtual ~ITextInputPanel() = default;
+  // One frame of the panel, in place of the box's classic update.
+  virtual void Update(CNewUITextInputMsgBox& box) = 0;
+  virtual const std::string& TypedText() const = 0;
+  virtual void Close() = 0;
+};
+
 class CNewUITextInputMsgBox : public CNewUIMessageBoxBase {
  public:
   CNewUITextInputMsgBox();
@@ -42,6 +56,11 @@ class CNewUITextInputMsgBox : public CNewUIMessageBoxBase {
   bool Update() override;
   bool Render() override;
 
+  // The panel takes over from the classic input, which goes; the keys go
+  // to the main window, where the panel's document receives them.
+  void ShowPanel(std::unique_ptr<ITextInputPanel> panel);
+  ITextInputPanel* Panel() { return panel_.get(); }
+
   int GetType() const { return type_; }
   int32_t GetValue() const { return value_; }
   CUITextInputBox* Input() { return input_.get(); }
@@ -55,6 +74,7 @@ class CNewUITextInputMsgBox : public CNewUIMessageBoxBase {
   int type_ = 0;
   int32_t value_ = 0;
   std::unique_ptr<CUITextInputBox> input_;
+  std::unique_ptr<ITextInputPanel> panel_;
   std::vector<MsgBoxTextLine> lines_;
   CNewUIMessageBoxButton ok_;
   CNewUIMessageBoxButton cancel_;
@@ -63,8 +83,9 @@ class CNewUITextInputMsgBox : public CNewUIMessageBoxBase {
 // OK or cancel under the mouse posts its event; 0 when no button was hit.
 int TextInputOnMouseRelease(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload);
 
-// The text typed into the box (at most 255 bytes); empty without an input
-// line or when the box is no text input box.
+// The text typed into the box (at most 255 bytes): the panel's while one
+// shows the box; empty without an input line or when the box is no text
+// input box.
 std::string ReadTypedText(CNewUIMessageBoxBase* box);
 
 }  // namespace qx::ui

@@ -10,6 +10,7 @@
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/TextInputBox.h"
+#include "ui/character/AddPointsPanel.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/map/BattleRoyaleOverlay.h"
 #include "world/character/CharacterActions.h"
@@ -68,6 +69,7 @@ bool CAddPointsReceiptMsgBoxLayout::SetLayout() {
   box->AddCallback(AddPointsOnConfirm, kMsgBoxEventOk);
   box->AddCallback(AddPointsOnClose, kMsgBoxEventCancel);
   box->AddCallback(AddPointsOnClose, kMsgBoxEventEscape);
+  if (OpenAddPointsPanel(*box, stat)) return true;
   std::string line;
   if (KnownStat(stat))
     line = text::GetGlobalText(kAddPointsLeadText) + " " + text::GetGlobalText(kStatTexts[stat]) + " " +

@@ -14,7 +14,9 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/TextInputBox.h"
+#include "ui/BoxDocumentHost.h"
 #include "ui/character/AddPointsBox.h"
+#include "ui/character/AddPointsPanel.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/map/BattleRoyaleOverlay.h"
 #include "world/CharacterPool.h"
@@ -25,6 +27,47 @@ namespace add_points_box_test {
 
 constexpr int kCommandClass = 4;  // the one base class with the command button
 constexpr const char* kStatNames[] = {"Forca", "Agilidade", "Vitalidade", "Energia", "Comando"};
+
+// An HTML host with the "MessageBox" panel on: it keeps the one document's
+// model and number field, and the handler its events go to.
+class FakePanelHost final : public IBoxDocumentHost {
+ public:
+  bool IsPanelEnabled(const std::string& panel) override { return panel == "MessageBox"; }
+  bool OpenDocumentWithModel(const std::string&, const std::string&, const MessageBoxDocumentModel&,
+                             const std::vector<std::string>&, BoxDocumentEventHandler) override {
+    return false;
+  }
+  void ShowDocument(const std::string&, bool show) override { shown = show; }
+  void SetElementClass(const std::string&, const std::string&, const std::string&, bool) override {}
+  uint32_t GetHtmlPassCount() override { return 0; }
+  void RegisterInlineDocument(const std::string& document, const std::string& rml) override {
+    registered = document + (rml.find("addpt_val") != std::string::npos ? ":field" : ":no field");
+  }
+  bool OpenFieldsDocument(const std::string& document, const std::string&, const BoxDocumentFields& data,
+                          const std::vector<std::string>& names, BoxDocumentEventHandler eventHandler) override {
+    opened = document;
+    model = data;
+    events = names;
+    handler = eventHandler;
+    return true;
+  }
+  void UpdateFieldsModel(const std::string&, const BoxDocumentFields& data) override { model = data; }
+  void SetFormValue(const std::string&, const std::string&, const std::string& value) override { field = value; }
+  std::string GetFormValue(const std::string&, const std::string&) override { return field; }
+  void CloseDocument(const std::string& document) override { closed = document; }
+  BoxDocumentValue Model(const std::string& key) const {
+    for (const auto& [name, value] : model)
+      if (name == key) return value;
+    return std::monostate{};
+  }
+  void Raise(const std::string& event, int value) { handler(event, {BoxDocumentValue{value}}); }
+
+  bool shown = false;
+  std::string registered, opened, closed, field;
+  BoxDocumentFields model;
+  std::vector<std::string> events;
+  BoxDocumentEventHandler handler = nullptr;
+};
 
 class AddPointsBoxTest : public ShopWindowFixture {
  protected:
@@ -48,6 +91,7 @@ class AddPointsBoxTest : public ShopWindowFixture {
   void TearDown() override {
     DiscardBoxes();
     character::SetListedCommandSender(nullptr);
+    SetBoxDocumentHost(nullptr);
     map::SetBattleRoyaleSources({});
     world::GetMapManager().WorldActive = -1;
     if (world::Hero != nullptr) world::Hero->Class = keptClass_;
@@ -86,6 +130,7 @@ class AddPointsBoxTest : public ShopWindowFixture {
   }
 
   test::FakeClockSource clock_{20000.0};
+  FakePanelHost host;  // outlives the boxes, which close their panels
   uint32_t arrival_ = 0;
   uint8_t keptClass_ = 0;
   std::vector<std::pair<int, std::string>> listed_;
@@ -171,6 +216,92 @@ TEST_F(AddPointsBoxTest, InTheBattleRoyalesPreparationTheShortCommandGoesWithinT
   EXPECT_EQ(character::GetAddPointsFree(), 30u);
   arrival_ = client::GetClientTickCount() - 9000;
   EXPECT_EQ(character::GetAddPointsFree(), 50u);
+}
+
+// With the "MessageBox" panel on the box shows as the panel: its field keeps
+// digits within the free points, the quick amounts add up to them, and
+// Enter confirms only a filled field.
+TEST_F(AddPointsBoxTest, ThePanelKeepsItsFieldWithinTheFreePointsAndConfirmsWithEnter) {
+  SetBoxDocumentHost(&host);
+  hero_.level_up_point = 1234;
+  CNewUITextInputMsgBox* box = PressStat(2);
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->Panel(), nullptr) << "the panel shows the box";
+  EXPECT_EQ(box->Input(), nullptr) << "the classic entry is gone";
+  EXPECT_EQ(host.registered, "AddPointsStat:field");
+  EXPECT_EQ(host.opened, "AddPointsStat");
+  EXPECT_EQ(host.events, (std::vector<std::string>{"Quick", "Ok", "Cancel", "Key"}));
+  EXPECT_TRUE(host.shown);
+  EXPECT_EQ(host.Model("FreeText"), BoxDocumentValue{std::string("1.234")});
+  EXPECT_EQ(host.Model("Title"), BoxDocumentValue{character::GetAddPointsTitle(2)});
+  EXPECT_EQ(host.Model("Empty"), BoxDocumentValue{true});
+  struct Step {
+    const char* name;
+    const char* typed;  // null: the field as it stands
+    const char* event;  // null: none
+    int value;
+    const char* field;
+    bool empty;
+  };
+  const Step steps[] = {
+      {"Enter on an empty field does nothing", nullptr, "Key", 72, "", true},
+      {"+1k", nullptr, "Quick", 1000, "1000", false},
+      {"+1k again stops at the free points", nullptr, "Quick", 1000, "1234", false},
+      {"typing past them", "5000", nullptr, 0, "1234", false},
+      {"letters and leading zeros", "a0b15", nullptr, 0, "15", false},
+      {"a zero empties it", "000", nullptr, 0, "", true},
+      {"the max chip", nullptr, "Quick", -1, "1234", false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.typed != nullptr) host.field = step.typed;
+    if (step.event != nullptr) host.Raise(step.event, step.value);
+    box->Update();
+    EXPECT_EQ(host.field, step.field);
+    EXPECT_EQ(host.Model("Empty"), BoxDocumentValue{step.empty});
+    EXPECT_TRUE(listed_.empty());
+  }
+  EXPECT_EQ(TextInputOnMouseRelease(box, nullptr), kMsgBoxHandled) << "clicks do nothing under the panel";
+  host.field = "15";
+  host.Raise("Key", 72);
+  box->Update();
+  Frame();
+  EXPECT_EQ(listed_, (std::vector<std::pair<int, std::string>>{{2 + 2, "15"}}));
+  Frame();
+  EXPECT_EQ(OpenBoxCount(), 0u) << "the confirmed box closes";
+  EXPECT_EQ(host.closed, "AddPointsStat") << "and takes its document away";
+}
+
+TEST_F(AddPointsBoxTest, WithoutFreePointsThePanelFieldStaysEmpty) {
+  SetBoxDocumentHost(&host);
+  hero_.level_up_point = 1;  // the button needs a point; the panel then sees none
+  CNewUITextInputMsgBox* box = PressStat(0);
+  ASSERT_NE(box, nullptr);
+  hero_.level_up_point = 0;
+  box->Update();
+  EXPECT_EQ(host.Model("FreeZero"), BoxDocumentValue{true}) << "the chips go off";
+  for (const char* typed : {"12", "999999"}) {
+    host.field = typed;
+    host.Raise("Ok", 0);
+    box->Update();
+    EXPECT_EQ(host.field, "") << typed;
+  }
+  Frame();
+  EXPECT_TRUE(listed_.empty());
+  EXPECT_EQ(OpenBoxCount(), 1u) << "OK stays off";
+}
+
+TEST(DigitFieldTest, OnlyDigitsWithinTheLimitAndNoLeadingZerosStay) {
+  struct Case {
+    const char* text;
+    size_t digits;
+    const char* cleaned;
+  };
+  const Case cases[] = {
+      {"00012", 4, "12"},  {"0", 6, "0"},        {"a1b2", 6, "12"},     {"", 6, ""},
+      {"abc", 6, ""},      {"1234567", 6, "234567"}, {"0000", 6, "0"}, {" 7 ", 6, "7"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(character::CleanDigitField(c.text, c.digits), c.cleaned) << c.text;
 }
 
 }  // namespace add_points_box_test
