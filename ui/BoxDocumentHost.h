@@ -5,6 +5,7 @@
 // classic way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -60,6 +61,11 @@ using BoxDocumentEventHandler = void (*)(const std::string& event, const std::ve
 
 // A flat data model: its keys and values, in order.
 using BoxDocumentFields = std::vector<std::pair<std::string, BoxDocumentValue>>;
+
+// A document's number field kept to its digits, the last maxDigits of them,
+// with the leading zeros dropped (a lone "0" stays): "00012" in four digits
+// is "12".
+std::string CleanDigitField(const std::string& text, size_t maxDigits);
 
 // The integer view of an argument: bool 0 or 1, an integer unchanged, a
 // double truncated, a string's leading decimal integer, anything else 0.

@@ -22,6 +22,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "ui/BoxDocumentHost.h"
 #include "ui/character/AddPointsPanel.h"
+#include "ui/inventory/StackSplitBox.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -424,6 +425,33 @@ TEST_F(RmlHostPixels, TheAddPointsPanelDocumentShowsItsModelAndRaisesItsChips) {
   EXPECT_EQ(g_boxEvents, std::vector<std::string>{"Quick:-1"});
   host.CloseDocument("AddPointsStat");
   EXPECT_EQ(qxrml::FindDocument("AddPointsStat"), nullptr);
+  qx::ui::SetBoxDocumentHost(nullptr);
+}
+
+// The split box's own document over its flat model: the title and the pile
+// show and its count field is read and written.
+TEST_F(RmlHostPixels, TheStackSplitDocumentShowsItsModelAndItsCountField) {
+  qxrml::RegisterBoxDocumentHost();
+  qx::ui::IBoxDocumentHost& host = qx::ui::BoxDocumentHost();
+  host.RegisterInlineDocument("StackSplit", qx::ui::StackSplitDocumentRml());
+  const qx::ui::BoxDocumentFields fields = {{"Title", std::string("Split")},     {"Item", 7181},
+                                            {"Level", 0},                        {"Exc", 0},
+                                            {"Have", std::string("100")},        {"Text", std::string("How many?")},
+                                            {"Hint", std::string("In stack")},   {"MinusOff", true},
+                                            {"PlusOff", false},                  {"HalfText", std::string("Half")},
+                                            {"MaxText", std::string("Max")},     {"OkText", std::string("OK")},
+                                            {"CancelText", std::string("Cancel")}};
+  ASSERT_TRUE(host.OpenFieldsDocument("StackSplit", "stack_split", fields,
+                                      {"Step", "Release", "Quick", "Ok", "Cancel", "Key", "Wheel"}, &RecordBoxEvent));
+  host.ShowDocument("StackSplit", true);
+  Frame();
+  EXPECT_EQ(TextOf(qxrml::FindElement("StackSplit", ".message-box-title")), "Split");
+  EXPECT_EQ(TextOf(qxrml::FindElement("StackSplit", ".split-badge")), "100");
+  EXPECT_EQ(host.GetFormValue("StackSplit", "split_count"), "1");
+  host.SetFormValue("StackSplit", "split_count", "42");
+  EXPECT_EQ(host.GetFormValue("StackSplit", "split_count"), "42");
+  host.CloseDocument("StackSplit");
+  EXPECT_EQ(qxrml::FindDocument("StackSplit"), nullptr);
   qx::ui::SetBoxDocumentHost(nullptr);
 }
 

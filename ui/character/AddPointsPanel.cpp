@@ -218,16 +218,6 @@ std::string GetAddPointsTitle(int stat) {
   }
 }
 
-std::string CleanDigitField(const std::string& text, size_t maxDigits) {
-  std::string digits;
-  for (const char c : text)
-    if (c >= '0' && c <= '9') digits += c;
-  if (digits.size() > maxDigits) digits.erase(0, digits.size() - maxDigits);
-  const size_t zeros = digits.find_first_not_of('0');
-  if (zeros == std::string::npos) return digits.empty() ? digits : "0";
-  return digits.substr(zeros);
-}
-
 void OnAddPointsDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args) {
   const int value = args.empty() ? 0 : BoxDocumentValueAsInt(args.front());
   if (event == "Quick") EventQueue().push_back({kQuick, value});

@@ -22,10 +22,6 @@ const char* AddPointsDocumentRml();
 // The panel's title for the stat ("Add Points" for one outside 0 to 4).
 std::string GetAddPointsTitle(int stat);
 
-// The field's text kept to its digits, the last maxDigits of them, with the
-// leading zeros dropped (a lone "0" stays): "00012" in four digits is "12".
-std::string CleanDigitField(const std::string& text, size_t maxDigits);
-
 // Shows the box as the panel for the stat; false when the HTML host cannot
 // (the box keeps its classic entry).
 bool OpenAddPointsPanel(CNewUITextInputMsgBox& box, int stat);

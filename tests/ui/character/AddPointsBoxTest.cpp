@@ -14,6 +14,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/TextInputBox.h"
+#include "tests/ui/FakeBoxDocumentHost.h"
 #include "ui/BoxDocumentHost.h"
 #include "ui/character/AddPointsBox.h"
 #include "ui/character/AddPointsPanel.h"
@@ -27,47 +28,6 @@ namespace add_points_box_test {
 
 constexpr int kCommandClass = 4;  // the one base class with the command button
 constexpr const char* kStatNames[] = {"Forca", "Agilidade", "Vitalidade", "Energia", "Comando"};
-
-// An HTML host with the "MessageBox" panel on: it keeps the one document's
-// model and number field, and the handler its events go to.
-class FakePanelHost final : public IBoxDocumentHost {
- public:
-  bool IsPanelEnabled(const std::string& panel) override { return panel == "MessageBox"; }
-  bool OpenDocumentWithModel(const std::string&, const std::string&, const MessageBoxDocumentModel&,
-                             const std::vector<std::string>&, BoxDocumentEventHandler) override {
-    return false;
-  }
-  void ShowDocument(const std::string&, bool show) override { shown = show; }
-  void SetElementClass(const std::string&, const std::string&, const std::string&, bool) override {}
-  uint32_t GetHtmlPassCount() override { return 0; }
-  void RegisterInlineDocument(const std::string& document, const std::string& rml) override {
-    registered = document + (rml.find("addpt_val") != std::string::npos ? ":field" : ":no field");
-  }
-  bool OpenFieldsDocument(const std::string& document, const std::string&, const BoxDocumentFields& data,
-                          const std::vector<std::string>& names, BoxDocumentEventHandler eventHandler) override {
-    opened = document;
-    model = data;
-    events = names;
-    handler = eventHandler;
-    return true;
-  }
-  void UpdateFieldsModel(const std::string&, const BoxDocumentFields& data) override { model = data; }
-  void SetFormValue(const std::string&, const std::string&, const std::string& value) override { field = value; }
-  std::string GetFormValue(const std::string&, const std::string&) override { return field; }
-  void CloseDocument(const std::string& document) override { closed = document; }
-  BoxDocumentValue Model(const std::string& key) const {
-    for (const auto& [name, value] : model)
-      if (name == key) return value;
-    return std::monostate{};
-  }
-  void Raise(const std::string& event, int value) { handler(event, {BoxDocumentValue{value}}); }
-
-  bool shown = false;
-  std::string registered, opened, closed, field;
-  BoxDocumentFields model;
-  std::vector<std::string> events;
-  BoxDocumentEventHandler handler = nullptr;
-};
 
 class AddPointsBoxTest : public ShopWindowFixture {
  protected:
@@ -130,7 +90,7 @@ class AddPointsBoxTest : public ShopWindowFixture {
   }
 
   test::FakeClockSource clock_{20000.0};
-  FakePanelHost host;  // outlives the boxes, which close their panels
+  boxtest::FakePanelHost host;  // outlives the boxes, which close their panels
   uint32_t arrival_ = 0;
   uint8_t keptClass_ = 0;
   std::vector<std::pair<int, std::string>> listed_;
@@ -228,7 +188,8 @@ TEST_F(AddPointsBoxTest, ThePanelKeepsItsFieldWithinTheFreePointsAndConfirmsWith
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->Panel(), nullptr) << "the panel shows the box";
   EXPECT_EQ(box->Input(), nullptr) << "the classic entry is gone";
-  EXPECT_EQ(host.registered, "AddPointsStat:field");
+  EXPECT_EQ(host.registered, "AddPointsStat");
+  EXPECT_NE(host.registeredRml.find("id=\"addpt_val\""), std::string::npos);
   EXPECT_EQ(host.opened, "AddPointsStat");
   EXPECT_EQ(host.events, (std::vector<std::string>{"Quick", "Ok", "Cancel", "Key"}));
   EXPECT_TRUE(host.shown);
@@ -301,7 +262,7 @@ TEST(DigitFieldTest, OnlyDigitsWithinTheLimitAndNoLeadingZerosStay) {
       {"00012", 4, "12"},  {"0", 6, "0"},        {"a1b2", 6, "12"},     {"", 6, ""},
       {"abc", 6, ""},      {"1234567", 6, "234567"}, {"0000", 6, "0"}, {" 7 ", 6, "7"},
   };
-  for (const Case& c : cases) EXPECT_EQ(character::CleanDigitField(c.text, c.digits), c.cleaned) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(CleanDigitField(c.text, c.digits), c.cleaned) << c.text;
 }
 
 }  // namespace add_points_box_test
