@@ -1,6 +1,7 @@
 // The message boxes' document host: the boxes' models built into value
 // trees and their documents opened, shown and pumped through the host.
 #include <algorithm>
+#include <variant>
 #include <vector>
 
 #include "html/RmlHost.h"
@@ -79,6 +80,18 @@ qx::ui::BoxDocumentValue BoxValueOf(const Data& value) {
   }
 }
 
+Data FieldsData(const qx::ui::BoxDocumentFields& fields) {
+  Data data;
+  for (const auto& [key, value] : fields) {
+    Data& entry = data[key];
+    if (const bool* b = std::get_if<bool>(&value)) entry = *b;
+    else if (const int* i = std::get_if<int>(&value)) entry = *i;
+    else if (const double* d = std::get_if<double>(&value)) entry = *d;
+    else if (const std::string* text = std::get_if<std::string>(&value)) entry = *text;
+  }
+  return data;
+}
+
 DataEventHandler BoxHandler(qx::ui::BoxDocumentEventHandler handler) {
   if (handler == nullptr) return {};
   return [handler](const std::string& event, const std::vector<Data>& arguments) {
@@ -121,6 +134,27 @@ class RmlBoxDocumentHost final : public qx::ui::IBoxDocumentHost {
     qxrml::SetElementClass(document.c_str(), selector.c_str(), cls.c_str(), on);
   }
   uint32_t GetHtmlPassCount() override { return qxrml::GetUiReloadCount(); }
+  void RegisterInlineDocument(const std::string& document, const std::string& rml) override {
+    qxrml::RegisterInlineDocument(document.c_str(), rml);
+  }
+  bool OpenFieldsDocument(const std::string& document, const std::string& model, const qx::ui::BoxDocumentFields& data,
+                          const std::vector<std::string>& events, qx::ui::BoxDocumentEventHandler handler) override {
+    const Data tree = FieldsData(data);
+    return qxrml::OpenDocumentWithModel(document.c_str(), model.c_str(), &tree, &events, BoxHandler(handler));
+  }
+  void UpdateFieldsModel(const std::string& model, const qx::ui::BoxDocumentFields& data) override {
+    qxrml::UpdateModel(model.c_str(), FieldsData(data));
+  }
+  void SetFormValue(const std::string& document, const std::string& id, const std::string& value) override {
+    qxrml::SetFormValue(document.c_str(), id.c_str(), value);
+  }
+  std::string GetFormValue(const std::string& document, const std::string& id) override {
+    return qxrml::GetFormValue(document.c_str(), id.c_str());
+  }
+  void FocusElement(const std::string& document, const std::string& id, bool selectAll) override {
+    qxrml::FocusElement(document.c_str(), id.c_str(), selectAll);
+  }
+  void CloseDocument(const std::string& document) override { qxrml::CloseDocument(document.c_str()); }
 };
 
 }  // namespace

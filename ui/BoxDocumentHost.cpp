@@ -53,4 +53,14 @@ IBoxDocumentHost& BoxDocumentHost() { return HostSlot() != nullptr ? *HostSlot()
 
 void SetBoxDocumentHost(IBoxDocumentHost* host) { HostSlot() = host; }
 
+std::string CleanDigitField(const std::string& text, size_t maxDigits) {
+  std::string digits;
+  for (const char c : text)
+    if (c >= '0' && c <= '9') digits += c;
+  if (digits.size() > maxDigits) digits.erase(0, digits.size() - maxDigits);
+  const size_t zeros = digits.find_first_not_of('0');
+  if (zeros == std::string::npos) return digits.empty() ? digits : "0";
+  return digits.substr(zeros);
+}
+
 }  // namespace qx::ui

@@ -5,8 +5,10 @@
 // classic way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -57,6 +59,14 @@ struct EscMenuDocumentModel {
 using BoxDocumentValue = std::variant<std::monostate, int, double, bool, std::string>;
 using BoxDocumentEventHandler = void (*)(const std::string& event, const std::vector<BoxDocumentValue>& args);
 
+// A flat data model: its keys and values, in order.
+using BoxDocumentFields = std::vector<std::pair<std::string, BoxDocumentValue>>;
+
+// A document's number field kept to its digits, the last maxDigits of them,
+// with the leading zeros dropped (a lone "0" stays): "00012" in four digits
+// is "12".
+std::string CleanDigitField(const std::string& text, size_t maxDigits);
+
 // The integer view of an argument: bool 0 or 1, an integer unchanged, a
 // double truncated, a string's leading decimal integer, anything else 0.
 int BoxDocumentValueAsInt(const BoxDocumentValue& value);
@@ -89,6 +99,20 @@ class IBoxDocumentHost {
                                bool on) = 0;
   // Passes of the per-frame document driver so far.
   virtual uint32_t GetHtmlPassCount() = 0;
+
+  // ---- Documents built into the client, over a flat model (a host that
+  // cannot answers false and does nothing) ----
+  virtual void RegisterInlineDocument(const std::string& /*document*/, const std::string& /*rml*/) {}
+  virtual bool OpenFieldsDocument(const std::string& /*document*/, const std::string& /*model*/,
+                                  const BoxDocumentFields& /*data*/, const std::vector<std::string>& /*events*/,
+                                  BoxDocumentEventHandler /*handler*/) {
+    return false;
+  }
+  virtual void UpdateFieldsModel(const std::string& /*model*/, const BoxDocumentFields& /*data*/) {}
+  virtual void SetFormValue(const std::string& /*document*/, const std::string& /*id*/, const std::string& /*value*/) {}
+  virtual std::string GetFormValue(const std::string& /*document*/, const std::string& /*id*/) { return {}; }
+  virtual void FocusElement(const std::string& /*document*/, const std::string& /*id*/, bool /*selectAll*/) {}
+  virtual void CloseDocument(const std::string& /*document*/) {}
 };
 
 // The registered host, or the null one.

@@ -21,6 +21,8 @@
 #include "platform/WindowMessages.h"
 #include "tests/graphics/GLTestContext.h"
 #include "ui/BoxDocumentHost.h"
+#include "ui/character/AddPointsPanel.h"
+#include "ui/inventory/StackSplitBox.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -386,6 +388,70 @@ TEST_F(RmlHostPixels, TheMessageBoxModelIsBuiltIntoATreeAndItsEventsComeBack) {
   ClickAt(x + 10, y + h / 2);
   ASSERT_EQ(g_boxEvents.size(), 1u);
   EXPECT_EQ(g_boxEvents[0], "Press:3");
+  qx::ui::SetBoxDocumentHost(nullptr);
+}
+
+// The add-points panel's own document, opened through the box host over a
+// flat model: its figures show, its field is read and written, a chip
+// raises its amount and the field keeps its value across a model update.
+TEST_F(RmlHostPixels, TheAddPointsPanelDocumentShowsItsModelAndRaisesItsChips) {
+  g_boxEvents.clear();
+  qxrml::RegisterBoxDocumentHost();
+  qx::ui::IBoxDocumentHost& host = qx::ui::BoxDocumentHost();
+  host.RegisterInlineDocument(qx::ui::character::kAddPointsDocument, qx::ui::character::AddPointsDocumentRml());
+  const qx::ui::BoxDocumentFields fields = {{"Title", std::string("Add Energy")}, {"AvailLabel", std::string("Free points")},
+                                            {"FreeText", std::string("1.234")},  {"FreeZero", false},
+                                            {"Empty", true},                      {"MaxText", std::string("Max")},
+                                            {"OkText", std::string("Confirm")},   {"CancelText", std::string("Cancel")}};
+  ASSERT_TRUE(host.OpenFieldsDocument(qx::ui::character::kAddPointsDocument, qx::ui::character::kAddPointsModel, fields,
+                                      {"Quick", "Ok", "Cancel", "Key"}, &RecordBoxEvent));
+  host.ShowDocument(qx::ui::character::kAddPointsDocument, true);
+  host.SetElementClass(qx::ui::character::kAddPointsDocument, "addpt_root", "open", true);
+  Frame();
+  EXPECT_EQ(TextOf(qxrml::FindElement("AddPointsStat", ".addpt-title")), "Add Energy");
+  EXPECT_EQ(TextOf(qxrml::FindElement("AddPointsStat", ".addpt-free")), "1.234");
+  host.SetFormValue("AddPointsStat", "addpt_val", "15");
+  EXPECT_EQ(host.GetFormValue("AddPointsStat", "addpt_val"), "15");
+  qx::ui::BoxDocumentFields zero = fields;
+  zero[2].second = std::string("0");
+  host.UpdateFieldsModel(qx::ui::character::kAddPointsModel, zero);
+  Frame();
+  EXPECT_EQ(TextOf(qxrml::FindElement("AddPointsStat", ".addpt-free")), "0");
+  EXPECT_EQ(host.GetFormValue("AddPointsStat", "addpt_val"), "15");
+  float x = 0, y = 0, w = 0, h = 0;
+  ASSERT_TRUE(qxrml::GetElementPosition("AddPointsStat", ".addpt-chip.max", x, y));
+  ASSERT_TRUE(qxrml::GetElementSize("AddPointsStat", ".addpt-chip.max", w, h));
+  ClickAt(static_cast<int>(x + w / 2), static_cast<int>(y + h / 2));
+  EXPECT_EQ(g_boxEvents, std::vector<std::string>{"Quick:-1"});
+  host.CloseDocument("AddPointsStat");
+  EXPECT_EQ(qxrml::FindDocument("AddPointsStat"), nullptr);
+  qx::ui::SetBoxDocumentHost(nullptr);
+}
+
+// The split box's own document over its flat model: the title and the pile
+// show and its count field is read and written.
+TEST_F(RmlHostPixels, TheStackSplitDocumentShowsItsModelAndItsCountField) {
+  qxrml::RegisterBoxDocumentHost();
+  qx::ui::IBoxDocumentHost& host = qx::ui::BoxDocumentHost();
+  host.RegisterInlineDocument("StackSplit", qx::ui::StackSplitDocumentRml());
+  const qx::ui::BoxDocumentFields fields = {{"Title", std::string("Split")},     {"Item", 7181},
+                                            {"Level", 0},                        {"Exc", 0},
+                                            {"Have", std::string("100")},        {"Text", std::string("How many?")},
+                                            {"Hint", std::string("In stack")},   {"MinusOff", true},
+                                            {"PlusOff", false},                  {"HalfText", std::string("Half")},
+                                            {"MaxText", std::string("Max")},     {"OkText", std::string("OK")},
+                                            {"CancelText", std::string("Cancel")}};
+  ASSERT_TRUE(host.OpenFieldsDocument("StackSplit", "stack_split", fields,
+                                      {"Step", "Release", "Quick", "Ok", "Cancel", "Key", "Wheel"}, &RecordBoxEvent));
+  host.ShowDocument("StackSplit", true);
+  Frame();
+  EXPECT_EQ(TextOf(qxrml::FindElement("StackSplit", ".message-box-title")), "Split");
+  EXPECT_EQ(TextOf(qxrml::FindElement("StackSplit", ".split-badge")), "100");
+  EXPECT_EQ(host.GetFormValue("StackSplit", "split_count"), "1");
+  host.SetFormValue("StackSplit", "split_count", "42");
+  EXPECT_EQ(host.GetFormValue("StackSplit", "split_count"), "42");
+  host.CloseDocument("StackSplit");
+  EXPECT_EQ(qxrml::FindDocument("StackSplit"), nullptr);
   qx::ui::SetBoxDocumentHost(nullptr);
 }
 

@@ -48,6 +48,7 @@
 #include "world/items/GemTable.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/inventory/StackSplitBox.h"
+#include "tests/ui/FakeBoxDocumentHost.h"
 #include "ui/kit/KeyStates.h"
 #include "world/RuntimeSystems.h"
 #include "world/CharacterPool.h"
@@ -405,6 +406,86 @@ TEST_F(InventoryItemActionsTest, TheSplitBoxCountsWithItsArrowsAndTheNewPileCome
   ASSERT_NE(GetPickedItem(), nullptr);
   EXPECT_EQ(GetPickedItem()->GetItem()->Durability, 2);
   EXPECT_EQ(window_.FindItemAt(12), nullptr) << "it left its cell for the cursor";
+}
+
+// With the "MessageBox" panel on, the split box shows as its document: the
+// field follows the quick amounts, Shift, the wheel and what is typed, and
+// Enter sends the count in the field.
+TEST_F(InventoryItemActionsTest, TheSplitDocumentCountsThroughItsFieldAndSendsTheCount) {
+  boxtest::FakePanelHost host;
+  SetBoxDocumentHost(&host);
+  Insert(1, kJewelStack, 100);
+  window_.SetRepairMode(true);
+  LeftClickAt(CellX(1), CellY(1));
+  auto* box = dynamic_cast<CStackSplitMsgBox*>(Manager().GetTopBox());
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->IsDocumentShown());
+  EXPECT_EQ(host.opened, "StackSplit");
+  EXPECT_EQ(host.events, (std::vector<std::string>{"Step", "Release", "Quick", "Ok", "Cancel", "Key", "Wheel"}));
+  EXPECT_EQ(host.Model("Have"), BoxDocumentValue{std::string("100")});
+  EXPECT_EQ(host.Model("MinusOff"), BoxDocumentValue{true});
+  EXPECT_EQ(host.field, "1");
+  struct Step {
+    const char* name;
+    const char* typed;  // null: the field as it stands
+    const char* event;  // null: none
+    BoxDocumentValue value;
+    bool shift;
+    const char* field;
+  };
+  const Step steps[] = {
+      {"half", nullptr, "Quick", 2, false, "50"},
+      {"the most", nullptr, "Quick", 3, false, "99"},
+      {"typing past it", "250", nullptr, 0, false, "99"},
+      {"a zero keeps the count", "0", nullptr, 0, false, "99"},
+      {"one", nullptr, "Quick", 1, false, "1"},
+      {"plus with Shift steps ten", nullptr, "Step", 1, true, "11"},
+      {"let go", nullptr, "Release", 0, false, "11"},
+      {"the wheel turned up", nullptr, "Wheel", -3.0, false, "12"},
+      {"the wheel not turned", nullptr, "Wheel", 0.0, false, "12"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    client::GetInputState().SetKey(client::platform::VK_SHIFT, step.shift);
+    if (step.typed != nullptr) host.field = step.typed;
+    if (step.event != nullptr) host.Raise(step.event, step.value);
+    box->Update();
+    EXPECT_EQ(host.field, step.field);
+  }
+  client::GetInputState().SetKey(client::platform::VK_SHIFT, false);
+  EXPECT_EQ(host.Model("MinusOff"), BoxDocumentValue{false}) << "the model follows the count";
+  TakeSent();
+  host.Raise("Key", 72);
+  box->Update();
+  ManagerFrame();
+  const std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x27);
+  EXPECT_EQ(sent[0].data, (Bytes{23, 12}));
+  ManagerFrame();
+  EXPECT_EQ(host.closed, "StackSplit") << "the closed box takes its document away";
+  SetBoxDocumentHost(nullptr);
+}
+
+// The split box's message, too wide for its line, breaks at a space.
+TEST(StackSplitMessageTest, ATooWideMessageBreaksAtTheLastSpaceOfItsFirstHalf) {
+  struct Case {
+    const char* text;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"You can divide an item by a desired number.", "You can divide an", "item by a desired number."},
+      {"abcdefg h", "abcdefg", "h"},  // no space in the first half: the first space of all
+      {"a bcdefgh", "a", "bcdefgh"},
+      {"nospace", "nospace", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const auto [first, second] = CutAtMiddleSpace(c.text);
+    EXPECT_EQ(first, c.first) << c.text;
+    EXPECT_EQ(second, c.second) << c.text;
+  }
 }
 
 TEST_F(InventoryItemActionsTest, DropsOntoItemsMergeApplyJewelsOrAskForTheHornRepair) {

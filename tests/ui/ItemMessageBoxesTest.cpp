@@ -1,6 +1,7 @@
 // The 3D item box, the item input box and the progress box: their wrap
 // widths, growth, callbacks, 3D registration and the timed bar.
 #include "ui/ItemMessageBoxes.h"
+#include "ui/TextInputMsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,71 @@ TEST_F(ItemMessageBoxesTest, InputBoxGrowsOnlyPastItsHeightAndMovesItsInputs) {
   box->AddMsg("two", 0xFFFFFFFFu, 0);
   EXPECT_EQ(box->Height(), 245);
   EXPECT_EQ(box->Input(3)->GetY(), inputY + 15);
+}
+
+// ---- Text input box -----------------------------------------------------------------------------
+
+TEST_F(ItemMessageBoxesTest, TextInputBoxHoldsOneLineAndMovesItsInputAndButtonsWithEachMore) {
+  CreateManager();
+  auto* box = RaiseBox<CNewUITextInputMsgBox>();
+  ASSERT_TRUE(box->Initialize(1, 7, 50, 12, 8, 0));
+  EXPECT_EQ(box->GetValue(), 7);
+  EXPECT_EQ(box->Width(), 230);
+  EXPECT_EQ(box->Height(), 132);
+  ASSERT_NE(box->Input(), nullptr);
+  EXPECT_EQ(box->Input()->GetX(), box->X() - 25 + 115);
+  EXPECT_EQ(box->Input()->GetY(), box->Y() + 57);
+  EXPECT_FLOAT_EQ(box->OkButton().X(), static_cast<float>(box->X() + 30));
+  EXPECT_FLOAT_EQ(box->CancelButton().X(), static_cast<float>(box->X() + 145));
+  EXPECT_FLOAT_EQ(box->OkButton().Y(), static_cast<float>(box->Y() + box->Height() - 50));
+  EXPECT_EQ(box->FindCallback(kMsgBoxEventLeftClick), &TextInputOnMouseRelease);
+  EXPECT_EQ(box->FindCallback(kMsgBoxEventEnter), nullptr) << "Enter and Esc are the layout's";
+  EXPECT_EQ(box->FindCallback(kMsgBoxEventEscape), nullptr);
+  EXPECT_EQ(box->AddMsg("one", 0xFFFFFFFFu, 0), 1);
+  EXPECT_EQ(box->Height(), 132);
+  const float okY = box->OkButton().Y(), cancelY = box->CancelButton().Y();
+  box->AddMsg("two", 0xFFFFFFFFu, 0);
+  EXPECT_EQ(box->Height(), 147);
+  EXPECT_EQ(box->Input()->GetY(), box->Y() + 57 + 15);
+  EXPECT_FLOAT_EQ(box->OkButton().Y(), okY + 15);
+  EXPECT_FLOAT_EQ(box->CancelButton().Y(), cancelY + 15);
+  EXPECT_EQ(box->AddMsg(std::string(181, 'w'), 0xFFFFFFFFu, 0), 2) << "wrapped at 180 units";
+  EXPECT_EQ(box->Height(), 177);
+}
+
+TEST_F(ItemMessageBoxesTest, TextInputBoxClickPostsTheButtonUnderTheMouseOnly) {
+  CreateManager();
+  struct Case {
+    const char* name;
+    int type;
+    float dx, dy;  // from the box's corner
+    int result;
+    std::vector<std::string> posted;
+  };
+  const Case cases[] = {
+      {"OK of an OK-cancel box", 1, 40, 132 - 40, kMsgBoxHandled, {"ok"}},
+      {"cancel of an OK-cancel box", 1, 160, 132 - 40, kMsgBoxHandled, {"cancel"}},
+      {"the text area", 1, 115, 40, kMsgBoxGoOn, {}},
+      {"an OK-only box has no cancel", 0, 160, 132 - 40, kMsgBoxGoOn, {}},
+      {"the centred OK of an OK-only box", 0, 100, 132 - 40, kMsgBoxHandled, {"ok"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* box = RaiseBox<CNewUITextInputMsgBox>();
+    ASSERT_TRUE(box->Initialize(c.type, 0, 50, 12, 8, 0));
+    // OK answers 0 and cancel 2, so the log tells them apart.
+    box->AddCallback(RecordAndAnswer<0>, kMsgBoxEventOk);
+    box->AddCallback(RecordAndAnswer<2>, kMsgBoxEventCancel);
+    MoveMouse(static_cast<float>(box->X()) + c.dx, static_cast<float>(box->Y()) + c.dy);
+    EXPECT_EQ(TextInputOnMouseRelease(box, nullptr), c.result);
+    CallbackLog().clear();
+    Manager().Update();
+    std::vector<std::string> posted;
+    for (const std::string& entry : CallbackLog())
+      posted.push_back(entry == "?:0/0" ? "ok" : entry == "?:2/0" ? "cancel" : entry);
+    EXPECT_EQ(posted, c.posted);
+    Manager().PopMsgBox();
+  }
 }
 
 // ---- Progress box -----------------------------------------------------------------------------

@@ -381,5 +381,90 @@ TEST_F(MyShopWindowTest, WithTheExtendedPriceTheFourEntryBoxCommitsItsTypedValue
   EXPECT_EQ(price->kind, 1);
 }
 
+// The typed price of the one-number box, against the potion's sell price
+// of 1000 (a fixed value of 3000): below it a second box shows the item and
+// asks again, and only its OK prices the item.
+TEST_F(MyShopWindowTest, TheOneNumberBoxPricesTheItemAndAsksAgainBelowItsSellPrice) {
+  world::CGMItemMng::GetInstance().GetItemAttribute(kPotion).Zen = 3000;
+  text::SetGlobalText(1132, "only %s?");
+  text::SetGlobalText(1133, "sure?");
+  struct Case {
+    const char* name;
+    const char* typed;
+    bool staysOpen;      // the entry is not taken
+    bool asksAgain;      // the check box follows
+    uint32_t checkEvent;  // the answer given to the check box
+    int32_t priced;      // the price kept, 0 for none
+  };
+  const Case cases[] = {
+      {"empty entry", "", true, false, 0, 0},
+      {"a zero", "0", true, false, 0, 0},
+      {"letters read as nothing", "abc", true, false, 0, 0},
+      {"the sell price itself", "1000", false, false, 0, 1000},
+      {"digits up to the first other character", "  2500zen", false, false, 0, 2500},
+      {"below the sell price, kept", "999", false, true, kMsgBoxEventOk, 999},
+      {"below the sell price, taken back", "999", false, true, kMsgBoxEventCancel, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    System().Show(kMyShopWindowId);
+    Inventory()->ShopClearItems();
+    prices_.Clear();
+    DiscardBoxes();
+    ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(3, kPotion));
+    DropAt(6);
+    ASSERT_EQ(OpenBoxCount(), 1u);
+    auto* box = dynamic_cast<CNewUITextInputMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+    ASSERT_NE(box, nullptr) << "the entry box over the one input";
+    ASSERT_NE(box->Input(), nullptr);
+    EXPECT_EQ(box->Input()->GetOptionFlags(), 9u) << "digits on a filled back";
+    ASSERT_EQ(box->Lines().size(), 1u);
+    EXPECT_EQ(box->Lines()[0].text, text::GetGlobalText(kPersonalShopPriceText));
+    box->Input()->SetText(c.typed);
+    const int result = box->FindCallback(kMsgBoxEventEnter)(box, nullptr);
+    if (c.staysOpen) {
+      EXPECT_EQ(result, kMsgBoxGoOn);
+      EXPECT_TRUE(Shop()->IsPriceBoxOpen());
+      EXPECT_EQ(OpenBoxCount(), 1u);
+      EXPECT_TRUE(Sent().empty());
+      DeletePickedItem();
+      continue;
+    }
+    EXPECT_FALSE(Shop()->IsPriceBoxOpen()) << "the price wait ends with the entry";
+    if (c.asksAgain) {
+      EXPECT_TRUE(Sent().empty()) << "nothing goes out before the second answer";
+      ASSERT_EQ(OpenBoxCount(), 2u);
+      auto* check = dynamic_cast<CNewUI3DItemCommonMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+      ASSERT_NE(check, nullptr);
+      EXPECT_EQ(check->Item().Type, kPotion) << "it shows the cursor item";
+      EXPECT_EQ(check->GetValue(), 999);
+      ASSERT_EQ(check->Lines().size(), 2u);
+      EXPECT_EQ(check->Lines()[0].text, "only 999?");
+      EXPECT_EQ(check->Lines()[0].color, 0xFF0000FFu);
+      EXPECT_EQ(check->Lines()[1].text, "sure?");
+      ASSERT_NE(check->FindCallback(c.checkEvent), nullptr);
+      check->FindCallback(c.checkEvent)(check, nullptr);
+    }
+    const std::vector<ChatRequest> sent = Sent();
+    if (c.priced == 0) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(GetPickedItem(), nullptr);
+      EXPECT_NE(Inventory()->FindItem(3), nullptr) << "the item is back in its cell";
+      EXPECT_EQ(prices_.Find(kFirstShopPosition + 6), nullptr);
+    } else {
+      ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kPersonalShopHead, kItemMoveHead}));
+      const uint32_t zen = static_cast<uint32_t>(c.priced);
+      const std::vector<uint8_t> zenBytes = {static_cast<uint8_t>(zen >> 24), static_cast<uint8_t>(zen >> 16),
+                                             static_cast<uint8_t>(zen >> 8), static_cast<uint8_t>(zen)};
+      EXPECT_EQ(std::vector<uint8_t>(sent[0].data.begin() + 9, sent[0].data.begin() + 13), zenBytes);
+      ASSERT_NE(prices_.Find(kFirstShopPosition + 6), nullptr);
+      EXPECT_EQ(prices_.Find(kFirstShopPosition + 6)->zen, c.priced);
+    }
+    DeletePickedItem();
+    DiscardBoxes();
+    network::g_bItemMoveWait = 0;
+  }
+}
+
 }  // namespace my_shop_window_test
 }  // namespace qx::ui::kittest

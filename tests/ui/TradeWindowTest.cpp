@@ -13,6 +13,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/ShopWindowServices.h"
+#include "ui/TextInputBox.h"
 #include "ui/shop/TradeWindow.h"
 
 namespace qx::ui::kittest {
@@ -195,6 +196,48 @@ TEST(TradeMoneyEntryTest, OnlyAPositiveDecimalIsOfferedAndTheLimitCapsIt) {
       EXPECT_EQ(amount, c.amount) << c.entry;
     }
   }
+}
+
+// The money box: the typed amount is offered through the trade window, and
+// an entry that is no amount leaves the box open with nothing sent.
+TEST_F(TradeWindowTest, TheMoneyBoxOffersTheTypedAmount) {
+  hero_.gold = 5000;
+  text::SetGlobalText(kTradeZenPromptText, "how much?");
+  struct Case {
+    const char* typed;
+    bool taken;
+    uint32_t offered;  // 0: nothing sent (too much shows the notice)
+  };
+  const Case cases[] = {
+      {"", false, 0},     {"0", false, 0},     {"12a", false, 0},
+      {"4000", true, 4000}, {"3000000000", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DiscardBoxes();
+    Open("Brisa");
+    ASSERT_TRUE(RaiseTradeZenBox());
+    auto* box = dynamic_cast<CNewUITextInputMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Input(), nullptr);
+    EXPECT_EQ(box->Input()->GetOptionFlags(), 9u);
+    ASSERT_EQ(box->Lines().size(), 1u);
+    EXPECT_EQ(box->Lines()[0].text, "how much?");
+    EXPECT_EQ(box->FindCallback(kMsgBoxEventEscape), nullptr) << "Esc does nothing in the entry";
+    box->Input()->SetText(c.typed);
+    EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), c.taken ? kMsgBoxFlush : kMsgBoxGoOn);
+    const std::vector<ChatRequest> sent = Sent();
+    if (c.offered == 0) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(OpenBoxCount(), c.taken ? 2u : 1u) << "too much money shows the notice";
+      continue;
+    }
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kTradeMoney});
+    EXPECT_EQ(std::vector<uint8_t>(sent[0].data.begin() + 1, sent[0].data.begin() + 5),
+              (std::vector<uint8_t>{0xA0, 0x0F, 0, 0}));
+    services_.TradeMoneyResult(false);
+  }
+  DiscardBoxes();
 }
 
 TEST_F(TradeWindowTest, RemovedValuableItemsAreRememberedAndAWorseOneIsMarked) {

@@ -16,6 +16,7 @@
 #include "app/ClientCustomData.h"
 #include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
+#include "ui/TextInputBox.h"
 #include "ui/vault/VaultBoxes.h"
 #include "ui/vault/VaultNeighbours.h"
 #include "ui/vault/VaultRules.h"
@@ -54,6 +55,16 @@ class VaultWindowTest : public ShopWindowFixture {
   }
   static CNewUIStorageInventory* Vault() { return GetStorageWindow(); }
   // The talk answer of kind 2, then the vault's list and lock state.
+  // The one money request of that direction went out; 0xFF: nothing went out.
+  void ExpectMoneyRequest(uint8_t direction) {
+    const std::vector<ChatRequest> sent = Sent();
+    if (direction == 0xFF) {
+      EXPECT_TRUE(sent.empty());
+      return;
+    }
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultMoney});
+    EXPECT_EQ(sent[0].data[0], direction);
+  }
   void Open(bool locked = false) {
     System().Show(kStorageWindowId);
     services_.StorageSetLockInfo(0, 1);
@@ -389,13 +400,7 @@ TEST_F(VaultWindowTest, TheMoneyBoxesSendOnlyWhatTheHeroAndTheVaultHold) {
     hero_.gold = c.heroMoney;
     hero_.storage_gold = c.vaultMoney;
     EXPECT_EQ(c.deposit ? ActOnVaultDeposit(c.entry) : ActOnVaultWithdrawal(c.entry), c.closes);
-    const std::vector<ChatRequest> sent = Sent();
-    if (c.sentDirection == 0xFF) {
-      EXPECT_TRUE(sent.empty());
-    } else {
-      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultMoney});
-      EXPECT_EQ(sent[0].data[0], c.sentDirection);
-    }
+    ExpectMoneyRequest(c.sentDirection);
     if (c.notice == nullptr) {
       EXPECT_EQ(OpenBoxCount(), 0u);
     } else {
@@ -408,6 +413,43 @@ TEST_F(VaultWindowTest, TheMoneyBoxesSendOnlyWhatTheHeroAndTheVaultHold) {
     if (c.locked) {
       EXPECT_EQ(Vault()->PendingWithdrawal(), 300u) << "the amount waits for the code";
     }
+    DiscardBoxes();
+    System().Hide(kStorageWindowId);
+    Sent();
+  }
+}
+
+// The money boxes are entries: what is typed reaches their actions, and an
+// entry that is no amount keeps the box open.
+TEST_F(VaultWindowTest, TheMoneyBoxesTakeTheTypedAmount) {
+  struct Case {
+    const char* name;
+    bool deposit;
+    const char* typed;
+    int result;
+    uint8_t sentDirection;  // 0xFF: nothing sent
+  };
+  const Case cases[] = {
+      {"a deposit", true, "700", kMsgBoxFlush, 0},
+      {"an empty deposit", true, "", kMsgBoxGoOn, 0xFF},
+      {"a withdrawal", false, "300", kMsgBoxFlush, 1},
+      {"a zero withdrawal", false, "0", kMsgBoxGoOn, 0xFF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    hero_.gold = 1000;
+    hero_.storage_gold = 300;
+    ASSERT_TRUE(c.deposit ? RaiseVaultDepositBox() : RaiseVaultWithdrawalBox());
+    auto* box = dynamic_cast<CNewUITextInputMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Input(), nullptr);
+    EXPECT_EQ(box->Input()->GetOptionFlags(), 9u);
+    ASSERT_EQ(box->Lines().size(), 1u);
+    EXPECT_EQ(box->Lines()[0].text, c.deposit ? "t420" : "t421");
+    box->Input()->SetText(c.typed);
+    EXPECT_EQ(box->FindCallback(kMsgBoxEventEnter)(box, nullptr), c.result);
+    ExpectMoneyRequest(c.sentDirection);
     DiscardBoxes();
     System().Hide(kStorageWindowId);
     Sent();

@@ -7,6 +7,7 @@
 #include "net/requests/MoveCombatRequests.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"
+#include "ui/character/AddPointsBox.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/CharacterPool.h"
@@ -15,22 +16,6 @@
 namespace qx::ui::character {
 
 namespace {
-
-constexpr int kAddPointsTitleText = 3505;
-constexpr int kAddPointsHintText = 682;
-constexpr int kStatNameTexts[5] = {166, 167, 169, 168, 1900};
-
-// Until the text-input box of the add-points layout exists, the box names
-// the chosen stat and takes no number.
-void RaisePlainAddPointsBox() {
-  const CNewUICharacterInfoWindow* sheet = GetCharacterInfoWindow();
-  if (sheet == nullptr || sheet->GetSelectedStat() > 4) return;
-  const int stat = static_cast<int>(sheet->GetSelectedStat());
-  const std::string text = text::GetGlobalText(kAddPointsTitleText) + " " +
-                           text::GetGlobalText(kStatNameTexts[stat]) + " " +
-                           text::GetGlobalText(kAddPointsHintText);
-  CreateCommonMessageBox(text, 0xFFFFFFFFu);
-}
 
 // The self-buffs a right click can end, and the skill each one's box cancels.
 constexpr struct {
@@ -57,7 +42,7 @@ CharacterSheetHooks Defaults() {
   h.serverName = [] { return std::string(); };
   h.weaponCombination = [] { return false; };
   h.openScriptHtmlWindow = [](const char*, int) { return false; };
-  h.raiseAddPointsBox = RaisePlainAddPointsBox;
+  h.raiseAddPointsBox = [] { RaiseAddPointsBox(); };
   h.raiseBuffCancelBox = RaiseBuffCancelBox;
   h.tutorialStep = [] {};
   h.clearSetOptionCache = [] { world::GetSetItemOption().ResetSetState(); };

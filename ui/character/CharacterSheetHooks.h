@@ -46,7 +46,7 @@ struct CharacterSheetHooks {
   // The script HTML window of the name opened or toggled; false.
   std::function<bool(const char* name, int id)> openScriptHtmlWindow;
   // Raises the add-points box, which asks the sheet for the chosen stat
-  // (GetSelectedStat); by default a common box naming the stat.
+  // (GetSelectedStat); by default RaiseAddPointsBox.
   std::function<void()> raiseAddPointsBox;
   // Raises the cancel box of a self-buff (6, 82, 138, 139); by default
   // RaiseBuffCancelBox.

@@ -6,8 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/InventoryItem.h"
+#include "ui/BoxDocumentHost.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/MessageBoxButton.h"
 #include "ui/MessageBoxFactory.h"
@@ -31,6 +35,14 @@ class CStackSplitMsgBox : public CNewUIMessageBoxBase, public INewUI3DRenderObj 
   void Render3D() override;
   bool IsVisible3D() override { return true; }
 
+  // ---- The "StackSplit" document (model "stack_split") ----
+  // Shows the box as the document; false when the HTML host cannot.
+  bool OpenDocument();
+  // One frame while the document shows the box: its field, its events, its model.
+  void UpdateDocument();
+  BoxDocumentFields BuildModel() const;
+  bool IsDocumentShown() const { return shown_; }
+
   int Count() const { return count_; }
   int Max() const { return max_; }
   int SourcePosition() const { return source_; }
@@ -46,6 +58,10 @@ class CStackSplitMsgBox : public CNewUIMessageBoxBase, public INewUI3DRenderObj 
   int held_ = 0;
   uint32_t repeatAt_ = 0;
   bool inRenderPass_ = false;
+  bool shown_ = false;
+  int focusCountdown_ = 0;
+  int writtenCount_ = 1;
+  int flags_ = 0;
   CNewUIMessageBoxButton ok_;
   CNewUIMessageBoxButton cancel_;
 };
@@ -54,6 +70,16 @@ class CStackSplitMsgBoxLayout : public TMsgBoxLayout<CStackSplitMsgBox> {
  public:
   bool SetLayout() override;
 };
+
+// The "StackSplit" document's RML text, as the box registers it.
+const char* StackSplitDocumentRml();
+// The events the document raised, queued for the box's next update.
+void OnStackSplitDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args);
+
+// A message too wide for one line, cut at a space into two: the last space
+// among its first half (at least one character), else its first space; the
+// second part is empty when the text has no space.
+std::pair<std::string, std::string> CutAtMiddleSpace(const std::string& text);
 
 // Raises the box for a pile (its durability byte holds the count) at a wire
 // position; false when the item is null, the pile is below 2 or no box came.

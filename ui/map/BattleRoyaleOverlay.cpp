@@ -101,6 +101,8 @@ BattleRoyaleView ReadBattleRoyaleView(const uint8_t* b, uint16_t secondList) {
 
 void SetBattleRoyaleSources(BattleRoyaleSources sources) { Sources() = std::move(sources); }
 
+BattleRoyaleView CurrentBattleRoyaleView() { return Sources().state ? Sources().state() : BattleRoyaleView{}; }
+
 void SetBattleRoyalePanel(BattleRoyalePanel panel) { Panel() = std::move(panel); }
 
 bool BattleRoyaleActive(const BattleRoyaleView& state, uint32_t now, int currentWorld) {

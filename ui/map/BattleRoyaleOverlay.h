@@ -58,6 +58,8 @@ struct BattleRoyaleSources {
   std::function<bool(int& x, int& y)> heroCell;
 };
 void SetBattleRoyaleSources(BattleRoyaleSources sources);
+// The state the sources give now; none without sources.
+BattleRoyaleView CurrentBattleRoyaleView();
 
 // The texts and the danger mark the HTML panel shows.
 struct BattleRoyalePanelTexts {

@@ -11,6 +11,7 @@
 #include "net/requests/PersonalShopPrices.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/NewUISystem.h"
@@ -26,6 +27,7 @@
 #include "net/requests/FeatureRequests.h"
 #include "world/CharacterPool.h"
 #include "world/items/GambleSystem.h"
+#include "world/items/ItemPrices.h"
 
 namespace qx::ui {
 
@@ -98,6 +100,62 @@ int PersonalShopPriceDone(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return CloseConfirm(box);
 }
 
+int TradeZenOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  uint32_t amount = 0;
+  if (!ParseTradeMoneyEntry(ReadTypedText(box), amount)) return kMsgBoxGoOn;
+  if (CNewUITrade* trade = GetTradeWindow()) trade->SetZen(amount);
+  return CloseConfirm(box);
+}
+
+const assets::ITEM* HeldItem() {
+  const CNewUIPickedItem* picked = GetPickedItem();
+  return picked != nullptr ? picked->GetItem() : nullptr;
+}
+
+const assets::ITEM* EditedShopItem() {
+  const CNewUIMyShopInventory* shop = GetMyShopWindow();
+  return shop != nullptr ? shop->FindItem(shop->PriceSourcePos()) : nullptr;
+}
+
+void EndPriceWait() {
+  if (CNewUIMyShopInventory* shop = GetMyShopWindow()) shop->SetPriceBoxOpen(false);
+}
+
+int PersonalShopPriceOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  const std::string typed = ReadTypedText(box);
+  if (typed.empty()) return kMsgBoxGoOn;
+  const int32_t price = ParsePriceEntry(typed);
+  if (price == 0) return kMsgBoxGoOn;
+  const assets::ITEM* item = HeldItem() != nullptr ? HeldItem() : EditedShopItem();
+  if (item != nullptr && price < static_cast<int32_t>(world::CalculateItemPrice(*item, 2))) {
+    std::unique_ptr<CPersonalShopItemValueCheckMsgBoxLayout> check;
+    CNewUI3DItemCommonMsgBox* checkBox = nullptr;
+    if (CreateMessageBox(check, &checkBox) && checkBox != nullptr) {
+      std::string warning = text::FormatTextArgs(text::GetGlobalText(kPersonalShopLowPriceText), {typed});
+      if (warning.size() > 255) warning.resize(255);
+      checkBox->AddMsg(warning, 0xFF0000FFu, 1);
+      checkBox->AddMsg(text::GetGlobalText(kPersonalShopLowPriceNoteText), kConfirmTextColour, 0);
+      checkBox->SetValue(price);
+    }
+  } else {
+    CommitPersonalShopPrice(static_cast<uint32_t>(price), 0, 0, 0, 0);
+  }
+  EndPriceWait();
+  return CloseConfirm(box);
+}
+
+int PersonalShopPriceCheckOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  auto* check = dynamic_cast<CNewUI3DItemCommonMsgBox*>(box);
+  if (check == nullptr) return kMsgBoxGoOn;
+  CommitPersonalShopPrice(static_cast<uint32_t>(check->GetValue()), 0, 0, 0, 0);
+  return CloseConfirm(box);
+}
+
+int PersonalShopPriceCheckCancel(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  ReturnPickedItem();
+  return CloseConfirm(box);
+}
+
 int PersonalShopCreateOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   if (CNewUIMyShopInventory* shop = GetMyShopWindow()) {
     network::SendRequestOpenPersonalShop(ShopTitleField(shop->GetTitle()).data());
@@ -150,6 +208,19 @@ bool ConfigureConfirm(CNewUICommonMessageBox* box, int text, MsgBoxCallback ok, 
   return true;
 }
 
+// An amount entry: OK and cancel, digits of at most maxLength, one white
+// line; Enter and OK run ok, cancel runs cancel and Esc does nothing.
+bool ConfigureAmountEntry(CNewUITextInputMsgBox* box, int maxLength, int text, MsgBoxCallback ok,
+                          MsgBoxCallback cancel) {
+  if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, 0, 50, 12, maxLength, 0)) return false;
+  if (CUITextInputBox* input = box->Input()) input->SetOptionFlags(kTextInputAmountFlags);
+  box->AddMsg(text::GetGlobalText(text), kConfirmTextColour, 0);
+  box->AddCallback(ok, kMsgBoxEventEnter);
+  box->AddCallback(ok, kMsgBoxEventOk);
+  box->AddCallback(cancel, kMsgBoxEventCancel);
+  return true;
+}
+
 }  // namespace
 
 bool CConfirmBuyMsgBoxLayout::SetLayout() {
@@ -185,7 +256,7 @@ bool CTradeAlertMsgBoxLayout::SetLayout() {
 }
 
 bool CTradeZenMsgBoxLayout::SetLayout() {
-  return ConfigureConfirm(GetMsgBox(), kTradeZenPromptText, JustClose, JustClose);
+  return ConfigureAmountEntry(GetMsgBox(), 10, kTradeZenPromptText, TradeZenOk, JustClose);
 }
 
 bool CNotEnoughMoneyMsgBoxLayout::SetLayout() {
@@ -230,7 +301,19 @@ bool RaisePersonalShopBuyBox() {
 }
 
 bool CPersonalShopItemValueMsgBoxLayout::SetLayout() {
-  return ConfigureConfirm(GetMsgBox(), kPersonalShopPriceText, PersonalShopPriceDone, PersonalShopPriceDone);
+  return ConfigureAmountEntry(GetMsgBox(), 8, kPersonalShopPriceText, PersonalShopPriceOk, PersonalShopPriceDone);
+}
+
+bool CPersonalShopItemValueCheckMsgBoxLayout::SetLayout() {
+  CNewUI3DItemCommonMsgBox* box = GetMsgBox();
+  if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, 3.0f)) return false;
+  const CNewUIMyShopInventory* shop = GetMyShopWindow();
+  const assets::ITEM* item = shop != nullptr && shop->PriceTargetCell() < 0 ? EditedShopItem() : HeldItem();
+  if (item != nullptr) box->Item() = *item;
+  box->AddCallback(PersonalShopPriceCheckOk, kMsgBoxEventOk);
+  box->AddCallback(PersonalShopPriceCheckOk, kMsgBoxEventEnter);
+  box->AddCallback(PersonalShopPriceCheckCancel, kMsgBoxEventCancel);
+  return true;
 }
 
 bool CPersonalShopCreateMsgBoxLayout::SetLayout() {

@@ -3,8 +3,10 @@
 // (its OK buys the chosen cell at the gamble price), the sale of a valuable
 // item (its OK sells the cursor item, its Cancel puts the item back), the
 // trade request (OK accepts, Cancel refuses), the acceptance after a worse
-// partner item (OK accepts), the trade money prompt, the notice of too
-// little money and the purchase from another player's shop (OK buys). Each shows as the common box with its first line.
+// partner item (OK accepts), the trade money entry (OK offers the typed
+// amount), the notice of too little money, the purchase from another
+// player's shop (OK buys) and the own shop's price entries with the check of
+// a price below the sell price.
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "ui/CommonMessageBox.h"
 #include "ui/ItemMessageBoxes.h"
 #include "ui/MessageBoxFactory.h"
+#include "ui/TextInputMsgBox.h"
 
 namespace qx::ui {
 
@@ -23,6 +26,7 @@ inline constexpr int kTradeZenPromptText = 422;
 inline constexpr int kNotEnoughMoneyText = 423;
 inline constexpr int kPersonalShopBuyText = 1100;
 inline constexpr int kPersonalShopPriceText = 1129;
+inline constexpr int kPersonalShopLowPriceText = 1132, kPersonalShopLowPriceNoteText = 1133;
 inline constexpr int kPersonalShopCreateText = 1131;
 
 class CConfirmBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
@@ -50,7 +54,7 @@ class CTradeAlertMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
   bool SetLayout() override;
 };
 
-class CTradeZenMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CTradeZenMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
@@ -65,7 +69,14 @@ class CPersonalShopItemBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessag
   bool SetLayout() override;
 };
 
-class CPersonalShopItemValueMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CPersonalShopItemValueMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
+ public:
+  bool SetLayout() override;
+};
+
+// Shows the item whose typed price is below its sell price; OK keeps the
+// price (the box's value) all the same, cancel puts the cursor item back.
+class CPersonalShopItemValueCheckMsgBoxLayout : public TMsgBoxLayout<CNewUI3DItemCommonMsgBox> {
  public:
   bool SetLayout() override;
 };
@@ -103,8 +114,7 @@ bool RaiseNotEnoughMoneyBox();
 bool RaisePersonalShopBuyBox();
 // The price of an item laid into the own shop: with the extended price on,
 // the box of four entries (zen and three jewel amounts) and a kind; without
-// it the one-number entry has no face yet, so both answers of its stand-in
-// put the cursor item back and end the price wait.
+// it the one-number entry, whose price below the item's sell price asks again.
 bool RaisePersonalShopPriceBox();
 // Opening the own shop; OK sends the title and closes the shop and inventory.
 bool RaisePersonalShopCreateBox();

@@ -8,6 +8,7 @@
 #include "net/requests/NpcTradeRequests.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/TextInputBox.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/vault/StorageInventory.h"
@@ -66,6 +67,33 @@ bool ConfigureVaultBox(CNewUICommonMessageBox* box, int type, const std::string&
 
 bool ConfigureVaultPrompt(CNewUICommonMessageBox* box, int text) {
   return ConfigureVaultBox(box, kCommonBoxOkCancel, text::GetGlobalText(text), VaultBoxClose, VaultBoxClose);
+}
+
+// The actions play the click themselves; a taken entry closes the box.
+int CloseVaultEntry(CNewUIMessageBoxBase* box, bool taken) {
+  if (!taken) return kMsgBoxGoOn;
+  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
+  return kMsgBoxFlush;
+}
+
+int VaultDepositOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return CloseVaultEntry(box, ActOnVaultDeposit(ReadTypedText(box)));
+}
+
+int VaultWithdrawalOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return CloseVaultEntry(box, ActOnVaultWithdrawal(ReadTypedText(box)));
+}
+
+// A money entry of at most 11 digits under its prompt; Enter and OK act,
+// cancel closes, Esc does nothing.
+bool ConfigureVaultMoneyEntry(CNewUITextInputMsgBox* box, int text, MsgBoxCallback ok) {
+  if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, 0, 50, 12, 11, 0)) return false;
+  if (CUITextInputBox* input = box->Input()) input->SetOptionFlags(kTextInputAmountFlags);
+  box->AddMsg(text::GetGlobalText(text), kVaultBoxTextColour, 0);
+  box->AddCallback(ok, kMsgBoxEventEnter);
+  box->AddCallback(ok, kMsgBoxEventOk);
+  box->AddCallback(VaultBoxClose, kMsgBoxEventCancel);
+  return true;
 }
 
 template <typename TLayout>
@@ -168,8 +196,12 @@ void CancelVaultCodeCheck() {
 
 // ---- The boxes ----------------------------------------------------------------------------
 
-bool CZenReceiptMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultDepositPromptText); }
-bool CZenPaymentMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultWithdrawPromptText); }
+bool CZenReceiptMsgBoxLayout::SetLayout() {
+  return ConfigureVaultMoneyEntry(GetMsgBox(), kVaultDepositPromptText, VaultDepositOk);
+}
+bool CZenPaymentMsgBoxLayout::SetLayout() {
+  return ConfigureVaultMoneyEntry(GetMsgBox(), kVaultWithdrawPromptText, VaultWithdrawalOk);
+}
 bool CStorageLockKeyPadMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultNewCodeText); }
 bool CStorageLockCheckKeyPadMsgBoxLayout::SetLayout() {
   return ConfigureVaultPrompt(GetMsgBox(), kVaultRepeatCodeText);

@@ -3,14 +3,16 @@
 // text box and the unlock box, and the refusal of an item the vault may not
 // keep. The Act… functions are what each box does with what was typed
 // (true: the box closes; false: it stays open); none of them writes the code
-// or the lock text anywhere but into its request. Until the typing faces
-// exist, each box shows as the common box with its prompt.
+// or the lock text anywhere but into its request. The money boxes take the
+// typed amount; until the keypad and the lock text faces exist, each of the
+// other boxes shows as the common box with its prompt.
 #pragma once
 
 #include <string>
 
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxFactory.h"
+#include "ui/TextInputMsgBox.h"
 
 namespace qx::ui {
 
@@ -38,11 +40,11 @@ bool ActOnVaultCodeCheck(const std::string& text);
 // The code check given up: the cursor item shows again and a waiting quick move is dropped.
 void CancelVaultCodeCheck();
 
-class CZenReceiptMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CZenReceiptMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CZenPaymentMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CZenPaymentMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
