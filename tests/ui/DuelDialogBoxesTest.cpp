@@ -1,7 +1,7 @@
 // The duel and dialog boxes over the window system, clicked and keyed as a
 // player does: the challenge answers with the challenger's key and name
 // (accept on OK, refuse on cancel and Esc, nothing on Enter), the result and
-// the two refusals show their lines, and the dialog box grows with its text
+// the refusals show their lines, and the dialog box grows with its text
 // and closes only on its OK button.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/DialogMessageBox.h"
 #include "ui/DuelMessageBoxes.h"
+#include "ui/ServerImmigrationErrorMsgBox.h"
 #include "world/session/DuelState.h"
 
 namespace qx::ui::kittest {
@@ -38,7 +39,7 @@ class DuelDialogBoxesTest : public ShopWindowFixture {
     world::CDuelMgr::Instance().SetDuelPlayer(1, kRivalKey, "Rivalhelmut");
     for (int n : {kDuelInviteLineText, kDuelInviteQuestionText, kDuelResultTitleText, kDuelResultClosingText,
                   kDuelCreateErrorText, kDuelCreateErrorSecondText, kDuelWatchErrorTitleText, kDuelWatchErrorText,
-                  kDialogBoxOkCaptionText})
+                  kDialogBoxOkCaptionText, kServerImmigrationErrorText})
       text::SetGlobalText(n, "t" + std::to_string(n));
     text::SetGlobalText(kDuelResultFirstText, "first %s");
     text::SetGlobalText(kDuelResultSecondText, "second %s");
@@ -197,6 +198,7 @@ TEST_F(DuelDialogBoxesTest, TheRefusalsAreCommonBoxesWithTheirLines) {
   const Case cases[] = {
       {"duel refused", &ShowDuelCreateErrorBox, {"t2692", "t2693"}, 0xFFFFFFFFu, 0},
       {"channel full", &ShowDuelWatchErrorBox, {"t2706", " ", "t2707"}, 0xFF80FFFFu, 1},
+      {"server move refused", &ShowServerImmigrationErrorBox, {"t401"}, 0xFFFFFFFFu, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
