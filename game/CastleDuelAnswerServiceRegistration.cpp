@@ -10,6 +10,7 @@
 #include "game/Notices.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
+#include "ui/DuelMessageBoxes.h"
 #include "ui/NewUISystem.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
@@ -19,12 +20,19 @@ namespace qx::game {
 namespace {
 
 // A duel invitation is refused at once while a trade, shop, vault or mix
-// window is open; the duel windows and boxes keep the least behaviour.
+// window is open, else its box asks the player (the challenger is already
+// duel side 1); the duel windows keep the least behaviour.
 class ClientDuelAnswerServices final : public network::IDuelAnswerServices {
  public:
   bool ExchangeWindowOpen() override {
     const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
     return system != nullptr && system->IsExchangeWindowOpen();
+  }
+  void RaiseDuelInviteBox(int, const std::string&) override { ui::ShowDuelInviteBox(); }
+  void RaiseDuelCreateErrorBox() override { ui::ShowDuelCreateErrorBox(); }
+  void RaiseDuelWatchErrorBox() override { ui::ShowDuelWatchErrorBox(); }
+  void RaiseDuelResultBox(const std::string& first, const std::string& second) override {
+    ui::ShowDuelResultBox(first, second);
   }
 };
 

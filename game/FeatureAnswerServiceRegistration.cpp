@@ -1,6 +1,8 @@
 #include "game/FeatureAnswerServiceRegistration.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "game/AIController.h"
 #include "game/CursedTempleWindows.h"
@@ -18,6 +20,9 @@
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
+#include "platform/ClientLog.h"
+#include "ui/DialogMessageBox.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MacroSubWindow.h"
@@ -97,6 +102,16 @@ class ClientServerCommandServices final : public network::IServerCommandServices
     ui::overhead::CGMHeadChat::GetInstance()->AddChatByName(name.c_str(), text.c_str(), ui::overhead::kHeadChatBubble);
   }
   void ShowEventBox(network::ServerEventBox box, const std::string& line) override { RaiseServerEventBox(box, line); }
+  // The dialogue table holds 200 records; a number past them shows nothing.
+  void ShowDialogueBox(int number) override {
+    const assets::DialogRecord* table = assets::DialogTable();
+    if (table == nullptr || number < 0 || number >= assets::kDialogPages) {
+      ClientLogWrite("[DIALOG] no dialogue text %d to show\r\n", number);
+      return;
+    }
+    const assets::DialogRecord& record = table[number];
+    ui::ShowDialogMessageBox(std::string(record.Text, strnlen(record.Text, sizeof record.Text)));
+  }
   // 1 forgets the death place, 2 the portal place.
   void ResetPortals(int which) override {
     if (which == 1) ui::GetPortalMgr().ResetDeathPosition();

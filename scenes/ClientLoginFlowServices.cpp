@@ -17,8 +17,8 @@
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharacterRoster.h"
-#include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
+#include "ui/ServerImmigrationErrorMsgBox.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -37,7 +37,6 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kServerImmigrationText = 401;
 constexpr int kRirUrazWorld = 34;
 constexpr int kSiegeWorld = 30;
 constexpr int kArrivalEffect = 32142;
@@ -191,7 +190,7 @@ void ClientLoginFlowServices::OnCharacterCreated() {
 }
 
 void ClientLoginFlowServices::ShowServerImmigrationError() {
-  ShowOkMessageBox(text::GetGlobalText(kServerImmigrationText));
+  ui::ShowServerImmigrationErrorBox();
 }
 
 void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {

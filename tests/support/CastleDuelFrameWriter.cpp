@@ -44,6 +44,13 @@ Bytes MakeDuelStartResult(uint8_t result, uint16_t key, const std::string& name)
   return KeyNameAnswer(0x01, result, key, name);
 }
 
+Bytes MakeDuelInviteAnswer(uint16_t key, const std::string& name) {
+  Bytes data{0x02};
+  PutKey(data, key);
+  PutName(data, name);
+  return MakeC1Frame(kDuelHead, data);
+}
+
 Bytes MakeDuelEndAnswer(uint8_t result, uint16_t key, const std::string& name) {
   return KeyNameAnswer(0x03, result, key, name);
 }

@@ -1,7 +1,7 @@
 // Frames of the duel, castle and event answers as the game server sends
-// them: the duel's start, score, life, result and end and the watch join;
-// the castle's NPC list, tax information, tax change, money and gate
-// results; the event entry results and the match state.
+// them: the duel's start, challenge, score, life, result and end and the
+// watch join; the castle's NPC list, tax information, tax change, money and
+// gate results; the event entry results and the match state.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,8 @@ namespace qx::test {
 
 // ---- Duels (head 0xAA) ----
 Bytes MakeDuelStartResult(uint8_t result, uint16_t key, const std::string& name);
+// Another player's challenge.
+Bytes MakeDuelInviteAnswer(uint16_t key, const std::string& name);
 Bytes MakeDuelEndAnswer(uint8_t result, uint16_t key, const std::string& name);
 Bytes MakeDuelScoreAnswer(uint16_t firstKey, uint16_t secondKey, uint8_t firstScore, uint8_t secondScore);
 // Life and shield in percent of both fighters.

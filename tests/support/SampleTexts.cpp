@@ -402,6 +402,21 @@ std::vector<TextTableRecord> SampleHelperTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleDuelBoxTexts() {
+  return {
+      {609, "Fechar", {}},
+      {910, "desafiou você para um duelo.", {}},
+      {911, "Aceita o desafio?", {}},
+      {2692, "Não foi possível criar o duelo.", {}},
+      {2693, "Tente novamente mais tarde.", {}},
+      {2694, "Fim do duelo", {}},
+      {2695, "Vencedor: %s", {}},
+      {2696, "Perdedor: %s", {}},
+      {2706, "O canal de duelo está cheio.", {}},
+      {2707, "Escolha outro canal.", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -431,6 +446,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleMixTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

@@ -41,6 +41,8 @@ std::vector<TextTableRecord> SampleMixTexts();
 std::vector<TextTableRecord> SampleHelperTexts();
 // The inventory extension panel's title, button tip, price line and purchase question.
 std::vector<TextTableRecord> SampleInventoryExtensionTexts();
+// The duel boxes and the dialog box's button.
+std::vector<TextTableRecord> SampleDuelBoxTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
