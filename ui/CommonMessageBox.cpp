@@ -289,4 +289,13 @@ int MsgBoxCloseCallback(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return kMsgBoxHandled;
 }
 
+CNewUICommonMessageBox* SetUpPlainCommonBox(CNewUICommonMessageBox* box, int type, float depth) {
+  if (box == nullptr) return nullptr;
+  box->SetType(type);
+  box->AddDefaultCallbacks();
+  box->Create(205, 100, kCommonBoxWidth, kCommonBoxHeight, depth);
+  box->PlaceButtons();
+  return box;
+}
+
 }  // namespace qx::ui

@@ -105,6 +105,11 @@ std::string BuildMessageBoxHtmlText(const std::vector<MsgBoxTextLine>& lines);
 // The model the document is opened with for the box.
 MessageBoxDocumentModel BuildMessageBoxDocumentModel(const CNewUICommonMessageBox& box, const std::string& html);
 
+// The set-up the event and NPC notices share: the type, the default
+// callbacks, the plain size placed at (205, 100) and the buttons; null
+// stays null.
+CNewUICommonMessageBox* SetUpPlainCommonBox(CNewUICommonMessageBox* box, int type, float depth);
+
 // Once per pass of the HTML driver, before its counter advances: hides a
 // document no longer drawn, or turns a pending press into OK or cancel.
 void PumpMessageBoxDocument();

@@ -37,14 +37,8 @@ int CloseEventBox(CNewUIMessageBoxBase* box) {
   return kMsgBoxHandled;
 }
 
-// The common set-up: type, default callbacks, 230 x 117 centred, buttons.
 CNewUICommonMessageBox* SetUpEventBox(CNewUICommonMessageBox* box, int type) {
-  if (box == nullptr) return nullptr;
-  box->SetType(type);
-  box->AddDefaultCallbacks();
-  box->Create(205, 100, kCommonBoxWidth, kCommonBoxHeight, kEventBoxDepth);
-  box->PlaceButtons();
-  return box;
+  return SetUpPlainCommonBox(box, type, kEventBoxDepth);
 }
 
 // OK and Enter run ok.

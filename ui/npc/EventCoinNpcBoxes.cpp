@@ -35,14 +35,8 @@ int OsbourneOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
   return MsgBoxCloseCallback(box, payload);
 }
 
-// The common recipe: type, default callbacks, 230 x 117 centred, buttons.
 CNewUICommonMessageBox* SetUpEventBox(CNewUICommonMessageBox* box, int type) {
-  if (box == nullptr) return nullptr;
-  box->SetType(type);
-  box->AddDefaultCallbacks();
-  box->Create(205, 100, kCommonBoxWidth, kCommonBoxHeight, kEventBoxDepth);
-  box->PlaceButtons();
-  return box;
+  return SetUpPlainCommonBox(box, type, kEventBoxDepth);
 }
 
 // An OK / cancel question: its line (none for 0), OK sends, cancel closes.
