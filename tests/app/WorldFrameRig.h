@@ -49,6 +49,7 @@
 #include "world/StartupTextureLoads.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldFileKeys.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/character/MonsterCreation.h"
 #include "world/creatures/BoidPool.h"
 
@@ -167,9 +168,12 @@ class WorldFrameRig {
       why_ = "the sample world could not be entered: " + folder_.ReadText("QxError.log");
       return;
     }
-    // No bird or critter left from an earlier world: they come as this one spawns them.
+    // No bird or critter left from an earlier world: they come as this one
+    // spawns them; no helper ring left from an earlier rig's start.
     world::ClearBoids();
     world::ClearCritters();
+    world::GetHelperPulseRing() = {};
+    world::GetHelperRangeRing() = {};
     scenes::ArrivalCountdown = 0;
     scenes::GetClientMainSceneServices().ResetForMainScene();
     // Square rings around the hero, one cell apart, nearest ring first.
@@ -208,6 +212,10 @@ class WorldFrameRig {
                                  std::filesystem::copy_options::overwrite_existing, ignored);
     std::filesystem::current_path(saved_, ignored);
     client::ResetFrameClock();
+    // The next test sees the window size it had before the rig.
+    client::WindowPixelWidth = savedWindow_[0];
+    client::WindowPixelHeight = savedWindow_[1];
+    client::ComputeUiScale();
   }
   WorldFrameRig(const WorldFrameRig&) = delete;
   WorldFrameRig& operator=(const WorldFrameRig&) = delete;
@@ -271,6 +279,8 @@ class WorldFrameRig {
   TempGameFolder folder_;
   assets::CharacterAttribute heroRecord_{};
   std::filesystem::path saved_;
+  // The window size before the rig, put back when it goes.
+  unsigned savedWindow_[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
   int width_;
   int height_;
   GLuint fbo_ = 0;
