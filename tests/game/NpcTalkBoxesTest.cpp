@@ -65,16 +65,7 @@ class NpcTalkBoxesTest : public ui::kittest::ShopWindowFixture {
   static TBox* TopAs() {
     return dynamic_cast<TBox*>(Top());
   }
-  // A whole click in the middle of the button, then the pass that removes a closed box.
-  static void Click(const ui::CNewUIMessageBoxButton& button) {
-    MoveMouse(button.X() + button.Width() / 2, button.Y() + button.Height() / 2);
-    for (bool down : {false, true, false, false}) {
-      client::LeftButtonPressed = down ? 1 : 0;
-      MouseFrame(down);
-    }
-    client::LeftButtonPressed = 0;
-    Frame();
-  }
+  static void Click(const ui::CNewUIMessageBoxButton& button) { ClickBoxButton(button); }
   static void PressEscape() {
     client::GetInputState().SetKey(static_cast<int>(client::platform::VK_ESCAPE), true);
     Frame();

@@ -55,16 +55,7 @@ class DuelDialogBoxesTest : public ShopWindowFixture {
   static TBox* Top() {
     return dynamic_cast<TBox*>(CNewUIMessageBoxMng::GetInstance().GetTopBox());
   }
-  // A click on the button as the box manager follows it.
-  static void Click(const CNewUIMessageBoxButton& b) {
-    MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
-    for (bool down : {false, true, false, false}) {
-      client::LeftButtonPressed = down ? 1 : 0;
-      MouseFrame(down);
-    }
-    client::LeftButtonPressed = 0;
-    Frame();
-  }
+  static void Click(const CNewUIMessageBoxButton& b) { ClickBoxButton(b); }
   static void Escape() { Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }
   // The texts the top box draws in one pass above its buttons (their captions left out).
   std::vector<TextCall> DrawnTexts(const CNewUIMessageBoxButton& button) {

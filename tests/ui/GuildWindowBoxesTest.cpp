@@ -150,17 +150,7 @@ class GuildOfficeBoxTest : public GuildWindowBoxesTest {
     std::unique_ptr<social::CGuild_ToPerson_PositionLayout> layout;
     return CreateMessageBox(layout);
   }
-  static void ClickButton(int index) {
-    const CNewUIMessageBoxButton& b = Office()->Button(index);
-    MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
-    // The box manager follows the button's held state.
-    for (bool down : {false, true, false, false}) {
-      client::LeftButtonPressed = down ? 1 : 0;
-      MouseFrame(down);
-    }
-    client::LeftButtonPressed = 0;
-    Frame();
-  }
+  static void ClickButton(int index) { ClickBoxButton(Office()->Button(index)); }
 };
 
 TEST_F(GuildOfficeBoxTest, OkAppointsTheChosenOfficeAsNewOrChangedAndAsksForTheList) {

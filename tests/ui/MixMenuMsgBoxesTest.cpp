@@ -35,15 +35,7 @@ class MixMenuMsgBoxesTest : public ShopWindowFixture {
   // A click on the open menu's button (the close button is the last).
   static void Choose(int button) {
     ASSERT_NE(Menu(), nullptr);
-    const CNewUIMessageBoxButton& b = Menu()->GetButton(button);
-    MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
-    // The box manager follows the button's held state.
-    for (bool down : {false, true, false, false}) {
-      client::LeftButtonPressed = down ? 1 : 0;
-      MouseFrame(down);
-    }
-    client::LeftButtonPressed = 0;
-    Frame();  // the box goes with the next pass
+    ClickBoxButton(Menu()->GetButton(button));
   }
 };
 

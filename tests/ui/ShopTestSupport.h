@@ -19,6 +19,7 @@
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/ChatTestSupport.h"
+#include "ui/MessageBoxButton.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -71,6 +72,18 @@ class ShopWindowFixture : public ChatFixture {
   static void ClickAt(float x, float y) {
     MoveMouse(x, y);
     for (bool down : {false, true, false, false}) MouseFrame(down);
+  }
+  // A whole click in the middle of a message-box button (the box manager
+  // follows the button's held state and the press flag), then the pass that
+  // removes a closed box.
+  static void ClickBoxButton(const CNewUIMessageBoxButton& b) {
+    MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
+    for (bool down : {false, true, false, false}) {
+      client::LeftButtonPressed = down ? 1 : 0;
+      MouseFrame(down);
+    }
+    client::LeftButtonPressed = 0;
+    Frame();
   }
   // A whole right click at the point.
   static void RightClickAt(float x, float y) {
