@@ -93,6 +93,22 @@ TEST_F(WorldScreenProjectionTest, APointOnTheCamerasPlaneLandsFarOffTheScreen) {
   }
 }
 
+TEST_F(WorldScreenProjectionTest, BeforeTheWindowSetsTheUiScaleAPointStaysWhereSumsWithItFit) {
+  // A UI scale of 0 divides every pixel by zero; the virtual point is kept
+  // as far off as the pixel's own far place, so x - 25 and the like still fit.
+  UiScaleX = UiScaleY = 0.0f;
+  const float ahead[3] = {100.0f, 0.0f, -500.0f};
+  float world[3] = {};
+  RotateVectorInverse(ahead, CameraMatrix, world);
+  for (int i = 0; i < 3; ++i) world[i] += kEye[i];
+  int x = 0;
+  int y = 0;
+  WorldToScreen(world, x, y);
+  constexpr int kFarOff = 1 << 24;
+  EXPECT_TRUE(x >= -kFarOff && x <= kFarOff) << x;
+  EXPECT_TRUE(y >= -kFarOff && y <= kFarOff) << y;
+}
+
 TEST_F(WorldScreenProjectionTest, ScreenToWorldRefreshesTheCameraPosition) {
   CameraPosition[0] = CameraPosition[1] = CameraPosition[2] = 0.0f;
   ScreenToWorld(10, 10, nullptr, false, false);

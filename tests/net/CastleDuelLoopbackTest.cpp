@@ -18,6 +18,7 @@
 #include "net/requests/CommandWindowRequests.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/CastleDuelFrameWriter.h"
+#include "tests/support/GameServerScript.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/LoopbackPeer.h"
 #include "world/CharacterPool.h"

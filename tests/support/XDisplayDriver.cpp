@@ -169,6 +169,18 @@ void XDisplayDriver::Click(int x, int y) {
   std::this_thread::sleep_for(kInputPause);
 }
 
+void XDisplayDriver::DoubleClick(int x, int y) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  for (int click = 0; click < 2; ++click) {
+    calls_->fakeButton(display, 1, True, 0);
+    calls_->fakeButton(display, 1, False, 0);
+  }
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
 void XDisplayDriver::ButtonClick(unsigned button, int x, int y) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

@@ -53,6 +53,10 @@ class XDisplayDriver {
   void MoveTo(int x, int y);
   // Left button down and up at the point, with a short pause between.
   void Click(int x, int y);
+  // Two left clicks at the point sent at once, after the move has reached
+  // the client's frames: the client reads all four button events in one
+  // pass, so however long its frames take they stay a double click.
+  void DoubleClick(int x, int y);
   // The left button pressed at the point and held, then let go.
   void PressLeftAt(int x, int y);
   void ReleaseLeft();
