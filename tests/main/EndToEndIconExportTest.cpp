@@ -41,6 +41,11 @@ TEST_F(EndToEndIconExport, TheCommandWritesTheIconsAndTheirIndexAndStopsWhenType
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   ASSERT_NO_FATAL_FAILURE(Say("/exporticones 64"));
   ASSERT_TRUE(WaitForLog("[Icons] exporting ", kStepLimit)) << "the command did not start the export\n" << Log();
+  // The stop command is typed while the export runs and sent with one key
+  // once the first files are there: typing it afterwards could take longer
+  // than the whole export on a loaded machine.
+  ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+  driver_->Type("/exporticones");
 
   // Waits on the files the client writes, a frame at a time.
   const std::string header = "arquivo;grupo;indice;nivel;exc;nome;largura;altura\n";
@@ -54,7 +59,7 @@ TEST_F(EndToEndIconExport, TheCommandWritesTheIconsAndTheirIndexAndStopsWhenType
   exporting.WritePng(kCaptureFolder + "/icons-7-exporting.png");
   ASSERT_TRUE(written) << "no icons written; index:\n" << Index() << "\n" << Log();
 
-  ASSERT_NO_FATAL_FAILURE(Say("/exporticones"));
+  ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
   ASSERT_TRUE(WaitForLog("[Icons] stopped after ", kStepLimit)) << "the second command did not stop it\n" << Log();
   // Stopped and closed: the index ends with a whole row and stays as it is.
   const std::string stopped = Index();
