@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/PeerCipher.h"
-#include "tests/support/PeerFrames.h"
-#include "tests/support/ViewportFrameWriter.h"
+#include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
+#include "tools/writers/ViewportFrameWriter.h"
 
 namespace qx::test {
 namespace {
