@@ -242,18 +242,22 @@ void LoginSceneMoveStep() {
   }
 }
 
+bool LoginScenePictureStands() {
+  if (!LoginSceneReady) return false;
+  ILoginSceneServices& services = GetLoginSceneServices();
+  // The world of the look moves every frame; the video's picture stands
+  // between its frames.
+  return services.BackgroundVideoOpen() && g_picture.shown && !g_picture.videoFrameCame &&
+         services.WindowActivity() == g_picture.activity && services.UpdaterProgressLine() == g_picture.progressLine &&
+         g_picture.msSinceShown < kLoginPictureStaleMs;
+}
+
 bool LoginSceneRenderStep() {
   if (!LoginSceneReady) return false;
   ILoginSceneServices& services = GetLoginSceneServices();
+  if (LoginScenePictureStands()) return false;
   const std::string line = services.UpdaterProgressLine();
-  const uint32_t activity = services.WindowActivity();
-  // The world of the look moves every frame; the video's picture stands
-  // between its frames.
-  if (services.BackgroundVideoOpen() && g_picture.shown && !g_picture.videoFrameCame &&
-      activity == g_picture.activity && line == g_picture.progressLine &&
-      g_picture.msSinceShown < kLoginPictureStaleMs)
-    return false;
-  g_picture = LoginPicture{true, false, activity, line, 0.0};
+  g_picture = LoginPicture{true, false, services.WindowActivity(), line, 0.0};
   services.BeginFrame();
   if (services.BackgroundVideoOpen()) services.DrawBackgroundVideo();
   else services.RenderSceneArt();

@@ -100,5 +100,8 @@ void LoginSceneMoveStep();
 // for the windows' own steps should the video stall); other frames answer
 // false and the window keeps the last picture.
 bool LoginSceneRenderStep();
+// True when the video's picture stands this frame, as the render step judges
+// it: the scene frame then neither clears nor draws.
+bool LoginScenePictureStands();
 
 }  // namespace qx::scenes
