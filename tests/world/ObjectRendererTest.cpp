@@ -20,7 +20,6 @@
 #include "graphics/CompatFront.h"
 #include "platform/GamePathResolver.h"
 #include "platform/Random.h"
-#include "tests/support/ModelFileWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
@@ -28,6 +27,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/SingleMapProcess.h"
 #include "tests/world/TerrainTestScene.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "world/PhysicsCloth.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterEffectServices.h"
@@ -1051,7 +1051,7 @@ TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 #include <cstdlib>
 #include <fstream>
