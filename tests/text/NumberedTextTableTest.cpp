@@ -178,5 +178,25 @@ TEST(GlobalTextLookup, AMissGivesAnOwnedPlaceholderNamingTheNumber) {
   EXPECT_EQ(second, "TEXT_NOT_FOUND_6");
 }
 
+// A text the game folder's table lacks is named in the log, once, so a run
+// shows which numbers its folder misses.
+TEST(GlobalTextLookup, AMissOfTheMainTableIsLoggedOncePerNumber) {
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  ClearGlobalTexts();
+  SetGlobalText(5, "cinco");
+  EXPECT_EQ(GetGlobalText(1620), "TEXT_NOT_FOUND_1620");
+  EXPECT_EQ(GetGlobalText(1620), "TEXT_NOT_FOUND_1620");
+  EXPECT_EQ(GetGlobalText(5), "cinco");
+  ClientLogClose();
+  const std::string log = folder.ReadText("QxError.log");
+  const std::string line = "[TEXT] no text 1620 in the text table: shown as TEXT_NOT_FOUND_1620\r\n";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "one line per number";
+  EXPECT_EQ(log.find("no text 5 "), std::string::npos) << log;
+  ClearGlobalTexts();
+}
+
 }  // namespace
 }  // namespace qx::text

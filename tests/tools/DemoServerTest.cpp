@@ -437,7 +437,47 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   EXPECT_TRUE(due(first + kJavelinThrowEveryMs - 1).casts.empty());
   EXPECT_EQ(due(first + kJavelinThrowEveryMs).casts.size(), 1u);
   EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
-  EXPECT_TRUE(Attack(kJavelinThrower.key).empty()) << "it takes no blows";
+}
+
+// Every monster the viewport shows takes the hero's blows, the javelin
+// thrower and the wall walker as the wanderers do: a helper that picks the
+// nearest one must be able to kill it.
+TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndComeBack) {
+  const auto skill = [this](uint16_t key) {
+    return Ask({0x19, 0x00, 20, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
+  };
+  EXPECT_EQ(skill(kJavelinThrower.key), (std::vector<Bytes>{MakeSkillAnswer(20, kHeroKey, kJavelinThrower.key)}))
+      << "before it steps in nobody stands there";
+  const int64_t in = kEntryMs + kArmedMs;
+  reader_.Tick(in);
+  ASSERT_TRUE(Logged("monster 1005 steps in at 128,118")) << log_;
+  for (const Dweller& target : {kJavelinThrower, kWallWalker}) {
+    SCOPED_TRACE(target.key);
+    const std::vector<Bytes> first = skill(target.key);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[0], MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)));
+    EXPECT_EQ(first[1], MakeDamageAnswer(target.key, kHitDamage));
+    for (int hit = 1; hit < kHitsToKill; ++hit) Attack(target.key);
+    EXPECT_TRUE(Logged("monster " + std::to_string(target.key) + " dies")) << log_;
+    EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
+  }
+  // Dead, the thrower throws nothing and the walker stays put, until both come back home.
+  int back = 0;
+  for (int64_t t = in; t <= in + kRespawnMs; t += 100) {
+    for (Bytes frame : reader_.Tick(t)) {
+      EXPECT_NE(frame[0], 0xC3) << "no javelins from a dead thrower at " << t;
+      if (frame[2] == 0xD4) EXPECT_NE(frame[3] << 8 | frame[4], kWallWalker.key) << "a dead walker walks at " << t;
+      for (const SeenRecord& seen : ReadMonsterViewport(frame)) {
+        EXPECT_EQ(t, in + kRespawnMs) << seen.key << " came back early";
+        ++back;
+        EXPECT_EQ(seen.x, seen.key == kWallWalker.key ? kWallWalker.x : kJavelinThrower.x);
+      }
+    }
+  }
+  EXPECT_EQ(back, 2);
+  EXPECT_TRUE(Logged("monster 1005 respawns at 128,118")) << log_;
+  EXPECT_TRUE(Logged("monster 1004 respawns at 136,121")) << log_;
+  EXPECT_EQ(Attack(kJavelinThrower.key).front(), MakeDamageAnswer(kJavelinThrower.key, kHitDamage));
 }
 
 TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {

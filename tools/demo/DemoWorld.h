@@ -73,7 +73,8 @@ inline constexpr int kBoltCastEveryMs = 4000;
 // viewport on its cell, out of everyone's wander box, and from then on casts
 // skill kJavelinSkill on the hero every kJavelinThrowEveryMs. Its attack
 // throws three javelins that rise, turn and fly at the hero and burst on it
-// in pounding balls. It never walks and takes no blows.
+// in pounding balls. It never walks; like the wall walker it takes blows as
+// the other monsters do, and is back on its cell kRespawnMs after its death.
 inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
 inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 118, 4};
 inline constexpr uint16_t kJavelinSkill = 45;
@@ -128,7 +129,9 @@ class DemoWorld {
   // home), the armed javelin thrower's entry.
   std::vector<Bytes> Tick(int64_t nowMs);
   // The hero's blow on a key: the damage answer, and the death answer with
-  // the blow that ends its life. Nothing for a key that is not a living monster.
+  // the blow that ends its life. Nothing for a key that is not a living
+  // monster of the viewport (the wanderers, the wall walker, the javelin
+  // thrower once it stepped in).
   std::vector<Bytes> Attack(uint16_t key, int64_t nowMs);
   // The hero's skill on a key: the skill answer (success on a living
   // monster), then the blow's answers as Attack gives them.
@@ -194,6 +197,10 @@ class DemoWorld {
   // The teleport answer and the viewport that comes back after it.
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
   Bytes Walk(Monster& monster);
+  // The monster of the viewport under the key; null for anyone else.
+  Monster* Shown(uint16_t key);
+  // A dead monster's way back home once its time came: its body leaves the viewport, it enters at home.
+  void Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& answers);
   Bytes StrideAcrossTheWall();
   uint32_t Random();
 
@@ -204,6 +211,7 @@ class DemoWorld {
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   Monster walker_;
+  Monster thrower_;
   std::vector<Coin> coins_;
   struct GroundItem {
     uint16_t key = 0;
