@@ -23,6 +23,7 @@
 #include <memory>
 #include <thread>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,7 +222,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // pages, the list, the buff,
     // the statistics, the worn boots, the map's spots, the feature frames, the
     // welcome notice, the viewport, then the boss's damage board; the helper's block after the spots.
-    const std::vector<Bytes> entry = MakeHeroEntryFrames();
+    // The hero's values are at the level the character list shows: Halvard, the account's first, is at 150.
+    const std::vector<Bytes> entry = MakeHeroEntryFrames(150);
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
@@ -333,7 +335,7 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);
-    EXPECT_EQ(seen[k].type, k < std::size(kMonsters) ? test::kSampleMonsterType : 251);
+    EXPECT_EQ(seen[k].type, expected.type) << "each NPC is its own type";
     EXPECT_EQ(seen[k].x, expected.x);
     EXPECT_EQ(seen[k].y, expected.y);
     EXPECT_EQ(seen[k].tx, seen[k].x) << "standing, not walking in";
@@ -341,6 +343,10 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     EXPECT_GE(apart, 2);
     EXPECT_LE(apart, 4);
   }
+  // The smith, the vault keeper, the mixer and the lucky trader are four NPC types, so each shows its own name.
+  std::set<int> npcTypes;
+  for (size_t k = std::size(kMonsters); k + 1 < seen.size(); ++k) npcTypes.insert(seen[k].type);
+  EXPECT_EQ(npcTypes.size(), 4u);
   EXPECT_TRUE(Logged("world entered by Halvard")) << log_;
   EXPECT_TRUE(Logged("viewport: 3 monsters, the smith and the wall walker around 130,120")) << log_;
 }

@@ -29,9 +29,12 @@ inline constexpr uint8_t kJoinCellY = 120;
 inline constexpr uint32_t kHeroMoney = 125000;
 
 // The sample folder's monster (model "Data/Monster/Monster01.bmd") and its
-// smith, the NPC of model test::kSampleNpcModelFile ("Data/Npc/Smith01.bmd").
+// smith, the NPC of model test::kSampleNpcModelFile ("Data/Npc/Smith01.bmd");
+// the other NPCs are types of their own (test::kSampleNpcs).
 inline constexpr uint16_t kMonsterType = test::kSampleMonsterType;
-inline constexpr uint16_t kSmithType = 251;
+inline constexpr uint16_t kSmithType = test::kSampleSmith.type;
+inline constexpr uint16_t kMixerType = test::kSampleMixer.type;
+inline constexpr uint16_t kLuckyTraderType = test::kSampleLuckyTrader.type;
 
 // Someone the viewport shows: key, class number, home cell, facing (1..8).
 struct Dweller {
@@ -48,12 +51,12 @@ inline constexpr Dweller kMonsters[] = {
     {1003, kMonsterType, 131, 117, 5},
 };
 inline constexpr Dweller kSmith = {1100, kSmithType, 127, 117, 3};
-// The mixer (the smith's model), away from the smith so that a press names
-// one of them; talking to it opens the mix window.
-inline constexpr Dweller kMixer = {1102, kSmithType, 133, 123, 7};
-// The lucky trader (the smith's model) south of the join cell, out of the
-// monsters' wander boxes; talking to it raises the lucky trade menu.
-inline constexpr Dweller kLuckyTrader = {1103, kSmithType, 130, 124, 1};
+// The mixer, away from the smith so that a press names one of them; talking
+// to it opens the mix window.
+inline constexpr Dweller kMixer = {1102, kMixerType, 133, 123, 7};
+// The lucky trader south of the join cell, out of the monsters' wander
+// boxes; talking to it raises the lucky trade menu.
+inline constexpr Dweller kLuckyTrader = {1103, kLuckyTraderType, 130, 124, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.
