@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ModelFileWriter.h"
-#include "tests/support/MonsterModelFixtures.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/TerrainFileWriter.h"
 
 namespace qx::sample {
 
