@@ -3,7 +3,8 @@
 // Each row damages one data file the client opens on its road (missing,
 // empty, cut in half, or the same length of random bytes) and runs the road
 // up to the point that reads it: the server list for the files start-up
-// reads, the world for the world's terrain files. The row's outcome:
+// reads, the world for the terrain files of the world the hero enters
+// (world 1, whose folder is World2). The row's outcome:
 //   refused with a box  a message box (or the login flow's message window)
 //                       the undamaged run does not show;
 //   logged and went on  a log line naming the file that the undamaged run
@@ -44,6 +45,8 @@ enum class Damage { kNone, kMissing, kEmpty, kHalf, kRandom };
 struct DamagedFile {
   const char* path;
   Road road;
+  // What else a line may name for the file: the face a font file holds.
+  const char* alsoNamed = nullptr;
 };
 
 // The data files of the road, as the sample folder names them.
@@ -73,13 +76,13 @@ constexpr DamagedFile kFiles[] = {
     {"Data/Player/Player.bmd", Road::kStartup},
     {"Data/Player/ArmorClass01.bmd", Road::kStartup},
     {"Data/Engine/Fonts/Fonts_all.ttf", Road::kStartup},
-    {"Data/Font/arial unicode ms.ttf", Road::kStartup},
+    {"Data/Font/arial unicode ms.ttf", Road::kStartup, "'arial unicode ms'"},
     {"Data/Resolutions.xml", Road::kStartup},
     {"Data/UI/Loading.rml", Road::kStartup},
-    {"Data/World1/TerrainHeight.OZB", Road::kWorld},
-    {"Data/World1/EncTerrain1.map", Road::kWorld},
-    {"Data/World1/EncTerrain1.att", Road::kWorld},
-    {"Data/World1/EncTerrain1.obj", Road::kWorld},
+    {"Data/World2/TerrainHeight.OZB", Road::kWorld},
+    {"Data/World2/EncTerrain2.map", Road::kWorld},
+    {"Data/World2/EncTerrain2.att", Road::kWorld},
+    {"Data/World2/EncTerrain2.obj", Road::kWorld},
 };
 
 const char* DamageName(Damage d) {
@@ -229,7 +232,10 @@ TEST_P(DamagedFolderRun, DISABLED_TheDamageIsRefusedOrLogged) {
   for (const std::string& line : Lines(Log())) {
     if (baseline[road].count(WithoutDigits(line)) != 0) continue;
     if (box.empty() && (line.rfind("[MessageBox]", 0) == 0 || line.rfind("[MSGWIN] PopUp", 0) == 0)) box = line;
-    if (named.empty() && Lower(line).find(name) != std::string::npos) named = line;
+    const std::string lower = Lower(line);
+    if (named.empty() && (lower.find(name) != std::string::npos ||
+                          (row.file.alsoNamed != nullptr && lower.find(row.file.alsoNamed) != std::string::npos)))
+      named = line;
   }
   const char* outcome = "silent";
   std::string evidence;
