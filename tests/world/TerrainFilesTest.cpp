@@ -397,6 +397,19 @@ TEST_F(WorldLoadTest, GeneratedWorldAnswersQueries) {
   EXPECT_EQ(GetTerrainHeight(12800.0f, 12800.0f), 0.0f);
 }
 
+// A mapping of another world (a random file reads as one) still loads; the
+// log names the file and the world it claims, and a whole world says nothing.
+TEST_F(WorldLoadTest, AMappingThatNamesAnotherWorldIsLogged) {
+  ASSERT_TRUE(GetMapManager().LoadTerrainFiles()) << Log();
+  EXPECT_EQ(Log().find("names world"), std::string::npos) << Log();
+  test::TerrainMappingSpec other;
+  other.mapNumber = 7;
+  Write("Data/World2/EncTerrain2.map", test::WrapTerrainPayload("MAP", 1, test::TerrainMappingPayload(other)));
+  ASSERT_TRUE(GetMapManager().LoadTerrainFiles()) << Log();
+  EXPECT_TRUE(Logged("[TERRAIN] Data\\World2\\EncTerrain2.map names world 7, not 1: the file may be damaged")) << Log();
+  EXPECT_TRUE(dialogs_.boxes.empty());
+}
+
 TEST_F(WorldLoadTest, MapsLayoutIsPreferred) {
   test::WriteSampleWorld(folder_.Path(), 1, 2, true);
   std::vector<uint8_t> heights(test::kCells, 100);
