@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 parallel="${2:-3}"
-tests="$build/tests/app_tests"
+tests="$build/tests/main_tests"
 [ -x "$tests" ] || { echo "damaged_folders: $tests is not built (cmake --build $build)"; exit 2; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 minutes="${1:-20}"
 crowd="${2:-150}"
 build="${3:-build}"
-tests="$build/tests/app_tests"
+tests="$build/tests/main_tests"
 [ -x "$tests" ] || { echo "soak: $tests is not built (cmake --build $build)"; exit 2; }
 report="$PWD/$build/soak-report.tsv"
 seconds=$((minutes * 60))
