@@ -76,7 +76,9 @@ constexpr DamagedFile kFiles[] = {
     {"Data/Player/Player.bmd", Road::kStartup},
     {"Data/Player/ArmorClass01.bmd", Road::kStartup},
     {"Data/Engine/Fonts/Fonts_all.ttf", Road::kStartup},
-    {"Data/Font/arial unicode ms.ttf", Road::kStartup, "'arial unicode ms'"},
+    // The face the interface's text font (Arial Unicode MS) is drawn with in
+    // the sample folder, whose "arial unicode ms.ttf" holds another family.
+    {"Data/Font/DejaVuSans.ttf", Road::kStartup, "'arial unicode ms'"},
     {"Data/Resolutions.xml", Road::kStartup},
     {"Data/UI/Loading.rml", Road::kStartup},
     {"Data/World2/TerrainHeight.OZB", Road::kWorld},

@@ -23,7 +23,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/ClientWindowContext.h"
 #include "platform/ErrorReport.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
@@ -109,12 +108,7 @@ class SoakRun : public qx::test::EndToEndRun {
     if (Count(taken) <= takenBefore) return false;
     ++gateWalks_;
 
-    qx::client::UiScaleInputs in;
-    in.width = static_cast<float>(windowWidth_);
-    in.height = static_cast<float>(windowHeight_);
-    in.uiMode = 1;
-    in.hudLook = 6;
-    const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+    const qx::client::UiScaleResult ui = HudLookSixScale();
     const int rowX = static_cast<int>(40 * ui.scaleX), rowY = static_cast<int>((19 + 38 + 4) * ui.scaleY);
     const std::string warped = "[WARP] warp 1 requested";
     const size_t warpsBefore = Count(warped);
@@ -208,7 +202,7 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
       std::snprintf(line, sizeof(line), "%.0f\t%ld\t%d\t%ju\t%ju\n", s.seconds, s.rssKb, s.fds, s.logBytes,
                     s.prevLogBytes);
       print(line);
-      nextSample += 15s;
+      nextSample = std::chrono::steady_clock::now() + 15s;
     }
     if (gateEvery > 0 && std::chrono::steady_clock::now() >= nextGate) {
       // The helper walks the hero on its own: stopped for the gate, started again at the join cell.
