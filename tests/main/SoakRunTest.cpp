@@ -2,7 +2,8 @@
 // lasts as long as it is told). The road of EndToEndRun into the world of a
 // demo server with a crowd, the auto-hunt helper started by a middle click,
 // and every few minutes a walk through the gate and a warp back to the join
-// cell (helper stopped for it, started again after). Every 15 s it writes the
+// cell (helper stopped for it, warped to the join cell first so the gate is
+// in view, started again after). Every 15 s it writes the
 // client's resident memory, open file descriptors and log size, and at the
 // end it asks that the session was kept (the client alive, no closed
 // connection, no refused frame), that memory stayed within 5 % of its first
@@ -88,32 +89,16 @@ class SoakRun : public qx::test::EndToEndRun {
     return Count(text) > before;
   }
 
-  // The gate entrance as the client last logged it, pressed until the hero
-  // takes the gate and stands on its exit; then the warp list's first row
-  // (the valley, the join cell) until the warp is asked and the hero settles.
-  bool WalkThroughTheGateAndWarpBack() {
-    const std::string gateText =
-        "[WORLD] gate " + std::to_string(qx::test::kSampleGateEntrance) + " entrance on screen at";
-    const std::string taken = "[HERO] gate " + std::to_string(qx::test::kSampleGateEntrance) + " taken";
-    const size_t takenBefore = Count(taken);
-    for (int attempt = 0; attempt < 10 && Count(taken) <= takenBefore; ++attempt) {
-      int gateX = 0, gateY = 0;
-      if (std::sscanf(LastLineWith(gateText).c_str(), (gateText + " %d,%d").c_str(), &gateX, &gateY) != 2) return false;
-      const size_t walks = Count("[HERO] walk to");
-      driver_->PressLeftAt(windowX_ + gateX, windowY_ + gateY);
-      WaitForMore("[HERO] walk to", walks, 5s);
-      driver_->ReleaseLeft();
-      WaitForMore(taken, takenBefore, 20s);
-    }
-    if (Count(taken) <= takenBefore) return false;
-    ++gateWalks_;
-
+  // The warp list's first row (the valley, the join cell) until the warp is
+  // asked, then the hero's settle there (which logs where the gate lies).
+  bool WarpToTheValley() {
     const qx::client::UiScaleResult ui = HudLookSixScale();
     const int rowX = static_cast<int>(40 * ui.scaleX), rowY = static_cast<int>((19 + 38 + 4) * ui.scaleY);
-    const std::string warped = "[WARP] warp 1 requested";
-    const size_t warpsBefore = Count(warped);
     const int boxX = static_cast<int>(4 * ui.scaleX), boxY = static_cast<int>(24 * ui.scaleY);
     const int boxW = static_cast<int>(150 * ui.scaleX), boxH = static_cast<int>(60 * ui.scaleY);
+    const std::string warped = "[WARP] warp 1 requested";
+    const size_t warpsBefore = Count(warped);
+    const size_t settles = Count("[WORLD] hero on screen at");
     for (int attempt = 0; attempt < 10 && Count(warped) <= warpsBefore; ++attempt) {
       // The list has shown once its corner differs from the picture before M.
       const qx::test::ScreenPicture before = driver_->Capture();
@@ -131,9 +116,30 @@ class SoakRun : public qx::test::EndToEndRun {
     }
     if (Count(warped) <= warpsBefore) return false;
     ++warps_;
-    const size_t settles = Count("[WORLD] hero on screen at");
-    if (WaitForMore("[WORLD] hero on screen at", settles, 30s))
-      qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero_);
+    if (!WaitForMore("[WORLD] hero on screen at", settles, 30s)) return false;
+    qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero_);
+    return true;
+  }
+
+  // From the join cell: the gate entrance as the client last logged it,
+  // pressed until the hero takes the gate (the demo server puts it on the
+  // exit with the viewport of who stands there).
+  bool WalkThroughTheGate() {
+    const std::string gateText =
+        "[WORLD] gate " + std::to_string(qx::test::kSampleGateEntrance) + " entrance on screen at";
+    const std::string taken = "[HERO] gate " + std::to_string(qx::test::kSampleGateEntrance) + " taken";
+    const size_t takenBefore = Count(taken);
+    for (int attempt = 0; attempt < 10 && Count(taken) <= takenBefore; ++attempt) {
+      int gateX = 0, gateY = 0;
+      if (std::sscanf(LastLineWith(gateText).c_str(), (gateText + " %d,%d").c_str(), &gateX, &gateY) != 2) return false;
+      const size_t walks = Count("[HERO] walk to");
+      driver_->PressLeftAt(windowX_ + gateX, windowY_ + gateY);
+      WaitForMore("[HERO] walk to", walks, 5s);
+      driver_->ReleaseLeft();
+      WaitForMore(taken, takenBefore, 20s);
+    }
+    if (Count(taken) <= takenBefore) return false;
+    ++gateWalks_;
     return true;
   }
 
@@ -205,8 +211,10 @@ TEST_F(SoakRun, DISABLED_CrowdHelperAndGateWalksKeepTheSessionMemoryAndLogBounde
       nextSample = std::chrono::steady_clock::now() + 15s;
     }
     if (gateEvery > 0 && std::chrono::steady_clock::now() >= nextGate) {
-      // The helper walks the hero on its own: stopped for the gate, started again at the join cell.
-      if (!MiddleClickUntil("[HELPER] stopped") || !WalkThroughTheGateAndWarpBack()) ++failedGateWalks;
+      // The helper walks the hero on its own: stopped for the walk, which
+      // starts and ends at the join cell, and started again there.
+      if (!MiddleClickUntil("[HELPER] stopped") || !WarpToTheValley() || !WalkThroughTheGate() || !WarpToTheValley())
+        ++failedGateWalks;
       MiddleClickUntil("[HELPER] started at");
       nextGate = std::chrono::steady_clock::now() + std::chrono::seconds(gateEvery);
     }
