@@ -27,7 +27,7 @@
 #include "platform/ErrorReport.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tests/support/GameDataTableWriter.h"
+#include "tools/writers/GameDataTableWriter.h"
 
 namespace soak_run_test {
 
