@@ -32,7 +32,6 @@ using assets::MODEL_MERCHANT_GIRL_UPPER;
 using assets::MODEL_MERCHANT_GIRL_LOWER;
 
 inline constexpr int kFirstNpcModel = MODEL_MERCHANT_FEMALE;
-inline constexpr int kLastNpcModel = 1294;  // MODEL_LUCKYITEM_NPC
 
 enum class NpcStep : uint8_t {
   kOpen,           // open; textures from textureFolder unless it is null
@@ -71,9 +70,6 @@ struct NpcSpeedRow {
   std::vector<ActionSpeed> speeds;
 };
 
-inline constexpr int kNpcBoxModel = 1226;  // MODEL_BC_BOX
-inline constexpr int kSnowmanHeadModel = 1275;
-inline constexpr int kSnowmanBodyModel = 1276;
 
 std::span<const NpcModelRow> NpcModelRows();
 std::span<const NpcBodySet> NpcBodySets();
