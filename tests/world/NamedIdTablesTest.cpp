@@ -9,6 +9,7 @@
 #include "assets/BitmapIds.h"
 #include "assets/ModelIds.h"
 #include "graphics/QuadPrimitives.h"
+#include "world/NpcModelTables.h"
 #include "world/SkillModelLoads.h"
 #include "world/StartupLoadTables.h"
 
@@ -331,6 +332,92 @@ const NamedFile kSkillModels[] = {
     NAMED(MODEL_NARCONDRA_STONE, "nar_condra_7_stone_1"),
 };
 
+// The file base name of every named NPC model.
+const NamedFile kNpcModels[] = {
+    NAMED(MODEL_SMITH, "Smith"),
+    NAMED(MODEL_SCIENTIST, "Wizard"),
+    NAMED(MODEL_SNOW_MERCHANT, "SnowMerchant"),
+    NAMED(MODEL_SNOW_SMITH, "SnowSmith"),
+    NAMED(MODEL_SNOW_WIZARD, "SnowWizard"),
+    NAMED(MODEL_ELF_WIZARD, "ElfWizard"),
+    NAMED(MODEL_ELF_MERCHANT, "ElfMerchant"),
+    NAMED(MODEL_MASTER, "Master"),
+    NAMED(MODEL_STORAGE, "Storage"),
+    NAMED(MODEL_TOURNAMENT, "Tournament"),
+    NAMED(MODEL_MIX_NPC, "MixNpc"),
+    NAMED(MODEL_NPC_DEVILSQUARE, "DevilNpc"),
+    NAMED(MODEL_NPC_SEVINA, "Sevina"),
+    NAMED(MODEL_NPC_ARCHANGEL, "BloodCastle"),
+    NAMED(MODEL_NPC_ARCHANGEL_MESSENGER, "BloodCastle"),
+    NAMED(MODEL_FROSTMERE_TRADER, "FrostmereTrader"),
+    NAMED(MODEL_NPC_BREEDER, "Breeder"),
+    NAMED(MODEL_RUZORU_SHOP, "kalnpc"),
+    NAMED(MODEL_NPC_CAPATULT_ATT, "Model_Npc_Catapult_Att"),
+    NAMED(MODEL_NPC_CAPATULT_DEF, "Model_Npc_Catapult_Def"),
+    NAMED(MODEL_NPC_SENATUS, "NpcSenatus"),
+    NAMED(MODEL_NPC_GATE_SWITCH, "NpcGateSwitch"),
+    NAMED(MODEL_NPC_CROWN, "NpcCrown"),
+    NAMED(MODEL_NPC_CHECK_FLOOR, "NpcCheckFloor"),
+    NAMED(MODEL_NPC_CLERK, "NpcClerk"),
+    NAMED(MODEL_NPC_BARRIER, "NpcBarrier"),
+    NAMED(MODEL_NPC_SERBIS, "npc_mulyak"),
+    NAMED(MODEL_RERAVOR2ND_ENTER_NPC, "to3gate"),
+    NAMED(MODEL_SMELTING_NPC, "Elpis"),
+    NAMED(MODEL_REFINERY_NPC, "os"),
+    NAMED(MODEL_RECOVERY_NPC, "je"),
+    NAMED(MODEL_WEDDING_NPC, "Wedding"),
+    NAMED(MODEL_NPC_DEVIN, "devin"),
+    NAMED(MODEL_NPC_CASTEL_GATE, "cry2doorhead"),
+    NAMED(MODEL_CURSEDTEMPLE_ENTER_NPC, "mirazu"),
+    NAMED(MODEL_CURSEDTEMPLE_ALLIED_NPC, "allied"),
+    NAMED(MODEL_CURSEDTEMPLE_ILLUSION_NPC, "illusion"),
+    NAMED(MODEL_CURSEDTEMPLE_STATUE, "songsom"),
+    NAMED(MODEL_CURSEDTEMPLE_ALLIED_BASKET, "songko"),
+    NAMED(MODEL_CURSEDTEMPLE_ILLUSION__BASKET, "songk2"),
+    NAMED(MODEL_GREENHOLLOW_SILVIA, "silvia"),
+    NAMED(MODEL_GREENHOLLOW_RHEA, "rhea"),
+    NAMED(MODEL_GREENHOLLOW_MARCE, "marce"),
+    NAMED(MODEL_SEED_MASTER, "goblinmaster"),
+    NAMED(MODEL_SEED_INVESTIGATOR, "seedgoblin"),
+    NAMED(MODEL_XMAS2008_SNOWMAN_NPC, "snowman"),
+    NAMED(MODEL_XMAS2008_SANTA_NPC, "npcsanta"),
+    NAMED(MODEL_GAMBLE_NPC_MOSS, "gambler_moss"),
+    NAMED(MODEL_UNITEDMARKETPLACE_CHRISTIN, "UnitedMarketPlace_christine"),
+    NAMED(MODEL_UNITEDMARKETPLACE_RAUL, "UnitedMarkedPlace_raul"),
+    NAMED(MODEL_UNITEDMARKETPLACE_JULIA, "UnitedMarkedPlace_julia"),
+    NAMED(MODEL_TIME_LIMIT_QUEST_NPC_TERSIA, "tersia"),
+    NAMED(MODEL_TIME_LIMIT_QUEST_NPC_BENA, "bena"),
+    NAMED(MODEL_TIME_LIMIT_QUEST_NPC_ZAIRO, "gambler_moss"),
+    NAMED(MODEL_VASHMIR_NPC_REINA, "UnitedMarketPlace_christine"),
+    NAMED(MODEL_VASHMIR_NPC_VOLVO, "volvo"),
+    NAMED(MODEL_BC_NPC1, "npcpharmercy1"),
+    NAMED(MODEL_BC_NPC2, "npcpharmercy2"),
+    NAMED(MODEL_NPC_QUARREL, "WereQuarrel"),
+    NAMED(MODEL_NPC_CHERRYBLOSSOM, "cherry_blossom"),
+    NAMED(MODEL_NPC_CHERRYBLOSSOMTREE, "sakuratree"),
+    NAMED(MODEL_LUCKYITEM_NPC, "npc_burial"),
+    NAMED(MODEL_DUEL_NPC_TITUS, "titus"),
+    NAMED(MODEL_DOPPELGANGER_NPC_ALDREN, "Aldren"),
+    NAMED(MODEL_MERCHANT_FEMALE, "Female"),
+    NAMED(MODEL_MERCHANT_MAN, "Man"),
+    NAMED(MODEL_MERCHANT_GIRL, "Girl"),
+};
+
+// The first file of every item group that has a named base.
+const NamedFile kItemGroups[] = {
+    NAMED(MODEL_ITEM, "Sword"),
+    NAMED(MODEL_AXE, "Axe"),
+    NAMED(MODEL_MACE, "Mace"),
+    NAMED(MODEL_SPEAR, "Spear"),
+    NAMED(MODEL_BOW, "Bow"),
+    NAMED(MODEL_STAFF, "Staff"),
+    NAMED(MODEL_SHIELD, "Shield"),
+    NAMED(MODEL_WING, "Wing"),
+    NAMED(MODEL_HELPER, "Helper"),
+    NAMED(MODEL_POTION, "Potion"),
+    NAMED(MODEL_ETC, "Book"),
+};
+
 #undef NAMED
 
 bool LoadsFileAt(std::span<const TextureLoadRow> rows, int32_t index, const char* file) {
@@ -353,6 +440,24 @@ TEST(NamedIdTables, EveryNamedSkillModelOpensItsFile) {
     for (const SkillLoadRow& row : SkillLoadRows())
       if (row.op == kSkillOpen && row.number == named.number && std::string(row.name) == named.file) opened = true;
     EXPECT_TRUE(opened) << named.name << " (" << named.number << ") does not open " << named.file;
+  }
+}
+
+TEST(NamedIdTables, EveryNamedNpcModelOpensItsFile) {
+  for (const NamedFile& named : kNpcModels) {
+    bool opened = false;
+    for (const NpcModelRow& row : NpcModelRows())
+      if (row.model == named.number && std::string(row.baseName) == named.file) opened = true;
+    EXPECT_TRUE(opened) << named.name << " (" << named.number << ") does not open " << named.file;
+  }
+}
+
+TEST(NamedIdTables, EveryNamedItemGroupStartsWithItsFirstFile) {
+  for (const NamedFile& named : kItemGroups) {
+    bool opened = false;
+    for (const ModelLoadRow& row : ItemModelRows())
+      if (row.model == named.number && std::string(row.baseName) == named.file && row.number == 1) opened = true;
+    EXPECT_TRUE(opened) << named.name << " (" << named.number << ") does not open " << named.file << "01";
   }
 }
 
