@@ -309,7 +309,7 @@ inline constexpr int32_t BITMAP_FIRE_HIK3 = 32393;
 // ---- Edition arrows and their companion effects
 inline constexpr int32_t BITMAP_FLARE_RED = 32231;
 
-// ---- Texture-numbered effect types: notation, shared steps and type index
+// ---- Texture-numbered effect types
 inline constexpr int32_t BITMAP_BLIZZARD = 32149;
 inline constexpr int32_t BITMAP_FIRECRACKERRISE = 32212;
 inline constexpr int32_t BITMAP_LAVA = 32238;
@@ -347,13 +347,13 @@ inline constexpr int32_t BITMAP_INFERNO = 32237;
 // ---- Joint update by type: bolts and beams
 inline constexpr int32_t BITMAP_TRUE_BLUE = 32284;
 
-// ---- Particle creation rules, part 2: rain, torches, shines, flares, clouds and small world particles
+// ---- Particle creation rules: rain, torches, shines, flares, clouds and small world particles
 inline constexpr int32_t BITMAP_GHOST_CLOUD1 = 31763;
 inline constexpr int32_t BITMAP_GHOST_CLOUD2 = 31764;
 inline constexpr int32_t BITMAP_TORCH_FIRE = 31765;
 inline constexpr int32_t BITMAP_PLUS = 32242;
 
-// ---- Particle creation rules, part 3: smoke puffs, waterfalls, petals, coloured fires and hit marks
+// ---- Particle creation rules: smoke puffs, waterfalls, petals, coloured fires and hit marks
 inline constexpr int32_t BITMAP_WATERFALL_2 = 32288;
 
 // ---- Particle update by type: clouds, mist and smoke trails

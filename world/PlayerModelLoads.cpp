@@ -47,7 +47,7 @@ bool ClassHasSecondStepParts(int classNumber) { return !CCharacterManager::IsThr
 void LoadPlayerModels() {
   assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
   IStartupLoadServices& services = GetStartupLoadServices();
-  manager.OpenModel(assets::kPlayerModel, "Data\\Player\\", "Player", -1);
+  manager.OpenModel(assets::MODEL_PLAYER, "Data\\Player\\", "Player", -1);
   assets::BMD* body = manager.GetPlayerModel();
   if (body != nullptr && body->NumMeshs > 0) {
     ClientLogWrite("Player.bmd file error.\r\n");
