@@ -10,8 +10,8 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "graphics/ModelEffectsOption.h"
-#include "tests/support/ModelFileWriter.h"
+#include "renderer/ModelEffectsOption.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TableModels.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"

@@ -1,48 +1,35 @@
-// The layer check: reads the quoted includes of every client source, maps
-// each source and each included header to its floor and lists the includes
-// that point up a floor. The floors below are fixed; which app/ files form
-// the roof and which graphics/ files form the model renderer is read from
-// app/CMakeLists.txt (roof_names) and graphics/CMakeLists.txt
-// (renderer_names), so each list has one home.
+// The layer check: reads the quoted includes of every source of the client
+// and of tools/, maps each source and each included header to its floor and
+// lists the includes that point up a floor. A file's folder is its floor:
+// every top-level folder of the client is one floor, and net/answers/ is the
+// one subfolder with a floor of its own. tools/ stands above the roof (a tool
+// may include any floor and the tools' own writers), and tests/ above tools/:
+// no source that the check reads may include the tests.
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qx::layers {
 
-// One part of a floor: the name a report prints and the floor's height
-// (parts of the same height are sideways to each other).
+// One part of a floor: its folder, which a report prints, and the floor's
+// height (parts of the same height are sideways to each other).
 struct FloorPart {
   const char* name;
   int level;
 };
 
-// The folders whose sources the check reads, in floor order.
+// The top-level folders whose sources the check reads, in floor order
+// (tools/ last).
 const std::vector<std::string>& ClientFolders();
 
-// Which floor every path of the tree belongs to.
-class LayerMap {
- public:
-  // app/ stems (path below app/ without extension) of the roof.
-  std::set<std::string> roofNames;
-  // graphics/ stems of the model renderer and crowds.
-  std::set<std::string> rendererNames;
-
-  // The part of a '/'-separated tree path ("graphics/GL.h"); null when the
-  // path lies outside the client's folders. A file's .h and .cpp share it.
-  const FloorPart* PartOf(std::string_view path) const;
-};
-
-// Reads the roof and renderer lists of the tree. The roof is roof_names plus
-// the sources of app/'s executables (the entry point is above the boot it
-// calls). False with a message naming the file when a file or list is
-// missing.
-bool ReadLayerMap(const std::filesystem::path& root, LayerMap& map, std::string& error);
+// The part of a '/'-separated tree path ("graphics/GL.h"): the floor of the
+// deepest floor folder that holds it, the tests' part for tests/; null when
+// the path lies outside them.
+const FloorPart* PartOf(std::string_view path);
 
 // One quoted include of a source text.
 struct IncludeLine {
@@ -65,18 +52,19 @@ struct UpwardInclude {
 
 struct LayerReport {
   std::vector<UpwardInclude> upward;
-  // Problems of the floor lists themselves (a name no source has); the check
-  // cannot be trusted while any remains.
+  // Sources that cannot be read; the check cannot be trusted while any
+  // remains.
   std::vector<std::string> problems;
 };
 
-// Checks every .h and .cpp of the client's folders under root, in path order.
-LayerReport CheckLayers(const std::filesystem::path& root, const LayerMap& map);
+// Checks every .h and .cpp of the client's folders and tools/ under root, in
+// path order.
+LayerReport CheckLayers(const std::filesystem::path& root);
 
 // The command line of tools/check_layers (arguments without the program
 // name): prints the upward includes, a count per floor pair and the total to
 // out, and returns 1 when any remains (0 with --report), 2 on bad usage or
-// floor lists.
+// unreadable sources.
 int RunCheckLayers(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qx::layers

@@ -10,7 +10,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
-#include "graphics/WaterSurface.h"
+#include "renderer/WaterSurface.h"
 #include "platform/Random.h"
 #include "world/BlurPool.h"
 #include "world/CameraShake.h"

@@ -1,0 +1,200 @@
+// The road a player walks, as steps the end-to-end tests share: the sample
+// game folder (written by the built tools/make_sample_folder, as the README's
+// run does), the built demo server and the built client on a display of the
+// test's own, driven through the X server's test extension as a person would
+// (the server list, a room, the account and password, a character, Enter).
+//
+// Every step waits on the client's state, never on the clock: a line of its
+// log (the lines it writes anyway, and the few it writes once a screen takes
+// input: "> Login window takes input.", "> Character roster shown.",
+// "> Character slot N chosen.", "[WORLD] hero on screen at …", "> Chat
+// input opened.", "> Chat input closed."), or a picture of the screen that
+// shows what the step expects (a pixel probe). A wait that runs out fails the
+// test with the client's log.
+//
+// Each screen is kept as a picture under the build tree's e2e-captures
+// folder, named <prefix><step>.png, and the client's log beside them as
+// <prefix>QxError.log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "tools/writers/ChildProcess.h"
+#include "tests/support/PrivateXServer.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/XDisplayDriver.h"
+
+namespace qx::test {
+
+// Where the hero stands on the client window, as the client logs it once
+// the camera has settled after entry.
+struct HeroScreenPoint {
+  int x = 0, y = 0;      // the feet
+  int upX = 0, upY = 0;  // 100 world units above them
+  int live = 0;
+};
+// Reads "[WORLD] hero on screen at X,Y, 100 up at X,Y, live=N"; false when
+// the line does not have that form.
+bool ParseHeroScreenPoint(const std::string& line, HeroScreenPoint& point);
+
+// A character the client logs on its window: "[WORLD] character key K kind
+// N on screen at X,Y".
+struct ScreenSpot {
+  unsigned key = 0;
+  int kind = 0;
+  int x = 0, y = 0;
+};
+// The characters logged after the last "[WORLD] hero on screen at" line.
+std::vector<ScreenSpot> CharactersOnScreen(const std::string& log);
+// The pixels of the picture that match.
+int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba));
+
+class EndToEndRun : public ::testing::Test {
+ protected:
+  explicit EndToEndRun(std::string capturePrefix) : capturePrefix_(std::move(capturePrefix)) {}
+  void SetUp() override;
+  void TearDown() override;
+
+  // The steps, in road order; each ends with ASSERTs (callers stop on
+  // HasFatalFailure()).
+  // The sample folder, the demo server (its game port and connect port of
+  // this run, the extra arguments appended) and the client.
+  void StartServerAndClient(const std::vector<std::string>& serverArguments);
+  // The login scene, then the server list (pictures 1 and 2).
+  void ReachServerList();
+  // The second group (Aurora) and its first room.
+  void ChooseRoom();
+  // The room's login window (picture 3): the account and password (the
+  // demo account's by default), Enter.
+  void LogIn(const std::string& account = "demo", const std::string& password = "demo");
+  // The character scene (picture 4): the first roster row, then Enter.
+  void ChooseFirstCharacter();
+  // The same up to the choice of the first row (picture 4), without Enter.
+  void SelectFirstCharacter();
+  // The roster row (0 the first) once the roster shows, then Enter.
+  void ChooseCharacterRow(int row);
+  // The loading picture (5) while the server holds the join answer, then the
+  // world once the hero's screen point is in the log (picture 6, returned).
+  void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber = 1);
+  // The whole road: the server (with the extra arguments) and the client
+  // started, then each step above.
+  void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
+                        const std::vector<std::string>& serverArguments = {});
+  // The same road with the second character, who enters world 0.
+  void WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
+                         const std::vector<std::string>& serverArguments = {});
+  // Escape on the demo server's notice box, then a picture once the box has
+  // gone from the middle of the window (on a slow frame it would still take
+  // the next keys): `world` becomes that picture.
+  void CloseNoticeBox(ScreenPicture& world);
+  // The window's close button; the client must end with 0.
+  void CloseClient();
+  // Presses the key (again, up to three times, when a slow frame took the
+  // tap) until a picture of the screen shows what `ready` looks for; that
+  // picture in shown. True once one did.
+  bool PressKeyUntilShown(unsigned long keysym, const std::function<bool(const ScreenPicture&)>& ready,
+                          ScreenPicture& shown);
+  // Presses I that way until the inventory covers most of the right quarter
+  // of the window above the HUD against the world's picture.
+  bool OpenInventory(const ScreenPicture& world, ScreenPicture& shown);
+  // Whether the chat input line takes input, as the client last logged it
+  // ("> Chat input opened." after "> Chat input closed.").
+  bool ChatInputOpen() const;
+  // Presses Enter until the chat input line is open (or closed): a slow frame
+  // may take a tap unseen, so each press waits for the client to log the
+  // change and is made again when it did not. True once the line is so.
+  bool PressEnterUntilChatInput(bool open);
+  // Enter until the input line is open, the text typed into it, Enter until
+  // it is closed again (the line sent); true once it is.
+  bool SayInChat(const std::string& text);
+  // The monster nearest the hero on the window, leaving out the demo
+  // server's wall walker (it never stands still); false when there is none.
+  bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;
+  // Presses the left button on the character of that key where the client
+  // last logged it on the window (or where it was first found), each press
+  // held until the client logs that the hero took it (walking up or
+  // striking) and made again when it did not within two seconds, or at once
+  // when it did (once the hero has settled again when a press made it walk);
+  // calls `look` all along until it answers true or the step limit ends;
+  // true once it did.
+  bool PressOnUntil(ScreenSpot& character, const std::function<bool()>& look);
+  // Presses the left button on the NPC of that key where the client last
+  // logged it on the window, and again while the client log has no line
+  // with `answered`: a press walks the hero up first and the camera follows,
+  // so each press waits 20 s for the talk. True once the line is there.
+  bool TalkToNpc(uint16_t key, const std::string& answered);
+
+  std::string Log() const;
+  bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const;
+  // The demo server's log of this run, when it was started with
+  // {"--log-file", ServerLogPath()}: the whole text, a wait for a line, and
+  // how many lines hold a text.
+  std::string ServerLogPath() const;
+  std::string ServerLog() const;
+  bool WaitForServerLog(const std::string& text, std::chrono::milliseconds limit = kStepLimit) const;
+  size_t ServerLogCount(const std::string& text) const;
+  // A sight that shows for a moment after a line of the server's log (a
+  // monster's cast): pictures of the screen rectangle, starting from
+  // `first`, until one has more than `margin` pixels that `match` beyond the
+  // least count seen once the log holds the line, or until 2 s after the log
+  // has counted it `times` times (at most (times + 2) × everyMs). The
+  // picture with the most is kept as <prefix><name>.png.
+  struct PixelWatch {
+    int least = 0;
+    int most = -1;
+  };
+  PixelWatch WatchPixelsAfterServerLines(const ScreenPicture& first, int left, int top, int width, int height,
+                                         bool (*match)(const uint8_t* rgba), int margin, const std::string& line,
+                                         size_t times, int everyMs, const std::string& name);
+  // A picture of the screen once it shows something in the client window and
+  // differs from the picture of the step before (or once `ready` holds as
+  // well, when given); kept as <prefix><name>.png.
+  void CaptureStep(const std::string& name,
+                   const std::function<bool(const ScreenPicture&)>& ready = nullptr);
+  // A pixel probe: true once the rectangle (window coordinates) differs in
+  // most of its pixels from the picture of the step before, as a window
+  // drawn over it does.
+  std::function<bool(const ScreenPicture&)> WindowShownAt(int x, int y, int w, int h) const;
+  // The UI scale of the client window in the README's HUD look (6).
+  qx::client::UiScaleResult HudLookSixScale() const;
+  // The client window's rectangle on the screen.
+  void FindClientWindow();
+  void ClickCentre(int x, int y, int w, int h);
+  // A click at a share of the window (x and y in 0..1).
+  void ClickShare(double x, double y);
+  // A pixel probe: the share of the window (inside its border) shows the
+  // colour of an HTML panel's box in most of its pixels.
+  std::function<bool(const ScreenPicture&)> PanelColourShown(double left, double top, double width, double height,
+                                                             const int (&rgb)[3]) const;
+  // Two clicks on the HTML roster's row, again while the client has not
+  // entered (a slow frame may take both clicks at once).
+  void DoubleClickRosterRow(int row);
+
+  const std::string kCaptureFolder = std::string(QX_TEST_OUTPUT_DIR) + "/e2e-captures";
+  // How long one step may wait for the client on a loaded machine.
+  static constexpr std::chrono::seconds kStepLimit{90};
+
+  std::string capturePrefix_;
+  // Run on the written sample folder before the server and client start.
+  std::function<void(TempGameFolder&)> prepareFolder_;
+  // The sample folder's HTML panels of the server list, login and character
+  // screens, which the steps click as a person would; false switches them
+  // off in config.ini, and the steps click the classic windows.
+  bool loginFlowPanels_ = true;
+  PrivateXServer x_{"1280x1024x24"};
+  TempGameFolder folder_;
+  std::unique_ptr<XDisplayDriver> driver_;
+  std::unique_ptr<ChildProcess> server_;
+  std::unique_ptr<ChildProcess> client_;
+  ScreenPicture last_;
+  int windowX_ = 0, windowY_ = 0, windowWidth_ = 0, windowHeight_ = 0;
+};
+
+}  // namespace qx::test

@@ -1,0 +1,264 @@
+#include "app/UiFonts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
+#include "app/FontRegistry.h"
+#include "app/IniFile.h"
+#include "platform/ClientLog.h"
+#include "platform/GamePathResolver.h"
+#include "tools/writers/IniWriter.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
+#include "text/GlobalRenderText.h"
+#include "text/TextFontSettings.h"
+
+namespace qx::client {
+namespace {
+
+constexpr char kSystemSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+bool HaveSystemSans() {
+  std::error_code error;
+  return std::filesystem::is_regular_file(kSystemSans, error);
+}
+
+// ---- Heights ------------------------------------------------------------------
+
+struct SizeCase {
+  std::string name;
+  UiFontSizeInputs inputs;
+  UiFontSizes expected;
+};
+
+class UiFontSizesTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(UiFontSizesTest, HeightsFollowTheKeysAndTheScale) {
+  const SizeCase& c = GetParam();
+  const UiFontSizes got = ComputeUiFontSizes(c.inputs);
+  EXPECT_EQ(got.baseSize, c.expected.baseSize);
+  EXPECT_EQ(got.basePx, c.expected.basePx);
+  EXPECT_EQ(got.minPx, c.expected.minPx);
+  EXPECT_EQ(got.normal, c.expected.normal);
+  EXPECT_EQ(got.large, c.expected.large);
+  EXPECT_EQ(got.fixed, c.expected.fixed);
+  EXPECT_EQ(got.tooltip, c.expected.tooltip);
+}
+
+// inputs: user size, scale, bonus, MinPx, FixFontSize, TooltipScale
+// expected: base size, basePx, minPx, normal, large, fixed, tooltip
+INSTANTIATE_TEST_SUITE_P(
+    Table, UiFontSizesTest,
+    ::testing::Values(
+        SizeCase{"UnsetUserSizeIsBase22AtScale16", {0, 1.6f, 0, 14, 0, 100}, {22, 22, 14, 21, 42, 21, 21}},
+        SizeCase{"UserSize40IsUsedAs31", {40, 1.6f, 0, 14, 0, 100}, {31, 31, 14, 30, 60, 30, 30}},
+        SizeCase{"UserSize5IsUsedAs13AndMinPxHolds", {5, 1.6f, 0, 14, 0, 100}, {13, 13, 14, 14, 24, 14, 14}},
+        SizeCase{"ScaleOneLiftsNormalToMinPx", {0, 1.0f, 0, 14, 0, 100}, {22, 14, 14, 14, 26, 14, 14}},
+        SizeCase{"TinyScaleCountsAsOneTenth", {0, 0.01f, 0, 14, 0, 100}, {22, 9, 14, 14, 14, 14, 14}},
+        SizeCase{"MinPxAbove24IsCut", {0, 1.6f, 0, 30, 0, 100}, {22, 22, 24, 24, 42, 24, 24}},
+        SizeCase{"MinPxZeroStillKeepsTwelveAtScaleOne", {0, 1.0f, 0, 0, 0, 100}, {22, 14, 12, 13, 26, 13, 13}},
+        SizeCase{"HalfPixelRoundsUp", {0, 0.8f, 0, 0, 0, 100}, {22, 11, 10, 11, 21, 11, 11}},
+        SizeCase{"SizeBonusRaisesNormalAndLarge", {0, 1.6f, 2, 14, 0, 100}, {22, 22, 14, 23, 44, 23, 23}},
+        SizeCase{"FixFontSizeScalesOnItsOwn", {0, 1.6f, 0, 14, 16, 100}, {22, 22, 14, 21, 42, 16, 21}},
+        SizeCase{"SmallFixFontSizeKeepsNine", {0, 1.0f, 0, 14, 8, 100}, {22, 14, 14, 14, 26, 9, 14}},
+        SizeCase{"TooltipScale10CountsAs30", {0, 1.6f, 0, 14, 0, 10}, {22, 22, 14, 21, 42, 21, 8}},
+        SizeCase{"TooltipScale500CountsAs200", {0, 1.6f, 0, 14, 0, 500}, {22, 22, 14, 21, 42, 21, 42}},
+        SizeCase{"TooltipScale50RoundsTheHalf", {0, 1.6f, 0, 14, 0, 50}, {22, 22, 14, 21, 42, 21, 11}}),
+    test::CaseName());
+
+// ---- Set-up over a game folder ------------------------------------------------
+
+class FontSetupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedScale_ = UiScaleY;
+    UiScaleY = 1.6f;
+    ResetUiFonts();
+    ForgetRegisteredFontFiles();
+    text::ResetTextFontSettings();
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  }
+  void TearDown() override {
+    ClientLogClose();
+    ResetUiFonts();
+    ForgetRegisteredFontFiles();
+    text::ResetTextFontSettings();
+    UiScaleY = savedScale_;
+  }
+
+  void WriteConfig(const test::IniWriter& ini) {
+    folder_.WriteText("Data/Custom/config.ini", ini.Text());
+    data::ClearPathCache();
+  }
+  void CopySystemSans(const std::string& name) {
+    std::filesystem::create_directories(folder_.PathOf("Data/Font"));
+    std::filesystem::copy_file(kSystemSans, folder_.PathOf("Data/Font/" + name));
+    data::ClearPathCache();
+  }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+  std::string Config() const { return folder_.ReadText("Data/Custom/config.ini"); }
+
+  test::TempGameFolder folder_;
+  ResolutionInfo entry_;
+  float savedScale_ = 0.0f;
+};
+
+TEST_F(FontSetupTest, FreshConfigGetsItsDefaultsWrittenAndTheEntryTheFontSize) {
+  test::IniWriter ini;
+  ini.Section("FPS").Key("Limit", 60);
+  WriteConfig(ini);
+  LoadFontConfig(12, "Tahoma", entry_);
+  EXPECT_EQ(clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "FONT", "UserFontSize", -1), 0);
+  EXPECT_EQ(clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "FONT", "Defaults", -1), 1);
+  EXPECT_EQ(entry_.fontSize, 12);
+  EXPECT_EQ(UiBaseFontPx, 22);
+}
+
+TEST_F(FontSetupTest, ExistingDefaultsAreNotRewritten) {
+  test::IniWriter ini;
+  ini.Section("FONT").Key("Defaults", 1).Key("UserFontSize", 40);
+  WriteConfig(ini);
+  LoadFontConfig(0, "Tahoma", entry_);
+  EXPECT_EQ(clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "FONT", "UserFontSize", -1), 40);
+  EXPECT_EQ(UiBaseFontPx, 31);
+}
+
+TEST_F(FontSetupTest, SameHeightsTwiceDoNotRecreateTheFontsUnlessForced) {
+  const int generation = FontGeneration;
+  const int resets = text::GlobalRenderText::GetInstance().ResetCount();
+  const int clears = text::FontFaceCacheClears();
+  LoadFontConfig(0, "Tahoma", entry_);
+  LoadFontConfig(5, "Tahoma", entry_);
+  EXPECT_EQ(FontGeneration, generation + 1);
+  EXPECT_EQ(entry_.fontSize, 5) << "the font size is stored even when nothing is re-created";
+  EXPECT_EQ(text::GlobalRenderText::GetInstance().ResetCount(), resets + 1);
+  EXPECT_EQ(text::FontFaceCacheClears(), clears + 1);
+
+  UiFontForceReload = true;
+  LoadFontConfig(5, "Tahoma", entry_);
+  EXPECT_EQ(FontGeneration, generation + 2);
+  EXPECT_FALSE(UiFontForceReload);
+
+  UiScaleY = 1.0f;
+  LoadFontConfig(5, "Tahoma", entry_);
+  EXPECT_EQ(FontGeneration, generation + 3) << "a new scale changes the heights";
+  EXPECT_EQ(UiBaseFontPx, 14);
+}
+
+TEST_F(FontSetupTest, FaceFromTheFontFolderBacksEveryFont) {
+  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  CopySystemSans("DejaVuSans.ttf");
+  test::IniWriter ini;
+  ini.Section("FONT").Key("Defaults", 1).Key("FontName", "dejavu sans").Key("SizeBonus", 0);
+  WriteConfig(ini);
+  LoadFontConfig(0, "Tahoma", entry_);
+
+  ASSERT_NE(UiFontNormal, nullptr);
+  ASSERT_NE(UiFontBold, nullptr);
+  ASSERT_NE(UiFontLargeBold, nullptr);
+  ASSERT_NE(UiFontFixed, nullptr);
+  ASSERT_NE(UiFontTooltip, nullptr);
+  ASSERT_NE(UiFontTooltipBold, nullptr);
+  EXPECT_NE(UiFontNormal->path.find("Data/Font/DejaVuSans.ttf"), std::string::npos);
+  EXPECT_EQ(UiFontNormal->height, 21);
+  EXPECT_EQ(UiFontNormal->weight, 400);
+  EXPECT_EQ(UiFontBold->weight, 700);
+  EXPECT_EQ(UiFontLargeBold->height, 42);
+  const std::string log = Log();
+  EXPECT_NE(log.find("[FONTS] DejaVuSans.ttf: registrada\r\n"), std::string::npos);
+  EXPECT_EQ(log.find("nao disponivel"), std::string::npos);
+  EXPECT_NE(log.find("[FREETYPE] fontes globais: 'dejavu sans' normal/negrito=21 grande=42 fixa=21 (base 22, bonus 0)"),
+            std::string::npos);
+}
+
+TEST_F(FontSetupTest, SystemFontNamesAreServedByTheFontFolder) {
+  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  CopySystemSans("DejaVuSans.ttf");
+  LoadFontConfig(0, "Tahoma", entry_);
+  ASSERT_NE(UiFontNormal, nullptr);
+  EXPECT_EQ(UiFontNormal->face, "Arial Unicode MS");
+  EXPECT_NE(UiFontNormal->path.find("Data/Font/"), std::string::npos);
+  EXPECT_EQ(Log().find("nao disponivel"), std::string::npos);
+}
+
+TEST_F(FontSetupTest, UnknownFaceFallsBackToArialWithALogLine) {
+  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  CopySystemSans("DejaVuSans.ttf");
+  test::IniWriter ini;
+  ini.Section("FONT").Key("Defaults", 1).Key("FontName", "No Such Face");
+  WriteConfig(ini);
+  LoadFontConfig(0, "Tahoma", entry_);
+  EXPECT_NE(Log().find("[FREETYPE] fonte 'No Such Face' nao disponivel (Windows escolheu 'DejaVu Sans'): "
+                       "usando Arial\r\n"),
+            std::string::npos);
+  ASSERT_NE(UiFontNormal, nullptr);
+  EXPECT_EQ(UiFontNormal->face, "Arial");
+}
+
+TEST_F(FontSetupTest, FontMissingFromTheGameIsLoggedOnceWithWhatStandsIn) {
+  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  LoadFontConfig(0, "Tahoma", entry_);
+  ASSERT_NE(UiFontNormal, nullptr);
+  // The text font's default family, which no game folder of the tests holds.
+  const std::string line =
+      std::string("[FONTS] 'Arial Unicode MS' is not among the game's fonts (Data\\Font); drawn with ") + kSystemSans +
+      " instead\r\n";
+  const std::string log = Log();
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("[FONTS] 'Arial Unicode MS'", first + 1), std::string::npos) << "one line for the family";
+}
+
+TEST_F(FontSetupTest, EmptyFaceNameTakesTheCallersDefault) {
+  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  test::IniWriter ini;
+  ini.Section("FONT").Key("Defaults", 1).Key("FontName", "");
+  WriteConfig(ini);
+  LoadFontConfig(0, "Tahoma", entry_);
+  ASSERT_NE(UiFontNormal, nullptr);
+  EXPECT_EQ(UiFontNormal->face, "Tahoma");
+}
+
+TEST_F(FontSetupTest, BrokenFontFileIsLoggedAndSkipped) {
+  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  CopySystemSans("Sans.otf");
+  folder_.WriteText("Data/Font/Broken.ttf", "not a font");
+  folder_.WriteText("Data/Font/readme.txt", "fonts of the game");
+  data::ClearPathCache();
+  RegisterFontFiles();
+  const std::string log = Log();
+  const std::size_t broken = log.find("[FONTS] Broken.ttf: FALHOU\r\n");
+  const std::size_t otf = log.find("[FONTS] Sans.otf: registrada\r\n");
+  ASSERT_NE(broken, std::string::npos);
+  ASSERT_NE(otf, std::string::npos);
+  EXPECT_LT(broken, otf) << ".ttf files are registered before .otf files";
+  EXPECT_EQ(log.find("readme"), std::string::npos);
+  ASSERT_EQ(FontRegistry::Instance().Faces().size(), 1u);
+  EXPECT_EQ(FontRegistry::Instance().Faces()[0].family, "DejaVu Sans");
+
+  folder_.WriteText("Data/Font/Late.ttf", "x");
+  RegisterFontFiles();
+  EXPECT_EQ(Log().find("Late.ttf"), std::string::npos) << "files are registered once per process";
+}
+
+TEST_F(FontSetupTest, EmptyOrMissingFontFolderRegistersAndLogsNothing) {
+  RegisterFontFiles();
+  EXPECT_TRUE(FontRegistry::Instance().Faces().empty());
+  EXPECT_EQ(Log().find("[FONTS]"), std::string::npos);
+}
+
+TEST_F(FontSetupTest, WindowContextReloadGoesThroughTheFontSetup) {
+  InstallUiFontSetup();
+  const int generation = FontGeneration;
+  GetClientWindowContext().ReloadFonts(7);
+  EXPECT_EQ(FontGeneration, generation + 1);
+  ClientWindowContext::SetFontReloader(nullptr);
+}
+
+}  // namespace
+}  // namespace qx::client
