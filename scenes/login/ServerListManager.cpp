@@ -99,7 +99,7 @@ void CServerListManager::ResetForTest() {
 void CServerListManager::LoadServerList() {
   client::data::DataFileReader reader;
   if (!reader.Open(kServerListPath)) {
-    client::RequestQuitWithMessage("Data\\Local\\ServerList.bmd - arquivo n\xC3\xA3o encontrado.\n", u"", 0, 1);
+    client::RequestQuitWithMessageW(u"Data\\Local\\ServerList.bmd - arquivo não encontrado.\n", u"", 0, 1);
     return;
   }
   std::vector<uint8_t> bytes;

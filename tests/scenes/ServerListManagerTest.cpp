@@ -7,6 +7,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
+#include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ServerListWriter.h"
@@ -218,6 +219,11 @@ TEST_F(ServerListTest, ClearDropsTheGroupsButKeepsTheSelectionExceptItsFirstGrou
 TEST_F(ServerListTest, LoadReadsTheFileAndAMissingFileEndsTheClientWithItsMessage) {
   test::TempGameFolder folder;
   test::FakePlatformApp app(test::AppSlot::kRegister);
+  test::FakeDialogs dialogs;
+  client::platform::SetUserDialogService(&dialogs);
+  struct DialogsBack {
+    ~DialogsBack() { client::platform::SetUserDialogService(nullptr); }
+  } dialogsBack;
   folder.WriteFile("Data/Local/ServerList.bmd",
                    test::WriteServerListFile(test::SampleServerGroups(), test::TestXorMask3()));
   client::data::ClearPathCache();
@@ -232,6 +238,8 @@ TEST_F(ServerListTest, LoadReadsTheFileAndAMissingFileEndsTheClientWithItsMessag
   EXPECT_TRUE(manager.Definitions().empty());
   ASSERT_EQ(app.quitRequests.size(), 1u);
   EXPECT_NE(app.quitRequests[0], 0);
+  // The box says its words as written, each letter once.
+  EXPECT_EQ(dialogs.Last().text, u"Data\\Local\\ServerList.bmd - arquivo não encontrado.\n");
 }
 
 }  // namespace server_list_test
