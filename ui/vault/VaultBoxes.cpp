@@ -65,10 +65,6 @@ bool ConfigureVaultBox(CNewUICommonMessageBox* box, int type, const std::string&
   return true;
 }
 
-bool ConfigureVaultPrompt(CNewUICommonMessageBox* box, int text) {
-  return ConfigureVaultBox(box, kCommonBoxOkCancel, text::GetGlobalText(text), VaultBoxClose, VaultBoxClose);
-}
-
 // The actions play the click themselves; a taken entry closes the box.
 int CloseVaultEntry(CNewUIMessageBoxBase* box, bool taken) {
   if (!taken) return kMsgBoxGoOn;
@@ -84,16 +80,55 @@ int VaultWithdrawalOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return CloseVaultEntry(box, ActOnVaultWithdrawal(ReadTypedText(box)));
 }
 
-// A money entry of at most 11 digits under its prompt; Enter and OK act,
-// cancel closes, Esc does nothing.
-bool ConfigureVaultMoneyEntry(CNewUITextInputMsgBox* box, int text, MsgBoxCallback ok) {
-  if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, 0, 50, 12, 11, 0)) return false;
-  if (CUITextInputBox* input = box->Input()) input->SetOptionFlags(kTextInputAmountFlags);
-  box->AddMsg(text::GetGlobalText(text), kVaultBoxTextColour, 0);
+// What a vault entry box asks for: the input line's size, length and style,
+// and the texts above it (0: none).
+struct VaultEntryShape {
+  int inputWidth;
+  int maxLength;
+  int passwordFlag;
+  unsigned optionFlags;
+  int firstText;
+  int secondText;
+};
+
+// A money entry of at most 11 digits under its prompt.
+constexpr VaultEntryShape MoneyEntry(int prompt) { return {50, 11, 0, kTextInputAmountFlags, prompt, 0}; }
+// A code of four hidden digits, typed in the field until the keypad face exists.
+constexpr VaultEntryShape CodeEntry(int prompt, int hint) { return {50, 4, 1, kTextInputAmountFlags, prompt, hint}; }
+// The lock text: up to 20 hidden characters, max(20 / 10, 1) x 50 units wide.
+constexpr VaultEntryShape LockTextEntry(int prompt) { return {100, 20, 1, 0, prompt, kVaultLockTextHint}; }
+
+// Enter and OK act; cancel (and Escape, when given) gives up.
+bool ConfigureVaultEntry(CNewUITextInputMsgBox* box, const VaultEntryShape& shape, MsgBoxCallback ok,
+                         MsgBoxCallback cancel, bool escapeCancels) {
+  if (box == nullptr ||
+      !box->Initialize(kCommonBoxOkCancel, 0, shape.inputWidth, 12, shape.maxLength, shape.passwordFlag))
+    return false;
+  if (CUITextInputBox* input = box->Input(); input != nullptr && shape.optionFlags != 0)
+    input->SetOptionFlags(shape.optionFlags);
+  for (int text : {shape.firstText, shape.secondText})
+    if (text != 0) box->AddMsg(text::GetGlobalText(text), kVaultBoxTextColour, 0);
   box->AddCallback(ok, kMsgBoxEventEnter);
   box->AddCallback(ok, kMsgBoxEventOk);
-  box->AddCallback(VaultBoxClose, kMsgBoxEventCancel);
+  box->AddCallback(cancel, kMsgBoxEventCancel);
+  if (escapeCancels) box->AddCallback(cancel, kMsgBoxEventEscape);
   return true;
+}
+
+int VaultNewCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return CloseVaultEntry(box, ActOnVaultNewCode(ReadTypedText(box)));
+}
+int VaultRepeatedCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return CloseVaultEntry(box, ActOnVaultRepeatedCode(ReadTypedText(box)));
+}
+int VaultLockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return CloseVaultEntry(box, ActOnVaultLockText(ReadTypedText(box)));
+}
+int VaultUnlockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return CloseVaultEntry(box, ActOnVaultUnlockText(ReadTypedText(box)));
+}
+int VaultCodeCheckOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return CloseVaultEntry(box, ActOnVaultCodeCheck(ReadTypedText(box)));
 }
 
 template <typename TLayout>
@@ -197,21 +232,31 @@ void CancelVaultCodeCheck() {
 // ---- The boxes ----------------------------------------------------------------------------
 
 bool CZenReceiptMsgBoxLayout::SetLayout() {
-  return ConfigureVaultMoneyEntry(GetMsgBox(), kVaultDepositPromptText, VaultDepositOk);
+  return ConfigureVaultEntry(GetMsgBox(), MoneyEntry(kVaultDepositPromptText), VaultDepositOk, VaultBoxClose, false);
 }
 bool CZenPaymentMsgBoxLayout::SetLayout() {
-  return ConfigureVaultMoneyEntry(GetMsgBox(), kVaultWithdrawPromptText, VaultWithdrawalOk);
+  return ConfigureVaultEntry(GetMsgBox(), MoneyEntry(kVaultWithdrawPromptText), VaultWithdrawalOk, VaultBoxClose,
+                             false);
 }
-bool CStorageLockKeyPadMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultNewCodeText); }
+bool CStorageLockKeyPadMsgBoxLayout::SetLayout() {
+  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultNewCodeText, kVaultNewCodeHint), VaultNewCodeOk,
+                             VaultBoxClose, true);
+}
 bool CStorageLockCheckKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultPrompt(GetMsgBox(), kVaultRepeatCodeText);
+  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultRepeatCodeText, kVaultRepeatCodeHint), VaultRepeatedCodeOk,
+                             VaultBoxClose, true);
 }
-bool CStorageLockMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultLockTextPrompt); }
-bool CStorageUnlockMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultUnlockTitleText); }
+bool CStorageLockMsgBoxLayout::SetLayout() {
+  return ConfigureVaultEntry(GetMsgBox(), LockTextEntry(kVaultLockTextPrompt), VaultLockTextOk, VaultBoxClose, true);
+}
+bool CStorageUnlockMsgBoxLayout::SetLayout() {
+  return ConfigureVaultEntry(GetMsgBox(), LockTextEntry(kVaultUnlockTitleText), VaultUnlockTextOk, VaultBoxClose,
+                             true);
+}
 
 bool CPasswordKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultBox(GetMsgBox(), kCommonBoxOkCancel, text::GetGlobalText(kVaultCodeCheckText),
-                           VaultCodeCheckGiveUp, VaultCodeCheckGiveUp);
+  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultCodeCheckText, kVaultNewCodeHint), VaultCodeCheckOk,
+                             VaultCodeCheckGiveUp, true);
 }
 
 bool CMsgBoxIGSCommonLayout::SetLayout() {
