@@ -482,9 +482,9 @@ TEST_F(VaultWindowTest, TheMoneyBoxesTakeTheTypedAmount) {
     uint8_t sentDirection;  // 0xFF: nothing sent
   };
   const Case cases[] = {
-      {"a deposit", true, "700", kMsgBoxFlush, 0},
+      {"a deposit", true, "700", kMsgBoxHandled, 0},
       {"an empty deposit", true, "", kMsgBoxGoOn, 0xFF},
-      {"a withdrawal", false, "300", kMsgBoxFlush, 1},
+      {"a withdrawal", false, "300", kMsgBoxHandled, 1},
       {"a zero withdrawal", false, "0", kMsgBoxGoOn, 0xFF},
   };
   for (const Case& c : cases) {
@@ -501,6 +501,7 @@ TEST_F(VaultWindowTest, TheMoneyBoxesTakeTheTypedAmount) {
     EXPECT_EQ(box->Lines()[0].text, c.deposit ? "t420" : "t421");
     box->Input()->SetText(c.typed);
     EXPECT_EQ(box->FindCallback(kMsgBoxEventEnter)(box, nullptr), c.result);
+    EXPECT_EQ(OpenBoxCount(), c.result == kMsgBoxGoOn ? 1u : 0u) << "a taken entry closes its box";
     ExpectMoneyRequest(c.sentDirection);
     DiscardBoxes();
     System().Hide(kStorageWindowId);
@@ -568,11 +569,15 @@ TEST_F(VaultWindowTest, TheLockBoxesSendWhatIsTypedInTheirFields) {
   };
   ASSERT_TRUE(RaiseVaultNewCodeKeypad());
   EXPECT_EQ(answer({"t693", "t695"}, 50, "12", kMsgBoxEventEnter), kMsgBoxGoOn) << "fewer than four digits";
-  EXPECT_EQ(answer({"t693", "t695"}, 50, "1234", kMsgBoxEventOk), kMsgBoxFlush);
-  EXPECT_EQ(answer({"t694", "t696"}, 50, "1234", kMsgBoxEventEnter), kMsgBoxFlush);
+  EXPECT_EQ(answer({"t693", "t695"}, 50, "1234", kMsgBoxEventOk), kMsgBoxHandled);
+  // Each box goes when it opens the next: only the top box could close later.
+  EXPECT_EQ(OpenBoxCount(), 1u);
+  EXPECT_EQ(answer({"t694", "t696"}, 50, "1234", kMsgBoxEventEnter), kMsgBoxHandled);
+  EXPECT_EQ(OpenBoxCount(), 1u);
   EXPECT_EQ(answer({"t691", "t697"}, 100, "", kMsgBoxEventOk), kMsgBoxGoOn) << "an empty lock text";
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(answer({"t691", "t697"}, 100, "pass", kMsgBoxEventEnter), kMsgBoxFlush);
+  EXPECT_EQ(answer({"t691", "t697"}, 100, "pass", kMsgBoxEventEnter), kMsgBoxHandled);
+  EXPECT_EQ(OpenBoxCount(), 0u);
   std::vector<ChatRequest> sent = Sent();
   ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultLock});
   EXPECT_EQ(sent[0].data[0], 1);
@@ -583,16 +588,19 @@ TEST_F(VaultWindowTest, TheLockBoxesSendWhatIsTypedInTheirFields) {
   // Escape and cancel close the unlock box and the code box with nothing sent.
   for (uint32_t event : {kMsgBoxEventEscape, kMsgBoxEventCancel}) {
     ASSERT_TRUE(RaiseVaultUnlockBox());
-    EXPECT_EQ(answer({"t242", "t697"}, 100, "pass", event), kMsgBoxFlush);
+    EXPECT_EQ(answer({"t242", "t697"}, 100, "pass", event), kMsgBoxHandled);
+    Frame();
+    EXPECT_EQ(OpenBoxCount(), 0u) << "the posted close survives to the next pass";
     ASSERT_TRUE(RaiseVaultCodeKeypad());
-    EXPECT_EQ(answer({"t690", "t695"}, 50, "0042", event), kMsgBoxFlush);
-    DiscardBoxes();
+    EXPECT_EQ(answer({"t690", "t695"}, 50, "0042", event), kMsgBoxHandled);
+    Frame();
+    EXPECT_EQ(OpenBoxCount(), 0u);
   }
   EXPECT_TRUE(Sent().empty());
   ASSERT_TRUE(RaiseVaultCodeKeypad());
-  EXPECT_EQ(answer({"t690", "t695"}, 50, "0042", kMsgBoxEventOk), kMsgBoxFlush);
+  EXPECT_EQ(answer({"t690", "t695"}, 50, "0042", kMsgBoxEventOk), kMsgBoxHandled);
   ASSERT_TRUE(RaiseVaultUnlockBox());
-  EXPECT_EQ(answer({"t242", "t697"}, 100, "pass", kMsgBoxEventOk), kMsgBoxFlush);
+  EXPECT_EQ(answer({"t242", "t697"}, 100, "pass", kMsgBoxEventOk), kMsgBoxHandled);
   sent = Sent();
   ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kVaultLock, kVaultLock}));
   EXPECT_EQ(sent[0].data[0], 0);

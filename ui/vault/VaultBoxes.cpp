@@ -6,6 +6,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/TextInputBox.h"
@@ -38,10 +39,11 @@ void VaultMessage(int text) { CreateCommonMessageBox(text::GetGlobalText(text), 
 uint64_t VaultHeroMoney() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->gold : 0; }
 uint64_t VaultStoredMoney() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->storage_gold : 0; }
 
+// The deferred close; a flush (result 3) would discard the close event too.
 int CloseVaultBox(CNewUIMessageBoxBase* box) {
   audio::PlaySoundEffect(kVaultBoxSound);
   CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
+  return kMsgBoxHandled;
 }
 
 int VaultBoxClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return CloseVaultBox(box); }
@@ -49,7 +51,7 @@ int VaultBoxClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return 
 int VaultCodeCheckGiveUp(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   CancelVaultCodeCheck();
   CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
+  return kMsgBoxHandled;
 }
 
 bool ConfigureVaultBox(CNewUICommonMessageBox* box, int type, const std::string& text, MsgBoxCallback ok,
@@ -65,19 +67,34 @@ bool ConfigureVaultBox(CNewUICommonMessageBox* box, int type, const std::string&
   return true;
 }
 
-// The actions play the click themselves; a taken entry closes the box.
-int CloseVaultEntry(CNewUIMessageBoxBase* box, bool taken) {
-  if (!taken) return kMsgBoxGoOn;
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
+bool FitsMoney(const std::string& text) {
+  uint64_t amount = 0;
+  return ParseVaultMoneyEntry(text, amount);
+}
+bool FitsCode(const std::string& text) {
+  uint16_t code = 0;
+  return ReadVaultCode(text, code);
+}
+bool FitsLockText(const std::string& text) { return !text.empty(); }
+
+// An entry the box cannot take leaves it open. A taken one closes the box
+// before its action runs (the actions play the click themselves): the
+// action may open the next box or a notice, and only the top box can close,
+// so a close posted after it would be dropped and leave this box under it.
+int TakeVaultEntry(CNewUIMessageBoxBase* box, bool (*fits)(const std::string&), bool (*act)(const std::string&)) {
+  const std::string typed = ReadTypedText(box);
+  if (!fits(typed)) return kMsgBoxGoOn;
+  CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(box);
+  act(typed);
+  return kMsgBoxHandled;
 }
 
 int VaultDepositOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultDeposit(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsMoney, ActOnVaultDeposit);
 }
 
 int VaultWithdrawalOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultWithdrawal(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsMoney, ActOnVaultWithdrawal);
 }
 
 // What a vault entry box asks for: the input line's size, length and style,
@@ -112,23 +129,25 @@ bool ConfigureVaultEntry(CNewUITextInputMsgBox* box, const VaultEntryShape& shap
   box->AddCallback(ok, kMsgBoxEventOk);
   box->AddCallback(cancel, kMsgBoxEventCancel);
   if (escapeCancels) box->AddCallback(cancel, kMsgBoxEventEscape);
+  // Names the box by its prompt for a person reading the log (never what is typed).
+  ClientLogWrite("[VAULT] entry box %d open\r\n", shape.firstText);
   return true;
 }
 
 int VaultNewCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultNewCode(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsCode, ActOnVaultNewCode);
 }
 int VaultRepeatedCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultRepeatedCode(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsCode, ActOnVaultRepeatedCode);
 }
 int VaultLockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultLockText(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsLockText, ActOnVaultLockText);
 }
 int VaultUnlockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultUnlockText(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsLockText, ActOnVaultUnlockText);
 }
 int VaultCodeCheckOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultCodeCheck(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsCode, ActOnVaultCodeCheck);
 }
 
 template <typename TLayout>
