@@ -62,11 +62,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  ../app/za2client
+  ../main/za2client
   exit $?
 fi
 # No screen: run on a virtual display for a few seconds, then close the
 # window the way the session would (SIGTERM reaches the client as a close).
 export QX_HEADLESS_DIALOGS=1
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c \
-  '../app/za2client & pid=$!; sleep "${QX_SAMPLE_SECONDS:-5}"; kill -TERM $pid 2>/dev/null; wait $pid; code=$?; echo "client exit code: $code"; exit $code'
+  '../main/za2client & pid=$!; sleep "${QX_SAMPLE_SECONDS:-5}"; kill -TERM $pid 2>/dev/null; wait $pid; code=$?; echo "client exit code: $code"; exit $code'

@@ -1,6 +1,6 @@
 // What the shell services need from the floors above them. The shell cannot
 // include those floors, so each need is a callback here that the roof
-// registers at start-up (app/ShellWiring.cpp); an unset callback does nothing
+// registers at start-up (main/ShellWiring.cpp); an unset callback does nothing
 // and gives a neutral answer. Tests register fakes the same way.
 #pragma once
 

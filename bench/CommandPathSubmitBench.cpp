@@ -17,7 +17,7 @@
 #include "graphics/GLContextInfo.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/OpenGLBackendServices.h"
-#include "graphics/OpenGLRender3DBackend.h"
+#include "renderer/OpenGLRender3DBackend.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/SdlGLContext.h"

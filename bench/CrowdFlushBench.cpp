@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "bench/HiddenGLWindow.h"
-#include "graphics/CrowdSwitches.h"
+#include "renderer/CrowdSwitches.h"
 #include "graphics/GL.h"
-#include "tests/graphics/CrowdSceneSupport.h"
+#include "tests/renderer/CrowdSceneSupport.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "assets/BMD.h"
-#include "graphics/CrowdSwitches.h"
-#include "graphics/CrowdTable.h"
+#include "renderer/CrowdSwitches.h"
+#include "renderer/CrowdTable.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "app/FrameLoop.h"
+#include "main/FrameLoop.h"
 #include "app/FrameProfiler.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/HeadlessGraphicsContext.h"

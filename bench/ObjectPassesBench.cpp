@@ -10,7 +10,7 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "graphics/ModelEffectsOption.h"
+#include "renderer/ModelEffectsOption.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/TableModels.h"
 #include "tests/support/RecordingEffectSpawner.h"

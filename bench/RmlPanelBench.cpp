@@ -21,7 +21,7 @@
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLContextInfo.h"
 #include "graphics/OpenGLBackendServices.h"
-#include "graphics/OpenGLRender3DBackend.h"
+#include "renderer/OpenGLRender3DBackend.h"
 #include "graphics/ProjectionState.h"
 #include "html/rml/LayoutEngine.h"
 #include "html/rml/RmlPainter.h"

@@ -25,7 +25,7 @@
 #include "app/FramePassTimes.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
-#include "tests/app/WorldFrameRig.h"
+#include "tests/main/WorldFrameRig.h"
 #include "tests/graphics/GLTestContext.h"
 
 namespace {

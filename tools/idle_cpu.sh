@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
 seconds="${QX_IDLE_SECONDS:-60}"
 warmup="${QX_IDLE_WARMUP:-5}"
-client="$build/app/za2client"
+client="$build/main/za2client"
 writer="$build/tools/make_sample_folder"
 floor="$build/tools/present_floor"
 for tool in "$client" "$writer" "$floor"; do

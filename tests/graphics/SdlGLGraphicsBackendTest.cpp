@@ -14,7 +14,6 @@
 #include "platform/SdlWindow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
-#include "text/GlobalText.h"
 
 namespace qx::client::graphics::backends::opengl::sdl {
 namespace {

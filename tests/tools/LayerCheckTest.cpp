@@ -1,7 +1,7 @@
 // The layer check on small scratch trees: includes that point up a floor are
 // listed with file and line and fail the check, sideways and downward ones
-// pass, the roof and the model renderer come from the CMake lists, and
-// includes inside comments and literals are not includes.
+// pass, a file's folder is its floor, and includes inside comments and
+// literals are not includes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,20 +59,6 @@ TEST(ReadQuotedIncludesTest, OnlyDirectivesOutsideCommentsAndLiteralsCount) {
 
 // ---- Scratch trees ---------------------------------------------------------
 
-// The roof (two names, a comment inside the list, the entry point of the
-// executable) and the model renderer (two names).
-constexpr char kAppLists[] =
-    "# The roof.\n"
-    "set(roof_names\n"
-    "  Boot  # boots\n"
-    "  Wiring)\n"
-    "add_library(qx_app_shell STATIC ${shell_sources})\n"
-    "add_executable(za2client Main.cpp)\n";
-constexpr char kGraphicsLists[] =
-    "set(renderer_names\n"
-    "  # the model renderer\n"
-    "  ModelDraw Crowd)\n";
-
 struct Source {
   std::string path;
   std::string text;
@@ -86,14 +72,9 @@ struct RunResult {
 
 class LayerCheckTreeTest : public ::testing::Test {
  protected:
-  // Writes the two lists and one source for each of their names, then files.
+  // Writes the files of a scratch tree (an empty tree when there are none).
   void WriteTree(const std::string& tree, const std::vector<Source>& files) {
-    folder_.WriteText(tree + "/app/CMakeLists.txt", kAppLists);
-    folder_.WriteText(tree + "/graphics/CMakeLists.txt", kGraphicsLists);
-    for (const char* path : {"app/Boot.cpp", "app/Wiring.cpp", "app/Main.cpp", "graphics/ModelDraw.cpp",
-                             "graphics/Crowd.h"}) {
-      folder_.WriteText(tree + "/" + path, "");
-    }
+    fs::create_directories(folder_.PathOf(tree));
     for (const Source& file : files) {
       folder_.WriteText(tree + "/" + file.path, file.text);
     }
@@ -139,24 +120,25 @@ struct LadderStep {
 };
 constexpr LadderStep kLadder[] = {
     {"platform/P.h", "platform", 0},
-    {"app/Shell.h", "app shell", 1},
-    {"graphics/Device.h", "graphics device", 2},
+    {"app/Shell.h", "app", 1},
+    {"graphics/Device.h", "graphics", 2},
     {"assets/A.h", "assets", 3},
-    {"graphics/ModelDraw.h", "graphics renderer", 4},
+    {"renderer/ModelDraw.h", "renderer", 4},
     {"text/T.h", "text", 4},
     {"audio/Au.h", "audio", 4},
     {"world/W.h", "world", 5},
     {"net/N.h", "net", 6},
     {"ui/U.h", "ui", 7},
     {"html/H.h", "html", 8},
+    {"html/rml/R.h", "html", 8},
     {"framework/F.h", "framework", 8},
     {"script/S.h", "script", 8},
     {"net/answers/NA.h", "net/answers", 9},
     {"game/G.h", "game", 10},
     {"scenes/Sc.h", "scenes", 11},
     {"updater/Up.h", "updater", 11},
-    {"app/Boot.h", "app roof", 12},
-    {"app/Main.cpp", "app roof", 12},
+    {"main/Boot.h", "main", 12},
+    {"main/Main.cpp", "main", 12},
 };
 
 TEST_F(LayerCheckTreeTest, DownwardAndSidewaysPassAndAPlantedUpwardIncludeFails) {
@@ -206,32 +188,35 @@ TEST_F(LayerCheckTreeTest, DownwardAndSidewaysPassAndAPlantedUpwardIncludeFails)
   }
 }
 
-TEST_F(LayerCheckTreeTest, RoofAndRendererComeFromTheListsAndShareTheirHeaders) {
+TEST_F(LayerCheckTreeTest, AFilesFolderIsItsFloorWhateverItsName) {
   WriteTree("tree", {
-                        // Named in roof_names: the boot may include anything.
-                        {"app/Wiring.cpp", "#include \"scenes/Scene.h\"\n"},
-                        // Not named: the shell.
-                        {"app/Settings.cpp", "#include \"app/Wiring.h\"\n#include \"graphics/GL.h\"\n"},
-                        // The renderer's .h and .cpp stand above assets/.
-                        {"graphics/Crowd.cpp", "#include \"graphics/Crowd.h\"\n#include \"assets/Model.h\"\n"},
-                        {"graphics/Crowd.h", "#include \"graphics/GL.h\"\n#include \"text/Font.h\"\n"},
-                        {"graphics/GL.h", "#include \"assets/Model.h\"\n#include \"graphics/Crowd.h\"\n"},
-                        {"assets/Model.h", "#include \"graphics/GL.h\"\n#include \"graphics/ModelDraw.h\"\n"},
+                        // The roof may include anything.
+                        {"main/Wiring.cpp", "#include \"scenes/Scene.h\"\n#include \"app/Settings.h\"\n"},
+                        // A new file of the shell, however named, is the shell.
+                        {"app/BootSettings.cpp", "#include \"main/Wiring.h\"\n#include \"graphics/GL.h\"\n"},
+                        // The renderer stands above assets/, the device below it.
+                        {"renderer/Crowd.cpp", "#include \"renderer/Crowd.h\"\n#include \"assets/Model.h\"\n"},
+                        {"renderer/Crowd.h", "#include \"graphics/GL.h\"\n#include \"text/Font.h\"\n"},
+                        {"graphics/GL.h", "#include \"assets/Model.h\"\n#include \"renderer/Crowd.h\"\n"},
+                        {"assets/Model.h", "#include \"graphics/GL.h\"\n#include \"renderer/sub/Draw.h\"\n"},
+                        // A folder that is no floor is not read, and an include of it is no arrow.
+                        {"docs/Notes.h", "#include \"main/Wiring.h\"\n"},
+                        {"world/W.cpp", "#include \"docs/Notes.h\"\n"},
                     });
   const RunResult result = Check("tree");
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.out,
-            "app/Settings.cpp:1: app shell -> app/Wiring.h (app roof)\n"
-            "app/Settings.cpp:2: app shell -> graphics/GL.h (graphics device)\n"
-            "assets/Model.h:2: assets -> graphics/ModelDraw.h (graphics renderer)\n"
-            "graphics/GL.h:1: graphics device -> assets/Model.h (assets)\n"
-            "graphics/GL.h:2: graphics device -> graphics/Crowd.h (graphics renderer)\n"
+            "app/BootSettings.cpp:1: app -> main/Wiring.h (main)\n"
+            "app/BootSettings.cpp:2: app -> graphics/GL.h (graphics)\n"
+            "assets/Model.h:2: assets -> renderer/sub/Draw.h (renderer)\n"
+            "graphics/GL.h:1: graphics -> assets/Model.h (assets)\n"
+            "graphics/GL.h:2: graphics -> renderer/Crowd.h (renderer)\n"
             "by floor pair:\n"
-            "  app shell -> app roof: 1\n"
-            "  app shell -> graphics device: 1\n"
-            "  assets -> graphics renderer: 1\n"
-            "  graphics device -> assets: 1\n"
-            "  graphics device -> graphics renderer: 1\n"
+            "  app -> graphics: 1\n"
+            "  app -> main: 1\n"
+            "  assets -> renderer: 1\n"
+            "  graphics -> assets: 1\n"
+            "  graphics -> renderer: 1\n"
             "5 includes point up a floor\n");
 }
 
@@ -268,28 +253,22 @@ TEST_F(LayerCheckTreeTest, TheDefaultTreeIsTheWorkingDirectory) {
   WriteTree(".", {{"platform/Log.cpp", "#include \"app/Settings.h\"\n"}});
   const RunResult result = Run({"--report"});
   EXPECT_EQ(result.code, 0);
-  EXPECT_NE(result.out.find("platform/Log.cpp:1: platform -> app/Settings.h (app shell)\n"), std::string::npos)
+  EXPECT_NE(result.out.find("platform/Log.cpp:1: platform -> app/Settings.h (app)\n"), std::string::npos)
       << result.out;
 }
 
-TEST_F(LayerCheckTreeTest, BrokenListsAndUsageFailEvenInReportMode) {
-  WriteTree("stale", {});
-  folder_.WriteText("stale/graphics/CMakeLists.txt", "set(renderer_names ModelDraw Crowd Gone)\n");
-  RunResult result = Run({"--report", folder_.PathOf("stale")});
+TEST_F(LayerCheckTreeTest, BadUsageAndAMissingTreeFailEvenInReportMode) {
+  RunResult result = Run({"--report", folder_.PathOf("missing")});
   EXPECT_EQ(result.code, 2);
-  EXPECT_NE(result.err.find("graphics/CMakeLists.txt: renderer_names names Gone"), std::string::npos) << result.err;
-
-  WriteTree("unlisted", {});
-  folder_.WriteText("unlisted/graphics/CMakeLists.txt", "qx_add_library(graphics)\n");
-  result = Run({"--report", folder_.PathOf("unlisted")});
-  EXPECT_EQ(result.code, 2);
-  EXPECT_NE(result.err.find("graphics/CMakeLists.txt: no set(renderer_names ...)"), std::string::npos) << result.err;
-
-  result = Run({"--report", folder_.PathOf("missing")});
-  EXPECT_EQ(result.code, 2);
+  EXPECT_NE(result.err.find("is not a folder"), std::string::npos) << result.err;
   result = Run({"--strict"});
   EXPECT_EQ(result.code, 2);
   EXPECT_NE(result.err.find("usage: check_layers"), std::string::npos);
+  WriteTree("one", {});
+  WriteTree("two", {});
+  result = Run({folder_.PathOf("one"), folder_.PathOf("two")});
+  EXPECT_EQ(result.code, 2);
+  EXPECT_NE(result.err.find("one source tree only"), std::string::npos) << result.err;
 }
 
 }  // namespace

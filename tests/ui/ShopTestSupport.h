@@ -123,6 +123,11 @@ class ShopWindowFixture : public ChatFixture {
     while (!boxes.OpenBoxes().empty()) boxes.DiscardMsgBox(boxes.OpenBoxes().front());
   }
   static size_t OpenBoxCount() { return CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(); }
+  // The top box when it is of that class.
+  template <typename TBox>
+  static TBox* Top() {
+    return dynamic_cast<TBox*>(CNewUIMessageBoxMng::GetInstance().GetTopBox());
+  }
   static std::vector<uint8_t> Heads(const std::vector<ChatRequest>& requests) {
     std::vector<uint8_t> heads;
     for (const ChatRequest& r : requests) heads.push_back(r.head);

@@ -93,7 +93,6 @@ class RoadLoginSceneServices final : public scenes::ILoginSceneServices {
   void ConnectToConnectServer() override { scenes::GetLoginRequestSender().ReturnToConnectServer(); }
   void PlayLoginMusic() override {}
   void FocusMainWindow() override {}
-  void UpdateWindows() override { CUIMng::GetInstance().Update(16.0); }
   void TickUpdater() override { scenes::GetUpdaterService().Tick(); }
   bool EscapePressed() override { return false; }
   bool CanOpenSystemMenu() override { return false; }
@@ -224,6 +223,8 @@ class ServerSelectionRoadTest : public ::testing::Test {
     world::CInput::GetInstance().Update(in);
     client::GetInputState().SetKey(1, leftDown);
     ui::UpdateKeyStates();
+    // As the frame tick does before the scene's step.
+    CUIMng::GetInstance().Update(16.0);
     scenes::LoginSceneMoveStep();
     scenes::LoginSceneRenderStep();
   }

@@ -6,8 +6,6 @@
 #include <iterator>
 #include <map>
 #include <ostream>
-#include <regex>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -18,50 +16,28 @@ namespace {
 
 // ---- The floors, from the ground ------------------------------------------
 
-constexpr FloorPart kPlatform{"platform", 0};
-constexpr FloorPart kAppShell{"app shell", 1};
-constexpr FloorPart kGraphicsDevice{"graphics device", 2};
-constexpr FloorPart kAssets{"assets", 3};
-constexpr FloorPart kGraphicsRenderer{"graphics renderer", 4};
-constexpr FloorPart kText{"text", 4};
-constexpr FloorPart kAudio{"audio", 4};
-constexpr FloorPart kWorld{"world", 5};
-constexpr FloorPart kNet{"net", 6};
-constexpr FloorPart kUi{"ui", 7};
-constexpr FloorPart kHtml{"html", 8};
-constexpr FloorPart kFramework{"framework", 8};
-constexpr FloorPart kScript{"script", 8};
-constexpr FloorPart kNetAnswers{"net/answers", 9};
-constexpr FloorPart kGame{"game", 10};
-constexpr FloorPart kScenes{"scenes", 11};
-constexpr FloorPart kUpdater{"updater", 11};
-constexpr FloorPart kAppRoof{"app roof", 12};
-
-// Folders of one floor part each; app/, graphics/ and net/ hold two.
-struct FolderPart {
-  const char* folder;
-  const FloorPart* part;
+// Every floor folder with its height; a subfolder listed here is a floor of
+// its own, every other subfolder shares its folder's floor.
+constexpr FloorPart kFloorFolders[] = {
+    {"platform", 0},
+    {"app", 1},  // the shell services
+    {"graphics", 2},
+    {"assets", 3},
+    {"renderer", 4},
+    {"text", 4},
+    {"audio", 4},
+    {"world", 5},
+    {"net", 6},
+    {"ui", 7},
+    {"html", 8},  // with its RML engine, html/rml/
+    {"framework", 8},
+    {"script", 8},
+    {"net/answers", 9},
+    {"game", 10},
+    {"scenes", 11},
+    {"updater", 11},
+    {"main", 12},  // the roof: the boot and the entry point
 };
-constexpr FolderPart kFolderParts[] = {
-    {"platform", &kPlatform}, {"text", &kText},           {"audio", &kAudio},   {"world", &kWorld},
-    {"ui", &kUi},             {"html", &kHtml},           {"framework", &kFramework},
-    {"script", &kScript},     {"game", &kGame},           {"scenes", &kScenes}, {"updater", &kUpdater},
-};
-
-// The path below its first component without the extension
-// ("graphics/sub/X.cpp" -> "sub/X").
-std::string StemBelowFolder(std::string_view path) {
-  const size_t slash = path.find('/');
-  std::string_view rest = path.substr(slash + 1);
-  const size_t dot = rest.rfind('.');
-  const size_t lastSlash = rest.rfind('/');
-  if (dot != std::string_view::npos && (lastSlash == std::string_view::npos || dot > lastSlash)) {
-    rest = rest.substr(0, dot);
-  }
-  return std::string(rest);
-}
-
-// ---- Reading the floor lists ---------------------------------------------
 
 bool ReadTextFile(const fs::path& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -70,84 +46,6 @@ bool ReadTextFile(const fs::path& path, std::string& text) {
   }
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
-}
-
-// CMake text without its line comments (a '#' outside a quoted argument up
-// to the end of the line).
-std::string WithoutCMakeComments(std::string_view text) {
-  std::string out;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (c == '#' && !quoted) {
-      while (i < text.size() && text[i] != '\n') {
-        ++i;
-      }
-      out += '\n';
-      continue;
-    }
-    out += c;
-  }
-  return out;
-}
-
-// The arguments of the first command `command(first ...)` whose first
-// argument is `first`, quotes removed; false when there is none.
-bool ReadCMakeCommand(const std::string& text, const std::string& command, const std::string& first,
-                      std::vector<std::string>& arguments) {
-  const std::regex pattern(command + R"(\s*\(\s*)" + first + R"((\s[^)]*)?\))", std::regex::icase);
-  std::smatch match;
-  if (!std::regex_search(text, match, pattern)) {
-    return false;
-  }
-  std::istringstream words(match[1].str());
-  std::string word;
-  arguments.clear();
-  while (words >> word) {
-    word.erase(std::remove(word.begin(), word.end(), '"'), word.end());
-    if (!word.empty()) {
-      arguments.push_back(word);
-    }
-  }
-  return true;
-}
-
-// Reads `set(<list> ...)` of folder/CMakeLists.txt into names.
-bool ReadNameList(const fs::path& root, const std::string& folder, const std::string& list,
-                  std::set<std::string>& names, std::string& cmakeText, std::string& error) {
-  const fs::path file = root / folder / "CMakeLists.txt";
-  std::string text;
-  if (!ReadTextFile(file, text)) {
-    error = folder + "/CMakeLists.txt: cannot be read (it holds the list " + list + ")";
-    return false;
-  }
-  cmakeText = WithoutCMakeComments(text);
-  std::vector<std::string> arguments;
-  if (!ReadCMakeCommand(cmakeText, "set", list, arguments)) {
-    error = folder + "/CMakeLists.txt: no set(" + list + " ...)";
-    return false;
-  }
-  names.insert(arguments.begin(), arguments.end());
-  return true;
-}
-
-// The stems of the .cpp sources of every add_executable of app/.
-void AddExecutableSources(const std::string& cmakeText, std::set<std::string>& names) {
-  static const std::regex pattern(R"(add_executable\s*\(([^)]*)\))", std::regex::icase);
-  for (auto it = std::sregex_iterator(cmakeText.begin(), cmakeText.end(), pattern); it != std::sregex_iterator();
-       ++it) {
-    std::istringstream words((*it)[1].str());
-    std::string word;
-    words >> word;  // the target
-    while (words >> word) {
-      word.erase(std::remove(word.begin(), word.end(), '"'), word.end());
-      if (word.size() > 4 && word.compare(word.size() - 4, 4, ".cpp") == 0 && word.find('$') == std::string::npos) {
-        names.insert(word.substr(0, word.size() - 4));
-      }
-    }
-  }
 }
 
 // ---- Reading includes ------------------------------------------------------
@@ -183,10 +81,9 @@ std::vector<std::string> ClientSources(const fs::path& root) {
 
 // The tree path an include names: the include root is the tree root; a
 // path that is not found there is tried beside the including file.
-std::string ResolveInclude(const fs::path& root, const std::string& file, const std::string& include,
-                           const LayerMap& map) {
+std::string ResolveInclude(const fs::path& root, const std::string& file, const std::string& include) {
   const std::string fromRoot = fs::path(include).lexically_normal().generic_string();
-  if (map.PartOf(fromRoot) != nullptr) {
+  if (PartOf(fromRoot) != nullptr) {
     return fromRoot;
   }
   const fs::path beside = (fs::path(file).parent_path() / include).lexically_normal();
@@ -195,19 +92,6 @@ std::string ResolveInclude(const fs::path& root, const std::string& file, const 
     return beside.generic_string();
   }
   return fromRoot;
-}
-
-// Every name of a list that no .h or .cpp of the folder has.
-void CheckNamesExist(const fs::path& root, const std::string& folder, const char* list,
-                     const std::set<std::string>& names, std::vector<std::string>& problems) {
-  for (const std::string& name : names) {
-    std::error_code ec;
-    const fs::path base = root / folder / name;
-    if (!fs::exists(fs::path(base).concat(".h"), ec) && !fs::exists(fs::path(base).concat(".cpp"), ec)) {
-      problems.push_back(folder + "/CMakeLists.txt: " + list + " names " + name + ", which no source of " + folder +
-                         "/ has");
-    }
-  }
 }
 
 const char kUsage[] =
@@ -219,47 +103,31 @@ const char kUsage[] =
 }  // namespace
 
 const std::vector<std::string>& ClientFolders() {
-  static const std::vector<std::string> folders = {"platform", "app",       "graphics", "assets", "text",
-                                                   "audio",    "world",     "net",      "ui",     "html",
-                                                   "framework", "script",   "game",     "scenes", "updater"};
+  static const std::vector<std::string> folders = [] {
+    std::vector<std::string> names;
+    for (const FloorPart& part : kFloorFolders) {
+      const std::string_view name = part.name;
+      if (name.find('/') == std::string_view::npos) {
+        names.emplace_back(name);
+      }
+    }
+    return names;
+  }();
   return folders;
 }
 
-const FloorPart* LayerMap::PartOf(std::string_view path) const {
-  const size_t slash = path.find('/');
-  if (slash == std::string_view::npos) {
-    return nullptr;
-  }
-  const std::string_view folder = path.substr(0, slash);
-  if (folder == "app") {
-    return roofNames.count(StemBelowFolder(path)) != 0 ? &kAppRoof : &kAppShell;
-  }
-  if (folder == "graphics") {
-    return rendererNames.count(StemBelowFolder(path)) != 0 ? &kGraphicsRenderer : &kGraphicsDevice;
-  }
-  if (folder == "assets") {
-    return &kAssets;
-  }
-  if (folder == "net") {
-    return path.substr(slash + 1).starts_with("answers/") ? &kNetAnswers : &kNet;
-  }
-  for (const FolderPart& entry : kFolderParts) {
-    if (folder == entry.folder) {
-      return entry.part;
+const FloorPart* PartOf(std::string_view path) {
+  const FloorPart* found = nullptr;
+  size_t foundLength = 0;
+  for (const FloorPart& part : kFloorFolders) {
+    const std::string_view folder = part.name;
+    if (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/' &&
+        folder.size() > foundLength) {
+      found = &part;
+      foundLength = folder.size();
     }
   }
-  return nullptr;
-}
-
-bool ReadLayerMap(const fs::path& root, LayerMap& map, std::string& error) {
-  std::string appText;
-  std::string graphicsText;
-  if (!ReadNameList(root, "app", "roof_names", map.roofNames, appText, error) ||
-      !ReadNameList(root, "graphics", "renderer_names", map.rendererNames, graphicsText, error)) {
-    return false;
-  }
-  AddExecutableSources(appText, map.roofNames);
-  return true;
+  return found;
 }
 
 std::vector<IncludeLine> ReadQuotedIncludes(std::string_view text) {
@@ -375,19 +243,17 @@ std::vector<IncludeLine> ReadQuotedIncludes(std::string_view text) {
   return includes;
 }
 
-LayerReport CheckLayers(const fs::path& root, const LayerMap& map) {
+LayerReport CheckLayers(const fs::path& root) {
   LayerReport report;
-  CheckNamesExist(root, "app", "roof_names", map.roofNames, report.problems);
-  CheckNamesExist(root, "graphics", "renderer_names", map.rendererNames, report.problems);
   for (const std::string& file : ClientSources(root)) {
-    const FloorPart* from = map.PartOf(file);
+    const FloorPart* from = PartOf(file);
     std::string text;
     if (!ReadTextFile(root / file, text)) {
       report.problems.push_back(file + ": cannot be read");
       continue;
     }
     for (const IncludeLine& include : ReadQuotedIncludes(text)) {
-      const FloorPart* to = map.PartOf(ResolveInclude(root, file, include.path, map));
+      const FloorPart* to = PartOf(ResolveInclude(root, file, include.path));
       if (to != nullptr && to->level > from->level) {
         report.upward.push_back({file, include.line, include.path, from, to});
       }
@@ -424,13 +290,7 @@ int RunCheckLayers(const std::vector<std::string>& args, std::ostream& out, std:
     return 2;
   }
 
-  LayerMap map;
-  std::string error;
-  if (!ReadLayerMap(root, map, error)) {
-    err << "check_layers: " << error << "\n";
-    return 2;
-  }
-  const LayerReport report = CheckLayers(root, map);
+  const LayerReport report = CheckLayers(root);
   for (const std::string& problem : report.problems) {
     err << problem << "\n";
   }

@@ -39,19 +39,13 @@ void VaultMessage(int text) { CreateCommonMessageBox(text::GetGlobalText(text), 
 uint64_t VaultHeroMoney() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->gold : 0; }
 uint64_t VaultStoredMoney() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->storage_gold : 0; }
 
-// The deferred close; a flush (result 3) would discard the close event too.
-int CloseVaultBox(CNewUIMessageBoxBase* box) {
-  audio::PlaySoundEffect(kVaultBoxSound);
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxHandled;
-}
+int CloseVaultBox(CNewUIMessageBoxBase* box) { return MsgBoxCloseCallback(box, nullptr); }
 
 int VaultBoxClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return CloseVaultBox(box); }
 
 int VaultCodeCheckGiveUp(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   CancelVaultCodeCheck();
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxHandled;
+  return PostMsgBoxClose(box);
 }
 
 bool ConfigureVaultBox(CNewUICommonMessageBox* box, int type, const std::string& text, MsgBoxCallback ok,

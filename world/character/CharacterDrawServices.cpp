@@ -1,6 +1,6 @@
 #include "world/character/CharacterDrawServices.h"
 
-#include "graphics/ModelEffectsOption.h"
+#include "renderer/ModelEffectsOption.h"
 #include "world/TerrainGrid.h"
 #include "world/items/MonkSystem.h"
 

@@ -1,6 +1,6 @@
 #include "world/character/CharacterTypeEffectServices.h"
 
-#include "graphics/ModelEffectsOption.h"
+#include "renderer/ModelEffectsOption.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/SummonSystem.h"
 #include "world/pets/DarkSpirit.h"

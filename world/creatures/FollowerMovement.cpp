@@ -8,7 +8,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
-#include "graphics/WaterSurface.h"
+#include "renderer/WaterSurface.h"
 #include "platform/Random.h"
 #include "world/BlurPool.h"
 #include "world/CameraShake.h"

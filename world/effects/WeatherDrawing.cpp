@@ -3,7 +3,7 @@
 #include "app/LowSpecMode.h"
 #include "app/Math3D.h"
 #include "assets/GlobalBitmap.h"
-#include "graphics/CameraFacingQuads.h"
+#include "renderer/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/MatrixQuad.h"

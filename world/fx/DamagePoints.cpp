@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
-#include "graphics/CameraFacingQuads.h"
+#include "renderer/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "world/TerrainHeight.h"

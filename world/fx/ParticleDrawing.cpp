@@ -1,7 +1,7 @@
 #include "world/fx/ParticleDrawing.h"
 
 #include "assets/GlobalBitmap.h"
-#include "graphics/CameraFacingQuads.h"
+#include "renderer/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "world/effects/FxProf.h"

@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "assets/GlobalBitmap.h"
-#include "graphics/CameraFacingQuads.h"
+#include "renderer/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "world/effects/FxProf.h"

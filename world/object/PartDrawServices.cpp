@@ -1,7 +1,7 @@
 #include "world/object/PartDrawServices.h"
 
 #include "assets/CharacterAttribute.h"
-#include "graphics/ModelEffectsOption.h"
+#include "renderer/ModelEffectsOption.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
 #include "world/character/CharacterClasses.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/GlobalBitmap.h"
-#include "graphics/CameraFacingQuads.h"
+#include "renderer/CameraFacingQuads.h"
 #include "graphics/RendererCamera.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"

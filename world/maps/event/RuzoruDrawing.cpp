@@ -3,7 +3,7 @@
 #include "assets/BMD.h"
 #include "assets/WaterTextureFrame.h"
 #include "graphics/GLStateCache.h"
-#include "graphics/WaterSurface.h"
+#include "renderer/WaterSurface.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/EffectSpawner.h"

@@ -4,7 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "graphics/WaterSurface.h"
+#include "renderer/WaterSurface.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/maps/event/ReravorModuleKit.h"

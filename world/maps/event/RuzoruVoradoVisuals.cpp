@@ -2,7 +2,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "graphics/WaterSurface.h"
+#include "renderer/WaterSurface.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/EffectSpawner.h"

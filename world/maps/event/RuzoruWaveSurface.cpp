@@ -2,7 +2,7 @@
 #include <memory>
 #include <new>
 
-#include "graphics/WaterSurface.h"
+#include "renderer/WaterSurface.h"
 #include "world/RuzoruWorlds.h"
 #include "world/maps/event/RuzoruMap.h"
 

@@ -12,7 +12,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/ProjectionState.h"
-#include "graphics/WaterSurface.h"
+#include "renderer/WaterSurface.h"
 #include "graphics/WorldReadServices.h"
 #include "platform/DataFileSystem.h"
 #include "tests/graphics/GLTestContext.h"

@@ -1,7 +1,0 @@
-#include "app/BootObjects.h"
-
-namespace qx::client {
-
-BootObjects g_BootObjects;
-
-}  // namespace qx::client

@@ -1,0 +1,7 @@
+#include "main/BootObjects.h"
+
+namespace qx::client {
+
+BootObjects g_BootObjects;
+
+}  // namespace qx::client

@@ -1,0 +1,394 @@
+#include "main/ClientServiceWiring.h"
+
+#include <csignal>
+#include <string>
+
+#include "app/InputState.h"
+#include "assets/DeviceReaderRegistration.h"
+#include "framework/DefaultPositionWindow.h"
+#include "framework/LayoutWindowNeighbours.h"
+#include "framework/ShopPageControl.h"
+#include "framework/providers/SFDataResetInfo.h"
+#include "game/chat/ChatCommandRegistration.h"
+#include "game/chat/ChatCommandServices.h"
+#include "game/Notices.h"
+#include "game/AIController.h"
+#include "game/FeatureAnswerServiceRegistration.h"
+#include "game/AnswerServices.h"
+#include "game/CharacterServiceRegistration.h"
+#include "game/PetServiceRegistration.h"
+#include "game/FloorReaderRegistration.h"
+#include "game/OverheadNeighbourRegistration.h"
+#include "game/SpotMarkers.h"
+#include "game/camera/CameraHotKeyNeighbours.h"
+#include "game/skills/ItemTooltipRegistration.h"
+#include "game/session/SessionStateRegistration.h"
+#include "game/CastleDuelAnswerServiceRegistration.h"
+#include "graphics/DeviceTexts.h"
+#include "renderer/ModelGpuBuffers.h"
+#include "renderer/ModelEffectsOption.h"
+#include "renderer/OpenGLRender3DBackend.h"
+#include "graphics/UIOrigin.h"
+#include "platform/DataFileSystem.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/requests/ActionRequestNeighbours.h"
+#include "net/requests/MoveCombatRequests.h"
+#include "net/requests/SocialInviteRequests.h"
+#include "scenes/LoadingScreen.h"
+#include "scenes/SceneServiceRegistration.h"
+#include "scenes/SceneStartupLoadServices.h"
+#include "scenes/SceneWorldView.h"
+#include "scenes/UpdaterService.h"
+#include "scenes/character/CharMakePreview.h"
+#include "text/GlobalRenderText.h"
+#include "text/GlobalText.h"
+#include "ui/CommandList.h"
+#include "ui/NetworkWindowRegistration.h"
+#include "ui/NewUISystem.h"
+#include "ui/itemwindows/GemMixState.h"
+#include "ui/kit/ClassicListNeighbours.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/UIWindowPlacement.h"
+#include "net/answers/HeroStateAnswers.h"
+#include "ui/hud/ClassicQuestTrackerSource.h"
+#include "ui/hud/HudGameOptionWindows.h"
+#include "ui/hud/HudNeighbours.h"
+#include "ui/character/CharacterSheetHooks.h"
+#include "ui/hud/InstantHuntingLog.h"
+#include "updater/UpdateCheck.h"
+#include "world/StartupLoadServices.h"
+#include "world/character/CharacterDrawing.h"
+#include "world/character/CharacterCloth.h"
+#include "world/items/ChangeRingManager.h"
+#include "world/items/ItemAddOptionInfo.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/fx/JointHitServices.h"
+#include "world/items/SetItemOptions.h"
+#include "world/items/SocketItemMgr.h"
+#include "world/fx/ParticleDrawing.h"
+#include "world/character/CharacterDrawServices.h"
+#include "world/effects/ArrowEffects.h"
+#include "world/effects/ArrowFeatherEffects.h"
+#include "world/effects/BlurTrails.h"
+#include "world/effects/EditionArrows.h"
+#include "world/effects/AmbientEffects.h"
+#include "world/effects/EventCarriedEffects.h"
+#include "world/effects/SummonerEffects.h"
+#include "world/effects/StormStoneEffects.h"
+#include "world/effects/BowShieldEffects.h"
+#include "world/effects/SiegeSceneryEffects.h"
+#include "world/effects/FissureWarpEffects.h"
+#include "world/effects/MonsterBeamEffects.h"
+#include "world/effects/DestructiveBlowEffects.h"
+#include "world/effects/SingleEventEffects.h"
+#include "world/effects/PowerAuraEffects.h"
+#include "world/effects/MonsterShotEffects.h"
+#include "world/effects/BossSwordEffects.h"
+#include "world/effects/FestivalBursts.h"
+#include "world/effects/FireworkEffects.h"
+#include "world/effects/TextureEffectFamilies.h"
+#include "world/effects/ForceWaveEffects.h"
+#include "world/effects/BossBodyPieces.h"
+#include "world/effects/DebrisFragments.h"
+#include "world/effects/DebrisPieces.h"
+#include "world/effects/FallingDebrisPieces.h"
+#include "world/effects/RockMonsterDebris.h"
+#include "world/effects/SiegeCatapultStones.h"
+#include "world/effects/ElementalHitEffects.h"
+#include "world/effects/MagicCircleStormEffects.h"
+#include "world/effects/InfernoBlizzardEffects.h"
+#include "world/effects/FuryStrikeEffects.h"
+#include "world/effects/LightningAuraEffects.h"
+#include "world/effects/MarkerWheelBlastEffects.h"
+#include "world/effects/JointEffectServices.h"
+#include "world/effects/MissileHits.h"
+#include "world/effects/EffectDrawing.h"
+#include "world/effects/EffectRuntimeSpawner.h"
+#include "world/TerrainClassicRender.h"
+#include "world/fx/GroundPointers.h"
+#include "world/fx/ParticlePool.h"
+#include "game/HeroControl.h"
+#include "game/HeroControlServices.h"
+#include "game/InventoryHeroHooks.h"
+#include "ui/inventory/InventoryActionHooks.h"
+#include "ui/inventory/ItemModelDrawing.h"
+#include "ui/shop/NpcShopWindow.h"
+#include "scenes/ClientWorldChangeServices.h"
+#include "world/maps/event/SeaWorldModules.h"
+#include "world/ObjectBlocks.h"
+#include "world/ObjectRenderer.h"
+#include "world/fx/ParticleRuleFamilies.h"
+#include "world/maps/RirUrazState.h"
+#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/ReravorEntryServices.h"
+#include "world/maps/event/ReravorEventState.h"
+#include "world/maps/special/SpecialWorldModules.h"
+#include "world/maps/CinematicDirection.h"
+#include "world/maps/DirectionServices.h"
+#include "world/maps/EventDirections.h"
+#include "ui/character/CharacterSheetHooks.h"
+#include "ui/character/BuffIconBar.h"
+#include "world/character/Buff.h"
+#include "scenes/login/ServerListManager.h"
+#include "scenes/login/SwitchRooms.h"
+#include "net/answers/HeroVitalsAnswers.h"
+#include "ui/vault/StorageInventory.h"
+#include "ui/vault/VaultNeighbours.h"
+#include "scenes/SceneState.h"
+#include "ui/itemwindows/MarketPlaceWindow.h"
+#include "ui/itemwindows/PortalRecord.h"
+
+namespace qx::client {
+
+void WireClientServices() {
+  // The start-up load reaches the server list through the scenes' neighbours.
+  qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
+  // The receive path hands its frames to the answers' dispatchers.
+  qx::network::RegisterReceivePathDispatchers();
+  // The transport and the requests reach the chat log, the reconnect window and the chat rooms.
+  qx::ui::RegisterNetworkWindowHooks();
+  // The characters' action requests leave through the game link.
+  qx::network::RegisterActionRequestNeighbours();
+  // The answers of the world phase reach the pool, the hero, the windows and the chat log.
+  qx::game::RegisterAnswerServices();
+  // The quest, pet, helper, event, shop, server-command, feature and JSON answers.
+  qx::game::RegisterFeatureAnswerServices();
+  // The duel, castle, siege, event, fortress and faction answers.
+  qx::game::RegisterCastleDuelAnswerServices();
+  // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
+  qx::game::RegisterCharacterServices();
+  // The item rules read the socket options and the item add options the start-up load reads.
+  qx::world::SetSocketItemManager(&qx::world::GetSocketItemMgr());
+  qx::world::SetItemAddOptionTable(&qx::world::GetItemAddOptionInfo());
+  // The hero rules count the set pieces and add the set options the start-up load reads.
+  qx::world::SetItemSetOptions(&qx::world::GetSetItemOption());
+  // The transformation rings' figures hide the capes they replace.
+  qx::world::SetCapeHidingForms({&qx::world::CChangeRingManager::IsTransformationFigure,
+                                 &qx::world::CChangeRingManager::IsClass3Figure});
+  // Drawing, the renderer camera and the game link read the world and the game through their readers.
+  qx::game::RegisterFloorReaders();
+  // Every data file opened from here on moves the loading screen on.
+  qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
+  // The update check runs on every connect-server link before the server list.
+  static qx::updater::UpdateCheck updateCheck;
+  qx::scenes::SetUpdaterService(&updateCheck);
+  // The hot-key router's F10 and F11 reach the game camera controller.
+  qx::ui::hud::SetHotKeyNeighbours(&qx::game::GetCameraHotKeyNeighbours());
+  // The scenes' services: the login flow and its world entry, the main scene, the frame.
+  qx::scenes::RegisterSceneServices();
+  // The character creation preview draws its character as the world does.
+  qx::scenes::SetPreviewCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
+  // So do the login stage's and the character scene's characters.
+  qx::scenes::SetSceneCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
+  // The text programs draw against the interface origin the window manager moves.
+  qx::text::SetTextUIOriginReader([](float& x, float& y) {
+    x = qx::client::graphics::GetUIOriginPixelX();
+    y = qx::client::graphics::GetUIOriginPixelY();
+  });
+  // The quads' drawn rectangles grow the rectangle of the window being drawn.
+  qx::ui::RegisterUIDrawBounds();
+  // The model passes cut their effects by the option window's settings once it exists.
+  qx::client::graphics::SetOptionWindowPresenceReader([] {
+    qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();
+    return system != nullptr && system->GetOptionWindow() != nullptr;
+  });
+  // The graphics device's failure captions come from the text tables.
+  qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
+  // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
+  qx::client::graphics::RegisterModelGpuStatics();
+  // The OpenGL services hand the model renderer's backend and executor on when the device comes up.
+  qx::client::graphics::backends::opengl::RegisterOpenGLModelRenderer();
+  // The graphics device reads the asset tables through their readers.
+  qx::assets::RegisterDeviceReaders();
+  // The window system keeps its layout files in the framework's layout registry.
+  qx::framework::RegisterLayoutWindowNeighbours();
+  // The NPC shop pages with the framework's value selector.
+  qx::framework::RegisterShopPageControl();
+  // The game option block reads and restores the HUD's skill and item hot keys.
+  qx::ui::hud::RegisterHudGameOptionWindows();
+  // The classic information strip shows the server's time from the offset its answer keeps.
+  qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
+  // The frame's "EXP" line shows the rate the server last sent.
+  qx::ui::hud::GetHudNeighbourHooks().experienceRate = [] { return static_cast<int>(qx::network::g_HeroState.experienceRate); };
+  // The low-life warning plays every frame it holds: a one-voice sound does not start again while it plays.
+  qx::ui::hud::GetHudNeighbourHooks().soundPlaying = [](int) { return false; };
+  // The character sheet's "Grand Reset:" is the count of the master-reset record.
+  qx::ui::character::GetCharacterSheetHooks().masterResetCount = [] {
+    return static_cast<int>(qx::framework::SFDataResetInfo::Instance().GetMasterResetInfo().current);
+  };
+  // A teleport skill chosen from the skill bar with auto-attack on drops the hero control's repeat and target.
+  qx::ui::hud::GetHudNeighbourHooks().forgetAutoAttackTarget = [] {
+    qx::game::HeroControl().AttackRepeatMode = -1;
+    qx::game::HeroControl().PointedCharacter = -1;
+  };
+  // The top bar's room switch reads the rooms and the selection of the server list.
+  qx::scenes::RegisterRoomSwitchHooks();
+  // The auto-hunt helper reaches the inventory, paths, skills, windows and chat log;
+  // the HUD's helper buttons and keys read whether it runs.
+  qx::game::RegisterHelperServices();
+  qx::ui::hud::GetHudNeighbourHooks().helperRunning = [] { return qx::game::CAIController::GetInstance().IsRunning(); };
+  // A double click on a row of the gem unmix list chooses that bundle.
+  qx::ui::GetClassicListHooks().selectGemBundleForUnmix = [](int position, int level) {
+    qx::ui::SelectUnmixBundle(position, level);
+  };
+  // Effects go to the effect pool; sprites, particles and joints pass on to
+  // the pools' own spawner.
+  qx::world::SetEffectSpawner(&qx::world::effects::GetEffectRuntimeSpawner());
+  // The weapon swings and effect objects leave their trails in the effects system's blur pools.
+  qx::world::SetBlurPool(&qx::world::effects::GetBlurTrailPools());
+  // The bow and crossbow missiles fly and hit; the hero's hits go to the server as skill-hit requests.
+  qx::world::effects::RegisterArrowEffects();
+  qx::world::effects::RegisterArrowFeatherEffects();
+  qx::world::effects::RegisterEditionArrows();
+  qx::world::effects::RegisterForceWaveEffects();
+  // The debris, the walk marker, the wheel and blast, and the classic spell effects.
+  qx::world::effects::RegisterDebrisFragments();
+  // The breaking pieces, the boss's pieces and skill, the rock monsters' debris
+  // and the catapult stones, whose arrival report goes to the server.
+  qx::world::effects::RegisterDebrisPieces();
+  qx::world::effects::RegisterFallingDebrisPieces();
+  qx::world::effects::RegisterBossBodyPieces();
+  qx::world::effects::RegisterRockMonsterDebris();
+  qx::world::effects::RegisterSiegeCatapultStones();
+  qx::world::effects::GetSiegeStoneHooks().sendReport = [](uint8_t first, uint8_t second) {
+    qx::network::SendRequestCatapultHit(first, second);
+  };
+  qx::world::effects::RegisterMarkerWheelBlastEffects();
+  qx::world::effects::RegisterElementalHitEffects();
+  qx::world::effects::RegisterMagicCircleStormEffects();
+  qx::world::effects::RegisterInfernoBlizzardEffects();
+  qx::world::effects::RegisterFuryStrikeEffects();
+  qx::world::effects::RegisterLightningAuraEffects();
+  // Ambient creatures, festival items, the event carried items and fireworks.
+  qx::world::effects::RegisterAmbientEffects();
+  qx::world::effects::RegisterFestivalBursts();
+  qx::world::effects::RegisterEventCarriedEffects();
+  qx::world::effects::RegisterFireworkEffects();
+  // The texture-numbered emitters, beams, circles, marks, glows and the monk skill effects.
+  qx::world::effects::RegisterTextureEffectFamilies();
+  // The summoner's rings, head spirits, casting circles and summoned creatures.
+  qx::world::effects::RegisterSummonerEffects();
+  // The boss worlds' storms, star, falling stones and hand skill, and the dark scream.
+  qx::world::effects::RegisterStormStoneEffects();
+  // The bow auras, shield crash, monster shots, blade volley and water rings.
+  qx::world::effects::RegisterBowShieldEffects();
+  // The castle's aurora and gate plane, the stone rain, rune, javelins, arrow impact and blade wave.
+  qx::world::effects::RegisterSiegeSceneryEffects();
+  // The fissure, guild guard aura, tree flash and warps; the monster beams, spirit and mount lightning.
+  qx::world::effects::RegisterFissureWarpEffects();
+  qx::world::effects::RegisterMonsterBeamEffects();
+  // The destructive blow with its cracks, stones and flashes.
+  qx::world::effects::RegisterDestructiveBlowEffects();
+  // The single monster, event and buff effects: auras, boulders, snowman, spears, staff, light motes and orbs.
+  qx::world::effects::RegisterSingleEventEffects();
+  // The swell of magic power, its hand glows and aura, the flame strike, star shine, trace and gamble arrow.
+  qx::world::effects::RegisterPowerAuraEffects();
+  // The monsters' barrage, lightning storm, feather rider, breaths, footprints, projectile and umbrella.
+  qx::world::effects::RegisterMonsterShotEffects();
+  // The boss's swords and flame stroke.
+  qx::world::effects::RegisterBossSwordEffects();
+  qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
+  // Effects owned by other players hide while the [HIDE] Skills option is on.
+  qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
+  // The ground marks are drawn with the terrain; the water spots of its tiles are particles.
+  qx::world::GetTerrainDrawHooks().drawClickPointers = qx::world::fx::DrawPointers;
+  qx::world::GetTerrainDrawHooks().createParticle = [](int type, const float position[3]) {
+    const float none[3] = {0.0f, 0.0f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
+    qx::world::fx::SpawnParticlePaced(type, position, none, white, 0, 1.0f, nullptr);
+  };
+  // The weapon blur joints lay their trails on the object blur pool; the
+  // joints' hit reports wait for the area skill requests.
+  static qx::world::effects::JointEffectServices jointHits;
+  qx::world::fx::SetJointHitServices(&jointHits);
+  // The rain of the RirUraz world stays lit.
+  qx::world::fx::SetRirUrazWorldQuery(qx::world::IsRirUrazWorld);
+  // The particles and sprites are drawn while the option window's effect option is on.
+  qx::world::fx::SetEffectOptionQuery([] {
+    qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();
+    return system == nullptr || system->GetOptionWindow()->IsEffectOn();
+  });
+  // The window manager offers the mouse to the instant hunting log first.
+  qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
+  // An item dropped outside the windows falls on the ground point the hero control picks under the mouse.
+  qx::ui::GetInventoryActionHooks().pickGround = [](float point[3]) {
+    return qx::game::HeroControlServices().PickGround(point);
+  };
+  // The press that dropped the item is spent: the hero does not walk to the spot; a right-click
+  // use reads the pending teleport and the quest state.
+  qx::game::RegisterInventoryHeroHooks();
+  // The NPC shop's repair mode repairs the inventory's clicked item at the merchant.
+  qx::ui::GetInventoryActionHooks().npcShopRepairMode = [] {
+    const qx::ui::CNewUINPCShop* shop = qx::ui::GetNpcShopWindow();
+    return shop != nullptr && shop->IsVisible() && shop->GetRepairMode() == qx::ui::kRepairModeOn;
+  };
+  // While the NPC shop waits for a sale's answer, Esc belongs to it.
+  qx::ui::GetInventoryActionHooks().npcShopBusy = [] {
+    const qx::ui::CNewUINPCShop* shop = qx::ui::GetNpcShopWindow();
+    return shop != nullptr && shop->IsVisible() && shop->IsSellPending();
+  };
+  // The windows' item cells, slots and boxes draw the item models.
+  qx::ui::RegisterItemModelDrawing();
+  // The game masters' item position editor (window 94) replaces its stand-in.
+  qx::framework::RegisterDefaultPositionWindow();
+  // The item tooltip reaches the skill manager, and the tooltip lines are drawn.
+  qx::game::RegisterItemTooltipServices();
+  // A world change runs its load phase and clears the health bars through the scenes and the HUD.
+  qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
+  // The Ruzoru worlds' wave surface takes the effects' decals and ripples.
+  qx::world::RegisterRuzoruWorldHooks();
+  // The Riruraz event's window, clock, direction and strike wait for their subsystems (docs/seams.md).
+  static qx::world::IRirUrazServices rirUraz;
+  qx::world::SetRirUrazServices(&rirUraz);
+  // The relic world's entry window waits for the event windows (docs/seams.md).
+  static qx::world::IReravorEntryServices reravorEntry;
+  qx::world::SetReravorEntryServices(&reravorEntry);
+  // The arena's rings fall by its own rule and dust the ring that falls next.
+  qx::world::InstallSpecialWorldHooks();
+  // The object recipes that belong to the boss world ask its test.
+  qx::world::SetObjectDrawWorldTests({{}, qx::world::IsReravor3World});
+  // The event scripts drive the cinematic direction's camera, actors and waits.
+  qx::world::SetDirectionServices(&qx::world::GetDirection());
+  // The late effect pass asks the world 39 direction for its sky stage.
+  qx::world::effects::SetSkyStageQuery([] { return qx::world::GetReravorDirection().IsSkyLikeStage(); });
+  // The objects the sky stage, the PK field and the second Doppelganger world keep drawn.
+  qx::world::SetObjectVisibilityWorldTests({[] { return qx::world::GetReravorDirection().IsSkyLikeStage(); },
+                                            [] { return qx::world::GetMapManager().IsPkFieldWorld(); },
+                                            [] { return qx::world::IsDoppelGanger2World(); }});
+  // The texts over the characters read the pointed character and the name key.
+  qx::game::RegisterOverheadNeighbours();
+  qx::game::RegisterSpotMarkerNeighbours();
+  // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
+  qx::game::RegisterSessionStateServices();
+  // The siege marks name the guilds through the guild-mark table.
+  qx::world::SetSiegeGuildLookup(&qx::scenes::GuildMarkSiegeNames);
+  // Typed lines pass the chat command processor and the emotes; "/move" goes through the warp list.
+  qx::game::RegisterChatCommands();
+  // "/crashtest" (with Crash/test.on) raises the fault the crash reporter records.
+  qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
+  // Notices come from the main thread; a plug-in's call from another is refused.
+  qx::game::BindNoticesToThisThread();
+  // The pets' requests (a collector's pick-up) leave through the request senders.
+  qx::game::RegisterPetServices();
+  // A change of the hero's buff set rebuilds the buff icon bar.
+  qx::world::SetBuffRefreshHook(qx::ui::character::RefreshBuffBarFor);
+  // The scenery world's pointer-following object asks the UI's mouse test.
+  qx::world::NewTownMap::SetMouseInTest(
+      [](float x, float y, float w, float h) { return qx::ui::CheckMouseIn(x, y, w, h, true); });
+  // The character sheet names the selected server.
+  qx::ui::character::GetCharacterSheetHooks().serverName = [] {
+    return qx::scenes::CServerListManager::GetInstance().GetSelectServerName();
+  };
+  // The vault's usage fee counts the hero's master level.
+  qx::ui::SetVaultMasterLevelSource([] { return static_cast<int>(qx::network::g_MasterLevel.level); });
+  // The HUD's quest tracker follows the classic quests the server reports as running.
+  qx::ui::hud::RegisterClassicQuestTracker();
+  // The vault's page arrows send the page command of the server's command list.
+  qx::ui::SetVaultPageCommandSender(
+      [](int page) { qx::ui::SendListedCommand(qx::ui::kVaultPageCommandIndex, std::to_string(page)); });
+  // Charging a portal charm saves the hero's place in the portal record.
+  qx::ui::GetInventoryActionHooks().savePortalPlace = [] { qx::ui::GetPortalMgr().SavePortalPosition(); };
+  // The market move holds the world back until the server's move arrives.
+  qx::ui::SetMarketMoveArrivalHook([] { qx::scenes::ArrivalCountdown = qx::scenes::kArrivalCountdownLoading; });
+}
+
+}  // namespace qx::client

@@ -1,0 +1,137 @@
+// The character sheet, end to end: the road of EndToEndRun into the world
+// (where the demo server grants the hero a buff and sends its detailed
+// statistics), then C opens the sheet beside the right edge; "Avançado »"
+// opens the advanced list beside it; "+" with free points raises the
+// add-points box; the buff's icon stands above the HUD's experience bars and
+// the pointer on it shows the buff's tooltip.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "tests/support/CharacterSheetPictureWriter.h"
+#include "tests/support/KitPictureWriter.h"
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_character_sheet_test {
+
+// The fill of the generated stat box picture and of the advanced list's headers.
+constexpr std::array<int, 3> kSectionHeadFill = {70, 50, 15};
+// The stat box header bars of the sample's "CharInfo" document.
+constexpr std::array<int, 3> kHtmlStatBoxHead = {42, 52, 72};
+const std::array<int, 3> kStatBoxFill = [] {
+  const std::vector<uint8_t> panel = qx::test::PanelPixels(170, 21, 63, 60, static_cast<uint8_t>(120 - 63 / 4));
+  const size_t centre = (10 * 170 + 85) * 4;
+  return std::array<int, 3>{panel[centre], panel[centre + 1], panel[centre + 2]};
+}();
+
+// The pixels of the picture within 12 of the colour on every channel.
+int PixelsNear(const qx::test::ScreenPicture& p, const std::array<int, 3>& c) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    if (std::abs(p.rgba[i] - c[0]) <= 12 && std::abs(p.rgba[i + 1] - c[1]) <= 12 && std::abs(p.rgba[i + 2] - c[2]) <= 12)
+      ++n;
+  return n;
+}
+
+class EndToEndCharacterSheet : public qx::test::EndToEndRun {
+ protected:
+  EndToEndCharacterSheet() : EndToEndRun("sheet-") {}
+};
+
+TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  // The demo server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  qx::client::UiScaleInputs in;
+  in.width = static_cast<float>(windowWidth_);
+  in.height = static_cast<float>(windowHeight_);
+  in.uiMode = 1;
+  in.hudLook = 6;
+  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  // The sheet: 190 x 429 units at (virtual width - 380, 0).
+  const float left = ui.virtualWidth - 380.0f;
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const int sheetX = windowX_ + px(left), sheetW = px(190), sheetH = py(429);
+  const auto sheetShown = [&](const qx::test::ScreenPicture& p) {
+    // The stat boxes' picture fills a good part of the sheet, or (the sample's HTML form) their header bars do.
+    const qx::test::ScreenPicture sheet = p.Region(sheetX, windowY_, sheetW, sheetH);
+    return PixelsNear(sheet, kStatBoxFill) > sheetW * sheetH / 20 ||
+           PixelsNear(sheet, kHtmlStatBoxHead) > sheetW * sheetH / 40;
+  };
+  bool open = false;
+  qx::test::ScreenPicture shown;
+  for (int attempt = 0; attempt < 3 && !open; ++attempt) {
+    driver_->PressKey('c');
+    open = driver_->CaptureWhen(sheetShown, std::chrono::seconds(15), shown);
+  }
+  shown.WritePng(kCaptureFolder + "/sheet-7-open.png");
+  ASSERT_TRUE(open) << "C never opened the character sheet\n" << Log();
+
+  // The advanced toggle sits at (x + 127, y + 103), 53 x 15; the list opens left of the sheet.
+  const int panelX = windowX_ + px(left - 190), panelW = px(190), panelH = py(429);
+  driver_->Click(windowX_ + px(left + 150), windowY_ + py(110));
+  qx::test::ScreenPicture advanced;
+  const bool listed = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        // The six section headers' brown bars.
+        return PixelsNear(p.Region(panelX, windowY_, panelW, panelH), kSectionHeadFill) > panelW * panelH / 25;
+      },
+      std::chrono::seconds(30), advanced);
+  advanced.WritePng(kCaptureFolder + "/sheet-8-advanced.png");
+  EXPECT_TRUE(listed) << "the advanced list did not open\n" << Log();
+
+  // With free points, Strength's "+" (16 x 15 at x + 160, y + 122) raises the
+  // add-points box, 230 x 117 units in the middle above the bottom bar.
+  const int boxX = windowX_ + px((ui.virtualWidth - 230.0f) / 2.0f + 15.0f);
+  const int boxY = windowY_ + py((ui.virtualHeight - 51.0f - 117.0f) / 2.0f + 10.0f);
+  const int boxW = px(200), boxH = py(95);
+  const qx::test::ScreenPicture beforeBox = advanced.Region(boxX, boxY, boxW, boxH);
+  // The pointer rests on the button first, so the release lands on it.
+  driver_->MoveTo(windowX_ + px(left + 168), windowY_ + py(129));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  driver_->Click(windowX_ + px(left + 168), windowY_ + py(129));
+  qx::test::ScreenPicture raised;
+  const bool boxed = driver_->CaptureWhen(
+      // The box may lie over the dark statistics panel (the sample's HTML form), which it changes less than the world.
+      [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.25; },
+      std::chrono::seconds(20), raised);
+  raised.WritePng(kCaptureFolder + "/sheet-9-add-points.png");
+  EXPECT_TRUE(boxed) << "\"+\" did not raise the add-points box\n" << Log();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  // The buff's icon: the first cell of the wide bar, 16.335 x 22.275 units
+  // above the HUD; the pointer on it shows the buff's tooltip above.
+  const float s = ui.panelWidthRatio;
+  const float iconX = (ui.virtualWidth - 640.0f) / 2.0f + (640.0f - 1224.0f * s) / 2.0f + 310.0f * s;
+  const float iconY = 73.0f * s + ui.virtualHeight - (180.0f * s + 4.0f) - 4.0f - 22.275f;
+  const int tipX = windowX_ + px(iconX - 40.0f), tipY = windowY_ + py(iconY - 70.0f);
+  const int tipW = px(160), tipH = py(65);
+  driver_->MoveTo(windowX_ + px(iconX + 40.0f), windowY_ + py(iconY - 120.0f));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const qx::test::ScreenPicture beforeTip = driver_->Capture();
+  const qx::test::ScreenPicture tipArea = beforeTip.Region(tipX, tipY, tipW, tipH);
+  // Buff 1 draws cell 0 of the first atlas.
+  double icon[3];
+  beforeTip.MeanColour(windowX_ + px(iconX + 5.0f), windowY_ + py(iconY + 7.0f), px(6), py(8), icon);
+  const std::array<uint8_t, 3> cell = qx::test::BuffCellColor(0, 0);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(icon[c], cell[c], 14) << "the buff's icon, channel " << c;
+  driver_->MoveTo(windowX_ + px(iconX + 8.0f), windowY_ + py(iconY + 11.0f));
+  qx::test::ScreenPicture tipped;
+  const bool tooltip = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(tipX, tipY, tipW, tipH).ChangedShare(tipArea, 30) > 0.2; },
+      std::chrono::seconds(20), tipped);
+  tipped.WritePng(kCaptureFolder + "/sheet-10-buff-tooltip.png");
+  EXPECT_TRUE(tooltip) << "the pointer on the buff's icon showed no tooltip\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_character_sheet_test

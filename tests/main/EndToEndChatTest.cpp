@@ -1,0 +1,97 @@
+// Chat, end to end: the road of EndToEndRun into the world, then Enter opens
+// the chat input line, a line is typed through the X server's test extension
+// and Enter sends it; the demo server answers with the same line, and the
+// chat log draws it in its newest row, the lowest of its line area. The
+// rectangle comes from the wide layout's geometry at the window's UI scale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/ClientWindowContext.h"
+#include "tests/main/EndToEndRun.h"
+#include "ui/hud/HudMetrics.h"
+
+namespace end_to_end_chat_test {
+
+using namespace std::chrono_literals;
+
+// A pixel of drawn text: bright in every channel (the wide log's names and
+// texts are light grey to white; the frame behind them is dark).
+int BrightPixels(const qx::test::ScreenPicture& picture) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
+    if (picture.rgba[i] > 170 && picture.rgba[i + 1] > 170 && picture.rgba[i + 2] > 170) ++count;
+  return count;
+}
+
+class EndToEndChat : public qx::test::EndToEndRun {
+ protected:
+  EndToEndChat() : EndToEndRun("chat-") {}
+
+  struct Rect {
+    int x, y, w, h;
+  };
+  // The newest row of the log and the input strip, in screen pixels.
+  void LogRows(Rect& newest, Rect& strip) const {
+    qx::client::UiScaleInputs in;
+    in.width = static_cast<float>(windowWidth_);
+    in.height = static_cast<float>(windowHeight_);
+    in.uiMode = 1;
+    in.hudLook = 6;
+    const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+    const qx::ui::hud::HudMetrics m =
+        qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+    const float margin = (640.0f - 1224.0f * m.scale) * 0.5f + (ui.virtualWidth - 640.0f) * 0.5f;
+    const int lift = margin >= 290.0f ? 0 : std::max(static_cast<int>(180.0f * m.scale + 4 + 8 + 16 - 50), 0);
+    const int bottom = static_cast<int>(ui.virtualHeight) - 480 + 383 - lift;
+    // Twelve rows of 15 units and 10 more: the newest row starts 18 units above the bottom edge.
+    const auto px = [&](float ux, float uy, float uw, float uh) {
+      return Rect{windowX_ + static_cast<int>(ux * ui.scaleX), windowY_ + static_cast<int>(uy * ui.scaleY),
+                  std::max(1, static_cast<int>(uw * ui.scaleX)), std::max(1, static_cast<int>(uh * ui.scaleY))};
+    };
+    newest = px(4, static_cast<float>(bottom - 18), 270, 14);
+    const int inputY = static_cast<int>(ui.virtualHeight) - 480 + 382 -
+                       (margin >= 290.0f ? 0 : std::max(0, static_cast<int>(180.0f * m.scale - 22.0f)));
+    strip = px(0, static_cast<float>(inputY + 30), 281, 18);
+  }
+};
+
+TEST_F(EndToEndChat, ATypedLineComesBackFromTheServerAndIsDrawnInTheLog) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  Rect newest{}, strip{};
+  LogRows(newest, strip);
+  const qx::test::ScreenPicture rowBefore = world.Region(newest.x, newest.y, newest.w, newest.h);
+  const qx::test::ScreenPicture stripBefore = world.Region(strip.x, strip.y, strip.w, strip.h);
+
+  // The demo server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  // Enter opens the input line (made again while the client has not logged
+  // it open: a slow frame may take the tap before the box has gone), and its
+  // strip is drawn over the world.
+  ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-input-open", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(strip.x, strip.y, strip.w, strip.h).ChangedShare(stripBefore) > 0.3;
+  }));
+  driver_->Type("hello from the test");
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-typed"));
+  ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
+
+  // The server's echo: the newest row shows text it did not show before.
+  qx::test::ScreenPicture shown;
+  const bool drawn = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        const qx::test::ScreenPicture row = p.Region(newest.x, newest.y, newest.w, newest.h);
+        return row.ChangedShare(rowBefore) > 0.02 && BrightPixels(row) > BrightPixels(rowBefore) + 40;
+      },
+      kStepLimit, shown);
+  shown.WritePng(kCaptureFolder + "/chat-9-echoed.png");
+  shown.Region(newest.x, newest.y, newest.w, newest.h).WritePng(kCaptureFolder + "/chat-9-newest-row.png");
+  EXPECT_TRUE(drawn) << "no new line in the log's newest row at " << newest.x << "," << newest.y << " " << newest.w
+                     << "x" << newest.h << "\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_chat_test

@@ -1,0 +1,81 @@
+// Floating damage numbers, end to end: the road of EndToEndRun into the
+// world of a demo server whose monsters stay on their cells, then a press
+// on the nearest monster. The hero walks up and strikes; the server answers
+// each blow with a damage answer, and its amount rises in orange over the
+// struck monster. The screen is read back over the place of the blows: the
+// orange digits must appear where the picture of the world's entry had
+// none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_damage_numbers_test {
+
+using namespace std::chrono_literals;
+
+using qx::test::ScreenSpot;
+
+// Pixels of the hits' orange (1.0, 0.6, 0.0) on white strokes.
+int OrangePixels(const qx::test::ScreenPicture& p) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+    const int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
+    if (r >= 200 && g >= 110 && g <= 190 && b <= 60) ++count;
+  }
+  return count;
+}
+
+class EndToEndDamageNumbers : public qx::test::EndToEndRun {
+ protected:
+  EndToEndDamageNumbers() : EndToEndRun("damage-") {}
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+};
+
+TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
+  const int unit = hero.y - hero.upY;
+  ASSERT_GT(unit, 4) << Log();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
+
+  ScreenSpot found;
+  ASSERT_TRUE(NearestMonster(hero, found)) << "no monster on the window\n" << Log();
+  const ScreenSpot* monster = &found;
+  const unsigned key = monster->key;
+  const std::string attack = "[HERO] attack on key " + std::to_string(key);
+
+  // A press on it (made again while the notice box still takes it): the
+  // hero walks up and strikes once it arrives.
+  const std::string walkUp = "[HERO] walk up to key " + std::to_string(key);
+  const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < pressLimit) {
+    driver_->PressLeftAt(windowX_ + monster->x, windowY_ + monster->y);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+    if (Count(walkUp) == 0 && Count(attack) == 0) driver_->ReleaseLeft();
+  }
+  driver_->ReleaseLeft();
+  // The camera keeps the hero in the middle of the window, and the hero
+  // strikes from beside the monster: the numbers, 140 units over the
+  // monster's feet and rising about 170 more, come up over the hero's place.
+  const int left = windowX_ + hero.x - 4 * unit, top = windowY_ + hero.y - 6 * unit;
+  const int width = 8 * unit, height = 6 * unit;
+  const int before = OrangePixels(last_.Region(left, top, width, height));
+  CaptureStep("7-damage-number", [&](const qx::test::ScreenPicture& p) {
+    return OrangePixels(p.Region(left, top, width, height)) > before + 12;
+  });
+  EXPECT_TRUE(WaitForLog(attack, kStepLimit)) << "the press on monster " << key << " brought no attack\n" << Log();
+}
+
+}  // namespace end_to_end_damage_numbers_test

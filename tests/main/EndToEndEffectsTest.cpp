@@ -1,0 +1,85 @@
+// The effects of the README run, end to end: the road of EndToEndRun to the
+// character scene, where choosing the first row sets the turning ring of
+// the effect runtime under that character. The screen is read back: the
+// ring's warm band must appear where the picture before the choice had
+// none, on the ground below the middle of the scene.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_effects_test {
+
+// Pixels of the ring's warm orange (the sample texture's 1.0, 0.7, 0.25
+// added over the scene).
+int WarmPixels(const qx::test::ScreenPicture& p) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+    const int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
+    if (r >= 170 && g >= 90 && r - g >= 40 && g - b >= 50) ++count;
+  }
+  return count;
+}
+
+// The horizontal middle of the pixels a test picks, and how many there are;
+// with `unless`, a pixel the test also picks at the same place in `unless`
+// does not count (what was there before is not what came since).
+template <typename Pick>
+double MiddleX(const qx::test::ScreenPicture& p, Pick pick, int& count,
+               const qx::test::ScreenPicture* unless = nullptr) {
+  double sum = 0.0;
+  count = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const size_t at = (static_cast<size_t>(y) * p.width + x) * 4;
+      const uint8_t* c = &p.rgba[at];
+      if (!pick(c[0], c[1], c[2])) continue;
+      if (unless != nullptr && at + 2 < unless->rgba.size() &&
+          pick(unless->rgba[at], unless->rgba[at + 1], unless->rgba[at + 2]))
+        continue;
+      sum += x;
+      ++count;
+    }
+  return count > 0 ? sum / count : -1.0;
+}
+
+class EndToEndEffects : public qx::test::EndToEndRun {
+ protected:
+  // The ring rises at the choice of the classic roster (the HTML panel chooses the first character at once).
+  EndToEndEffects() : EndToEndRun("effects-") { loginFlowPanels_ = false; }
+};
+
+TEST_F(EndToEndEffects, TheChosenCharacterStandsInATurningRing) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  const qx::test::ScreenPicture before = last_;
+  const int left = windowX_, top = windowY_;
+  const int before_warm = WarmPixels(before.Region(left, top, windowWidth_, windowHeight_));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("4-ring", [&](const qx::test::ScreenPicture& p) {
+    return WarmPixels(p.Region(left, top, windowWidth_, windowHeight_)) > before_warm + 200;
+  }));
+  // The scene left of the roster panel, from the horizon to the stage's
+  // front: the chosen character stands in it as the darkest thing on the
+  // ground before the choice, and the ring rises round it after.
+  const int sceneTop = top + windowHeight_ * 45 / 100, sceneHeight = windowHeight_ * 30 / 100;
+  const int sceneWidth = windowWidth_ * 58 / 100;
+  int dark = 0, warm = 0;
+  const double figure = MiddleX(before.Region(left, sceneTop, sceneWidth, sceneHeight),
+                                [](int r, int g, int b) { return r + g + b > 12 && r + g + b < 90; }, dark);
+  // Only the warm pixels the choice brought: the scene's own warm lights
+  // (lamps, the glowing vent) stand in both pictures.
+  const qx::test::ScreenPicture sceneBefore = before.Region(left, sceneTop, sceneWidth, sceneHeight);
+  const double ring = MiddleX(last_.Region(left, sceneTop, sceneWidth, sceneHeight),
+                              [](int r, int g, int b) { return r >= 170 && g >= 90 && r - g >= 40 && g - b >= 50; },
+                              warm, &sceneBefore);
+  ASSERT_GT(dark, 50) << "no character on the ground before the choice";
+  ASSERT_GT(warm, 200) << "no ring on the ground";
+  EXPECT_NEAR(ring, figure, windowWidth_ * 0.04) << "the ring stands round the chosen character";
+}
+
+}  // namespace end_to_end_effects_test

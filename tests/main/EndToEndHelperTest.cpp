@@ -1,0 +1,126 @@
+// The auto-hunt helper, end to end: the road of EndToEndRun with the
+// account's first character, whose stored helper settings (the demo
+// server's block at the first entry) name the sword's skill; a middle click
+// over the world asks the server to start the helper, the server's answer
+// starts it, and the hero then casts at the demo monsters with no further
+// input, picks up the coins a killed one drops and walks back to its start;
+// a second middle click stops it. Z then opens the helper settings window,
+// whose save button sends the settings block the server keeps. Every step
+// waits on a client or server log line, never on the clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_helper_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndHelper : public qx::test::EndToEndRun {
+ protected:
+  EndToEndHelper() : EndToEndRun("helper-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+
+  // Middle clicks above the hero until the line shows (a slow frame or the
+  // notice box may eat a click).
+  bool MiddleClickUntil(const qx::test::HeroScreenPoint& hero, const std::string& line) {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count(line) == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->MiddleClick(windowX_ + hero.upX, windowY_ + hero.upY - 40);
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (Count(line) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    }
+    return Count(line) > 0;
+  }
+};
+
+TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOwnUntilASecondClickStopsIt) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  // The demo server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] started at")) << "the middle click started no helper\n" << Log();
+  EXPECT_GT(Count("[HUD] middle click asks the helper to start"), 0u);
+  CaptureStep("7-helper-started");
+
+  // No input from here: the helper points the hero at a monster and casts the sword's skill
+  // (walking into range first when it stands too far).
+  auto casts = [&] { return Count("skill 20 on key"); };
+  const auto castLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (casts() < 2 && std::chrono::steady_clock::now() < castLimit) std::this_thread::sleep_for(50ms);
+  ASSERT_GE(casts(), 2u) << "the running helper cast nothing on its own\n" << Log();
+  CaptureStep("8-helper-hunting");
+  // The kill's experience rises over the hero's shoulder for a moment: "+1.250 EXP" in yellow.
+  {
+    ASSERT_TRUE(WaitForServerLog(" dies")) << ServerLog();
+    // The label starts 45 pixels right of the hero, about his head's height up.
+    const int unit = std::max(hero.y - hero.upY, 8);
+    const int left = windowX_ + hero.x + 30, top = windowY_ + hero.y - 5 * unit / 2;
+    const int width = 140, height = 5 * unit / 2 - unit / 3;
+    qx::test::ScreenPicture gain;
+    const bool shown = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return qx::test::CountPixels(p.Region(left, top, width, height), [](const uint8_t* px) {
+                   return px[0] >= 245 && px[1] >= 210 && px[1] <= 238 && px[2] >= 20 && px[2] <= 65;
+                 }) > 30;
+        },
+        3s, gain);
+    gain.WritePng(kCaptureFolder + "/helper-9-experience.png");
+    EXPECT_TRUE(shown) << "no experience rose over the hero after the kill\n" << Log();
+  }
+  // The killed monster's coins are picked up, and away from its start the hero walks back.
+  EXPECT_TRUE(WaitForLog("[HELPER] picks up item", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForLog("[HELPER] walks back to the start", kStepLimit)) << Log();
+
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] stopped")) << "the second middle click did not stop the helper\n"
+                                                           << Log();
+  EXPECT_GT(Count("[HUD] middle click asks the helper to stop"), 0u);
+
+  // Z opens the settings window at the screen's right edge (380 units wide).
+  {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count("[HELPER] settings window opened") == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->PressKey('z');
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (Count("[HELPER] settings window opened") == 0 && std::chrono::steady_clock::now() < retry)
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GT(Count("[HELPER] settings window opened"), 0u) << "Z opened no settings window\n" << Log();
+  }
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 380.0f;
+  // The window's frame is drawn the frame after it opens: wait for it before the picture.
+  CaptureStep("10-helper-settings", WindowShownAt(px(left), 0, px(380), py(429)));
+  // The save button (294, 394, 74 x 26 in the window) sends the block and closes the window.
+  const size_t kept = ServerLogCount("helper settings of ");
+  const int saveX = windowX_ + px(left + 294 + 37), saveY = windowY_ + py(394 + 13);
+  const auto saveLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count("[HELPER] settings window saves") == 0 && std::chrono::steady_clock::now() < saveLimit) {
+    driver_->MoveTo(saveX, saveY);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(saveX, saveY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count("[HELPER] settings window saves") == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count("[HELPER] settings window saves range 6 and skill 20"), 0u)
+      << "the save button saved nothing, or not the stored range and skill\n" << Log();
+  const auto keptLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount("helper settings of ") <= kept && std::chrono::steady_clock::now() < keptLimit)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_GT(ServerLogCount("helper settings of "), kept) << "the server kept no new block\n" << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_helper_test

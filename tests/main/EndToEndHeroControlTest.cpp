@@ -1,0 +1,230 @@
+// The hero obeys the mouse, end to end: the road of EndToEndRun into the
+// world of a demo server whose monsters stay on their cells, then a press on
+// a monster (the hero walks up and strikes) held on it (the hero strikes
+// until the server's death answer comes back), a press on the coins it
+// leaves (the hero walks there, sends the pick-up and the server's answer
+// takes them off the ground), a press on the ground away from everyone (the
+// hero walks there: its cell changes and the world it stands in is drawn
+// from the new place) and last a press on the gate entrance (the hero walks
+// in and the server's gate answer puts it on the exit). Every press is held
+// until the client logs its effect (a press let go within one frame is no
+// click for the client), and every step waits on a client log line, never
+// on the clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/GameDataTableWriter.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
+
+namespace end_to_end_hero_control_test {
+
+using namespace std::chrono_literals;
+
+using qx::test::CharactersOnScreen;
+using qx::test::ScreenSpot;
+
+bool ReadCell(const std::string& line, const char* format, int& x, int& y) {
+  const size_t at = line.find("[HERO]");
+  return at != std::string::npos && std::sscanf(line.c_str() + at, format, &x, &y) == 2;
+}
+
+class EndToEndHeroControl : public qx::test::EndToEndRun {
+ protected:
+  EndToEndHeroControl() : EndToEndRun("hero-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  bool WaitForMore(const std::string& text, size_t before) const {
+    return qx::test::WaitForClientLogCount(folder_, text, before, kStepLimit, client_.get());
+  }
+  // The last line from text on that also holds also (when given).
+  std::string LastLineWith(const std::string& text, const std::string& also = {}) const {
+    const std::string log = Log();
+    for (size_t at = log.rfind(text); at != std::string::npos; at = at == 0 ? std::string::npos : log.rfind(text, at - 1)) {
+      const size_t end = log.find_first_of("\r\n", at);
+      const std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      if (also.empty() || line.find(also) != std::string::npos) return line;
+    }
+    return {};
+  }
+  // Waits until a "[WORLD] hero on screen at" line of the cell of the last
+  // "[HERO] arrived at" line follows it (at once when the hero never walked).
+  bool WaitSettledWhereArrived() const {
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    do {
+      const std::string log = Log();
+      const size_t arrival = log.rfind("[HERO] arrived at");
+      if (arrival == std::string::npos) return true;
+      int x = 0, y = 0;
+      if (std::sscanf(log.c_str() + arrival, "[HERO] arrived at %d,%d", &x, &y) != 2) return false;
+      const std::string settled = ", cell " + std::to_string(x) + "," + std::to_string(y);
+      for (size_t at = log.find("[WORLD] hero on screen at", arrival); at != std::string::npos;
+           at = log.find("[WORLD] hero on screen at", at + 1)) {
+        const size_t end = log.find_first_of("\r\n", at);
+        if (log.substr(at, end == std::string::npos ? std::string::npos : end - at).find(settled) != std::string::npos)
+          return true;
+      }
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+};
+
+TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroThere) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  // The killed monster stays away, so it never stands on its coins again
+  // before the hero has picked them up.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--respawn-ms", "600000"}));
+  const int unit = hero.y - hero.upY;
+  ASSERT_GT(unit, 4) << Log();
+  // The demo server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  // The nearest of the still monsters on the window.
+  ScreenSpot found;
+  ASSERT_TRUE(NearestMonster(hero, found)) << "no monster on the window\n" << Log();
+  const ScreenSpot* monster = &found;
+
+  // A press on it: the hero walks up and strikes once it arrives.
+  const unsigned key = monster->key;
+  const std::string attack = "[HERO] attack on key " + std::to_string(key);
+  const std::string dies = "[HERO] target key " + std::to_string(key) + " dies";
+  const std::string walkUp = "[HERO] walk up to key " + std::to_string(key);
+  // A press while the notice box is still up is the box's; the press is
+  // made again until the hero takes it.
+  const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < pressLimit) {
+    driver_->PressLeftAt(windowX_ + monster->x, windowY_ + monster->y);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+    if (Count(walkUp) == 0 && Count(attack) == 0) driver_->ReleaseLeft();
+  }
+  driver_->ReleaseLeft();
+  ASSERT_TRUE(WaitForLog(attack, kStepLimit)) << "the press on monster " << key << " at " << monster->x << ","
+                                              << monster->y << " brought no attack\n"
+                                              << Log();
+  // Standing by it, the hero strikes again and again while the button is
+  // held on it, until the server's death answer comes (unless the first
+  // blows killed it while the hero settled: a dying monster is no longer
+  // among the characters the settled hero's lines name).
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", 1)) << "the hero never settled by the monster\n" << Log();
+  const std::vector<ScreenSpot> near = CharactersOnScreen(Log());
+  const auto target = std::find_if(near.begin(), near.end(), [key](const ScreenSpot& s) { return s.key == key; });
+  ASSERT_TRUE(target != near.end() || Count(dies) > 0) << "monster " << key << " is gone, not dead\n" << Log();
+  if (Count(dies) == 0) {
+    // Over it the cursor is the attack sword (kept for a person to look at).
+    driver_->MoveTo(windowX_ + target->x, windowY_ + target->y);
+    CaptureStep("7-attack-cursor");
+    driver_->PressLeftAt(windowX_ + target->x, windowY_ + target->y);
+    const bool died = WaitForLog(dies, kStepLimit);
+    driver_->ReleaseLeft();
+    ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
+  }
+  CaptureStep("8-monster-killed");
+
+  // The coins it leaves: a press on them walks the hero there and sends the
+  // pick-up (unless the press held over the monster already picked them).
+  ASSERT_TRUE(WaitForLog("[WORLD] item key ", kStepLimit)) << "the dropped coins were never drawn\n" << Log();
+  unsigned coinKey = 0;
+  int coinX = 0, coinY = 0;
+  const std::string coinLine = LastLineWith("[WORLD] item key ", " on screen at ");
+  ASSERT_EQ(std::sscanf(coinLine.c_str(), "[WORLD] item key %u on screen at %d,%d", &coinKey, &coinX, &coinY), 3)
+      << coinLine;
+  EXPECT_EQ(coinKey, qx::demo::kFirstCoinKey);
+  // The press is let go once the hero sets off for them: held longer, the
+  // camera following the hero would bring ground under the pointer, and a
+  // press on the ground sends the hero there instead.
+  if (Count("[HERO] pick-up of item") == 0) {
+    const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
+    driver_->PressLeftAt(windowX_ + coinX, windowY_ + coinY);
+    while (Count("[HERO] walk up to item") == 0 && Count("[HERO] pick-up of item") == 0 &&
+           std::chrono::steady_clock::now() < pressLimit)
+      std::this_thread::sleep_for(20ms);
+    driver_->ReleaseLeft();
+  }
+  const bool picked = WaitForLog("[HERO] pick-up of item", kStepLimit);
+  ASSERT_TRUE(picked) << "the press on the coins at " << coinX << "," << coinY << " sent no pick-up\n" << Log();
+  const std::string gone = "[WORLD] item key " + std::to_string(coinKey) + " gone";
+  ASSERT_TRUE(WaitForLog(gone, kStepLimit)) << "the server took the coins " << coinKey << " nowhere\n" << Log();
+  ASSERT_TRUE(WaitSettledWhereArrived()) << "the hero never settled after the pick-up\n" << Log();
+
+  // A ground spot three units away from the hero and from everyone else on
+  // the window, right of the hero first (the chat lines lie bottom left);
+  // a spot on blocked ground ("no way to") gives way to the next.
+  ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
+  const std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
+  int fromX = 0, fromY = 0;
+  const std::string before = LastLineWith("[HERO] arrived at");
+  const bool walkedBefore = ReadCell(before, "[HERO] arrived at %d,%d", fromX, fromY);
+  const size_t arrivals = Count("[HERO] arrived at");
+  bool walking = false;
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {3, -1}, {2, -3}, {-3, -1}, {-2, -3}, {3, 2}}) {
+    const int x = hero.x + dx * unit, y = hero.y + dy * unit;
+    if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
+    bool clear = true;
+    for (const ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 1.5 * unit;
+    if (!clear) continue;
+    const size_t walks = Count("[HERO] walk to");
+    const size_t blocked = Count("[HERO] no way to");
+    driver_->PressLeftAt(windowX_ + x, windowY_ + y);
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count("[HERO] walk to") == walks && Count("[HERO] no way to") == blocked &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(20ms);
+    driver_->ReleaseLeft();
+    walking = Count("[HERO] walk to") > walks;
+    if (walking || Count("[HERO] no way to") == blocked) break;
+  }
+  ASSERT_TRUE(walking) << "no ground press around the hero started a walk\n" << Log();
+  int goalX = 0, goalY = 0;
+  ASSERT_TRUE(ReadCell(LastLineWith("[HERO] walk to"), "[HERO] walk to %d,%d", goalX, goalY)) << Log();
+  ASSERT_TRUE(WaitForMore("[HERO] arrived at", arrivals)) << Log();
+  int atX = 0, atY = 0;
+  ASSERT_TRUE(ReadCell(LastLineWith("[HERO] arrived at"), "[HERO] arrived at %d,%d", atX, atY)) << Log();
+  EXPECT_LE(std::abs(atX - goalX) + std::abs(atY - goalY), 1) << "the hero stopped short of " << goalX << "," << goalY;
+  if (walkedBefore) {
+    EXPECT_TRUE(atX != fromX || atY != fromY) << "the hero did not leave " << fromX << "," << fromY;
+  }
+  EXPECT_TRUE(atX != qx::demo::kJoinCellX || atY != qx::demo::kJoinCellY) << "the hero stands on its join cell";
+
+  // The camera follows the hero: the world is drawn from the new place.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-walked"));
+
+  // The gate: a press on its entrance walks the hero in, and standing there
+  // it asks for the gate move, whose answer puts it on the exit.
+  ASSERT_TRUE(WaitSettledWhereArrived()) << "the hero never settled\n" << Log();
+  const std::string gateText = "[WORLD] gate " + std::to_string(qx::test::kSampleGateEntrance) + " entrance on screen at";
+  const std::string gateLine = LastLineWith(gateText);
+  int gateX = 0, gateY = 0;
+  ASSERT_EQ(std::sscanf(gateLine.c_str(), (gateText + " %d,%d").c_str(), &gateX, &gateY), 2) << Log();
+  ASSERT_TRUE(gateX > 0 && gateY > 0 && gateX < windowWidth_ && gateY < windowHeight_ * 3 / 4)
+      << "the gate entrance lies off the window at " << gateX << "," << gateY;
+  const size_t settlesBeforeGate = Count("[WORLD] hero on screen at");
+  const size_t walksToGate = Count("[HERO] walk to");
+  driver_->PressLeftAt(windowX_ + gateX, windowY_ + gateY);
+  const bool toGate = WaitForMore("[HERO] walk to", walksToGate);
+  driver_->ReleaseLeft();
+  ASSERT_TRUE(toGate) << "the press on the gate at " << gateX << "," << gateY << " started no walk\n" << Log();
+  const std::string taken = "[HERO] gate " + std::to_string(qx::test::kSampleGateEntrance) + " taken";
+  ASSERT_TRUE(WaitForLog(taken, kStepLimit)) << "the hero in the gate at " << gateX << "," << gateY
+                                             << " took no gate\n"
+                                             << Log();
+  const std::string exitCell = ", cell " + std::to_string(qx::test::kSampleGateExitX) + "," +
+                               std::to_string(qx::test::kSampleGateExitY);
+  ASSERT_TRUE(WaitForLog(exitCell, kStepLimit)) << "the hero never stood on the gate's exit\n" << Log();
+  EXPECT_GT(Count("[WORLD] hero on screen at"), settlesBeforeGate);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-through-gate"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_hero_control_test

@@ -1,0 +1,185 @@
+// The inventory window, end to end: in the small world, once the demo
+// server's notice box is closed, the I key opens the inventory on the right
+// edge of the window over the world (equipment slots, grid and zen bar), and
+// the picture goes beside the road's pictures. A right click on the healing
+// potions of the grid's first cell uses one: the demo server logs the use
+// with the hero's life and what is left of the pile. The jewels of the
+// second cell, taken onto the cursor and pressed onto the ground, leave the
+// hero's items and lie on the ground; a click on them brings them back.
+// The extension button opens the panel left of the inventory with the owned
+// page's potions, and its buy button and box buy the second page.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_inventory_test {
+
+// The window stands at the right edge, 190 units wide; its grid starts 15
+// units in and 200 down, in cells of 20 (one unit is one pixel at the road's
+// window size).
+constexpr int kInventoryWidth = 190, kGridLeft = 15, kGridTop = 200, kCell = 20;
+// The extension button is the fifth of the row 391 units down (36 apart
+// from 7 units in, 36 × 29); the panel's second page starts 14 units into
+// the panel and 133 down, its buy button 62 and 26 further.
+constexpr int kExtensionButtonX = 7 + 4 * 36 + 18, kButtonRowY = 391 + 14;
+constexpr int kBuyButtonX = 14 + 62 + 18, kBuyButtonY = 46 + 87 + 26 + 14;
+
+class EndToEndInventory : public qx::test::EndToEndRun {
+ protected:
+  EndToEndInventory() : EndToEndRun("inventory-") {}
+};
+
+TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  // The monsters stay on their cells, so none stands over the dropped jewels.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--wander", "off"}));
+
+  // The demo server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture shown;
+  const bool open = OpenInventory(world, shown);
+  shown.WritePng(kCaptureFolder + "/inventory-7-open.png");
+  EXPECT_TRUE(open) << "the I key never opened the inventory\n" << Log();
+
+  // A right click on the first cell's healing potions uses one of the pile.
+  if (open) {
+    const int cellX = windowX_ + windowWidth_ - kInventoryWidth + kGridLeft + kCell / 2;
+    const int cellY = windowY_ + kGridTop + kCell / 2;
+    bool used = false;
+    // A slow frame may lose a click that falls within it: then it is made again.
+    for (int attempt = 0; attempt < 3 && !used; ++attempt) {
+      driver_->RightClick(cellX, cellY);
+      used = WaitForServerLog("item use 22: life ", std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(used) << "the right click on the potions was never answered\n" << ServerLog() << Log();
+    EXPECT_NE(ServerLog().find(", 11 left"), std::string::npos) << "one potion of twelve is used\n" << ServerLog();
+    qx::test::ScreenPicture afterUse = driver_->Capture();
+    afterUse.WritePng(kCaptureFolder + "/inventory-8-potion-used.png");
+
+    // The jewels of the second cell go onto the cursor and, with a press on
+    // the ground beside the hero, onto the ground.
+    // The ground spot is a few units from the hero and from everyone else
+    // on the window (a press over a character would aim at it instead),
+    // left of the inventory, under the boss bar and above the hero first
+    // (the chat box lies bottom left).
+    const int unit = hero.y - hero.upY;
+    ASSERT_GT(unit, 4) << Log();
+    const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+    int groundX = -1, groundY = -1;
+    const std::vector<std::pair<int, int>> offsets = {{3, -2}, {-3, -2}, {2, -3}, {-2, -3}, {3, 1},
+                                                      {-3, -1}, {2, 0},   {0, 2},   {-2, 0},  {1, 2}};
+    for (const auto& [dx, dy] : offsets) {
+      const int x = hero.x + dx * unit, y = hero.y + dy * unit;
+      if (x < 10 || y < 70 || x > windowWidth_ - kInventoryWidth - 10 || y > windowHeight_ * 3 / 4) continue;
+      bool clear = true;
+      for (const qx::test::ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 1.5 * unit;
+      if (!clear) continue;
+      groundX = windowX_ + x;
+      groundY = windowY_ + y;
+      break;
+    }
+    ASSERT_GE(groundX, 0) << "no free ground beside the hero\n" << Log();
+    bool dropped = false;
+    for (int attempt = 0; attempt < 2 && !dropped; ++attempt) {
+      driver_->Click(cellX + kCell, cellY);
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      driver_->Click(groundX, groundY);
+      dropped = WaitForServerLog("item drop 23 at ", std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(dropped) << "the jewels never reached the ground\n" << ServerLog() << Log();
+    EXPECT_TRUE(WaitForServerLog("lies at ", std::chrono::seconds(5))) << ServerLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The press that dropped the jewels does not walk the hero there too.
+    const std::string server = ServerLog();
+    const size_t at = server.find("item drop 23 at ");
+    if (at != std::string::npos) {
+      const std::string cell = server.substr(at + 16, server.find(':', at) - at - 16);
+      EXPECT_EQ(server.find("hero walks to " + cell), std::string::npos) << server;
+    }
+    qx::test::ScreenPicture afterDrop = driver_->Capture();
+    afterDrop.WritePng(kCaptureFolder + "/inventory-9-jewels-dropped.png");
+
+    // A click on the jewels where the client shows them (once they have
+    // landed) picks them up into the grid again.
+    EXPECT_TRUE(WaitForLog("[WORLD] item key ", kStepLimit)) << "the dropped jewels were never drawn\n" << Log();
+    int itemX = groundX - windowX_, itemY = groundY - windowY_;
+    const std::string log = Log();
+    const size_t line = log.rfind("[WORLD] item key ");
+    unsigned key = 0;
+    if (line != std::string::npos) {
+      EXPECT_EQ(std::sscanf(log.c_str() + line, "[WORLD] item key %u on screen at %d,%d", &key, &itemX, &itemY), 3);
+    }
+    // A click a slow frame lost is made again, until the hero sets off for
+    // them (a click after that would find the camera moved).
+    bool setOff = false;
+    for (int attempt = 0; attempt < 3 && !setOff; ++attempt) {
+      driver_->Click(windowX_ + itemX, windowY_ + itemY);
+      setOff = WaitForLog("[HERO] walk up to item", std::chrono::seconds(10)) ||
+               ServerLog().find(" picked up into ") != std::string::npos;
+    }
+    const bool back = WaitForServerLog(" picked up into ", kStepLimit);
+    EXPECT_TRUE(back) << "the jewels were never picked up again\n" << ServerLog() << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    qx::test::ScreenPicture afterPickUp = driver_->Capture();
+    afterPickUp.WritePng(kCaptureFolder + "/inventory-10-jewels-back.png");
+  }
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndInventory, TheExtensionPanelShowsTheOwnedPageAndBuysTheSecond) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
+  EXPECT_EQ(Log().find("inventory position 86 lies in no open grid"), std::string::npos)
+      << "the extension answer comes before the list, so the owned page takes its potions\n" << Log();
+
+  // The panel covers the column left of the inventory.
+  const int panelX = windowX_ + windowWidth_ - 2 * kInventoryWidth;
+  const qx::test::ScreenPicture before = shown.Region(panelX, windowY_, kInventoryWidth, 420);
+  const auto panelDrawn = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(panelX, windowY_, kInventoryWidth, 420).ChangedShare(before, 24) > 0.4;
+  };
+  qx::test::ScreenPicture panel;
+  bool open = false;
+  for (int attempt = 0; attempt < 3 && !open; ++attempt) {
+    driver_->Click(windowX_ + windowWidth_ - kInventoryWidth + kExtensionButtonX, windowY_ + kButtonRowY);
+    open = driver_->CaptureWhen(panelDrawn, std::chrono::seconds(10), panel);
+  }
+  panel.WritePng(kCaptureFolder + "/inventory-11-extension-panel.png");
+  ASSERT_TRUE(open) << "the extension button never opened the panel\n" << Log();
+
+  // The buy button, then Enter takes the purchase box.
+  bool bought = false;
+  for (int attempt = 0; attempt < 3 && !bought; ++attempt) {
+    driver_->MoveTo(panelX + kBuyButtonX, windowY_ + kBuyButtonY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    driver_->Click(panelX + kBuyButtonX, windowY_ + kBuyButtonY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    bought = WaitForServerLog("inventory extension bought: 2 pages owned", std::chrono::seconds(5));
+  }
+  EXPECT_TRUE(bought) << "the buy box never sent the purchase\n" << ServerLog() << Log();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  qx::test::ScreenPicture afterBuy = driver_->Capture();
+  afterBuy.WritePng(kCaptureFolder + "/inventory-12-second-page.png");
+  EXPECT_EQ(ServerLog().find("purchase refused"), std::string::npos) << ServerLog();
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_inventory_test

@@ -1,0 +1,114 @@
+// The hero's escort pet, end to end: the demo hero carries a pet item in its
+// pet slot, so once it has entered the world of the demo server the pet
+// hovers beside it (the log tells where, and the picture shows the pet's
+// colour there); after a press on the ground walks the hero away, the pet
+// is beside it again where it settles. Every step waits on a client log line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tests/support/ItemModelFixtures.h"
+
+namespace end_to_end_pet_test {
+
+using namespace std::chrono_literals;
+
+constexpr int kSamplePetItemType = 13 * 512 + 0;
+const std::string kPetLine = "[WORLD] pet of item type " + std::to_string(kSamplePetItemType) + " on screen at";
+
+class EndToEndPet : public qx::test::EndToEndRun {
+ protected:
+  EndToEndPet() : EndToEndRun("pet-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  bool WaitForMore(const std::string& text, size_t before) const {
+    return qx::test::WaitForClientLogCount(folder_, text, before, kStepLimit, client_.get());
+  }
+  std::string LastLineWith(const std::string& text) const {
+    const std::string log = Log();
+    const size_t at = log.rfind(text);
+    if (at == std::string::npos) return {};
+    const size_t end = log.find_first_of("\r\n", at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+  // The pet's point of the last settled hero line (the pet lines follow it).
+  bool PetPoint(int& x, int& y) const {
+    const std::string line = LastLineWith(kPetLine);
+    return !line.empty() && std::sscanf(line.c_str() + kPetLine.size(), " %d,%d", &x, &y) == 2;
+  }
+  // Pixels of the pet's colour (lit, so brighter) within radius of a window point.
+  int PetPixelsAround(const qx::test::ScreenPicture& picture, int x, int y, int radius) const {
+    const auto& colour = qx::test::kSamplePetColour;
+    int count = 0;
+    for (int py = y - radius; py <= y + radius; ++py) {
+      for (int px = x - radius; px <= x + radius; ++px) {
+        const int sx = windowX_ + px, sy = windowY_ + py;
+        if (sx < 0 || sy < 0 || sx >= picture.width || sy >= picture.height) continue;
+        const uint8_t* p = &picture.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(picture.width) +
+                                          static_cast<size_t>(sx)) * 4];
+        // Red and blue high, green far below them: nothing else of the sample world looks so.
+        if (p[0] >= colour[0] * 3 / 4 && p[2] >= colour[2] * 3 / 4 && p[1] + 80 < p[0] && p[1] + 80 < p[2]) ++count;
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(EndToEndPet, ThePetHoversBesideTheHeroAndFollowsItsWalk) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
+  const int unit = hero.y - hero.upY;  // pixels per 100 world units
+  ASSERT_GT(unit, 4) << Log();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the demo server's notice box
+
+  ASSERT_TRUE(WaitForLog(kPetLine, kStepLimit)) << "the hero entered without its pet\n" << Log();
+  int petX = 0, petY = 0;
+  ASSERT_TRUE(PetPoint(petX, petY)) << LastLineWith(kPetLine);
+  EXPECT_LT(std::abs(petX - hero.x), 3 * unit) << "the pet is not beside the hero\n" << Log();
+  EXPECT_LT(petY, hero.y) << "the pet does not hover\n" << Log();
+  // The pet circles the hero, so the picture is searched for its colour
+  // around the hero, not only where the log saw it one frame.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-pet-beside-the-hero", [&](const qx::test::ScreenPicture& picture) {
+    return PetPixelsAround(picture, hero.x, hero.upY, 3 * unit) >= 6;
+  }));
+  EXPECT_GE(PetPixelsAround(last_, hero.x, hero.upY, 3 * unit), 6) << "the pet's colour is not beside the hero";
+
+  // A press on the ground a few units away walks the hero there.
+  const size_t settles = Count("[WORLD] hero on screen at");
+  bool walking = false;
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {3, -1}, {-3, -1}, {2, -3}, {-2, -3}}) {
+    const int x = hero.x + dx * unit, y = hero.y + dy * unit;
+    if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
+    const size_t walks = Count("[HERO] walk to");
+    const size_t blocked = Count("[HERO] no way to");
+    driver_->PressLeftAt(windowX_ + x, windowY_ + y);
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count("[HERO] walk to") == walks && Count("[HERO] no way to") == blocked &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(20ms);
+    driver_->ReleaseLeft();
+    walking = Count("[HERO] walk to") > walks;
+    if (walking) break;
+  }
+  ASSERT_TRUE(walking) << "no ground press around the hero started a walk\n" << Log();
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settles)) << "the hero never settled after its walk\n" << Log();
+  ASSERT_TRUE(WaitForMore(kPetLine, 1)) << Log();
+  qx::test::HeroScreenPoint walked;
+  ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), walked)) << Log();
+  ASSERT_TRUE(PetPoint(petX, petY)) << LastLineWith(kPetLine);
+  EXPECT_LT(std::hypot(petX - walked.x, petY - walked.upY), 3.0 * unit) << "the pet did not follow the hero\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-pet-followed", [&](const qx::test::ScreenPicture& picture) {
+    return PetPixelsAround(picture, walked.x, walked.upY, 3 * unit) >= 6;
+  }));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_pet_test

@@ -1,0 +1,203 @@
+// The road a player walks, end to end: the sample game folder, the demo
+// server and the built client on a display of the test's own, from the login
+// scene through the server list, a room, the login window and the character
+// scene into the small world, with a picture of each screen on the way
+// (under the build tree's e2e-captures folder), and a picture of the world
+// saved by Print Screen. The steps are EndToEndRun's: the sample folder's HTML
+// panels of the login flow (a click on a room, a double click on the roster),
+// and in the classic variant the classic windows with the panels off.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tests/support/HudPictureWriter.h"
+#include "tools/sample/SampleHudDocuments.h"
+#include "ui/hud/HudMetrics.h"
+
+namespace end_to_end_road_test {
+
+using namespace std::chrono_literals;
+
+std::set<std::filesystem::path> ScreenshotFiles(const std::filesystem::path& folder) {
+  std::set<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) files.insert(entry.path());
+  return files;
+}
+
+class EndToEndRoad : public qx::test::EndToEndRun {
+ protected:
+  EndToEndRoad() : EndToEndRun("") {}
+
+  // The virtual screen of the sample folder's look-6 HUD on this window.
+  qx::client::UiScaleResult UiScale() const {
+    qx::client::UiScaleInputs in;
+    in.width = static_cast<float>(windowWidth_);
+    in.height = static_cast<float>(windowHeight_);
+    in.uiMode = 1;
+    in.hudLook = 6;
+    return qx::client::ComputeUiScaleFor(in);
+  }
+  // A point of the virtual screen on the X screen.
+  void UiToScreen(float uiX, float uiY, int& x, int& y) const {
+    const qx::client::UiScaleResult ui = UiScale();
+    x = windowX_ + static_cast<int>(uiX * ui.scaleX);
+    y = windowY_ + static_cast<int>(uiY * ui.scaleY);
+  }
+
+  // The look-6 HUD of the sample folder: its base art below the world, the
+  // full life orb red and the full mana orb blue at the places the HUD
+  // metrics of the window's virtual screen give.
+  void ExpectTheHudAtTheBottom(const qx::test::ScreenPicture& world) const {
+    const qx::client::UiScaleResult ui = UiScale();
+    const qx::ui::hud::HudMetrics m =
+        qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+    auto mean = [&](float uiX, float uiY, double out[3]) {
+      int x = 0, y = 0;
+      UiToScreen(uiX, uiY, x, y);
+      world.MeanColour(x - 3, y - 3, 7, 7, out);
+    };
+    const float quarter = 158 * m.scale / 4;
+    double life[3], mana[3], base[3], above[3];
+    mean(m.ArtX(204.5f) - quarter, m.ArtY(90.5f) + quarter / 2, life);
+    mean(m.ArtX(1020.5f) + quarter, m.ArtY(90.5f) + quarter / 2, mana);
+    mean(m.ArtX(600), m.ArtY(30), base);
+    mean(m.ArtX(600), m.top - 40, above);
+    EXPECT_NEAR(life[0], qx::test::kHudLifeColor[0], 12) << "the life orb's red";
+    EXPECT_NEAR(life[1], qx::test::kHudLifeColor[1], 12);
+    EXPECT_NEAR(mana[2], qx::test::kHudManaColor[2], 12) << "the mana orb's blue";
+    EXPECT_NEAR(mana[0], qx::test::kHudManaColor[0], 12);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(base[c], qx::test::kHudBaseColor[c], 8) << "the HUD's base art, channel " << c;
+    double difference = 0;
+    for (int c = 0; c < 3; ++c) difference += std::abs(above[c] - base[c]);
+    EXPECT_GT(difference, 30) << "the world above the HUD looks like the HUD";
+  }
+};
+
+TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  ExpectTheHudAtTheBottom(world);
+
+  // Print Screen writes one picture beside the client.
+  const std::filesystem::path shots = std::filesystem::path(QX_CLIENT_EXECUTABLE).parent_path() / "ScreenShot";
+  const std::set<std::filesystem::path> before = ScreenshotFiles(shots);
+  driver_->PressKey(qx::test::XDisplayDriver::kPrint);
+  std::set<std::filesystem::path> added;
+  const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+  while (added.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+    for (const auto& file : ScreenshotFiles(shots))
+      if (before.count(file) == 0) added.insert(file);
+  }
+  EXPECT_EQ(added.size(), 1u) << "Print Screen wrote no picture under " << shots;
+  for (const auto& file : added) std::filesystem::remove(file);
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The top bar's room button in the virtual screen, from the last line the
+// client logged for it: "[HUD] room button "NAME" at X,Y size W,H".
+bool RoomButtonOf(const std::string& log, std::string& name, int& x, int& y, int& w, int& h) {
+  const size_t at = log.rfind("[HUD] room button \"");
+  if (at == std::string::npos) return false;
+  const size_t nameAt = at + 19, nameEnd = log.find('"', nameAt);
+  if (nameEnd == std::string::npos) return false;
+  name = log.substr(nameAt, nameEnd - nameAt);
+  return std::sscanf(log.c_str() + nameEnd, "\" at %d,%d size %d,%d", &x, &y, &w, &h) == 4;
+}
+
+// The room list opens from the top bar by the pointer, the other room of
+// Aurora is picked and confirmed with Enter; the demo server sends the
+// client back to itself as the new room, the client reconnects and the
+// hero stands in the world again, the room button naming the new room.
+TEST_F(EndToEndRoad, TheTopBarSwitchesToTheOtherRoomOfTheGroup) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[HUD] room button \"", kStepLimit)) << Log();
+  std::string before;
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  ASSERT_TRUE(RoomButtonOf(Log(), before, bx, by, bw, bh)) << Log();
+
+  // A slow frame may take a click unseen: click again until the list opens.
+  int x = 0, y = 0;
+  UiToScreen(static_cast<float>(bx) + static_cast<float>(bw) / 2, static_cast<float>(by + bh / 2), x, y);
+  bool opened = false;
+  for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+    driver_->Click(x, y);
+    opened = WaitForLog("[HUD] room list open with 1 rooms", std::chrono::seconds(15));
+  }
+  ASSERT_TRUE(opened) << Log();
+  // The list's body covers the world beside the room button.
+  const qx::client::UiScaleResult ui = UiScale();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(
+      "7-room-list", WindowShownAt(static_cast<int>((static_cast<float>(bx) + 8) * ui.scaleX),
+                                   static_cast<int>(22 * ui.scaleY), static_cast<int>(130 * ui.scaleX),
+                                   static_cast<int>(30 * ui.scaleY))));
+
+  // The list's one row lies 37 units down, 4 in from the list's left (the room button's).
+  UiToScreen(static_cast<float>(bx) + 40, 44, x, y);
+  driver_->Click(x, y);
+  ASSERT_TRUE(WaitForLog("[ROOM] room 1 chosen: confirmation asked", std::chrono::seconds(30))) << Log();
+  bool asked = false;
+  for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    asked = WaitForLog("[ROOM] switch to room 1 asked", std::chrono::seconds(15));
+  }
+  ASSERT_TRUE(asked) << Log();
+
+  ASSERT_TRUE(WaitForServerLog("room switch to room 1: back to 127.0.0.1:")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[SERVER MOVE] redirected to 127.0.0.1:", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[ROOM] switched to ", kStepLimit)) << Log();
+  ASSERT_TRUE(qx::test::WaitForClientLogCount(folder_, "[WORLD] hero on screen at", 1, kStepLimit, client_.get()))
+      << Log();
+  ASSERT_TRUE(qx::test::WaitForClientLogCount(folder_, "[HUD] room button \"", 1, kStepLimit, client_.get()))
+      << Log();
+  std::string after;
+  ASSERT_TRUE(RoomButtonOf(Log(), after, bx, by, bw, bh)) << Log();
+  EXPECT_NE(after, before) << "the room button names the new room";
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-room-switched"));
+  ExpectTheHudAtTheBottom(last_);
+  EXPECT_EQ(qx::test::ClientLogCount(folder_, "[SERVER MOVE] refused"), 0) << Log();
+
+  // The menu button opens the main menu as the sample folder's HTML document.
+  UiToScreen(10, 8, x, y);
+  const auto menuShown = PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb);
+  qx::test::ScreenPicture menu;
+  bool shown = false;
+  for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+    driver_->Click(x, y);
+    shown = driver_->CaptureWhen(menuShown, std::chrono::seconds(15), menu);
+  }
+  ASSERT_TRUE(shown) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-main-menu", menuShown));
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+class EndToEndRoadClassic : public qx::test::EndToEndRun {
+ protected:
+  EndToEndRoadClassic() : EndToEndRun("classic-") { loginFlowPanels_ = false; }
+};
+
+TEST_F(EndToEndRoadClassic, TheClassicWindowsLeadIntoTheWorldWithThePanelsOff) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  EXPECT_EQ(Log().find("[RMLUI] nao abriu"), std::string::npos) << "no panel document was asked for";
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_road_test

@@ -1,0 +1,580 @@
+#include "tests/main/EndToEndRun.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <cstring>
+#include <thread>
+
+#include "scenes/character/CharSelectLayout.h"
+#include "scenes/login/LoginWin.h"
+#include "scenes/login/ServerSelWin.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tests/support/ConnectRecordWriter.h"
+#include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/ServerSelectPictures.h"
+#include "tools/demo/DemoWorld.h"
+#include "tools/sample/SampleLoginFlowDocuments.h"
+
+namespace qx::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The share of a rectangle's pixels that must change for a window drawn over
+// the login scene's moving background to count as shown.
+constexpr double kShownWindowShare = 0.3;
+// The highest channel value of a roster row's dark panel.
+constexpr uint8_t kDarkPanel = 64;
+// The client's lines for the chat input line taking input and letting go.
+const std::string kChatInputOpened = "> Chat input opened.";
+const std::string kChatInputClosed = "> Chat input closed.";
+// How long a key press may take to show in the client's log before it is
+// made again: far more than the slowest frame of a loaded machine.
+constexpr auto kPressAnswerLimit = 15s;
+
+}  // namespace
+
+bool ParseHeroScreenPoint(const std::string& line, HeroScreenPoint& point) {
+  const size_t at = line.find("[WORLD] hero on screen at ");
+  if (at == std::string::npos) return false;
+  return std::sscanf(line.c_str() + at, "[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d", &point.x,
+                     &point.y, &point.upX, &point.upY, &point.live) == 5;
+}
+
+std::vector<ScreenSpot> CharactersOnScreen(const std::string& log) {
+  std::vector<ScreenSpot> spots;
+  const size_t from = log.rfind("[WORLD] hero on screen at");
+  if (from == std::string::npos) return spots;
+  std::istringstream lines(log.substr(from));
+  std::string line;
+  while (std::getline(lines, line)) {
+    ScreenSpot spot;
+    const size_t at = line.find("[WORLD] character key ");
+    if (at != std::string::npos &&
+        std::sscanf(line.c_str() + at, "[WORLD] character key %u kind %d on screen at %d,%d", &spot.key, &spot.kind,
+                    &spot.x, &spot.y) == 4)
+      spots.push_back(spot);
+  }
+  return spots;
+}
+
+int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba)) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) n += match(&picture.rgba[i]) ? 1 : 0;
+  return n;
+}
+
+void EndToEndRun::SetUp() {
+  if (!x_.Running()) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+    FAIL() << "the test's own X server did not start";
+  }
+  driver_ = std::make_unique<XDisplayDriver>(x_.Display());
+  ASSERT_TRUE(driver_->Opened()) << driver_->Error();
+  std::filesystem::create_directories(kCaptureFolder);
+}
+
+void EndToEndRun::TearDown() {
+  if (client_) {
+    client_->Signal(SIGKILL);
+    client_->WaitFor(10s);
+  }
+  if (server_) {
+    server_->Signal(SIGTERM);
+    if (!server_->WaitFor(10s)) server_->Signal(SIGKILL);
+    server_->WaitFor(10s);
+  }
+  client_.reset();
+  server_.reset();
+  if (folder_.Exists("QxError.log")) {
+    std::ofstream copy(kCaptureFolder + "/" + capturePrefix_ + "QxError.log", std::ios::binary);
+    copy << Log();
+  }
+}
+
+std::string EndToEndRun::Log() const { return ClientRunLog(folder_); }
+
+bool EndToEndRun::WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
+  return WaitForClientLog(folder_, text, limit, client_.get());
+}
+
+void EndToEndRun::CloseNoticeBox(ScreenPicture& world) {
+  const int bx = windowX_ + windowWidth_ / 2 - 40, by = windowY_ + windowHeight_ / 2 - 40;
+  const ScreenPicture boxed = world.Region(bx, by, 80, 40);
+  driver_->PressKey(XDisplayDriver::kEscape);
+  ScreenPicture open;
+  ASSERT_TRUE(driver_->CaptureWhen(
+      [&](const ScreenPicture& p) { return p.Region(bx, by, 80, 40).ChangedShare(boxed, 24) > 0.3; },
+      std::chrono::seconds(30), open))
+      << "the notice box did not close\n" << Log();
+  world = std::move(open);
+}
+
+std::string EndToEndRun::ServerLogPath() const { return folder_.PathOf("demo-server.log"); }
+
+std::string EndToEndRun::ServerLog() const {
+  std::ifstream file(ServerLogPath());
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool EndToEndRun::WaitForServerLog(const std::string& text, std::chrono::milliseconds limit) const {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (ServerLog().find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+size_t EndToEndRun::ServerLogCount(const std::string& text) const {
+  const std::string log = ServerLog();
+  size_t count = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+  return count;
+}
+
+EndToEndRun::PixelWatch EndToEndRun::WatchPixelsAfterServerLines(const ScreenPicture& first, int left, int top,
+                                                                  int width, int height,
+                                                                  bool (*match)(const uint8_t* rgba), int margin,
+                                                                  const std::string& line, size_t times, int everyMs,
+                                                                  const std::string& name) {
+  PixelWatch watch;
+  watch.least = CountPixels(first.Region(left, top, width, height), match);
+  ScreenPicture best;
+  const auto start = std::chrono::steady_clock::now();
+  const auto limit = start + std::chrono::milliseconds(static_cast<int64_t>(times + 2) * everyMs);
+  std::optional<std::chrono::steady_clock::time_point> lastSeen;
+  while (std::chrono::steady_clock::now() < limit) {
+    ScreenPicture shot = driver_->Capture();
+    const int n = CountPixels(shot.Region(left, top, width, height), match);
+    watch.least = std::min(watch.least, n);
+    if (n > watch.most) {
+      watch.most = n;
+      best = std::move(shot);
+    }
+    const size_t seen = ServerLogCount(line);
+    if (seen >= 1 && watch.most > watch.least + margin) break;
+    if (!lastSeen && seen >= times) lastSeen = std::chrono::steady_clock::now();
+    if (lastSeen && std::chrono::steady_clock::now() > *lastSeen + std::chrono::seconds(2)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (watch.most >= 0) best.WritePng(kCaptureFolder + "/" + capturePrefix_ + name + ".png");
+  return watch;
+}
+
+void EndToEndRun::FindClientWindow() {
+  ASSERT_TRUE(driver_->LargestWindow(windowX_, windowY_, windowWidth_, windowHeight_)) << "no client window";
+}
+
+void EndToEndRun::ClickCentre(int x, int y, int w, int h) {
+  driver_->Click(windowX_ + x + w / 2, windowY_ + y + h / 2);
+}
+
+void EndToEndRun::ClickShare(double x, double y) {
+  driver_->Click(windowX_ + static_cast<int>(x * windowWidth_), windowY_ + static_cast<int>(y * windowHeight_));
+}
+
+std::function<bool(const ScreenPicture&)> EndToEndRun::PanelColourShown(double left, double top, double width,
+                                                                        double height, const int (&rgb)[3]) const {
+  // The inner part of the row, clear of its border.
+  const int x = windowX_ + static_cast<int>(left * windowWidth_) + 6, y = windowY_ + static_cast<int>(top * windowHeight_) + 4;
+  const int w = static_cast<int>(width * windowWidth_) - 12, h = static_cast<int>(height * windowHeight_) - 8;
+  const std::array<int, 3> colour{rgb[0], rgb[1], rgb[2]};
+  return [x, y, w, h, colour](const ScreenPicture& p) {
+    const ScreenPicture cut = p.Region(x, y, w, h);
+    size_t near = 0;
+    for (size_t i = 0; i + 3 < cut.rgba.size(); i += 4) {
+      bool close = true;
+      for (int c = 0; c < 3; ++c)
+        close = close && std::abs(int(cut.rgba[i + static_cast<size_t>(c)]) - colour[static_cast<size_t>(c)]) <= 24;
+      near += close ? 1 : 0;
+    }
+    return !cut.Empty() && double(near) * 4.0 > double(cut.rgba.size()) * 0.5;
+  };
+}
+
+void EndToEndRun::DoubleClickRosterRow(int row) {
+  const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    ClickShare(rows.CentreX(), rows.CentreY(row));
+    std::this_thread::sleep_for(120ms);
+    ClickShare(rows.CentreX(), rows.CentreY(row));
+    if (WaitForLog("> Character selected", 15s)) return;
+  }
+  FAIL() << "two clicks on roster row " << row << " never entered the game\n" << Log();
+}
+
+void EndToEndRun::CaptureStep(const std::string& name, const std::function<bool(const ScreenPicture&)>& ready) {
+  const ScreenPicture& before = last_;
+  ScreenPicture picture;
+  const bool shown = driver_->CaptureWhen(
+      [&](const ScreenPicture& p) {
+        if (p.NonBackgroundShare() <= 0.005) return false;
+        if (!before.Empty() && p.ChangedShare(before) <= 0.002) return false;
+        return ready == nullptr || ready(p);
+      },
+      kStepLimit, picture);
+  ASSERT_FALSE(picture.Empty()) << name;
+  picture.WritePng(kCaptureFolder + "/" + capturePrefix_ + name + ".png");
+  ASSERT_TRUE(shown) << name << " never showed what the step waits for (blank, like the step before it, or "
+                     << "without its window)\n"
+                     << Log();
+  last_ = std::move(picture);
+}
+
+std::function<bool(const ScreenPicture&)> EndToEndRun::WindowShownAt(int x, int y, int w, int h) const {
+  const int left = windowX_ + x, top = windowY_ + y;
+  ScreenPicture before = last_.Region(left, top, w, h);
+  return [before = std::move(before), left, top, w, h](const ScreenPicture& p) {
+    return p.Region(left, top, w, h).ChangedShare(before) > kShownWindowShare;
+  };
+}
+
+qx::client::UiScaleResult EndToEndRun::HudLookSixScale() const {
+  qx::client::UiScaleInputs in;
+  in.width = static_cast<float>(windowWidth_);
+  in.height = static_cast<float>(windowHeight_);
+  in.uiMode = 1;
+  in.hudLook = 6;
+  return qx::client::ComputeUiScaleFor(in);
+}
+
+void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArguments) {
+  const uint16_t connectPort = FreeLocalPort();
+  const uint16_t gamePort = FreeLocalPort();
+  ASSERT_NE(connectPort, 0);
+  ASSERT_NE(gamePort, 0);
+  ASSERT_NE(gamePort, connectPort);
+
+  // The folder the README's run starts in, its connection record naming a
+  // port of this run.
+  ChildProcess writer(QX_SAMPLE_FOLDER_EXECUTABLE, {folder_.Path()}, folder_.Path());
+  ASSERT_TRUE(writer.Started());
+  ASSERT_TRUE(writer.WaitFor(std::chrono::minutes(3))) << "make_sample_folder did not end";
+  ASSERT_EQ(writer.ExitCode(), 0) << "make_sample_folder failed";
+  ConnectRecordFields record = SampleConnectRecord();
+  record.port = connectPort;
+  folder_.WriteFile("Data/Local/Connect.msil",
+                    WriteConnectRecordFile(record, TestXorMask3(), TestConnectRecordKey()));
+  if (prepareFolder_) prepareFolder_(folder_);
+  if (!loginFlowPanels_) {
+    std::string config = folder_.ReadText("Data/Custom/config.ini");
+    for (const char* key : {"ServerSelect=", "CharSelect="}) {
+      const size_t at = config.find(key);
+      if (at != std::string::npos) config[at + std::strlen(key)] = '0';
+    }
+    folder_.WriteText("Data/Custom/config.ini", config);
+  }
+
+  // The update check's list header is held back a moment, so the login scene
+  // is seen before the server list; the join map too, for the loading picture.
+  std::vector<std::string> arguments{folder_.Path(), "--connect-port", std::to_string(connectPort), "--game-port",
+                                     std::to_string(gamePort), "--hold", "F4:10:2500", "--hold", "F3:03:3000",
+                                     "--run-for-ms", "600000"};
+  arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
+  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
+  ASSERT_TRUE(server_->Started());
+  std::map<std::string, std::string> environment = ClientRunEnvironment(folder_);
+  environment["DISPLAY"] = x_.Display();
+  environment["SDL_VIDEODRIVER"] = "x11";
+  client_ = std::make_unique<ChildProcess>(QX_CLIENT_EXECUTABLE, std::vector<std::string>{}, folder_.Path(),
+                                           environment);
+  ASSERT_TRUE(client_->Started());
+}
+
+void EndToEndRun::ReachServerList() {
+  // The login scene, over its background video.
+  ASSERT_TRUE(WaitForLog("> Login Scene init success.", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(FindClientWindow());
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("1-login-scene"));
+
+  // The server list, once its group buttons are drawn.
+  ASSERT_TRUE(WaitForLog("Success Receive Server List.", kStepLimit)) << Log();
+  if (loginFlowPanels_) {
+    // The HTML room list, once its first row is drawn.
+    const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep("2-server-list", PanelColourShown(rows.left, rows.top, rows.width, rows.rowHeight, qx::sample::kSelectedRowRgb)));
+    return;
+  }
+  const qx::scenes::ServerSelRect aurora = qx::scenes::LayoutServerSelWinOnScreen(
+      windowWidth_, windowHeight_, kSampleServerSelDescriptionWidth, kSampleServerSelDescriptionHeight, 2)
+      .groupButtons[1];
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("2-server-list", WindowShownAt(aurora.x, aurora.y, aurora.width, aurora.height)));
+}
+
+void EndToEndRun::ChooseRoom() {
+  if (loginFlowPanels_) {
+    // Aurora comes first and its first room is the recommended one; a click
+    // on its row chooses it (again, should the answer not come).
+    const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      ClickShare(rows.CentreX(), rows.CentreY(0));
+      if (WaitForLog("> Login window takes input.", 20s)) return;
+    }
+    FAIL() << "a click on the first room never brought the login window\n" << Log();
+  }
+  const qx::scenes::ServerSelLayout layout = qx::scenes::LayoutServerSelWinOnScreen(
+      windowWidth_, windowHeight_, kSampleServerSelDescriptionWidth, kSampleServerSelDescriptionHeight, 2);
+  // Aurora's rooms come with the list its click asks for again.
+  const size_t lists = ClientLogCount(folder_, "Success Receive Server List.");
+  const auto& aurora = layout.groupButtons[1];
+  ClickCentre(aurora.x, aurora.y, aurora.width, aurora.height);
+  ASSERT_TRUE(WaitForClientLogCount(folder_, "Success Receive Server List.", lists, kStepLimit, client_.get()))
+      << Log();
+  const auto& room = layout.rooms[0];
+  ClickCentre(room.x, room.y, room.width, room.height);
+}
+
+void EndToEndRun::LogIn(const std::string& account, const std::string& password) {
+  // The room's game server greets the client, which shows its login window.
+  ASSERT_TRUE(WaitForLog("> Login window takes input.", kStepLimit)) << Log();
+  if (loginFlowPanels_) {
+    const double* card = qx::sample::kServerSelectLoginCard;
+    // The card's ground in its left margin, beside the texts.
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-window", PanelColourShown(card[0], card[1] + card[3] * 0.1, 0.024,
+                                                                           card[3] * 0.6, qx::sample::kLoginCardRgb)));
+  } else {
+    const int loginX = (windowWidth_ - qx::scenes::kLoginWinWidth) / 2;
+    const int loginY = (windowHeight_ - qx::scenes::kLoginWinHeight) * 2 / 3;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(
+        "3-login-window", WindowShownAt(loginX, loginY, qx::scenes::kLoginWinWidth, qx::scenes::kLoginWinHeight)));
+  }
+  driver_->Type(account);
+  driver_->PressKey(XDisplayDriver::kTab);
+  driver_->Type(password);
+  driver_->PressKey(XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Request Character list", kStepLimit)) << Log();
+}
+
+void EndToEndRun::ChooseFirstCharacter() {
+  // The character scene with the account's characters; the first is chosen and entered.
+  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  if (loginFlowPanels_) {
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(0));
+    return;
+  }
+  driver_->PressKey(XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
+}
+
+void EndToEndRun::SelectFirstCharacter() {
+  ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
+  if (loginFlowPanels_) {
+    // The HTML roster, once its first row is drawn; the first character is chosen already.
+    const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep("4-character-scene", PanelColourShown(rows.left, rows.top, rows.width, rows.rowHeight, qx::sample::kSelectedRowRgb)));
+    return;
+  }
+  const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
+  const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 0);
+  // The roster rows are dark panels, darker than anything of the login
+  // scene's video under them.
+  const int rowX = windowX_ + static_cast<int>(row.x), rowY = windowY_ + static_cast<int>(row.y);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("4-character-scene", [&](const ScreenPicture& p) {
+    const ScreenPicture cut = p.Region(rowX, rowY, static_cast<int>(row.w), static_cast<int>(row.h));
+    size_t dark = 0;
+    for (size_t i = 0; i + 3 < cut.rgba.size(); i += 4)
+      if (cut.rgba[i] < kDarkPanel && cut.rgba[i + 1] < kDarkPanel && cut.rgba[i + 2] < kDarkPanel) ++dark;
+    return !cut.Empty() && double(dark) * 4.0 > double(cut.rgba.size()) * 0.5;
+  }));
+  ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
+  ASSERT_TRUE(WaitForLog("> Character slot 1 chosen.", kStepLimit)) << Log();
+}
+
+void EndToEndRun::ChooseCharacterRow(int row) {
+  if (loginFlowPanels_) {
+    ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(row));
+    return;
+  }
+  ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
+  const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
+  const qx::scenes::FloatRect rect = qx::scenes::RosterRowRect(metrics, row);
+  ClickCentre(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h));
+  ASSERT_TRUE(WaitForLog("> Character slot " + std::to_string(row + 1) + " chosen.", kStepLimit)) << Log();
+  driver_->PressKey(XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
+}
+
+bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()>& look) {
+  const std::string key = std::to_string(character.key);
+  // The client logs the hero taking a press on the character: it walks up,
+  // or (within reach) it strikes.
+  const auto taken = [&] {
+    const std::string log = Log();
+    size_t n = 0;
+    for (const std::string& line : {"[HERO] walk up to key " + key, "[HERO] attack on key " + key})
+      for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+        n += at + line.size() == log.size() || !std::isdigit(static_cast<unsigned char>(log[at + line.size()]));
+    return n;
+  };
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  auto pressed = std::chrono::steady_clock::time_point{};
+  size_t logMark = 0, takenBefore = 0;
+  bool held = false, done = false;
+  while (!(done = look()) && std::chrono::steady_clock::now() < limit) {
+    if (held) {
+      // Held until the hero takes it: a press the hero cannot take yet (a
+      // window still over the world, a blow it reels from, a slow frame) is
+      // let go after a while and made again.
+      if (taken() == takenBefore && std::chrono::steady_clock::now() - pressed < 2s) continue;
+      driver_->ReleaseLeft();
+      held = false;
+    }
+    // Once the hero walked, the camera followed: the next press waits until
+    // the hero has settled and the client has logged the spots again.
+    const std::string log = Log();
+    const std::string since = log.substr(std::min(logMark, log.size()));
+    const size_t walked = since.rfind("[HERO] walk");
+    const size_t settled = since.rfind("[WORLD] hero on screen at");
+    if (walked != std::string::npos && (settled == std::string::npos || settled < walked)) continue;
+    for (const ScreenSpot& spot : CharactersOnScreen(log))
+      if (spot.key == character.key) character = spot;
+    takenBefore = taken();
+    driver_->PressLeftAt(windowX_ + character.x, windowY_ + character.y);
+    held = true;
+    pressed = std::chrono::steady_clock::now();
+    logMark = log.size();
+  }
+  if (held) driver_->ReleaseLeft();
+  return done;
+}
+
+bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
+  const ScreenSpot* npc = nullptr;
+  const std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
+  for (const ScreenSpot& spot : spots)
+    if (spot.key == key) npc = &spot;
+  if (npc == nullptr) return false;
+  const auto talked = [&] { return ClientLogCount(folder_, answered) > 0; };
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!talked() && std::chrono::steady_clock::now() < limit) {
+    driver_->PressLeftAt(windowX_ + npc->x, windowY_ + npc->y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    driver_->ReleaseLeft();
+    const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!talked() && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return talked();
+}
+
+bool EndToEndRun::ChatInputOpen() const {
+  const std::string log = Log();
+  const size_t opened = log.rfind(kChatInputOpened), closed = log.rfind(kChatInputClosed);
+  return opened != std::string::npos && (closed == std::string::npos || closed < opened);
+}
+
+bool EndToEndRun::PressEnterUntilChatInput(bool open) {
+  const std::string line = open ? kChatInputOpened : kChatInputClosed;
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ChatInputOpen() != open && std::chrono::steady_clock::now() < limit) {
+    const size_t before = ClientLogCount(folder_, line);
+    driver_->PressKey(XDisplayDriver::kReturn);
+    WaitForClientLogCount(folder_, line, before, kPressAnswerLimit, client_.get());
+  }
+  return ChatInputOpen() == open;
+}
+
+bool EndToEndRun::SayInChat(const std::string& text) {
+  if (!PressEnterUntilChatInput(true)) return false;
+  driver_->Type(text);
+  return PressEnterUntilChatInput(false);
+}
+
+bool EndToEndRun::NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const {
+  double nearest = 1e9;
+  bool found = false;
+  for (const ScreenSpot& spot : CharactersOnScreen(Log())) {
+    const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
+    if (spot.kind == 2 && spot.key != demo::kWallWalker.key && spot.x > 0 && spot.y > 0 &&
+        spot.x < windowWidth_ && spot.y < windowHeight_ && d < nearest) {
+      nearest = d;
+      out = spot;
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool EndToEndRun::OpenInventory(const ScreenPicture& world, ScreenPicture& shown) {
+  constexpr unsigned long kKeyI = 0x69;
+  // Monsters walking by change little of the right edge; the window covers it.
+  constexpr double kOpenedShare = 0.4;
+  const int x = windowX_ + windowWidth_ * 3 / 4;
+  const int w = windowWidth_ / 4 - 4;
+  const int h = windowHeight_ * 2 / 3;
+  const ScreenPicture before = world.Region(x, windowY_, w, h);
+  const auto opened = [&](const ScreenPicture& p) {
+    return p.Region(x, windowY_, w, h).ChangedShare(before, 24) > kOpenedShare;
+  };
+  return PressKeyUntilShown(kKeyI, opened, shown);
+}
+
+bool EndToEndRun::PressKeyUntilShown(unsigned long keysym, const std::function<bool(const ScreenPicture&)>& ready,
+                                     ScreenPicture& shown) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    driver_->PressKey(keysym);
+    if (driver_->CaptureWhen(ready, kPressAnswerLimit, shown)) return true;
+  }
+  return false;
+}
+
+void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
+                                   const std::vector<std::string>& serverArguments) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+}
+
+void EndToEndRun::WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
+                                    const std::vector<std::string>& serverArguments) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(1));  // the spell hero, who enters world 0
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, 0));
+}
+
+void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber) {
+  // The loading picture stays while the server holds its join-map answer.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));
+
+  // The world; the pointer rests in the window's corner, away from the hero.
+  ASSERT_TRUE(WaitForLog("[WORLD] entered world " + std::to_string(worldNumber), kStepLimit)) << Log();
+  driver_->MoveTo(windowX_ + 4, windowY_ + 4);
+  ASSERT_TRUE(WaitForLog("[WORLD] hero on screen at", kStepLimit)) << Log();
+  const std::string line = ClientLogLineWith(folder_, "[WORLD] hero on screen at");
+  ASSERT_TRUE(ParseHeroScreenPoint(line, hero)) << line;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("6-main-scene"));
+  world = last_;
+}
+
+void EndToEndRun::CloseClient() {
+  // Closed as a person closes it: the window's close button.
+  ASSERT_TRUE(driver_->CloseLargestWindow());
+  ASSERT_TRUE(client_->WaitFor(60s)) << "the client did not end after its window was closed";
+  EXPECT_EQ(client_->ExitCode(), 0) << Log();
+}
+
+}  // namespace qx::test

@@ -1,0 +1,152 @@
+// The vault, end to end: in the small world of a demo server whose monsters
+// stay on their cells, a press on the vault keeper walks the hero up to talk,
+// the server's answer opens the vault beside the inventory with its sample
+// items, money and fee; a right click on a vault item moves it into the
+// inventory and one on an inventory item moves it into the vault, each
+// answered by the server. The lock button takes a code typed twice and a
+// lock text, which the server locks the vault with, and the next-page arrow
+// sends the page command, whose answer shows the vault's second page.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoVaultKeeper.h"
+
+namespace end_to_end_vault_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndVault : public qx::test::EndToEndRun {
+ protected:
+  EndToEndVault() : EndToEndRun("vault-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  // Right clicks at the point until the server's log holds the line.
+  bool RightClickUntilServerLogs(int x, int y, const std::string& line) {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (ServerLog().find(line) == std::string::npos && std::chrono::steady_clock::now() < limit) {
+      driver_->MoveTo(x, y);
+      std::this_thread::sleep_for(300ms);
+      driver_->RightClick(x, y);
+      const auto retry = std::chrono::steady_clock::now() + 3s;
+      while (ServerLog().find(line) == std::string::npos && std::chrono::steady_clock::now() < retry)
+        std::this_thread::sleep_for(20ms);
+    }
+    return ServerLog().find(line) != std::string::npos;
+  }
+  bool Point(const std::string& prefix, int& x, int& y) const {
+    const std::string log = Log();
+    const size_t at = log.rfind(prefix);
+    return at != std::string::npos && std::sscanf(log.c_str() + at + prefix.size(), " %d,%d", &x, &y) == 2;
+  }
+};
+
+TEST_F(EndToEndVault, TalkingToTheVaultKeeperOpensTheVaultAndItemsMoveBothWays) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  const std::string opened = "[VAULT] item at position 41 on screen at";
+  ASSERT_TRUE(TalkToNpc(qx::demo::kVaultKeeper.key, opened)) << "the vault never listed its items\n" << Log();
+  EXPECT_NE(ServerLog().find("talk to the vault keeper"), std::string::npos) << ServerLog();
+
+  // The vault's column beside the inventory is drawn.
+  const int columnX = windowX_ + windowWidth_ / 2, columnW = windowWidth_ / 5;
+  qx::test::ScreenPicture shown;
+  const bool drawn = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return p.Region(columnX, windowY_, columnW, windowHeight_ / 2)
+                   .ChangedShare(world.Region(columnX, windowY_, columnW, windowHeight_ / 2), 24) > 0.4;
+      },
+      kStepLimit, shown);
+  shown.WritePng(kCaptureFolder + "/vault-7-open.png");
+  ASSERT_TRUE(drawn) << "the vault was never drawn beside the inventory\n" << Log();
+
+  // The orb at vault position 41 goes to the inventory by right click.
+  int orbX = 0, orbY = 0;
+  ASSERT_TRUE(Point(opened, orbX, orbY)) << Log();
+  const qx::test::ScreenPicture orbBefore = shown.Region(windowX_ + orbX - 6, windowY_ + orbY - 6, 12, 12);
+  ASSERT_TRUE(RightClickUntilServerLogs(windowX_ + orbX, windowY_ + orbY, "vault move 2:41 -> 0:"))
+      << ServerLog() << Log();
+  EXPECT_NE(ServerLog().find("vault move 2:41 -> 0:"), std::string::npos);
+  qx::test::ScreenPicture taken;
+  const bool emptied = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return p.Region(windowX_ + orbX - 6, windowY_ + orbY - 6, 12, 12).ChangedShare(orbBefore, 24) > 0.3;
+      },
+      kStepLimit, taken);
+  taken.WritePng(kCaptureFolder + "/vault-8-taken.png");
+  EXPECT_TRUE(emptied) << "the orb's vault cell never changed\n" << Log();
+
+  // The healing potions of the inventory's first cell go into the vault.
+  int firstX = 0, firstY = 0;
+  ASSERT_TRUE(Point("[VAULT] inventory cell 0 on screen at", firstX, firstY)) << Log();
+  ASSERT_TRUE(RightClickUntilServerLogs(windowX_ + firstX, windowY_ + firstY, "vault move 0:22 -> 2:"))
+      << ServerLog() << Log();
+  const std::string server = ServerLog();
+  const size_t at = server.find("vault move 0:22 -> 2:");
+  EXPECT_NE(server.find("accepted", at), std::string::npos) << server;
+  EXPECT_TRUE(WaitForLog("[VAULT] item at position", kStepLimit));
+  CaptureStep("stored");
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  const std::string opened = "[VAULT] page 0 of 3; lock button at";
+  ASSERT_TRUE(TalkToNpc(qx::demo::kVaultKeeper.key, opened)) << "the vault never opened\n" << Log();
+  ASSERT_TRUE(WaitForLog("[VAULT] item at position 41", kStepLimit)) << Log();
+  int lockX = 0, lockY = 0, previousX = 0, previousY = 0, nextX = 0, nextY = 0;
+  {
+    const std::string log = Log();
+    const size_t at = log.rfind(opened);
+    ASSERT_EQ(std::sscanf(log.c_str() + at + opened.size(), " %d,%d; page arrows at %d,%d and %d,%d", &lockX, &lockY,
+                          &previousX, &previousY, &nextX, &nextY),
+              6)
+        << log.substr(at, 120);
+  }
+  CaptureStep("9-open");
+
+  // The new code, its repetition and the lock text, each typed once its box is up.
+  driver_->Click(windowX_ + lockX, windowY_ + lockY);
+  for (const auto& [box, typed] : std::vector<std::pair<std::string, std::string>>{
+           {"693", "1357"}, {"694", "1357"}, {"691", "segredo"}}) {
+    ASSERT_TRUE(WaitForLog("[VAULT] entry box " + box + " open", kStepLimit)) << box << "\n" << Log();
+    std::this_thread::sleep_for(300ms);
+    driver_->Type(typed);
+    if (box == "691") CaptureStep("10-lock-text");
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  }
+  ASSERT_TRUE(WaitForServerLog("vault lock request 1: result 1")) << ServerLog() << Log();
+  EXPECT_EQ(Log().find("segredo"), std::string::npos) << "the lock text stays out of the log";
+  EXPECT_EQ(ServerLog().find("segredo"), std::string::npos);
+  CaptureStep("11-locked");
+
+  // The next-page arrow asks for page 1; the vault shows it when the server sends it.
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Log().find("[VAULT] page 1 of 3") == std::string::npos && std::chrono::steady_clock::now() < limit) {
+    driver_->Click(windowX_ + nextX, windowY_ + nextY);
+    WaitForLog("[VAULT] page 1 of 3", 3s);
+  }
+  ASSERT_NE(Log().find("[VAULT] page 1 of 3"), std::string::npos) << ServerLog() << Log();
+  EXPECT_NE(ServerLog().find("vault page 1 sent"), std::string::npos) << ServerLog();
+  CaptureStep("12-page-1");
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_vault_test

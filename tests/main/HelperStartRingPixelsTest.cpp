@@ -1,0 +1,61 @@
+// The auto-hunt helper's start, drawn by the client's start-up backend on
+// the sample world: for a moment a ring spreads on the ground around the
+// hero (the sample folder's start-ring pictures, drawn additively), and once
+// its moment is over the ground is as it was.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/AIController.h"
+#include "tests/main/WorldFrameRig.h"
+
+namespace qx::test {
+namespace helper_start_ring_pixels_test {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 512;
+// A pixel counts as lit when one of its channels rose by this much.
+constexpr int kLit = 40;
+
+// Pixels of the world (the HUD's rows at the bottom left out) lit since before.
+int LitSince(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+  int lit = 0;
+  for (int y = 120; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+      for (size_t k = 0; k < 3; ++k) {
+        if (int{after[at + k]} - int{before[at + k]} >= kLit) {
+          ++lit;
+          break;
+        }
+      }
+    }
+  }
+  return lit;
+}
+
+TEST(HelperStartRingPixelsTest, TheStartSpreadsARingOnTheGroundForAMoment) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  rig.Settle(40);
+  double ignored[client::kFramePassCount] = {};
+  rig.Draw(ignored);
+  const std::vector<uint8_t> before = rig.ReadFrame();
+  rig.Settle(10);
+  const int idle = LitSince(before, rig.ReadFrame());
+
+  game::HelperServices().ShowStartEffect(4);
+  rig.Settle(10);  // 400 ms: the ring at its full brightness
+  const std::vector<uint8_t> ring = rig.ReadFrame();
+  rig.SaveShot(ring, "helper_start_ring.png");
+  const int lit = LitSince(before, ring);
+  EXPECT_GT(lit, kWidth * kHeight / 50) << "the ring lights the ground around the hero";
+  EXPECT_GT(lit, 5 * idle + 100) << "far more than the flame's flicker (" << idle << " pixels) lights";
+
+  rig.Settle(40);  // 2 s after the start the ring is gone
+  EXPECT_LT(LitSince(before, rig.ReadFrame()), 2 * idle + 100);
+}
+
+}  // namespace helper_start_ring_pixels_test
+}  // namespace qx::test
