@@ -33,16 +33,6 @@ class HeldItems final : public world::IClassicQuestServices {
   int feathers = 0;
 };
 
-test::QuestRequirementRow Requirement(uint8_t kind, uint16_t type, uint8_t index, uint8_t count,
-                                      std::array<uint8_t, 8> classes) {
-  test::QuestRequirementRow r;
-  r.kind = kind;
-  r.type = type;
-  r.itemIndex = index;
-  r.count = count;
-  r.classFlags = classes;
-  return r;
-}
 
 constexpr std::array<uint8_t, 8> kEveryClass = {1, 1, 1, 1, 1, 1, 1, 1};
 constexpr std::array<uint8_t, 8> kClassOneOnly = {0, 1, 0, 0, 0, 0, 0, 0};
@@ -99,8 +89,8 @@ TEST(ClassicQuestTrackerSourceTest, TracksTheRunningQuestsWithTheObjectivesOfThe
   ClassicQuestTable table;
   test::QuestRow hunt;
   hunt.name = "Os lobos do vale";
-  hunt.requirements = {Requirement(2, kWolf, 0, 5, kEveryClass), Requirement(1, 14, 13, 3, kEveryClass),
-                       Requirement(2, kWolf, 0, 50, kClassOneOnly)};
+  hunt.requirements = {test::MakeQuestRequirement(2, kWolf, 5), test::MakeQuestRequirement(1, 14, 3, kEveryClass, {}, 13),
+                       test::MakeQuestRequirement(2, kWolf, 50, kClassOneOnly)};
   test::QuestRow done = hunt, available = hunt, elsewhere = hunt, plain;
   done.name = "Completed";
   available.name = "Offered";
@@ -172,7 +162,7 @@ TEST_F(ClassicQuestTrackerPixelsTest, TheRunningQuestDrawsAtTheRightEdgeWithItsO
   ASSERT_TRUE(kittest::LoadTestTexture(kQuestTrackTexture, 64, 128));
   test::QuestRow hunt;
   hunt.name = "Os lobos do vale";
-  hunt.requirements = {Requirement(2, kWolf, 0, 5, kEveryClass)};
+  hunt.requirements = {test::MakeQuestRequirement(2, kWolf, 5)};
   ClassicQuestTable::Load({{0, hunt}});
   ClassicQuestTable::Kills(kWolf, 2);
 
