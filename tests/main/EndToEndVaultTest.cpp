@@ -132,6 +132,7 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
     driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   }
   ASSERT_TRUE(WaitForServerLog("vault lock request 1: result 1")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[VAULT] lock result 1", kStepLimit)) << "the client never took the lock\n" << Log();
   EXPECT_EQ(Log().find("segredo"), std::string::npos) << "the lock text stays out of the log";
   EXPECT_EQ(ServerLog().find("segredo"), std::string::npos);
   CaptureStep("11-locked");

@@ -292,6 +292,7 @@ void CNewUIStorageInventory::ProcessItemStored(int position, const uint8_t* item
 }
 
 void CNewUIStorageInventory::ProcessLockResult(int code) {
+  ClientLogWrite("[VAULT] lock result %d\r\n", code);
   switch (code) {
     case 0:
       SetLockState(false);
