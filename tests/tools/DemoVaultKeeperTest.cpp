@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ChatFrameWriter.h"
-#include "tests/support/CustomDataPackWriter.h"
+#include "tools/writers/ChatFrameWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
 
 namespace qx::demo {
 namespace {

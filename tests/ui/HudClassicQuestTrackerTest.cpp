@@ -13,7 +13,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/GameDataTables.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/QuestFileWriter.h"
+#include "tools/writers/QuestFileWriter.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/hud/ClassicQuestTrackerSource.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
-#include "tests/support/MixRecipeWriter.h"
+#include "tools/writers/MixRecipeWriter.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/mix/MixWindowHooks.h"

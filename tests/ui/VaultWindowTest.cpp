@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/VirtualKeys.h"
-#include "tests/support/CustomDataPackWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/shop/ShopWindowServices.h"
 #include "app/ClientCustomData.h"

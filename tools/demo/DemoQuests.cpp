@@ -1,6 +1,6 @@
 #include "tools/demo/DemoQuests.h"
 
-#include "tests/support/QuestAnswerWriter.h"
+#include "tools/writers/QuestAnswerWriter.h"
 
 namespace qx::demo {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "tests/support/ChatFrameWriter.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/GameDataTableWriter.h"
-#include "tests/support/NpcShopFrameWriter.h"
-#include "tests/support/PeerCipher.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/ChatFrameWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 
