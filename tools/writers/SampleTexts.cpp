@@ -331,6 +331,9 @@ std::vector<TextTableRecord> SampleChatCommandTexts() {
       {1150, "Comando indisponível aqui.", {}}, {1355, "Você não pertence a uma guilda.", {}},
       {261, "Não é possível ir para lá com esta montaria.", {}},
       {263, "É preciso ter asas para ir para lá.", {}},
+      // The chat line's whisper switches, which every line starting with "/" is checked against.
+      {264, "/sussurros off", {}}, {265, "/sussurros on", {}},
+      {267, "Sussurros recusados.", {}}, {268, "Sussurros aceitos.", {}},
   };
 }
 
