@@ -32,12 +32,6 @@ bool IsRequiredBaseName(const std::string& baseName) {
   return false;
 }
 
-std::string ModelFileName(const std::string& baseName, int number) {
-  if (number == -1) return baseName + ".bmd";
-  if (number < 10) return baseName + "0" + std::to_string(number) + ".bmd";
-  return baseName + std::to_string(number) + ".bmd";
-}
-
 bool HasGLContext() { return g_glContextCheck ? g_glContextCheck() : client::platform::HasCurrentGLContext(); }
 
 void QueueUploadWhenReady(int n) {
@@ -46,6 +40,12 @@ void QueueUploadWhenReady(int n) {
 }
 
 }  // namespace
+
+std::string ModelFileName(const std::string& baseName, int number) {
+  if (number == -1) return baseName + ".bmd";
+  if (number < 10) return baseName + "0" + std::to_string(number) + ".bmd";
+  return baseName + std::to_string(number) + ".bmd";
+}
 
 CGMModelManager& CGMModelManager::GetInstance() {
   static CGMModelManager* const manager = [] {
@@ -99,6 +99,11 @@ void CGMModelManager::OpenModel(int n, const std::string& folder, const std::str
   const std::string fileName = ModelFileName(baseName, number);
   record->ModelIndex = n;
   if (!record->Open(folder, fileName, true)) {
+    // Many optional models are absent from a game folder; one that is there
+    // but cannot be read is damaged and said so.
+    if (client::data::GetDataFileSystem().Exists(folder + fileName))
+      ClientLogWrite("[Models] %s%s is not a readable model; model %d stays empty\r\n", folder.c_str(),
+                     fileName.c_str(), n);
     if (IsRequiredBaseName(baseName)) {
       // Built by joining: the folder and name must not act as a format.
       const std::string text = "[" + folder + "][" + fileName + "] arquivo n\xE3o existe.";

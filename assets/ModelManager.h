@@ -34,6 +34,10 @@ struct ModelCatalogState {
   bool busy = false;                      // an on-demand load is running
 };
 
+// The file name of a model: "<base>.bmd" for number -1, else the base and
+// the number in two digits at least ("ArmorClass01.bmd").
+std::string ModelFileName(const std::string& baseName, int number);
+
 class CGMModelManager {
  public:
   // The singleton; the first call creates the model table.

@@ -134,6 +134,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
     return FailStartup(services);
   }
 
+  // What a run killed mid-write left in the game folder goes before anything is read.
+  qx::client::data::RemoveInterruptedWrites(".");
   services.Step("load preferences");
   ClientLogWrite("> To read config.ini.\r\n");
   // The interface fonts are made whenever a resolution is applied, the first

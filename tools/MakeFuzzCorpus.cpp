@@ -1069,6 +1069,7 @@ Seeds ChatServerSeeds() {
       {"seed-member-list", {0x02, 0, 0, 0, 0, 2, 0, 1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"seed-message", {0x04, 0, 1, 5, 'h', 'e', 'l', 'l', 'o'}},
       {"seed-message-long", Join({{0x04, 0, 1, 101}, Bytes(101, 'x')})},
+      {"seed-message-empty", {0x04, 0, 1, 0}},
       {"seed-notice", {0x0D, 0, 0, 0, 'n', 'o', 't', 'e', 0}},
       {"seed-room-address", address},
   };

@@ -5,6 +5,7 @@
 #include "app/ExitPaths.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLog.h"
+#include "platform/DataFileSystem.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"
 #include "world/StartupTextureLoads.h"
@@ -53,9 +54,15 @@ void LoadPlayerModels() {
     // A body that cannot carry the parts is a failed start, not a normal end.
     client::RequestQuitWithMessage("Player.bmd file error!!!", u"", 0, kPlayerModelErrorExitCode);
   }
+  // A class without its first-step parts stands without a body where it
+  // wears no item: the missing ones are named in one line.
+  std::string missing;
   ForEachClassPart([&](int model, int kind, int step, int c) {
     manager.OpenModel(model, "Data\\Player\\", ClassPartBaseName(kind, step), c);
+    const std::string file = assets::ModelFileName(ClassPartBaseName(kind, step), c);
+    if (step == 1 && !client::data::GetDataFileSystem().Exists("Data\\Player\\" + file)) missing += " " + file;
   });
+  if (!missing.empty()) ClientLogWrite("[Models] first-step class parts missing from Data\\Player:%s\r\n", missing.c_str());
   for (const ModelLoadRow& row : PlayerPartModelRows())
     manager.OpenModel(row.model, row.folder, row.baseName, row.number);
   services.CreateClothFromModelMesh(kClothModel, kClothMesh);

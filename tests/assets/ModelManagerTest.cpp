@@ -158,6 +158,28 @@ TEST_F(ModelManagerTest, MissingOtherModelStaysEmptyWithoutAQuit) {
   EXPECT_TRUE(app_.quitRequests.empty());
 }
 
+// An absent optional model is common and says nothing; one that is there
+// but cannot be read (empty, cut in half, not a model) is named in the log.
+TEST_F(ModelManagerTest, AModelFileThatIsThereButUnreadableIsLogged) {
+  BMD* model = Use(11);
+  manager_.OpenModel(11, "Data\\Player\\", "ArmorClass", 1);
+  EXPECT_EQ(folder_.ReadText("QxError.log").find("ArmorClass01.bmd"), std::string::npos) << "absent: no line";
+  WriteModel("Data/Player/ArmorClass01.bmd");
+  std::vector<uint8_t> whole = folder_.ReadFile("Data/Player/ArmorClass01.bmd");
+  for (const size_t keep : {size_t{0}, whole.size() / 2}) {
+    std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(keep));
+    folder_.WriteFile("Data/Player/ArmorClass01.bmd", cut);
+    client::data::ClearPathCache();
+    manager_.OpenModel(11, "Data\\Player\\", "ArmorClass", 1);
+    EXPECT_FALSE(model->Loaded);
+    EXPECT_NE(folder_.ReadText("QxError.log").find("[Models] Data\\Player\\ArmorClass01.bmd is not a readable model; model 11 stays empty"),
+              std::string::npos)
+        << keep << " bytes\n" << folder_.ReadText("QxError.log");
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  }
+  EXPECT_TRUE(app_.quitRequests.empty());
+}
+
 TEST_F(ModelManagerTest, OpenedModelIsQueuedForUploadWhenTheRendererIsReady) {
   WriteModel("Data/Monster/Monster05.bmd");
   UploadLog backend;
