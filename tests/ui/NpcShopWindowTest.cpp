@@ -300,7 +300,7 @@ TEST(ShopMoneyTextTest, GroupsDigitsByThree) {
   };
   const Case cases[] = {{0, "0"},           {999, "999"},           {1000, "1.000"},
                         {1234567, "1.234.567"}, {-45000, "-45.000"}, {INT64_MIN, "-9.223.372.036.854.775.808"}};
-  for (const Case& c : cases) EXPECT_EQ(FormatGroupedNumber(c.value), c.text) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(FormatGroupedInt64(c.value), c.text) << c.value;
 }
 
 }  // namespace npc_shop_window_test
