@@ -5,6 +5,7 @@
 
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIds.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/DataFileSystem.h"
@@ -70,7 +71,7 @@ BMD* CGMModelManager::AcquireModel(int n) {
   BMD* record = TableRecord(n);
   if (!record) return nullptr;
   if (!catalog_.loaded || catalog_.busy) return record;
-  const int key = n - kFirstItemModel;
+  const int key = n - assets::MODEL_ITEM;
   if (key < 0 || key >= kItemKeyCount || record->NumMeshs > 0) return record;
   if (catalog_.attempted.count(n)) return record;
   const auto entry = catalog_.catalog.find(static_cast<uint32_t>(key));
@@ -156,9 +157,9 @@ ModelAction* CGMModelManager::GetModelAction(int n, int a) {
   return model ? GuardedAction(model, n, a) : nullptr;
 }
 
-ModelAction* CGMModelManager::GetPlayerAction(int a) { return GuardedAction(TableRecord(kPlayerModel), kPlayerModel, a); }
+ModelAction* CGMModelManager::GetPlayerAction(int a) { return GuardedAction(TableRecord(assets::MODEL_PLAYER), assets::MODEL_PLAYER, a); }
 
-BMD* CGMModelManager::GetPlayerModel() { return TableRecord(kPlayerModel); }
+BMD* CGMModelManager::GetPlayerModel() { return TableRecord(assets::MODEL_PLAYER); }
 
 ModelMesh* CGMModelManager::GetModelMesh(int n, int mesh) {
   BMD* model = AcquireModel(n);
@@ -204,7 +205,7 @@ BMD* GetModel(int index) {
   if (!InRange(index)) return nullptr;
   static CGMModelManager& manager = CGMModelManager::GetInstance();
   BMD* record = manager.TableRecord(index);
-  if (index >= kFirstItemModel && index <= kLastItemModel && record->NumMeshs <= 0) return manager.AcquireModel(index);
+  if (index >= assets::MODEL_ITEM && index <= kLastItemModel && record->NumMeshs <= 0) return manager.AcquireModel(index);
   return record;
 }
 

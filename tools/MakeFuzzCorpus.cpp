@@ -33,6 +33,7 @@
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/ProviderFrameWriter.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/SignedFileListWriter.h"
 #include "tools/writers/GameServerMoveScript.h"
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/InvasionFrameWriter.h"
@@ -475,6 +476,16 @@ Seeds DeploymentSectionSeeds() {
     seeds["seed-line-" + std::to_string(line)] = Join({{line}, FromText("0x12,0x34,-1,99999999999")});
   }
   return seeds;
+}
+
+Seeds UpdateFileListSeeds() {
+  const std::string digest = "00112233445566778899aabbccddeeff";
+  return {{"seed-two-lines", FromText(qx::test::FileListLine(FromText("ola"), "Data\\Local\\Text.txt") +
+                                      qx::test::FileListLine(Bytes(7000, 0x33), "data\\engine\\shader.glsl"))},
+          {"seed-crlf-and-empty", FromText(digest + " 0268435456 Qxclient.exe\r\n\r\n" + digest +
+                                           " 1 data\\player\\player.bmd\r\n")},
+          {"seed-refused-path", FromText(digest + " 1 data\\local\\..\\x.txt\n")},
+          {"seed-duplicate", FromText(digest + " 1 data\\local\\a.txt\n" + digest + " 1 Data\\Local\\A.txt")}};
 }
 
 Seeds RegistrySeeds() {
@@ -1476,6 +1487,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzDemoServerRequests", DemoServerRequestSeeds},
       {"FuzzDemoChatRoom", DemoChatRoomSeeds},
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
+      {"FuzzUpdateFileList", UpdateFileListSeeds},
       {"FuzzCameraFiles", CameraFileSeeds},
       {"FuzzEventDirections", EventDirectionSeeds},
       {"FuzzFleeWalk", FleeWalkSeeds},

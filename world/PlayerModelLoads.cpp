@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ExitPaths.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
@@ -39,7 +40,7 @@ void ForEachClassPart(Visit visit) {
 }  // namespace
 
 int ClassPartModel(int kind, int step, int classNumber) {
-  return kClassPartModelBase + 60 * kind + 15 * (step - 1) + (classNumber - 1);
+  return assets::MODEL_BODY_HELM + 60 * kind + 15 * (step - 1) + (classNumber - 1);
 }
 
 bool ClassHasSecondStepParts(int classNumber) { return !CCharacterManager::IsThreeStageClass(classNumber - 1); }
@@ -47,7 +48,7 @@ bool ClassHasSecondStepParts(int classNumber) { return !CCharacterManager::IsThr
 void LoadPlayerModels() {
   assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
   IStartupLoadServices& services = GetStartupLoadServices();
-  manager.OpenModel(assets::kPlayerModel, "Data\\Player\\", "Player", -1);
+  manager.OpenModel(assets::MODEL_PLAYER, "Data\\Player\\", "Player", -1);
   assets::BMD* body = manager.GetPlayerModel();
   if (body != nullptr && body->NumMeshs > 0) {
     ClientLogWrite("Player.bmd file error.\r\n");
@@ -66,7 +67,7 @@ void LoadPlayerModels() {
   for (const ModelLoadRow& row : PlayerPartModelRows())
     manager.OpenModel(row.model, row.folder, row.baseName, row.number);
   services.CreateClothFromModelMesh(kClothModel, kClothMesh);
-  manager.OpenModel(kShadowBodyModel, "Data\\Player\\", "Shadow", 1);
+  manager.OpenModel(assets::MODEL_SHADOW_BODY, "Data\\Player\\", "Shadow", 1);
   if (body != nullptr) {
     body->HeadBone = kPlayerHeadBone;
     body->HeadFollowBones[0] = kHeadFollowBones[0];
@@ -75,7 +76,7 @@ void LoadPlayerModels() {
   for (const ActionSpeedRow& row : PlayerActionSpeedRows()) manager.GetPlayerAction(row.action)->PlaySpeed = row.speed;
   for (int action : PlayerStopActions()) manager.GetPlayerAction(action)->HoldLastKey = 1;
   services.SetHeroAttackSpeed();
-  manager.OpenModel(kGmCharacterModel, "Data\\Skill\\", "youngza", -1);
+  manager.OpenModel(assets::MODEL_GM_CHARACTER, "Data\\Skill\\", "youngza", -1);
 }
 
 void LoadPlayerTextures() {
@@ -86,11 +87,11 @@ void LoadPlayerTextures() {
   LoadTextureRows(PlayerSkinImageRows(), "");
   ForEachClassPart([&](int model, int, int, int) { textures(model, "Player\\"); });
   for (const ModelLoadRow& row : PlayerPartModelRows()) textures(row.model, "Player\\");
-  textures(kShadowBodyModel, "Player\\");
+  textures(assets::MODEL_SHADOW_BODY, "Player\\");
   LoadTextureRows(PlayerRobeImageRows(), "");
   LoadTextureRows(PlayerInventoryImageRows(), "");
   LoadTextureRows(PlayerItemImageRows(), "");
-  textures(kGmCharacterModel, "Skill\\");
+  textures(assets::MODEL_GM_CHARACTER, "Skill\\");
 }
 
 }  // namespace qx::world

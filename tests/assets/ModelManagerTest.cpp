@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace {
 constexpr char kCatalogFile[] = "Data/Local/Talven21Models.bin";
 constexpr char kItemFolder[] = "Custom\\Talven21\\Items\\";
 constexpr int kItemKey = 5;
-constexpr int kItemModel = kFirstItemModel + kItemKey;
+constexpr int kItemModel = assets::MODEL_ITEM + kItemKey;
 
 bool g_glCurrent = true;
 bool TestGLContext() { return g_glCurrent; }
@@ -306,10 +307,10 @@ TEST_F(ModelManagerTest, ModelsOutsideTheItemRangeNeverLoadFromTheCatalog) {
   entry.fileName = "Item5.bmd";
   WriteCatalog(qx::test::WriteModelCatalog({ItemEntry(), entry}));
   manager_.LoadModelCatalog();
-  Use(kFirstItemModel - 1);
-  Use(kFirstItemModel + 8190);
-  EXPECT_FALSE(GetModel(kFirstItemModel - 1)->Loaded);
-  EXPECT_TRUE(GetModel(kFirstItemModel + 8190)->Loaded);
+  Use(assets::MODEL_ITEM - 1);
+  Use(assets::MODEL_ITEM + 8190);
+  EXPECT_FALSE(GetModel(assets::MODEL_ITEM - 1)->Loaded);
+  EXPECT_TRUE(GetModel(assets::MODEL_ITEM + 8190)->Loaded);
 }
 
 TEST_F(ModelManagerTest, DisplayParamsNeedTheSeventhValueAboveZero) {
@@ -347,7 +348,7 @@ TEST_F(ModelManagerTest, ActionOutsideTheModelAnswersTheZeroedRecordWithAtMostEi
 }
 
 TEST_F(ModelManagerTest, PlayerActionUsesThePlayerModel) {
-  BMD* player = Use(kPlayerModel);
+  BMD* player = Use(assets::MODEL_PLAYER);
   EXPECT_EQ(manager_.GetPlayerModel(), player);
   ModelAction* action = manager_.GetPlayerAction(0);
   ASSERT_NE(action, nullptr);
