@@ -28,6 +28,7 @@
 #include "ui/hud/TopBar.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/kit/DeferredDraws.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
