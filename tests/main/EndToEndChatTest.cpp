@@ -94,4 +94,35 @@ TEST_F(EndToEndChat, ATypedLineComesBackFromTheServerAndIsDrawnInTheLog) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// "/reloadlua" reaches the script window manager of window 95, which
+// answers in the log; the line is the client's own, so no server echo.
+TEST_F(EndToEndChat, ReloadLuaIsAnsweredByTheScriptWindowManager) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  Rect newest{}, strip{};
+  LogRows(newest, strip);
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+  driver_->Type("/reloadlua");
+  ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
+  // The answer is the client's own line: a new row of text in the log's
+  // lower rows (which line it is, the chat command tests check).
+  const auto logRows = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(newest.x, std::max(0, newest.y - 6 * newest.h), newest.w, 7 * newest.h);
+  };
+  const qx::test::ScreenPicture rowsBefore = logRows(world);
+  qx::test::ScreenPicture shown;
+  const bool drawn = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        const qx::test::ScreenPicture rows = logRows(p);
+        return rows.ChangedShare(rowsBefore) > 0.05;
+      },
+      kStepLimit, shown);
+  shown.WritePng(kCaptureFolder + "/chat-reloadlua.png");
+  logRows(shown).WritePng(kCaptureFolder + "/chat-reloadlua-rows.png");
+  EXPECT_TRUE(drawn) << "no new line in the log's lower rows\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_chat_test
