@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/InputText.h"
 #include "script/ScriptKeyNames.h"
 #include "tests/framework/FrameworkTestSupport.h"
 #include "tests/script/ScriptTestSupport.h"
+#include "ui/ScriptWindowManager.h"
 #include "ui/kit/KeyStates.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::script::test {
 namespace {
@@ -184,6 +188,47 @@ TEST_F(ScriptWindowManagerTest, NamedWindowsOpenAndToggleForTheOtherWindows) {
   EXPECT_TRUE(f.manager.OpenWindowNamed("other"));
   EXPECT_EQ(f.Order(), (std::vector<std::string>{"master_panel", "other"}));
   EXPECT_FALSE(f.manager.OpenWindowNamed("Other"));  // ids are case-sensitive
+}
+
+TEST_F(ScriptWindowManagerTest, WindowsThatCloseOnMoveCloseWhenTheHeroStepsOrStartsWalking) {
+  world::CHARACTER hero;
+  world::CHARACTER* const kept = world::Hero;
+  world::Hero = &hero;
+  f.AddWindow("shop");
+  f.AddWindow("map");
+  f.manager.SetCloseOnMove("shop", true);
+  const auto frame = [&](int x, int y, bool moving) {
+    hero.PositionX = x;
+    hero.PositionY = y;
+    hero.Movement = moving ? 1 : 0;
+    f.log.clear();
+    f.manager.Update();
+    return std::count(f.log.begin(), f.log.end(), "close shop") == 1;
+  };
+  EXPECT_FALSE(frame(10, 10, false)) << "the first frame only records the cell";
+  EXPECT_FALSE(frame(10, 10, false)) << "standing still";
+  EXPECT_TRUE(frame(11, 10, false)) << "a step to another cell";
+  f.manager.FindScriptWindow("shop")->Open();
+  EXPECT_TRUE(frame(11, 10, true)) << "walking along a path in the same cell";
+  EXPECT_TRUE(f.manager.FindScriptWindow("map")->IsOpen()) << "a window outside the set stays open";
+  world::Hero = kept;
+}
+
+TEST_F(ScriptWindowManagerTest, TypedCharactersReachTheFocusedFieldOnlyWhileTheManagerIsShown) {
+  framework::SFInputText field;
+  field.Focus();
+  EXPECT_TRUE(f.manager.ForwardChar('a'));
+  EXPECT_EQ(field.GetText(), "a");
+  f.manager.Show(false);
+  EXPECT_FALSE(f.manager.ForwardChar('b'));
+  // The face the main window calls is gated the same way.
+  ui::CNewUIScriptWindowManager face;
+  face.SetFocusedField(&field);
+  EXPECT_FALSE(face.HandleChar('c'));
+  f.manager.Show(true);
+  EXPECT_TRUE(face.HandleChar('c'));
+  EXPECT_EQ(field.GetText(), "ac");
+  field.Blur();
 }
 
 TEST(ScriptKeyNamesTest, NamesNumbersAndTables) {
