@@ -1,6 +1,6 @@
 // The preparation of the manager's Lua state, once per manager: the
-// sandboxed libraries, the data store, the package modules, the built-in
-// actions and the global `imports`.
+// sandboxed libraries, the data store, the usertypes, the package modules,
+// the built-in actions and the global `imports`.
 #include "script/ScriptDebugLog.h"
 #include "script/ScriptLuaFunctions.h"
 #include "script/ScriptWindowManager.h"
@@ -48,6 +48,7 @@ void CNewUIScriptWindowManager::Bootstrap() {
   lua_newtable(L);
   dataStore_ = LuaRef::FromTop(L);
   npcTalkVersion_ = -1;
+  RegisterLuaTypes();
   RegisterModules();
   RegisterBuiltinActions();
   lua_pushlightuserdata(L, this);

@@ -128,6 +128,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   };
 
   void Bootstrap();
+  void RegisterLuaTypes();
   void RegisterModules();
   void RegisterBuiltinActions();
   void RegisterActionsModule();

@@ -56,6 +56,22 @@ TEST(ScriptSandboxTest, BinaryChunksAreRefusedEverywhere) {
   EXPECT_EQ(RunScript(f.manager, "local f = load('return x', 't', 't', {x = 3}); assert(f() == 3)"), "");
 }
 
+TEST(ScriptUsertypesTest, EachTypeMakesEmptyObjectsThatBelongToLua) {
+  ManagerFixture f;
+  EXPECT_EQ(RunScript(f.manager, R"(
+    local t = SFTableHandle.new()
+    assert(t.handle == 0 and t:is_valid() == false)
+    local o = SFObjectHandle.new()
+    assert(o.handle == 0 and not o:is_valid() and o.type == '' and o.id == '')
+    assert(t.type == nil)
+    local w = SFWindow.new()
+    assert(type(w) == 'userdata' and tostring(w):find('SFWindow'))
+  )"),
+            "");
+  // Reading a handle of the wrong kind raises no error inside native code.
+  EXPECT_EQ(RunScript(f.manager, "assert(SFTableHandle.new().is_valid(SFWindow.new()) == false)"), "");
+}
+
 TEST(ScriptImportsTest, ImportsNameTheGlobalAfterTheLastDotAndReplaceIt) {
   ManagerFixture f;
   EXPECT_EQ(RunScript(f.manager, "assert(imports('package.binding') == true); assert(type(binding.set) == 'function')"),
