@@ -18,43 +18,44 @@ bool Indexable(lua_State* L, int index) {
   return type == LUA_TTABLE || type == LUA_TUSERDATA;
 }
 
-// Pushes container[key] (metamethods apply, errors are caught); false and
-// nothing pushed when the container cannot be indexed.
-bool PushField(lua_State* L, int container, const char* key) {
-  if (!Indexable(L, container)) return false;
-  container = lua_absindex(L, container);
-  if (lua_type(L, container) == LUA_TTABLE && lua_getmetatable(L, container) == 0) {
-    lua_getfield(L, container, key);
-    return true;
-  }
-  if (lua_type(L, container) == LUA_TTABLE) lua_pop(L, 1);
-  // A metamethod may raise; read through a protected call.
-  lua_pushcfunction(L, [](lua_State* S) -> int {
-    lua_gettable(S, 1);
-    return 1;
-  });
-  lua_pushvalue(L, container);
-  lua_pushstring(L, key);
+int GetTableOfFirst(lua_State* S) {
+  lua_gettable(S, 1);
+  return 1;
+}
+
+// Finishes a protected container[key] read set up as function, container,
+// key: the value, or nil when a metamethod raised.
+void FinishProtectedRead(lua_State* L) {
   if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
     lua_pop(L, 1);
     lua_pushnil(L);
   }
+}
+
+// Pushes container[key] (metamethods apply, their errors are caught); false
+// and nothing pushed when the container cannot be indexed.
+bool PushField(lua_State* L, int container, const char* key) {
+  if (!Indexable(L, container)) return false;
+  container = lua_absindex(L, container);
+  if (lua_type(L, container) == LUA_TTABLE && lua_getmetatable(L, container) == 0) {
+    lua_getfield(L, container, key);  // a plain table cannot raise
+    return true;
+  }
+  if (lua_type(L, container) == LUA_TTABLE) lua_pop(L, 1);
+  lua_pushcfunction(L, GetTableOfFirst);
+  lua_pushvalue(L, container);
+  lua_pushstring(L, key);
+  FinishProtectedRead(L);
   return true;
 }
 
 bool PushIndex(lua_State* L, int container, lua_Integer i) {
   if (!Indexable(L, container)) return false;
   container = lua_absindex(L, container);
-  lua_pushcfunction(L, [](lua_State* S) -> int {
-    lua_gettable(S, 1);
-    return 1;
-  });
+  lua_pushcfunction(L, GetTableOfFirst);
   lua_pushvalue(L, container);
   lua_pushinteger(L, i);
-  if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
-    lua_pop(L, 1);
-    lua_pushnil(L);
-  }
+  FinishProtectedRead(L);
   return true;
 }
 

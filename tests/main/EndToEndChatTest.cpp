@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/ClientWindowContext.h"
@@ -55,6 +56,18 @@ class EndToEndChat : public qx::test::EndToEndRun {
                        (margin >= 290.0f ? 0 : std::max(0, static_cast<int>(180.0f * m.scale - 22.0f)));
     strip = px(0, static_cast<float>(inputY + 30), 281, 18);
   }
+  // Closes the greeting box, opens the input line, types the line and sends it.
+  void SendChatLine(const char* line, const std::function<void()>& whileOpen = {}) {
+    // The demo server's notice box greets the hero; Escape closes it.
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    // Enter opens the input line (made again while the client has not logged
+    // it open: a slow frame may take the tap before the box has gone).
+    ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+    if (whileOpen) whileOpen();
+    driver_->Type(line);
+    if (whileOpen) ASSERT_NO_FATAL_FAILURE(CaptureStep("8-typed"));
+    ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
+  }
 };
 
 TEST_F(EndToEndChat, ATypedLineComesBackFromTheServerAndIsDrawnInTheLog) {
@@ -66,18 +79,12 @@ TEST_F(EndToEndChat, ATypedLineComesBackFromTheServerAndIsDrawnInTheLog) {
   const qx::test::ScreenPicture rowBefore = world.Region(newest.x, newest.y, newest.w, newest.h);
   const qx::test::ScreenPicture stripBefore = world.Region(strip.x, strip.y, strip.w, strip.h);
 
-  // The demo server's notice box greets the hero; Escape closes it.
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  // Enter opens the input line (made again while the client has not logged
-  // it open: a slow frame may take the tap before the box has gone), and its
-  // strip is drawn over the world.
-  ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-input-open", [&](const qx::test::ScreenPicture& p) {
-    return p.Region(strip.x, strip.y, strip.w, strip.h).ChangedShare(stripBefore) > 0.3;
+  // The open input line's strip is drawn over the world.
+  ASSERT_NO_FATAL_FAILURE(SendChatLine("hello from the test", [&] {
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("7-input-open", [&](const qx::test::ScreenPicture& p) {
+      return p.Region(strip.x, strip.y, strip.w, strip.h).ChangedShare(stripBefore) > 0.3;
+    }));
   }));
-  driver_->Type("hello from the test");
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-typed"));
-  ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
 
   // The server's echo: the newest row shows text it did not show before.
   qx::test::ScreenPicture shown;
@@ -102,10 +109,7 @@ TEST_F(EndToEndChat, ReloadLuaIsAnsweredByTheScriptWindowManager) {
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
   Rect newest{}, strip{};
   LogRows(newest, strip);
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
-  driver_->Type("/reloadlua");
-  ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(SendChatLine("/reloadlua"));
   // The answer is the client's own line: a new row of text in the log's
   // lower rows (which line it is, the chat command tests check).
   const auto logRows = [&](const qx::test::ScreenPicture& p) {
