@@ -210,10 +210,9 @@ std::function<bool(const ScreenPicture&)> EndToEndRun::PanelColourShown(double l
 void EndToEndRun::DoubleClickRosterRow(int row) {
   const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
   for (int attempt = 0; attempt < 6; ++attempt) {
-    ClickShare(rows.CentreX(), rows.CentreY(row));
-    std::this_thread::sleep_for(120ms);
-    ClickShare(rows.CentreX(), rows.CentreY(row));
-    if (WaitForLog("> Character selected", 15s)) return;
+    driver_->DoubleClick(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
+                         windowY_ + static_cast<int>(rows.CentreY(row) * windowHeight_));
+    if (WaitForLog("> Character selected", kStepLimit / 6)) return;
   }
   FAIL() << "two clicks on roster row " << row << " never entered the game\n" << Log();
 }
@@ -575,6 +574,12 @@ void EndToEndRun::CloseClient() {
   ASSERT_TRUE(driver_->CloseLargestWindow());
   ASSERT_TRUE(client_->WaitFor(60s)) << "the client did not end after its window was closed";
   EXPECT_EQ(client_->ExitCode(), 0) << Log();
+  // Every text the road read is in the sample folder's table: a miss names its number in the log.
+  const std::string log = Log();
+  std::string missing;
+  for (size_t at = log.find("[TEXT] no text "); at != std::string::npos; at = log.find("[TEXT] no text ", at + 1))
+    missing += log.substr(at, log.find('\n', at) - at) + "\n";
+  EXPECT_TRUE(missing.empty()) << "the sample folder's text table lacks texts the road read:\n" << missing;
 }
 
 }  // namespace qx::test

@@ -94,7 +94,8 @@ class EndToEndRun : public ::testing::Test {
   // gone from the middle of the window (on a slow frame it would still take
   // the next keys): `world` becomes that picture.
   void CloseNoticeBox(ScreenPicture& world);
-  // The window's close button; the client must end with 0.
+  // The window's close button; the client must end with 0, and its log name no
+  // text missing from the sample folder's table.
   void CloseClient();
   // Presses the key (again, up to three times, when a slow frame took the
   // tap) until a picture of the screen shows what `ready` looks for; that
@@ -173,8 +174,8 @@ class EndToEndRun : public ::testing::Test {
   // colour of an HTML panel's box in most of its pixels.
   std::function<bool(const ScreenPicture&)> PanelColourShown(double left, double top, double width, double height,
                                                              const int (&rgb)[3]) const;
-  // Two clicks on the HTML roster's row, again while the client has not
-  // entered (a slow frame may take both clicks at once).
+  // A double click on the HTML roster's row, again while the client has not
+  // entered.
   void DoubleClickRosterRow(int row);
 
   const std::string kCaptureFolder = std::string(QX_TEST_OUTPUT_DIR) + "/e2e-captures";

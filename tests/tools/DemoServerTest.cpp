@@ -16,6 +16,7 @@
 #include "net/requests/RequestSubCodes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <thread>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,7 +223,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // pages, the list, the buff,
     // the statistics, the worn boots, the map's spots, the feature frames, the
     // welcome notice, the viewport, then the boss's damage board; the helper's block after the spots.
-    const std::vector<Bytes> entry = MakeHeroEntryFrames();
+    // The hero's values are at the level the character list shows: Halvard, the account's first, is at 150.
+    const std::vector<Bytes> entry = MakeHeroEntryFrames(150);
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
@@ -333,7 +336,7 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);
-    EXPECT_EQ(seen[k].type, k < std::size(kMonsters) ? test::kSampleMonsterType : 251);
+    EXPECT_EQ(seen[k].type, expected.type) << "each NPC is its own type";
     EXPECT_EQ(seen[k].x, expected.x);
     EXPECT_EQ(seen[k].y, expected.y);
     EXPECT_EQ(seen[k].tx, seen[k].x) << "standing, not walking in";
@@ -341,6 +344,10 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     EXPECT_GE(apart, 2);
     EXPECT_LE(apart, 4);
   }
+  // The smith, the vault keeper, the mixer and the lucky trader are four NPC types, so each shows its own name.
+  std::set<int> npcTypes;
+  for (size_t k = std::size(kMonsters); k + 1 < seen.size(); ++k) npcTypes.insert(seen[k].type);
+  EXPECT_EQ(npcTypes.size(), 4u);
   EXPECT_TRUE(Logged("world entered by Halvard")) << log_;
   EXPECT_TRUE(Logged("viewport: 3 monsters, the smith and the wall walker around 130,120")) << log_;
 }
@@ -437,7 +444,47 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   EXPECT_TRUE(due(first + kJavelinThrowEveryMs - 1).casts.empty());
   EXPECT_EQ(due(first + kJavelinThrowEveryMs).casts.size(), 1u);
   EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
-  EXPECT_TRUE(Attack(kJavelinThrower.key).empty()) << "it takes no blows";
+}
+
+// Every monster the viewport shows takes the hero's blows, the javelin
+// thrower and the wall walker as the wanderers do: a helper that picks the
+// nearest one must be able to kill it.
+TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndComeBack) {
+  const auto skill = [this](uint16_t key) {
+    return Ask({0x19, 0x00, 20, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
+  };
+  EXPECT_EQ(skill(kJavelinThrower.key), (std::vector<Bytes>{MakeSkillAnswer(20, kHeroKey, kJavelinThrower.key)}))
+      << "before it steps in nobody stands there";
+  const int64_t in = kEntryMs + kArmedMs;
+  reader_.Tick(in);
+  ASSERT_TRUE(Logged("monster 1005 steps in at 128,118")) << log_;
+  for (const Dweller& target : {kJavelinThrower, kWallWalker}) {
+    SCOPED_TRACE(target.key);
+    const std::vector<Bytes> first = skill(target.key);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[0], MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)));
+    EXPECT_EQ(first[1], MakeDamageAnswer(target.key, kHitDamage));
+    for (int hit = 1; hit < kHitsToKill; ++hit) Attack(target.key);
+    EXPECT_TRUE(Logged("monster " + std::to_string(target.key) + " dies")) << log_;
+    EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
+  }
+  // Dead, the thrower throws nothing and the walker stays put, until both come back home.
+  int back = 0;
+  for (int64_t t = in; t <= in + kRespawnMs; t += 100) {
+    for (Bytes frame : reader_.Tick(t)) {
+      EXPECT_NE(frame[0], 0xC3) << "no javelins from a dead thrower at " << t;
+      if (frame[2] == 0xD4) EXPECT_NE(frame[3] << 8 | frame[4], kWallWalker.key) << "a dead walker walks at " << t;
+      for (const SeenRecord& seen : ReadMonsterViewport(frame)) {
+        EXPECT_EQ(t, in + kRespawnMs) << seen.key << " came back early";
+        ++back;
+        EXPECT_EQ(seen.x, seen.key == kWallWalker.key ? kWallWalker.x : kJavelinThrower.x);
+      }
+    }
+  }
+  EXPECT_EQ(back, 2);
+  EXPECT_TRUE(Logged("monster 1005 respawns at 128,118")) << log_;
+  EXPECT_TRUE(Logged("monster 1004 respawns at 136,121")) << log_;
+  EXPECT_EQ(Attack(kJavelinThrower.key).front(), MakeDamageAnswer(kJavelinThrower.key, kHitDamage));
 }
 
 TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
@@ -539,6 +586,30 @@ TEST_F(DemoCrowdTest, TheCrowdEntersInRingsClearOfTheOthersAndWanders) {
     }
   }
   EXPECT_GT(walks.size(), static_cast<size_t>(kCrowd * 3 / 4)) << "most of the crowd walked in 20 s";
+}
+
+// The gate walk clears the viewport and sends everyone back: every frame
+// stays within its one-byte size, and each dweller comes exactly once.
+TEST_F(DemoCrowdTest, TheGateWalkBringsTheWholeCrowdBackInShortFrames) {
+  const uint16_t gate = kSampleGateEntrance;
+  const std::vector<Bytes> answers =
+      Ask({0x1C, 0x00, static_cast<uint8_t>(gate & 0xFF), static_cast<uint8_t>(gate >> 8), 0, 0});
+  ASSERT_FALSE(answers.empty());
+  EXPECT_EQ(answers[0][2], 0x1C) << "the teleport first";
+  std::map<uint16_t, int> seen;
+  size_t frames = 0;
+  for (const Bytes& frame : answers) {
+    ASSERT_GE(frame.size(), 2u);
+    if (frame[0] == 0xC1) EXPECT_EQ(frame[1], frame.size()) << "a size byte that wrapped";
+    const std::vector<SeenRecord> records = ReadMonsterViewport(frame);
+    if (records.empty()) continue;
+    ++frames;
+    EXPECT_LE(records.size(), kCrowdRecordsPerFrame);
+    for (const SeenRecord& r : records) ++seen[r.key];
+  }
+  EXPECT_EQ(frames, 1 + (kCrowd + kCrowdRecordsPerFrame - 1) / kCrowdRecordsPerFrame);
+  EXPECT_EQ(seen.size(), std::size(kMonsters) + 5 + kCrowd);
+  for (const auto& [key, times] : seen) EXPECT_EQ(times, 1) << key;
 }
 
 TEST_F(DemoWorldTest, TheWallWalkerCrossesTheSampleWallToAndFro) {
@@ -1130,6 +1201,76 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   ASSERT_EQ(walk.size(), 1u);
   EXPECT_EQ(walk[0].wire[2], 0xD4);
   EXPECT_EQ(walk[0].wire[3] << 8 | walk[0].wire[4], kMonsters[0].key);
+}
+
+// A client that asks and never reads fills only its own queue: the others
+// are answered all along, and past the bound it is closed with a log line.
+TEST(DemoServerStallTest, AClientThatStopsReadingIsClosedAndTheOthersAreStillAnswered) {
+  DemoServer::Options options;
+  std::mutex mutex;
+  std::string log;
+  options.log = [&](const std::string& line) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    log += line + "\n";
+  };
+  options.sendQueueBytes = 256 * 1024;
+  DemoServer server(SampleData(), options);
+  ASSERT_TRUE(server.Open());
+  std::thread runner([&server] { server.Run(60000); });
+  const auto logged = [&](const std::string& text) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return log.find(text) != std::string::npos;
+  };
+  const auto answered = [&] {
+    ClientSocket other(server.ConnectPort());
+    if (!other.Connected() || other.Receive(1, false, std::chrono::seconds(10)).size() != 1) return false;
+    other.Send(ExpectedServerListRequest(), false);
+    const std::vector<PeerFrame> list = other.Receive(1, false, std::chrono::seconds(10));
+    return list.size() == 1 && list[0].wire == MakeServerListAnswer(SampleData().servers);
+  };
+
+  // The staller's own buffers are small: what it leaves unread stays with
+  // the server, and its requests stop going out soon after the server
+  // stops reading them.
+  const int staller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int small = 4096;
+  setsockopt(staller, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+  setsockopt(staller, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(server.ConnectPort());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(staller, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  Bytes requests;
+  for (int k = 0; k < 1000; ++k) {
+    const Bytes request = ExpectedServerListRequest();
+    requests.insert(requests.end(), request.begin(), request.end());
+  }
+  // Sends one batch of requests; false once the server no longer takes them
+  // (it closed the connection, or it stopped reading).
+  const auto ask = [&] {
+    size_t sent = 0;
+    while (sent < requests.size()) {
+      pollfd wait{staller, POLLOUT, 0};
+      if (poll(&wait, 1, 5000) <= 0 || (wait.revents & (POLLERR | POLLHUP)) != 0) return false;
+      const ssize_t n = ::send(staller, requests.data() + sent, requests.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && errno == EAGAIN) continue;
+      if (n <= 0) return false;
+      sent += static_cast<size_t>(n);
+    }
+    return true;
+  };
+  ASSERT_TRUE(ask());
+  EXPECT_TRUE(answered()) << "another client while the staller's answers pile up";
+  // Each batch asks for about 100 KB of answers: a bounded number of them passes the bound.
+  for (int batch = 0; batch < 400 && !logged("a client stopped reading") && ask(); ++batch) {
+  }
+  EXPECT_TRUE(answered()) << "another client after the staller";
+  close(staller);
+  server.Stop();
+  runner.join();
+  EXPECT_TRUE(logged("a client stopped reading")) << log;
+  EXPECT_TRUE(logged("over 262144; closing the connection")) << log;
 }
 
 TEST(DemoServerHoldTest, AHeldAnswerComesLateAndWhatFollowsItWaitsBehindIt) {

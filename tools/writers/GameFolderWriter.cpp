@@ -41,6 +41,7 @@
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/writers/ServerListWriter.h"
 #include "tools/writers/SetItemTableWriter.h"
+#include "tools/writers/SignedFileListWriter.h"
 #include "tools/writers/BuffTableWriter.h"
 #include "tools/writers/PetTableWriter.h"
 #include "tools/writers/StartupAssetFixtures.h"
@@ -210,6 +211,7 @@ std::string DeploymentIniText() {
       .Key("ObjectScrambleStep", Hex8(object.step))
       .Key("AttributeCheckCells", cells)
       .Key("AttributeCheckValues", values);
+  ini.Section("Updater").Key("VerifyKey", VerifyKeyEntry(TestUpdateKeyPair().publicBlob));
   return ini.Text();
 }
 
@@ -425,11 +427,12 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
 
 bool CopyGlyphAtlasFonts(const std::filesystem::path& root) {
   const std::filesystem::path dejaVu = "/usr/share/fonts/truetype/dejavu";
+  const std::filesystem::path liberation = "/usr/share/fonts/truetype/liberation2";
   const std::pair<std::filesystem::path, std::string> copies[] = {
       {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Data/Engine/Fonts/NotoColorEmoji.ttf"},
       {dejaVu / "DejaVuSans.ttf", "Data/Engine/Fonts/Fonts_all.ttf"},
-      {dejaVu / "DejaVuSans.ttf", "Data/Font/arial unicode ms.ttf"},
-      {dejaVu / "DejaVuSans-Bold.ttf", "Data/Font/arial unicode ms bold.ttf"},
+      {liberation / "LiberationSans-Regular.ttf", "Data/Font/arial unicode ms.ttf"},
+      {liberation / "LiberationSans-Bold.ttf", "Data/Font/arial unicode ms bold.ttf"},
       {dejaVu / "DejaVuSans.ttf", "Data/Font/heiti sc_medium.ttf"},
       {dejaVu / "DejaVuSans.ttf", "Data/Font/pt root ui_regular.otf"},
       {dejaVu / "DejaVuSans-Bold.ttf", "Data/Font/pt root ui_bold.otf"},
