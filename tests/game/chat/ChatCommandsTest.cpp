@@ -384,10 +384,42 @@ TEST_F(ChatCommandsTest, ARightClickWhispersOnlyToAPlayerOfTheHerosSideWhereSide
   ui::SetMoveLevelByClassRule(nullptr);
 }
 
-TEST_F(ChatCommandsTest, WarpNamesAreFoundInAnyLetterCase) {
-  EXPECT_EQ(FindWarpDestination("lorencia"), 1);
-  EXPECT_EQ(FindWarpDestination("ICARUS"), 3);
-  EXPECT_EQ(FindWarpDestination("Nowhere"), -1);
+TEST_F(ChatCommandsTest, TheMoveCommandFindsItsWarpByTheWholeName) {
+  // A short name that starts a longer one, listed first: only a whole-name
+  // match may pick it.
+  world::CMoveCommandData& data = world::CMoveCommandData::GetInstance();
+  data.Clear();
+  for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
+           {4, "Vale"}, {9, "Vale das Brumas"}, {12, "Varnel"}, {15, "vale das brumas"}}) {
+    world::MoveCommandRecord r;
+    r.id = id;
+    r.name = name;
+    data.GetList().push_back(r);
+  }
+  struct Case {
+    const char* name;
+    const char* typed;
+    int warp;
+  };
+  const Case cases[] = {
+      {"the short name alone", "Vale", 4},
+      {"the long name is not taken for the short one", "Vale das Brumas", 9},
+      {"letter case is ignored and the first listed wins", "VALE DAS BRUMAS", 9},
+      {"a prefix of a name is no name", "Vale das", -1},
+      {"a name with more after it is no name", "Vale das Brumas!", -1},
+      {"a name inside the text is no name", "to Varnel now", -1},
+      {"an empty name", "", -1},
+      {"alias norwen", "norwen", 12},
+      {"alias ostreland in capitals", "OSTRELAND", 12},
+      {"alias ostrelland", "Ostrelland", 12},
+      {"alias ostraland", "ostraLAND", 12},
+      {"an alias is whole-word too", "norwenia", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindWarpDestination(c.typed), c.warp);
+  }
+  EXPECT_EQ(ui::FindWarpIndexByName({}, nullptr), -1) << "null names no warp";
 }
 
 class ChatEmotesTest : public ChatCommandsTest {
