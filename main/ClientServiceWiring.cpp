@@ -6,6 +6,7 @@
 #include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
+#include "script/ScriptWindowManager.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "framework/ShopPageControl.h"
 #include "framework/providers/SFDataResetInfo.h"
@@ -331,6 +332,13 @@ void WireClientServices() {
   qx::ui::RegisterItemModelDrawing();
   // The game masters' item position editor (window 94) replaces its stand-in.
   qx::framework::RegisterDefaultPositionWindow();
+  // The Lua-scripted windows (window 95) replace the manager's stand-in; the
+  // character sheet's master button opens their master panel when one exists.
+  qx::script::RegisterScriptWindowManager();
+  qx::ui::character::GetCharacterSheetHooks().openScriptHtmlWindow = [](const char* name, int id) {
+    qx::script::CNewUIScriptWindowManager* manager = qx::script::GetScriptWindowManager();
+    return manager != nullptr && name != nullptr && manager->ToggleWindowNamed(name, static_cast<unsigned>(id));
+  };
   // The item tooltip reaches the skill manager, and the tooltip lines are drawn.
   qx::game::RegisterItemTooltipServices();
   // A world change runs its load phase and clears the health bars through the scenes and the HUD.

@@ -25,6 +25,7 @@
 #include "net/SocialState.h"
 #include "net/requests/ChatRequests.h"
 #include "tests/net/SentRequestCapture.h"
+#include "script/ScriptWindowManager.h"
 #include "text/ChatMacros.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
@@ -264,6 +265,30 @@ TEST_F(ChatCommandsTest, TheClientsRingTestKeepsAWingedHeroOutOfTheSecondRestric
     attr.equipment[11].Type = c.ring11;
     EXPECT_EQ(ProcessChatCommand("/move Icarus", false), c.refused);
     EXPECT_EQ(Logged(), c.refused ? std::vector<std::string>{"3:text 263"} : std::vector<std::string>{});
+  }
+  ui::ResetChatNeighbourHooks();
+  ui::SetMoveLevelByClassRule(nullptr);
+}
+
+// With the client's own services "/reloadlua" reloads the script window
+// manager that exists, keeping what scripts stored.
+TEST_F(ChatCommandsTest, ReloadLuaReloadsTheScriptWindowManager) {
+  RegisterChatCommands();
+  ui::GetChatLogWindow()->ClearAllMessages();
+  EXPECT_TRUE(ProcessChatCommand("/reloadlua", false));
+  EXPECT_EQ(Logged(), std::vector<std::string>{"4:[RUDE] Gerenciador de janelas Lua indispon\xC3\xADvel."});
+  {
+    ui::CNewUIObjManager windows;
+    script::CNewUIScriptWindowManager manager;
+    int loads = 0;
+    manager.SetScriptLoader([&loads](script::CNewUIScriptWindowManager&) { ++loads; });
+    ASSERT_TRUE(manager.Create(&windows));
+    manager.SetDataString("kept", "yes");
+    ui::GetChatLogWindow()->ClearAllMessages();
+    EXPECT_TRUE(ProcessChatCommand("/ReloadLua", false));
+    EXPECT_EQ(Logged(), std::vector<std::string>{"3:[RUDE] Janelas Lua recarregadas."});
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(manager.GetDataString("kept", ""), "yes");
   }
   ui::ResetChatNeighbourHooks();
   ui::SetMoveLevelByClassRule(nullptr);
