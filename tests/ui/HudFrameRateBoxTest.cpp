@@ -35,7 +35,7 @@ TEST(FrameRateBoxNumbersTest, CompactAndGroupedForms) {
     char buffer[32];
     FormatCompactNumber(buffer, sizeof buffer, c.x);
     EXPECT_STREQ(buffer, c.compact) << c.x;
-    EXPECT_EQ(FormatGroupedCount(c.x), c.grouped) << c.x;
+    EXPECT_EQ(FormatGroupedStatistic(c.x), c.grouped) << c.x;
   }
   char tiny[4];
   FormatCompactNumber(tiny, sizeof tiny, 2500000);

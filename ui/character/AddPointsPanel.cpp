@@ -9,7 +9,7 @@
 #include "audio/AudioService.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/character/AddPointsBox.h"
-#include "ui/hud/FrameRateBox.h"
+#include "ui/kit/GroupedNumbers.h"
 
 namespace qx::ui::character {
 
@@ -107,7 +107,7 @@ BoxDocumentFields AddPointsFields(int stat, unsigned free, bool empty) {
   return {
       {"Title", GetAddPointsTitle(stat)},
       {"AvailLabel", std::string(client::SelectLanguageText("Pontos livres", "Free points", "Puntos libres"))},
-      {"FreeText", hud::FormatGroupedCount(static_cast<double>(free))},
+      {"FreeText", FormatGroupedCount(free)},
       {"FreeZero", free == 0},
       {"Empty", empty},
       {"MaxText", std::string(client::SelectLanguageText("M\xC3\xA1x", "Max", "M\xC3\xA1x"))},

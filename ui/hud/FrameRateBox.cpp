@@ -184,7 +184,7 @@ void FormatCompactNumber(char* buffer, size_t size, double x) {
     std::snprintf(buffer, size, "%.0f", x);
 }
 
-std::string FormatGroupedCount(double x) {
+std::string FormatGroupedStatistic(double x) {
   if (!(x > 0)) x = 0;
   char digits[64];
   std::snprintf(digits, sizeof digits, "%.0f", x);
@@ -223,8 +223,8 @@ std::vector<std::string> StatisticsOverlayLines(const client::graphics::BenchRep
                 gpu.c_str(), use.c_str());
   out.push_back(buffer);
   std::snprintf(buffer, sizeof buffer, "Draw calls %s   pequenos %s   instanciados %s (%s copias)",
-                FormatGroupedCount(r.draws).c_str(), FormatGroupedCount(r.small).c_str(),
-                FormatGroupedCount(r.instDraws).c_str(), FormatGroupedCount(r.instances).c_str());
+                FormatGroupedStatistic(r.draws).c_str(), FormatGroupedStatistic(r.small).c_str(),
+                FormatGroupedStatistic(r.instDraws).c_str(), FormatGroupedStatistic(r.instances).c_str());
   out.push_back(buffer);
   const std::string tris = compact(r.gpuPrims >= 0 ? r.gpuPrims : r.tris);
   const std::string verts = compact(r.gpuVerts >= 0 ? r.gpuVerts : r.verts);
@@ -235,9 +235,9 @@ std::vector<std::string> StatisticsOverlayLines(const client::graphics::BenchRep
     std::snprintf(buffer, sizeof buffer, "Triangulos %s   Vertices %s", tris.c_str(), verts.c_str());
   out.push_back(buffer);
   std::snprintf(buffer, sizeof buffer, "Trocas: textura %s  shader %s  VAO %s  VBO %s   Envio %.2f MB (%s alocações)",
-                FormatGroupedCount(r.texBinds).c_str(), FormatGroupedCount(r.progBinds).c_str(),
-                FormatGroupedCount(r.vaoBinds).c_str(), FormatGroupedCount(r.bufBinds).c_str(), r.upMB,
-                FormatGroupedCount(r.bufData).c_str());
+                FormatGroupedStatistic(r.texBinds).c_str(), FormatGroupedStatistic(r.progBinds).c_str(),
+                FormatGroupedStatistic(r.vaoBinds).c_str(), FormatGroupedStatistic(r.bufBinds).c_str(), r.upMB,
+                FormatGroupedStatistic(r.bufData).c_str());
   out.push_back(buffer);
   const auto& c = r.categoryDraws;
   std::snprintf(buffer, sizeof buffer,

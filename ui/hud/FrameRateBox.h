@@ -58,8 +58,10 @@ void RenderStatisticsLines(const HudMetrics& metrics);
 
 // "%.2f M" from a million, "%.1f mil" from a thousand, else "%.0f"; negative as 0.
 void FormatCompactNumber(char* buffer, size_t size, double x);
-// "%.0f" (negative as 0) with "." between groups of three digits.
-std::string FormatGroupedCount(double x);
+// A statistic of the benchmark report: "%.0f" (negative as 0) with "."
+// between groups of three digits (counts of the game go through
+// ui/kit/GroupedNumbers).
+std::string FormatGroupedStatistic(double x);
 // The statistics lines of a report, at most maxLines (empty when fewer than
 // 6 fit); a report not ready yet gives its one waiting line.
 std::vector<std::string> StatisticsOverlayLines(const client::graphics::BenchReport& report, int maxLines);
