@@ -2,6 +2,7 @@
 
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/MasterSkillTreeWriter.h"
+#include "tests/support/SamplePlaces.h"
 #include "tests/support/SlideTipWriter.h"
 
 namespace qx::test {
@@ -447,6 +448,8 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
+  // The names of the worlds beyond the valley.
+  for (const SamplePlace& place : SamplePlaces()) main.records.push_back({place.nameText, place.worldName, {}});
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

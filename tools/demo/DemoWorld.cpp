@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tests/support/EventStateFrameWriter.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
@@ -41,6 +42,16 @@ Bytes LifeBar(const DemoWorld::Monster& monster) {
   bar.life = static_cast<uint32_t>(monster.life);
   bar.maxLife = kMonsterLife;
   return test::MakeHealthBarFrame({bar});
+}
+
+// The event state a place's world waits for after the hero's arrival: the
+// fort's timer (its first stage, ten minutes left) with the rain's weather code.
+constexpr uint32_t kFortTimeLeftMs = 600000;
+constexpr uint8_t kFortRain = 1;
+
+std::vector<Bytes> EventStateOf(const test::SamplePlace& place) {
+  if (place.world == test::kSampleFortWorld) return {test::MakeFortTimerFrame(1, kFortTimeLeftMs, kFortRain)};
+  return {};
 }
 
 }  // namespace
@@ -101,6 +112,11 @@ uint32_t DemoWorld::Random() {
 }
 
 std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
+  // A join always stands in the valley.
+  if (place_ != nullptr) {
+    monsters_ = std::move(valleyMonsters_);
+    place_ = nullptr;
+  }
   std::vector<test::ViewportMonster> records;
   std::vector<Bytes> crowd;
   std::vector<test::ViewportMonster> crowdRecords;
@@ -182,11 +198,11 @@ Bytes DemoWorld::StrideAcrossTheWall() {
 std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
   std::vector<Bytes> answers;
   if (!entered_) return answers;
-  if (nowMs >= walker_.nextWalkMs) {
+  if (place_ == nullptr && nowMs >= walker_.nextWalkMs) {
     walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
     answers.push_back(StrideAcrossTheWall());
   }
-  if (!javelinThrowerIn_ && nextJavelinMs_ >= 0 && nowMs >= nextJavelinMs_) {
+  if (place_ == nullptr && !javelinThrowerIn_ && nextJavelinMs_ >= 0 && nowMs >= nextJavelinMs_) {
     javelinThrowerIn_ = true;
     nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
     log_("monster " + std::to_string(kJavelinThrower.key) + " steps in at " +
@@ -203,7 +219,8 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
       answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
       continue;
     }
-    if (!wander_ || nowMs < monster.nextWalkMs) continue;
+    // The monsters of the places beyond the valley keep to their posts.
+    if (!wander_ || place_ != nullptr || nowMs < monster.nextWalkMs) continue;
     monster.nextWalkMs = nowMs + kWanderEveryMs + static_cast<int64_t>(Random() % (kWanderSpreadMs + 1));
     if (Bytes walk = Walk(monster); !walk.empty()) answers.push_back(std::move(walk));
   }
@@ -255,7 +272,7 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   answers.push_back(test::MakeExperienceFrame(key, kKillExperience, 0));
   answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
   // The coins it drops, bit 15 marking a fresh drop.
-  const Coin coin{nextCoinKey_++, monster.x, monster.y};
+  const Coin coin{nextCoinKey_++, monster.x, monster.y, HeroWorld()};
   coins_.push_back(coin);
   const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
   answers.push_back(test::MakeItemViewport(
@@ -318,8 +335,11 @@ std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
   return MoveHeroTo(static_cast<uint16_t>(test::kSampleGateExit), test::kSampleGateExitX, test::kSampleGateExitY);
 }
 
+int DemoWorld::HeroWorld() const { return place_ != nullptr ? place_->world : kJoinWorld; }
+
 std::vector<Bytes> DemoWorld::Warp(uint16_t destination) {
-  // The warp list's places of this world: the valley is the join cell, the hills the gate's far side.
+  if (const test::SamplePlace* place = test::FindSamplePlace(destination)) return MoveHeroToPlace(*place);
+  // The warp list's places of the valley: the join cell, and the hills on the gate's far side.
   uint8_t x = 0, y = 0;
   if (destination == 1) {
     x = kJoinCellX;
@@ -335,7 +355,32 @@ std::vector<Bytes> DemoWorld::Warp(uint16_t destination) {
   return MoveHeroTo(static_cast<uint16_t>(destination), x, y);
 }
 
+std::vector<Bytes> DemoWorld::MoveHeroToPlace(const test::SamplePlace& place) {
+  if (place_ == nullptr) valleyMonsters_ = std::move(monsters_);
+  place_ = &place;
+  monsters_.clear();
+  for (const test::SamplePlaceMonster& m : place.monsters) {
+    const Dweller home{m.key, m.type, m.x, m.y, m.direction};
+    monsters_.push_back(Monster{home, m.x, m.y});
+  }
+  log_("warp " + std::to_string(place.destination) + " moves the hero into world " + std::to_string(place.world) +
+       " (" + place.name + ") at " + CellText(place.x, place.y));
+  std::vector<Bytes> answers{
+      test::MakeTeleportAnswer(static_cast<uint16_t>(place.destination), static_cast<uint8_t>(place.world), place.x,
+                               place.y, 1)};
+  std::vector<test::ViewportMonster> records;
+  for (const Monster& monster : monsters_) records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
+  answers.push_back(test::MakeMonsterViewport(records));
+  for (Bytes& state : EventStateOf(place)) answers.push_back(std::move(state));
+  return answers;
+}
+
 std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
+  if (place_ != nullptr) {
+    monsters_ = std::move(valleyMonsters_);
+    place_ = nullptr;
+    log_("the hero is back in the valley");
+  }
   std::vector<Bytes> answers{test::MakeTeleportAnswer(warp, kJoinWorld, x, y, 1)};
   // The warp clears the viewport; who stands around comes back.
   std::vector<test::ViewportMonster> records;
@@ -350,7 +395,7 @@ std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
   std::vector<test::ViewportItem> items;
   const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
   for (const Coin& coin : coins_)
-    items.push_back({coin.key, coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+    if (coin.world == kJoinWorld) items.push_back({coin.key, coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())});
   for (const GroundItem& g : ground_) items.push_back({g.key, g.x, g.y, std::vector<uint8_t>(g.item.begin(), g.item.end())});
   if (!items.empty()) answers.push_back(test::MakeItemViewport(items));
   return answers;

@@ -18,6 +18,7 @@
 #include "tools/sample/SampleCreatures.h"
 #include "tools/sample/SampleEffectModels.h"
 #include "tools/sample/SampleParticlePictures.h"
+#include "tools/sample/SamplePlaceWorlds.h"
 #include "tools/sample/SampleRingPictures.h"
 #include "tools/sample/SampleTrailPictures.h"
 #include "tools/sample/SampleWeatherPictures.h"
@@ -795,6 +796,8 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
   // The login and character worlds' objects that their maps dress with glows, spray and smoke.
   WriteSceneWorldObjects(root, 94, 95, {std::begin(kLoginSceneObjects), std::end(kLoginSceneObjects)}, false);
   WriteSceneWorldObjects(root, 93, 94, {std::begin(kCharacterSceneObjects), std::end(kCharacterSceneObjects)}, true);
+  // The fort and the other worlds the warp list reaches.
+  WriteSamplePlaceWorlds(root);
 }
 
 SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {

@@ -1,0 +1,161 @@
+// The worlds beyond the valley, end to end: the road of EndToEndRun into the
+// valley, then "/move <place>" in the chat asks the demo server for the warp
+// list's place and its world-change teleport carries the hero into that
+// world, where the world's own sign shows, a ground press walks the hero and
+// a press on one of the world's monsters strikes it. A place whose world
+// files are missing leaves the hero in the valley, and the game goes on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tests/support/SamplePlaces.h"
+
+namespace end_to_end_places_test {
+
+using namespace std::chrono_literals;
+using qx::test::ScreenSpot;
+
+// The fort's gate doors, in the crimson of the sample folder's gate picture
+// under the world's warm light.
+bool GateDoorColour(const uint8_t* p) { return p[0] > 110 && p[0] > 2 * p[1] && p[0] > 2 * p[2]; }
+
+class EndToEndPlaces : public qx::test::EndToEndRun {
+ protected:
+  EndToEndPlaces() : EndToEndRun("places-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  bool WaitForMore(const std::string& text, size_t before) const {
+    return qx::test::WaitForClientLogCount(folder_, text, before, kStepLimit, client_.get());
+  }
+  // The last line holding text.
+  std::string LastLineWith(const std::string& text) const {
+    const std::string log = Log();
+    const size_t at = log.rfind(text);
+    if (at == std::string::npos) return {};
+    const size_t end = log.find_first_of("\r\n", at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+  // Waits until the last settled point of the hero is on the cell, and reads it.
+  bool WaitSettledOn(int x, int y, qx::test::HeroScreenPoint& hero) const {
+    const std::string cell = ", cell " + std::to_string(x) + "," + std::to_string(y);
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    do {
+      const std::string line = LastLineWith("[WORLD] hero on screen at");
+      if (line.find(cell) != std::string::npos) return qx::test::ParseHeroScreenPoint(line, hero);
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+  // "/move <name>" in the chat: the demo server's line that it moved the hero.
+  void MoveTo(const qx::test::SamplePlace& place) {
+    ASSERT_TRUE(SayInChat(std::string("/move ") + place.name)) << Log();
+  }
+  // A ground press a few steps from the hero, away from everyone on the
+  // window, walks it there: true once it arrived on another cell.
+  bool WalkOnTheGround(const qx::test::HeroScreenPoint& hero) {
+    const int unit = hero.y - hero.upY;
+    const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+    const size_t arrivals = Count("[HERO] arrived at");
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 3}}) {
+      const int x = hero.x + dx * unit, y = hero.y + dy * unit;
+      if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
+      bool clear = true;
+      for (const ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 1.5 * unit;
+      if (!clear) continue;
+      const size_t walks = Count("[HERO] walk to");
+      const size_t blocked = Count("[HERO] no way to");
+      driver_->PressLeftAt(windowX_ + x, windowY_ + y);
+      const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+      while (Count("[HERO] walk to") == walks && Count("[HERO] no way to") == blocked &&
+             std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+      driver_->ReleaseLeft();
+      if (Count("[HERO] walk to") > walks) return WaitForMore("[HERO] arrived at", arrivals);
+    }
+    return false;
+  }
+};
+
+TEST_F(EndToEndPlaces, TheMoveLineCarriesTheHeroIntoTheFortWhereItsGateStandsAndTheHeroWalksAndStrikes) {
+  const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);
+  ASSERT_EQ(fort.world, qx::test::kSampleFortWorld);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ASSERT_NO_FATAL_FAILURE(MoveTo(fort));
+  ASSERT_TRUE(WaitForServerLog("moves the hero into world 69")) << ServerLog();
+  ASSERT_TRUE(WaitSettledOn(fort.x, fort.y, hero)) << "the hero never stood on the fort's arrival cell\n" << Log();
+  EXPECT_EQ(Log().find("cannot be entered"), std::string::npos) << Log();
+  // The fort's gate and guards are in view, the gate on its own spot.
+  const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+  const ScreenSpot* gate = nullptr;
+  for (const ScreenSpot& spot : spots)
+    if (spot.key == fort.monsters[0].key) gate = &spot;
+  ASSERT_NE(gate, nullptr) << "the gate is not among the characters in view\n" << Log();
+  const int unit = hero.y - hero.upY;
+  ASSERT_GT(unit, 4) << LastLineWith("[WORLD] hero on screen at");
+  qx::test::ScreenPicture shown;
+  const int boxW = 6 * unit, boxH = 4 * unit;
+  const int boxX = std::max(0, gate->x - boxW / 2), boxY = std::max(0, gate->y - boxH * 3 / 4);
+  const bool gateShown = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return qx::test::CountPixels(p.Region(windowX_ + boxX, windowY_ + boxY, boxW, boxH), GateDoorColour) >
+               unit * unit / 4;
+      },
+      30s, shown);
+  shown.WritePng(kCaptureFolder + "/places-7-fort.png");
+  EXPECT_TRUE(gateShown) << "no gate doors drawn round " << gate->x << "," << gate->y << "\n" << Log();
+
+  // A press on the nearest guard: the hero walks up and strikes it.
+  ScreenSpot guard;
+  ASSERT_TRUE(NearestMonster(hero, guard)) << Log();
+  ASSERT_NE(guard.key, fort.monsters[0].key) << "the gate is nearer than the guards";
+  const std::string hit = "monster " + std::to_string(guard.key) + " hit for";
+  EXPECT_TRUE(PressOnUntil(guard, [&] { return ServerLogCount(hit) > 0; }))
+      << "the hero never struck guard " << guard.key << "\n" << ServerLog() << Log();
+
+  // A ground press walks the hero in the fort.
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", Count("[WORLD] hero on screen at")));
+  ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
+  EXPECT_TRUE(WalkOnTheGround(hero)) << "no ground press in the fort walked the hero\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-walked-in-the-fort"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndPlaces, AWarpIntoAWorldWithoutItsTerrainLeavesTheHeroPlayingInTheValley) {
+  const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);
+  const std::string mapping = "Data/World" + std::to_string(fort.fileNumber) + "/EncTerrain" +
+                              std::to_string(fort.fileNumber) + ".map";
+  prepareFolder_ = [mapping](qx::test::TempGameFolder& folder) { std::filesystem::remove(folder.PathOf(mapping)); };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ASSERT_NO_FATAL_FAILURE(MoveTo(fort));
+  ASSERT_TRUE(WaitForServerLog("moves the hero into world 69")) << ServerLog();
+  const std::string refused = "[WORLD] world 69 cannot be entered: Data\\World70\\EncTerrain70.map is missing or "
+                              "damaged; the hero stays in world 1";
+  ASSERT_TRUE(WaitForLog(refused, kStepLimit)) << Log();
+  EXPECT_EQ(Log().find("arquivo corrompido"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("requestquit"), std::string::npos) << Log();
+
+  // Still in the valley, on its own cell: a ground press walks the hero there.
+  ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
+  EXPECT_TRUE(WalkOnTheGround(hero)) << "no ground press walked the hero after the refused warp\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-still-in-the-valley"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_places_test

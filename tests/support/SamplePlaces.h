@@ -1,0 +1,44 @@
+// The worlds of the sample folder beyond the valley, one place each: its row
+// in the warp list, the world and its files' number, the cell the hero
+// arrives on and the monsters that stand there. The sample folder writes
+// their worlds, the demo server moves the hero there and shows the monsters,
+// and the tests warp there.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace qx::test {
+
+struct SamplePlaceMonster {
+  uint16_t key = 0;
+  uint16_t type = 0;
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t direction = 1;
+};
+
+struct SamplePlace {
+  int32_t destination = 0;  // the warp list's id (the warp request carries it)
+  const char* name = "";    // the warp list's row and the "/move" name
+  int32_t requiredLevel = 1;
+  int world = 0;
+  int fileNumber = 0;  // Data/World<fileNumber>
+  uint8_t x = 0;       // the arrival cell
+  uint8_t y = 0;
+  int nameText = 0;  // the global text the client names the world by
+  const char* worldName = "";
+  std::span<const SamplePlaceMonster> monsters;
+};
+
+// The fort's hub, world 69: a gate beyond the arrival cell (the fort's hub
+// places it on its own spot) and two guards beside the way.
+inline constexpr int kSampleFortWorld = 69;
+inline constexpr uint16_t kSampleFortGateType = 524;
+inline constexpr uint16_t kSampleFortGuardType = 506;
+
+std::span<const SamplePlace> SamplePlaces();
+// The place of a warp list id; null for the valley's own places and unknown ids.
+const SamplePlace* FindSamplePlace(int32_t destination);
+
+}  // namespace qx::test

@@ -1,0 +1,22 @@
+// The sample folder's worlds beyond the valley (tests/support/SamplePlaces.h):
+// each world's terrain, attributes, light and objects written as the
+// valley's are, the models of the monsters its module makes, its music, and
+// the warp list that names them after the valley's own places.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/ModelFileWriter.h"
+
+namespace qx::sample {
+
+// The fort's gate: a wall with two towers and a doorway, standing still in
+// all its actions.
+test::ModelSpec SampleFortGateSpec();
+// The model file the client opens for a fort monster type ("Data/Monster/MonsterNN.bmd").
+std::string SampleFortMonsterFile(int type);
+
+void WriteSamplePlaceWorlds(const std::filesystem::path& root);
+
+}  // namespace qx::sample
