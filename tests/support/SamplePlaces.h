@@ -10,9 +10,13 @@
 
 namespace qx::test {
 
+// A monster (or NPC) of the place: its type, and the model number the
+// world's module makes it with (a monster model from the monster base on,
+// else an NPC model).
 struct SamplePlaceMonster {
   uint16_t key = 0;
   uint16_t type = 0;
+  int model = 0;
   uint8_t x = 0;
   uint8_t y = 0;
   uint8_t direction = 1;
@@ -36,6 +40,10 @@ struct SamplePlace {
 inline constexpr int kSampleFortWorld = 69;
 inline constexpr uint16_t kSampleFortGateType = 524;
 inline constexpr uint16_t kSampleFortGuardType = 506;
+// A Ruzoru world, 24, with two of its sea monsters; the town, world 51,
+// with one of its NPCs and one of its monsters.
+inline constexpr int kSampleRuzoruWorld = 24;
+inline constexpr int kSampleTownWorld = 51;
 
 std::span<const SamplePlace> SamplePlaces();
 // The place of a warp list id; null for the valley's own places and unknown ids.

@@ -11,7 +11,6 @@
 
 #include "assets/BMD.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/MoveCommandFileWriter.h"
 #include "tests/support/SamplePlaces.h"
 #include "tests/support/TempGameFolder.h"
@@ -22,6 +21,7 @@
 #include "world/TerrainFiles.h"
 #include "world/WorldObjectFile.h"
 #include "world/maps/WorldFileCheck.h"
+#include "world/maps/event/EmpireGuardianKit.h"
 #include "world/session/MoveCommandData.h"
 
 namespace qx::sample {
@@ -67,18 +67,29 @@ TEST_F(SamplePlaceWorldsTest, EveryWorldPassesTheTerrainReadersChecksWithItsOwnM
   }
 }
 
-TEST_F(SamplePlaceWorldsTest, TheFortMonstersModelsOpenWithTheirActions) {
-  for (const int type : {test::kSampleFortGateType, test::kSampleFortGuardType}) {
-    const std::string path = SampleFortMonsterFile(type);
-    SCOPED_TRACE(path);
-    ASSERT_NE(path, test::MonsterModelPath(0)) << "the fort's roster names the type";
-    auto model = std::make_unique<assets::BMD>();
-    const size_t slash = path.rfind('/');
-    std::string folder = path.substr(0, slash + 1);
-    std::replace(folder.begin(), folder.end(), '/', '\\');
-    ASSERT_TRUE(model->Open(folder, path.substr(slash + 1)));
-    EXPECT_GT(model->NumMeshs, 0);
-    EXPECT_GE(model->NumActions, 8) << "stand, walk, attacks, hit and death";
+TEST_F(SamplePlaceWorldsTest, EveryPlacesMonstersOpenWithTheirActions) {
+  for (const test::SamplePlace& place : test::SamplePlaces()) {
+    for (const test::SamplePlaceMonster& monster : place.monsters) {
+      const std::string path = SamplePlaceModelFile(monster.model);
+      SCOPED_TRACE(std::string(place.name) + " type " + std::to_string(monster.type) + " " + path);
+      ASSERT_FALSE(path.empty()) << "no file for model " << monster.model;
+      auto model = std::make_unique<assets::BMD>();
+      const size_t slash = path.rfind('/');
+      std::string folder = path.substr(0, slash + 1);
+      std::replace(folder.begin(), folder.end(), '/', '\\');
+      ASSERT_TRUE(model->Open(folder, path.substr(slash + 1)));
+      EXPECT_GT(model->NumMeshs, 0);
+      EXPECT_GE(model->NumActions, 8) << "stand, walk, attacks, hit and death";
+    }
+  }
+}
+
+// The model numbers of the table are the ones the fort's roster makes its types with.
+TEST_F(SamplePlaceWorldsTest, TheFortsMonstersHaveTheRostersModels) {
+  for (const test::SamplePlaceMonster& monster : test::FindSamplePlace(4)->monsters) {
+    const world::fort::MonsterRow* row = world::fort::FindMonsterRow(monster.type);
+    ASSERT_NE(row, nullptr) << monster.type;
+    EXPECT_EQ(row->model, monster.model) << monster.type;
   }
 }
 

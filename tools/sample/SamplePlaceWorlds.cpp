@@ -1,5 +1,8 @@
 #include "tools/sample/SamplePlaceWorlds.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,8 @@
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleWorldContent.h"
 #include "world/MonsterModelTables.h"
-#include "world/maps/event/EmpireGuardianKit.h"
+#include "world/NpcModelTables.h"
+#include "world/maps/WorldSoundLists.h"
 
 namespace qx::sample {
 
@@ -20,7 +24,8 @@ namespace {
 
 constexpr int kCreatureActionCount = 8;
 constexpr const char* kFortGateTexture = "SampleFortGate.jpg";
-constexpr const char* kFortGuardTexture = "SampleFortGuard.jpg";
+constexpr const char* kPlaceMonsterTexture = "SamplePlaceBeast.jpg";
+constexpr const char* kPlaceNpcTexture = "SamplePlaceNpc.jpg";
 
 void WriteModel(const std::filesystem::path& root, const std::string& path, const test::ModelSpec& spec) {
   test::WriteFileUnder(root, path, test::WritePlainModelFile(spec));
@@ -31,23 +36,57 @@ void WritePalette(const std::filesystem::path& root, const std::string& folder, 
   test::WriteFileUnder(root, test::WrappedTexturePath(folder + texture), PalettePicture(palette));
 }
 
-// The guards are the valley's beast in the fort's colours.
-test::ModelSpec FortGuardSpec() {
-  test::ModelSpec spec = SampleMonsterSpec();
-  for (test::ModelSpecMesh& mesh : spec.meshes) mesh.textureName = kFortGuardTexture;
+bool IsMonsterModel(int model) {
+  return model >= world::kMonsterModelBase && model < world::kMonsterModelBase + world::kMonsterTypeCount;
+}
+
+// The places' monsters are the valley's beast in their own colours, their
+// NPCs the valley's smith in another coat.
+test::ModelSpec Recoloured(test::ModelSpec spec, const char* texture) {
+  for (test::ModelSpecMesh& mesh : spec.meshes) mesh.textureName = texture;
   return spec;
 }
 
-void WriteFort(const std::filesystem::path& root) {
-  WriteModel(root, SampleFortMonsterFile(test::kSampleFortGateType), SampleFortGateSpec());
-  WritePalette(root, "Data/Monster/", kFortGateTexture,
-               {{{120, 110, 100}, {80, 72, 66}, {160, 150, 135}, {170, 30, 35}}});
-  WriteModel(root, SampleFortMonsterFile(test::kSampleFortGuardType), FortGuardSpec());
-  WritePalette(root, "Data/Monster/", kFortGuardTexture,
-               {{{60, 70, 140}, {30, 35, 80}, {210, 190, 90}, {230, 230, 240}}});
-  // The fort's track, when ffmpeg can make it.
-  if (!test::FfmpegProgram().empty())
-    test::WriteToneMp3((root / "Data" / "Music" / "ImperialGuardianFort.mp3").string(), 3.0, 196.0);
+void WritePlaceModels(const std::filesystem::path& root, const test::SamplePlace& place) {
+  for (const test::SamplePlaceMonster& monster : place.monsters) {
+    const std::string file = SamplePlaceModelFile(monster.model);
+    if (file.empty()) continue;
+    if (monster.type == test::kSampleFortGateType) {
+      WriteModel(root, file, SampleFortGateSpec());
+    } else if (IsMonsterModel(monster.model)) {
+      WriteModel(root, file, Recoloured(SampleMonsterSpec(), kPlaceMonsterTexture));
+    } else {
+      WriteModel(root, file, Recoloured(SampleNpcSpec(), kPlaceNpcTexture));
+    }
+  }
+}
+
+// The sound lists each place's world registers as it loads: a short tone for
+// every file, so the ambience, steps, blows and deaths are heard.
+struct PlaceSounds {
+  int world;
+  std::span<const world::world_sounds::SoundRow> rows;
+};
+const PlaceSounds kPlaceSounds[] = {
+    {test::kSampleFortWorld, world::world_sounds::kFortressSounds},
+    {test::kSampleRuzoruWorld, world::world_sounds::kRuzoruSounds},
+    {test::kSampleTownWorld, world::world_sounds::kWorld51Sounds},
+};
+
+void WritePlaceSounds(const std::filesystem::path& root, int world) {
+  double frequency = 260.0;
+  for (const PlaceSounds& list : kPlaceSounds) {
+    if (list.world != world) continue;
+    for (const world::world_sounds::SoundRow& row : list.rows) {
+      std::string file = row.file;
+      std::replace(file.begin(), file.end(), '\\', '/');
+      test::WavSpec spec;
+      spec.sampleRate = 22050;
+      spec.samples = test::SineSamples(2600, 1, frequency, 22050, 4000);
+      test::WriteFileUnder(root, file, test::WriteWav(spec));
+      frequency += 15.0;
+    }
+  }
 }
 
 }  // namespace
@@ -70,9 +109,16 @@ test::ModelSpec SampleFortGateSpec() {
                      std::vector<FigureAction>(kCreatureActionCount, FigureAction{{RestPose(skeleton)}}));
 }
 
-std::string SampleFortMonsterFile(int type) {
-  const world::fort::MonsterRow* row = world::fort::FindMonsterRow(type);
-  return test::MonsterModelPath(row != nullptr ? row->model - world::kMonsterModelBase : 0);
+std::string SamplePlaceModelFile(int model) {
+  if (IsMonsterModel(model)) return test::MonsterModelPath(model - world::kMonsterModelBase);
+  const world::NpcModelRow* row = world::FindNpcModelRow(model);
+  if (row == nullptr || row->step != world::NpcStep::kOpen) return {};
+  std::string folder = row->dataFolder != nullptr ? row->dataFolder : "";
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  char name[64];
+  if (row->number < 0) std::snprintf(name, sizeof(name), "%s.bmd", row->baseName);
+  else std::snprintf(name, sizeof(name), "%s%02d.bmd", row->baseName, row->number);
+  return folder + name;
 }
 
 void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
@@ -82,7 +128,26 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
     rows.push_back({place.destination, place.name, place.requiredLevel, 0, place.destination});
   }
   test::WriteFileUnder(root, "Data/Local/Por/movereq.bmd", test::WriteMoveCommandFile(rows, test::TestXorMask3()));
-  WriteFort(root);
+  for (const test::SamplePlace& place : test::SamplePlaces()) {
+    WritePlaceModels(root, place);
+    WritePlaceSounds(root, place.world);
+  }
+  // The Ruzoru worlds' water pictures and the sky creature they send over
+  // the hero now and then (monster model 33).
+  WritePalette(root, "Data/Object25/", "water2.jpg", {{{40, 90, 150}, {30, 70, 130}, {70, 130, 180}, {20, 50, 100}}});
+  test::WriteFileUnder(root, test::WrappedTexturePath("Data/Object25/water1.tga"),
+                       test::SmallWrappedTexture("water1.tga"));
+  WriteModel(root, test::MonsterModelPath(33), Recoloured(SampleMonsterSpec(), kPlaceMonsterTexture));
+  // The fort's weather overlay and the town's and regions' smoke.
+  WritePalette(root, "Data/Effect/", "Map_Smoke1.jpg", {{{90, 90, 100}, {70, 70, 80}, {110, 110, 120}, {60, 60, 70}}});
+  WritePalette(root, "Data/Monster/", kFortGateTexture,
+               {{{120, 110, 100}, {80, 72, 66}, {160, 150, 135}, {170, 30, 35}}});
+  WritePalette(root, "Data/Monster/", kPlaceMonsterTexture,
+               {{{60, 70, 140}, {30, 35, 80}, {210, 190, 90}, {230, 230, 240}}});
+  WritePalette(root, "Data/Npc/", kPlaceNpcTexture, {{{40, 110, 90}, {25, 70, 60}, {220, 200, 160}, {90, 60, 40}}});
+  // The fort's track, when ffmpeg can make it.
+  if (!test::FfmpegProgram().empty())
+    test::WriteToneMp3((root / "Data" / "Music" / "ImperialGuardianFort.mp3").string(), 3.0, 196.0);
 }
 
 }  // namespace qx::sample

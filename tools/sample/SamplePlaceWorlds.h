@@ -14,8 +14,10 @@ namespace qx::sample {
 // The fort's gate: a wall with two towers and a doorway, standing still in
 // all its actions.
 test::ModelSpec SampleFortGateSpec();
-// The model file the client opens for a fort monster type ("Data/Monster/MonsterNN.bmd").
-std::string SampleFortMonsterFile(int type);
+// The file the client opens for a model number of a place's monster:
+// "Data/Monster/MonsterNN.bmd" for the monster models, else the NPC
+// model's file ("Data/Npc/<name>.bmd"); empty for a number neither knows.
+std::string SamplePlaceModelFile(int model);
 
 void WriteSamplePlaceWorlds(const std::filesystem::path& root);
 
