@@ -14,7 +14,7 @@
 #include "audio/AudioResult.h"
 #include "audio/SdlAudioBackend.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/MediaFixtureWriter.h"
+#include "tools/writers/MediaFixtureWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/ConfigCache.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TableModels.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"

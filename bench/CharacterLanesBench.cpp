@@ -18,7 +18,7 @@
 #include "assets/ModelManager.h"
 #include "graphics/ThreadLanePool.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterCreation.h"

@@ -14,7 +14,7 @@
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlDataTree.h"
 #include "tests/support/FixedAdvanceFont.h"
-#include "tests/support/RmlFixtureWriter.h"
+#include "tools/writers/RmlFixtureWriter.h"
 
 namespace {
 

@@ -95,10 +95,6 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
   void PlayLoginMusic() override { audio::PlayMusicTrack(kLoginMusic); }
   void FocusMainWindow() override { client::platform::FocusMainWindow(); }
-  void UpdateWindows() override {
-    CUIMng& manager = CUIMng::GetInstance();
-    manager.Update(manager.TakeFrameTimerMs());
-  }
   void TickUpdater() override { GetUpdaterService().Tick(); }
   bool EscapePressed() override {
     return ui::IsKeyPress(kLoginEscapeKey) && world::CInput::GetInstance().textInputFocus == 0;
@@ -209,7 +205,8 @@ void LoginSceneMoveStep() {
     services.MoveLoginWorld(look);
     if (services.DriftCamera() && look == 1) services.PlaySound(kLoginDriftSound);
   }
-  services.UpdateWindows();
+  // The frame tick has updated the windows already: a second update would
+  // flip the Escape parity back and reopen the menu an Escape just closed.
   services.TickUpdater();
   if (services.EscapePressed() && services.CanOpenSystemMenu()) services.OpenSystemMenu();
   if (LoginWaitCode() == kLoginAcceptedWaitCode) {

@@ -39,7 +39,6 @@ class ILoginSceneServices {
   // after its first one.
   virtual bool DriftCamera() = 0;
   virtual void PlaySound(int sound) = 0;
-  virtual void UpdateWindows() = 0;
   virtual void TickUpdater() = 0;
   // Escape went down this frame while no text input has the keyboard.
   virtual bool EscapePressed() = 0;

@@ -1,5 +1,6 @@
-// check_layers: lists the includes of the client's sources that point up a
-// floor (see tools/layers/LayerCheck.h) and fails while any remains.
+// check_layers: lists the includes of the client's and the tools' sources
+// that point up a floor (see tools/layers/LayerCheck.h) and fails while any
+// remains.
 #include <iostream>
 #include <string>
 #include <vector>

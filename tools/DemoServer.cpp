@@ -25,7 +25,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/CustomDataPackWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tools/demo/DemoServer.h"
 
 namespace {

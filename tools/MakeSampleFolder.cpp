@@ -5,7 +5,7 @@
 #include <cstring>
 #include <exception>
 
-#include "tests/support/ItemDocumentWriter.h"
+#include "tools/writers/ItemDocumentWriter.h"
 #include "tools/sample/SampleWorldContent.h"
 
 int main(int argc, char** argv) {

@@ -285,6 +285,10 @@ int CommonMsgBoxOnEnter(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
 
 int MsgBoxCloseCallback(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   audio::PlaySoundEffect(kBoxClickSound);
+  return PostMsgBoxClose(box);
+}
+
+int PostMsgBoxClose(CNewUIMessageBoxBase* box) {
   CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
   return kMsgBoxHandled;
 }

@@ -84,6 +84,10 @@ int CommonMsgBoxOnMouseRelease(CNewUIMessageBoxBase* box, const sprig::xstreambu
 int CommonMsgBoxOnEnter(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload);
 // Click sound, then the close event.
 int MsgBoxCloseCallback(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload);
+// Posts the close event and answers "handled" (never a flush, which would
+// drop the close again and leave the box up), for callbacks that played
+// their click already.
+int PostMsgBoxClose(CNewUIMessageBoxBase* box);
 
 // ---- The HTML document ------------------------------------------------------------------
 // The one document state shared by every common box.

@@ -103,6 +103,10 @@ void CNewUIMessageBoxButton::Render() {
     const float uw = (cellWidth_ - 0.5f) / iw - 0.5f / iw;
     const float vh = (cellHeight_ - 0.5f) / ih - 0.5f / ih;
     layer.Bitmap(image_, x_, y_, width_, height_, u, v, uw, vh, true, true, 0.0f);
+    // The classic OK and cancel pictures are plain frames here (no word is
+    // painted into them), so they carry the same captions as the compact skin.
+    if (caption_.empty() && kind_ == 1 && (image_ == kMsgBoxPictureOk || image_ == kMsgBoxPictureCancel))
+      caption_ = text::GetGlobalText(image_ == kMsgBoxPictureOk ? 228 : 229);
   }
   if (caption_.empty()) return;
   IKitTextRenderer& text = KitText();

@@ -64,7 +64,11 @@ void CompleteRoomSwitchSelection(bool ok) {
   ui::hud::SwitchRoom room;
   if (!ui::hud::CompleteRoomSwitch(ok, room)) return;
   CServerListManager& servers = CServerListManager::GetInstance();
-  servers.SetSelectServerInfo(room.switchName, room.roomNumber, servers.GetSelectServerPvpKind(), room.roomType,
+  // The switch name is the group's under group names; a list that records
+  // room names (its name switch off) keeps recording the room's own name,
+  // or the room button would name the group after the switch.
+  const std::string& name = servers.NameSwitch() ? room.switchName : room.displayName;
+  servers.SetSelectServerInfo(name, room.roomNumber, servers.GetSelectServerPvpKind(), room.roomType,
                               servers.GetSelectFirstGroup());
 }
 

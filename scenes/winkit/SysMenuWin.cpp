@@ -2,6 +2,7 @@
 
 #include "audio/AudioService.h"
 #include "net/requests/LoginRequests.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/winkit/LoginFlowWindows.h"
@@ -73,6 +74,15 @@ bool CSysMenuWin::CursorInWin(int area) {
 }
 
 void CSysMenuWin::Show(bool show) {
+  if (show != IsShown()) {
+    // What the end-to-end road waits on and where it presses.
+    const CButton& close = buttons_[kSysMenuClose];
+    if (show)
+      ::ClientLogWrite("> System menu opened; close button on screen at %d,%d.\r\n",
+                       static_cast<int>(close.Left() + close.Width() / 2), static_cast<int>(close.Top() + close.Height() / 2));
+    else
+      ::ClientLogWrite("> System menu closed.\r\n");
+  }
   CWin::Show(show);
   frame_.Show(show);
   for (CButton& button : buttons_) button.Show(show);

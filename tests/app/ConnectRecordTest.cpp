@@ -7,9 +7,9 @@
 
 #include "app/CustomDataKeys.h"
 #include "app/DataFileHelpers.h"
-#include "tests/support/ConnectRecordWriter.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/ConnectRecordWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/CustomDataPackWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::client {

@@ -6,7 +6,7 @@
 
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ClientLog.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ClientLog.h"
-#include "tests/support/ResolutionsXmlWriter.h"
+#include "tools/writers/ResolutionsXmlWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

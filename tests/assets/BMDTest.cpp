@@ -11,8 +11,8 @@
 #include "assets/ModelCipherKeys.h"
 #include "assets/TextureNameFlags.h"
 #include "platform/ClientLog.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -10,7 +10,7 @@
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::assets {
 namespace {

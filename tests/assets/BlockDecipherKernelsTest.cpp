@@ -9,8 +9,8 @@
 
 #include "assets/DataFileCipher.h"
 #include "platform/Random.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 
 namespace qx::assets {
 namespace {

@@ -13,7 +13,7 @@
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FakeWorldReads.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

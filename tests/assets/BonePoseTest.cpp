@@ -8,7 +8,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {

@@ -14,8 +14,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/GameDataTableWriter.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::assets {

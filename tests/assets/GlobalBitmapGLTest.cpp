@@ -9,9 +9,9 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/DdsWriter.h"
+#include "tools/writers/DdsWriter.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::assets {
 namespace {

@@ -13,7 +13,7 @@
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::assets {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/ItemDisplayTableWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ItemDisplayTableWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -20,7 +20,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ModelCatalogWriter.h"
+#include "tools/writers/ModelCatalogWriter.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {

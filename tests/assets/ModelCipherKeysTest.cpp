@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ClientLog.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

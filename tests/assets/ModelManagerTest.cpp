@@ -14,11 +14,11 @@
 #include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/ModelCatalogWriter.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelCatalogWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::assets {
 namespace {

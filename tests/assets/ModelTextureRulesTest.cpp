@@ -12,10 +12,10 @@
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/graphics/GLTestContext.h"
 
 namespace qx::assets {

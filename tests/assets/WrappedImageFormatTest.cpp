@@ -8,7 +8,7 @@
 #include "graphics/WrappedImageFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::assets {
 namespace {

@@ -10,7 +10,7 @@
 #include "audio/AudioResult.h"
 #include "audio/DataFileVfs.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/MediaFixtureWriter.h"
+#include "tools/writers/MediaFixtureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

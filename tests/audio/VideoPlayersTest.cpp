@@ -8,7 +8,7 @@
 
 #include "audio/FfmpegVideoDecoder.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/MediaFixtureWriter.h"
+#include "tools/writers/MediaFixtureWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::video {

@@ -16,7 +16,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/FrameworkPictureWriter.h"
+#include "tools/writers/FrameworkPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::framework::test {

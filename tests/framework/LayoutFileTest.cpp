@@ -11,7 +11,7 @@
 #include "framework/LayoutWindowNeighbours.h"
 #include "platform/DataFileSystem.h"
 #include "tests/framework/FrameworkTestSupport.h"
-#include "tests/support/LayoutFileWriter.h"
+#include "tools/writers/LayoutFileWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "ui/WindowSystemNeighbours.h"
 

@@ -15,7 +15,7 @@
 #include "platform/PlatformServices.h"
 #include "tests/framework/FrameworkTestSupport.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/KitPictureWriter.h"
+#include "tools/writers/KitPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/shop/NpcShopWindow.h"

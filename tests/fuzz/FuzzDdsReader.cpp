@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graphics/DdsReader.h"
-#include "tests/support/DdsWriter.h"
+#include "tools/writers/DdsWriter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DemoServerIni.h"
+#include "tools/writers/DemoServerIni.h"
 #include "tools/demo/DemoServer.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "app/CustomDataKeys.h"
 #include "app/DeploymentSettings.h"
 #include "assets/ModelCipherKeys.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 
 namespace {
 

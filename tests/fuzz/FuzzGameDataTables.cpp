@@ -17,8 +17,8 @@
 #include "assets/GameDataTables.h"
 #include "assets/MonsterSkillTable.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/DataFileScrambler.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 
 namespace {

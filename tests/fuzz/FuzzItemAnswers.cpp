@@ -19,7 +19,7 @@
 #include "net/requests/ItemRequests.h"
 #include "platform/ByteReader.h"
 #include "tests/net/RecordingItemWindows.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"

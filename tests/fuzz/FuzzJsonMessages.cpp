@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "net/answers/JsonMessages.h"
-#include "tests/support/FeatureFrameWriter.h"
+#include "tools/writers/FeatureFrameWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool registered = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "ui/map/MiniMapMarkers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/ModelCatalog.h"
-#include "tests/support/ModelCatalogWriter.h"
+#include "tools/writers/ModelCatalogWriter.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "assets/BMD.h"
 #include "assets/ModelCipherKeys.h"
 #include "assets/ModelFileReader.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/PacketKeyFileWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PacketKeyFileWriter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "scenes/login/ServerListManager.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 
 namespace {
 

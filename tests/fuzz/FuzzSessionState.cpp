@@ -20,7 +20,7 @@
 #include "net/LoginFlowState.h"
 #include "net/answers/LoginAnswers.h"
 #include "scenes/ClientLoginFlowServices.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "world/session/ClassicQuests.h"
 #include "world/session/MoveCommandData.h"
 

@@ -12,7 +12,7 @@
 
 #include "audio/AudioResult.h"
 #include "audio/SoundFileReader.h"
-#include "tests/support/MediaFixtureWriter.h"
+#include "tools/writers/MediaFixtureWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/DataFileSystem.h"
 #include "tests/support/MemoryDataFileSystem.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "world/WorldFileKeys.h"
 #include "world/WorldObjectFile.h"
 #include "world/object/WorldObjectLists.h"

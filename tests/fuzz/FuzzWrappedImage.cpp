@@ -25,7 +25,7 @@
 #include "platform/DataFileSystem.h"
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/MemoryDataFileSystem.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/HelperFrameWriter.h"
+#include "tools/writers/HelperFrameWriter.h"
 
 namespace qx::game {
 namespace {

@@ -12,9 +12,9 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/PeerFrames.h"
-#include "tests/support/QuestFileWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerFrames.h"
+#include "tools/writers/QuestFileWriter.h"
 #include "world/CharacterPool.h"
 #include "world/session/ClassicQuests.h"
 

@@ -14,7 +14,7 @@
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/CommonMessageBox.h"
 

@@ -19,7 +19,7 @@
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/InvasionFrameWriter.h"
+#include "tools/writers/InvasionFrameWriter.h"
 #include "ui/overhead/InvasionManager.h"
 
 namespace qx::game {

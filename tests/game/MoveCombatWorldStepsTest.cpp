@@ -7,7 +7,7 @@
 #include "game/MoveCombatService.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "tests/net/WorldEntryFixture.h"
-#include "tests/support/MoveCombatFrameWriter.h"
+#include "tools/writers/MoveCombatFrameWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/ObjectFallSequence.h"
 #include "world/TerrainGrid.h"

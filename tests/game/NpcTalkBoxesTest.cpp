@@ -15,7 +15,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/NpcAnswerServices.h"
 #include "platform/VirtualKeys.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/TextRowWrap.h"

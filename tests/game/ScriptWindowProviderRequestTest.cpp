@@ -39,11 +39,11 @@
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/ChatFrameWriter.h"
-#include "tests/support/FeatureFrameWriter.h"
-#include "tests/support/InvasionFrameWriter.h"
-#include "tests/support/NpcShopFrameWriter.h"
-#include "tests/support/ProviderFrameWriter.h"
+#include "tools/writers/ChatFrameWriter.h"
+#include "tools/writers/FeatureFrameWriter.h"
+#include "tools/writers/InvasionFrameWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/ProviderFrameWriter.h"
 #include "ui/overhead/InvasionManager.h"
 
 namespace qx::game {

@@ -17,9 +17,9 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/LoopbackPeer.h"
-#include "tests/support/ServerMoveFrames.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/ServerMoveFrames.h"
 #include "text/ChatMacros.h"
 
 namespace qx::game {

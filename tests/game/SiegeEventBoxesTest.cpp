@@ -16,7 +16,7 @@
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/ItemMessageBoxes.h"

@@ -21,7 +21,7 @@
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/SiegeBattleAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainGrid.h"

@@ -13,7 +13,7 @@
 #include "net/answers/GuildWarAnswers.h"
 #include "net/answers/PartyAnswers.h"
 #include "net/answers/UnionAnswers.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/SpotMarkers.h"
-#include "tests/support/SpotMarkerFrameWriter.h"
+#include "tools/writers/SpotMarkerFrameWriter.h"
 #include "ui/map/MiniMapNeighbours.h"
 #include "world/maps/MapManager.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DdsWriter.h"
+#include "tools/writers/DdsWriter.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::client::graphics {

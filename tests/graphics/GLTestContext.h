@@ -15,7 +15,7 @@
 #include "graphics/GLStateCache.h"
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::test {
 

@@ -9,7 +9,7 @@
 
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::client::graphics {
 namespace {

@@ -8,7 +8,7 @@
 #include "graphics/TextureAnisotropy.h"
 #include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/DdsWriter.h"
+#include "tools/writers/DdsWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -15,7 +15,7 @@
 #include "app/ConfigCache.h"
 #include "platform/ProcessorCount.h"
 #include "platform/Random.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -15,7 +15,7 @@
 #include "html/RmlHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace battle_royale_document_test {

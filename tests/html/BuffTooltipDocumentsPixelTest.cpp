@@ -16,7 +16,7 @@
 #include "html/RmlHost.h"
 #include "html/rml/RmlOffscreenTarget.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace buff_tooltip_documents_pixel_test {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PvpRecordFrameWriter.h"
+#include "tools/writers/PvpRecordFrameWriter.h"
 #include "tests/support/RecordingPanelDocuments.h"
 
 namespace qxrml {

@@ -7,7 +7,7 @@
 
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlValuelessAttributes.h"
-#include "tests/support/RmlFixtureWriter.h"
+#include "tools/writers/RmlFixtureWriter.h"
 
 namespace {
 

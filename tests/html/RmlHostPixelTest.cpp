@@ -24,7 +24,7 @@
 #include "ui/character/AddPointsPanel.h"
 #include "ui/inventory/StackSplitBox.h"
 #include "ui/hud/HudDocumentHost.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace rml_host_pixel_test {

@@ -17,7 +17,7 @@
 #include "html/RmlSettings.h"
 #include "html/RmlSystemInterface.h"
 #include "html/RmlUtf8.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace rml_host_tables_test {

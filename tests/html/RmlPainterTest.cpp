@@ -10,7 +10,7 @@
 
 #include "html/rml/RmlSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "tests/main/DisplayCheck.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/ChildProcess.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/ChildProcess.h"
+#include "tools/writers/ChildProcess.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

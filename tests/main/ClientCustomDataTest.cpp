@@ -9,8 +9,8 @@
 #include "app/ClientWindowContext.h"
 #include "app/CustomDataKeys.h"
 #include "app/DataFileHelpers.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 
 namespace qx::client {
 namespace {

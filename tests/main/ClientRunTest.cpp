@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "tests/main/DisplayCheck.h"
-#include "tests/support/ChildProcess.h"
+#include "tools/writers/ChildProcess.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ChildProcess.h"
+#include "tools/writers/ChildProcess.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
 

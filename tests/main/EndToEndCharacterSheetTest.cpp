@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "tests/support/CharacterSheetPictureWriter.h"
-#include "tests/support/KitPictureWriter.h"
+#include "tools/writers/CharacterSheetPictureWriter.h"
+#include "tools/writers/KitPictureWriter.h"
 #include "tests/main/EndToEndRun.h"
 
 namespace end_to_end_character_sheet_test {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
-#include "tests/support/GameDataTableWriter.h"
+#include "tools/writers/GameDataTableWriter.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "tests/main/EndToEndRun.h"
-#include "tests/support/ItemDocumentWriter.h"
+#include "tools/writers/ItemDocumentWriter.h"
 
 namespace end_to_end_html_items_test {
 

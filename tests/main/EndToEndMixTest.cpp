@@ -3,11 +3,12 @@
 // talk, the server's answer opens the mix window beside the inventory with
 // the chaos mix menu over it (its first choice is taken), the shield and the
 // jewels are carried into the box (the server logs each move), the recipe
-// name is drawn, Mix and the confirmation's Enter send the mix, and the
-// server's result lies in the box.
+// name is drawn, Mix and the confirmation's Enter send the mix, the server's
+// result lies in the box, and the hero walks again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
@@ -178,6 +180,24 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
       kStepLimit, mixed);
   mixed.WritePng(kCaptureFolder + "/mix-8-result.png");
   EXPECT_TRUE(shown) << "the mixed shield never showed in the box\n" << Log();
+
+  // The confirmation has gone with its answer: the hero walks again on a
+  // press on open ground left of him (the windows stand on the right).
+  const size_t walks = Count("[HERO] walk to");
+  const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+  const auto walkLimit = std::chrono::steady_clock::now() + kStepLimit;
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{-90, -40}, {-120, 20}, {-60, -90}, {-150, -70}, {-100, 60}}) {
+    const int x = hero.x + static_cast<int>(dx * unit), y = hero.y + static_cast<int>(dy * unit);
+    bool clear = x > 10 && y > 30;
+    for (const qx::test::ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 45 * unit;
+    if (!clear) continue;
+    ClickAt(x, y);
+    const auto retry = std::min(std::chrono::steady_clock::now() + 5s, walkLimit);
+    while (Count("[HERO] walk to") == walks && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    if (Count("[HERO] walk to") > walks) break;
+  }
+  EXPECT_GT(Count("[HERO] walk to"), walks) << "the hero no longer walks after the mix\n" << Log();
+  EXPECT_EQ(ServerLogCount("mix: the box fits no recipe"), 0u) << "a key after the mix mixed again\n" << ServerLog();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -14,7 +14,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tests/support/ItemModelFixtures.h"
+#include "tools/writers/ItemModelFixtures.h"
 
 namespace end_to_end_pet_test {
 

@@ -17,7 +17,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tests/support/SamplePlaces.h"
+#include "tools/writers/SamplePlaces.h"
 #include "world/MonsterModelTables.h"
 
 namespace end_to_end_places_test {

@@ -10,7 +10,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tests/support/DemoServerIni.h"
+#include "tools/writers/DemoServerIni.h"
 
 namespace end_to_end_position_editor_test {
 

@@ -19,7 +19,7 @@
 #include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tests/support/HudPictureWriter.h"
+#include "tools/writers/HudPictureWriter.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "ui/hud/HudMetrics.h"
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "tests/support/ChildProcess.h"
+#include "tools/writers/ChildProcess.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/XDisplayDriver.h"

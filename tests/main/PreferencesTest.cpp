@@ -14,9 +14,9 @@
 #include "graphics/GraphicsPresenter.h"
 #include "platform/DataFileSystem.h"
 #include "platform/RegistryStore.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

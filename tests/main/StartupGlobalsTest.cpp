@@ -14,7 +14,7 @@
 #include "app/Timer.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/ProjectionState.h"
-#include "tests/support/ChildProcess.h"
+#include "tools/writers/ChildProcess.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 

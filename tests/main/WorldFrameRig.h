@@ -40,7 +40,7 @@
 #include "scenes/SceneState.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/MonsterModelFixtures.h"
+#include "tools/writers/MonsterModelFixtures.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleWorldContent.h"
 #include "ui/NewUISystem.h"

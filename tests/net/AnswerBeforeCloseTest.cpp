@@ -11,8 +11,8 @@
 #include "net/requests/ConnectServerRequests.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
-#include "tests/support/ConnectServerScript.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
 
 namespace qx::network {
 namespace answer_before_close_test {

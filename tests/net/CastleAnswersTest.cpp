@@ -12,7 +12,7 @@
 
 #include "net/requests/CastleRequests.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 

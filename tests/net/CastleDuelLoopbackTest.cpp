@@ -17,9 +17,9 @@
 #include "net/requests/CastleRequests.h"
 #include "net/requests/CommandWindowRequests.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/CastleDuelFrameWriter.h"
-#include "tests/support/GameServerMoveScript.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/CastleDuelFrameWriter.h"
+#include "tools/writers/GameServerMoveScript.h"
+#include "tools/writers/LoopbackPeer.h"
 #include "world/CharacterPool.h"
 #include "world/session/DuelState.h"
 

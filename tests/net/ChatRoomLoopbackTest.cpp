@@ -23,8 +23,8 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RedirectedRoomBackend.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/LoopbackPeer.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
 namespace chat_room_loopback_test {

@@ -14,9 +14,9 @@
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/ConnectServerScript.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 

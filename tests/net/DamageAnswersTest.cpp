@@ -12,7 +12,7 @@
 #include "platform/TextConversion.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"

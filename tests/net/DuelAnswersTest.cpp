@@ -15,7 +15,7 @@
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/DuelWatchRequests.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"

@@ -11,7 +11,7 @@
 
 #include "net/answers/WorldPopulationServices.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "world/session/EventMatch.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "world/CharacterPool.h"
 
 namespace qx::network {

@@ -11,7 +11,7 @@
 #include "net/requests/FeatureRequests.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/FeatureFrameWriter.h"
+#include "tools/writers/FeatureFrameWriter.h"
 #include "world/CharacterPool.h"
 
 namespace qx::network {

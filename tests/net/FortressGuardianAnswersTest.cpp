@@ -14,7 +14,7 @@
 #include "net/requests/MoveCombatRequests.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "world/items/MixRecipeMgr.h"

@@ -10,7 +10,7 @@
 
 #include "net/answers/FriendLetterServices.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 

@@ -11,7 +11,7 @@
 #include "net/SocketEvents.h"
 #include "platform/PlatformServices.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/LoopbackPeer.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIReconnect.h"

@@ -11,8 +11,8 @@
 #include "assets/CharacterAttribute.h"
 #include "net/GameConnection.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
 
 namespace qx::network {
 namespace game_option_request_test {

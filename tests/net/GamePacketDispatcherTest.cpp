@@ -9,7 +9,7 @@
 #include "net/ReceivePath.h"
 #include "net/SocketClient.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::network {

@@ -14,7 +14,7 @@
 #include "net/answers/UnionAnswers.h"
 #include "net/requests/PartyGuildRequests.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"

@@ -16,9 +16,9 @@
 #include "tests/net/RecordingHeroState.h"
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/HeroStateFrameWriter.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/HeroStateFrameWriter.h"
+#include "tools/writers/LoopbackPeer.h"
 #include "world/CharacterPool.h"
 #include "world/character/BoneLinks.h"
 

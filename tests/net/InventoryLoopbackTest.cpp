@@ -16,9 +16,9 @@
 #include "net/requests/ItemRequests.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
-#include "tests/support/GameServerInventory.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/GameServerInventory.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
 
 namespace qx::network {
 namespace inventory_loopback_test {

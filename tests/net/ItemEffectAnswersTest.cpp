@@ -13,7 +13,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ItemRequests.h"
 #include "tests/net/RecordingItemWindows.h"
-#include "tests/support/ItemAnswerWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/world/character/CharacterTestSupport.h"

@@ -16,7 +16,7 @@
 #include "tests/net/RecordingItemWindows.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/ItemAnswerWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TestCaseName.h"
 

@@ -13,7 +13,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HeroStateServices.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/FeatureFrameWriter.h"
+#include "tools/writers/FeatureFrameWriter.h"
 
 namespace qx::network {
 namespace json_messages_test {

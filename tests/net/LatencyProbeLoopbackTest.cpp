@@ -19,8 +19,8 @@
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
 #include "ui/hud/FrameRateBox.h"
 
 namespace qx::network {

@@ -14,8 +14,8 @@
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::network {

@@ -18,9 +18,9 @@
 #include "net/requests/LoginRequests.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
-#include "tests/support/ConnectServerScript.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
 
 namespace qx::network {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/Random.h"
 #include "tests/net/RecordingMoveCombat.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/MoveCombatFrameWriter.h"
+#include "tools/writers/MoveCombatFrameWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "tests/net/WorldEntryFixture.h"

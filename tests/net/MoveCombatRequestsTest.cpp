@@ -16,7 +16,7 @@
 #include "tests/net/RecordingMoveCombat.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/MoveCombatFrameWriter.h"
+#include "tools/writers/MoveCombatFrameWriter.h"
 #include "tests/net/WorldEntryFixture.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"

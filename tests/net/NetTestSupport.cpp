@@ -18,7 +18,7 @@
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIReconnect.h"
 

@@ -11,7 +11,7 @@
 #include "net/SocketEvents.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "ui/UIWindowMgr.h"
 
 namespace qx::network {

@@ -9,7 +9,7 @@
 
 #include "net/answers/NpcShopAnswers.h"
 #include "tests/net/NpcAnswerFixture.h"
-#include "tests/support/NpcShopFrameWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
 
 namespace qx::network {
 namespace npc_shop_answers_test {

@@ -10,7 +10,7 @@
 
 #include "net/requests/ItemRequests.h"
 #include "tests/net/NpcAnswerFixture.h"
-#include "tests/support/NpcShopFrameWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::network {

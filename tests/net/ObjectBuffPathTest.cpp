@@ -8,7 +8,7 @@
 
 #include "net/answers/GamePacketDispatcher.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/net/WorldEntryFixture.h"
 #include "world/CharacterPool.h"

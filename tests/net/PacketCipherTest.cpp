@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/PeerCipher.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerCipher.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::network {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "net/answers/GamePacketDispatcher.h"
-#include "tests/support/EventBracketWriter.h"
+#include "tools/writers/EventBracketWriter.h"
 
 namespace qx::network {
 namespace packet_list_table_test {

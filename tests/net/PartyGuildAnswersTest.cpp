@@ -11,7 +11,7 @@
 #include "net/answers/PartyAnswers.h"
 #include "net/answers/SocialAnswerServices.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/GuildMarks.h"

@@ -11,7 +11,7 @@
 #include "net/answers/PersonalShopAnswers.h"
 #include "net/requests/PersonalShopPrices.h"
 #include "tests/net/NpcAnswerFixture.h"
-#include "tests/support/NpcShopFrameWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
 
 namespace qx::network {
 namespace personal_shop_mix_answers_test {

@@ -16,7 +16,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "platform/WindowMessages.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/LoopbackPeer.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::network {

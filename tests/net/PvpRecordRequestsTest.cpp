@@ -11,7 +11,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/PvpRecordFrameWriter.h"
+#include "tools/writers/PvpRecordFrameWriter.h"
 
 namespace qx::network {
 namespace pvp_record_requests_test {

@@ -12,8 +12,8 @@
 #include "net/SocketClient.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/LoopbackPeer.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::network {

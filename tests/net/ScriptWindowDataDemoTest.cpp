@@ -17,9 +17,9 @@
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/LoopbackPeer.h"
-#include "tests/support/ProviderFrameWriter.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/ProviderFrameWriter.h"
 #include "tools/demo/DemoScriptWindowData.h"
 
 namespace qx::network {

@@ -4,7 +4,7 @@
 
 #include "net/PosixSocketBackend.h"
 #include "net/SocketClient.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 
 namespace qx::network::testing {
 

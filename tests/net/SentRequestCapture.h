@@ -9,7 +9,7 @@
 
 #include "net/MemorySocketBackend.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::network::testing {
 

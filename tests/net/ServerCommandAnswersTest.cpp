@@ -14,7 +14,7 @@
 
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/FeatureFrameWriter.h"
+#include "tools/writers/FeatureFrameWriter.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/CommonMessageBox.h"

@@ -11,7 +11,7 @@
 #include "net/answers/CastleAnswers.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
 #include "world/CharacterPool.h"
 #include "world/maps/SiegeState.h"

@@ -16,7 +16,7 @@
 #include "net/answers/SiegeAnswers.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"

@@ -15,7 +15,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/GameOptionRequests.h"
 #include "tests/net/RecordingHeroState.h"
-#include "tests/support/HeroStateFrameWriter.h"
+#include "tools/writers/HeroStateFrameWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/hud/HudGameOptionWindows.h"

@@ -7,7 +7,7 @@
 #include "net/GameConnection.h"
 #include "net/RequestFilterTable.h"
 #include "tests/net/SentRequestCapture.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::network {

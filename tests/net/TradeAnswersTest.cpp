@@ -11,7 +11,7 @@
 
 #include "net/answers/ItemAnswerServices.h"
 #include "tests/net/NpcAnswerFixture.h"
-#include "tests/support/ItemAnswerWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 
 namespace qx::network {
 namespace trade_answers_test {

@@ -8,7 +8,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/ViewportFrameWriter.h"
+#include "tools/writers/ViewportFrameWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"

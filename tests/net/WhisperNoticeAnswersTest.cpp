@@ -14,7 +14,7 @@
 #include "net/requests/ChatRequests.h"
 #include "net/requests/ItemRequests.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterPool.h"

@@ -15,7 +15,7 @@
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::client::graphics {
 namespace {

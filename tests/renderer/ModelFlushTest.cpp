@@ -27,7 +27,7 @@
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/renderer/SkinnedModelScene.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::client::graphics {
 namespace model_flush_test {

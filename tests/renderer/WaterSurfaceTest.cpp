@@ -24,7 +24,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakeWorldReads.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::client::graphics {
 namespace {

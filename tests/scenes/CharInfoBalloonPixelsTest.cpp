@@ -23,7 +23,7 @@
 #include "scenes/character/CharacterRoster.h"
 #include "tests/graphics/ScopedTestCamera.h"
 #include "tests/graphics/UiFrameCapture.h"
-#include "tests/support/OverheadPictureWriter.h"
+#include "tools/writers/OverheadPictureWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
 #include "text/GlobalText.h"

@@ -20,7 +20,7 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
-#include "tests/support/CameraFileWriter.h"
+#include "tools/writers/CameraFileWriter.h"
 #include "world/fx/SpritePool.h"
 #include "world/CameraPresets.h"
 #include "world/CameraShake.h"

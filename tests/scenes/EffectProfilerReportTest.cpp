@@ -14,7 +14,7 @@
 #include "graphics/GpuBenchmark.h"
 #include "scenes/FrameStatistics.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

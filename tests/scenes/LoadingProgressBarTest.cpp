@@ -11,7 +11,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::scenes {
 namespace {

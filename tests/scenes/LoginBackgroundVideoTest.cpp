@@ -14,7 +14,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "platform/DataFileSystem.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/MediaFixtureWriter.h"
+#include "tools/writers/MediaFixtureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitSnapshot.h"
 

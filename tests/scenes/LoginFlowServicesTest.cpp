@@ -11,7 +11,7 @@
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
-#include "tests/support/GameServerScript.h"
+#include "tools/writers/GameServerScript.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::scenes {

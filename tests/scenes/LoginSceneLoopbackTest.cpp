@@ -19,8 +19,8 @@
 #include "scenes/UIMng.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
-#include "tests/support/ConnectServerScript.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
 #include "world/Input.h"
 #include "world/LoginSceneArt.h"
 

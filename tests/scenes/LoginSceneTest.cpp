@@ -41,7 +41,7 @@ class LoginSceneTest : public ::testing::Test {
   test::RecordingLoginSceneServices services_;
 };
 
-TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUpdater) {
+TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveTicksTheUpdaterButLeavesTheWindowsToTheFrameTick) {
   EXPECT_FALSE(LoginSceneRenderStep()) << "nothing is drawn before the set-up";
   EXPECT_TRUE(services_.log.empty());
 
@@ -51,13 +51,13 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   EXPECT_TRUE(ConnectionWatch);
   EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 0", "CreateLoginWindows",
                                 "ConnectToConnectServer", "StartCameraTour 1", "PlayLoginMusic", "FocusMainWindow",
-                                "MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater"}));
+                                "MoveLoginWorld 0", "DriftCamera", "TickUpdater"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Login Scene init success.\r\n"), std::string::npos) << log;
 
   services_.log.clear();
   LoginSceneMoveStep();
-  EXPECT_EQ(services_.log, (Log{"MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater"})) << "the set-up runs once per entry";
+  EXPECT_EQ(services_.log, (Log{"MoveLoginWorld 0", "DriftCamera", "TickUpdater"})) << "the set-up runs once per entry";
 
   // A logout back to the login screen clears the flag: windows and link again.
   LoginSceneReady = false;
@@ -65,7 +65,7 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   LoginSceneMoveStep();
   EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 0", "CreateLoginWindows",
                                 "ConnectToConnectServer", "StartCameraTour 1", "PlayLoginMusic", "FocusMainWindow",
-                                "MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater"}));
+                                "MoveLoginWorld 0", "DriftCamera", "TickUpdater"}));
 }
 
 TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {
@@ -79,8 +79,8 @@ TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {
     services_.escapePressed = c.escape;
     services_.canOpenSystemMenu = c.canOpen;
     LoginSceneMoveStep();
-    const Log opened{"MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater", "OpenSystemMenu"};
-    const Log stayed{"MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater"};
+    const Log opened{"MoveLoginWorld 0", "DriftCamera", "TickUpdater", "OpenSystemMenu"};
+    const Log stayed{"MoveLoginWorld 0", "DriftCamera", "TickUpdater"};
     EXPECT_EQ(services_.log, c.opens ? opened : stayed) << "escape " << c.escape << " can open " << c.canOpen;
   }
 }
@@ -96,7 +96,7 @@ TEST_F(LoginSceneTest, AnAcceptedLoginAsksForTheCharactersAndLeavesForTheCharact
   LoginWaitCode() = kLoginAcceptedWaitCode;
   LoginSceneMoveStep();
   EXPECT_EQ(CurrentSceneId, kSceneCharacterSelect);
-  EXPECT_EQ(services_.log, (Log{"MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater", "StopCameraTour", "SendRequestCharacterList",
+  EXPECT_EQ(services_.log, (Log{"MoveLoginWorld 0", "DriftCamera", "TickUpdater", "StopCameraTour", "SendRequestCharacterList",
                                 "ReleaseSceneArt", "CloseBackgroundVideo"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Request Character list\r\n"), std::string::npos) << log;
@@ -197,7 +197,7 @@ TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSc
   services_.log.clear();
   LoginWaitCode() = kLoginAcceptedWaitCode;
   LoginSceneMoveStep();
-  EXPECT_EQ(services_.log, (Log{"AdvanceBackgroundVideo", "UpdateWindows", "TickUpdater", "StopCameraTour",
+  EXPECT_EQ(services_.log, (Log{"AdvanceBackgroundVideo", "TickUpdater", "StopCameraTour",
                                 "SendRequestCharacterList", "ReleaseSceneArt", "CloseBackgroundVideo"}));
   services_.log.clear();
   LoginSceneRenderStep();
@@ -213,9 +213,9 @@ TEST_F(LoginSceneTest, WithoutTheVideoTheWorldMovesAndTheStageSoundsOnANewCamera
     Log expected;
   };
   const Case cases[] = {
-      {1, false, {"MoveLoginWorld 1", "DriftCamera", "UpdateWindows", "TickUpdater"}},
-      {1, true, {"MoveLoginWorld 1", "DriftCamera", "PlaySound 4", "UpdateWindows", "TickUpdater"}},
-      {4, true, {"MoveLoginWorld 4", "DriftCamera", "UpdateWindows", "TickUpdater"}},
+      {1, false, {"MoveLoginWorld 1", "DriftCamera", "TickUpdater"}},
+      {1, true, {"MoveLoginWorld 1", "DriftCamera", "PlaySound 4", "TickUpdater"}},
+      {4, true, {"MoveLoginWorld 4", "DriftCamera", "TickUpdater"}},
   };
   for (const Case& c : cases) {
     services_.look = c.look;

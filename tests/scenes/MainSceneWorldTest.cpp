@@ -23,7 +23,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/effects/Weather.h"

@@ -22,10 +22,10 @@
 #include "scenes/login/ServerListManager.h"
 #include "scenes/login/SwitchRooms.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/LoopbackPeer.h"
-#include "tests/support/RoomSwitchFrames.h"
-#include "tests/support/ServerMoveFrames.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/RoomSwitchFrames.h"
+#include "tools/writers/ServerMoveFrames.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
@@ -287,6 +287,32 @@ TEST_F(RoomSwitchLoopback, AChangeOfServerWithoutASwitchLeavesTheSelection) {
   CompleteRoomSwitchSelection(true);
   EXPECT_EQ(CServerListManager::GetInstance().GetSelectServerName(), "Aurora-1");
   EXPECT_TRUE(hud::GetRoomSwitchState().chosen) << "a cancelled confirmation keeps the choice";
+}
+
+TEST_F(RoomSwitchLoopback, AGroupNamedSwitchRecordsTheNameTheServerListRecordsForTheRoom) {
+  struct Case {
+    const char* name;
+    bool nameSwitch;
+    std::string recorded;
+  } kCases[] = {
+      {"a list of room names keeps the room's own name, which the room button shows", false, "Aurora-2"},
+      {"a list of group names records the group's name", true, "Aurora"},
+  };
+  for (const Case& c : kCases) {
+    CServerListManager& servers = CServerListManager::GetInstance();
+    servers.SetSelectServerInfo("Aurora-1", 1, 2, 0, 1);
+    servers.SetNameSwitch(c.nameSwitch);
+    hud::RoomSwitchState& s = hud::GetRoomSwitchState();
+    s.chosen = true;
+    s.chosenRoom = aurora2_;
+    s.chosenRoom.switchName = "Aurora";
+    s.pendingTick = client::GetClientTickCount();
+    ASSERT_NE(s.pendingTick, 0u) << "a pending request has a tick";
+    CompleteRoomSwitchSelection(true);
+    EXPECT_EQ(servers.GetSelectServerName(), c.recorded) << c.name;
+    EXPECT_EQ(servers.GetSelectServerNumber(), 2) << c.name;
+    servers.SetNameSwitch(false);
+  }
 }
 
 }  // namespace room_switch_test

@@ -16,7 +16,7 @@
 #include "scenes/winkit/OptionWin.h"
 #include "scenes/winkit/SysMenuWin.h"
 #include "scenes/winkit/SystemWindows.h"
-#include "tests/support/SystemWindowPictureWriter.h"
+#include "tools/writers/SystemWindowPictureWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"

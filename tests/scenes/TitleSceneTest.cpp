@@ -14,7 +14,7 @@
 #include "scenes/UIMng.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/KitPictureWriter.h"
+#include "tools/writers/KitPictureWriter.h"
 #include "tests/support/RecordingStartupLoaders.h"
 #include "tests/support/TempGameFolder.h"
 

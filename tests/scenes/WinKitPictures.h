@@ -10,7 +10,7 @@
 
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::scenes::winkit_pictures {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "tests/support/ChildProcess.h"
+#include "tools/writers/ChildProcess.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::test {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/ChildProcess.h"
+#include "tools/writers/ChildProcess.h"
 
 namespace qx::test {
 

@@ -59,7 +59,6 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   void ConnectToConnectServer() override { log.push_back("ConnectToConnectServer"); }
   void PlayLoginMusic() override { log.push_back("PlayLoginMusic"); }
   void FocusMainWindow() override { log.push_back("FocusMainWindow"); }
-  void UpdateWindows() override { log.push_back("UpdateWindows"); }
   void TickUpdater() override { log.push_back("TickUpdater"); }
   bool EscapePressed() override { return escapePressed; }
   bool CanOpenSystemMenu() override { return canOpenSystemMenu; }

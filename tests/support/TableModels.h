@@ -6,7 +6,7 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 
 namespace qx::test {
 

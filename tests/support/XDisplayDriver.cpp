@@ -11,7 +11,7 @@
 #include <map>
 #include <thread>
 
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::test {
 

@@ -11,7 +11,7 @@
 
 #include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalRenderText.h"
 #include "text/GlyphAtlasUploader.h"

@@ -8,7 +8,7 @@
 
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "text/LanguageService.h"

@@ -15,7 +15,7 @@
 #include "graphics/ImageFileWriters.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 
 namespace qx::text {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DemoServerIni.h"
-#include "tests/support/FeatureFrameWriter.h"
-#include "tests/support/GameServerMoveScript.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/ServerMoveFrames.h"
+#include "tools/writers/DemoServerIni.h"
+#include "tools/writers/FeatureFrameWriter.h"
+#include "tools/writers/GameServerMoveScript.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/ServerMoveFrames.h"
 #include "tools/demo/DemoServer.h"
 
 namespace qx::demo {

@@ -3,7 +3,7 @@
 // on a clock the test moves), and the server over real sockets on
 // 127.0.0.1 (ending by itself).
 #include "tools/demo/DemoServer.h"
-#include "tests/support/HelperFrameWriter.h"
+#include "tools/writers/HelperFrameWriter.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -26,26 +26,25 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/AdvancedStatsFrameWriter.h"
-#include "tests/support/ChatFrameWriter.h"
-#include "tests/support/HeroStateFrameWriter.h"
-#include "tests/support/ConnectServerScript.h"
-#include "tests/support/DemoServerIni.h"
-#include "tests/support/EventStateFrameWriter.h"
-#include "tests/support/FeatureFrameWriter.h"
-#include "tests/support/GameDataTableWriter.h"
-#include "tests/support/GameServerInventory.h"
-#include "tests/support/GameServerMoveScript.h"
-#include "tests/support/GameServerNpcShop.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/MasterSkillTreeWriter.h"
-#include "tests/support/HeroBuffFrameWriter.h"
-#include "tests/support/HeroStateFrameWriter.h"
-#include "tests/support/BossBoardFrameWriter.h"
-#include "tests/support/ItemAnswerWriter.h"
-#include "tests/support/MoveCombatFrameWriter.h"
-#include "tests/support/PeerCipher.h"
-#include "tests/support/ViewportFrameWriter.h"
+#include "tools/writers/AdvancedStatsFrameWriter.h"
+#include "tools/writers/BossBoardFrameWriter.h"
+#include "tools/writers/ChatFrameWriter.h"
+#include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/DemoServerIni.h"
+#include "tools/writers/EventStateFrameWriter.h"
+#include "tools/writers/FeatureFrameWriter.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/GameServerInventory.h"
+#include "tools/writers/GameServerMoveScript.h"
+#include "tools/writers/GameServerNpcShop.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/HeroBuffFrameWriter.h"
+#include "tools/writers/HeroStateFrameWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/MasterSkillTreeWriter.h"
+#include "tools/writers/MoveCombatFrameWriter.h"
+#include "tools/writers/PeerCipher.h"
+#include "tools/writers/ViewportFrameWriter.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/demo/DemoWorld.h"
 

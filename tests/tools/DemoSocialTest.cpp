@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DemoServerIni.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/GameServerScript.h"
+#include "tools/writers/DemoServerIni.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/GameServerScript.h"
 #include "tools/demo/DemoServer.h"
 
 namespace qx::demo {

@@ -139,6 +139,8 @@ constexpr LadderStep kLadder[] = {
     {"updater/Up.h", "updater", 11},
     {"main/Boot.h", "main", 12},
     {"main/Main.cpp", "main", 12},
+    {"tools/Tool.cpp", "tools", 13},
+    {"tools/writers/W.h", "tools", 13},
 };
 
 TEST_F(LayerCheckTreeTest, DownwardAndSidewaysPassAndAPlantedUpwardIncludeFails) {
@@ -218,6 +220,28 @@ TEST_F(LayerCheckTreeTest, AFilesFolderIsItsFloorWhateverItsName) {
             "  graphics -> assets: 1\n"
             "  graphics -> renderer: 1\n"
             "5 includes point up a floor\n");
+}
+
+TEST_F(LayerCheckTreeTest, ToolsMayIncludeEveryFloorButNeverTheTests) {
+  WriteTree("tree", {
+                        {"tools/demo/Server.cpp",
+                         "#include \"main/Boot.h\"\n#include \"tools/writers/Frames.h\"\n"
+                         "#include \"tests/support/TempFolder.h\"\n"},
+                        {"tools/writers/Frames.h", "#include \"world/W.h\"\n"},
+                        {"world/W.h", "#include \"tools/writers/Frames.h\"\n"},
+                        // The tests are not read: they may include anything.
+                        {"tests/support/TempFolder.h", "#include \"tools/writers/Frames.h\"\n"},
+                        {"tests/world/WTest.cpp", "#include \"tests/support/TempFolder.h\"\n"},
+                    });
+  const RunResult result = Check("tree");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.out,
+            "tools/demo/Server.cpp:3: tools -> tests/support/TempFolder.h (tests)\n"
+            "world/W.h:1: world -> tools/writers/Frames.h (tools)\n"
+            "by floor pair:\n"
+            "  tools -> tests: 1\n"
+            "  world -> tools: 1\n"
+            "2 includes point up a floor\n");
 }
 
 TEST_F(LayerCheckTreeTest, NetAnswersIsAFloorOfItsOwnAndRelativeIncludesResolve) {

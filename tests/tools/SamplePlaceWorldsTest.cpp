@@ -11,8 +11,8 @@
 
 #include "assets/BMD.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/MoveCommandFileWriter.h"
-#include "tests/support/SamplePlaces.h"
+#include "tools/writers/MoveCommandFileWriter.h"
+#include "tools/writers/SamplePlaces.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tools/sample/SamplePlaceWorlds.h"

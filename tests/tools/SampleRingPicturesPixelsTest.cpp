@@ -21,7 +21,7 @@
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/world/effects/EffectTestSupport.h"
 #include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SampleRingPictures.h"

@@ -14,9 +14,9 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/MonsterModelFixtures.h"
+#include "tools/writers/MonsterModelFixtures.h"
 #include "world/character/MonsterTypeTable.h"
-#include "tests/support/StartupAssetFixtures.h"
+#include "tools/writers/StartupAssetFixtures.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleWorldContent.h"
 

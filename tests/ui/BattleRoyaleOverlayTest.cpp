@@ -8,7 +8,7 @@
 
 #include "app/ClientClock.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/FeatureFrameWriter.h"
+#include "tools/writers/FeatureFrameWriter.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/map/BattleRoyaleOverlay.h"
 #include "world/maps/MapManager.h"

@@ -13,7 +13,7 @@
 #include "app/InputState.h"
 #include "app/UiFonts.h"
 #include "tests/graphics/UiFrameCapture.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/ui/ClassicWindowPixelFixture.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/UIRenderText.h"

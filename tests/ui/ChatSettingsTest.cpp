@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/IniFile.h"
-#include "tests/support/ChatFixtureWriter.h"
+#include "tools/writers/ChatFixtureWriter.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/ChatTestSupport.h"
 

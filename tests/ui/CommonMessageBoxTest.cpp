@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/LanguageService.h"

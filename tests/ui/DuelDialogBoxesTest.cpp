@@ -51,10 +51,6 @@ class DuelDialogBoxesTest : public ShopWindowFixture {
     world::SetDuelServices(nullptr);
     TearDownShopWindows();
   }
-  template <typename TBox>
-  static TBox* Top() {
-    return dynamic_cast<TBox*>(CNewUIMessageBoxMng::GetInstance().GetTopBox());
-  }
   static void Click(const CNewUIMessageBoxButton& b) { ClickBoxButton(b); }
   static void Escape() { Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }
   // The texts the top box draws in one pass above its buttons (their captions left out).

@@ -10,7 +10,7 @@
 #include "app/ConfigCache.h"
 #include "graphics/GpuBenchmark.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
 #include "ui/NewUIManager.h"

@@ -12,9 +12,9 @@
 #include "platform/DataFileSystem.h"
 #include "platform/ByteReader.h"
 #include "app/ClientCustomData.h"
-#include "tests/support/CustomDataPackWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/ui/HudTestSupport.h"
 #include "ui/hud/ItemHotKey.h"
 

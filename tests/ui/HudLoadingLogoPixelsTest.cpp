@@ -15,7 +15,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/RenderPasses.h"
 #include "tests/ui/ScopedPixelWindow.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/ui/KitSnapshot.h"
 #include "ui/hud/LoadingLogo.h"
 #include "ui/kit/KitDrawLayer.h"

@@ -12,7 +12,7 @@
 #include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/HudTestSupport.h"

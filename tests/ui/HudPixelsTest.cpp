@@ -14,7 +14,7 @@
 #include "graphics/RenderPasses.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/HudPictureWriter.h"
+#include "tools/writers/HudPictureWriter.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/KitSnapshot.h"
 #include "ui/NewUIManager.h"

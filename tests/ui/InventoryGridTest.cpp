@@ -8,7 +8,7 @@
 #include "app/InputState.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
-#include "tests/support/ItemAnswerWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/NewUIManager.h"
 #include "ui/inventory/InventoryPositions.h"

@@ -9,7 +9,7 @@
 #include "assets/GlobalBitmap.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
-#include "tests/support/KitPictureWriter.h"
+#include "tools/writers/KitPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::ui {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::ui::kittest {
 

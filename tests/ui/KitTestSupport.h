@@ -13,7 +13,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/GlobalBitmap.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/support/FakePlatform.h"

@@ -125,5 +125,34 @@ TEST_F(MessageBoxButtonTest, CompactOkShowsText228AndItsCaptionShiftsWhilePresse
   text::ClearGlobalTexts();
 }
 
+TEST_F(MessageBoxButtonTest, ClassicOkAndCancelDrawTheirCaptionsFromTheTextTable) {
+  struct Case {
+    const char* name;
+    int32_t image;
+    int kind;
+    std::string caption;  // empty: nothing is written on the button
+  };
+  const Case cases[] = {
+      {"OK picture", kMsgBoxPictureOk, 1, "OK"},
+      {"cancel picture", kMsgBoxPictureCancel, 1, "Cancelar"},
+      {"a wide button keeps its own empty caption", kMsgBoxPictureOk, 2, ""},
+      {"another picture of the OK size", 31334, 1, ""},
+  };
+  SetStyle(0);
+  text::SetGlobalText(228, "OK");
+  text::SetGlobalText(229, "Cancelar");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.calls.clear();
+    CNewUIMessageBoxButton button;
+    button.SetInfo(c.image, 100, 100, 54, 30, c.kind, false);
+    button.Render();
+    EXPECT_EQ(button.Caption(), c.caption);
+    EXPECT_EQ(text.calls.size(), c.caption.empty() ? 0u : 1u);
+    EXPECT_FALSE(button.PressShift()) << "the classic caption stays put while pressed";
+  }
+  text::ClearGlobalTexts();
+}
+
 }  // namespace message_box_button_test
 }  // namespace qx::ui::kittest

@@ -7,8 +7,8 @@
 #include "assets/GlobalBitmap.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
-#include "tests/support/KitPictureWriter.h"
-#include "tests/support/MessageBoxPictureWriter.h"
+#include "tools/writers/KitPictureWriter.h"
+#include "tools/writers/MessageBoxPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 

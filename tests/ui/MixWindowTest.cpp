@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
-#include "tests/support/MixRecipeWriter.h"
+#include "tools/writers/MixRecipeWriter.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "ui/CommonMessageBox.h"
 #include "ui/mix/MixWindowHooks.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "ui/shop/ShopWindowServices.h"
@@ -180,6 +181,36 @@ TEST_F(MixWindowTest, TheMixButtonsRefusalsAndTheConfirmedRequest) {
   EXPECT_EQ(Mix()->GetMixState(), kMixWindowMixing);
   EXPECT_TRUE(Mix()->GetInventoryCtrl()->IsLocked());
   EXPECT_EQ(Mix()->EffectFrames(), 50);
+}
+
+TEST_F(MixWindowTest, EachAnswerOfTheConfirmationClosesItAndOnlyOkAndEnterSendTheMix) {
+  struct Case {
+    const char* name;
+    void (*answer)();
+    bool mixes;
+  };
+  const Case cases[] = {
+      {"OK button", [] { ClickBoxButton(Top<CNewUICommonMessageBox>()->OkButton()); }, true},
+      {"Enter", [] { Enter(); }, true},
+      {"cancel button", [] { ClickBoxButton(Top<CNewUICommonMessageBox>()->CancelButton()); }, false},
+      {"Escape", [] { Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }, false},
+  };
+  Open(6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mix()->SetMixState(kMixWindowIdle);
+    Mix()->GetInventoryCtrl()->UnlockInventory();
+    BoxHolds(0, kShield, 40);
+    BoxHolds(4, kJewel, 5);
+    Frame();
+    Sent();
+    ASSERT_TRUE(Mix()->Mix());
+    ASSERT_NE(Top<CNewUICommonMessageBox>(), nullptr);
+    c.answer();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(OpenBoxCount(), 0u) << "the box stays open and takes every later key";
+    EXPECT_EQ(Heads(Sent()), c.mixes ? std::vector<uint8_t>{kMixRequest} : std::vector<uint8_t>{});
+  }
 }
 
 TEST_F(MixWindowTest, TheCostCarriesTheMixTax) {

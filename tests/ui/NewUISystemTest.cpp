@@ -9,9 +9,9 @@
 
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/IniWriter.h"
-#include "tests/support/SlideTipWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/IniWriter.h"
+#include "tools/writers/SlideTipWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
@@ -22,7 +22,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/SlideHelpMgr.h"
 #include "ui/mix/NewUIMixInventory.h"
-#include "tests/support/ItemAnswerWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::ui::kittest {

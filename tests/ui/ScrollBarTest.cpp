@@ -6,7 +6,7 @@
 
 #include "assets/GlobalBitmap.h"
 #include "platform/GamePathResolver.h"
-#include "tests/support/KitPictureWriter.h"
+#include "tools/writers/KitPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 

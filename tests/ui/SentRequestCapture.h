@@ -17,10 +17,10 @@
 #include "net/PosixSocketBackend.h"
 #include "net/RequestFilterTable.h"
 #include "net/SocketClient.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/PeerCipher.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::ui::uitest {

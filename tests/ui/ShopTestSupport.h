@@ -15,8 +15,8 @@
 #include "net/PacketKeyFiles.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/ItemAnswerWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/ChatTestSupport.h"
 #include "ui/MessageBoxButton.h"
@@ -123,6 +123,11 @@ class ShopWindowFixture : public ChatFixture {
     while (!boxes.OpenBoxes().empty()) boxes.DiscardMsgBox(boxes.OpenBoxes().front());
   }
   static size_t OpenBoxCount() { return CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(); }
+  // The top box when it is of that class.
+  template <typename TBox>
+  static TBox* Top() {
+    return dynamic_cast<TBox*>(CNewUIMessageBoxMng::GetInstance().GetTopBox());
+  }
   static std::vector<uint8_t> Heads(const std::vector<ChatRequest>& requests) {
     std::vector<uint8_t> heads;
     for (const ChatRequest& r : requests) heads.push_back(r.head);

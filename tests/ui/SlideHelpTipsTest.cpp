@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/DataFileHelpers.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/SlideTipWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/SlideTipWriter.h"
 
 namespace qx::ui {
 namespace {

@@ -225,7 +225,7 @@ TEST_F(TradeWindowTest, TheMoneyBoxOffersTheTypedAmount) {
     EXPECT_EQ(box->Lines()[0].text, "how much?");
     EXPECT_EQ(box->FindCallback(kMsgBoxEventEscape), nullptr) << "Esc does nothing in the entry";
     box->Input()->SetText(c.typed);
-    EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), c.taken ? kMsgBoxFlush : kMsgBoxGoOn);
+    EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), c.taken ? kMsgBoxHandled : kMsgBoxGoOn);
     const std::vector<ChatRequest> sent = Sent();
     if (c.offered == 0) {
       EXPECT_TRUE(sent.empty());

@@ -430,9 +430,9 @@ TEST_F(VaultWindowTest, TheMoneyBoxesTakeTheTypedAmount) {
     uint8_t sentDirection;  // 0xFF: nothing sent
   };
   const Case cases[] = {
-      {"a deposit", true, "700", kMsgBoxFlush, 0},
+      {"a deposit", true, "700", kMsgBoxHandled, 0},
       {"an empty deposit", true, "", kMsgBoxGoOn, 0xFF},
-      {"a withdrawal", false, "300", kMsgBoxFlush, 1},
+      {"a withdrawal", false, "300", kMsgBoxHandled, 1},
       {"a zero withdrawal", false, "0", kMsgBoxGoOn, 0xFF},
   };
   for (const Case& c : cases) {

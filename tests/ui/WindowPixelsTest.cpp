@@ -19,7 +19,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/graphics/UiFrameCapture.h"

@@ -47,10 +47,10 @@
 #include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/scenes/ServerSelTestSupport.h"
 #include "tests/scenes/WinKitTestSupport.h"
-#include "tests/support/DemoServerIni.h"
+#include "tools/writers/DemoServerIni.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TempRegistry.h"
 #include "tools/demo/DemoServer.h"
@@ -93,7 +93,6 @@ class RoadLoginSceneServices final : public scenes::ILoginSceneServices {
   void ConnectToConnectServer() override { scenes::GetLoginRequestSender().ReturnToConnectServer(); }
   void PlayLoginMusic() override {}
   void FocusMainWindow() override {}
-  void UpdateWindows() override { CUIMng::GetInstance().Update(16.0); }
   void TickUpdater() override { scenes::GetUpdaterService().Tick(); }
   bool EscapePressed() override { return false; }
   bool CanOpenSystemMenu() override { return false; }
@@ -224,6 +223,8 @@ class ServerSelectionRoadTest : public ::testing::Test {
     world::CInput::GetInstance().Update(in);
     client::GetInputState().SetKey(1, leftDown);
     ui::UpdateKeyStates();
+    // As the frame tick does before the scene's step.
+    CUIMng::GetInstance().Update(16.0);
     scenes::LoginSceneMoveStep();
     scenes::LoginSceneRenderStep();
   }

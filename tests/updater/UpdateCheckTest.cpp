@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/ClientLog.h"
-#include "tests/support/ConnectServerScript.h"
+#include "tools/writers/ConnectServerScript.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::updater {

@@ -7,8 +7,8 @@
 
 #include "platform/GamePathResolver.h"
 #include "platform/RegistryStore.h"
-#include "tests/support/CameraFileWriter.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/CameraFileWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TempRegistry.h"
 #include "world/CameraTour.h"

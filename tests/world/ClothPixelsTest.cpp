@@ -10,7 +10,7 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/ImageFileWriters.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/world/ClothTestSupport.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterRecords.h"

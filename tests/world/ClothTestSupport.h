@@ -9,7 +9,7 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterRecords.h"
 

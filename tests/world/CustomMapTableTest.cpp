@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/DataFileScrambler.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/ByteWriter.h"
+#include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "world/TerrainFiles.h"
 
 namespace qx::world {

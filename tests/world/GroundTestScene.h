@@ -16,7 +16,7 @@
 #include "graphics/TerrainGroundState.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainClassicRender.h"

@@ -10,8 +10,8 @@
 #include "app/DataFileHelpers.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::world {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "world/ItemWings.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"

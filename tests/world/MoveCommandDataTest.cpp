@@ -10,9 +10,9 @@
 
 #include "app/DataFileHelpers.h"
 #include "platform/ClientLog.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
-#include "tests/support/MoveCommandFileWriter.h"
+#include "tools/writers/MoveCommandFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/StartupLoadServices.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/world/MonsterNpcModelScene.h"
 

@@ -10,7 +10,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "platform/GamePathResolver.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/ObjectFallSequence.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/GamePathResolver.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/DataFileScrambler.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/ByteWriter.h"
+#include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/SingleMapProcess.h"

@@ -19,7 +19,7 @@
 #include "assets/BoneAnimation.h"
 #include "graphics/CompatFront.h"
 #include "platform/GamePathResolver.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
@@ -1049,7 +1049,7 @@ TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -11,9 +11,9 @@
 #include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
-#include "tests/support/PetTableWriter.h"
+#include "tools/writers/PetTableWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/character/CharacterRecords.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/BoneAnimation.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/world/ClothTestSupport.h"
 
 namespace qx::world {

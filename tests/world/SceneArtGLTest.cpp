@@ -15,7 +15,7 @@
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/SceneArtFixtures.h"
+#include "tools/writers/SceneArtFixtures.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitSnapshot.h"
 #include "world/LoginSceneArt.h"

@@ -10,7 +10,7 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
-#include "tests/support/SceneArtFixtures.h"
+#include "tools/writers/SceneArtFixtures.h"
 #include "tests/world/MonsterNpcModelScene.h"
 #include "world/LoginSceneArt.h"
 #include "world/MonsterModels.h"

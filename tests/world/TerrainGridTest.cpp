@@ -10,7 +10,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/CustomDataKeys.h"
-#include "tests/support/CustomDataPackWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/TerrainHeight.h"

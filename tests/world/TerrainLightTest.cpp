@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 #include "platform/GamePathResolver.h"

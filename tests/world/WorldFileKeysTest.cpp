@@ -7,9 +7,9 @@
 
 #include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 
 namespace qx::world {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/DataFileScrambler.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/ByteWriter.h"
+#include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "text/GlobalText.h"
 #include "world/CustomMapTable.h"
 #include "world/RuntimeSystems.h"

@@ -6,9 +6,9 @@
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelManager.h"
 #include "platform/GamePathResolver.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 
 namespace qx::world {

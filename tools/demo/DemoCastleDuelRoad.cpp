@@ -7,7 +7,7 @@
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/DuelWatchRequests.h"
 #include "net/requests/EventEntryRequests.h"
-#include "tests/support/CastleDuelFrameWriter.h"
+#include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/demo/DemoRequestFields.h"
 
 namespace qx::demo {

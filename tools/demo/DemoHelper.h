@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/HelperFrameWriter.h"
+#include "tools/writers/HelperFrameWriter.h"
 
 namespace qx::demo {
 

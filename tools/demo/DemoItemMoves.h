@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ItemAnswerWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 
 namespace qx::demo {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tests/support/MasterSkillTreeWriter.h"
+#include "tools/writers/MasterSkillTreeWriter.h"
 
 namespace qx::demo {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "tests/support/NpcShopFrameWriter.h"
-#include "tests/support/PeerCipher.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace qx::demo {

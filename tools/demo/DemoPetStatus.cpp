@@ -1,6 +1,6 @@
 #include "tools/demo/DemoPetStatus.h"
 
-#include "tests/support/PetFrameWriter.h"
+#include "tools/writers/PetFrameWriter.h"
 
 namespace qx::demo {
 

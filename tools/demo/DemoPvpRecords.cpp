@@ -4,7 +4,7 @@
 #include <string>
 #include <strings.h>
 
-#include "tests/support/PvpRecordFrameWriter.h"
+#include "tools/writers/PvpRecordFrameWriter.h"
 
 namespace qx::demo {
 

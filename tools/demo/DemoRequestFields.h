@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/support/ProviderFrameWriter.h"
+#include "tools/writers/ProviderFrameWriter.h"
 
 namespace qx::demo {
 

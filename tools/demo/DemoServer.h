@@ -1,5 +1,5 @@
 // The local demo server, made of the loopback peer's framing and the frame
-// writers of tests/support: a connect server (hello, the list prompt, the
+// writers of tools/writers: a connect server (hello, the list prompt, the
 // updater's short road, the server list, the game server's address) and a
 // game server on a scrambled port (join result, login checked against the
 // accounts, character list, creation and deletion, join map) serving the
@@ -32,10 +32,10 @@
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoMasterSkills.h"
 #include "tools/demo/DemoMixAnswers.h"
-#include "tests/support/ConnectServerScript.h"
-#include "tests/support/GameServerNpcShop.h"
-#include "tests/support/GameServerScript.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/GameServerNpcShop.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/PeerFrames.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/demo/DemoVaultKeeper.h"

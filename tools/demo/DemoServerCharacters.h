@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameServerScript.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/GameServerScript.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 

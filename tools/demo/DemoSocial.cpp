@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/demo/DemoRequestFields.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "tests/support/GameDataTableWriter.h"
-#include "tests/support/NpcShopFrameWriter.h"
-#include "tests/support/PeerCipher.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/PeerCipher.h"
+#include "tools/writers/PeerFrames.h"
 
 namespace qx::demo {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ItemAnswerWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoWorld.h"
 

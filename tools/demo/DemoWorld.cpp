@@ -1,17 +1,17 @@
 #include "tools/demo/DemoWorld.h"
 #include "tools/demo/DemoVaultKeeper.h"
 
-#include "tests/support/SpotMarkerFrameWriter.h"
+#include "tools/writers/SpotMarkerFrameWriter.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "tests/support/EventStateFrameWriter.h"
-#include "tests/support/GameDataTableWriter.h"
-#include "tests/support/HeroStateFrameWriter.h"
-#include "tests/support/ItemAnswerWriter.h"
-#include "tests/support/MoveCombatFrameWriter.h"
-#include "tests/support/ViewportFrameWriter.h"
+#include "tools/writers/EventStateFrameWriter.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/HeroStateFrameWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/MoveCombatFrameWriter.h"
+#include "tools/writers/ViewportFrameWriter.h"
 
 namespace qx::demo {
 

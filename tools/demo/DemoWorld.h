@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ItemAnswerWriter.h"
-#include "tests/support/MonsterModelFixtures.h"
-#include "tests/support/PeerFrames.h"
-#include "tests/support/SamplePlaces.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/PeerFrames.h"
+#include "tools/writers/SamplePlaces.h"
+#include "tools/writers/TerrainFileWriter.h"
 
 namespace qx::demo {
 

@@ -16,8 +16,9 @@ namespace {
 
 // ---- The floors, from the ground ------------------------------------------
 
-// Every floor folder with its height; a subfolder listed here is a floor of
-// its own, every other subfolder shares its folder's floor.
+// Every folder whose sources the check reads, with its floor's height; a
+// subfolder listed here is a floor of its own, every other subfolder shares
+// its folder's floor.
 constexpr FloorPart kFloorFolders[] = {
     {"platform", 0},
     {"app", 1},  // the shell services
@@ -37,7 +38,12 @@ constexpr FloorPart kFloorFolders[] = {
     {"scenes", 11},
     {"updater", 11},
     {"main", 12},  // the roof: the boot and the entry point
+    {"tools", 13},  // may include every floor and its own writers, never tests/
 };
+
+// The tests may include everything, tools/ among it; nothing includes them.
+// Their sources are not read.
+constexpr FloorPart kTests{"tests", 14};
 
 bool ReadTextFile(const fs::path& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -96,9 +102,9 @@ std::string ResolveInclude(const fs::path& root, const std::string& file, const 
 
 const char kUsage[] =
     "usage: check_layers [--report] [SOURCE_TREE]\n"
-    "Lists every include of the client's sources that points up a floor and\n"
-    "fails when any remains. SOURCE_TREE defaults to the working directory;\n"
-    "--report lists them and exits 0.\n";
+    "Lists every include of the client's and the tools' sources that points\n"
+    "up a floor and fails when any remains. SOURCE_TREE defaults to the working\n"
+    "directory; --report lists them and exits 0.\n";
 
 }  // namespace
 
@@ -126,6 +132,9 @@ const FloorPart* PartOf(std::string_view path) {
       found = &part;
       foundLength = folder.size();
     }
+  }
+  if (found == nullptr && path.starts_with("tests/")) {
+    return &kTests;
   }
   return found;
 }

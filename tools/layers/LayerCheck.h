@@ -1,8 +1,10 @@
-// The layer check: reads the quoted includes of every client source, maps
-// each source and each included header to its floor and lists the includes
-// that point up a floor. A file's folder is its floor: every top-level folder
-// of the client is one floor, and net/answers/ is the one subfolder with a
-// floor of its own.
+// The layer check: reads the quoted includes of every source of the client
+// and of tools/, maps each source and each included header to its floor and
+// lists the includes that point up a floor. A file's folder is its floor:
+// every top-level folder of the client is one floor, and net/answers/ is the
+// one subfolder with a floor of its own. tools/ stands above the roof (a tool
+// may include any floor and the tools' own writers), and tests/ above tools/:
+// no source that the check reads may include the tests.
 #pragma once
 
 #include <filesystem>
@@ -20,12 +22,13 @@ struct FloorPart {
   int level;
 };
 
-// The top-level folders whose sources the check reads, in floor order.
+// The top-level folders whose sources the check reads, in floor order
+// (tools/ last).
 const std::vector<std::string>& ClientFolders();
 
 // The part of a '/'-separated tree path ("graphics/GL.h"): the floor of the
-// deepest floor folder that holds it; null when the path lies outside the
-// client's folders.
+// deepest floor folder that holds it, the tests' part for tests/; null when
+// the path lies outside them.
 const FloorPart* PartOf(std::string_view path);
 
 // One quoted include of a source text.
@@ -54,7 +57,8 @@ struct LayerReport {
   std::vector<std::string> problems;
 };
 
-// Checks every .h and .cpp of the client's folders under root, in path order.
+// Checks every .h and .cpp of the client's folders and tools/ under root, in
+// path order.
 LayerReport CheckLayers(const std::filesystem::path& root);
 
 // The command line of tools/check_layers (arguments without the program

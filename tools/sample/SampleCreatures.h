@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 
 namespace qx::sample {
 

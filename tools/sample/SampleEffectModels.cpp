@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/MonsterModelFixtures.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
 #include "tools/sample/SampleFigures.h"
 
 namespace qx::sample {

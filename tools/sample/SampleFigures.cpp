@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::sample {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 
 namespace qx::sample {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/MonsterModelFixtures.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tools/sample/SampleFigures.h"
 
 namespace qx::sample {

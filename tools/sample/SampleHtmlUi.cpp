@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/IniWriter.h"
-#include "tests/support/ItemDocumentWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/IniWriter.h"
+#include "tools/writers/ItemDocumentWriter.h"
 #include "tools/sample/SampleCharInfoDocument.h"
 #include "tools/sample/SampleChatDocument.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"

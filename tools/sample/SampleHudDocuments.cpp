@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 
 namespace qx::sample {
 

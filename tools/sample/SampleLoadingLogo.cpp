@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::sample {
 

@@ -80,9 +80,11 @@ div { display: block; }
 #create { margin: 12px 24px 0px 24px; text-align: center; font-size: 13px; color: #a8b8d0; }
 #close { position: absolute; right: 14px; top: 10px; font-size: 16px; color: #a8b8d0; }
 #locked { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(0, 0, 0, 120); }
+/* While a classic modal window (message, system menu, options) stands over the panel, it takes the mouse. */
+body.locked { pointer-events: none; }
 </style>
 </head>
-<body data-model="ServerSelectData">
+<body data-model="ServerSelectData" data-class-locked="Locked">
 <div id="top">
   <div class="link" data-key="site">{{SiteText}}</div>
   <div class="link" data-key="support">{{SupportText}}</div>
@@ -242,9 +244,11 @@ div { display: block; }
   background-color: #f0c860; border-radius: 6px; }
 #ccback { position: absolute; left: 20px; bottom: 22px; font-size: 15px; color: #a8b8d0; }
 #locked { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(0, 0, 0, 120); }
+/* While a classic modal window (message, system menu, options) stands over the panel, it takes the mouse. */
+body.locked { pointer-events: none; }
 </style>
 </head>
-<body data-model="CharSelectData">
+<body data-model="CharSelectData" data-class-locked="Locked">
 <div id="top">
   <div class="item">{{StepServer}}: {{ServerName}}</div>
   <div class="item on">{{StepChar}}</div>

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/MediaFixtureWriter.h"
-#include "tests/support/MonsterModelFixtures.h"
-#include "tests/support/MoveCommandFileWriter.h"
-#include "tests/support/SamplePlaces.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/MediaFixtureWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/MoveCommandFileWriter.h"
+#include "tools/writers/SamplePlaces.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleWorldContent.h"
 #include "world/MonsterModelTables.h"

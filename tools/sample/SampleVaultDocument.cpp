@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 
 namespace qx::sample {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DamageFontWriter.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/MediaFixtureWriter.h"
-#include "tests/support/MonsterModelFixtures.h"
-#include "tests/support/StartupAssetFixtures.h"
+#include "tools/writers/DamageFontWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/MediaFixtureWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
 #include "tools/sample/SampleHtmlUi.h"

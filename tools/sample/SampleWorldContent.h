@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ModelFileWriter.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 
 namespace qx::sample {
 

@@ -24,17 +24,10 @@ MixTaxPercentSource& MixTaxSlot() {
   return source;
 }
 
-int MixCheckClose(CNewUIMessageBoxBase* box) {
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
-}
-
 int MixCheckOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   if (CNewUIMixInventory* window = GetMixInventory()) window->ConfirmMix();
-  return MixCheckClose(box);
+  return PostMsgBoxClose(box);
 }
-
-int MixCheckCancel(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return MixCheckClose(box); }
 
 }  // namespace
 
@@ -51,8 +44,8 @@ bool CMixCheckMsgBoxLayout::SetLayout() {
   box->AddMsg(text::GetGlobalText(kMixQuestionText), kMixBoxWhite, 0);
   box->AddCallback(MixCheckOk, kMsgBoxEventOk);
   box->AddCallback(MixCheckOk, kMsgBoxEventEnter);
-  box->AddCallback(MixCheckCancel, kMsgBoxEventCancel);
-  box->AddCallback(MixCheckCancel, kMsgBoxEventEscape);
+  box->AddCallback(MsgBoxCloseCallback, kMsgBoxEventCancel);
+  box->AddCallback(MsgBoxCloseCallback, kMsgBoxEventEscape);
   return true;
 }
 

@@ -54,17 +54,10 @@ void LuckyChatLine(int text) {
     log->AddText("", text::GetGlobalText(text), TYPE_ERROR_MESSAGE, 0, nullptr);
 }
 
-int LuckyBoxClose(CNewUIMessageBoxBase* box) {
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
-}
-
 int LuckyBoxOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   if (CNewUILuckyItemWnd* window = GetLuckyItemWnd()) window->ConfirmExchange();
-  return LuckyBoxClose(box);
+  return PostMsgBoxClose(box);
 }
-
-int LuckyBoxCancel(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return LuckyBoxClose(box); }
 
 class CLuckyItemMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
@@ -83,8 +76,8 @@ class CLuckyItemMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
     }
     box->AddCallback(LuckyBoxOk, kMsgBoxEventOk);
     box->AddCallback(LuckyBoxOk, kMsgBoxEventEnter);
-    box->AddCallback(LuckyBoxCancel, kMsgBoxEventCancel);
-    box->AddCallback(LuckyBoxCancel, kMsgBoxEventEscape);
+    box->AddCallback(MsgBoxCloseCallback, kMsgBoxEventCancel);
+    box->AddCallback(MsgBoxCloseCallback, kMsgBoxEventEscape);
     return true;
   }
 };

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/ClientCustomData.h"
-#include "audio/AudioService.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/PersonalShopPrices.h"
 #include "net/requests/NpcTradeRequests.h"
@@ -33,17 +32,12 @@ namespace qx::ui {
 
 namespace {
 
-constexpr int kConfirmClickSound = 25;
 constexpr uint32_t kConfirmTextColour = 0xFFFFFFFFu;
 constexpr float kConfirmDepth = 10.0f;
 constexpr uint32_t kConfirmWarningColour = 0xFF0000FCu, kConfirmNoteColour = 0xFF00B2FFu;
 constexpr int kConfirmBuyWarningText = 536, kConfirmBuyNoteText = 537;
 
-int CloseConfirm(CNewUIMessageBoxBase* box) {
-  audio::PlaySoundEffect(kConfirmClickSound);
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
-}
+int CloseConfirm(CNewUIMessageBoxBase* box) { return MsgBoxCloseCallback(box, nullptr); }
 
 int ConfirmBuyOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   if (const CNewUINPCShop* shop = GetNpcShopWindow()) network::SendRequestConfirmBuy(shop->GetConfirmBuyCell());

@@ -38,18 +38,13 @@ void VaultMessage(int text) { CreateCommonMessageBox(text::GetGlobalText(text), 
 uint64_t VaultHeroMoney() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->gold : 0; }
 uint64_t VaultStoredMoney() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->storage_gold : 0; }
 
-int CloseVaultBox(CNewUIMessageBoxBase* box) {
-  audio::PlaySoundEffect(kVaultBoxSound);
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
-}
+int CloseVaultBox(CNewUIMessageBoxBase* box) { return MsgBoxCloseCallback(box, nullptr); }
 
 int VaultBoxClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return CloseVaultBox(box); }
 
 int VaultCodeCheckGiveUp(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   CancelVaultCodeCheck();
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
+  return PostMsgBoxClose(box);
 }
 
 bool ConfigureVaultBox(CNewUICommonMessageBox* box, int type, const std::string& text, MsgBoxCallback ok,
@@ -72,8 +67,7 @@ bool ConfigureVaultPrompt(CNewUICommonMessageBox* box, int text) {
 // The actions play the click themselves; a taken entry closes the box.
 int CloseVaultEntry(CNewUIMessageBoxBase* box, bool taken) {
   if (!taken) return kMsgBoxGoOn;
-  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
+  return PostMsgBoxClose(box);
 }
 
 int VaultDepositOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {

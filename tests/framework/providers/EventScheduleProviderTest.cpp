@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/FakeClockService.h"
-#include "tests/support/ProviderFrameWriter.h"
+#include "tools/writers/ProviderFrameWriter.h"
 
 namespace qx::framework {
 namespace event_schedule_provider_test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ProviderFrameWriter.h"
+#include "tools/writers/ProviderFrameWriter.h"
 #include "world/character/CharacterClasses.h"
 
 namespace qx::framework {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ProviderFrameWriter.h"
+#include "tools/writers/ProviderFrameWriter.h"
 
 namespace qx::framework {
 namespace season_pass_provider_test {

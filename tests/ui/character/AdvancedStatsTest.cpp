@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/InputState.h"
-#include "tests/support/AdvancedStatsFrameWriter.h"
+#include "tools/writers/AdvancedStatsFrameWriter.h"
 #include "tests/ui/character/CharacterSheetTestSupport.h"
 #include "ui/character/AdvancedStats.h"
 #include "ui/character/CharacterInfoWindow.h"

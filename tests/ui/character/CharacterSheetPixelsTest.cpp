@@ -12,7 +12,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GlobalBitmap.h"
 #include "tests/graphics/UiFrameCapture.h"
-#include "tests/support/CharacterSheetPictureWriter.h"
+#include "tools/writers/CharacterSheetPictureWriter.h"
 #include "platform/DataFileSystem.h"
 #include "tests/ui/ClassicWindowPixelFixture.h"
 #include "tests/ui/KitSnapshot.h"

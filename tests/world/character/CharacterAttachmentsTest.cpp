@@ -15,7 +15,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/GlobalBitmap.h"
 #include "tests/assets/RecordingTextureBackend.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterEffectTestSupport.h"
 #include "world/ItemWings.h"

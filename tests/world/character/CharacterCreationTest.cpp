@@ -7,7 +7,7 @@
 
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/TerrainFiles.h"

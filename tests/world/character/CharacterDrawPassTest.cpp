@@ -11,7 +11,7 @@
 #include "app/ConfigCache.h"
 #include "graphics/ModelBatch.h"
 #include "platform/ClientLog.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterDrawTestSupport.h"
 #include "world/character/CharacterCreation.h"

@@ -11,7 +11,7 @@
 #include "assets/ModelManager.h"
 #include "graphics/ThreadLanePool.h"
 #include "platform/DataFileSystem.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"

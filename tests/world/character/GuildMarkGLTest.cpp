@@ -16,7 +16,7 @@
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterAttachments.h"

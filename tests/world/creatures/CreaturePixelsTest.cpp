@@ -13,8 +13,8 @@
 #include "graphics/ProjectionState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/MonsterModelFixtures.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/world/creatures/CreatureScene.h"
 
 namespace qx::world {

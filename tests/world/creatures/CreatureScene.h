@@ -15,7 +15,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/RecordingBlurPool.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/TempGameFolder.h"

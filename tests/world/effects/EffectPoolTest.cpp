@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/effects/EffectTestSupport.h"
 #include "world/RuntimeSystems.h"

@@ -14,7 +14,7 @@
 
 #include "platform/GamePathResolver.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/effects/ClassicEffectTestSupport.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainFiles.h"

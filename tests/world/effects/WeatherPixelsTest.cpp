@@ -19,7 +19,7 @@
 #include "graphics/RendererCamera.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/world/effects/EffectTestSupport.h"

@@ -14,7 +14,7 @@
 #include "graphics/RendererCamera.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/DamageFontWriter.h"
+#include "tools/writers/DamageFontWriter.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitSnapshot.h"

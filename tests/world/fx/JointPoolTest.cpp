@@ -10,7 +10,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/CharacterPool.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/FrameProfiler.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/ParticlePool.h"

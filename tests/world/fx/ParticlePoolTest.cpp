@@ -8,7 +8,7 @@
 
 #include "app/LowSpecMode.h"
 #include "platform/Random.h"
-#include "tests/support/IniWriter.h"
+#include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::world::fx {

@@ -9,8 +9,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/ItemTableWriter.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ItemTableWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 

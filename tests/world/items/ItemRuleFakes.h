@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
-#include "tests/support/ItemTableWriter.h"
+#include "tools/writers/ItemTableWriter.h"
 #include "world/CharacterPool.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/DataFileScrambler.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::world {

@@ -14,7 +14,7 @@
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/world/maps/CustomMapFixture.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "tests/support/ByteWriter.h"
-#include "tests/support/DataFileScrambler.h"
-#include "tests/support/GameFolderWriter.h"
+#include "tools/writers/ByteWriter.h"
+#include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "world/CustomMapTable.h"
 
 namespace qx::world::testing {

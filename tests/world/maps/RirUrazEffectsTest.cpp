@@ -12,7 +12,7 @@
 
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
-#include "tests/support/RirUrazMessageWriter.h"
+#include "tools/writers/RirUrazMessageWriter.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterRecords.h"

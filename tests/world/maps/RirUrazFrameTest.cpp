@@ -11,7 +11,7 @@
 #include "platform/DataFileSystem.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingAudioBackend.h"
-#include "tests/support/RirUrazMessageWriter.h"
+#include "tools/writers/RirUrazMessageWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
 #include "world/maps/MapManager.h"

@@ -13,7 +13,7 @@
 #include "assets/ModelManager.h"
 #include "platform/DataFileSystem.h"
 #include "platform/Random.h"
-#include "tests/support/ModelFileWriter.h"
+#include "tools/writers/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"

@@ -8,9 +8,9 @@
 
 #include "app/DataFileHelpers.h"
 #include "platform/ClientLog.h"
-#include "tests/support/CapeListWriter.h"
+#include "tools/writers/CapeListWriter.h"
 #include "world/character/CharacterRecords.h"
-#include "tests/support/DataFileScrambler.h"
+#include "tools/writers/DataFileScrambler.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/mesh/PhysicsManager.h"
 

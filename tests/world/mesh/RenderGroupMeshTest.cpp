@@ -8,7 +8,7 @@
 
 #include "app/FrameClock.h"
 #include "platform/ClientLog.h"
-#include "tests/support/RenderGroupFileWriter.h"
+#include "tools/writers/RenderGroupFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/mesh/RenderGroupMesh.h"
 

@@ -15,7 +15,7 @@
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
-#include "tests/support/PeerFrames.h"
+#include "tools/writers/PeerFrames.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMonsterLoads.h"
 #include "tests/support/RecordingMeshDrawTarget.h"

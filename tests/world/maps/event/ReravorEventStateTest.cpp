@@ -16,7 +16,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/TerrainFileWriter.h"
+#include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterRecords.h"

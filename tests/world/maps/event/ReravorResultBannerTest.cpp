@@ -15,7 +15,7 @@
 #include "graphics/RenderPasses.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/Reravor3rdMap.h"

@@ -17,7 +17,7 @@
 #include "platform/DataFileSystem.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
-#include "tests/support/WrappedImageWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/WorldReadServiceRegistration.h"
 #include "world/maps/MapManager.h"

@@ -1,0 +1,140 @@
+#include "tools/writers/CastleDuelFrameWriter.h"
+
+#include <algorithm>
+
+namespace qx::test {
+
+namespace {
+
+constexpr uint8_t kDuelHead = 0xAA;
+constexpr uint8_t kCastleHead = 0xB2;
+constexpr uint8_t kCastleNpcListHead = 0xB3;
+constexpr uint8_t kChaosCastleHead = 0xAF;
+constexpr uint8_t kMatchStateHead = 0x92;
+constexpr size_t kNameBytes = 10;
+
+void PutKey(Bytes& out, uint16_t key) {
+  out.push_back(static_cast<uint8_t>(key >> 8));
+  out.push_back(static_cast<uint8_t>(key));
+}
+void PutName(Bytes& out, const std::string& name) {
+  for (size_t i = 0; i < kNameBytes; ++i) out.push_back(i < name.size() ? static_cast<uint8_t>(name[i]) : 0);
+}
+void PutLE32(Bytes& out, int32_t value) {
+  const auto u = static_cast<uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(u >> shift));
+}
+void PutBE32(Bytes& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+void PutBE64(Bytes& out, uint64_t value) {
+  for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+Bytes KeyNameAnswer(uint8_t sub, uint8_t result, uint16_t key, const std::string& name) {
+  Bytes data{sub, result};
+  PutKey(data, key);
+  PutName(data, name);
+  return MakeC1Frame(kDuelHead, data);
+}
+
+}  // namespace
+
+Bytes MakeDuelStartResult(uint8_t result, uint16_t key, const std::string& name) {
+  return KeyNameAnswer(0x01, result, key, name);
+}
+
+Bytes MakeDuelInviteAnswer(uint16_t key, const std::string& name) {
+  Bytes data{0x02};
+  PutKey(data, key);
+  PutName(data, name);
+  return MakeC1Frame(kDuelHead, data);
+}
+
+Bytes MakeDuelEndAnswer(uint8_t result, uint16_t key, const std::string& name) {
+  return KeyNameAnswer(0x03, result, key, name);
+}
+
+Bytes MakeDuelScoreAnswer(uint16_t firstKey, uint16_t secondKey, uint8_t firstScore, uint8_t secondScore) {
+  Bytes data{0x04};
+  PutKey(data, firstKey);
+  PutKey(data, secondKey);
+  data.push_back(firstScore);
+  data.push_back(secondScore);
+  return MakeC1Frame(kDuelHead, data);
+}
+
+Bytes MakeDuelLifeAnswer(uint16_t firstKey, uint16_t secondKey, uint8_t firstLife, uint8_t secondLife,
+                         uint8_t firstShield, uint8_t secondShield) {
+  Bytes data{0x05};
+  PutKey(data, firstKey);
+  PutKey(data, secondKey);
+  data.insert(data.end(), {firstLife, secondLife, firstShield, secondShield});
+  return MakeC1Frame(kDuelHead, data);
+}
+
+Bytes MakeDuelResultAnswer(const std::string& winner, const std::string& loser) {
+  Bytes data{0x0C};
+  PutName(data, winner);
+  PutName(data, loser);
+  return MakeC1Frame(kDuelHead, data);
+}
+
+Bytes MakeDuelWatchJoinAnswer(uint8_t result, uint8_t channel, uint16_t firstKey, const std::string& firstName,
+                              uint16_t secondKey, const std::string& secondName) {
+  Bytes data{0x07, result, channel};
+  PutName(data, firstName);
+  PutName(data, secondName);
+  PutKey(data, firstKey);
+  PutKey(data, secondKey);
+  return MakeC1Frame(kDuelHead, data);
+}
+
+Bytes MakeDuelWatcherListAnswer(const std::vector<std::string>& names) {
+  Bytes data{0x0B, static_cast<uint8_t>(names.size())};
+  for (const std::string& name : names) PutName(data, name);
+  return MakeC1Frame(kDuelHead, data);
+}
+
+Bytes MakeCastleNpcListAnswer(uint8_t result, const std::vector<CastleNpcFields>& records) {
+  Bytes data{result, 0, 0, 0};
+  PutLE32(data, static_cast<int32_t>(records.size()));
+  for (const CastleNpcFields& r : records) {
+    for (const int32_t v : {r.kind, r.index, r.defenceLevel, r.regenerationLevel, r.maxLife, r.life}) PutLE32(data, v);
+    data.insert(data.end(), {r.x, r.y, r.alive, 0});
+  }
+  return MakeC2Frame(kCastleNpcListHead, data);
+}
+
+Bytes MakeCastleTaxInfoAnswer(uint8_t result, uint8_t chaosMixTax, uint8_t shopTax, uint64_t money) {
+  Bytes data{0x08, result, chaosMixTax, shopTax};
+  PutBE64(data, money);
+  return MakeC1Frame(kCastleHead, data);
+}
+
+Bytes MakeCastleTaxChangeAnswer(uint8_t result, uint8_t kind, uint32_t value) {
+  Bytes data{0x09, result, kind};
+  PutBE32(data, value);
+  return MakeC1Frame(kCastleHead, data);
+}
+
+Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money) {
+  Bytes data{0x10, result};
+  PutBE64(data, money);
+  return MakeC1Frame(kCastleHead, data);
+}
+
+Bytes MakeGateOperateAnswer(uint8_t result, bool open, uint16_t gateKey) {
+  Bytes data{0x12, result, static_cast<uint8_t>(open ? 1 : 0)};
+  PutKey(data, gateKey);
+  return MakeC1Frame(kCastleHead, data);
+}
+
+Bytes MakeEventEntryResult(uint8_t head, uint8_t result) {
+  if (head == kChaosCastleHead) return MakeC1Frame(head, {0x01, result});
+  return MakeC1Frame(head, {result});
+}
+
+Bytes MakeMatchStateAnswer(uint8_t state) { return MakeC1Frame(kMatchStateHead, {state}); }
+
+}  // namespace qx::test

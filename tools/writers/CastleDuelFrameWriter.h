@@ -1,0 +1,55 @@
+// Frames of the duel, castle and event answers as the game server sends
+// them: the duel's start, challenge, score, life, result and end and the
+// watch join; the castle's NPC list, tax information, tax change, money and
+// gate results; the event entry results and the match state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/writers/PeerFrames.h"
+
+namespace qx::test {
+
+// ---- Duels (head 0xAA) ----
+Bytes MakeDuelStartResult(uint8_t result, uint16_t key, const std::string& name);
+// Another player's challenge.
+Bytes MakeDuelInviteAnswer(uint16_t key, const std::string& name);
+Bytes MakeDuelEndAnswer(uint8_t result, uint16_t key, const std::string& name);
+Bytes MakeDuelScoreAnswer(uint16_t firstKey, uint16_t secondKey, uint8_t firstScore, uint8_t secondScore);
+// Life and shield in percent of both fighters.
+Bytes MakeDuelLifeAnswer(uint16_t firstKey, uint16_t secondKey, uint8_t firstLife, uint8_t secondLife,
+                         uint8_t firstShield, uint8_t secondShield);
+Bytes MakeDuelResultAnswer(const std::string& winner, const std::string& loser);
+Bytes MakeDuelWatchJoinAnswer(uint8_t result, uint8_t channel, uint16_t firstKey, const std::string& firstName,
+                              uint16_t secondKey, const std::string& secondName);
+Bytes MakeDuelWatcherListAnswer(const std::vector<std::string>& names);
+
+// ---- The castle (heads 0xB2, 0xB3) ----
+struct CastleNpcFields {
+  int32_t kind = 0;
+  int32_t index = 0;
+  int32_t defenceLevel = 0;
+  int32_t regenerationLevel = 0;
+  int32_t maxLife = 0;
+  int32_t life = 0;
+  uint8_t x = 0, y = 0, alive = 0;
+};
+// C2: result at byte 4, the count (32-bit) at byte 8, 28-byte records from byte 12.
+Bytes MakeCastleNpcListAnswer(uint8_t result, const std::vector<CastleNpcFields>& records);
+// 0xB2/0x08: the two tax rates and the money (64-bit, high byte first).
+Bytes MakeCastleTaxInfoAnswer(uint8_t result, uint8_t chaosMixTax, uint8_t shopTax, uint64_t money);
+// 0xB2/0x09: the kind changed and its value (high byte first).
+Bytes MakeCastleTaxChangeAnswer(uint8_t result, uint8_t kind, uint32_t value);
+// 0xB2/0x10: the money left (high byte first).
+Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money);
+// 0xB2/0x12: result, opened (1) or closed (0), the gate's key.
+Bytes MakeGateOperateAnswer(uint8_t result, bool open, uint16_t gateKey);
+
+// ---- Events ----
+// Heads 0x90 and 0x9A: the result at byte 3; 0xAF: sub-code 0x01, result at byte 4.
+Bytes MakeEventEntryResult(uint8_t head, uint8_t result);
+Bytes MakeMatchStateAnswer(uint8_t state);
+
+}  // namespace qx::test

@@ -1,0 +1,137 @@
+// Writes custom data packs (Data/av-code45.pak): a check value, the 308-byte
+// feature block scrambled with the 3-byte mask, then every section in file
+// order as a uint32 count and its records, each run scrambled from mask
+// index 0. Also the test keys of the custom data and the files of the
+// minimal game folder.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/writers/ConnectRecordWriter.h"
+
+namespace qx::test {
+
+// The sections after the feature block, in file order.
+enum class PackSection {
+  kCustomMaps,
+  kItemEffects,
+  kJewels,
+  kItemTextures,
+  kWings,
+  kCapes,
+  kItems,
+  kJsonMessages,
+  kTransforms,
+  kCrossbows,
+  kEffectKeys,
+  kMonsters,
+  kNames,
+  kModelEffects1,
+  kModelEffects2,
+  kModelEffects3,
+  kModelEffects4,
+  kModelEffects5,
+  kModelEffects6,
+  kRenderGroups,
+  kSpareGroups,
+  kMembershipOffers,
+  kCommandFilters,
+  kSpareEntries,
+  kRenderGroupLinks,
+  // Not in the older layout: added after the render group links.
+  kStackableItems,
+  kCount,
+};
+
+using FeatureBlock = std::array<uint8_t, 308>;
+
+// One wing entry of the wings section (116 bytes): the type, the 20 values
+// from the defence per level to the drawing class, the model name field.
+struct WingEntryRow {
+  int32_t type = -1;
+  std::array<int32_t, 20> values{};
+  std::string modelName;  // written into 32 bytes; longer names fill the field unterminated
+};
+
+// One rule of the jewel section (60 bytes); 255 is no bound.
+struct JewelRuleRow {
+  int32_t jewelType = 0;
+  uint8_t minLevel = 255, maxLevel = 255, minOption = 255, maxOption = 255;
+  uint8_t minExcellent = 255, maxExcellent = 255, minSockets = 255, maxSockets = 255;
+  uint8_t allowWeapons = 0, allowArmour = 0, allowWings = 0;
+  std::string modelName;  // written into 32 bytes
+};
+
+// The feature block a client has before loading: all 0 except bytes
+// 224..240, 244..247, 254, 269 and 270 (1) and 255 (2).
+FeatureBlock DefaultFeatureBlock();
+
+class CustomDataPackWriter {
+ public:
+  CustomDataPackWriter(const std::array<uint8_t, 3>& mask, uint16_t key);
+
+  // The plain feature block written (starts as DefaultFeatureBlock).
+  FeatureBlock& Features() { return features_; }
+  CustomDataPackWriter& FeatureByte(int n, uint8_t value);
+
+  // One record of the pack's own tables, fields at their offsets.
+  CustomDataPackWriter& ItemTexture(int32_t number, std::string_view fileName, int32_t filter, int32_t wrapMode);
+  CustomDataPackWriter& Item(int32_t itemType, int16_t substitute, int16_t kind, int16_t value, float scale,
+                             std::string_view modelFile, std::string_view secondName);
+  CustomDataPackWriter& EffectKey(int32_t itemIndex, int32_t value);
+  CustomDataPackWriter& Name(int32_t kind, int32_t firstQualifier, int32_t secondQualifier, std::string_view name);
+  // One stackable-item rule (12 bytes: type, level or -1, largest count, show-count, split, quantity flags).
+  CustomDataPackWriter& StackableRule(int32_t itemType, int16_t itemLevel, int16_t maxCount, uint16_t showCount,
+                                      uint8_t canSplit, uint8_t countsAsQuantity);
+  CustomDataPackWriter& Wing(const WingEntryRow& row);
+  CustomDataPackWriter& JewelRule(const JewelRuleRow& row);
+  // Any section: plain record bytes (recordCount records of equal size).
+  CustomDataPackWriter& Records(PackSection section, const std::vector<uint8_t>& plain, uint32_t recordCount);
+  // Writes this count for the section instead of the number of its records.
+  CustomDataPackWriter& ClaimCount(PackSection section, uint32_t count);
+  // Writes this check value instead of the right one.
+  CustomDataPackWriter& CheckValue(uint32_t value);
+
+  std::vector<uint8_t> Bytes() const;
+  // One section alone as the pack holds it: its count and its scrambled run.
+  std::vector<uint8_t> SectionBytes(PackSection section) const;
+
+ private:
+  struct Section {
+    std::vector<uint8_t> plain;
+    uint32_t count = 0;
+    std::optional<uint32_t> claimed;
+  };
+  Section& At(PackSection section) { return sections_[static_cast<size_t>(section)]; }
+
+  std::array<uint8_t, 3> mask_;
+  uint16_t key_;
+  FeatureBlock features_;
+  std::array<Section, static_cast<size_t>(PackSection::kCount)> sections_{};
+  std::optional<uint32_t> checkValue_;
+};
+
+// ---- Test keys and the minimal game folder's custom data ---------------------
+
+uint16_t TestConnectRecordKey();
+uint16_t TestPackKey();
+uint32_t TestCheckSeed();
+const std::array<uint32_t, 4>& TestMachineIdKey();
+// The [CustomData] section of Data/Custom/deployment.ini with the test keys.
+std::string CustomDataKeysIniText();
+// The connection record of the sample folder.
+const ConnectRecordFields& SampleConnectRecord();
+// Appends the [CustomData] keys to root's Data/Custom/deployment.ini and
+// writes the sample connection record and a pack with the default features
+// and the sample stackable-item rules.
+void WriteCustomDataFiles(const std::filesystem::path& root);
+// The sample pack's stackable-item rules added to a writer.
+CustomDataPackWriter& AddSampleStackableRules(CustomDataPackWriter& pack);
+
+}  // namespace qx::test

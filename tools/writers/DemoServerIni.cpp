@@ -1,0 +1,29 @@
+#include "tools/writers/DemoServerIni.h"
+
+#include "tools/writers/IniWriter.h"
+
+namespace qx::test {
+
+std::string DemoServerIniText() {
+  IniWriter ini;
+  ini.Line("; Rooms, accounts and characters of the local demo server (tools/demo_server).");
+  ini.Section("Servers");
+  ini.Key("Room", "0,20,Aurora");
+  ini.Key("Room", "1,55,Aurora");
+  ini.Key("Room", "20,100,Boreal");
+  ini.Section("Account.demo");
+  ini.Key("Password", "demo");
+  ini.Key("Character", "Halvard,150,32");
+  // Sigrun enters world 0, whose leaves drift round her.
+  ini.Key("Character", "Sigrun,80,0,0");
+  ini.Key("Character", std::string(kDemoBowHeroName) + ",120,32");
+  // Brynja has her second class evolution: she spends master points in her skill trees.
+  ini.Key("Character", std::string(kDemoMasterHeroName) + ",400,36");
+  ini.Section(std::string("Account.") + kDemoGameMasterAccount);
+  ini.Key("Password", kDemoGameMasterAccount);
+  // name,level,class,world,authority: he enters world 1 with the game masters' byte.
+  ini.Key("Character", std::string(kDemoGameMasterName) + ",200,16,1," + std::to_string(kDemoGameMasterAuthority));
+  return ini.Text();
+}
+
+}  // namespace qx::test

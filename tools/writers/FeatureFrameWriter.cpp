@@ -1,0 +1,127 @@
+#include "tools/writers/FeatureFrameWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tools/writers/JsonTextWriter.h"
+
+namespace qx::test {
+
+namespace {
+
+void PutU16(Bytes& out, size_t at, uint16_t value) {
+  out[at] = static_cast<uint8_t>(value);
+  out[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+void PutU32(Bytes& out, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+void PutText(Bytes& out, size_t at, const std::string& text, size_t width) {
+  std::memcpy(out.data() + at, text.data(), std::min(text.size(), width));
+}
+
+}  // namespace
+
+Bytes MakeJsonMessageFrame(const std::string& text) {
+  Bytes data{0x00};
+  data.insert(data.end(), text.begin(), text.end());
+  return MakeC2Frame(0xFE, data);
+}
+
+Bytes MakeNoticeBoxFrame(const std::string& title, const std::vector<std::string>& lines, bool highlightAll,
+                         int declaredCount) {
+  constexpr size_t kSize = 1031;
+  Bytes frame(kSize, 0);
+  frame[0] = 0xC2;
+  frame[1] = static_cast<uint8_t>(kSize >> 8);
+  frame[2] = static_cast<uint8_t>(kSize);
+  frame[3] = 0xF3;
+  frame[4] = 0xB0;
+  frame[5] = highlightAll ? 1 : 0;
+  const size_t count = std::min<size_t>(lines.size(), 12);
+  frame[6] = static_cast<uint8_t>(declaredCount >= 0 ? declaredCount : static_cast<int>(count));
+  PutText(frame, 7, title, 64);
+  for (size_t i = 0; i < count; ++i) PutText(frame, 71 + 80 * i, lines[i], 80);
+  return frame;
+}
+
+Bytes MakeServerCommandFrame(uint8_t command, uint8_t argument, uint8_t second) {
+  return MakeC1Frame(0xF3, {0x40, command, argument, second});
+}
+
+Bytes MakeBattleRoyaleFrame(const BattleRoyaleFields& fields) {
+  Bytes frame(50, 0);
+  frame[0] = 0xC1;
+  frame[1] = 50;
+  frame[2] = 0xF3;
+  frame[3] = 0x93;
+  frame[4] = fields.version;
+  frame[5] = fields.stage;
+  frame[6] = fields.world;
+  frame[7] = fields.count;
+  PutU32(frame, 8, static_cast<uint32_t>(fields.sequence));
+  for (size_t i = 0; i < 4; ++i) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &fields.floats[i], 4);
+    PutU32(frame, 12 + 4 * i, bits);
+  }
+  PutU32(frame, 28, fields.time);
+  PutU16(frame, 32, fields.remaining);
+  PutU16(frame, 34, fields.atStart);
+  PutU32(frame, 36, fields.freePoints);
+  frame[40] = fields.finalClosing;
+  PutU16(frame, 41, fields.players);
+  PutU16(frame, 43, fields.bots);
+  frame[45] = fields.listLength;
+  frame[46] = fields.first[0];
+  frame[47] = fields.first[1];
+  frame[48] = fields.second[0];
+  frame[49] = fields.second[1];
+  return frame;
+}
+
+Bytes MakeWarpChainStartFrame(uint32_t start, uint8_t flag) {
+  Bytes data{flag, 0, 0, 0, 0};
+  PutU32(data, 1, start);
+  return MakeC1Frame(0x8E, data);
+}
+
+Bytes MakeCurrentQuestListFrame(const std::vector<uint32_t>& entries, int declaredCount) {
+  Bytes data{0x1A, static_cast<uint8_t>(declaredCount >= 0 ? declaredCount : static_cast<int>(entries.size()))};
+  for (uint32_t entry : entries) {
+    for (int i = 0; i < 4; ++i) data.push_back(static_cast<uint8_t>(entry >> (8 * i)));
+  }
+  return MakeC1Frame(0xF6, data);
+}
+
+const char* const kWorldEntryNoticeTitle = "Welcome to the demo realm";
+
+std::vector<std::string> WorldEntryNoticeLines() {
+  // Short enough for one row of the box each.
+  return {"It runs on this machine.", "Monsters roam the valley.", "Have a good hunt!"};
+}
+
+std::vector<Bytes> MakeWorldEntryFeatureFrames() {
+  JsonNode permissions = JsonNode::Object();
+  JsonNode entries = JsonNode::Array();
+  // The healing potion (group 14, index 0) may be sold and kept in the
+  // vault, but not dropped or traded.
+  entries.Push(JsonNode::Object()
+                   .Set("Index", JsonNode::Int(14 * 512))
+                   .Set("AllowDrop", JsonNode::Bool(false))
+                   .Set("AllowSell", JsonNode::Bool(true))
+                   .Set("AllowTrade", JsonNode::Bool(false))
+                   .Set("AllowVault", JsonNode::Bool(true)));
+  permissions.Set("cmd", JsonNode::String("ITEM_MOVE")).Set("data", entries);
+  JsonNode config = JsonNode::Object();
+  JsonNode configData = JsonNode::Array();
+  configData.Push(JsonNode::Object().Set("MoveLevelByClass", JsonNode::Int(1)));
+  config.Set("cmd", JsonNode::String("SERVER_CONFIG")).Set("data", configData);
+  return {MakeNoticeBoxFrame(kWorldEntryNoticeTitle, WorldEntryNoticeLines(), false),
+          MakeWarpChainStartFrame(kWorldEntryWarpChainStart), MakeJsonMessageFrame(permissions.Text()),
+          MakeJsonMessageFrame(config.Text()), MakeCurrentQuestListFrame({0x00010000u, 0x00040001u})};
+}
+
+}  // namespace qx::test

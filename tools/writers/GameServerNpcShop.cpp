@@ -1,0 +1,121 @@
+#include "tools/writers/GameServerNpcShop.h"
+
+#include <algorithm>
+
+namespace qx::test {
+
+namespace {
+
+constexpr uint8_t kTalkHead = 0x30;
+constexpr uint8_t kCloseHead = 0x31;
+constexpr uint8_t kBuyHead = 0x32;
+constexpr uint8_t kSellHead = 0x33;
+constexpr int kGridFirst = 22;
+constexpr int kGridEnd = 86;  // the main grid; the extension grids stay the hero's
+constexpr int kInventoryEnd = 214;
+constexpr uint32_t kUnknownWareValue = 10;
+
+int TypeOf(const ItemBytes12& item) { return (item[5] >> 4) * 512 + item[0] + ((item[3] & 0x80) != 0 ? 256 : 0); }
+
+}  // namespace
+
+std::vector<NpcShopWare> SampleNpcShopWares() {
+  return {
+      {0, 0, 20, MakeItemBytes(14 * 512 + 0, 0, 1)},      // a healing potion
+      {1, 0, 500, MakeItemBytes(12 * 512 + 15, 0, 1)},    // an orb
+      {2, 0, 1500, MakeItemBytes(0 * 512 + 1, 0, 30)},    // a short sword
+      {3, 0, 1200, MakeItemBytes(6 * 512 + 4, 0, 30)},    // a bronze shield
+      {5, 0, 900, MakeItemBytes(11 * 512 + 2, 0, 30)},    // leather boots
+  };
+}
+
+NpcShopCounter::NpcShopCounter(uint16_t npcKey, uint64_t money, std::vector<InventoryRecord> inventory,
+                               std::function<void(const std::string&)> log)
+    : npcKey_(npcKey), money_(money), inventory_(std::move(inventory)), wares_(SampleNpcShopWares()),
+      log_(std::move(log)) {}
+
+bool NpcShopCounter::IsShopRequest(uint8_t head) {
+  return head == kTalkHead || head == kCloseHead || head == kBuyHead || head == kSellHead;
+}
+
+std::vector<Bytes> NpcShopCounter::Answer(const Bytes& body) {
+  if (body.empty()) return {};
+  switch (body[0]) {
+    case kTalkHead: return Talk(body);
+    case kCloseHead: Log("the shop is closed"); return {};
+    case kBuyHead: return Buy(body);
+    case kSellHead: return Sell(body);
+    default: return {};
+  }
+}
+
+std::vector<Bytes> NpcShopCounter::Talk(const Bytes& body) {
+  if (body.size() != 3) return {};
+  const int key = body[1] << 8 | body[2];
+  if (key != npcKey_) {
+    Log("talk to " + std::to_string(key) + ": no such NPC");
+    return {};
+  }
+  Log("talk to the smith: the shop opens with " + std::to_string(wares_.size()) + " wares");
+  return {MakeTalkNpcAnswer(0), MakeNpcShopList(0, 0, wares_)};
+}
+
+std::vector<Bytes> NpcShopCounter::Buy(const Bytes& body) {
+  if (body.size() != 2) return {};
+  const auto ware = std::find_if(wares_.begin(), wares_.end(),
+                                 [&body](const NpcShopWare& w) { return w.position == body[1]; });
+  if (ware == wares_.end()) {
+    Log("a purchase of shop cell " + std::to_string(body[1]) + ": nothing there");
+    return {MakeBuyAnswer(0xFF, {})};
+  }
+  const int position = FreeGridPosition();
+  if (money_ < ware->price || position < 0) {
+    Log(position < 0 ? "a purchase refused: the inventory is full" : "a purchase refused: not enough money");
+    return {MakeBuyAnswer(0xFF, {})};
+  }
+  money_ -= ware->price;
+  inventory_.push_back({static_cast<uint16_t>(position), ware->item});
+  Log("bought shop cell " + std::to_string(ware->position) + " for " + std::to_string(ware->price) +
+      " zen into position " + std::to_string(position) + "; money " + std::to_string(money_));
+  return {MakeBuyAnswer(static_cast<uint8_t>(position), ware->item), MakeMoneyPickUpAnswer(money_)};
+}
+
+std::vector<Bytes> NpcShopCounter::Sell(const Bytes& body) {
+  if (body.size() != 2) return {};
+  const int position = body[1];
+  const auto sold = std::find_if(inventory_.begin(), inventory_.end(),
+                                 [position](const InventoryRecord& r) { return r.position == position; });
+  if (position < kGridFirst || position >= kInventoryEnd || sold == inventory_.end()) {
+    Log("a sale of position " + std::to_string(position) + ": nothing there");
+    return {MakeSellAnswer(0, money_)};
+  }
+  uint32_t value = kUnknownWareValue;
+  for (const NpcShopWare& ware : wares_) {
+    if (TypeOf(ware.item) == TypeOf(sold->item)) value = ware.price / 3;
+  }
+  money_ += value;
+  inventory_.erase(sold);
+  Log("sold position " + std::to_string(position) + " for " + std::to_string(value) + " zen; money " +
+      std::to_string(money_));
+  return {MakeSellAnswer(1, money_)};
+}
+
+int NpcShopCounter::FreeGridPosition() const {
+  for (int position = kGridFirst; position < kGridEnd; ++position) {
+    const bool taken = std::any_of(inventory_.begin(), inventory_.end(),
+                                   [position](const InventoryRecord& r) { return r.position == position; });
+    if (!taken) return position;
+  }
+  return -1;
+}
+
+void NpcShopCounter::Log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+void AnswerNpcShopAfter(LoopbackPeer& peer, size_t requestCount, NpcShopCounter& counter, const Bytes& body) {
+  peer.ReceiveFrames(requestCount);
+  for (const Bytes& answer : counter.Answer(body)) peer.SendBytes(answer);
+}
+
+}  // namespace qx::test

@@ -1,0 +1,150 @@
+#include "tools/writers/HeroStateFrameWriter.h"
+
+#include <utility>
+
+#include "tools/writers/ByteWriter.h"
+
+namespace qx::test {
+
+namespace {
+
+constexpr uint8_t kStateHead = 0xF3;
+
+void PutU64BE(ByteWriter& w, uint64_t value) {
+  for (int shift = 56; shift >= 0; shift -= 8) w.U8(static_cast<uint8_t>(value >> shift));
+}
+
+void PutU32BE(ByteWriter& w, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) w.U8(static_cast<uint8_t>(value >> shift));
+}
+
+void PutU64LE(ByteWriter& w, uint64_t value) {
+  w.U32(static_cast<uint32_t>(value)).U32(static_cast<uint32_t>(value >> 32));
+}
+
+Bytes StateFrame(uint8_t sub, ByteWriter& data) {
+  Bytes body{sub};
+  const Bytes& rest = data.Bytes();
+  body.insert(body.end(), rest.begin(), rest.end());
+  return MakeC1Frame(kStateHead, body);
+}
+
+}  // namespace
+
+Bytes MakeVitalsFrame(uint8_t head, uint8_t what, uint32_t first, uint32_t second) {
+  ByteWriter w;
+  w.U8(what).U32(first).U32(second);
+  return MakeC1Frame(head, w.Take());
+}
+
+Bytes MakeExperienceFrame(uint16_t key, uint64_t gain, uint32_t damage, int flags, uint8_t head) {
+  ByteWriter w;
+  w.U8(static_cast<uint8_t>(key >> 8)).U8(static_cast<uint8_t>(key));
+  PutU64BE(w, gain);
+  PutU32BE(w, damage);
+  if (flags >= 0) w.U8(static_cast<uint8_t>(flags));
+  return MakeC1Frame(head, w.Take());
+}
+
+Bytes MakeLevelUpFrame(const HeroLevelUp& f) {
+  ByteWriter w;
+  w.U16(f.level).U16(0).U32(f.points);
+  for (uint32_t maximum : f.maxima) w.U32(maximum);
+  for (uint64_t value : f.experience) PutU64BE(w, value);
+  for (uint16_t value : f.shortValues) w.U16(value);
+  return StateFrame(0x05, w);
+}
+
+Bytes MakeHeroStatsFrame(const HeroStats& f) {
+  ByteWriter w;
+  w.U16(f.level).U16(0).U32(f.afterLevel).U32(f.points);
+  for (uint32_t stat : f.stats) w.U32(stat);
+  w.U32(f.life).U32(f.maxLife).U32(f.mana).U32(f.maxMana).U32(f.ag).U32(f.maxAg).U32(f.shield).U32(f.maxShield);
+  for (uint16_t value : f.shortValues) w.U16(value);
+  for (uint64_t value : f.experience) PutU64BE(w, value);
+  return StateFrame(0xE0, w);
+}
+
+Bytes MakeRevivalFrame(const HeroRevival& f) {
+  ByteWriter w;
+  w.U8(f.x).U8(f.y).U8(f.world).U8(f.direction).U32(f.life).U32(f.mana).U32(f.shield).U32(f.ag);
+  PutU64BE(w, f.experience);
+  PutU64LE(w, f.money);
+  return StateFrame(0x04, w);
+}
+
+Bytes MakeHealthBarFrame(const std::vector<HealthBarRecord>& records, int declaredCount) {
+  ByteWriter w;
+  w.U8(0).U8(static_cast<uint8_t>(declaredCount < 0 ? records.size() : static_cast<size_t>(declaredCount)));
+  for (const HealthBarRecord& r : records) {
+    w.U8(static_cast<uint8_t>(r.key >> 8)).U8(static_cast<uint8_t>(r.key));
+    w.U8(r.lifePercent).U8(r.shieldPercent).U16(r.level).U32(r.life).U32(r.maxLife);
+  }
+  return StateFrame(0xE2, w);
+}
+
+Bytes MakeSkillListFrame(const std::vector<SkillListEntry>& entries, uint8_t mode, int declaredCount) {
+  ByteWriter w;
+  w.U8(static_cast<uint8_t>(declaredCount < 0 ? entries.size() : static_cast<size_t>(declaredCount))).U8(mode);
+  for (const SkillListEntry& e : entries) w.U8(e.position).U16(e.skill).U8(0);
+  return StateFrame(0x11, w);
+}
+
+Bytes MakeSkillEntryFrame(uint8_t what, uint8_t position, uint16_t skill) {
+  ByteWriter w;
+  w.U8(what).U8(0).U8(position);
+  if (what == 0xFE) w.U16(skill);
+  return StateFrame(0x11, w);
+}
+
+Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block) {
+  ByteWriter w;
+  for (uint8_t b : block) w.U8(b);
+  return StateFrame(0x30, w);
+}
+
+std::vector<Bytes> MakeHeroEntryFrames() {
+  HeroStats stats;
+  stats.level = 12;
+  stats.points = 5;
+  stats.stats[0] = 28;
+  stats.stats[1] = 20;
+  stats.stats[2] = 25;
+  stats.stats[3] = 10;
+  stats.life = stats.maxLife = 110;
+  stats.mana = stats.maxMana = 40;
+  stats.ag = stats.maxAg = 30;
+  stats.shield = stats.maxShield = 60;
+  stats.experience[0] = 12000;
+  stats.experience[1] = 10000;
+  stats.experience[2] = 15000;
+  // Skill hot keys 1, 2 and 3 on skills 19, 20 and 21, item hot key 0 (Q)
+  // on the healing potions (item 0 of group 14) and 1 (W) on the mana
+  // potions (item 4) the sample inventory holds, both at level 0, chat log
+  // 9 lines at alpha 0.3, and the option switches of a new character (all
+  // on but the whisper sound).
+  std::array<uint8_t, 30> options{};
+  options.fill(0xFF);
+  for (int key = 1; key <= 3; ++key) {
+    options[static_cast<size_t>(2 * key)] = 0x00;
+    options[static_cast<size_t>(2 * key + 1)] = static_cast<uint8_t>(18 + key);
+  }
+  options[20] = 0x7D;
+  options[21] = 0;
+  options[22] = 4;
+  options[24] = 0x33;
+  options[26] = 0;
+  options[27] = 0;
+  options[28] = 0;
+  options[29] = 0;
+  return {MakeHeroStatsFrame(stats), MakeVitalsFrame(0x26, 0xFF, 110, 60), MakeVitalsFrame(0x27, 0xFF, 40, 30),
+          MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0), MakeOptionDataFrame(options)};
+}
+
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer) {
+  std::vector<Bytes> frames{joinMapAnswer};
+  for (Bytes& frame : MakeHeroEntryFrames()) frames.push_back(std::move(frame));
+  return frames;
+}
+
+}  // namespace qx::test

@@ -1,0 +1,79 @@
+// Frames of the hero-state answers as the game server sends them: vitals,
+// experience, level up, statistics, revival, health bars, the skill list and
+// the option data, and the set the loopback game server and the demo server
+// send after the join map so that the hero enters with its numbers and skills.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "tools/writers/PeerFrames.h"
+
+namespace qx::test {
+
+// Head 0x26 or 0x27: byte 3 what (0xFF current, 0xFE maxima, ...), two 32-bit values.
+Bytes MakeVitalsFrame(uint8_t head, uint8_t what, uint32_t first, uint32_t second);
+// Head 0x16 (or 0x9C): key (bit 15: not the hero's blow), gain and damage big-endian, optional flags byte.
+Bytes MakeExperienceFrame(uint16_t key, uint64_t gain, uint32_t damage, int flags = -1, uint8_t head = 0x16);
+
+struct HeroLevelUp {
+  uint16_t level = 0;
+  uint32_t points = 0;
+  uint32_t maxima[4] = {};  // life, mana, shield, AG
+  uint64_t experience[3] = {};  // experience, level start, next level
+  uint16_t shortValues[4] = {};
+};
+// 0xF3/0x05, 60 bytes.
+Bytes MakeLevelUpFrame(const HeroLevelUp& fields);
+
+struct HeroStats {
+  uint16_t level = 1;
+  uint32_t afterLevel = 0;
+  uint32_t points = 0;
+  uint32_t stats[5] = {};
+  uint32_t life = 0, maxLife = 0, mana = 0, maxMana = 0, ag = 0, maxAg = 0, shield = 0, maxShield = 0;
+  uint16_t shortValues[4] = {};
+  uint64_t experience[3] = {};
+};
+// 0xF3/0xE0, 100 bytes.
+Bytes MakeHeroStatsFrame(const HeroStats& fields);
+
+struct HeroRevival {
+  uint8_t x = 0, y = 0, world = 0, direction = 1;
+  uint32_t life = 0, mana = 0, shield = 0, ag = 0;
+  uint64_t experience = 0;
+  uint64_t money = 0;
+};
+// 0xF3/0x04, 40 bytes.
+Bytes MakeRevivalFrame(const HeroRevival& fields);
+
+struct HealthBarRecord {
+  uint16_t key = 0;
+  uint8_t lifePercent = 0;
+  uint8_t shieldPercent = 0;
+  uint16_t level = 0;
+  uint32_t life = 0;
+  uint32_t maxLife = 0;
+};
+// 0xF3/0xE2 (C1); declaredCount -1 gives the number of records.
+Bytes MakeHealthBarFrame(const std::vector<HealthBarRecord>& records, int declaredCount = -1);
+
+struct SkillListEntry {
+  uint8_t position = 0;
+  uint16_t skill = 0;
+};
+// 0xF3/0x11 with a count: mode 0 replace, 2 clear the listed, other set the listed.
+Bytes MakeSkillListFrame(const std::vector<SkillListEntry>& entries, uint8_t mode, int declaredCount = -1);
+// 0xF3/0x11 with 0xFF (clear one) or 0xFE (set one).
+Bytes MakeSkillEntryFrame(uint8_t what, uint8_t position, uint16_t skill = 0);
+// 0xF3/0x30 carrying a 30-byte option block as saved.
+Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block);
+
+// Statistics, life and mana, a skill list and option data for a hero that
+// has just entered the world.
+std::vector<Bytes> MakeHeroEntryFrames();
+// The join-map answer followed by the hero's entry frames.
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer);
+
+}  // namespace qx::test

@@ -1,0 +1,71 @@
+#include "tools/writers/InventoryPictureWriter.h"
+
+namespace qx::test {
+
+const std::vector<KitPictureFile>& InventoryPictureFiles() {
+  static const std::vector<KitPictureFile> files = {
+      // The equipment slots at the sizes the window draws them.
+      {"Data/Interface/newui_item_weapon(L).OZT", 46, 66, false},
+      {"Data/Interface/newui_item_weapon(R).OZT", 46, 66, false},
+      {"Data/Interface/newui_item_cap.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_upper.OZT", 46, 66, false},
+      {"Data/Interface/newui_item_lower.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_gloves.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_boots.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_wing.OZT", 61, 46, false},
+      {"Data/Interface/newui_item_fairy.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_necklace.OZT", 24, 24, false},
+      {"Data/Interface/newui_item_ring.OZT", 24, 24, false},
+      {"Data/Interface/HUD/newui_item_wisp.OZT", 46, 46, false},
+      // The grid: a cell, its frame pieces and the use boxes.
+      {"Data/Interface/newui_item_box.OZT", 21, 21, false},
+      {"Data/Interface/newui_item_table01(L).OZT", 14, 14, false},
+      {"Data/Interface/newui_item_table01(R).OZT", 14, 14, false},
+      {"Data/Interface/newui_item_table02(L).OZT", 14, 14, false},
+      {"Data/Interface/newui_item_table02(R).OZT", 14, 14, false},
+      {"Data/Interface/newui_item_table03(Up).OZT", 4, 4, false},
+      {"Data/Interface/newui_item_table03(Dw).OZT", 4, 4, false},
+      {"Data/Interface/newui_item_table03(L).OZT", 4, 4, false},
+      {"Data/Interface/newui_item_table03(R).OZT", 4, 4, false},
+      {"Data/Interface/newui_inven_usebox_01.OZT", 21, 21, false},
+      {"Data/Interface/newui_inven_usebox_02.OZT", 21, 21, false},
+      {"Data/Interface/newui_inven_usebox_03.OZT", 21, 21, false},
+      // The zen bar and the buttons (normal, over and pressed frames).
+      {"Data/Interface/newui_item_money.OZT", 170, 26, false},
+      {"Data/Interface/newui_exit_00.OZT", 36, 87, false, 3, 'x'},
+      {"Data/Interface/newui_repair_00.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_openshop.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3},
+      // The NPC shop's repair-cost bar.
+      {"Data/Interface/newui_item_money2.OZT", 170, 24, false},
+      // The title bars of the shops and the trade, the trade's accept and money
+      // buttons and the own shop's mode buttons.
+      {"Data/Interface/newui_Box_openTitle.OZT", 169, 26, false},
+      {"Data/Interface/newui_Account_title.OZT", 169, 26, false},
+      {"Data/Interface/newui_Bt_accept.OZT", 36, 58, false, 2, 'v'},
+      {"Data/Interface/newui_Bt_money01.OZT", 36, 87, false, 3},
+      {"Data/Interface/HUD/Button.OZT", 64, 32, false},
+      {"Data/Interface/newui_bankjewell_btn.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_expansion_btn.OZT", 36, 87, false, 3},
+      // The extension panel: the slot frame, the not-owned mark and the page numbers.
+      {"Data/Interface/newui_item_add_table.OZT", 173, 87, false},
+      {"Data/Interface/newui_item_add_marking_non.OZJ", 161, 81, true},
+      {"Data/Interface/newui_item_add_marking_no01.OZT", 25, 28, false},
+      {"Data/Interface/newui_item_add_marking_no02.OZT", 25, 28, false},
+      {"Data/Interface/newui_item_add_marking_no03.OZT", 25, 28, false},
+      {"Data/Interface/newui_item_add_marking_no04.OZT", 25, 28, false},
+      // The vault's money panel, its withdraw and lock buttons; the pet window's tab and life bar.
+      {"Data/Interface/newui_item_money3.OZT", 170, 46, false},
+      {"Data/Interface/newui_Bt_money02.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_lock02.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_lock.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_guild_tab04.OZT", 56, 22, false},
+      {"Data/Interface/newui_pet_lifebar01.OZJ", 151, 12, true},
+      {"Data/Interface/newui_pet_lifebar02.OZJ", 147, 8, true},
+  };
+  return files;
+}
+
+void WriteInventoryPictures(const std::filesystem::path& root) { WriteKitPictureList(root, InventoryPictureFiles()); }
+
+}  // namespace qx::test

@@ -1,0 +1,143 @@
+#include "tools/writers/KitPictureWriter.h"
+
+#include <algorithm>
+
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
+
+namespace qx::test {
+
+const std::vector<KitPictureFile>& KitPictureFiles() {
+  static const std::vector<KitPictureFile> files = {
+      {"Data/Interface/newui_msgbox_top.OZT", 256, 67, false},
+      {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false},
+      {"Data/Interface/newui_msgbox_bottom.OZT", 256, 50, false},
+      {"Data/Interface/newui_msgbox_back.OZJ", 256, 512, true},
+      {"Data/Interface/newui_item_back01.OZT", 190, 64, false},
+      {"Data/Interface/newui_item_back04.OZT", 190, 64, false},
+      {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false},
+      {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false},
+      {"Data/Interface/newui_item_back03.OZT", 190, 45, false},
+      {"Data/Interface/HUD/newui_msgbox_back.OZT", 256, 512, false},
+      {"Data/Interface/HUD/newui_msgbox_border.OZT", 228, 252, false},
+      {"Data/Interface/newui_myquest_Line.OZT", 188, 21, false},
+      {"Data/Interface/Quest_bt_L.OZT", 17, 36, false},
+      {"Data/Interface/Quest_bt_R.OZT", 17, 36, false},
+      {"Data/Interface/HUD/hudPlayerName_I1.OZT", 24, 24, false},
+      {"Data/Interface/Collections/collections_ui.OZT", 1280, 320, false},
+      {"Data/Interface/Kit/PanelFrame.OZT", 1015, 950, false},
+      {"Data/Interface/Kit/CornerFrame.OZT", 118, 54, false},
+      {"Data/Interface/Kit/PanelFrameAlt.OZT", 1015, 950, false},
+      {"Data/Interface/newui_scrollbar_up.OZT", 7, 3, false},
+      {"Data/Interface/newui_scrollbar_m.OZT", 7, 15, false},
+      {"Data/Interface/newui_scrollbar_down.OZT", 7, 3, false},
+      {"Data/Interface/newui_scroll_on.OZT", 15, 30, false},
+      {"Data/Interface/newui_scroll_off.OZT", 15, 30, false},
+      {"Data/Interface/message_ok_b_all.OZT", 54, 90, false, 3, 'v'},
+      {"Data/Interface/loding_cancel_b_all.OZT", 54, 90, false, 3, 'x'},
+      // The message window's dialog and input field, loaded by the start-up load.
+      {"Data/Interface/message_back.OZT", 352, 113, false},
+      {"Data/Interface/delete_secret_number.OZT", 171, 23, false},
+      // The mix and lucky-item windows' button (four states stacked).
+      {"Data/Interface/newui_bt_mix.OZT", 44, 140, false, 4},
+  };
+  return files;
+}
+
+const std::vector<KitPictureFile>& TitlePictureFiles() {
+  static const std::vector<KitPictureFile> files = [] {
+    std::vector<KitPictureFile> list = {
+        {"Data/Interface/New_lo_back_01.OZJ", 400, 69, true},
+        {"Data/Interface/New_lo_back_02.OZJ", 400, 69, true},
+        {"Data/Interface/QX_TITLE.OZT", 216, 138, false},
+        {"Data/Interface/lo_121518.OZT", 256, 206, false},
+        {"Data/Interface/New_lo_halvor_logo.OZT", 187, 151, false},
+        {"Data/Interface/lo_lo.OZJ", 16, 16, true},
+        {"Data/Interface/lo_back_tv5_03.OZJ", 400, 100, true},
+        {"Data/Interface/lo_back_tv5_04.OZJ", 400, 100, true},
+    };
+    const int sizes[6][2] = {{512, 512}, {512, 512}, {256, 512}, {512, 223}, {512, 223}, {256, 223}};
+    for (const char* set : {"lo_back_im0", "lo_back_tv5_im0"})
+      for (int i = 0; i < 6; ++i)
+        list.push_back({std::string("Data/Interface/") + set + std::to_string(i + 1) + ".OZJ", sizes[i][0],
+                        sizes[i][1], true});
+    return list;
+  }();
+  return files;
+}
+
+std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+  std::vector<uint8_t> pixels;
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  const auto lighter = [](uint8_t c) { return static_cast<uint8_t>(std::min(255, c + 80)); };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool edge = x < 2 || y < 2 || x >= width - 2 || y >= height - 2;
+      pixels.insert(pixels.end(), {edge ? lighter(r) : r, edge ? lighter(g) : g, edge ? lighter(b) : b, 255});
+    }
+  }
+  return pixels;
+}
+
+namespace {
+
+// A light tick or cross, three texels thick, in the middle of a width x
+// height panel, so a player can tell the buttons apart.
+void DrawButtonMark(std::vector<uint8_t>& panel, int width, int height, char mark) {
+  const int size = std::min(width, height) / 2;
+  const int left = (width - size) / 2;
+  const int top = (height - size) / 2;
+  const auto plot = [&](int x, int y) {
+    for (int dy = 0; dy < 3; ++dy) {
+      const int py = y + dy;
+      if (x < 0 || x >= width || py < 0 || py >= height) continue;
+      uint8_t* texel = &panel[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+      texel[0] = texel[1] = texel[2] = 240;
+    }
+  };
+  for (int i = 0; i < size; ++i) {
+    if (mark == 'x') {
+      plot(left + i, top + i);
+      plot(left + size - 1 - i, top + i);
+    } else if (mark == 'v') {
+      // The short stroke down to the bottom third, then the long one up.
+      const int bottom = top + size - 1;
+      if (i < size / 3) plot(left + i, bottom - (size / 3 - i));
+      else plot(left + i, bottom - (i - size / 3));
+    }
+  }
+}
+
+void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files) {
+  uint8_t shade = 40;
+  for (const KitPictureFile& file : files) {
+    shade = static_cast<uint8_t>(shade + 23);
+    std::vector<uint8_t> rgba;
+    const int frameHeight = file.height / std::max(file.frames, 1);
+    for (int frame = 0; frame < std::max(file.frames, 1); ++frame) {
+      const auto lift = static_cast<uint8_t>(frame * 30);
+      std::vector<uint8_t> panel = PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift),
+                                               static_cast<uint8_t>(60 + lift), static_cast<uint8_t>(120 - shade / 4));
+      if (file.mark != 0) DrawButtonMark(panel, file.width, frameHeight, file.mark);
+      rgba.insert(rgba.end(), panel.begin(), panel.end());
+    }
+    if (file.jpeg) {
+      std::vector<uint8_t> rgb;
+      for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+      WriteFileUnder(root, file.relative, WrapImage(EncodeJpeg(file.width, file.height, 3, rgb), kOzjPrefix));
+    } else {
+      WriteFileUnder(root, file.relative,
+                     WrapImage(EncodeTga(file.width, file.height, 4, rgba, true), kOztPrefix));
+    }
+  }
+}
+
+}  // namespace
+
+void WriteKitPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files) {
+  WriteKitPanelPictureList(root, files);
+}
+void WriteKitPictures(const std::filesystem::path& root) { WriteKitPanelPictureList(root, KitPictureFiles()); }
+void WriteTitlePictures(const std::filesystem::path& root) { WriteKitPanelPictureList(root, TitlePictureFiles()); }
+
+}  // namespace qx::test

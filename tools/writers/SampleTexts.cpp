@@ -1,0 +1,469 @@
+#include "tools/writers/SampleTexts.h"
+
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/MasterSkillTreeWriter.h"
+#include "tools/writers/SamplePlaces.h"
+#include "tools/writers/SlideTipWriter.h"
+
+namespace qx::test {
+
+std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
+  return {
+      // The price in an open shop, the class lines and the ancient prefix.
+      {61, "Pode ser usado por %s", {}},
+      {63, "Preço de venda: %s zen", {}},
+      {620, "Antigo", {}},
+      // The ancient stat bonus lines.
+      {950, "Força +%d", {}},
+      {951, "Agilidade +%d", {}},
+      {952, "Vitalidade +%d", {}},
+      {953, "Energia +%d", {}},
+      {954, "Comando +%d", {}},
+      {2697, "Todos os atributos +%d", {}},
+      // The set block's heading.
+      {159, "Opções do conjunto", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleCharacterSheetTexts() {
+  return {
+      {166, "Força", {}},
+      {167, "Agilidade", {}},
+      {168, "Energia", {}},
+      {169, "Vitalidade", {}},
+      {1900, "Comando", {}},
+      {203, "Dano: %d~%d (%d)", {}},
+      {204, "Dano: %d~%d", {}},
+      {2044, "Dano PvP: %d%%", {}},
+      {208, "Defesa: %d (%d)", {}},
+      {209, "Defesa: %d", {}},
+      {64, "Velocidade: %d", {}},
+      {2045, "Defesa PvP: %d%%", {}},
+      {211, "Vida: %d / %d", {}},
+      {3155, "Valor extra: %d", {}},
+      {213, "Mana: %d / %d", {}},
+      {215, "Magia: %d~%d (+%d)", {}},
+      {216, "Magia: %d~%d", {}},
+      {1693, "Maldição: %d~%d (+%d)", {}},
+      {1694, "Maldição: %d~%d", {}},
+      {582, "Poder: %d", {}},
+      {3156, "Valor extra: %d", {}},
+      {3157, "Valor extra: %d", {}},
+      {1140, "Missões", {}},
+      {1217, "Pet", {}},
+      {1749, "Árvore Master", {}},
+      {3505, "Distribuir pontos em", {}},
+      {682, "(digite a quantidade)", {}},
+      {2533, "Tempo: %s", {}},
+      {2298, "dias", {}},
+      {2299, "horas", {}},
+      {2300, "min", {}},
+      {2301, "seg", {}},
+      {2308, "menos de um minuto", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleLoginRoadTexts() {
+  return {
+      {3, "A conexão com o servidor foi perdida.", {}},
+      {4, "Não foi possível ativar o contexto gráfico.", {}},
+      // The login window's labels.
+      {450, "Conta", {}},
+      {451, "Senha", {}},
+      {470, "Conectando ao servidor...", {}},
+      {471, "Aguarde, por favor.", {}},
+      {472, "Entrando na conta...", {}},
+      {473, "Aguarde a resposta do servidor.", {}},
+      {481, "Conectando a %s:%d", {}},
+      {484, "Você entrou em", {}},
+      // The name of world 1, the sample world the demo server's heroes enter.
+      {31, "Vale das Brumas", {}},
+      // World 0, the same valley in autumn.
+      {30, "Vale das Folhas", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleMessagePopupTexts() {
+  return {
+      {380, "O jogo será fechado em %d segundos.", {}},
+      {390, "Esta sala não está disponível.", {}},
+      {391, "Esta sala está em manutenção.", {}},
+      {396, "Não é possível criar mais personagens.", {}},
+      {401, "Não foi possível apagar o personagem.", {}},
+      {402, "A conexão com o servidor falhou.", {}},
+      {403, "Digite a sua conta.", {}},
+      {404, "Digite a sua senha.", {}},
+      {405, "A versão do jogo não é a mesma do servidor.", {}},
+      {406, "Atualize o jogo e tente de novo.", {}},
+      {407, "Senha incorreta.", {}},
+      {408, "Esta conta já está conectada.", {}},
+      {409, "O servidor está cheio.", {}},
+      {410, "Esta conta está bloqueada.", {}},
+      {411, "A conta não existe.", {}},
+      {412, "Tentativas demais. Aguarde um pouco.", {}},
+      {413, "O período da conta terminou.", {}},
+      {414, "Conta ou senha incorreta.", {}},
+      {415, "Não há resposta do servidor.", {}},
+      {416, "Não foi possível conectar ao servidor.", {}},
+      {417, "Erro de conexão.", {}},
+      {433, "Este endereço não pode entrar.", {}},
+      {434, "Esta conta não pode entrar nesta sala.", {}},
+      {435, "O tempo de uso terminou.", {}},
+      {439, "Este nome já existe.", {}},
+      {597, "Limite de conexões deste endereço atingido.", {}},
+      {598, "Conta em verificação.", {}},
+      {599, "O servidor não aceita novas contas.", {}},
+      {1654, "O personagem está bloqueado.", {}},
+      {1711, "Aguarde %d segundos para entrar de novo.", {}},
+      {1712, "Deseja apagar %s?", {}},
+      {1713, "Digite o código de exclusão.", {}},
+      {1714, "O personagem foi apagado.", {}},
+      {1715, "O código de exclusão está incorreto.", {}},
+      {1716, "Nome inválido.", {}},
+      {3118, "A conta precisa ser ativada.", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleCharacterSceneTexts() {
+  return {
+      {436, "Um dos seus personagens tem um aviso da administração.", {}},
+      {437, "Entre no site da conta para ler.", {}},
+      {488, "Nenhuma", {}},
+      {1300, "Mestre", {}},
+      {1301, "Assistente", {}},
+      {1302, "Comandante", {}},
+      {1330, "Membro", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleMessageBoxTexts() {
+  return {
+      {100, "Preço", {}},
+      {101, "Quantidade", {}},
+      {228, "OK", {}},
+      {229, "Cancelar", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleCharacterCreationTexts() {
+  return {
+      {20, "Mago", {}},
+      {21, "Cavaleiro", {}},
+      {22, "Elfa", {}},
+      {23, "Gladiador", {}},
+      {24, "Lorde", {}},
+      {1687, "Invocadora", {}},
+      {3150, "Lutador", {}},
+      {1701, "Força", {}},
+      {1702, "Agilidade", {}},
+      {1703, "Vitalidade", {}},
+      {1704, "Energia", {}},
+      {1738, "Comando", {}},
+      {1705, "Domina a magia à distância; frágil de perto, devastador de longe.", {}},
+      {1706, "Guerreiro de linha de frente, forte e resistente, que protege os aliados com a espada.", {}},
+      {1707, "Arqueira ágil que também cura e fortalece o grupo.", {}},
+      {1708, "Combina espada e magia; equilibrado em tudo.", {}},
+      {1709, "Comanda o grupo e luta com o cetro ao lado do seu corcel.", {}},
+      {1690, "Invoca criaturas e enfraquece os inimigos com maldições.", {}},
+      {3152, "Luta com os punhos; golpes rápidos e muita vitalidade.", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleSystemWindowTexts() {
+  return {
+      {381, "Sair do jogo", {}},     {382, "Lista de servidores", {}}, {385, "Opções", {}},
+      {386, "Ataque automático", {}}, {387, "Som de sussurro", {}},     {388, "Fechar", {}},
+      {389, "Volume", {}},           {919, "Dicas na tela", {}},       {1840, "Alcance", {}},
+      // The inventory window's title.
+      {223, "Inventário", {}},
+      // After an item's name when it is picked up.
+      {918, "obtido(a)", {}},
+      // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
+      {351, "Flechas: %d (%d)", {}},
+      {352, "Virotes: %d (%d)", {}},
+      // A bow hero's reload from the bag, and its empty bag.
+      {250, "Munição recarregada.", {}},
+      {251, "Não há mais munição.", {}},
+      // The set label at the top of the equipment page.
+      {989, "Conjunto", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleShopTexts() {
+  return {
+      {230, "Loja", {}},
+      {1623, "Pontos da loja: %d", {}},
+      {233, "Reparar", {}},
+      {237, "Reparar tudo", {}},
+      {239, "Reparo:", {}},
+      {536, "Vender este item valioso?", {}},
+      // Under the server's purchase question.
+      {537, "Confira o item antes de confirmar.", {}},
+      // An item of the own shop that has no price yet.
+      {1101, "Este item ainda não tem preço.", {}},
+      {668, "Este item não pode ser vendido.", {}},
+      {1612, "Comprar este item?", {}},
+      {2211, "Itens com opção de harmonia não podem ser vendidos.", {}},
+      {3148, "A venda passaria do limite de zen.", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleVaultTexts() {
+  return {
+      {234, "Baú", {}},
+      {240, "aberto", {}},
+      {241, "trancado", {}},
+      {235, "Depositar zen", {}},
+      {236, "Retirar zen", {}},
+      {242, "Trancar ou destrancar o baú", {}},
+      {266, "Taxa de uso", {}},
+      {420, "Quanto zen depositar?", {}},
+      {421, "Quanto zen retirar?", {}},
+      {423, "Zen insuficiente.", {}},
+      {440, "Senha do baú incorreta.", {}},
+      {441, "O baú não pôde ser trancado.", {}},
+      {442, "A senha não pode ter quatro dígitos iguais.", {}},
+      {445, "As senhas não conferem.", {}},
+      {667, "Este item não pode ser guardado no baú.", {}},
+      {690, "Digite a senha do baú.", {}},
+      {691, "Digite o texto de segurança.", {}},
+      {693, "Escolha uma senha de quatro dígitos.", {}},
+      {694, "Repita a senha.", {}},
+      {3028, "Aviso", {}},
+      {3338, "Expansão do baú", {}},
+      {3339, "Baú expandido", {}},
+      {3342, "Não há espaço na expansão do baú.", {}},
+      {3343, "Não há espaço no baú.", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleOverheadTexts() {
+  return {
+      // The command window's title, captions and close tooltip.
+      {938, "Comandos", {}}, {943, "Trocar", {}}, {1124, "Ver loja", {}}, {944, "Grupo", {}},
+      {945, "Sussurrar", {}}, {946, "Guilda", {}}, {1352, "Aliança", {}}, {1321, "Rivalidade", {}},
+      {1322, "Fim da rivalidade", {}}, {947, "Amigo", {}}, {948, "Seguir", {}}, {949, "Duelo", {}},
+      {927, "Fechar (%s)", {}},
+      // Its refusals.
+      {478, "É preciso passar do nível 5 para trocar.", {}}, {493, "Este jogador está com a loja aberta.", {}},
+      {257, "Só o líder do grupo pode convidar.", {}}, {255, "Você já pertence a uma guilda.", {}},
+      {507, "O jogador não é mestre de guilda.", {}}, {1320, "Só o mestre da guilda pode fazer isso.", {}},
+      {1385, "O jogador não pertence a uma guilda.", {}}, {2704, "É preciso nível %d para duelar.", {}},
+      {2866, "Não é possível duelar aqui.", {}}, {3063, "Não é possível duelar neste mapa.", {}},
+      {915, "Você já está em um duelo.", {}},
+      // The shop label and the alliance roles of the name plates.
+      {1104, "Loja: ", {}}, {1295, "Aliado", {}}, {1296, "Mestre da aliança", {}}, {1297, "Rival", {}},
+      {1298, "Mestre rival", {}}, {1299, "Inimigo", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleChatCommandTexts() {
+  return {
+      // The warp list's title, headers, faction mark and close bar, and the chat line's move word.
+      {933, "Teleporte", {}}, {2988, "Fav", {}}, {934, "Mapa", {}}, {936, "Zen", {}}, {2987, "Gens", {}},
+      {1002, "Fechar", {}}, {260, "/move", {}},
+      // The chat commands' words and refusals.
+      {258, "/negociar", {}}, {259, "/trocar", {}}, {256, "/grupo", {}}, {254, "/guilda", {}},
+      {1150, "Comando indisponível aqui.", {}}, {1355, "Você não pertence a uma guilda.", {}},
+      {261, "Não é possível ir para lá com esta montaria.", {}},
+      {263, "É preciso ter asas para ir para lá.", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleSocialTexts() {
+  return {
+      // The chat room windows: title, offline mark, joins, leaves and news.
+      {994, "Conversa", {}}, {995, "(desconectado) ", {}},
+      {1063, "Chegou uma mensagem numa conversa.", {}}, {1059, " entrou na conversa.", {}},
+      {1060, " saiu da conversa.", {}}, {1058, "Não foi possível entrar na conversa.", {}},
+      {1069, "O amigo não pode conversar agora.", {}}, {1070, "Não há salas de conversa livres.", {}},
+      // Friends and letters.
+      {1075, "Amigo adicionado.", {}}, {1051, " quer ser seu amigo.", {}}, {1062, "Você recebeu uma carta.", {}},
+      {1073, "A caixa de cartas está cheia.", {}}, {1054, "Carta: %s", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleMixTexts() {
+  return {
+      // The mix window: title, recipe name, rate and cost lines, the hints and the refusals.
+      {735, "Mistura do Caos", {}}, {3420, "Escudo do Caos", {}}, {591, "Mistura", {}},
+      {584, "%s: %d%%", {}}, {1622, "Custo: %s Zen (%s)", {}}, {2334, "Talvez: %s", {}},
+      {2341, " ou mais", {}}, {2342, " ou menos", {}}, {2344, "qualquer", {}}, {2345, " unid.", {}},
+      {2346, "Coloque os itens na caixa.", {}}, {601, "Nenhuma receita", {}}, {593, "Esvazie a caixa antes.", {}},
+      {596, "Zen insuficiente.", {}}, {580, "Nenhuma receita para %s.", {}}, {581, "Sem espaço no inventário.", {}},
+      {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}}, {594, "A mistura falhou.", {}},
+      {595, "Mistura bem-sucedida!", {}},
+      // The chaos mix menu: title, lines (some with the hero's name) and the three mixes.
+      {734, "Misturador", {}}, {872, "O que vamos misturar?", {}}, {873, "%s, junte itens e jóias", {}},
+      {1680, "e tente a sorte, %s.", {}}, {870, "Peças finas, %s,", {}}, {871, "pedem a mistura fina.", {}},
+      {2194, "As raras, %s, a rara.", {}}, {736, "Mistura Fina", {}}, {2193, "Mistura Rara", {}},
+      // The seed master's, the seed investigator's and the lucky trade menus.
+      {2666, "Mestre das Sementes", {}}, {2667, "Sementes e esferas", {}}, {2668, "nascem aqui.", {}},
+      {2664, "Criar semente", {}}, {2665, "Criar esfera", {}},
+      {2671, "Pesquisador", {}}, {2672, "Esferas entram nos encaixes", {}}, {2673, "e saem deles.", {}},
+      {2669, "Encaixar", {}}, {2670, "Retirar", {}},
+      {3290, "Troca da Sorte", {}}, {3287, "Escolha a troca.", {}},
+      {3288, "Trocar pela sorte", {}}, {3289, "Refinar a sorte", {}},
+      // The lucky-item window's lines in its two modes and its confirmation.
+      {3291, "Coloque um bilhete da sorte.", {}}, {3292, "O bilhete vira uma peça", {}},
+      {3293, "da sorte, ao acaso,", {}}, {3294, "para a sua classe.", {}}, {2223, "Atenção:", {}},
+      {3295, "Um bilhete por vez.", {}}, {3296, "A troca não se desfaz.", {}},
+      {3300, "Uma peça da sorte gasta", {}}, {3301, "vira uma jóia.", {}}, {3302, "A peça se perde.", {}},
+      {3297, "O bilhete será trocado", {}}, {3298, "por uma peça ao acaso.", {}}, {3299, "Continuar?", {}},
+      {2061, "Refinar", {}}, {1888, "Feito!", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleInventoryExtensionTexts() {
+  return {
+      {3322, "Páginas extras", {}}, {3323, "Páginas extras", {}},
+      {3184, "Preço: %d Zen", {}}, {3185, "Comprar a próxima página por %d Zen?", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleHelperTexts() {
+  return {
+      // The helper's refusals, its start, stop and save lines, the safe-zone stop and the start answers.
+      {3573, "O QX Helper pode ser usado a partir do nível %d.", {}},
+      {3574, "O QX Helper não pode ser usado aqui.", {}},
+      {3577, "Escolha uma habilidade para o QX Helper.", {}},
+      {3578, "QX Helper ligado.", {}},
+      {3579, "QX Helper desligado.", {}},
+      {3580, "Configurações do QX Helper salvas.", {}},
+      {3581, "O QX Helper para na zona segura.", {}},
+      {3586, "Cobrança do QX Helper: %d Zen.", {}},
+      {3587, "O QX Helper não pôde ser ligado.", {}},
+      // The settings window: sections, buttons, check boxes, labels and its refusals.
+      {3500, "Caçada", {}},
+      {3501, "Coleta", {}},
+      {3502, "Ajustes", {}},
+      {3503, "Salvar", {}},
+      {3504, "Padrão", {}},
+      {3506, "Excluir", {}},
+      {3507, "Usar poção", {}},
+      {3508, "Contra-atacar de longe", {}},
+      {3509, "Voltar ao ponto inicial", {}},
+      {3510, "Tempo", {}},
+      {3511, "Grupo", {}},
+      {3512, "Combo", {}},
+      {3513, "Buff automático", {}},
+      {3514, "Comandar o pet", {}},
+      {3515, "Apoiar a party", {}},
+      {3516, "Cura automática", {}},
+      {3517, "Drenar vida", {}},
+      {3518, "Reparar itens", {}},
+      {3519, "Pegar todos os itens", {}},
+      {3520, "Pegar itens selecionados", {}},
+      {3521, "Joias", {}},
+      {3522, "Itens de conjunto", {}},
+      {3523, "Zen", {}},
+      {3524, "Itens excelentes", {}},
+      {3525, "Itens da lista", {}},
+      {3526, "Alcance", {}},
+      {3529, "Habilidade básica", {}},
+      {3530, "Habilidade 2", {}},
+      {3531, "Habilidade 3", {}},
+      {3532, "Alcance da coleta", {}},
+      {3533, "Atacar junto", {}},
+      {3534, "Defender", {}},
+      {3535, "Descansar", {}},
+      {3565, "Escolha as três habilidades de ataque para o combo.", {}},
+      {3566, "O combo foi desligado.", {}},
+      {3567, "Digite o nome de um item.", {}},
+      {3568, "Esse nome não pode entrar na lista.", {}},
+      {3569, "Essa habilidade já está em outro espaço.", {}},
+      {3570, "A lista guarda no máximo %d nomes.", {}},
+      {3591, "Aceitar convites de party", {}},
+      {3592, "Recusar trocas", {}},
+      {45, "Ataque normal", {}},
+      // The sub-settings window: titles, labels, options and buttons.
+      {3528, "seg", {}},
+      {3539, "Curar a party primeiro", {}},
+      {3540, "Buff na party", {}},
+      {3541, "Aplicar", {}},
+      {3542, "Padrão", {}},
+      {3543, "Usar quando", {}},
+      {3544, "Monstros por perto", {}},
+      {3545, "Poção", {}},
+      {3546, "Cura", {}},
+      {3547, "do HP", {}},
+      {3548, "Cura da party", {}},
+      {3549, "Buff da party", {}},
+      {3550, "do HP do membro", {}},
+      {3551, "a cada", {}},
+      {3552, "Habilidade", {}},
+      {3553, "Recuperação", {}},
+      {3554, "Party", {}},
+      {3555, "Em volta do herói", {}},
+      {3556, "Atacando o herói", {}},
+      {3557, "2 ou mais", {}},
+      {3558, "3 ou mais", {}},
+      {3559, "4 ou mais", {}},
+      {3560, "5 ou mais", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleDuelBoxTexts() {
+  return {
+      {609, "Fechar", {}},
+      {910, "desafiou você para um duelo.", {}},
+      {911, "Aceita o desafio?", {}},
+      {2692, "Não foi possível criar o duelo.", {}},
+      {2693, "Tente novamente mais tarde.", {}},
+      {2694, "Fim do duelo", {}},
+      {2695, "Vencedor: %s", {}},
+      {2696, "Perdedor: %s", {}},
+      {2706, "O canal de duelo está cheio.", {}},
+      {2707, "Escolha outro canal.", {}},
+  };
+}
+
+void WriteSampleTextTables(const std::filesystem::path& root) {
+  TextTableFile main;
+  main.records = SampleLoginRoadTexts();
+  main.records.push_back({459, "Imagem salva em %s", {}});  // the screenshot notice
+  for (const TextTableRecord& record : SampleTooltipGlobalTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleMasterSkillTexts()) main.records.push_back(record);
+  for (TextTableRecord& record : SampleMessagePopupTexts()) main.records.push_back(std::move(record));
+  // The room states of the server list.
+  main.records.push_back({560, "(Fechado)", {}});
+  main.records.push_back({561, "(Cheio)", {}});
+  main.records.push_back({562, "(Aberto)", {}});
+  // The notice of a group whose rooms all allow combat.
+  main.records.push_back({565, "Todas as salas deste servidor", {}});
+  main.records.push_back({566, "permitem combate entre", {}});
+  main.records.push_back({567, "jogadores (PvP).", {}});
+  for (const TextTableRecord& record : SampleCharacterSceneTexts()) main.records.push_back(record);
+  // The message boxes' button captions and the item input box's labels.
+  for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleCharacterCreationTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleSystemWindowTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleShopTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleVaultTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleOverheadTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleChatCommandTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleSocialTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleCharacterSheetTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleMixTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
+  // The names of the worlds beyond the valley.
+  for (const SamplePlace& place : SamplePlaces()) main.records.push_back({place.nameText, place.worldName, {}});
+  WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
+  // The global table holds the item input box's other labels.
+  TextTableFile global;
+  global.records = {{58, "Zen", {}}, {59, "Joias", {}}, {60, "Moedas", {}}};
+  // The personal shops' price lines: zen, the three coins, the three jewels.
+  global.records.push_back({49, "Preço: %s zen", {}});
+  global.records.push_back({55, "Preço: %s moedas de bronze", {}});
+  global.records.push_back({56, "Preço: %s moedas de prata", {}});
+  global.records.push_back({57, "Preço: %s moedas de ouro", {}});
+  global.records.push_back({61, "Joias do primeiro tipo: %s", {}});
+  global.records.push_back({62, "Joias do segundo tipo: %s", {}});
+  global.records.push_back({63, "Joias do terceiro tipo: %s", {}});
+  WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(global, TestXorMask3()));
+  WriteFileUnder(root, "Data/Local/Por/Slide.bmd", WriteSlideTipFile(SampleSlideTips(), TestXorMask3()));
+}
+
+}  // namespace qx::test

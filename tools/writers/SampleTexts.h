@@ -1,0 +1,49 @@
+// The numbered texts of the sample game folder: those the login road shows,
+// in Portuguese and UTF-8 (the folder's "Por" has no config.ini).
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "tools/writers/TextTableWriter.h"
+
+namespace qx::test {
+
+std::vector<TextTableRecord> SampleLoginRoadTexts();
+// The shared texts of the item tooltip: price, class, ancient and set lines.
+std::vector<TextTableRecord> SampleTooltipGlobalTexts();
+// The texts of the message window's numbered popups (471 is a login-road text).
+std::vector<TextTableRecord> SampleMessagePopupTexts();
+// The texts the message boxes show: button captions and input labels.
+// The character scene's notice line and guild status texts.
+std::vector<TextTableRecord> SampleCharacterSceneTexts();
+std::vector<TextTableRecord> SampleMessageBoxTexts();
+// The creation window's class names, statistic labels and class descriptions.
+std::vector<TextTableRecord> SampleCharacterCreationTexts();
+// The system menu's and option window's captions and labels.
+std::vector<TextTableRecord> SampleSystemWindowTexts();
+// The NPC shop window's caption, header, repair labels and sale notices.
+std::vector<TextTableRecord> SampleShopTexts();
+// The vault's title, lock words, button tips, fee label, box prompts and refusals.
+std::vector<TextTableRecord> SampleVaultTexts();
+// The command window's captions and refusals, the shop label and the plates' alliance roles.
+std::vector<TextTableRecord> SampleOverheadTexts();
+// The character sheet's stat names and lines, its buttons, the add-points box
+// and the buff tooltip's time with its words.
+std::vector<TextTableRecord> SampleCharacterSheetTexts();
+// The warp list's texts, the move word and the chat commands' words and refusals.
+std::vector<TextTableRecord> SampleChatCommandTexts();
+// The friend, letter and chat room texts.
+std::vector<TextTableRecord> SampleSocialTexts();
+// The mix window's texts and the menus that lead into the mix windows.
+std::vector<TextTableRecord> SampleMixTexts();
+// The auto-hunt helper's lines and boxes.
+std::vector<TextTableRecord> SampleHelperTexts();
+// The inventory extension panel's title, button tip, price line and purchase question.
+std::vector<TextTableRecord> SampleInventoryExtensionTexts();
+// The duel boxes and the dialog box's button.
+std::vector<TextTableRecord> SampleDuelBoxTexts();
+// Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
+void WriteSampleTextTables(const std::filesystem::path& root);
+
+}  // namespace qx::test
