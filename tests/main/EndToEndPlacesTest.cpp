@@ -33,18 +33,6 @@ class EndToEndPlaces : public qx::test::EndToEndRun {
  protected:
   EndToEndPlaces() : EndToEndRun("places-") {}
 
-  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
-  bool WaitForMore(const std::string& text, size_t before) const {
-    return qx::test::WaitForClientLogCount(folder_, text, before, kStepLimit, client_.get());
-  }
-  // The last line holding text.
-  std::string LastLineWith(const std::string& text) const {
-    const std::string log = Log();
-    const size_t at = log.rfind(text);
-    if (at == std::string::npos) return {};
-    const size_t end = log.find_first_of("\r\n", at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-  }
   // Waits until the hero has settled on the cell in a line written after
   // the log's first `from` bytes, and reads that point.
   bool WaitSettledOn(int x, int y, size_t from, qx::test::HeroScreenPoint& hero) const {
@@ -99,26 +87,9 @@ class EndToEndPlaces : public qx::test::EndToEndRun {
   // A ground press a few steps from the hero, away from everyone on the
   // window, walks it there: true once it arrived on another cell.
   bool WalkOnTheGround(const qx::test::HeroScreenPoint& hero) {
-    const int unit = hero.y - hero.upY;
-    const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
     const size_t arrivals = Count("[HERO] arrived at");
-    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 3}}) {
-      const int x = hero.x + dx * unit, y = hero.y + dy * unit;
-      if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
-      bool clear = true;
-      for (const ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 1.5 * unit;
-      if (!clear) continue;
-      const size_t walks = Count("[HERO] walk to");
-      const size_t blocked = Count("[HERO] no way to");
-      driver_->PressLeftAt(windowX_ + x, windowY_ + y);
-      const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
-      while (Count("[HERO] walk to") == walks && Count("[HERO] no way to") == blocked &&
-             std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(20ms);
-      driver_->ReleaseLeft();
-      if (Count("[HERO] walk to") > walks) return WaitForMore("[HERO] arrived at", arrivals);
-    }
-    return false;
+    return StartGroundWalk(hero, {{3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 3}}, true) &&
+           WaitForMore("[HERO] arrived at", arrivals);
   }
 };
 

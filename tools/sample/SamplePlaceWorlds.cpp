@@ -27,15 +27,6 @@ constexpr const char* kFortGateTexture = "SampleFortGate.jpg";
 constexpr const char* kPlaceMonsterTexture = "SamplePlaceBeast.jpg";
 constexpr const char* kPlaceNpcTexture = "SamplePlaceNpc.jpg";
 
-void WriteModel(const std::filesystem::path& root, const std::string& path, const test::ModelSpec& spec) {
-  test::WriteFileUnder(root, path, test::WritePlainModelFile(spec));
-}
-
-void WritePalette(const std::filesystem::path& root, const std::string& folder, const std::string& texture,
-                  const Palette& palette) {
-  test::WriteFileUnder(root, test::WrappedTexturePath(folder + texture), PalettePicture(palette));
-}
-
 bool IsMonsterModel(int model) {
   return model >= world::kMonsterModelBase && model < world::kMonsterModelBase + world::kMonsterTypeCount;
 }

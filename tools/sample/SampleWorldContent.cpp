@@ -533,15 +533,6 @@ constexpr ObjectPlacement kPlacements[] = {
     {kSampleBrazierType, 2.0f, 3.5f, 0.0f},
 };
 
-void WriteModel(const std::filesystem::path& root, const std::string& path, const test::ModelSpec& spec) {
-  test::WriteFileUnder(root, path, test::WritePlainModelFile(spec));
-}
-
-void WritePalette(const std::filesystem::path& root, const std::string& folder, const std::string& texture,
-                  const Palette& palette) {
-  test::WriteFileUnder(root, test::WrappedTexturePath(folder + texture), PalettePicture(palette));
-}
-
 }  // namespace
 
 PlayerMotion PlayerMotionOf(int action) {
