@@ -45,12 +45,16 @@ Bytes LifeBar(const DemoWorld::Monster& monster) {
 }
 
 // The event state a place's world waits for after the hero's arrival: the
-// fort's timer (its first stage, ten minutes left) with the rain's weather code.
+// fort's timer (its first stage, ten minutes left) with the rain's weather
+// code, the temple's match state.
 constexpr uint32_t kFortTimeLeftMs = 600000;
 constexpr uint8_t kFortRain = 1;
+// The temple's match opens: its system window and starting sound.
+constexpr uint8_t kTempleMatchOpen = 1;
 
 std::vector<Bytes> EventStateOf(const test::SamplePlace& place) {
   if (place.world == test::kSampleFortWorld) return {test::MakeFortTimerFrame(1, kFortTimeLeftMs, kFortRain)};
+  if (place.world == test::kSampleTempleWorld) return {test::MakeTempleMatchFrame(kTempleMatchOpen)};
   return {};
 }
 

@@ -62,6 +62,7 @@ const PlaceSounds kPlaceSounds[] = {
     {test::kSampleFortWorld, world::world_sounds::kFortressSounds},
     {test::kSampleRuzoruWorld, world::world_sounds::kRuzoruSounds},
     {test::kSampleTownWorld, world::world_sounds::kWorld51Sounds},
+    {test::kSampleTempleWorld, world::world_sounds::kCursedTempleSounds},
 };
 
 void WritePlaceSounds(const std::filesystem::path& root, int world) {
@@ -129,6 +130,10 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   test::WriteFileUnder(root, test::WrappedTexturePath("Data/Object25/water1.tga"),
                        test::SmallWrappedTexture("water1.tga"));
   WriteModel(root, test::MonsterModelPath(33), Recoloured(SampleMonsterSpec(), kPlaceMonsterTexture));
+  // The temples' ghost glows and torch fire.
+  WritePalette(root, "Data/Effect/", "ghosteffect01.jpg", {{{60, 90, 120}, {40, 70, 100}, {90, 130, 160}, {20, 40, 60}}});
+  WritePalette(root, "Data/Effect/", "ghosteffect02.jpg", {{{80, 60, 120}, {60, 40, 100}, {120, 90, 160}, {30, 20, 60}}});
+  WritePalette(root, "Data/Effect/", "torchfire.jpg", {{{255, 170, 60}, {230, 110, 30}, {255, 220, 120}, {160, 60, 20}}});
   // The fort's weather overlay and the town's and regions' smoke.
   WritePalette(root, "Data/Effect/", "Map_Smoke1.jpg", {{{90, 90, 100}, {70, 70, 80}, {110, 110, 120}, {60, 60, 70}}});
   WritePalette(root, "Data/Monster/", kFortGateTexture,

@@ -9,4 +9,6 @@ Bytes MakeFortTimerFrame(uint8_t stage, uint32_t remainingMs, uint8_t weather) {
   return MakeC1Frame(0xF7, data);
 }
 
+Bytes MakeTempleMatchFrame(uint8_t state) { return MakeC1Frame(0xBF, {0x09, 0, state}); }
+
 }  // namespace qx::test

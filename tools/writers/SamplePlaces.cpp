@@ -23,10 +23,17 @@ constexpr SamplePlaceMonster kTownMonsters[] = {
     {3202, 418, 905, 131, 118, 7},
 };
 
+constexpr SamplePlaceMonster kTempleMonsters[] = {
+    {3301, 380, 1256, 125, 115, 3},
+    {3302, 386, 900, 131, 118, 7},
+    {3303, 388, 902, 125, 120, 3},
+};
+
 constexpr SamplePlace kPlaces[] = {
     {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters},
     {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters},
     {6, "Vila Nova", 1, kSampleTownWorld, 52, 128, 118, 1853, "Vila Nova", kTownMonsters},
+    {7, "Templo Maldito", 1, kSampleTempleWorld, 47, 128, 118, 2369, "Templo Maldito", kTempleMonsters},
 };
 
 }  // namespace

@@ -44,6 +44,9 @@ inline constexpr uint16_t kSampleFortGuardType = 506;
 // with one of its NPCs and one of its monsters.
 inline constexpr int kSampleRuzoruWorld = 24;
 inline constexpr int kSampleTownWorld = 51;
+// The first cursed temple, world 45 (its files are the temples' World47):
+// its statue and two of its phantoms; the server opens the temple's match.
+inline constexpr int kSampleTempleWorld = 45;
 
 std::span<const SamplePlace> SamplePlaces();
 // The place of a warp list id; null for the valley's own places and unknown ids.
