@@ -63,6 +63,7 @@ const PlaceSounds kPlaceSounds[] = {
     {test::kSampleRuzoruWorld, world::world_sounds::kRuzoruSounds},
     {test::kSampleTownWorld, world::world_sounds::kWorld51Sounds},
     {test::kSampleTempleWorld, world::world_sounds::kCursedTempleSounds},
+    {test::kSampleReravorWorld, world::world_sounds::kWorld37Sounds},
 };
 
 void WritePlaceSounds(const std::filesystem::path& root, int world) {

@@ -29,11 +29,17 @@ constexpr SamplePlaceMonster kTempleMonsters[] = {
     {3303, 388, 902, 125, 120, 3},
 };
 
+constexpr SamplePlaceMonster kReravorMonsters[] = {
+    {3401, 350, 883, 131, 118, 7},
+    {3402, 353, 886, 125, 120, 3},
+};
+
 constexpr SamplePlace kPlaces[] = {
     {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters},
     {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters},
     {6, "Vila Nova", 1, kSampleTownWorld, 52, 128, 118, 1853, "Vila Nova", kTownMonsters},
     {7, "Templo Maldito", 1, kSampleTempleWorld, 47, 128, 118, 2369, "Templo Maldito", kTempleMonsters},
+    {8, "Ruinas de Reravor", 1, kSampleReravorWorld, 38, 128, 118, 2177, "Ruinas de Reravor", kReravorMonsters},
 };
 
 }  // namespace

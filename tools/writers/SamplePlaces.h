@@ -47,6 +47,8 @@ inline constexpr int kSampleTownWorld = 51;
 // The first cursed temple, world 45 (its files are the temples' World47):
 // its statue and two of its phantoms; the server opens the temple's match.
 inline constexpr int kSampleTempleWorld = 45;
+// The Reravor ruins, world 37, with two of its ruin monsters.
+inline constexpr int kSampleReravorWorld = 37;
 
 std::span<const SamplePlace> SamplePlaces();
 // The place of a warp list id; null for the valley's own places and unknown ids.
