@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Places, EndToEndPlaceRows,
                          ::testing::Values(PlaceCase{"Ruzoru", 5, "7-ruzoru", WaveBlue, 0.4},
                                            PlaceCase{"Town", 6, "7-town", nullptr, 0.0},
                                            PlaceCase{"Temple", 7, "7-temple", nullptr, 0.0},
-                                           PlaceCase{"Reravor", 8, "7-reravor", nullptr, 0.0}),
+                                           PlaceCase{"Reravor", 8, "7-reravor", nullptr, 0.0},
+                                           PlaceCase{"World31", 9, "7-world31", nullptr, 0.0}),
                          [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 }  // namespace end_to_end_places_test

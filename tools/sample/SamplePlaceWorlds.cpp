@@ -64,6 +64,7 @@ const PlaceSounds kPlaceSounds[] = {
     {test::kSampleTownWorld, world::world_sounds::kWorld51Sounds},
     {test::kSampleTempleWorld, world::world_sounds::kCursedTempleSounds},
     {test::kSampleReravorWorld, world::world_sounds::kWorld37Sounds},
+    {test::kSampleWorld31, world::world_sounds::kWorld31Sounds},
 };
 
 void WritePlaceSounds(const std::filesystem::path& root, int world) {
@@ -131,6 +132,10 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   test::WriteFileUnder(root, test::WrappedTexturePath("Data/Object25/water1.tga"),
                        test::SmallWrappedTexture("water1.tga"));
   WriteModel(root, test::MonsterModelPath(33), Recoloured(SampleMonsterSpec(), kPlaceMonsterTexture));
+  // World 31's boss pictures.
+  WritePalette(root, "Data/Monster/", "bossmap1_R.jpg", {{{150, 60, 40}, {110, 40, 30}, {190, 90, 60}, {70, 30, 20}}});
+  test::WriteFileUnder(root, test::WrappedTexturePath("Data/Monster/bosswing.tga"),
+                       test::SmallWrappedTexture("bosswing.tga"));
   // The temples' ghost glows and torch fire.
   WritePalette(root, "Data/Effect/", "ghosteffect01.jpg", {{{60, 90, 120}, {40, 70, 100}, {90, 130, 160}, {20, 40, 60}}});
   WritePalette(root, "Data/Effect/", "ghosteffect02.jpg", {{{80, 60, 120}, {60, 40, 100}, {120, 90, 160}, {30, 20, 60}}});

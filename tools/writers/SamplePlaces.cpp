@@ -34,12 +34,18 @@ constexpr SamplePlaceMonster kReravorMonsters[] = {
     {3402, 353, 886, 125, 120, 3},
 };
 
+constexpr SamplePlaceMonster kWorld31Monsters[] = {
+    {3501, 290, 858, 131, 118, 7},
+    {3502, 294, 862, 125, 120, 3},
+};
+
 constexpr SamplePlace kPlaces[] = {
     {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters},
     {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters},
     {6, "Vila Nova", 1, kSampleTownWorld, 52, 128, 118, 1853, "Vila Nova", kTownMonsters},
     {7, "Templo Maldito", 1, kSampleTempleWorld, 47, 128, 118, 2369, "Templo Maldito", kTempleMonsters},
     {8, "Ruinas de Reravor", 1, kSampleReravorWorld, 38, 128, 118, 2177, "Ruinas de Reravor", kReravorMonsters},
+    {9, "Planicie Sombria", 1, kSampleWorld31, 32, 128, 118, 59, "Planicie Sombria", kWorld31Monsters},
 };
 
 }  // namespace

@@ -49,6 +49,8 @@ inline constexpr int kSampleTownWorld = 51;
 inline constexpr int kSampleTempleWorld = 45;
 // The Reravor ruins, world 37, with two of its ruin monsters.
 inline constexpr int kSampleReravorWorld = 37;
+// World 31 with two of its monster kinds.
+inline constexpr int kSampleWorld31 = 31;
 
 std::span<const SamplePlace> SamplePlaces();
 // The place of a warp list id; null for the valley's own places and unknown ids.
