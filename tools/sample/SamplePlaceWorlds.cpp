@@ -136,6 +136,12 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   WritePalette(root, "Data/Monster/", "bossmap1_R.jpg", {{{150, 60, 40}, {110, 40, 30}, {190, 90, 60}, {70, 30, 20}}});
   test::WriteFileUnder(root, test::WrappedTexturePath("Data/Monster/bosswing.tga"),
                        test::SmallWrappedTexture("bosswing.tga"));
+  // The marsh's smoke and the shadows' glows.
+  test::WriteFileUnder(root, test::WrappedTexturePath("Data/Effect/Map_Smoke2.tga"),
+                       test::SmallWrappedTexture("Map_Smoke2.tga"));
+  WritePalette(root, "Data/Monster/", "red_shadows.jpg", {{{170, 40, 40}, {120, 30, 30}, {210, 80, 70}, {80, 20, 20}}});
+  WritePalette(root, "Data/Monster/", "blue_shadows.jpg", {{{40, 60, 170}, {30, 40, 120}, {80, 110, 210}, {20, 25, 80}}});
+  WritePalette(root, "Data/Monster/", "green_shadows.jpg", {{{40, 150, 60}, {30, 110, 40}, {90, 200, 100}, {20, 70, 30}}});
   // The temples' ghost glows and torch fire.
   WritePalette(root, "Data/Effect/", "ghosteffect01.jpg", {{{60, 90, 120}, {40, 70, 100}, {90, 130, 160}, {20, 40, 60}}});
   WritePalette(root, "Data/Effect/", "ghosteffect02.jpg", {{{80, 60, 120}, {60, 40, 100}, {120, 90, 160}, {30, 20, 60}}});

@@ -51,6 +51,8 @@ inline constexpr int kSampleTempleWorld = 45;
 inline constexpr int kSampleReravorWorld = 37;
 // World 31 with two of its monster kinds.
 inline constexpr int kSampleWorld31 = 31;
+// A regional map, the dark marsh of world 56, with a Sapi beast and a shadow pawn.
+inline constexpr int kSampleMarshWorld = 56;
 
 std::span<const SamplePlace> SamplePlaces();
 // The place of a warp list id; null for the valley's own places and unknown ids.
