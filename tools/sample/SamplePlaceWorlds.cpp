@@ -65,6 +65,7 @@ const PlaceSounds kPlaceSounds[] = {
     {test::kSampleTempleWorld, world::world_sounds::kCursedTempleSounds},
     {test::kSampleReravorWorld, world::world_sounds::kWorld37Sounds},
     {test::kSampleWorld31, world::world_sounds::kWorld31Sounds},
+    {test::kSampleSiegeWorld, world::world_sounds::kSiegeSounds},
 };
 
 void WritePlaceSounds(const std::filesystem::path& root, int world) {
@@ -136,6 +137,9 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   WritePalette(root, "Data/Monster/", "bossmap1_R.jpg", {{{150, 60, 40}, {110, 40, 30}, {190, 90, 60}, {70, 30, 20}}});
   test::WriteFileUnder(root, test::WrappedTexturePath("Data/Monster/bosswing.tga"),
                        test::SmallWrappedTexture("bosswing.tga"));
+  // The siege world's two map pictures.
+  WritePalette(root, "Data/World31/", "Map1.jpg", {{{120, 110, 90}, {90, 80, 60}, {150, 140, 120}, {60, 50, 40}}});
+  WritePalette(root, "Data/World31/", "Map2.jpg", {{{100, 90, 80}, {70, 60, 50}, {130, 120, 100}, {50, 40, 30}}});
   // The marsh's smoke and the shadows' glows.
   test::WriteFileUnder(root, test::WrappedTexturePath("Data/Effect/Map_Smoke2.tga"),
                        test::SmallWrappedTexture("Map_Smoke2.tga"));

@@ -44,6 +44,11 @@ constexpr SamplePlaceMonster kMarshMonsters[] = {
     {3602, 444, 916, 125, 120, 3},
 };
 
+constexpr SamplePlaceMonster kSiegeMonsters[] = {
+    {3701, 220, 854, 131, 118, 7},
+    {3702, 277, 850, 125, 120, 3},
+};
+
 constexpr SamplePlace kPlaces[] = {
     {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters},
     {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters},
@@ -52,6 +57,7 @@ constexpr SamplePlace kPlaces[] = {
     {8, "Ruinas de Reravor", 1, kSampleReravorWorld, 38, 128, 118, 2177, "Ruinas de Reravor", kReravorMonsters},
     {9, "Planicie Sombria", 1, kSampleWorld31, 32, 128, 118, 59, "Planicie Sombria", kWorld31Monsters},
     {10, "Pantano Silencioso", 1, kSampleMarshWorld, 57, 128, 118, 1854, "Pantano Silencioso", kMarshMonsters},
+    {11, "Castelo do Cerco", 1, kSampleSiegeWorld, 31, 128, 118, 669, "Castelo do Cerco", kSiegeMonsters},
 };
 
 }  // namespace

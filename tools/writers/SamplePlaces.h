@@ -53,6 +53,8 @@ inline constexpr int kSampleReravorWorld = 37;
 inline constexpr int kSampleWorld31 = 31;
 // A regional map, the dark marsh of world 56, with a Sapi beast and a shadow pawn.
 inline constexpr int kSampleMarshWorld = 56;
+// The siege world, 30, out of battle: a castle guard and a siege gate.
+inline constexpr int kSampleSiegeWorld = 30;
 
 std::span<const SamplePlace> SamplePlaces();
 // The place of a warp list id; null for the valley's own places and unknown ids.
