@@ -14,7 +14,7 @@ packages=(
   libpugixml-dev libcrypto++-dev libsndfile1-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   libcurl4-openssl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev fonts-dejavu-core fonts-noto-color-emoji
+  clang libclang-rt-14-dev fonts-dejavu-core fonts-liberation2 fonts-wine fonts-noto-color-emoji
 )
 
 missing=()

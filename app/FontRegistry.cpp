@@ -62,31 +62,54 @@ class OpenFace {
   FT_Face face_ = nullptr;
 };
 
-// System font names the interface asks for, and the family that stands in.
+// A free face that stands in for a system face: its family (when the game
+// folder registers it) and its files among the system's fonts.
+struct StandInFace {
+  const char* family;
+  const char* regularFile;
+  const char* boldFile;
+};
+// Metric-compatible with the faces the interface was laid out for, so each
+// caption keeps its width.
+constexpr StandInFace kLiberationSans = {"Liberation Sans", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                                         "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"};
+constexpr StandInFace kLiberationMono = {"Liberation Mono", "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
+                                         "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf"};
+constexpr StandInFace kWineTahoma = {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+// The fallback when the metric-compatible face is not installed.
+constexpr StandInFace kDejaVuSans = {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+constexpr StandInFace kDejaVuSansMono = {"DejaVu Sans Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                                         "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"};
+
+// System font names the interface asks for, and what stands in, in the order tried.
 struct StandInFamily {
   const char* systemName;
-  bool fixedPitch;
+  const StandInFace* faces[2];
 };
 constexpr StandInFamily kStandIns[] = {
-    {"Arial", false},         {"Arial Unicode MS", false}, {"Tahoma", false},      {"Verdana", false},
-    {"Segoe UI", false},      {"Microsoft Sans Serif", false}, {"MS Sans Serif", false},
-    {"Courier New", true},    {"Consolas", true},          {"Lucida Console", true},
+    {"Arial", {&kLiberationSans, &kDejaVuSans}},
+    {"Arial Unicode MS", {&kLiberationSans, &kDejaVuSans}},
+    {"Tahoma", {&kWineTahoma, &kDejaVuSans}},
+    {"Verdana", {&kDejaVuSans, nullptr}},
+    {"Segoe UI", {&kDejaVuSans, nullptr}},
+    {"Microsoft Sans Serif", {&kDejaVuSans, nullptr}},
+    {"MS Sans Serif", {&kDejaVuSans, nullptr}},
+    {"Courier New", {&kLiberationMono, &kDejaVuSansMono}},
+    {"Consolas", {&kDejaVuSansMono, nullptr}},
+    {"Lucida Console", {&kDejaVuSansMono, nullptr}},
 };
-
-constexpr char kProportionalFamily[] = "DejaVu Sans";
-constexpr char kFixedFamily[] = "DejaVu Sans Mono";
-constexpr char kSystemFontFolder[] = "/usr/share/fonts/truetype/dejavu/";
-
-const char* SystemStandInFile(bool fixedPitch, bool bold) {
-  if (fixedPitch) return bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf";
-  return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-}
 
 const StandInFamily* FindStandIn(std::string_view family) {
   for (const StandInFamily& standIn : kStandIns) {
     if (EqualsNoCase(standIn.systemName, family)) return &standIn;
   }
   return nullptr;
+}
+
+bool IsRegularFile(const char* path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
 }
 
 bool g_fontFilesRegistered = false;
@@ -135,21 +158,22 @@ bool FontRegistry::Resolve(std::string_view family, int weight, ResolvedFace& ou
   const StandInFamily* standIn = FindStandIn(family);
   const bool known = standIn != nullptr;
   if (!known) standIn = FindStandIn("Arial");
-  const char* standInFamily = standIn->fixedPitch ? kFixedFamily : kProportionalFamily;
-  if (const FontFaceEntry* entry = FindFamily(standInFamily, bold)) {
-    out = ResolvedFace{known ? std::string(family) : entry->family, entry->path, entry->faceIndex};
-    ReportMissingFamily(family, entry->path.c_str());
+  // Each stand-in in its order: the game folder's copy first, then the system's file.
+  for (const StandInFace* face : standIn->faces) {
+    if (face == nullptr) continue;
+    if (const FontFaceEntry* entry = FindFamily(face->family, bold)) {
+      out = ResolvedFace{known ? std::string(family) : entry->family, entry->path, entry->faceIndex};
+      ReportMissingFamily(family, entry->path.c_str());
+      return true;
+    }
+    const char* file = bold ? face->boldFile : face->regularFile;
+    if (!IsRegularFile(file)) continue;
+    out = ResolvedFace{known ? std::string(family) : std::string(face->family), file, 0};
+    ReportMissingFamily(family, file);
     return true;
   }
-  const std::string systemFile = std::string(kSystemFontFolder) + SystemStandInFile(standIn->fixedPitch, bold);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(systemFile, error)) {
-    ReportMissingFamily(family, nullptr);
-    return false;
-  }
-  out = ResolvedFace{known ? std::string(family) : std::string(standInFamily), systemFile, 0};
-  ReportMissingFamily(family, systemFile.c_str());
-  return true;
+  ReportMissingFamily(family, nullptr);
+  return false;
 }
 
 void FontRegistry::ReportMissingFamily(std::string_view family, const char* standInPath) const {

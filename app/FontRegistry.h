@@ -36,9 +36,12 @@ class FontRegistry {
   const std::vector<FontFaceEntry>& Faces() const { return faces_; }
   // The face for a family and weight (700 and above is bold): a registered
   // face of that family (the regular one when no bold exists), else, for the
-  // system font names the interface asks for, a stand-in face (registered
-  // first, then the system's own file); otherwise the stand-in of "Arial"
-  // under its own family name. False when no file can back the request.
+  // system font names the interface asks for, a stand-in face: the
+  // metric-compatible free face (Liberation Sans for Arial and Arial Unicode
+  // MS, Wine's Tahoma for Tahoma, Liberation Mono for Courier New), then
+  // DejaVu, each a registered face first, then the system's own file; otherwise the
+  // stand-in of "Arial" under its own family name. False when no file can
+  // back the request.
   bool Resolve(std::string_view family, int weight, ResolvedFace& out) const;
   // One log line per family that is not registered: what stands in, or that nothing does.
   void ReportMissingFamily(std::string_view family, const char* standInPath) const;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
+#include "app/WindowActivity.h"
 #include "platform/MouseCapture.h"
 #include "platform/PlatformEvent.h"
 #include "platform/VirtualKeys.h"
@@ -254,6 +255,7 @@ InputState& GetInputState() {
 }
 
 bool FeedInputEvent(const platform::PlatformEvent& event) {
+  CountWindowActivity(event.kind);
   InputState& state = GetInputState();
   const bool used = state.ApplyEvent(event);
   const unsigned buttonKey = ButtonVirtualKey(event.mouseButton);

@@ -213,6 +213,7 @@ void CAIController::Start() {
   StartCellX = Hero != nullptr ? Hero->PositionX : 0;
   StartCellY = Hero != nullptr ? Hero->PositionY : 0;
   LastActionChange = 0;
+  LastSeenAction = Hero != nullptr ? Hero->Object.CurrentAction : 0;
   AwaySince = static_cast<int64_t>(client::GetClockSource().NowMs() * 1e6);
   LastHealTime = LastPotionTime = BuffCheckTime = Skill2LastUse = Skill3LastUse = 0;
   PartyBuffTimer = PartyHealTimer = IntervalTimer{300.0, 0.0};

@@ -161,6 +161,8 @@ class CAIController {
   uint32_t PartyBuffTimes[kHelperBuffSlots][kHelperPartySlots] = {};
   bool PetCommandSent = false;
   uint32_t LastActionChange = 0;
+  // The hero's action at the last target choice: a different one is a change.
+  uint16_t LastSeenAction = 0;
   bool Returning = false;
   // The last safe-zone stop and repair request (helper clock, ms; 0 none),
   // so each goes once and waits for the answer.

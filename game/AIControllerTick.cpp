@@ -131,7 +131,13 @@ int CAIController::SelectTarget() {
                             !services.IsLineOfSightClear(Hero->PositionX, Hero->PositionY, Target->PositionX,
                                                          Target->PositionY)))
     Target = nullptr;
-  if (Hero->Object.CurrentAction != Hero->Object.PriorAction) LastActionChange = now;
+  // A change of the hero's action since the last choice keeps the target. The
+  // prior action alone cannot tell: it stays unlike the current one from the
+  // hero's first change on, and would keep a target nobody answers for good.
+  if (Hero->Object.CurrentAction != LastSeenAction) {
+    LastSeenAction = Hero->Object.CurrentAction;
+    LastActionChange = now;
+  }
   if (now - LastActionChange > kTargetPatienceMs) {
     Target = nullptr;
     LastActionChange = now;

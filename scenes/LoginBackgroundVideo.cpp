@@ -69,16 +69,19 @@ void LoginBackgroundVideo::Play() {
   state.playing = true;
 }
 
-void LoginBackgroundVideo::Advance(double seconds) {
+bool LoginBackgroundVideo::Advance(double seconds) {
   LoginVideoState& state = VideoState();
-  if (!state.open || !state.playing || !(seconds > 0.0)) return;
+  if (!state.open || !state.playing || !(seconds > 0.0)) return false;
   state.playTime += seconds;
   video::UpdateVideo(state.handle, static_cast<float>(seconds));
+  bool uploaded = false;
   if (video::TakeVideoFrameChanged(state.handle)) {
-    if (const video::VideoFrame* frame = video::GetVideoFrame(state.handle); frame != nullptr)
+    if (const video::VideoFrame* frame = video::GetVideoFrame(state.handle); frame != nullptr) {
       client::graphics::UpdateBackendImage(state.image, DescribeFrame(*frame));
+      uploaded = true;
+    }
   }
-  if (!video::IsVideoFinished(state.handle)) return;
+  if (!video::IsVideoFinished(state.handle)) return uploaded;
   if (state.loop) {
     // Rewinding decodes the first frame again; it is shown from the next advance.
     video::RewindVideo(state.handle);
@@ -87,6 +90,7 @@ void LoginBackgroundVideo::Advance(double seconds) {
   } else {
     state.playing = false;
   }
+  return uploaded;
 }
 
 void LoginBackgroundVideo::Draw(float x, float y, float width, float height) {

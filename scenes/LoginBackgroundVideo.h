@@ -17,9 +17,9 @@ class LoginBackgroundVideo {
   static bool IsOpen();
   static void SetLoop(bool loop);
   static void Play();
-  // Advances the play time and uploads a frame that came due; at the end it
-  // starts again when looping, else it stops on its last frame.
-  static void Advance(double seconds);
+  // Advances the play time and uploads a frame that came due (true then); at
+  // the end it starts again when looping, else it stops on its last frame.
+  static bool Advance(double seconds);
   // The current frame over the rectangle, in the current projection's units.
   static void Draw(float x, float y, float width, float height);
   // Closes the video and frees its image.

@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "app/WindowActivity.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "graphics/GraphicsPresenter.h"
@@ -90,7 +91,8 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   bool DriftCamera() override { return DriftSceneCamera(GetSceneCameraServices().Tour().active); }
   void PlaySound(int sound) override { audio::PlaySoundEffect(sound); }
   bool BackgroundVideoOpen() override { return LoginBackgroundVideo::IsOpen(); }
-  void AdvanceBackgroundVideo(double seconds) override { LoginBackgroundVideo::Advance(seconds); }
+  bool AdvanceBackgroundVideo(double seconds) override { return LoginBackgroundVideo::Advance(seconds); }
+  uint32_t WindowActivity() override { return client::WindowActivityCount(); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
   void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
   void PlayLoginMusic() override { audio::PlayMusicTrack(kLoginMusic); }
@@ -142,6 +144,21 @@ ClientLoginSceneServices g_clientLoginSceneServices;
 // Unset, the scene runs on the client's own services all the same.
 ILoginSceneServices* g_loginSceneServices = nullptr;
 
+// What the last drawn picture of the video showed. The frame limiter paces
+// every frame; one that changes none of this keeps that picture on the
+// window instead of drawing and presenting the same again.
+struct LoginPicture {
+  bool shown = false;
+  bool videoFrameCame = false;  // a new video frame is up since
+  uint32_t activity = 0;        // the window activity count then
+  std::string progressLine;
+  double msSinceShown = 0.0;
+};
+LoginPicture g_picture;
+// The windows step on their own (a caret blinks) as well: at most this long
+// between two pictures, should the video stall.
+constexpr double kLoginPictureStaleMs = 100.0;
+
 }  // namespace
 
 int LoginWorldForLook(int look) {
@@ -166,6 +183,7 @@ bool LoginSceneServicesRegistered() { return g_loginSceneServices != nullptr; }
 
 void InitLoginScene() {
   StartupTimer timer("LoginScene");
+  g_picture = LoginPicture{};
   WorldReady = true;
   ILoginSceneServices& services = GetLoginSceneServices();
   services.LoadSceneArt();
@@ -199,7 +217,9 @@ void LoginSceneMoveStep() {
   }
   ILoginSceneServices& services = GetLoginSceneServices();
   if (services.BackgroundVideoOpen()) {
-    services.AdvanceBackgroundVideo(client::runtime::GetClockService().FrameMs() * 0.001);
+    const double frameMs = client::runtime::GetClockService().FrameMs();
+    if (services.AdvanceBackgroundVideo(frameMs * 0.001)) g_picture.videoFrameCame = true;
+    g_picture.msSinceShown += frameMs;
   } else {
     const int look = services.LoginSceneLook();
     services.MoveLoginWorld(look);
@@ -219,13 +239,25 @@ void LoginSceneMoveStep() {
   }
 }
 
+bool LoginScenePictureStands() {
+  if (!LoginSceneReady) return false;
+  ILoginSceneServices& services = GetLoginSceneServices();
+  // The world of the look moves every frame; the video's picture stands
+  // between its frames.
+  return services.BackgroundVideoOpen() && g_picture.shown && !g_picture.videoFrameCame &&
+         services.WindowActivity() == g_picture.activity && services.UpdaterProgressLine() == g_picture.progressLine &&
+         g_picture.msSinceShown < kLoginPictureStaleMs;
+}
+
 bool LoginSceneRenderStep() {
   if (!LoginSceneReady) return false;
   ILoginSceneServices& services = GetLoginSceneServices();
+  if (LoginScenePictureStands()) return false;
+  const std::string line = services.UpdaterProgressLine();
+  g_picture = LoginPicture{true, false, services.WindowActivity(), line, 0.0};
   services.BeginFrame();
   if (services.BackgroundVideoOpen()) services.DrawBackgroundVideo();
   else services.RenderSceneArt();
-  const std::string line = services.UpdaterProgressLine();
   if (!line.empty()) services.DrawProgressLine(line);
   services.RenderWindows();
   services.EndFrame();

@@ -6,6 +6,7 @@
 // ILoginSceneServices, so the order can be checked without a window.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qx::scenes {
@@ -32,7 +33,10 @@ class ILoginSceneServices {
   virtual void FocusMainWindow() = 0;
   // ---- Per frame ----
   virtual bool BackgroundVideoOpen() = 0;
-  virtual void AdvanceBackgroundVideo(double seconds) = 0;
+  // Advances the video by the frame time; true when a new frame of it is up.
+  virtual bool AdvanceBackgroundVideo(double seconds) = 0;
+  // The main window's activity count (input, the window shown or resized).
+  virtual uint32_t WindowActivity() = 0;
   // Without the video: the look's objects and characters move one frame.
   virtual void MoveLoginWorld(int look) = 0;
   // One step of the scene camera's drift; true when it picked a new preset
@@ -89,7 +93,14 @@ inline constexpr int kLoginAcceptedWaitCode = 20;
 // The LOG_IN_SCENE move entry: the set-up on its first call, then one frame;
 // an accepted login moves on to the character scene.
 void LoginSceneMoveStep();
-// The LOG_IN_SCENE render entry: false until the scene is set up.
+// The LOG_IN_SCENE render entry: false until the scene is set up. While the
+// video plays, a frame draws only when its picture changes: a new video
+// frame, window activity or a new progress line (and at least every 100 ms,
+// for the windows' own steps should the video stall); other frames answer
+// false and the window keeps the last picture.
 bool LoginSceneRenderStep();
+// True when the video's picture stands this frame, as the render step judges
+// it: the scene frame then neither clears nor draws.
+bool LoginScenePictureStands();
 
 }  // namespace qx::scenes

@@ -10,6 +10,7 @@
 #include "graphics/ScreenshotNames.h"
 #include "graphics/Screenshots.h"
 #include "net/requests/ChatRequests.h"
+#include "scenes/LoginScene.h"
 #include "scenes/SceneInput.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -208,13 +209,18 @@ void MainFrameTick() {
     if (!shift) services.AddChatNotice(notice);
   }
 
-  float clearColor[4];
-  ChooseClearColor(services, clearColor);
-  graphics::SetGraphicsClearColor(clearColor);
-  graphics::ClearGraphics(graphics::kClearColor | graphics::kClearDepth);
+  // A login picture that stands stays on the window as it is: no clear, no
+  // draw and no present; the limiter still paces the frame.
+  const bool pictureStands = CurrentSceneId == kSceneLogin && LoginScenePictureStands();
+  if (!pictureStands) {
+    float clearColor[4];
+    ChooseClearColor(services, clearColor);
+    graphics::SetGraphicsClearColor(clearColor);
+    graphics::ClearGraphics(graphics::kClearColor | graphics::kClearDepth);
+  }
 
   phases.Restart();
-  const bool rendered = RenderCurrentScene();
+  const bool rendered = !pictureStands && RenderCurrentScene();
   phases.AddTo(client::kDrawMs);
   services.RenderPhysics();
   phases.AddTo(client::kPhysicsMs);

@@ -56,8 +56,12 @@ if(total EQUAL 0)
 endif()
 # The end-to-end roads (suites named EndToEnd…) each start the client, the
 # demo server and an X server of their own and last tens of seconds: they
-# go in small shards of their own, which CTest counts as four processors
-# each, so they run beside each other and the rest as far as -j allows.
+# go in small shards of their own, which CTest counts as half the processors
+# of the run, at most four, so they run beside each other and the rest as
+# far as -j allows (a count above -j would make CTest run each one alone).
+# The processors of the run are QX_TEST_PROCESSORS when set (the -j of a run
+# on fewer cores than the machine has), else the machine's, read when CTest
+# reads the file: on two a shard counts one and runs beside a unit shard.
 set(E2E_PER_SHARD 6)
 set(plain_names "")
 set(e2e_names "")
@@ -122,6 +126,17 @@ string(CONCAT content "# Written by tests/AddTestShards.cmake from ${TEST_TARGET
   "  set_tests_properties([==[${TEST_TARGET}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIRECTORY}]==]"
   " ENVIRONMENT \"\${qx_test_environment}\")\n"
   "  return()\n"
+  "endif()\n"
+  "if(DEFINED ENV{QX_TEST_PROCESSORS})\n"
+  "  set(qx_e2e_processors \"\$ENV{QX_TEST_PROCESSORS}\")\n"
+  "else()\n"
+  "  cmake_host_system_information(RESULT qx_e2e_processors QUERY NUMBER_OF_LOGICAL_CORES)\n"
+  "endif()\n"
+  "math(EXPR qx_e2e_processors \"\${qx_e2e_processors} / 2\")\n"
+  "if(qx_e2e_processors LESS 1)\n"
+  "  set(qx_e2e_processors 1)\n"
+  "elseif(qx_e2e_processors GREATER 4)\n"
+  "  set(qx_e2e_processors 4)\n"
   "endif()\n")
 set(index 0)
 # Appends to content the shards of the names (after extra: more test
@@ -156,6 +171,6 @@ if(plain_total GREATER 0)
   qx_write_shards(${per_shard} "" ${plain_names})
 endif()
 if(e2e_total GREATER 0)
-  qx_write_shards(${e2e_per_shard} " PROCESSORS 4" ${e2e_names})
+  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors}" ${e2e_names})
 endif()
 file(WRITE "${OUTPUT}" "${content}")

@@ -1,7 +1,9 @@
 #include "text/GlobalText.h"
 
+#include <set>
 #include <utility>
 
+#include "platform/ClientLog.h"
 #include "text/ChatMacros.h"
 #include "text/RegionTextTable.h"
 
@@ -11,6 +13,12 @@ namespace {
 
 // The regions of bit 0 ("USA", "CAN") and bit 31 ("FRN").
 constexpr uint32_t kTextTableRegions = 0x80000001u;
+
+// The numbers the main table lacked when asked, each logged once.
+std::set<int>& ReportedMissingTexts() {
+  static std::set<int> numbers;
+  return numbers;
+}
 
 }  // namespace
 
@@ -39,7 +47,13 @@ std::string GetGlobalText(const NumberedTextTable& table, int number) {
   return *text;
 }
 
-std::string GetGlobalText(int number) { return GetGlobalText(MainTextTable(), number); }
+std::string GetGlobalText(int number) {
+  std::string text = GetGlobalText(MainTextTable(), number);
+  // A text the game folder's table lacks shows as its placeholder; the log names it once.
+  if (text.starts_with("TEXT_NOT_FOUND_") && ReportedMissingTexts().insert(number).second)
+    ClientLogWrite("[TEXT] no text %d in the text table: shown as %s\r\n", number, text.c_str());
+  return text;
+}
 
 void LoadTextTables(const std::string& languageCode) {
   const std::string folder = "Data\\Local\\" + languageCode + "\\";
@@ -50,6 +64,9 @@ void LoadTextTables(const std::string& languageCode) {
 
 void SetGlobalText(int number, std::string text) { MainTextTable().Replace(number, std::move(text)); }
 
-void ClearGlobalTexts() { MainTextTable().Clear(); }
+void ClearGlobalTexts() {
+  MainTextTable().Clear();
+  ReportedMissingTexts().clear();
+}
 
 }  // namespace qx::text

@@ -34,7 +34,8 @@ NumberedTextTable& GlobalTextTable();
 // The text with that number; "TEXT_NOT_FOUND_<number>" for a missing or
 // empty one. The result is owned, so no placeholder outlives its lookup.
 std::string GetGlobalText(const NumberedTextTable& table, int number);
-// The same in the main table.
+// The same in the main table; the first miss of a number writes one log line
+// ("[TEXT] no text N in the text table: ...").
 std::string GetGlobalText(int number);
 
 // Fills the main table from "Data\Local\<code>\Text.bmd" and then the global

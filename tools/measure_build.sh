@@ -11,6 +11,9 @@
 # QX_MEASURE_TESTS=0 leaves out the test run;
 # QX_MEASURE_CMAKE_ARGS adds configure options (e.g. -DQX_UNITY_BUILD=OFF).
 # The machine's load is printed with the figures: compare runs under like load.
+# Each figure with a target is printed beside it (on 2 cores: clean build +
+# tests 30 min, a wide header's touch 2 min, one .cpp 10 s); the targets hold
+# for 2 cores, so other core counts print them for comparison only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cores=${1:-2}
@@ -48,7 +51,7 @@ tests=0
 tests_cpu=0
 if [ "${QX_MEASURE_TESTS:-1}" != 0 ]; then
 start=$(date +%s)
-/usr/bin/time -f '%U %S' -o "$dir/last-test.time" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$dir" -j"$cores" > "$dir/last-test.log" 2>&1 || {
+/usr/bin/time -f '%U %S' -o "$dir/last-test.time" env QX_TEST_PROCESSORS="$cores" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$dir" -j"$cores" > "$dir/last-test.log" 2>&1 || {
   grep -E "tests passed|Failed|\*\*\*" "$dir/last-test.log" | tail -20
 }
 tests=$(seconds "$start")
@@ -72,9 +75,11 @@ relinked=$( (grep -o 'Linking CXX executable tests/[a-z_]*' "$dir/last-build.log
 
 echo "load after: $(uptime)"
 printf 'cores: %s\n' "$cores"
+# target <seconds> <limit>: the limit beside a figure, and whether it holds.
+target() { if [ "$1" -le "$2" ]; then echo "target $2 s: met"; else echo "target $2 s: MISSED"; fi; }
 printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "$clean" "$clean_steps" "$clean_cpu"
 printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" 2>/dev/null || echo 'not run')" "$tests_cpu"
-printf 'clean build + tests:      %4d s\n' $(( clean + tests ))
-printf 'touch %-20s%4d s  (%s steps, %s s of processor time)\n' "$touched_cpp:" "$cpp" "$cpp_steps" "$cpp_cpu"
-printf 'touch %-20s%4d s  (%s steps, %s s of processor time)\n' "$touched_header:" "$header" "$header_steps" "$header_cpu"
+printf 'clean build + tests:      %4d s  %s\n' $(( clean + tests )) "$(target $(( clean + tests )) 1800)"
+printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_cpp:" "$cpp" "$cpp_steps" "$cpp_cpu" "$(target "$cpp" 10)"
+printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_header:" "$header" "$header_steps" "$header_cpu" "$(target "$header" 120)"
 printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"

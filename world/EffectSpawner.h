@@ -3,9 +3,10 @@
 // Until those systems exist a null spawner drops every request.
 #pragma once
 
-#include "world/CharacterPool.h"
-
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 class IEffectSpawner {
  public:

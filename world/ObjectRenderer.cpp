@@ -13,6 +13,7 @@
 #include "graphics/ModelBatch.h"
 #include "platform/ClientLog.h"
 #include "platform/Random.h"
+#include "world/PhysicsCloth.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/maps/WorldModuleChains.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/writers/MonsterModelFixtures.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,10 +95,13 @@ TEST_F(GameDataTablesTest, SampleTablesLoadAsLaidOut) {
   EXPECT_STREQ(DialogTable()[1].Text, "Sou o guardião desta vila.");
 
   EXPECT_STREQ(GetMonsterName(2), "Lobo");
-  EXPECT_EQ(MonsterNameTable().Count, 5 + 16);
+  EXPECT_EQ(MonsterNameTable().Count, 4 + std::size(test::kSampleNpcs) + 16);
   EXPECT_EQ(MonsterNameTable().Rows[1].Level, 4);
+  // Every sample NPC answers to its own name.
+  for (const test::SampleNpc& npc : test::kSampleNpcs) EXPECT_STREQ(GetMonsterName(npc.type), npc.name) << npc.type;
   EXPECT_STREQ(GetMonsterName(251), "Ferreiro");
-  EXPECT_EQ(MonsterNameTable().Rows[5].Type, 900) << "the built-in rows follow the file's";
+  EXPECT_STREQ(GetMonsterName(238), "Alquimista");
+  EXPECT_EQ(MonsterNameTable().Rows[4 + std::size(test::kSampleNpcs)].Type, 900) << "the built-in rows follow the file's";
 
   EXPECT_STREQ(SkillAttributeTable()[2].Name(), "Bola de fogo");
   EXPECT_TRUE(IsSkillUseType1(2));

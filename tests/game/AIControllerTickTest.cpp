@@ -218,6 +218,29 @@ TEST_F(AIControllerTickTest, TiesGoToThePoolsFirstAndTheTargetStaysWhileItIsACan
   EXPECT_EQ(ai_.Target, world::GetCharacter(9));
 }
 
+// A hero whose action has not changed for five seconds gives its target up
+// and takes the nearest again, also when its action differs from its prior
+// one (standing after a blow): a target the server never answers keeps the
+// hero no longer.
+TEST_F(AIControllerTickTest, FiveSecondsWithoutAChangeOfTheHerosActionGiveTheTargetUp) {
+  hero_->Object.CurrentAction = 1;
+  hero_->Object.PriorAction = 3;
+  Monster(7, 0, 3);
+  ai_.SelectTarget();
+  ASSERT_EQ(ai_.Target, world::GetCharacter(7));
+  Monster(8, 1, 0);
+  // A change of the action keeps the target past five seconds in all.
+  clock_.Advance(3000.0);
+  hero_->Object.CurrentAction = 2;
+  ai_.SelectTarget();
+  clock_.Advance(3000.0);
+  ai_.SelectTarget();
+  EXPECT_EQ(ai_.Target, world::GetCharacter(7)) << "the action changed three seconds ago";
+  clock_.Advance(2001.0);
+  ai_.SelectTarget();
+  EXPECT_EQ(ai_.Target, world::GetCharacter(8)) << "five seconds without a change: the nearest one";
+}
+
 TEST_F(AIControllerTickTest, AFarAttackerCountsOnlyWithTheCounterAttackOption) {
   CHARACTER& far = Monster(11, 12, 0);
   far.Object.CurrentAction = 3;

@@ -25,6 +25,7 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
 #include "world/HeroStatSnapshot.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"

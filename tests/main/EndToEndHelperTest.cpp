@@ -3,7 +3,7 @@
 // server's block at the first entry) name the sword's skill; a middle click
 // over the world asks the server to start the helper, the server's answer
 // starts it, and the hero then casts at the demo monsters with no further
-// input, picks up the coins a killed one drops and walks back to its start;
+// input, kills the nearest one (the javelin thrower), picks up the coins a killed one drops and walks back to its start;
 // a second middle click stops it. Z then opens the helper settings window,
 // whose save button sends the settings block the server keeps. Every step
 // waits on a client or server log line, never on the clock.
@@ -44,7 +44,10 @@ class EndToEndHelper : public qx::test::EndToEndRun {
 TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOwnUntilASecondClickStopsIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  // The javelin thrower steps in a second into the world, nearer the hero than anyone: the helper
+  // chooses it and must kill it, as the road of the sample folder has it.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--wander", "off", "--javelins-after-ms", "1000", "--log-file", ServerLogPath()}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
@@ -61,7 +64,7 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   CaptureStep("8-helper-hunting");
   // The kill's experience rises over the hero's shoulder for a moment: "+1.250 EXP" in yellow.
   {
-    ASSERT_TRUE(WaitForServerLog(" dies")) << ServerLog();
+    ASSERT_TRUE(WaitForServerLog("monster 1005 dies")) << "the helper killed not the nearest monster\n" << ServerLog();
     // The label starts 45 pixels right of the hero, about his head's height up.
     const int unit = std::max(hero.y - hero.upY, 8);
     const int left = windowX_ + hero.x + 30, top = windowY_ + hero.y - 5 * unit / 2;

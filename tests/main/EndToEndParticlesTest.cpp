@@ -1,18 +1,13 @@
 // The world's particles, end to end: the road of EndToEndRun into the world,
-// where the brazier a few cells west of the join cell burns. Two pictures a
-// second apart show its flames over the bowl, risen above the hero's feet
-// and moved between the two (each flame lives about a second, rises and
-// shrinks, and new ones take its place).
+// where the brazier a few cells west of the join cell burns. Two pictures
+// show its flames over the bowl, risen above the hero's feet, the second
+// once they moved (each flame lives about a second, rises and shrinks, and
+// new ones take its place).
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 #include "tests/main/EndToEndRun.h"
 
 namespace end_to_end_particles_test {
-
-using namespace std::chrono_literals;
 
 // Flame pixels: bright orange, far from the greens and browns of the world.
 bool Flame(const uint8_t* px) { return px[0] >= 200 && px[1] >= 70 && px[1] <= 200 && px[2] <= 110 && px[0] - px[2] > 130; }
@@ -43,28 +38,34 @@ TEST_F(EndToEndParticles, TheBraziersFlamesRiseOverItsBowl) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
   // The brazier stands three cells from the hero, its bowl 2.4 m up: the
   // flames lie within a few metres of the hero's place, over the ground.
   const int left = windowX_ + hero.x - 8 * unit, top = windowY_ + hero.y - 8 * unit;
   const int width = 16 * unit, height = 10 * unit;
-  std::this_thread::sleep_for(1s);  // the box closes; the fire burns up
-  qx::test::ScreenPicture first = driver_->Capture();
-  std::this_thread::sleep_for(1s);
-  qx::test::ScreenPicture second = driver_->Capture();
+  // A picture once the fire burns there, then one once its flames moved.
+  qx::test::ScreenPicture first, second;
+  const bool burns = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return Flames(p.Region(left, top, width, height)).pixels > 20; },
+      kStepLimit, first);
   first.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-flames.png");
-  second.WritePng(kCaptureFolder + "/" + capturePrefix_ + "8-flames-a-second-on.png");
+  ASSERT_TRUE(burns) << "no flames near the hero\n" << Log();
   const qx::test::ScreenPicture a = first.Region(left, top, width, height);
+  const bool moved = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        const qx::test::ScreenPicture r = p.Region(left, top, width, height);
+        return Flames(r).pixels > 20 && a.ChangedShare(r, 24) > 0.0005;
+      },
+      kStepLimit, second);
+  second.WritePng(kCaptureFolder + "/" + capturePrefix_ + "8-flames-moved.png");
+  EXPECT_TRUE(moved) << "the fire went out, or its flames stood still\n" << Log();
   const qx::test::ScreenPicture b = second.Region(left, top, width, height);
   const FlameArea fa = Flames(a), fb = Flames(b);
-  EXPECT_GT(fa.pixels, 20) << "no flames near the hero\n" << Log();
-  EXPECT_GT(fb.pixels, 20) << "the fire went out\n" << Log();
   const double feet = hero.y - (top - windowY_);
   EXPECT_LT(fa.meanY, feet) << "the flames burn above the ground";
   EXPECT_LT(fb.meanY, feet);
-  EXPECT_GT(a.ChangedShare(b, 24), 0.0005) << "the flames moved between the two pictures";
 }
 
 }  // namespace end_to_end_particles_test

@@ -613,6 +613,12 @@ void EndToEndRun::CloseClient() {
   ASSERT_TRUE(driver_->CloseLargestWindow());
   ASSERT_TRUE(client_->WaitFor(60s)) << "the client did not end after its window was closed";
   EXPECT_EQ(client_->ExitCode(), 0) << Log();
+  // Every text the road read is in the sample folder's table: a miss names its number in the log.
+  const std::string log = Log();
+  std::string missing;
+  for (size_t at = log.find("[TEXT] no text "); at != std::string::npos; at = log.find("[TEXT] no text ", at + 1))
+    missing += log.substr(at, log.find('\n', at) - at) + "\n";
+  EXPECT_TRUE(missing.empty()) << "the sample folder's text table lacks texts the road read:\n" << missing;
 }
 
 }  // namespace qx::test

@@ -94,7 +94,8 @@ class EndToEndRun : public ::testing::Test {
   // gone from the middle of the window (on a slow frame it would still take
   // the next keys): `world` becomes that picture.
   void CloseNoticeBox(ScreenPicture& world);
-  // The window's close button; the client must end with 0.
+  // The window's close button; the client must end with 0, and its log name no
+  // text missing from the sample folder's table.
   void CloseClient();
   // Presses the key (again, up to three times, when a slow frame took the
   // tap) until a picture of the screen shows what `ready` looks for; that

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,11 +29,13 @@ namespace qx::client {
 namespace {
 
 constexpr char kSystemSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr char kLiberationSans[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
-bool HaveSystemSans() {
+bool HaveFile(const char* path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(kSystemSans, error);
+  return std::filesystem::is_regular_file(path, error);
 }
+bool HaveSystemSans() { return HaveFile(kSystemSans) && HaveFile(kLiberationSans); }
 
 // ---- Heights ------------------------------------------------------------------
 
@@ -95,9 +104,10 @@ class FontSetupTest : public ::testing::Test {
     folder_.WriteText("Data/Custom/config.ini", ini.Text());
     data::ClearPathCache();
   }
-  void CopySystemSans(const std::string& name) {
+  void CopySystemSans(const std::string& name) { CopySystemFont(kSystemSans, name); }
+  void CopySystemFont(const char* path, const std::string& name) {
     std::filesystem::create_directories(folder_.PathOf("Data/Font"));
-    std::filesystem::copy_file(kSystemSans, folder_.PathOf("Data/Font/" + name));
+    std::filesystem::copy_file(path, folder_.PathOf("Data/Font/" + name));
     data::ClearPathCache();
   }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
@@ -178,7 +188,7 @@ TEST_F(FontSetupTest, FaceFromTheFontFolderBacksEveryFont) {
 
 TEST_F(FontSetupTest, SystemFontNamesAreServedByTheFontFolder) {
   if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
-  CopySystemSans("DejaVuSans.ttf");
+  CopySystemFont(kLiberationSans, "arial unicode ms.ttf");
   LoadFontConfig(0, "Tahoma", entry_);
   ASSERT_NE(UiFontNormal, nullptr);
   EXPECT_EQ(UiFontNormal->face, "Arial Unicode MS");
@@ -188,12 +198,12 @@ TEST_F(FontSetupTest, SystemFontNamesAreServedByTheFontFolder) {
 
 TEST_F(FontSetupTest, UnknownFaceFallsBackToArialWithALogLine) {
   if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
-  CopySystemSans("DejaVuSans.ttf");
+  CopySystemFont(kLiberationSans, "arial unicode ms.ttf");
   test::IniWriter ini;
   ini.Section("FONT").Key("Defaults", 1).Key("FontName", "No Such Face");
   WriteConfig(ini);
   LoadFontConfig(0, "Tahoma", entry_);
-  EXPECT_NE(Log().find("[FREETYPE] fonte 'No Such Face' nao disponivel (Windows escolheu 'DejaVu Sans'): "
+  EXPECT_NE(Log().find("[FREETYPE] fonte 'No Such Face' nao disponivel (Windows escolheu 'Liberation Sans'): "
                        "usando Arial\r\n"),
             std::string::npos);
   ASSERT_NE(UiFontNormal, nullptr);
@@ -206,7 +216,7 @@ TEST_F(FontSetupTest, FontMissingFromTheGameIsLoggedOnceWithWhatStandsIn) {
   ASSERT_NE(UiFontNormal, nullptr);
   // The text font's default family, which no game folder of the tests holds.
   const std::string line =
-      std::string("[FONTS] 'Arial Unicode MS' is not among the game's fonts (Data\\Font); drawn with ") + kSystemSans +
+      std::string("[FONTS] 'Arial Unicode MS' is not among the game's fonts (Data\\Font); drawn with ") + kLiberationSans +
       " instead\r\n";
   const std::string log = Log();
   const size_t first = log.find(line);
@@ -258,6 +268,97 @@ TEST_F(FontSetupTest, WindowContextReloadGoesThroughTheFontSetup) {
   GetClientWindowContext().ReloadFonts(7);
   EXPECT_EQ(FontGeneration, generation + 1);
   ClientWindowContext::SetFontReloader(nullptr);
+}
+
+// ---- Stand-in widths -------------------------------------------------------------
+
+// The interface's boxes were sized for the Windows faces: a stand-in must
+// give each letter the advance the face it replaces gives, or captions
+// overflow ("Lista de servidores" out of its button). Advances in thousandths
+// of the em, the published metrics that Arial shares with Helvetica.
+constexpr char kSampleCaption[] = "Lista de servidores";
+const std::map<char, int> kArialAdvances = {{'L', 556}, {'i', 222}, {'s', 500}, {'t', 278}, {'a', 556}, {' ', 278},
+                                            {'d', 556}, {'e', 556}, {'r', 333}, {'v', 500}, {'o', 556}};
+const std::map<char, int> kArialBoldAdvances = {{'L', 611}, {'i', 278}, {'s', 556}, {'t', 333}, {'a', 556}, {' ', 278},
+                                                {'d', 611}, {'e', 556}, {'r', 389}, {'v', 556}, {'o', 611}};
+
+// Each letter's advance in thousandths of the em, as the face file gives it.
+std::vector<double> CaptionAdvances(const std::string& path, long faceIndex) {
+  std::vector<double> advances;
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return advances;
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, path.c_str(), faceIndex, &face) == 0) {
+    for (const char* c = kSampleCaption; *c != 0; ++c) {
+      if (FT_Load_Char(face, static_cast<unsigned char>(*c), FT_LOAD_NO_SCALE) != 0) break;
+      advances.push_back(static_cast<double>(face->glyph->advance.x) * 1000.0 / face->units_per_EM);
+    }
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return advances;
+}
+
+struct StandInCase {
+  std::string name;
+  std::string face;
+  int weight;
+  const char* standInFile;              // the metric-compatible face that must back it
+  const std::map<char, int>* advances;  // null: every letter 600 (a fixed face)
+};
+
+class StandInWidthsTest : public ::testing::TestWithParam<StandInCase> {
+ protected:
+  void SetUp() override { ForgetRegisteredFontFiles(); }
+  void TearDown() override { ForgetRegisteredFontFiles(); }
+};
+
+TEST_P(StandInWidthsTest, TheSampleCaptionKeepsTheWidthsOfTheFaceItWasLaidOutFor) {
+  const StandInCase& c = GetParam();
+  if (!HaveFile(c.standInFile)) GTEST_SKIP() << c.standInFile << " is not installed";
+  std::unique_ptr<UiFont> font(CreateUiFont(c.face, 16, c.weight));
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->path, c.standInFile) << c.face << " must stand in as its metric-compatible face";
+  const std::vector<double> advances = CaptionAdvances(font->path, font->faceIndex);
+  ASSERT_EQ(advances.size(), std::strlen(kSampleCaption)) << font->path;
+  for (size_t i = 0; i < advances.size(); ++i) {
+    const int expected = c.advances != nullptr ? c.advances->at(kSampleCaption[i]) : 600;
+    EXPECT_NEAR(advances[i], expected, 1.0) << "'" << kSampleCaption[i] << "' of " << font->path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StandInWidthsTest,
+    ::testing::Values(
+        StandInCase{"ArialIsLiberationSans", "Arial", 400, kLiberationSans, &kArialAdvances},
+        StandInCase{"ArialUnicodeMsIsLiberationSans", "Arial Unicode MS", 400, kLiberationSans, &kArialAdvances},
+        StandInCase{"BoldArialIsLiberationSansBold", "Arial", 700,
+                    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", &kArialBoldAdvances},
+        StandInCase{"CourierNewIsLiberationMono", "Courier New", 400,
+                    "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", nullptr}),
+    test::CaseName());
+
+// Tahoma's stand-in is Wine's own Tahoma, narrower than DejaVu Sans by about
+// a tenth, so the HUD's Tahoma captions keep their room.
+TEST(TahomaStandInTest, TahomaIsWinesTahomaAndNarrowerThanDejaVu) {
+  constexpr char kWineTahoma[] = "/usr/share/wine/fonts/tahoma.ttf";
+  if (!HaveFile(kWineTahoma) || !HaveFile(kSystemSans)) GTEST_SKIP() << kWineTahoma << " is not installed";
+  ForgetRegisteredFontFiles();
+  std::unique_ptr<UiFont> font(CreateUiFont("Tahoma", 16, 400));
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->path, kWineTahoma);
+  std::unique_ptr<UiFont> bold(CreateUiFont("Tahoma", 16, 700));
+  ASSERT_NE(bold, nullptr);
+  EXPECT_EQ(bold->path, "/usr/share/wine/fonts/tahomabd.ttf");
+  const auto sum = [](const std::vector<double>& advances) {
+    double total = 0;
+    for (double a : advances) total += a;
+    return total;
+  };
+  const double tahoma = sum(CaptionAdvances(font->path, 0));
+  const double dejaVu = sum(CaptionAdvances(kSystemSans, 0));
+  ASSERT_GT(dejaVu, 0.0);
+  EXPECT_LT(tahoma, dejaVu * 0.95) << "Tahoma " << tahoma << ", DejaVu Sans " << dejaVu;
 }
 
 }  // namespace

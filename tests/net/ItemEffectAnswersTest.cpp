@@ -20,6 +20,7 @@
 #include "tests/net/WorldEntryFixture.h"
 #include "text/GlobalText.h"
 #include "world/CharacterPool.h"
+#include "world/PhysicsCloth.h"
 
 namespace qx::network {
 namespace item_effect_answers_test {

@@ -204,6 +204,54 @@ TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSc
   EXPECT_EQ(services_.log, (Log{"BeginFrame", "RenderSceneArt", "RenderWindows", "EndFrame"}));
 }
 
+// While the video plays, a frame draws (and the scene frame presents) only
+// when its picture changes; the others keep the last picture on the window.
+// Without the video the look's world moves, so every frame draws.
+TEST_F(LoginSceneTest, AFrameDrawsWhenItsPictureChanges) {
+  struct Case {
+    const char* name;
+    bool video;
+    bool newVideoFrame;
+    uint32_t activity;
+    const char* progressLine;
+    double frameMs;
+    bool draws;
+  };
+  const Case cases[] = {
+      {"the same video picture stands", true, false, 0, "", 16.0, false},
+      {"a new video frame is up", true, true, 0, "", 16.0, true},
+      {"input reached the window", true, false, 1, "", 16.0, true},
+      {"the updater's line changed", true, false, 0, "patch 40%", 16.0, true},
+      {"100 ms without a video frame: the windows' own steps", true, false, 0, "", 100.0, true},
+      {"no video: the world moves every frame", false, false, 0, "", 16.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    test::FakeClockService clock;
+    clock.frameMs = 16.0;
+    services_.videoOpens = c.video;
+    services_.videoFrameComes = true;
+    services_.windowActivity = 0;
+    services_.progressLine.clear();
+    LoginSceneMoveStep();
+    ASSERT_TRUE(LoginSceneRenderStep()) << "the first picture";
+    services_.videoFrameComes = c.newVideoFrame;
+    services_.windowActivity = c.activity;
+    services_.progressLine = c.progressLine;
+    clock.frameMs = c.frameMs;
+    LoginSceneMoveStep();
+    services_.log.clear();
+    EXPECT_EQ(LoginSceneRenderStep(), c.draws);
+    EXPECT_EQ(!services_.log.empty(), c.draws) << "a kept picture draws nothing";
+    // The picture drawn is the one the next frame compares with.
+    services_.videoFrameComes = false;
+    clock.frameMs = 16.0;
+    LoginSceneMoveStep();
+    EXPECT_EQ(LoginSceneRenderStep(), !c.video) << "nothing changed since";
+  }
+}
+
 // Without the video the look's world moves and the camera drifts every
 // frame; only the stage of look 1 sounds when the drift picks a new preset.
 TEST_F(LoginSceneTest, WithoutTheVideoTheWorldMovesAndTheStageSoundsOnANewCameraPreset) {

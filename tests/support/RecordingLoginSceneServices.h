@@ -2,6 +2,7 @@
 // lifetime: every call appends its name (the progress line with its text).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   bool videoOpen = false;
   // What DriftCamera answers: a new preset picked after the first.
   bool driftPicksPreset = false;
+  // Whether an advance brings a new video frame up, and the window activity count.
+  bool videoFrameComes = true;
+  uint32_t windowActivity = 0;
 
   void LoadSceneArt() override { log.push_back("LoadSceneArt"); }
   bool OpenBackgroundVideo() override {
@@ -40,10 +44,12 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   void StartCameraTour(int waypoint) override { log.push_back("StartCameraTour " + std::to_string(waypoint)); }
   void StopCameraTour() override { log.push_back("StopCameraTour"); }
   bool BackgroundVideoOpen() override { return videoOpen; }
-  void AdvanceBackgroundVideo(double seconds) override {
+  bool AdvanceBackgroundVideo(double seconds) override {
     log.push_back("AdvanceBackgroundVideo");
     advancedSeconds.push_back(seconds);
+    return videoFrameComes;
   }
+  uint32_t WindowActivity() override { return windowActivity; }
   void MoveLoginWorld(int look) override { log.push_back("MoveLoginWorld " + std::to_string(look)); }
   bool DriftCamera() override {
     log.push_back("DriftCamera");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,45 @@ TEST_F(NumberedTextLoadTest, TheSampleFolderGivesTheLoginRoadItsTexts) {
   MainTextTable().Clear();
 }
 
+// The texts the client reads on the README's road past the login (gathered
+// from the "[TEXT] no text" lines of the road's runs), by where it reads them.
+struct RoadTexts {
+  const char* where;
+  std::vector<int> numbers;
+};
+const RoadTexts kWorldRoadTexts[] = {
+    {"the HUD menu's buttons", {3421, 3423, 3425, 1043, 364, 1744}},
+    {"the system menu's buttons in the world", {381, 382, 383, 384, 385}},
+    {"the helper's buttons", {3561, 3562, 3563}},
+    {"button tips of the inventory, trade, personal shop and market", {225, 1125, 227, 1107, 1108, 3016}},
+    {"the move window's maps and the mount and pet bars", {55, 37, 1187, 1214}},
+    {"the class names the world's tables read", {3175, 3179, 3193, 3200, 3218, 3213, 3209, 2305}},
+    {"the chat commands' words", {688, 753, 908, 909, 1117, 1118, 1136, 1137, 1354, 1356, 1357, 2228, 2243}},
+    {"the gestures' keywords", {783, 2041, 2042}},
+    {"a shop ware's price in the buy view", {1620}},
+};
+
+TEST_F(NumberedTextLoadTest, TheSampleFolderHoldsEveryTextTheWorldRoadReads) {
+  test::WriteSampleTextTables(folder_.Path());
+  client::data::ClearPathCache();
+  MainTextTable().Clear();
+  GlobalTextTable().Clear();
+  LoadTextTables("Por");
+  for (const RoadTexts& group : kWorldRoadTexts)
+    for (int number : group.numbers)
+      EXPECT_NE(GetGlobalText(number).rfind("TEXT_NOT_FOUND_", 0), 0u) << group.where << ": " << number;
+  for (int number = 270; number <= 348; ++number)
+    EXPECT_NE(GetGlobalText(number).rfind("TEXT_NOT_FOUND_", 0), 0u) << "the gestures' keyword " << number;
+  // A number written twice keeps only its first text: every record must be its own.
+  std::vector<int32_t> numbers;
+  for (const auto& group : {test::SampleLoginRoadTexts(), test::SampleWorldRoadTexts(), test::SampleChatWordTexts(),
+                            test::SampleChatCommandTexts(), test::SampleShopTexts(), test::SampleHelperTexts()})
+    for (const test::TextTableRecord& record : group) numbers.push_back(static_cast<int32_t>(record.number));
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << "a number written twice";
+  MainTextTable().Clear();
+}
+
 TEST(GlobalTextLookup, AMissGivesAnOwnedPlaceholderNamingTheNumber) {
   NumberedTextTable empty;
   EXPECT_EQ(GetGlobalText(empty, 3405), "TEXT_NOT_FOUND_3405");
@@ -176,6 +216,26 @@ TEST(GlobalTextLookup, AMissGivesAnOwnedPlaceholderNamingTheNumber) {
   const std::string second = GetGlobalText(empty, 6);
   EXPECT_EQ(first, "TEXT_NOT_FOUND_-5") << "an earlier placeholder survives the next miss";
   EXPECT_EQ(second, "TEXT_NOT_FOUND_6");
+}
+
+// A text the game folder's table lacks is named in the log, once, so a run
+// shows which numbers its folder misses.
+TEST(GlobalTextLookup, AMissOfTheMainTableIsLoggedOncePerNumber) {
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  ClearGlobalTexts();
+  SetGlobalText(5, "cinco");
+  EXPECT_EQ(GetGlobalText(1620), "TEXT_NOT_FOUND_1620");
+  EXPECT_EQ(GetGlobalText(1620), "TEXT_NOT_FOUND_1620");
+  EXPECT_EQ(GetGlobalText(5), "cinco");
+  ClientLogClose();
+  const std::string log = folder.ReadText("QxError.log");
+  const std::string line = "[TEXT] no text 1620 in the text table: shown as TEXT_NOT_FOUND_1620\r\n";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "one line per number";
+  EXPECT_EQ(log.find("no text 5 "), std::string::npos) << log;
+  ClearGlobalTexts();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <memory>
 #include <thread>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,7 +222,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // pages, the list, the buff,
     // the statistics, the worn boots, the map's spots, the feature frames, the
     // welcome notice, the viewport, then the boss's damage board; the helper's block after the spots.
-    const std::vector<Bytes> entry = MakeHeroEntryFrames();
+    // The hero's values are at the level the character list shows: Halvard, the account's first, is at 150.
+    const std::vector<Bytes> entry = MakeHeroEntryFrames(150);
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
@@ -333,7 +335,7 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);
-    EXPECT_EQ(seen[k].type, k < std::size(kMonsters) ? test::kSampleMonsterType : 251);
+    EXPECT_EQ(seen[k].type, expected.type) << "each NPC is its own type";
     EXPECT_EQ(seen[k].x, expected.x);
     EXPECT_EQ(seen[k].y, expected.y);
     EXPECT_EQ(seen[k].tx, seen[k].x) << "standing, not walking in";
@@ -341,6 +343,10 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     EXPECT_GE(apart, 2);
     EXPECT_LE(apart, 4);
   }
+  // The smith, the vault keeper, the mixer and the lucky trader are four NPC types, so each shows its own name.
+  std::set<int> npcTypes;
+  for (size_t k = std::size(kMonsters); k + 1 < seen.size(); ++k) npcTypes.insert(seen[k].type);
+  EXPECT_EQ(npcTypes.size(), 4u);
   EXPECT_TRUE(Logged("world entered by Halvard")) << log_;
   EXPECT_TRUE(Logged("viewport: 3 monsters, the smith and the wall walker around 130,120")) << log_;
 }
@@ -437,7 +443,47 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   EXPECT_TRUE(due(first + kJavelinThrowEveryMs - 1).casts.empty());
   EXPECT_EQ(due(first + kJavelinThrowEveryMs).casts.size(), 1u);
   EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
-  EXPECT_TRUE(Attack(kJavelinThrower.key).empty()) << "it takes no blows";
+}
+
+// Every monster the viewport shows takes the hero's blows, the javelin
+// thrower and the wall walker as the wanderers do: a helper that picks the
+// nearest one must be able to kill it.
+TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndComeBack) {
+  const auto skill = [this](uint16_t key) {
+    return Ask({0x19, 0x00, 20, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
+  };
+  EXPECT_EQ(skill(kJavelinThrower.key), (std::vector<Bytes>{MakeSkillAnswer(20, kHeroKey, kJavelinThrower.key)}))
+      << "before it steps in nobody stands there";
+  const int64_t in = kEntryMs + kArmedMs;
+  reader_.Tick(in);
+  ASSERT_TRUE(Logged("monster 1005 steps in at 128,118")) << log_;
+  for (const Dweller& target : {kJavelinThrower, kWallWalker}) {
+    SCOPED_TRACE(target.key);
+    const std::vector<Bytes> first = skill(target.key);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[0], MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)));
+    EXPECT_EQ(first[1], MakeDamageAnswer(target.key, kHitDamage));
+    for (int hit = 1; hit < kHitsToKill; ++hit) Attack(target.key);
+    EXPECT_TRUE(Logged("monster " + std::to_string(target.key) + " dies")) << log_;
+    EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
+  }
+  // Dead, the thrower throws nothing and the walker stays put, until both come back home.
+  int back = 0;
+  for (int64_t t = in; t <= in + kRespawnMs; t += 100) {
+    for (Bytes frame : reader_.Tick(t)) {
+      EXPECT_NE(frame[0], 0xC3) << "no javelins from a dead thrower at " << t;
+      if (frame[2] == 0xD4) EXPECT_NE(frame[3] << 8 | frame[4], kWallWalker.key) << "a dead walker walks at " << t;
+      for (const SeenRecord& seen : ReadMonsterViewport(frame)) {
+        EXPECT_EQ(t, in + kRespawnMs) << seen.key << " came back early";
+        ++back;
+        EXPECT_EQ(seen.x, seen.key == kWallWalker.key ? kWallWalker.x : kJavelinThrower.x);
+      }
+    }
+  }
+  EXPECT_EQ(back, 2);
+  EXPECT_TRUE(Logged("monster 1005 respawns at 128,118")) << log_;
+  EXPECT_TRUE(Logged("monster 1004 respawns at 136,121")) << log_;
+  EXPECT_EQ(Attack(kJavelinThrower.key).front(), MakeDamageAnswer(kJavelinThrower.key, kHitDamage));
 }
 
 TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {

@@ -163,7 +163,7 @@ TEST_F(TextureEffectPixels, TheBeamLaysItsGlowsAlongItsHeading) {
     fx::MarkSpritesVisible();
     fx::DrawSprites(0);
   });
-  world::SetEffectSpawner(&spawner_);
+  spawner_.Register();
   std::copy(&held[0][0], &held[0][0] + 12, &client::graphics::CameraMatrix[0][0]);
   EXPECT_GT(Brightness(frame, kCentre, kCentre + 1000.0f), 40) << "at its start";
   EXPECT_GT(Brightness(frame, kCentre, kCentre + 200.0f), 40) << "800 units along (0, -1)";

@@ -83,7 +83,8 @@ class RoadLoginSceneServices final : public scenes::ILoginSceneServices {
   void StartCameraTour(int) override {}
   void StopCameraTour() override {}
   bool BackgroundVideoOpen() override { return false; }
-  void AdvanceBackgroundVideo(double) override {}
+  bool AdvanceBackgroundVideo(double) override { return false; }
+  uint32_t WindowActivity() override { return 0; }
   void MoveLoginWorld(int) override {}
   bool DriftCamera() override { return false; }
   void PlaySound(int) override {}

@@ -407,8 +407,13 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
                                                    bool noticeBox) {
   heroName_ = name;
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
-  // The hero's values and money, skills and options, the inventory, then who stands around it.
-  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(where));
+  // The hero's values and money, skills and options, the inventory, then who stands around it;
+  // the hero is at the level the character list shows.
+  const auto listedHero = std::find_if(roster_.begin(), roster_.end(),
+                                       [&name](const ListedCharacter& c) { return c.name == name; });
+  std::vector<Bytes> answers = listedHero != roster_.end()
+                                   ? WithHeroEntryFrames(MakeJoinMapAnswer(where), listedHero->level)
+                                   : WithHeroEntryFrames(MakeJoinMapAnswer(where));
   // A character that saved its options gets them back in place of the sample's.
   const auto saved = SavedOptions().find(account_->name + "/" + heroName_);
   if (saved != SavedOptions().end()) {

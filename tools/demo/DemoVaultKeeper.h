@@ -17,9 +17,9 @@
 
 namespace qx::demo {
 
-// The vault keeper looks like the smith and stands four cells west of the
+// The vault keeper, an NPC type of its own, stands four cells west of the
 // join cell, out of the monsters' wander boxes.
-inline constexpr Dweller kVaultKeeper = {1101, kSmithType, 126, 119, 3};
+inline constexpr Dweller kVaultKeeper = {1101, test::kSampleVaultKeeper.type, 126, 119, 3};
 inline constexpr uint64_t kVaultStartMoney = 40000;
 
 class DemoVaultKeeper {

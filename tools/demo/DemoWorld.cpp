@@ -146,6 +146,7 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
   records.push_back(ViewportRecord(kLuckyTrader, kLuckyTrader.x, kLuckyTrader.y));
   walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
+  thrower_ = Monster{kJavelinThrower, kJavelinThrower.x, kJavelinThrower.y};
   records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   nextBoltMs_ = nowMs + kBoltCastEveryMs;
   nextJavelinMs_ = javelinsAfterMs_ > 0 ? nowMs + javelinsAfterMs_ : -1;
@@ -202,9 +203,19 @@ Bytes DemoWorld::StrideAcrossTheWall() {
 std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
   std::vector<Bytes> answers;
   if (!entered_) return answers;
-  if (place_ == nullptr && nowMs >= walker_.nextWalkMs) {
-    walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
-    answers.push_back(StrideAcrossTheWall());
+  // The valley's wall walker and javelin thrower stay in the valley.
+  if (place_ == nullptr) {
+    if (walker_.dead) {
+      Respawn(walker_, nowMs, answers);
+      if (!walker_.dead) walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
+    } else if (nowMs >= walker_.nextWalkMs) {
+      walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
+      answers.push_back(StrideAcrossTheWall());
+    }
+    if (javelinThrowerIn_ && thrower_.dead) {
+      Respawn(thrower_, nowMs, answers);
+      if (!thrower_.dead) nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
+    }
   }
   if (place_ == nullptr && !javelinThrowerIn_ && nextJavelinMs_ >= 0 && nowMs >= nextJavelinMs_) {
     javelinThrowerIn_ = true;
@@ -215,12 +226,8 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
   }
   for (Monster& monster : monsters_) {
     if (monster.dead) {
-      if (nowMs < monster.respawnMs) continue;
-      monster = Monster{monster.home, monster.home.x, monster.home.y};
-      monster.nextWalkMs = nowMs + kWanderEveryMs;
-      log_("monster " + std::to_string(monster.home.key) + " respawns at " + CellText(monster.x, monster.y));
-      answers.push_back(test::MakeDeleteCharacterViewport({monster.home.key}));
-      answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
+      Respawn(monster, nowMs, answers);
+      if (!monster.dead) monster.nextWalkMs = nowMs + kWanderEveryMs;
       continue;
     }
     // The monsters of the places beyond the valley keep to their posts.
@@ -229,6 +236,25 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
     if (Bytes walk = Walk(monster); !walk.empty()) answers.push_back(std::move(walk));
   }
   return answers;
+}
+
+void DemoWorld::Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& answers) {
+  if (nowMs < monster.respawnMs) return;
+  monster = Monster{monster.home, monster.home.x, monster.home.y};
+  log_("monster " + std::to_string(monster.home.key) + " respawns at " + CellText(monster.x, monster.y));
+  answers.push_back(test::MakeDeleteCharacterViewport({monster.home.key}));
+  answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
+}
+
+DemoWorld::Monster* DemoWorld::Shown(uint16_t key) {
+  const auto it = std::find_if(monsters_.begin(), monsters_.end(),
+                               [key](const Monster& monster) { return monster.home.key == key; });
+  if (it != monsters_.end()) return &*it;
+  // The wall walker and the javelin thrower stand in the valley only.
+  if (place_ != nullptr) return nullptr;
+  if (entered_ && key == kWallWalker.key) return &walker_;
+  if (javelinThrowerIn_ && key == kJavelinThrower.key) return &thrower_;
+  return nullptr;
 }
 
 std::vector<Bytes> DemoWorld::BoltCasts(int64_t nowMs) {
@@ -242,20 +268,19 @@ std::vector<Bytes> DemoWorld::BoltCasts(int64_t nowMs) {
 }
 
 std::vector<Bytes> DemoWorld::JavelinThrows(int64_t nowMs) {
-  if (!javelinThrowerIn_ || nowMs < nextJavelinMs_) return {};
+  if (place_ != nullptr || !javelinThrowerIn_ || thrower_.dead || nowMs < nextJavelinMs_) return {};
   nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
   log_("monster " + std::to_string(kJavelinThrower.key) + " throws its javelins at the hero");
   return {test::MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000))};
 }
 
 std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
-  const auto it = std::find_if(monsters_.begin(), monsters_.end(),
-                               [key](const Monster& monster) { return monster.home.key == key; });
-  if (it == monsters_.end()) {
+  Monster* shown = Shown(key);
+  if (shown == nullptr) {
     log_(key == kSmith.key ? "attack on the smith: ignored" : "attack on key " + std::to_string(key) + ": no monster");
     return {};
   }
-  Monster& monster = *it;
+  Monster& monster = *shown;
   if (monster.dead) {
     log_("attack on monster " + std::to_string(key) + ", already dead: ignored");
     return {};
@@ -287,9 +312,8 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
 }
 
 std::vector<Bytes> DemoWorld::SkillHit(uint16_t skill, uint16_t key, int64_t nowMs) {
-  const bool living = std::any_of(monsters_.begin(), monsters_.end(), [key](const Monster& monster) {
-    return monster.home.key == key && !monster.dead;
-  });
+  const Monster* shown = Shown(key);
+  const bool living = shown != nullptr && !shown->dead;
   log_("skill " + std::to_string(skill) + " on key " + std::to_string(key) + (living ? "" : ": no living monster"));
   std::vector<Bytes> answers{
       test::MakeSkillAnswer(skill, kHeroKey, static_cast<uint16_t>(living ? (key | 0x8000) : key))};
@@ -394,7 +418,8 @@ std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
   records.push_back(ViewportRecord(kVaultKeeper, kVaultKeeper.x, kVaultKeeper.y));
   records.push_back(ViewportRecord(kMixer, kMixer.x, kMixer.y));
   records.push_back(ViewportRecord(kLuckyTrader, kLuckyTrader.x, kLuckyTrader.y));
-  records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
+  if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
+  if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
   answers.push_back(test::MakeMonsterViewport(records));
   std::vector<test::ViewportItem> items;
   const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);

@@ -30,9 +30,12 @@ inline constexpr uint8_t kJoinCellY = 120;
 inline constexpr uint32_t kHeroMoney = 125000;
 
 // The sample folder's monster (model "Data/Monster/Monster01.bmd") and its
-// smith, the NPC of model test::kSampleNpcModelFile ("Data/Npc/Smith01.bmd").
+// smith, the NPC of model test::kSampleNpcModelFile ("Data/Npc/Smith01.bmd");
+// the other NPCs are types of their own (test::kSampleNpcs).
 inline constexpr uint16_t kMonsterType = test::kSampleMonsterType;
-inline constexpr uint16_t kSmithType = 251;
+inline constexpr uint16_t kSmithType = test::kSampleSmith.type;
+inline constexpr uint16_t kMixerType = test::kSampleMixer.type;
+inline constexpr uint16_t kLuckyTraderType = test::kSampleLuckyTrader.type;
 
 // Someone the viewport shows: key, class number, home cell, facing (1..8).
 struct Dweller {
@@ -49,12 +52,12 @@ inline constexpr Dweller kMonsters[] = {
     {1003, kMonsterType, 131, 117, 5},
 };
 inline constexpr Dweller kSmith = {1100, kSmithType, 127, 117, 3};
-// The mixer (the smith's model), away from the smith so that a press names
-// one of them; talking to it opens the mix window.
-inline constexpr Dweller kMixer = {1102, kSmithType, 133, 123, 7};
-// The lucky trader (the smith's model) south of the join cell, out of the
-// monsters' wander boxes; talking to it raises the lucky trade menu.
-inline constexpr Dweller kLuckyTrader = {1103, kSmithType, 130, 124, 1};
+// The mixer, away from the smith so that a press names one of them; talking
+// to it opens the mix window.
+inline constexpr Dweller kMixer = {1102, kMixerType, 133, 123, 7};
+// The lucky trader south of the join cell, out of the monsters' wander
+// boxes; talking to it raises the lucky trade menu.
+inline constexpr Dweller kLuckyTrader = {1103, kLuckyTraderType, 130, 124, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.
@@ -74,7 +77,8 @@ inline constexpr int kBoltCastEveryMs = 4000;
 // viewport on its cell, out of everyone's wander box, and from then on casts
 // skill kJavelinSkill on the hero every kJavelinThrowEveryMs. Its attack
 // throws three javelins that rise, turn and fly at the hero and burst on it
-// in pounding balls. It never walks and takes no blows.
+// in pounding balls. It never walks; like the wall walker it takes blows as
+// the other monsters do, and is back on its cell kRespawnMs after its death.
 inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
 inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 118, 4};
 inline constexpr uint16_t kJavelinSkill = 45;
@@ -129,7 +133,9 @@ class DemoWorld {
   // home), the armed javelin thrower's entry.
   std::vector<Bytes> Tick(int64_t nowMs);
   // The hero's blow on a key: the damage answer, and the death answer with
-  // the blow that ends its life. Nothing for a key that is not a living monster.
+  // the blow that ends its life. Nothing for a key that is not a living
+  // monster of the viewport (the wanderers, the wall walker, the javelin
+  // thrower once it stepped in).
   std::vector<Bytes> Attack(uint16_t key, int64_t nowMs);
   // The hero's skill on a key: the skill answer (success on a living
   // monster), then the blow's answers as Attack gives them.
@@ -203,6 +209,10 @@ class DemoWorld {
   // The same into a place beyond the valley.
   std::vector<Bytes> MoveHeroToPlace(const test::SamplePlace& place);
   Bytes Walk(Monster& monster);
+  // The monster of the viewport under the key; null for anyone else.
+  Monster* Shown(uint16_t key);
+  // A dead monster's way back home once its time came: its body leaves the viewport, it enters at home.
+  void Respawn(Monster& monster, int64_t nowMs, std::vector<Bytes>& answers);
   Bytes StrideAcrossTheWall();
   uint32_t Random();
 
@@ -216,6 +226,7 @@ class DemoWorld {
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   Monster walker_;
+  Monster thrower_;
   std::vector<Coin> coins_;
   struct GroundItem {
     uint16_t key = 0;

@@ -22,12 +22,33 @@ div { display: block; }
 .hv { display: block; height: 16%; padding-left: 4%; }
 .hv .l { display: inline-block; width: 58%; white-space: nowrap; color: #e6d23c; }
 .hv .v { display: inline-block; color: #ffffff; }
-#ci_stats { position: absolute; left: 6%; top: 30%; width: 88%; }
-.box { display: block; margin-bottom: 4%; }
-.box .bh { display: block; height: 1.5em; padding-left: 3%; background-color: #2a3448; }
-.box .bn { display: inline-block; width: 60%; font-weight: bold; }
+/* The boxes, their "+" and the bottom buttons stand where the sheet's own
+   buttons take the clicks: the sheet is 190 x 429 units, box i's header
+   170 x 21 at (11, 120 / 175 / 240 / 295 / 350). */
+.box { position: absolute; left: 5.79%; width: 89.47%; }
+.box.k0 { top: 27.97%; }
+.box.k1 { top: 40.79%; }
+.box.k2 { top: 55.94%; }
+.box.k3 { top: 68.76%; }
+.box.k4 { top: 81.59%; }
+.box .bh { display: block; position: relative; height: 21px; line-height: 21px; padding-left: 3%; background-color: #2a3448; }
+.box .bn { display: inline-block; width: 60%; font-weight: bold; white-space: nowrap; }
 .box .bv { display: inline-block; color: #ffffff; }
-.box .ln { display: block; padding-left: 5%; font-size: 0.9em; }
+.box .plus { position: absolute; left: 87.6%; top: 2px; width: 9.4%; height: 15px; line-height: 14px; text-align: center;
+  font-weight: bold; color: #ffe08a; background-color: #5a4010; border: 1px #e6b950; }
+/* One 13-unit row per detail line, as the sheet counts them: a line longer
+   than the box is cut at its edge, never spilt over the next box. */
+.box .ln { display: block; height: 13px; line-height: 13px; padding-left: 5.3%; font-size: 0.82em; white-space: nowrap;
+  overflow: hidden; }
+/* Each bottom button is named by its hover label; the caption is its sign. */
+.btn { position: absolute; top: 91.38%; width: 18.95%; height: 6.76%; line-height: 26px; text-align: center;
+  font-weight: bold; color: #ffe08a; background-color: #2c2010; border: 1px #c8a24a; white-space: nowrap; }
+#ci_close_btn { left: 6.84%; }
+#ci_quest_btn { left: 26.32%; }
+#ci_pet_btn { left: 45.79%; }
+#ci_master_btn { left: 65.26%; }
+#ci_cross { position: absolute; left: 88.95%; top: 1.63%; width: 6.84%; height: 2.8%; line-height: 11px; text-align: center;
+  color: #ffe08a; background-color: #3a2020; }
 </style>
 </head>
 <body data-model="CharInfoData">
@@ -42,12 +63,17 @@ div { display: block; }
     <div class="hv"><div class="l">PK / Guild</div><div class="v">{{Pk}} / {{Guild}}</div></div>
     <div class="hv" data-if="HasPoints"><div class="l">{{PtsLabel}}</div><div class="v">{{Points}}</div></div>
   </div>
-  <div id="ci_stats">
-    <div class="box" data-for="s : Stats">
-      <div class="bh"><div class="bn" data-style-color="s.Color">{{s.Name}}</div><div class="bv">{{s.Value}}</div></div>
-      <div class="ln" data-for="l : s.Lines" data-style-color="l.Color">{{l.T}}</div>
-    </div>
+  <div id="ci_cross">×</div>
+  <div class="box" data-for="s : Stats" data-class-k0="s.K == 0" data-class-k1="s.K == 1" data-class-k2="s.K == 2"
+    data-class-k3="s.K == 3" data-class-k4="s.K == 4">
+    <div class="bh"><div class="bn" data-style-color="s.Color">{{s.Name}}</div><div class="bv">{{s.Value}}</div>
+      <div class="plus" data-if="HasPoints">+</div></div>
+    <div class="ln" data-for="l : s.Lines" data-style-color="l.Color">{{l.T}}</div>
   </div>
+  <div id="ci_close_btn" class="btn">×</div>
+  <div id="ci_quest_btn" class="btn">!</div>
+  <div id="ci_pet_btn" class="btn">Pet</div>
+  <div id="ci_master_btn" class="btn" data-if="Master">M</div>
 </div>
 </body>
 </rml>

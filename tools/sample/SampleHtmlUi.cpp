@@ -23,15 +23,21 @@ namespace {
 
 struct FaceCopy {
   const char* name;    // as the host registers it
-  const char* source;  // the DejaVu face standing in for it
+  const char* source;  // the system face standing in for it
 };
+constexpr char kLiberationSans[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+constexpr char kLiberationSansBold[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+constexpr char kDejaVuSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr char kDejaVuSansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Arial Unicode MS, the face the documents were laid out for, stands in as
+// the metric-compatible Liberation Sans; the others as DejaVu.
 constexpr FaceCopy kFaces[] = {
-    {"arial unicode ms.ttf", "DejaVuSans.ttf"},   {"arial unicode ms bold.ttf", "DejaVuSans-Bold.ttf"},
-    {"pt root ui_regular.otf", "DejaVuSans.ttf"}, {"pt root ui_bold.otf", "DejaVuSans-Bold.ttf"},
-    {"manrope-400.ttf", "DejaVuSans.ttf"},        {"manrope-500.ttf", "DejaVuSans.ttf"},
-    {"manrope-600.ttf", "DejaVuSans-Bold.ttf"},   {"manrope-700.ttf", "DejaVuSans-Bold.ttf"},
-    {"manrope-800.ttf", "DejaVuSans-Bold.ttf"},   {"urbanist-500.ttf", "DejaVuSans.ttf"},
-    {"urbanist-600.ttf", "DejaVuSans-Bold.ttf"},  {"urbanist-700.ttf", "DejaVuSans-Bold.ttf"},
+    {"arial unicode ms.ttf", kLiberationSans}, {"arial unicode ms bold.ttf", kLiberationSansBold},
+    {"pt root ui_regular.otf", kDejaVuSans},   {"pt root ui_bold.otf", kDejaVuSansBold},
+    {"manrope-400.ttf", kDejaVuSans},          {"manrope-500.ttf", kDejaVuSans},
+    {"manrope-600.ttf", kDejaVuSansBold},      {"manrope-700.ttf", kDejaVuSansBold},
+    {"manrope-800.ttf", kDejaVuSansBold},      {"urbanist-500.ttf", kDejaVuSans},
+    {"urbanist-600.ttf", kDejaVuSansBold},     {"urbanist-700.ttf", kDejaVuSansBold},
 };
 
 // The title of the loading document comes from the text table: entry 1.
@@ -45,7 +51,7 @@ constexpr TextTable kTextTables[] = {{"Eng", "Welcome to QX Varnel"},
 
 std::vector<uint8_t> ReadSystemFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path + " (fonts-dejavu-core)");
+  if (!in) throw std::runtime_error("cannot read " + path + " (fonts-liberation2, fonts-dejavu-core)");
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -102,7 +108,7 @@ div { display: block; }
 void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, bool loginFlowPanels) {
   for (const FaceCopy& face : kFaces) {
     test::WriteFileUnder(root, std::string("Data/Font/") + face.name,
-                         ReadSystemFile(std::string(kSystemDejaVuFolder) + face.source));
+                         ReadSystemFile(face.source));
   }
   for (const TextTable& table : kTextTables) {
     test::WriteFileUnder(root, std::string("Data/UI/Text_") + table.language + ".txt",

@@ -1,5 +1,5 @@
 // The sample game folder's HTML layer: the UI font faces (the system's
-// DejaVu faces under the names the host registers), the HTML text tables,
+// Liberation Sans and DejaVu faces under the names the host registers), the HTML text tables,
 // the "Loading", "ServerSelect" and "CharSelect" documents, [RMLUI] Enable
 // and the three panels switched on in config.ini, and the web site's
 // addresses of the login view ([WEB]).
@@ -9,9 +9,6 @@
 #include <string>
 
 namespace qx::sample {
-
-// Where the DejaVu faces come from.
-inline constexpr const char* kSystemDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
 
 // The text of Data/UI/Loading.rml.
 std::string SampleLoadingDocumentText();

@@ -437,16 +437,33 @@ Pose BeastDeath(int k, float) {
 
 constexpr Palette kSmithPalette = {{{120, 72, 36}, {70, 70, 78}, kSkin, {30, 22, 18}}};
 
-std::vector<FigureBox> SmithBoxes() {
-  std::vector<FigureBox> boxes = HelmBoxes({kSmithPalette, 22.0f, ClassLook::kBareHead, false});
+// The other NPCs wear the smith's cut in their own colours, each its own
+// model file and picture: a blue-coated vault keeper, a violet alchemist
+// and a green trader. Only the smith holds a hammer.
+struct NpcLook {
+  const test::SampleNpc* npc;
+  const char* texture;
+  Palette palette;
+  bool hammer;
+};
+const NpcLook kNpcLooks[] = {
+    {&test::kSampleSmith, "SampleSmith.jpg", kSmithPalette, true},
+    {&test::kSampleVaultKeeper, "SampleVaultKeeper.jpg", {{{36, 58, 120}, {150, 150, 160}, kSkin, {200, 170, 60}}}, false},
+    {&test::kSampleMixer, "SampleMixer.jpg", {{{104, 44, 132}, {60, 30, 80}, kSkin, {230, 230, 240}}}, false},
+    {&test::kSampleLuckyTrader, "SampleLuckyTrader.jpg", {{{40, 118, 60}, {210, 170, 50}, kSkin, {60, 40, 20}}}, false},
+};
+
+std::vector<FigureBox> NpcBoxes(const Palette& palette, bool hammer) {
+  std::vector<FigureBox> boxes = HelmBoxes({palette, 22.0f, ClassLook::kBareHead, false});
   // A beard instead of a cap's shade.
   boxes.push_back({kHead, {-9.0f, -12.5f, 2.0f}, {9.0f, -9.0f, 14.0f}, 3});
-  const std::vector<FigureBox> armor = ArmorBoxes({kSmithPalette, 24.0f, ClassLook::kBareHead, false});
+  const std::vector<FigureBox> armor = ArmorBoxes({palette, 24.0f, ClassLook::kBareHead, false});
   boxes.insert(boxes.end(), armor.begin(), armor.end());
   boxes.push_back({kSpine, {-17.0f, -13.0f, -4.0f}, {17.0f, -11.0f, 40.0f}, 0});  // apron
   boxes.push_back({kHips, {-16.0f, -13.0f, -46.0f}, {16.0f, -11.0f, 0.0f}, 0});
-  for (const auto& more : {PantBoxes({kSmithPalette, 22.0f, ClassLook::kBareHead, false}), GloveBoxes(), BootBoxes()})
+  for (const auto& more : {PantBoxes({palette, 22.0f, ClassLook::kBareHead, false}), GloveBoxes(), BootBoxes()})
     boxes.insert(boxes.end(), more.begin(), more.end());
+  if (!hammer) return boxes;
   // The hammer in the right hand: a handle forward and a head at its end.
   boxes.push_back({kForearmRight, {-2.0f, -30.0f, -30.0f}, {2.0f, -4.0f, -26.0f}, 3});
   boxes.push_back({kForearmRight, {-5.0f, -40.0f, -36.0f}, {5.0f, -28.0f, -20.0f}, 1});
@@ -601,13 +618,19 @@ test::ModelSpec SampleMonsterSpec() {
                      {BoxMesh(prop, "SampleBeast.jpg", 0), BoxMesh(BeastBoxes(), "SampleBeast.jpg", 1)}, actions);
 }
 
-test::ModelSpec SampleNpcSpec() {
+test::ModelSpec SampleNpcSpec() { return SampleNpcModelSpec(test::kSampleSmith); }
+
+test::ModelSpec SampleNpcModelSpec(const test::SampleNpc& npc) {
+  const NpcLook* look = &kNpcLooks[0];
+  for (const NpcLook& each : kNpcLooks)
+    if (each.npc->type == npc.type) look = &each;
+  const std::string file = std::filesystem::path(npc.modelFile).stem().string();
   std::vector<FigureAction> actions =
       CreatureActions(MakeAction(kKeys, HumanIdle), Action(SmithHammer),
                       MakeAction(kKeys, [](int k, float p) { return HumanWalk(k, p, 0.45f); }), Action(SmithHammer),
                       MakeAction(kKeys, HumanAttack), Action(SmithHammer), MakeAction(kKeys, HumanDeath),
                       MakeAction(kKeys, [](int k, float p) { return HumanWalk(k, p, 0.7f); }));
-  return FigureModel("Smith01", HumanSkeleton(), {BoxMesh(SmithBoxes(), "SampleSmith.jpg", 0)}, actions);
+  return FigureModel(file, HumanSkeleton(), {BoxMesh(NpcBoxes(look->palette, look->hammer), look->texture, 0)}, actions);
 }
 
 std::vector<test::WorldObjectSpec> SampleWorldObjects() {
@@ -771,8 +794,10 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
   WriteModel(root, test::MonsterModelPath(test::kSampleMonsterType), SampleMonsterSpec());
   WritePalette(root, "Data/Monster/", "SampleBeast.jpg",
                {{{150, 40, 30}, {60, 20, 15}, {200, 170, 120}, {235, 225, 200}}});
-  WriteModel(root, test::kSampleNpcModelFile, SampleNpcSpec());
-  WritePalette(root, "Data/Npc/", "SampleSmith.jpg", kSmithPalette);
+  for (const NpcLook& look : kNpcLooks) {
+    WriteModel(root, look.npc->modelFile, SampleNpcModelSpec(*look.npc));
+    WritePalette(root, std::filesystem::path(look.npc->modelFile).parent_path().string() + "/", look.texture, look.palette);
+  }
   WriteCreatureSounds(root);
 
   test::WriteFileUnder(root, kCharacterSceneHeights, test::TerrainHeightBitmap(std::vector<uint8_t>(test::kCells, 0)));

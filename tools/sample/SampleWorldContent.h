@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/writers/ModelFileWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/TerrainFileWriter.h"
 
 namespace qx::sample {
@@ -71,6 +72,8 @@ test::ModelSpec SampleShadowSpec();
 // The sample monster and the sample NPC, with their own skeletons and actions.
 test::ModelSpec SampleMonsterSpec();
 test::ModelSpec SampleNpcSpec();
+// The model of one of the sample NPCs (test::kSampleNpcs), in its own colours.
+test::ModelSpec SampleNpcModelSpec(const test::SampleNpc& npc);
 // The world objects of world 1 around the join cell, and their models
 // ("Object01.bmd" ... of world 1's object folder, by type).
 std::vector<test::WorldObjectSpec> SampleWorldObjects();

@@ -7,6 +7,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ItemTooltipTableWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/SetItemTableWriter.h"
 #include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/QuestFileWriter.h"
@@ -151,8 +152,9 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   DialogPageRow second;
   second.text = "Sou o guardião desta vila.";
   WriteFileUnder(root, local + "Dialog.bmd", WriteDialogTable({greeting, second}, mask));
-  WriteFileUnder(root, local + "NpcName.txt",
-                 bytes(WriteNpcNameText({{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}, {251, "Ferreiro"}})));
+  std::vector<NpcNameRow> npcNames = {{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}};
+  for (const SampleNpc& npc : kSampleNpcs) npcNames.push_back({npc.type, npc.name});
+  WriteFileUnder(root, local + "NpcName.txt", bytes(WriteNpcNameText(npcNames)));
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
   // The spells of the sample's spell hero reach 6 cells.
   // The sample sword's skill (20) reaches 3 cells.

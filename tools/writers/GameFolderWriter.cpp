@@ -425,11 +425,12 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
 
 bool CopyGlyphAtlasFonts(const std::filesystem::path& root) {
   const std::filesystem::path dejaVu = "/usr/share/fonts/truetype/dejavu";
+  const std::filesystem::path liberation = "/usr/share/fonts/truetype/liberation2";
   const std::pair<std::filesystem::path, std::string> copies[] = {
       {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Data/Engine/Fonts/NotoColorEmoji.ttf"},
       {dejaVu / "DejaVuSans.ttf", "Data/Engine/Fonts/Fonts_all.ttf"},
-      {dejaVu / "DejaVuSans.ttf", "Data/Font/arial unicode ms.ttf"},
-      {dejaVu / "DejaVuSans-Bold.ttf", "Data/Font/arial unicode ms bold.ttf"},
+      {liberation / "LiberationSans-Regular.ttf", "Data/Font/arial unicode ms.ttf"},
+      {liberation / "LiberationSans-Bold.ttf", "Data/Font/arial unicode ms bold.ttf"},
       {dejaVu / "DejaVuSans.ttf", "Data/Font/heiti sc_medium.ttf"},
       {dejaVu / "DejaVuSans.ttf", "Data/Font/pt root ui_regular.otf"},
       {dejaVu / "DejaVuSans-Bold.ttf", "Data/Font/pt root ui_bold.otf"},

@@ -78,8 +78,9 @@ void WriteTurningRingTexture(const std::filesystem::path& root);
 // The lightning bolts' strip (the thunder joint's texture).
 void WriteBoltTexture(const std::filesystem::path& root);
 // The glyph atlas's fonts from the system: the colour emoji face and DejaVu
-// Sans as Fonts_all.ttf under Data/Engine/Fonts, DejaVu copies under the
-// interface face files of Data/Font. False when one could not be copied.
+// Sans as Fonts_all.ttf under Data/Engine/Fonts, Liberation Sans (Arial's
+// metrics) under the Arial Unicode MS files of Data/Font and DejaVu under its
+// other interface face files. False when one could not be copied.
 bool CopyGlyphAtlasFonts(const std::filesystem::path& root);
 
 // Writes one file under root (creating folders); relative paths use '/'.

@@ -103,9 +103,9 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block) {
   return StateFrame(0x30, w);
 }
 
-std::vector<Bytes> MakeHeroEntryFrames() {
+std::vector<Bytes> MakeHeroEntryFrames(uint16_t level) {
   HeroStats stats;
-  stats.level = 12;
+  stats.level = level;
   stats.points = 5;
   stats.stats[0] = 28;
   stats.stats[1] = 20;
@@ -141,9 +141,9 @@ std::vector<Bytes> MakeHeroEntryFrames() {
           MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0), MakeOptionDataFrame(options)};
 }
 
-std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer) {
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level) {
   std::vector<Bytes> frames{joinMapAnswer};
-  for (Bytes& frame : MakeHeroEntryFrames()) frames.push_back(std::move(frame));
+  for (Bytes& frame : MakeHeroEntryFrames(level)) frames.push_back(std::move(frame));
   return frames;
 }
 

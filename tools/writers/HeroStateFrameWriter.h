@@ -70,10 +70,10 @@ Bytes MakeSkillEntryFrame(uint8_t what, uint8_t position, uint16_t skill = 0);
 // 0xF3/0x30 carrying a 30-byte option block as saved.
 Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block);
 
-// Statistics, life and mana, a skill list and option data for a hero that
-// has just entered the world.
-std::vector<Bytes> MakeHeroEntryFrames();
+// Statistics (at the level), life and mana, a skill list and option data
+// for a hero that has just entered the world.
+std::vector<Bytes> MakeHeroEntryFrames(uint16_t level = 12);
 // The join-map answer followed by the hero's entry frames.
-std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer);
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer, uint16_t level = 12);
 
 }  // namespace qx::test

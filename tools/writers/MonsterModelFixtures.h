@@ -23,6 +23,19 @@ std::string WrappedTexturePath(const std::string& imagePath);
 // The monster type the sample game folder carries a model of, and its NPC.
 inline constexpr int kSampleMonsterType = 0;
 inline constexpr const char* kSampleNpcModelFile = "Data/Npc/Smith01.bmd";
+
+// The sample folder's NPCs: each its own monster type, named in the NPC name
+// table and drawn with the model file the type's model row opens.
+struct SampleNpc {
+  int type;
+  const char* name;       // NpcName.txt
+  const char* modelFile;  // relative to the game folder, '/'
+};
+inline constexpr SampleNpc kSampleSmith = {251, "Ferreiro", kSampleNpcModelFile};
+inline constexpr SampleNpc kSampleVaultKeeper = {240, "Guardião do baú", "Data/Npc/Storage01.bmd"};
+inline constexpr SampleNpc kSampleMixer = {238, "Alquimista", "Data/Npc/MixNpc01.bmd"};
+inline constexpr SampleNpc kSampleLuckyTrader = {579, "Mercador da sorte", "Data/Npc/LuckyItem/npc_burial.bmd"};
+inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith, kSampleVaultKeeper, kSampleMixer, kSampleLuckyTrader};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square

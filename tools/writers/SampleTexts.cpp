@@ -171,7 +171,8 @@ std::vector<TextTableRecord> SampleCharacterCreationTexts() {
 
 std::vector<TextTableRecord> SampleSystemWindowTexts() {
   return {
-      {381, "Sair do jogo", {}},     {382, "Lista de servidores", {}}, {385, "Opções", {}},
+      {381, "Sair do jogo", {}},     {382, "Lista de servidores", {}}, {383, "Trocar personagem", {}},
+      {384, "Fechar", {}},           {385, "Opções", {}},
       {386, "Ataque automático", {}}, {387, "Som de sussurro", {}},     {388, "Fechar", {}},
       {389, "Volume", {}},           {919, "Dicas na tela", {}},       {1840, "Alcance", {}},
       // The inventory window's title.
@@ -255,6 +256,67 @@ std::vector<TextTableRecord> SampleOverheadTexts() {
       {1104, "Loja: ", {}}, {1295, "Aliado", {}}, {1296, "Mestre da aliança", {}}, {1297, "Rival", {}},
       {1298, "Mestre rival", {}}, {1299, "Inimigo", {}},
   };
+}
+
+std::vector<TextTableRecord> SampleWorldRoadTexts() {
+  return {
+      // The HUD menu's buttons: item shop, character, inventory, friends, menu, guild.
+      {3421, "Loja de itens", {}}, {3423, "Personagem", {}}, {3425, "Inventário", {}},
+      {1043, "Amigos", {}}, {364, "Menu", {}}, {1744, "Guilda", {}},
+      // The helper's buttons beside the position bar.
+      {3561, "Configurar ajudante", {}}, {3562, "Iniciar ajudante", {}}, {3563, "Parar ajudante", {}},
+      // The tips of the inventory's, the trade's and the personal shop's buttons, the market's move caption.
+      {225, "Fechar", {}}, {1125, "Abrir loja pessoal", {}}, {227, "Dinheiro", {}},
+      {1107, "Abrir a loja", {}}, {1108, "Fechar a loja", {}}, {3016, "Mover", {}},
+      // The move window's two sky and sea maps, and the mount and pet bars' names.
+      {55, "Céu Alado", {}}, {37, "Mar Profundo", {}}, {1187, "Lobo Sombrio", {}}, {1214, "Corvo", {}},
+      // The names of the later classes, and of none.
+      {3175, "Lanceira", {}}, {3179, "Runista", {}}, {3193, "Guardião", {}}, {3200, "Arqueira Sombria", {}},
+      {3218, "Sacerdotisa", {}}, {3213, "Cavaleiro Negro", {}}, {3209, "Caçadora", {}}, {2305, "Nenhuma", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleChatWordTexts() {
+  std::vector<TextTableRecord> words = {
+      // The chat commands' own words, and what showing or hiding the shop titles says.
+      {688, "/silencio", {}}, {753, "/filtro", {}}, {908, "/duelo", {}}, {909, "/fimduelo", {}},
+      {1117, "/lojapessoal", {}}, {1118, "/comprar", {}}, {1136, "/mostrarlojas", {}}, {1137, "/ocultarlojas", {}},
+      {1138, "Os títulos das lojas pessoais aparecem.", {}}, {1139, "Os títulos das lojas pessoais somem.", {}},
+      {1354, "/aliança", {}}, {1356, "/rival", {}}, {1357, "/fimrival", {}},
+      // The two ring gestures' words.
+      {2228, "festejar", {}}, {2243, "transformar", {}},
+  };
+  // The gestures' keywords, a group of words per gesture in the order the chat reads them.
+  const std::vector<std::vector<const char*>> gestures = {
+      {"olá pessoal", "saudações", "bom dia", "boa tarde", "boa noite", "bem-vindos", "salve galera", "como vão"},
+      {"obrigado", "obrigada", "valeu"},
+      {"tchau", "adeus", "até logo", "até mais", "fui embora", "até breve"},
+      {"parabéns", "bravo", "aplausos", "muito bem"},
+      {"reverência"},
+      {"sim senhor", "concordo", "com certeza", "claro que sim"},
+      {"não sei", "talvez", "quem sabe", "sei lá", "não faço ideia", "dúvida", "pode ser"},
+      {"que calor", "ufa", "nervoso"},
+      {"chorando", "que triste", "buá", "snif"},
+      {"aff", "que tédio"},
+      {"hahaha", "kkkk", "que legal", "feliz", "risos"},
+      {"piscadela"},
+      {"desculpe", "perdão", "foi mal", "sinto muito"},
+      {"vamos lutar", "ao ataque", "avante", "lutem"},
+      {"estou cansado", "sono", "zzz", "bocejo"},
+      {"que raiva", "droga", "argh", "grr", "irritado"},
+      {"vitória", "vencemos", "ganhamos", "campeão"},
+      {"socorro", "ajuda aqui", "me salvem"},
+      {"te amo", "amor"},
+      {"dançar", "vamos dançar", "festa", "música"},
+      {"saudação militar"},
+  };
+  int number = 270;
+  for (const std::vector<const char*>& group : gestures)
+    for (const char* word : group) words.push_back({number++, word, {}});
+  words.push_back({783, "agitar", {}});
+  words.push_back({2041, "posar", {}});
+  words.push_back({2042, "desfilar", {}});
+  return words;
 }
 
 std::vector<TextTableRecord> SampleChatCommandTexts() {
@@ -448,6 +510,10 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
+  // The ware's price in the shop's buy view: the price and the price again, grouped.
+  main.records.push_back({1620, "Preço: %s zen (%s)", {}});
   // The names of the worlds beyond the valley.
   for (const SamplePlace& place : SamplePlaces()) main.records.push_back({place.nameText, place.worldName, {}});
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));

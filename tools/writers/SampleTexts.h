@@ -43,6 +43,11 @@ std::vector<TextTableRecord> SampleHelperTexts();
 std::vector<TextTableRecord> SampleInventoryExtensionTexts();
 // The duel boxes and the dialog box's button.
 std::vector<TextTableRecord> SampleDuelBoxTexts();
+// The world road's remaining texts: the HUD menu's and the helper's buttons,
+// button tips, two map names, the mount and pet names and the later classes' names.
+std::vector<TextTableRecord> SampleWorldRoadTexts();
+// The chat commands' own words and the gestures' keywords (270..348 and the rest).
+std::vector<TextTableRecord> SampleChatWordTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

@@ -17,10 +17,10 @@ struct FaceStandIn {
   const char* standIn;
 };
 
-// The HUD's faces that the system lacks, and the free face drawn instead.
+// The HUD's faces that neither the game's fonts nor the font registry's
+// stand-ins answer, and the free face drawn instead. Tahoma and Arial Unicode
+// MS go to the registry as they are: it answers them with faces of their widths.
 constexpr FaceStandIn kFaceStandIns[] = {
-    {"Tahoma", "DejaVu Sans"},
-    {"Arial Unicode MS", "DejaVu Sans"},
     {"PT Root UI Bold", "DejaVu Sans"},
 };
 

@@ -8,6 +8,7 @@
 #include "assets/BonePose.h"
 #include "assets/ModelManager.h"
 #include "world/CharacterPool.h"
+#include "world/PhysicsCloth.h"
 #include "world/character/CharacterClasses.h"
 #include "world/fx/ParticlePool.h"
 
@@ -55,6 +56,11 @@ void SampleFloatCurve(float* out, float t, const FloatCurve& curve) {
     return;
   }
 }
+
+// ---- _PART_t --------------------------------------------------------------
+
+_PART_t::_PART_t() = default;
+_PART_t::~_PART_t() = default;
 
 // ---- OBJECT ---------------------------------------------------------------
 

@@ -11,7 +11,6 @@
 #include "app/FrameStepRange.h"
 #include "app/Math3D.h"
 #include "assets/AttachedParts.h"
-#include "world/PhysicsCloth.h"
 #include "world/character/Buff.h"
 
 namespace qx::assets {
@@ -20,6 +19,8 @@ struct StoredPose;
 }
 
 namespace qx::world {
+
+class CPhysicsCloth;
 
 // ---- Model numbers ---------------------------------------------------------
 
@@ -96,8 +97,8 @@ struct PartState {
 
 class _PART_t : public PartState {
  public:
-  _PART_t() = default;
-  virtual ~_PART_t() = default;
+  _PART_t();
+  virtual ~_PART_t();
   _PART_t(const _PART_t&) = delete;
   _PART_t& operator=(const _PART_t&) = delete;
 

@@ -13,6 +13,7 @@
 #include "world/EffectSpawner.h"
 #include "world/ObjectAnimation.h"
 #include "world/ObjectRenderer.h"
+#include "world/PhysicsCloth.h"
 #include "world/TerrainDecals.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterActions.h"

@@ -9,6 +9,7 @@
 #include "assets/ModelManager.h"
 #include "graphics/CompatFront.h"
 #include "world/ObjectAnimation.h"
+#include "world/PhysicsCloth.h"
 #include "world/TerrainDecals.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterDrawServices.h"

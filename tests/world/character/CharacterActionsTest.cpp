@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/character/RecordingSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/ItemAttributes.h"

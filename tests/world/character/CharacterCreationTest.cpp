@@ -10,6 +10,7 @@
 #include "tools/writers/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/character/RecordingSpawner.h"
 #include "world/TerrainFiles.h"
 #include "world/character/BoneLinks.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/character/RecordingSpawner.h"
 
 namespace qx::world {
 namespace character_motion_test {

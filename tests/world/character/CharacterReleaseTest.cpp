@@ -11,6 +11,7 @@
 #include "graphics/ThreadLanePool.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "world/PhysicsCloth.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
 

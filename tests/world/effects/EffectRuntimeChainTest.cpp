@@ -50,7 +50,7 @@ class EffectRuntimeChainTest : public test::EffectTest {
     ASSERT_TRUE(client::runtime::GetClockService().IsLogicTick());
   }
   void TearDown() override {
-    SetEffectSpawner(&spawner_);
+    spawner_.Register();
     fx::ClearParticles();
     fx::ClearPointers();
     test::EffectTest::TearDown();

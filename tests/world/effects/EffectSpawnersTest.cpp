@@ -297,7 +297,7 @@ TEST(FastSinTest, MatchesTheSineClosely) {
 
 // The runtime spawner takes the effect calls and passes the rest on.
 TEST_F(EffectSpawnersTest, TheRuntimeSpawnerKeepsEffectsAndPassesParticlesOn) {
-  EffectRuntimeSpawner runtime(spawner_);
+  EffectRuntimeSpawner runtime(spawner_.Spawner());
   const float at[3] = {100.0f, 100.0f, 0.0f};
   runtime.SpawnEffect(343, at, nullptr, nullptr, 0, &HeroObject());
   EXPECT_TRUE(runtime.HasEffect(343, &HeroObject(), -1));

@@ -50,7 +50,7 @@ class EmpireGuardianSoakTest : public test::EffectTest {
   }
   void TearDown() override {
     g_MapProcess.reset();
-    SetEffectSpawner(&spawner_);
+    spawner_.Register();
     fx::ClearParticles();
     fx::ClearJoints();
     effects::ClearEffects();
