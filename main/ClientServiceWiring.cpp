@@ -112,6 +112,7 @@
 #include "ui/inventory/ItemModelDrawing.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "scenes/ClientWorldChangeServices.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/event/SeaWorldModules.h"
 #include "world/ObjectBlocks.h"
 #include "world/ObjectRenderer.h"

@@ -6,6 +6,7 @@
 #include "platform/ClientLog.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/WorldFileCheck.h"
 #include "world/maps/special/SeasonalEventModules.h"
 #include "world/maps/event/CursedTemple.h"

@@ -208,6 +208,9 @@ class DemoWorld {
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
   // The same into a place beyond the valley.
   std::vector<Bytes> MoveHeroToPlace(const test::SamplePlace& place);
+  // The monster viewport of everyone alive around the hero: the world's own
+  // dwellers, then the crowd, in short frames.
+  std::vector<Bytes> StandingAround() const;
   Bytes Walk(Monster& monster);
   // The monster of the viewport under the key; null for anyone else.
   Monster* Shown(uint16_t key);

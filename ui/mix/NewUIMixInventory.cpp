@@ -7,6 +7,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
@@ -67,8 +68,7 @@ constexpr int kMixLikelyText = 2334;
 constexpr int kMixEmptyText = 2346;
 constexpr int kMixOtherText = 601;
 constexpr int kMixEffectFrames = 50;
-// The sparkle's sprites and the box's cell size.
-constexpr int32_t kMixSparkle = 32113, kMixSparkleGlow = 32114, kMixSparkleFlare = 32002;
+// The box's cell size.
 constexpr int kCell = CNewUIInventoryCtrl::kCellSize;
 
 // ABGR colours of the texts.
@@ -571,10 +571,10 @@ void CNewUIMixInventory::RenderMixEffect() {
         const float y = static_cast<float>(grid_.Y() + (item->Y + i) * kCell + r2 % kCell);
         const float v = static_cast<float>(r % 10 + 5);
         draw.SetColor(0.1f * static_cast<float>(r % 6 + 6), 0.1f * static_cast<float>(r % 4 + 4), 0.2f, 1.0f);
-        draw.BitmapRotate(kMixSparkle, x, y, v, v, 0.0f, 0, 0, 1, 1, true);
-        draw.BitmapRotate(kMixSparkle, x, y, v, v, -turn, 0, 0, 1, 1, true);
-        draw.BitmapRotate(kMixSparkleGlow, x, y, 3 * v, 3 * v, -turn, 0, 0, 1, 1, true);
-        draw.BitmapRotate(kMixSparkleFlare, x, y, 6 * v, 6 * v, -turn, 0, 0, 1, 1, true);
+        draw.BitmapRotate(assets::BITMAP_SHINY, x, y, v, v, 0.0f, 0, 0, 1, 1, true);
+        draw.BitmapRotate(assets::BITMAP_SHINY, x, y, v, v, -turn, 0, 0, 1, 1, true);
+        draw.BitmapRotate(assets::BITMAP_SHINY + 1, x, y, 3 * v, 3 * v, -turn, 0, 0, 1, 1, true);
+        draw.BitmapRotate(assets::BITMAP_LIGHT, x, y, 6 * v, 6 * v, -turn, 0, 0, 1, 1, true);
       }
   }
   draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);

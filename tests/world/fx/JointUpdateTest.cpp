@@ -1,3 +1,4 @@
+#include "assets/BitmapIds.h"
 #include "world/fx/JointUpdate.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST_F(JointUpdateTest, ALifeOfExactlyZeroLivesOneMoreFrameAndBelowZeroDies) {
 
 TEST_F(JointUpdateTest, ABoltWithLifeZeroIsRemovedByItsFirstUpdate) {
   const float target[3] = {300.0f, 0.0f, 100.0f};
-  SpawnJoint(kJointThunder, kAt, target, nullptr, 14, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, target, nullptr, 14, nullptr, 10.0f);
   ASSERT_TRUE(Joint(0).Live);
   UpdateJoints();
   EXPECT_FALSE(Joint(0).Live);
@@ -134,7 +135,7 @@ PoolSnapshot RunBolts(int threads) {
   for (int i = 0; i < 60; ++i) {
     const float angle[3] = {static_cast<float>(i * 7 % 90), 0.0f, static_cast<float>(i * 37 % 360)};
     const int subTypes[] = {1, 17, 26, 12, 25, 0};
-    SpawnJoint(kJointThunder, kAt, kAt, angle, subTypes[i % 6], nullptr, 10.0f);
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, angle, subTypes[i % 6], nullptr, 10.0f);
   }
   PoolSnapshot all;
   for (int frame = 0; frame < 12; ++frame) {
@@ -162,7 +163,7 @@ TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
   // further bolt that could take a freed slot.
   const double worldTime = client::WorldTimeMs;
   client::WorldTimeMs = 600.0;
-  for (int i = 0; i < 10; ++i) SpawnJoint(kJointThunder, kAt, kAt, nullptr, 0, nullptr, 10.0f);  // life 2
+  for (int i = 0; i < 10; ++i) SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 0, nullptr, 10.0f);  // life 2
   UpdateJoints();
   UpdateJoints();
   EXPECT_TRUE(Joint(0).Live);
