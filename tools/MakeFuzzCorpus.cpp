@@ -1152,6 +1152,7 @@ Seeds AdvancedStatsSeeds() {
       {"seed-short", body(MakeAdvancedStatsFrame({{40, 3}}, 60))},
       {"seed-expiry", Join({Bytes{1}, FromText("2027-01-25 09:00:00")})},
       {"seed-expiry-broken", Join({Bytes{1}, FromText("99999-99-99 99:99")})},
+      {"seed-expiry-far-future", Join({Bytes{1}, FromText("9999999-01-01 00:00")})},
       {"seed-collection", Join({Bytes{2}, FromText("+1,25% Forca  +300 HP -2.5% Zen")})},
   };
 }

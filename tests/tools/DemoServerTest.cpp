@@ -46,7 +46,9 @@
 #include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
+#include "tools/writers/QuestAnswerWriter.h"
 #include "tools/writers/ViewportFrameWriter.h"
+#include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/demo/DemoWorld.h"
 
@@ -226,9 +228,15 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // The hero's values are at the level the character list shows: Halvard, the account's first, is at 150.
     const std::vector<Bytes> entry = MakeHeroEntryFrames(150);
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
+    const std::vector<Bytes> quests = DemoQuestEntryFrames();
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
+    // Then the running quest and its kill counters.
+    EXPECT_EQ(std::vector<Bytes>(answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size()),
+                                 answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size() + quests.size())),
+              quests);
+    EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}})}));
     EXPECT_EQ(answers[6 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
     EXPECT_EQ(answers[7 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
@@ -1221,7 +1229,8 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
   // the map's spots, the helper's block, the welcome notice, the viewport and the boss board.
   const size_t entryFrames =
-      1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
+      MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

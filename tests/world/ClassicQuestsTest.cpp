@@ -42,13 +42,7 @@ class FakeQuestServices final : public IClassicQuestServices {
 
 test::QuestRequirementRow Entry(uint8_t kind, uint16_t type, uint8_t count, std::array<uint16_t, 4> texts,
                                 std::array<uint8_t, 8> classes = {1, 1, 1, 1, 1, 1, 1, 1}) {
-  test::QuestRequirementRow e;
-  e.kind = kind;
-  e.type = type;
-  e.count = count;
-  e.classFlags = classes;
-  e.texts = texts;
-  return e;
+  return test::MakeQuestRequirement(kind, type, count, classes, texts);
 }
 
 class ClassicQuestsTest : public ::testing::Test {

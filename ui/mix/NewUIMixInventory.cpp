@@ -27,6 +27,7 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/TextListBox.h"
@@ -118,12 +119,6 @@ constexpr MixTextureFile kMixTextures[] = {
 
 void MixChatLine(const std::string& line) {
   if (CNewUIChatLogWindow* log = GetChatLogWindow()) log->AddText("", line, TYPE_ERROR_MESSAGE, 0, nullptr);
-}
-
-std::string GroupedZen(uint64_t value) {
-  std::string digits = std::to_string(value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return digits;
 }
 
 void MixText(const std::string& line, int x, int y, uint32_t colour, uint32_t back = 0, int width = 160, int align = 3) {
@@ -464,12 +459,10 @@ void CNewUIMixInventory::RenderFrame() {
   }
   if (texts.cost) {
     const world::MixRecipe* recipe = set.GetCurrentRecipe();
-    const uint64_t base = set.cost;
-    const int tax = MixTaxPercent();
-    const uint64_t withTax = tax != 0 ? base + static_cast<uint64_t>(static_cast<int64_t>(base) * tax / 100) : base;
+    const uint32_t base = static_cast<uint32_t>(set.cost);
     const int costText = recipe != nullptr && recipe->cost_type == 'C' ? kMixCostTextC : kMixCostText;
-    MixText(text::FormatTextArgs(text::GetGlobalText(costText), {GroupedZen(withTax), GroupedZen(base)}), tx, costY,
-            costColour);
+    MixText(text::FormatTextArgs(text::GetGlobalText(costText), {FormatMixPrice(base), FormatGroupedNumber(base)}), tx,
+            costY, costColour);
   }
   int rows = 1;
   if (set.GetMostLikelyRecipe() != nullptr) {

@@ -10,6 +10,7 @@
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
 #include "assets/BitmapIds.h"
+#include "graphics/NamedTimings.h"
 #include "graphics/ThreadLanePool.h"
 #include "world/TerrainLight.h"
 #include "world/effects/FxProf.h"
@@ -232,13 +233,18 @@ void UpdateJoints() {
   }
   if (queued == 0) return;
   const effects::FxProfScope timed(effects::FxKind::kMoveJoint, assets::BITMAP_JOINT_THUNDER);
-  if (!parallel || queued < 8) {
-    for (size_t e = 0; e < queued; ++e) RunJointEntry(g_entries[e]);
-  } else {
-    auto body = [](uint32_t e) { RunJointEntry(g_entries[e]); };
-    pool.ParallelFor(static_cast<uint32_t>(queued), body);
+  const bool onLanes = parallel && queued >= 8;
+  {
+    const client::graphics::NamedTimingScope section("j_par");
+    if (!onLanes) {
+      for (size_t e = 0; e < queued; ++e) RunJointEntry(g_entries[e]);
+    } else {
+      auto body = [](uint32_t e) { RunJointEntry(g_entries[e]); };
+      pool.ParallelFor(static_cast<uint32_t>(queued), body);
+    }
   }
   for (size_t e = 0; e < queued; ++e) ReplayJointEntry(g_entries[e]);
+  client::graphics::AccumulateWhileProfiling("j_lanes", onLanes ? static_cast<double>(pool.LaneCount()) : 1.0, 0);
 }
 
 }  // namespace qx::world::fx

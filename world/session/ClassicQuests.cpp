@@ -228,6 +228,28 @@ int CSQuest::CountMissingQuestItems(int itemType, int count, int itemLevel) cons
   return found >= count ? 0 : count - found;
 }
 
+std::vector<QuestObjectiveProgress> CSQuest::GetQuestProgress(int quest) const {
+  std::vector<QuestObjectiveProgress> out;
+  if (quest < 0 || quest >= kClassicQuestCount) return out;
+  const QuestRecord& record = table_[static_cast<size_t>(quest)];
+  for (int i = 0; i < record.requirementCount; ++i) {
+    const QuestRequirement& entry = record.requirements[static_cast<size_t>(i)];
+    if (!AppliesToClass(entry) || (entry.kind != 1 && entry.kind != 2)) continue;
+    QuestObjectiveProgress line;
+    line.kind = entry.kind;
+    line.need = entry.count;
+    if (entry.kind == 1) {
+      line.type = entry.type * 512 + entry.itemIndex;
+      line.have = ClassicQuestServices().CountInventoryItems(line.type, entry.itemLevel);
+    } else {
+      line.type = entry.type;
+      line.have = std::max(0, GetKillCount(entry.type));
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
 bool CSQuest::IsRequirementMet() {
   if (currentState_ != 1) return false;
   const QuestRecord& record = table_[static_cast<size_t>(currentQuest_)];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "app/FrameProfiler.h"
 #include "app/LowSpecMode.h"
 #include "graphics/ThreadLanePool.h"
 #include "platform/Random.h"
@@ -153,6 +154,54 @@ TEST_F(JointUpdateTest, TheParallelUpdateGivesTheInlineResult) {
   const PoolSnapshot parallelRun = RunBolts(1);
   EXPECT_EQ(lanes.LaneCount(), 4u);
   EXPECT_TRUE(inlineRun == parallelRun);
+}
+
+TEST_F(JointUpdateTest, TheLaneRunAddsItsTimeAndLaneCountToTheFrameReport) {
+  client::graphics::ThreadLanePool lanes(4);
+  SetJointLanePoolForTests(&lanes);
+  client::FrameProfilerConfig& profiler = client::GetFrameProfilerConfig();
+  const bool wasOn = profiler.enabled;
+  profiler.enabled = true;
+  struct Case {
+    const char* name;
+    int bolts;
+    int threads;
+    double lanes;
+  };
+  const Case cases[] = {
+      {"eight bolts go to the pool's four lanes", 8, 1, 4.0},
+      {"seven bolts stay on the calling thread", 7, 1, 1.0},
+      {"without joint threads the calling thread moves them", 12, 0, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearJoints();
+    OverrideJointSettings(c.threads, 1, 1);
+    client::ClearFrameStageTable();
+    for (int i = 0; i < c.bolts; ++i) SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 0, nullptr, 10.0f);
+    UpdateJoints();
+    const client::FrameStageEntry* par = nullptr;
+    const client::FrameStageEntry* count = nullptr;
+    for (const client::FrameStageEntry& e : client::GetFrameStageTable()) {
+      if (e.label != nullptr && std::strcmp(e.label, "j_par") == 0) par = &e;
+      if (e.label != nullptr && std::strcmp(e.label, "j_lanes") == 0) count = &e;
+    }
+    ASSERT_NE(par, nullptr);
+    EXPECT_TRUE(par->used) << "j_par is a time";
+    ASSERT_NE(count, nullptr);
+    EXPECT_FALSE(count->used) << "j_lanes is a count";
+    EXPECT_DOUBLE_EQ(count->totalMs, c.lanes);
+  }
+  // No joint on a lane, or the profiler off: nothing is added.
+  ClearJoints();
+  client::ClearFrameStageTable();
+  UpdateJoints();
+  profiler.enabled = false;
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 0, nullptr, 10.0f);
+  UpdateJoints();
+  EXPECT_EQ(client::GetFrameStageTable()[0].label, nullptr);
+  profiler.enabled = wasOn;
+  client::ClearFrameStageTable();
 }
 
 TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
