@@ -87,12 +87,31 @@ int LoadTerrainMapping(const std::string& path) {
   return payload[1];
 }
 
+bool ReadTerrainAttributePayload(const std::string& path, std::vector<uint8_t>& payload) {
+  if (!ReadTerrainFile(path, 'A', 'T', 'T', 1, payload)) return false;
+  if (payload.size() != kTerrainAttributeLong && payload.size() != kTerrainAttributeShort) return false;
+  client::ApplyXorMask3(payload.data(), payload.size());
+  return true;
+}
+
+bool TerrainAttributePayloadPasses(const std::vector<uint8_t>& payload, int world) {
+  if (payload.size() != kTerrainAttributeLong && payload.size() != kTerrainAttributeShort) return false;
+  if (AttributeHeaderIsBad(payload)) return false;
+  const bool wide = payload.size() == kTerrainAttributeLong;
+  const auto low = [&](size_t cell) { return payload[kAttributeCells + (wide ? 2 * cell : cell)]; };
+  if (world >= 0 && world < kAttributeCheckWorlds) {
+    const AttributeCheckCell& check = GetWorldFileKeys().attributeChecks[static_cast<size_t>(world)];
+    if (low(check.cell) != check.value) return false;
+  }
+  for (size_t i = 0; i < static_cast<size_t>(kTerrainCells); ++i)
+    if (low(i) >= 0x80) return false;
+  return true;
+}
+
 int LoadTerrainAttribute(const std::string& path, bool* quitShown) {
   if (quitShown != nullptr) *quitShown = false;
   std::vector<uint8_t> payload;
-  if (!ReadTerrainFile(path, 'A', 'T', 'T', 1, payload)) return -1;
-  if (payload.size() != kTerrainAttributeLong && payload.size() != kTerrainAttributeShort) return -1;
-  client::ApplyXorMask3(payload.data(), payload.size());
+  if (!ReadTerrainAttributePayload(path, payload)) return -1;
   auto& words = Terrain().TerrainAttributes;
   const bool wide = payload.size() == kTerrainAttributeLong;
   for (size_t i = 0; i < static_cast<size_t>(kTerrainCells); ++i) {
@@ -100,16 +119,8 @@ int LoadTerrainAttribute(const std::string& path, bool* quitShown) {
                                             (payload[kAttributeCells + 2 * i + 1] << 8))
                     : payload[kAttributeCells + i];
   }
-  bool bad = AttributeHeaderIsBad(payload);
-  const int world = GetMapManager().WorldActive;
-  if (world >= 0 && world < kAttributeCheckWorlds) {
-    const AttributeCheckCell& check = GetWorldFileKeys().attributeChecks[static_cast<size_t>(world)];
-    if ((words[check.cell] & 0xFF) != check.value) bad = true;
-  }
-  for (uint16_t& word : words) {
-    if ((word & 0xFF) >= 0x80) bad = true;
-    word &= 0xFF;
-  }
+  const bool bad = !TerrainAttributePayloadPasses(payload, GetMapManager().WorldActive);
+  for (uint16_t& word : words) word &= 0xFF;
   if (bad) {
     ClientLogWrite("[TERRAIN] %s: the attribute file is damaged\r\n", path.c_str());
     // Game texts are bytes in the system code page, not UTF-8.

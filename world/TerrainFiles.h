@@ -35,6 +35,12 @@ bool ReadTerrainFile(const std::string& path, char m0, char m1, char m2, uint8_t
 // Tile layers and alpha from the mapping file; the map number, or -1. The
 // layers are reset (and the grass offsets drawn again) even when it fails.
 int LoadTerrainMapping(const std::string& path);
+// The attribute file's payload with its 3-byte mask removed; false when it
+// cannot be read or is of neither the long nor the short size.
+bool ReadTerrainAttributePayload(const std::string& path, std::vector<uint8_t>& payload);
+// Whether such a payload holds the header, the fixed check cell of world
+// (worlds 0 to 4) and the cell values that the world load accepts.
+bool TerrainAttributePayloadPasses(const std::vector<uint8_t>& payload, int world);
 // Cell attributes from the attribute file; the map number, or -1. A file whose
 // header or cells break the rules makes the client quit with text 11 and a
 // non-zero exit code (its cells stay loaded); quitShown, when given, tells whether that happened.

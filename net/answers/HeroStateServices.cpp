@@ -30,6 +30,8 @@ void IHeroStateServices::ReleaseUseItemWait() { g_iUseItemWait = 0; }
 
 void IHeroStateServices::LoadWorld(int world) { MoveCombatServices().LoadWorld(world); }
 
+bool IHeroStateServices::CanEnterWorld(int world) { return MoveCombatServices().CanEnterWorld(world); }
+
 void IHeroStateServices::StopSound(int id) { audio::StopSoundEffect(id); }
 
 void IHeroStateServices::ResetCursedTemple() { world::GetCursedTemple().Reset(); }

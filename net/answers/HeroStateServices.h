@@ -72,6 +72,8 @@ class IHeroStateServices {
   // The terrain and objects of the current world are loaded (by default as
   // a warp loads its world).
   virtual void LoadWorld(int world);
+  // Whether the world's files can be read (by default as a warp asks).
+  virtual bool CanEnterWorld(int world);
   virtual void ClearShopTitles() {}
   // Leaving the temple worlds resets the temple event's state.
   virtual void ResetCursedTemple();

@@ -405,7 +405,11 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
   CHARACTER& h = *world::Hero;
   const int x = reader.U8(4);
   const int y = reader.U8(5);
-  const int newWorld = reader.U8(6);
+  // A world that cannot be loaded is not left for: the hero comes back in the one it is in.
+  const int givenWorld = reader.U8(6);
+  const int currentWorld = world::GetMapManager().WorldActive;
+  const int newWorld =
+      givenWorld == currentWorld || services.CanEnterWorld(givenWorld) ? givenWorld : currentWorld;
   const int direction = reader.U8(7);
 
   services.ReleaseInputHolds();

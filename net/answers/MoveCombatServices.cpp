@@ -3,9 +3,11 @@
 #include "audio/AudioService.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "ui/ChatLogWindow.h"
+#include "platform/ClientLog.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterRecords.h"
+#include "world/maps/WorldFileCheck.h"
 #include "world/maps/special/SeasonalEventModules.h"
 #include "world/maps/event/CursedTemple.h"
 #include "world/session/EventMatch.h"
@@ -43,6 +45,14 @@ void IMoveCombatServices::LoadWorld(int world) {
   world::CMapManager& maps = world::GetMapManager();
   maps.WorldActive = world;
   maps.LoadTerrainFiles();
+}
+
+bool IMoveCombatServices::CanEnterWorld(int world) {
+  const std::string file = world::FindUnreadableWorldFile(world);
+  if (file.empty()) return true;
+  ClientLogWrite("[WORLD] world %d cannot be entered: %s is missing or damaged; the hero stays in world %d\r\n",
+                 world, file.c_str(), world::GetMapManager().WorldActive);
+  return false;
 }
 
 void IMoveCombatServices::CreateMatchForWorld(int world) { world::CreateEventMatchForWorld(world); }

@@ -33,6 +33,10 @@ class IMoveCombatServices {
   // ---- Worlds and events ----
   // The world's terrain files loaded as the current world.
   virtual void LoadWorld(int world);
+  // Whether the world's terrain files can be read, looked at before the hero
+  // leaves the current world; a missing or damaged one is logged and the hero
+  // stays where it is.
+  virtual bool CanEnterWorld(int world);
   // Leaving the temple worlds resets the temple event's state.
   virtual void ResetCursedTemple();
   virtual bool IsSiegeBattleOn() { return world::IsSiegeBattleOn(); }

@@ -181,6 +181,8 @@ int ReceiveTeleport(const uint8_t* packet, int size, bool) {
   const int newWorld = reader.U8(6);
   const uint8_t x = reader.U8(7);
   const uint8_t y = reader.U8(8);
+  // A world that cannot be loaded is not left for: the hero stays where it stands.
+  if (warp != 0 && newWorld != world::CurrentWorld() && !services.CanEnterWorld(newWorld)) return 1;
 
   services.ReturnPickedItem();
   hero->PositionX = x;

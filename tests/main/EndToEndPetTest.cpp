@@ -27,17 +27,6 @@ class EndToEndPet : public qx::test::EndToEndRun {
  protected:
   EndToEndPet() : EndToEndRun("pet-") {}
 
-  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
-  bool WaitForMore(const std::string& text, size_t before) const {
-    return qx::test::WaitForClientLogCount(folder_, text, before, kStepLimit, client_.get());
-  }
-  std::string LastLineWith(const std::string& text) const {
-    const std::string log = Log();
-    const size_t at = log.rfind(text);
-    if (at == std::string::npos) return {};
-    const size_t end = log.find_first_of("\r\n", at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-  }
   // The pet's point of the last settled hero line (the pet lines follow it).
   bool PetPoint(int& x, int& y) const {
     const std::string line = LastLineWith(kPetLine);
@@ -83,21 +72,7 @@ TEST_F(EndToEndPet, ThePetHoversBesideTheHeroAndFollowsItsWalk) {
 
   // A press on the ground a few units away walks the hero there.
   const size_t settles = Count("[WORLD] hero on screen at");
-  bool walking = false;
-  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {3, -1}, {-3, -1}, {2, -3}, {-2, -3}}) {
-    const int x = hero.x + dx * unit, y = hero.y + dy * unit;
-    if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
-    const size_t walks = Count("[HERO] walk to");
-    const size_t blocked = Count("[HERO] no way to");
-    driver_->PressLeftAt(windowX_ + x, windowY_ + y);
-    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count("[HERO] walk to") == walks && Count("[HERO] no way to") == blocked &&
-           std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(20ms);
-    driver_->ReleaseLeft();
-    walking = Count("[HERO] walk to") > walks;
-    if (walking) break;
-  }
+  const bool walking = StartGroundWalk(hero, {{3, 1}, {3, -1}, {-3, -1}, {2, -3}, {-2, -3}}, false);
   ASSERT_TRUE(walking) << "no ground press around the hero started a walk\n" << Log();
   ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settles)) << "the hero never settled after its walk\n" << Log();
   ASSERT_TRUE(WaitForMore(kPetLine, 1)) << Log();

@@ -106,6 +106,20 @@ void EndToEndRun::TearDown() {
 
 std::string EndToEndRun::Log() const { return ClientRunLog(folder_); }
 
+size_t EndToEndRun::Count(const std::string& text) const { return ClientLogCount(folder_, text); }
+
+bool EndToEndRun::WaitForMore(const std::string& text, size_t before) const {
+  return WaitForClientLogCount(folder_, text, before, kStepLimit, client_.get());
+}
+
+std::string EndToEndRun::LastLineWith(const std::string& text) const {
+  const std::string log = Log();
+  const size_t at = log.rfind(text);
+  if (at == std::string::npos) return {};
+  const size_t end = log.find_first_of("\r\n", at);
+  return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
 bool EndToEndRun::WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
   return WaitForClientLog(folder_, text, limit, client_.get());
 }
@@ -453,6 +467,30 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
   }
   if (held) driver_->ReleaseLeft();
   return done;
+}
+
+bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector<std::pair<int, int>>& offsets,
+                                  bool clearOfCharacters) {
+  const int unit = hero.y - hero.upY;
+  const std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
+  for (const auto& [dx, dy] : offsets) {
+    const int x = hero.x + dx * unit, y = hero.y + dy * unit;
+    if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
+    bool clear = true;
+    for (const ScreenSpot& spot : spots)
+      clear = clear && (!clearOfCharacters || std::hypot(spot.x - x, spot.y - y) > 1.5 * unit);
+    if (!clear) continue;
+    const size_t walks = Count("[HERO] walk to");
+    const size_t blocked = Count("[HERO] no way to");
+    driver_->PressLeftAt(windowX_ + x, windowY_ + y);
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count("[HERO] walk to") == walks && Count("[HERO] no way to") == blocked &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(20ms);
+    driver_->ReleaseLeft();
+    if (Count("[HERO] walk to") > walks) return true;
+  }
+  return false;
 }
 
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {

@@ -126,6 +126,13 @@ class EndToEndRun : public ::testing::Test {
   // calls `look` all along until it answers true or the step limit ends;
   // true once it did.
   bool PressOnUntil(ScreenSpot& character, const std::function<bool()>& look);
+  // A press on the ground at the first of the offsets (in 100-unit steps of
+  // the hero's scale) that lies on the window above the HUD, and, when
+  // asked, 1.5 steps clear of everyone the client last logged on it; a
+  // press the hero cannot walk to ("no way to") gives way to the next.
+  // True once the client logs the walk.
+  bool StartGroundWalk(const HeroScreenPoint& hero, const std::vector<std::pair<int, int>>& offsets,
+                       bool clearOfCharacters);
   // Presses the left button on the NPC of that key where the client last
   // logged it on the window, and again while the client log has no line
   // with `answered`: a press walks the hero up first and the camera follows,
@@ -133,6 +140,11 @@ class EndToEndRun : public ::testing::Test {
   bool TalkToNpc(uint16_t key, const std::string& answered);
 
   std::string Log() const;
+  // How many times the client log holds the text; a wait until it holds it
+  // more than `before` times; the last line from the text on (empty when none).
+  size_t Count(const std::string& text) const;
+  bool WaitForMore(const std::string& text, size_t before) const;
+  std::string LastLineWith(const std::string& text) const;
   bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const;
   // The demo server's log of this run, when it was started with
   // {"--log-file", ServerLogPath()}: the whole text, a wait for a line, and

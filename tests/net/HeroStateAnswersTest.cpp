@@ -433,6 +433,19 @@ const AnswerRow kProgressionRows[] = {
        EXPECT_EQ(t.attributes_.gold_clamped, 500);
      },
      [](T&) { world::GetMapManager().WorldActive = 46; }},
+    {"RevivalIntoAWorldWhoseFilesCannotBeReadComesBackInTheCurrentOne",
+     [] { return test::MakeRevivalFrame(Revival(3, 500)); }, 1,
+     [](T& t) {
+       EXPECT_EQ(world::GetMapManager().WorldActive, 2);
+       EXPECT_FALSE(t.Saw("load world 3"));
+       EXPECT_EQ(world::Hero->Object.Live, 1) << "the hero is alive again where it was";
+       EXPECT_EQ(world::Hero->PositionX, 140);
+       EXPECT_TRUE(t.Saw("map name 2"));
+     },
+     [](T& t) {
+       world::GetMapManager().WorldActive = 2;
+       t.state_.unreadableWorld = 3;
+     }},
     {"RevivalShorterThanFortyBytesIsMalformed", [] { return Cut(test::MakeRevivalFrame(Revival(0, 1)), 39); }, 0,
      [](T& t) { EXPECT_EQ(t.monster_->Object.Live, 1); }},
     {"PkLevelThreeOfAPlayerIsAnErrorLine", [] { return PkLevel(kPlayerKey, 3, 5); }, 1,

@@ -222,6 +222,21 @@ TEST_F(MoveCombatAnswersTest, AWarpClearsTheViewLoadsTheWorldAndAnnouncesIt) {
   EXPECT_TRUE(services_.Saw("hero control reset"));
 }
 
+TEST_F(MoveCombatAnswersTest, AWarpIntoAWorldWhoseFilesCannotBeReadLeavesTheHeroWhereItStands) {
+  world::GetDroppedItem(5)->Object.Live = 1;
+  const int before = world::GetMapManager().WorldActive;
+  const float x = world::Hero->Object.Position[0];
+  const uint8_t cellX = world::Hero->PositionX;
+  services_.unreadableWorld = 4;
+  ASSERT_EQ(DispatchAnswer(test::MakeTeleportAnswer(12, 4, 100, 101, 1)), 1);
+  EXPECT_EQ(world::GetMapManager().WorldActive, before);
+  EXPECT_FALSE(services_.Saw("load world 4"));
+  EXPECT_FLOAT_EQ(world::Hero->Object.Position[0], x);
+  EXPECT_EQ(world::Hero->PositionX, cellX);
+  EXPECT_TRUE(monster_->IsLive()) << "the view of the current world stays";
+  EXPECT_EQ(world::GetDroppedItem(5)->Object.Live, 1);
+}
+
 TEST_F(MoveCombatAnswersTest, TerrainAnswersChangeOnlyTheCellsTheFrameHolds) {
   // Three cells promised, two present.
   Bytes cells = test::MakeTerrainAttributeAnswer(1, 0x04, false, {5, 6, 7, 8}, 3);

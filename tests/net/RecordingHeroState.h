@@ -52,6 +52,7 @@ class RecordingHeroState : public network::IHeroStateServices {
   void ShowMessageBox(const std::string& text) override { Log("message box " + text); }
   void ReleaseInputHolds() override { Log("input holds released"); }
   void LoadWorld(int world) override { Log("load world " + std::to_string(world)); }
+  bool CanEnterWorld(int world) override { return world != unreadableWorld; }
   void ClearShopTitles() override { Log("shop titles cleared"); }
   void ResetCursedTemple() override { Log("cursed temple reset"); }
   void RefreshDarkSpirit() override { Log("dark spirit"); }
@@ -96,6 +97,8 @@ class RecordingHeroState : public network::IHeroStateServices {
   std::vector<std::string> lines;
   int levelMessageLevel = 0;
   bool serverFlag0 = false;
+  // A world whose files CanEnterWorld finds unreadable (-1: none).
+  int unreadableWorld = -1;
   int gemBundleType = -1;
   bool gambleOpen = false;
 };

@@ -27,6 +27,7 @@ class RecordingMoveCombat final : public network::IMoveCombatServices {
     world::GetMapManager().WorldActive = world;
     Log("load world " + std::to_string(world));
   }
+  bool CanEnterWorld(int world) override { return world != unreadableWorld; }
   void ResetCursedTemple() override { Log("temple reset"); }
   bool IsSiegeBattleOn() override { return siegeBattle; }
   void CreateMatchForWorld(int world) override { Log("match " + std::to_string(world)); }
@@ -69,6 +70,8 @@ class RecordingMoveCombat final : public network::IMoveCombatServices {
   bool siegeBattle = false;
   bool skyLike = false;
   int monkCounter = 0;
+  // A world whose files CanEnterWorld finds unreadable (-1: none).
+  int unreadableWorld = -1;
 };
 
 }  // namespace qx::test

@@ -29,21 +29,21 @@
 #include <vector>
 
 #include "tools/writers/AdvancedStatsFrameWriter.h"
+#include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
-#include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/DemoServerIni.h"
+#include "tools/writers/EventStateFrameWriter.h"
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/GameServerInventory.h"
 #include "tools/writers/GameServerMoveScript.h"
 #include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/GameServerScript.h"
-#include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/HeroBuffFrameWriter.h"
 #include "tools/writers/HeroStateFrameWriter.h"
-#include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/QuestAnswerWriter.h"
@@ -868,6 +868,36 @@ TEST_F(DemoWorldTest, AWarpListRequestMovesTheHeroToThatPlace) {
     EXPECT_EQ(answers[0], MakeTeleportAnswer(c.destination, kJoinWorld, c.x, c.y, 1));
   }
   EXPECT_TRUE(Ask({0x8E, 0x02, 0x11}).empty()) << "a short request is ignored";
+}
+
+TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsForTheReturn) {
+  const auto warp = [&](uint16_t destination) {
+    return Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, static_cast<uint8_t>(destination & 0xFF),
+                static_cast<uint8_t>(destination >> 8)});
+  };
+  const SamplePlace& fort = *FindSamplePlace(4);
+  std::vector<Bytes> answers = warp(4);
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0], MakeTeleportAnswer(4, kSampleFortWorld, fort.x, fort.y, 1)) << "the world-change teleport";
+  EXPECT_EQ(answers[2], MakeFortTimerFrame(1, 600000, 1)) << "the fort's timer with its rain";
+  EXPECT_TRUE(Logged("warp 4 moves the hero into world 69 (Fortaleza Imperial) at 168,22")) << log_;
+
+  // Its monsters take the blows; the valley's are not here.
+  EXPECT_FALSE(Attack(fort.monsters[1].key).empty());
+  EXPECT_TRUE(Attack(kMonsters[0].key).empty());
+  // They keep to their posts, and the valley's wall walker and bolts stay away.
+  log_.clear();
+  for (int64_t ms = kEntryMs; ms < kEntryMs + 20000; ms += 500) reader_.Tick(ms);
+  EXPECT_EQ(log_.find("walks to"), std::string::npos) << log_;
+  EXPECT_EQ(log_.find("crosses the wall"), std::string::npos) << log_;
+  EXPECT_EQ(log_.find("casts a bolt"), std::string::npos) << log_;
+
+  // Back in the valley its monsters stand again and take the blows.
+  answers = warp(1);
+  ASSERT_FALSE(answers.empty());
+  EXPECT_EQ(answers[0], MakeTeleportAnswer(1, kJoinWorld, kJoinCellX, kJoinCellY, 1));
+  EXPECT_FALSE(Attack(kMonsters[0].key).empty());
+  EXPECT_TRUE(Attack(fort.monsters[1].key).empty());
 }
 
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tools/writers/EventStateFrameWriter.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
@@ -60,6 +61,20 @@ Bytes LifeBar(const DemoWorld::Monster& monster) {
   bar.life = static_cast<uint32_t>(monster.life);
   bar.maxLife = kMonsterLife;
   return test::MakeHealthBarFrame({bar});
+}
+
+// The event state a place's world waits for after the hero's arrival: the
+// fort's timer (its first stage, ten minutes left) with the rain's weather
+// code, the temple's match state.
+constexpr uint32_t kFortTimeLeftMs = 600000;
+constexpr uint8_t kFortRain = 1;
+// The temple's match opens: its system window and starting sound.
+constexpr uint8_t kTempleMatchOpen = 1;
+
+std::vector<Bytes> EventStateOf(const test::SamplePlace& place) {
+  if (place.world == test::kSampleFortWorld) return {test::MakeFortTimerFrame(1, kFortTimeLeftMs, kFortRain)};
+  if (place.world == test::kSampleTempleWorld) return {test::MakeTempleMatchFrame(kTempleMatchOpen)};
+  return {};
 }
 
 }  // namespace
@@ -120,6 +135,11 @@ uint32_t DemoWorld::Random() {
 }
 
 std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
+  // A join always stands in the valley.
+  if (place_ != nullptr) {
+    monsters_ = std::move(valleyMonsters_);
+    place_ = nullptr;
+  }
   for (size_t k = 0; k < monsters_.size(); ++k) {
     Monster& monster = monsters_[k];
     monster = Monster{monster.home, monster.home.x, monster.home.y};
@@ -203,18 +223,21 @@ Bytes DemoWorld::StrideAcrossTheWall() {
 std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
   std::vector<Bytes> answers;
   if (!entered_) return answers;
-  if (walker_.dead) {
-    Respawn(walker_, nowMs, answers);
-    if (!walker_.dead) walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
-  } else if (nowMs >= walker_.nextWalkMs) {
-    walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
-    answers.push_back(StrideAcrossTheWall());
+  // The valley's wall walker and javelin thrower stay in the valley.
+  if (place_ == nullptr) {
+    if (walker_.dead) {
+      Respawn(walker_, nowMs, answers);
+      if (!walker_.dead) walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
+    } else if (nowMs >= walker_.nextWalkMs) {
+      walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
+      answers.push_back(StrideAcrossTheWall());
+    }
+    if (javelinThrowerIn_ && thrower_.dead) {
+      Respawn(thrower_, nowMs, answers);
+      if (!thrower_.dead) nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
+    }
   }
-  if (javelinThrowerIn_ && thrower_.dead) {
-    Respawn(thrower_, nowMs, answers);
-    if (!thrower_.dead) nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
-  }
-  if (!javelinThrowerIn_ && nextJavelinMs_ >= 0 && nowMs >= nextJavelinMs_) {
+  if (place_ == nullptr && !javelinThrowerIn_ && nextJavelinMs_ >= 0 && nowMs >= nextJavelinMs_) {
     javelinThrowerIn_ = true;
     nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
     log_("monster " + std::to_string(kJavelinThrower.key) + " steps in at " +
@@ -227,7 +250,8 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
       if (!monster.dead) monster.nextWalkMs = nowMs + kWanderEveryMs;
       continue;
     }
-    if (!wander_ || nowMs < monster.nextWalkMs) continue;
+    // The monsters of the places beyond the valley keep to their posts.
+    if (!wander_ || place_ != nullptr || nowMs < monster.nextWalkMs) continue;
     monster.nextWalkMs = nowMs + kWanderEveryMs + static_cast<int64_t>(Random() % (kWanderSpreadMs + 1));
     if (Bytes walk = Walk(monster); !walk.empty()) answers.push_back(std::move(walk));
   }
@@ -246,6 +270,8 @@ DemoWorld::Monster* DemoWorld::Shown(uint16_t key) {
   const auto it = std::find_if(monsters_.begin(), monsters_.end(),
                                [key](const Monster& monster) { return monster.home.key == key; });
   if (it != monsters_.end()) return &*it;
+  // The wall walker and the javelin thrower stand in the valley only.
+  if (place_ != nullptr) return nullptr;
   if (entered_ && key == kWallWalker.key) return &walker_;
   if (javelinThrowerIn_ && key == kJavelinThrower.key) return &thrower_;
   return nullptr;
@@ -262,7 +288,7 @@ std::vector<Bytes> DemoWorld::BoltCasts(int64_t nowMs) {
 }
 
 std::vector<Bytes> DemoWorld::JavelinThrows(int64_t nowMs) {
-  if (!javelinThrowerIn_ || thrower_.dead || nowMs < nextJavelinMs_) return {};
+  if (place_ != nullptr || !javelinThrowerIn_ || thrower_.dead || nowMs < nextJavelinMs_) return {};
   nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
   log_("monster " + std::to_string(kJavelinThrower.key) + " throws its javelins at the hero");
   return {test::MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000))};
@@ -295,7 +321,7 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   answers.push_back(test::MakeExperienceFrame(key, kKillExperience, 0));
   answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
   // The coins it drops, bit 15 marking a fresh drop.
-  const Coin coin{nextCoinKey_++, monster.x, monster.y};
+  const Coin coin{nextCoinKey_++, monster.x, monster.y, HeroWorld()};
   coins_.push_back(coin);
   const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
   answers.push_back(test::MakeItemViewport(
@@ -357,8 +383,11 @@ std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
   return MoveHeroTo(static_cast<uint16_t>(test::kSampleGateExit), test::kSampleGateExitX, test::kSampleGateExitY);
 }
 
+int DemoWorld::HeroWorld() const { return place_ != nullptr ? place_->world : kJoinWorld; }
+
 std::vector<Bytes> DemoWorld::Warp(uint16_t destination) {
-  // The warp list's places of this world: the valley is the join cell, the hills the gate's far side.
+  if (const test::SamplePlace* place = test::FindSamplePlace(destination)) return MoveHeroToPlace(*place);
+  // The warp list's places of the valley: the join cell, and the hills on the gate's far side.
   uint8_t x = 0, y = 0;
   if (destination == 1) {
     x = kJoinCellX;
@@ -374,7 +403,32 @@ std::vector<Bytes> DemoWorld::Warp(uint16_t destination) {
   return MoveHeroTo(static_cast<uint16_t>(destination), x, y);
 }
 
+std::vector<Bytes> DemoWorld::MoveHeroToPlace(const test::SamplePlace& place) {
+  if (place_ == nullptr) valleyMonsters_ = std::move(monsters_);
+  place_ = &place;
+  monsters_.clear();
+  for (const test::SamplePlaceMonster& m : place.monsters) {
+    const Dweller home{m.key, m.type, m.x, m.y, m.direction};
+    monsters_.push_back(Monster{home, m.x, m.y});
+  }
+  log_("warp " + std::to_string(place.destination) + " moves the hero into world " + std::to_string(place.world) +
+       " (" + place.name + ") at " + CellText(place.x, place.y));
+  std::vector<Bytes> answers{
+      test::MakeTeleportAnswer(static_cast<uint16_t>(place.destination), static_cast<uint8_t>(place.world), place.x,
+                               place.y, 1)};
+  std::vector<test::ViewportMonster> records;
+  for (const Monster& monster : monsters_) records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
+  answers.push_back(test::MakeMonsterViewport(records));
+  for (Bytes& state : EventStateOf(place)) answers.push_back(std::move(state));
+  return answers;
+}
+
 std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
+  if (place_ != nullptr) {
+    monsters_ = std::move(valleyMonsters_);
+    place_ = nullptr;
+    log_("the hero is back in the valley");
+  }
   std::vector<Bytes> answers{test::MakeTeleportAnswer(warp, kJoinWorld, x, y, 1)};
   // The warp clears the viewport; who stands around comes back.
   const std::vector<Bytes> around = StandingAround();
@@ -382,7 +436,7 @@ std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
   std::vector<test::ViewportItem> items;
   const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
   for (const Coin& coin : coins_)
-    items.push_back({coin.key, coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+    if (coin.world == kJoinWorld) items.push_back({coin.key, coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())});
   for (const GroundItem& g : ground_) items.push_back({g.key, g.x, g.y, std::vector<uint8_t>(g.item.begin(), g.item.end())});
   const std::vector<Bytes> itemFrames =
       ViewportFrames(items, [](const std::vector<test::ViewportItem>& part) { return test::MakeItemViewport(part); });

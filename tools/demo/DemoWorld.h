@@ -13,6 +13,7 @@
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/SamplePlaces.h"
 #include "tools/writers/TerrainFileWriter.h"
 
 namespace qx::demo {
@@ -152,8 +153,13 @@ class DemoWorld {
   // The hero's gate move: the teleport answer to the gate's exit cell and
   // the viewport of who stands around there again. Nothing for another gate.
   std::vector<Bytes> GateMove(uint16_t gate);
-  // A warp list request (0x8E): the places of this world move the hero there.
+  // A warp list request (0x8E): the valley's places move the hero there, the
+  // sample folder's other places (test::SamplePlaces) into their worlds with
+  // the world-change teleport, their monsters and the event state their
+  // worlds show; the valley's monsters wait for the hero's return.
   std::vector<Bytes> Warp(uint16_t destination);
+  // The world the hero stands in.
+  int HeroWorld() const;
 
   // No monster walks from now on (the wall walker still crosses).
   void StopWandering() { wander_ = false; }
@@ -172,6 +178,7 @@ class DemoWorld {
     uint16_t key = 0;
     uint8_t x = 0;
     uint8_t y = 0;
+    int world = kJoinWorld;
   };
   std::span<const Coin> Coins() const { return coins_; }
   // An item the hero dropped: it lies on its cell under a new key (counted
@@ -199,6 +206,8 @@ class DemoWorld {
  private:
   // The teleport answer and the viewport that comes back after it.
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
+  // The same into a place beyond the valley.
+  std::vector<Bytes> MoveHeroToPlace(const test::SamplePlace& place);
   // The monster viewport of everyone alive around the hero: the world's own
   // dwellers, then the crowd, in short frames.
   std::vector<Bytes> StandingAround() const;
@@ -212,6 +221,9 @@ class DemoWorld {
 
   std::function<void(const std::string&)> log_;
   std::vector<Monster> monsters_;
+  // The place the hero is in (null: the valley) and the valley's monsters meanwhile.
+  const test::SamplePlace* place_ = nullptr;
+  std::vector<Monster> valleyMonsters_;
   int64_t nextBoltMs_ = 0;
   int javelinsAfterMs_ = 0;
   int64_t nextJavelinMs_ = -1;

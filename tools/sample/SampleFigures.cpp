@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::sample {
@@ -120,6 +122,15 @@ std::vector<uint8_t> PalettePicture(const Palette& palette) {
     }
   }
   return test::WrapImage(test::EncodeJpeg(kSide, kSide, 3, pixels), test::kOzjPrefix);
+}
+
+void WriteModel(const std::filesystem::path& root, const std::string& path, const test::ModelSpec& spec) {
+  test::WriteFileUnder(root, path, test::WritePlainModelFile(spec));
+}
+
+void WritePalette(const std::filesystem::path& root, const std::string& folder, const std::string& texture,
+                  const Palette& palette) {
+  test::WriteFileUnder(root, test::WrappedTexturePath(folder + texture), PalettePicture(palette));
 }
 
 }  // namespace qx::sample

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,10 @@ FigureAction MakeAction(int keys, KeyPose key) {
 // The wrapped JPEG (".OZJ") of a palette picture: 64 x 64 pixels in four
 // bands of 16 rows, each band its colour with a faint grain.
 std::vector<uint8_t> PalettePicture(const Palette& palette);
+// The model under root at path ('/'), as a plain model file.
+void WriteModel(const std::filesystem::path& root, const std::string& path, const test::ModelSpec& spec);
+// The palette picture of texture in folder ('/', ending in one) under root.
+void WritePalette(const std::filesystem::path& root, const std::string& folder, const std::string& texture,
+                  const Palette& palette);
 
 }  // namespace qx::sample

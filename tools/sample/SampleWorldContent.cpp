@@ -19,6 +19,7 @@
 #include "tools/sample/SampleCreatures.h"
 #include "tools/sample/SampleEffectModels.h"
 #include "tools/sample/SampleParticlePictures.h"
+#include "tools/sample/SamplePlaceWorlds.h"
 #include "tools/sample/SampleRingPictures.h"
 #include "tools/sample/SampleTrailPictures.h"
 #include "tools/sample/SampleWeatherPictures.h"
@@ -550,15 +551,6 @@ constexpr ObjectPlacement kPlacements[] = {
     {kSampleBrazierType, 2.0f, 3.5f, 0.0f},
 };
 
-void WriteModel(const std::filesystem::path& root, const std::string& path, const test::ModelSpec& spec) {
-  test::WriteFileUnder(root, path, test::WritePlainModelFile(spec));
-}
-
-void WritePalette(const std::filesystem::path& root, const std::string& folder, const std::string& texture,
-                  const Palette& palette) {
-  test::WriteFileUnder(root, test::WrappedTexturePath(folder + texture), PalettePicture(palette));
-}
-
 }  // namespace
 
 PlayerMotion PlayerMotionOf(int action) {
@@ -821,6 +813,8 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
   // The login and character worlds' objects that their maps dress with glows, spray and smoke.
   WriteSceneWorldObjects(root, 94, 95, {std::begin(kLoginSceneObjects), std::end(kLoginSceneObjects)}, false);
   WriteSceneWorldObjects(root, 93, 94, {std::begin(kCharacterSceneObjects), std::end(kCharacterSceneObjects)}, true);
+  // The fort and the other worlds the warp list reaches.
+  WriteSamplePlaceWorlds(root);
 }
 
 SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {

@@ -2,6 +2,7 @@
 
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
+#include "tools/writers/SamplePlaces.h"
 #include "tools/writers/SlideTipWriter.h"
 
 namespace qx::test {
@@ -519,6 +520,8 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
   // The ware's price in the shop's buy view: the price and the price again, grouped.
   main.records.push_back({1620, "Preço: %s zen (%s)", {}});
+  // The names of the worlds beyond the valley.
+  for (const SamplePlace& place : SamplePlaces()) main.records.push_back({place.nameText, place.worldName, {}});
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

@@ -25,9 +25,8 @@
 #include "world/fx/SpritePool.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapPaths.h"
-#include "world/maps/RirUrazState.h"
-#include "world/maps/SiegeState.h"
 #include "world/maps/WorldChangeServices.h"
+#include "world/maps/WorldFileCheck.h"
 #include "world/object/WorldAssetRelease.h"
 #include "world/object/WorldObjectLists.h"
 #include "world/creatures/BoidPool.h"
@@ -35,9 +34,6 @@
 namespace qx::world {
 
 namespace {
-
-constexpr int kLoadSiegeWorld = 30;
-constexpr int kLoadRirUrazWorld = 34;
 
 // The load phase ends on every way out of the world load.
 class LoadPhase {
@@ -57,28 +53,6 @@ void ReportDamagedFile(const std::string& path, bool boxShown) {
   } else {
     QuitShowingTerrainText(text, kDamagedWorldFileExitCode);
   }
-}
-
-// The siege world while the battle runs and the Riruraz fortress in its
-// variants 1 and 2 read their own attribute and light files.
-int AttributeFileNumber(int world, int number) {
-  if (world == kLoadSiegeWorld) return IsSiegeBattleOn() ? number * 10 + 2 : number;
-  if (world == kLoadRirUrazWorld) {
-    const uint8_t variant = GetRirUrazVariant();
-    if (variant == 1) return number * 10 + 1;
-    if (variant == 2) return number * 10 + 2;
-  }
-  return number;
-}
-
-const char* LightFileName(int world) {
-  if (world == kLoadSiegeWorld && IsSiegeBattleOn()) return "TerrainLight2.jpg";
-  if (world == kLoadRirUrazWorld) {
-    const uint8_t variant = GetRirUrazVariant();
-    if (variant == 1) return "TerrainLight1.jpg";
-    if (variant == 2) return "TerrainLight2.jpg";
-  }
-  return "TerrainLight.jpg";
 }
 
 }  // namespace
@@ -138,7 +112,7 @@ bool CMapManager::LoadTerrainFiles(int world) {
   }
   std::string attributes;
   bool boxShown = false;
-  if (!FormatMapPath(attributes, "Data\\%s\\EncTerrain%d.att", folder, AttributeFileNumber(WorldActive, number)) ||
+  if (!FormatMapPath(attributes, "Data\\%s\\EncTerrain%d.att", folder, WorldAttributeFileNumber(WorldActive, number)) ||
       LoadTerrainAttribute(attributes, &boxShown) == -1) {
     ReportDamagedFile(attributes, boxShown);
     return false;
@@ -150,7 +124,7 @@ bool CMapManager::LoadTerrainFiles(int world) {
     return false;
   }
   LoadTerrainHeightFile(folder + "\\TerrainHeight.bmp", UsesWideTerrainHeight(WorldActive));
-  LoadTerrainLight(folder + "\\" + LightFileName(WorldActive));
+  LoadTerrainLight(folder + "\\" + WorldLightFileName(WorldActive));
   if (!services.RuzoruTerrainSetup(WorldActive)) {
     LoadTileTextures(folder);
     LoadWeatherTextures(folder);

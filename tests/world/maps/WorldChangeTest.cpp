@@ -40,6 +40,7 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/WorldChangeServices.h"
+#include "world/maps/WorldFileCheck.h"
 
 namespace qx::world {
 namespace {
@@ -282,6 +283,69 @@ INSTANTIATE_TEST_SUITE_P(
                       StateFileCase{"RirUraz1", 34, false, 1, "EncTerrain351.att", "TerrainLight1.jpg"},
                       StateFileCase{"RirUraz2", 34, false, 2, "EncTerrain352.att", "TerrainLight2.jpg"},
                       StateFileCase{"RirUraz0", 34, false, 0, "EncTerrain35.att", "TerrainLight.jpg"}),
+    qx::test::CaseName());
+
+// A file of world 1 (folder World2) made missing or damaged: the look before
+// the world is entered names it, changes nothing, and the load itself stops
+// on the same file.
+struct UnreadableFileCase {
+  const char* name;
+  const char* relative;  // under Data/World2/
+  std::vector<uint8_t> (*bytes)();  // nullptr: the file is removed
+  const char* named;
+};
+
+std::vector<uint8_t> CutMapping() { return test::WrapTerrainPayload("MAP", 1, std::vector<uint8_t>(1000, 0)); }
+std::vector<uint8_t> BadAttributeHeader() {
+  test::TerrainAttributeSpec spec;
+  spec.cells = test::CheckedAttributeCells(1);
+  spec.header = {0x01, 0xFF, 0xFF};
+  return test::WrapTerrainPayload("ATT", 1, test::TerrainAttributePayload(spec));
+}
+std::vector<uint8_t> AttributeCellOutOfRange() {
+  test::TerrainAttributeSpec spec;
+  spec.cells = test::CheckedAttributeCells(1);
+  spec.cells[40000] = 0x80;
+  return test::WrapTerrainPayload("ATT", 1, test::TerrainAttributePayload(spec));
+}
+
+class UnreadableWorldFileTest : public WorldChangeTest, public ::testing::WithParamInterface<UnreadableFileCase> {};
+
+TEST_P(UnreadableWorldFileTest, TheLookNamesTheFileTheLoadWouldStopOn) {
+  const UnreadableFileCase& c = GetParam();
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  client::data::ClearPathCache();
+  ASSERT_EQ(FindUnreadableWorldFile(1), "") << "the whole world passes";
+  const std::string file = std::string("Data/World2/") + c.relative;
+  if (c.bytes == nullptr) {
+    fs::remove(folder_.PathOf(file));
+  } else {
+    folder_.WriteFile(file, c.bytes());
+  }
+  client::data::ClearPathCache();
+  GetMapManager().WorldActive = 0;
+  EXPECT_EQ(FindUnreadableWorldFile(1), c.named);
+  EXPECT_EQ(GetMapManager().WorldActive, 0) << "the current world stays";
+  EXPECT_TRUE(app_.quitRequests.empty()) << "the look asks for no quit";
+  EXPECT_TRUE(dialogs_.boxes.empty());
+
+  Enter(1);
+  EXPECT_NE(Log().find(c.named), std::string::npos) << "the load stops on the same file\n" << Log();
+  EXPECT_FALSE(app_.quitRequests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableWorldFileTest,
+    ::testing::Values(
+        UnreadableFileCase{"MissingMapping", "EncTerrain2.map", nullptr, "Data\\World2\\EncTerrain2.map"},
+        UnreadableFileCase{"ShortMapping", "EncTerrain2.map", CutMapping, "Data\\World2\\EncTerrain2.map"},
+        UnreadableFileCase{"MissingAttributes", "EncTerrain2.att", nullptr, "Data\\World2\\EncTerrain2.att"},
+        UnreadableFileCase{"AttributeHeader", "EncTerrain2.att", BadAttributeHeader, "Data\\World2\\EncTerrain2.att"},
+        UnreadableFileCase{"AttributeCell", "EncTerrain2.att", AttributeCellOutOfRange,
+                           "Data\\World2\\EncTerrain2.att"},
+        UnreadableFileCase{"MissingObjects", "EncTerrain2.obj", nullptr, "Data\\World2\\EncTerrain2.obj"},
+        UnreadableFileCase{"MissingHeight", "TerrainHeight.OZB", nullptr, "Data\\World2\\TerrainHeight.OZB"},
+        UnreadableFileCase{"MissingLight", "TerrainLight.OZJ", nullptr, "Data\\World2\\TerrainLight.OZB"}),
     qx::test::CaseName());
 
 TEST_F(WorldChangeTest, AssetLoadsFollowTheWorld) {

@@ -1,0 +1,211 @@
+// The worlds beyond the valley, end to end: the road of EndToEndRun into the
+// valley, then "/move <place>" in the chat asks the demo server for the warp
+// list's place and its world-change teleport carries the hero into that
+// world, where the world's own sign shows, a ground press walks the hero and
+// a press on one of the world's monsters strikes it. A place whose world
+// files are missing leaves the hero in the valley, and the game goes on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/writers/SamplePlaces.h"
+#include "world/MonsterModelTables.h"
+
+namespace end_to_end_places_test {
+
+using namespace std::chrono_literals;
+using qx::test::ScreenSpot;
+
+// The fort's gate doors, in the crimson of the sample folder's gate picture
+// under the world's warm light.
+bool GateDoorColour(const uint8_t* p) { return p[0] > 110 && p[0] > 2 * p[1] && p[0] > 2 * p[2]; }
+
+class EndToEndPlaces : public qx::test::EndToEndRun {
+ protected:
+  EndToEndPlaces() : EndToEndRun("places-") {}
+
+  // Waits until the hero has settled on the cell in a line written after
+  // the log's first `from` bytes, and reads that point.
+  bool WaitSettledOn(int x, int y, size_t from, qx::test::HeroScreenPoint& hero) const {
+    const std::string cell = ", cell " + std::to_string(x) + "," + std::to_string(y);
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    do {
+      const std::string log = Log();
+      const size_t at = log.rfind("[WORLD] hero on screen at");
+      if (at != std::string::npos && at >= from) {
+        const std::string line = LastLineWith("[WORLD] hero on screen at");
+        if (line.find(cell) != std::string::npos) return qx::test::ParseHeroScreenPoint(line, hero);
+      }
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+  // "/move <name>" in the chat: the demo server's line that it moved the hero.
+  void MoveTo(const qx::test::SamplePlace& place) {
+    ASSERT_TRUE(SayInChat(std::string("/move ") + place.name)) << Log();
+  }
+  // "/move" into the place: the demo server's move, the hero settled on the
+  // arrival cell, no refusal, and every monster of the place made by the
+  // world's module and drawn.
+  void Arrive(const qx::test::SamplePlace& place, qx::test::HeroScreenPoint& hero) {
+    const size_t from = Log().size();
+    ASSERT_NO_FATAL_FAILURE(MoveTo(place));
+    ASSERT_TRUE(WaitForServerLog("moves the hero into world " + std::to_string(place.world))) << ServerLog();
+    ASSERT_TRUE(WaitSettledOn(place.x, place.y, from, hero)) << "the hero never stood on the arrival cell\n" << Log();
+    EXPECT_EQ(Log().find("cannot be entered", from), std::string::npos) << Log();
+    const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+    for (const qx::test::SamplePlaceMonster& monster : place.monsters)
+      EXPECT_TRUE(std::any_of(spots.begin(), spots.end(), [&](const ScreenSpot& s) { return s.key == monster.key; }))
+          << "type " << monster.type << " was not made\n" << Log();
+    EXPECT_EQ(Log().find("[MessageBox]", from), std::string::npos) << "no box on the way in\n" << Log();
+    ASSERT_GT(hero.y - hero.upY, 4) << LastLineWith("[WORLD] hero on screen at");
+  }
+  // A press on the nearest monster: the hero walks up and strikes it.
+  void StrikeTheNearestMonster(const qx::test::HeroScreenPoint& hero) {
+    ScreenSpot monster;
+    ASSERT_TRUE(NearestMonster(hero, monster)) << Log();
+    const std::string hit = "monster " + std::to_string(monster.key) + " hit for";
+    EXPECT_TRUE(PressOnUntil(monster, [&] { return ServerLogCount(hit) > 0; }))
+        << "the hero never struck monster " << monster.key << "\n" << ServerLog() << Log();
+  }
+  // Once the hero has settled again, a ground press walks it.
+  void WalkAgain() {
+    qx::test::HeroScreenPoint hero;
+    ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", Count("[WORLD] hero on screen at")));
+    ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
+    EXPECT_TRUE(WalkOnTheGround(hero)) << "no ground press walked the hero\n" << Log();
+  }
+  // A ground press a few steps from the hero, away from everyone on the
+  // window, walks it there: true once it arrived on another cell.
+  bool WalkOnTheGround(const qx::test::HeroScreenPoint& hero) {
+    const size_t arrivals = Count("[HERO] arrived at");
+    return StartGroundWalk(hero, {{3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 3}}, true) &&
+           WaitForMore("[HERO] arrived at", arrivals);
+  }
+};
+
+TEST_F(EndToEndPlaces, TheMoveLineCarriesTheHeroIntoTheFortWhereItsGateStandsAndTheHeroWalksAndStrikes) {
+  const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);
+  ASSERT_EQ(fort.world, qx::test::kSampleFortWorld);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ASSERT_NO_FATAL_FAILURE(Arrive(fort, hero));
+  // The fort's gate and guards are in view, the gate on its own spot.
+  const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+  const ScreenSpot* gate = nullptr;
+  for (const ScreenSpot& spot : spots)
+    if (spot.key == fort.monsters[0].key) gate = &spot;
+  ASSERT_NE(gate, nullptr) << "the gate is not among the characters in view\n" << Log();
+  const int unit = hero.y - hero.upY;
+  qx::test::ScreenPicture shown;
+  const int boxW = 6 * unit, boxH = 4 * unit;
+  const int boxX = std::max(0, gate->x - boxW / 2), boxY = std::max(0, gate->y - boxH * 3 / 4);
+  const bool gateShown = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return qx::test::CountPixels(p.Region(windowX_ + boxX, windowY_ + boxY, boxW, boxH), GateDoorColour) >
+               unit * unit / 4;
+      },
+      30s, shown);
+  shown.WritePng(kCaptureFolder + "/places-7-fort.png");
+  EXPECT_TRUE(gateShown) << "no gate doors drawn round " << gate->x << "," << gate->y << "\n" << Log();
+
+  // The guards stand nearer the hero than the gate: a press strikes one.
+  ASSERT_NO_FATAL_FAILURE(StrikeTheNearestMonster(hero));
+  EXPECT_EQ(ServerLogCount("monster " + std::to_string(fort.monsters[0].key) + " hit"), 0u);
+  ASSERT_NO_FATAL_FAILURE(WalkAgain());
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-walked-in-the-fort"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndPlaces, AWarpIntoAWorldWithoutItsTerrainLeavesTheHeroPlayingInTheValley) {
+  const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);
+  const std::string mapping = "Data/World" + std::to_string(fort.fileNumber) + "/EncTerrain" +
+                              std::to_string(fort.fileNumber) + ".map";
+  prepareFolder_ = [mapping](qx::test::TempGameFolder& folder) { std::filesystem::remove(folder.PathOf(mapping)); };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ASSERT_NO_FATAL_FAILURE(MoveTo(fort));
+  ASSERT_TRUE(WaitForServerLog("moves the hero into world 69")) << ServerLog();
+  const std::string refused = "[WORLD] world 69 cannot be entered: Data\\World70\\EncTerrain70.map is missing or "
+                              "damaged; the hero stays in world 1";
+  ASSERT_TRUE(WaitForLog(refused, kStepLimit)) << Log();
+  EXPECT_EQ(Log().find("arquivo corrompido"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("requestquit"), std::string::npos) << Log();
+
+  // Still in the valley, on its own cell: a ground press walks the hero there.
+  ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
+  EXPECT_TRUE(WalkOnTheGround(hero)) << "no ground press walked the hero after the refused warp\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-still-in-the-valley"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The other places: the world's module makes its monsters and the world's
+// sign shows; the hero walks and strikes there.
+struct PlaceCase {
+  const char* name;
+  int32_t destination;
+  const char* capture;
+  // The world's own look over the window's ground (null: its NPCs and monsters only).
+  bool (*sign)(const uint8_t*);
+  double share;
+};
+
+// The Ruzoru worlds' wave surface under the hero, in the blue of their water.
+bool WaveBlue(const uint8_t* p) { return p[2] > p[0] + 40 && p[2] >= p[1]; }
+
+class EndToEndPlaceRows : public EndToEndPlaces, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(EndToEndPlaceRows, TheHeroArrivesWalksAndStrikesThere) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(GetParam().destination);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  // The ground half of the window above the HUD.
+  const int top = windowHeight_ / 3, height = windowHeight_ / 3;
+  const double pixels = static_cast<double>(windowWidth_) * height;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(GetParam().capture, [&](const qx::test::ScreenPicture& p) {
+    return GetParam().sign == nullptr ||
+           qx::test::CountPixels(p.Region(windowX_, windowY_ + top, windowWidth_, height), GetParam().sign) >
+               GetParam().share * pixels;
+  }));
+  // The NPCs stand among the characters in view, not as monsters.
+  const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+  for (const qx::test::SamplePlaceMonster& monster : place.monsters) {
+    if (monster.model < qx::world::kMonsterModelBase + qx::world::kMonsterTypeCount) continue;
+    const auto npc = std::find_if(spots.begin(), spots.end(), [&](const ScreenSpot& s) { return s.key == monster.key; });
+    ASSERT_NE(npc, spots.end()) << Log();
+    EXPECT_NE(npc->kind, 2) << "NPC " << monster.key << " stands as a monster";
+  }
+  ASSERT_NO_FATAL_FAILURE(StrikeTheNearestMonster(hero));
+  ASSERT_NO_FATAL_FAILURE(WalkAgain());
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, EndToEndPlaceRows,
+                         ::testing::Values(PlaceCase{"Ruzoru", 5, "7-ruzoru", WaveBlue, 0.4},
+                                           PlaceCase{"Town", 6, "7-town", nullptr, 0.0},
+                                           PlaceCase{"Temple", 7, "7-temple", nullptr, 0.0},
+                                           PlaceCase{"Reravor", 8, "7-reravor", nullptr, 0.0},
+                                           PlaceCase{"World31", 9, "7-world31", nullptr, 0.0},
+                                           PlaceCase{"Marsh", 10, "7-marsh", nullptr, 0.0},
+                                           PlaceCase{"Siege", 11, "7-siege", nullptr, 0.0}),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+
+}  // namespace end_to_end_places_test

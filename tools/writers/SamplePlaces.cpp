@@ -1,0 +1,73 @@
+#include "tools/writers/SamplePlaces.h"
+
+namespace qx::test {
+
+namespace {
+
+// The gate stands on the first of the hub's gate spots (cells 165..167,
+// 25..27); the arrival lies four cells before it, where the camera shows the
+// gate beyond the hero, with a guard on either side.
+constexpr SamplePlaceMonster kFortMonsters[] = {
+    {3001, kSampleFortGateType, 960, 166, 26, 1},
+    {3002, kSampleFortGuardType, 943, 165, 22, 3},
+    {3003, kSampleFortGuardType, 943, 171, 22, 7},
+};
+// Beside the arrival cell, as the valley's monsters stand round its join
+// cell; the arrival is not the join cell, so that the hero's place changes.
+constexpr SamplePlaceMonster kRuzoruMonsters[] = {
+    {3101, 144, 840, 131, 118, 7},
+    {3102, 146, 842, 125, 120, 3},
+};
+constexpr SamplePlaceMonster kTownMonsters[] = {
+    {3201, 415, 1259, 125, 115, 3},
+    {3202, 418, 905, 131, 118, 7},
+};
+
+constexpr SamplePlaceMonster kTempleMonsters[] = {
+    {3301, 380, 1256, 125, 115, 3},
+    {3302, 386, 900, 131, 118, 7},
+    {3303, 388, 902, 125, 120, 3},
+};
+
+constexpr SamplePlaceMonster kReravorMonsters[] = {
+    {3401, 350, 883, 131, 118, 7},
+    {3402, 353, 886, 125, 120, 3},
+};
+
+constexpr SamplePlaceMonster kWorld31Monsters[] = {
+    {3501, 290, 858, 131, 118, 7},
+    {3502, 294, 862, 125, 120, 3},
+};
+
+constexpr SamplePlaceMonster kMarshMonsters[] = {
+    {3601, 441, 913, 131, 118, 7},
+    {3602, 444, 916, 125, 120, 3},
+};
+
+constexpr SamplePlaceMonster kSiegeMonsters[] = {
+    {3701, 220, 854, 131, 118, 7},
+    {3702, 277, 850, 125, 120, 3},
+};
+
+constexpr SamplePlace kPlaces[] = {
+    {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters},
+    {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters},
+    {6, "Vila Nova", 1, kSampleTownWorld, 52, 128, 118, 1853, "Vila Nova", kTownMonsters},
+    {7, "Templo Maldito", 1, kSampleTempleWorld, 47, 128, 118, 2369, "Templo Maldito", kTempleMonsters},
+    {8, "Ruinas de Reravor", 1, kSampleReravorWorld, 38, 128, 118, 2177, "Ruinas de Reravor", kReravorMonsters},
+    {9, "Planicie Sombria", 1, kSampleWorld31, 32, 128, 118, 59, "Planicie Sombria", kWorld31Monsters},
+    {10, "Pantano Silencioso", 1, kSampleMarshWorld, 57, 128, 118, 1854, "Pantano Silencioso", kMarshMonsters},
+    {11, "Castelo do Cerco", 1, kSampleSiegeWorld, 31, 128, 118, 669, "Castelo do Cerco", kSiegeMonsters},
+};
+
+}  // namespace
+
+std::span<const SamplePlace> SamplePlaces() { return kPlaces; }
+
+const SamplePlace* FindSamplePlace(int32_t destination) {
+  for (const SamplePlace& place : kPlaces)
+    if (place.destination == destination) return &place;
+  return nullptr;
+}
+
+}  // namespace qx::test

@@ -1,0 +1,63 @@
+// The worlds of the sample folder beyond the valley, one place each: its row
+// in the warp list, the world and its files' number, the cell the hero
+// arrives on and the monsters that stand there. The sample folder writes
+// their worlds, the demo server moves the hero there and shows the monsters,
+// and the tests warp there.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace qx::test {
+
+// A monster (or NPC) of the place: its type, and the model number the
+// world's module makes it with (a monster model from the monster base on,
+// else an NPC model).
+struct SamplePlaceMonster {
+  uint16_t key = 0;
+  uint16_t type = 0;
+  int model = 0;
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t direction = 1;
+};
+
+struct SamplePlace {
+  int32_t destination = 0;  // the warp list's id (the warp request carries it)
+  const char* name = "";    // the warp list's row and the "/move" name
+  int32_t requiredLevel = 1;
+  int world = 0;
+  int fileNumber = 0;  // Data/World<fileNumber>
+  uint8_t x = 0;       // the arrival cell
+  uint8_t y = 0;
+  int nameText = 0;  // the global text the client names the world by
+  const char* worldName = "";
+  std::span<const SamplePlaceMonster> monsters;
+};
+
+// The fort's hub, world 69: a gate beyond the arrival cell (the fort's hub
+// places it on its own spot) and two guards beside the way.
+inline constexpr int kSampleFortWorld = 69;
+inline constexpr uint16_t kSampleFortGateType = 524;
+inline constexpr uint16_t kSampleFortGuardType = 506;
+// A Ruzoru world, 24, with two of its sea monsters; the town, world 51,
+// with one of its NPCs and one of its monsters.
+inline constexpr int kSampleRuzoruWorld = 24;
+inline constexpr int kSampleTownWorld = 51;
+// The first cursed temple, world 45 (its files are the temples' World47):
+// its statue and two of its phantoms; the server opens the temple's match.
+inline constexpr int kSampleTempleWorld = 45;
+// The Reravor ruins, world 37, with two of its ruin monsters.
+inline constexpr int kSampleReravorWorld = 37;
+// World 31 with two of its monster kinds.
+inline constexpr int kSampleWorld31 = 31;
+// A regional map, the dark marsh of world 56, with a Sapi beast and a shadow pawn.
+inline constexpr int kSampleMarshWorld = 56;
+// The siege world, 30, out of battle: a castle guard and a siege gate.
+inline constexpr int kSampleSiegeWorld = 30;
+
+std::span<const SamplePlace> SamplePlaces();
+// The place of a warp list id; null for the valley's own places and unknown ids.
+const SamplePlace* FindSamplePlace(int32_t destination);
+
+}  // namespace qx::test
