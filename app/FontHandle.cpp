@@ -93,6 +93,10 @@ struct UiFontFace {
       ascender = os2->usWinAscent;
       descender = os2->usWinDescent;
     }
+    if (!font.cell.FromFile()) {
+      ascender = font.cell.ascent * unitsPerEm;
+      descender = font.cell.descent * unitsPerEm;
+    }
     if (ascender + descender <= 0) {
       ascender = unitsPerEm;
       descender = 0;

@@ -82,14 +82,20 @@ constexpr StandInFace kDejaVuSans = {"DejaVu Sans", "/usr/share/fonts/truetype/d
 constexpr StandInFace kDejaVuSansMono = {"DejaVu Sans Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
                                          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"};
 
-// System font names the interface asks for, and what stands in, in the order tried.
+// System font names the interface asks for, what stands in, in the order
+// tried, and the cell of the named face where it is not the stand-in's own.
 struct StandInFamily {
   const char* systemName;
   const StandInFace* faces[2];
+  CellExtent cell;
 };
+// Arial Unicode MS shares Arial's advances but reaches 2189 units above and
+// 555 below the baseline of its 2048-unit em, for the scripts beyond Latin:
+// the cell height the interface gives it holds a smaller em than Arial's.
+constexpr CellExtent kArialUnicodeCell = {2189.0 / 2048.0, 555.0 / 2048.0};
 constexpr StandInFamily kStandIns[] = {
     {"Arial", {&kLiberationSans, &kDejaVuSans}},
-    {"Arial Unicode MS", {&kLiberationSans, &kDejaVuSans}},
+    {"Arial Unicode MS", {&kLiberationSans, &kDejaVuSans}, kArialUnicodeCell},
     {"Tahoma", {&kWineTahoma, &kDejaVuSans}},
     {"Verdana", {&kDejaVuSans, nullptr}},
     {"Segoe UI", {&kDejaVuSans, nullptr}},
@@ -166,13 +172,13 @@ bool FontRegistry::Resolve(std::string_view family, int weight, ResolvedFace& ou
   for (const StandInFace* face : standIn->faces) {
     if (face == nullptr) continue;
     if (const FontFaceEntry* entry = FindFamily(face->family, bold)) {
-      out = ResolvedFace{known ? std::string(family) : entry->family, entry->path, entry->faceIndex};
+      out = ResolvedFace{known ? std::string(family) : entry->family, entry->path, entry->faceIndex, standIn->cell};
       ReportMissingFamily(family, entry->path.c_str());
       return true;
     }
     const char* file = bold ? face->boldFile : face->regularFile;
     if (!IsRegularFile(file)) continue;
-    out = ResolvedFace{known ? std::string(family) : std::string(face->family), file, 0};
+    out = ResolvedFace{known ? std::string(family) : std::string(face->family), file, 0, standIn->cell};
     ReportMissingFamily(family, file);
     return true;
   }

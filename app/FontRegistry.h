@@ -17,12 +17,21 @@ struct FontFaceEntry {
   bool bold = false;
 };
 
+// Where the ascent and the descent of a face's cell reach, in ems; zero
+// takes them from the face file.
+struct CellExtent {
+  double ascent = 0, descent = 0;
+  bool FromFile() const { return ascent + descent <= 0; }
+};
+
 // The face a request is answered with: the family name it answers to (what
-// the system "chose") and the file that backs it.
+// the system "chose"), the file that backs it, and the cell of the face it
+// stands in for when that differs from the file's own.
 struct ResolvedFace {
   std::string chosenFamily;
   std::string path;
   long faceIndex = 0;
+  CellExtent cell;
 };
 
 class FontRegistry {
@@ -40,8 +49,9 @@ class FontRegistry {
   // metric-compatible free face (Liberation Sans for Arial and Arial Unicode
   // MS, Wine's Tahoma for Tahoma, Liberation Mono for Courier New), then
   // DejaVu, each a registered face first, then the system's own file; otherwise the
-  // stand-in of "Arial" under its own family name. False when no file can
-  // back the request.
+  // stand-in of "Arial" under its own family name. A stand-in keeps the cell
+  // of the face it answers for, so a font of a given cell height gets that
+  // face's em. False when no file can back the request.
   bool Resolve(std::string_view family, int weight, ResolvedFace& out) const;
   // One log line per family that is not registered: what stands in, or that nothing does.
   void ReportMissingFamily(std::string_view family, const char* standInPath) const;

@@ -94,6 +94,7 @@ UiFont* CreateUiFont(const std::string& face, int height, int weight, bool itali
   font->weight = weight;
   font->italic = italic;
   font->chosenFace = resolved.chosenFamily;
+  font->cell = resolved.cell;
   return font;
 }
 

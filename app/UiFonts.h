@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FontRegistry.h"
 #include "app/ResolutionList.h"
 
 namespace qx::client {
@@ -25,6 +26,7 @@ struct UiFont {
   int weight = 400;
   bool italic = false;
   std::string chosenFace;
+  CellExtent cell;  // of the face asked for, when a stand-in's own differs
   std::shared_ptr<UiFontFace> loaded;
 };
 

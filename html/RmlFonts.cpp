@@ -77,8 +77,8 @@ void InstallMinSizeFontEngine(qx::rml::RmlFontEngine& engine) {
   if (minimum == 0) return;
   rule.Wrap(&engine);
   rule.Configure(minimum, static_cast<float>(boost) / 100.0f);
-  // The engine shapes all text with one face, so the rule sees no family.
-  engine.SetSizeRule([](float size) { return MinSizeFontEngine::Instance().FaceSize("", size); });
+  engine.SetSizeRule(
+      [](const std::string& family, float size) { return MinSizeFontEngine::Instance().FaceSize(family, size); });
   ::ClientLogWrite("[RMLUI] fonte minima %d px (aumento maximo %d%%)\r\n", minimum, boost);
 }
 

@@ -1,5 +1,7 @@
 #include "html/rml/LayoutBox.h"
 
+#include "html/rml/ComputedStyle.h"
+
 namespace qx::rml {
 
 char32_t NextCodepoint(const std::string& text, size_t& pos) {
@@ -12,6 +14,10 @@ char32_t NextCodepoint(const std::string& text, size_t& pos) {
   else if (c >= 0x80) return 0xFFFD;
   for (int i = 0; i < extra && pos < text.size(); ++i) code = (code << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
   return code;
+}
+
+float TextSizePx(FontMetrics& fonts, const ComputedStyle& style) {
+  return fonts.ShapedSize(style.Get(PropertyId::FontFamily).text, style.FontSizePx());
 }
 
 }  // namespace qx::rml

@@ -45,7 +45,17 @@ class FontMetrics {
   virtual float Descent(float sizePx) = 0;
   // Horizontal advance of one code point.
   virtual float Advance(char32_t codepoint, float sizePx) = 0;
+  // The size a family's text is shaped at when its style asks for sizePx;
+  // the other calls take this size.
+  virtual float ShapedSize(const std::string& family, float sizePx) {
+    (void)family;
+    return sizePx;
+  }
 };
+
+class ComputedStyle;
+// The shaped size of text in the style's family and font size.
+float TextSizePx(FontMetrics& fonts, const ComputedStyle& style);
 
 // Decodes the next code point of valid UTF-8 at pos (documents are repaired on load).
 char32_t NextCodepoint(const std::string& text, size_t& pos);

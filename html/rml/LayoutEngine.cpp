@@ -291,7 +291,7 @@ class InlineFormatter {
     const bool collapseSpaces = ws == "normal" || ws == "nowrap" || ws == "pre-line";
     const bool keepBreaks = ws == "pre" || ws == "pre-wrap" || ws == "pre-line";
     const bool wrap = ws != "nowrap" && ws != "pre";
-    const float size = s.FontSizePx();
+    const float size = TextSizePx(engine_.fonts_, s);
     node.MutableBox() = LayoutBox();
     node.MutableBox().visible = true;
     const std::string& text = node.Text();
@@ -355,7 +355,7 @@ class InlineFormatter {
   }
 
   void Metrics(const ComputedStyle& s, float& above, float& below) {
-    const float size = s.FontSizePx();
+    const float size = TextSizePx(engine_.fonts_, s);
     const float ascent = engine_.fonts_.Ascent(size);
     const float descent = engine_.fonts_.Descent(size);
     const float leading = (engine_.LineHeightOf(s) - (ascent + descent)) / 2.0f;
@@ -427,7 +427,7 @@ class InlineFormatter {
           LayoutBox& box = item.element->MutableBox();
           float a = 0, b = 0;
           Metrics(item.element->Style(), a, b);
-          const float size = item.element->Style().FontSizePx();
+          const float size = TextSizePx(engine_.fonts_, item.element->Style());
           const float ascent = engine_.fonts_.Ascent(size), descent = engine_.fonts_.Descent(size);
           const float left = item.kind == Item::Open ? cursor + box.margin.left : cursor;
           const float right = item.kind == Item::Open ? cursor + item.width : cursor + item.width - box.margin.right;
@@ -508,7 +508,7 @@ float LayoutEngine::ContentIntrinsicWidth(Element& e, bool maxContent) {
       const long n = std::strtol(text->c_str(), &end, 10);
       if (end != text->c_str() && n > 0) characters = std::min(n, 1000L);
     }
-    return static_cast<float>(characters) * fonts_.Advance(U'0', e.Style().FontSizePx());
+    return static_cast<float>(characters) * fonts_.Advance(U'0', TextSizePx(fonts_, e.Style()));
   }
   const bool flexRow = IsFlexContainer(e) && (e.Style().Get(P::FlexDirection).text.rfind("row", 0) == 0);
   if (flexRow) {

@@ -55,8 +55,11 @@ bool RmlFontEngine::LoadFace(std::vector<uint8_t> bytes) {
   return true;
 }
 
+float RmlFontEngine::ShapedSize(const std::string& family, float sizePx) {
+  return sizeRule_ ? sizeRule_(family, sizePx) : sizePx;
+}
+
 int RmlFontEngine::PixelSize(float sizePx) const {
-  if (sizeRule_) sizePx = sizeRule_(sizePx);
   return std::clamp(static_cast<int>(std::lround(sizePx)), 1, kMaxPixelSize);
 }
 

@@ -29,15 +29,16 @@ class RmlFontEngine final : public FontMetrics {
   float Ascent(float sizePx) override;
   float Descent(float sizePx) override;
   float Advance(char32_t codepoint, float sizePx) override;
+  float ShapedSize(const std::string& family, float sizePx) override;
 
   // Makes the atlas texture (with a white texel) now; needs a current context.
   bool EnsureAtlas();
   // The atlas texture and the centre of its white texel; false before the atlas exists.
   bool SolidTexel(unsigned& texture, float& u, float& v) const;
 
-  // A rule that turns a requested size into the size the face is shaped
-  // at (measure and draw alike); none keeps the requested size.
-  using SizeRule = std::function<float(float sizePx)>;
+  // A rule that turns a family's requested size into the size the face is
+  // shaped at (measure and draw alike); none keeps the requested size.
+  using SizeRule = std::function<float(const std::string& family, float sizePx)>;
   void SetSizeRule(SizeRule rule) {
     sizeRule_ = std::move(rule);
     metrics_.clear();

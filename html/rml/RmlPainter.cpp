@@ -352,6 +352,7 @@ void RmlPainter::PaintText(const Element& text, const State& state) {
   Premultiply(s.ColourOf(P::Color), state.opacity, c);
   const Element* parent = text.Parent();
   const bool underline = parent != nullptr && parent->Style().Is(P::TextDecoration, "underline");
+  const float size = TextSizePx(fonts_, s);
   float shadowX = 0, shadowY = 0;
   Colour shadowColour;
   if (ParseTextShadow(s.Get(P::FontEffect).text, shadowX, shadowY, shadowColour)) {
@@ -359,13 +360,13 @@ void RmlPainter::PaintText(const Element& text, const State& state) {
     Premultiply(shadowColour, state.opacity, sc);
     for (const TextRun& run : text.Box().runs) {
       fonts_.DrawText(batcher_, run.text, run.x - state.dx + shadowX, run.baseline - state.dy + shadowY,
-                      s.FontSizePx(), sc);
+                      size, sc);
     }
   }
   for (const TextRun& run : text.Box().runs) {
-    fonts_.DrawText(batcher_, run.text, run.x - state.dx, run.baseline - state.dy, s.FontSizePx(), c);
+    fonts_.DrawText(batcher_, run.text, run.x - state.dx, run.baseline - state.dy, size, c);
     if (underline) {
-      const float uy = std::round(run.baseline - state.dy + s.FontSizePx() * 0.1f);
+      const float uy = std::round(run.baseline - state.dy + size * 0.1f);
       batcher_.AddQuad(run.x - state.dx, uy, run.x - state.dx + run.width, uy + 1, 0, 0, 1, 1, c, 0);
     }
   }

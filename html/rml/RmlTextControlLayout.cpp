@@ -62,7 +62,7 @@ void LayOutTextControl(const Element& e, const TextEditor& editor, FontMetrics& 
   const bool focused = e.HasPseudoClass(kPseudoFocus);
   out.shown = editor.DisplayText();
   out.lines.clear();
-  out.size = s.FontSizePx();
+  out.size = TextSizePx(fonts, s);
   out.ascent = fonts.Ascent(out.size);
   out.descent = fonts.Descent(out.size);
   out.caret = ShownOffsetOf(editor, editor.Caret());

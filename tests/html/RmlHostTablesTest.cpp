@@ -17,6 +17,7 @@
 #include "html/RmlSettings.h"
 #include "html/RmlSystemInterface.h"
 #include "html/RmlUtf8.h"
+#include "html/rml/RmlDocument.h"
 #include "tools/writers/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -237,6 +238,42 @@ TEST_F(RmlHostSettings, FontsRegisterWhatTheFolderHoldsAndTheFirstFaceShapesText
   EXPECT_EQ(faces[1].path, ".\\Data\\Font\\urbanist-700.ttf");
   EXPECT_EQ(faces[2].family, "FontAwesome");
   EXPECT_EQ(faces[2].path, ".\\Data\\UI\\Font\\fa-solid-900.ttf");
+}
+
+// The character sheet's toggle sets the exempt family at 11 px in a box that
+// holds its caption at 11 px but not at the 14 px minimum.
+TEST_F(RmlHostSettings, TheExemptFamilyKeepsItsSizeInLayoutWhileOtherTextGrowsToTheMinimum) {
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(face.empty());
+  qx::rml::RmlFontEngine engine;
+  ASSERT_TRUE(engine.LoadFace(std::move(face)));
+  const auto width = [&](float size) {
+    float w = 0;
+    const std::string text = "Avan\xC3\xA7" "ado \xC2\xBB";
+    for (size_t pos = 0; pos < text.size();) w += engine.Advance(qx::rml::NextCodepoint(text, pos), size);
+    return w;
+  };
+  const float at11 = width(11), at14 = width(14);
+  qx::test::IniWriter ini;
+  ini.Section("FONT").Key("MinPx", 14).Key("MinBoost", 160);
+  Config(ini);
+  qxrml::InstallMinSizeFontEngine(engine);
+  ASSERT_TRUE(engine.HasSizeRule());
+  qx::rml::Document doc;
+  doc.LoadFromText("<rml><head><style>body { display: block; font-size: 11px; } span { white-space: nowrap; }"
+                   "#exempt { font-family: Corvane Fine; }</style></head><body>"
+                   "<div><span id='exempt'>Avan\xC3\xA7" "ado \xC2\xBB</span></div>"
+                   "<div><span id='plain'>Avan\xC3\xA7" "ado \xC2\xBB</span></div></body></rml>",
+                   "t.rml");
+  ASSERT_TRUE(doc.Update(engine, {}, 800, 600));
+  const auto runWidth = [&](const char* id) {
+    const qx::rml::Element* text = doc.Body().FindById(id)->Child(0);
+    return text->Box().runs.empty() ? 0.0f : text->Box().runs[0].width;
+  };
+  EXPECT_FLOAT_EQ(runWidth("exempt"), at11) << "Corvane Fine is shaped at its own size";
+  EXPECT_FLOAT_EQ(runWidth("plain"), at14) << "other text grows to the minimum";
+  EXPECT_FLOAT_EQ(engine.ShapedSize("corvane fine", 11), 11) << "the family in any case";
 }
 
 TEST(RmlHostContexts, DocumentNamesRouteByTheFixedTable) {

@@ -15,6 +15,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
+#include "app/FontHandle.h"
 #include "app/FontRegistry.h"
 #include "app/IniFile.h"
 #include "platform/ClientLog.h"
@@ -381,6 +382,49 @@ TEST(TahomaStandInTest, TahomaIsWinesTahomaAndNarrowerThanDejaVu) {
   const double dejaVu = sum(CaptionAdvances(kSystemSans, 0));
   ASSERT_GT(dejaVu, 0.0);
   EXPECT_LT(tahoma, dejaVu * 0.95) << "Tahoma " << tahoma << ", DejaVu Sans " << dejaVu;
+}
+
+// The interface's face is Arial Unicode MS, whose cell reaches further above
+// and below the em than Arial's: at the cell height the sizes give the
+// smallest window, its em is the one the boxes were laid out for, and the
+// captions that ran out of them fit.
+TEST(CellHeightTest, ArialUnicodeMsKeepsItsOwnCellSoTheSmallestWindowsCaptionsFitTheirBoxes) {
+  if (!HaveFile(kLiberationSans)) GTEST_SKIP() << kLiberationSans << " is not installed";
+  ForgetRegisteredFontFiles();
+  UiFontSizeInputs inputs;
+  inputs.scale = 1.0f;  // an 800 x 600 window
+  inputs.bonus = 2;
+  inputs.minPx = 14;
+  const int cell = ComputeUiFontSizes(inputs).normal;
+  ASSERT_EQ(cell, 14);
+  std::unique_ptr<UiFont> arial(CreateUiFont("Arial", cell, 400));
+  std::unique_ptr<UiFont> normal(CreateUiFont("Arial Unicode MS", cell, 400));
+  std::unique_ptr<UiFont> bold(CreateUiFont("Arial Unicode MS", cell, 700));
+  ASSERT_TRUE(arial && normal && bold);
+  FontTextMetrics metrics;
+  ASSERT_TRUE(GetFontTextMetrics(arial.get(), metrics));
+  EXPECT_EQ(metrics.height - metrics.internalLeading, 13) << "Arial's em in a 14-pixel cell";
+  ASSERT_TRUE(GetFontTextMetrics(normal.get(), metrics));
+  EXPECT_EQ(metrics.height, 14);
+  EXPECT_EQ(metrics.ascent, 11);
+  EXPECT_EQ(metrics.height - metrics.internalLeading, 10) << "Arial Unicode MS's em in the same cell";
+  struct Case {
+    const char* text;
+    const UiFont* font;
+    int box;  // units, one pixel each at this window
+  };
+  const Case cases[] = {
+      {"Lista de servidores", normal.get(), 108},  // the system menu's buttons
+      {"Trocar personagem", normal.get(), 108},
+      {"Custo: 100,000 Zen (100,000)", bold.get(), 160},  // the mix window's cost line
+      {"Altura do Corpo:", bold.get(), 80},              // the position editor's column
+  };
+  for (const Case& c : cases) {
+    const std::u16string text(c.text, c.text + std::strlen(c.text));
+    int cx = 0, cy = 0;
+    ASSERT_TRUE(GetFontTextExtentEx(c.font, text.c_str(), static_cast<int>(text.size()), nullptr, cx, cy)) << c.text;
+    EXPECT_LE(cx, c.box) << c.text;
+  }
 }
 
 }  // namespace

@@ -226,6 +226,26 @@ TEST_F(MixWindowTest, TheCostCarriesTheMixTax) {
   EXPECT_TRUE(Mix()->Mix());
 }
 
+// The window's texts are laid out for the bold font, whatever font the
+// window drawn before it left set.
+TEST_F(MixWindowTest, TheFrameDrawsItsTextsInTheBoldFont) {
+  text::SetGlobalText(1622, "Custo: %s Zen (%s)");
+  Open(0);
+  BoxHolds(0, kShield, 40);
+  BoxHolds(4, kJewel, 5);
+  Frame();
+  text.SetFont(kKitFontBig);
+  text.calls.clear();
+  Mix()->Render();
+  ASSERT_FALSE(text.calls.empty());
+  bool cost = false;
+  for (const TextCall& call : text.calls) {
+    EXPECT_EQ(call.font, kKitFontBold) << call.text;
+    cost = cost || call.text.find("Zen") != std::string::npos;
+  }
+  EXPECT_TRUE(cost) << "the cost line is among them";
+}
+
 TEST_F(MixWindowTest, TheAnswersLockAndFillTheBox) {
   ShopWindowServices services;
   Open(6);

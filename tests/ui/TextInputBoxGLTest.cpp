@@ -74,7 +74,8 @@ class TextInputBoxGLTest : public qx::text::testing::ClassicTextFixture {
     atlas_ = true;
   }
   client::UiFont* BoxFont() {
-    auto* font = const_cast<client::UiFont*>(MakeFont(atlas_ ? "Arial Unicode MS" : "DejaVu Sans", 16));
+    // Both paths draw at a 14-pixel em (Arial Unicode MS's cell is taller than the em by more).
+    auto* font = const_cast<client::UiFont*>(MakeFont(atlas_ ? "Arial Unicode MS" : "DejaVu Sans", atlas_ ? 19 : 16));
     EXPECT_NE(font, nullptr);
     return font;
   }

@@ -95,11 +95,23 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
   arrow.name = "Arrow01";
   WriteFileUnder(root, "Data/Skill/Arrow01.bmd", WritePlainModelFile(arrow));
   WriteSolidTexture(root, "Data/Skill/sample_arrow.tga", kSampleArrowColour);
-  // The escort pet of the hero's pet slot (item 13/0, model Helper01 of the player folder).
-  ModelSpec pet = BoxModelSpec(kSamplePetModelSize, kSamplePetModelSize, kSamplePetModelSize, "sample_pet.tga");
+  // The escort pet of the hero's pet slot (item 13/0, model Helper01 of the
+  // player folder): a robed body with a head above it and a wing at each
+  // side, each part a box of its own picture.
+  const float body = kSamplePetModelSize;
+  ModelSpec pet = BoxModelSpec(body * 0.6f, body * 0.5f, body, "sample_pet.tga");
   pet.name = "Helper01";
+  for (const ModelSpec& part :
+       {BoxModelSpec(body * 0.45f, body * 0.45f, body * 0.45f, "sample_pet_head.tga", {0.0f, 0.0f, body * 0.75f}),
+        BoxModelSpec(body, body * 0.12f, body * 0.8f, "sample_pet_wing.tga", {-body * 0.75f, body * 0.2f, body * 0.15f}),
+        BoxModelSpec(body, body * 0.12f, body * 0.8f, "sample_pet_wing.tga", {body * 0.75f, body * 0.2f, body * 0.15f})}) {
+    pet.meshes.push_back(part.meshes.front());
+    pet.meshes.back().texture = static_cast<int16_t>(pet.meshes.size() - 1);
+  }
   WriteFileUnder(root, "Data/Player/Helper01.bmd", WritePlainModelFile(pet));
   WriteSolidTexture(root, "Data/Item/sample_pet.tga", kSamplePetColour);
+  WriteSolidTexture(root, "Data/Item/sample_pet_head.tga", {240, 212, 182});
+  WriteSolidTexture(root, "Data/Item/sample_pet_wing.tga", {228, 236, 250});
 }
 
 }  // namespace qx::test

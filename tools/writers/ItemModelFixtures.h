@@ -19,9 +19,9 @@ namespace qx::test {
 ModelSpec BoxModelSpec(float sizeX, float sizeY, float sizeZ, const std::string& textureName,
                        const Float3& centre = {0.0f, 0.0f, 0.0f});
 
-// The hero's escort pet: a box of this size in this colour, so a picture
-// of the world shows it beside the hero.
-inline constexpr float kSamplePetModelSize = 30.0f;
+// The hero's escort pet: a small winged figure whose body, this tall, is of
+// this colour, so a picture of the world shows it beside the hero.
+inline constexpr float kSamplePetModelSize = 24.0f;
 inline constexpr std::array<uint8_t, 3> kSamplePetColour{250, 40, 230};
 
 // The arrow a bow shoots: a shaft of these sizes in this colour.

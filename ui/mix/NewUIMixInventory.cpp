@@ -428,6 +428,7 @@ void CNewUIMixInventory::RenderFrame() {
   const int type = mgr.GetMixType();
   const MixTypeTexts& texts = MixTexts(type);
   RenderWindowBackground(static_cast<float>(x_), static_cast<float>(y_), 0, 0.0f);
+  KitText().SetFont(kKitFontBold);
   const int tx = x_ + (MixSkinnedLook() ? 20 : 15);
   // The rows from the recipe name down, one unit lower in the skinned looks.
   const int ry = y_ + (MixSkinnedLook() ? 1 : 0);
