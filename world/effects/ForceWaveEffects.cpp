@@ -21,7 +21,7 @@ namespace {
 constexpr int kWaveForce = 432;
 constexpr int kSpearSkill = 440;
 constexpr int kCombo = 443;
-constexpr int kAirForce = 444;
+constexpr int kForceWaveAirForce = 444;
 constexpr int kWaves = 445;
 constexpr int kPiercingWave = 446;
 constexpr int kPiercingPart = 447;
@@ -317,8 +317,8 @@ void RegisterForceWaveEffects() {
   SetEffectSetup(kSpearSkill, SetUpSpear);
   SetEffectSetup(kCombo, SetUpCombo);
   SetEffectStep(kCombo, StepCombo);
-  SetEffectSetup(kAirForce, SetUpAirForce);
-  SetEffectStep(kAirForce, StepAirForce);
+  SetEffectSetup(kForceWaveAirForce, SetUpAirForce);
+  SetEffectStep(kForceWaveAirForce, StepAirForce);
   SetEffectSetup(kWaves, SetUpWaves);
   SetEffectStep(kWaves, StepWaves);
   SetEffectSetup(kPiercingWave, SetUpPiercingWave);
