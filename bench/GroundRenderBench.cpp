@@ -135,6 +135,48 @@ void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
 }
 BENCHMARK(BM_GroundFrameGpuVsClassic)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The ground pass with kept blocks against the replay of its own draws from
+// the buffer (ratio = replay / pass, 1 when the pass costs no more than its
+// draws); the vertex-by-vertex pass over the same frame is the classic_ms
+// figure.
+void BM_GroundPassVsReplay(benchmark::State& state) {
+  qx::bench::HiddenGLWindow window(u"ground bench");
+  window.ExitUnlessReady();
+  FillGrid();
+  LoadTiles();
+  SetCamera();
+  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+  gfx::ForcePerspectivePassState();
+  qx::clientconfig::GetConfigIntCache()["GRAPHICS|GpuTerrain"] = 0;
+  const auto timed = [](auto draw) {
+    const auto start = Clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  world::SetTerrainBlocksKept(true);
+  FrameMs(false);  // records the blocks
+  double pass = 0, replay = 0, classic = 0;
+  for (auto _ : state) {
+    world::SetTerrainBlocksKept(false);
+    classic += FrameMs(false);
+    world::SetTerrainBlocksKept(true);
+    FrameMs(false);
+    pass += FrameMs(false);
+    replay += timed([] { world::ReplayKeptTerrainBlocks(); });
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pass_ms"] = pass / n;
+  state.counters["replay_ms"] = replay / n;
+  state.counters["classic_ms"] = classic / n;
+  state.counters["ratio"] = replay / pass;
+  for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(world::kTerrainTileTextureBase + t, true);
+  world::ForgetKeptTerrainBlocks();
+  gfx::SetGraphicsBackendServices(nullptr);
+}
+BENCHMARK(BM_GroundPassVsReplay)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_GroundBakeVsNormals(benchmark::State& state) {
   FillGrid();
   std::array<int, world::kTerrainTileSlots> flags{};

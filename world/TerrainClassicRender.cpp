@@ -229,6 +229,10 @@ void SetTerrainBlocksKept(bool on) {
   if (!on) BlockCache().Clear();
 }
 bool TerrainBlocksKept() { return g_blockCacheOn; }
+void ReplayKeptTerrainBlocks() {
+  auto* pipeline = dynamic_cast<gfx::GLCompatibilityTerrainFixedPipeline*>(&gfx::GetCompatPipeline(gfx::CompatPass::kTerrain));
+  if (pipeline != nullptr) pipeline->DrawRuns(BlockCache().Buffer(), BlockCache().FrameRuns());
+}
 void ForgetKeptTerrainBlocks() {
   BlockCache().Clear();
   BlockCache().Buffer().Forget();

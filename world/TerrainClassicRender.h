@@ -76,6 +76,8 @@ void UpdateTerrainWaves();
 void SetTerrainBlocksKept(bool on);
 bool TerrainBlocksKept();
 size_t KeptTerrainBlockCount();
+// Draws the kept blocks' runs of the last frame again, and nothing else.
+void ReplayKeptTerrainBlocks();
 // Forgets the kept blocks and their GL buffer without deleting it (the GL
 // context was replaced).
 void ForgetKeptTerrainBlocks();
