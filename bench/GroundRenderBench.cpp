@@ -1,7 +1,8 @@
 // One ground frame drawn by the classic path and by the GPU path on a small
 // viewport under the same camera, tiles and grid, in one process
-// (ratio = GPU frame / classic frame); and one ground environment bake beside
-// a full-grid normal recompute (ratio = bake / normals).
+// (ratio = classic frame / GPU frame); and one ground environment bake beside
+// a full-grid normal recompute (bake_over_normals = bake / normals, a figure:
+// the two do different work).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -128,7 +129,7 @@ void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["classic_ms"] = classic / n;
   state.counters["gpu_ms"] = gpu / n;
-  state.counters["ratio"] = gpu / classic;
+  state.counters["ratio"] = classic / gpu;
   world::ResetGpuTerrain();
   for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(world::kTerrainTileTextureBase + t, true);
   gfx::SetGraphicsBackendServices(nullptr);
@@ -195,7 +196,7 @@ void BM_GroundBakeVsNormals(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["bake_ms"] = bake / n;
   state.counters["normals_ms"] = normals / n;
-  state.counters["ratio"] = bake / normals;
+  state.counters["bake_over_normals"] = bake / normals;
 }
 BENCHMARK(BM_GroundBakeVsNormals)->Unit(benchmark::kMillisecond);
 
