@@ -111,14 +111,23 @@ double FrameMs(bool gpu) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
-  qx::bench::HiddenGLWindow window(u"ground bench");
-  window.ExitUnlessReady();
+// The grid, its tiles, the camera and the pass state of a ground frame.
+void SetUpGroundFrame() {
   FillGrid();
   LoadTiles();
   SetCamera();
   gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
   gfx::ForcePerspectivePassState();
+}
+
+void UnloadTiles() {
+  for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(world::kTerrainTileTextureBase + t, true);
+}
+
+void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
+  qx::bench::HiddenGLWindow window(u"ground bench");
+  window.ExitUnlessReady();
+  SetUpGroundFrame();
   FrameMs(true);  // builds programs, mesh and textures
   FrameMs(false);
   double classic = 0, gpu = 0;
@@ -131,7 +140,7 @@ void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
   state.counters["gpu_ms"] = gpu / n;
   state.counters["ratio"] = classic / gpu;
   world::ResetGpuTerrain();
-  for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(world::kTerrainTileTextureBase + t, true);
+  UnloadTiles();
   gfx::SetGraphicsBackendServices(nullptr);
 }
 BENCHMARK(BM_GroundFrameGpuVsClassic)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -143,11 +152,7 @@ BENCHMARK(BM_GroundFrameGpuVsClassic)->Unit(benchmark::kMillisecond)->Iterations
 void BM_GroundPassVsReplay(benchmark::State& state) {
   qx::bench::HiddenGLWindow window(u"ground bench");
   window.ExitUnlessReady();
-  FillGrid();
-  LoadTiles();
-  SetCamera();
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::ForcePerspectivePassState();
+  SetUpGroundFrame();
   qx::clientconfig::GetConfigIntCache()["GRAPHICS|GpuTerrain"] = 0;
   const auto timed = [](auto draw) {
     const auto start = Clock::now();
@@ -172,7 +177,7 @@ void BM_GroundPassVsReplay(benchmark::State& state) {
   state.counters["replay_ms"] = replay / n;
   state.counters["classic_ms"] = classic / n;
   state.counters["ratio"] = replay / pass;
-  for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(world::kTerrainTileTextureBase + t, true);
+  UnloadTiles();
   world::ForgetKeptTerrainBlocks();
   gfx::SetGraphicsBackendServices(nullptr);
 }
