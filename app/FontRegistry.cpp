@@ -153,6 +153,10 @@ bool FontRegistry::Resolve(std::string_view family, int weight, ResolvedFace& ou
   const bool bold = weight >= 700;
   if (const FontFaceEntry* entry = FindFamily(family, bold)) {
     out = ResolvedFace{entry->family, entry->path, entry->faceIndex};
+    // The family is there in the other weight only (its file missing or unreadable).
+    if (entry->bold != bold && reportedMissing_.emplace(std::string(family) + (bold ? "|bold" : "|regular")).second)
+      ClientLogWrite("[FONTS] '%s' has no %s face among the game's fonts (Data\\Font); drawn with %s instead\r\n",
+                     std::string(family).c_str(), bold ? "bold" : "regular", entry->path.c_str());
     return true;
   }
   const StandInFamily* standIn = FindStandIn(family);

@@ -100,10 +100,10 @@ std::string JoinIniLines(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> ReadIniLines(const std::string& path) {
+  static std::mutex reportedMutex;
+  static std::set<std::string> reported;
   std::vector<uint8_t> bytes;
   if (!qx::client::data::ReadDataFile(path, bytes)) {
-    static std::mutex reportedMutex;
-    static std::set<std::string> reported;
     std::lock_guard<std::mutex> lock(reportedMutex);
     if (reported.insert(path).second) {
       const bool exists = qx::client::data::GetDataFileSystem().Exists(path);
@@ -112,8 +112,24 @@ std::vector<std::string> ReadIniLines(const std::string& path) {
     }
     return {};
   }
-  return SplitIniLines(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  {
+    // What a damaged file looks like, told once per path: nothing in it,
+    // lines that are no settings, or a last line without its end (cut short).
+    std::lock_guard<std::mutex> lock(reportedMutex);
+    if (reported.insert(path).second) {
+      const IgnoredIniLines ignored = FindIgnoredIniLines(text);
+      if (text.empty()) {
+        ClientLogWrite("[INI] %s is empty; its settings take their defaults\r\n", path.c_str());
+      } else if (ignored.count > 0) {
+        ClientLogWrite("[INI] %s: %zu lines are no settings and are ignored (the first is line %zu)\r\n",
+                       path.c_str(), ignored.count, ignored.firstLine);
+      } else if (text.back() != '\n') {
+        ClientLogWrite("[INI] %s ends inside a line: the file may be cut short\r\n", path.c_str());
+      }
+    }
+  }
+  return SplitIniLines(text);
 }
 
 IgnoredIniLines FindIgnoredIniLines(std::string_view text) {

@@ -1,5 +1,8 @@
 #include "assets/AttachedParts.h"
 
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
+
 namespace qx::assets {
 
 namespace {
@@ -40,7 +43,7 @@ void CSParts::Render(PartCarrier& owner, IPartServices& services) {
   for (int i = 0; i < 3; ++i) Object.Position[i] = p[i];
   if (!Object.KeepOwnAngle)
     for (int i = 0; i < 3; ++i) Object.Angle[i] = owner.Angle[i];
-  if (Object.Type == kSecondPartModel) Object.Angle[2] -= owner.YawCorrection;
+  if (Object.Type == assets::MODEL_XMAS_EVENT_EARRING) Object.Angle[2] -= owner.YawCorrection;
   Object.Scale = static_cast<float>(static_cast<double>(owner.Scale) * static_cast<double>(Object.BaseScale));
   services.AnimateAndRender(Object);
 }
@@ -70,9 +73,9 @@ void UpdateCharacterPartObject(PartCarrier& c, IPartServices& services) {
   }
   if (c.Primary) return;
   if (c.PartKind == 5)
-    c.Primary = std::make_unique<CSParts>(kAdminMarkModel, kPartBone, true, 70.0f, -5.0f, 0.0f, 0.0f, 0.0f, 45.0f);
+    c.Primary = std::make_unique<CSParts>(assets::MODEL_HALVOR_MARK, kPartBone, true, 70.0f, -5.0f, 0.0f, 0.0f, 0.0f, 45.0f);
   else if (IsSiegeKind(c.PartKind))
-    c.Primary = std::make_unique<CSParts2D>(kSiegeMarkSprite, c.PartKind - 6, kPartBone, 120.0f, 0.0f, 0.0f);
+    c.Primary = std::make_unique<CSParts2D>(assets::BITMAP_FORMATION_MARK, c.PartKind - 6, kPartBone, 120.0f, 0.0f, 0.0f);
 }
 
 void RenderCharacterParts(PartCarrier& c, IPartServices& services) {
@@ -91,7 +94,7 @@ void DeleteCharacterParts(PartCarrier& c) {
 }
 
 std::unique_ptr<CSIPartsMDL> MakeSecondPart(const void* ownerObject) {
-  auto part = std::make_unique<CSParts>(kSecondPartModel, kPartBone, false, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  auto part = std::make_unique<CSParts>(assets::MODEL_XMAS_EVENT_EARRING, kPartBone, false, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   part->Object.AnimationSpeed = 0.25f;
   part->Object.OwnerLink = ownerObject;
   return part;

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
+
 namespace qx::assets {
 
-inline constexpr int kAdminMarkModel = 467;
-inline constexpr int kSecondPartModel = 317;
-inline constexpr int kSiegeMarkSprite = 32241;
 inline constexpr int kPartBone = 20;
 inline constexpr int kAdminBuff = 28;
 inline constexpr int kHidePartsBuff = 18;

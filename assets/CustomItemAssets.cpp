@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "assets/BitmapLoading.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 
 namespace qx::assets {
@@ -41,7 +42,7 @@ std::string CustomItemModelBaseName(const std::string& modelFile) {
 
 void RegisterCustomItemModel(const qx::client::CustomItem& item) {
   if (!item.IsValid()) return;
-  const RegisteredItemModel model{item.itemType + kCustomItemModelBase, "Data\\Item\\", TextOf(item.modelFile),
+  const RegisteredItemModel model{item.itemType + assets::MODEL_ITEM, "Data\\Item\\", TextOf(item.modelFile),
                                   "Item\\"};
   Models().push_back(model);
   CGMModelManager& manager = CGMModelManager::GetInstance();

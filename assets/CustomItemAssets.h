@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/CustomDataRecords.h"
+#include "assets/ModelIds.h"
 
 namespace qx::assets {
 
-// Custom item models are model number item type + this.
-inline constexpr int kCustomItemModelBase = 1304;
+// Custom item models are model number MODEL_ITEM + the item type.
 
 struct RegisteredItemModel {
   int modelNumber = 0;

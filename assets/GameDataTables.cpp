@@ -45,6 +45,21 @@ void ReportAndQuit(const std::string& text) {
   client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, 1);
 }
 
+// A text list read to its end without its closing "end" line was cut short
+// (or is no such list); the rows before stay.
+void LogScriptWithoutEnd(const char* path, int rows) {
+  ClientLogWrite("[DataTables] %s ends without its \"end\" line after %d rows: cut short or not a list\r\n", path,
+                 rows);
+}
+
+bool HoldsControlByte(const char* text) {
+  for (; *text != '\0'; ++text) {
+    const unsigned char c = static_cast<unsigned char>(*text);
+    if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return true;
+  }
+  return false;
+}
+
 void LogShortFile(const char* path, int records, int expected) {
   ClientLogWrite("[DataTables] %s ends after %d of %d records\r\n", path, records, expected);
 }
@@ -91,6 +106,7 @@ void LoadFilterList(const char* path, FilterList& list, bool checked) {
     }
   }
   list.Count = list.Capacity;
+  int notText = 0;
   for (int i = 0; i < list.Capacity; ++i) {
     uint8_t* record = block.data() + static_cast<size_t>(i) * kFilterWordSize;
     client::ApplyXorMask3(record, kFilterWordSize);
@@ -99,7 +115,12 @@ void LoadFilterList(const char* path, FilterList& list, bool checked) {
       list.Count = i;
       break;
     }
+    if (HoldsControlByte(list.Words[i])) ++notText;
   }
+  // The word list has no checksum: words that are no text tell a damaged file.
+  if (notText > 0)
+    ClientLogWrite("[DataTables] %s: %d of %d words hold control bytes: the file may be damaged\r\n", path, notText,
+                   list.Count);
 }
 
 }  // namespace
@@ -170,6 +191,7 @@ void LoadDialogTable(const char* path) {
     return;
   }
   uint8_t record[kDialogRecordSize];
+  int outOfRange = 0;
   for (int page = 0; page < kDialogPages; ++page) {
     if (!file.ReadExact(record, static_cast<int>(kDialogRecordSize))) {
       LogShortFile(path, page, kDialogPages);
@@ -183,7 +205,12 @@ void LoadDialogTable(const char* path) {
     for (int32_t& next : d.NextPage) reader.I32(next);
     for (int32_t& action : d.Action) reader.I32(action);
     for (int i = 0; i < kDialogAnswers; ++i) CopyTableText(d.Answers[i], record + 384 + 64 * i, 64);
+    if (d.AnswerCount < 0 || d.AnswerCount > kDialogAnswers) ++outOfRange;
   }
+  // The pages have no checksum: answer counts beyond the answers tell a damaged file.
+  if (outOfRange > 0)
+    ClientLogWrite("[DataTables] %s: %d of %d pages count answers outside 0..%d: the file may be damaged\r\n", path,
+                   outOfRange, kDialogPages, kDialogAnswers);
 }
 
 void LoadGateTable(const char* path) {
@@ -194,6 +221,7 @@ void LoadGateTable(const char* path) {
   }
   if (g_gates.size() != kGateRecords) AllocateGameDataTables();
   uint8_t record[kGateRecordSize];
+  int inverted = 0;
   for (int gate = 0; gate < kGateRecords; ++gate) {
     if (!file.ReadExact(record, static_cast<int>(kGateRecordSize))) {
       LogShortFile(path, gate, kGateRecords);
@@ -212,7 +240,12 @@ void LoadGateTable(const char* path) {
     reader.U16(g.Carried1);
     reader.U16(g.Level);
     reader.U16(g.Carried2);
+    if (g.Kind != 0 && (g.X1 > g.X2 || g.Y1 > g.Y2)) ++inverted;
   }
+  // The table has no checksum: gates whose corners are the wrong way round tell a damaged file.
+  if (inverted > 0)
+    ClientLogWrite("[DataTables] %s: %d gates have their corners the wrong way round: the file may be damaged\r\n",
+                   path, inverted);
 }
 
 void LoadSkillTable(const char* path) {
@@ -240,7 +273,10 @@ void LoadFilterTable(const char* path) { LoadFilterList(path, g_filterWordList, 
 void LoadFilterNameTable(const char* path) { LoadFilterList(path, g_filterNameList, true); }
 
 void LoadMonsterNames(const char* path) {
-  if (!OpenScriptFile(path)) return;
+  if (!OpenScriptFile(path)) {
+    ClientLogWrite("[DataTables] %s is missing: monsters keep only the built-in names\r\n", path);
+    return;
+  }
   MonsterNames& t = g_monsterNames;
   int token = GetScriptToken();
   while (token != kTokenEnd && !(token == kTokenName && std::strcmp(ScriptTokenText(), "end") == 0)) {
@@ -253,6 +289,7 @@ void LoadMonsterNames(const char* path) {
     row.Name[kMonsterNameSize - 1] = '\0';
     token = GetScriptToken();
   }
+  if (token == kTokenEnd) LogScriptWithoutEnd(path, t.Count);
   for (const BuiltInMonsterName& builtIn : kBuiltInNames) {
     if (t.Count >= kMonsterNameRows) break;
     MONSTER_NAME_ENTRY& row = t.Rows[t.Count++];
@@ -265,11 +302,16 @@ void LoadMonsterNames(const char* path) {
 }
 
 void LoadMonsterLevels(const char* path) {
-  if (!OpenScriptFile(path)) return;
+  if (!OpenScriptFile(path)) {
+    ClientLogWrite("[DataTables] %s is missing: monsters keep their levels of the name list\r\n", path);
+    return;
+  }
+  int rows = 0;
   int token = GetScriptToken();
   while (token != kTokenEnd && !(token == kTokenName && std::strcmp(ScriptTokenText(), "end") == 0)) {
     const int32_t type = ScriptNumberAsInt();
-    if (GetScriptToken() == kTokenEnd) break;
+    if ((token = GetScriptToken()) == kTokenEnd) break;
+    ++rows;
     const uint16_t level = static_cast<uint16_t>(ScriptNumberAsInt());
     for (MONSTER_NAME_ENTRY& row : g_monsterNames.Rows) {
       if (row.Type == type) {
@@ -279,6 +321,7 @@ void LoadMonsterLevels(const char* path) {
     }
     token = GetScriptToken();
   }
+  if (token == kTokenEnd) LogScriptWithoutEnd(path, rows);
   CloseScriptFile();
 }
 

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "assets/BitmapEntry.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapIndexCache.h"
 #include "assets/TextureBackend.h"
 
 namespace qx::assets {
 
-// No texture: a failed automatic load and meshes without a texture carry it.
-inline constexpr int32_t BITMAP_UNKNOWN = 30000;
-// Automatic numbers start after this one.
+// BITMAP_UNKNOWN (no texture) is what a failed automatic load and meshes
+// without a texture carry. Automatic numbers start after this one.
 inline constexpr int32_t kLastFixedBitmapIndex = 35576;
 
 // Loads, releases and sweeps run on the main thread, which owns the GL

@@ -5,6 +5,7 @@
 
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIds.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/DataFileSystem.h"
@@ -32,12 +33,6 @@ bool IsRequiredBaseName(const std::string& baseName) {
   return false;
 }
 
-std::string ModelFileName(const std::string& baseName, int number) {
-  if (number == -1) return baseName + ".bmd";
-  if (number < 10) return baseName + "0" + std::to_string(number) + ".bmd";
-  return baseName + std::to_string(number) + ".bmd";
-}
-
 bool HasGLContext() { return g_glContextCheck ? g_glContextCheck() : client::platform::HasCurrentGLContext(); }
 
 void QueueUploadWhenReady(int n) {
@@ -46,6 +41,12 @@ void QueueUploadWhenReady(int n) {
 }
 
 }  // namespace
+
+std::string ModelFileName(const std::string& baseName, int number) {
+  if (number == -1) return baseName + ".bmd";
+  if (number < 10) return baseName + "0" + std::to_string(number) + ".bmd";
+  return baseName + std::to_string(number) + ".bmd";
+}
 
 CGMModelManager& CGMModelManager::GetInstance() {
   static CGMModelManager* const manager = [] {
@@ -70,7 +71,7 @@ BMD* CGMModelManager::AcquireModel(int n) {
   BMD* record = TableRecord(n);
   if (!record) return nullptr;
   if (!catalog_.loaded || catalog_.busy) return record;
-  const int key = n - kFirstItemModel;
+  const int key = n - assets::MODEL_ITEM;
   if (key < 0 || key >= kItemKeyCount || record->NumMeshs > 0) return record;
   if (catalog_.attempted.count(n)) return record;
   const auto entry = catalog_.catalog.find(static_cast<uint32_t>(key));
@@ -99,6 +100,11 @@ void CGMModelManager::OpenModel(int n, const std::string& folder, const std::str
   const std::string fileName = ModelFileName(baseName, number);
   record->ModelIndex = n;
   if (!record->Open(folder, fileName, true)) {
+    // Many optional models are absent from a game folder; one that is there
+    // but cannot be read is damaged and said so.
+    if (client::data::GetDataFileSystem().Exists(folder + fileName))
+      ClientLogWrite("[Models] %s%s is not a readable model; model %d stays empty\r\n", folder.c_str(),
+                     fileName.c_str(), n);
     if (IsRequiredBaseName(baseName)) {
       // Built by joining: the folder and name must not act as a format.
       const std::string text = "[" + folder + "][" + fileName + "] arquivo n\xE3o existe.";
@@ -151,9 +157,9 @@ ModelAction* CGMModelManager::GetModelAction(int n, int a) {
   return model ? GuardedAction(model, n, a) : nullptr;
 }
 
-ModelAction* CGMModelManager::GetPlayerAction(int a) { return GuardedAction(TableRecord(kPlayerModel), kPlayerModel, a); }
+ModelAction* CGMModelManager::GetPlayerAction(int a) { return GuardedAction(TableRecord(assets::MODEL_PLAYER), assets::MODEL_PLAYER, a); }
 
-BMD* CGMModelManager::GetPlayerModel() { return TableRecord(kPlayerModel); }
+BMD* CGMModelManager::GetPlayerModel() { return TableRecord(assets::MODEL_PLAYER); }
 
 ModelMesh* CGMModelManager::GetModelMesh(int n, int mesh) {
   BMD* model = AcquireModel(n);
@@ -199,7 +205,7 @@ BMD* GetModel(int index) {
   if (!InRange(index)) return nullptr;
   static CGMModelManager& manager = CGMModelManager::GetInstance();
   BMD* record = manager.TableRecord(index);
-  if (index >= kFirstItemModel && index <= kLastItemModel && record->NumMeshs <= 0) return manager.AcquireModel(index);
+  if (index >= assets::MODEL_ITEM && index <= kLastItemModel && record->NumMeshs <= 0) return manager.AcquireModel(index);
   return record;
 }
 

@@ -12,15 +12,13 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelCatalog.h"
+#include "assets/ModelIds.h"
 
 namespace qx::assets {
 
 inline constexpr int kMaxModels = 12033;  // model numbers 0..12032
-inline constexpr int kPlayerModel = 1296;
-inline constexpr int kFirstItemModel = 1304;  // 1304 + item key
 inline constexpr int kItemKeyCount = 8192;    // keys 0..8191
-inline constexpr int kLastItemModel = kFirstItemModel + kItemKeyCount - 1;
-inline constexpr int kFirstPlayerPartModel = 9684;
+inline constexpr int kLastItemModel = assets::MODEL_ITEM + kItemKeyCount - 1;
 inline constexpr int kLastPlayerPartModel = 9983;
 // The quit a missing base model ends the client with.
 inline constexpr int kMissingModelExitCode = 1;
@@ -33,6 +31,10 @@ struct ModelCatalogState {
   bool loaded = false;                    // a catalog was accepted
   bool busy = false;                      // an on-demand load is running
 };
+
+// The file name of a model: "<base>.bmd" for number -1, else the base and
+// the number in two digits at least ("ArmorClass01.bmd").
+std::string ModelFileName(const std::string& baseName, int number);
 
 class CGMModelManager {
  public:

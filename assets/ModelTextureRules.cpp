@@ -5,6 +5,7 @@
 
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "graphics/GL.h"
 #include "platform/DataFileSystem.h"
@@ -145,7 +146,7 @@ int CGMModelManager::LoadModelTextures(int n, const std::string& folder, int wra
   const size_t meshCount = static_cast<size_t>(model->NumMeshs);
   if (model->TextureIds.size() < meshCount) model->TextureIds.resize(meshCount, BITMAP_UNKNOWN);
   if (model->SkinKind.size() < meshCount) model->SkinKind.resize(meshCount, kSkinNone);
-  const bool resolveSkins = CatalogState().busy || (n >= kFirstPlayerPartModel && n <= kLastPlayerPartModel);
+  const bool resolveSkins = CatalogState().busy || (n >= assets::MODEL_BODY_HELM && n <= kLastPlayerPartModel);
   CGlobalBitmap& bitmaps = CGlobalBitmap::GetInstance();
 
   for (size_t i = 0; i < meshCount; ++i) {

@@ -13,6 +13,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "bench/EmptyTga.h"
 #include "bench/HiddenGLWindow.h"
@@ -82,7 +83,7 @@ void BM_ClassicTextFrame(benchmark::State& state) {
   qx::client::UiScaleY = 1.0f;
   qx::text::CLanguageService language("Por");
   const std::vector<uint8_t> tga = qx::bench::EmptyTga(256, 32);
-  qx::assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(qx::text::kFontInputTexture, tga.data(), tga.size(),
+  qx::assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(qx::assets::BITMAP_FONT, tga.data(), tga.size(),
                                                                "Interface\\FontInput.tga", GL_NEAREST,
                                                                GL_CLAMP_TO_EDGE);
   qx::client::UiFont* font = qx::client::CreateUiFont("Arial", 20, 400);
@@ -103,7 +104,7 @@ void BM_ClassicTextFrame(benchmark::State& state) {
   state.counters["ratio"] = cachedMs > 0.0 ? uncachedMs / cachedMs : 0.0;
   CUIRenderText::GetInstance().Destroy();
   delete font;
-  qx::assets::CGlobalBitmap::GetInstance().UnloadImage(qx::text::kFontInputTexture, true);
+  qx::assets::CGlobalBitmap::GetInstance().UnloadImage(qx::assets::BITMAP_FONT, true);
   gfx::SetGraphicsBackendServices(nullptr);
   std::filesystem::remove_all(folder);
 }

@@ -2,6 +2,7 @@
 // texture the classic text renderer draws through.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

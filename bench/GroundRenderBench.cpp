@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ConfigCache.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "bench/HiddenGLWindow.h"
 #include "graphics/GLStateCache.h"
@@ -72,7 +73,7 @@ void LoadTiles() {
   const uint8_t colours[3][3] = {{70, 150, 60}, {150, 110, 70}, {130, 130, 120}};
   for (int t = 0; t < 3; ++t) {
     const auto tga = TileTga(colours[t][0], colours[t][1], colours[t][2]);
-    qx::assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(world::kTerrainTileTextureBase + t, tga.data(),
+    qx::assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(qx::assets::BITMAP_MAPTILE + t, tga.data(),
                                                                   tga.size(), "bench_tile.tga", 0x2700, 0x2901);
   }
 }
@@ -121,7 +122,7 @@ void SetUpGroundFrame() {
 }
 
 void UnloadTiles() {
-  for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(world::kTerrainTileTextureBase + t, true);
+  for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(qx::assets::BITMAP_MAPTILE + t, true);
 }
 
 void BM_GroundFrameGpuVsClassic(benchmark::State& state) {

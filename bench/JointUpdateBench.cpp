@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "graphics/ThreadLanePool.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/JointUpdate.h"
@@ -21,7 +22,7 @@ void FillPool(int count) {
   for (int i = 0; i < count; ++i) {
     const float at[3] = {static_cast<float>(i), 100.0f, 200.0f};
     const float angle[3] = {0.0f, 0.0f, static_cast<float>(i % 360)};
-    world::fx::SpawnJoint(world::fx::kJointThunder, at, at, angle, 17, nullptr, 20.0f);
+    world::fx::SpawnJoint(assets::BITMAP_JOINT_THUNDER, at, at, angle, 17, nullptr, 20.0f);
     world::fx::JointRecord& j = world::fx::Joint(i);
     j.Life = j.PrevLife = 1e12;
     j.TailCount = j.TailCapacity - 1;
@@ -68,7 +69,7 @@ void FillMixedLightning() {
     const float target[3] = {at[0] + 900.0f, at[1] - 400.0f, 100.0f};
     const float angle[3] = {0.0f, 0.0f, static_cast<float>(i * 37 % 360)};
     const int subType = kSubTypes[i % std::size(kSubTypes)];
-    world::fx::SpawnJoint(world::fx::kJointThunder, at, target, angle, subType, nullptr, i % 2 ? 50.0f : 10.0f);
+    world::fx::SpawnJoint(assets::BITMAP_JOINT_THUNDER, at, target, angle, subType, nullptr, i % 2 ? 50.0f : 10.0f);
     world::fx::JointRecord& j = world::fx::Joint(i);
     j.Life = j.PrevLife = 1e12;
     j.LifeTicks = j.LifeFrames = 1 << 30;

@@ -15,6 +15,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "bench/EmptyTga.h"
 #include "bench/HiddenGLWindow.h"
@@ -97,7 +98,7 @@ void BM_NamePlateTextFrame(benchmark::State& state) {
   glLoadIdentity();
   qx::text::CLanguageService language("Por");
   const std::vector<uint8_t> tga = qx::bench::EmptyTga(256, 32);
-  qx::assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(qx::text::kFontInputTexture, tga.data(), tga.size(),
+  qx::assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(qx::assets::BITMAP_FONT, tga.data(), tga.size(),
                                                                "Interface\\FontInput.tga", GL_NEAREST,
                                                                GL_CLAMP_TO_EDGE);
   qx::client::UiFont* font = qx::client::CreateUiFont("DejaVu Sans", 16, 400);
@@ -126,7 +127,7 @@ void BM_NamePlateTextFrame(benchmark::State& state) {
   atlas.reset();
   CUIRenderText::GetInstance().Destroy();
   delete font;
-  qx::assets::CGlobalBitmap::GetInstance().UnloadImage(qx::text::kFontInputTexture, true);
+  qx::assets::CGlobalBitmap::GetInstance().UnloadImage(qx::assets::BITMAP_FONT, true);
   gfx::SetGraphicsBackendServices(nullptr);
   std::filesystem::remove_all(folder);
 }

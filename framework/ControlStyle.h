@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::framework {
 
 // Visual states the controls choose each frame.
@@ -13,8 +15,7 @@ inline constexpr int kStatePressed = 2;
 inline constexpr int kStateDisabled = 3;
 inline constexpr int kStateFocused = 4;
 
-// The texture index that means no image.
-inline constexpr int32_t kNoImageTexture = 30000;
+// BITMAP_UNKNOWN is the texture index that means no image.
 
 struct SFControlStyle {
   bool hasTexture = false;

@@ -5,6 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"
@@ -95,7 +96,7 @@ void SFInputText::SetInputMode(int mode) {
 
 void SFInputText::AddDecoration(int32_t texture, const float source[4], const float slices[4], bool showIdle,
                                 bool showHover, bool showFocus, bool showDisabled) {
-  if (texture == kNoImageTexture) return;
+  if (texture == assets::BITMAP_UNKNOWN) return;
   Decoration decoration;
   decoration.texture = texture;
   std::copy(source, source + 4, decoration.source);

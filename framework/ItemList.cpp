@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "assets/BitmapIds.h"
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkText.h"
 #include "ui/kit/ImageHelpers.h"
@@ -24,7 +25,7 @@ bool HasAlpha(uint32_t color) { return (color & 0xFF000000u) != 0; }
 
 // A row image at the opacity: its rectangle when that has a size, else whole.
 bool DrawRowImage(const SFItemListImage& image, float x, float y, float w, float h, float opacity) {
-  if (image.texture == kNoImageTexture) return false;
+  if (image.texture == assets::BITMAP_UNKNOWN) return false;
   if (w > 0.0f && h > 0.0f) DrawUiTexture(image.texture, image.texture_rect, x, y, w, h, opacity);
   return true;
 }
@@ -60,7 +61,7 @@ std::string EntryName(const SFItemListEntry& entry) {
 
 void SFItemPreviewRenderer::DrawEntryIcon(const SFItemListEntry& entry, float x, float y, float w, float h) const {
   if (!(w > 0.0f) || !(h > 0.0f)) return;
-  if (entry.texture.texture != kNoImageTexture) {
+  if (entry.texture.texture != assets::BITMAP_UNKNOWN) {
     DrawBoxImage(entry.texture, x, y, w, h);
   } else if (entry.item_index < 0) {
     if (HasAlpha(entry.icon_color)) {
@@ -78,7 +79,7 @@ void SFItemPreviewRenderer::DrawEntryPart(const SFItemListPart& part, const SFIt
   if (part.width < 1 || part.height < 1) return;
   const float bw = static_cast<float>(part.width);
   const float bh = static_cast<float>(part.height);
-  if (part.kind == SFItemListPart::kImage && part.texture.texture != kNoImageTexture) {
+  if (part.kind == SFItemListPart::kImage && part.texture.texture != assets::BITMAP_UNKNOWN) {
     DrawBoxImage(part.texture, bx, by, bw, bh);
     return;
   }

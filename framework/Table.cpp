@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"
@@ -31,7 +32,7 @@ void SetImage(SFTable::Image& image, int32_t texture, float u, float v, float uw
 
 // The image rule of the table's areas: false when there is no image.
 bool DrawImage(const SFTable::Image& image, float x, float y, float w, float h, float opacity) {
-  if (image.texture == kNoImageTexture) return false;
+  if (image.texture == assets::BITMAP_UNKNOWN) return false;
   DrawUiTexture(image.texture, image.texture_rect, x, y, w, h, opacity);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "game/AnswerServices.h"
 
+#include "assets/InventoryItem.h"
 #include "game/ChatAnswerService.h"
 #include "game/HeroStateService.h"
 #include "game/ItemAnswerService.h"
@@ -19,8 +20,11 @@
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
 #include "ui/mix/MixWindowHooks.h"
+#include "ui/npc/PetRecovery.h"
+#include "ui/shop/RepairPrice.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/shop/ShopWindowServices.h"
+#include "world/pets/PetStatus.h"
 
 namespace qx::game {
 
@@ -59,6 +63,11 @@ void RegisterAnswerServices() {
   network::SetNpcWindowServices(&npcWindows);
   // The mix window adds the castle's mix tax to its costs.
   ui::SetMixTaxPercentSource([] { return static_cast<int>(network::ChaosMixTaxRate); });
+  // The trainer's pet recovery prices a pet item from its pet's level.
+  ui::SetPetRepairPriceHook([](const assets::ITEM& item, int durability, int maximum) {
+    return int64_t{ui::CalcRepairPrice(static_cast<int>(world::GetPetValue(world::GetPetStatusForItem(&item))),
+                                       durability, maximum, item.Type)};
+  });
   // The shop windows' item tests; the item-text code has none of its own yet, so they keep their defaults.
   static ui::IShopItemServices shopItemTests;
   ui::SetShopItemServices(&shopItemTests);

@@ -27,6 +27,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MacroSubWindow.h"
 #include "ui/hud/MacroGaugeBar.h"
+#include "ui/tooltip/ItemNames.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/InvasionManager.h"
@@ -47,10 +48,14 @@ assets::ITEM* InventoryItemAt(int position) {
 
 // The helper's settings block and its start and stop answers reach the
 // helper engine; the start and stop also start and clear the instant hunting log.
-// The world event's message frees the flying creatures.
+// The world event's message frees the flying creatures; its item notices
+// name the item as every other window does.
 class ClientWorldEventServices final : public network::IWorldEventServices {
  public:
   void ClearFlockLive() override { world::ClearBoids(); }
+  std::string ItemDisplayName(int type, int level) override {
+    return ui::FormatItemName(type, static_cast<unsigned>(level));
+  }
 };
 
 class HuntingLogHelperEventServices final : public network::IHelperEventServices {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "net/LoginFlowState.h"
@@ -183,11 +184,11 @@ void TalkToTargetNpc(CHARACTER& hero, OBJECT& /*o*/) {
   // with their boxes (and nobody outside it); the map guides offer their
   // maps beside the conversation.
   const int model = npc->Object.Type;
-  const bool altar = model >= ui::kFirstAltarModel && model < ui::kFirstAltarModel + ui::kAltarCount;
+  const bool altar = model >= assets::MODEL_RIRURAZ_ALTAR1 && model < assets::MODEL_RIRURAZ_ALTAR1 + ui::kAltarCount;
   if (rirUrazBattle && altar && hero.GetBaseClass() == kAltarTalkBaseClass) {
     ui::RaiseAltarTalkBox(s.TalkNpc);
   } else if (!(rirUraz && !rirUrazBattle && altar)) {
-    if (rirUraz && !rirUrazBattle && model == ui::kWerwolfGuideModel)
+    if (rirUraz && !rirUrazBattle && model == assets::MODEL_NPC_QUARREL)
       ui::RaiseEventMapBox<ui::CMapEnterWerwolfMsgBoxLayout>();
     services.SendRequestTalkNpc(npc->Key);
     if (world::GetMapManager().WorldActive == ui::kGatekeeperWorld)

@@ -7,6 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/ModelIds.h"
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
@@ -42,7 +43,6 @@ HeroControlState g_state;
 constexpr double kHoldLimitSeconds = 3600.0;
 constexpr int kIdleTurnTicks = 40;
 constexpr int kIdleTurnAction = 122;
-constexpr int kTalkAtOnceModel = 1244;
 constexpr float kTalkAtOnceRange = 550.0f;
 constexpr int kNpcShopWindow = 12;
 constexpr int kStorageWindow = 8;
@@ -230,7 +230,7 @@ bool ClickNpc(CHARACTER& hero, OBJECT& o) {
                 static_cast<int>(npc->Object.Position[1] / 100.0f));
   g_state.TargetModelType = npc->Object.Type;
   g_state.TargetAngle = npc->Object.Angle[2];
-  if (npc->Object.Type == kTalkAtOnceModel) {
+  if (npc->Object.Type == assets::MODEL_RERAVOR2ND_ENTER_NPC) {
     const float dx = npc->Object.Position[0] - o.Position[0];
     const float dy = npc->Object.Position[1] - o.Position[1];
     if (std::sqrt(dx * dx + dy * dy) <= kTalkAtOnceRange) {

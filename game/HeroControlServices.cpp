@@ -2,6 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "game/AmmunitionReload.h"
 #include "game/AttackPermission.h"
@@ -31,7 +32,6 @@ namespace qx::game {
 
 namespace {
 
-constexpr int kClickMarkerEffect = 342;
 constexpr float kClickMarkerLight[3] = {1.0f, 1.0f, 0.0f};
 
 // The current skills that make a hero of base class 0 or 2 pick players first.
@@ -146,9 +146,9 @@ void IHeroControlServices::PlaySoundAt(int sound, world::OBJECT& object) { audio
 
 void IHeroControlServices::PlaceClickMarker(const float point[3], const float angle[3], bool spawn) {
   world::IEffectSpawner& effects = world::GetEffectSpawner();
-  effects.RemoveEffects(kClickMarkerEffect, nullptr, -1);
+  effects.RemoveEffects(assets::MODEL_MOVE_TARGETPOSITION_EFFECT, nullptr, -1);
   if (!spawn) return;
-  effects.SpawnEffect(kClickMarkerEffect, point, angle, kClickMarkerLight, 0, nullptr);
+  effects.SpawnEffect(assets::MODEL_MOVE_TARGETPOSITION_EFFECT, point, angle, kClickMarkerLight, 0, nullptr);
 }
 
 void IHeroControlServices::SaveOptionsAndMacros() {

@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "graphics/GLStateCache.h"
@@ -30,7 +31,7 @@ CursorChoice Picture(int texture) {
 }
 
 CursorChoice TurnedRepair() {
-  CursorChoice c = Picture(kCursorRepair);
+  CursorChoice c = Picture(assets::BITMAP_CURSOR + 5);
   c.angle = 45.0f;
   c.dx = 5.0f;
   c.dy = 18.0f;
@@ -40,11 +41,11 @@ CursorChoice TurnedRepair() {
 }  // namespace
 
 CursorChoice ChooseCursor(const CursorInputs& in) {
-  if (in.controlHoldsInput) return Picture(kCursorNormal);
-  if (in.pointedItem != -1) return Picture(kCursorGet);
+  if (in.controlHoldsInput) return Picture(assets::BITMAP_CURSOR);
+  if (in.pointedItem != -1) return Picture(assets::BITMAP_CURSOR + 3);
   if (in.pointedNpc != -1) {
-    if (in.world == 38) return Picture(kCursorAttackSiege);
-    CursorChoice c = Picture(kCursorTalk);
+    if (in.world == 38) return Picture(assets::BITMAP_CURSOR2);
+    CursorChoice c = Picture(assets::BITMAP_CURSOR + 4);
     const int k = static_cast<int>(std::trunc(in.worldTimeMs * 0.01)) % 6;
     c.u = (k == 1 || k == 3 || k == 5) ? 0.5f : 0.0f;
     c.v = (k == 2 || k == 3 || k == 4) ? 0.5f : 0.0f;
@@ -53,20 +54,20 @@ CursorChoice ChooseCursor(const CursorInputs& in) {
     return c;
   }
   if (in.pointedObject != -1)
-    return Picture(IsLeanObject(in.world, in.pointedObjectModel) ? kCursorLean : kCursorSit);
+    return Picture(IsLeanObject(in.world, in.pointedObjectModel) ? assets::BITMAP_CURSOR + 6 : assets::BITMAP_CURSOR + 7);
   if (!in.heroInSafeZone && in.pointedCharacter != -1) {
-    if (in.mayAttack && !in.mouseOnInterface) return Picture(in.world == 30 ? kCursorAttackSiege : kCursorAttack);
-    return Picture(kCursorNormal);
+    if (in.mayAttack && !in.mouseOnInterface) return Picture(in.world == 30 ? assets::BITMAP_CURSOR2 : assets::BITMAP_CURSOR + 2);
+    return Picture(assets::BITMAP_CURSOR);
   }
   if (in.commandWindowMode != -1) {
     if (in.commandWindowMode == 9) return Picture(kCursorId);
-    if (in.commandWindowMode == 0) return Picture(kCursorNormal);
-    if (in.commandWindowMode == 1) return Picture(kCursorPush);
+    if (in.commandWindowMode == 0) return Picture(assets::BITMAP_CURSOR);
+    if (in.commandWindowMode == 1) return Picture(assets::BITMAP_CURSOR + 1);
     return Picture(0);
   }
-  if (in.repairMode) return in.leftHeld ? TurnedRepair() : Picture(kCursorRepair);
-  if (in.leftHeld) return Picture(in.clickedCellBlocked ? kCursorDontMove : kCursorPush);
-  return Picture(kCursorNormal);
+  if (in.repairMode) return in.leftHeld ? TurnedRepair() : Picture(assets::BITMAP_CURSOR + 5);
+  if (in.leftHeld) return Picture(in.clickedCellBlocked ? assets::BITMAP_CURSOR + 8 : assets::BITMAP_CURSOR + 1);
+  return Picture(assets::BITMAP_CURSOR);
 }
 
 CursorInputs GatherCursorInputs() {

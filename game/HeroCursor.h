@@ -2,19 +2,12 @@
 // click would do (attack, talk, pick up, sit, lean, walk, a blocked walk).
 #pragma once
 
+#include "assets/BitmapIds.h"
+
 namespace qx::game {
 
-// Cursor pictures (texture indices).
-inline constexpr int kCursorAttackSiege = 30011;
-inline constexpr int kCursorNormal = 30012;
-inline constexpr int kCursorPush = 30013;
-inline constexpr int kCursorAttack = 30014;
-inline constexpr int kCursorGet = 30015;
-inline constexpr int kCursorTalk = 30016;
-inline constexpr int kCursorRepair = 30017;
-inline constexpr int kCursorLean = 30018;
-inline constexpr int kCursorSit = 30019;
-inline constexpr int kCursorDontMove = 30020;
+// The ID cursor picture; the others are BITMAP_CURSOR2, BITMAP_CURSOR and the
+// pictures after it.
 inline constexpr int kCursorId = 31238;
 
 // What the cursor rule reads, gathered once per frame.

@@ -9,6 +9,7 @@
 #include "framework/providers/SFDataRanking.h"
 #include "framework/providers/SFDataResetInfo.h"
 #include "framework/providers/SFDataSeasonPass.h"
+#include "script/ScriptWindowManager.h"
 
 namespace qx::game {
 
@@ -90,6 +91,12 @@ std::string NpcTalkJsonServices::TakeNpcTalk(const network::JsonMessageRecord& m
   framework::SFDataNpcTalk& talk = framework::SFDataNpcTalk::Instance();
   if (!talk.HandleNpcTalkText(message.RawText())) return {};
   return talk.GetWindowId();
+}
+
+bool NpcTalkJsonServices::ScriptWindowManagerExists() { return script::GetScriptWindowManager() != nullptr; }
+
+void NpcTalkJsonServices::OpenScriptWindow(const std::string& name) {
+  if (script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager()) manager->OpenWindowNamed(name);
 }
 
 }  // namespace qx::game

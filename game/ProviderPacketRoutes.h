@@ -33,6 +33,8 @@ void HandGuildMembersToProvider(int score, const std::string& guildName,
 class NpcTalkJsonServices : public network::IJsonMessageServices {
  public:
   std::string TakeNpcTalk(const network::JsonMessageRecord& message) override;
+  bool ScriptWindowManagerExists() override;
+  void OpenScriptWindow(const std::string& name) override;
 };
 
 }  // namespace qx::game

@@ -11,7 +11,8 @@ void DrawSiegeStoneGauges() {
     int x = 0, y = 0;
     client::graphics::WorldToScreen(gauge.point, x, y);
     const float filled = static_cast<float>(static_cast<int>(static_cast<float>(gauge.level) / 5.0f * 50.0f));
-    ui::DrawGaugeBar(static_cast<float>(x - 25), static_cast<float>(y + 12), 50.0f, 2.0f, filled, false, true);
+    // In float: a stone far off the screen projects to the ends of int's range.
+    ui::DrawGaugeBar(static_cast<float>(x) - 25.0f, static_cast<float>(y) + 12.0f, 50.0f, 2.0f, filled, false, true);
   });
 }
 

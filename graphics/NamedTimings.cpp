@@ -38,4 +38,15 @@ void AccumulateWhileProfiling(const char* name, double value, uint8_t timeFlag) 
   if (GetFrameProfilerConfig().enabled) AccumulateNamedTiming(name, value, timeFlag);
 }
 
+StageTimer::StageTimer() : enabled_(GetFrameProfilerConfig().enabled) {
+  if (enabled_) lastNs_ = ProfilerNowNs();
+}
+
+void StageTimer::Mark(const char* stage) {
+  if (!enabled_) return;
+  const int64_t now = ProfilerNowNs();
+  AccumulateNamedTiming(stage, static_cast<double>(now - lastNs_) / 1e6, 1);
+  lastNs_ = now;
+}
+
 }  // namespace qx::client::graphics

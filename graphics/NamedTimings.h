@@ -35,4 +35,18 @@ class NamedTimingScope {
   std::chrono::steady_clock::time_point start_;
 };
 
+// Times the stretches between marks into the named timings (flag 1), for a
+// run of steps that each want their own name; reads no clock while the frame
+// profiler is off.
+class StageTimer {
+ public:
+  StageTimer();
+  // Adds the milliseconds since the last mark (or the start) to the name.
+  void Mark(const char* stage);
+
+ private:
+  bool enabled_;
+  int64_t lastNs_ = 0;
+};
+
 }  // namespace qx::client::graphics

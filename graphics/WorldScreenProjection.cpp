@@ -45,8 +45,10 @@ void WorldToScreenPixel(const float world[3], int& x, int& y) {
 
 void WorldToScreen(const float world[3], int& x, int& y) {
   WorldToScreenPixel(world, x, y);
-  x = static_cast<int>(static_cast<float>(x) / UiScaleX);
-  y = static_cast<int>(static_cast<float>(y) / UiScaleY);
+  // Before the window sets the UI scale it is 0: the quotient is then kept
+  // far off the screen as well, never cast from infinity.
+  x = OffsetToPixels(static_cast<float>(x) / UiScaleX);
+  y = OffsetToPixels(static_cast<float>(y) / UiScaleY);
 }
 
 void ScreenToWorld(int x, int y, float* out, bool far, bool stretched) {

@@ -43,6 +43,7 @@
 #include "scenes/SceneState.h"
 #include "scenes/UpdaterService.h"
 #include "updater/UpdateCheck.h"
+#include "updater/UpdateSignature.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharMakeWin.h"
 #include "text/GlobalRenderText.h"
@@ -113,7 +114,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   }
   std::string tableKeyError;
   if (!qx::assets::LoadModelCipherKeys() || !qx::world::LoadWorldFileKeys() ||
-      !qx::assets::LoadGameDataTableKeys(tableKeyError)) {
+      !qx::assets::LoadGameDataTableKeys(tableKeyError) || !qx::updater::LoadUpdateVerifyKey()) {
     if (!tableKeyError.empty()) ClientLogWrite("[DEPLOY] %s\r\n", tableKeyError.c_str());
     services.ShowMessageBox(Utf8ToWide(std::string("Configuração de implantação inválida (") +
                                        qx::client::kDeploymentPath + ")."),
@@ -134,6 +135,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
     return FailStartup(services);
   }
 
+  // What a run killed mid-write left in the game folder goes before anything is read.
+  qx::client::data::RemoveInterruptedWrites(".");
   services.Step("load preferences");
   ClientLogWrite("> To read config.ini.\r\n");
   // The interface fonts are made whenever a resolution is applied, the first

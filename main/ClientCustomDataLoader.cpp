@@ -12,6 +12,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/PackSections.h"
 #include "assets/CustomItemAssets.h"
+#include "assets/ModelIds.h"
 #include "assets/MonsterManager.h"
 #include "game/ItemEffectTable.h"
 #include "game/ModelEffectTable.h"
@@ -313,7 +314,7 @@ void ClientCustomData::HandTablesToOwners() {
     if (role->role == ItemRole::kPet)
       pets.AddBehaviour(item.itemType, item.scale, 1, role->petAction, 0.0f, 0.5f, 0.0f);
     else
-      world::RegisterCustomFollower(item.itemType, item.itemType + assets::kCustomItemModelBase, item.kind, item.scale);
+      world::RegisterCustomFollower(item.itemType, item.itemType + assets::MODEL_ITEM, item.kind, item.scale);
   }
   for (const CustomItemTexture& texture : itemTextures_) {
     if (!texture.IsValid()) break;

@@ -6,6 +6,7 @@
 #include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
+#include "script/ScriptWindowManager.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "framework/ShopPageControl.h"
 #include "framework/providers/SFDataResetInfo.h"
@@ -42,6 +43,7 @@
 #include "scenes/character/CharMakePreview.h"
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"
+#include "ui/CommandList.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
 #include "ui/itemwindows/GemMixState.h"
@@ -49,6 +51,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/UIWindowPlacement.h"
 #include "net/answers/HeroStateAnswers.h"
+#include "ui/hud/ClassicQuestTrackerSource.h"
 #include "ui/hud/HudGameOptionWindows.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/character/CharacterSheetHooks.h"
@@ -112,6 +115,7 @@
 #include "ui/inventory/ItemModelDrawing.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "scenes/ClientWorldChangeServices.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/event/SeaWorldModules.h"
 #include "world/ObjectBlocks.h"
 #include "world/ObjectRenderer.h"
@@ -131,6 +135,7 @@
 #include "scenes/login/SwitchRooms.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "ui/vault/StorageInventory.h"
+#include "ui/vault/VaultNeighbours.h"
 #include "scenes/SceneState.h"
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
@@ -327,6 +332,13 @@ void WireClientServices() {
   qx::ui::RegisterItemModelDrawing();
   // The game masters' item position editor (window 94) replaces its stand-in.
   qx::framework::RegisterDefaultPositionWindow();
+  // The Lua-scripted windows (window 95) replace the manager's stand-in; the
+  // character sheet's master button opens their master panel when one exists.
+  qx::script::RegisterScriptWindowManager();
+  qx::ui::character::GetCharacterSheetHooks().openScriptHtmlWindow = [](const char* name, int id) {
+    qx::script::CNewUIScriptWindowManager* manager = qx::script::GetScriptWindowManager();
+    return manager != nullptr && name != nullptr && manager->ToggleWindowNamed(name, static_cast<unsigned>(id));
+  };
   // The item tooltip reaches the skill manager, and the tooltip lines are drawn.
   qx::game::RegisterItemTooltipServices();
   // A world change runs its load phase and clears the health bars through the scenes and the HUD.
@@ -377,6 +389,11 @@ void WireClientServices() {
   };
   // The vault's usage fee counts the hero's master level.
   qx::ui::SetVaultMasterLevelSource([] { return static_cast<int>(qx::network::g_MasterLevel.level); });
+  // The HUD's quest tracker follows the classic quests the server reports as running.
+  qx::ui::hud::RegisterClassicQuestTracker();
+  // The vault's page arrows send the page command of the server's command list.
+  qx::ui::SetVaultPageCommandSender(
+      [](int page) { qx::ui::SendListedCommand(qx::ui::kVaultPageCommandIndex, std::to_string(page)); });
   // Charging a portal charm saves the hero's place in the portal record.
   qx::ui::GetInventoryActionHooks().savePortalPlace = [] { qx::ui::GetPortalMgr().SavePortalPosition(); };
   // The market move holds the world back until the server's move arrives.

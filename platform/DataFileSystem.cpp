@@ -4,10 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 #include <utility>
+
+#include "platform/ClientLog.h"
 
 namespace qx::client::data {
 
@@ -155,6 +162,28 @@ bool StdioDataFileSystem::WriteAll(const std::string& path, const void* data, in
   if (!ok) std::remove(tempPath.c_str());
   ForgetFolderListing(FolderOf(diskPath));
   return ok;
+}
+
+void RemoveInterruptedWrites(const std::string& folder) {
+  constexpr std::string_view kMark = ".tmp-";
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator walk(folder, std::filesystem::directory_options::none, error);
+  for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error)) {
+    if (!walk->is_regular_file(error) || walk->is_symlink(error)) continue;
+    const std::string name = walk->path().filename().string();
+    const size_t mark = name.rfind(kMark);
+    if (mark == std::string::npos || mark == 0) continue;
+    const std::string_view digits = std::string_view(name).substr(mark + kMark.size());
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    // A process that still runs may be between its write and its rename.
+    const pid_t writer = static_cast<pid_t>(std::stol(std::string(digits)));
+    if (writer != getpid() && (kill(writer, 0) == 0 || errno == EPERM)) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(walk->path(), removeError))
+      ClientLogWrite("[DataFile] removed %s, left by an interrupted write\r\n", walk->path().c_str());
+  }
 }
 
 // ---- Slot and loading-screen report ----

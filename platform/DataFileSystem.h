@@ -93,6 +93,11 @@ bool DataFileExists(const std::string& path);
 // the file cannot be opened, the offset is negative or lies beyond its end, or
 // a read is short.
 bool ReadDataFile(const std::string& path, std::vector<uint8_t>& out, int offset = 0);
+// Removes, below folder (the game folder), the temporary files
+// "<file>.tmp-<pid>" that WriteAll left when its process ended between the
+// write and the rename, each with a log line; a running process's own stay.
+void RemoveInterruptedWrites(const std::string& folder);
+
 // WriteAll of the current file system; an empty vector writes an empty file.
 bool WriteDataFile(const std::string& path, const std::vector<uint8_t>& data);
 bool WriteDataFile(const std::string& path, const void* data, int count);

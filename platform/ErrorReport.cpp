@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -165,17 +166,67 @@ void CErrorReport::OpenLocked(const char* path) {
       TrimInPlace(fd);
     }
   }
-  lseek(fd, 0, SEEK_END);
+  const off_t end = lseek(fd, 0, SEEK_END);
+  size_ = end > 0 ? static_cast<size_t>(end) : 0;
+  headEnd_ = 0;
   fd_ = fd;
+}
+
+void CErrorReport::SetSizeBound(size_t bytes) {
+  std::lock_guard<std::mutex> guard(g_logLock);
+  sizeBound_ = bytes;
+}
+
+size_t CErrorReport::SizeBound() const {
+  std::lock_guard<std::mutex> guard(g_logLock);
+  return sizeBound_;
+}
+
+void CErrorReport::CutLocked() {
+  if (headEnd_ == 0) {
+    // The head ends at the last line end within its first bytes (a head with
+    // none is kept whole up to its limit).
+    std::string head(std::min({kKeptHead, sizeBound_ / 4, size_}), '\0');
+    const ssize_t got = pread(fd_, head.data(), head.size(), 0);
+    head.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    const size_t lineEnd = head.rfind('\n');
+    headEnd_ = lineEnd != std::string::npos ? lineEnd + 1 : head.size();
+  }
+  char note[128];
+  const int noteLength = std::snprintf(note, sizeof(note), "[LOG] older lines cut to keep the log within %zu bytes\r\n",
+                                       sizeBound_);
+  // The newest lines fill half the bound, from a line start.
+  const size_t tailWanted = sizeBound_ / 2;
+  const size_t tailFrom = size_ > headEnd_ + tailWanted ? size_ - tailWanted : headEnd_;
+  std::string tail(size_ - tailFrom, '\0');
+  size_t got = 0;
+  while (got < tail.size()) {
+    const ssize_t n = pread(fd_, tail.data() + got, tail.size() - got, static_cast<off_t>(tailFrom + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  tail.resize(got);
+  const size_t lineStart = tail.find('\n');
+  const size_t keepFrom = lineStart != std::string::npos ? lineStart + 1 : tail.size();
+  if (ftruncate(fd_, static_cast<off_t>(headEnd_)) != 0) return;
+  size_ = headEnd_;
+  if (noteLength > 0 && WriteAllAt(fd_, note, static_cast<size_t>(noteLength), static_cast<off_t>(size_)))
+    size_ += static_cast<size_t>(noteLength);
+  if (WriteAllAt(fd_, tail.data() + keepFrom, tail.size() - keepFrom, static_cast<off_t>(size_)))
+    size_ += tail.size() - keepFrom;
+  lseek(fd_, static_cast<off_t>(size_), SEEK_SET);
 }
 
 void CErrorReport::WriteLocked(const char* text, size_t length) {
   if (fd_ < 0 || length == 0) return;
+  if (size_ + length > sizeBound_) CutLocked();
   size_t done = 0;
   while (done < length) {
     const ssize_t written = write(fd_, text + done, length - done);
     if (written > 0) {
       done += static_cast<size_t>(written);
+      size_ += static_cast<size_t>(written);
       continue;
     }
     if (written < 0 && errno == EINTR) continue;

@@ -43,15 +43,31 @@ class CErrorReport {
   // Hex dump, 16 bytes a line in four groups.
   void WriteHexDump(const void* buffer, int length);
 
+  // A log that would grow past its size bound is cut in place: its first
+  // lines (the start-up banner and system information) stay first, then one
+  // line saying lines were cut, then the newest half of the bound.
+  void SetSizeBound(size_t bytes);
+  size_t SizeBound() const;
+
   static constexpr const char* kBeginMarker = "###### Log Begin ######";
+  // The bound of one run's log; with the previous run's log beside it the
+  // two stay within twice this.
+  static constexpr size_t kDefaultSizeBound = size_t{4} << 20;
+  // How much of the start of the log stays when it is cut (up to a line end).
+  static constexpr size_t kKeptHead = 8192;
   // Longest stored path, its terminator included.
   static constexpr size_t kMaxPath = 260;
 
  private:
   void WriteLocked(const char* text, size_t length);
   void OpenLocked(const char* path);
+  void CutLocked();
 
   int fd_ = -1;
+  size_t size_ = 0;
+  size_t sizeBound_ = kDefaultSizeBound;
+  // End of the kept head once the log was first cut (0 until then).
+  size_t headEnd_ = 0;
   char path_[kMaxPath] = {};
 };
 

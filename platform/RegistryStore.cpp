@@ -1,6 +1,5 @@
 #include "platform/RegistryStore.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "platform/ClientLog.h"
+#include "platform/SettingsFileWrites.h"
 
 namespace qx::client::platform {
 
@@ -269,65 +269,6 @@ FileRead ReadWholeFile(const std::string& path, std::string& text, int& error) {
   return FileRead::kRead;
 }
 
-// The temporary file of a write: the file's name, this suffix and six
-// characters of mkstemp.
-constexpr std::string_view kTemporarySuffix = ".tmp-";
-
-// A write killed between its temporary file and the rename leaves
-// "registry.ini.tmp-XXXXXX" beside the file; nothing else has that name.
-void RemoveLeftoverTemporaries(const std::string& filePath) {
-  const size_t slash = filePath.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string(".") : filePath.substr(0, std::max<size_t>(slash, 1));
-  const std::string prefix =
-      (slash == std::string::npos ? filePath : filePath.substr(slash + 1)) + std::string(kTemporarySuffix);
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
-    const std::string_view suffix = name.substr(prefix.size());
-    if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-      continue;
-    const std::string path = folder + "/" + std::string(name);
-    struct stat info {};
-    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && unlink(path.c_str()) == 0)
-      ClientLogWrite("[REGISTRY] removed %s, left by an interrupted write\r\n", path.c_str());
-  }
-  closedir(dir);
-}
-
-bool CreateParentFolders(const std::string& filePath) {
-  for (size_t slash = filePath.find('/', 1); slash != std::string::npos; slash = filePath.find('/', slash + 1)) {
-    const std::string folder = filePath.substr(0, slash);
-    if (mkdir(folder.c_str(), 0700) == 0) continue;
-    struct stat info {};
-    if (errno != EEXIST || stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  }
-  return true;
-}
-
-// Writes beside the file and renames over it, so a crash keeps the old file.
-bool WriteFileAtomically(const std::string& filePath, const std::string& text) {
-  if (!CreateParentFolders(filePath)) return false;
-  std::string tempPath = filePath + std::string(kTemporarySuffix) + "XXXXXX";
-  const int fd = mkstemp(tempPath.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0600) == 0;
-  size_t written = 0;
-  while (ok && written < text.size()) {
-    const ssize_t n = write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) written += static_cast<size_t>(n);
-  }
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && std::rename(tempPath.c_str(), filePath.c_str()) == 0;
-  if (!ok) unlink(tempPath.c_str());
-  return ok;
-}
-
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] != '\0') return home;
@@ -366,7 +307,9 @@ void RegistryStore::SetFilePath(std::string filePath) {
 
 RegistryDocument& RegistryStore::Loaded() const {
   if (document_) return *document_;
-  RemoveLeftoverTemporaries(filePath_);
+  // A write killed between its temporary file and the rename leaves
+  // "registry.ini.tmp-XXXXXX" beside the file; nothing else has that name.
+  RemoveLeftoverTemporaries(filePath_, "[REGISTRY]");
   std::string text;
   int error = 0;
   const FileRead read = ReadWholeFile(filePath_, text, error);

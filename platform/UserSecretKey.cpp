@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "platform/ClientLog.h"
 #include "platform/RegistryStore.h"
+#include "platform/SettingsFileWrites.h"
 
 namespace qx::client::platform {
 
@@ -48,41 +50,37 @@ std::string UserSecretKeyPath() {
 }
 
 bool LoadOrCreateUserSecretKey(const std::string& path, UserSecretKey& key) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd >= 0) {
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) fchmod(fd, 0600);
-    const bool ok = S_ISREG(info.st_mode) && ReadKeyFile(fd, key);
-    close(fd);
-    if (!ok) ClientLogWrite("[SavedLogin] key file unreadable or damaged: %s\r\n", path.c_str());
-    return ok;
+  // A key made by a run that was killed mid-write never got the key's name.
+  RemoveLeftoverTemporaries(path, "[SavedLogin]");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+      struct stat info {};
+      if (fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) fchmod(fd, 0600);
+      const bool ok = S_ISREG(info.st_mode) && ReadKeyFile(fd, key);
+      close(fd);
+      if (!ok) ClientLogWrite("[SavedLogin] key file unreadable or damaged: %s\r\n", path.c_str());
+      return ok;
+    }
+    if (errno != ENOENT) {
+      ClientLogWrite("[SavedLogin] key file cannot be opened: %s (%s)\r\n", path.c_str(), std::strerror(errno));
+      return false;
+    }
+    if (!FillRandom(key.data(), key.size())) {
+      ClientLogWrite("[SavedLogin] no random bytes for the key file\r\n");
+      return false;
+    }
+    // Written whole under a temporary name first, so the key file is never short.
+    const NewFileResult made =
+        CreateFileAtomically(path, std::string(reinterpret_cast<const char*>(key.data()), key.size()));
+    if (made == NewFileResult::kCreated) return true;
+    if (made == NewFileResult::kFailed) {
+      ClientLogWrite("[SavedLogin] key file cannot be made: %s\r\n", path.c_str());
+      return false;
+    }
+    // Another client made it meanwhile: its key is the one to read.
   }
-  if (errno != ENOENT) {
-    ClientLogWrite("[SavedLogin] key file cannot be opened: %s (%s)\r\n", path.c_str(), std::strerror(errno));
-    return false;
-  }
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty() && !std::filesystem::exists(folder, error)) {
-    std::filesystem::create_directories(folder, error);
-    chmod(folder.c_str(), 0700);
-  }
-  if (!FillRandom(key.data(), key.size())) {
-    ClientLogWrite("[SavedLogin] no random bytes for the key file\r\n");
-    return false;
-  }
-  fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    ClientLogWrite("[SavedLogin] key file cannot be made: %s (%s)\r\n", path.c_str(), std::strerror(errno));
-    return false;
-  }
-  const bool written = write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && fsync(fd) == 0;
-  close(fd);
-  if (!written) {
-    unlink(path.c_str());
-    ClientLogWrite("[SavedLogin] key file cannot be written: %s\r\n", path.c_str());
-  }
-  return written;
+  return false;
 }
 
 }  // namespace qx::client::platform

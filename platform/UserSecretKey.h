@@ -15,7 +15,9 @@ std::string UserSecretKeyPath();
 // Reads the key at path, or makes it (folders 0700, file 0600, random bytes)
 // when the file is missing. False, with a log line, when the file cannot be
 // made or read, or is not exactly 32 bytes; a file others may read is made
-// private again first.
+// private again first. A new key is written whole under a temporary name
+// before it takes the key's name, so a crash never leaves a short key; what
+// such a crash left is removed first.
 bool LoadOrCreateUserSecretKey(const std::string& path, UserSecretKey& key);
 
 }  // namespace qx::client::platform

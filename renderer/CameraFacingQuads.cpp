@@ -25,16 +25,16 @@ struct HitGlyph {
 };
 
 constexpr HitGlyph kHitGlyphs[] = {
-    {31772, 1.5f, 1.2f, 0.625f, 0.75f, true},     // −2  BITMAP_FONT_HIT
-    {35566, 3.2f, 1.2f, 0.640625f, 0.75f, true},  // −3  BITMAP_DAMAGE_MISS + 1
-    {35567, 2.9f, 1.2f, 0.59375f, 0.75f, true},   // −4  BITMAP_DAMAGE_MISS + 2
-    {35568, 3.0f, 1.4f, 0.546875f, 0.875f, true}, // −5  BITMAP_DAMAGE_PARRY
-    {35569, 3.5f, 1.2f, 0.734375f, 0.75f, true},  // −6  BITMAP_DAMAGE_PARRY + 1
-    {35574, 4.8f, 1.2f, 1.0f, 1.0f, false},       // −7  BITMAP_DAMAGE_TOXIC + 3
-    {35573, 4.8f, 1.2f, 1.0f, 1.0f, false},       // −8  BITMAP_DAMAGE_TOXIC + 2
-    {35572, 4.8f, 1.2f, 1.0f, 1.0f, false},       // −9  BITMAP_DAMAGE_TOXIC + 1
-    {35571, 4.8f, 1.2f, 1.0f, 1.0f, false},       // −10 BITMAP_DAMAGE_TOXIC
-    {35570, 4.8f, 1.2f, 1.0f, 1.0f, false},       // −11 BITMAP_DAMAGE_PARRY + 2
+    {assets::BITMAP_FONT_HIT, 1.5f, 1.2f, 0.625f, 0.75f, true},  // −2
+    {assets::BITMAP_DAMAGE_MISS + 1, 3.2f, 1.2f, 0.640625f, 0.75f, true},  // −3
+    {assets::BITMAP_DAMAGE_MISS + 2, 2.9f, 1.2f, 0.59375f, 0.75f, true},  // −4
+    {assets::BITMAP_DAMAGE_PARRY, 3.0f, 1.4f, 0.546875f, 0.875f, true},  // −5
+    {assets::BITMAP_DAMAGE_PARRY + 1, 3.5f, 1.2f, 0.734375f, 0.75f, true},  // −6
+    {assets::BITMAP_DAMAGE_TOXIC + 3, 4.8f, 1.2f, 1.0f, 1.0f, false},  // −7
+    {assets::BITMAP_DAMAGE_TOXIC + 2, 4.8f, 1.2f, 1.0f, 1.0f, false},  // −8
+    {assets::BITMAP_DAMAGE_TOXIC + 1, 4.8f, 1.2f, 1.0f, 1.0f, false},  // −9
+    {assets::BITMAP_DAMAGE_TOXIC, 4.8f, 1.2f, 1.0f, 1.0f, false},  // −10
+    {assets::BITMAP_DAMAGE_PARRY + 2, 4.8f, 1.2f, 1.0f, 1.0f, false},  // −11
 };
 
 const assets::BitmapEntry& Record(int32_t texture) { return *assets::CGlobalBitmap::GetInstance().GetTexture(texture); }
@@ -67,7 +67,7 @@ void RenderSpriteBillboard(int32_t texture, const float position[3], float width
   CompatSetTexture(texture);
   const bool rgbOnly = Record(texture).Components == 3;
   float rgba[4] = {color[0], color[1], color[2], color[0]};
-  if (rgbOnly || texture == BITMAP_FONT_HIT || texture == BITMAP_BLOOD_SECOND) rgba[3] = 1.0f;
+  if (rgbOnly || texture == BITMAP_FONT_HIT || texture == assets::BITMAP_BLOOD + 1) rgba[3] = 1.0f;
 
   float c[3] = {};
   TransformPoint(position, CameraMatrix, c);

@@ -7,13 +7,13 @@
 #include <cstdint>
 
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 
 namespace qx::client::graphics {
 
 // Textures of the damage numbers and hit glyphs.
-inline constexpr int32_t BITMAP_FONT_HIT = 31772;
-inline constexpr int32_t BITMAP_BLOOD_SECOND = 32084;  // BITMAP_BLOOD + 1
-inline constexpr int32_t BITMAP_FONT_DAMAGE = 35564;
+using assets::BITMAP_FONT_DAMAGE;
+using assets::BITMAP_FONT_HIT;
 
 // A camera-facing quad of the size at the world position, turned by the
 // angle (degrees) about the view axis. The colour's red doubles as alpha

@@ -54,8 +54,8 @@ constexpr ChromeKindRow kChromeKindRows[] = {
 };
 
 constexpr ChromeTextureRow kChromeTextureRows[] = {
-    {0x1a00, kBitmapChrome2},      {0x80000, kBitmap2Line},   {0x100000, kBitmapFlameChrome1},
-    {0x10000, kBitmapChrome6},     {0x4, kBitmapChrome},      {0x8, kBitmapShiny},
+    {0x1a00, assets::BITMAP_CHROME2}, {0x80000, assets::BITMAP_2LINE}, {0x100000, assets::BITMAP_FLAME_CHROME1},
+    {0x10000, assets::BITMAP_CHROME6}, {0x4, assets::BITMAP_CHROME},   {0x8, assets::BITMAP_SHINY},
 };
 
 bool Has(uint32_t flags, uint32_t mask) { return (flags & mask) != 0; }

@@ -39,14 +39,6 @@ enum ModelBlendClass : uint32_t {
   kBlendLightMap = 5,
 };
 
-// Default effect textures of the chrome-like kinds.
-inline constexpr int32_t kBitmapChrome = assets::BITMAP_CHROME;
-inline constexpr int32_t kBitmapShiny = assets::BITMAP_SHINY;
-inline constexpr int32_t kBitmapChrome2 = assets::BITMAP_CHROME2;
-inline constexpr int32_t kBitmapChrome6 = assets::BITMAP_CHROME6;
-inline constexpr int32_t kBitmap2Line = assets::BITMAP_2LINE;
-inline constexpr int32_t kBitmapFlameChrome1 = assets::BITMAP_FLAME_CHROME1;
-
 struct ModelRenderState {
   ModelRenderStateKind kind = ModelRenderStateKind::Unknown;
   uint32_t renderFlags = 0;

@@ -8,6 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameRateTarget.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatPipelines.h"
 #include "graphics/GL.h"
@@ -236,7 +237,7 @@ void WaterSurface::RenderClassicPath(int heroX, int heroY) {
 
   CompatAlphaTest(false);
   CompatSetDepthWrite(false);
-  CompatSetTexture(kBaseTexture);
+  CompatSetTexture(assets::BITMAP_MAPTILE);
   CompatBegin(kCompatTriangles);
   CompatColor4f(0.2f, 0.5f, 0.65f, 0.45f);
   for (const int32_t index : indices_) {
@@ -247,7 +248,7 @@ void WaterSurface::RenderClassicPath(int heroX, int heroY) {
   CompatEnd();
 
   CompatBlendAdditive();
-  CompatSetTexture(kHighlightTexture);
+  CompatSetTexture(assets::BITMAP_MAPTILE + 1);
   CompatBegin(kCompatTriangles);
   for (const int32_t index : indices_) {
     const size_t v = static_cast<size_t>(index);
@@ -273,8 +274,8 @@ void WaterSurface::Render() {
   float heroPosition[3] = {};
   const bool hero = reader.HeroPlace(heroX, heroY, heroPosition);
   assets::CGlobalBitmap& textures = assets::CGlobalBitmap::GetInstance();
-  const assets::BitmapEntry* base = textures.FindTexture(kBaseTexture);
-  const assets::BitmapEntry* highlight = textures.FindTexture(kHighlightTexture);
+  const assets::BitmapEntry* base = textures.FindTexture(assets::BITMAP_MAPTILE);
+  const assets::BitmapEntry* highlight = textures.FindTexture(assets::BITMAP_MAPTILE + 1);
   const bool tilesReady = base != nullptr && base->GlTexture != 0 && highlight != nullptr && highlight->GlTexture != 0;
   if (clientconfig::ReadConfigIntCached("GRAPHICS", "GpuTerrain", 0) != 0 && hero && tilesReady &&
       RenderGpuPath(heroX, heroY)) {

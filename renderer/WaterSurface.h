@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::client::graphics {
 
 class WaterSurfaceGpuPath;
@@ -25,9 +27,7 @@ class WaterSurface {
   static constexpr float kCellSize = 50.0f;
   static constexpr int kIndexCount = 111 * 111 * 6;
   static constexpr float kBaseHeight = 350.0f;
-  // Tile textures of the two passes (BITMAP_MAPTILE and the one after it).
-  static constexpr int32_t kBaseTexture = 30256;
-  static constexpr int32_t kHighlightTexture = 30257;
+  // The two passes draw with BITMAP_MAPTILE and the tile after it.
 
   WaterSurface();
   ~WaterSurface();

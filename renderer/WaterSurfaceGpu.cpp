@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/BasicShader.h"
 #include "graphics/FogState.h"
@@ -165,8 +166,8 @@ bool WaterSurfaceGpuPath::Draw(const float* heights, int originX, int originY, c
     }
   }
   assets::CGlobalBitmap& textures = assets::CGlobalBitmap::GetInstance();
-  const GLuint tile0 = textures.GetTexture(WaterSurface::kBaseTexture)->GlTexture;
-  const GLuint tile1 = textures.GetTexture(WaterSurface::kHighlightTexture)->GlTexture;
+  const GLuint tile0 = textures.GetTexture(assets::BITMAP_MAPTILE)->GlTexture;
+  const GLuint tile1 = textures.GetTexture(assets::BITMAP_MAPTILE + 1)->GlTexture;
 
   glActiveTexture(GL_TEXTURE2);
   gl::BindTexture(GL_TEXTURE_2D, heightTexture_);

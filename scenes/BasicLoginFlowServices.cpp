@@ -3,6 +3,7 @@
 #include "app/ClientCustomData.h"
 #include "net/MessageWindowPopups.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"
@@ -25,6 +26,9 @@ namespace qx::scenes {
 namespace {
 
 constexpr size_t kSelectLayoutLookByte = 270;
+// The plain OK popup of the message window, with the reason as its text.
+constexpr int kEmptyServerListPopup = 97;
+constexpr char kEmptyServerListText[] = "Data\\Local\\ServerList.bmd nao define os grupos dos servidores recebidos.";
 
 // The registered set's server selection window when it is the real one.
 CServerSelWin* ServerSelWindow() {
@@ -77,6 +81,14 @@ void BasicLoginFlowServices::ShowServerList(bool refresh) {
   if (!refresh && serverSel != nullptr) CUIMng::GetInstance().ShowWin(serverSel);
   if (CServerSelWin* rows = ServerSelWindow(); rows != nullptr) rows->RefreshList();
   if (refresh) return;
+  // Rooms came, but the group file defines none of their groups: the list
+  // would stand empty without a word, so the player is told why.
+  const CServerListManager& list = CServerListManager::GetInstance();
+  if (list.GetGroupCount() == 0 && list.DroppedRoomCount() > 0) {
+    ClientLogWrite("[ServerList] the server list is empty: Data\\Local\\ServerList.bmd defines none of its %d rooms' groups\r\n",
+                   list.DroppedRoomCount());
+    CUIMng::GetInstance().PopUpMsgWin(kEmptyServerListPopup, kEmptyServerListText);
+  }
   if (CWin* strip = windows.Window(LoginFlowWindow::kLoginMain); strip != nullptr) CUIMng::GetInstance().ShowWin(strip);
 }
 

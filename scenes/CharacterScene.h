@@ -9,12 +9,13 @@
 
 #include <string>
 
+#include "assets/ModelIds.h"
+
 namespace qx::scenes {
 
 inline constexpr int kCharacterListWaitCode = 51;
 // The look without a map: a small stage drawn around the roster.
 inline constexpr int kStageLook = 1;
-inline constexpr int kStageModel = 274;
 
 // The world a character-scene look loads (-1: the stage, no world).
 int CharacterSceneWorldOf(int look);

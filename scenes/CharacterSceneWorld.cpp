@@ -4,7 +4,9 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIds.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ModelColor.h"
@@ -30,17 +32,13 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kCharacterStageModel = 274;
 constexpr float kCharacterStageScale = 1.1f;
-constexpr int kCharacterRingTexture = 32313;
-constexpr int kTurningRingTexture = 32142;
 constexpr int kCharacterSkyLeft = 31011;
 constexpr int kCharacterSkyRight = 31012;
 constexpr float kCharacterWorldFar = 2400.0f;
 constexpr float kCharacterMapMiddle = 12800.0f;
 constexpr float kFrontSpotTolerance = 1.0f;
 constexpr int kCharacterPickSlots = kRosterSlots;
-constexpr int kSelectionParticle = 32293;
 constexpr int kSelectionLightRange = 3;
 
 bool CharacterTextureLoaded(int texture) {
@@ -75,7 +73,7 @@ void DrawCharacterSkyHalves() {
 
 // Two additive rings turning both ways under the selected character.
 void DrawSelectionRings(const world::CHARACTER& c, int look) {
-  if (!CharacterTextureLoaded(kCharacterRingTexture)) return;
+  if (!CharacterTextureLoaded(assets::BITMAP_GM_AURORA)) return;
   namespace gfx = client::graphics;
   const double t = client::WorldTimeMs;
   const float shade = static_cast<float>(std::sin(t * 0.0015) * 0.3 + 0.5);
@@ -84,16 +82,16 @@ void DrawSelectionRings(const world::CHARACTER& c, int look) {
   const float inner = look == 3 ? 1.0f : 1.2f;
   const float turn = static_cast<float>(t * 0.01);
   gfx::EnableBlendAdditive();
-  world::RenderTerrainBitmap(kCharacterRingTexture, c.Object.Position[0], c.Object.Position[1], outer, outer, colour,
+  world::RenderTerrainBitmap(assets::BITMAP_GM_AURORA, c.Object.Position[0], c.Object.Position[1], outer, outer, colour,
                              turn, 1.0f, 5.0f, true);
-  world::RenderTerrainBitmap(kCharacterRingTexture, c.Object.Position[0], c.Object.Position[1], inner, inner, colour,
+  world::RenderTerrainBitmap(assets::BITMAP_GM_AURORA, c.Object.Position[0], c.Object.Position[1], inner, inner, colour,
                              -turn, 1.0f, 5.0f, true);
   gfx::DisableAlphaBlend();
 }
 
 // The effect ring turning around the selected character.
 void DrawTurningRings(const world::CHARACTER& c) {
-  if (!CharacterTextureLoaded(kTurningRingTexture)) return;
+  if (!CharacterTextureLoaded(assets::BITMAP_MAGIC + 2)) return;
   world::effects::RenderSelectionRings(c.Object.Position, client::WorldTimeMs);
   client::graphics::DisableAlphaBlend();
 }
@@ -110,7 +108,7 @@ void CreateCharacterStage() {
   static constexpr float kStageDrift[6] = {200.0f, -800.0f, 300.0f, -80.0f, 0.0f, -10.0f};
   GetSceneCameraDrift().StartAt(kStageDrift, 5, 0);
   const float origin[3] = {0.0f, 0.0f, 0.0f};
-  world::CreateObject(kCharacterStageModel, origin, origin, kCharacterStageScale);
+  world::CreateObject(assets::MODEL_CARD, origin, origin, kCharacterStageScale);
 }
 
 int CharacterSceneViewportX(bool htmlPanel, int windowWidth, int windowHeight) {
@@ -198,7 +196,7 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
     for (float& channel : selected->Object.Light) channel = 0.15f;
     static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
     for (int kind : {4, 5})
-      world::GetEffectSpawner().SpawnParticlePaced(kSelectionParticle, selected->Object.Position, kNoTurn,
+      world::GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_EFFECT, selected->Object.Position, kNoTurn,
                                                    selected->Object.Light, kind, 1.0f);
   }
   // The roster's weapon trails, as the main scene draws them.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "game/session/ServerMove.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int kRirUrazWorld = 34;
 constexpr int kSiegeWorld = 30;
-constexpr int kArrivalEffect = 32142;
 constexpr unsigned kEventMatchWindow = 67;
 constexpr unsigned kGuardianEventWindow = 71;
 constexpr int kBloodCastleSound = 139;
@@ -216,7 +216,7 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
   world::CHARACTER& hero = MakeHero(attr, join);
   network::IWorldPopulationServices& population = network::WorldPopulationServices();
   for (int i = 0; i < 2; ++i)
-    population.SpawnEffect({kArrivalEffect, 0, hero.Object.Position, hero.Object.Angle, nullptr, 1.0f, &hero.Object});
+    population.SpawnEffect({assets::BITMAP_MAGIC + 2, 0, hero.Object.Position, hero.Object.Angle, nullptr, 1.0f, &hero.Object});
   ArrivalCountdown = kArrivalCountdownJoined;
   network::HeroStateServices().RefreshDarkSpirit();
   // The command-filter window (34) re-reads its filters with the new hero.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::scenes {
 
 namespace {
@@ -211,7 +213,7 @@ void UpdateEffectLightBursts() {
           colour[c] = (largest > 0.0001f ? slot.colour[c] / largest : 1.0f) * 0.9f * strength;
         const float scale = 0.25f + static_cast<float>((r >> 24) & 15u) * 0.2f / 15.0f;
         const float angle = static_cast<float>((slot.seed >> (k % 16)) % 360u);
-        if (!services.SpawnSprite(kBurstSparkSprite, position, scale, colour, angle)) break;
+        if (!services.SpawnSprite(assets::BITMAP_SHINY + 1, position, scale, colour, angle)) break;
         ++sparks;
       }
     }

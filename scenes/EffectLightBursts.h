@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::scenes {
 
 inline constexpr int kBurstSlotCount = 8;
@@ -13,7 +15,6 @@ inline constexpr int kBurstEffectObjects = 200;
 inline constexpr int kBurstSkillEffectObjects = 100;
 inline constexpr int kBurstSkillKeyBase = 200;
 inline constexpr uint32_t kBurstLifeMs = 450;
-inline constexpr int kBurstSparkSprite = 32114;
 
 struct LightBurstSlot {
   uint8_t live = 0;

@@ -26,17 +26,6 @@ bool ProfilerOn() { return client::GetFrameProfilerConfig().enabled; }
 const std::array<const char*, kFxKindCount> kFxKindNames = {
     "effect", "particle", "sprite", "joint", "itemfx", "itempart", "mv_effect", "mv_joint", "mv_particle"};
 
-StageTimer::StageTimer() : enabled_(ProfilerOn()) {
-  if (enabled_) lastNs_ = client::ProfilerNowNs();
-}
-
-void StageTimer::Mark(const char* stage) {
-  if (!enabled_) return;
-  const int64_t now = client::ProfilerNowNs();
-  client::graphics::AccumulateNamedTiming(stage, static_cast<double>(now - lastNs_) / 1e6, 1);
-  lastNs_ = now;
-}
-
 FxTypeReport::FxTypeReport(SwitchReader readSwitch, LineWriter writer)
     : readSwitch_(std::move(readSwitch)), writer_(std::move(writer)) {}
 

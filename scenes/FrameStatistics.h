@@ -8,20 +8,11 @@
 #include <functional>
 #include <unordered_map>
 
+#include "graphics/NamedTimings.h"
+
 namespace qx::scenes {
 
-// Times the stretches between marks into the named timings; reads no clock
-// while the profiler is off.
-class StageTimer {
- public:
-  StageTimer();
-  // Adds the milliseconds since the last mark (or the start) to the name.
-  void Mark(const char* stage);
-
- private:
-  bool enabled_;
-  int64_t lastNs_ = 0;
-};
+using client::graphics::StageTimer;
 
 enum FxKind : int {
   kFxEffect,

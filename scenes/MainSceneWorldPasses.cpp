@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/ConfigCache.h"
 #include "app/FrameClock.h"
 #include "assets/GameDataTables.h"
 #include "graphics/WorldScreenProjection.h"
@@ -141,8 +142,10 @@ void LogDroppedItems() {
 
 // As a character other than the hero moves, the log tells each cell its
 // drawn position enters (not the cell it first shows in), so a walk can be
-// followed cell by cell.
+// followed cell by cell. A crowd fills the log with these every frame, so
+// they are written only with [Debug] FrameLog=1 in config.ini.
 void LogCharacterWalks() {
+  if (clientconfig::ReadConfigIntCached("Debug", "FrameLog", 0) == 0) return;
   static int lastCell[world::kMaxCharacters];
   static bool started = false;
   if (!started) {

@@ -241,7 +241,12 @@ void GlobalRenderText::LoadFontChain(int size) {
     }
   }
   AddFace(kEmojiFontPath, pixelSize_);
-  AddFace(kFallbackFontPath, pixelSize_);
+  if (!AddFace(kFallbackFontPath, pixelSize_) && !fallbackReported_) {
+    // Without it, text the chosen face lacks (or all text, without one) is not drawn.
+    ClientLogWrite("[FONTS] GlobalRenderText: falha ao abrir '%s'; glyphs outside the chosen face are not drawn\r\n",
+                   kFallbackFontPath);
+    fallbackReported_ = true;
+  }
   const GlyphInfo* bar = GetGlyph('|');
   lineHeight_ = bar != nullptr ? static_cast<int>(bar->height + 2.0f) : kFallbackLineHeight;
 }

@@ -223,6 +223,8 @@ class GlobalRenderText {
   void DrawImmediate(std::u16string_view text, int x, int y, bool shadowPass);
 
   int pixelSize_ = 14;
+  // Whether the missing fallback face was logged (once a run).
+  bool fallbackReported_ = false;
   bool bold_ = false;
   std::string fontPath_;
   bool noSyntheticBold_ = false;

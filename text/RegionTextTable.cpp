@@ -104,7 +104,10 @@ bool ParseRegionTextTable(const uint8_t* data, size_t size, NumberedTextTable& t
 
 bool LoadRegionTextTable(NumberedTextTable& table, const std::string& path, uint32_t regionMask) {
   client::data::DataFileReader file;
-  if (!file.Open(path)) return false;
+  if (!file.Open(path)) {
+    ClientLogWrite("[Text] %s is missing: its texts stay empty\r\n", path.c_str());
+    return false;
+  }
   const int fileSize = file.Size();
   std::vector<uint8_t> bytes(static_cast<size_t>(fileSize > 0 ? fileSize : 0));
   if (!bytes.empty()) {

@@ -8,6 +8,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"
@@ -72,7 +73,7 @@ uint32_t MakeRainbowColor(float a, float b, float c, uint8_t phaseR, uint8_t pha
 
 bool LoadClassicTextRenderer() {
   // Without the strip texture texts are measured but not shown; the renderer is made either way.
-  assets::LoadBitmap("Interface\\FontInput.tga", kFontInputTexture, GL_NEAREST, GL_CLAMP_TO_EDGE, false);
+  assets::LoadBitmap("Interface\\FontInput.tga", assets::BITMAP_FONT, GL_NEAREST, GL_CLAMP_TO_EDGE, false);
   GlobalRenderText::GetInstance().LoadFontChain(std::max(client::UiBaseFontPx - 1, 1));
   return CUIRenderText::GetInstance().Create(0);
 }

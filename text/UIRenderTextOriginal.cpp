@@ -9,6 +9,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -41,7 +42,7 @@ uint32_t PackColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 // The strip texture's record with an RGBA pixel buffer of width x height
 // texels; a record loaded from a picture without alpha is widened once.
 assets::BitmapEntry* StripTexture() {
-  assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kFontInputTexture);
+  assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_FONT);
   if (entry == nullptr) return nullptr;
   const auto width = static_cast<size_t>(entry->Width);
   const auto height = static_cast<size_t>(entry->Height);
@@ -574,10 +575,10 @@ void CUIRenderTextOriginal::DrawStrip(int x, int y, int width, int height, bool 
     GLfloat colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glGetFloatv(GL_CURRENT_COLOR, colour);
     g::CompatColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-    g::RenderBitmap(kFontInputTexture, fx + 1.0f, fy + 1.0f, fw, fh, u, v, uw, vh, false, false, 0.0f);
+    g::RenderBitmap(assets::BITMAP_FONT, fx + 1.0f, fy + 1.0f, fw, fh, u, v, uw, vh, false, false, 0.0f);
     g::CompatColor4f(colour[0], colour[1], colour[2], colour[3]);
   }
-  g::RenderBitmap(kFontInputTexture, fx, fy, fw, fh, u, v, uw, vh, false, false, 0.0f);
+  g::RenderBitmap(assets::BITMAP_FONT, fx, fy, fw, fh, u, v, uw, vh, false, false, 0.0f);
   g::CompatFlush();
   if (alphaTest) glEnable(GL_ALPHA_TEST);
 }

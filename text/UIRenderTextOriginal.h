@@ -12,13 +12,13 @@
 #include <unordered_map>
 
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "text/LanguageService.h"
 #include "text/TextDeviceContext.h"
 
 namespace qx::text {
 
-// The strip texture, "Interface\FontInput.tga", at least 256 x 32 texels.
-inline constexpr int32_t kFontInputTexture = 30002;
+// The strip texture is BITMAP_FONT, "Interface\FontInput.tga", at least 256 x 32 texels.
 inline constexpr int kStripWidth = 256;
 // The measure caches are emptied wholesale past this many entries.
 inline constexpr size_t kMeasureCacheLimit = 8192;

@@ -33,6 +33,7 @@
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/ProviderFrameWriter.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/SignedFileListWriter.h"
 #include "tools/writers/GameServerMoveScript.h"
 #include "tools/writers/IniWriter.h"
 #include "tools/writers/InvasionFrameWriter.h"
@@ -475,6 +476,16 @@ Seeds DeploymentSectionSeeds() {
     seeds["seed-line-" + std::to_string(line)] = Join({{line}, FromText("0x12,0x34,-1,99999999999")});
   }
   return seeds;
+}
+
+Seeds UpdateFileListSeeds() {
+  const std::string digest = "00112233445566778899aabbccddeeff";
+  return {{"seed-two-lines", FromText(qx::test::FileListLine(FromText("ola"), "Data\\Local\\Text.txt") +
+                                      qx::test::FileListLine(Bytes(7000, 0x33), "data\\engine\\shader.glsl"))},
+          {"seed-crlf-and-empty", FromText(digest + " 0268435456 Qxclient.exe\r\n\r\n" + digest +
+                                           " 1 data\\player\\player.bmd\r\n")},
+          {"seed-refused-path", FromText(digest + " 1 data\\local\\..\\x.txt\n")},
+          {"seed-duplicate", FromText(digest + " 1 data\\local\\a.txt\n" + digest + " 1 Data\\Local\\A.txt")}};
 }
 
 Seeds RegistrySeeds() {
@@ -1069,6 +1080,7 @@ Seeds ChatServerSeeds() {
       {"seed-member-list", {0x02, 0, 0, 0, 0, 2, 0, 1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"seed-message", {0x04, 0, 1, 5, 'h', 'e', 'l', 'l', 'o'}},
       {"seed-message-long", Join({{0x04, 0, 1, 101}, Bytes(101, 'x')})},
+      {"seed-message-empty", {0x04, 0, 1, 0}},
       {"seed-notice", {0x0D, 0, 0, 0, 'n', 'o', 't', 'e', 0}},
       {"seed-room-address", address},
   };
@@ -1140,6 +1152,7 @@ Seeds AdvancedStatsSeeds() {
       {"seed-short", body(MakeAdvancedStatsFrame({{40, 3}}, 60))},
       {"seed-expiry", Join({Bytes{1}, FromText("2027-01-25 09:00:00")})},
       {"seed-expiry-broken", Join({Bytes{1}, FromText("99999-99-99 99:99")})},
+      {"seed-expiry-far-future", Join({Bytes{1}, FromText("9999999-01-01 00:00")})},
       {"seed-collection", Join({Bytes{2}, FromText("+1,25% Forca  +300 HP -2.5% Zen")})},
   };
 }
@@ -1475,6 +1488,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzDemoServerRequests", DemoServerRequestSeeds},
       {"FuzzDemoChatRoom", DemoChatRoomSeeds},
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
+      {"FuzzUpdateFileList", UpdateFileListSeeds},
       {"FuzzCameraFiles", CameraFileSeeds},
       {"FuzzEventDirections", EventDirectionSeeds},
       {"FuzzFleeWalk", FleeWalkSeeds},

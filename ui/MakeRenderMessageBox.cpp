@@ -6,6 +6,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "ui/MessageBoxManager.h"
@@ -20,13 +21,12 @@ namespace {
 
 constexpr int kMakeRenderClickSound = 25;
 constexpr float kMakeRenderDepth = 3.0f;
-// Item models follow the fixed models; the working record's type is the item's.
-constexpr int kMakeRenderItemModelBase = 1304;
 constexpr int kMakeRenderTextHeight = 12;
 
+// Item models follow the fixed models; the working record's type is the item's.
 const assets::BMD* WorkingItemModel() {
   const int type = assets::CGMRenderGroupMesh::GetInstance().WorkingRecord().Type;
-  return type >= 0 ? assets::GetModel(kMakeRenderItemModelBase + type) : nullptr;
+  return type >= 0 ? assets::GetModel(assets::MODEL_ITEM + type) : nullptr;
 }
 
 }  // namespace

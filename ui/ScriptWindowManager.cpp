@@ -4,7 +4,14 @@
 
 namespace qx::ui {
 
+namespace {
+const INewUIBase* g_charGate = nullptr;
+}  // namespace
+
+void SetScriptCharGate(const INewUIBase* window) { g_charGate = window; }
+
 bool CNewUIScriptWindowManager::HandleChar(uintptr_t character) {
+  if (g_charGate != nullptr && (!g_charGate->IsVisible() || !g_charGate->IsEnabled())) return false;
   return focused_ != nullptr && focused_->TakeChar(character);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "ui/kit/NewUIWindow.h"
+
 namespace qx::ui {
 
 // A framework text field that can hold the script windows' focus.
@@ -27,5 +29,8 @@ class CNewUIScriptWindowManager {
 
 // The manager of the window system; null while the window system does not exist.
 CNewUIScriptWindowManager* GetScriptWindowManager();
+// The window the characters go through: while it is set, HandleChar takes
+// nothing unless that window is shown and enabled (null: no gate).
+void SetScriptCharGate(const INewUIBase* window);
 
 }  // namespace qx::ui

@@ -10,6 +10,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "ui/TextInputEditControl.h"
 #include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"
@@ -35,7 +36,6 @@ namespace qx::ui {
 
 namespace {
 
-constexpr int32_t kStripTexture = 30002;
 constexpr int32_t kScrollBarPartsTexture = 31221;
 constexpr int kMainGameScene = 5;
 constexpr uint32_t kPlaceholderColour = 0xDC969696u;  // (150, 150, 150, 220)
@@ -54,7 +54,7 @@ class InputBoxDrawScope {
 // The strip texture's record with room for 256 × 32 RGBA texels; null while
 // the texture is not loaded.
 assets::BitmapEntry* StripTexture() {
-  assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kStripTexture);
+  assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_FONT);
   if (entry == nullptr || entry->Width < kInputStripWidth || entry->Height < kInputStripHeight) return nullptr;
   const std::size_t texels = static_cast<std::size_t>(entry->Width) * static_cast<std::size_t>(entry->Height);
   if (entry->Components != 4 || entry->RetainedPixels.size() < texels * 4) {
@@ -99,7 +99,7 @@ void CUITextInputBox::DrawStrip(int x, int y, int width, int height) {
                     strip->RetainedPixels.data());
     g::GetGLStateCache().lastBoundTexture = g::kTextureRebindMarker;
   }
-  KitDraw().Bitmap(kStripTexture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(visibleWidth),
+  KitDraw().Bitmap(assets::BITMAP_FONT, static_cast<float>(x), static_cast<float>(y), static_cast<float>(visibleWidth),
                    static_cast<float>(visibleHeight), us, vs, (static_cast<float>(visibleWidth) + 0.01f) / TW,
                    (static_cast<float>(visibleHeight) + 0.01f) / TH, false, false, 0.0f);
   g::CompatFlush();

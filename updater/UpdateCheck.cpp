@@ -1,17 +1,15 @@
 #include "updater/UpdateCheck.h"
 
-#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-#include <cryptopp/md5.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "app/ClientClock.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/ClientLog.h"
 #include "platform/ExecutablePath.h"
+#include "updater/UpdateFiles.h"
+#include "updater/UpdateSignature.h"
 
 namespace qx::updater {
 
@@ -33,13 +31,18 @@ constexpr const char* kCannotWriteClient = "Nao foi possivel gravar o Qxclient n
 constexpr const char* kBadExecutableChunk = "Pacote do Qxclient invalido.";
 constexpr const char* kBadSignature = "Assinatura de atualizacao invalida.";
 constexpr const char* kUnreadableClient = "Nao foi possivel conferir o Qxclient.exe.";
+constexpr const char* kListRefused = "Lista de arquivos recusada: assinatura digital ou formato INVALIDO.";
+constexpr const char* kCannotWriteFile = "Nao foi possivel gravar um arquivo de atualizacao.";
+constexpr const char* kConfirming = "Confirmando os arquivos com o servidor...";
+constexpr const char* kPublicationChanging = "A publicacao mudou repetidamente. Tente novamente mais tarde.";
 constexpr const char* kTimedOut = "Tempo de atualizacao esgotado. Reconecte para tentar novamente.";
 
 constexpr int kListHeaderSize = 286;
 constexpr int kClientAnswerSize = 25;
 constexpr uint32_t kListIndex = 0xFFFFFFFFu;
 constexpr uint32_t kLargestChunk = 6000;
-constexpr uint32_t kLargestList = 8388608;
+constexpr int kConfirmAnswerSize = 5;
+constexpr uint32_t kMostRestarts = 3;
 
 uint32_t ReadU32LE(const uint8_t* at) {
   return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
@@ -54,30 +57,13 @@ void SendAsBuilt(const uint8_t* frame, size_t size) {
   packet.Send(network::SendPath::kPlain);
 }
 
-// The whole file when it is no larger than the limit.
-bool ReadWholeFile(const std::string& path, size_t limit, std::vector<uint8_t>& out) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  const std::streamoff size = file.tellg();
-  if (size < 0 || static_cast<uint64_t>(size) > limit) return false;
-  out.resize(static_cast<size_t>(size));
-  file.seekg(0);
-  return size == 0 || static_cast<bool>(file.read(reinterpret_cast<char*>(out.data()), size));
-}
-
 }  // namespace
-
-std::array<uint8_t, 16> Md5Of(const std::vector<uint8_t>& bytes) {
-  std::array<uint8_t, 16> digest{};
-  CryptoPP::Weak::MD5 md5;
-  md5.CalculateDigest(digest.data(), bytes.data(), bytes.size());
-  return digest;
-}
 
 UpdateCheck::UpdateCheck()
     : UpdateCheck(Hooks{SendAsBuilt, [] { network::RequestServerListOrUpdate(); },
                         [] { return client::platform::ExecutablePath(); },
-                        [] { return static_cast<uint64_t>(client::runtime::GetClockService().ElapsedMs()); }}) {}
+                        [] { return static_cast<uint64_t>(client::runtime::GetClockService().ElapsedMs()); },
+                        [] { return UpdateVerifyKey(); }}) {}
 
 UpdateCheck::UpdateCheck(Hooks hooks) : hooks_(std::move(hooks)) { Reset(); }
 
@@ -86,6 +72,9 @@ void UpdateCheck::Reset() {
   state_ = UpdaterState::kIdle;
   listBytes_.clear();
   listSignature_.clear();
+  entries_.clear();
+  downloadList_.clear();
+  restartCount_ = 0;
   listDigest_ = {};
   declaredFileCount_ = 0;
   listBytesReceived_ = 0;
@@ -119,11 +108,12 @@ void UpdateCheck::StartCheck() {
 void UpdateCheck::StartClientCheck() {
   std::vector<uint8_t> executable;
   const std::string path = hooks_.executablePath();
-  if (path.empty() || !ReadWholeFile(path, kLargestExecutable, executable) || executable.empty()) {
+  Md5Digest digest{};
+  if (path.empty() || !ReadWholeFile(path, executable, kLargestExecutable) || executable.empty() ||
+      !ComputeMd5(executable, digest)) {
     Fail(kUnreadableClient);
     return;
   }
-  const std::array<uint8_t, 16> digest = Md5Of(executable);
   state_ = UpdaterState::kWaitingClientAnswer;
   SetStatus(kCheckingClient);
   uint8_t request[24] = {0xC1, 24, kUpdaterHead, kClientCheckSubCode};
@@ -154,7 +144,7 @@ void UpdateCheck::HandlePacket(const uint8_t* frame, int size) {
       Fail(kBadFileAnswer);
       break;
     case kConfirmSubCode:
-      Fail(kBadConfirmation);
+      OnConfirmAnswer(frame, size);
       break;
     case kClientCheckSubCode:
       OnClientAnswer(frame, size);
@@ -220,10 +210,68 @@ void UpdateCheck::OnDataChunk(const uint8_t* frame, int size, bool longFrame) {
   std::copy(frame + 19, frame + 19 + count, listBytes_.begin() + offset);
   listBytesReceived_ += count;
   if (listBytesReceived_ < listBytes_.size()) return;
-  // Comparing the game folder with a list is not built yet: without it no
-  // listed file can be vouched for, so the check does not let the list through.
-  ClientLogWrite("[Updater] the file comparison is not available; the published list cannot be checked.\r\n");
-  Fail(kNoValidList);
+  RunDataCheck();
+}
+
+void UpdateCheck::RunDataCheck() {
+  Md5Digest digest{};
+  std::string error;
+  const bool trusted = ComputeMd5(listBytes_, digest) && digest == listDigest_ &&
+                       VerifyUpdateManifest(listBytes_, listSignature_, hooks_.verifyKey(), entries_, error) &&
+                       entries_.size() == declaredFileCount_;
+  if (!trusted) {
+    entries_.clear();
+    Fail(kListRefused);
+    return;
+  }
+  const std::string base = DirectoryOfPath(hooks_.executablePath());
+  downloadList_.clear();
+  for (uint32_t index = 0; index < entries_.size(); ++index) {
+    if (!IsFileInPlace(base, entries_[index], false)) downloadList_.push_back(index);
+  }
+  ClientLogWrite("[DATACHECK] %u arquivos conferidos, %u downloads, %llu ms\r\n",
+                 static_cast<unsigned>(entries_.size()), static_cast<unsigned>(downloadList_.size()),
+                 static_cast<unsigned long long>(hooks_.now() - checkStart_));
+  if (!downloadList_.empty()) {
+    // Fetching listed files is not built yet: no candidate file can be written.
+    ClientLogWrite("[Updater] %u listed files differ; fetching them is not available.\r\n",
+                   static_cast<unsigned>(downloadList_.size()));
+    Fail(kCannotWriteFile);
+    return;
+  }
+  state_ = UpdaterState::kWaitingConfirmation;
+  uint8_t request[24] = {0xC1, 24, kUpdaterHead, kConfirmSubCode};
+  std::copy(listDigest_.begin(), listDigest_.end(), request + 8);
+  hooks_.sendRequest(request, sizeof(request));
+  lastActivity_ = hooks_.now();
+  SetStatus(kConfirming);
+}
+
+void UpdateCheck::RestartCheck() {
+  ++restartCount_;
+  if (restartCount_ > kMostRestarts) {
+    Fail(kPublicationChanging);
+    return;
+  }
+  listBytes_.clear();
+  listBytesReceived_ = 0;
+  entries_.clear();
+  downloadList_.clear();
+  state_ = UpdaterState::kWaitingListHeader;
+  SendListRequest();
+  lastActivity_ = hooks_.now();
+}
+
+void UpdateCheck::OnConfirmAnswer(const uint8_t* frame, int size) {
+  if (state_ != UpdaterState::kWaitingConfirmation || size != kConfirmAnswerSize) {
+    Fail(kBadConfirmation);
+    return;
+  }
+  if (frame[4] == 0) {
+    StartClientCheck();
+  } else {
+    RestartCheck();
+  }
 }
 
 void UpdateCheck::OnClientAnswer(const uint8_t* frame, int size) {

@@ -1,8 +1,9 @@
 // The update check that runs on each connect-server link before the server
-// list: the list request, the list header, the client check with the
-// executable's MD5 and size, and the time-out of a silent server. The file
-// road (comparing and fetching the listed files, the new executable) is not
-// built yet: a check that would need it fails with its refusal text.
+// list: the list request, the signed file list (its chunks, signature and
+// comparison with the game folder), the confirmation, the client check with
+// the executable's MD5 and size, and the time-out of a silent server. Fetching
+// the listed files and a new executable is not built yet: a check that would
+// need a download fails with its refusal text.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "scenes/UpdaterService.h"
+#include "updater/UpdateManifest.h"
 
 namespace qx::updater {
 
@@ -51,6 +53,8 @@ class UpdateCheck final : public scenes::IUpdaterService {
     std::function<std::string()> executablePath;
     // Milliseconds of a monotonic clock.
     std::function<uint64_t()> now;
+    // The public-key blob the file list is checked with.
+    std::function<std::vector<uint8_t>()> verifyKey;
   };
 
   // The client's own hooks: the connect-server link, the client clock and /proc/self/exe.
@@ -67,6 +71,7 @@ class UpdateCheck final : public scenes::IUpdaterService {
   void Fail(const std::string& message);
 
   UpdaterState State() const { return state_; }
+  const std::vector<UpdateManifestEntry>& Entries() const { return entries_; }
   const std::string& StatusLine() const { return statusLine_; }
   // The progress line as the login screen shows it ("status percent%"), empty when there is no status.
   std::string ProgressLine() const override;
@@ -78,20 +83,23 @@ class UpdateCheck final : public scenes::IUpdaterService {
   void OnListHeader(const uint8_t* frame, int size, bool longFrame);
   void OnDataChunk(const uint8_t* frame, int size, bool longFrame);
   void OnClientAnswer(const uint8_t* frame, int size);
+  void OnConfirmAnswer(const uint8_t* frame, int size);
+  void RunDataCheck();
+  void RestartCheck();
 
   Hooks hooks_;
   std::string statusLine_;
   UpdaterState state_ = UpdaterState::kIdle;
   std::vector<uint8_t> listBytes_;
   std::vector<uint8_t> listSignature_;
+  std::vector<UpdateManifestEntry> entries_;
+  std::vector<uint32_t> downloadList_;
+  uint32_t restartCount_ = 0;
   std::array<uint8_t, 16> listDigest_{};
   uint32_t declaredFileCount_ = 0;
   uint32_t listBytesReceived_ = 0;
   uint64_t lastActivity_ = 0;
   uint64_t checkStart_ = 0;
 };
-
-// The MD5 of the bytes.
-std::array<uint8_t, 16> Md5Of(const std::vector<uint8_t>& bytes);
 
 }  // namespace qx::updater

@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "world/items/ItemTypeRanges.h"
 #include "world/DroppedItems.h"
 
@@ -21,7 +22,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kDroppedModelItem = 1304;
 constexpr int kMoneyType = 7183;
 constexpr int kMoneyModel = 8487;
 
@@ -53,7 +53,7 @@ bool IsGemBundleModel(int model) { return GetItemPartServices().GetGemBundleInde
 
 // The model chosen for an item type by its level value V (step 5's overrides).
 int DroppedItemModel(int type, int V, assets::ITEM& item) {
-  const int plain = kDroppedModelItem + type;
+  const int plain = assets::MODEL_ITEM + type;
   switch (type) {
     case 7179:
       if (V == 1) return 9526;
@@ -100,7 +100,7 @@ int DroppedItemNameColor(const DroppedItem& record, int M, int L) {
   if (M == 7481) return 4;
   if (M == 7482 || M == 9532 || (M == 8506 && lowLevel)) return 1;
   if (M == 9543 || (M == 8504 && lowLevel)) return 11;
-  if (CGMItemMng::GetInstance().GetItemKind(M - kDroppedModelItem) == 2 || M == 8026 ||
+  if (CGMItemMng::GetInstance().GetItemKind(M - assets::MODEL_ITEM) == 2 || M == 8026 ||
       InModelRanges(M, {{7508, 7513}, {7518, 7522}, {7548, 7577}}))
     return 12;
   if (IsAnyOf(M, {3874, 1323, 3370, 2341, 3900})) return 6;
@@ -151,7 +151,7 @@ std::string DroppedItemSkillName(int skill) {
 
 // The special names of step 4; false for the generic name.
 bool SetSpecialDroppedItemName(DroppedItem& record, DroppedItemNameWriter& w, int M, int L) {
-  const std::string own = DroppedItemTypeName(M - kDroppedModelItem);
+  const std::string own = DroppedItemTypeName(M - assets::MODEL_ITEM);
   switch (M) {
     case 7975: {
       static constexpr int kTexts[5] = {168, 169, 167, 166, 1900};
@@ -323,13 +323,13 @@ void SetDroppedItemName(DroppedItem& record) {
   if (SetSpecialDroppedItemName(record, w, M, L)) return;
 
   char prefix[kDroppedItemNameSize] = {};
-  if (GetItemSetOptions().GetSetItemName(prefix, sizeof(prefix), M - kDroppedModelItem, item.AncientOption)) {
+  if (GetItemSetOptions().GetSetItemName(prefix, sizeof(prefix), M - assets::MODEL_ITEM, item.AncientOption)) {
     prefix[sizeof(prefix) - 1] = '\0';
     record.NameBold = 1;
   } else {
     prefix[0] = '\0';
   }
-  const std::string name = std::string(prefix) + DroppedItemTypeName(M - kDroppedModelItem);
+  const std::string name = std::string(prefix) + DroppedItemTypeName(M - assets::MODEL_ITEM);
   if (L == 0)
     w.Set(name);
   else

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/ConfigCache.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GpuTerrainRenderer.h"
 #include "graphics/PostProcessLighting.h"
@@ -110,8 +111,8 @@ bool RefreshGpuTerrainResources(int environmentQuality) {
   auto& renderer = gfx::GetGpuTerrainRenderer();
   std::array<uint32_t, kTerrainTileSlots> tiles{}, grass{};
   for (int t = 0; t < kTerrainTileSlots; ++t) {
-    tiles[static_cast<size_t>(t)] = TextureName(kTerrainTileTextureBase + t);
-    grass[static_cast<size_t>(t)] = TextureName(kTerrainGrassTextureBase + t);
+    tiles[static_cast<size_t>(t)] = TextureName(assets::BITMAP_MAPTILE + t);
+    grass[static_cast<size_t>(t)] = TextureName(assets::BITMAP_MAPGRASS + t);
   }
   const auto& grid = Terrain();
   const int world = GetTerrainDrawContext().world;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/PackSections.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
@@ -15,7 +16,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kWingModelBase = 1304;
 constexpr int kWingRepeatWrap = 0x2901;
 constexpr int kWingNearestFilter = 0x2600;
 constexpr size_t kMaxTextLines = 256;
@@ -243,7 +243,7 @@ void CGMItemWings::RegisterCustomWingModels() {
       ClientLogWrite("[Wings] wing %d: model name refused (unterminated, a separator or \"..\")\r\n", e.type);
       continue;
     }
-    const int model = e.type + kWingModelBase;
+    const int model = e.type + assets::MODEL_ITEM;
     models.OpenModel(model, "Data\\Item\\", name, -1);
     models.LoadModelTextures(model, "Item\\", kWingRepeatWrap, kWingNearestFilter, true);
   }

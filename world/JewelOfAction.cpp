@@ -6,6 +6,7 @@
 
 #include "app/PackSections.h"
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLog.h"
 #include "world/ItemWings.h"
@@ -17,7 +18,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kJewelModelBase = 1304;
 constexpr int kJewelRepeatWrap = 0x2901;
 constexpr int kJewelNearestFilter = 0x2600;
 constexpr size_t kUnreadOffsets[] = {6, 7, 14, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
@@ -170,7 +170,7 @@ void CGMJewelOfAction::LoadJewelModels() {
   for (const JewelRule& rule : rules_) {
     const int t = rule.jewelType;
     if (t == 7413 || t == 7414 || t == 7416 || t == 7457) {
-      models.AcquireModel(t + kJewelModelBase);
+      models.AcquireModel(t + assets::MODEL_ITEM);
       continue;
     }
     if (rule.modelName[0] == '\0') continue;
@@ -179,8 +179,8 @@ void CGMJewelOfAction::LoadJewelModels() {
       ClientLogWrite("[Jewels] jewel %d: model name refused (unterminated, a separator or \"..\")\r\n", t);
       continue;
     }
-    models.OpenModel(t + kJewelModelBase, "Data\\Item\\", name, -1);
-    models.LoadModelTextures(t + kJewelModelBase, "Item\\", kJewelRepeatWrap, kJewelNearestFilter, true);
+    models.OpenModel(t + assets::MODEL_ITEM, "Data\\Item\\", name, -1);
+    models.LoadModelTextures(t + assets::MODEL_ITEM, "Item\\", kJewelRepeatWrap, kJewelNearestFilter, true);
   }
   for (const auto& [model, name] : {std::pair{8717, "jewelofskill"}, std::pair{8718, "jewelofluck"}}) {
     assets::BMD* record = models.TableRecord(model);

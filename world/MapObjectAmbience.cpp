@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -42,12 +44,6 @@ struct AmbienceRecipe {
   Build Append;
 };
 
-constexpr int kDungeonStone = 383;      // MODEL_DUNGEON_STONE01
-constexpr int kTrueFire = 32283;        // BITMAP_TRUE_FIRE
-constexpr int kSmoke = 32101;           // BITMAP_SMOKE
-constexpr int kSpark = 32049;           // BITMAP_SPARK + 1
-constexpr int kFlame = 32077;           // BITMAP_FLAME
-constexpr int kBubble = 32214;          // BITMAP_BUBBLE
 constexpr int kDoorSound = 17;          // Data\Sound\aDoor.wav
 constexpr int kCastleDoorSound = 18;    // Data\Sound\aCastleDoor.wav
 
@@ -78,7 +74,7 @@ const AmbienceRecipe kAmbienceRecipes[] = {
     {1, {41}, [](const OBJECT&, const ObjectAmbienceContext&, ObjectEffectCommands& l) { PushFireCommand(l, 0, 0, -30, 240); }},
     {1, {42}, [](const OBJECT&, const ObjectAmbienceContext&, ObjectEffectCommands& l) { PushFireCommand(l, 0, 0, 0, 190); }},
     {1, {52}, [](const OBJECT& o, const ObjectAmbienceContext&, ObjectEffectCommands& l) {
-       if (Random(3) == 0) PushEffectCommand(l, kDungeonStone, o.Position, o.Angle, o.Light);
+       if (Random(3) == 0) PushEffectCommand(l, assets::MODEL_DUNGEON_STONE01, o.Position, o.Angle, o.Light);
      }},
     {2, {20, 65, 86, 88}, [](const OBJECT& o, const ObjectAmbienceContext& c, ObjectEffectCommands& l) {
        const float d = std::hypot(c.HeroPosition[0] - o.SavedPosition[0], c.HeroPosition[1] - o.SavedPosition[1]);
@@ -86,23 +82,23 @@ const AmbienceRecipe kAmbienceRecipes[] = {
      }},
     {2, {30}, [](const OBJECT& o, const ObjectAmbienceContext&, ObjectEffectCommands& l) {
        const float at[3] = {o.Position[0], o.Position[1], o.Position[2] + 160.0f};
-       PushParticleCommand(l, kTrueFire, at, o.Angle, o.Light, 0, o.Scale);
-       PushParticleCommand(l, kSmoke, at, o.Angle, o.Light, 21, static_cast<float>(Random(9)) * 0.1f + 0.5f);
+       PushParticleCommand(l, assets::BITMAP_TRUE_FIRE, at, o.Angle, o.Light, 0, o.Scale);
+       PushParticleCommand(l, assets::BITMAP_SMOKE, at, o.Angle, o.Light, 21, static_cast<float>(Random(9)) * 0.1f + 0.5f);
      }},
     {2, {66}, [](const OBJECT&, const ObjectAmbienceContext&, ObjectEffectCommands& l) { PushFireCommand(l, 0, 0, 0, 50); }},
     {3, {42, 43}, [](const OBJECT& o, const ObjectAmbienceContext&, ObjectEffectCommands& l) { PushStreamMeshCommand(l, o.Type, 0); }},
     {3, {491}, [](const OBJECT& o, const ObjectAmbienceContext&, ObjectEffectCommands& l) {
        const float at[3] = {o.Position[0], o.Position[1] - 50.0f, o.Position[2] + 350.0f};
        const float grey[3] = {0.5f, 0.5f, 0.5f};
-       PushParticleCommand(l, kSpark, at, o.Angle, grey, 9, 1.4f);
+       PushParticleCommand(l, assets::BITMAP_SPARK + 1, at, o.Angle, grey, 9, 1.4f);
      }},
     {4, {3, 4}, [](const OBJECT& o, const ObjectAmbienceContext&, ObjectEffectCommands& l) { PushStreamMeshCommand(l, o.Type, 1); }},
     {4, {19, 20}, [](const OBJECT& o, const ObjectAmbienceContext&, ObjectEffectCommands& l) { PushStreamMeshCommand(l, o.Type, 2); }},
     {4, {24}, [](const OBJECT& o, const ObjectAmbienceContext&, ObjectEffectCommands& l) {
-       if (Random(64) == 0) PushEffectCommand(l, kFlame, o.Position, o.Angle, o.Light);
+       if (Random(64) == 0) PushEffectCommand(l, assets::BITMAP_FLAME, o.Position, o.Angle, o.Light);
      }},
     {7, {22}, [](const OBJECT& o, const ObjectAmbienceContext&, ObjectEffectCommands& l) {
-       if (o.Timer > 5.0f) PushParticleCommand(l, kBubble, o.Position, o.Angle, o.Light, 0, 0.0f);
+       if (o.Timer > 5.0f) PushParticleCommand(l, assets::BITMAP_BUBBLE, o.Position, o.Angle, o.Light, 0, 0.0f);
      }},
     {8, {4}, [](const OBJECT& o, const ObjectAmbienceContext& c, ObjectEffectCommands& l) {
        const float v = Pulse(static_cast<float>(c.WorldTime));

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "assets/ModelIds.h"
 #include "world/MapObjectRuleHelpers.h"
 #include "world/ObjectBlocks.h"
 
@@ -40,8 +41,6 @@ constexpr SceneSpawnRule kSceneSpawnRules[] = {
 };
 
 // The scene prop that stands in for the effect drawn on it.
-constexpr int kSceneEffectHostType = 300;
-constexpr int kSceneEffectModel = 300;
 constexpr float kSceneEffectScale = 1.6f;
 
 bool IsCharacterOrLoginScene(int scene) { return scene == kLoginScene || scene == kCharacterScene; }
@@ -95,7 +94,6 @@ const SpawnFlagRule kSpawnFlagRules[] = {
 };
 
 // The warp gate: its three-part glow stacked over the gate.
-constexpr int kWarpGateType = 491;
 struct WarpRequest {
   int EffectType;
   float Dy;
@@ -173,14 +171,14 @@ void ApplySceneSpawnRules(OBJECT& object, int scene) {
 }
 
 void HideSceneEffectHost(OBJECT& object, int scene) {
-  if (!IsCharacterOrLoginScene(scene) || object.Type != kSceneEffectHostType) return;
+  if (!IsCharacterOrLoginScene(scene) || object.Type != assets::MODEL_DRAGON) return;
   object.HiddenMesh = -2;
   Set3(object.Light, 1.0f, 1.0f, 1.0f);
 }
 
 void AddSceneSpawnEffects(const OBJECT& object, int scene, std::vector<ObjectEffectRequest>& list) {
-  if (!IsCharacterOrLoginScene(scene) || object.Type != kSceneEffectHostType) return;
-  PushObjectEffectRequest(list, kSceneEffectModel, object.Position, object.Angle, object.Light, 0, 1,
+  if (!IsCharacterOrLoginScene(scene) || object.Type != assets::MODEL_DRAGON) return;
+  PushObjectEffectRequest(list, assets::MODEL_DRAGON, object.Position, object.Angle, object.Light, 0, 1,
                           kSceneEffectScale);
 }
 
@@ -240,7 +238,7 @@ void ApplyObjectSpawnFlags(OBJECT& object, const ObjectSpawnFlags& flags) {
 }
 
 void AddWorldSpawnEffects(const OBJECT& object, int world, std::vector<ObjectEffectRequest>& list) {
-  if (object.Type != kWarpGateType) return;
+  if (object.Type != assets::MODEL_WARP) return;
   for (const WarpRecipe& recipe : kWarpRecipes) {
     if (recipe.World != world) continue;
     for (const WarpRequest& request : recipe.Requests) {

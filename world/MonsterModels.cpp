@@ -4,6 +4,7 @@
 
 #include "assets/BitmapLoading.h"
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
@@ -15,7 +16,6 @@ namespace qx::world {
 namespace {
 
 constexpr int kIceGiantType = 147;
-constexpr int kIceGiantFirstPart = 597;  // parts 1..6 are models 597..602
 constexpr int kIceGiantParts = 6;
 constexpr int kBalrogType = 27;  // the one type whose model streams a mesh
 constexpr int kDefaultSpeedActions = 7;
@@ -44,7 +44,7 @@ void LoadTextures(int type, int m) {
   manager.LoadModelTextures(m, folder, kGlRepeat, kGlNearest, true);
   if (type != kIceGiantType) return;
   for (int k = 1; k <= kIceGiantParts; ++k) {
-    const int part = kIceGiantFirstPart + k - 1;
+    const int part = assets::MODEL_ICE_GIANT_PART1 + k - 1;
     manager.OpenModel(part, "Data\\Monster\\", "icegiantpart_" + std::to_string(k), -1);
     manager.LoadModelTextures(part, "Monster\\", kGlRepeat, kGlNearest, true);
   }

@@ -8,30 +8,30 @@
 #include <span>
 #include <vector>
 
+#include "assets/ModelIds.h"
 #include "world/MonsterModelTables.h"
 
 namespace qx::world {
 
 // The NPC bodies built from parts like players, and the first variant of
 // each of their part kinds (the second variant is the model after it).
-inline constexpr int MODEL_MERCHANT_FEMALE = 1178;
-inline constexpr int MODEL_MERCHANT_MAN = 1179;
-inline constexpr int MODEL_MERCHANT_GIRL = 1180;
-inline constexpr int MODEL_MERCHANT_FEMALE_HEAD = 1193;
-inline constexpr int MODEL_MERCHANT_FEMALE_UPPER = 1195;
-inline constexpr int MODEL_MERCHANT_FEMALE_LOWER = 1197;
-inline constexpr int MODEL_MERCHANT_FEMALE_GLOVES = 1199;  // stays empty, as does the model after it
-inline constexpr int MODEL_MERCHANT_FEMALE_BOOTS = 1201;
-inline constexpr int MODEL_MERCHANT_MAN_HEAD = 1203;
-inline constexpr int MODEL_MERCHANT_MAN_UPPER = 1205;
-inline constexpr int MODEL_MERCHANT_MAN_GLOVES = 1207;
-inline constexpr int MODEL_MERCHANT_MAN_BOOTS = 1209;
-inline constexpr int MODEL_MERCHANT_GIRL_HEAD = 1211;
-inline constexpr int MODEL_MERCHANT_GIRL_UPPER = 1213;
-inline constexpr int MODEL_MERCHANT_GIRL_LOWER = 1215;
+using assets::MODEL_MERCHANT_FEMALE;
+using assets::MODEL_MERCHANT_MAN;
+using assets::MODEL_MERCHANT_GIRL;
+using assets::MODEL_MERCHANT_FEMALE_HEAD;
+using assets::MODEL_MERCHANT_FEMALE_UPPER;
+using assets::MODEL_MERCHANT_FEMALE_LOWER;
+using assets::MODEL_MERCHANT_FEMALE_GLOVES;
+using assets::MODEL_MERCHANT_FEMALE_BOOTS;
+using assets::MODEL_MERCHANT_MAN_HEAD;
+using assets::MODEL_MERCHANT_MAN_UPPER;
+using assets::MODEL_MERCHANT_MAN_GLOVES;
+using assets::MODEL_MERCHANT_MAN_BOOTS;
+using assets::MODEL_MERCHANT_GIRL_HEAD;
+using assets::MODEL_MERCHANT_GIRL_UPPER;
+using assets::MODEL_MERCHANT_GIRL_LOWER;
 
 inline constexpr int kFirstNpcModel = MODEL_MERCHANT_FEMALE;
-inline constexpr int kLastNpcModel = 1294;  // MODEL_LUCKYITEM_NPC
 
 enum class NpcStep : uint8_t {
   kOpen,           // open; textures from textureFolder unless it is null
@@ -70,9 +70,6 @@ struct NpcSpeedRow {
   std::vector<ActionSpeed> speeds;
 };
 
-inline constexpr int kNpcBoxModel = 1226;  // MODEL_BC_BOX
-inline constexpr int kSnowmanHeadModel = 1275;
-inline constexpr int kSnowmanBodyModel = 1276;
 
 std::span<const NpcModelRow> NpcModelRows();
 std::span<const NpcBodySet> NpcBodySets();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "world/MonsterModels.h"
@@ -55,9 +56,9 @@ void NumberSantaTexture(int model) {
 
 void OpenSnowman(const NpcModelRow& row) {
   Manager().OpenModel(row.model, row.dataFolder, row.baseName, row.number);
-  Manager().OpenModel(kSnowmanHeadModel, row.dataFolder, "snowman_die_head_model", -1);
-  Manager().OpenModel(kSnowmanBodyModel, row.dataFolder, "snowman_die_body", -1);
-  for (int m : {static_cast<int>(row.model), kSnowmanHeadModel, kSnowmanBodyModel})
+  Manager().OpenModel(assets::MODEL_XMAS2008_SNOWMAN_HEAD, row.dataFolder, "snowman_die_head_model", -1);
+  Manager().OpenModel(assets::MODEL_XMAS2008_SNOWMAN_BODY, row.dataFolder, "snowman_die_body", -1);
+  for (int m : {static_cast<int>(row.model), assets::MODEL_XMAS2008_SNOWMAN_HEAD, assets::MODEL_XMAS2008_SNOWMAN_BODY})
     Manager().LoadModelTextures(m, row.textureFolder, kGlRepeat, kGlNearest, true);
   for (const SoundFile& sound : SnowmanSounds()) Register(sound.id, sound.file, 4, 0);
 }
@@ -72,7 +73,7 @@ void RunModelStep(const NpcModelRow& row) {
       break;
     case NpcStep::kWithBox:
       OpenAndTexture(row.model, row.dataFolder, row.baseName, row.number, row.textureFolder);
-      OpenAndTexture(kNpcBoxModel, row.dataFolder, "box", -1, row.textureFolder);
+      OpenAndTexture(assets::MODEL_BC_BOX, row.dataFolder, "box", -1, row.textureFolder);
       break;
     case NpcStep::kMapFolder:
       OpenModelFromMapFolder(row.model, row.dataFolder, row.baseName, row.number);

@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -24,7 +25,6 @@ ObjectFallSequenceState g_fall;
 std::function<bool(OBJECT&)> g_claimTest;
 
 constexpr int kFallSound = 137;
-constexpr int kFallDust = 32102;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void UpdateObjectFallSequence(OBJECT& o) {
       for (int i = 0; i < 10; ++i) {
         const float at[3] = {o.Position[0] + static_cast<float>(client::Rand() % 300 - 150),
                              o.Position[1] - static_cast<float>(client::Rand() % 20 + 600), o.Position[2]};
-        GetEffectSpawner().SpawnParticle(kFallDust, at, o.Angle, o.Light, 0, 1.0f);
+        GetEffectSpawner().SpawnParticle(assets::BITMAP_SMOKE + 1, at, o.Angle, o.Light, 0, 1.0f);
       }
     }
   }

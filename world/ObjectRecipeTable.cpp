@@ -1,5 +1,7 @@
 #include "world/ObjectRecipeTable.h"
 
+#include "assets/BitmapIds.h"
+
 namespace qx::world {
 
 // A named namespace: the one-letter step builders must not meet other files'
@@ -132,24 +134,20 @@ S PulseObjectLight(float r, float g, float b, V q) {
 
 constexpr int H = RecipeStep::kTexHidden;
 constexpr int kSameRoll = RecipeStep::kSameRoll;
-constexpr int kGlowSprite = 32002;
 constexpr int kBreakSound = 135;
-constexpr int kFlare = 32114;
-constexpr int kRuneLight = 32402;
 
 // A fountain of coloured light: sprites at two bones, sparks, and the body
 // drawn plain and once more in half its red.
 ObjectRecipe LightFountain(int type, float r, float g, float b) {
   const V spin = TimeMod(0.1f, 360);
   return {type, type, {}, true,
-          {Sprite(kRuneLight, 17, 0.7f, r, g, b).Spin(spin), Sprite(kRuneLight, 20, 1.3f, r, g, b).Spin(spin),
+          {Sprite(assets::BITMAP_LIGHTMARKS, 17, 0.7f, r, g, b).Spin(spin), Sprite(assets::BITMAP_LIGHTMARKS, 20, 1.3f, r, g, b).Spin(spin),
            // w + 2 and w + 0.5 cells, w = (sin(WorldTime * 0.004) + 1.2) * 0.5 + 0.1
-           GroundSprite(kRuneLight, Sine(0.004f, 0.5f, 2.7f), r, g, b),
-           GroundSprite(kRuneLight, Sine(0.004f, 0.5f, 1.2f), r, g, b),
+           GroundSprite(assets::BITMAP_LIGHTMARKS, Sine(0.004f, 0.5f, 2.7f), r, g, b),
+           GroundSprite(assets::BITMAP_LIGHTMARKS, Sine(0.004f, 0.5f, 1.2f), r, g, b),
            Particle(32005, 0, -1, 1.0f, r, g, b).Chance(50, 6), B(0x2).Alpha(C(0.9f)).Hide(-1),
            LightOfRed(0.5f), B(0x42).Alpha(C(0.9f)).Hide(-1)}};
 }
-constexpr int kFlowTexture = 32042;
 
 // Type 1283: a gate that fades over its breaking action while smoke, sparks,
 // flames and glows rise around it.
@@ -166,21 +164,21 @@ ObjectRecipe BurningGate() {
 // Type 1278: three glows at its bones, eleven pulsing ones up its height and
 // two marks on the ground.
 ObjectRecipe RuneObelisk() {
-  std::vector<RecipeStep> steps = {Sprite(kGlowSprite, 1, 8.0f), Sprite(kGlowSprite, 2, 5.0f),
-                                   Sprite(kGlowSprite, 3, 2.0f)};
+  std::vector<RecipeStep> steps = {Sprite(assets::BITMAP_LIGHT, 1, 8.0f), Sprite(assets::BITMAP_LIGHT, 2, 5.0f),
+                                   Sprite(assets::BITMAP_LIGHT, 3, 2.0f)};
   for (int i = 0; i < 11; ++i)
-    steps.push_back(Sprite(kGlowSprite, -1, Sine(0.003f, 0.4f, 1.2f), 0.6f, 0.7f, 1.0f).At(0, 0, 25.0f * i));
-  steps.insert(steps.end(), {GroundSprite(kRuneLight, C(2.0f)), GroundSprite(kRuneLight, C(2.0f)), B(0x2)});
+    steps.push_back(Sprite(assets::BITMAP_LIGHT, -1, Sine(0.003f, 0.4f, 1.2f), 0.6f, 0.7f, 1.0f).At(0, 0, 25.0f * i));
+  steps.insert(steps.end(), {GroundSprite(assets::BITMAP_LIGHTMARKS, C(2.0f)), GroundSprite(assets::BITMAP_LIGHTMARKS, C(2.0f)), B(0x2)});
   return {1278, 1278, {}, true, steps};
 }
 
 std::vector<ObjectRecipe> BuildTable() {
   const std::vector<RecipeStep> flaringStone = {
-      Sprite(kGlowSprite, 1, 6.0f), Sprite(kGlowSprite, 2, 4.0f), Sprite(kGlowSprite, 3, 2.0f),
+      Sprite(assets::BITMAP_LIGHT, 1, 6.0f), Sprite(assets::BITMAP_LIGHT, 2, 4.0f), Sprite(assets::BITMAP_LIGHT, 3, 2.0f),
       Particle(32113, 7, 1, 1.0f), M(0, 0x2).Tex(H), M(2, 0x2).Tex(H), M(3, 0x2).Tex(H),
       M(1, 0x2).Bm(1).Bml(0.5f).Tex(H)};
   const std::vector<RecipeStep> sparkingStone = {Particle(32386, 1, 1, 0.6f), Particle(32260, 6, 1, 0.6f),
-                                                 Sprite(kGlowSprite, 1, 2.0f), B(0x2)};
+                                                 Sprite(assets::BITMAP_LIGHT, 1, 2.0f), B(0x2)};
   return {
       {318, 318, {}, false, {Stream(0), L(1.0f, 0.4f, 0.4f), B(0x42).U(NegMod(2000, 0.0005f)), StreamEnd()}},
       {327, 327, {}, false, {B(0x2), L(1.0f, 0.4f, 0.2f), B(0x840)}},
@@ -201,10 +199,10 @@ std::vector<ObjectRecipe> BuildTable() {
       {418, 418, {}, true, {M(0, 0x2).Bm(0).Bml(ObjAlpha()).Tex(H)}},
       {434, 434, {1}, false, {B(0x1040).Hide(1), B(0x2)}},
       {434, 434, {}, true, {B(0x2)}},
-      {435, 436, {2}, false, {L(0.1f, 0.3f, 0.6f), B(0x44).Tex(kFlowTexture)}},
-      {435, 436, {3}, false, {L(0.1f, 0.6f, 0.3f), B(0x44).Tex(kFlowTexture)}},
+      {435, 436, {2}, false, {L(0.1f, 0.3f, 0.6f), B(0x44).Tex(assets::BITMAP_CHROME)}},
+      {435, 436, {3}, false, {L(0.1f, 0.6f, 0.3f), B(0x44).Tex(assets::BITMAP_CHROME)}},
       {435, 436, {}, false,
-       {B(0x2), L(1, 1, 1), B(0x44).Tex(kFlowTexture), L(0.3f, 0.3f, 1.0f), B(0x48).Tex(kFlowTexture)}},
+       {B(0x2), L(1, 1, 1), B(0x44).Tex(assets::BITMAP_CHROME), L(0.3f, 0.3f, 1.0f), B(0x48).Tex(assets::BITMAP_CHROME)}},
       {445, 445, {3, 4, 5}, false, {B(0x2).Hide(-1).Tex(32286)}},
       {445, 445, {}, false, {B(0x2)}},
       {467, 467, {}, false, {L(1, 1, 1), B(0x2), L(1.0f, 0.5f, 0.0f), B(0x44)}},
@@ -257,8 +255,8 @@ std::vector<ObjectRecipe> BuildTable() {
       // The alternative looks of the extra modes.
       {822, 822, {}, false, {B(0x2)}, -1, -1, 0},
       {822, 822, {}, false,
-       {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), M(1, 0x2), M(1, 0x44).Tex(kFlowTexture),
-        M(2, 0x2), M(2, 0x44).Tex(kFlowTexture), End(), SideHair()}},
+       {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(assets::BITMAP_CHROME), M(1, 0x2), M(1, 0x44).Tex(assets::BITMAP_CHROME),
+        M(2, 0x2), M(2, 0x44).Tex(assets::BITMAP_CHROME), End(), SideHair()}},
       {823, 823, {}, false, {B(0x2)}, -1, -1, 0},
       {823, 823, {}, false, {L(1, 1, 1), M(0, 0x2).Tex(32233), M(2, 0x2).Tex(32235)}},
       {824, 824, {}, false, {B(0x2)}, -1, -1, 0},
@@ -269,14 +267,14 @@ std::vector<ObjectRecipe> BuildTable() {
       {829, 829, {}, false,
        {Stream(0), L(0.4f, 0.3f, 0.5f), B(0x2).Tex(32225), StreamEnd(), L(0.5f, 0.5f, 0.5f), B(0x2)}, -1, -1, 0},
       {829, 829, {}, false,
-       {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), M(1, 0x2), M(1, 0x44).Tex(kFlowTexture),
+       {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(assets::BITMAP_CHROME), M(1, 0x2), M(1, 0x44).Tex(assets::BITMAP_CHROME),
         End()},
        -1, -1, 301},
       {829, 829, {}, false, {L(0.1f, 1.0f, 0.8f), B(0x2)}},
       {828, 828, {}, false, {B(0x2).Hide(1), M(1, 0x402).Alpha(C(0.5f)).Tex(H), M(1, 0x402).Tex(H)}},
       {830, 830, {}, false, {L(0.9f, 0.8f, 1.0f), B(0x4).Tex(32043), L(1, 1, 1), B(0x2)}},
       {833, 833, {}, false,
-       {Stream(0), L(1, 1, 1), B(0x42).Tex(kFlowTexture), StreamEnd(), L(0.6f, 0.6f, 0.6f), B(0x2)}},
+       {Stream(0), L(1, 1, 1), B(0x42).Tex(assets::BITMAP_CHROME), StreamEnd(), L(0.6f, 0.6f, 0.6f), B(0x2)}},
       // The coffin and the gate break in action 6.
       {837, 837, {}, false, {Kill(), Sound(kBreakSound), MeshEffect(0, 435)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
       {838, 838, {}, false, {Kill(), Sound(kBreakSound), MeshEffect(0, 437)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
@@ -284,8 +282,8 @@ std::vector<ObjectRecipe> BuildTable() {
       // start; before that it keeps throwing its pieces.
       {837, 837, {}, false,
        {B(0x2).TicksSinceStart(24, kNoEnd), L(1, 1, 1).TicksSinceStart(24, kNoEnd),
-        B(0x44).Tex(kFlowTexture).TicksSinceStart(24, kNoEnd), L(0.3f, 0.3f, 1.0f).TicksSinceStart(24, kNoEnd),
-        B(0x48).Tex(kFlowTexture).TicksSinceStart(24, kNoEnd), Sound(kBreakSound).TicksSinceStart(-1, 24),
+        B(0x44).Tex(assets::BITMAP_CHROME).TicksSinceStart(24, kNoEnd), L(0.3f, 0.3f, 1.0f).TicksSinceStart(24, kNoEnd),
+        B(0x48).Tex(assets::BITMAP_CHROME).TicksSinceStart(24, kNoEnd), Sound(kBreakSound).TicksSinceStart(-1, 24),
         MeshEffect(0, 435).TicksSinceStart(-1, 24)}},
       {839, 839, {}, false, {B(0x2), M(2, 0x2).Bm(2).Bml(1.0f)}},
       {931, 931, {}, true, {L(1.0f, 0.6f, 0.9f), B(0x2).Bm(-2), M(2, 0x42)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
@@ -294,7 +292,7 @@ std::vector<ObjectRecipe> BuildTable() {
       {1282, 1282, {}, true, {M(0, 0x2), M(1, 0x2), FadeByFrame()}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
       {1282, 1282, {}, true, {M(0, 0x2), M(1, 0x2)}},
       {1218, 1219, {}, true, {B(0x2)}},
-      {1251, 1251, {}, false, {Begin(), L(0.5f, 0.5f, 0.8f), EachMeshFlow(0x2, kFlowTexture), End()}},
+      {1251, 1251, {}, false, {Begin(), L(0.5f, 0.5f, 0.8f), EachMeshFlow(0x2, assets::BITMAP_CHROME), End()}},
       {1262, 1262, {}, false,
        {M(0, 0x2).Bml(2.0f), M(0, 0x20002).Alpha(C(0.25f)).Bml(1.0f), B(0x2).Alpha(C(0.8f)).Bml(2.0f).Hide(0)}},
       {1264, 1264, {}, false,
@@ -308,28 +306,28 @@ std::vector<ObjectRecipe> BuildTable() {
        {M(0, 0x2), M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x42), M(5, 0x2), M(6, 0x2), M(7, 0x2), M(8, 0x2),
         M(9, 0x2), M(10, 0x2), M(11, 0x2), M(12, 0x2), M(13, 0x2), M(14, 0x42)}},
       {317, 317, {}, false,
-       {B(0x2), B(0x44).U(T(-0.0002f)).Tex(kFlowTexture), PulseObjectLight(0.8f, 0.8f, 0.3f, Sine(0.004f, 0.05f, 0.05f)),
-        Sprite(kGlowSprite, 0, 0.4f).Spin(C(0.5f)).LightObject().At(0, 0, 20),
+       {B(0x2), B(0x44).U(T(-0.0002f)).Tex(assets::BITMAP_CHROME), PulseObjectLight(0.8f, 0.8f, 0.3f, Sine(0.004f, 0.05f, 0.05f)),
+        Sprite(assets::BITMAP_LIGHT, 0, 0.4f).Spin(C(0.5f)).LightObject().At(0, 0, 20),
         Particle(32113, 5, 0, 0.5f).LightObject().At(0, 0, 20).Chance(15),
-        Sprite(kGlowSprite, 0, 0.4f).Spin(C(0.5f)).LightObject().At(0, 0, -20),
+        Sprite(assets::BITMAP_LIGHT, 0, 0.4f).Spin(C(0.5f)).LightObject().At(0, 0, -20),
         Particle(32113, 5, 0, 0.5f).LightObject().At(0, 0, -20).Chance(15)}},
       {452, 452, {}, false,
-       {L(1.0f, 0.6f, 0.3f), B(0x2), Sprite(kGlowSprite, -1, 1.0f).LightBody().At(0, 0, 60),
-        Sprite(kFlare, -1, 0.5f).LightBody().At(0, 0, 60), Sprite(kGlowSprite, -1, 1.0f).LightBody().At(0, 0, 120),
-        Sprite(kFlare, -1, 0.5f).LightBody().At(0, 0, 120)}},
+       {L(1.0f, 0.6f, 0.3f), B(0x2), Sprite(assets::BITMAP_LIGHT, -1, 1.0f).LightBody().At(0, 0, 60),
+        Sprite(assets::BITMAP_SHINY + 1, -1, 0.5f).LightBody().At(0, 0, 60), Sprite(assets::BITMAP_LIGHT, -1, 1.0f).LightBody().At(0, 0, 120),
+        Sprite(assets::BITMAP_SHINY + 1, -1, 0.5f).LightBody().At(0, 0, 120)}},
       {513, 513, {}, false,
        {Joint(32132, 16), Joint(32132, 16), Joint(32132, 16), Joint(32132, 16), Joint(32132, 16), Joint(32132, 16),
         Joint(32132, 16), Joint(32132, 16)}},
       {562, 562, {}, false,
-       {M(0, 0x2), M(2, 0x2), L(1, 0, 0), M(1, 0x2).Bm(1).Bml(ObjAlpha()), Sprite(kGlowSprite, 0, 1.0f).LightBody(),
-        Sprite(kGlowSprite, 1, 1.0f).LightBody(), Sprite(kGlowSprite, 2, 1.0f).LightBody(),
-        Sprite(kGlowSprite, 3, 1.0f).LightBody(), Sprite(kGlowSprite, 4, 1.0f).LightBody(),
-        Sprite(kGlowSprite, 5, 1.0f).LightBody(), Sprite(kGlowSprite, 6, 1.0f).LightBody(),
-        Sprite(kGlowSprite, 7, 1.0f).LightBody(), Sprite(kGlowSprite, 8, 1.0f).LightBody()}},
+       {M(0, 0x2), M(2, 0x2), L(1, 0, 0), M(1, 0x2).Bm(1).Bml(ObjAlpha()), Sprite(assets::BITMAP_LIGHT, 0, 1.0f).LightBody(),
+        Sprite(assets::BITMAP_LIGHT, 1, 1.0f).LightBody(), Sprite(assets::BITMAP_LIGHT, 2, 1.0f).LightBody(),
+        Sprite(assets::BITMAP_LIGHT, 3, 1.0f).LightBody(), Sprite(assets::BITMAP_LIGHT, 4, 1.0f).LightBody(),
+        Sprite(assets::BITMAP_LIGHT, 5, 1.0f).LightBody(), Sprite(assets::BITMAP_LIGHT, 6, 1.0f).LightBody(),
+        Sprite(assets::BITMAP_LIGHT, 7, 1.0f).LightBody(), Sprite(assets::BITMAP_LIGHT, 8, 1.0f).LightBody()}},
       {1223, 1223, {}, false,
        {Begin(), L(1, 1, 1), M(4, 0x2), M(3, 0x2), M(2, 0x2), M(1, 0x2), M(0, 0x2),
-        Sprite(kGlowSprite, 3, Sine(0.002f, 0.3f, 4.1f), 0.4f, 0.2f, 0.4f).Spin(C(50)),
-        Sprite(kGlowSprite, 21, Sine(0.002f, 0.3f, 4.1f), 0.4f, 0.2f, 0.4f).Spin(C(50)),
+        Sprite(assets::BITMAP_LIGHT, 3, Sine(0.002f, 0.3f, 4.1f), 0.4f, 0.2f, 0.4f).Spin(C(50)),
+        Sprite(assets::BITMAP_LIGHT, 21, Sine(0.002f, 0.3f, 4.1f), 0.4f, 0.2f, 0.4f).Spin(C(50)),
         Particle(32101, 11, -1, 0.4f).At(40, 30, -90), Particle(32101, 11, -1, 0.4f).At(-40, -30, -90), End()}},
       LightFountain(1266, 0.5f, 0.5f, 0.0f),
       LightFountain(1267, 0.3f, 0.8f, 0.4f),
@@ -342,19 +340,19 @@ std::vector<ObjectRecipe> BuildTable() {
       {1274, 1274, {}, true, flaringStone},
       {1277, 1277, {}, true, flaringStone},
       {1279, 1279, {}, true,
-       {M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x2), M(0, 0x42).Bm(0).Vv(T(0.0001f)), Sprite(kGlowSprite, 1, 3.0f),
-        Particle(32392, 3, 1, 0.8f), Sprite(kGlowSprite, 2, 2.0f), Particle(32392, 3, 2, 0.6f),
-        Sprite(kGlowSprite, 3, 2.0f), Particle(32392, 3, 3, 0.6f), Sprite(kGlowSprite, 4, 2.0f),
+       {M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x2), M(0, 0x42).Bm(0).Vv(T(0.0001f)), Sprite(assets::BITMAP_LIGHT, 1, 3.0f),
+        Particle(32392, 3, 1, 0.8f), Sprite(assets::BITMAP_LIGHT, 2, 2.0f), Particle(32392, 3, 2, 0.6f),
+        Sprite(assets::BITMAP_LIGHT, 3, 2.0f), Particle(32392, 3, 3, 0.6f), Sprite(assets::BITMAP_LIGHT, 4, 2.0f),
         Particle(32392, 3, 4, 0.6f)}},
       {1280, 1280, {}, true, sparkingStone},
       {1291, 1291, {}, true, sparkingStone},
       {1288, 1288, {}, true,
        {Particle(32002, 13, 127, 0.5f).Chance(5).Spread(20), Particle(32002, 12, 127, 0.05f).Chance(kSameRoll).Spread(20),
-        Sprite(kGlowSprite, 71, 3.0f).LightGrey(Sine(0.001f, 0.45f, 0.85f)),
+        Sprite(assets::BITMAP_LIGHT, 71, 3.0f).LightGrey(Sine(0.001f, 0.45f, 0.85f)),
         Sprite(32131, 71, 1.5f).LightGrey(Sine(0.001f, 0.45f, 0.85f)), B(0x2)},
        -1, -1, ObjectRecipe::kAnyExtraMode, 0},
       {1288, 1288, {}, true,
-       {Sprite(kGlowSprite, 71, 3.0f).LightGrey(Sine(0.001f, 0.45f, 0.85f)),
+       {Sprite(assets::BITMAP_LIGHT, 71, 3.0f).LightGrey(Sine(0.001f, 0.45f, 0.85f)),
         Sprite(32131, 71, 1.5f).LightGrey(Sine(0.001f, 0.45f, 0.85f)), B(0x2)}},
       BurningGate(),
       RuneObelisk(),
@@ -381,8 +379,8 @@ ObjectRecipe WingedGuardian(int type, float r, float g, float b, int strikeKind)
                {Particle(32049, 15, 14, 0.7f, 1, 0, 0).Alpha(Sine(0.002f, 0.01f, 0.7f)).Spread(10).OnAction(4), StreamEnd(), End(), Shadow(0.7f)});
   for (const float side : {-10.0f, 10.0f})
     for (int twice = 0; twice < 2; ++twice)
-      steps.push_back(Sprite(kGlowSprite, 11, pulseSize, 0.9f, 0.2f, 0.1f).LightPulse(pulse, 1, 0.5f, 0.5f).At(side, 0, 0));
-  steps.insert(steps.end(), {Sprite(kGlowSprite, 13, 1.5f, 1, 0.3f, 0.2f), Sprite(kGlowSprite, 13, 1.0f, 1, 0.3f, 0.2f),
+      steps.push_back(Sprite(assets::BITMAP_LIGHT, 11, pulseSize, 0.9f, 0.2f, 0.1f).LightPulse(pulse, 1, 0.5f, 0.5f).At(side, 0, 0));
+  steps.insert(steps.end(), {Sprite(assets::BITMAP_LIGHT, 13, 1.5f, 1, 0.3f, 0.2f), Sprite(assets::BITMAP_LIGHT, 13, 1.0f, 1, 0.3f, 0.2f),
                              Effect(506, 0, -1, r, g, b), Effect(506, 0, -1, r, g, b)});
   for (int bone : {22, 28, 36, 44}) steps.push_back(Effect(507, strikeKind, bone).OnAction(1).Frames(-1.0f, 1.5f));
   for (int bone : {22, 28}) steps.push_back(Effect(507, strikeKind, bone).OnAction(2).Frames(1.0f, 1.4f));
@@ -403,9 +401,9 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
       {617, 617, {}, false, {LightAlphaObject(), B(0x42).Hide(-1)}},
       {479, 479, {}, false,
        {B(0x2), L(1, 1, 1),
-        B(0x4).Alpha(C(0.5f)).U(OwnTimes(5)).Vv(OwnTimes(2)).Hide(-1).Tex(kFlowTexture)}},
-      {480, 480, {0}, false, {LightOfObject(), B(0x2).Tex(kFlowTexture)}},
-      {480, 480, {1}, false, {L(0.1f, 0.5f, 1.0f), B(0x42).Tex(kFlowTexture)}},
+        B(0x4).Alpha(C(0.5f)).U(OwnTimes(5)).Vv(OwnTimes(2)).Hide(-1).Tex(assets::BITMAP_CHROME)}},
+      {480, 480, {0}, false, {LightOfObject(), B(0x2).Tex(assets::BITMAP_CHROME)}},
+      {480, 480, {1}, false, {L(0.1f, 0.5f, 1.0f), B(0x42).Tex(assets::BITMAP_CHROME)}},
       {480, 480, {}, false, {}},
       {344, 344, {1}, false, {SetAlpha(0.7f), B(0x2)}, 65, 65},
       {344, 344, {1}, false, {L(0.2f, 0.2f, 0.2f), B(0x42)}},
@@ -428,7 +426,7 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
       WingedGuardian(504, 0.1f, 0.1f, 0.8f, 2),
       WingedGuardian(505, 0.8f, 0.8f, 0.1f, 4),
       {535, 535, {}, false,
-       {Sprite(kGlowSprite, -1, 3.0f, 0.9f, 0.4f, 0.4f),
+       {Sprite(assets::BITMAP_LIGHT, -1, 3.0f, 0.9f, 0.4f, 0.4f),
         Sprite(32265, -1, Sine(0.0002f, 0.002f, 0.9f), 0.9f, 0.6f, 0.6f).Spin(T(0.1f)), Particle(32265, 2, -1, 0.1f),
         B(0x2).Hide(0), M(0, 0x2).Alpha(C(0.7f)).Bm(0).Bml(OwnTimes(3)).Vv(T(-0.004f))}},
       {536, 536, {}, false, {L(0.3f, 0.3f, 1.0f), M(0, 0x2).Bm(0).Vv(T(-0.0004f))}},
@@ -439,12 +437,12 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
        {M(0, 0x2).Alpha(C(0.7f)).Bm(0).Bml(Sine(0.0002f, 0.002f, 0.35f)).U(T(-0.0004f)).Vv(T(0.0004f))}},
       {618, 619, {}, false, {LightAlphaObject(), B(0x42).Bm(1).Vv(NegMod(2000, 0.0001f)).Hide(-1)}},
       {803, 803, {}, false,
-       {Stream(0), L(0.4f, 0.6f, 1.0f), B(0x2).Tex(kFlowTexture), StreamEnd(), L(1, 1, 1), B(0x2)}},
+       {Stream(0), L(0.4f, 0.6f, 1.0f), B(0x2).Tex(assets::BITMAP_CHROME), StreamEnd(), L(1, 1, 1), B(0x2)}},
       {3, 4, {}, false,
-       {Stream(1), SaveLight(), L(1.0f, 0.2f, 0.1f), B(0x2).Tex(kFlowTexture), StreamEnd(), RestoreLight(), B(0x2)},
+       {Stream(1), SaveLight(), L(1.0f, 0.2f, 0.1f), B(0x2).Tex(assets::BITMAP_CHROME), StreamEnd(), RestoreLight(), B(0x2)},
        4, 4},
       {19, 20, {}, false,
-       {Stream(2), SaveLight(), L(1.0f, 0.2f, 0.1f), B(0x2).Tex(kFlowTexture), StreamEnd(), RestoreLight(), B(0x2)},
+       {Stream(2), SaveLight(), L(1.0f, 0.2f, 0.1f), B(0x2).Tex(assets::BITMAP_CHROME), StreamEnd(), RestoreLight(), B(0x2)},
        4, 4},
       {23, 23, {}, false, {B(0x2)}, 4, 4},
       {32, 32, {}, false,
@@ -458,14 +456,14 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
        kTempleFirst, kTempleLast},
       {62, 62, {}, false,
        {M(2, 0x2).U(zero).Vv(zero), M(2, 0x46).U(zero).Vv(zero), M(1, 0x42).U(zero).Vv(zero),
-        M(0, 0x46).U(zero).Vv(zero), Sprite(kFlare, 22, Sine(0.001f, 0.25f, 1.75f), 1.0f, 0.5f, 0.5f),
-        Sprite(kFlare, 23, Sine(0.001f, 0.25f, 1.75f), 1.0f, 0.5f, 0.5f), Particle(32101, 0, 20, 1.0f).Chance(5)},
+        M(0, 0x46).U(zero).Vv(zero), Sprite(assets::BITMAP_SHINY + 1, 22, Sine(0.001f, 0.25f, 1.75f), 1.0f, 0.5f, 0.5f),
+        Sprite(assets::BITMAP_SHINY + 1, 23, Sine(0.001f, 0.25f, 1.75f), 1.0f, 0.5f, 0.5f), Particle(32101, 0, 20, 1.0f).Chance(5)},
        kTempleFirst, kTempleLast},
       {64, 66, {}, false, {SetDrawLate()}, kTempleFirst, kTempleLast},
       {80, 80, {}, false, {SetDrawLate()}, kTempleFirst, kTempleLast},
       {67, 68, {}, false,
        {B(0x2).U(zero).Vv(zero).Hide(-1), B(0x46).U(zero).Vv(zero).Hide(-1)}, kTempleFirst, kTempleLast},
-      {81, 81, {}, false, {Begin(), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), End()}, 8, 8},
+      {81, 81, {}, false, {Begin(), M(0, 0x2), M(0, 0x44).Tex(assets::BITMAP_CHROME), End()}, 8, 8},
       {493, 493, {}, false, {Stream(0), L(0.8f, 0.8f, 0.8f), M(0, 0x80), StreamEnd()}, 3, 3},
       {90, 90, {}, false, {L(1, 1, 1), SetAlphaAndBml(1.0f), Stream(0), M(0, 0x80), StreamEnd()}, 55, 55},
   };

@@ -5,6 +5,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
 #include "audio/AudioService.h"
@@ -52,8 +53,6 @@ bool AskWorld(const std::function<bool()>& test) { return test && test(); }
 constexpr int kTexture = 0x2;
 constexpr int kUntextured = 0x1;
 constexpr int kAdditive = 0x40;
-constexpr int kShellTexture = 32216;
-constexpr int kSkyCloudTexture = 32002;
 constexpr int kShellMode = 10;
 constexpr int kChromeRenderType = 128;
 
@@ -101,7 +100,7 @@ bool DrawSkyLooks(OBJECT& o, assets::BMD& m) {
     d.BlendMesh = 0;
     d.U = d.V = 0.0f;
     d.Hidden = -1;
-    d.Texture = kSkyCloudTexture;
+    d.Texture = assets::BITMAP_LIGHT;
     Body(m, kTexture | kAdditive, d);
     return true;
   }
@@ -116,11 +115,10 @@ void DrawShell(OBJECT& o, assets::BMD& m) {
   d.Alpha = 0.5f;
   d.U = o.BlendMeshTexCoordU * 8.0f;
   d.V = o.BlendMeshTexCoordV * 2.0f;
-  d.Texture = kShellTexture;
+  d.Texture = assets::BITMAP_CHROME2;
   for (int i = 0; i < m.NumMeshs; ++i) Mesh(m, i, 0x4040, d);
 }
 
-constexpr int kCapeTexture = 32430;
 
 // The cape of type 945: made once, stepped each draw. A failed step deletes
 // the cloth of the character ExtState names, checked against the pool first.
@@ -128,7 +126,7 @@ void DrawCape(OBJECT& o) {
   if (!o.m_pCloth) {
     o.m_pCloth = std::make_unique<CPhysicsCloth[]>(1);
     o.m_byNumCloth = 1;
-    o.m_pCloth[0].Create(&o, 0, 0.0f, 10.0f, 0.0f, 5, 8, 60.0f, 100.0f, kCapeTexture, kCapeTexture, 0);
+    o.m_pCloth[0].Create(&o, 0, 0.0f, 10.0f, 0.0f, 5, 8, 60.0f, 100.0f, assets::BITMAP_DEASULER_CLOTH, assets::BITMAP_DEASULER_CLOTH, 0);
   }
   CPhysicsCloth& cloth = o.m_pCloth[0];
   if (g_clothHooks.step && !g_clothHooks.step(cloth, o)) {

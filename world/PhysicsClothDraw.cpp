@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kClothSideFront = 0;
 constexpr int kClothSideBack = 1;
-constexpr int kClothRobeFront = 30867;
 constexpr int kClothRobeBack = 30868;
-constexpr int kClothSparkleSprite = 32002;
 
 // Positions of the cloth drawn last (main thread only).
 std::vector<float>& ClothDrawPositions() {
@@ -68,7 +67,7 @@ void CPhysicsCloth::Render(const float* colour, int) {
       const int i = j / rows_;
       const float grey = static_cast<float>(columns_ - i) * f / 5.0f;
       const float light[3] = {grey, grey, grey};
-      GetEffectSpawner().SpawnSprite(kClothSparkleSprite, vertices_[static_cast<size_t>(j)].Position,
+      GetEffectSpawner().SpawnSprite(assets::BITMAP_LIGHT, vertices_[static_cast<size_t>(j)].Position,
                                      0.4f + 0.2f * static_cast<float>(i), light, nullptr, 0.0f, 0);
     }
     layer.Color3f(f, f, f);
@@ -81,7 +80,7 @@ void CPhysicsCloth::Render(const float* colour, int) {
 void CPhysicsCloth::DrawQuads(int side, int texture) {
   gfx::BindTexture(texture);
   gfx::IGLCompatibility& layer = gfx::GetGLCompatibility();
-  if (frontTexture_ != backTexture_ && frontTexture_ != kClothRobeFront && backTexture_ != kClothRobeBack &&
+  if (frontTexture_ != backTexture_ && frontTexture_ != assets::BITMAP_ROBE && backTexture_ != kClothRobeBack &&
       texture == backTexture_) {
     float e = 1.0f;
     if (pulseSpeed_ > 0.0f)

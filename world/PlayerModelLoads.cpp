@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/ExitPaths.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/ClientLog.h"
+#include "platform/DataFileSystem.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"
 #include "world/StartupTextureLoads.h"
@@ -38,7 +40,7 @@ void ForEachClassPart(Visit visit) {
 }  // namespace
 
 int ClassPartModel(int kind, int step, int classNumber) {
-  return kClassPartModelBase + 60 * kind + 15 * (step - 1) + (classNumber - 1);
+  return assets::MODEL_BODY_HELM + 60 * kind + 15 * (step - 1) + (classNumber - 1);
 }
 
 bool ClassHasSecondStepParts(int classNumber) { return !CCharacterManager::IsThreeStageClass(classNumber - 1); }
@@ -46,20 +48,26 @@ bool ClassHasSecondStepParts(int classNumber) { return !CCharacterManager::IsThr
 void LoadPlayerModels() {
   assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
   IStartupLoadServices& services = GetStartupLoadServices();
-  manager.OpenModel(assets::kPlayerModel, "Data\\Player\\", "Player", -1);
+  manager.OpenModel(assets::MODEL_PLAYER, "Data\\Player\\", "Player", -1);
   assets::BMD* body = manager.GetPlayerModel();
   if (body != nullptr && body->NumMeshs > 0) {
     ClientLogWrite("Player.bmd file error.\r\n");
     // A body that cannot carry the parts is a failed start, not a normal end.
     client::RequestQuitWithMessage("Player.bmd file error!!!", u"", 0, kPlayerModelErrorExitCode);
   }
+  // A class without its first-step parts stands without a body where it
+  // wears no item: the missing ones are named in one line.
+  std::string missing;
   ForEachClassPart([&](int model, int kind, int step, int c) {
     manager.OpenModel(model, "Data\\Player\\", ClassPartBaseName(kind, step), c);
+    const std::string file = assets::ModelFileName(ClassPartBaseName(kind, step), c);
+    if (step == 1 && !client::data::GetDataFileSystem().Exists("Data\\Player\\" + file)) missing += " " + file;
   });
+  if (!missing.empty()) ClientLogWrite("[Models] first-step class parts missing from Data\\Player:%s\r\n", missing.c_str());
   for (const ModelLoadRow& row : PlayerPartModelRows())
     manager.OpenModel(row.model, row.folder, row.baseName, row.number);
   services.CreateClothFromModelMesh(kClothModel, kClothMesh);
-  manager.OpenModel(kShadowBodyModel, "Data\\Player\\", "Shadow", 1);
+  manager.OpenModel(assets::MODEL_SHADOW_BODY, "Data\\Player\\", "Shadow", 1);
   if (body != nullptr) {
     body->HeadBone = kPlayerHeadBone;
     body->HeadFollowBones[0] = kHeadFollowBones[0];
@@ -68,7 +76,7 @@ void LoadPlayerModels() {
   for (const ActionSpeedRow& row : PlayerActionSpeedRows()) manager.GetPlayerAction(row.action)->PlaySpeed = row.speed;
   for (int action : PlayerStopActions()) manager.GetPlayerAction(action)->HoldLastKey = 1;
   services.SetHeroAttackSpeed();
-  manager.OpenModel(kGmCharacterModel, "Data\\Skill\\", "youngza", -1);
+  manager.OpenModel(assets::MODEL_GM_CHARACTER, "Data\\Skill\\", "youngza", -1);
 }
 
 void LoadPlayerTextures() {
@@ -79,11 +87,11 @@ void LoadPlayerTextures() {
   LoadTextureRows(PlayerSkinImageRows(), "");
   ForEachClassPart([&](int model, int, int, int) { textures(model, "Player\\"); });
   for (const ModelLoadRow& row : PlayerPartModelRows()) textures(row.model, "Player\\");
-  textures(kShadowBodyModel, "Player\\");
+  textures(assets::MODEL_SHADOW_BODY, "Player\\");
   LoadTextureRows(PlayerRobeImageRows(), "");
   LoadTextureRows(PlayerInventoryImageRows(), "");
   LoadTextureRows(PlayerItemImageRows(), "");
-  textures(kGmCharacterModel, "Skill\\");
+  textures(assets::MODEL_GM_CHARACTER, "Skill\\");
 }
 
 }  // namespace qx::world

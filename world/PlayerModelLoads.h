@@ -2,11 +2,10 @@
 // part textures.
 #pragma once
 
+#include "assets/ModelIds.h"
+
 namespace qx::world {
 
-inline constexpr int kShadowBodyModel = 1297;
-inline constexpr int kGmCharacterModel = 312;
-inline constexpr int kClassPartModelBase = 9684;  // + 60 x kind + 15 x (step - 1) + (class - 1)
 inline constexpr int kPlayerHeadBone = 20;
 // A body model with meshes ends the client with this code.
 inline constexpr int kPlayerModelErrorExitCode = 1;

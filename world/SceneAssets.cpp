@@ -2,6 +2,7 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "world/DroppedItems.h"
 #include "world/LoginSceneArt.h"
@@ -63,16 +64,16 @@ void LoadCharacterSceneArt() {
   LoadSceneBitmap("Logo\\chasellight.jpg", 32293, kNearest, kClampToEdge);
 
   assets::CGMModelManager& models = assets::CGMModelManager::GetInstance();
-  models.OpenModel(kCardModel, "Data\\Logo\\", "Logo", 5);
-  models.LoadModelTextures(kCardModel, "Logo\\", kRepeat, kLinear, true);
+  models.OpenModel(assets::MODEL_CARD, "Data\\Logo\\", "Logo", 5);
+  models.LoadModelTextures(assets::MODEL_CARD, "Logo\\", kRepeat, kLinear, true);
   for (int i = 0; i < kFaceSlots; ++i) {
     if (!IsFaceSlotEnabled(i)) continue;
-    models.OpenModel(kFirstFaceModel + i, "Data\\Logo\\", "NewFace", i + 1);
-    models.LoadModelTextures(kFirstFaceModel + i, "Logo\\", kRepeat, kNearest, true);
+    models.OpenModel(assets::MODEL_FACE + i, "Data\\Logo\\", "NewFace", i + 1);
+    models.LoadModelTextures(assets::MODEL_FACE + i, "Logo\\", kRepeat, kNearest, true);
   }
   for (int i = 0; i < kFaceSlots; ++i) {
     if (!IsFaceSlotEnabled(i)) continue;
-    assets::BMD* face = assets::GetModel(kFirstFaceModel + i);
+    assets::BMD* face = assets::GetModel(assets::MODEL_FACE + i);
     if (face == nullptr || !face->Loaded) continue;
     if (face->Actions.size() > 0) face->Actions[0].PlaySpeed = i == 5 ? 0.25f : 0.3f;
     if (face->Actions.size() > 1) face->Actions[1].PlaySpeed = 0.3f;
@@ -89,7 +90,7 @@ void ReleaseCharacterSceneArt() {
   // Every face slot the character scene may have filled, not only 0 to 6.
   for (int i = 0; i < kFaceSlots; ++i) {
     if (!IsFaceSlotEnabled(i)) continue;
-    assets::BMD* face = assets::GetModel(kFirstFaceModel + i);
+    assets::BMD* face = assets::GetModel(assets::MODEL_FACE + i);
     if (face != nullptr && face->Loaded) face->Release();
   }
   ClearCharacters(-1);

@@ -3,10 +3,10 @@
 // left: fixed number ranges of textures, models and sounds.
 #pragma once
 
+#include "assets/ModelIds.h"
+
 namespace qx::world {
 
-inline constexpr int kCardModel = 274;
-inline constexpr int kFirstFaceModel = 278;
 inline constexpr int kFaceSlots = 15;
 
 // Backgrounds of the character-scene look, buttons, frames, the information

@@ -1,6 +1,7 @@
 #include "world/SkillModelLoads.h"
 
 #include "assets/BitmapLoading.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"
@@ -60,7 +61,7 @@ void RunSkillLoadRow(const SkillLoadRow& row) {
       return;
     case kSkillTexturePass:
       for (int model = kSkillTexturePassFirst; model <= kSkillTexturePassLast; ++model) {
-        const int wrap = model == kClampedSkillPassModel ? kGlClampToEdge : kGlRepeat;
+        const int wrap = model == assets::MODEL_CIRCLE ? kGlClampToEdge : kGlRepeat;
         manager.LoadModelTextures(model, "Skill\\", wrap, kGlNearest, true);
       }
       return;

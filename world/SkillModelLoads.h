@@ -4,12 +4,13 @@
 
 #include <span>
 
+#include "assets/ModelIds.h"
+
 namespace qx::world {
 
 // The Skill texture pass runs over these model numbers.
 inline constexpr int kSkillTexturePassFirst = 343;
 inline constexpr int kSkillTexturePassLast = 775;
-inline constexpr int kClampedSkillPassModel = 356;
 
 enum SkillLoadOp {
   kSkillOpen,             // model number from folder, name and fileNumber

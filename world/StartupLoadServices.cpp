@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
@@ -32,7 +33,6 @@ constexpr int kRobeClothColumns = 5;
 constexpr int kRobeClothRows = 8;
 constexpr float kRobeClothWidth = 45.0f;
 constexpr float kRobeClothHeight = 85.0f;
-constexpr int kRobeClothTexture = 32228;
 constexpr uint32_t kRobeClothFlags = 5122;
 
 IStartupLoadServices*& StartupLoadServicesSlot() {
@@ -100,8 +100,8 @@ void IStartupLoadServices::CreateClothFromModelMesh(int model, int mesh) {
   // Only the layout lasts: the cloth itself goes with this scope.
   CPhysicsClothMesh cloth;
   cloth.CreateGridOnMesh(Hero != nullptr ? &Hero->Object : nullptr, mesh, kRobeClothBone, 0.0f, 0.0f, 0.0f,
-                         kRobeClothColumns, kRobeClothRows, kRobeClothWidth, kRobeClothHeight, kRobeClothTexture,
-                         kRobeClothTexture, kRobeClothFlags, model);
+                         kRobeClothColumns, kRobeClothRows, kRobeClothWidth, kRobeClothHeight, assets::BITMAP_PANTS_G_SOUL,
+                         assets::BITMAP_PANTS_G_SOUL, kRobeClothFlags, model);
 }
 
 void IStartupLoadServices::LoadRingModels() { GetChangeRingManager().LoadRingModels(); }

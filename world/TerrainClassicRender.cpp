@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "app/Math3D.h"
-#include "graphics/GLCompatibilityBase.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatPipelines.h"
+#include "graphics/GLCompatibilityBase.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GpuTerrainRenderer.h"
 #include "graphics/PickIntersection.h"
@@ -112,7 +113,7 @@ void DrawTileFace(int tile, const TileUV& uv) {
       colour[k][0] = l[0], colour[k][1] = l[1], colour[k][2] = l[2], colour[k][3] = 1.0f;
     }
   }
-  layer.SetTexture(kTerrainTileTextureBase + tile);
+  layer.SetTexture(assets::BITMAP_MAPTILE + tile);
   EmitFan(uv, colour);
 }
 
@@ -125,7 +126,7 @@ const assets::BitmapEntry* UsableTexture(int number) {
 void DrawGrassFace(int x, int y) {
   const auto& grid = Terrain();
   const int tile = grid.TerrainLayer1[static_cast<size_t>(g_tile.i[0])];
-  const assets::BitmapEntry* grass = UsableTexture(kTerrainGrassTextureBase + tile);
+  const assets::BitmapEntry* grass = UsableTexture(assets::BITMAP_MAPGRASS + tile);
   if (grass == nullptr) return;
   const auto& wave = IsVashmirWorld(g_context.world) ? grid.TerrainWaterWaveY : grid.TerrainWaterWaveX;
   const float wind = (wave[static_cast<size_t>(g_tile.i[0])] + wave[static_cast<size_t>(g_tile.i[1])]) * 0.5f;
@@ -134,7 +135,7 @@ void DrawGrassFace(int x, int y) {
                                    g_tile.p[0][2], g_tile.p[2][2], LitLight(g_tile.i[0]), LitLight(g_tile.i[2]));
   auto& layer = Layer();
   if (IsPkOrDoppelganger2(g_context.world)) layer.BlendAdditive(); else layer.AlphaTest(true);
-  layer.SetTexture(kTerrainGrassTextureBase + tile);
+  layer.SetTexture(assets::BITMAP_MAPGRASS + tile);
   layer.Begin(gfx::kCompatTriangleFan);
   for (const auto& v : quad) {
     layer.Color4f(v.r, v.g, v.b, 1.0f);
@@ -200,7 +201,7 @@ void DrawTerrainLayers(int x, int y, int cx, int cy, int size) {
   if (!ComputeTileUV(second, x, y, size, secondWater, false, waveA, waveB, uv)) return;
   if (!gfx::IsTerrainOptionOn()) return;
   layer.AlphaTest(true);
-  layer.SetTexture(kTerrainTileTextureBase + second);
+  layer.SetTexture(assets::BITMAP_MAPTILE + second);
   float colour[4][4];
   for (int k = 0; k < 4; ++k) {
     const float* l = LitLight(g_tile.i[k]);
@@ -286,7 +287,7 @@ void UpdateTerrainWaves() {
 }
 
 bool ComputeTileUV(int tile, int x, int y, int size, bool water, bool fine, float waveA, float waveB, TileUV& uv) {
-  const assets::BitmapEntry* texture = UsableTexture(kTerrainTileTextureBase + tile);
+  const assets::BitmapEntry* texture = UsableTexture(assets::BITMAP_MAPTILE + tile);
   if (texture == nullptr) return false;
   const float k = fine ? 16.0f : 64.0f;
   const float su = k / texture->Width, sv = k / texture->Height;
@@ -452,7 +453,7 @@ uint32_t TerrainBlockSignature() {
   mix(gfx::IsTerrainOptionOn() ? 1u : 0u);
   auto& bitmaps = assets::CGlobalBitmap::GetInstance();
   for (int t = 0; t <= gfx::kTerrainTileSlots; ++t) {
-    const int number = t == gfx::kTerrainTileSlots ? 35528 : kTerrainTileTextureBase + t;
+    const int number = t == gfx::kTerrainTileSlots ? 35528 : assets::BITMAP_MAPTILE + t;
     const assets::BitmapEntry* entry = bitmaps.FindTexture(number);
     if (entry == nullptr) {
       mix(0);

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::world {
 
 // Ground tiles use texture 30256 + tile, grass 30307 + tile.
-inline constexpr int kTerrainTileTextureBase = 30256;
-inline constexpr int kTerrainGrassTextureBase = 30307;
 inline constexpr int kTerrainWaterTile = 5;
 
 // What the ground drawing asks of the scene around it. The scene render

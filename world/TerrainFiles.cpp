@@ -144,9 +144,19 @@ bool LoadTerrainHeight(const std::string& path) {
     return false;
   }
   std::vector<uint8_t> bytes(kTerrainHeightRead, 0);
-  if (!file.Seek(static_cast<int>(kHeightPrefix), 0)) return false;
-  const int read = file.Read(bytes.data(), static_cast<int>(bytes.size()));
-  if (read < static_cast<int>(kTerrainHeightHeader)) return false;
+  const int read = file.Seek(static_cast<int>(kHeightPrefix), 0) ? file.Read(bytes.data(), static_cast<int>(bytes.size())) : 0;
+  if (read < static_cast<int>(kTerrainHeightHeader)) {
+    // The heights of the world before would stand under this one.
+    ClientLogWrite("[TERRAIN] %s: %d bytes, too short for a height map; the ground is flat\r\n", name.c_str(),
+                   read > 0 ? read : 0);
+    Terrain().TerrainHeights.fill(0.0f);
+    return false;
+  }
+  if (static_cast<size_t>(read) < bytes.size())
+    ClientLogWrite("[TERRAIN] %s: the height map ends after %d of %zu bytes; the rest of the ground is flat\r\n",
+                   name.c_str(), read, bytes.size());
+  else if (bytes[0] != 'B' || bytes[1] != 'M')
+    ClientLogWrite("[TERRAIN] %s: the height map has no bitmap header; its heights may be damaged\r\n", name.c_str());
   const float scale = GetMapManager().WorldActive == kDoubleHeightWorld ? 3.0f : 1.5f;
   TerrainFloatMap& heights = Terrain().TerrainHeights;
   for (size_t i = 0; i < static_cast<size_t>(kTerrainCells); ++i) {

@@ -10,6 +10,10 @@
 // X server never sees its last client go between two benchmarks (a server
 // started without -noreset resets then, and the next benchmark's window would
 // find no display).
+//
+// std::cout writes through a buffer of main's frame; every way out of main
+// puts the stream's own buffer back first, or the library's flush at exit
+// would write through a buffer that is gone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -45,21 +49,29 @@ class FileOutBuf final : public std::streambuf {
   std::FILE* file_;
 };
 
-}  // namespace
+// Sends std::cout through a buffer while it lives and puts the old one back.
+class CoutRedirect {
+ public:
+  explicit CoutRedirect(std::streambuf* buffer) : previous_(std::cout.rdbuf(buffer)) {}
+  ~CoutRedirect() {
+    std::cout.flush();
+    std::cout.rdbuf(previous_);
+  }
+  CoutRedirect(const CoutRedirect&) = delete;
+  CoutRedirect& operator=(const CoutRedirect&) = delete;
 
-int main(int argc, char** argv) {
-  std::fflush(stdout);
-  const int reportFd = dup(STDOUT_FILENO);
-  std::FILE* report = reportFd >= 0 ? fdopen(reportFd, "w") : nullptr;
-  if (report == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
-    std::fprintf(stderr, "benchmark: cannot separate the reports from the log lines\n");
+ private:
+  std::streambuf* previous_;
+};
+
+// The benchmark body; the report stream stays open until main returns.
+int RunBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (argc > 1) {
+    for (int i = 1; i < argc; ++i) std::fprintf(stderr, "benchmark: unknown flag %s\n", argv[i]);
+    benchmark::PrintDefaultHelp();
     return 1;
   }
-  FileOutBuf reportBuf(report);
-  std::streambuf* previous = std::cout.rdbuf(&reportBuf);
-
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
 #if QX_BENCH_NEEDS_GL
   std::unique_ptr<qx::bench::HiddenGLWindow> held;
@@ -70,15 +82,31 @@ int main(int argc, char** argv) {
   }
   if (!held->Ready()) {
     std::fprintf(stderr, "benchmark: no OpenGL context (%s); nothing was timed\n", held->Why().c_str());
-    std::cout.rdbuf(previous);
     return 2;
   }
 #endif
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::cout.flush();
-  std::cout.rdbuf(previous);
-  std::fclose(report);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fflush(stdout);
+  const int reportFd = dup(STDOUT_FILENO);
+  std::FILE* report = reportFd >= 0 ? fdopen(reportFd, "w") : nullptr;
+  if (report == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+    std::fprintf(stderr, "benchmark: cannot separate the reports from the log lines\n");
+    return 1;
+  }
+  int result = 0;
+  {
+    FileOutBuf reportBuf(report);
+    CoutRedirect redirect(&reportBuf);
+    result = RunBenchmarks(argc, argv);
+  }
+  std::fclose(report);
+  return result;
 }

@@ -4,6 +4,7 @@
 #include "game/CameraController.h"
 #include "game/camera/GMCameraControll.h"
 #include "html/PvpRecordPanels.h"
+#include "script/ScriptWindowManager.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
 
 namespace qx::game {
@@ -34,6 +35,16 @@ void CameraHotKeyNeighbours::CloseQuickCommand() {
 }
 
 bool CameraHotKeyNeighbours::HelperCanStart() { return CAIController::GetInstance().CanStart(); }
+
+bool CameraHotKeyNeighbours::ScriptWindowHotKey() {
+  script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager();
+  return manager != nullptr && manager->CheckHotkeys();
+}
+
+bool CameraHotKeyNeighbours::ToggleScriptHtmlWindow(const char* name, unsigned id) {
+  script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager();
+  return manager != nullptr && name != nullptr && manager->ToggleWindowNamed(name, id);
+}
 
 bool CameraHotKeyNeighbours::IsKillLogShown() { return qxrml::IsKillLogOpen(); }
 void CameraHotKeyNeighbours::HideKillLog() { qxrml::CloseKillLog(); }

@@ -45,6 +45,10 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   // None of the windows that hold the inventory is open.
   bool CanOpenJewelInventory() override;
   bool StorageExpansionAvailable() override;
+
+  // ---- Script windows ----
+  bool ScriptWindowHotKey() override;
+  bool ToggleScriptHtmlWindow(const char* name, unsigned id) override;
 };
 
 CameraHotKeyNeighbours& GetCameraHotKeyNeighbours();

@@ -21,6 +21,7 @@
 #include "ui/overhead/NameSelection.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/character/ItemAttributes.h"
+#include "script/ScriptWindowManager.h"
 #include "world/CharacterPool.h"
 #include "world/items/ChangeRingManager.h"
 #include "world/maps/MapManager.h"
@@ -81,6 +82,12 @@ class ChatCommandServiceSet final : public IChatCommandServices {
     return world::CChangeRingManager::IsRingPairInL2(ring1, ring2);
   }
   bool LogOutPending() override { return network::IsLogOutRequested(); }
+  bool ReloadScriptWindows() override {
+    script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager();
+    if (manager == nullptr) return false;
+    manager->ReloadScripts();
+    return true;
+  }
   // The next screenshots dump the item icons one by one.
   void EnableItemIconDump() override {
     client::graphics::SetIconDumpHooks(ItemIconDumpHooks());

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
@@ -26,6 +27,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/ChatWordFilter.h"
 #include "ui/NewUISystem.h"
+#include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/overhead/PlayerCommands.h"
 #include "world/CharacterPool.h"
@@ -444,11 +446,13 @@ void SendMacroSlot(int slot) {
   if (!text.empty()) SendMacroText(text);
 }
 
-int FindWarpDestination(const std::string& text) {
-  const std::string upper = Upper(text);
-  for (const world::MoveCommandRecord& record : world::CMoveCommandData::GetInstance().GetList())
-    if (!record.name.empty() && upper.find(Upper(record.name)) != std::string::npos) return record.id;
-  return -1;
+int FindWarpDestination(const std::string& name) {
+  if (const ui::CNewUIMoveCommandWindow* window = ui::GetMoveCommandWindow())
+    return window->FindWarpIndexByName(name.c_str());
+  // Without the window its list is the warp file's order.
+  std::vector<world::MoveCommandRecord*> entries;
+  for (world::MoveCommandRecord& record : world::CMoveCommandData::GetInstance().GetList()) entries.push_back(&record);
+  return ui::FindWarpIndexByName(entries, name.c_str());
 }
 
 }  // namespace qx::game

@@ -32,8 +32,8 @@ void FireHeldChatMacros();
 // The hero control's macro step: slot 1..10; an empty slot sends nothing.
 void SendMacroSlot(int slot);
 
-// The warp list's index of a destination name (its id, -1 unknown): the
-// first entry whose name the text holds, ignoring letter case.
-int FindWarpDestination(const std::string& text);
+// The warp index the chat line's move command sends for a destination
+// name: the warp window's FindWarpIndexByName (-1 unknown).
+int FindWarpDestination(const std::string& name);
 
 }  // namespace qx::game

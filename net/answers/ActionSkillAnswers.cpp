@@ -7,6 +7,7 @@
 #include "app/DebugConsole.h"
 #include "app/Math3D.h"
 
+#include "assets/BitmapIds.h"
 #include "net/DecryptErrorReport.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/DamageAnswers.h"
@@ -34,8 +35,6 @@ using world::OBJECT;
 namespace {
 
 constexpr int kFailedSkillText = 2249;
-constexpr int kTeleportEffect = 32049;
-constexpr int kBuffMarkEffect = 32002;
 
 bool IsSkillHero(const CHARACTER& c) { return &c == world::Hero; }
 bool IsSkillPlayer(const OBJECT& o) { return o.Type == world::MODEL_PLAYER; }
@@ -83,7 +82,7 @@ void SkillAlternate(CHARACTER& c, int first, int second) {
 
 // A buff on the target, with its mark effect first when it is new.
 void SkillMarkedBuff(CHARACTER& target, int buff) {
-  if (!target.Object.Buffs.HasBuff(buff)) SpawnSkillEffect(kBuffMarkEffect, target.Object.Position, target.Object, 1);
+  if (!target.Object.Buffs.HasBuff(buff)) SpawnSkillEffect(assets::BITMAP_LIGHT, target.Object.Position, target.Object, 1);
   target.Object.Buffs.RegisterBuff(buff);
 }
 
@@ -188,8 +187,8 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
     case 3: RowCurse(caster, target); break;
     case 6:
       if (world::CurrentWorld() == 39 && o.Type == 898) {
-        SpawnSkillEffect(kTeleportEffect, o.Position, o);
-        SpawnSkillEffect(kTeleportEffect, o.Position, o);
+        SpawnSkillEffect(assets::BITMAP_SPARK + 1, o.Position, o);
+        SpawnSkillEffect(assets::BITMAP_SPARK + 1, o.Position, o);
         SkillSound(720);
       } else {
         StartTeleportOut(o);
@@ -242,7 +241,7 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
     case 51: RowPinning(caster, target, success); break;
     case 53:
       if (!t.Buffs.HasBuff(7)) {
-        SpawnSkillEffect(kBuffMarkEffect, t.Position, t, 2);
+        SpawnSkillEffect(assets::BITMAP_LIGHT, t.Position, t, 2);
         WorldPopulationServices().RemoveEffects(EffectKind::Joint, 32224, &t, 9);
       }
       t.Buffs.RegisterBuff(7);

@@ -2,6 +2,7 @@
 // once, and the end of a skill's lasting buff.
 #include <initializer_list>
 
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
 #include "net/DecryptErrorReport.h"
 #include "net/answers/AnswerReader.h"
@@ -24,7 +25,6 @@ using world::OBJECT;
 
 namespace {
 
-constexpr int kChainSpark = 32114;
 constexpr int kChainHitAction = 154;
 constexpr int kCommonEndBuff = 86;
 
@@ -179,7 +179,7 @@ int ReceiveChainHit(const uint8_t* packet, int size, bool) {
   IWorldPopulationServices& s = WorldPopulationServices();
   OBJECT& o = caster->Object;
   static constexpr float kSparkLight[3] = {1.0f, 0.5f, 0.2f};
-  for (int sub : {0, 2}) s.SpawnParticle({kChainSpark, sub, o.Position, o.Angle, kSparkLight, 1.0f, &o});
+  for (int sub : {0, 2}) s.SpawnParticle({assets::BITMAP_SHINY + 1, sub, o.Position, o.Angle, kSparkLight, 1.0f, &o});
   AreaSound(118);
   AreaAct(*caster, kChainHitAction);
   caster->Skill = reader.U16BE(5);

@@ -1,5 +1,6 @@
 #include "net/answers/ChatRoomAnswers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -117,7 +118,8 @@ void ReceiveChatServerPacket(int chatWindowId, int head, const uint8_t* frame) {
       std::vector<uint8_t> text(static_cast<size_t>(length));
       fields.Bytes(5, text.data(), text.size());
       client::ApplyXorMask3(text.data(), text.size());
-      const std::string line(reinterpret_cast<const char*>(text.data()), strnlen(reinterpret_cast<const char*>(text.data()), text.size()));
+      // The text ends at its first zero byte or at its length, which may be 0.
+      const std::string line(text.begin(), std::find(text.begin(), text.end(), uint8_t{0}));
       rooms.NoteRoomMessage(chatWindowId);
       rooms.AddRoomLine(chatWindowId, fields.U8(3), line);
       return;

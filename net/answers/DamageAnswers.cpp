@@ -7,6 +7,7 @@
 
 #include "app/Preferences.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "net/answers/AnswerReader.h"
 #include "net/LoginFlowState.h"
 #include "net/answers/WorldPopulationServices.h"
@@ -48,7 +49,6 @@ namespace {
 constexpr int kMissMarker = -1;
 constexpr int kHitMarker = -2;
 constexpr int kNeverReactingClass = 275;
-constexpr int kGuardEffect = 434;
 constexpr int kCastleFallSound = 96;
 
 int Rand() { return client::Rand(); }
@@ -107,7 +107,7 @@ bool HitReaction(const Hit& hit) {
         const float heading = world::CalcHeadingAngle(attacker->Object.Position, hero.Position);
         if (world::AngleDistance(heading, attacker->Object.Angle[2]) < 10.0f) {
           const float angle[3] = {0.0f, 0.0f, heading + 180.0f};
-          s.SpawnEffect({kGuardEffect, 0, hero.Position, angle, nullptr, 1.0f, &hero});
+          s.SpawnEffect({assets::MODEL_MAGIC_CAPSULE2, 0, hero.Position, angle, nullptr, 1.0f, &hero});
         }
       }
     }

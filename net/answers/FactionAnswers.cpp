@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "assets/BitmapIds.h"
 #include "net/answers/AnswerReader.h"
 #include "world/CharacterPool.h"
 
@@ -78,7 +79,7 @@ int ReceiveGensViewport(const uint8_t* packet, int size, bool) {
     character.GensValue = static_cast<int32_t>(fields.U32LE(at + 12));
     if (battleZone) {
       const bool own = world::Hero != nullptr && character.GensFamily == world::Hero->GensFamily;
-      services.CreateGensMarker(character, own ? kOwnGensMarkerEffect : kOtherGensMarkerEffect);
+      services.CreateGensMarker(character, own ? assets::BITMAP_OUR_INFLUENCE_GROUND : assets::BITMAP_ENEMY_INFLUENCE_GROUND);
     }
   }
   return 1;

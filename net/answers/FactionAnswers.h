@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "net/answers/AnswerRoutes.h"
 
 namespace qx::world {
@@ -17,8 +18,6 @@ struct CHARACTER;
 namespace qx::network {
 
 inline constexpr uint8_t kGensAnswerHead = 0xF8;
-inline constexpr int kOwnGensMarkerEffect = 32143;
-inline constexpr int kOtherGensMarkerEffect = 32144;
 inline constexpr int kGensViewportRecordSize = 16;
 
 // What the ranking window (74) shows of the hero.

@@ -5,6 +5,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "net/answers/AnswerReader.h"
@@ -38,7 +39,6 @@ uint32_t g_MixRates[kMixRateEntries][5] = {};
 namespace {
 
 constexpr int kBattleSoccerWindow = 45;
-constexpr int kBattleSoccerEffect = 32212;
 constexpr int kCooldownFirstGroup14Type = 7168;
 
 uint32_t StateArrivalTime() { return client::GetClientTickCount(); }
@@ -131,7 +131,7 @@ int ReceiveBattleSoccerBoard(const uint8_t* packet, int size, bool) {
                          (static_cast<float>(world::Hero->PositionY) + 0.5f) * 100.0f, 0.0f};
     position[2] = world::GetTerrainHeight(position[0], position[1]);
     const float light[3] = {1.0f, 1.0f, 1.0f};
-    population.SpawnEffect({kBattleSoccerEffect, 0, position, world::Hero->Object.Angle, light, 1.0f, nullptr});
+    population.SpawnEffect({assets::BITMAP_FIRECRACKERRISE, 0, position, world::Hero->Object.Angle, light, 1.0f, nullptr});
   }
   return 1;
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/DamageAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
@@ -38,12 +40,7 @@ namespace {
 constexpr int kExperienceText = 486;
 constexpr int kMasterExperienceText = 1750;
 constexpr int kLevelMessageText = 3606;
-constexpr int kLevelUpJoint = 32131;
-constexpr int kLevelUpEffect = 32141;
-constexpr int kRevivalEffect = 32142;
-constexpr int kWorld63Effect = 32143;
 constexpr int kLevelUpSound = 152;
-constexpr int kRevivalHeroModel = 1296;
 constexpr uint8_t kExperienceMonsterKind = 2;
 
 void AddVitalsChatLine(const std::string& sender, const std::string& line, int type = ui::TYPE_SYSTEM_MESSAGE) {
@@ -115,8 +112,8 @@ void SpawnVitalsEffectOnHero(int type, int subType, float scale, bool joint) {
 }
 
 void SpawnMasterLevelUpJoints() {
-  SpawnVitalsEffectOnHero(kLevelUpJoint, 45, 80.0f, true);
-  for (int i = 0; i < 19; ++i) SpawnVitalsEffectOnHero(kLevelUpJoint, 46, 80.0f, true);
+  SpawnVitalsEffectOnHero(assets::BITMAP_FLARE, 45, 80.0f, true);
+  for (int i = 0; i < 19; ++i) SpawnVitalsEffectOnHero(assets::BITMAP_FLARE, 46, 80.0f, true);
 }
 
 bool VitalsHeroPresent() { return assets::CharacterAttr != nullptr; }
@@ -227,8 +224,8 @@ int ReceiveLevelUp(const uint8_t* packet, int size, bool) {
   if (IsHeroMasterMode()) {
     SpawnMasterLevelUpJoints();
   } else {
-    for (int i = 0; i < 15; ++i) SpawnVitalsEffectOnHero(kLevelUpJoint, 0, 40.0f, true);
-    SpawnVitalsEffectOnHero(kLevelUpEffect, 0, 1.0f, false);
+    for (int i = 0; i < 15; ++i) SpawnVitalsEffectOnHero(assets::BITMAP_FLARE, 0, 40.0f, true);
+    SpawnVitalsEffectOnHero(assets::BITMAP_MAGIC + 1, 0, 1.0f, false);
   }
   WorldPopulationServices().PlaySound(kLevelUpSound);
   IHeroStateServices& services = HeroStateServices();
@@ -428,7 +425,7 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
   const uint8_t costume = h.CostumeKind;
   const uint8_t pkLevel = h.PKLevel;
   const int16_t guildIndex = h.GuildMarkIndex;
-  world::SetupCharacter(h, kRevivalHeroModel, x, y, static_cast<float>((direction - 1) * 45));
+  world::SetupCharacter(h, assets::MODEL_PLAYER, x, y, static_cast<float>((direction - 1) * 45));
   h.GuildStatus = guildStatus;
   h.GuildType = guildType;
   h.GuildRelationship = guildRelationship;
@@ -441,7 +438,7 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
   h.Object.Kind = 1;
   world::ApplyHeroEquipment(h);
   world::SetCharacterStandAction(h);
-  population.SpawnEffect({kRevivalEffect, 0, h.Object.Position, h.Object.Angle, nullptr, 1.0f, &h.Object});
+  population.SpawnEffect({assets::BITMAP_MAGIC + 2, 0, h.Object.Position, h.Object.Angle, nullptr, 1.0f, &h.Object});
 
   world::ClearDroppedItems();
   world::ClearCharacters(g_wHeroKey);
@@ -471,9 +468,9 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
 
   g_HeroState.heroValueA = 0;
   services.StartMapNameBanner(newWorld);
-  population.RemoveEffects(EffectKind::Effect, kWorld63Effect, &h.Object, -1);
+  population.RemoveEffects(EffectKind::Effect, assets::BITMAP_OUR_INFLUENCE_GROUND, &h.Object, -1);
   if (newWorld == 63 && !services.SelectedServerFlag0()) {
-    population.SpawnEffect({kWorld63Effect, 0, h.Object.Position, h.Object.Angle, nullptr, 1.0f, &h.Object});
+    population.SpawnEffect({assets::BITMAP_OUR_INFLUENCE_GROUND, 0, h.Object.Position, h.Object.Angle, nullptr, 1.0f, &h.Object});
   }
   if (!InWorldRange(newWorld, 65, 68)) population.ShowWindow(67, false);
   if (!InWorldRange(newWorld, 69, 72)) population.ShowWindow(71, false);

@@ -1,10 +1,8 @@
 #include "net/answers/ItemAnswerServices.h"
 
-#include <cstring>
-
 #include "net/answers/TradeAnswers.h"
 #include "ui/kit/MessageBoxHelpers.h"
-#include "world/character/ItemAttributes.h"
+#include "ui/tooltip/ItemNames.h"
 
 namespace qx::network {
 
@@ -15,10 +13,7 @@ IItemAnswerServices* g_itemAnswerServices = nullptr;
 }  // namespace
 
 std::string IItemAnswerServices::ItemDisplayName(int type, int level) {
-  const world::ITEM_ATTRIBUTE& attribute = world::CGMItemMng::GetInstance().GetItemAttribute(type);
-  std::string name(attribute.Name, strnlen(attribute.Name, sizeof(attribute.Name)));
-  if (level > 0) name += " +" + std::to_string(level);
-  return name;
+  return ui::FormatItemName(type, static_cast<unsigned>(level));
 }
 
 void IItemAnswerServices::ReplayTradeExit(const uint8_t* deferred) { RunTradeExit(deferred[3]); }

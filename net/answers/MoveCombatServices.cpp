@@ -5,6 +5,7 @@
 #include "ui/ChatLogWindow.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/special/SeasonalEventModules.h"
 #include "world/maps/event/CursedTemple.h"
 #include "world/session/EventMatch.h"

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/DebugConsole.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/MoveCombatServices.h"
@@ -34,10 +36,8 @@ using world::OBJECT;
 namespace {
 
 constexpr int kSlidingModel = 829;
-constexpr int kBouncingModel = 406;
 constexpr int kFlyingHelperModel = 7963;
 constexpr int kWarpEntryText = 484;
-constexpr int kArrivalEffect = 32142;
 constexpr uint16_t kSafeZoneBit = 0x01;
 
 
@@ -155,7 +155,7 @@ int ReceivePosition(const uint8_t* packet, int size, bool) {
   const uint8_t x = reader.U8(5);
   const uint8_t y = reader.U8(6);
   OBJECT& object = c->Object;
-  if (object.Type == kBouncingModel) {
+  if (object.Type == assets::MODEL_BALL) {
     object.Gravity = 20.0f;
     object.Direction[0] = static_cast<float>(x - c->PositionX) * 400.0f;
     object.Direction[1] = static_cast<float>(c->PositionY - y) * 400.0f;
@@ -205,7 +205,7 @@ int ReceiveTeleport(const uint8_t* packet, int size, bool) {
     if (!WorldNumberIn(world, 69, 72)) population.ShowWindow(71, false);
     population.HideAllWindows();
     services.RefreshDarkSpirit(*hero);
-    population.SpawnEffect({kArrivalEffect, 0, object.Position, object.Angle, nullptr, 1.0f, &object});
+    population.SpawnEffect({assets::BITMAP_MAGIC + 2, 0, object.Position, object.Angle, nullptr, 1.0f, &object});
   } else {
     StartTeleportIn(object);
     SetTeleportPending(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/WorldPopulationServices.h"
@@ -25,8 +26,6 @@ IQuestPetServices* g_questPetServices = nullptr;
 ClassicQuestState g_classicQuest;
 PetInformation g_petWindow;
 
-constexpr int kRewardEffect = 32141;
-constexpr int kRewardJoint = 32131;
 constexpr int kRewardSound = 102;
 
 world::CHARACTER* QuestCharacterOfKey(int key) { return world::GetCharacter(world::FindCharacterIndex(key)); }
@@ -157,22 +156,22 @@ int ReceiveQuestRewardRoute(const uint8_t* packet, int size, bool) {
   switch (reader.U8(5)) {
     case 200:
       AddStatPoints(character, value);
-      for (int i = 0; i < 15; ++i) SpawnOn(character, kRewardJoint, 2, true, 40.0f);
-      SpawnOn(character, kRewardEffect, 0);
+      for (int i = 0; i < 15; ++i) SpawnOn(character, assets::BITMAP_FLARE, 2, true, 40.0f);
+      SpawnOn(character, assets::BITMAP_MAGIC + 1, 0);
       WorldPopulationServices().PlaySound(kRewardSound);
       break;
     case 201:
       if (!ChangeClass(character, value, 2, 2)) break;
-      SpawnOn(character, kRewardEffect, 0);
+      SpawnOn(character, assets::BITMAP_MAGIC + 1, 0);
       RewardFinish(character, 218);
       break;
     case 202:
       AddStatPoints(character, value);
-      SpawnOn(character, kRewardEffect, 0);
+      SpawnOn(character, assets::BITMAP_MAGIC + 1, 0);
       RewardFinish(character, 218);
       break;
     case 203:
-      SpawnOn(character, kRewardEffect, 0);
+      SpawnOn(character, assets::BITMAP_MAGIC + 1, 0);
       RewardFinish(character, 218);
       break;
     case 204:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/CastleAnswers.h"
@@ -321,7 +322,7 @@ int ReceiveCatapultStrike(const uint8_t* packet, int size, bool) {
   }
   const float angle[3] = {0.0f, 0.0f, 0.0f};
   const float light[3] = {1.0f, 1.0f, 1.0f};
-  WorldPopulationServices().SpawnEffect({kCatapultImpactEffect, 0, cell, angle, light, 1.0f, nullptr});
+  WorldPopulationServices().SpawnEffect({assets::BITMAP_SHOCK_WAVE, 0, cell, angle, light, 1.0f, nullptr});
   audio::PlaySoundEffect(kCatapultSound);
   return 1;
 }

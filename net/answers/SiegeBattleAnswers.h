@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "net/answers/AnswerRoutes.h"
 
 namespace qx::network {
@@ -27,7 +28,6 @@ inline constexpr int kCrownDefenceBuffId = 20;
 inline constexpr int kCommanderOrderSlots = 7;
 inline constexpr int kCommanderOrderCounter = 100;
 inline constexpr int kCatapultSound = 490;
-inline constexpr int kCatapultImpactEffect = 32279;
 inline constexpr int kCastleOwnerMarkIndexes = 64;
 // The team points add up frame by frame; the list keeps at most one point
 // per map cell.

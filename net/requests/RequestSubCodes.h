@@ -35,6 +35,8 @@ inline constexpr uint8_t kSubLatencyProbe = 0xDD;
 // The HUD's room switch: the server code of the room asked for; the game
 // server answers under the result sub-code 0xB5.
 inline constexpr uint8_t kSubRoomSwitch = 0xB5;
+// The season pass claim of the script windows: the claimed key follows.
+inline constexpr uint8_t kSubSeasonPassClaim = 0xE9;
 
 // Server move (head 0xB1) and the item box request (head 0x3F).
 inline constexpr uint8_t kServerMoveHead = 0xB1;

@@ -2,8 +2,10 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ServiceShortcuts.h"
@@ -96,7 +98,7 @@ void CCharMakeWin::Create() {
   const world::CInput& input = world::CInput::GetInstance();
   CWin::Create(input.width, input.height, kWinVeil, false);
   inner_.Create(kCharMakeInnerWidth, kCharMakeInnerHeight, kWinNoBackground, false);
-  nameField_.Create(346, 38, kCharMakeNameFieldTexture);
+  nameField_.Create(346, 38, assets::BITMAP_LOG_IN);
   statsBox_.Create(108, kCharMakeStatsHeight, -1);
   descriptionBox_.Create(kCharMakeInnerWidth, 51, -1);
   for (CSprite* box : {&statsBox_, &descriptionBox_}) {
@@ -246,7 +248,7 @@ void CCharMakeWin::RefreshClasses() {
   world::CHARACTER* preview = world::PreviewCharacter;
   if (preview == nullptr) return;
   preview->Class = static_cast<uint8_t>(chosenClass_);
-  world::SetupCharacter(*preview, kFirstPreviewModel + chosenClass_, 0, 0, 0.0f);
+  world::SetupCharacter(*preview, assets::MODEL_FACE + chosenClass_, 0, 0, 0.0f);
   preview->Object.Kind = 0;
   world::SetObjectAction(preview->Object, 1, 0);
   for (size_t i = 0; i < previewPlace_.size(); ++i) previewPlace_[i] = preview->Object.Position[i];

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "scenes/character/CharMakeClasses.h"
 #include "scenes/winkit/Button.h"
 #include "scenes/winkit/Sprite.h"
@@ -26,7 +28,6 @@ namespace qx::scenes {
 inline constexpr int kCharMakeInnerWidth = 454;
 inline constexpr int kCharMakeInnerHeight = 406;
 inline constexpr int kCharMakeButtonTexture = 31003;
-inline constexpr int kCharMakeNameFieldTexture = 31002;
 inline constexpr int kCharMakeStatsHeight = 80;
 inline constexpr int kCharMakeCommandStatsHeight = 96;
 // The preview's own rectangle inside the window, in window pixels.
@@ -38,8 +39,6 @@ inline constexpr int kPopupNameCharacter = 122;
 inline constexpr int kPopupCreationSent = 93;
 inline constexpr int kNameMinBytes = 4;
 inline constexpr int kNameMaxBytes = 10;
-// The first model of the class preview models (one per class index).
-inline constexpr int kFirstPreviewModel = 278;
 
 // How many of the classes 6, 3 and 4 (taken in that order) the account may
 // create: the character list's byte.

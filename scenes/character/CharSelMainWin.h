@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
 #include "scenes/character/CharSelectLayout.h"
 #include "scenes/winkit/Button.h"
 #include "scenes/winkit/Win.h"
@@ -21,7 +22,6 @@ inline constexpr int kCharSelMenuImage = 31006;
 inline constexpr int kCharSelEnterImage = 31007;
 inline constexpr int kCharSelDeleteImage = 31008;
 inline constexpr int kCharSelStripImage = 31017;
-inline constexpr int kClassPortraitImage = 35508;
 
 // Popups of the delete flow and of entering the game.
 inline constexpr int kPopupDeleteInGuild = 146;

@@ -9,6 +9,7 @@
 
 #include "app/ClientClock.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatFront.h"
@@ -34,7 +35,6 @@ namespace charsel_drawing {
 namespace gfx = client::graphics;
 
 constexpr int kUtf8CodePage = 65001;
-constexpr int kNoTexture = 30000;
 constexpr const char* kLogoFile = "Engine\\HUD\\loading\\QxVarnel-logo.tga";
 constexpr const char* kPortraitFile = "Interface\\mdchar_ui.tga";
 constexpr int kLinearFilter = 9729;
@@ -185,9 +185,9 @@ void DrawText(float x, float line, const std::string& utf8, float size, uint32_t
 }
 
 bool EnsurePortraitAtlas() {
-  if (assets::CGlobalBitmap::GetInstance().FindTexture(kClassPortraitImage) != nullptr) return true;
+  if (assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_CVCHAR_UI) != nullptr) return true;
   if (g_portraitFailures >= kPortraitAttempts) return false;
-  if (assets::LoadBitmap(kPortraitFile, kClassPortraitImage, kLinearFilter, kClampToEdge, false)) return true;
+  if (assets::LoadBitmap(kPortraitFile, assets::BITMAP_CVCHAR_UI, kLinearFilter, kClampToEdge, false)) return true;
   ++g_portraitFailures;
   return false;
 }
@@ -208,7 +208,7 @@ void DrawClassPortrait(float x, float y, float w, float h, int classCode, float 
   if (base > 6) base = 0;
   const float su = static_cast<float>((base % 4) * 184);
   const float sv = static_cast<float>((base / 4) * 136);
-  ui::RenderImageScaledAlphaPixels(kClassPortraitImage, x, y, w, h, su, sv, 180.0f, 132.0f, alpha);
+  ui::RenderImageScaledAlphaPixels(assets::BITMAP_CVCHAR_UI, x, y, w, h, su, sv, 180.0f, 132.0f, alpha);
 }
 
 void CCharSelMainWin::RenderLogo() {
@@ -216,7 +216,7 @@ void CCharSelMainWin::RenderLogo() {
   if (!g_logo.attempted) {
     g_logo.attempted = true;
     g_logo.texture = assets::LoadBitmapAutoIndex(kLogoFile, kLinearFilter, kClampToEdge, false);
-    const assets::BitmapEntry* entry = g_logo.texture < 0 || g_logo.texture == kNoTexture
+    const assets::BitmapEntry* entry = g_logo.texture < 0 || g_logo.texture == assets::BITMAP_UNKNOWN
                                            ? nullptr
                                            : assets::CGlobalBitmap::GetInstance().FindTexture(g_logo.texture);
     g_logo.width = entry != nullptr ? entry->ImageWidth : 0;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ModelIds.h"
+
 namespace qx::world {
 class CHARACTER;
 }
@@ -59,7 +61,6 @@ void UpdateCardAnimation(CardAnimation& animation, int selectedSlot, float now);
 
 // ---- Equipment ----
 inline constexpr int kEquipmentParts = 9;
-inline constexpr int kFirstItemModel = 1304;
 inline constexpr int kLastItemIndex = 8191;
 
 struct EquipmentPart {
@@ -68,8 +69,8 @@ struct EquipmentPart {
   int level = 0;
   int excellent = 0;  // 6 bits
   int ancient = 0;    // 2 bits
-  bool HasItem() const { return itemNumber >= kFirstItemModel && itemNumber - kFirstItemModel <= kLastItemIndex; }
-  int ItemIndex() const { return itemNumber - kFirstItemModel; }
+  bool HasItem() const { return itemNumber >= assets::MODEL_ITEM && itemNumber - assets::MODEL_ITEM <= kLastItemIndex; }
+  int ItemIndex() const { return itemNumber - assets::MODEL_ITEM; }
 };
 using EquipmentPartList = std::array<EquipmentPart, kEquipmentParts>;
 // The nine part slots, weapon first: "Arma", "Elmo", "Armadura", "Calça",

@@ -6,6 +6,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/ExitPaths.h"
+#include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
 
@@ -34,7 +35,7 @@ std::string Cut(std::string text, size_t limit) {
 
 }  // namespace
 
-int ParseServerList(const std::vector<uint8_t>& bytes, ServerGroupDefinitions& out) {
+int ParseServerList(const std::vector<uint8_t>& bytes, ServerGroupDefinitions& out, size_t* readBytes) {
   int records = 0;
   size_t at = 0;
   while (at + kServerListHeaderBytes <= bytes.size()) {
@@ -60,7 +61,9 @@ int ParseServerList(const std::vector<uint8_t>& bytes, ServerGroupDefinitions& o
     definition.description = TextUpToNul(text.data(), text.size());
     out.emplace(ReadU16(header), std::move(definition));
     ++records;
+    if (readBytes != nullptr) *readBytes = std::min(at, bytes.size());
   }
+  if (readBytes != nullptr && records == 0) *readBytes = 0;
   return records;
 }
 
@@ -94,25 +97,36 @@ void CServerListManager::ResetForTest() {
   selectFirstGroup_ = 0;
   definitions_.clear();
   nameSwitch_ = false;
+  droppedRooms_ = 0;
+  loggedUndefinedGroups_.clear();
 }
 
 void CServerListManager::LoadServerList() {
   client::data::DataFileReader reader;
   if (!reader.Open(kServerListPath)) {
-    client::RequestQuitWithMessage("Data\\Local\\ServerList.bmd - arquivo n\xC3\xA3o encontrado.\n", u"", 0, 1);
+    client::RequestQuitWithMessageW(u"Data\\Local\\ServerList.bmd - arquivo não encontrado.\n", u"", 0, 1);
     return;
   }
   std::vector<uint8_t> bytes;
   uint8_t chunk[4096];
   for (int got = reader.Read(chunk, sizeof chunk); got > 0; got = reader.Read(chunk, sizeof chunk))
     bytes.insert(bytes.end(), chunk, chunk + got);
-  ParseServerList(bytes, definitions_);
+  size_t read = 0;
+  const int records = ParseServerList(bytes, definitions_, &read);
+  if (records == 0) {
+    ClientLogWrite("[ServerList] Data\\Local\\ServerList.bmd holds no whole group record (%zu bytes): no room can be listed\r\n",
+                   bytes.size());
+  } else if (read < bytes.size()) {
+    ClientLogWrite("[ServerList] Data\\Local\\ServerList.bmd: the record after the first %d is cut short (%zu of %zu bytes read)\r\n",
+                   records, read, bytes.size());
+  }
 }
 
 void CServerListManager::Clear() {
   groups_.clear();
   groupCursor_ = groups_.end();
   selectFirstGroup_ = 0;
+  droppedRooms_ = 0;
 }
 
 void CServerListManager::InsertServer(int code, int load, const std::string& name) {
@@ -124,7 +138,12 @@ void CServerListManager::InsertServer(int code, int load, const std::string& nam
       return;
     }
   const auto definition = definitions_.find(static_cast<uint16_t>(g));
-  if (definition == definitions_.end()) return;
+  if (definition == definitions_.end()) {
+    ++droppedRooms_;
+    if (loggedUndefinedGroups_.insert(g).second)
+      ClientLogWrite("[ServerList] rooms of group %d dropped: Data\\Local\\ServerList.bmd does not define it\r\n", g);
+    return;
+  }
   auto group = std::make_unique<CServerGroup>();
   group->name = definition->second.name;
   group->description = Cut(definition->second.description, kGroupDescriptionLimit);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ using ServerGroupDefinitions = std::map<uint16_t, ServerGroupDefinition>;
 // Reads the records of an unscrambled-on-the-fly file image until the first
 // incomplete one; the first record of a group index wins. A text longer
 // than 1023 bytes keeps its first 1023 and the rest is skipped. Returns the
-// records read.
-int ParseServerList(const std::vector<uint8_t>& bytes, ServerGroupDefinitions& out);
+// records read; `readBytes`, when given, gets how many bytes the records
+// took (less than the size when the last record is cut short).
+int ParseServerList(const std::vector<uint8_t>& bytes, ServerGroupDefinitions& out, size_t* readBytes = nullptr);
 
 class CServerInfo {
  public:
@@ -71,7 +73,8 @@ class CServerListManager {
   static CServerListManager& GetInstance();
   virtual ~CServerListManager() = default;
 
-  // Reads "Data\Local\ServerList.bmd"; a missing file ends the client with a message.
+  // Reads "Data\Local\ServerList.bmd"; a missing file ends the client with a
+  // message, a file without a whole record or with a cut last one is logged.
   void LoadServerList();
   void Clear();
   // One room of a received list: sorted into group code / 20, dropped without a definition.
@@ -79,6 +82,8 @@ class CServerListManager {
   void AddServer(CServerGroup& group, int code, int load, const std::string& name);
 
   int GetGroupCount() const { return static_cast<int>(groups_.size()); }
+  // Rooms of the lists since the last Clear whose group the file does not define.
+  int DroppedRoomCount() const { return droppedRooms_; }
   void BeginGroups();
   bool NextGroup(CServerGroup*& group);
   CServerGroup* FindGroupByButton(int index);
@@ -113,6 +118,9 @@ class CServerListManager {
   uint8_t selectFirstGroup_ = 0;
   ServerGroupDefinitions definitions_;
   bool nameSwitch_ = false;
+  int droppedRooms_ = 0;
+  // The group indexes whose dropped rooms were logged (once each a run).
+  std::set<int> loggedUndefinedGroups_;
 };
 
 }  // namespace qx::scenes

@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
+#include "assets/BitmapIds.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
@@ -22,7 +23,6 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kServerSelGroupImage = 31002;
 constexpr int kServerSelRoomImage = 31003;
 constexpr int kServerSelLoadBarImage = 31004;
 constexpr int kServerSelDecorationImage = 31005;
@@ -118,7 +118,7 @@ CServerSelWin::~CServerSelWin() = default;
 void CServerSelWin::Create() {
   CWin::Create(kServerSelWidth, kServerSelHeightAboveBox, kWinNoBackground);
   for (CButton& button : groupButtons_) {
-    button.Create(kGroupButtonWidth, kGroupButtonHeight, kServerSelGroupImage, 4, 2, 1, -1, 3, -1, -1, -1);
+    button.Create(kGroupButtonWidth, kGroupButtonHeight, assets::BITMAP_LOG_IN, 4, 2, 1, -1, 3, -1, -1, -1);
     AddButton(&button);
   }
   for (CButton& button : roomButtons_) {

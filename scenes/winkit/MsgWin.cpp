@@ -6,6 +6,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/ExitDiagEvents.h"
 #include "app/ExitPaths.h"
+#include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
@@ -25,10 +26,6 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kMsgDialogTexture = 31136;
-constexpr int kMsgInputFieldTexture = 31137;
-constexpr int kMsgOkTexture = 31131;
-constexpr int kMsgCancelTexture = 31132;
 constexpr int kMsgButtonWidth = 54;
 constexpr int kMsgButtonHeight = 30;
 constexpr int kMsgClickSound = 25;
@@ -77,10 +74,10 @@ void CopyMsgLine(char (&line)[kMsgLineBytes], const char* text) {
 void CMsgWin::Create() {
   const world::CInput& input = world::CInput::GetInstance();
   CWin::Create(input.width, input.height, kWinVeil, false);
-  dialog_.Create(kMsgDialogWidth, kMsgDialogHeight, kMsgDialogTexture);
-  inputField_.Create(171, 23, kMsgInputFieldTexture);
-  ok_.Create(kMsgButtonWidth, kMsgButtonHeight, kMsgOkTexture, 3, 2, 1);
-  cancel_.Create(kMsgButtonWidth, kMsgButtonHeight, kMsgCancelTexture, 3, 2, 1);
+  dialog_.Create(kMsgDialogWidth, kMsgDialogHeight, assets::BITMAP_MESSAGE_WIN);
+  inputField_.Create(171, 23, assets::BITMAP_MESSAGE_WIN + 1);
+  ok_.Create(kMsgButtonWidth, kMsgButtonHeight, assets::BITMAP_BUTTON, 3, 2, 1);
+  cancel_.Create(kMsgButtonWidth, kMsgButtonHeight, assets::BITMAP_BUTTON + 1, 3, 2, 1);
   AddButton(&ok_);
   AddButton(&cancel_);
   line1_[0] = line2_[0] = '\0';

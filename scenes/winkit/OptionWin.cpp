@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "scenes/UIMng.h"
 #include "scenes/winkit/SystemWindowParts.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kOptionEscapeKey = 27;
 constexpr int kOptionClickSound = 25;
 constexpr int kOptionCheckSize = 16;
-constexpr int kOptionCheckTexture = 31771;
 constexpr int kOptionInset = 52;
 constexpr int kOptionCheckGap = 25;
 constexpr int kOptionSliderGap = 48;
@@ -51,7 +51,7 @@ void COptionWin::Create() {
   frame_.Create(kOptionFramePieces, 1, kOptionFrameLines);
   frame_.SetLine(kOptionFrameLines);
   for (CButton& check : checks_) {
-    check.Create(kOptionCheckSize, kOptionCheckSize, kOptionCheckTexture, 2, 0, 0, -1, 1, 1, 1, -1);
+    check.Create(kOptionCheckSize, kOptionCheckSize, assets::BITMAP_TEXT_BTN + 2, 2, 0, 0, -1, 1, 1, 1, -1);
     AddButton(&check);
   }
   CreateMenuButton(close_, text::GetGlobalText(kOptionCloseText));

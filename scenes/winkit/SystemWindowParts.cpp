@@ -1,5 +1,6 @@
 #include "scenes/winkit/SystemWindowParts.h"
 
+#include "assets/BitmapIds.h"
 #include "scenes/login/SavedLoginPanel.h"
 #include "ui/kit/KitText.h"
 
@@ -21,7 +22,7 @@ const SpriteInfo kServerMsgFramePieces[kWinExPieces] = {
 const uint32_t kMenuButtonColours[4] = {0xFFE2E2E2u, 0xFFE2E2E2u, 0xFFFFFFFFu, 0u};
 
 void CreateMenuButton(CButton& button, const std::string& text) {
-  button.Create(kMenuButtonWidth, kMenuButtonHeight, kMenuButtonTexture, 4, 2, 1, -1, -1, -1, -1, -1);
+  button.Create(kMenuButtonWidth, kMenuButtonHeight, assets::BITMAP_TEXT_BTN, 4, 2, 1, -1, -1, -1, -1, -1);
   button.SetText(text.c_str(), kMenuButtonColours);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "scenes/winkit/Button.h"
 #include "scenes/winkit/WinEx.h"
 
@@ -17,7 +18,6 @@ extern const SpriteInfo kServerMsgFramePieces[kWinExPieces];
 
 inline constexpr int kMenuButtonWidth = 108;
 inline constexpr int kMenuButtonHeight = 30;
-inline constexpr int kMenuButtonTexture = 31769;
 
 // Text colours of the menu buttons: normal, pressed, hover, disabled.
 extern const uint32_t kMenuButtonColours[4];

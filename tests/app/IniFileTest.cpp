@@ -199,6 +199,43 @@ TEST_F(IniFileTest, MissingFileIsLoggedOnceAsTakingItsDefaults) {
   EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "once per file";
 }
 
+// A settings file that is there but damaged (empty, random, cut short) is
+// read as far as it goes, and the log tells what it looks like, once per file.
+TEST_F(IniFileTest, ADamagedFileIsLoggedOnceWithWhatItLacks) {
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"empty.ini", "", "empty.ini is empty; its settings take their defaults\r\n"},
+      {"noise.ini", "[S]\r\nK=1\r\n\x13\x88garbage\r\nmore garbage\r\n",
+       "noise.ini: 2 lines are no settings and are ignored (the first is line 3)\r\n"},
+      {"cut.ini", "[S]\r\nK=1\r\nL=2", "cut.ini ends inside a line: the file may be cut short\r\n"},
+      {"whole.ini", "[S]\r\nK=1\r\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    folder_.WriteText(std::string("Data/Custom/") + c.file, c.text);
+    qx::client::data::ClearPathCache();
+    const std::string path = std::string(".\\Data\\Custom\\") + c.file;
+    ReadIniText(path, "S", "K", kDefault);
+    ReadIniText(path, "S", "L", kDefault);
+  }
+  ClientLogClose();
+  const std::string log = folder_.ReadText("QxError.log");
+  for (const Case& c : cases) {
+    if (c.logged == nullptr) {
+      EXPECT_EQ(log.find(c.file), std::string::npos) << log;
+      continue;
+    }
+    const size_t first = log.find(c.logged);
+    ASSERT_NE(first, std::string::npos) << c.file << "\n" << log;
+    EXPECT_EQ(log.find(c.logged, first + 1), std::string::npos) << "once per file";
+  }
+  EXPECT_EQ(ReadIniText(".\\Data\\Custom\\cut.ini", "S", "L", kDefault), "2") << "what is there is still read";
+}
+
 TEST(IniIgnoredLinesTest, CountsLinesThatAreNoSectionKeyOrComment) {
   struct Case {
     const char* name;

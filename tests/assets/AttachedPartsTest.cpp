@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/AttachedParts.h"
+#include "assets/ModelIds.h"
 
 namespace qx::assets {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(AttachedPartsTest, AdministratorWithSiegeMarkGetsTheAdminMarkInOneUpdate)
   UpdateCharacterPartObject(character_, services_);
   EXPECT_EQ(character_.PartKind, 5);
   ASSERT_NE(dynamic_cast<CSParts*>(character_.Primary.get()), nullptr);
-  EXPECT_EQ(character_.Primary->Object.Type, kAdminMarkModel);
+  EXPECT_EQ(character_.Primary->Object.Type, assets::MODEL_HALVOR_MARK);
   EXPECT_EQ(character_.Second, nullptr);
 }
 
@@ -110,7 +111,7 @@ TEST_F(AttachedPartsTest, AdminMarkKeepsItsAngleAndSecondPartFollowsTheOwnerLess
   character_.Second = MakeSecondPart(&character_);
   RenderCharacterParts(character_, services_);
   ASSERT_EQ(services_.drawn.size(), 2u);
-  EXPECT_EQ(services_.drawn[0].Type, kSecondPartModel);
+  EXPECT_EQ(services_.drawn[0].Type, assets::MODEL_XMAS_EVENT_EARRING);
   EXPECT_FLOAT_EQ(services_.drawn[0].Angle[2], 80.0f);
   EXPECT_FLOAT_EQ(services_.drawn[0].AnimationSpeed, 0.25f);
   EXPECT_FLOAT_EQ(services_.drawn[1].Angle[2], 45.0f);

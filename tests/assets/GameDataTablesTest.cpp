@@ -85,6 +85,8 @@ TEST_F(GameDataTablesTest, SampleTablesLoadAsLaidOut) {
   LoadFilterNameTable("Data\\Local\\FilterName.bmd");
   LoadMonsterSkillTable("Data\\Local\\MonsterSkill.bmd");
   ExpectNoQuit();
+  EXPECT_EQ(Log().find("may be damaged"), std::string::npos) << "the sample tables are whole\n" << Log();
+  EXPECT_EQ(Log().find("without its \"end\""), std::string::npos) << Log();
 
   const DialogRecord& page = DialogTable()[0];
   EXPECT_STREQ(page.Text, "Bem-vindo, viajante.");
@@ -149,12 +151,86 @@ TEST_F(GameDataTablesTest, MissingBinaryTablesGiveTheNotFoundLineAndOneQuit) {
   }
 }
 
-TEST_F(GameDataTablesTest, MissingTextTablesAreSilent) {
+TEST_F(GameDataTablesTest, MissingTextTablesAreLoggedWithoutAQuit) {
   LoadMonsterNames("Data\\Local\\Por\\NpcName.txt");
   LoadMonsterLevels("Data\\Local\\Por\\MonsterLevel.txt");
   ExpectNoQuit();
   EXPECT_EQ(MonsterNameTable().Count, 0) << "not even the built-in rows are added";
+  EXPECT_TRUE(Logged("[DataTables] Data\\Local\\Por\\NpcName.txt is missing")) << Log();
+  EXPECT_TRUE(Logged("[DataTables] Data\\Local\\Por\\MonsterLevel.txt is missing")) << Log();
 }
+
+// Tables without a checksum are taken as they come; what a damaged copy
+// shows (a text list without its end line, answer counts past the answers,
+// words that are no text, gates the wrong way round) is logged, and the
+// client goes on with what was read.
+class UncheckedTableTest;
+struct UncheckedTableCase {
+  const char* name;
+  void (*write)(UncheckedTableTest& test);
+  void (*load)();
+  const char* logged;
+};
+void PrintTo(const UncheckedTableCase& c, std::ostream* os) { *os << c.name; }
+
+class UncheckedTableTest : public GameDataTablesTest, public ::testing::WithParamInterface<UncheckedTableCase> {
+ public:
+  using GameDataTablesTest::Write;
+  using GameDataTablesTest::WriteText;
+};
+
+TEST_P(UncheckedTableTest, TheDamageIsLoggedAndTheClientGoesOn) {
+  GetParam().write(*this);
+  GetParam().load();
+  ExpectNoQuit();
+  EXPECT_TRUE(Logged(GetParam().logged)) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, UncheckedTableTest,
+    ::testing::Values(
+        UncheckedTableCase{"NameListCutBeforeItsEnd",
+                           [](UncheckedTableTest& t) {
+                             std::string text = test::WriteNpcNameText({{3, "A"}, {4, "B"}});
+                             text.resize(text.find("end"));
+                             t.WriteText("Data/NpcName.txt", text);
+                           },
+                           [] { LoadMonsterNames("Data\\NpcName.txt"); },
+                           "[DataTables] Data\\NpcName.txt ends without its \"end\" line after 2 rows"},
+        UncheckedTableCase{"EmptyLevelList",
+                           [](UncheckedTableTest& t) {
+                             t.WriteText("Data/MonsterLevel.txt", "");
+                           },
+                           [] { LoadMonsterLevels("Data\\MonsterLevel.txt"); },
+                           "[DataTables] Data\\MonsterLevel.txt ends without its \"end\" line after 0 rows"},
+        UncheckedTableCase{"DialogAnswerCountPastTheAnswers",
+                           [](UncheckedTableTest& t) {
+                             test::DialogPageRow page;
+                             page.text = "oi";
+                             page.answerCount = 99;
+                             t.Write("Data/Dialog.bmd",
+                                                                       test::WriteDialogTable({page, page}, Mask()));
+                           },
+                           [] { LoadDialogTable("Data\\Dialog.bmd"); },
+                           "[DataTables] Data\\Dialog.bmd: 2 of 200 pages count answers outside 0..10"},
+        UncheckedTableCase{"FilterWordsThatAreNoText",
+                           [](UncheckedTableTest& t) {
+                             t.Write(
+                                 "Data/Local/Filter.bmd", test::WriteFilterTable({"feio", std::string("\x01\x02x")}, Mask()));
+                           },
+                           [] { LoadFilterTable("Data\\Local\\Filter.bmd"); },
+                           "[DataTables] Data\\Local\\Filter.bmd: 1 of 2 words hold control bytes"},
+        UncheckedTableCase{"GateCornersTheWrongWayRound",
+                           [](UncheckedTableTest& t) {
+                             test::GateRow gate;
+                             gate.kind = 1;
+                             gate.x1 = 20;
+                             gate.x2 = 10;
+                             t.Write("Data/Gate.bmd", test::WriteGateTable({gate}, Mask()));
+                           },
+                           [] { LoadGateTable("Data\\Gate.bmd"); },
+                           "[DataTables] Data\\Gate.bmd: 1 gates have their corners the wrong way round"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataTablesTest, ChangedChecksummedByteIsCorruptAndLeavesTheTableUntouched) {
   std::vector<uint8_t> names = test::WriteFilterNameTable({"admin"}, Mask(), test::kTestFilterNameKey);

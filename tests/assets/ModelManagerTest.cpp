@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace {
 constexpr char kCatalogFile[] = "Data/Local/Talven21Models.bin";
 constexpr char kItemFolder[] = "Custom\\Talven21\\Items\\";
 constexpr int kItemKey = 5;
-constexpr int kItemModel = kFirstItemModel + kItemKey;
+constexpr int kItemModel = assets::MODEL_ITEM + kItemKey;
 
 bool g_glCurrent = true;
 bool TestGLContext() { return g_glCurrent; }
@@ -158,6 +159,28 @@ TEST_F(ModelManagerTest, MissingOtherModelStaysEmptyWithoutAQuit) {
   EXPECT_TRUE(app_.quitRequests.empty());
 }
 
+// An absent optional model is common and says nothing; one that is there
+// but cannot be read (empty, cut in half, not a model) is named in the log.
+TEST_F(ModelManagerTest, AModelFileThatIsThereButUnreadableIsLogged) {
+  BMD* model = Use(11);
+  manager_.OpenModel(11, "Data\\Player\\", "ArmorClass", 1);
+  EXPECT_EQ(folder_.ReadText("QxError.log").find("ArmorClass01.bmd"), std::string::npos) << "absent: no line";
+  WriteModel("Data/Player/ArmorClass01.bmd");
+  std::vector<uint8_t> whole = folder_.ReadFile("Data/Player/ArmorClass01.bmd");
+  for (const size_t keep : {size_t{0}, whole.size() / 2}) {
+    std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(keep));
+    folder_.WriteFile("Data/Player/ArmorClass01.bmd", cut);
+    client::data::ClearPathCache();
+    manager_.OpenModel(11, "Data\\Player\\", "ArmorClass", 1);
+    EXPECT_FALSE(model->Loaded);
+    EXPECT_NE(folder_.ReadText("QxError.log").find("[Models] Data\\Player\\ArmorClass01.bmd is not a readable model; model 11 stays empty"),
+              std::string::npos)
+        << keep << " bytes\n" << folder_.ReadText("QxError.log");
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  }
+  EXPECT_TRUE(app_.quitRequests.empty());
+}
+
 TEST_F(ModelManagerTest, OpenedModelIsQueuedForUploadWhenTheRendererIsReady) {
   WriteModel("Data/Monster/Monster05.bmd");
   UploadLog backend;
@@ -284,10 +307,10 @@ TEST_F(ModelManagerTest, ModelsOutsideTheItemRangeNeverLoadFromTheCatalog) {
   entry.fileName = "Item5.bmd";
   WriteCatalog(qx::test::WriteModelCatalog({ItemEntry(), entry}));
   manager_.LoadModelCatalog();
-  Use(kFirstItemModel - 1);
-  Use(kFirstItemModel + 8190);
-  EXPECT_FALSE(GetModel(kFirstItemModel - 1)->Loaded);
-  EXPECT_TRUE(GetModel(kFirstItemModel + 8190)->Loaded);
+  Use(assets::MODEL_ITEM - 1);
+  Use(assets::MODEL_ITEM + 8190);
+  EXPECT_FALSE(GetModel(assets::MODEL_ITEM - 1)->Loaded);
+  EXPECT_TRUE(GetModel(assets::MODEL_ITEM + 8190)->Loaded);
 }
 
 TEST_F(ModelManagerTest, DisplayParamsNeedTheSeventhValueAboveZero) {
@@ -325,7 +348,7 @@ TEST_F(ModelManagerTest, ActionOutsideTheModelAnswersTheZeroedRecordWithAtMostEi
 }
 
 TEST_F(ModelManagerTest, PlayerActionUsesThePlayerModel) {
-  BMD* player = Use(kPlayerModel);
+  BMD* player = Use(assets::MODEL_PLAYER);
   EXPECT_EQ(manager_.GetPlayerModel(), player);
   ModelAction* action = manager_.GetPlayerAction(0);
   ASSERT_NE(action, nullptr);

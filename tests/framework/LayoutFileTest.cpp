@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "framework/LayoutRegistry.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "platform/DataFileSystem.h"
@@ -185,7 +186,7 @@ TEST_F(LayoutFileTest, ImagesComeFromTheCatalogueOrAPathAndTakeTheLayout) {
 
   // A path that does not load keeps the no-image index and still counts.
   ASSERT_TRUE(document->GetVisual("placed", image));
-  EXPECT_EQ(image.GetTexture(), kNoImageTexture);
+  EXPECT_EQ(image.GetTexture(), assets::BITMAP_UNKNOWN);
   EXPECT_TRUE(image.IsScalable());
   EXPECT_FLOAT_EQ(image.GetOffsetX(), 12.0f);
   EXPECT_FLOAT_EQ(image.GetOffsetY(), 14.0f);

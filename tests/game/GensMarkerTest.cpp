@@ -3,6 +3,7 @@
 // of the other one, owned by its object so that the ring follows it.
 #include <gtest/gtest.h>
 
+#include "assets/BitmapIds.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "net/answers/FactionAnswers.h"
 #include "world/CharacterPool.h"
@@ -31,7 +32,7 @@ class GensMarkerTest : public ::testing::Test {
 };
 
 TEST_F(GensMarkerTest, EachGensRingIsOwnedByTheCharacterAndStartsWhereItStands) {
-  for (const int ring : {network::kOwnGensMarkerEffect, network::kOtherGensMarkerEffect}) {
+  for (const int ring : {assets::BITMAP_OUR_INFLUENCE_GROUND, assets::BITMAP_ENEMY_INFLUENCE_GROUND}) {
     SCOPED_TRACE(ring);
     network::FactionAnswerServices().CreateGensMarker(*character_, ring);
     ASSERT_TRUE(world::effects::HasEffect(ring, &character_->Object, -1));

@@ -3,6 +3,8 @@
 // walker arrives at once, and the game link is a memory socket whose frames
 // are read back as the server reads them. Clicks are the mouse globals the
 // platform layer writes; the clock is the injectable one.
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "game/HeroControl.h"
 
 #include <gtest/gtest.h>
@@ -635,10 +637,10 @@ TEST_F(HeroTalkBoxTest, TheMapGuidesOfferTheirMapsBesideTheConversation) {
   const Case cases[] = {
       {"gatekeeper, quest 6 open", ui::kGatekeeperWorld, 700, 1 << 4, 0, 7, "t1662", 0xFF49B0FFu, true, {0xD0}, 0},
       {"gatekeeper, quest 6 done", ui::kGatekeeperWorld, 700, 2 << 4, 0, 7, "t1662", 0xFF49B0FFu, false, {0xD0}, 0},
-      {"werewolf, quest 5 open", 34, ui::kWerwolfGuideModel, 1 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, true, {0xD0}, 0},
-      {"werewolf, quest 5 going", 34, ui::kWerwolfGuideModel, 2 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, true, {0xD0}, 0},
-      {"werewolf, too little zen", 34, ui::kWerwolfGuideModel, 1 << 2, 2999999, 9, "t1658", 0xFF48B0FEu, true, {}, 1},
-      {"werewolf, quest 5 done", 34, ui::kWerwolfGuideModel, 3 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, false, {0xD0}, 0},
+      {"werewolf, quest 5 open", 34, assets::MODEL_NPC_QUARREL, 1 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, true, {0xD0}, 0},
+      {"werewolf, quest 5 going", 34, assets::MODEL_NPC_QUARREL, 2 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, true, {0xD0}, 0},
+      {"werewolf, too little zen", 34, assets::MODEL_NPC_QUARREL, 1 << 2, 2999999, 9, "t1658", 0xFF48B0FEu, true, {}, 1},
+      {"werewolf, quest 5 done", 34, assets::MODEL_NPC_QUARREL, 3 << 2, 3000000, 9, "t1658", 0xFF48B0FEu, false, {0xD0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -672,7 +674,7 @@ TEST_F(HeroTalkBoxTest, TheMapGuidesOfferTheirMapsBesideTheConversation) {
   }
   // Elsewhere the same NPC only talks.
   world::GetMapManager().WorldActive = 2;
-  TalkTo(ui::kWerwolfGuideModel);
+  TalkTo(assets::MODEL_NPC_QUARREL);
   EXPECT_TRUE(Boxes().IsEmpty());
   EXPECT_EQ(services_.talks, std::vector<int>{1100});
 }
@@ -698,7 +700,7 @@ TEST_F(HeroTalkBoxTest, TheRirurazAltarsAnswerWithTheirBoxesDuringTheBattleAndOn
     const uint8_t altars[5] = {0, c.altarState, 0, 0, 0};
     world::SetRirUrazAltars(0, altars);
     hero_->Class = c.heroClass;
-    TalkTo(ui::kFirstAltarModel + 1);
+    TalkTo(assets::MODEL_RIRURAZ_ALTAR1 + 1);
     EXPECT_EQ(TopLines(), c.lines);
     EXPECT_EQ(services_.talks, c.talks ? std::vector<int>{1100} : std::vector<int>{});
     Boxes().DeleteAllMsgBoxes();
@@ -713,7 +715,7 @@ TEST_F(HeroTalkBoxTest, TheAltarsQuestionAsksForItsContractOrTellsThatTheHeroDec
   world::SetRirUrazAltars(0, altars);
   hero_->Class = 2;
 
-  TalkTo(ui::kFirstAltarModel + 2);
+  TalkTo(assets::MODEL_RIRURAZ_ALTAR1 + 2);
   ASSERT_EQ(TopBox()->GetType(), ui::kCommonBoxOkCancel);
   PressBox(ui::kMsgBoxEventCancel);
   EXPECT_EQ(ui::GetAltarDialogState().state, 1);
@@ -722,7 +724,7 @@ TEST_F(HeroTalkBoxTest, TheAltarsQuestionAsksForItsContractOrTellsThatTheHeroDec
   EXPECT_TRUE(Boxes().IsEmpty());
   EXPECT_TRUE(SentHeads().empty());
 
-  TalkTo(ui::kFirstAltarModel + 2);
+  TalkTo(assets::MODEL_RIRURAZ_ALTAR1 + 2);
   PressBox(ui::kMsgBoxEventOk);
   EXPECT_TRUE(Boxes().IsEmpty());
   const std::vector<Sent> sent = SentRequests();
@@ -896,31 +898,31 @@ struct CursorCase {
 
 TEST_F(HeroControlTest, TheCursorShowsWhatAClickWouldDo) {
   const CursorCase cases[] = {
-      {"NothingUnderTheMouse", [](CursorInputs&) {}, kCursorNormal},
-      {"Item", [](CursorInputs& in) { in.pointedItem = 3; }, kCursorGet},
+      {"NothingUnderTheMouse", [](CursorInputs&) {}, assets::BITMAP_CURSOR},
+      {"Item", [](CursorInputs& in) { in.pointedItem = 3; }, assets::BITMAP_CURSOR + 3},
       {"ItemBeforeAMonster", [](CursorInputs& in) { in.pointedItem = 3, in.pointedCharacter = 1, in.mayAttack = true; },
-       kCursorGet},
-      {"Npc", [](CursorInputs& in) { in.pointedNpc = 2; }, kCursorTalk},
-      {"NpcInWorld38", [](CursorInputs& in) { in.pointedNpc = 2, in.world = 38; }, kCursorAttackSiege},
+       assets::BITMAP_CURSOR + 3},
+      {"Npc", [](CursorInputs& in) { in.pointedNpc = 2; }, assets::BITMAP_CURSOR + 4},
+      {"NpcInWorld38", [](CursorInputs& in) { in.pointedNpc = 2, in.world = 38; }, assets::BITMAP_CURSOR2},
       {"LeanSpot", [](CursorInputs& in) { in.pointedObject = 1, in.world = 1, in.pointedObjectModel = 60; },
-       kCursorLean},
-      {"Seat", [](CursorInputs& in) { in.pointedObject = 1, in.world = 1, in.pointedObjectModel = 59; }, kCursorSit},
-      {"AttackableMonster", [](CursorInputs& in) { in.pointedCharacter = 1, in.mayAttack = true; }, kCursorAttack},
+       assets::BITMAP_CURSOR + 6},
+      {"Seat", [](CursorInputs& in) { in.pointedObject = 1, in.world = 1, in.pointedObjectModel = 59; }, assets::BITMAP_CURSOR + 7},
+      {"AttackableMonster", [](CursorInputs& in) { in.pointedCharacter = 1, in.mayAttack = true; }, assets::BITMAP_CURSOR + 2},
       {"AttackableInTheSiegeWorld",
-       [](CursorInputs& in) { in.pointedCharacter = 1, in.mayAttack = true, in.world = 30; }, kCursorAttackSiege},
-      {"NotAttackable", [](CursorInputs& in) { in.pointedCharacter = 1; }, kCursorNormal},
+       [](CursorInputs& in) { in.pointedCharacter = 1, in.mayAttack = true, in.world = 30; }, assets::BITMAP_CURSOR2},
+      {"NotAttackable", [](CursorInputs& in) { in.pointedCharacter = 1; }, assets::BITMAP_CURSOR},
       {"MonsterFromTheSafeZone",
        [](CursorInputs& in) { in.pointedCharacter = 1, in.mayAttack = true, in.heroInSafeZone = true; },
-       kCursorNormal},
+       assets::BITMAP_CURSOR},
       {"CommandWindowMode9", [](CursorInputs& in) { in.commandWindowMode = 9; }, kCursorId},
-      {"CommandWindowMode1", [](CursorInputs& in) { in.commandWindowMode = 1; }, kCursorPush},
+      {"CommandWindowMode1", [](CursorInputs& in) { in.commandWindowMode = 1; }, assets::BITMAP_CURSOR + 1},
       {"CommandWindowOtherModeHidesTheCursor", [](CursorInputs& in) { in.commandWindowMode = 4; }, 0},
-      {"Repair", [](CursorInputs& in) { in.repairMode = true; }, kCursorRepair},
-      {"HeldOnOpenGround", [](CursorInputs& in) { in.leftHeld = true; }, kCursorPush},
+      {"Repair", [](CursorInputs& in) { in.repairMode = true; }, assets::BITMAP_CURSOR + 5},
+      {"HeldOnOpenGround", [](CursorInputs& in) { in.leftHeld = true; }, assets::BITMAP_CURSOR + 1},
       {"HeldOnABlockedCell", [](CursorInputs& in) { in.leftHeld = true, in.clickedCellBlocked = true; },
-       kCursorDontMove},
+       assets::BITMAP_CURSOR + 8},
       {"ControlHoldingTheInputWins", [](CursorInputs& in) { in.controlHoldsInput = true, in.pointedItem = 3; },
-       kCursorNormal},
+       assets::BITMAP_CURSOR},
   };
   for (const CursorCase& c : cases) {
     CursorInputs in;

@@ -4,6 +4,7 @@
 // world's terrain answer brings its gate (objects of type 36) down.
 #include <gtest/gtest.h>
 
+#include "assets/BitmapIds.h"
 #include "game/MoveCombatService.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "tests/net/WorldEntryFixture.h"
@@ -18,7 +19,6 @@
 namespace qx::game {
 namespace {
 
-constexpr int kHeroRing = 32143;
 
 class MoveCombatWorldStepsTest : public test::FreshPool {
  protected:
@@ -47,7 +47,7 @@ class MoveCombatWorldStepsTest : public test::FreshPool {
     return frame[2] == 0x1C ? network::ReceiveTeleport(frame.data(), static_cast<int>(frame.size()), false)
                             : network::ReceiveTerrainAttribute(frame.data(), static_cast<int>(frame.size()), false);
   }
-  bool HeroRing() const { return world::effects::HasEffect(kHeroRing, &world::Hero->Object, 0); }
+  bool HeroRing() const { return world::effects::HasEffect(assets::BITMAP_OUR_INFLUENCE_GROUND, &world::Hero->Object, 0); }
 
   MoveCombatService services_;
   int serverType_ = 0;
@@ -73,7 +73,7 @@ TEST_F(MoveCombatWorldStepsTest, ATeleportLeavesTheHeroRingOnlyInThePkFieldOfAnE
     int rings = 0;
     for (int slot = 0; slot < world::effects::kMaxEffects; ++slot) {
       const world::OBJECT& e = world::effects::EffectSlot(slot);
-      rings += e.Live != 0 && e.Type == kHeroRing ? 1 : 0;
+      rings += e.Live != 0 && e.Type == assets::BITMAP_OUR_INFLUENCE_GROUND ? 1 : 0;
     }
     EXPECT_EQ(rings, c.ring ? 1 : 0) << "a second teleport makes the ring again, never a second one";
   }

@@ -3,6 +3,7 @@
 // queued.
 #include <gtest/gtest.h>
 
+#include "app/ClientWindowContext.h"
 #include "game/NoticeDrawing.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -54,6 +55,30 @@ TEST_F(SiegeStoneGaugesTest, EachGrowingStoneShowsItsGaugeOnTheSameFrame) {
   draw_.calls.clear();
   RenderNotices();
   EXPECT_TRUE(Fills().empty()) << "nothing is left queued";
+}
+
+// The camera of the fixture is unset, so a stone projects to the far left
+// of the screen; its gauge is held at the left edge whatever the UI scale,
+// including 0 before the window sets it.
+TEST_F(SiegeStoneGaugesTest, AStoneFarOffTheScreenKeepsItsGaugeAtTheNearEdge) {
+  const float keptScale[2] = {client::UiScaleX, client::UiScaleY};
+  for (const float scale : {1.0f, 0.0f}) {
+    SCOPED_TRACE(scale);
+    client::UiScaleX = client::UiScaleY = scale;
+    world::CHARACTER& stone = *world::GetCharacter(20);
+    stone.Object.Live = 1;
+    stone.Object.Type = 863;
+    stone.MonsterIndex = 278;
+    stone.SiegeCounter = 2;
+    world::CharacterFrameServices().CollectModel863Marker(stone);
+    draw_.calls.clear();
+    RenderNotices();
+    ASSERT_FALSE(draw_.calls.empty());
+    for (const ui::kittest::DrawCall& call : draw_.calls)
+      if (call.kind == "rect") EXPECT_LE(call.x, 2.0f) << "the gauge went to the right edge";
+  }
+  client::UiScaleX = keptScale[0];
+  client::UiScaleY = keptScale[1];
 }
 
 }  // namespace

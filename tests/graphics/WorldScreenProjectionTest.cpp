@@ -51,6 +51,12 @@ class WorldScreenProjectionTest : public ::testing::Test {
 
   static constexpr float kEye[3] = {1000.0f, 2000.0f, 800.0f};
 
+  // The world point at a camera-space point of the fixture's camera.
+  static void CameraToWorld(const float camera[3], float world[3]) {
+    RotateVectorInverse(camera, CameraMatrix, world);
+    for (int i = 0; i < 3; ++i) world[i] += kEye[i];
+  }
+
  private:
   unsigned savedWidth_ = 0;
   unsigned savedHeight_ = 0;
@@ -63,8 +69,7 @@ TEST_F(WorldScreenProjectionTest, PointOnTheViewAxisProjectsToTheCentre) {
   // The look-at point: the eye plus the camera's forward axis (−z in camera space).
   const float forward[3] = {0.0f, 0.0f, -500.0f};
   float world[3] = {};
-  RotateVectorInverse(forward, CameraMatrix, world);
-  for (int i = 0; i < 3; ++i) world[i] += kEye[i];
+  CameraToWorld(forward, world);
   int x = 0;
   int y = 0;
   WorldToScreenPixel(world, x, y);
@@ -81,8 +86,7 @@ TEST_F(WorldScreenProjectionTest, APointOnTheCamerasPlaneLandsFarOffTheScreen) {
   for (const float side : {100.0f, 0.0f}) {
     const float onPlane[3] = {side, side, 0.0f};
     float world[3] = {};
-    RotateVectorInverse(onPlane, CameraMatrix, world);
-    for (int i = 0; i < 3; ++i) world[i] += kEye[i];
+    CameraToWorld(onPlane, world);
     int x = 0;
     int y = 0;
     WorldToScreenPixel(world, x, y);
@@ -91,6 +95,21 @@ TEST_F(WorldScreenProjectionTest, APointOnTheCamerasPlaneLandsFarOffTheScreen) {
     WorldToScreen(world, x, y);
     EXPECT_TRUE(x < -10000 || x > 10000) << side;
   }
+}
+
+TEST_F(WorldScreenProjectionTest, BeforeTheWindowSetsTheUiScaleAPointStaysWhereSumsWithItFit) {
+  // A UI scale of 0 divides every pixel by zero; the virtual point is kept
+  // as far off as the pixel's own far place, so x - 25 and the like still fit.
+  UiScaleX = UiScaleY = 0.0f;
+  const float ahead[3] = {100.0f, 0.0f, -500.0f};
+  float world[3] = {};
+  CameraToWorld(ahead, world);
+  int x = 0;
+  int y = 0;
+  WorldToScreen(world, x, y);
+  constexpr int kFarOff = 1 << 24;
+  EXPECT_TRUE(x >= -kFarOff && x <= kFarOff) << x;
+  EXPECT_TRUE(y >= -kFarOff && y <= kFarOff) << y;
 }
 
 TEST_F(WorldScreenProjectionTest, ScreenToWorldRefreshesTheCameraPosition) {
@@ -159,8 +178,7 @@ TEST_P(WorldToScreenPixelCases, KnownCameraSpacePoints) {
   const float cameraPoint[3] = {c.camera[0] * screen.tangentFactorX, c.camera[1] * screen.tangentFactorY,
                                 c.camera[2]};
   float world[3] = {};
-  RotateVectorInverse(cameraPoint, CameraMatrix, world);
-  for (int i = 0; i < 3; ++i) world[i] += kEye[i];
+  CameraToWorld(cameraPoint, world);
   int x = 0;
   int y = 0;
   WorldToScreenPixel(world, x, y);

@@ -9,7 +9,6 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
@@ -95,15 +94,15 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   const int boxY = windowY_ + py((ui.virtualHeight - 51.0f - 117.0f) / 2.0f + 10.0f);
   const int boxW = px(200), boxH = py(95);
   const qx::test::ScreenPicture beforeBox = advanced.Region(boxX, boxY, boxW, boxH);
-  // The pointer rests on the button first, so the release lands on it.
+  // The pointer rests on the button first (the move waits for the client's
+  // frames to show it), so the release lands on it.
   driver_->MoveTo(windowX_ + px(left + 168), windowY_ + py(129));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   driver_->Click(windowX_ + px(left + 168), windowY_ + py(129));
   qx::test::ScreenPicture raised;
   const bool boxed = driver_->CaptureWhen(
       // The box may lie over the dark statistics panel (the sample's HTML form), which it changes less than the world.
       [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.25; },
-      std::chrono::seconds(20), raised);
+      kStepLimit, raised);
   raised.WritePng(kCaptureFolder + "/sheet-9-add-points.png");
   EXPECT_TRUE(boxed) << "\"+\" did not raise the add-points box\n" << Log();
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
@@ -116,7 +115,6 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   const int tipX = windowX_ + px(iconX - 40.0f), tipY = windowY_ + py(iconY - 70.0f);
   const int tipW = px(160), tipH = py(65);
   driver_->MoveTo(windowX_ + px(iconX + 40.0f), windowY_ + py(iconY - 120.0f));
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
   const qx::test::ScreenPicture beforeTip = driver_->Capture();
   const qx::test::ScreenPicture tipArea = beforeTip.Region(tipX, tipY, tipW, tipH);
   // Buff 1 draws cell 0 of the first atlas.
@@ -128,7 +126,7 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   qx::test::ScreenPicture tipped;
   const bool tooltip = driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) { return p.Region(tipX, tipY, tipW, tipH).ChangedShare(tipArea, 30) > 0.2; },
-      std::chrono::seconds(20), tipped);
+      kStepLimit, tipped);
   tipped.WritePng(kCaptureFolder + "/sheet-10-buff-tooltip.png");
   EXPECT_TRUE(tooltip) << "the pointer on the buff's icon showed no tooltip\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/ClientWindowContext.h"
@@ -55,6 +56,18 @@ class EndToEndChat : public qx::test::EndToEndRun {
                        (margin >= 290.0f ? 0 : std::max(0, static_cast<int>(180.0f * m.scale - 22.0f)));
     strip = px(0, static_cast<float>(inputY + 30), 281, 18);
   }
+  // Closes the greeting box, opens the input line, types the line and sends it.
+  void SendChatLine(const char* line, const std::function<void()>& whileOpen = {}) {
+    // The demo server's notice box greets the hero; Escape closes it.
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    // Enter opens the input line (made again while the client has not logged
+    // it open: a slow frame may take the tap before the box has gone).
+    ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+    if (whileOpen) whileOpen();
+    driver_->Type(line);
+    if (whileOpen) ASSERT_NO_FATAL_FAILURE(CaptureStep("8-typed"));
+    ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
+  }
 };
 
 TEST_F(EndToEndChat, ATypedLineComesBackFromTheServerAndIsDrawnInTheLog) {
@@ -66,18 +79,12 @@ TEST_F(EndToEndChat, ATypedLineComesBackFromTheServerAndIsDrawnInTheLog) {
   const qx::test::ScreenPicture rowBefore = world.Region(newest.x, newest.y, newest.w, newest.h);
   const qx::test::ScreenPicture stripBefore = world.Region(strip.x, strip.y, strip.w, strip.h);
 
-  // The demo server's notice box greets the hero; Escape closes it.
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  // Enter opens the input line (made again while the client has not logged
-  // it open: a slow frame may take the tap before the box has gone), and its
-  // strip is drawn over the world.
-  ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-input-open", [&](const qx::test::ScreenPicture& p) {
-    return p.Region(strip.x, strip.y, strip.w, strip.h).ChangedShare(stripBefore) > 0.3;
+  // The open input line's strip is drawn over the world.
+  ASSERT_NO_FATAL_FAILURE(SendChatLine("hello from the test", [&] {
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("7-input-open", [&](const qx::test::ScreenPicture& p) {
+      return p.Region(strip.x, strip.y, strip.w, strip.h).ChangedShare(stripBefore) > 0.3;
+    }));
   }));
-  driver_->Type("hello from the test");
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-typed"));
-  ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
 
   // The server's echo: the newest row shows text it did not show before.
   qx::test::ScreenPicture shown;
@@ -91,6 +98,34 @@ TEST_F(EndToEndChat, ATypedLineComesBackFromTheServerAndIsDrawnInTheLog) {
   shown.Region(newest.x, newest.y, newest.w, newest.h).WritePng(kCaptureFolder + "/chat-9-newest-row.png");
   EXPECT_TRUE(drawn) << "no new line in the log's newest row at " << newest.x << "," << newest.y << " " << newest.w
                      << "x" << newest.h << "\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// "/reloadlua" reaches the script window manager of window 95, which
+// answers in the log; the line is the client's own, so no server echo.
+TEST_F(EndToEndChat, ReloadLuaIsAnsweredByTheScriptWindowManager) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  Rect newest{}, strip{};
+  LogRows(newest, strip);
+  ASSERT_NO_FATAL_FAILURE(SendChatLine("/reloadlua"));
+  // The answer is the client's own line: a new row of text in the log's
+  // lower rows (which line it is, the chat command tests check).
+  const auto logRows = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(newest.x, std::max(0, newest.y - 6 * newest.h), newest.w, 7 * newest.h);
+  };
+  const qx::test::ScreenPicture rowsBefore = logRows(world);
+  qx::test::ScreenPicture shown;
+  const bool drawn = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        const qx::test::ScreenPicture rows = logRows(p);
+        return rows.ChangedShare(rowsBefore) > 0.05;
+      },
+      kStepLimit, shown);
+  shown.WritePng(kCaptureFolder + "/chat-reloadlua.png");
+  logRows(shown).WritePng(kCaptureFolder + "/chat-reloadlua-rows.png");
+  EXPECT_TRUE(drawn) << "no new line in the log's lower rows\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -84,7 +84,13 @@ bool JumpsTheWall(const Cell& a, const Cell& b) {
 
 class EndToEndMonsterWalk : public qx::test::EndToEndRun {
  protected:
-  EndToEndMonsterWalk() : EndToEndRun("monster-walk-") {}
+  EndToEndMonsterWalk() : EndToEndRun("monster-walk-") {
+    // The walk's cells are debug lines, off in the sample folder.
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      folder.WriteText("Data/Custom/config.ini",
+                       folder.ReadText("Data/Custom/config.ini") + "\r\n[Debug]\r\nFrameLog=1\r\n");
+    };
+  }
 };
 
 TEST_F(EndToEndMonsterWalk, TheWallWalkerGoesRoundTheWallAndNeverStandsOnIt) {

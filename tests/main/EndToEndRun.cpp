@@ -210,10 +210,9 @@ std::function<bool(const ScreenPicture&)> EndToEndRun::PanelColourShown(double l
 void EndToEndRun::DoubleClickRosterRow(int row) {
   const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
   for (int attempt = 0; attempt < 6; ++attempt) {
-    ClickShare(rows.CentreX(), rows.CentreY(row));
-    std::this_thread::sleep_for(120ms);
-    ClickShare(rows.CentreX(), rows.CentreY(row));
-    if (WaitForLog("> Character selected", 15s)) return;
+    driver_->DoubleClick(windowX_ + static_cast<int>(rows.CentreX() * windowWidth_),
+                         windowY_ + static_cast<int>(rows.CentreY(row) * windowHeight_));
+    if (WaitForLog("> Character selected", kStepLimit / 6)) return;
   }
   FAIL() << "two clicks on roster row " << row << " never entered the game\n" << Log();
 }

@@ -174,8 +174,8 @@ class EndToEndRun : public ::testing::Test {
   // colour of an HTML panel's box in most of its pixels.
   std::function<bool(const ScreenPicture&)> PanelColourShown(double left, double top, double width, double height,
                                                              const int (&rgb)[3]) const;
-  // Two clicks on the HTML roster's row, again while the client has not
-  // entered (a slow frame may take both clicks at once).
+  // A double click on the HTML roster's row, again while the client has not
+  // entered.
   void DoubleClickRosterRow(int row);
 
   const std::string kCaptureFolder = std::string(QX_TEST_OUTPUT_DIR) + "/e2e-captures";

@@ -3,7 +3,9 @@
 // the server's answer opens the vault beside the inventory with its sample
 // items, money and fee; a right click on a vault item moves it into the
 // inventory and one on an inventory item moves it into the vault, each
-// answered by the server.
+// answered by the server. The lock button takes a code typed twice and a
+// lock text, which the server locks the vault with, and the next-page arrow
+// sends the page command, whose answer shows the vault's second page.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
@@ -95,6 +98,54 @@ TEST_F(EndToEndVault, TalkingToTheVaultKeeperOpensTheVaultAndItemsMoveBothWays) 
   EXPECT_NE(server.find("accepted", at), std::string::npos) << server;
   EXPECT_TRUE(WaitForLog("[VAULT] item at position", kStepLimit));
   CaptureStep("stored");
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  const std::string opened = "[VAULT] page 0 of 3; lock button at";
+  ASSERT_TRUE(TalkToNpc(qx::demo::kVaultKeeper.key, opened)) << "the vault never opened\n" << Log();
+  ASSERT_TRUE(WaitForLog("[VAULT] item at position 41", kStepLimit)) << Log();
+  int lockX = 0, lockY = 0, previousX = 0, previousY = 0, nextX = 0, nextY = 0;
+  {
+    const std::string log = Log();
+    const size_t at = log.rfind(opened);
+    ASSERT_EQ(std::sscanf(log.c_str() + at + opened.size(), " %d,%d; page arrows at %d,%d and %d,%d", &lockX, &lockY,
+                          &previousX, &previousY, &nextX, &nextY),
+              6)
+        << log.substr(at, 120);
+  }
+  CaptureStep("9-open");
+
+  // The new code, its repetition and the lock text, each typed once its box is up.
+  driver_->Click(windowX_ + lockX, windowY_ + lockY);
+  for (const auto& [box, typed] : std::vector<std::pair<std::string, std::string>>{
+           {"693", "1357"}, {"694", "1357"}, {"691", "segredo"}}) {
+    ASSERT_TRUE(WaitForLog("[VAULT] entry box " + box + " open", kStepLimit)) << box << "\n" << Log();
+    std::this_thread::sleep_for(300ms);
+    driver_->Type(typed);
+    if (box == "691") CaptureStep("10-lock-text");
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  }
+  ASSERT_TRUE(WaitForServerLog("vault lock request 1: result 1")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[VAULT] lock result 1", kStepLimit)) << "the client never took the lock\n" << Log();
+  EXPECT_EQ(Log().find("segredo"), std::string::npos) << "the lock text stays out of the log";
+  EXPECT_EQ(ServerLog().find("segredo"), std::string::npos);
+  CaptureStep("11-locked");
+
+  // The next-page arrow asks for page 1; the vault shows it when the server sends it.
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Log().find("[VAULT] page 1 of 3") == std::string::npos && std::chrono::steady_clock::now() < limit) {
+    driver_->Click(windowX_ + nextX, windowY_ + nextY);
+    WaitForLog("[VAULT] page 1 of 3", 3s);
+  }
+  ASSERT_NE(Log().find("[VAULT] page 1 of 3"), std::string::npos) << ServerLog() << Log();
+  EXPECT_NE(ServerLog().find("vault page 1 sent"), std::string::npos) << ServerLog();
+  CaptureStep("12-page-1");
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -1,8 +1,12 @@
 // The warp list, end to end: the road of EndToEndRun into the world, then M
 // opens the warp list at the top left with the sample folder's places; a
 // click on the valley's row sends the warp, the demo server moves the hero
-// there (its teleport answer) and the list closes.
+// there (its teleport answer) and the list closes; then the chat line
+// "/move Vale das Brumas" sends the same warp by its whole name.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
@@ -17,7 +21,7 @@ class EndToEndWarpList : public qx::test::EndToEndRun {
 TEST_F(EndToEndWarpList, MOpensTheListAndARowClickWarpsTheHero) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
@@ -48,6 +52,16 @@ TEST_F(EndToEndWarpList, MOpensTheListAndARowClickWarpsTheHero) {
   driver_->Click(windowX_ + rowX, windowY_ + rowY);
   EXPECT_TRUE(WaitForLog("[WARP] warp 1 requested (Vale das Brumas)", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-warped"));
+
+  ASSERT_TRUE(WaitForServerLog("warp 1 moves the hero to")) << ServerLog();
+  ASSERT_TRUE(SayInChat("/move Vale das Brumas")) << Log();
+  // The second warp to the valley is the typed one.
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount("warp 1 moves the hero to") < 2 && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ServerLogCount("warp 1 moves the hero to"), 2u) << ServerLog();
+  EXPECT_EQ(ServerLog().find("chat from"), std::string::npos) << "the move line is no chat\n" << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-moved"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

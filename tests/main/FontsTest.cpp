@@ -224,6 +224,28 @@ TEST_F(FontSetupTest, FontMissingFromTheGameIsLoggedOnceWithWhatStandsIn) {
   EXPECT_EQ(log.find("[FONTS] 'Arial Unicode MS'", first + 1), std::string::npos) << "one line for the family";
 }
 
+// A family whose regular file is gone but whose bold one is there draws its
+// normal text bold: the log says which face stands in, once.
+TEST_F(FontSetupTest, AFamilyLeftWithOnlyItsBoldFaceIsLoggedOnce) {
+  const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  if (!std::filesystem::exists(bold)) GTEST_SKIP() << bold << " is not installed";
+  std::filesystem::create_directories(folder_.PathOf("Data/Font"));
+  std::filesystem::copy_file(bold, folder_.PathOf("Data/Font/DejaVuSans-Bold.ttf"));
+  data::ClearPathCache();
+  test::IniWriter ini;
+  ini.Section("FONT").Key("Defaults", 1).Key("FontName", "dejavu sans");
+  WriteConfig(ini);
+  LoadFontConfig(0, "Tahoma", entry_);
+  ASSERT_NE(UiFontNormal, nullptr);
+  EXPECT_NE(UiFontNormal->path.find("DejaVuSans-Bold.ttf"), std::string::npos);
+  const std::string log = Log();
+  const std::string line = "[FONTS] 'dejavu sans' has no regular face among the game's fonts (Data\\Font); drawn with ";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_NE(log.find("DejaVuSans-Bold.ttf instead\r\n", first), std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "once for the family and weight";
+}
+
 TEST_F(FontSetupTest, EmptyFaceNameTakesTheCallersDefault) {
   if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
   test::IniWriter ini;

@@ -19,6 +19,7 @@
 #include "tests/net/NetTestSupport.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/GameServerMoveScript.h"
+#include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "world/CharacterPool.h"
 #include "world/session/DuelState.h"

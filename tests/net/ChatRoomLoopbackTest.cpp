@@ -151,6 +151,8 @@ TEST_F(ChatRoomLoopbackTest, ChatServerFramesByHead) {
       {"MessageOf100IsShown", 0x04, message(100), {"9/7:" + std::string(100, 'm')}},
       {"MessageOf101IsDropped", 0x04, message(101), {}},
       {"MessageLongerThanTheFrame", 0x04, {7, 50, 'a'}, {}},
+      // Length 0 has no text bytes at all: nothing may be read for it.
+      {"MessageOf0IsAnEmptyLine", 0x04, message(0), {"9/7:"}},
       {"Head3Ignored", 0x03, {1, 2, 3}, {}},
       {"Head5Ignored", 0x05, message(5), {}},
       {"Head12Ignored", 0x0C, message(5), {}},

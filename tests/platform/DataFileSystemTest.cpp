@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -207,6 +210,38 @@ TEST_F(DataFileSystemTest, WriteReplacesContentAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(WriteDataFile("data\\config.ini", Bytes("new")));
   EXPECT_EQ(folder_.ReadText("Data/Config.ini"), "new") << "the existing file's own name is replaced";
   EXPECT_EQ(FolderEntries(folder_.PathOf("Data")), std::vector<std::string>{"Config.ini"});
+}
+
+TEST_F(DataFileSystemTest, WhatAWriterThatEndedLeftIsRemovedAndARunningWritersFileStays) {
+  // A pid that no process has any more: a child that has ended and been reaped.
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string endedPid = std::to_string(ended);
+  const std::string runningPid = std::to_string(getppid());
+  struct Case {
+    std::string file;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"Data/Custom/config.ini.tmp-" + endedPid, true},
+      {"Data/Cache/loading_profile.txt.tmp-" + endedPid, true},
+      {"Data/Custom/config.ini.tmp-" + runningPid, false},
+      {"Data/Custom/config.ini", false},
+      {"Data/notes.tmp-draft", false},
+      {"Data/.tmp-" + endedPid, false},
+  };
+  for (const Case& c : cases) folder_.WriteText(c.file, "x");
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  RemoveInterruptedWrites(folder_.Path());
+  ClientLogClose();
+  const std::string log = folder_.ReadText("QxError.log");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(folder_.Exists(c.file), !c.removed);
+    EXPECT_EQ(log.find(c.file + ", left by an interrupted write") != std::string::npos, c.removed) << log;
+  }
 }
 
 TEST_F(DataFileSystemTest, WriteRefusesNullDataWithCountAndMissingFolder) {

@@ -124,6 +124,73 @@ TEST_F(ErrorReportTest, FailedWriteReopensTheLogAndLosesOnlyThatLine) {
 }
 
 // ---------------------------------------------------------------------------
+// The size bound of a long run
+
+// The numbers of the "[WORLD] line N of the run" lines that make up text,
+// or {-1} when text holds anything else (a broken line).
+std::vector<int> RunLineNumbers(const std::string& text) {
+  static const std::regex line(R"(\[WORLD\] line (\d+) of the run\r\n)");
+  std::vector<int> numbers;
+  size_t covered = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it) {
+    if (static_cast<size_t>(it->position()) != covered) return {-1};
+    covered = it->position() + it->length();
+    numbers.push_back(std::stoi((*it)[1]));
+  }
+  if (covered != text.size()) return {-1};
+  return numbers;
+}
+
+bool Consecutive(const std::vector<int>& numbers) {
+  for (size_t i = 1; i < numbers.size(); ++i)
+    if (numbers[i] != numbers[i - 1] + 1) return false;
+  return !numbers.empty() && numbers[0] >= 0;
+}
+
+// A long run writes many numbered lines into a small bound: the file never
+// passes the bound, the banner and the run's first lines stay first, the cut
+// is said once where it happened, and the newest lines follow it whole and in
+// order.
+TEST_F(ErrorReportTest, LongRunStaysWithinItsBoundWithTheBannerFirst) {
+  OpenLog();
+  log_.SetSizeBound(4096);
+  const std::string banner = "\r\n" + kMarker + "\r\n" + std::string(85, '-') + "\r\nclient executed.\r\n";
+  log_.WriteRaw(banner.data(), banner.size());
+  for (int i = 0; i < 2000; ++i) {
+    log_.Write("[WORLD] line %d of the run\r\n", i);
+    ASSERT_LE(std::filesystem::file_size(folder_.PathOf("QxError.log")), 4096u) << "after line " << i;
+  }
+  const std::string text = LogText();
+  ASSERT_EQ(text.substr(0, banner.size()), banner);
+  const std::string cut = "[LOG] older lines cut to keep the log within 4096 bytes\r\n";
+  const size_t at = text.find(cut);
+  ASSERT_NE(at, std::string::npos) << text.substr(0, 300);
+  EXPECT_EQ(text.find(cut, at + 1), std::string::npos) << "one cut note, not one per cut";
+
+  const std::vector<int> head = RunLineNumbers(text.substr(banner.size(), at - banner.size()));
+  EXPECT_TRUE(Consecutive(head) && head.front() == 0) << text.substr(0, at);
+  const std::vector<int> tail = RunLineNumbers(text.substr(at + cut.size()));
+  EXPECT_TRUE(Consecutive(tail) && tail.back() == 1999) << text.substr(at);
+  EXPECT_GT(tail.size(), 40u) << "about half the bound of newest lines stays";
+}
+
+// A log without a line end in its head still keeps its head whole and stays
+// within the bound; the run before it keeps its own file.
+TEST_F(ErrorReportTest, HeadWithoutLineEndAndThePreviousRunSurviveTheCut) {
+  folder_.WriteText("QxError.log", LogOfRuns(1));
+  OpenLog();
+  log_.SetSizeBound(1024);
+  const std::string head(100, 'h');
+  log_.WriteRaw(head.data(), head.size());
+  for (int i = 0; i < 200; ++i) log_.Write("\r\nline %03d", i);
+  const std::string text = LogText();
+  EXPECT_LE(text.size(), 1024u);
+  EXPECT_EQ(text.substr(0, 100), head);
+  EXPECT_NE(text.find("line 199"), std::string::npos);
+  EXPECT_EQ(folder_.ReadText("QxError.prev.log"), LogOfRuns(1));
+}
+
+// ---------------------------------------------------------------------------
 // The previous run's log
 
 TEST_F(ErrorReportTest, PreviousLogIsKeptAsPrevAndTheNewLogStartsEmpty) {

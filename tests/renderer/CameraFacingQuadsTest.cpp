@@ -123,7 +123,7 @@ TEST_F(CameraFacingQuadsTest, BillboardSendsRedAsAlphaExceptForTheHitAndBloodGly
   const float at[3] = {0.0f, 0.0f, -10.0f};
   const float color[3] = {0.6f, 0.2f, 0.1f};
   RenderSpriteBillboard(31000, at, 4.0f, 2.0f, color, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
-  RenderSpriteBillboard(BITMAP_BLOOD_SECOND, at, 4.0f, 2.0f, color, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+  RenderSpriteBillboard(assets::BITMAP_BLOOD + 1, at, 4.0f, 2.0f, color, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
   const auto quads = Quads();
   ASSERT_EQ(quads.size(), 2u);
   EXPECT_FLOAT_EQ(quads[0][0].a, 0.6f);

@@ -9,6 +9,7 @@
 
 #include "app/FrameClock.h"
 #include "app/FrameRateTarget.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -235,9 +236,9 @@ class WaterPathsTest : public ::testing::Test {
     data::ClearPathCache();
     SetGraphicsBackendServices(&backends::opengl::GetOpenGLBackendServices());
     assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
-    ASSERT_TRUE(table.LoadImage(WaterSurface::kBaseTexture, "Data\\Tile0.tga", GL_LINEAR, GL_REPEAT));
-    ASSERT_TRUE(table.LoadImage(WaterSurface::kHighlightTexture, "Data\\Tile1.tga", GL_LINEAR, GL_REPEAT));
-    ASSERT_NE(table.GetTexture(WaterSurface::kBaseTexture)->GlTexture, 0u) << "the test needs uploaded tiles";
+    ASSERT_TRUE(table.LoadImage(assets::BITMAP_MAPTILE, "Data\\Tile0.tga", GL_LINEAR, GL_REPEAT));
+    ASSERT_TRUE(table.LoadImage(assets::BITMAP_MAPTILE + 1, "Data\\Tile1.tga", GL_LINEAR, GL_REPEAT));
+    ASSERT_NE(table.GetTexture(assets::BITMAP_MAPTILE)->GlTexture, 0u) << "the test needs uploaded tiles";
 
     water_ = std::make_unique<WaterSurface>();
     water_->Init();
@@ -249,8 +250,8 @@ class WaterPathsTest : public ::testing::Test {
   }
   void TearDown() override {
     if (!ctx_.Ready()) return;
-    assets::CGlobalBitmap::GetInstance().UnloadImage(WaterSurface::kBaseTexture, true);
-    assets::CGlobalBitmap::GetInstance().UnloadImage(WaterSurface::kHighlightTexture, true);
+    assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_MAPTILE, true);
+    assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_MAPTILE + 1, true);
     PopProjectionState();
     SetGraphicsBackendServices(nullptr);
     GetGLStateCache() = GLStateCache{};

@@ -11,6 +11,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/RenderPasses.h"
@@ -46,7 +47,7 @@ constexpr int kMakeShotHeight = 600;
 constexpr MakeRgb kPreviewFill = {20, 90, 100};
 
 std::vector<WinKitPicture> MakePictures() {
-  return {{kCharMakeNameFieldTexture, 346, 38, winkit_pictures::WinKitSolid(346, 38, {60, 45, 30})},
+  return {{assets::BITMAP_LOG_IN, 346, 38, winkit_pictures::WinKitSolid(346, 38, {60, 45, 30})},
           {kCharMakeButtonTexture, 108, 104, winkit_pictures::WinKitStrip(108, 26, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}})},
           {31131, 54, 90, winkit_pictures::WinKitStrip(54, 30, {{40, 170, 40}, {90, 220, 90}, {20, 90, 20}})},
           {31132, 54, 90, winkit_pictures::WinKitStrip(54, 30, {{170, 40, 40}, {220, 90, 90}, {90, 20, 20}})}};

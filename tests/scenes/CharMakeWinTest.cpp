@@ -2,6 +2,7 @@
 // player choose, where it lays them out, the name rules that decide between
 // the creation request and its popups, the keys and buttons that close it,
 // and where the class preview stands.
+#include "assets/ModelIds.h"
 #include "scenes/character/CharMakeWin.h"
 
 #include <gtest/gtest.h>
@@ -306,12 +307,12 @@ TEST_F(CharMakeFixture, ChoosingAClassChecksOnlyItsButtonAndRebuildsThePreview) 
   sounds.Clear();
   EXPECT_EQ(Make().ChosenClass(), 1);
   EXPECT_EQ(Make().ClassButton(1).checked, 1);
-  EXPECT_EQ(preview_.Object.Type, kFirstPreviewModel + 1);
+  EXPECT_EQ(preview_.Object.Type, assets::MODEL_FACE + 1);
 
   Make().SelectClassButton(Make().ClassPosition(5));
   EXPECT_EQ(Make().ChosenClass(), 5);
   EXPECT_EQ(preview_.Class, 5);
-  EXPECT_EQ(preview_.Object.Type, kFirstPreviewModel + 5);
+  EXPECT_EQ(preview_.Object.Type, assets::MODEL_FACE + 5);
   EXPECT_EQ(preview_.Object.Kind, 0);
   for (size_t p = 0; p < Make().ClassList().size(); ++p)
     EXPECT_EQ(Make().ClassButton(static_cast<int>(p)).checked, Make().ClassList()[p] == 5 ? 1 : 0) << p;
@@ -488,7 +489,7 @@ TEST_P(CharMakePlacementTest, StandsTheClassModelInFrontOfTheNarrowCameraWithout
   for (int frame = 0; frame < 3; ++frame) Make().RenderPreview();
   ASSERT_EQ(pass.frames.size(), 3u);
   const RecordedPreview& last = pass.frames.back();
-  EXPECT_EQ(last.modelType, kFirstPreviewModel + c.chosen);
+  EXPECT_EQ(last.modelType, assets::MODEL_FACE + c.chosen);
   EXPECT_FLOAT_EQ(last.scale, c.scale);
   // The offsets apply to the place the preview was set up on, never adding up.
   EXPECT_FLOAT_EQ(last.position[0], place[0] + c.dx);

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIds.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
@@ -85,7 +87,7 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
       world::ClearCharacters(-1);
       ResetRoster();
       for (const auto& [file, number] : kPictures) assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);
-      assets::CGlobalBitmap::GetInstance().UnloadImage(kClassPortraitImage, true);
+      assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_CVCHAR_UI, true);
       ForgetCharSelLogo();
       client::UiFontFixed = savedFixed_;
       text::MainTextTable().Clear();
@@ -208,10 +210,10 @@ TEST_F(CharSelMainWinPixelsTest, CardRosterLogoAndCompactCardLandInTheirComputed
     std::snprintf(items.GetItemAttribute(0 * 512 + 5).Name, 64, "%s", "Espada Rúnica do Norte Gelado");
     std::snprintf(items.GetItemAttribute(7 * 512 + 2).Name, 64, "%s", "Elmo Antigo");
     world::CHARACTER& c = *GetRosterCharacter(1);
-    c.Weapon[0].Type = static_cast<int16_t>(kFirstItemModel + 5);
+    c.Weapon[0].Type = static_cast<int16_t>(assets::MODEL_ITEM + 5);
     c.Weapon[0].Level = 9;
     c.Weapon[0].ExcellentOption = 0x01;
-    c.BodyPart[1].Type = static_cast<int16_t>(kFirstItemModel + 7 * 512 + 2);
+    c.BodyPart[1].Type = static_cast<int16_t>(assets::MODEL_ITEM + 7 * 512 + 2);
     c.BodyPart[1].AncientOption = 0x01;
     DrawFrame(299.0f);
     const std::vector<uint8_t> frame = DrawFrame(300.0f);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "assets/ModelIds.h"
 #include "scenes/character/CharSelectLayout.h"
 #include "scenes/character/CharacterRoster.h"
 
@@ -131,7 +132,7 @@ EquipmentPartList PartsWith(std::initializer_list<std::array<int, 4>> items) {
   EquipmentPartList parts = EmptyEquipmentParts();
   for (const auto& item : items) {
     EquipmentPart& p = parts[static_cast<size_t>(item[0])];
-    p.itemNumber = kFirstItemModel + item[1];
+    p.itemNumber = assets::MODEL_ITEM + item[1];
     p.level = item[2];
     p.excellent = item[3] & 0x3F;
     p.ancient = item[3] >> 6;
@@ -197,7 +198,7 @@ TEST(CharSelectLayoutTest, EquipmentSummaryCountsOptionsAndAveragesRefinementOfT
   EXPECT_EQ(ItemStateOf(states[2]), ItemEntryState::kPlain);
   EXPECT_EQ(ItemStateOf(states[3]), ItemEntryState::kEmpty);
   EquipmentPart beyond;
-  beyond.itemNumber = kFirstItemModel + 8192;
+  beyond.itemNumber = assets::MODEL_ITEM + 8192;
   EXPECT_FALSE(beyond.HasItem()) << "a part model past the item table is no item";
 }
 

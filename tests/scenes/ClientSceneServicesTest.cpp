@@ -7,6 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "game/CameraController.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/RendererCamera.h"
@@ -454,7 +455,7 @@ TEST_F(ClientSceneWorld, ABurstNearTheHeroRaisesItsSparksAsSpritesOfTheWorldsPoo
   int live = 0;
   for (int i = 0; i < world::fx::kMaxSprites; ++i) {
     const world::fx::SpriteRecord& sprite = world::fx::Sprite(i);
-    if (sprite.Live && sprite.Type == kBurstSparkSprite) ++live;
+    if (sprite.Live && sprite.Type == assets::BITMAP_SHINY + 1) ++live;
   }
   EXPECT_GT(LightBurstSparksLastFrame(), 0);
   EXPECT_EQ(live, LightBurstSparksLastFrame()) << "each counted spark is a sprite";

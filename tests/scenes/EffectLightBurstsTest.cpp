@@ -1,3 +1,4 @@
+#include "assets/BitmapIds.h"
 #include "scenes/EffectLightBursts.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ class RecordingBurstWorld final : public ILightBurstServices {
     lights.push_back({x, colour[0], radius});
   }
   bool SpawnSprite(int type, const float*, float, const float*, float) override {
-    if (type != kBurstSparkSprite) return false;
+    if (type != assets::BITMAP_SHINY + 1) return false;
     ++sparks;
     return sparks <= spriteRoom;
   }

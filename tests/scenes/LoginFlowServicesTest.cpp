@@ -8,10 +8,12 @@
 #include "net/MessageWindowPopups.h"
 #include "net/answers/CharacterAnswers.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
 #include "tools/writers/GameServerScript.h"
+#include "tests/support/TempGameFolder.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::scenes {
@@ -61,6 +63,28 @@ TEST(LoginFlowServicesTest, AReceivedServerListFillsTheServerStore) {
   EXPECT_EQ(group->name, "Boreal");
   EXPECT_EQ(group->GetServerCount(), 2);
   store.ResetForTest();
+}
+
+// A list none of whose rooms has a group in the file would show an empty
+// server list with no word: the log (and the message window, in the login
+// scene) says why.
+TEST(LoginFlowServicesTest, AListOfOnlyUndefinedGroupsSaysWhyTheServerListIsEmpty) {
+  test::BasicLoginFlowScope basic;
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  CServerListManager& store = CServerListManager::GetInstance();
+  store.ResetForTest();
+  ILoginFlowServices& services = GetLoginFlowServices();
+  services.ResetServerList(2);
+  services.AddServer(21, 10, "Room");
+  services.AddServer(41, 10, "Room");
+  services.ShowServerList(false);
+  const std::string log = folder.ReadText("QxError.log");
+  ClientLogClose();
+  store.ResetForTest();
+  EXPECT_NE(log.find("[ServerList] the server list is empty: Data\\Local\\ServerList.bmd defines none of its 2 rooms' groups"),
+            std::string::npos)
+      << log;
 }
 
 // A character list that arrives before the login scene has left makes the

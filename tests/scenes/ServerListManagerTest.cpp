@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
+#include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ServerListWriter.h"
@@ -218,6 +220,11 @@ TEST_F(ServerListTest, ClearDropsTheGroupsButKeepsTheSelectionExceptItsFirstGrou
 TEST_F(ServerListTest, LoadReadsTheFileAndAMissingFileEndsTheClientWithItsMessage) {
   test::TempGameFolder folder;
   test::FakePlatformApp app(test::AppSlot::kRegister);
+  test::FakeDialogs dialogs;
+  client::platform::SetUserDialogService(&dialogs);
+  struct DialogsBack {
+    ~DialogsBack() { client::platform::SetUserDialogService(nullptr); }
+  } dialogsBack;
   folder.WriteFile("Data/Local/ServerList.bmd",
                    test::WriteServerListFile(test::SampleServerGroups(), test::TestXorMask3()));
   client::data::ClearPathCache();
@@ -232,6 +239,80 @@ TEST_F(ServerListTest, LoadReadsTheFileAndAMissingFileEndsTheClientWithItsMessag
   EXPECT_TRUE(manager.Definitions().empty());
   ASSERT_EQ(app.quitRequests.size(), 1u);
   EXPECT_NE(app.quitRequests[0], 0);
+  // The box says its words as written, each letter once.
+  EXPECT_EQ(dialogs.Last().text, u"Data\\Local\\ServerList.bmd - arquivo não encontrado.\n");
+}
+
+// A file that opens but gives no whole record, or loses its last one, is
+// read as far as it goes and the log says so: otherwise the server list
+// stands empty (or short) without a word.
+struct DamagedListCase {
+  const char* name;
+  std::vector<uint8_t> (*bytes)();
+  const char* logged;
+  size_t definitions;
+};
+void PrintTo(const DamagedListCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<uint8_t> SampleListBytes() {
+  return test::WriteServerListFile(test::SampleServerGroups(), test::TestXorMask3());
+}
+
+class DamagedServerListTest : public ServerListTest, public ::testing::WithParamInterface<DamagedListCase> {};
+
+TEST_P(DamagedServerListTest, TheLoadLogsWhatTheFileLacks) {
+  test::TempGameFolder folder;
+  test::FakePlatformApp app(test::AppSlot::kRegister);
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  folder.WriteFile("Data/Local/ServerList.bmd", GetParam().bytes());
+  client::data::ClearPathCache();
+  manager.LoadServerList();
+  const std::string log = folder.ReadText("QxError.log");
+  ClientLogClose();
+  EXPECT_NE(log.find(GetParam().logged), std::string::npos) << log;
+  EXPECT_EQ(manager.Definitions().size(), GetParam().definitions);
+  EXPECT_TRUE(app.quitRequests.empty()) << "an opened file does not end the client";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedServerListTest,
+    ::testing::Values(
+        DamagedListCase{"EmptyFile", [] { return std::vector<uint8_t>{}; },
+                        "[ServerList] Data\\Local\\ServerList.bmd holds no whole group record (0 bytes)", 0},
+        DamagedListCase{"ShorterThanOneHeader", [] { return std::vector<uint8_t>(40, 0x11); },
+                        "holds no whole group record (40 bytes)", 0},
+        DamagedListCase{"LastRecordCutInHalf",
+                        [] {
+                          std::vector<uint8_t> bytes = SampleListBytes();
+                          bytes.resize(bytes.size() - 3);
+                          return bytes;
+                        },
+                        "[ServerList] Data\\Local\\ServerList.bmd: the record after the first 1 is cut short",
+                        1}),
+    test::CaseName());
+
+// Rooms whose group the file does not define are dropped as before, and the
+// log names each such group once, however many lists bring it.
+TEST_F(ServerListTest, RoomsOfAnUndefinedGroupAreCountedAndTheGroupLoggedOnce) {
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  Define({Record(1, "Boreal", 3)});
+  for (int list = 0; list < 2; ++list) {
+    manager.Clear();
+    manager.InsertServer(21, 10, "kept");
+    manager.InsertServer(101, 10, "dropped");
+    manager.InsertServer(102, 10, "dropped");
+    EXPECT_EQ(manager.DroppedRoomCount(), 2);
+  }
+  const std::string log = folder.ReadText("QxError.log");
+  ClientLogClose();
+  const std::string line = "[ServerList] rooms of group 5 dropped: Data\\Local\\ServerList.bmd does not define it\r\n";
+  const size_t at = log.find(line);
+  ASSERT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+  EXPECT_EQ(manager.GetGroupCount(), 1);
+  manager.Clear();
+  EXPECT_EQ(manager.DroppedRoomCount(), 0);
 }
 
 }  // namespace server_list_test

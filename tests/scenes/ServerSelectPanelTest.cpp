@@ -18,6 +18,7 @@
 #include "net/LoginFlowState.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
+#include "net/requests/ConnectServerRequests.h"
 #include "platform/WebPageOpener.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"

@@ -135,8 +135,12 @@ void XDisplayDriver::MoveTo(int x, int y) {
   // move waits for two more frames on the screen (a slow frame on a loaded
   // machine takes longer than the pause); a screen that shows none within
   // a second (a still picture) lets it go on.
+  WaitForFrames(2, std::move(shown));
+}
+
+void XDisplayDriver::WaitForFrames(int count, std::vector<char> shown) const {
   const auto deadline = std::chrono::steady_clock::now() + kFrameWait;
-  for (int frames = 0; frames < 2 && std::chrono::steady_clock::now() < deadline;) {
+  for (int frames = 0; frames < count && std::chrono::steady_clock::now() < deadline;) {
     std::vector<char> now = ScreenBytes();
     if (now != shown) {
       ++frames;
@@ -167,6 +171,18 @@ void XDisplayDriver::Click(int x, int y) {
   calls_->fakeButton(display, 1, False, 0);
   calls_->sync(display, False);
   std::this_thread::sleep_for(kInputPause);
+}
+
+void XDisplayDriver::DoubleClick(int x, int y) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  for (int edge = 0; edge < 4; ++edge) {
+    std::vector<char> shown = ScreenBytes();
+    calls_->fakeButton(display, 1, edge % 2 == 0 ? True : False, 0);
+    calls_->sync(display, False);
+    WaitForFrames(2, std::move(shown));
+  }
 }
 
 void XDisplayDriver::ButtonClick(unsigned button, int x, int y) {

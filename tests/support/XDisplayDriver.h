@@ -53,6 +53,10 @@ class XDisplayDriver {
   void MoveTo(int x, int y);
   // Left button down and up at the point, with a short pause between.
   void Click(int x, int y);
+  // Two left clicks at the point, each press and release followed by the
+  // client's frames, not by a pause: the client reads its buttons once a
+  // frame, so each edge gets a frame of its own however long frames take.
+  void DoubleClick(int x, int y);
   // The left button pressed at the point and held, then let go.
   void PressLeftAt(int x, int y);
   void ReleaseLeft();
@@ -99,6 +103,9 @@ class XDisplayDriver {
  private:
   // A button of the X numbering (1 left, 2 middle, 3 right) down and up at the point.
   void ButtonClick(unsigned button, int x, int y);
+  // Waits until the screen has changed count times from shown (the client
+  // drew that many frames), or for kFrameWait on a still screen.
+  void WaitForFrames(int count, std::vector<char> shown) const;
   struct Calls;
   // The X id of the largest mapped top-level window (0 for none), with its rectangle.
   unsigned long LargestWindowId(int& x, int& y, int& width, int& height) const;

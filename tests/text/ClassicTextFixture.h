@@ -14,6 +14,7 @@
 #include "app/FontHandle.h"
 #include "app/FontRegistry.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLBackendServices.h"
@@ -95,13 +96,13 @@ class ClassicTextFixture : public ::testing::Test {
     folder_.WriteFile("Data/Interface/FontInput.OZT",
                       test::WrapImage(test::EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
     client::data::ClearPathCache();
-    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(kFontInputTexture, "Data\\Interface\\FontInput.tga",
+    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(assets::BITMAP_FONT, "Data\\Interface\\FontInput.tga",
                                                                GL_NEAREST, GL_CLAMP_TO_EDGE));
   }
   // Unloads the strip texture and drops the window.
   void CloseStripWindow() {
     if (gl_ && gl_->Ready()) {
-      assets::CGlobalBitmap::GetInstance().UnloadImage(kFontInputTexture, true);
+      assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_FONT, true);
       client::graphics::SetGraphicsBackendServices(nullptr);
     }
     gl_.reset();

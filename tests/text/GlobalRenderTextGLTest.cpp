@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -51,7 +52,7 @@ class AtlasDrawTest : public testing::ClassicTextFixture {
     folder_.WriteFile("Data/Interface/FontInput.OZT",
                       test::WrapImage(test::EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
     client::data::ClearPathCache();
-    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(kFontInputTexture, "Data\\Interface\\FontInput.tga",
+    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(assets::BITMAP_FONT, "Data\\Interface\\FontInput.tga",
                                                                GL_NEAREST, GL_CLAMP_TO_EDGE));
     ASSERT_TRUE(CUIRenderText::GetInstance().Create(0));
     CUIRenderText::GetInstance().SetTextColor(0xFFFFFFFFu);
@@ -66,7 +67,7 @@ class AtlasDrawTest : public testing::ClassicTextFixture {
       text_.reset();
       GlobalRenderText::GetInstance().ResetFontInstances(14);
       CUIRenderText::GetInstance().Destroy();
-      assets::CGlobalBitmap::GetInstance().UnloadImage(kFontInputTexture, true);
+      assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_FONT, true);
       gfx::SetGraphicsBackendServices(nullptr);
     }
     gl_.reset();

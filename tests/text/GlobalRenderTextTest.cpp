@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/GamePathResolver.h"
 #include "platform/TextConversion.h"
 #include "tests/text/GlyphAtlasFixture.h"
 
@@ -29,6 +30,22 @@ TEST_F(GlobalRenderTextTest, ChainHoldsEmojiFaceThenFallbackAndLineHeightComesFr
   const GlyphInfo* bar = text.GetGlyph('|');
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(text.GetLineHeight(), static_cast<int>(bar->height + 2.0f));
+}
+
+// Without the fallback face (missing, or a damaged file FreeType refuses)
+// the chain holds the emoji face only, and the log says so once.
+TEST_F(GlobalRenderTextTest, AFallbackFaceThatCannotBeOpenedIsLoggedOnce) {
+  folder_.WriteText("Data/Engine/Fonts/Fonts_all.ttf", "not a font");
+  client::data::ClearPathCache();
+  GlobalRenderText text;
+  text.LoadFontChain(16);
+  text.LoadFontChain(18);
+  EXPECT_EQ(text.Faces().size(), 1u);
+  const std::string line = "[FONTS] GlobalRenderText: falha ao abrir '.\\Data\\Engine\\Fonts\\Fonts_all.ttf'";
+  const std::string log = Log();
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "once, however often the chain is loaded";
 }
 
 TEST_F(GlobalRenderTextTest, EmojiLandsOnAColourPageAndAccentedLatinOnAPlainOne) {

@@ -140,6 +140,7 @@ TEST_F(NumberedTextLoadTest, DamagedFilesLoadAsFarAsTheyFit) {
 TEST_F(NumberedTextLoadTest, AMissingFileOrHeaderLoadsNothing) {
   NumberedTextTable table;
   EXPECT_FALSE(LoadNumberedTextTable(table, "Data\\Local\\Eng\\Text.bmd", kAssetRegions));
+  EXPECT_NE(Log().find("[Text] Data\\Local\\Eng\\Text.bmd is missing: its texts stay empty"), std::string::npos);
   folder_.WriteFile("Data/Local/Eng/Text.bmd", {0x47, 0x54, 1});
   client::data::ClearPathCache();
   EXPECT_FALSE(LoadNumberedTextTable(table, "Data\\Local\\Eng\\Text.bmd", kAssetRegions));

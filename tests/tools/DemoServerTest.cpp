@@ -16,6 +16,7 @@
 #include "net/requests/RequestSubCodes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
@@ -45,7 +46,9 @@
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
+#include "tools/writers/QuestAnswerWriter.h"
 #include "tools/writers/ViewportFrameWriter.h"
+#include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/demo/DemoWorld.h"
 
@@ -225,9 +228,15 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // The hero's values are at the level the character list shows: Halvard, the account's first, is at 150.
     const std::vector<Bytes> entry = MakeHeroEntryFrames(150);
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
+    const std::vector<Bytes> quests = DemoQuestEntryFrames();
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
+    // Then the running quest and its kill counters.
+    EXPECT_EQ(std::vector<Bytes>(answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size()),
+                                 answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size() + quests.size())),
+              quests);
+    EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}})}));
     EXPECT_EQ(answers[6 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
     EXPECT_EQ(answers[7 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
@@ -585,6 +594,30 @@ TEST_F(DemoCrowdTest, TheCrowdEntersInRingsClearOfTheOthersAndWanders) {
     }
   }
   EXPECT_GT(walks.size(), static_cast<size_t>(kCrowd * 3 / 4)) << "most of the crowd walked in 20 s";
+}
+
+// The gate walk clears the viewport and sends everyone back: every frame
+// stays within its one-byte size, and each dweller comes exactly once.
+TEST_F(DemoCrowdTest, TheGateWalkBringsTheWholeCrowdBackInShortFrames) {
+  const uint16_t gate = kSampleGateEntrance;
+  const std::vector<Bytes> answers =
+      Ask({0x1C, 0x00, static_cast<uint8_t>(gate & 0xFF), static_cast<uint8_t>(gate >> 8), 0, 0});
+  ASSERT_FALSE(answers.empty());
+  EXPECT_EQ(answers[0][2], 0x1C) << "the teleport first";
+  std::map<uint16_t, int> seen;
+  size_t frames = 0;
+  for (const Bytes& frame : answers) {
+    ASSERT_GE(frame.size(), 2u);
+    if (frame[0] == 0xC1) EXPECT_EQ(frame[1], frame.size()) << "a size byte that wrapped";
+    const std::vector<SeenRecord> records = ReadMonsterViewport(frame);
+    if (records.empty()) continue;
+    ++frames;
+    EXPECT_LE(records.size(), kCrowdRecordsPerFrame);
+    for (const SeenRecord& r : records) ++seen[r.key];
+  }
+  EXPECT_EQ(frames, 1 + (kCrowd + kCrowdRecordsPerFrame - 1) / kCrowdRecordsPerFrame);
+  EXPECT_EQ(seen.size(), std::size(kMonsters) + 5 + kCrowd);
+  for (const auto& [key, times] : seen) EXPECT_EQ(times, 1) << key;
 }
 
 TEST_F(DemoWorldTest, TheWallWalkerCrossesTheSampleWallToAndFro) {
@@ -1166,7 +1199,8 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
   // the map's spots, the helper's block, the welcome notice, the viewport and the boss board.
   const size_t entryFrames =
-      1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
+      MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);
@@ -1176,6 +1210,76 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   ASSERT_EQ(walk.size(), 1u);
   EXPECT_EQ(walk[0].wire[2], 0xD4);
   EXPECT_EQ(walk[0].wire[3] << 8 | walk[0].wire[4], kMonsters[0].key);
+}
+
+// A client that asks and never reads fills only its own queue: the others
+// are answered all along, and past the bound it is closed with a log line.
+TEST(DemoServerStallTest, AClientThatStopsReadingIsClosedAndTheOthersAreStillAnswered) {
+  DemoServer::Options options;
+  std::mutex mutex;
+  std::string log;
+  options.log = [&](const std::string& line) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    log += line + "\n";
+  };
+  options.sendQueueBytes = 256 * 1024;
+  DemoServer server(SampleData(), options);
+  ASSERT_TRUE(server.Open());
+  std::thread runner([&server] { server.Run(60000); });
+  const auto logged = [&](const std::string& text) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return log.find(text) != std::string::npos;
+  };
+  const auto answered = [&] {
+    ClientSocket other(server.ConnectPort());
+    if (!other.Connected() || other.Receive(1, false, std::chrono::seconds(10)).size() != 1) return false;
+    other.Send(ExpectedServerListRequest(), false);
+    const std::vector<PeerFrame> list = other.Receive(1, false, std::chrono::seconds(10));
+    return list.size() == 1 && list[0].wire == MakeServerListAnswer(SampleData().servers);
+  };
+
+  // The staller's own buffers are small: what it leaves unread stays with
+  // the server, and its requests stop going out soon after the server
+  // stops reading them.
+  const int staller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int small = 4096;
+  setsockopt(staller, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+  setsockopt(staller, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(server.ConnectPort());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(staller, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  Bytes requests;
+  for (int k = 0; k < 1000; ++k) {
+    const Bytes request = ExpectedServerListRequest();
+    requests.insert(requests.end(), request.begin(), request.end());
+  }
+  // Sends one batch of requests; false once the server no longer takes them
+  // (it closed the connection, or it stopped reading).
+  const auto ask = [&] {
+    size_t sent = 0;
+    while (sent < requests.size()) {
+      pollfd wait{staller, POLLOUT, 0};
+      if (poll(&wait, 1, 5000) <= 0 || (wait.revents & (POLLERR | POLLHUP)) != 0) return false;
+      const ssize_t n = ::send(staller, requests.data() + sent, requests.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && errno == EAGAIN) continue;
+      if (n <= 0) return false;
+      sent += static_cast<size_t>(n);
+    }
+    return true;
+  };
+  ASSERT_TRUE(ask());
+  EXPECT_TRUE(answered()) << "another client while the staller's answers pile up";
+  // Each batch asks for about 100 KB of answers: a bounded number of them passes the bound.
+  for (int batch = 0; batch < 400 && !logged("a client stopped reading") && ask(); ++batch) {
+  }
+  EXPECT_TRUE(answered()) << "another client after the staller";
+  close(staller);
+  server.Stop();
+  runner.join();
+  EXPECT_TRUE(logged("a client stopped reading")) << log;
+  EXPECT_TRUE(logged("over 262144; closing the connection")) << log;
 }
 
 TEST(DemoServerHoldTest, AHeldAnswerComesLateAndWhatFollowsItWaitsBehindIt) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/ChatFrameWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
+
 namespace qx::demo {
 namespace {
 
@@ -97,8 +100,69 @@ TEST_F(DemoVaultKeeperTest, MoneyAndTheLockFollowTheRequests) {
   EXPECT_EQ(keeper_.Answer(VaultLockBody(0, 1234, ""), serial_)[0][3], 12);
   keeper_.Answer(VaultMoneyBody(1, 100), serial_);
   EXPECT_EQ(keeper_.HeroMoney(), 700u);
+  EXPECT_EQ(keeper_.Answer(VaultLockBody(2, 0, "guess"), serial_)[0][3], 10) << "another text keeps the lock";
+  EXPECT_TRUE(keeper_.Locked());
   EXPECT_EQ(keeper_.Answer(VaultLockBody(2, 0, "secret"), serial_)[0][3], 0);
-  for (const std::string& line : log_) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  EXPECT_FALSE(keeper_.Locked());
+  EXPECT_EQ(keeper_.Answer(VaultLockBody(1, 4321, ""), serial_)[0][3], 10) << "no lock without a text";
+  for (const std::string& line : log_) {
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    EXPECT_EQ(line.find("1234"), std::string::npos) << line;
+  }
+}
+
+// The page command of the sample command list, as a chat line of the hero.
+TEST_F(DemoVaultKeeperTest, ThePageCommandSendsTheListOfThatPage) {
+  const auto chat = [](const std::string& text) { return test::ChatRequestBody("Hero", text); };
+  const std::string command = test::kSampleVaultPageCommand;
+  EXPECT_FALSE(DemoVaultKeeper::Takes(chat("hello"))) << "plain chat stays chat";
+  EXPECT_FALSE(DemoVaultKeeper::Takes(chat(command + "x 1"))) << "another command";
+  ASSERT_TRUE(DemoVaultKeeper::Takes(chat(command + " 1")));
+  EXPECT_TRUE(keeper_.Answer(chat(command + " 1"), serial_).empty()) << "the vault is not open";
+  EXPECT_EQ(keeper_.Page(), 0);
+
+  const test::Bytes talk{0x30, static_cast<uint8_t>(kVaultKeeper.key >> 8), static_cast<uint8_t>(kVaultKeeper.key)};
+  EXPECT_EQ(keeper_.Answer(talk, serial_)[1][6], 0) << "the list opens on page 0";
+  struct Case {
+    const char* name;
+    std::string argument;
+    int page;  // the page after; -1: refused, nothing sent
+  };
+  const Case cases[] = {
+      {"the second page", "1", 1},
+      {"the last page", "2", 2},
+      {"past the last page", "3", -1},
+      {"a negative page", "-1", -1},
+      {"no number", "abc", -1},
+      {"an empty argument", "", -1},
+      {"back to the first", "0", 0},
+  };
+  int shown = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<test::Bytes> answers = keeper_.Answer(chat(command + " " + c.argument), serial_);
+    if (c.page < 0) {
+      EXPECT_TRUE(answers.empty());
+      EXPECT_EQ(keeper_.Page(), shown);
+      continue;
+    }
+    shown = c.page;
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][3], 0x31);
+    EXPECT_EQ(answers[0][4], 2) << "the vault's list";
+    EXPECT_EQ(answers[0][5], keeper_.Items().size());
+    EXPECT_EQ(answers[0][6], c.page);
+    EXPECT_EQ(answers[0][7], kVaultPageCount);
+  }
+  // Pages keep their own items.
+  keeper_.Answer(chat(command + " 1"), serial_);
+  EXPECT_EQ(keeper_.Items().count(10), 1u);
+  keeper_.Answer(VaultMoveBody(2, 10, 2, 11), serial_);
+  keeper_.Answer(chat(command + " 0"), serial_);
+  EXPECT_EQ(keeper_.Items().count(11), 0u);
+  EXPECT_EQ(keeper_.Items().count(40), 1u);
+  keeper_.Answer(chat(command + " 1"), serial_);
+  EXPECT_EQ(keeper_.Items().count(11), 1u);
 }
 
 }  // namespace

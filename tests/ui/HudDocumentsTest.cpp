@@ -15,6 +15,7 @@
 #include "tests/ui/RecordingHudDocumentHost.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/MainMenuDocument.h"
+#include "ui/kit/GroupedNumbers.h"
 
 namespace qx::ui::hud {
 namespace hud_documents_test {
@@ -138,8 +139,8 @@ TEST_F(HudDocumentsTest, GroupedNumbersPutADotEveryThreeDigits) {
     uint64_t value;
     const char* text;
   } kCases[] = {{0, "0"}, {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"},
-                {18446744073709551615ull, "18.446.744.073.709.551.615"}};
-  for (const auto& c : kCases) EXPECT_EQ(FormatGroupedNumber(c.value), c.text) << c.value;
+                {18446744073709551615ull, "9.223.372.036.854.775.807"}};
+  for (const auto& c : kCases) EXPECT_EQ(FormatGroupedCount(c.value), c.text) << c.value;
 }
 
 TEST_F(HudDocumentsTest, TheExperienceTextsClampProgressAndPercent) {

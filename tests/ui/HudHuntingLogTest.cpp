@@ -10,6 +10,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/kit/GroupedNumbers.h"
 
 namespace qx::ui::hud {
 namespace {
@@ -163,9 +164,9 @@ TEST_F(HuntingLogTest, DurationAndNumberTexts) {
   };
   for (const Case& c : cases) EXPECT_EQ(FormatHuntDuration(c.seconds), c.want) << c.name;
   EXPECT_EQ(FormatHuntTime(360000), "100:00:00");
-  EXPECT_EQ(FormatGroupedInt64(18446744073709551615ull), "18.446.744.073.709.551.615");
-  EXPECT_EQ(FormatGroupedInt64(999), "999");
-  EXPECT_EQ(FormatGroupedInt64(1000), "1.000");
+  EXPECT_EQ(FormatGroupedCount(18446744073709551615ull), "9.223.372.036.854.775.807") << "clamped to the signed range";
+  EXPECT_EQ(FormatGroupedCount(999), "999");
+  EXPECT_EQ(FormatGroupedCount(1000), "1.000");
 }
 
 TEST_F(HuntingLogTest, AClickOnTheHeaderCollapsesThePanelAndAResetKeepsIt) {

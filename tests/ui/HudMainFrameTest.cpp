@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "app/FrameProfiler.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/ui/HudTestSupport.h"
 #include "ui/NewUIManager.h"
@@ -165,6 +167,28 @@ TEST_F(MainFrameTest, TheLookSixHudDrawsInItsFixedOrder) {
   for (const auto& t : text.calls) texts.push_back(t.text);
   for (const char* shown : {"100", "50", "40", "30", "EXP 100%", "50%"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+}
+
+TEST_F(MainFrameTest, EachHudStepAddsItsTimeToTheFrameReportInStepOrder) {
+  client::FrameProfilerConfig& profiler = client::GetFrameProfilerConfig();
+  const bool wasOn = profiler.enabled;
+  profiler.enabled = true;
+  client::ClearFrameStageTable();
+  frame.Render();
+  std::vector<std::string> timed;
+  for (const client::FrameStageEntry& e : client::GetFrameStageTable())
+    if (e.label != nullptr && e.used && std::string(e.label).rfind("hud_", 0) == 0) timed.emplace_back(e.label);
+  const std::vector<std::string> expected = {"hud_orbs",        "hud_base",       "hud_side", "hud_itemcount",
+                                             "hud_skills",      "hud_numbers_exp", "hud_questtrack", "hud_mail",
+                                             "hud_top",         "hud_menu"};
+  EXPECT_EQ(timed, expected);
+
+  // With the profiler off the steps leave the report alone.
+  profiler.enabled = false;
+  client::ClearFrameStageTable();
+  frame.Render();
+  EXPECT_EQ(client::GetFrameStageTable()[0].label, nullptr);
+  profiler.enabled = wasOn;
 }
 
 TEST_F(MainFrameTest, TheResetButtonsComeFirstAndTheHitFlashAfterTheHud) {

@@ -12,6 +12,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/RepairPrice.h"
 #include "world/items/GambleSystem.h"
 #include "world/items/ItemPrices.h"
 
@@ -293,6 +294,44 @@ TEST_F(NpcShopWindowTest, CellExtrasLandOnTheItemsTopLeftCell) {
   EXPECT_EQ(extra.amount, 0);
 }
 
+// The repair price of one item: the root curve of its value scaled by wear,
+// the broken-item rates, the rounding, and the surcharge for repairing from
+// the inventory while no merchant is open.
+TEST_F(NpcShopWindowTest, TheRepairPriceFollowsWearBreakageAndTheOpenWindows) {
+  enum Windows { kNone, kInventoryOnly, kRepairingShop };
+  const struct {
+    const char* why;
+    int value, durability, maximum, type;
+    Windows windows;
+    int price;
+  } cases[] = {
+      {"undamaged costs nothing", 1000000, 100, 100, kSword, kNone, 0},
+      {"no maximum costs nothing", 1000000, 50, 0, kSword, kNone, 0},
+      {"half worn, rounded down to hundreds", 1000000, 50, 100, kSword, kNone, 47400},
+      {"a cost of 100 to 999 is rounded down to tens", 1600, 70, 100, kSword, kNone, 220},
+      {"a cost below 100 is kept", 100, 50, 100, kSword, kNone, 48},
+      {"a broken item costs 40 % more", 1000000, 0, 100, kSword, kNone, 132800},
+      {"a broken pet costs double", 1000000, 0, 100, 13 * 512 + 4, kNone, 189700},
+      {"the value is capped at 400 million", 1000000000, 50, 100, kSword, kNone, 4242600},
+      {"from the inventory alone 150 % is added", 1000000, 50, 100, kSword, kInventoryOnly, 118500},
+      {"at a repairing merchant nothing is added", 1000000, 50, 100, kSword, kRepairingShop, 47400},
+  };
+  for (const auto& c : cases) {
+    System().Hide(kNpcShopWindowId);
+    System().Hide(kInventoryWindowId);
+    if (c.windows == kInventoryOnly) System().Show(kInventoryWindowId);
+    if (c.windows == kRepairingShop) {
+      System().Show(kNpcShopWindowId);
+      Shop()->SetRepairShop(true);
+    }
+    if (c.windows != kRepairingShop) ASSERT_EQ(System().IsVisible(kInventoryWindowId), c.windows == kInventoryOnly) << c.why;
+    ASSERT_EQ(System().IsVisible(kNpcShopWindowId), c.windows == kRepairingShop) << c.why;
+    std::string text;
+    EXPECT_EQ(CalcRepairPrice(c.value, c.durability, c.maximum, c.type, &text), c.price) << c.why;
+    EXPECT_EQ(text, FormatGroupedNumber(c.price)) << c.why;
+  }
+}
+
 TEST(ShopMoneyTextTest, GroupsDigitsByThree) {
   struct Case {
     int64_t value;
@@ -300,7 +339,7 @@ TEST(ShopMoneyTextTest, GroupsDigitsByThree) {
   };
   const Case cases[] = {{0, "0"},           {999, "999"},           {1000, "1.000"},
                         {1234567, "1.234.567"}, {-45000, "-45.000"}, {INT64_MIN, "-9.223.372.036.854.775.808"}};
-  for (const Case& c : cases) EXPECT_EQ(FormatGroupedNumber(c.value), c.text) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(FormatGroupedInt64(c.value), c.text) << c.value;
 }
 
 }  // namespace npc_shop_window_test

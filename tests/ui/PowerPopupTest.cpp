@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/overhead/PowerPopup.h"
@@ -34,7 +35,7 @@ class PowerPopupDrawTest : public kittest::KitFixture {
   std::vector<kittest::DrawCall> Labels() const {
     std::vector<kittest::DrawCall> out;
     for (const kittest::DrawCall& c : draw.OfKind("bitmap"))
-      if (c.texture == kPowerLabelTexture) out.push_back(c);
+      if (c.texture == assets::BITMAP_TEXT_POWER) out.push_back(c);
     return out;
   }
   assets::CharacterAttribute attr_;

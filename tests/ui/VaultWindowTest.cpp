@@ -6,17 +6,21 @@
 // code boxes' actions and the fee.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/VirtualKeys.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/shop/ShopWindowServices.h"
 #include "app/ClientCustomData.h"
 #include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
 #include "ui/TextInputBox.h"
+#include "net/requests/ChatRequests.h"
+#include "ui/CommandList.h"
 #include "ui/vault/VaultBoxes.h"
 #include "ui/vault/VaultNeighbours.h"
 #include "ui/vault/VaultRules.h"
@@ -45,7 +49,8 @@ class VaultWindowTest : public ShopWindowFixture {
     SetShopItemServices(&tests_);
     SetVaultPageCommandSender([this](int page) { pages_.push_back(page); });
     ASSERT_NE(Vault(), nullptr);
-    for (int text : {667, 3028, 3342, 3343, 420, 421, 423, 440, 441, 401, 442, 445, 3148, 690, 691, 693, 694})
+    for (int text : {667, 3028, 3342, 3343, 420, 421, 423, 440, 441, 401, 442, 445, 3148, 690, 691, 693, 694, 695,
+                     696, 697, 242})
       text::SetGlobalText(text, "t" + std::to_string(text));
   }
   void TearDown() override {
@@ -354,6 +359,49 @@ TEST_F(VaultWindowTest, ThePageArrowsStopAtTheFirstAndTheLastPage) {
   }
 }
 
+// The page command is entry 10 of the server's command list, sent as a chat
+// line with the page; an entry that is empty or missing sends nothing.
+TEST_F(VaultWindowTest, TheListedPageCommandGoesOutAsAChatLine) {
+  // The sample list: entries 0..9 empty, entry 10 the page command.
+  client::RawRecordTable list(244);
+  for (int entry = 0; entry <= kVaultPageCommandIndex; ++entry) {
+    const std::vector<uint8_t> record = entry == kVaultPageCommandIndex
+                                            ? test::CommandRecordBytes(entry, test::kSampleVaultPageCommand)
+                                            : test::CommandRecordBytes(-1, {});
+    list.bytes.insert(list.bytes.end(), record.begin(), record.end());
+  }
+  // The chat text of a sent chat request (after the 10-byte name).
+  const auto chatText = [](const ChatRequest& r) {
+    const auto text = r.data.begin() + 10;
+    return std::string(text, std::find(text, r.data.end(), uint8_t{0}));
+  };
+  struct Case {
+    const char* name;
+    int index;
+    const char* arguments;
+    const char* line;  // null: nothing sent
+  };
+  const Case cases[] = {
+      {"the page command with its page", kVaultPageCommandIndex, "2", "/bau 2"},
+      {"no arguments, no blank", kVaultPageCommandIndex, "", "/bau"},
+      {"an empty entry", 3, "2", nullptr},
+      {"past the list", 11, "2", nullptr},
+      {"before the list", -1, "2", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    network::ResetChatRequestState();  // the chat line's flood guard would hold the next line back
+    EXPECT_EQ(SendListedCommand(list, c.index, c.arguments), c.line != nullptr);
+    const std::vector<ChatRequest> sent = Sent();
+    if (c.line == nullptr) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{0x00});
+    EXPECT_EQ(chatText(sent[0]), c.line);
+  }
+}
+
 TEST_F(VaultWindowTest, ClosingWaitsForAnAnsweredMoveThenEmptiesAndTellsTheServer) {
   Open();
   Put(0, kPotion);
@@ -405,10 +453,14 @@ TEST_F(VaultWindowTest, TheMoneyBoxesSendOnlyWhatTheHeroAndTheVaultHold) {
       EXPECT_EQ(OpenBoxCount(), 0u);
     } else {
       ASSERT_EQ(OpenBoxCount(), 1u);
-      auto* box = dynamic_cast<CNewUICommonMessageBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
-      ASSERT_NE(box, nullptr);
-      ASSERT_FALSE(box->Lines().empty());
-      EXPECT_EQ(box->Lines()[0].text, c.notice);
+      // A notice is a common box; the code keypad an entry box.
+      CNewUIMessageBoxBase* open = CNewUIMessageBoxMng::GetInstance().OpenBoxes().back();
+      std::string first;
+      if (auto* notice = dynamic_cast<CNewUICommonMessageBox*>(open); notice != nullptr && !notice->Lines().empty())
+        first = notice->Lines()[0].text;
+      if (auto* keypad = dynamic_cast<CNewUITextInputMsgBox*>(open); keypad != nullptr && !keypad->Lines().empty())
+        first = keypad->Lines()[0].text;
+      EXPECT_EQ(first, c.notice);
     }
     if (c.locked) {
       EXPECT_EQ(Vault()->PendingWithdrawal(), 300u) << "the amount waits for the code";
@@ -449,6 +501,7 @@ TEST_F(VaultWindowTest, TheMoneyBoxesTakeTheTypedAmount) {
     EXPECT_EQ(box->Lines()[0].text, c.deposit ? "t420" : "t421");
     box->Input()->SetText(c.typed);
     EXPECT_EQ(box->FindCallback(kMsgBoxEventEnter)(box, nullptr), c.result);
+    EXPECT_EQ(OpenBoxCount(), c.result == kMsgBoxGoOn ? 1u : 0u) << "a taken entry closes its box";
     ExpectMoneyRequest(c.sentDirection);
     DiscardBoxes();
     System().Hide(kStorageWindowId);
@@ -495,6 +548,65 @@ TEST_F(VaultWindowTest, TheLockFlowRefusesPlainAndMismatchedCodesAndSendsTheText
   EXPECT_EQ(sent[1].data[0], 0);
   EXPECT_EQ(sent[1].data[1] | sent[1].data[2] << 8, 42);
   EXPECT_EQ(sent[1].data[3], 0) << "the code check carries no text";
+}
+
+// The code and lock boxes are entries: what is typed in their fields goes
+// through the lock flow into the lock requests; cancel and Escape give up.
+TEST_F(VaultWindowTest, TheLockBoxesSendWhatIsTypedInTheirFields) {
+  Open();
+  CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
+  // The newest box: its lines and field width, then the text typed and the event.
+  const auto answer = [&](std::vector<std::string> lines, int fieldWidth, const char* typed, uint32_t event) {
+    auto* box = dynamic_cast<CNewUITextInputMsgBox*>(boxes.OpenBoxes().back());
+    EXPECT_NE(box, nullptr);
+    if (box == nullptr || box->Input() == nullptr) return -1;
+    std::vector<std::string> shown;
+    for (const MsgBoxTextLine& line : box->Lines()) shown.push_back(line.text);
+    EXPECT_EQ(shown, lines);
+    EXPECT_EQ(box->Input()->GetWidth(), fieldWidth);
+    box->Input()->SetText(typed);
+    return box->FindCallback(event)(box, nullptr);
+  };
+  ASSERT_TRUE(RaiseVaultNewCodeKeypad());
+  EXPECT_EQ(answer({"t693", "t695"}, 50, "12", kMsgBoxEventEnter), kMsgBoxGoOn) << "fewer than four digits";
+  EXPECT_EQ(answer({"t693", "t695"}, 50, "1234", kMsgBoxEventOk), kMsgBoxHandled);
+  // Each box goes when it opens the next: only the top box could close later.
+  EXPECT_EQ(OpenBoxCount(), 1u);
+  EXPECT_EQ(answer({"t694", "t696"}, 50, "1234", kMsgBoxEventEnter), kMsgBoxHandled);
+  EXPECT_EQ(OpenBoxCount(), 1u);
+  EXPECT_EQ(answer({"t691", "t697"}, 100, "", kMsgBoxEventOk), kMsgBoxGoOn) << "an empty lock text";
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(answer({"t691", "t697"}, 100, "pass", kMsgBoxEventEnter), kMsgBoxHandled);
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultLock});
+  EXPECT_EQ(sent[0].data[0], 1);
+  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 1234);
+  EXPECT_EQ(std::string(sent[0].data.begin() + 3, sent[0].data.begin() + 7), "pass");
+  DiscardBoxes();
+
+  // Escape and cancel close the unlock box and the code box with nothing sent.
+  for (uint32_t event : {kMsgBoxEventEscape, kMsgBoxEventCancel}) {
+    ASSERT_TRUE(RaiseVaultUnlockBox());
+    EXPECT_EQ(answer({"t242", "t697"}, 100, "pass", event), kMsgBoxHandled);
+    Frame();
+    EXPECT_EQ(OpenBoxCount(), 0u) << "the posted close survives to the next pass";
+    ASSERT_TRUE(RaiseVaultCodeKeypad());
+    EXPECT_EQ(answer({"t690", "t695"}, 50, "0042", event), kMsgBoxHandled);
+    Frame();
+    EXPECT_EQ(OpenBoxCount(), 0u);
+  }
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(RaiseVaultCodeKeypad());
+  EXPECT_EQ(answer({"t690", "t695"}, 50, "0042", kMsgBoxEventOk), kMsgBoxHandled);
+  ASSERT_TRUE(RaiseVaultUnlockBox());
+  EXPECT_EQ(answer({"t242", "t697"}, 100, "pass", kMsgBoxEventOk), kMsgBoxHandled);
+  sent = Sent();
+  ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kVaultLock, kVaultLock}));
+  EXPECT_EQ(sent[0].data[0], 0);
+  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 42);
+  EXPECT_EQ(sent[1].data[0], 2);
+  EXPECT_EQ(std::string(sent[1].data.begin() + 3, sent[1].data.begin() + 7), "pass");
 }
 
 TEST_F(VaultWindowTest, GivingUpTheCodeShowsTheCursorItemAndDropsTheQuickMove) {

@@ -12,6 +12,7 @@
 
 #include "app/InputState.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GL.h"
 #include "graphics/DrawBoundsReport.h"
 #include "graphics/GLStateCache.h"
@@ -93,7 +94,7 @@ class WindowPixelsTest : public text::testing::ClassicTextFixture {
     folder_.WriteFile("Data/Interface/FontInput.OZT",
                       test::WrapImage(test::EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
     client::data::ClearPathCache();
-    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(text::kFontInputTexture,
+    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(assets::BITMAP_FONT,
                                                                "Data\\Interface\\FontInput.tga", GL_NEAREST,
                                                                GL_CLAMP_TO_EDGE));
     ASSERT_TRUE(text::CUIRenderText::GetInstance().Create(0));
@@ -114,7 +115,7 @@ class WindowPixelsTest : public text::testing::ClassicTextFixture {
       SetKitTextRenderer(nullptr);
       client::UiFontNormal = savedFont_;
       text::CUIRenderText::GetInstance().Destroy();
-      for (int32_t n : {kRedPicture, kBluePicture, text::kFontInputTexture})
+      for (int32_t n : {kRedPicture, kBluePicture, assets::BITMAP_FONT})
         assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
       gfx::SetGraphicsBackendServices(nullptr);
       gfx::SetDrawBoundsRecorder(nullptr);

@@ -12,6 +12,7 @@
 
 #include "platform/ClientLog.h"
 #include "tools/writers/ConnectServerScript.h"
+#include "tools/writers/SignedFileListWriter.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::updater {
@@ -34,7 +35,7 @@ class UpdateCheckTest : public ::testing::Test {
   UpdateCheck::Hooks Hooks() {
     return UpdateCheck::Hooks{[this](const uint8_t* frame, size_t size) { sent_.emplace_back(frame, frame + size); },
                               [this] { ++listRequests_; }, [this] { return executablePath_; },
-                              [this] { return now_; }};
+                              [this] { return now_; }, [this] { return verifyKey_; }};
   }
   void Deliver(UpdateCheck& check, const Bytes& frame) {
     check.HandlePacket(frame.data(), static_cast<int>(frame.size()));
@@ -52,6 +53,7 @@ class UpdateCheckTest : public ::testing::Test {
   std::vector<Bytes> sent_;
   int listRequests_ = 0;
   uint64_t now_ = 1000;
+  std::vector<uint8_t> verifyKey_;
 };
 
 // Where a case starts before its frame arrives.
@@ -235,7 +237,7 @@ TEST_F(UpdateCheckTest, ASilentServerFailsTheCheckAfter30SecondsAndNoListIsAsked
   EXPECT_TRUE(done.IsCheckDone());
 }
 
-TEST_F(UpdateCheckTest, AListThatArrivesWholeIsRefusedUntilFilesCanBeCompared) {
+TEST_F(UpdateCheckTest, AListThatArrivesWholeWithAForgedDigestIsRefused) {
   UpdateCheck check(Hooks());
   check.StartCheck();
   Deliver(check, qx::test::MakeUpdaterListHeader(0, 1, 20));
@@ -243,7 +245,120 @@ TEST_F(UpdateCheckTest, AListThatArrivesWholeIsRefusedUntilFilesCanBeCompared) {
   EXPECT_EQ(check.ProgressLine(), "Verificando arquivos do jogo... 50%");
   Deliver(check, DataChunk(0xFFFFFFFF, 20, 10, 10));
   EXPECT_EQ(check.State(), UpdaterState::kFailed);
-  EXPECT_EQ(check.StatusLine(), "Servidor sem lista oficial valida de arquivos.");
+  EXPECT_EQ(check.StatusLine(), "Lista de arquivos recusada: assinatura digital ou formato INVALIDO.");
+  EXPECT_EQ(listRequests_, 0);
+}
+
+// A signed list over files of the game folder, as the connect server sends it.
+class SignedListTest : public UpdateCheckTest {
+ protected:
+  void SetUp() override {
+    UpdateCheckTest::SetUp();
+    verifyKey_ = qx::test::TestUpdateKeyPair().publicBlob;
+    folder_.WriteFile("Data/Local/Text.txt", text_);
+    folder_.WriteFile("Data/Engine/shader.glsl", Bytes(7000, 0x33));  // the list spans two chunks
+    list_ = Lines("Data\\Local\\Text.txt");
+  }
+  std::string Lines(const std::string& textPath) const {
+    return qx::test::FileListLine(text_, textPath) +
+           qx::test::FileListLine(Bytes(7000, 0x33), "data\\engine\\shader.glsl") + std::string(6000, '\n');
+  }
+  void Publish(UpdateCheck& check, const std::string& list, Bytes signature = {}, uint32_t count = 2) {
+    const Bytes bytes(list.begin(), list.end());
+    if (signature.empty()) signature = qx::test::SignWithUpdateKey(bytes, qx::test::TestUpdateKeyPair().privateKey);
+    check.StartCheck();
+    Deliver(check, qx::test::MakeSignedListHeader(bytes, count, signature));
+    for (const Bytes& chunk : qx::test::MakeListChunks(bytes)) Deliver(check, chunk);
+  }
+  const Bytes text_ = {'o', 'l', 'a'};
+  std::string list_;
+};
+
+TEST_F(SignedListTest, AListAllInPlaceIsConfirmedThenTheClientCheckLetsTheServerListThrough) {
+  UpdateCheck check(Hooks());
+  Publish(check, list_);
+  ASSERT_EQ(check.State(), UpdaterState::kWaitingConfirmation) << check.StatusLine();
+  EXPECT_EQ(check.StatusLine(), "Confirmando os arquivos com o servidor...");
+  ASSERT_EQ(check.Entries().size(), 2u);
+  ASSERT_EQ(sent_.size(), 2u);
+  const Bytes& confirm = sent_.back();
+  ASSERT_EQ(confirm.size(), 24u);
+  EXPECT_EQ(Bytes(confirm.begin(), confirm.begin() + 8), (Bytes{0xC1, 24, 0xF4, 0x13, 0, 0, 0, 0}));
+  EXPECT_EQ(Bytes(confirm.begin() + 8, confirm.end()), qx::test::Md5Bytes(Bytes(list_.begin(), list_.end())));
+  EXPECT_NE(Log().find("[DATACHECK] 2 arquivos conferidos, 0 downloads, "), std::string::npos);
+
+  Deliver(check, qx::test::MakeC1Frame(0xF4, {0x13, 0}));
+  EXPECT_EQ(check.State(), UpdaterState::kWaitingClientAnswer);
+  Deliver(check, qx::test::MakeClientCheckAnswer(0));
+  EXPECT_TRUE(check.IsCheckDone());
+  EXPECT_EQ(listRequests_, 1);
+}
+
+TEST_F(SignedListTest, AChangedPublicationRestartsTheCheckThreeTimesAtMost) {
+  UpdateCheck check(Hooks());
+  Publish(check, list_);
+  for (int restart = 1; restart <= 3; ++restart) {
+    Deliver(check, qx::test::MakeC1Frame(0xF4, {0x13, 1}));
+    ASSERT_EQ(check.State(), UpdaterState::kWaitingListHeader);
+    EXPECT_EQ(sent_.back(), qx::test::ExpectedUpdaterListRequest());
+    const Bytes bytes(list_.begin(), list_.end());
+    Deliver(check, qx::test::MakeSignedListHeader(
+                       bytes, 2, qx::test::SignWithUpdateKey(bytes, qx::test::TestUpdateKeyPair().privateKey)));
+    for (const Bytes& chunk : qx::test::MakeListChunks(bytes)) Deliver(check, chunk);
+    ASSERT_EQ(check.State(), UpdaterState::kWaitingConfirmation);
+  }
+  Deliver(check, qx::test::MakeC1Frame(0xF4, {0x13, 1}));
+  EXPECT_EQ(check.State(), UpdaterState::kFailed);
+  EXPECT_EQ(check.StatusLine(), "A publicacao mudou repetidamente. Tente novamente mais tarde.");
+}
+
+TEST_F(SignedListTest, AnUntrustedListOrAChangedFileNeverReachesTheServerList) {
+  const std::string refusedText = "Lista de arquivos recusada: assinatura digital ou formato INVALIDO.";
+  std::string flipped = list_;
+  flipped[3] = flipped[3] == 'a' ? 'b' : 'a';
+  const Bytes signedList(list_.begin(), list_.end());
+  const Bytes goodSignature = qx::test::SignWithUpdateKey(signedList, qx::test::TestUpdateKeyPair().privateKey);
+  const std::string outside = Lines("data\\world1\\Text.txt");
+  const struct {
+    const char* name;
+    std::string list;
+    Bytes signature;
+    uint32_t count;
+    std::vector<uint8_t> key;
+    std::string status;
+  } cases[] = {
+      {"a flipped byte under the original signature", flipped, goodSignature, 2, verifyKey_, refusedText},
+      {"a signature of another key", list_,
+       qx::test::SignWithUpdateKey(signedList, qx::test::MakeUpdateKeyPair().privateKey), 2, verifyKey_,
+       refusedText},
+      {"a path outside the policy", outside, {}, 2, verifyKey_, refusedText},
+      {"a count other than the header's", list_, {}, 3, verifyKey_, refusedText},
+      {"no verification key", list_, {}, 2, {}, refusedText},
+      {"a listed file that differs", Lines("data\\local\\other.txt"), {}, 2, verifyKey_,
+       "Nao foi possivel gravar um arquivo de atualizacao."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    verifyKey_ = c.key;
+    sent_.clear();
+    UpdateCheck check(Hooks());
+    Publish(check, c.list, c.signature, c.count);
+    EXPECT_EQ(check.State(), UpdaterState::kFailed);
+    EXPECT_EQ(check.ProgressLine(), c.status + " 0%");
+    EXPECT_EQ(sent_.size(), 1u) << "only the list request went out";
+    EXPECT_EQ(listRequests_, 0);
+  }
+  EXPECT_NE(Log().find("[QXCLIENTCHECK/DATACHECK] " + refusedText), std::string::npos);
+}
+
+TEST_F(SignedListTest, ThirtySecondsOfSilenceInTheConfirmationFailTheCheck) {
+  UpdateCheck check(Hooks());
+  Publish(check, list_);
+  ASSERT_EQ(check.State(), UpdaterState::kWaitingConfirmation);
+  now_ += 30001;
+  check.Tick();
+  EXPECT_EQ(check.StatusLine(), "Tempo de atualizacao esgotado. Reconecte para tentar novamente.");
+  Deliver(check, qx::test::MakeC1Frame(0xF4, {0x13, 0}));
   EXPECT_EQ(listRequests_, 0);
 }
 

@@ -42,13 +42,7 @@ class FakeQuestServices final : public IClassicQuestServices {
 
 test::QuestRequirementRow Entry(uint8_t kind, uint16_t type, uint8_t count, std::array<uint16_t, 4> texts,
                                 std::array<uint8_t, 8> classes = {1, 1, 1, 1, 1, 1, 1, 1}) {
-  test::QuestRequirementRow e;
-  e.kind = kind;
-  e.type = type;
-  e.count = count;
-  e.classFlags = classes;
-  e.texts = texts;
-  return e;
+  return test::MakeQuestRequirement(kind, type, count, classes, texts);
 }
 
 class ClassicQuestsTest : public ::testing::Test {
@@ -101,6 +95,26 @@ class ClassicQuestsTest : public ::testing::Test {
   CHARACTER hero_;
   CHARACTER* savedHero_ = nullptr;
 };
+
+// The quest table has no checksum: a file too short for its quests leaves
+// them without entries, and counts beyond their slots are clamped; both are
+// logged with the file's name.
+TEST_F(ClassicQuestsTest, AShortFileOrCountsBeyondTheSlotsAreLogged) {
+  std::vector<uint8_t> whole = test::WriteQuestFile({}, test::TestXorMask3());
+  files_.files[kPath] = std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2));
+  EXPECT_FALSE(quests().LoadQuestFile(kPath));
+  EXPECT_NE(Log().find("holds " + std::to_string(whole.size() / 2) + " bytes of the " + std::to_string(whole.size())),
+            std::string::npos);
+
+  Load({});
+  EXPECT_EQ(Log().find("may be damaged"), std::string::npos) << "a whole table says nothing";
+  test::QuestRow odd;
+  odd.requirementCount = 40;
+  test::QuestRow negative;
+  negative.conditionCount = -3;
+  Load({{0, odd}, {5, negative}});
+  EXPECT_NE(Log().find(": 2 of 200 quests count requirements or conditions beyond their slots"), std::string::npos);
+}
 
 TEST_F(ClassicQuestsTest, TheCurrentQuestIsTheFirstUnfinishedOneFromTheClasssStart) {
   struct Case {

@@ -12,6 +12,7 @@
 #include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
@@ -70,7 +71,7 @@ class CollectorPetTest : public ::testing::Test {
   }
 
   PetObject& Make(int itemType, CHARACTER& owner) {
-    EXPECT_TRUE(g_PetProcess->CreatePet(itemType, itemType + kPetModelOffset, owner.Object.Position, &owner, 0, 0));
+    EXPECT_TRUE(g_PetProcess->CreatePet(itemType, itemType + assets::MODEL_ITEM, owner.Object.Position, &owner, 0, 0));
     PetObject& pet = *g_PetProcess->Pets().back();
     for (int i = 0; i < 2; ++i) pet.Object()->Position[i] = owner.Object.Position[i];
     return pet;
@@ -246,7 +247,7 @@ TEST_F(CollectorPetTest, ReleasingOnePetFreesOnlyItsOwnEffects) {
 
 TEST_F(CollectorPetTest, TheCollectorsGlowAtTheirBonesWithEffectsOfTheirOwn) {
   test::RecordingEffectSpawner effects;
-  assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(kCollectorType + kPetModelOffset);
+  assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(kCollectorType + assets::MODEL_ITEM);
   const bool loaded = model.Loaded;
   const int16_t bones = model.NumBones;
   model.Loaded = true;

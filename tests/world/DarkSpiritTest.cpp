@@ -3,6 +3,7 @@
 // hidden owner, the duel's one recall, the frozen owner, attack reports, the
 // command buttons' requests, the attacks' effects, and making and removing
 // spirits.
+#include "assets/ModelIds.h"
 #include "world/pets/DarkSpirit.h"
 
 #include <gtest/gtest.h>
@@ -223,7 +224,7 @@ TEST_F(DarkSpiritTest, OnlyTheHerosSpiritDrawsWithTheHerosStatusRecord) {
 // The spirit's model as loaded: 70 bones, bones 2 and 3 dummies.
 class LoadedSpiritModel {
  public:
-  LoadedSpiritModel() : record_(*assets::CGMModelManager::GetInstance().TableRecord(kDarkSpiritModel)) {
+  LoadedSpiritModel() : record_(*assets::CGMModelManager::GetInstance().TableRecord(assets::MODEL_DARK_SPIRIT)) {
     loaded_ = record_.Loaded;
     count_ = record_.NumBones;
     bones_ = record_.Bones;

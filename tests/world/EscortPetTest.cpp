@@ -8,6 +8,7 @@
 #include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"
@@ -44,7 +45,7 @@ class EscortPetTest : public ::testing::Test {
   }
   ~EscortPetTest() override { client::CurrentSceneId = savedScene_; }
   PetObject& Make(int itemType, CHARACTER& owner, int slot) {
-    EXPECT_TRUE(pets_.CreatePet(itemType, itemType + kPetModelOffset, owner.Object.Position, &owner, 0, slot));
+    EXPECT_TRUE(pets_.CreatePet(itemType, itemType + assets::MODEL_ITEM, owner.Object.Position, &owner, 0, slot));
     return *pets_.Pets().back();
   }
 
@@ -123,7 +124,7 @@ TEST_F(EscortPetTest, DeletionMatchesOwnerTypeAndSlot) {
     pets.RegisterPetInfo(O, 1.0f, 1, stand, speeds);
     ASSERT_TRUE(pets.CreatePet(E, 0, other_.Object.Position, &other_, 0, 2));
     for (auto [type, slot] : {std::pair{E, 0}, {E, 2}, {O, 2}, {E, -1}, {O, -1}})
-      ASSERT_TRUE(pets.CreatePet(type, type + kPetModelOffset, owner_.Object.Position, &owner_, 0, slot));
+      ASSERT_TRUE(pets.CreatePet(type, type + assets::MODEL_ITEM, owner_.Object.Position, &owner_, 0, slot));
     pets.DeletePet(&owner_, c.itemType, c.stopAfterFirst, c.slot);
     Left left;
     for (const auto& pet : pets.Pets())
@@ -253,7 +254,7 @@ class PosedEscortModel {
 
 TEST_F(EscortPetTest, TheEscortsLightTheirBonesWithEffectsOfTheirOwn) {
   test::RecordingEffectSpawner effects;
-  PosedEscortModel posed(kEscortType + kPetModelOffset);
+  PosedEscortModel posed(kEscortType + assets::MODEL_ITEM);
   PetObject& first = Make(kEscortType, owner_, 0);
   Make(kEscortType, other_, 0);
   const auto count = [&](test::SpawnRecord::Kind what, const OBJECT* owner) {

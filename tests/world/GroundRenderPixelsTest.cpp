@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ConfigCache.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GpuTerrainRenderer.h"
@@ -99,7 +100,7 @@ class GroundRenderPixelsTest : public ::testing::Test {
     ResetGpuTerrain();
     textures_ = std::make_unique<testing::GroundTextures>(gfx::backends::opengl::GetOpenGLBackendServices());
     ClientLogOpen(textures_->Folder().PathOf("QxError.log").c_str());
-    ASSERT_NE(assets::CGlobalBitmap::GetInstance().GetTexture(kTerrainTileTextureBase)->GlTexture, 0u)
+    ASSERT_NE(assets::CGlobalBitmap::GetInstance().GetTexture(assets::BITMAP_MAPTILE)->GlTexture, 0u)
         << "the test needs uploaded tiles";
     testing::BuildSmallGround();
     GetTerrainCameraState().drawAllBlocks = true;
@@ -351,7 +352,7 @@ TEST_F(GroundRenderPixelsTest, SampleWorldLooksTheSameThroughBothPaths) {
   client::data::ClearPathCache();
   GetMapManager().WorldActive = 1;
   ASSERT_TRUE(GetMapManager().LoadTerrainFiles()) << Log();
-  ASSERT_NE(assets::CGlobalBitmap::GetInstance().GetTexture(kTerrainGrassTextureBase)->GlTexture, 0u);
+  ASSERT_NE(assets::CGlobalBitmap::GetInstance().GetTexture(assets::BITMAP_MAPGRASS)->GlTexture, 0u);
   GetTerrainDrawContext().world = 1;
   GetTerrainDrawContext().timeMs = 4321.0;
   SetTerrainVisibleRange({96, 156, 84, 148});

@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "world/MonsterModelTables.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST(NpcModelTablesTest, RowsOnePerNumberInTheNpcRange) {
   std::vector<int> models;
   for (const NpcModelRow& r : rows) {
     models.push_back(r.model);
-    EXPECT_TRUE(r.model >= kFirstNpcModel && r.model <= kLastNpcModel) << r.model;
+    EXPECT_TRUE(r.model >= kFirstNpcModel && r.model <= assets::MODEL_LUCKYITEM_NPC) << r.model;
     EXPECT_NE(std::string(r.baseName), "") << r.model;
     EXPECT_EQ(r.soundId >= 0, r.soundFile != nullptr) << r.model;
   }

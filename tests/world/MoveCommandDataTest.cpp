@@ -80,13 +80,15 @@ TEST_F(MoveCommandDataTest, FilesThatDoNotFitKeepWhatWasReadBeforeTheFault) {
   };
   std::vector<Case> cases = {
       {"no record", test::WriteMoveCommandFile({}, test::TestXorMask3()), true, {}, nullptr},
-      {"cut inside the third record", std::vector<uint8_t>(whole.begin(), whole.end() - 40), false, {1, 2}, nullptr},
-      {"cut inside the count", std::vector<uint8_t>(whole.begin(), whole.begin() + 3), false, {}, nullptr},
+      {"cut inside the third record", std::vector<uint8_t>(whole.begin(), whole.end() - 40), false, {1, 2},
+       "movereq.bmd ends after 2 of 3 records"},
+      {"cut inside the count", std::vector<uint8_t>(whole.begin(), whole.begin() + 3), false, {},
+       "no record count in its 3 bytes: the warp list stays empty"},
       {"more records counted than written", test::WriteMoveCommandFile(rows, test::TestXorMask3(), 7), false,
-       {1, 2, 3}, nullptr},
+       {1, 2, 3}, "movereq.bmd ends after 3 of 7 records"},
       {"a negative count", test::WriteMoveCommandFile(rows, test::TestXorMask3(), -2), false, {},
        "a negative record count (-2)"},
-      {"no file", {}, false, {}, nullptr},
+      {"no file", {}, false, {}, "movereq.bmd cannot be read: the warp list stays empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "world/NpcModels.h"
 
 #include <gtest/gtest.h>
@@ -171,11 +172,11 @@ TEST_F(NpcModelsTest, OtherNumbersOnlyGetTheTail) {
   ResetModel(50);
 
   // The player model after start-up has actions: nothing at all.
-  assets::BMD& player = Model(assets::kPlayerModel);
+  assets::BMD& player = Model(assets::MODEL_PLAYER);
   player.Actions.assign(2, assets::ModelAction{});
   player.NumActions = 2;
   const int opens = files_.total;
-  OpenNpcModel(assets::kPlayerModel);
+  OpenNpcModel(assets::MODEL_PLAYER);
   EXPECT_EQ(files_.total, opens);
   EXPECT_FLOAT_EQ(player.Actions[0].PlaySpeed, 0.0f);
   player.Actions.clear();

@@ -1,5 +1,6 @@
 // The pet table over Pet.bmd fixtures: records, first-wins keys, aliases,
 // custom pets and collect ranges, and the files the client refuses.
+#include "assets/ModelIds.h"
 #include "world/pets/PetProcess.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST_F(PetTableTest, CustomPetsAndCollectRanges) {
     float work, pickup;
   } cases[] = {{kPetItemBase + 9, 300.0f, 0.0f}, {kPetItemBase + 10, 500.0f, 500.0f}, {kPetItemBase + 11, 300.0f, 300.0f}};
   for (const Case& c : cases) {
-    pet.Type = c.itemType + kPetModelOffset;
+    pet.Type = c.itemType + assets::MODEL_ITEM;
     EXPECT_FLOAT_EQ(GetPetWorkRange(&pet), c.work) << c.itemType;
     EXPECT_FLOAT_EQ(GetPetPickupRadius(&pet), c.pickup) << c.itemType;
   }

@@ -10,6 +10,7 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/DataFileSystem.h"
 #include "tests/assets/MeshDrawSupport.h"
@@ -40,7 +41,7 @@ class SceneArtGLTest : public ::testing::Test {
   void TearDown() override {
     if (!context_ || !context_->Ready()) return;
     client::GetClientCustomData().SetFeatureBlock(saved_);
-    for (int n : {60, 270, 271, 272, 273, kCardModel}) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
+    for (int n : {60, 270, 271, 272, 273, assets::MODEL_CARD}) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
     client::platform::SetUserDialogService(nullptr);
     services_.reset();
     context_.reset();

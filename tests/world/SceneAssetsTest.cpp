@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "world/SceneAssets.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ class SceneAssetsTest : public test::MonsterNpcModelScene {
     client::data::ClearPathCache();
   }
   ~SceneAssetsTest() override {
-    for (int n : {60, 270, 271, 272, 273, kCardModel}) ResetModel(n);
-    for (int i = 0; i < kFaceSlots; ++i) ResetModel(kFirstFaceModel + i);
+    for (int n : {60, 270, 271, 272, 273, assets::MODEL_CARD}) ResetModel(n);
+    for (int i = 0; i < kFaceSlots; ++i) ResetModel(assets::MODEL_FACE + i);
     client::GetClientCustomData().SetFeatureBlock(savedFeatures_);
     ResetClientFeatureBlock();
   }
@@ -165,7 +166,7 @@ TEST_F(SceneAssetsTest, CharacterSceneArtFollowsTheLooksImagesAndFaces) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ReleaseSceneArt();
-    for (int i = 0; i < kFaceSlots; ++i) ResetModel(kFirstFaceModel + i);
+    for (int i = 0; i < kFaceSlots; ++i) ResetModel(assets::MODEL_FACE + i);
     SetCharacterFeatures(c.look, c.image, {});
     Features f = client::GetClientCustomData().FeatureBlock();
     for (int slot : c.faces) f[224 + static_cast<size_t>(slot)] = 1;
@@ -177,14 +178,14 @@ TEST_F(SceneAssetsTest, CharacterSceneArtFollowsTheLooksImagesAndFaces) {
     EXPECT_EQ(FileAt(31009), c.at31009);
     EXPECT_EQ(FileAt(31002), "Data\\Interface\\cha_id.tga");
     EXPECT_EQ(FileAt(32293), "Data\\Logo\\chasellight.jpg");
-    EXPECT_TRUE(Model(kCardModel).Loaded);
+    EXPECT_TRUE(Model(assets::MODEL_CARD).Loaded);
     std::vector<int> faces;
     for (int i = 0; i < kFaceSlots; ++i)
-      if (Model(kFirstFaceModel + i).Loaded) faces.push_back(i);
+      if (Model(assets::MODEL_FACE + i).Loaded) faces.push_back(i);
     EXPECT_EQ(faces, c.faces);
     for (int slot : c.faces) {
-      EXPECT_FLOAT_EQ(Model(kFirstFaceModel + slot).Actions[0].PlaySpeed, slot == 5 ? 0.25f : 0.3f) << slot;
-      EXPECT_FLOAT_EQ(Model(kFirstFaceModel + slot).Actions[1].PlaySpeed, 0.3f) << slot;
+      EXPECT_FLOAT_EQ(Model(assets::MODEL_FACE + slot).Actions[0].PlaySpeed, slot == 5 ? 0.25f : 0.3f) << slot;
+      EXPECT_FLOAT_EQ(Model(assets::MODEL_FACE + slot).Actions[1].PlaySpeed, 0.3f) << slot;
     }
   }
 }
@@ -192,14 +193,14 @@ TEST_F(SceneAssetsTest, CharacterSceneArtFollowsTheLooksImagesAndFaces) {
 TEST_F(SceneAssetsTest, ReleasingTheCharacterSceneFreesItsSlotsAndEveryEnabledFace) {
   SetCharacterFeatures(1, 0, {2, 9, 14});
   LoadCharacterSceneArt();
-  ResetModel(kFirstFaceModel + 3);
+  ResetModel(assets::MODEL_FACE + 3);
   WriteModel("Data/Logo/NewFace04.bmd", 2, "face.jpg");
-  assets::CGMModelManager::GetInstance().OpenModel(kFirstFaceModel + 3, "Data\\Logo\\", "NewFace", 4);
+  assets::CGMModelManager::GetInstance().OpenModel(assets::MODEL_FACE + 3, "Data\\Logo\\", "NewFace", 4);
   ReleaseCharacterSceneArt();
   EXPECT_EQ(LoadedIn(31002, 31021), 0);
-  for (int slot : {2, 9, 14}) EXPECT_FALSE(Model(kFirstFaceModel + slot).Loaded) << slot;
-  EXPECT_TRUE(Model(kFirstFaceModel + 3).Loaded) << "a face whose slot is disabled stays";
-  EXPECT_TRUE(Model(kCardModel).Loaded) << "the card is not in the released ranges";
+  for (int slot : {2, 9, 14}) EXPECT_FALSE(Model(assets::MODEL_FACE + slot).Loaded) << slot;
+  EXPECT_TRUE(Model(assets::MODEL_FACE + 3).Loaded) << "a face whose slot is disabled stays";
+  EXPECT_TRUE(Model(assets::MODEL_CARD).Loaded) << "the card is not in the released ranges";
 }
 
 TEST_F(SceneAssetsTest, ReleasingTheWorldFreesMonsterAndNpcRangesAndAReopenRegistersAgain) {

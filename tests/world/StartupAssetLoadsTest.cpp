@@ -10,6 +10,7 @@
 #include "app/CustomDataRecords.h"
 #include "app/DataFileHelpers.h"
 #include "assets/CustomItemAssets.h"
+#include "assets/ModelIds.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tests/world/MonsterNpcModelScene.h"
@@ -237,7 +238,7 @@ TEST_F(StartupAssetLoadsTest, PlayerBodyIsTunedAndItsPartsOpenedByTheClassRules)
   LoadPlayerModels();
   EXPECT_TRUE(app_.quitRequests.empty());
   EXPECT_EQ(Count(Log(), "Player.bmd file error"), 0u);
-  assets::BMD& body = Model(assets::kPlayerModel);
+  assets::BMD& body = Model(assets::MODEL_PLAYER);
   EXPECT_EQ(body.HeadBone, 20);
   EXPECT_EQ(body.HeadFollowBones[0], 6);
   EXPECT_EQ(body.HeadFollowBones[1], 13);
@@ -457,8 +458,8 @@ TEST_F(StartupAssetLoadsTest, SampleFolderPassesEveryReportedLoadWithoutABox) {
   LoadGameWindowTextures(1);
   EXPECT_TRUE(dialogs_.boxes.empty());
   EXPECT_TRUE(app_.quitRequests.empty());
-  EXPECT_TRUE(Model(assets::kPlayerModel).Loaded);
-  EXPECT_EQ(Model(assets::kPlayerModel).NumMeshs, 0);
+  EXPECT_TRUE(Model(assets::MODEL_PLAYER).Loaded);
+  EXPECT_EQ(Model(assets::MODEL_PLAYER).NumMeshs, 0);
   EXPECT_TRUE(Model(ClassPartModel(0, 1, 1)).Loaded);
   EXPECT_TRUE(Model(1297).Loaded);
 }

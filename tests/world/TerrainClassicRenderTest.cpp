@@ -1,3 +1,4 @@
+#include "assets/BitmapIds.h"
 #include "world/TerrainClassicRender.h"
 
 #include <gtest/gtest.h>
@@ -86,11 +87,11 @@ TEST_F(TerrainClassicRenderTest, BlocksDrawTheirTilesWithTheTileTexturesAndSkipT
   // Blocks (0,0), (4,0), (0,4), (4,4): 64 cells less the hole.
   EXPECT_EQ(faces.size(), 63u);
   ASSERT_NE(FaceAt(faces, 1, 1), nullptr);
-  EXPECT_EQ(FaceAt(faces, 1, 1)->texture, kTerrainTileTextureBase + 0);
+  EXPECT_EQ(FaceAt(faces, 1, 1)->texture, assets::BITMAP_MAPTILE + 0);
   ASSERT_NE(FaceAt(faces, 6, 1), nullptr);
-  EXPECT_EQ(FaceAt(faces, 6, 1)->texture, kTerrainTileTextureBase + 2);
+  EXPECT_EQ(FaceAt(faces, 6, 1)->texture, assets::BITMAP_MAPTILE + 2);
   ASSERT_NE(FaceAt(faces, testing::kPondX, testing::kPondY), nullptr);
-  EXPECT_EQ(FaceAt(faces, testing::kPondX, testing::kPondY)->texture, kTerrainTileTextureBase + 5);
+  EXPECT_EQ(FaceAt(faces, testing::kPondX, testing::kPondY)->texture, assets::BITMAP_MAPTILE + 5);
   EXPECT_EQ(FaceAt(faces, testing::kHoleX, testing::kHoleY), nullptr) << "a 0x08 cell is not drawn";
   for (const Face& f : faces) EXPECT_EQ(f.corners[0].z, testing::kGroundHeight);
 }
@@ -139,8 +140,8 @@ TEST_F(TerrainClassicRenderTest, SecondLayerDrawsWithCornerAlphaOverTheFirst) {
     if (f.MinX() == 100.0f && f.MinY() == 100.0f) atCell.push_back(&f);
   }
   ASSERT_EQ(atCell.size(), 2u);
-  EXPECT_EQ(atCell[0]->texture, kTerrainTileTextureBase + 0);
-  EXPECT_EQ(atCell[1]->texture, kTerrainTileTextureBase + 2);
+  EXPECT_EQ(atCell[0]->texture, assets::BITMAP_MAPTILE + 0);
+  EXPECT_EQ(atCell[1]->texture, assets::BITMAP_MAPTILE + 2);
   EXPECT_FLOAT_EQ(atCell[1]->corners[0].a, 0.5f);
   EXPECT_FLOAT_EQ(atCell[1]->corners[1].a, 0.0f);
 }

@@ -262,9 +262,20 @@ TEST_F(TerrainFilesTest, EightBitHeightsScaleByWorld) {
   EXPECT_TRUE(LoadTerrainHeight("World1\\TerrainHeight.bmp"));
   EXPECT_FLOAT_EQ(Terrain().TerrainHeights[0], 600.0f);
   EXPECT_FLOAT_EQ(Terrain().TerrainHeights[1], 0.0f);
+  EXPECT_TRUE(Logged("[TERRAIN] Data\\World1\\TerrainHeight.OZB: the height map ends after 1081 of 66616 bytes")) << Log();
   cut.resize(4 + 1079);
   Write("Data/World1/TerrainHeight.OZB", cut);
   EXPECT_FALSE(LoadTerrainHeight("World1\\TerrainHeight.bmp"));
+  EXPECT_TRUE(Logged("[TERRAIN] Data\\World1\\TerrainHeight.OZB: 1079 bytes, too short for a height map; the ground is flat"))
+      << Log();
+  for (float height : Terrain().TerrainHeights) ASSERT_EQ(height, 0.0f) << "not the heights of the file before";
+  // Bytes of the right length that are no bitmap are taken, and said to be suspect.
+  std::vector<uint8_t> noBitmap = test::TerrainHeightBitmap(pixels);
+  noBitmap[4] = 'X';
+  Write("Data/World1/TerrainHeight.OZB", noBitmap);
+  EXPECT_TRUE(LoadTerrainHeight("World1\\TerrainHeight.bmp"));
+  EXPECT_TRUE(Logged("TerrainHeight.OZB: the height map has no bitmap header")) << Log();
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 TEST_F(TerrainFilesTest, MissingEightBitHeightQuitsWithTheBuiltName) {
@@ -384,6 +395,19 @@ TEST_F(WorldLoadTest, GeneratedWorldAnswersQueries) {
   EXPECT_EQ(GetTerrainHeight(std::numeric_limits<float>::quiet_NaN(), 0.0f), 1200.0f);
   testing::g_testScene = 3;
   EXPECT_EQ(GetTerrainHeight(12800.0f, 12800.0f), 0.0f);
+}
+
+// A mapping of another world (a random file reads as one) still loads; the
+// log names the file and the world it claims, and a whole world says nothing.
+TEST_F(WorldLoadTest, AMappingThatNamesAnotherWorldIsLogged) {
+  ASSERT_TRUE(GetMapManager().LoadTerrainFiles()) << Log();
+  EXPECT_EQ(Log().find("names world"), std::string::npos) << Log();
+  test::TerrainMappingSpec other;
+  other.mapNumber = 7;
+  Write("Data/World2/EncTerrain2.map", test::WrapTerrainPayload("MAP", 1, test::TerrainMappingPayload(other)));
+  ASSERT_TRUE(GetMapManager().LoadTerrainFiles()) << Log();
+  EXPECT_TRUE(Logged("[TERRAIN] Data\\World2\\EncTerrain2.map names world 7, not 1: the file may be damaged")) << Log();
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 TEST_F(WorldLoadTest, MapsLayoutIsPreferred) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "tools/writers/RoomSwitchFrames.h"
 #include "tools/writers/ServerMoveFrames.h"
 #include "tools/demo/DemoPetStatus.h"
+#include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoScriptWindowData.h"
 #include "tools/demo/DemoServerCharacters.h"
 
@@ -46,6 +48,8 @@ constexpr uint32_t kDemoHeroBuffSeconds = 1800;
 // The weather answer's byte: rain at strength 15 (level 90).
 constexpr uint8_t kDemoRainAnswer = 0x1F;
 constexpr int kDemoLastScrambledPort = 56000;
+// The kernel's send buffer of each connection (Linux keeps twice this).
+constexpr int kDemoSocketSendBuffer = 64 * 1024;
 // The sample hero's boots (equipment position 6, 30 at most).
 constexpr uint16_t kWornBootsPosition = 6;
 constexpr uint8_t kWornBootsDurability = 6;
@@ -90,7 +94,7 @@ Bytes DemoPlainBody(const PeerFrame& frame) {
 }
 
 int DemoOpenListener(uint16_t port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (socket < 0) return -1;
   const int yes = 1;
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
@@ -442,6 +446,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
                                    [this](const ListedCharacter& c) { return c.name == heroName_; });
   const bool spellHero = listed != roster_.end() && (listed->packedClass >> 4 & 0x0F) == 0;
   answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
+  // The running quest the HUD's tracker shows.
+  for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());
@@ -747,6 +753,9 @@ struct DemoServer::Connection {
   int socket = -1;
   bool scrambled = false;
   std::unique_ptr<DemoRequestReader> reader;
+  // Bytes on their way out (scrambled already) that the socket has not taken yet.
+  Bytes outgoing;
+  bool closing = false;
 };
 
 DemoServer::DemoServer(DemoServerData data, Options options) : data_(std::move(data)), options_(std::move(options)) {}
@@ -842,19 +851,39 @@ void DemoServer::Run(int timeLimitMs) {
       if (answer[headAt] == hold.head && answer[headAt + 1] == hold.subCode) return hold.milliseconds;
     return 0;
   };
-  const auto send = [](Connection& connection, Bytes bytes) {
+  // Each connection has its own queue, so a client that stops reading holds
+  // up nobody else; past the bound it is dropped.
+  const auto queue = [this](Connection& connection, Bytes bytes) {
+    if (connection.closing) return;
     if (connection.scrambled) ScrambleBytes(bytes);
+    connection.outgoing.insert(connection.outgoing.end(), bytes.begin(), bytes.end());
+    if (connection.outgoing.size() <= options_.sendQueueBytes) return;
+    Log("a client stopped reading: " + std::to_string(connection.outgoing.size()) + " bytes wait for it, over " +
+        std::to_string(options_.sendQueueBytes) + "; closing the connection");
+    connection.outgoing.clear();
+    connection.closing = true;
+  };
+  const auto flush = [](Connection& connection) {
     size_t sent = 0;
-    while (sent < bytes.size()) {
-      const ssize_t n = ::send(connection.socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-      if (n <= 0) return false;
-      sent += static_cast<size_t>(n);
+    while (sent < connection.outgoing.size()) {
+      const ssize_t n = ::send(connection.socket, connection.outgoing.data() + sent, connection.outgoing.size() - sent,
+                               MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) {
+        sent += static_cast<size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        break;
+      } else {
+        connection.closing = true;
+        break;
+      }
     }
-    return true;
+    connection.outgoing.erase(connection.outgoing.begin(),
+                              connection.outgoing.begin() + static_cast<std::ptrdiff_t>(sent));
   };
   // An answer behind a held one waits for it, so the order stays the client's.
   const auto deliver = [&](Connection& connection, std::vector<Bytes>& answers) {
-    bool open = true;
     for (Bytes& answer : answers) {
       const int hold = holdFor(answer);
       const bool queued = std::any_of(held.begin(), held.end(),
@@ -867,9 +896,18 @@ void DemoServer::Run(int timeLimitMs) {
         held.push_back({connection.socket, due, std::move(answer)});
         continue;
       }
-      open = open && send(connection, std::move(answer));
+      queue(connection, std::move(answer));
     }
-    return open;
+  };
+  // A frame the writers refuse (a count or size beyond its field) closes that
+  // connection with the reason; the server goes on.
+  const auto answering = [this](Connection& connection, const std::function<void()>& work) {
+    try {
+      work();
+    } catch (const std::exception& error) {
+      Log(std::string("cannot answer a client: ") + error.what() + "; closing the connection");
+      connection.closing = true;
+    }
   };
   while (!stop_) {
     if (timeLimitMs > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeLimitMs)) break;
@@ -878,16 +916,18 @@ void DemoServer::Run(int timeLimitMs) {
     for (HeldAnswer& answer : held) {
       if (answer.due > now) continue;
       for (Connection& connection : connections)
-        if (connection.socket == answer.socket) send(connection, std::move(answer.bytes));
+        if (connection.socket == answer.socket) queue(connection, std::move(answer.bytes));
       answer.socket = -1;
     }
     held.erase(std::remove_if(held.begin(), held.end(), [](const HeldAnswer& h) { return h.socket < 0; }), held.end());
     // The world's own moves: each connection's clock is the server's.
     const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
-    std::vector<bool> closing(connections.size(), false);
-    for (size_t c = 0; c < connections.size(); ++c) {
-      std::vector<Bytes> unasked = connections[c].reader->Tick(nowMs);
-      if (!deliver(connections[c], unasked)) closing[c] = true;
+    for (Connection& connection : connections) {
+      answering(connection, [&] {
+        std::vector<Bytes> unasked = connection.reader->Tick(nowMs);
+        deliver(connection, unasked);
+      });
+      flush(connection);
     }
     // The second game server's listener stands in the list as -1 (never ready) without a move.
     // So does the chat server's without a chat port.
@@ -896,14 +936,19 @@ void DemoServer::Run(int timeLimitMs) {
                                  {moveListener_, POLLIN, 0},
                                  {chatListener_, POLLIN, 0}};
     constexpr size_t kListeners = 4;
-    for (const Connection& connection : connections) waits.push_back({connection.socket, POLLIN, 0});
+    for (const Connection& connection : connections) {
+      const short events = static_cast<short>(POLLIN | (connection.outgoing.empty() ? 0 : POLLOUT));
+      waits.push_back({connection.closing ? -1 : connection.socket, events, 0});
+    }
     const bool ready = poll(waits.data(), waits.size(), 50) > 0;
     // Connections accepted below were not polled: they are read from the next pass.
     const size_t polled = ready ? connections.size() : 0;
     for (size_t i = 0; i < kListeners && ready; ++i) {
       if (waits[i].fd < 0 || (waits[i].revents & POLLIN) == 0) continue;
-      const int socket = accept4(waits[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
+      const int socket = accept4(waits[i].fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
       if (socket < 0) continue;
+      // A small kernel buffer, so a client that stops reading shows in its queue soon.
+      setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kDemoSocketSendBuffer, sizeof(kDemoSocketSendBuffer));
       Connection connection;
       connection.socket = socket;
       const bool game = i != 0;
@@ -928,33 +973,37 @@ void DemoServer::Run(int timeLimitMs) {
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"
                  : game ? "game server: a client connected" : "connect server: a client connected");
-      bool open = true;
-      for (Bytes& welcome : connection.reader->Welcome()) open = open && send(connection, std::move(welcome));
-      if (open) {
-        connections.push_back(std::move(connection));
-      } else {
-        close(socket);
-      }
+      answering(connection, [&] {
+        for (Bytes& welcome : connection.reader->Welcome()) queue(connection, std::move(welcome));
+      });
+      flush(connection);
+      connections.push_back(std::move(connection));
     }
-    closing.resize(connections.size(), false);
     for (size_t c = 0; c < polled; ++c) {
-      if (closing[c] || (waits[kListeners + c].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      Connection& connection = connections[c];
+      if (connection.closing || (waits[kListeners + c].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
       uint8_t buffer[4096];
-      const ssize_t received = recv(connections[c].socket, buffer, sizeof(buffer), 0);
+      const ssize_t received = recv(connection.socket, buffer, sizeof(buffer), MSG_DONTWAIT);
+      if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
       if (received <= 0) {
         // A client that leaves mid-frame takes only its own unfinished bytes with it.
         Log("a client left");
-        closing[c] = true;
+        connection.closing = true;
         continue;
       }
-      if (connections[c].scrambled) UnscrambleBytes(buffer, static_cast<size_t>(received));
-      std::vector<Bytes> answers;
-      const bool sound = connections[c].reader->Take(buffer, static_cast<size_t>(received), answers);
-      if (!deliver(connections[c], answers) || !sound) closing[c] = true;
+      if (connection.scrambled) UnscrambleBytes(buffer, static_cast<size_t>(received));
+      answering(connection, [&] {
+        std::vector<Bytes> answers;
+        const bool sound = connection.reader->Take(buffer, static_cast<size_t>(received), answers);
+        deliver(connection, answers);
+        if (!sound) connection.closing = true;
+      });
     }
-
+    // What was just asked goes out at the top of the next pass; a stream
+    // that broke off is answered up to its bad byte before it closes.
     for (size_t c = connections.size(); c-- > 0;) {
-      if (!closing[c]) continue;
+      if (!connections[c].closing) continue;
+      flush(connections[c]);
       const int socket = connections[c].socket;
       held.erase(std::remove_if(held.begin(), held.end(), [socket](const HeldAnswer& h) { return h.socket == socket; }),
                  held.end());

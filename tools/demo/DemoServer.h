@@ -14,11 +14,13 @@
 // the second one takes the client's move authentication (account, character
 // and the codes of the move) in place of a login and lets the hero enter.
 // Listens on 127.0.0.1 only, answers every connection until stopped, and
-// never logs a password.
+// never logs a password. Its sockets never block: each connection has its
+// own bounded queue of bytes to send.
 #pragma once
 
 #include <atomic>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -226,6 +228,10 @@ class DemoServer {
     int greetAfterMs = 0;
     // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
     int crowd = 0;
+    // Bytes a connection may have waiting to go out; a client that stops
+    // reading and runs past this is closed (with a log line), and every
+    // other connection goes on being answered.
+    size_t sendQueueBytes = 4 * 1024 * 1024;
   };
 
   DemoServer(DemoServerData data, Options options);

@@ -1,7 +1,10 @@
 #include "tools/demo/DemoVaultKeeper.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "tools/writers/ChatFrameWriter.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
@@ -18,6 +21,30 @@ constexpr int kVaultCols = 8, kVaultPageRows = 15, kVaultPageSize = kVaultCols *
 constexpr int kVaultEnd = 2 * kVaultPageSize;
 constexpr uint8_t kVaultListKind = 2;
 constexpr uint8_t kVaultUnlocked = 0, kVaultLocked = 1, kVaultCodeRefused = 10, kVaultCodeAccepted = 12;
+constexpr uint8_t kChatHead = 0x00;
+constexpr size_t kLockTextAt = 4, kLockTextSize = 20;
+
+// The text after the page command and its blank; false for another line.
+bool ReadPageCommand(const test::Bytes& body, std::string& argument) {
+  const test::ChatRequestFields chat = test::ReadChatRequest(body);
+  const std::string command = std::string(test::kSampleVaultPageCommand) + " ";
+  if (!chat.valid || chat.text.compare(0, command.size(), command) != 0) return false;
+  argument = chat.text.substr(command.size());
+  return true;
+}
+
+bool IsPageCommand(const test::Bytes& body) {
+  std::string argument;
+  return ReadPageCommand(body, argument);
+}
+
+// The lock text field up to its terminator.
+std::string ReadLockText(const test::Bytes& body) {
+  std::string text;
+  for (size_t i = kLockTextAt; i < body.size() && i < kLockTextAt + kLockTextSize && body[i] != 0; ++i)
+    text.push_back(static_cast<char>(body[i]));
+  return text;
+}
 
 int VaultItemType(const test::ItemBytes12& item) {
   return item[0] | ((item[3] & 0x80) << 1) | ((item[5] >> 4) << 9);
@@ -46,10 +73,15 @@ test::Bytes VaultSealed(const test::Bytes& frame, uint8_t& serial) {
 
 DemoVaultKeeper::DemoVaultKeeper(DemoItemMoves& hero, uint64_t heroMoney, std::function<void(const std::string&)> log)
     : hero_(hero), heroMoney_(heroMoney), log_(std::move(log)) {
-  items_[0] = test::MakeItemBytes(0 * 512 + 1, 0, 30);    // a short sword at the top left
-  items_[3] = test::MakeItemBytes(6 * 512 + 4, 0, 30);    // a bronze shield
-  items_[40] = test::MakeItemBytes(14 * 512 + 0, 0, 3);   // three healing potions
-  items_[41] = test::MakeItemBytes(12 * 512 + 15, 0, 1);  // an orb
+  std::map<int, test::ItemBytes12>& first = pages_[0];
+  first[0] = test::MakeItemBytes(0 * 512 + 1, 0, 30);    // a short sword at the top left
+  first[3] = test::MakeItemBytes(6 * 512 + 4, 0, 30);    // a bronze shield
+  first[40] = test::MakeItemBytes(14 * 512 + 0, 0, 3);   // three healing potions
+  first[41] = test::MakeItemBytes(12 * 512 + 15, 0, 1);  // an orb
+  // The other pages hold a few things of their own, so a page turn shows.
+  pages_[1][0] = test::MakeItemBytes(6 * 512 + 4, 0, 30);
+  pages_[1][10] = test::MakeItemBytes(14 * 512 + 0, 0, 5);
+  pages_[2][20] = test::MakeItemBytes(12 * 512 + 15, 0, 1);
 }
 
 bool DemoVaultKeeper::Takes(const test::Bytes& body) {
@@ -58,6 +90,7 @@ bool DemoVaultKeeper::Takes(const test::Bytes& body) {
     case kVaultTalkHead: return body.size() == 3 && (body[1] << 8 | body[2]) == kVaultKeeper.key;
     case kVaultMoneyHead: case kVaultCloseHead: case kVaultLockHead: return true;
     case kVaultMoveHead: return body.size() == 19 && (body[1] == kVaultKind || body[2] == kVaultKind);
+    case kChatHead: return IsPageCommand(body);
     default: return false;
   }
 }
@@ -68,16 +101,25 @@ std::vector<test::Bytes> DemoVaultKeeper::Answer(const test::Bytes& body, uint8_
     case kVaultMoveHead: return Move(body, serial);
     case kVaultMoneyHead: return Money(body);
     case kVaultLockHead: return Lock(body);
-    default: log_("the vault is closed"); return {};
+    case kChatHead: return TurnPage(body);
+    default:
+      open_ = false;
+      log_("the vault is closed");
+      return {};
   }
 }
 
-std::vector<test::Bytes> DemoVaultKeeper::Talk() {
+test::Bytes DemoVaultKeeper::PageList() const {
   std::vector<test::InventoryRecord> records;
-  for (const auto& [position, item] : items_) records.push_back({static_cast<uint16_t>(position), item});
-  log_("talk to the vault keeper: the vault opens with " + std::to_string(records.size()) + " items and " +
-       std::to_string(vaultMoney_) + " zen");
-  return {test::MakeTalkNpcAnswer(kVaultListKind), test::MakeNpcItemList(kVaultListKind, 0, 1, records),
+  for (const auto& [position, item] : pages_[page_]) records.push_back({static_cast<uint16_t>(position), item});
+  return test::MakeNpcItemList(kVaultListKind, static_cast<uint8_t>(page_), kVaultPageCount, records);
+}
+
+std::vector<test::Bytes> DemoVaultKeeper::Talk() {
+  open_ = true;
+  log_("talk to the vault keeper: the vault opens on page " + std::to_string(page_) + " with " +
+       std::to_string(Items().size()) + " items and " + std::to_string(vaultMoney_) + " zen");
+  return {test::MakeTalkNpcAnswer(kVaultListKind), PageList(),
           test::MakeStorageGoldAnswer(1, vaultMoney_, heroMoney_),
           test::MakeC1Frame(kVaultLockHead, {locked_ ? kVaultLocked : kVaultUnlocked})};
 }
@@ -89,7 +131,7 @@ bool DemoVaultKeeper::VaultFits(int position, int type, int leaving) const {
   VaultItemSize(type, width, height);
   const int column = cell % kVaultCols, row = cell / kVaultCols;
   if (column + width > kVaultCols || row + height > kVaultPageRows) return false;
-  for (const auto& [at, item] : items_) {
+  for (const auto& [at, item] : pages_[page_]) {
     if (at == leaving || at / kVaultPageSize != page) continue;
     int w = 1, h = 1;
     VaultItemSize(VaultItemType(item), w, h);
@@ -112,8 +154,8 @@ std::vector<test::Bytes> DemoVaultKeeper::Move(const test::Bytes& body, uint8_t&
   };
   test::ItemBytes12 moved{};
   if (sourceKind == kVaultKind) {
-    const auto held = items_.find(source);
-    if (held == items_.end()) return refuse();
+    const auto held = Shelf().find(source);
+    if (held == Shelf().end()) return refuse();
     const int type = VaultItemType(held->second);
     if (targetKind == kVaultKind) {
       if (source == target || !VaultFits(target, type, source)) return refuse();
@@ -121,14 +163,14 @@ std::vector<test::Bytes> DemoVaultKeeper::Move(const test::Bytes& body, uint8_t&
       return refuse();
     }
     moved = held->second;
-    items_.erase(held);
-    if (targetKind == kVaultKind) items_[target] = moved;
+    Shelf().erase(held);
+    if (targetKind == kVaultKind) Shelf()[target] = moved;
     else hero_.Put(target, moved);
   } else if (sourceKind == kHeroKind && targetKind == kVaultKind) {
     const test::ItemBytes12* held = hero_.At(source);
     if (held == nullptr || !VaultFits(target, VaultItemType(*held), -1)) return refuse();
     hero_.Take(source, moved);
-    items_[target] = moved;
+    Shelf()[target] = moved;
   } else {
     return refuse();
   }
@@ -166,15 +208,18 @@ std::vector<test::Bytes> DemoVaultKeeper::Lock(const test::Bytes& body) {
   }
   const int action = body[1];
   const auto number = static_cast<uint16_t>(body[2] | body[3] << 8);
+  const std::string text = ReadLockText(body);
   uint8_t result = kVaultCodeRefused;
-  if (action == 1 && !locked_) {
+  if (action == 1 && !locked_ && !text.empty()) {
     locked_ = true;
     codeAccepted_ = false;
     code_ = number;
+    lockText_ = text;
     result = kVaultLocked;
-  } else if (action == 2 && locked_) {
+  } else if (action == 2 && locked_ && text == lockText_) {
     locked_ = false;
     codeAccepted_ = false;
+    lockText_.clear();
     result = kVaultUnlocked;
   } else if (action == 0 && locked_ && number == code_) {
     codeAccepted_ = true;
@@ -182,6 +227,27 @@ std::vector<test::Bytes> DemoVaultKeeper::Lock(const test::Bytes& body) {
   }
   log_("vault lock request " + std::to_string(action) + ": result " + std::to_string(result));
   return {test::MakeC1Frame(kVaultLockHead, {result})};
+}
+
+// The list of the page asked for goes out while the vault is open; the
+// client shows the page when the list arrives.
+std::vector<test::Bytes> DemoVaultKeeper::TurnPage(const test::Bytes& body) {
+  std::string argument;
+  ReadPageCommand(body, argument);
+  if (!open_) {
+    log_("vault page command with the vault closed: ignored");
+    return {};
+  }
+  const bool digits = !argument.empty() && argument.size() <= 2 &&
+                      std::all_of(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int page = digits ? std::stoi(argument) : -1;
+  if (page < 0 || page >= kVaultPageCount) {
+    log_("vault page command for a page the vault does not have: refused");
+    return {};
+  }
+  page_ = page;
+  log_("vault page " + std::to_string(page_) + " sent with " + std::to_string(Items().size()) + " items");
+  return {PageList()};
 }
 
 }  // namespace qx::demo

@@ -33,6 +33,25 @@ test::ViewportMonster ViewportRecord(const Dweller& dweller, uint8_t x, uint8_t 
   return record;
 }
 
+// records cut into viewport frames of kCrowdRecordsPerFrame records at most,
+// so no frame outgrows its one-byte size or count.
+template <typename Record, typename Writer>
+std::vector<Bytes> ViewportFrames(const std::vector<Record>& records, Writer write) {
+  std::vector<Bytes> frames;
+  for (size_t first = 0; first < records.size(); first += kCrowdRecordsPerFrame) {
+    const size_t last = std::min(records.size(), first + kCrowdRecordsPerFrame);
+    frames.push_back(write(std::vector<Record>(records.begin() + static_cast<std::ptrdiff_t>(first),
+                                               records.begin() + static_cast<std::ptrdiff_t>(last))));
+  }
+  return frames;
+}
+
+std::vector<Bytes> MonsterViewportFrames(const std::vector<test::ViewportMonster>& records) {
+  return ViewportFrames(records, [](const std::vector<test::ViewportMonster>& part) {
+    return test::MakeMonsterViewport(part);
+  });
+}
+
 // The life bar of a monster that lives on after a blow: what is left of kMonsterLife.
 Bytes LifeBar(const DemoWorld::Monster& monster) {
   test::HealthBarRecord bar;
@@ -101,41 +120,42 @@ uint32_t DemoWorld::Random() {
 }
 
 std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
-  std::vector<test::ViewportMonster> records;
-  std::vector<Bytes> crowd;
-  std::vector<test::ViewportMonster> crowdRecords;
   for (size_t k = 0; k < monsters_.size(); ++k) {
     Monster& monster = monsters_[k];
     monster = Monster{monster.home, monster.home.x, monster.home.y};
     monster.nextWalkMs = nowMs + kWanderEveryMs + kWanderStaggerMs * static_cast<int64_t>(k % 8) +
                          static_cast<int64_t>(k / 8) * kWanderStaggerMs / 8;
-    if (monster.home.key < kFirstCrowdKey) {
-      records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
-      continue;
-    }
-    crowdRecords.push_back(ViewportRecord(monster.home, monster.x, monster.y));
-    if (crowdRecords.size() == kCrowdRecordsPerFrame) {
-      crowd.push_back(test::MakeMonsterViewport(crowdRecords));
-      crowdRecords.clear();
-    }
   }
-  if (!crowdRecords.empty()) crowd.push_back(test::MakeMonsterViewport(crowdRecords));
-  records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
-  records.push_back(ViewportRecord(kVaultKeeper, kVaultKeeper.x, kVaultKeeper.y));
-  records.push_back(ViewportRecord(kMixer, kMixer.x, kMixer.y));
-  records.push_back(ViewportRecord(kLuckyTrader, kLuckyTrader.x, kLuckyTrader.y));
   walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
   thrower_ = Monster{kJavelinThrower, kJavelinThrower.x, kJavelinThrower.y};
-  records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   nextBoltMs_ = nowMs + kBoltCastEveryMs;
   nextJavelinMs_ = javelinsAfterMs_ > 0 ? nowMs + javelinsAfterMs_ : -1;
   javelinThrowerIn_ = false;
   entered_ = true;
   log_("viewport: " + std::to_string(monsters_.size()) + " monsters, the smith and the wall walker around " +
        CellText(kJoinCellX, kJoinCellY));
-  crowd.insert(crowd.begin(), test::MakeMonsterViewport(records));
-  return crowd;
+  return StandingAround();
+}
+
+std::vector<Bytes> DemoWorld::StandingAround() const {
+  // The world's own dwellers first, then the crowd in frames of its own.
+  std::vector<test::ViewportMonster> records;
+  std::vector<test::ViewportMonster> crowd;
+  for (const Monster& monster : monsters_) {
+    if (monster.dead) continue;
+    (monster.home.key < kFirstCrowdKey ? records : crowd).push_back(ViewportRecord(monster.home, monster.x, monster.y));
+  }
+  records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
+  records.push_back(ViewportRecord(kVaultKeeper, kVaultKeeper.x, kVaultKeeper.y));
+  records.push_back(ViewportRecord(kMixer, kMixer.x, kMixer.y));
+  records.push_back(ViewportRecord(kLuckyTrader, kLuckyTrader.x, kLuckyTrader.y));
+  if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
+  if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
+  std::vector<Bytes> frames = MonsterViewportFrames(records);
+  const std::vector<Bytes> crowdFrames = MonsterViewportFrames(crowd);
+  frames.insert(frames.end(), crowdFrames.begin(), crowdFrames.end());
+  return frames;
 }
 
 Bytes DemoWorld::Walk(Monster& monster) {
@@ -357,22 +377,16 @@ std::vector<Bytes> DemoWorld::Warp(uint16_t destination) {
 std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
   std::vector<Bytes> answers{test::MakeTeleportAnswer(warp, kJoinWorld, x, y, 1)};
   // The warp clears the viewport; who stands around comes back.
-  std::vector<test::ViewportMonster> records;
-  for (const Monster& monster : monsters_)
-    if (!monster.dead) records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
-  records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
-  records.push_back(ViewportRecord(kVaultKeeper, kVaultKeeper.x, kVaultKeeper.y));
-  records.push_back(ViewportRecord(kMixer, kMixer.x, kMixer.y));
-  records.push_back(ViewportRecord(kLuckyTrader, kLuckyTrader.x, kLuckyTrader.y));
-  if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
-  if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
-  answers.push_back(test::MakeMonsterViewport(records));
+  const std::vector<Bytes> around = StandingAround();
+  answers.insert(answers.end(), around.begin(), around.end());
   std::vector<test::ViewportItem> items;
   const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
   for (const Coin& coin : coins_)
     items.push_back({coin.key, coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())});
   for (const GroundItem& g : ground_) items.push_back({g.key, g.x, g.y, std::vector<uint8_t>(g.item.begin(), g.item.end())});
-  if (!items.empty()) answers.push_back(test::MakeItemViewport(items));
+  const std::vector<Bytes> itemFrames =
+      ViewportFrames(items, [](const std::vector<test::ViewportItem>& part) { return test::MakeItemViewport(part); });
+  answers.insert(answers.end(), itemFrames.begin(), itemFrames.end());
   return answers;
 }
 

@@ -199,6 +199,9 @@ class DemoWorld {
  private:
   // The teleport answer and the viewport that comes back after it.
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
+  // The monster viewport of everyone alive around the hero: the world's own
+  // dwellers, then the crowd, in short frames.
+  std::vector<Bytes> StandingAround() const;
   Bytes Walk(Monster& monster);
   // The monster of the viewport under the key; null for anyone else.
   Monster* Shown(uint16_t key);

@@ -13,6 +13,7 @@
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
+#include "tools/sample/SampleScriptWindows.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleLoadingLogo.h"
 #include "tools/sample/SampleCreatures.h"
@@ -838,6 +839,7 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleEffectModels(root);
   WriteSampleLoadingLogo(root);
   WriteSampleHtmlUi(root);
+  WriteSampleScriptWindows(root);
   SampleMediaWritten media;
   media.music = test::WriteSampleSounds(root.string());
   media.video = test::WriteSampleLoginVideo(root.string());

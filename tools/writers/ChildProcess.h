@@ -23,6 +23,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  // The child's process id, or -1 when it did not start.
+  pid_t Pid() const { return pid_; }
   void Signal(int signal);
   // Waits up to limit; true when the child ended (its code is then in ExitCode).
   bool WaitFor(std::chrono::milliseconds limit);

@@ -93,6 +93,11 @@ CustomDataPackWriter& CustomDataPackWriter::Name(int32_t kind, int32_t firstQual
   return Records(PackSection::kNames, out.Bytes(), 1);
 }
 
+CustomDataPackWriter& CustomDataPackWriter::Command(int32_t id, std::string_view command,
+                                                    std::string_view information, std::string_view hint) {
+  return Records(PackSection::kCommandFilters, CommandRecordBytes(id, command, information, hint), 1);
+}
+
 CustomDataPackWriter& CustomDataPackWriter::StackableRule(int32_t itemType, int16_t itemLevel, int16_t maxCount,
                                                           uint16_t showCount, uint8_t canSplit,
                                                           uint8_t countsAsQuantity) {
@@ -214,7 +219,27 @@ void WriteCustomDataFiles(const std::filesystem::path& root) {
   // The modern HUD look; inventory extension pages on, two of them allowed;
   // the helper's buttons and settings key; the master skill tree on.
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(25, 1).FeatureByte(26, 1);
+  AddSampleCommandList(pack);
   WriteFileUnder(root, "Data/av-code45.pak", AddSampleStackableRules(pack).Bytes());
+}
+
+std::vector<uint8_t> CommandRecordBytes(int32_t id, std::string_view command, std::string_view information,
+                                        std::string_view hint) {
+  ByteWriter out;
+  PutI32(out, id);
+  out.Fill(0, 1);  // colour code
+  out.Fill(1, 4);  // open to every VIP level
+  out.Fill(0, 1);  // a player command
+  PutPackText(out, command, 32);
+  PutPackText(out, information, 100);
+  PutPackText(out, hint, 100);
+  out.Fill(0, 2);
+  return out.Bytes();
+}
+
+CustomDataPackWriter& AddSampleCommandList(CustomDataPackWriter& pack) {
+  for (int entry = 0; entry < 10; ++entry) pack.Command(-1, {});
+  return pack.Command(10, kSampleVaultPageCommand, "Mostra outra pagina do bau", "/bau <pagina>");
 }
 
 CustomDataPackWriter& AddSampleStackableRules(CustomDataPackWriter& pack) {

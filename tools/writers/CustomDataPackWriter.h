@@ -89,6 +89,11 @@ class CustomDataPackWriter {
   // One stackable-item rule (12 bytes: type, level or -1, largest count, show-count, split, quantity flags).
   CustomDataPackWriter& StackableRule(int32_t itemType, int16_t itemLevel, int16_t maxCount, uint16_t showCount,
                                       uint8_t canSplit, uint8_t countsAsQuantity);
+  // One entry of the server's command list (244 bytes: id, colour code, four
+  // VIP-level flags, kind, command, information and hint texts); id -1 is an
+  // empty entry.
+  CustomDataPackWriter& Command(int32_t id, std::string_view command, std::string_view information = {},
+                                std::string_view hint = {});
   CustomDataPackWriter& Wing(const WingEntryRow& row);
   CustomDataPackWriter& JewelRule(const JewelRuleRow& row);
   // Any section: plain record bytes (recordCount records of equal size).
@@ -129,8 +134,16 @@ std::string CustomDataKeysIniText();
 const ConnectRecordFields& SampleConnectRecord();
 // Appends the [CustomData] keys to root's Data/Custom/deployment.ini and
 // writes the sample connection record and a pack with the default features
-// and the sample stackable-item rules.
+// and the sample stackable-item rules and command list.
 void WriteCustomDataFiles(const std::filesystem::path& root);
+// The vault page command of the sample command list (its entry 10), which
+// the demo server answers with the vault's page.
+inline constexpr const char* kSampleVaultPageCommand = "/bau";
+// The sample command list: entries 0..9 empty, entry 10 the vault page command.
+CustomDataPackWriter& AddSampleCommandList(CustomDataPackWriter& pack);
+// One plain record of the command list (244 bytes), as Command writes it.
+std::vector<uint8_t> CommandRecordBytes(int32_t id, std::string_view command, std::string_view information = {},
+                                        std::string_view hint = {});
 // The sample pack's stackable-item rules added to a writer.
 CustomDataPackWriter& AddSampleStackableRules(CustomDataPackWriter& pack);
 

@@ -41,6 +41,7 @@
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/writers/ServerListWriter.h"
 #include "tools/writers/SetItemTableWriter.h"
+#include "tools/writers/SignedFileListWriter.h"
 #include "tools/writers/BuffTableWriter.h"
 #include "tools/writers/PetTableWriter.h"
 #include "tools/writers/StartupAssetFixtures.h"
@@ -210,6 +211,7 @@ std::string DeploymentIniText() {
       .Key("ObjectScrambleStep", Hex8(object.step))
       .Key("AttributeCheckCells", cells)
       .Key("AttributeCheckValues", values);
+  ini.Section("Updater").Key("VerifyKey", VerifyKeyEntry(TestUpdateKeyPair().publicBlob));
   return ini.Text();
 }
 

@@ -1,17 +1,41 @@
 #include "tools/writers/PeerFrames.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "tools/writers/GameFolderWriter.h"
 
 namespace qx::test {
 
+namespace {
+
+constexpr size_t kLongFrameMaxSize = 0xFFFF;
+
+void RefuseLongFrameSize(size_t size, const char* kind) {
+  if (size > kLongFrameMaxSize) {
+    throw std::length_error(std::string("a ") + kind + " frame of " + std::to_string(size) +
+                            " bytes does not fit its two-byte size");
+  }
+}
+
+}  // namespace
+
+uint8_t FrameByteField(size_t value, const char* what) {
+  if (value > 0xFF) {
+    throw std::length_error(std::string(what) + " " + std::to_string(value) + " does not fit its one-byte field");
+  }
+  return static_cast<uint8_t>(value);
+}
+
 Bytes MakeC1Frame(uint8_t head, const Bytes& data) {
-  Bytes frame{0xC1, static_cast<uint8_t>(data.size() + 3), head};
+  Bytes frame{0xC1, FrameByteField(data.size() + 3, "the size of a C1 frame"), head};
   frame.insert(frame.end(), data.begin(), data.end());
   return frame;
 }
 
 Bytes MakeC2Frame(uint8_t head, const Bytes& data) {
   const size_t size = data.size() + 4;
+  RefuseLongFrameSize(size, "C2");
   Bytes frame{0xC2, static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size & 0xFF), head};
   frame.insert(frame.end(), data.begin(), data.end());
   return frame;
@@ -27,6 +51,7 @@ Bytes EncipherFrame(const PeerCipherKeys& keys, const Bytes& plainFrame, uint8_t
     frame = {0xC3, static_cast<uint8_t>(cipher.size() + 2)};
   } else {
     const size_t size = cipher.size() + 3;
+    RefuseLongFrameSize(size, "C4");
     frame = {0xC4, static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size & 0xFF)};
   }
   frame.insert(frame.end(), cipher.begin(), cipher.end());

@@ -14,14 +14,21 @@ namespace qx::test {
 
 using Bytes = std::vector<uint8_t>;
 
-// [0xC1, size, head, data...]; size is the whole frame's length.
+// A count or size field of one byte holding value; throws std::length_error
+// naming what when value does not fit (a frame writer never wraps a field).
+uint8_t FrameByteField(size_t value, const char* what);
+
+// [0xC1, size, head, data...]; size is the whole frame's length. Throws
+// std::length_error past 255 bytes.
 Bytes MakeC1Frame(uint8_t head, const Bytes& data);
-// [0xC2, size high, size low, head, data...].
+// [0xC2, size high, size low, head, data...]. Throws std::length_error past
+// 65535 bytes.
 Bytes MakeC2Frame(uint8_t head, const Bytes& data);
 
 // The enciphered form of a plain C1/C2 frame: serial, head and data
 // enciphered as C3 while the cipher text fits a one-byte size, else as C4
-// (always C4 with forceC4).
+// (always C4 with forceC4). Throws std::length_error when even a C4 size
+// cannot hold it.
 Bytes EncipherFrame(const PeerCipherKeys& keys, const Bytes& plainFrame, uint8_t serial, bool forceC4 = false);
 
 // The stream scramble of the test deployment, both directions.

@@ -63,6 +63,18 @@ std::vector<uint8_t> WriteQuestFile(const std::map<int, QuestRow>& quests, const
   return file;
 }
 
+QuestRequirementRow MakeQuestRequirement(uint8_t kind, uint16_t type, uint8_t count, std::array<uint8_t, 8> classFlags,
+                                         std::array<uint16_t, 4> texts, uint8_t itemIndex) {
+  QuestRequirementRow r;
+  r.kind = kind;
+  r.type = type;
+  r.itemIndex = itemIndex;
+  r.count = count;
+  r.classFlags = classFlags;
+  r.texts = texts;
+  return r;
+}
+
 std::map<int, QuestRow> SampleQuests() {
   QuestRow first;
   first.npcType = 1100;

@@ -25,6 +25,11 @@ struct QuestRequirementRow {
   std::array<uint16_t, 4> texts{};  // offer, not met, met, completed
 };
 
+// A requirement row for the classes flagged (every class by default).
+QuestRequirementRow MakeQuestRequirement(uint8_t kind, uint16_t type, uint8_t count,
+                                         std::array<uint8_t, 8> classFlags = {1, 1, 1, 1, 1, 1, 1, 1},
+                                         std::array<uint16_t, 4> texts = {}, uint8_t itemIndex = 0);
+
 struct QuestConditionRow {
   uint8_t link = 255;
   uint16_t quest = 0xFFFF;

@@ -229,6 +229,9 @@ std::vector<TextTableRecord> SampleVaultTexts() {
       {691, "Digite o texto de segurança.", {}},
       {693, "Escolha uma senha de quatro dígitos.", {}},
       {694, "Repita a senha.", {}},
+      {695, "Quatro números, não todos iguais.", {}},
+      {696, "Os mesmos quatro números outra vez.", {}},
+      {697, "O texto de segurança é a senha da conta.", {}},
       {3028, "Aviso", {}},
       {3338, "Expansão do baú", {}},
       {3339, "Baú expandido", {}},
@@ -328,6 +331,9 @@ std::vector<TextTableRecord> SampleChatCommandTexts() {
       {1150, "Comando indisponível aqui.", {}}, {1355, "Você não pertence a uma guilda.", {}},
       {261, "Não é possível ir para lá com esta montaria.", {}},
       {263, "É preciso ter asas para ir para lá.", {}},
+      // The chat line's whisper switches, which every line starting with "/" is checked against.
+      {264, "/sussurros off", {}}, {265, "/sussurros on", {}},
+      {267, "Sussurros recusados.", {}}, {268, "Sussurros aceitos.", {}},
   };
 }
 

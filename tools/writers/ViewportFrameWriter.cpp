@@ -22,7 +22,7 @@ void PutName(Bytes& out, const std::string& name) {
   for (size_t i = 0; i < 10; ++i) out.push_back(i < name.size() ? static_cast<uint8_t>(name[i]) : 0);
 }
 void PutBuffs(Bytes& out, const std::vector<uint8_t>& buffs, int declared) {
-  out.push_back(static_cast<uint8_t>(declared >= 0 ? declared : static_cast<int>(buffs.size())));
+  out.push_back(FrameByteField(declared >= 0 ? static_cast<size_t>(declared) : buffs.size(), "a buff count"));
   out.insert(out.end(), buffs.begin(), buffs.end());
 }
 uint8_t DirectionByte(uint8_t direction, uint8_t pk) {
@@ -33,7 +33,7 @@ uint8_t DirectionByte(uint8_t direction, uint8_t pk) {
 Bytes CountedFrame(uint8_t head, const Bytes& records, int count, bool c2) {
   Bytes data;
   if (!c2) data.push_back(0);
-  data.push_back(static_cast<uint8_t>(count));
+  data.push_back(FrameByteField(static_cast<size_t>(count), "a viewport record count"));
   data.insert(data.end(), records.begin(), records.end());
   return c2 ? MakeC2Frame(head, data) : MakeC1Frame(head, data);
 }
@@ -116,7 +116,7 @@ Bytes MakeTransformViewport(const std::vector<ViewportForm>& records) {
 }
 
 Bytes MakeDeleteCharacterViewport(const std::vector<uint16_t>& keys, int declaredCount) {
-  Bytes data{static_cast<uint8_t>(declaredCount >= 0 ? declaredCount : static_cast<int>(keys.size()))};
+  Bytes data{FrameByteField(declaredCount >= 0 ? static_cast<size_t>(declaredCount) : keys.size(), "a viewport key count")};
   for (uint16_t key : keys) PutBE16(data, key);
   return MakeC1Frame(0x14, data);
 }

@@ -64,7 +64,8 @@ struct ViewportGuild {
 };
 
 // Create answers: count at byte 4 (declaredCount when not -1), records from byte 5;
-// C2 frames with c2.
+// C2 frames with c2. A count or frame size beyond its field throws
+// std::length_error (as MakeC1Frame does): split long lists over frames.
 Bytes MakePlayerViewport(const std::vector<ViewportPlayer>& records, bool c2 = false, int declaredCount = -1);
 Bytes MakeMonsterViewport(const std::vector<ViewportMonster>& records, bool c2 = false, int declaredCount = -1);
 Bytes MakeSummonViewport(const std::vector<ViewportSummon>& records);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
 #include "net/requests/EventEntryRequests.h"
@@ -128,7 +129,7 @@ bool CViz_Edur_Get_Temple::SetLayout() {
   if (box == nullptr) return false;
   const world::CHARACTER* altar = world::GetCharacter(InteractionCharacterIndex());
   if (altar == nullptr) return true;
-  const int number = altar->Object.Type - kFirstAltarModel;
+  const int number = altar->Object.Type - assets::MODEL_RIRURAZ_ALTAR1;
   const int count = number >= 0 && number < kAltarCount
                         ? world::RirUrazState().AltarStates[static_cast<size_t>(number)] & 0x0F
                         : 0;
@@ -215,7 +216,7 @@ bool CMapEnterWerwolfMsgBoxLayout::SetLayout() {
 bool RaiseAltarTalkBox(int altarIndex) {
   const world::CHARACTER* altar = world::GetCharacter(altarIndex);
   if (altar == nullptr) return false;
-  const int number = altar->Object.Type - kFirstAltarModel;
+  const int number = altar->Object.Type - assets::MODEL_RIRURAZ_ALTAR1;
   if (number < 0 || number >= kAltarCount) return false;
   const uint8_t state = world::RirUrazState().AltarStates[static_cast<size_t>(number)];
   if ((state >> 4) == 1) return RaiseEventMapBox<CViz_Edur_Ing_Set_Temple>();

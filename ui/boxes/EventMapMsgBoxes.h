@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/ModelIds.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxFactory.h"
 
 namespace qx::ui {
 
-inline constexpr int kFirstAltarModel = 1239;
 inline constexpr int kAltarCount = 5;
-inline constexpr int kWerwolfGuideModel = 1251;
 inline constexpr int kGatekeeperWorld = 41;
 inline constexpr uint32_t kWerwolfMapFee = 3000000;
 inline constexpr int kGatekeeperQuest = 6;

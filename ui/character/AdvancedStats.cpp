@@ -1,5 +1,6 @@
 #include "ui/character/AdvancedStats.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -204,6 +205,8 @@ int DaysUntil(const char* text, std::time_t now) {
   if (text == nullptr) return 0;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
   if (std::sscanf(text, "%d-%d-%d %d:%d", &year, &month, &day, &hour, &minute) < 5) return 0;
+  // The fields go into std::tm less their offsets; the lowest ints would wrap.
+  if (year < INT_MIN + 1900 || month == INT_MIN) return 0;
   std::tm local{};
   local.tm_year = year - 1900;
   local.tm_mon = month - 1;
@@ -215,7 +218,10 @@ int DaysUntil(const char* text, std::time_t now) {
   const std::time_t end = std::mktime(&local);
   if (end == static_cast<std::time_t>(-1)) return 0;
   const double diff = std::difftime(end, now);
-  return diff > 0 ? static_cast<int>(diff / 86400) : 0;
+  if (diff <= 0) return 0;
+  // A date millions of years ahead is more days than an int holds.
+  const double days = diff / 86400;
+  return days >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(days);
 }
 
 }  // namespace qx::ui::character

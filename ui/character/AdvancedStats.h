@@ -40,7 +40,8 @@ std::string CommifyDigitsInText(const std::string& text);
 // "Free", "VIP", "Premium", "Staff", any other level "STAFF".
 const char* GetAccountTypeName(int accountLevel);
 // Whole days from now to "year-month-day hour:minute" (local time); 0 when
-// the text does not parse or the date has passed.
+// the text does not parse or the date has passed; INT_MAX for a date beyond
+// what an int counts.
 int DaysUntil(const char* text, std::time_t now);
 
 }  // namespace qx::ui::character

@@ -2,6 +2,7 @@
 // toggle in the sheet's header, the account lines and the scrolled row list.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/InputState.h"

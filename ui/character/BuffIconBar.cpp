@@ -7,6 +7,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GlobalBitmap.h"
@@ -38,7 +39,6 @@ constexpr int32_t kBundleTexture = 31753;
 constexpr int kAtlasCells = 80;
 constexpr int kBarClickSound = 25;
 constexpr int kWideLayout = 6;
-constexpr int32_t kNoTexture = 30000;
 
 struct Metrics {
   float w, h, gap;
@@ -71,7 +71,7 @@ int32_t LoadPictureIntoFreeIndex(const char* path, int32_t start) {
   return index;
 }
 
-bool TextureReady(int32_t index) { return index >= 0 && index != kNoTexture && assets::CGlobalBitmap::GetInstance().FindTexture(index) != nullptr; }
+bool TextureReady(int32_t index) { return index >= 0 && index != assets::BITMAP_UNKNOWN && assets::CGlobalBitmap::GetInstance().FindTexture(index) != nullptr; }
 
 void GoldenFrame(float x, float y, float w, float h) {
   SetKitColorBytes(237, 194, 84, 255);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -147,6 +148,7 @@ std::string FormatRemainingTime(const char* expiryText, std::time_t now) {
   if (expiryText == nullptr ||
       std::sscanf(expiryText, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) < 3)
     return "Ativo";
+  if (year < INT_MIN + 1900 || month == INT_MIN) return "Ativo";
   std::tm local{};
   local.tm_year = year - 1900;
   local.tm_mon = month - 1;

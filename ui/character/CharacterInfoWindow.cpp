@@ -1,3 +1,4 @@
+#include "assets/BitmapIds.h"
 #include "ui/character/CharInfoDocument.h"
 #include "ui/character/CharacterInfoWindow.h"
 
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kClickSound = 25;
 constexpr int kEscapeKey = 27;
-constexpr int kPortraitTexture = 35508;
 constexpr int kStatBoxTexture = 31413;
 constexpr int kStatButtonTexture = 31414;
 constexpr int kExitTexture = 31378;
@@ -74,7 +74,7 @@ constexpr TextureFile kTextures[] = {
     {31355, "Interface\\newui_item_table03(R).tga"},
     {kExitTexture, "Interface\\newui_exit_00.tga"},
     {kStatBoxTexture, "Interface\\newui_cha_textbox02.tga"},
-    {kPortraitTexture, "Interface\\cvchar_ui.tga"},
+    {assets::BITMAP_CVCHAR_UI, "Interface\\cvchar_ui.tga"},
     {kStatButtonTexture, "Interface\\newui_chainfo_btn_level.tga"},
     {kQuestTexture, "Interface\\newui_chainfo_btn_quest.tga"},
     {kPetTexture, "Interface\\newui_chainfo_btn_pet.tga"},
@@ -372,7 +372,7 @@ void CNewUICharacterInfoWindow::RenderHeader() {
   KitDraw().SetColor(1, 1, 1, 1);
   const int baseClass = HeroBaseClass(a);
   const int c = baseClass <= 6 ? baseClass : 0;
-  RenderImageScaled(kPortraitTexture, fx + 15, fy + 45, 38, 29, static_cast<float>((c % 4) * 184),
+  RenderImageScaled(assets::BITMAP_CVCHAR_UI, fx + 15, fy + 45, 38, 29, static_cast<float>((c % 4) * 184),
                     static_cast<float>((c / 4) * 136), 180, 132);
 
   const uint32_t gold = Rgb(230, 210, 60);
@@ -385,7 +385,7 @@ void CNewUICharacterInfoWindow::RenderHeader() {
   const float iconSource[3] = {0, 80, 160};
   const int iconX[3] = {15, 72, 128};
   for (int i = 0; i < 3; ++i)
-    RenderImageScaled(kPortraitTexture, fx + static_cast<float>(iconX[i]), fy + 79, 20, 20, iconSource[i], 280, 64,
+    RenderImageScaled(assets::BITMAP_CVCHAR_UI, fx + static_cast<float>(iconX[i]), fy + 79, 20, 20, iconSource[i], 280, 64,
                       64);
   std::string pk = "-";
   if (hero != nullptr && hero->PKLevel >= 4) pk = "PK " + std::to_string(hero->PKLevel - 3);

@@ -7,6 +7,7 @@
 #include "app/InputState.h"
 #include "app/Preferences.h"
 #include "ui/hud/HudDocumentHost.h"
+#include "ui/kit/GroupedNumbers.h"
 
 namespace qx::ui::hud {
 
@@ -34,16 +35,6 @@ const char* Lang(const char* portuguese, const char* english, const char* spanis
 
 }  // namespace
 
-std::string FormatGroupedNumber(uint64_t value) {
-  const std::string digits = std::to_string(value);
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
-    out += digits[i];
-  }
-  return out;
-}
-
 ExperiencePanelText BuildExperiencePanelText(bool master, int level, uint64_t current, uint64_t levelStart,
                                              uint64_t next) {
   const uint64_t span = next > levelStart ? next - levelStart : 0;
@@ -53,10 +44,10 @@ ExperiencePanelText BuildExperiencePanelText(bool master, int level, uint64_t cu
   char percentText[32];
   std::snprintf(percentText, sizeof percentText, "%.2f", percent);
   ExperiencePanelText t;
-  t.current = FormatGroupedNumber(current);
-  t.next = FormatGroupedNumber(next);
-  t.progress = FormatGroupedNumber(progress);
-  t.span = FormatGroupedNumber(span);
+  t.current = FormatGroupedCount(current);
+  t.next = FormatGroupedCount(next);
+  t.progress = FormatGroupedCount(progress);
+  t.span = FormatGroupedCount(span);
   t.title = Lang("Experi&#234;ncia", "Experience", "Experiencia");
   t.stats = std::string(master ? "Master Level " : Lang("N&#237;vel ", "Level ", "Nivel ")) + std::to_string(level) +
             "<br/>";
@@ -64,7 +55,7 @@ ExperiencePanelText BuildExperiencePanelText(bool master, int level, uint64_t cu
   t.stats += std::string(Lang("Neste n&#237;vel: ", "This level: ", "En este nivel: ")) + t.progress + " / " +
              t.span + " (" + percentText + "%)<br/>";
   t.stats += std::string("<span class='remaining'>") + Lang("Falta: ", "Remaining: ", "Falta: ") +
-             FormatGroupedNumber(remaining) + "</span>";
+             FormatGroupedCount(remaining) + "</span>";
   return t;
 }
 

@@ -11,8 +11,6 @@ namespace qx::ui::hud {
 
 inline constexpr const char* kExperiencePanelDocument = "Experience262";
 
-// Decimal digits with "." every three from the right (1234567: "1.234.567").
-std::string FormatGroupedNumber(uint64_t value);
 
 // The numbers and the texts of the panel.
 struct ExperiencePanelText {

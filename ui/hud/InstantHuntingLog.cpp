@@ -10,6 +10,7 @@
 #include "audio/AudioService.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
@@ -78,15 +79,6 @@ std::string FormatHuntTime(uint64_t s) {
   char out[40];
   std::snprintf(out, sizeof out, "%02llu:%02llu:%02llu", static_cast<unsigned long long>(s / 3600),
                 static_cast<unsigned long long>(s / 60 % 60), static_cast<unsigned long long>(s % 60));
-  return out;
-}
-
-std::string FormatGroupedInt64(uint64_t value) {
-  std::string digits = std::to_string(value), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (digits.size() - i) % 3 == 0) out += '.';
-    out += digits[i];
-  }
   return out;
 }
 
@@ -239,14 +231,14 @@ std::string CInstantHuntingLog::RowValue(int row) {
   const double e = rates_[kHuntExperience] * 60;
   switch (row) {
     case kRowTime: return FormatHuntTime(static_cast<uint64_t>(elapsedSeconds_));
-    case kRowDamage: return FormatGroupedInt64(Rounded(rates_[kHuntDamage] * 60));
-    case kRowZen: return FormatGroupedInt64(Rounded(rates_[kHuntZen] * 60));
-    case kRowLastZen: return FormatGroupedInt64(lastZen_);
+    case kRowDamage: return FormatGroupedCount(Rounded(rates_[kHuntDamage] * 60));
+    case kRowZen: return FormatGroupedCount(Rounded(rates_[kHuntZen] * 60));
+    case kRowLastZen: return FormatGroupedCount(lastZen_);
     case kRowLevelUps: return std::to_string(levelUps_);
-    case kRowExpNoVip: return FormatGroupedInt64(Rounded(account >= 1 ? e / kVipFactor : e));
-    case kRowExpVip: return FormatGroupedInt64(Rounded(account == 0 ? e * kVipFactor : e));
-    case kRowExpPerMonster: return FormatGroupedInt64(kills_ == 0 ? totalExperience_ : totalExperience_ / kills_);
-    case kRowLastExp: return FormatGroupedInt64(lastExperience_);
+    case kRowExpNoVip: return FormatGroupedCount(Rounded(account >= 1 ? e / kVipFactor : e));
+    case kRowExpVip: return FormatGroupedCount(Rounded(account == 0 ? e * kVipFactor : e));
+    case kRowExpPerMonster: return FormatGroupedCount(kills_ == 0 ? totalExperience_ : totalExperience_ / kills_);
+    case kRowLastExp: return FormatGroupedCount(lastExperience_);
     case kRowNextLevel:
     case kRowMaxLevel: {
       std::string next, max;

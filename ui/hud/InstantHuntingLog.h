@@ -40,8 +40,6 @@ const char* HuntRowLabel(int row);
 std::string FormatHuntDuration(double seconds);
 // Whole seconds as hours, minutes and seconds of at least two digits.
 std::string FormatHuntTime(uint64_t seconds);
-// Digits grouped by three with ".".
-std::string FormatGroupedInt64(uint64_t value);
 // The experience curve the "Max level in:" estimate scales by.
 double HuntExperienceCurve(int level);
 

@@ -8,6 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "assets/BitmapEntry.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLog.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kLoadingFile = "Data\\Engine\\loading.json";
 constexpr int kFilterLinear = 9729;
 constexpr int kWrapClampToEdge = 33071;
-constexpr int32_t kFailedTexture = 30000;
 
 // ---- Reading the file: a value of the wrong type counts as missing ----
 
@@ -145,7 +145,7 @@ bool LoadingLogo::LoadFromText(const std::string& text, int width, int height) {
     logo_ = LoadPicture(logoPath);
     ClientLogWrite("[LOADLOGO] logo '%s' -> textura %d (%dx%d)\r\n", logoPath.c_str(), static_cast<int>(logo_.texture),
                    logo_.textureW, logo_.textureH);
-    if (logo_.texture != -1 && logo_.texture != kFailedTexture && logo_.textureW > 0) {
+    if (logo_.texture != -1 && logo_.texture != assets::BITMAP_UNKNOWN && logo_.textureW > 0) {
       logoMode_ = true;
       FloatOf(Member(logo, "center_y"), logoCenterY_);
       FloatOf(Member(logo, "height"), logoHeight_);

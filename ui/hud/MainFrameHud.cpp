@@ -13,6 +13,7 @@
 #include "app/Preferences.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "graphics/NamedTimings.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/hud/ExperiencePanel.h"
@@ -27,6 +28,7 @@
 #include "ui/hud/TopBar.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/kit/DeferredDraws.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -339,6 +341,7 @@ void CNewUIMainFrameWindow::RenderHud() {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
   const HudMetrics& m = CurrentHudMetrics();
   IKitDrawLayer& draw = KitDraw();
+  client::graphics::StageTimer steps;
   PlayLowLifeWarning();
   EaseOrbs();
   const bool poisoned = world::Hero != nullptr && world::Hero->Object.Buffs.HasBuff(55);
@@ -347,30 +350,40 @@ void CNewUIMainFrameWindow::RenderHud() {
   RenderHudBar(kSdBar, 274, 305, a != nullptr ? Fraction(a->shield, a->shield_max) : 0.0f, false);
   RenderHudBar(kAgBar, 638, 308, a != nullptr ? Fraction(a->skill_mana, a->skill_mana_max) : 0.0f, true);
   draw.Flush();
+  steps.Mark("hud_orbs");
   RenderImageScaled(kBase, m.left, m.top, m.width, m.height, 0, 0, 1224, 180);
   draw.Flush();
   itemHotKey_.RenderSlotBackgrounds(6, autoHp_);
   CNewUISkillList* list = GetSkillList();
   if (list != nullptr && list->IsSecondBank())
     RenderImageScaled(kSecondPage, m.ArtX(291), m.ArtY(160), 324 * m.scale, 19 * m.scale, 0, 0, 324, 19);
+  steps.Mark("hud_base");
   RenderHudButtons();
+  steps.Mark("hud_side");
   if (renderMng_ != nullptr) renderMng_->RenderUI2DEffect(kMainFrame3DDepth, [](INewUI3DRenderObj* o, int, int) {
     if (auto* frame = dynamic_cast<CNewUIMainFrameWindow*>(o)) frame->RenderOverlays();
   }, this, 0, 0);
+  steps.Mark("hud_itemcount");
   if (list != nullptr) list->RenderSkillBar();
+  steps.Mark("hud_skills");
   RenderHudNumbers();
   RenderHudTooltips();
   RenderExperienceBar();
   RenderStatusLabels();
   if (IsFrameRateBoxOn()) RenderFrameRateBox(m);
   RenderStatisticsLines(m);
+  steps.Mark("hud_numbers_exp");
   RenderQuestTrackerFrame();
+  steps.Mark("hud_questtrack");
+  RenderLetterNotification();
+  steps.Mark("hud_mail");
   RenderTopBar(mainMenuOpen_);
+  steps.Mark("hud_top");
   if (mainMenuOpen_)
     RenderMainMenuPanel();
   else
     HideMainMenuDocument();
-  RenderLetterNotification();
+  steps.Mark("hud_menu");
   draw.EnableAlphaTestWhite();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
@@ -21,12 +22,12 @@ constexpr uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return
 
 bool CollectionsAtlasReady() {
   static bool attempted = false;
-  if (!attempted && assets::CGlobalBitmap::GetInstance().FindTexture(kCollectionsAtlasTexture) == nullptr) {
+  if (!attempted && assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_COLLECTIONS_UI) == nullptr) {
     attempted = true;
-    assets::LoadBitmap("Interface\\Collections\\collections_ui.tga", kCollectionsAtlasTexture, kKitFilterLinear,
+    assets::LoadBitmap("Interface\\Collections\\collections_ui.tga", assets::BITMAP_COLLECTIONS_UI, kKitFilterLinear,
                                  kKitWrapClampToEdge, false);
   }
-  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kCollectionsAtlasTexture);
+  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_COLLECTIONS_UI);
   return entry != nullptr && entry->GlTexture != 0;
 }
 
@@ -97,7 +98,7 @@ void CUIButton::RenderAtlasLook() {
   if (CollectionsAtlasReady()) {
     draw.EnableAlphaTest(true);
     draw.SetColor(1, 1, 1, 1);
-    RenderImageScaled(kCollectionsAtlasTexture, x, y, static_cast<float>(width_), static_cast<float>(height_), 1110,
+    RenderImageScaled(assets::BITMAP_COLLECTIONS_UI, x, y, static_cast<float>(width_), static_cast<float>(height_), 1110,
                       hover ? 180.0f : 260.0f, 154, 38);
   } else {
     SetKitColorBytes(hover ? 27 : 12, hover ? 59 : 27, hover ? 87 : 43, 255);

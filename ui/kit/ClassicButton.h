@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "ui/kit/UIControl.h"
 
 namespace qx::ui {
@@ -12,7 +13,6 @@ namespace qx::ui {
 inline constexpr int kButtonStateDisabled = 6;
 inline constexpr int32_t kClassicButtonTexture = 31218;
 inline constexpr int32_t kCheckMarkTexture = 31222;
-inline constexpr int32_t kCollectionsAtlasTexture = 35485;
 inline constexpr int kButtonClickSound = 25;
 
 // Id of the button that took the current press; 0 = none.

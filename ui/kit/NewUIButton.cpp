@@ -2,6 +2,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -250,7 +251,7 @@ void CNewUIRadioButton::ApplyRecord() {
   texture_ = found->second.texture;
   frame_ = found->second.frame;
   imageColor_ = found->second.color;
-  if (texture_ != -1 && texture_ != kNoTexture) TextureSizeOf(texture_, textureWidth_, textureHeight_);
+  if (texture_ != -1 && texture_ != assets::BITMAP_UNKNOWN) TextureSizeOf(texture_, textureWidth_, textureHeight_);
 }
 
 void CNewUIRadioButton::ChangeState(bool selected) {
@@ -260,7 +261,7 @@ void CNewUIRadioButton::ChangeState(bool selected) {
 }
 
 bool CNewUIRadioButton::Render() {
-  if (!states_.empty() && texture_ != kNoTexture)
+  if (!states_.empty() && texture_ != assets::BITMAP_UNKNOWN)
     RenderImageOffsetColored(texture_, x_, y_, width_, height_, 0.0f, static_cast<float>(frame_) * height_,
                              imageColor_);
   if (!caption_.empty()) {

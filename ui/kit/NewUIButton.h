@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::client {
 struct UiFont;
 }
@@ -21,7 +23,6 @@ inline constexpr int kNewButtonPressed = 1;
 inline constexpr int kNewButtonOver = 2;
 inline constexpr uint32_t kDisabledButtonColor = 0xFF646464u;
 inline constexpr uint32_t kRadioCaptionColor = 0xFFB5B5B5u;
-inline constexpr int32_t kNoTexture = 30000;
 
 struct ButtonImageState {
   int texture = -1;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -17,7 +18,7 @@ namespace qx::ui::map {
 
 namespace {
 
-constexpr int32_t kBossBarTexture = 35482, kDamageStatTexture = 35487;
+constexpr int32_t kDamageStatTexture = 35487;
 
 std::function<BossBoard()>& Source() {
   static std::function<BossBoard()> source;
@@ -154,24 +155,24 @@ void RenderBossBarFor(const BossBoard& board) {
   const float r = std::clamp(static_cast<float>(board.current) / static_cast<float>(board.maximum), 0.0f, 1.0f);
   const float W = client::GetScreenWidth();
   const float L = (W - 440) / 2, B = L + 87.19512f, N = B + 155.60976f;
-  const TextureSize t = SizeOf(kBossBarTexture);
+  const TextureSize t = SizeOf(assets::BITMAP_INVASION_BOSS_BACK);
   const BossLayers layers = BossLayersOf(r);
   IKitDrawLayer& draw = KitDraw();
   if (layers.count >= 2) {
     draw.SetColor(0.38f, 0.38f, 0.38f, 1);
-    Piece(kBossBarTexture, t, B, 30.756098f, 311.2195f, 16.768293f, 0, 755.0f + 24.0f * static_cast<float>(layers.count - 2),
+    Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 30.756098f, 311.2195f, 16.768293f, 0, 755.0f + 24.0f * static_cast<float>(layers.count - 2),
           460, 24);
   }
   if (layers.fill > 0) {
     draw.SetColor(1, 1, 1, 1);
-    Piece(kBossBarTexture, t, B, 30.756098f, 311.2195f * layers.fill, 16.768293f, 0,
+    Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 30.756098f, 311.2195f * layers.fill, 16.768293f, 0,
           755.0f + 24.0f * static_cast<float>(layers.count - 1), 460 * layers.fill, 24);
   }
   draw.SetColor(1, 1, 1, 1);
-  Piece(kBossBarTexture, t, L, 16, 87.19512f, 46.95122f, 6, 162, 130, 70);
-  Piece(kBossBarTexture, t, B + 311.2195f, 16, 41.585365f, 46.95122f, 600, 162, 62, 70);
-  Piece(kBossBarTexture, t, B, 16, 311.2195f, 14.756098f, 136, 162, 464, 22);
-  Piece(kBossBarTexture, t, B, 47.52439f, 311.2195f, 15.426829f, 136, 209, 464, 23);
+  Piece(assets::BITMAP_INVASION_BOSS_BACK, t, L, 16, 87.19512f, 46.95122f, 6, 162, 130, 70);
+  Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B + 311.2195f, 16, 41.585365f, 46.95122f, 600, 162, 62, 70);
+  Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 16, 311.2195f, 14.756098f, 136, 162, 464, 22);
+  Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 47.52439f, 311.2195f, 15.426829f, 136, 209, 464, 23);
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontBold);
   OutlinedText(board.name.c_str(), N, 6, Packed(255, 232, 160, 255), 210);

@@ -7,6 +7,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
@@ -26,6 +27,7 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/TextListBox.h"
@@ -67,8 +69,7 @@ constexpr int kMixLikelyText = 2334;
 constexpr int kMixEmptyText = 2346;
 constexpr int kMixOtherText = 601;
 constexpr int kMixEffectFrames = 50;
-// The sparkle's sprites and the box's cell size.
-constexpr int32_t kMixSparkle = 32113, kMixSparkleGlow = 32114, kMixSparkleFlare = 32002;
+// The box's cell size.
 constexpr int kCell = CNewUIInventoryCtrl::kCellSize;
 
 // ABGR colours of the texts.
@@ -118,12 +119,6 @@ constexpr MixTextureFile kMixTextures[] = {
 
 void MixChatLine(const std::string& line) {
   if (CNewUIChatLogWindow* log = GetChatLogWindow()) log->AddText("", line, TYPE_ERROR_MESSAGE, 0, nullptr);
-}
-
-std::string GroupedZen(uint64_t value) {
-  std::string digits = std::to_string(value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return digits;
 }
 
 void MixText(const std::string& line, int x, int y, uint32_t colour, uint32_t back = 0, int width = 160, int align = 3) {
@@ -464,12 +459,10 @@ void CNewUIMixInventory::RenderFrame() {
   }
   if (texts.cost) {
     const world::MixRecipe* recipe = set.GetCurrentRecipe();
-    const uint64_t base = set.cost;
-    const int tax = MixTaxPercent();
-    const uint64_t withTax = tax != 0 ? base + static_cast<uint64_t>(static_cast<int64_t>(base) * tax / 100) : base;
+    const uint32_t base = static_cast<uint32_t>(set.cost);
     const int costText = recipe != nullptr && recipe->cost_type == 'C' ? kMixCostTextC : kMixCostText;
-    MixText(text::FormatTextArgs(text::GetGlobalText(costText), {GroupedZen(withTax), GroupedZen(base)}), tx, costY,
-            costColour);
+    MixText(text::FormatTextArgs(text::GetGlobalText(costText), {FormatMixPrice(base), FormatGroupedNumber(base)}), tx,
+            costY, costColour);
   }
   int rows = 1;
   if (set.GetMostLikelyRecipe() != nullptr) {
@@ -571,10 +564,10 @@ void CNewUIMixInventory::RenderMixEffect() {
         const float y = static_cast<float>(grid_.Y() + (item->Y + i) * kCell + r2 % kCell);
         const float v = static_cast<float>(r % 10 + 5);
         draw.SetColor(0.1f * static_cast<float>(r % 6 + 6), 0.1f * static_cast<float>(r % 4 + 4), 0.2f, 1.0f);
-        draw.BitmapRotate(kMixSparkle, x, y, v, v, 0.0f, 0, 0, 1, 1, true);
-        draw.BitmapRotate(kMixSparkle, x, y, v, v, -turn, 0, 0, 1, 1, true);
-        draw.BitmapRotate(kMixSparkleGlow, x, y, 3 * v, 3 * v, -turn, 0, 0, 1, 1, true);
-        draw.BitmapRotate(kMixSparkleFlare, x, y, 6 * v, 6 * v, -turn, 0, 0, 1, 1, true);
+        draw.BitmapRotate(assets::BITMAP_SHINY, x, y, v, v, 0.0f, 0, 0, 1, 1, true);
+        draw.BitmapRotate(assets::BITMAP_SHINY, x, y, v, v, -turn, 0, 0, 1, 1, true);
+        draw.BitmapRotate(assets::BITMAP_SHINY + 1, x, y, 3 * v, 3 * v, -turn, 0, 0, 1, 1, true);
+        draw.BitmapRotate(assets::BITMAP_LIGHT, x, y, 6 * v, 6 * v, -turn, 0, 0, 1, 1, true);
       }
   }
   draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);

@@ -1,8 +1,10 @@
 #include "ui/movemap/MoveCommandWindow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
@@ -39,6 +41,16 @@ constexpr int kRowBoxHeight = 14;
 // Packed 0xAABBGGRR colours.
 constexpr uint32_t kGold = 0xFF1ACCFFu, kHeader = 0xFFFFB27Fu, kWhite = 0xFFFFFFFFu, kDim = 0xFF1127A4u,
                    kShort = 0xFF1A33FFu;
+
+// Names players still type for Varnel.
+constexpr const char* kVarnelAliases[] = {"norwen", "ostreland", "ostrelland", "ostraland"};
+constexpr const char* kVarnelName = "Varnel";
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
 
 bool (*g_levelRule)() = nullptr;
 CNewUIMoveCommandWindow* g_window = nullptr;
@@ -114,6 +126,20 @@ bool IsMoveEntryUsable(const world::MoveCommandRecord& entry) {
 }
 
 CNewUIMoveCommandWindow* GetMoveCommandWindow() { return g_window; }
+
+int FindWarpIndexByName(const std::vector<world::MoveCommandRecord*>& entries, const char* name) {
+  if (name == nullptr) return -1;
+  std::string_view wanted = name;
+  for (const char* alias : kVarnelAliases)
+    if (SameIgnoringCase(wanted, alias)) wanted = kVarnelName;
+  for (const world::MoveCommandRecord* e : entries)
+    if (SameIgnoringCase(e->name, wanted)) return e->id;
+  return -1;
+}
+
+int CNewUIMoveCommandWindow::FindWarpIndexByName(const char* name) const {
+  return ui::FindWarpIndexByName(entries_, name);
+}
 
 CNewUIMoveCommandWindow::~CNewUIMoveCommandWindow() {
   if (manager_ != nullptr) manager_->RemoveUIObj(this);

@@ -43,6 +43,9 @@ class CNewUIMoveCommandWindow : public CNewUIObj, public INewUIWindowSteps {
   bool Create(CNewUIObjManager* manager, int x, int y);
   void RebuildList(int x, int y);
   void UpdateMoveAvailability();
+  // The warp index of the first listed entry named exactly so, ignoring
+  // letter case; Varnel's older names lead to Varnel. -1 for null or none.
+  int FindWarpIndexByName(const char* name) const;
 
   void OpeningProcess() override;
   bool ClosingProcess() override { return true; }
@@ -81,6 +84,9 @@ class CNewUIMoveCommandWindow : public CNewUIObj, public INewUIWindowSteps {
   std::vector<world::MoveCommandRecord*> entries_;
   std::set<int> favourites_;
 };
+
+// The same search over a list of entries in its order.
+int FindWarpIndexByName(const std::vector<world::MoveCommandRecord*>& entries, const char* name);
 
 // The window of the running window system, null when there is none.
 CNewUIMoveCommandWindow* GetMoveCommandWindow();

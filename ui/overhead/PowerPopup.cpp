@@ -1,5 +1,6 @@
 #include "ui/overhead/PowerPopup.h"
 
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
 #include "graphics/WorldScreenProjection.h"
 #include "ui/NewUIRenderNumber.h"
@@ -37,7 +38,7 @@ void RenderPowerPopup(double nowMs) {
   draw.EnableAlphaTest(true);
   draw.SetColor(1, 1, 1, alpha > 0 ? alpha : 0);
   CNewUIRenderNumber::GetInstance().RenderNumber(x + 6, y - 8, attr->power_level_up_value, kDigitScale);
-  draw.Bitmap(kPowerLabelTexture, x - 5, y, 60, 28, 0, 0, 1, 0.921875f, true, true, 0.0f);
+  draw.Bitmap(assets::BITMAP_TEXT_POWER, x - 5, y, 60, 28, 0, 0, 1, 0.921875f, true, true, 0.0f);
   draw.SetColor(1, 1, 1, 1);
 }
 

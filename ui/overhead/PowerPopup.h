@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::ui::overhead {
 
 inline constexpr double kPowerPopupSeconds = 1.5;
-inline constexpr int32_t kPowerLabelTexture = 31774;
 
 // The notice's fade at t seconds since its start: 1 - t / 1.5.
 float PowerPopupAlpha(double seconds);

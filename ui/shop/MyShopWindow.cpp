@@ -1,6 +1,7 @@
 #include "ui/shop/MyShopWindow.h"
 
 #include "app/ClientCustomData.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/ItemRequests.h"
@@ -41,7 +42,6 @@ constexpr int kMyShopCannotOpenText = 1119, kMyShopForbiddenText = 2226;
 constexpr int kMyShopTitleCharacters = 25;
 constexpr uint32_t kMyShopGrey = 0xFF646464u, kMyShopWhite = 0xFFFFFFFFu;
 constexpr int32_t kMyShopTitleBar = 31392, kMyShopHudTitleBar = 31065, kMyShopModeImage = 31395;
-constexpr int32_t kMyShopOfflineImage = 31769;
 constexpr int32_t kMyShopButtonImages[] = {31378, 31393, 31394};
 // The feature bytes of the extended price box, the offline shop and the six mode buttons.
 constexpr int kExtendedPriceFeature = 69, kOfflineShopFeature = 70, kFirstModeFeature = 71;
@@ -401,7 +401,7 @@ bool CNewUIMyShopInventory::Render() {
     RenderTextWithColors(caption.c_str(), x_, y_ + GetPanelContentOffsetX(), kMyShopWidth, 21, 0xFF49B0FFu, 0, 3);
   }
   if (shopOpen_ && FeatureOn(kOfflineShopFeature)) {
-    RenderImageScaled(kMyShopOfflineImage, x + 40, y + 350, 108, 30, 0, 0, 0.84375f, 0.234375f);
+    RenderImageScaled(assets::BITMAP_TEXT_BTN, x + 40, y + 350, 108, 30, 0, 0, 0.84375f, 0.234375f);
     RenderTextWithColors("LOJA OFF", x_ + 40, y_ + 350, 108, 30, 0xFF79FFFFu, 0, 3);
   }
   if (!shopOpen_ && !FeatureOn(kExtendedPriceFeature)) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assets/InventoryItem.h"
+#include "ui/kit/GroupedNumbers.h"
 
 namespace qx::ui {
 
@@ -35,7 +36,5 @@ IShopItemServices& ShopItemServices();
 void SetShopItemServices(IShopItemServices* tests);
 bool ShopItemServicesRegistered();
 
-// Decimal digits with "." between every three: 1234567 → "1.234.567".
-std::string FormatGroupedNumber(int64_t value);
 
 }  // namespace qx::ui

@@ -16,6 +16,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/tooltip/ItemTooltipDocument.h"
 #include "ui/tooltip/PetItemTooltip.h"
 #include "ui/tooltip/EarringTooltipLines.h"
@@ -291,17 +292,17 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       const int32_t listed =
           world::ShopPriceList::Instance().Find(*item, currency, inventory != nullptr ? inventory->GetPointedItemIndex() : -1);
       if (listed != 0) {
-        const std::string grouped = world::FormatGroupedInt64(listed);
+        const std::string grouped = FormatGroupedInt64(listed);
         price = currency >= 1 && currency <= 3
                     ? FormatTextArgs(text::GetGlobalText(text::GlobalTextTable(), 54 + currency), {grouped})
                     : FormatTextArgs(GetGlobalText(63), {grouped});
       } else {
         const std::string grouped =
-            world::FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
+            FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
         price = FormatTextArgs(GetGlobalText(63), {grouped});
       }
     } else {
-      const std::string grouped = world::FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
+      const std::string grouped = FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
       price = FormatTextArgs(GetGlobalText(1620), {grouped, grouped});
     }
     L = Add(0, price, nameColor, e->nameBold != 0);

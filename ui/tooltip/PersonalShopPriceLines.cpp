@@ -7,6 +7,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/shop/ShopItemServices.h"
 #include "world/items/ItemSystemServices.h"
@@ -64,7 +65,7 @@ std::vector<TooltipLine> PersonalShopPriceLines(const assets::ITEM& item, int pe
   if (price->zen > 0) {
     const int currency = price->kind >= 1 && price->kind <= 3 ? price->kind : 0;
     const int number = currency != 0 ? kFirstCurrencyText + currency : kZenPriceText;
-    lines.push_back({text::FormatTextArgs(ShopText(number), {world::FormatGroupedInt64(price->zen)}),
+    lines.push_back({text::FormatTextArgs(ShopText(number), {FormatGroupedInt64(price->zen)}),
                      PriceColour(price->zen), true});
     if (kind == network::kBrowsedShopPriceList && HeroBalance(currency) < price->zen) {
       lines.push_back({text::GetGlobalText(kNotEnoughMoneyLine), kWarningColour, true});
@@ -73,7 +74,7 @@ std::vector<TooltipLine> PersonalShopPriceLines(const assets::ITEM& item, int pe
   }
   for (int i = 0; i < 3; ++i) {
     if (price->jewels[i] == 0) continue;
-    lines.push_back({text::FormatTextArgs(ShopText(kFirstJewelText + i), {world::FormatGroupedInt64(price->jewels[i])}),
+    lines.push_back({text::FormatTextArgs(ShopText(kFirstJewelText + i), {FormatGroupedInt64(price->jewels[i])}),
                      kJewelColour, true});
   }
   lines.push_back({"\n"});

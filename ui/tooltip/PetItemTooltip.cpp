@@ -8,6 +8,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/NewUISystem.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/PersonalShopPriceLines.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
@@ -39,7 +40,7 @@ std::vector<TooltipLine> PetItemTooltipLines(assets::ITEM& item, int personalSho
   CNewUISystem* windows = CNewUISystem::GetInstance();
   if (windows != nullptr && windows->IsVisible(kPetTooltipShopWindow)) {
     const int64_t price = world::GetPetValue(world::ViewedPetStatus()) / 300 * 100;
-    AddPetLine(lines, text::FormatTextArgs(PetText(63), {world::FormatGroupedInt64(price)}), 0);
+    AddPetLine(lines, text::FormatTextArgs(PetText(63), {FormatGroupedInt64(price)}), 0);
     AddPetBreak(lines);
   } else {
     for (TooltipLine& line : PersonalShopPriceLines(item, personalShopView)) lines.push_back(std::move(line));

@@ -214,6 +214,14 @@ bool CNewUIStorageInventory::ClosingProcess() {
 void CNewUIStorageInventory::SetPageInfo(int current, int count) {
   currentPage_ = current;
   pageCount_ = count;
+  // Where the lock button and the page arrows lie in window pixels, for a person reading the log.
+  const auto centre = [](const CNewUIButton& b, bool vertical) {
+    const float at = vertical ? b.GetY() + b.GetHeight() / 2 : b.GetX() + b.GetWidth() / 2;
+    return static_cast<int>(at * (vertical ? client::UiScaleY : client::UiScaleX));
+  };
+  ClientLogWrite("[VAULT] page %d of %d; lock button at %d,%d; page arrows at %d,%d and %d,%d\r\n", current, count,
+                 centre(actionButtons_[2], false), centre(actionButtons_[2], true), centre(prevPageButton_, false),
+                 centre(prevPageButton_, true), centre(nextPageButton_, false), centre(nextPageButton_, true));
 }
 
 void CNewUIStorageInventory::ClearItems() {
@@ -284,6 +292,7 @@ void CNewUIStorageInventory::ProcessItemStored(int position, const uint8_t* item
 }
 
 void CNewUIStorageInventory::ProcessLockResult(int code) {
+  ClientLogWrite("[VAULT] lock result %d\r\n", code);
   switch (code) {
     case 0:
       SetLockState(false);

@@ -6,6 +6,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/TextInputBox.h"
@@ -60,34 +61,87 @@ bool ConfigureVaultBox(CNewUICommonMessageBox* box, int type, const std::string&
   return true;
 }
 
-bool ConfigureVaultPrompt(CNewUICommonMessageBox* box, int text) {
-  return ConfigureVaultBox(box, kCommonBoxOkCancel, text::GetGlobalText(text), VaultBoxClose, VaultBoxClose);
+bool FitsMoney(const std::string& text) {
+  uint64_t amount = 0;
+  return ParseVaultMoneyEntry(text, amount);
 }
+bool FitsCode(const std::string& text) {
+  uint16_t code = 0;
+  return ReadVaultCode(text, code);
+}
+bool FitsLockText(const std::string& text) { return !text.empty(); }
 
-// The actions play the click themselves; a taken entry closes the box.
-int CloseVaultEntry(CNewUIMessageBoxBase* box, bool taken) {
-  if (!taken) return kMsgBoxGoOn;
-  return PostMsgBoxClose(box);
+// An entry the box cannot take leaves it open. A taken one closes the box
+// before its action runs (the actions play the click themselves): the
+// action may open the next box or a notice, and only the top box can close,
+// so a close posted after it would be dropped and leave this box under it.
+int TakeVaultEntry(CNewUIMessageBoxBase* box, bool (*fits)(const std::string&), bool (*act)(const std::string&)) {
+  const std::string typed = ReadTypedText(box);
+  if (!fits(typed)) return kMsgBoxGoOn;
+  CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(box);
+  act(typed);
+  return kMsgBoxHandled;
 }
 
 int VaultDepositOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultDeposit(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsMoney, ActOnVaultDeposit);
 }
 
 int VaultWithdrawalOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return CloseVaultEntry(box, ActOnVaultWithdrawal(ReadTypedText(box)));
+  return TakeVaultEntry(box, FitsMoney, ActOnVaultWithdrawal);
 }
 
-// A money entry of at most 11 digits under its prompt; Enter and OK act,
-// cancel closes, Esc does nothing.
-bool ConfigureVaultMoneyEntry(CNewUITextInputMsgBox* box, int text, MsgBoxCallback ok) {
-  if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, 0, 50, 12, 11, 0)) return false;
-  if (CUITextInputBox* input = box->Input()) input->SetOptionFlags(kTextInputAmountFlags);
-  box->AddMsg(text::GetGlobalText(text), kVaultBoxTextColour, 0);
+// What a vault entry box asks for: the input line's size, length and style,
+// and the texts above it (0: none).
+struct VaultEntryShape {
+  int inputWidth;
+  int maxLength;
+  int passwordFlag;
+  unsigned optionFlags;
+  int firstText;
+  int secondText;
+};
+
+// A money entry of at most 11 digits under its prompt.
+constexpr VaultEntryShape MoneyEntry(int prompt) { return {50, 11, 0, kTextInputAmountFlags, prompt, 0}; }
+// A code of four hidden digits, typed in the field until the keypad face exists.
+constexpr VaultEntryShape CodeEntry(int prompt, int hint) { return {50, 4, 1, kTextInputAmountFlags, prompt, hint}; }
+// The lock text: up to 20 hidden characters, max(20 / 10, 1) x 50 units wide.
+constexpr VaultEntryShape LockTextEntry(int prompt) { return {100, 20, 1, 0, prompt, kVaultLockTextHint}; }
+
+// Enter and OK act; cancel (and Escape, when given) gives up.
+bool ConfigureVaultEntry(CNewUITextInputMsgBox* box, const VaultEntryShape& shape, MsgBoxCallback ok,
+                         MsgBoxCallback cancel, bool escapeCancels) {
+  if (box == nullptr ||
+      !box->Initialize(kCommonBoxOkCancel, 0, shape.inputWidth, 12, shape.maxLength, shape.passwordFlag))
+    return false;
+  if (CUITextInputBox* input = box->Input(); input != nullptr && shape.optionFlags != 0)
+    input->SetOptionFlags(shape.optionFlags);
+  for (int text : {shape.firstText, shape.secondText})
+    if (text != 0) box->AddMsg(text::GetGlobalText(text), kVaultBoxTextColour, 0);
   box->AddCallback(ok, kMsgBoxEventEnter);
   box->AddCallback(ok, kMsgBoxEventOk);
-  box->AddCallback(VaultBoxClose, kMsgBoxEventCancel);
+  box->AddCallback(cancel, kMsgBoxEventCancel);
+  if (escapeCancels) box->AddCallback(cancel, kMsgBoxEventEscape);
+  // Names the box by its prompt for a person reading the log (never what is typed).
+  ClientLogWrite("[VAULT] entry box %d open\r\n", shape.firstText);
   return true;
+}
+
+int VaultNewCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultEntry(box, FitsCode, ActOnVaultNewCode);
+}
+int VaultRepeatedCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultEntry(box, FitsCode, ActOnVaultRepeatedCode);
+}
+int VaultLockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultEntry(box, FitsLockText, ActOnVaultLockText);
+}
+int VaultUnlockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultEntry(box, FitsLockText, ActOnVaultUnlockText);
+}
+int VaultCodeCheckOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultEntry(box, FitsCode, ActOnVaultCodeCheck);
 }
 
 template <typename TLayout>
@@ -191,21 +245,31 @@ void CancelVaultCodeCheck() {
 // ---- The boxes ----------------------------------------------------------------------------
 
 bool CZenReceiptMsgBoxLayout::SetLayout() {
-  return ConfigureVaultMoneyEntry(GetMsgBox(), kVaultDepositPromptText, VaultDepositOk);
+  return ConfigureVaultEntry(GetMsgBox(), MoneyEntry(kVaultDepositPromptText), VaultDepositOk, VaultBoxClose, false);
 }
 bool CZenPaymentMsgBoxLayout::SetLayout() {
-  return ConfigureVaultMoneyEntry(GetMsgBox(), kVaultWithdrawPromptText, VaultWithdrawalOk);
+  return ConfigureVaultEntry(GetMsgBox(), MoneyEntry(kVaultWithdrawPromptText), VaultWithdrawalOk, VaultBoxClose,
+                             false);
 }
-bool CStorageLockKeyPadMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultNewCodeText); }
+bool CStorageLockKeyPadMsgBoxLayout::SetLayout() {
+  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultNewCodeText, kVaultNewCodeHint), VaultNewCodeOk,
+                             VaultBoxClose, true);
+}
 bool CStorageLockCheckKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultPrompt(GetMsgBox(), kVaultRepeatCodeText);
+  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultRepeatCodeText, kVaultRepeatCodeHint), VaultRepeatedCodeOk,
+                             VaultBoxClose, true);
 }
-bool CStorageLockMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultLockTextPrompt); }
-bool CStorageUnlockMsgBoxLayout::SetLayout() { return ConfigureVaultPrompt(GetMsgBox(), kVaultUnlockTitleText); }
+bool CStorageLockMsgBoxLayout::SetLayout() {
+  return ConfigureVaultEntry(GetMsgBox(), LockTextEntry(kVaultLockTextPrompt), VaultLockTextOk, VaultBoxClose, true);
+}
+bool CStorageUnlockMsgBoxLayout::SetLayout() {
+  return ConfigureVaultEntry(GetMsgBox(), LockTextEntry(kVaultUnlockTitleText), VaultUnlockTextOk, VaultBoxClose,
+                             true);
+}
 
 bool CPasswordKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultBox(GetMsgBox(), kCommonBoxOkCancel, text::GetGlobalText(kVaultCodeCheckText),
-                           VaultCodeCheckGiveUp, VaultCodeCheckGiveUp);
+  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultCodeCheckText, kVaultNewCodeHint), VaultCodeCheckOk,
+                             VaultCodeCheckGiveUp, true);
 }
 
 bool CMsgBoxIGSCommonLayout::SetLayout() {

@@ -3,9 +3,10 @@
 // text box and the unlock box, and the refusal of an item the vault may not
 // keep. The Act… functions are what each box does with what was typed
 // (true: the box closes; false: it stays open); none of them writes the code
-// or the lock text anywhere but into its request. The money boxes take the
-// typed amount; until the keypad and the lock text faces exist, each of the
-// other boxes shows as the common box with its prompt.
+// or the lock text anywhere but into its request. Every box but the refusal
+// is an entry box: the money boxes take the typed amount, the lock text boxes
+// a hidden text, and the three code boxes four hidden digits typed into
+// their field (until the keypad face exists).
 #pragma once
 
 #include <string>
@@ -19,8 +20,11 @@ namespace qx::ui {
 inline constexpr int kVaultDepositPromptText = 420;
 inline constexpr int kVaultWithdrawPromptText = 421;
 inline constexpr int kVaultNewCodeText = 693;
+inline constexpr int kVaultNewCodeHint = 695;
 inline constexpr int kVaultRepeatCodeText = 694;
+inline constexpr int kVaultRepeatCodeHint = 696;
 inline constexpr int kVaultLockTextPrompt = 691;
+inline constexpr int kVaultLockTextHint = 697;
 inline constexpr int kVaultUnlockTitleText = 242;
 inline constexpr int kVaultCodeCheckText = 690;
 inline constexpr int kVaultRefusedItemTitle = 3028;
@@ -48,23 +52,23 @@ class CZenPaymentMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CStorageLockKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CStorageLockKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CStorageLockCheckKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CStorageLockCheckKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CStorageLockMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CStorageLockMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CStorageUnlockMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CStorageUnlockMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CPasswordKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CPasswordKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };

@@ -7,6 +7,9 @@
 
 namespace qx::ui {
 
+// The page command's entry in the server's command list.
+inline constexpr int kVaultPageCommandIndex = 10;
+
 // The sender of the listed command; until one is registered nothing is sent.
 using VaultPageCommandSender = std::function<void(int page)>;
 void SetVaultPageCommandSender(VaultPageCommandSender sender);

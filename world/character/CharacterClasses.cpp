@@ -2,6 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
+#include "assets/ModelIds.h"
 #include "text/GlobalText.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
@@ -13,7 +14,6 @@ namespace qx::world {
 namespace {
 
 constexpr int kNoClassName = 2305;
-constexpr int kClassItemModelBase = 1304;
 constexpr int kWingSlot = 7;
 
 // The step of a first evolution for the classes that have one (-1: none).
@@ -201,7 +201,7 @@ int CCharacterManager::GetHeroAmmunitionMatch() {
 }
 
 bool CCharacterManager::IsKind14Model(int model) {
-  return CGMItemMng::GetInstance().GetItemKind(model - kClassItemModelBase) == 14;
+  return CGMItemMng::GetInstance().GetItemKind(model - assets::MODEL_ITEM) == 14;
 }
 
 bool CCharacterManager::HasListedWings() {

@@ -5,6 +5,7 @@
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/ModelManager.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/NamedTimings.h"
@@ -21,7 +22,6 @@ namespace {
 namespace gfx = client::graphics;
 
 // Textures of the built-in capes.
-constexpr int kCapeTexRobe = 30867;
 constexpr int kCapeTexRobeBack = 30868;
 constexpr int kCapeTexMonster55 = 30869;
 constexpr int kCapeTexSideRibbon = 30873;
@@ -35,10 +35,6 @@ constexpr int kCapeTexArmour3 = 30886;
 constexpr int kCapeTexClass8A = 30887;
 constexpr int kCapeTexClass8B = 30888;
 constexpr int kCapeTexClass8C = 30889;
-constexpr int kCapeTexNightmareRobe = 32249;
-constexpr int kCapeTexNcCape = 32480;
-constexpr int kCapeTexManto01 = 32481;
-constexpr int kCapeTexMantoE = 32482;
 
 constexpr int kBuffHidesCape = 18;
 constexpr int kBuffFreezesCapeA = 61;
@@ -143,19 +139,19 @@ std::unique_ptr<CPhysicsCloth[]> MakeBuiltInCapes(CHARACTER& c, OBJECT* o, int& 
     case 6:
       if (wing == 7498) {
         slots = std::make_unique<CPhysicsCloth[]>(3);
-        MakeCape(slots[0], o, {19, 0, 15, 5, 10, 10, 180, 170, kCapeTexMantoE, kCapeTexMantoE, 0x1405, kSpheresB35});
-        MakeCape(slots[1], o, {19, 25, 15, 2, 2, 5, 12, 180, kCapeTexManto01, kCapeTexManto01, 0x9000,
+        MakeCape(slots[0], o, {19, 0, 15, 5, 10, 10, 180, 170, assets::BITMAP_MANTOE, assets::BITMAP_MANTOE, 0x1405, kSpheresB35});
+        MakeCape(slots[1], o, {19, 25, 15, 2, 2, 5, 12, 180, assets::BITMAP_MANTO01, assets::BITMAP_MANTO01, 0x9000,
                                {{0, -15, -20, 35, 2}, {0, 0, 0, 45, 17}}});
-        MakeCape(slots[2], o, {19, -25, 15, 2, 2, 5, 12, 180, kCapeTexManto01, kCapeTexManto01, 0xD000,
+        MakeCape(slots[2], o, {19, -25, 15, 2, 2, 5, 12, 180, assets::BITMAP_MANTO01, assets::BITMAP_MANTO01, 0xD000,
                                {{0, -15, -20, 35, 2}, {0, 0, 0, 50, 17}}});
         count = 3;
       } else {
         slots = std::make_unique<CPhysicsCloth[]>(1);
         if (wing == 7583) {
-          MakeCape(slots[0], o, {19, 0, 15, 5, 10, 10, 150, 130, kCapeTexNcCape, kCapeTexNcCape, 0x1405, kSpheresB35});
+          MakeCape(slots[0], o, {19, 0, 15, 5, 10, 10, 150, 130, assets::BITMAP_NCCAPE, assets::BITMAP_NCCAPE, 0x1405, kSpheresB35});
           count = 1;
         } else if (wing == 7497) {
-          MakeCape(slots[0], o, {19, 0, 15, 5, 10, 10, 180, 170, kCapeTexNcCape, kCapeTexNcCape, 0x1405, kSpheresB35});
+          MakeCape(slots[0], o, {19, 0, 15, 5, 10, 10, 180, 170, assets::BITMAP_NCCAPE, assets::BITMAP_NCCAPE, 0x1405, kSpheresB35});
           count = 1;
         }
       }
@@ -167,10 +163,10 @@ std::unique_ptr<CPhysicsCloth[]> MakeBuiltInCapes(CHARACTER& c, OBJECT* o, int& 
                                {{-10, -10, -10, 35, 17}, {10, -10, -10, 35, 17}, {0, -10, -40, 50, 19}}});
         count = 1;
       } else if (c.MonsterIndex == 361) {
-        MakeCape(slots[0], o, {2, 0, 0, 0, 6, 6, 180, 100, kCapeTexNightmareRobe, kCapeTexNightmareRobe, 0x1008, {}});
+        MakeCape(slots[0], o, {2, 0, 0, 0, 6, 6, 180, 100, assets::BITMAP_NIGHTMARE_ROBE, assets::BITMAP_NIGHTMARE_ROBE, 0x1008, {}});
         count = 1;
       } else if (c.GetClassStepIndex() == 3) {
-        MakeCape(slots[0], o, {19, 0, 10, 0, 10, 10, 75, 120, kCapeTexRobe, kCapeTexRobeBack, 0x405, kSpheresB25});
+        MakeCape(slots[0], o, {19, 0, 10, 0, 10, 10, 75, 120, assets::BITMAP_ROBE, kCapeTexRobeBack, 0x405, kSpheresB25});
         count = 1;
       }
       break;

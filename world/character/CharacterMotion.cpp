@@ -4,13 +4,13 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 
 namespace qx::world {
 
 namespace {
-constexpr int kDustParticle = 32102;
 }  // namespace
 
 void UpdateEventDeathFlight(CHARACTER&, OBJECT& o) {
@@ -48,7 +48,7 @@ void MonsterDeathDust(OBJECT& o) {
     const float p[3] = {o.Position[0] + static_cast<float>(client::Rand() % 64 - 32),
                         o.Position[1] + static_cast<float>(client::Rand() % 64 - 32),
                         o.Position[2] + static_cast<float>(client::Rand() % 32 - 16)};
-    GetEffectSpawner().SpawnParticle(kDustParticle, p, o.Angle, o.Light, 1, 1.0f);
+    GetEffectSpawner().SpawnParticle(assets::BITMAP_SMOKE + 1, p, o.Angle, o.Light, 1, 1.0f);
   }
 }
 
@@ -56,7 +56,7 @@ void MonsterWalkDust(OBJECT& o) {
   if (o.CurrentAction != 2) return;
   const float p[3] = {o.Position[0] + static_cast<float>(client::Rand() % 200 - 100),
                       o.Position[1] + static_cast<float>(client::Rand() % 200 - 100), o.Position[2]};
-  GetEffectSpawner().SpawnParticle(kDustParticle, p, o.Angle, o.Light, 0, 1.0f);
+  GetEffectSpawner().SpawnParticle(assets::BITMAP_SMOKE + 1, p, o.Angle, o.Light, 0, 1.0f);
 }
 
 int LevelFromGrade(int grade) { return grade >= 1 && grade <= 7 ? 1 + 2 * grade : 0; }

@@ -11,6 +11,7 @@
 #include "app/FrameStepRange.h"
 #include "app/Math3D.h"
 #include "assets/AttachedParts.h"
+#include "assets/ModelIds.h"
 #include "world/character/Buff.h"
 
 namespace qx::assets {
@@ -24,31 +25,31 @@ class CPhysicsCloth;
 
 // ---- Model numbers ---------------------------------------------------------
 
-inline constexpr int MODEL_FACE = 278;
+using assets::MODEL_FACE;
 inline constexpr int MODEL_FACE_LAST = 292;
-inline constexpr int MODEL_PLAYER = 1296;
-inline constexpr int MODEL_ITEM = 1304;
-inline constexpr int MODEL_SWORD = 1304;
-inline constexpr int MODEL_AXE = 1816;
-inline constexpr int MODEL_MACE = 2328;
-inline constexpr int MODEL_SPEAR = 2840;
-inline constexpr int MODEL_BOW = 3352;
-inline constexpr int MODEL_STAFF = 3864;
-inline constexpr int MODEL_SHIELD = 4376;
-inline constexpr int MODEL_HELM = 4888;
-inline constexpr int MODEL_ARMOR = 5400;
-inline constexpr int MODEL_PANTS = 5912;
-inline constexpr int MODEL_GLOVES = 6424;
-inline constexpr int MODEL_BOOTS = 6936;
-inline constexpr int MODEL_WING = 7448;
-inline constexpr int MODEL_HELPER = 7960;
-inline constexpr int MODEL_POTION = 8472;
-inline constexpr int MODEL_ETC = 8984;
-inline constexpr int MODEL_BODY_HELM = 9684;
-inline constexpr int MODEL_BODY_ARMOR = 9744;
-inline constexpr int MODEL_BODY_PANTS = 9804;
-inline constexpr int MODEL_BODY_GLOVES = 9864;
-inline constexpr int MODEL_BODY_BOOTS = 9924;
+using assets::MODEL_PLAYER;
+using assets::MODEL_ITEM;
+using assets::MODEL_SWORD;
+using assets::MODEL_AXE;
+using assets::MODEL_MACE;
+using assets::MODEL_SPEAR;
+using assets::MODEL_BOW;
+using assets::MODEL_STAFF;
+using assets::MODEL_SHIELD;
+using assets::MODEL_HELM;
+using assets::MODEL_ARMOR;
+using assets::MODEL_PANTS;
+using assets::MODEL_GLOVES;
+using assets::MODEL_BOOTS;
+using assets::MODEL_WING;
+using assets::MODEL_HELPER;
+using assets::MODEL_POTION;
+using assets::MODEL_ETC;
+using assets::MODEL_BODY_HELM;
+using assets::MODEL_BODY_ARMOR;
+using assets::MODEL_BODY_PANTS;
+using assets::MODEL_BODY_GLOVES;
+using assets::MODEL_BODY_BOOTS;
 inline constexpr int MODEL_MONSTER = 777;
 
 // The model record of a type when it was loaded (has bones, actions or its

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/FrameClock.h"
+#include "assets/ModelIds.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kTypeFxMainScene = 5;
 constexpr int kTypeFxPlayerKind = 1;
-constexpr int kTypeFxMarkEffect = 489;
 constexpr float kTypeFxMarkPeriodMs = 5000.0f;
 constexpr int kTypeFxHiddenBuff = 18;
 constexpr int kTypeFxSummonerClass = 5;
@@ -45,7 +45,7 @@ void RenderMarkEffect(CHARACTER& character, OBJECT& object) {
   if (character.GuildType != 1) return;
   const float now = static_cast<float>(client::WorldTimeMs);
   if (character.MarkEffectTime != 0.0f && now - character.MarkEffectTime <= kTypeFxMarkPeriodMs) return;
-  GetEffectSpawner().SpawnEffect(kTypeFxMarkEffect, object.Position, object.Angle, object.Light, 0, &object);
+  GetEffectSpawner().SpawnEffect(assets::MODEL_PROTECTGUILD, object.Position, object.Angle, object.Light, 0, &object);
   character.MarkEffectTime = now;
 }
 

@@ -1,5 +1,6 @@
 #include "world/character/GuildMarkDraw.h"
 
+#include "assets/BitmapIds.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/MatrixQuad.h"
@@ -51,7 +52,7 @@ void RenderGuildMark(OBJECT& o, int armourType, const float* offset, int guildIn
   gfx::EnableAlphaTest(true);
   gfx::EnableCullFace();
   gfx::GetGLCompatibility().Color3f(1.0f, 1.0f, 1.0f);
-  if (!CharacterAttachmentServices().BindGuildEmblemTexture(guildIndex)) gfx::BindTexture(kGuildMarkTexture);
+  if (!CharacterAttachmentServices().BindGuildEmblemTexture(guildIndex)) gfx::BindTexture(assets::BITMAP_GUILD);
   gfx::PushTranslatedModelview(o.Position);
   gfx::RenderMatrixQuad(5.0f, 7.0f, m);
   gfx::PopModelview();

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 
-inline constexpr int kGuildMarkTexture = 31768;
 // The guild index that is always drawable.
 inline constexpr int kReservedGuildMark = 1999;
 

@@ -8,6 +8,7 @@
 #include "app/LowSpecMode.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "world/ItemWings.h"
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterActions.h"
@@ -44,7 +45,6 @@ struct LinkedAttachRow {
 };
 
 constexpr int kLinkedAnyModelHigh = 1 << 30;
-constexpr int kLinkedOffsetAnglesModel = 736;  // takes its angles from the offset arguments
 
 constexpr LinkedAttachRow kLinkedAttachRows[] = {
     {132, 134, 3874, 3874, -1, {90, 0, 90}, {0, 80, 120}},
@@ -63,7 +63,7 @@ constexpr LinkedAttachRow kLinkedAttachRows[] = {
     {-1, -1, 680, 680, -1, {180, -90, 0}, {28, 20, 0}},
     {-1, -1, 681, 681, -1, {0, 90, 180}, {25, 5, -5}},
     {-1, -1, 682, 682, -1, {0, 90, 180}, {25, 5, 5}},
-    {-1, -1, kLinkedOffsetAnglesModel, kLinkedOffsetAnglesModel, -1, {0, 0, 0}, {15, -5, 0}},
+    {-1, -1, assets::MODEL_SWORD_35_WING, assets::MODEL_SWORD_35_WING, -1, {0, 0, 0}, {15, -5, 0}},
     {-1, -1, 3873, 3873, -1, {110, 180, 90}, {-10, 5, -10}},
     {-1, -1, 3372, 3372, -1, {-60, 0, -80}, {-5, 20, 0}},
     {-1, -1, 3375, 3375, -1, {-60, 0, -80}, {-5, 20, -5}},
@@ -207,7 +207,7 @@ void BuildLinkedItemAttachMatrix(int monsterIndex, int classCode, int model, con
                                  client::Matrix34 out, float* bodyScale) {
   const LinkedAttachRow& row = FindLinkedAttachRow(monsterIndex, model);
   float angles[3] = {row.Angles[0], row.Angles[1], row.Angles[2]};
-  if (model == kLinkedOffsetAnglesModel) CopyVector(offset, angles);
+  if (model == assets::MODEL_SWORD_35_WING) CopyVector(offset, angles);
   float t[3] = {row.Translation[0], row.Translation[1], row.Translation[2]};
   const bool fist = IsFistWeapon(classCode, model);
   if (fist) {

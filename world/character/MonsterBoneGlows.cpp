@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectPoints.h"
 
@@ -55,10 +56,6 @@ constexpr BoneGlowRow kBoneGlowRows[] = {
 // Models with effects written out below (besides the rows above).
 constexpr int kModelLookVariantEyes = 777;
 constexpr int kModelBoneSparkles = 805;
-constexpr int kModelPulsingEye = 1192;
-constexpr int kModelTwinLights = 1252;
-constexpr int kModelHeadLight = 1264;
-constexpr int kModelHandLights = 1265;
 
 bool HasGlowRows(int model) {
   for (const BoneGlowRow& row : kBoneGlowRows)
@@ -195,10 +192,10 @@ bool HasMonsterModelEffects(int model) {
   switch (model) {
     case kModelLookVariantEyes:
     case kModelBoneSparkles:
-    case kModelPulsingEye:
-    case kModelTwinLights:
-    case kModelHeadLight:
-    case kModelHandLights:
+    case assets::MODEL_NPC_DEVILSQUARE:
+    case assets::MODEL_NPC_CASTEL_GATE:
+    case assets::MODEL_SEED_MASTER:
+    case assets::MODEL_SEED_INVESTIGATOR:
       return true;
     default:
       return HasGlowRows(model);
@@ -213,16 +210,16 @@ bool RenderMonsterModelEffects(CHARACTER& character, OBJECT& object, assets::BMD
     case kModelBoneSparkles:
       Model805Sparkles(character, object, model);
       return true;
-    case kModelPulsingEye:
+    case assets::MODEL_NPC_DEVILSQUARE:
       Model1192Eye(object, model);
       return true;
-    case kModelTwinLights:
+    case assets::MODEL_NPC_CASTEL_GATE:
       Model1252Lights(object, model);
       return true;
-    case kModelHeadLight:
+    case assets::MODEL_SEED_MASTER:
       Model1264Light(object, model);
       return true;
-    case kModelHandLights:
+    case assets::MODEL_SEED_INVESTIGATOR:
       Model1265Lights(object, model);
       return true;
     default:

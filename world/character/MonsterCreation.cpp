@@ -7,6 +7,7 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/GameDataTables.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "assets/MonsterManager.h"
 #include "platform/Random.h"
@@ -29,9 +30,7 @@ namespace {
 
 constexpr int kFirstMonsterModel = 777;
 constexpr int kLastMonsterModel = 1177;
-constexpr int kFirstNpcModel = 1178;
 constexpr int kDevilSquareWorld = 9;
-constexpr int kBattleBoxObject = 1226;
 
 MapMonsterCreator g_mapCreators[kMapMonsterCreatorSlots];
 IMonsterCreationServices g_defaultCreationServices;
@@ -48,7 +47,7 @@ void CopyMonsterName(CHARACTER& c, const char* name, size_t limit) {
 void LoadMonsterRowModel(int model) {
   if (model >= kFirstMonsterModel && model <= kLastMonsterModel)
     MonsterCreationServices().OpenMonsterModel(model - kFirstMonsterModel);
-  else if (model >= kFirstNpcModel && model != MODEL_PLAYER)
+  else if (model >= assets::MODEL_MERCHANT_FEMALE && model != MODEL_PLAYER)
     MonsterCreationServices().OpenNpcModel(model);
 }
 
@@ -185,7 +184,7 @@ void ApplyMonsterExtras(CHARACTER& c, int type, int model, int x, int y) {
     case 376:
     case 377:
       o.Angle[2] = type == 376 ? 0.0f : 90.0f;
-      MonsterCreationServices().CreateWorldObject(kBattleBoxObject, o.Position, o.Angle, 1.0f);
+      MonsterCreationServices().CreateWorldObject(assets::MODEL_BC_BOX, o.Position, o.Angle, 1.0f);
       break;
     case 413:
       o.SubType = client::Rand() % 3;

@@ -6,13 +6,14 @@
 
 #include <functional>
 
+#include "assets/ModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 
 // The angel companion's type and model.
 inline constexpr int kAngelMonsterType = 32513;
-inline constexpr int MODEL_ANGEL = 1222;
+using assets::MODEL_ANGEL;
 
 // A map-specific creator: the character it made for the type at cell (x, y)
 // with the key, or null when the type is not its own (its world test included).

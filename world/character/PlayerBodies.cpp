@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "assets/AttachedParts.h"
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "graphics/CompatFront.h"
 #include "world/ObjectAnimation.h"
@@ -250,17 +251,16 @@ bool RenderAngelWorldUniform(CharacterDrawFrame& f) {
   CHARACTER& c = f.character;
   OBJECT& o = f.object;
   if (o.Kind != 1 || !IsAngelNpcContext(c)) return false;
-  constexpr int kUniform = 1222;
   const int flags = &c == Hero ? 6 : 2;
   _PART_t& slot = c.BodyPart[0];
   const bool monk = c.GetBaseClass() == 6;
   if (monk && o.CurrentAction == 252) {
-    slot.Type = kUniform;
+    slot.Type = assets::MODEL_ANGEL;
     RenderWeaponAfterimage(c, slot, true, f.glowMode, 2.5f, 1.0f);
   } else if (!monk || static_cast<int16_t>(o.LinkedTargetIndex) < 0 || c.SlideStep != 0) {
-    DrawModel(f, kUniform, &slot, 0, 0, 0, flags);
+    DrawModel(f, assets::MODEL_ANGEL, &slot, 0, 0, 0, flags);
   } else {
-    slot.Type = kUniform;
+    slot.Type = assets::MODEL_ANGEL;
     CharacterDrawServices().MonkRenderPart(c, slot, true, f.glowMode);
   }
   return true;

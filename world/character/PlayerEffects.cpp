@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kPlayerHiddenBuff = 18;
 constexpr int kPlayerTopClassStep = 15;
-constexpr int kPlayerBindJoint = 440;
 
 float PlayerClock() { return static_cast<float>(client::WorldTimeMs); }
 IEffectSpawner& PlayerFx() { return GetEffectSpawner(); }
@@ -246,8 +246,8 @@ bool SkillActionEffects(const PlayerPass& p) {
 // ---- Step 3: standing buff effects ---------------------------------------------
 
 void BindJoints(const PlayerPass& p) {
-  if (PlayerFx().HasJoint(kPlayerBindJoint, &p.o, 4) || PlayerFx().HasJoint(kPlayerBindJoint, &p.o, 9)) return;
-  for (int i = 0; i < 5; ++i) p.Joint(kPlayerBindJoint, 4, 20.0f, 0, 0, p.c.TargetIndex);
+  if (PlayerFx().HasJoint(assets::MODEL_SPEARSKILL, &p.o, 4) || PlayerFx().HasJoint(assets::MODEL_SPEARSKILL, &p.o, 9)) return;
+  for (int i = 0; i < 5; ++i) p.Joint(assets::MODEL_SPEARSKILL, 4, 20.0f, 0, 0, p.c.TargetIndex);
 }
 
 void PlayerBuffEffects(const PlayerPass& p) {
@@ -266,11 +266,11 @@ void PlayerBuffEffects(const PlayerPass& p) {
   bool shield = false;
   for (int id : {29, 30, 31, 40, 41, 42, 43}) shield = shield || p.Buff(id);
   if (shield) {
-    if (!PlayerFx().HasJoint(kPlayerBindJoint, &p.o, 10) && !PlayerFx().HasJoint(kPlayerBindJoint, &p.o, 11))
-      for (int i = 0; i < 3; ++i) p.Joint(kPlayerBindJoint, 10, 12.0f, p.c.Key, 0, -1);
+    if (!PlayerFx().HasJoint(assets::MODEL_SPEARSKILL, &p.o, 10) && !PlayerFx().HasJoint(assets::MODEL_SPEARSKILL, &p.o, 11))
+      for (int i = 0; i < 3; ++i) p.Joint(assets::MODEL_SPEARSKILL, 10, 12.0f, p.c.Key, 0, -1);
   } else {
-    PlayerFx().RemoveJoints(kPlayerBindJoint, &p.o, 10);
-    PlayerFx().RemoveJoints(kPlayerBindJoint, &p.o, 11);
+    PlayerFx().RemoveJoints(assets::MODEL_SPEARSKILL, &p.o, 10);
+    PlayerFx().RemoveJoints(assets::MODEL_SPEARSKILL, &p.o, 11);
   }
 
   if (p.Buff(71)) {

@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
@@ -21,12 +22,7 @@ namespace qx::world {
 namespace {
 
 constexpr int kBookKind = 14;
-constexpr int kBookJoint = 440;
 constexpr int kBookJointSubType = 14;
-constexpr int kBookSparkle = 550;
-constexpr int kAuraBook21 = 551;
-constexpr int kAuraBook22 = 552;
-constexpr int kAuraOther = 553;
 constexpr int kBook21Model = 3885;
 constexpr int kBook22Model = 3886;
 constexpr int kGlowBone = 37;
@@ -161,7 +157,7 @@ void CSummonSystem::CastByOther(int skill, CHARACTER& c, OBJECT& o, int x, int y
   o.Angle[2] = CalcHeadingAngle(o.Position[0], o.Position[1], tx, ty);
   SetObjectAction(o, CastingAction(c), 1);
   PlayCastEffects(o.Position, o.Angle, skill);
-  for (const int aura : {kAuraBook21, kAuraBook22, kAuraOther}) GetEffectSpawner().RemoveEffects(aura, &o, 0);
+  for (const int aura : {assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT, assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL, assets::MODEL_SUMMONER_EQUIP_HEAD_LAGUL}) GetEffectSpawner().RemoveEffects(aura, &o, 0);
   PlaySpellEffect(skill, c, o, tx, ty);
 }
 
@@ -173,9 +169,9 @@ void CSummonSystem::UpdateBookGlow(CHARACTER& c, int level) {
   const Rgb colour = GlowColour(level);
   const float light[3] = {colour.r, colour.g, colour.b};
   IEffectSpawner& fx = GetEffectSpawner();
-  if (!fx.HasJoint(kBookJoint, &o, kBookJointSubType)) {
-    for (int i = 0; i < 4; ++i) fx.SpawnJointLit(kBookJoint, point, point, o.Angle, light, kBookJointSubType, &o, 18.0f);
-    if (level >= 12) fx.SpawnEffect(kBookSparkle, point, o.Angle, light, 0, &o);
+  if (!fx.HasJoint(assets::MODEL_SPEARSKILL, &o, kBookJointSubType)) {
+    for (int i = 0; i < 4; ++i) fx.SpawnJointLit(assets::MODEL_SPEARSKILL, point, point, o.Angle, light, kBookJointSubType, &o, 18.0f);
+    if (level >= 12) fx.SpawnEffect(assets::MODEL_SUMMONER_WRISTRING_EFFECT, point, o.Angle, light, 0, &o);
   }
   if (level >= 5) fx.SpawnSprite(32131, point, 0.7f, light, &o, 0.0f, 0);
   if (level >= 7) fx.SpawnSprite(32114, point, 0.8f, light, &o, 0.0f, 0);
@@ -192,7 +188,7 @@ void CSummonSystem::UpdateBookAura(CHARACTER& c, int model) {
   if (world == 74 || world == 78) return;
   if (o.CurrentAction >= 172 && o.CurrentAction <= 175) return;
   const int p = PhaseOf(c.Key);
-  const int aura = model == kBook21Model ? kAuraBook21 : model == kBook22Model ? kAuraBook22 : kAuraOther;
+  const int aura = model == kBook21Model ? assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT : model == kBook22Model ? assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL : assets::MODEL_SUMMONER_EQUIP_HEAD_LAGUL;
   IEffectSpawner& fx = GetEffectSpawner();
   if (fx.HasEffect(aura, &o, 0) || c.SafeZone != 0) return;
   if (std::sin(p * 0.024 + client::WorldTimeMs * 0.0004) <= 0.3) return;
@@ -211,19 +207,19 @@ void CSummonSystem::UpdateBookEffects(CHARACTER& c, int model, int level, int /*
 
 void CSummonSystem::RemoveAllSummonEffects(CHARACTER& c) {
   IEffectSpawner& fx = GetEffectSpawner();
-  fx.RemoveJoints(kBookJoint, &c.Object, kBookJointSubType);
-  fx.RemoveEffects(kBookSparkle, &c.Object, -1);
-  for (const int aura : {kAuraBook21, kAuraBook22, kAuraOther}) fx.RemoveEffects(aura, &c.Object, 0);
+  fx.RemoveJoints(assets::MODEL_SPEARSKILL, &c.Object, kBookJointSubType);
+  fx.RemoveEffects(assets::MODEL_SUMMONER_WRISTRING_EFFECT, &c.Object, -1);
+  for (const int aura : {assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT, assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL, assets::MODEL_SUMMONER_EQUIP_HEAD_LAGUL}) fx.RemoveEffects(aura, &c.Object, 0);
 }
 
 void CSummonSystem::EnsureCurseAura(int skill, OBJECT& o) {
-  const int aura = skill == 223 ? kAuraBook21 : skill == 224 ? kAuraBook22 : 0;
+  const int aura = skill == 223 ? assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT : skill == 224 ? assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL : 0;
   if (aura == 0 || GetEffectSpawner().HasEffect(aura, &o, 1)) return;
   GetEffectSpawner().SpawnEffect(aura, o.Position, o.Angle, o.Light, 1, &o);
 }
 
 void CSummonSystem::RemoveCurseAura(int skill, OBJECT& o) {
-  const int aura = skill == 223 ? kAuraBook21 : skill == 224 ? kAuraBook22 : 0;
+  const int aura = skill == 223 ? assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT : skill == 224 ? assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL : 0;
   if (aura != 0) GetEffectSpawner().RemoveEffects(aura, &o, 1);
 }
 

@@ -1,6 +1,8 @@
 #include "world/character/WorldCharacterServices.h"
 
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectBlocks.h"
@@ -18,9 +20,7 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kSparkParticle = 32048;
 constexpr float kSparkHeight = 80.0f;
-constexpr int kHeldPropModel = 736;
 
 StandingCellSender g_standingCellSender = nullptr;
 
@@ -70,7 +70,7 @@ void WorldCharacterFrameServices::SpawnSparkBurst(const float* point, int kind, 
   for (int i = 0; i < k.sparks; ++i) {
     angle[0] = static_cast<float>(RandomBelow(360));
     angle[2] = static_cast<float>(RandomBelow(360));
-    fx.SpawnParticle(kSparkParticle, origin, angle, k.light, k.subType, 1.0f);
+    fx.SpawnParticle(assets::BITMAP_SPARK, origin, angle, k.light, k.subType, 1.0f);
   }
   if (flag != 0) fx.SpawnParticle(k.flash, origin, angle, k.flashLight, 0, k.flashScale);
 }
@@ -123,7 +123,7 @@ void WorldCharacterAttachmentServices::RenderHeldProp(CHARACTER& character, int 
   _PART_t& weapon = character.Weapon[slot];
   weapon.LinkBone = static_cast<uint8_t>(slot == 0 ? 28 : 37);
   const float x = slot == 0 ? 80.0f : 100.0f;
-  RenderLinkedItem(x, 10.0f, -75.0f, &character, &weapon, kHeldPropModel, 0, 0, true, 1, 0, true);
+  RenderLinkedItem(x, 10.0f, -75.0f, &character, &weapon, assets::MODEL_SWORD_35_WING, 0, 0, true, 1, 0, true);
 }
 
 bool WorldCharacterAttachmentServices::HasClothFor(int itemIndex, const OBJECT& owner) {

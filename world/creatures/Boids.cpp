@@ -5,7 +5,9 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
@@ -30,22 +32,9 @@ namespace {
 using client::Rand;
 using namespace creatures;
 
-constexpr int kBird = 293;
-constexpr int kButterfly = 294;
-constexpr int kBat = 295;
-constexpr int kFishA = 299;
-constexpr int kCrow = 308;
-constexpr int kEagle = 310;
-constexpr int kTornado = 311;
-constexpr int kSkyStreak = 440;
 constexpr int kFireFlyer = 808;
 constexpr int kRuzoruFlyer = 810;
 constexpr int kFireFlyerMonster = 31;
-constexpr int kFire = 347;
-constexpr int kLight = 32002;
-constexpr int kCloud = 32146;
-constexpr int kFireSprite = 32066;
-constexpr int kFireParticle = 32071;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
 
@@ -131,7 +120,7 @@ int InitSkyWorldCreature(CreatureRecord& r, int index, const float* hero) {
     r.Position[2] = hero[2] - 600.0f;
     return 1;
   }
-  r.Type = kSkyStreak;
+  r.Type = assets::MODEL_SPEARSKILL;
   r.Speed = 2.2f;
   r.LightEnable = 0;
   r.StepCounter = {9600.0, 9600.0};
@@ -144,7 +133,7 @@ int InitSkyWorldCreature(CreatureRecord& r, int index, const float* hero) {
   r.Cycle = F(Rand() % 314) * 0.01f;
   NearHero(r, hero);
   r.Position[2] = hero[2];
-  GetEffectSpawner().SpawnJoint(kSkyStreak, r.Position, r.Position, r.Angle, MatchWorld(World()) ? 3 : 1, &r, 25.0f);
+  GetEffectSpawner().SpawnJoint(assets::MODEL_SPEARSKILL, r.Position, r.Position, r.Angle, MatchWorld(World()) ? 3 : 1, &r, 25.0f);
   r.Angle[2] = F(Rand() % 360);
   return 1;
 }
@@ -154,7 +143,7 @@ void SpawnFish(CreatureRecord& r, const float* hero) {
     r.Live = 0;
     return;
   }
-  r.Type = kFishA + Rand() % 2;
+  r.Type = assets::MODEL_GHOST + Rand() % 2;
   r.TurnRate = 15;
   r.FadeLinear = 1;
   r.Scale = 0.8f;
@@ -184,18 +173,18 @@ void SpawnAmbient(CreatureRecord& r, int index, const float* hero) {
   r.AiState = 0;
   r.CurrentAction = 0;
   if (world == 0) {
-    r.Type = kBird;
+    r.Type = assets::MODEL_BIRD01;
   } else if (world == 1 || world == 4) {
-    r.Type = kBat;
+    r.Type = assets::MODEL_BAT01;
   } else if (world == 3) {
-    r.Type = kButterfly;
+    r.Type = assets::MODEL_BUTTERFLY01;
     r.Speed = 0.3f;
     r.LightEnable = 0;
     for (float& l : r.Light) l = 1.0f;
   } else if (MatchWorld(world)) {
-    r.Type = kCrow;
+    r.Type = assets::MODEL_CROW;
   } else if (world == 51) {
-    r.Type = kTornado;
+    r.Type = assets::MODEL_MAP_TORNADO;
     r.Speed = 0.0f;
     r.BlendMeshLight = 0.0f;
     r.HeadAngle[0] = F(Rand() % 314) / 100.0f;
@@ -335,7 +324,7 @@ void MoveSkyStreak(CreatureRecord& r, int index, const float* hero) {
 void MoveBoidCommon(CreatureRecord& r, int index, const float* hero) {
   if (r.AiState == 2) return;
   const int world = World();
-  if (r.Type != kButterfly || Rand() % 4 == 0) FlockSteer(r, index, BoidPool().data(), kBoidCount);
+  if (r.Type != assets::MODEL_BUTTERFLY01 || Rand() % 4 == 0) FlockSteer(r, index, BoidPool().data(), kBoidCount);
   client::EulerDegreesToMatrix(r.Angle, r.RotationMatrix);
   float forward = r.Speed * 25.0f;
   if (WaterWorld(world)) {
@@ -385,12 +374,12 @@ void FireFlight(CreatureRecord& r, assets::BMD& model, const float* hero) {
 
 void Sounds(CreatureRecord& r, const float* hero) {
   if (DistanceXY2(r.Position, hero) >= 600.0f * 600.0f || !LogicTick()) return;
-  if (r.Type == kBird) {
+  if (r.Type == assets::MODEL_BIRD01) {
     if (Rand() % 512 == 0) audio::PlaySoundEffect(12, &r);
     if (Rand() % 512 == 0) audio::PlaySoundEffect(13, &r);
-  } else if (r.Type == kBat) {
+  } else if (r.Type == assets::MODEL_BAT01) {
     if (Rand() % 256 == 0) audio::PlaySoundEffect(14, &r);
-  } else if (r.Type == kCrow) {
+  } else if (r.Type == assets::MODEL_CROW) {
     if (CellWord(hero[0], hero[1]) == 1 && Rand() % 128 == 0) audio::PlaySoundEffect(138, &r);
   }
 }
@@ -410,16 +399,16 @@ void UpdateBoid(CreatureRecord& r, int index, const float* hero) {
     if (const assets::ModelAction* action = model->GetAction(r.CurrentAction)) play = action->PlaySpeed;
   assets::PlayAnimation(*model, &r.AnimationFrame, &r.PriorAnimationFrame, &r.PriorAction, play);
   switch (r.Type) {
-    case kBird:
-    case kCrow: UpdateBirdState(r, hero); break;
-    case kButterfly: MoveButterfly(r); break;
-    case kBat:
+    case assets::MODEL_BIRD01:
+    case assets::MODEL_CROW: UpdateBirdState(r, hero); break;
+    case assets::MODEL_BUTTERFLY01: MoveButterfly(r); break;
+    case assets::MODEL_BAT01:
       // The height above the ground is 200..350 at every frame rate; only the bob's pace follows the frame time.
       r.Position[2] = Ground(r.Position[0], r.Position[1]) + 350.0f - 150.0f * std::fabs(std::sin(r.Cycle));
       r.Cycle += S(0.2);
       break;
-    case kEagle: MoveEagle(r); break;
-    case kTornado:
+    case assets::MODEL_EAGLE: MoveEagle(r); break;
+    case assets::MODEL_MAP_TORNADO:
       r.Scale = 1.0f;
       if (LogicTick() && Rand() % 500 == 0) r.HeadAngle[0] = F(Rand() % 314) / 100.0f;
       r.Position[0] += S(2.0 * std::sin(r.HeadAngle[0]));
@@ -427,7 +416,7 @@ void UpdateBoid(CreatureRecord& r, int index, const float* hero) {
       r.Angle[2] = 0.0f;
       if (r.BlendMeshLight < 1.0f) r.BlendMeshLight += S(0.1);
       break;
-    case kSkyStreak: MoveSkyStreak(r, index, hero); break;
+    case assets::MODEL_SPEARSKILL: MoveSkyStreak(r, index, hero); break;
     case kRuzoruFlyer:
       if (g_ruzoru.move) g_ruzoru.move(r);
       break;
@@ -439,7 +428,7 @@ void UpdateBoid(CreatureRecord& r, int index, const float* hero) {
     r.StepCounter = {10.0, 10.0};
     ++r.SubType;
   }
-  if (r.Type != kEagle && r.Type != kTornado && r.SubType >= 2) r.Live = 0;
+  if (r.Type != assets::MODEL_EAGLE && r.Type != assets::MODEL_MAP_TORNADO && r.SubType >= 2) r.Live = 0;
   r.StepCounter.previous = r.StepCounter.current;
   r.StepCounter.current -= client::GetTickFactor();
   Sounds(r, hero);
@@ -460,7 +449,7 @@ void MoveBoids() {
       const float y = F(Rand() % 400 + 200);
       const float x = F(Rand() % 600 - 200);
       const float p[3] = {hero[0] + x, hero[1] + y, hero[2] + 300.0f};
-      GetEffectSpawner().SpawnEffect(kFire, p, kNoTurn, kWhite, 3, nullptr);
+      GetEffectSpawner().SpawnEffect(assets::MODEL_FIRE, p, kNoTurn, kWhite, 3, nullptr);
       audio::PlaySoundEffect(66, nullptr, false);
     }
     const float dark[3] = {-0.3f, -0.3f, -0.2f};
@@ -501,23 +490,23 @@ void RenderBoids(int pass) {
   for (int i = 0; i < kBoidCount; ++i) {
     CreatureRecord& r = pool[static_cast<size_t>(i)];
     if (r.DrawAfter != pass || !r.Live) continue;
-    const float turn = r.Type == kSkyStreak ? 0.0f : 90.0f;
+    const float turn = r.Type == assets::MODEL_SPEARSKILL ? 0.0f : 90.0f;
     r.Angle[2] += turn;
     r.Visible = TestFrustum(r.Position, r.GetBoundingRadius(), 0.5f) ? 1 : 0;
     const bool tourHides = world == 77 && i == 0 && !GetCameraTour().IsRunning();
     assets::BMD* model = nullptr;
-    if (r.Visible && r.Type != kSkyStreak && !tourHides) {
+    if (r.Visible && r.Type != assets::MODEL_SPEARSKILL && !tourHides) {
       // The records keep no bone buffer of their own, so their bones carry the translation.
       AnimateAndRenderObject(r, 0, 0, 0);
       model = assets::GetModel(r.Type);
     }
     if (model != nullptr) {
       IEffectSpawner& fx = GetEffectSpawner();
-      if (r.Type == kButterfly) {
+      if (r.Type == assets::MODEL_BUTTERFLY01) {
         const float x = F(Rand() % 32 + 64) * 0.01f;
         const float light[3] = {0.2f * x, 0.4f * x, 0.4f * x};
-        fx.SpawnSprite(kLight, r.Position, 1.0f, light, &r, 0.0f, 0);
-      } else if (r.Type == kCrow) {
+        fx.SpawnSprite(assets::BITMAP_LIGHT, r.Position, 1.0f, light, &r, 0.0f, 0);
+      } else if (r.Type == assets::MODEL_CROW) {
         const float x = F(Rand() % 32 + 128) * 0.01f;
         const float light[3] = {x, 0.2f * x, 0.0f};
         for (const float side : {-5.0f, 5.0f}) {
@@ -525,10 +514,10 @@ void RenderBoids(int pass) {
           float p[3];
           const client::Matrix34* bone = r.GetBoneTransform(1);
           assets::TransformPosition(*model, bone != nullptr ? *bone : assets::SharedBoneBuffer[1], local, p, true);
-          fx.SpawnSprite(kLight, p, 0.1f, light, &r, 0.0f, 0);
+          fx.SpawnSprite(assets::BITMAP_LIGHT, p, 0.1f, light, &r, 0.0f, 0);
         }
-      } else if (r.Type == kTornado) {
-        fx.SpawnParticlePaced(kCloud, r.Position, r.Angle, r.Light, 18, r.Scale);
+      } else if (r.Type == assets::MODEL_MAP_TORNADO) {
+        fx.SpawnParticlePaced(assets::BITMAP_CLOUD, r.Position, r.Angle, r.Light, 18, r.Scale);
       } else if (r.Type == kFireFlyer && BoidEventState != 0) {
         const float local[3] = {0.0f, -50.0f, 0.0f};
         float p[3];
@@ -536,11 +525,11 @@ void RenderBoids(int pass) {
         assets::TransformPosition(*model, bone != nullptr ? *bone : assets::SharedBoneBuffer[11], local, p, false);
         for (int k = 0; k < 3; ++k) p[k] = r.Position[k] + p[k] * r.Scale;
         const float red[3] = {1.0f, 0.0f, 0.0f};
-        fx.SpawnSprite(kFireSprite, p, 1.0f, red, &r, 0.0f, 0);
-        fx.SpawnParticlePaced(kFireParticle, p, r.Angle, kWhite, 0, 1.0f);
+        fx.SpawnSprite(assets::BITMAP_LIGHTNING + 1, p, 1.0f, red, &r, 0.0f, 0);
+        fx.SpawnParticlePaced(assets::BITMAP_FIRE, p, r.Angle, kWhite, 0, 1.0f);
       }
-      if (world != 10 && !(r.Type == kTornado && world == 51)) {
-        DrawCreatureShadow(r, *model, r.Type == kEagle ? (r.AuxValue != 0 ? 1.0f : 0.0f) : 0.2f);
+      if (world != 10 && !(r.Type == assets::MODEL_MAP_TORNADO && world == 51)) {
+        DrawCreatureShadow(r, *model, r.Type == assets::MODEL_EAGLE ? (r.AuxValue != 0 ? 1.0f : 0.0f) : 0.2f);
       }
     }
     r.Angle[2] -= turn;

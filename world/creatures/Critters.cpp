@@ -5,6 +5,7 @@
 #include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
@@ -25,12 +26,8 @@ namespace {
 using client::Rand;
 using namespace creatures;
 
-constexpr int kRat = 296;
-constexpr int kBug = 297;
-constexpr int kFish = 298;
 constexpr int kGlowFishA = 305;
 constexpr int kGlowFishB = 306;
-constexpr int kScorpion = 500;
 constexpr int kWaterTile = 5;
 
 bool WaterWorld(int world) { return world == 7 || world == 67; }
@@ -73,18 +70,18 @@ void Spawn(CreatureRecord& r, int world, const float* hero) {
   r.AuxFlag = 1;
   r.Scale = F(Rand() % 4 + 4) * 0.1f;
   if (world == 0 || world == 1 || world == 6) {
-    r.Type = world == 0 ? kFish : world == 1 ? kRat : kBug;
+    r.Type = world == 0 ? assets::MODEL_FISH01 : world == 1 ? assets::MODEL_RAT01 : assets::MODEL_BUG01;
     if (world == 0) r.AlphaTarget = F(Rand() % 2 + 2) * 0.1f;
     r.Speed = 0.6f / r.Scale;
   } else if (world == 8 || world == 33) {
-    r.Type = kFish;
+    r.Type = assets::MODEL_FISH01;
     r.Scale = F(Rand() % 4 + 8) * 0.1f;
     r.Speed = 2.5f / r.Scale;
     r.TurnRate = 9;
     r.StepCounter = {100.0, 100.0};
     Trail(r, 32223, 4, 30.0f);
   } else if (world == 34) {
-    r.Type = kScorpion;
+    r.Type = assets::MODEL_SCOLPION;
     r.Scale = F(Rand() % 4 + 8) * 0.1f;
     r.Speed = F(Rand() % 8 + 1) * 0.1f / r.Scale;
     r.TurnRate = 1;
@@ -122,8 +119,8 @@ void Spawn(CreatureRecord& r, int world, const float* hero) {
 bool TurnsBack(const CreatureRecord& r, int world, uint16_t cell) {
   const bool blocked = cell == 1 || cell >= 8;
   if (world == 8 || IsRuzoruWorld(world) || World33Or54(world)) return blocked;
-  if (r.Type == kFish && world == 0) return TileByte(r.Position[0], r.Position[1]) != kWaterTile;
-  if (r.Type == kRat) return cell >= 8;
+  if (r.Type == assets::MODEL_FISH01 && world == 0) return TileByte(r.Position[0], r.Position[1]) != kWaterTile;
+  if (r.Type == assets::MODEL_RAT01) return cell >= 8;
   if (WaterWorld(world)) return blocked;
   return false;
 }
@@ -146,7 +143,7 @@ void UpdateCritter(CreatureRecord& r, int index, int world, const float* hero) {
     SetObjectAction(r, 0, 1);
     resting = true;
   } else {
-    SetObjectAction(r, r.Type == kBug || r.Type == kScorpion ? 1 : 0, 1);
+    SetObjectAction(r, r.Type == assets::MODEL_BUG01 || r.Type == assets::MODEL_SCOLPION ? 1 : 0, 1);
   }
   if (!resting) {
     FlockSteer(r, index, CritterPool().data(), kCritterCount);
@@ -166,16 +163,16 @@ void UpdateCritter(CreatureRecord& r, int index, int world, const float* hero) {
     }
     if (IsRuzoruWorld(world) && r.StepCounter.current <= 1.0) r.Live = 0;
     if (r.SubType >= 2) r.Live = 0;
-    if (r.Type == kFish || r.Type == kScorpion)
+    if (r.Type == assets::MODEL_FISH01 || r.Type == assets::MODEL_SCOLPION)
       for (int k = 0; k < 3; ++k) r.TrailPoint[k] = r.Position[k];
     const float d2 = DistanceXY2(r.Position, hero);
     if (d2 >= 1500.0f * 1500.0f) r.Live = 0;
-    else if (d2 < 600.0f * 600.0f && r.Type == kRat && LogicTick() && Rand() % 256 == 0)
+    else if (d2 < 600.0f * 600.0f && r.Type == assets::MODEL_RAT01 && LogicTick() && Rand() % 256 == 0)
       audio::PlaySoundEffect(15, &r);
   }
   r.StepCounter.previous = r.StepCounter.current;
   r.StepCounter.current -= client::GetTickFactor();
-  if (r.StepCounter.current <= 0.0 && r.Type != kBug && LogicTick() && Rand() % 64 == 0) {
+  if (r.StepCounter.current <= 0.0 && r.Type != assets::MODEL_BUG01 && LogicTick() && Rand() % 64 == 0) {
     const double run = Rand() % 128;
     r.StepCounter = {run, run};
   }

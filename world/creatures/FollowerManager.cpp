@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -20,9 +22,7 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kGuardianModel = 7960;
 constexpr int kSmallGuardianModel = 7961;
-constexpr int kLightSprite = 32002;
 
 std::unique_ptr<CGoboidManager>& Instance() {
   static std::unique_ptr<CGoboidManager> manager;
@@ -39,7 +39,7 @@ int SlotZeroKind(int model, float& scale) {
     case 344: return 6;
     case 351: return 7;
     case 441: return 11;
-    case kGuardianModel: return 9;
+    case assets::MODEL_HELPER: return 9;
     default: break;
   }
   if (const CustomFollowerEntry* entry = FindCustomFollower(model - MODEL_ITEM)) {
@@ -121,7 +121,7 @@ bool CGoboidManager::InitFollower(int model, const float* position, OBJECT* owne
     r.Scale = 0.9f;
   } else if (model >= 502 && model <= 505) {
     r.Scale = 1.0f;
-  } else if (model == kGuardianModel) {
+  } else if (model == assets::MODEL_HELPER) {
     r.BlendMesh = 1;
     const int z = client::Rand() % 128 + 128;
     const int y = client::Rand() % 512 - 256;
@@ -150,7 +150,7 @@ bool CGoboidManager::InitFollower(int model, const float* position, OBJECT* owne
 
 void CGoboidManager::SpawnForOwner(int model, const float* position, OBJECT* owner, int subType, int slot) {
   if (owner == nullptr || IsAngelOwner(owner) || static_cast<unsigned>(slot) > 3u || InMatchWorld()) return;
-  if (owner->Type != MODEL_PLAYER && model != kGuardianModel) return;
+  if (owner->Type != MODEL_PLAYER && model != assets::MODEL_HELPER) return;
   for (CreatureRecord& r : Followers[static_cast<size_t>(slot)])
     if (!InitFollower(model, position, owner, &r, subType, slot)) return;
 }
@@ -198,14 +198,14 @@ bool RenderFollower(CreatureRecord& r, bool forced) {
   }
   r.Visible = forced || TestFrustum(r.Position, r.GetBoundingRadius(), 0.25f) ? 1 : 0;
   if (!r.Visible || !(r.Alpha > 0.0f)) return true;
-  if (owner->Type != MODEL_PLAYER && r.Type != kGuardianModel) return true;
+  if (owner->Type != MODEL_PLAYER && r.Type != assets::MODEL_HELPER) return true;
   if (!forced && IsFreshPlayerObject(*owner)) return true;
   r.Scale = owner->Scale * r.BaseScale;
   AnimateAndRenderObject(r, 0, 0, owner->Buffs.HasBuff(18) ? 10 : 0);
   const float x = static_cast<float>(client::Rand() % 30 + 70) * 0.01f;
-  if (r.Type == kGuardianModel) {
+  if (r.Type == assets::MODEL_HELPER) {
     const float light[3] = {0.5f * x, 0.8f * x, 0.6f * x};
-    GetEffectSpawner().SpawnSprite(kLightSprite, r.Position, 1.0f, light, &r, 0.0f, 0);
+    GetEffectSpawner().SpawnSprite(assets::BITMAP_LIGHT, r.Position, 1.0f, light, &r, 0.0f, 0);
   } else if (assets::BMD* model = assets::GetModel(r.Type)) {
     CharacterAttachmentServices().ApplyModelEffectTable(r.Type, *model, r);
   }

@@ -6,7 +6,9 @@
 #include "app/Math3D.h"
 #include "app/SceneId.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "renderer/WaterSurface.h"
 #include "platform/Random.h"
@@ -31,13 +33,6 @@ namespace {
 
 using client::Rand;
 
-constexpr int kShockWave = 32279;
-constexpr int kSmoke = 32101;
-constexpr int kBubble = 32214;
-constexpr int kSpark = 32048;
-constexpr int kFuryStrike = 419;
-constexpr int kGroundStone = 449;
-constexpr int kGroundStone2 = 450;
 constexpr int kSmallGuardianModel = 7961;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -68,13 +63,13 @@ void JitteredSmoke(const CreatureRecord& r) {
   const float y = static_cast<float>(Rand() % 64 - 32);
   const float x = static_cast<float>(Rand() % 64 - 32);
   const float p[3] = {r.Position[0] + x, r.Position[1] + y, r.Position[2] + z};
-  Smoke(World() == 2 ? kSmoke : kSmoke + 1, p, r.Angle);
+  Smoke(World() == 2 ? assets::BITMAP_SMOKE : assets::BITMAP_SMOKE + 1, p, r.Angle);
 }
 
 // The dust of a hoof: a shock wave at the point and a burst of five to nine
 // smoke puffs around the centre.
 void DustBurst(const CreatureRecord& r, const float shock[3], const float centre[3]) {
-  GetEffectSpawner().SpawnEffectPaced(kShockWave, shock, r.Angle, kWhite, 1, nullptr);
+  GetEffectSpawner().SpawnEffectPaced(assets::BITMAP_SHOCK_WAVE, shock, r.Angle, kWhite, 1, nullptr);
   (void)Rand();
   int count = 0;
   do {
@@ -82,7 +77,7 @@ void DustBurst(const CreatureRecord& r, const float shock[3], const float centre
     const float x = static_cast<float>(Rand() % 50 - 25);
     const float z = static_cast<float>(Rand() % 16 - 8 - 10);
     const float p[3] = {centre[0] + x, centre[1] + y, centre[2] + z};
-    Smoke(kSmoke, p, r.Angle);
+    Smoke(assets::BITMAP_SMOKE, p, r.Angle);
     ++count;
   } while (count < Rand() % 5 + 5);
 }
@@ -99,7 +94,7 @@ void StoneRing(const float centre[3], float radius, const float angle[3], const 
     float v[3];
     client::RotateVector(offset, m, v);
     const float p[3] = {centre[0] + v[0], centre[1] + v[1], centre[2] + v[2]};
-    const int type = mixed && Rand() % 2 == 0 ? kGroundStone : kGroundStone2;
+    const int type = mixed && Rand() % 2 == 0 ? assets::MODEL_GROUND_STONE : assets::MODEL_GROUND_STONE2;
     GetEffectSpawner().SpawnEffect(type, p, angle, light, 0, nullptr);
   }
 }
@@ -207,7 +202,7 @@ void ChargingMountStep(CreatureRecord& r, OBJECT& owner, assets::BMD& model) {
     const float local[3] = {50.0f, -4.0f, 0.0f};
     float p[3];
     BonePoint(r, model, 27, local, p);
-    const int type = World() == 7 || World() == 67 ? kBubble : kSmoke;
+    const int type = World() == 7 || World() == 67 ? assets::BITMAP_BUBBLE : assets::BITMAP_SMOKE;
     GetEffectSpawner().SpawnParticlePaced(type, p, r.Angle, r.Light, 0, 1.0f);
   }
   if (r.CurrentAction == 3) {
@@ -371,7 +366,7 @@ bool MoveFollower(CreatureRecord& r, bool forced) {
             const float x = static_cast<float>(Rand() % 16 - 8);
             const float p[3] = {r.Position[0] + x, r.Position[1] + y, r.Position[2] + z};
             const float light[3] = {0.4f, 0.4f, 0.4f};
-            GetEffectSpawner().SpawnParticlePaced(kSpark, p, r.Angle, light, 1, 1.0f);
+            GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SPARK, p, r.Angle, light, 1, 1.0f);
           }
         }
         break;
@@ -392,10 +387,10 @@ void MountStompEffect(CreatureRecord* record, assets::BMD* model) {
   r.StepCounter.previous = r.StepCounter.current;
   r.StepCounter.current += client::GetTickFactor();
   IEffectSpawner& fx = GetEffectSpawner();
-  if (r.StepCounter.PassesMultipleOf(10)) fx.SpawnEffect(kShockWave, r.Position, r.Angle, r.Light, 0, nullptr);
+  if (r.StepCounter.PassesMultipleOf(10)) fx.SpawnEffect(assets::BITMAP_SHOCK_WAVE, r.Position, r.Angle, r.Light, 0, nullptr);
   if (r.AnimationFrame < 8.0f || r.AnimationFrame > 9.5f) {
     if (r.StepCounter.Passes(20)) {
-      fx.SpawnEffect(kFuryStrike, r.Position, r.Angle, r.Light, 0, &r);
+      fx.SpawnEffect(assets::MODEL_SKILL_FURY_STRIKE, r.Position, r.Angle, r.Light, 0, &r);
       r.StepCounter = {-3.0, -3.0};
       r.ByteCounter = 253;
     }
@@ -422,7 +417,7 @@ void SpawnTargetSpikeRing(CHARACTER* character, OBJECT& owner, uint8_t& step, as
     StoneRing(t.Position, static_cast<float>(k / 2) * 40.0f, t.Angle, t.Light, false);
   if (count == k + 1) {
     SetCameraShake(static_cast<float>(Rand() % 3 - 3) * 0.7f);
-    fx.SpawnEffect(kFuryStrike, t.Position, t.Angle, t.Light, 0, &owner);
+    fx.SpawnEffect(assets::MODEL_SKILL_FURY_STRIKE, t.Position, t.Angle, t.Light, 0, &owner);
   }
   if (count < k) step = 0;
 }

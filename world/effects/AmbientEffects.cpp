@@ -5,6 +5,8 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/SceneId.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
@@ -17,16 +19,6 @@ namespace qx::world::effects {
 namespace {
 
 constexpr int kWaterStone = 9;
-constexpr int kButterfly = 294;
-constexpr int kGhost = 299;
-constexpr int kDragon = 300;
-constexpr int kCloud = 307;
-constexpr int kShine = 309;
-constexpr int kIceHeart = 318;
-constexpr int kLight = 32002;
-constexpr int kSpark = 32048;
-constexpr int kFlare = 32131;
-constexpr int kShiny = 32113;
 constexpr uint16_t kIceHeartPose = 244;
 
 int R() { return client::Rand(); }
@@ -108,13 +100,13 @@ bool StepButterfly(OBJECT& e, int, EffectFrame&) {
       if (R() % 2 == 0) {
         const float at[3] = {e.Position[0] + Rf(16) - 8.0f, e.Position[1] + Rf(16) - 8.0f,
                              e.Position[2] + Rf(16) - 8.0f};
-        GetEffectSpawner().SpawnParticlePaced(kSpark, at, e.Angle, e.Light, 7, 1.0f);
+        GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SPARK, at, e.Angle, e.Light, 7, 1.0f);
       }
       break;
     }
     default: break;
   }
-  GetEffectSpawner().SpawnSprite(kLight, e.Position, 1.0f, glow, &e, 0.0f, 0);
+  GetEffectSpawner().SpawnSprite(assets::BITMAP_LIGHT, e.Position, 1.0f, glow, &e, 0.0f, 0);
   return true;
 }
 
@@ -152,7 +144,7 @@ bool StepGhost(OBJECT& e, int, EffectFrame&) {
   e.Angle[0] += static_cast<float>(s * Sway(e) / 3.0);
   e.Light[0] = e.Light[1] = e.BlendMeshLight / 10.0f;
   e.Light[2] = e.BlendMeshLight / 4.0f;
-  GetEffectSpawner().SpawnParticle(kLight, e.Position, e.Angle, e.Light, 9, e.Scale);
+  GetEffectSpawner().SpawnParticle(assets::BITMAP_LIGHT, e.Position, e.Angle, e.Light, 9, e.Scale);
   return true;
 }
 
@@ -229,7 +221,7 @@ void SetUpShine(OBJECT& e, const EffectSpawnArgs&) {
   for (int i = -5; i <= 4; ++i) {
     const float from[3] = {e.Position[0] + 12.0f * i - 30.0f, e.Position[1] + 12.0f * i + 30.0f,
                            e.Position[2] - 300.0f};
-    GetEffectSpawner().SpawnJoint(kFlare, from, e.Position, e.Angle, 16, owner, 120.0f);
+    GetEffectSpawner().SpawnJoint(assets::BITMAP_FLARE, from, e.Position, e.Angle, 16, owner, 120.0f);
   }
 }
 
@@ -238,7 +230,7 @@ bool StepShine(OBJECT& e, int, EffectFrame&) {
   if (e.SubType != 0 || owner == nullptr || !(e.LifeTime.current > 10.0)) return true;
   const float k = Rf(128);
   const float at[3] = {owner->Position[0] + k - 114.0f, owner->Position[1] + k - 14.0f, owner->Position[2] + 360.0f};
-  GetEffectSpawner().SpawnParticlePaced(kShiny, at, e.Angle, e.Light, 2, (Rf(30) + 50.0f) / 100.0f);
+  GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SHINY, at, e.Angle, e.Light, 2, (Rf(30) + 50.0f) / 100.0f);
   return true;
 }
 
@@ -261,17 +253,17 @@ void RegisterAmbientEffects() {
   SetEffectSetup(kWaterStone, SetUpWaterStone);
   SetEffectStep(kWaterStone, StepWaterStone);
   for (int type = 61; type <= 64; ++type) SetEffectSetup(type, SetUpMarker);
-  SetEffectSetup(kButterfly, SetUpButterfly);
-  SetEffectStep(kButterfly, StepButterfly);
-  SetEffectSetup(kGhost, SetUpGhost);
-  SetEffectStep(kGhost, StepGhost);
-  SetEffectSetup(kDragon, SetUpDragon);
-  SetEffectStep(kDragon, StepDragon);
-  SetEffectSetup(kCloud, SetUpCloud);
-  SetEffectSetup(kShine, SetUpShine);
-  SetEffectStep(kShine, StepShine);
-  SetEffectSetup(kIceHeart, SetUpIceHeart);
-  SetEffectStep(kIceHeart, StepIceHeart);
+  SetEffectSetup(assets::MODEL_BUTTERFLY01, SetUpButterfly);
+  SetEffectStep(assets::MODEL_BUTTERFLY01, StepButterfly);
+  SetEffectSetup(assets::MODEL_GHOST, SetUpGhost);
+  SetEffectStep(assets::MODEL_GHOST, StepGhost);
+  SetEffectSetup(assets::MODEL_DRAGON, SetUpDragon);
+  SetEffectStep(assets::MODEL_DRAGON, StepDragon);
+  SetEffectSetup(assets::MODEL_CLOUD, SetUpCloud);
+  SetEffectSetup(assets::MODEL_SHINE, SetUpShine);
+  SetEffectStep(assets::MODEL_SHINE, StepShine);
+  SetEffectSetup(assets::MODEL_XMAS_EVENT_ICEHEART, SetUpIceHeart);
+  SetEffectStep(assets::MODEL_XMAS_EVENT_ICEHEART, StepIceHeart);
 }
 
 }  // namespace qx::world::effects

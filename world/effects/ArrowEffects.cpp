@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/CharacterPool.h"
@@ -22,17 +23,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kArrow = 384;
-constexpr int kArrowSteel = 385;
-constexpr int kArrowThunder = 386;
-constexpr int kArrowLaser = 387;
-constexpr int kArrowV = 388;
-constexpr int kArrowSaw = 389;
-constexpr int kArrowNature = 390;
-constexpr int kArrowBomb = 391;
-constexpr int kArrowWing = 392;
-constexpr int kArrowTanker = 402;
-constexpr int kPiercing = 430;
 constexpr uint16_t kNoStickBit = 0x0008;
 
 float ArrowRandom(int n) { return static_cast<float>(client::Rand() % n); }
@@ -64,19 +54,19 @@ float SpinRotation() { return static_cast<float>(static_cast<int64_t>(client::Wo
 
 void LaunchArrow(OBJECT& e, const EffectSpawnArgs&) {
   switch (e.Type) {
-    case kArrow: e.BlendMesh = 1; break;
-    case kArrowNature: e.BlendMesh = -2; break;
-    case kArrowThunder: case kArrowLaser: case kArrowV: case kArrowWing: e.BlendMesh = 0; break;
+    case assets::MODEL_ARROW: e.BlendMesh = 1; break;
+    case assets::MODEL_ARROW_NATURE: e.BlendMesh = -2; break;
+    case assets::MODEL_ARROW_THUNDER: case assets::MODEL_ARROW_LASER: case assets::MODEL_ARROW_V: case assets::MODEL_ARROW_WING: e.BlendMesh = 0; break;
     default: break;
   }
   e.PlaySpeed = 1.0f;
   e.LifeTime = {30.0, 30.0};
   MoveToTheHand(e);
-  if (e.Type == kArrowWing) {
+  if (e.Type == assets::MODEL_ARROW_WING) {
     e.Scale = 1.8f;
     e.Direction[1] = -50.0f;
     e.VerticalSpeed = -10.0f;
-  } else if (e.Type == kArrowTanker) {
+  } else if (e.Type == assets::MODEL_ARROW_TANKER) {
     e.Angle[0] -= 18.0f;
     e.Scale = 1.0f;
     e.Direction[1] = -42.0f;
@@ -86,13 +76,13 @@ void LaunchArrow(OBJECT& e, const EffectSpawnArgs&) {
     e.Direction[1] = -70.0f;
   }
   if (e.SubType == 2) {
-    SpawnEffect(kPiercing, e.Position, e.Angle, e.Light, 0, &e);
+    SpawnEffect(assets::MODEL_PIERCING, e.Position, e.Angle, e.Light, 0, &e);
     e.HitDelay = 0;
     e.Flag = 1;
   }
-  if (e.Type == kArrowNature && e.SubType == 1)
+  if (e.Type == assets::MODEL_ARROW_NATURE && e.SubType == 1)
     GetEffectSpawner().SpawnJointKeyed(32132, e.Position, e.Position, e.Angle, 13, &e, 20.0f, 40, 0, 0, -1, false);
-  if (e.Type == kArrow && (e.SubType == 3 || e.SubType == 4)) {
+  if (e.Type == assets::MODEL_ARROW && (e.SubType == 3 || e.SubType == 4)) {
     e.LifeTime = {40.0, 40.0};
     e.Scale = 1.5f;
     e.VerticalSpeed = (ArrowRandom(100) + 50.0f) / 15.0f;
@@ -317,16 +307,16 @@ void RegisterArrowEffects() {
   SetEffectStep(393, StepProtect);
   SetEffectSetup(403, SetUpTankerHit);
   SetEffectStep(403, StepTankerHit);
-  for (int type : {kArrow, kArrowSteel, kArrowThunder, kArrowLaser, kArrowV, kArrowSaw, kArrowNature, kArrowWing,
-                   kArrowTanker})
+  for (int type : {assets::MODEL_ARROW, assets::MODEL_ARROW_STEEL, assets::MODEL_ARROW_THUNDER, assets::MODEL_ARROW_LASER, assets::MODEL_ARROW_V, assets::MODEL_ARROW_SAW, assets::MODEL_ARROW_NATURE, assets::MODEL_ARROW_WING,
+                   assets::MODEL_ARROW_TANKER})
     SetEffectSetup(type, LaunchArrow);
-  SetEffectSetup(kArrowBomb, LaunchBomb);
-  SetEffectStep(kArrow, StepPlainArrow);
-  for (int type : {kArrowSteel, kArrowThunder, kArrowLaser, kArrowV, kArrowSaw}) SetEffectStep(type, StepHitOnly);
-  SetEffectStep(kArrowNature, StepNatureArrow);
-  SetEffectStep(kArrowWing, StepWingArrow);
-  SetEffectStep(kArrowBomb, StepBombArrow);
-  SetEffectStep(kArrowTanker, StepTankerBolt);
+  SetEffectSetup(assets::MODEL_ARROW_BOMB, LaunchBomb);
+  SetEffectStep(assets::MODEL_ARROW, StepPlainArrow);
+  for (int type : {assets::MODEL_ARROW_STEEL, assets::MODEL_ARROW_THUNDER, assets::MODEL_ARROW_LASER, assets::MODEL_ARROW_V, assets::MODEL_ARROW_SAW}) SetEffectStep(type, StepHitOnly);
+  SetEffectStep(assets::MODEL_ARROW_NATURE, StepNatureArrow);
+  SetEffectStep(assets::MODEL_ARROW_WING, StepWingArrow);
+  SetEffectStep(assets::MODEL_ARROW_BOMB, StepBombArrow);
+  SetEffectStep(assets::MODEL_ARROW_TANKER, StepTankerBolt);
 }
 
 }  // namespace qx::world::effects

@@ -6,8 +6,10 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -23,22 +25,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kDoubleArrow = 412;
-constexpr int kHolyArrow = 413;
-constexpr int kSparkArrow = 414;
-constexpr int kRingArrow = 415;
-constexpr int kDarkStinger = 416;
-constexpr int kFeather = 417;
-constexpr int kForeignFeather = 418;
-constexpr int kPiercingGlow = 430;
-constexpr int kPiercingLauncher = 431;
-constexpr int kBestCrossbowArrow = 439;
-constexpr int kDrillArrow = 442;
-constexpr int kLaceArrow = 453;
-constexpr int kForceWave = 445;
-constexpr int kFlareJoint = 32131;
-constexpr int kFlareJoint2 = 32132;
-constexpr int kEnergyJoint = 32223;
 
 int FeatherRandom(int n) { return client::Rand() % n; }
 float FeatherRandomF(int n) { return static_cast<float>(client::Rand() % n); }
@@ -86,7 +72,7 @@ void SetUpDoubleOrBest(OBJECT& e, const EffectSpawnArgs&) {
   e.Direction[0] = e.Direction[2] = 0.0f;
   e.Direction[1] = -70.0f;
   CopyVec(e.Position, e.LastPosition);
-  Joint(kEnergyJoint, e, e.Position, e.Angle, 5, 100.0f, -1, 0);
+  Joint(assets::BITMAP_JOINT_ENERGY, e, e.Position, e.Angle, 5, 100.0f, -1, 0);
   if (e.SubType != 0) SpawnPiercingShot(e);
   e.SkillSerial = ShotSerial();
 }
@@ -104,7 +90,7 @@ void SetUpHoly(OBJECT& e, const EffectSpawnArgs&) {
   for (int i = 0; i < 3; ++i) e.StartPosition[i] = e.Position[i] + p[i];
   const float j[3] = {0.0f, 0.0f, e.Angle[2]};
   const int n = e.SubType == 1 ? 3 : 4;
-  for (int i = 0; i < n; ++i) Joint(kFlareJoint, e, e.StartPosition, j, e.SubType == 1 ? 25 : 11, 50.0f, -1, i == 1 ? 1 : 0);
+  for (int i = 0; i < n; ++i) Joint(assets::BITMAP_FLARE, e, e.StartPosition, j, e.SubType == 1 ? 25 : 11, 50.0f, -1, i == 1 ? 1 : 0);
   e.SkillSerial = ShotSerial();
 }
 
@@ -112,7 +98,7 @@ void SetUpSpark(OBJECT& e, const EffectSpawnArgs&) {
   BowLaunch(e);
   e.Scale = 1.0f;
   e.Direction[1] = -70.0f;
-  Joint(kFlareJoint2, e, e.Position, e.Angle, 14, 50.0f, 40, 0);
+  Joint(assets::BITMAP_FLARE + 1, e, e.Position, e.Angle, 14, 50.0f, 40, 0);
   if (e.SubType == 2) SpawnPiercingShot(e);
   e.SkillSerial = ShotSerial();
 }
@@ -125,7 +111,7 @@ void SetUpRing(OBJECT& e, const EffectSpawnArgs&) {
   e.BlendMesh = 0;
   e.Scale = 1.0f;
   e.Angle[1] = FeatherRandomF(360);
-  Joint(kFlareJoint2, e, e.Position, e.Angle, 15, 50.0f, 40, 0);
+  Joint(assets::BITMAP_FLARE + 1, e, e.Position, e.Angle, 15, 50.0f, 40, 0);
   e.SkillSerial = ShotSerial();
 }
 
@@ -148,7 +134,7 @@ void SetUpDrill(OBJECT& e, const EffectSpawnArgs&) {
   e.Direction[0] = e.Direction[2] = 0.0f;
   e.Direction[1] = -70.0f;
   CopyVec(e.Position, e.LastPosition);
-  Joint(kEnergyJoint, e, e.Position, e.Angle, 5, 100.0f, -1, 0);
+  Joint(assets::BITMAP_JOINT_ENERGY, e, e.Position, e.Angle, 5, 100.0f, -1, 0);
   e.SkillSerial = ShotSerial();
 }
 
@@ -159,7 +145,7 @@ void SetUpLace(OBJECT& e, const EffectSpawnArgs&) {
   if (e.SubType == 2) SpawnPiercingShot(e);
   e.BlendMesh = 1;
   e.Angle[1] = FeatherRandomF(360);
-  Joint(kFlareJoint2, e, e.Position, e.Angle, 12, 40.0f, 80, 0);
+  Joint(assets::BITMAP_FLARE + 1, e, e.Position, e.Angle, 12, 40.0f, 80, 0);
   e.SkillSerial = ShotSerial();
 }
 
@@ -218,7 +204,7 @@ void SetUpPiercingGlow(OBJECT& e, const EffectSpawnArgs&) {
       break;
     default: break;
   }
-  for (int sub = 0; sub < 4; ++sub) Joint(kFlareJoint2, e, e.Position, e.Angle, sub, e.Scale, 30, e.SubType);
+  for (int sub = 0; sub < 4; ++sub) Joint(assets::BITMAP_FLARE + 1, e, e.Position, e.Angle, sub, e.Scale, 30, e.SubType);
   audio::PlaySoundEffect(122, nullptr, false);
   e.Scale = 1.0f;
 }
@@ -227,7 +213,7 @@ void SetUpPiercingLauncher(OBJECT& e, const EffectSpawnArgs&) {
   BowLaunch(e);
   e.Scale = 0.8f;
   e.Direction[1] = -70.0f;
-  SpawnEffect(kPiercingGlow, e.Position, e.Angle, e.Light, e.SubType, &e);
+  SpawnEffect(assets::MODEL_PIERCING, e.Position, e.Angle, e.Light, e.SubType, &e);
 }
 
 // ---- Steps
@@ -255,7 +241,7 @@ bool StepBest(OBJECT& e, int, EffectFrame& f) {
 bool StepHoly(OBJECT& e, int, EffectFrame& f) {
   if (e.SubType == 1) {
     e.Angle[1] += Scaled(60.0);
-    if (e.LifeTime.Passes(13)) SpawnEffect(kPiercingGlow, e.Position, e.Angle, e.Light, 3, &e);
+    if (e.LifeTime.Passes(13)) SpawnEffect(assets::MODEL_PIERCING, e.Position, e.Angle, e.Light, 3, &e);
     UpdateMissileHit(e);
     Light(e.Position, 0.9f * f.flicker, 0.4f * f.flicker, 0.6f * f.flicker, 2);
     return true;
@@ -264,7 +250,7 @@ bool StepHoly(OBJECT& e, int, EffectFrame& f) {
   Light(e.StartPosition, 0.2f * f.flicker, 0.4f * f.flicker, f.flicker, 2);
   if (e.SubType != 0) {
     if (e.LifeTime.Passes(13)) {
-      SpawnEffect(kPiercingGlow, e.Position, e.Angle, e.Light, 0, &e);
+      SpawnEffect(assets::MODEL_PIERCING, e.Position, e.Angle, e.Light, 0, &e);
     } else if (e.LifeTime.Passes(30)) {
       e.HitDelay = 0;
       e.Flag = 1;
@@ -284,7 +270,7 @@ bool StepRing(OBJECT& e, int, EffectFrame& f) {
   e.Light[0] = 0.0f, e.Light[1] = 1.0f, e.Light[2] = 0.1f;
   if (WorldTimeTenth()) {
     EffectSpawnArgs a;
-    a.type = kForceWave;
+    a.type = assets::MODEL_WAVES;
     a.position = e.Position;
     a.angle = e.Angle;
     a.light = e.Light;
@@ -314,7 +300,7 @@ void StingerBonePoint(const assets::BMD& model, const OBJECT& e, int bone, float
 
 bool StepStinger(OBJECT& e, int, EffectFrame&) {
   UpdateMissileHit(e);
-  assets::BMD* model = FindLoadedModel(kDarkStinger);
+  assets::BMD* model = FindLoadedModel(assets::MODEL_ARROW_DARKSTINGER);
   if (model == nullptr || model->NumBones < 2 || model->NumBones > assets::kMaxModelBones) return true;
   const float c[3] = {0.6f, 0.7f, 0.9f};
   assets::Animation(*model, g_stingerBones, e.AnimationFrame, e.PriorAnimationFrame, e.PriorAction, e.Angle,
@@ -334,7 +320,7 @@ bool StepStinger(OBJECT& e, int, EffectFrame&) {
     for (int i = 0; i < pairs; ++i)
       for (int sub = 0; sub < 2; ++sub) {
         EffectSpawnArgs a;
-        a.type = kFeather;
+        a.type = assets::MODEL_FEATHER;
         a.position = q;
         a.angle = e.Angle;
         a.light = c;
@@ -347,7 +333,7 @@ bool StepStinger(OBJECT& e, int, EffectFrame&) {
     float q[3];
     StingerBonePoint(*model, e, 1, q);
     const float blue[3] = {0.4f, 0.4f, 0.9f};
-    spawn.SpawnJointLit(kFlareJoint2, q, q, e.Angle, blue, 18, &e, 90.0f, 40);
+    spawn.SpawnJointLit(assets::BITMAP_FLARE + 1, q, q, e.Angle, blue, 18, &e, 90.0f, 40);
   }
   return true;
 }
@@ -374,13 +360,13 @@ bool StepLace(OBJECT& e, int, EffectFrame& f) {
     for (int i = 0; i < 3; ++i) {
       const float p[3] = {e.Position[0] + FeatherRandomF(32) - 16.0f, e.Position[1] + FeatherRandomF(64) - 32.0f,
                           e.Position[2] + FeatherRandomF(32) - 16.0f};
-      GetEffectSpawner().SpawnParticle(kFlareJoint, p, e.Angle, c, 5, 0.2f);
+      GetEffectSpawner().SpawnParticle(assets::BITMAP_FLARE, p, e.Angle, c, 5, 0.2f);
     }
   }
   CopyVec(e.Position, e.LastPosition);
   if (WorldTimeTenth()) {
     EffectSpawnArgs a;
-    a.type = kForceWave;
+    a.type = assets::MODEL_WAVES;
     a.position = e.Position;
     a.angle = e.Angle;
     a.light = e.Light;
@@ -448,36 +434,36 @@ bool StepPiercingLauncher(OBJECT& e, int, EffectFrame& f) {
 }  // namespace
 
 void SpawnPiercingShot(OBJECT& arrow) {
-  SpawnEffect(kPiercingGlow, arrow.Position, arrow.Angle, arrow.Light, 0, &arrow);
+  SpawnEffect(assets::MODEL_PIERCING, arrow.Position, arrow.Angle, arrow.Light, 0, &arrow);
   arrow.HitDelay = 0;
   arrow.Flag = 1;
 }
 
 void RegisterArrowFeatherEffects() {
-  SetEffectSetup(kDoubleArrow, SetUpDoubleOrBest);
-  SetEffectSetup(kBestCrossbowArrow, SetUpDoubleOrBest);
-  SetEffectSetup(kHolyArrow, SetUpHoly);
-  SetEffectSetup(kSparkArrow, SetUpSpark);
-  SetEffectSetup(kRingArrow, SetUpRing);
-  SetEffectSetup(kDarkStinger, SetUpStinger);
-  SetEffectSetup(kDrillArrow, SetUpDrill);
-  SetEffectSetup(kLaceArrow, SetUpLace);
-  SetEffectSetup(kFeather, SetUpFeather);
-  SetEffectSetup(kForeignFeather, SetUpForeignFeather);
-  SetEffectSetup(kPiercingGlow, SetUpPiercingGlow);
-  SetEffectSetup(kPiercingLauncher, SetUpPiercingLauncher);
-  SetEffectStep(kDoubleArrow, StepDouble);
-  SetEffectStep(kBestCrossbowArrow, StepBest);
-  SetEffectStep(kHolyArrow, StepHoly);
-  SetEffectStep(kSparkArrow, StepSpark);
-  SetEffectStep(kRingArrow, StepRing);
-  SetEffectStep(kDarkStinger, StepStinger);
-  SetEffectStep(kDrillArrow, StepDrill);
-  SetEffectStep(kLaceArrow, StepLace);
-  SetEffectStep(kFeather, StepFeather);
-  SetEffectStep(kForeignFeather, StepForeignFeather);
-  SetEffectStep(kPiercingGlow, StepPiercingGlow);
-  SetEffectStep(kPiercingLauncher, StepPiercingLauncher);
+  SetEffectSetup(assets::MODEL_ARROW_DOUBLE, SetUpDoubleOrBest);
+  SetEffectSetup(assets::MODEL_ARROW_BEST_CROSSBOW, SetUpDoubleOrBest);
+  SetEffectSetup(assets::MODEL_ARROW_HOLY, SetUpHoly);
+  SetEffectSetup(assets::MODEL_ARROW_SPARK, SetUpSpark);
+  SetEffectSetup(assets::MODEL_ARROW_RING, SetUpRing);
+  SetEffectSetup(assets::MODEL_ARROW_DARKSTINGER, SetUpStinger);
+  SetEffectSetup(assets::MODEL_ARROW_DRILL, SetUpDrill);
+  SetEffectSetup(assets::MODEL_LACEARROW, SetUpLace);
+  SetEffectSetup(assets::MODEL_FEATHER, SetUpFeather);
+  SetEffectSetup(assets::MODEL_FEATHER_FOREIGN, SetUpForeignFeather);
+  SetEffectSetup(assets::MODEL_PIERCING, SetUpPiercingGlow);
+  SetEffectSetup(assets::MODEL_PIERCING + 1, SetUpPiercingLauncher);
+  SetEffectStep(assets::MODEL_ARROW_DOUBLE, StepDouble);
+  SetEffectStep(assets::MODEL_ARROW_BEST_CROSSBOW, StepBest);
+  SetEffectStep(assets::MODEL_ARROW_HOLY, StepHoly);
+  SetEffectStep(assets::MODEL_ARROW_SPARK, StepSpark);
+  SetEffectStep(assets::MODEL_ARROW_RING, StepRing);
+  SetEffectStep(assets::MODEL_ARROW_DARKSTINGER, StepStinger);
+  SetEffectStep(assets::MODEL_ARROW_DRILL, StepDrill);
+  SetEffectStep(assets::MODEL_LACEARROW, StepLace);
+  SetEffectStep(assets::MODEL_FEATHER, StepFeather);
+  SetEffectStep(assets::MODEL_FEATHER_FOREIGN, StepForeignFeather);
+  SetEffectStep(assets::MODEL_PIERCING, StepPiercingGlow);
+  SetEffectStep(assets::MODEL_PIERCING + 1, StepPiercingLauncher);
 }
 
 }  // namespace qx::world::effects

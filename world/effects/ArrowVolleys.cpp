@@ -8,6 +8,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -20,10 +21,8 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kBowGroupFirstModel = 3352;  // item group 4, index 0
 constexpr int kBowKind = 8;
 constexpr int kCrossbowKind = 9;
-constexpr int kArrowImpact = 483;
 constexpr int kSparkWeapon = 3371;
 constexpr int kMultiShotMaster = 418;
 
@@ -57,7 +56,7 @@ std::function<bool(int)>& MasterSkillQuery() {
 }
 
 int BuiltInArrowOf(int weaponModel) {
-  const int index = weaponModel - kBowGroupFirstModel;
+  const int index = weaponModel - assets::MODEL_BOW;
   if (index < 0 || index >= 512) return 0;
   for (const BuiltInArrow& b : kBuiltInArrows)
     if (b.index == index) return b.arrow;
@@ -79,7 +78,7 @@ int CustomArrowStyleRow(int item) {
 
 bool InWideFanSet(int weaponModel) {
   for (int index : kWideFanIndices)
-    if (weaponModel == kBowGroupFirstModel + index) return true;
+    if (weaponModel == assets::MODEL_BOW + index) return true;
   return false;
 }
 
@@ -155,7 +154,7 @@ void CreateArrow(CHARACTER& shooter, OBJECT& object, OBJECT* target, int skillVa
   a.skill = static_cast<uint16_t>(skillValue);
   a.flag = static_cast<uint8_t>(mode);
   if (skill == 46) {
-    a.type = kArrowImpact;
+    a.type = assets::MODEL_ARROW_IMPACT;
     a.owner = target;
     SpawnEffect(a);
     return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
@@ -17,12 +19,7 @@ namespace qx::world::effects {
 
 namespace beams_thunder {
 
-constexpr int kBossLaser = 32089, kLaserRed = 32090, kLaserShort = 32091;
-constexpr int kFlare = 32131, kThunder = 32134, kThunderSmall = 32135, kForce = 32215, kGathering = 32217;
-constexpr int kFlareForce = 32230, kShotgun = 32264;
-constexpr int kLight = 32002, kSparkBit = 32049, kFire = 32071, kFireBurst = 32073, kSmoke = 32101;
-constexpr int kMagicGather = 32141, kFlareBlue = 32229, kJointSpark = 32222, kFlash = 32236, kShinyGlow = 32114;
-constexpr int kChromeGlow = 32271, kSwordForce = 484;
+constexpr int kLaserRed = 32090, kLaserShort = 32091;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kBeamReportStep = 150.0f;
 
@@ -43,9 +40,9 @@ struct BeamRow {
   double life;
 };
 constexpr BeamRow kBeams[] = {
-    {kBossLaser, 1, {1.0f, 1.0f, 1.0f}, -50.0f, 3.0f, 20.0},
-    {kBossLaser, 2, {1.0f, 1.0f, 1.0f}, -50.0f, 2.5f, 35.0},
-    {kBossLaser, -1, {0.5f, 0.7f, 1.0f}, -50.0f, 16.0f, 20.0},
+    {assets::BITMAP_BOSS_LASER, 1, {1.0f, 1.0f, 1.0f}, -50.0f, 3.0f, 20.0},
+    {assets::BITMAP_BOSS_LASER, 2, {1.0f, 1.0f, 1.0f}, -50.0f, 2.5f, 35.0},
+    {assets::BITMAP_BOSS_LASER, -1, {0.5f, 0.7f, 1.0f}, -50.0f, 16.0f, 20.0},
     {kLaserRed, -1, {1.0f, 0.4f, 0.2f}, -50.0f, 16.0f, 20.0},
     {kLaserShort, -1, {1.0f, 0.4f, 0.2f}, -15.0f, 5.0f, 20.0},
 };
@@ -81,20 +78,20 @@ void SetUpFlare(OBJECT& e, const EffectSpawnArgs&) { SetEffectLife(e, e.SubType 
 
 bool StepFlare(OBJECT& e, int, EffectFrame&) {
   switch (e.SubType) {
-    case 1: Spawn().SpawnParticlePaced(kFlare, e.Position, e.Angle, kWhite, 11, 1.0f); break;
-    case 2: Spawn().SpawnParticlePaced(kFlareBlue, e.Position, e.Angle, kWhite, 1, 1.0f); break;
+    case 1: Spawn().SpawnParticlePaced(assets::BITMAP_FLARE, e.Position, e.Angle, kWhite, 11, 1.0f); break;
+    case 2: Spawn().SpawnParticlePaced(assets::BITMAP_FLARE_BLUE, e.Position, e.Angle, kWhite, 1, 1.0f); break;
     case 3: {
       static constexpr float kEmber[3] = {0.9f, 0.4f, 0.1f};
-      Spawn().SpawnParticlePaced(kLight, e.Position, e.Angle, kEmber, 5, (RandomOf(20) - 10.0f) * 0.1f + 3.5f);
+      Spawn().SpawnParticlePaced(assets::BITMAP_LIGHT, e.Position, e.Angle, kEmber, 5, (RandomOf(20) - 10.0f) * 0.1f + 3.5f);
       break;
     }
     default: {
       if ((e.TickCount & 1) != 0) break;
       const float p[3] = {e.Position[0], e.Position[1], e.Position[2] + 100.0f};
-      for (int s : {14, 15}) Spawn().SpawnJoint(kFlareBlue, p, p, e.Angle, s, &e, 40.0f);
+      for (int s : {14, 15}) Spawn().SpawnJoint(assets::BITMAP_FLARE_BLUE, p, p, e.Angle, s, &e, 40.0f);
       if (TickingFrame() && R() % 2 == 0 && e.LifeTime.current > 5.0 && e.LifeTime.current < 15.0) {
         const float sky[3] = {e.Position[0] - 200.0f, e.Position[1], e.Position[2] + 700.0f};
-        Spawn().SpawnJoint(kThunder, sky, e.Position, e.Angle, 0, &e, 20.0f);
+        Spawn().SpawnJoint(assets::BITMAP_JOINT_THUNDER, sky, e.Position, e.Angle, 0, &e, 20.0f);
       }
       break;
     }
@@ -123,7 +120,7 @@ void CrawlOverOwner(OBJECT& e) {
     if (n > 20 && R() % n > n / 2) continue;
     float p[3];
     BonePointAtOrigin(*model, owner->GetBoneBuffer(), i, zero, owner->Position, p);
-    Spawn().SpawnParticlePaced(kLight, p, e.Angle, kSpark, 5, (RandomOf(20) - 10.0f) * 0.1f + 3.0f);
+    Spawn().SpawnParticlePaced(assets::BITMAP_LIGHT, p, e.Angle, kSpark, 5, (RandomOf(20) - 10.0f) * 0.1f + 3.0f);
   }
 }
 
@@ -134,14 +131,14 @@ bool StepThunder(OBJECT& e, int, EffectFrame&) {
   a[2] = e.StartPosition[2];
   for (int k = 0; k < 2; ++k) b[k] = e.Position[k] + RandomOf(100) - 50.0f;
   b[2] = e.Position[2];
-  if (R() % 10 > 4) Spawn().SpawnJointPaced(kThunder, a, b, e.Angle, e.SubType == 1 ? 33 : 16, nullptr, s);
+  if (R() % 10 > 4) Spawn().SpawnJointPaced(assets::BITMAP_JOINT_THUNDER, a, b, e.Angle, e.SubType == 1 ? 33 : 16, nullptr, s);
   float c[3] = {0.45f, 0.45f, 0.7f};
-  if (e.LifeTime.current > 10.0 && R() % 2 == 0) SpawnPlainChild(kMagicGather, b, e.Angle, c, 11, &e, true);
-  if (R() % 4 == 0) Spawn().SpawnParticlePaced(kSmoke, b, e.Angle, c, 54, 2.8f);
+  if (e.LifeTime.current > 10.0 && R() % 2 == 0) SpawnPlainChild(assets::BITMAP_MAGIC + 1, b, e.Angle, c, 11, &e, true);
+  if (R() % 4 == 0) Spawn().SpawnParticlePaced(assets::BITMAP_SMOKE, b, e.Angle, c, 54, 2.8f);
   if (R() % 4 == 0) SpawnPlainChild(353 + R() % 2, e.Position, e.Angle, c, 13, nullptr, true);
   if (e.LifeTime.current > 5.0) {
     c[0] = c[1] = 0.15f, c[2] = 0.4f;
-    if (R() % 5 == 0) SpawnPlainChild(kChromeGlow, b, e.Angle, c, 0, nullptr, true);
+    if (R() % 5 == 0) SpawnPlainChild(assets::BITMAP_CHROME_ENERGY2, b, e.Angle, c, 0, nullptr, true);
   }
   CrawlOverOwner(e);
   return true;
@@ -161,7 +158,7 @@ bool StepThunderSmall(OBJECT& e, int, EffectFrame&) {
   const float y = RandomOf(64) - 32.0f;
   const float x = RandomOf(64) - 32.0f;
   const float p[3] = {e.Position[0] + x, e.Position[1] + y, e.Position[2]};
-  Spawn().SpawnJoint(kThunderSmall, p, p, e.Angle, 5, nullptr, RandomOf(10) + 50.0f);
+  Spawn().SpawnJoint(assets::BITMAP_JOINT_THUNDER + 1, p, p, e.Angle, 5, nullptr, RandomOf(10) + 50.0f);
   return true;
 }
 
@@ -174,7 +171,7 @@ void SetUpForce(OBJECT& e, const EffectSpawnArgs&) {
   e.Angle[1] = 0.0f;
   e.AuxVector[0] = e.AuxVector[1] = 0.0f;
   e.AuxVector[2] = RandomOf(360);
-  if (e.SubType == 0) Spawn().SpawnJoint(kForce, e.Position, e.Position, e.Angle, 3, nullptr, 80.0f);
+  if (e.SubType == 0) Spawn().SpawnJoint(assets::BITMAP_JOINT_FORCE, e.Position, e.Position, e.Angle, 3, nullptr, 80.0f);
   std::copy(e.Position, e.Position + 3, e.StartPosition);
 }
 
@@ -192,7 +189,7 @@ void SwordForceStep(OBJECT& e) {
   if (e.LifeTime.current > 12.0) {
     e.Scale += TickScaled(0.9);
     e.Direction[1] -= TickScaled(2.0);
-    SpawnPlainChild(kSwordForce, e.Position, e.Angle, e.Light, s == 2 ? 3 : 1, &e, true);
+    SpawnPlainChild(assets::MODEL_SWORD_FORCE, e.Position, e.Angle, e.Light, s == 2 ? 3 : 1, &e, true);
   } else {
     e.Scale -= TickScaled(0.05);
     const float v = static_cast<float>(e.LifeTime.current / 18.0);
@@ -204,8 +201,8 @@ void SwordForceStep(OBJECT& e) {
     const float q[3] = {e.Position[0] + x, e.Position[1] + y, e.Position[2] - 100.0f};
     for (int i = 0; i < 4; ++i) {
       const float g[3] = {RandomOf(60) + 150.0f, 0.0f, e.Angle[2]};
-      Spawn().SpawnJointPaced(kJointSpark, q, q, g, 0, nullptr, 10.0f);
-      Spawn().SpawnParticlePaced(kFire, q, g, e.Light, s == 2 ? 18 : 2, 1.5f);
+      Spawn().SpawnJointPaced(assets::BITMAP_JOINT_SPARK, q, q, g, 0, nullptr, 10.0f);
+      Spawn().SpawnParticlePaced(assets::BITMAP_FIRE, q, g, e.Light, s == 2 ? 18 : 2, 1.5f);
     }
   }
   AddEffectLight(e, 1.0f, 0.8f, 0.6f, 1);
@@ -220,10 +217,10 @@ bool StepForce(OBJECT& e, int, EffectFrame&) {
     for (int k = 0; k < 3; ++k) p[k] += e.StartPosition[k];
     if (e.SubType == 0) {
       p[2] += RandomOf(400) + 700.0f;
-      Spawn().SpawnJoint(kFlash, p, p, e.Angle, 5, &e, 110.0f);
+      Spawn().SpawnJoint(assets::BITMAP_FLASH, p, p, e.Angle, 5, &e, 110.0f);
     } else {
       p[2] += 100.0f;
-      for (int i = 0; i < 2; ++i) Spawn().SpawnJoint(kThunderSmall, p, p, e.Angle, 6, &e, 80.0f);
+      for (int i = 0; i < 2; ++i) Spawn().SpawnJoint(assets::BITMAP_JOINT_THUNDER + 1, p, p, e.Angle, 6, &e, 80.0f);
     }
   }
   SwordForceStep(e);
@@ -248,7 +245,7 @@ void SetUpGathering(OBJECT& e, const EffectSpawnArgs&) {
 
 void GatherSprite(OBJECT& e, float size) {
   const float rotation = RandomOf(360);
-  Spawn().SpawnSprite(kShinyGlow, e.Position, (RandomOf(8) + 8.0f) * size, e.Light, &e, rotation, 0);
+  Spawn().SpawnSprite(assets::BITMAP_SHINY + 1, e.Position, (RandomOf(8) + 8.0f) * size, e.Light, &e, rotation, 0);
 }
 
 bool StepGathering(OBJECT& e, int, EffectFrame&) {
@@ -276,15 +273,15 @@ bool StepGathering(OBJECT& e, int, EffectFrame&) {
     const bool even = (e.TickCount & 1) == 0;
     if (s == 1 || s == 2) {
       if (s == 1 && !even)
-        Spawn().SpawnParticlePaced(kSparkBit, q, g, kWhite, 2, (RandomOf(50) + 10.0f) / 100.0f);
+        Spawn().SpawnParticlePaced(assets::BITMAP_SPARK + 1, q, g, kWhite, 2, (RandomOf(50) + 10.0f) / 100.0f);
       else if (even)
-        Spawn().SpawnJointKeyed(kThunder, q, e.Position, g, 3, nullptr, 10.0f, 10, 10, 0, -1, true);
+        Spawn().SpawnJointKeyed(assets::BITMAP_JOINT_THUNDER, q, e.Position, g, 3, nullptr, 10.0f, 10, 10, 0, -1, true);
       GatherSprite(e, 0.2f);
     } else if (s == 3) {
-      Spawn().SpawnParticlePaced(kSparkBit, q, g, e.Light, 26, (RandomOf(10) + 5.0f) / 25.0f);
+      Spawn().SpawnParticlePaced(assets::BITMAP_SPARK + 1, q, g, e.Light, 26, (RandomOf(10) + 5.0f) / 25.0f);
     } else {
       GatherSprite(e, 0.3f);
-      Spawn().SpawnParticlePaced(kSparkBit, q, g, kWhite, 2, (RandomOf(50) + 10.0f) / 100.0f);
+      Spawn().SpawnParticlePaced(assets::BITMAP_SPARK + 1, q, g, kWhite, 2, (RandomOf(50) + 10.0f) / 100.0f);
     }
   }
   return true;
@@ -295,7 +292,7 @@ void SetUpFlareForce(OBJECT& e, const EffectSpawnArgs& a) {
   OBJECT* owner = OwnerObject(e);
   const float* at = e.Position;
   auto joint = [&](int subType, float scale, int first = -1, int second = 0) {
-    Spawn().SpawnJointKeyed(kFlareForce, at, at, e.Angle, subType, owner, scale, first, second, 0, -1, false);
+    Spawn().SpawnJointKeyed(assets::BITMAP_FLARE_FORCE, at, at, e.Angle, subType, owner, scale, first, second, 0, -1, false);
   };
   switch (e.SubType) {
     case 0:
@@ -334,7 +331,7 @@ void SetUpShotgun(OBJECT& e, const EffectSpawnArgs&) {
     for (int i = 0; i < 20; ++i) {
       g[0] = e.Angle[0] + RandomOf(20) + 5.0f;
       g[1] += 18.0f * static_cast<float>(i);
-      Spawn().SpawnJoint(kJointSpark, q, q, g, 1, nullptr, 10.0f);
+      Spawn().SpawnJoint(assets::BITMAP_JOINT_SPARK, q, q, g, 1, nullptr, 10.0f);
     }
   }
 }
@@ -346,7 +343,7 @@ bool StepShotgun(OBJECT& e, int, EffectFrame& f) {
   for (float side : {20.0f, -20.0f}) {
     Turned(g, 0.0f, side, 0.0f, e.StartPosition);
     for (int k = 0; k < 3; ++k) e.StartPosition[k] += e.Position[k];
-    Spawn().SpawnParticlePaced(kFireBurst, e.StartPosition, e.Angle, kWhite, 10, e.Scale);
+    Spawn().SpawnParticlePaced(assets::BITMAP_FIRE + 2, e.StartPosition, e.Angle, kWhite, 10, e.Scale);
   }
   if (e.LifeTime.Passes(1)) SpawnSparkFlash(e.Position, false, 0.0f);
   return true;
@@ -356,20 +353,20 @@ bool StepShotgun(OBJECT& e, int, EffectFrame& f) {
 
 void RegisterBeamThunderEffects() {
   namespace m = beams_thunder;
-  for (int type : {m::kBossLaser, m::kLaserRed, m::kLaserShort}) SetEffectSetup(type, m::SetUpBeam);
-  SetEffectSetup(m::kFlare, m::SetUpFlare);
-  SetEffectStep(m::kFlare, m::StepFlare);
-  SetEffectSetup(m::kThunder, m::SetUpThunder);
-  SetEffectStep(m::kThunder, m::StepThunder);
-  SetEffectSetup(m::kThunderSmall, m::SetUpThunderSmall);
-  SetEffectStep(m::kThunderSmall, m::StepThunderSmall);
-  SetEffectSetup(m::kForce, m::SetUpForce);
-  SetEffectStep(m::kForce, m::StepForce);
-  SetEffectSetup(m::kGathering, m::SetUpGathering);
-  SetEffectStep(m::kGathering, m::StepGathering);
-  SetEffectSetup(m::kFlareForce, m::SetUpFlareForce);
-  SetEffectSetup(m::kShotgun, m::SetUpShotgun);
-  SetEffectStep(m::kShotgun, m::StepShotgun);
+  for (int type : {assets::BITMAP_BOSS_LASER, m::kLaserRed, m::kLaserShort}) SetEffectSetup(type, m::SetUpBeam);
+  SetEffectSetup(assets::BITMAP_FLARE, m::SetUpFlare);
+  SetEffectStep(assets::BITMAP_FLARE, m::StepFlare);
+  SetEffectSetup(assets::BITMAP_JOINT_THUNDER, m::SetUpThunder);
+  SetEffectStep(assets::BITMAP_JOINT_THUNDER, m::StepThunder);
+  SetEffectSetup(assets::BITMAP_JOINT_THUNDER + 1, m::SetUpThunderSmall);
+  SetEffectStep(assets::BITMAP_JOINT_THUNDER + 1, m::StepThunderSmall);
+  SetEffectSetup(assets::BITMAP_JOINT_FORCE, m::SetUpForce);
+  SetEffectStep(assets::BITMAP_JOINT_FORCE, m::StepForce);
+  SetEffectSetup(assets::BITMAP_GATHERING, m::SetUpGathering);
+  SetEffectStep(assets::BITMAP_GATHERING, m::StepGathering);
+  SetEffectSetup(assets::BITMAP_FLARE_FORCE, m::SetUpFlareForce);
+  SetEffectSetup(assets::BITMAP_SHOTGUN, m::SetUpShotgun);
+  SetEffectStep(assets::BITMAP_SHOTGUN, m::StepShotgun);
 }
 
 }  // namespace qx::world::effects

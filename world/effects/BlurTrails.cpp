@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "world/character/CharacterRecords.h"
@@ -14,10 +15,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kBlurTexture = 32018;
-constexpr int kBlur2Texture = 32243;
-constexpr int kMonoBlurTexture = 32021;
-constexpr int kLavaTexture = 32238;
 constexpr int kFirstPlainObjectTexture = 32038;
 constexpr float kTrailJumpReach = 300.0f;
 constexpr int kTrailJumpIdA = 113;
@@ -144,23 +141,23 @@ int TrailLifeFrames(uint8_t shortLife) {
 TrailLook BlurTrailLook(int kind, bool variantOwner) {
   TrailLook look;
   if (kind == 3)
-    look.texture = kBlur2Texture;
+    look.texture = assets::BITMAP_BLUR2;
   else if (kind == 4)
-    look.texture = kBlurTexture;
+    look.texture = assets::BITMAP_BLUR;
   else if (kind == 5)
-    look.texture = kMonoBlurTexture;
+    look.texture = assets::BITMAP_BLUR + 3;
   else
-    look.texture = kBlurTexture + kind;
+    look.texture = assets::BITMAP_BLUR + kind;
   look.subtract = variantOwner || kind == 4 || kind > 10;
   return look;
 }
 
 int ObjectBlurTrailTexture(int kind) {
-  if (kind == 3) return kBlur2Texture;
-  if (kind == 4) return kBlurTexture;
-  if (kind == 5) return kLavaTexture;
+  if (kind == 3) return assets::BITMAP_BLUR2;
+  if (kind == 4) return assets::BITMAP_BLUR;
+  if (kind == 5) return assets::BITMAP_LAVA;
   if (kind >= kFirstPlainObjectTexture) return kind;
-  return kBlurTexture + kind;
+  return assets::BITMAP_BLUR + kind;
 }
 
 void AddBlurPoint(CHARACTER* owner, const float* pointA, const float* pointB, const float* colour, int kind,

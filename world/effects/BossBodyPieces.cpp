@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/CharacterPool.h"
@@ -16,10 +18,7 @@ namespace qx::world::effects {
 
 namespace boss_body_pieces {
 
-constexpr int kPartFirst = 454, kPartLast = 461, kUnnamedPart = 841;
-constexpr int kDragonHead = 462, kPhoenix = 463, kGhost = 464, kSkill = 465, kFire = 347;
-constexpr int kSpiritJoint2 = 32285, kSpiritJoint = 32220;
-constexpr int kSmoke = 32101, kSmoke3 = 32104, kBubble = 32214, kWaterfall5 = 32291;
+constexpr int kUnnamedPart = 841;
 // The water surface the pieces fall onto.
 constexpr float kWaterFloor = 350.0f;
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -73,7 +72,7 @@ void Splash(OBJECT& e) {
     const float a = RandomOf(360), d = RandomOf(30) + 30.0f;
     const float p[3] = {e.Position[0] + std::sin(a) * d, e.Position[1] + std::cos(a) * d, e.Position[2] - 30.0f};
     const float b[3] = {e.Angle[0], e.Angle[1], e.Angle[2] + RandomOf(180)};
-    GetEffectSpawner().SpawnParticle(kWaterfall5, p, b, spray, 2, 1.0f);
+    GetEffectSpawner().SpawnParticle(assets::BITMAP_WATERFALL_5, p, b, spray, 2, 1.0f);
   }
 }
 
@@ -102,7 +101,7 @@ void FallIntoWater(OBJECT& e) {
   if (e.Direction[2] != -3.0f) Splash(e);
   const float p[3] = {e.Position[0] + RandomOf(40) - 20.0f, e.Position[1] + RandomOf(40) - 20.0f,
                       e.Position[2] - 50.0f};
-  GetEffectSpawner().SpawnParticlePaced(kBubble, p, e.Angle, e.Light, 4, 1.0f);
+  GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_BUBBLE, p, e.Angle, e.Light, 4, 1.0f);
   e.Direction[0] = e.Direction[1] = 0.0f;
   e.Direction[2] = -3.0f;
   Rock(e);
@@ -113,11 +112,11 @@ void WaitingDust(OBJECT& e) {
   auto& spawner = GetEffectSpawner();
   if (client::Rand() % 2 == 0) {
     const float a[3] = {0.0f, 0.0f, RandomOf(360)};
-    if (client::Rand() % 2 == 0) spawner.SpawnJointPaced(kSpiritJoint2, e.Position, e.Position, a, 8, nullptr, 50.0f);
+    if (client::Rand() % 2 == 0) spawner.SpawnJointPaced(assets::BITMAP_JOINT_SPIRIT2, e.Position, e.Position, a, 8, nullptr, 50.0f);
   }
   if (client::Rand() % 3 == 0) {
     const float dust[3] = {0.5f, 0.5f, 0.5f};
-    spawner.SpawnParticlePaced(kSmoke3, e.Position, e.Angle, dust, 2, (RandomOf(32) + 48.0f) * 0.02f);
+    spawner.SpawnParticlePaced(assets::BITMAP_SMOKE + 3, e.Position, e.Angle, dust, 2, (RandomOf(32) + 48.0f) * 0.02f);
   }
 }
 
@@ -167,7 +166,7 @@ void SetUpDragonHead(OBJECT& e, const EffectSpawnArgs&) {
   e.Position[2] += 100.0f;
   const float a = RandomOf(360), r = RandomOf(600) + 200.0f;
   const float p[3] = {std::sin(a) * r + e.Position[0], std::cos(a) * r + e.Position[1], 0.0f};
-  GetEffectSpawner().SpawnJoint(kSpiritJoint2, p, p, e.Angle, 18, &e, 100.0f);
+  GetEffectSpawner().SpawnJoint(assets::BITMAP_JOINT_SPIRIT2, p, p, e.Angle, 18, &e, 100.0f);
   e.Angle[0] = -30.0f;
   e.Angle[1] = 0.0f;
   e.Angle[2] = RandomOf(360);
@@ -178,7 +177,7 @@ bool StepDragonHead(OBJECT& e, int, EffectFrame&) {
   if (e.Position[2] > 300.0f && e.Position[2] < 600.0f && client::Rand() % 2 == 0) {
     const float p[3] = {e.Position[0], e.Position[1], 350.0f};
     const float a[3] = {0.0f, 0.0f, RandomOf(24) * 30.0f};
-    GetEffectSpawner().SpawnJointPaced(kSpiritJoint2, p, p, a, 14, nullptr, 100.0f);
+    GetEffectSpawner().SpawnJointPaced(assets::BITMAP_JOINT_SPIRIT2, p, p, a, 14, nullptr, 100.0f);
   }
   return true;
 }
@@ -191,7 +190,7 @@ void SetUpPhoenix(OBJECT& e, const EffectSpawnArgs&) {
   Grey(e, 0.5f);
   e.Alpha = 0.0f;
   const float heading[3] = {0.0f, 0.0f, e.Angle[2] * 3.1415927f / 180.0f};
-  GetEffectSpawner().SpawnJoint(kSpiritJoint, e.Position, e.Position, heading, 15, &e, 100.0f);
+  GetEffectSpawner().SpawnJoint(assets::BITMAP_JOINT_SPIRIT, e.Position, e.Position, heading, 15, &e, 100.0f);
   e.AnimationFrame = RandomOf(5);
 }
 
@@ -213,7 +212,7 @@ void RiseIntoSmoke(OBJECT& e) {
   e.Position[2] += TickScaled(e.CharacterIndex * 0.8);
   const float p[3] = {e.Position[0] + RandomOf(120) - 60.0f, e.Position[1] + RandomOf(120) - 60.0f,
                       e.Position[2] + RandomOf(60)};
-  for (int i = 0; i < 3; ++i) GetEffectSpawner().SpawnParticlePaced(kSmoke, p, e.Angle, kWhite, 20, 10.0f);
+  for (int i = 0; i < 3; ++i) GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, p, e.Angle, kWhite, 20, 10.0f);
 }
 
 // Towards v when below it, then away when above it, by m per tick.
@@ -234,7 +233,7 @@ void SweepTheBattle(OBJECT& e) {
   const float p[3] = {e.Position[0] + RandomOf(1200) - 600.0f, e.Position[1] + RandomOf(1200) - 600.0f,
                       e.Position[2]};
   const float a[3] = {0.0f, 0.0f, RandomOf(10) * 20.0f};
-  SpawnEffectPaced({kFire, p, a, kWhite, 0, nullptr, 0});
+  SpawnEffectPaced({assets::MODEL_FIRE, p, a, kWhite, 0, nullptr, 0});
   e.Scale += TickScaled(0.02);
   SetCameraShake((RandomOf(8) - 8.0f) * 0.1f);
 }
@@ -242,7 +241,7 @@ void SweepTheBattle(OBJECT& e) {
 bool StepGhost(OBJECT& e, int, EffectFrame&) {
   if (const auto* owner = static_cast<const OBJECT*>(e.Owner)) {
     // Its skill effect holds it; one that is gone can no longer let it go.
-    if (owner->Live == 0 || owner->Type != kSkill) {
+    if (owner->Live == 0 || owner->Type != assets::MODEL_CUNDUN_SKILL) {
       e.Live = 0;
       return true;
     }
@@ -265,7 +264,7 @@ void SetUpSkill(OBJECT& e, const EffectSpawnArgs&) {
   } else if (e.SubType == 2) {
     SetLife(e, 40.0);
     e.CharacterIndex = 0;
-    SpawnEffect(kGhost, e.Position, e.Angle, e.Light, 0, &e, -1, 0);
+    SpawnEffect(assets::MODEL_CUNDUN_GHOST, e.Position, e.Angle, e.Light, 0, &e, -1, 0);
   }
 }
 
@@ -275,14 +274,14 @@ bool StepSkill(OBJECT& e, int, EffectFrame&) {
       if (e.LifeTime.Passes(30))
         for (int i = 0; i < 10; ++i) {
           const float a[3] = {0.0f, 0.0f, e.Angle[2] + 320.0f + 8.0f * i};
-          SpawnEffect(kPhoenix, e.Position, a, e.Light, 0, nullptr);
+          SpawnEffect(assets::MODEL_CUNDUN_PHOENIX, e.Position, a, e.Light, 0, nullptr);
         }
       break;
     case 1: {
       const float a[3] = {0.0f, 0.0f, e.CharacterIndex * 30.0f};
       if (e.LifeTime.Passes(30))
-        for (int i = 0; i < 20; ++i) SpawnEffect(kDragonHead, e.Position, a, e.Light, 0, nullptr);
-      if (e.CharacterIndex > 5 && e.CharacterIndex < 10) SpawnEffect(kDragonHead, e.Position, a, e.Light, 0, nullptr);
+        for (int i = 0; i < 20; ++i) SpawnEffect(assets::MODEL_CUNDUN_DRAGON_HEAD, e.Position, a, e.Light, 0, nullptr);
+      if (e.CharacterIndex > 5 && e.CharacterIndex < 10) SpawnEffect(assets::MODEL_CUNDUN_DRAGON_HEAD, e.Position, a, e.Light, 0, nullptr);
       ++e.CharacterIndex;
       break;
     }
@@ -303,16 +302,16 @@ void RegisterBossBodyPieces() {
     SetEffectSetup(type, b::SetUpPart);
     SetEffectStep(type, b::StepPart);
   };
-  for (int type = b::kPartFirst; type <= b::kPartLast; ++type) part(type);
+  for (int type = assets::MODEL_CUNDUN_PART1; type <= assets::MODEL_CUNDUN_PART8; ++type) part(type);
   part(b::kUnnamedPart);
-  SetEffectSetup(b::kDragonHead, b::SetUpDragonHead);
-  SetEffectStep(b::kDragonHead, b::StepDragonHead);
-  SetEffectSetup(b::kPhoenix, b::SetUpPhoenix);
-  SetEffectStep(b::kPhoenix, b::StepPhoenix);
-  SetEffectSetup(b::kGhost, b::SetUpGhost);
-  SetEffectStep(b::kGhost, b::StepGhost);
-  SetEffectSetup(b::kSkill, b::SetUpSkill);
-  SetEffectStep(b::kSkill, b::StepSkill);
+  SetEffectSetup(assets::MODEL_CUNDUN_DRAGON_HEAD, b::SetUpDragonHead);
+  SetEffectStep(assets::MODEL_CUNDUN_DRAGON_HEAD, b::StepDragonHead);
+  SetEffectSetup(assets::MODEL_CUNDUN_PHOENIX, b::SetUpPhoenix);
+  SetEffectStep(assets::MODEL_CUNDUN_PHOENIX, b::StepPhoenix);
+  SetEffectSetup(assets::MODEL_CUNDUN_GHOST, b::SetUpGhost);
+  SetEffectStep(assets::MODEL_CUNDUN_GHOST, b::StepGhost);
+  SetEffectSetup(assets::MODEL_CUNDUN_SKILL, b::SetUpSkill);
+  SetEffectStep(assets::MODEL_CUNDUN_SKILL, b::StepSkill);
 }
 
 }  // namespace qx::world::effects

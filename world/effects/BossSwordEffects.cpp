@@ -6,7 +6,9 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
@@ -24,10 +26,6 @@ namespace boss_swords {
 
 using namespace family;
 
-constexpr int kLeft1 = 660, kLeft2 = 661, kRight1 = 662, kRight2 = 663, kMain = 664, kStroke = 669;
-constexpr int kFire = 32071, kThunderJoint = 32134, kFlare2 = 32132, kCursedFire = 32371, kMonoFire = 32394;
-constexpr int kPoundingBall = 32265, kCrater = 32240, kStone2 = 354, kCloud64 = 32260, kShockWave = 32279;
-constexpr int kLightningStorm = 606;
 constexpr int kHeld = 0, kThrown = 1, kLaunched = 3, kBackLong = 11, kBackShort = 12, kCopy = 20;
 // The identities of the swords' own trails.
 constexpr int kFirstTrailId = 113, kLastTrailId = 157;
@@ -35,9 +33,9 @@ constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kBlueGlow[3] = {0.0f, 0.2f, 0.9f};
 constexpr float kFireGlow[3] = {0.9f, 0.4f, 0.1f};
 
-bool IsSword(int type) { return (type >= kLeft1 && type <= kMain) || type == kStroke; }
-bool IsSideSword(int type) { return type >= kLeft1 && type <= kRight2; }
-bool IsCurved(int type) { return type == kLeft2 || type == kRight2; }
+bool IsSword(int type) { return (type >= assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ && type <= assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_) || type == assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE; }
+bool IsSideSword(int type) { return type >= assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ && type <= assets::MODEL_SWORDRIGHT02_EMPIREGUARDIAN_BOSS_VARKON_; }
+bool IsCurved(int type) { return type == assets::MODEL_SWORDLEFT02_EMPIREGUARDIAN_BOSS_VARKON_ || type == assets::MODEL_SWORDRIGHT02_EMPIREGUARDIAN_BOSS_VARKON_; }
 
 bool IsEffectSlot(const OBJECT* o) {
   for (int i = 0; i < kMaxEffects; ++i)
@@ -56,11 +54,11 @@ float Progress(const OBJECT& e) {
 
 int HandBone(int type) {
   switch (type) {
-    case kLeft1: return 4;
-    case kLeft2: return 2;
-    case kRight1: return 8;
-    case kRight2: return 10;
-    case kMain: return 6;
+    case assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_: return 4;
+    case assets::MODEL_SWORDLEFT02_EMPIREGUARDIAN_BOSS_VARKON_: return 2;
+    case assets::MODEL_SWORDRIGHT01_EMPIREGUARDIAN_BOSS_VARKON_: return 8;
+    case assets::MODEL_SWORDRIGHT02_EMPIREGUARDIAN_BOSS_VARKON_: return 10;
+    case assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_: return 6;
     default: return -1;
   }
 }
@@ -122,7 +120,7 @@ void SetUpStraightThrow(OBJECT& e, const float target[3]) {
   const float t1 = m / 1700.0f;
   float zero[3] = {}, pitched[3], spun[3];
   Vec(pitched, 90.0f, 0.0f, 0.0f);
-  Vec(spun, 90.0f, 0.0f, e.Type == kLeft1 ? -1560.0f : 1560.0f);
+  Vec(spun, 90.0f, 0.0f, e.Type == assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ ? -1560.0f : 1560.0f);
   AngleKey(e, 0.0f, t1, zero, pitched);
   AngleKey(e, t1, 1.01f, pitched, spun);
   const float start[3] = {e.Position[0], e.Position[1], e.Position[2]};
@@ -143,7 +141,7 @@ void SetUpCurvedThrow(OBJECT& e, const float target[3]) {
   const float flat[3] = {d[0], d[1], 0.0f};
   float h[3];
   Normalized(flat, h);
-  const bool left = e.Type == kLeft2;
+  const bool left = e.Type == assets::MODEL_SWORDLEFT02_EMPIREGUARDIAN_BOSS_VARKON_;
   const float a1 = left ? 50.0f : -40.0f, a2 = left ? -26.0f : 24.0f, z2 = left ? 280.0f : 290.0f;
   const float k = left ? 0.33f : 0.32f;
   float h1[3], h2[3];
@@ -223,14 +221,14 @@ void SetUpLaunch(OBJECT& e, const float target[3]) {
   const float p2[3] = {p1[0] + d[0], p1[1] + d[1], p1[2] + d[2]};
   const float p3[3] = {p2[0], p2[1], g + 120.00001f + RandomOf(100) - 50.0f};
   // The five swords start their climbs one after the other.
-  const float s = 0.03f * static_cast<float>(e.Type - kLeft1);
+  const float s = 0.03f * static_cast<float>(e.Type - assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_);
   PositionKey(e, s, s + 0.22f, p0, p1);
   PositionKey(e, s + 0.22f, s + 0.35f, p1, p2);
   PositionKey(e, s + 0.35f, s + 0.5f, p2, p3);
   PositionKey(e, s + 0.5f, 1.01f, p3, p3);
   AlphaKey(e, 0.5f, 1.01f, 1.0f, 0.0f);
   SampleTracks(e, 0.0f, true);
-  Fx().SpawnJointLit(kFlare2, e.Position, e.Position, e.Angle, kWhite, 20, &e, 160.0f, 40);
+  Fx().SpawnJointLit(assets::BITMAP_FLARE + 1, e.Position, e.Position, e.Angle, kWhite, 20, &e, 160.0f, 40);
 }
 
 void SetUpSword(OBJECT& e, const EffectSpawnArgs& a) {
@@ -255,17 +253,17 @@ void SetUpSword(OBJECT& e, const EffectSpawnArgs& a) {
     ClearMotionTracks(e);
   switch (role) {
     case kThrown:
-      if (e.Type == kLeft1 || e.Type == kRight1) SetUpStraightThrow(e, target);
+      if (e.Type == assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ || e.Type == assets::MODEL_SWORDRIGHT01_EMPIREGUARDIAN_BOSS_VARKON_) SetUpStraightThrow(e, target);
       if (IsCurved(e.Type)) SetUpCurvedThrow(e, target);
-      if (e.Type == kStroke) SetUpStroke(e, target);
-      if (e.Type == kMain) {
+      if (e.Type == assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE) SetUpStroke(e, target);
+      if (e.Type == assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_) {
         SetRoleLife(e, 10, 10);
         e.Attached = 1;
         AlphaKey(e, 0.0f, 1.01f, 1.0f, 0.0f);
       }
       return;
     case kLaunched:
-      if (e.Type != kStroke) SetUpLaunch(e, target);
+      if (e.Type != assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE) SetUpLaunch(e, target);
       return;
     case kBackLong: case kBackShort:
       SetRoleLife(e, role == kBackLong ? 24 : 14, role == kBackLong ? 24 : 14);
@@ -279,7 +277,7 @@ void SetUpSword(OBJECT& e, const EffectSpawnArgs& a) {
       }
       return;
     case kCopy: {
-      SetRoleLife(e, IsCurved(e.Type) || e.Type == kStroke ? 5 : 10, 10);
+      SetRoleLife(e, IsCurved(e.Type) || e.Type == assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE ? 5 : 10, 10);
       const float angle[3] = {e.Angle[0], e.Angle[1], e.Angle[2]};
       const float at[3] = {e.Position[0], e.Position[1], e.Position[2]};
       AngleKey(e, 0.0f, 1.0f, angle, angle);
@@ -321,7 +319,7 @@ void FollowUp(OBJECT& e, int type, int role) {
 }
 
 void CursedFire(OBJECT& e, const float at[3], float scale) {
-  SpawnChildEffect(kCursedFire, 12, at, e.Angle, kWhite, &e, scale);
+  SpawnChildEffect(assets::BITMAP_FIRE_CURSEDLICH, 12, at, e.Angle, kWhite, &e, scale);
 }
 
 // ---- Per frame ------------------------------------------------------------
@@ -333,11 +331,11 @@ struct TrailLook {
 
 TrailLook TrailOf(int type) {
   switch (type) {
-    case kLeft1: return {0.1f, 0.9f, 20, 13, 1, 13, 119, 25};
-    case kRight1: return {0.1f, 0.9f, 20, 3, 12, 13, 113, 25};
-    case kLeft2: return {0.3f, 1.01f, 3, 4, 6, 10, 133, 3};
-    case kRight2: return {0.3f, 1.01f, 3, 4, 6, 10, 122, 3};
-    case kStroke: return {0.1f, 1.01f, 6, 4, 9, 13, 157, 11};
+    case assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_: return {0.1f, 0.9f, 20, 13, 1, 13, 119, 25};
+    case assets::MODEL_SWORDRIGHT01_EMPIREGUARDIAN_BOSS_VARKON_: return {0.1f, 0.9f, 20, 3, 12, 13, 113, 25};
+    case assets::MODEL_SWORDLEFT02_EMPIREGUARDIAN_BOSS_VARKON_: return {0.3f, 1.01f, 3, 4, 6, 10, 133, 3};
+    case assets::MODEL_SWORDRIGHT02_EMPIREGUARDIAN_BOSS_VARKON_: return {0.3f, 1.01f, 3, 4, 6, 10, 122, 3};
+    case assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE: return {0.1f, 1.01f, 6, 4, 9, 13, 157, 11};
     default: return {};
   }
 }
@@ -350,7 +348,7 @@ bool LayTrail(OBJECT& e, const TrailLook& look) {
   const float of = static_cast<float>(e.OnceFlag);
   const float u0 = std::clamp(1.0f - static_cast<float>(Life(e) + 2.0) / of, 0.0f, 1.0f);
   const float u1 = std::clamp(1.0f - static_cast<float>(Life(e) + 1.0) / of, 0.0f, 1.0f);
-  const bool side = e.Type == kLeft1 || e.Type == kRight1;
+  const bool side = e.Type == assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ || e.Type == assets::MODEL_SWORDRIGHT01_EMPIREGUARDIAN_BOSS_VARKON_;
   for (int i = 1; i <= look.samples; ++i) {
     const float v = u0 + static_cast<float>(i) * (u1 - u0) / static_cast<float>(look.samples);
     float a[3] = {0.0f, 0.0f, 0.0f};
@@ -360,17 +358,17 @@ bool LayTrail(OBJECT& e, const TrailLook& look) {
     Copy(e.Position, p);
     if (!PositionTrack(e).empty()) EvalPositionTrack(e, p, v);
     const float fraction = static_cast<float>(i - 1) / static_cast<float>(look.samples);
-    if (!PoseBonePoints(e, a, p, e.Type == kStroke, fraction, points)) return false;
+    if (!PoseBonePoints(e, a, p, e.Type == assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE, fraction, points)) return false;
     AddObjectBlurPoint(&e, points[look.boneA], points[look.boneB], kWhite, look.kind, 0, look.id, look.life);
     if (side && client::Rand() % 2 == 0) {
-      const float* q = points[e.Type == kLeft1 ? 1 : 12];
-      Fx().SpawnParticlePaced(kFire, q, e.Angle, e.Light, 5, 1.35f);
+      const float* q = points[e.Type == assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ ? 1 : 12];
+      Fx().SpawnParticlePaced(assets::BITMAP_FIRE, q, e.Angle, e.Light, 5, 1.35f);
       const float g[3] = {RandomOf(360), 0.0f, RandomOf(360)};
       const float reach[3] = {0.0f, 100.0f + RandomOf(100), 0.0f};
       float off[3];
       TurnByAngles(g, reach, off);
       const float from[3] = {q[0] + off[0], q[1] + off[1], q[2] + off[2]};
-      Fx().SpawnJointKeyed(kThunderJoint, from, q, g, 3, nullptr, 10.0f, 10, 10, 0, -1, true);
+      Fx().SpawnJointKeyed(assets::BITMAP_JOINT_THUNDER, from, q, g, 3, nullptr, 10.0f, 10, 10, 0, -1, true);
     }
   }
   return true;
@@ -388,7 +386,7 @@ void StepThrown(OBJECT& e) {
   }
   static float points[assets::kMaxModelBones][3];
   if (IsSideSword(e.Type)) AddEffectLight(e, kBlueGlow[0], kBlueGlow[1], kBlueGlow[2], 2);
-  if (e.Type == kMain && u >= 0.0f && u <= 0.6f && BoneCount(e.Type) > 10 && e.Owner != nullptr) {
+  if (e.Type == assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_ && u >= 0.0f && u <= 0.6f && BoneCount(e.Type) > 10 && e.Owner != nullptr) {
     e.Targetable = 1;
     if (HeldPoints(e, points)) {
       AddEffectLight(e, kFireGlow[0], kFireGlow[1], kFireGlow[2], 2);
@@ -396,7 +394,7 @@ void StepThrown(OBJECT& e) {
         if (Ticking() && client::Rand() % 20 == 0) CursedFire(e, points[i], e.Scale);
     }
   }
-  if (e.Type == kStroke) {
+  if (e.Type == assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE) {
     if (u >= 0.0f && u <= 0.5f && PoseBonePoints(e, e.Angle, e.Position, false, 0.0f, points)) {
       for (int b = 0; b < BoneCount(e.Type); ++b) {
         const float dx = RandomOf(80) - 40.0f, dy = RandomOf(80) - 40.0f, dz = RandomOf(80) - 40.0f;
@@ -406,15 +404,15 @@ void StepThrown(OBJECT& e) {
     }
     AddEffectLight(e, kFireGlow[0], kFireGlow[1], kFireGlow[2], 2);
   }
-  if (((e.Type == kLeft1 || e.Type == kRight1) && e.LifeTime.Passes(5)) || (IsCurved(e.Type) && e.LifeTime.Passes(3)))
+  if (((e.Type == assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ || e.Type == assets::MODEL_SWORDRIGHT01_EMPIREGUARDIAN_BOSS_VARKON_) && e.LifeTime.Passes(5)) || (IsCurved(e.Type) && e.LifeTime.Passes(3)))
     FollowUp(e, e.Type, kBackLong);
-  if (e.Type == kMain && e.LifeTime.Passes(1)) FollowUp(e, kStroke, kThrown);
-  if (e.Type == kStroke && e.LifeTime.Passes(10)) FollowUp(e, kMain, kBackLong);
+  if (e.Type == assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_ && e.LifeTime.Passes(1)) FollowUp(e, assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE, kThrown);
+  if (e.Type == assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE && e.LifeTime.Passes(10)) FollowUp(e, assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_, kBackLong);
   if (e.LifeTime.Passes(e.OnceFlag - 1)) {
-    if (e.Type == kLeft1 || e.Type == kRight1) audio::PlaySoundEffect(133);
+    if (e.Type == assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ || e.Type == assets::MODEL_SWORDRIGHT01_EMPIREGUARDIAN_BOSS_VARKON_) audio::PlaySoundEffect(133);
     if (IsCurved(e.Type)) audio::PlaySoundEffect(74);
   }
-  if (e.Type == kStroke && e.LifeTime.Passes(e.OnceFlag - 5)) audio::PlaySoundEffect(837);
+  if (e.Type == assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE && e.LifeTime.Passes(e.OnceFlag - 5)) audio::PlaySoundEffect(837);
 }
 
 void Strike(OBJECT& e) {
@@ -425,28 +423,28 @@ void Strike(OBJECT& e) {
     float p[3];
     TurnByAngles(turn, kOut, p);
     for (int k = 0; k < 3; ++k) p[k] += t[k];
-    SpawnEffect(kThunderJoint, p, e.Angle, kWhite, 1, nullptr);
+    SpawnEffect(assets::BITMAP_JOINT_THUNDER, p, e.Angle, kWhite, 1, nullptr);
   }
   const float at[3] = {t[0], t[1], t[2]};
-  SpawnEffect(kCrater, at, e.Angle, kWhite, 2, nullptr, -1, 0, 0, 0, 1.5f);
-  for (int i = 0; i < 20; ++i) SpawnEffect(kStone2, at, e.Angle, kWhite, 0, nullptr);
+  SpawnEffect(assets::BITMAP_CRATER, at, e.Angle, kWhite, 2, nullptr, -1, 0, 0, 0, 1.5f);
+  for (int i = 0; i < 20; ++i) SpawnEffect(assets::MODEL_STONE2, at, e.Angle, kWhite, 0, nullptr);
   static constexpr float kCloudBlue[3] = {0.7f, 0.7f, 1.0f};
   for (int i = 0; i < 6; ++i) {
     const float dx = RandomOf(200) - 100.0f, dy = RandomOf(200) - 100.0f, dz = RandomOf(200) - 100.0f;
     const float p[3] = {at[0] + dx, at[1] + dy, at[2] + dz};
-    Fx().SpawnParticle(kCloud64, p, e.Angle, kCloudBlue, 7, 2.0f);
+    Fx().SpawnParticle(assets::BITMAP_CLUD64, p, e.Angle, kCloudBlue, 7, 2.0f);
   }
   static constexpr float kWaveBlue[3] = {0.3f, 0.2f, 1.0f};
-  for (int i = 0; i < 2; ++i) SpawnEffect(kShockWave, at, e.Angle, kWaveBlue, 11, nullptr);
+  for (int i = 0; i < 2; ++i) SpawnEffect(assets::BITMAP_SHOCK_WAVE, at, e.Angle, kWaveBlue, 11, nullptr);
   static constexpr float kStormBlue[3] = {0.0f, 0.2f, 1.0f};
   const float above[3] = {at[0], at[1], at[2] + 100.0f};
-  SpawnEffect(kLightningStorm, above, e.Angle, kStormBlue, 1, nullptr, -1, 0, 0, 0, 1.0f);
+  SpawnEffect(assets::MODEL_EFFECT_THUNDER_NAPIN_ATTACK_1, above, e.Angle, kStormBlue, 1, nullptr, -1, 0, 0, 0, 1.0f);
 }
 
 void StepLaunched(OBJECT& e) {
   e.Targetable = 1;
   SampleTracks(e, Progress(e), true);
-  if (e.Type == kMain && e.LifeTime.Passes(40)) Strike(e);
+  if (e.Type == assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_ && e.LifeTime.Passes(40)) Strike(e);
   if (IsSideSword(e.Type)) AddEffectLight(e, kBlueGlow[0], kBlueGlow[1], kBlueGlow[2], 2);
   if (e.LifeTime.Passes(15)) FollowUp(e, e.Type, kBackShort);
   const int half = e.OnceFlag / 2;
@@ -467,10 +465,10 @@ void StepBackInHand(OBJECT& e) {
     for (int i = 0; i < 11 && Ticking(); ++i) {
       if (e.SubType == kBackShort || IsCurved(e.Type)) {
         static constexpr float kMonoBlue[3] = {0.3f, 0.4f, 1.0f};
-        if (client::Rand() % 2 == 0) Fx().SpawnParticle(kMonoFire, points[i], e.Angle, kMonoBlue, 10, e.Scale);
-      } else if (e.Type == kLeft1 || e.Type == kRight1) {
-        if (client::Rand() % 2 == 0) Fx().SpawnParticle(kPoundingBall, points[i], e.Angle, kWhite, 3, 1.3f);
-      } else if (e.Type == kMain) {
+        if (client::Rand() % 2 == 0) Fx().SpawnParticle(assets::BITMAP_FIRE_HIK1_MONO, points[i], e.Angle, kMonoBlue, 10, e.Scale);
+      } else if (e.Type == assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_ || e.Type == assets::MODEL_SWORDRIGHT01_EMPIREGUARDIAN_BOSS_VARKON_) {
+        if (client::Rand() % 2 == 0) Fx().SpawnParticle(assets::BITMAP_POUNDING_BALL, points[i], e.Angle, kWhite, 3, 1.3f);
+      } else if (e.Type == assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_) {
         if (client::Rand() % 20 == 0) CursedFire(e, points[i], e.Scale);
       }
     }
@@ -484,7 +482,7 @@ bool StepSword(OBJECT& e, int, EffectFrame&) {
       StepThrown(e);
       return true;
     case kLaunched:
-      if (e.Type != kStroke) StepLaunched(e);
+      if (e.Type != assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE) StepLaunched(e);
       return true;
     case kBackLong: case kBackShort:
       StepBackInHand(e);
@@ -502,7 +500,7 @@ bool StepSword(OBJECT& e, int, EffectFrame&) {
 
 void RegisterBossSwordEffects() {
   using namespace boss_swords;
-  for (int type : {kLeft1, kLeft2, kRight1, kRight2, kMain, kStroke}) {
+  for (int type : {assets::MODEL_SWORDLEFT01_EMPIREGUARDIAN_BOSS_VARKON_, assets::MODEL_SWORDLEFT02_EMPIREGUARDIAN_BOSS_VARKON_, assets::MODEL_SWORDRIGHT01_EMPIREGUARDIAN_BOSS_VARKON_, assets::MODEL_SWORDRIGHT02_EMPIREGUARDIAN_BOSS_VARKON_, assets::MODEL_SWORDMAIN01_EMPIREGUARDIAN_BOSS_VARKON_, assets::MODEL_EMPIREGUARDIANBOSS_FRAMESTRIKE}) {
     SetEffectSetup(type, SetUpSword);
     SetEffectStep(type, StepSword);
   }

@@ -7,7 +7,9 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -23,12 +25,7 @@ namespace bow_shield {
 
 using namespace family;
 
-constexpr int kAutoload = 510, kShieldCrash = 511, kShieldCrash2 = 512, kInfinity = 513;
-constexpr int kInfinity1 = 514, kInfinity3 = 516, kInfinity4 = 517;
-constexpr int kIronRiderArrow = 518, kKentaurosArrow = 519, kBlade = 520, kTwinTail = 521;
-constexpr int kInferno = 411, kWaves = 445;
-constexpr int kShockWave = 32279, kSmoke = 32101, kHealingJoint = 32224, kFlare2 = 32132;
-constexpr int kLight3 = 32005, kDsEffect = 32257, kSpark1 = 32049, kShiny1 = 32114;
+constexpr int kInfinity3 = 516;
 constexpr int kAutoloadBone = 47, kInfinityBone = 29;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -85,7 +82,7 @@ bool StepAutoload(OBJECT& e, int, EffectFrame&) {
   if (e.SubType == 0) {
     // Nine glows in ten ticks, made on ticks so the pool fills alike at any frame rate.
     if (owner != nullptr && Ticking() && !e.LifeTime.PassesMultipleOf(10))
-      SpawnChildEffect(kAutoload, 1, owner->Position, owner->Angle, owner->Light, owner);
+      SpawnChildEffect(assets::MODEL_ARROW_AUTOLOAD, 1, owner->Position, owner->Angle, owner->Light, owner);
     return true;
   }
   if (e.SubType != 1) return true;
@@ -100,19 +97,19 @@ bool StepAutoload(OBJECT& e, int, EffectFrame&) {
 }
 
 void SetUpInfinity(OBJECT& e, const EffectSpawnArgs&) {
-  if (e.Type == kInfinity4) {
+  if (e.Type == assets::MODEL_INFINITY_ARROW4) {
     SetLife(e, 15.0);
     e.Scale = 1.0f;
     SetColour(e, 1.0f, 0.5f, 0.3f);
     return;
   }
-  const bool lasting = e.Type != kInfinity && e.SubType >= 1 && e.SubType <= 3;
+  const bool lasting = e.Type != assets::MODEL_INFINITY_ARROW && e.SubType >= 1 && e.SubType <= 3;
   SetLife(e, lasting ? 60.0 : 40.0);
-  if (e.Type == kInfinity && e.SubType == 0) {
+  if (e.Type == assets::MODEL_INFINITY_ARROW && e.SubType == 0) {
     OBJECT* owner = OwnerOf(e);
     const float* at = owner != nullptr ? owner->Position : e.Position;
-    SpawnChildEffect(kInfinity, 1, at, e.Angle, e.Light, owner);
-    for (int type = kInfinity1; type <= kInfinity4; ++type) SpawnChildEffect(type, 0, at, e.Angle, e.Light, owner);
+    SpawnChildEffect(assets::MODEL_INFINITY_ARROW, 1, at, e.Angle, e.Light, owner);
+    for (int type = assets::MODEL_INFINITY_ARROW1; type <= assets::MODEL_INFINITY_ARROW4; ++type) SpawnChildEffect(type, 0, at, e.Angle, e.Light, owner);
     return;
   }
   e.Scale = 1.0f;
@@ -121,12 +118,12 @@ void SetUpInfinity(OBJECT& e, const EffectSpawnArgs&) {
 
 bool StepInfinity(OBJECT& e, int, EffectFrame&) {
   static constexpr float kOrigin[3] = {0.0f, 0.0f, 0.0f};
-  if (e.Type == kInfinity) {
+  if (e.Type == assets::MODEL_INFINITY_ARROW) {
     if (e.SubType == 1) ScaleLight(e, 0.95);
     PlaceOnBone(e, kInfinityBone, kOrigin);
     return true;
   }
-  if (e.Type == kInfinity4) {
+  if (e.Type == assets::MODEL_INFINITY_ARROW4) {
     e.Scale *= TickPow(1.2);
     ScaleLight(e, 0.9);
     // Without the bone it stays where it is.
@@ -150,12 +147,12 @@ bool StepInfinity(OBJECT& e, int, EffectFrame&) {
 
 void SetUpShieldCrash(OBJECT& e, const EffectSpawnArgs&) {
   SetLife(e, 24.0);
-  e.Scale = e.Type == kShieldCrash && e.SubType == 2 ? 0.7f : 1.1f;
+  e.Scale = e.Type == assets::MODEL_SHIELD_CRASH && e.SubType == 2 ? 0.7f : 1.1f;
   e.VerticalSpeed = e.PlaySpeed;
   SetColour(e, 0.5f, 0.5f, 1.0f);
-  if (e.Type != kShieldCrash) return;
+  if (e.Type != assets::MODEL_SHIELD_CRASH) return;
   if (e.SubType == 0) {
-    if (OBJECT* owner = OwnerOf(e)) SpawnChildEffect(kShieldCrash2, 0, owner->Position, owner->Angle, e.Light, owner);
+    if (OBJECT* owner = OwnerOf(e)) SpawnChildEffect(assets::MODEL_SHIELD_CRASH2, 0, owner->Position, owner->Angle, e.Light, owner);
   } else {
     e.HiddenMesh = 0;
   }
@@ -173,22 +170,22 @@ bool StepShieldCrash(OBJECT& e, int, EffectFrame&) {
   else if (life >= 8.0 && life < 24.0)
     LightFromBase(e, static_cast<float>(1.0 - (life - 24.0) / 16.0));
   std::copy(owner->Position, owner->Position + 3, e.Position);
-  if (e.Type != kShieldCrash) return true;
+  if (e.Type != assets::MODEL_SHIELD_CRASH) return true;
   if (e.LifeTime.Passes(23)) {
     static constexpr float kBlue[3] = {0.3f, 0.3f, 0.8f};
     static constexpr float kRed[3] = {0.8f, 0.3f, 0.3f};
     const float* light = e.SubType == 1 ? kBlue : e.SubType == 2 ? kRed : kWhite;
-    SpawnChildEffect(kShockWave, 9, owner->Position, owner->Angle, light, owner);
+    SpawnChildEffect(assets::BITMAP_SHOCK_WAVE, 9, owner->Position, owner->Angle, light, owner);
   }
   static constexpr float kFlames[3][3] = {{0.0f, 0.8f, 1.5f}, {0.0f, 1.0f, 5.0f}, {0.8f, 0.3f, 0.3f}};
   if (e.SubType >= 0 && e.SubType <= 2) {
     // One flame a tick, so the pool fills alike at any frame rate.
-    SpawnChildEffect(kInferno, e.SubType == 0 ? 2 : 10, owner->Position, e.Angle, kFlames[e.SubType], &e, 0.0f, 30,
+    SpawnChildEffect(assets::MODEL_SKILL_INFERNO, e.SubType == 0 ? 2 : 10, owner->Position, e.Angle, kFlames[e.SubType], &e, 0.0f, 30,
                      true);
   }
   if (e.SubType == 0 || e.SubType == 1) {
     const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + 120.0f};
-    Fx().SpawnParticle(kSmoke, above, e.Angle, e.Light, 11, 2.0f);
+    Fx().SpawnParticle(assets::BITMAP_SMOKE, above, e.Angle, e.Light, 11, 2.0f);
   }
   return true;
 }
@@ -206,7 +203,7 @@ void SetUpIronRiderArrow(OBJECT& e, const EffectSpawnArgs&) {
   e.PlaySpeed = 70.0f;
   e.Light[0] = 0.8f, e.Light[1] = 1.0f, e.Light[2] = 0.8f;
   ForwardDirection(e);
-  Fx().SpawnJoint(kHealingJoint, e.Position, e.Position, e.Angle, 14, &e, 30.0f);
+  Fx().SpawnJoint(assets::BITMAP_JOINT_HEALING, e.Position, e.Position, e.Angle, 14, &e, 30.0f);
 }
 
 void Fly(OBJECT& e) {
@@ -218,12 +215,12 @@ bool StepIronRiderArrow(OBJECT& e, int, EffectFrame&) {
   e.Scale *= TickPow(1.05);
   if (Life(e) < 5.0) ScaleLight(e, 0.7);
   Fly(e);
-  Fx().SpawnSprite(kLight3, e.Position, 4.0f, e.Light, &e, 0.0f, 0);
-  Fx().SpawnSprite(kDsEffect, e.Position, 2.5f, e.Light, &e, 0.0f, 0);
-  Fx().SpawnParticle(kSpark1, e.Position, e.Angle, e.Light, 10, 3.0f);
+  Fx().SpawnSprite(assets::BITMAP_LIGHT + 3, e.Position, 4.0f, e.Light, &e, 0.0f, 0);
+  Fx().SpawnSprite(assets::BITMAP_DS_EFFECT, e.Position, 2.5f, e.Light, &e, 0.0f, 0);
+  Fx().SpawnParticle(assets::BITMAP_SPARK + 1, e.Position, e.Angle, e.Light, 10, 3.0f);
   std::copy(e.Position, e.Position + 3, e.LastPosition);
   // One ring a tick, so two arrows never crowd the pool at a high frame rate.
-  SpawnChildEffect(kWaves, 3, e.Position, e.Angle, e.Light, nullptr, 0.0f, 0, true);
+  SpawnChildEffect(assets::MODEL_WAVES, 3, e.Position, e.Angle, e.Light, nullptr, 0.0f, 0, true);
   return true;
 }
 
@@ -238,13 +235,13 @@ void SetUpKentaurosArrow(OBJECT& e, const EffectSpawnArgs&) {
 bool StepKentaurosArrow(OBJECT& e, int, EffectFrame&) {
   if (e.LifeTime.Passes(24)) {
     ForwardDirection(e);
-    Fx().SpawnJointLit(kFlare2, e.Position, e.Position, e.Angle, kWhite, 17, &e, 15.0f, 40);
+    Fx().SpawnJointLit(assets::BITMAP_FLARE + 1, e.Position, e.Position, e.Angle, kWhite, 17, &e, 15.0f, 40);
   }
   if (Life(e) <= 24.0) {
     e.Scale *= TickPow(1.05);
     Fly(e);
     static constexpr float kTrail[3] = {0.3f, 0.5f, 1.0f};
-    for (int i = 0; i < 2; ++i) Fx().SpawnParticlePaced(kSmoke, e.Position, e.Angle, kTrail, 26, 0.2f);
+    for (int i = 0; i < 2; ++i) Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, kTrail, 26, 0.2f);
   }
   e.Alpha += TickScaled(0.001);
   return true;
@@ -288,12 +285,12 @@ void Volley(OBJECT& e) {
     const float dy = RandomOf(200) - 100.0f;
     float q[3] = {e.Position[0] + dx, e.Position[1] + dy, e.Position[2]};
     const float big = (RandomOf(8) + 8.0f) * 0.2f;
-    Fx().SpawnSprite(kShiny1, q, big, kBlue, owner, RandomOf(360), 0);
+    Fx().SpawnSprite(assets::BITMAP_SHINY + 1, q, big, kBlue, owner, RandomOf(360), 0);
     const float small = (RandomOf(8) + 8.0f) * 0.07f;
-    Fx().SpawnSprite(kShiny1, q, small, kWhite, owner, RandomOf(360), 0);
+    Fx().SpawnSprite(assets::BITMAP_SHINY + 1, q, small, kWhite, owner, RandomOf(360), 0);
     std::copy(owner->Position, owner->Position + 3, q);
     q[1] += RandomOf(80) + 160.0f;
-    Fx().SpawnJoint(kSpark1, q, q, owner->Angle, 1, owner, 18.7f);
+    Fx().SpawnJoint(assets::BITMAP_SPARK + 1, q, q, owner->Angle, 1, owner, 18.7f);
   }
   // A skill the hero has not learnt fires nothing.
   const int slot = HeroSkillSlot(e.Skill);
@@ -365,24 +362,24 @@ bool StepTwinTail(OBJECT& e, int, EffectFrame&) {
 
 void RegisterBowShieldEffects() {
   using namespace bow_shield;
-  SetEffectSetup(kAutoload, SetUpAutoload);
-  SetEffectStep(kAutoload, StepAutoload);
-  for (int type : {kShieldCrash, kShieldCrash2}) {
+  SetEffectSetup(assets::MODEL_ARROW_AUTOLOAD, SetUpAutoload);
+  SetEffectStep(assets::MODEL_ARROW_AUTOLOAD, StepAutoload);
+  for (int type : {assets::MODEL_SHIELD_CRASH, assets::MODEL_SHIELD_CRASH2}) {
     SetEffectSetup(type, SetUpShieldCrash);
     SetEffectStep(type, StepShieldCrash);
   }
-  for (int type = kInfinity; type <= kInfinity4; ++type) {
+  for (int type = assets::MODEL_INFINITY_ARROW; type <= assets::MODEL_INFINITY_ARROW4; ++type) {
     SetEffectSetup(type, SetUpInfinity);
     SetEffectStep(type, StepInfinity);
   }
-  SetEffectSetup(kIronRiderArrow, SetUpIronRiderArrow);
-  SetEffectStep(kIronRiderArrow, StepIronRiderArrow);
-  SetEffectSetup(kKentaurosArrow, SetUpKentaurosArrow);
-  SetEffectStep(kKentaurosArrow, StepKentaurosArrow);
-  SetEffectSetup(kBlade, SetUpBlade);
-  SetEffectStep(kBlade, StepBlade);
-  SetEffectSetup(kTwinTail, SetUpTwinTail);
-  SetEffectStep(kTwinTail, StepTwinTail);
+  SetEffectSetup(assets::MODEL_IRON_RIDER_ARROW, SetUpIronRiderArrow);
+  SetEffectStep(assets::MODEL_IRON_RIDER_ARROW, StepIronRiderArrow);
+  SetEffectSetup(assets::MODEL_KENTAUROS_ARROW, SetUpKentaurosArrow);
+  SetEffectStep(assets::MODEL_KENTAUROS_ARROW, StepKentaurosArrow);
+  SetEffectSetup(assets::MODEL_BLADE_SKILL, SetUpBlade);
+  SetEffectStep(assets::MODEL_BLADE_SKILL, StepBlade);
+  SetEffectSetup(assets::MODEL_TWINTAIL_EFFECT, SetUpTwinTail);
+  SetEffectStep(assets::MODEL_TWINTAIL_EFFECT, StepTwinTail);
 }
 
 }  // namespace qx::world::effects

@@ -2,6 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
@@ -11,14 +12,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kBurstSpark = 32048;
-constexpr int kFlashWhite = 32095;
-constexpr int kFlashLarge = 32096;
-constexpr int kFlashMono = 32358;
-constexpr int kExplosion = 32374;
-constexpr int kMagicFlash = 32141;
-constexpr int kHealingJoint = 32224;
-constexpr int kInfluenceGround = 32143;
 constexpr int kPkFieldWorld = 63;
 
 int BurstRandom(int n) { return client::Rand() % n; }
@@ -68,35 +61,35 @@ void SpawnSparkBurst(const float p[3], bool flash, int kind) {
   float angle[3] = {0.0f, 0.0f, 0.0f};
   for (int i = 0; i < k.sparks; ++i) {
     SparkAngle(angle);
-    spawner.SpawnParticle(kBurstSpark, o, angle, k.light, k.subType, 1.0f);
+    spawner.SpawnParticle(assets::BITMAP_SPARK, o, angle, k.light, k.subType, 1.0f);
   }
   if (!flash) return;
   switch (kind) {
     case 2: case 5: {
       const float light[3] = {0.3f, 0.6f, 1.0f};
-      spawner.SpawnParticle(kFlashMono, o, angle, light, 0, 1.0f);
+      spawner.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, o, angle, light, 0, 1.0f);
       break;
     }
     case 3: {
       const float light[3] = {1.0f, 0.6f, 0.3f};
-      spawner.SpawnParticle(kFlashMono, o, angle, light, 0, 1.0f);
+      spawner.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, o, angle, light, 0, 1.0f);
       break;
     }
     case 4: {
       const float first[3] = {1.0f, 0.4f, 0.2f};
       const float second[3] = {1.0f, 0.6f, 0.2f};
-      spawner.SpawnParticle(kFlashMono, o, angle, first, 0, 0.5f);
-      spawner.SpawnParticle(kFlashMono, o, angle, second, 0, 0.3f);
+      spawner.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, o, angle, first, 0, 0.5f);
+      spawner.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, o, angle, second, 0, 0.3f);
       break;
     }
     case 6: {
       const float light[3] = {0.3f, 0.3f, 0.3f};
-      spawner.SpawnParticle(kFlashMono, o, angle, light, 0, 1.0f);
+      spawner.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, o, angle, light, 0, 1.0f);
       break;
     }
     default: {
       const float light[3] = {0.7f, 0.7f, 0.7f};
-      spawner.SpawnParticle(kFlashWhite, o, angle, light, 0, 1.0f);
+      spawner.SpawnParticle(assets::BITMAP_EXPLOTION, o, angle, light, 0, 1.0f);
       break;
     }
   }
@@ -156,13 +149,13 @@ void SpawnSparkFlash(const float p[3], bool mono, float extraScale) {
   float angle[3];
   for (int i = 0; i < 20; ++i) {
     SparkAngle(angle);
-    spawner.SpawnParticle(kBurstSpark, o, angle, white, 2, 1.0f);
+    spawner.SpawnParticle(assets::BITMAP_SPARK, o, angle, white, 2, 1.0f);
   }
   const float zero[3] = {0.0f, 0.0f, 0.0f};
   if (mono)
-    spawner.SpawnParticle(kFlashMono, o, zero, white, 0, extraScale + 4.0f);
+    spawner.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, o, zero, white, 0, extraScale + 4.0f);
   else
-    spawner.SpawnParticle(kFlashLarge, o, zero, white, 0, 4.0f);
+    spawner.SpawnParticle(assets::BITMAP_EXPLOTION + 1, o, zero, white, 0, 4.0f);
 }
 
 void SpawnRockExplosion(const float p[3], int mode, float scale) {
@@ -197,14 +190,14 @@ void SpawnRockExplosion(const float p[3], int mode, float scale) {
       x[2] = p[2] + BurstRandomF(80) + 30.0f;
     }
     const float s = unit ? BurstRandomF(10) * 0.15f : scale;
-    spawner.SpawnParticle(kExplosion, x, g, white, 0, s);
+    spawner.SpawnParticle(assets::BITMAP_SUMMON_SAHAMUTT_EXPLOSION, x, g, white, 0, s);
   }
   const float orange[3] = {1.0f, 0.5f, 0.2f};
-  spawner.SpawnParticle(kMagicFlash, x, g, orange, 0, unit ? 1.0f : scale * 2.2f);
+  spawner.SpawnParticle(assets::BITMAP_MAGIC + 1, x, g, orange, 0, unit ? 1.0f : scale * 2.2f);
   const float stoneLight[3] = {1.0f, 0.6f, 0.2f};
   for (int i = 0; i < 3; ++i) Stone(353 + BurstRandom(2), x, g, stoneLight, unit ? 13 : 14, unit ? 0.0f : scale * 2.2f);
   const int sparks = mode == 3 ? 20 : 5;
-  for (int i = 0; i < sparks; ++i) spawner.SpawnParticle(kBurstSpark, x, g, white, 2, 1.0f);
+  for (int i = 0; i < sparks; ++i) spawner.SpawnParticle(assets::BITMAP_SPARK, x, g, white, 2, 1.0f);
 }
 
 namespace {
@@ -220,7 +213,7 @@ void Converge(const float centre[3], const float target[3], float distance, int 
     float v[3];
     client::RotateVector(offset, m, v);
     const float start[3] = {centre[0] - v[0], centre[1] - v[1], centre[2] - v[2] + 120.0f};
-    GetEffectSpawner().SpawnJoint(kHealingJoint, start, target, a, subType, owner, scale);
+    GetEffectSpawner().SpawnJoint(assets::BITMAP_JOINT_HEALING, start, target, a, subType, owner, scale);
   }
 }
 
@@ -238,11 +231,11 @@ void SpawnConvergingJointsOfEffect(OBJECT& effect) {
 void RefreshHeroInfluenceGround() {
   if (Hero == nullptr) return;
   OBJECT& hero = Hero->Object;
-  RemoveEffects(kInfluenceGround, &hero, 0);
+  RemoveEffects(assets::BITMAP_OUR_INFLUENCE_GROUND, &hero, 0);
   const int serverType = ServerType() ? ServerType()() : 0;
   if (CurrentWorld() != kPkFieldWorld || serverType % 2 != 0) return;
   const float zero[3] = {0.0f, 0.0f, 0.0f};
-  SpawnEffect(kInfluenceGround, hero.Position, zero, zero, 0, &hero);
+  SpawnEffect(assets::BITMAP_OUR_INFLUENCE_GROUND, hero.Position, zero, zero, 0, &hero);
 }
 
 }  // namespace qx::world::effects

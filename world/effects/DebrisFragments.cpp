@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/CameraShake.h"
@@ -14,19 +16,13 @@ namespace qx::world::effects {
 
 namespace debris_fragments {
 
-constexpr int kStone1 = 353, kStone2 = 354, kIceSmall = 355;
-constexpr int kBone1 = 378, kBone2 = 379, kSnow2 = 381, kSnow3 = 382, kDungeonStone = 383;
-constexpr int kBigStone1 = 394, kBigStone2 = 395;
-constexpr int kBigMeteorFirst = 396, kBigMeteorLast = 398;
-constexpr int kMeteor1 = 399, kMeteor2 = 400, kBossAttack = 407;
-constexpr int kSmoke = 32101, kFire = 32071;
 constexpr uint16_t kNoLandingBit = 0x0008;
 // A big meteor over cells it cannot land on ends this far below the ground
 // instead of falling for ever.
 constexpr float kLostBelowGround = 300.0f;
 
-bool IsStone(int type) { return type == kStone1 || type == kStone2 || type == kSnow2 || type == kSnow3; }
-bool IsFollower(int type) { return type == kBone1 || type == kBone2 || type == kBigStone1 || type == kBigStone2; }
+bool IsStone(int type) { return type == assets::MODEL_STONE1 || type == assets::MODEL_STONE2 || type == assets::MODEL_SNOW2 || type == assets::MODEL_SNOW3; }
+bool IsFollower(int type) { return type == assets::MODEL_BONE1 || type == assets::MODEL_BONE2 || type == assets::MODEL_BIG_STONE1 || type == assets::MODEL_BIG_STONE2; }
 
 void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
 
@@ -73,13 +69,13 @@ bool SetUpStoneVariant(OBJECT& e, const EffectSpawnArgs& a) {
 }
 
 void GeneralLaunch(OBJECT& e) {
-  if (e.Type == kBigStone1 || e.Type == kBigStone2) {
+  if (e.Type == assets::MODEL_BIG_STONE1 || e.Type == assets::MODEL_BIG_STONE2) {
     e.Position[0] += RandomOf(128) - 64.0f;
     e.Position[1] += RandomOf(128) - 64.0f;
     e.Position[2] += RandomOf(180);
   }
   float v[3] = {0.0f, 0.0f, 0.0f};
-  if (e.Type == kIceSmall) {
+  if (e.Type == assets::MODEL_ICE_SMALL) {
     e.BlendMesh = 0;
     e.BlendMeshLight = 0.3f;
     e.Position[2] += 50.0f;
@@ -105,8 +101,8 @@ void SetUpFollow(OBJECT& e) {
 void SetUpFragment(OBJECT& e, const EffectSpawnArgs& a) {
   // A reused slot's offset would otherwise be read by the follow subtype.
   std::fill(e.StartPosition, e.StartPosition + 3, 0.0f);
-  if (e.Type == kBone1) e.Position[2] += 150.0f;
-  if (e.Type == kBone2) e.Position[2] += 100.0f;
+  if (e.Type == assets::MODEL_BONE1) e.Position[2] += 150.0f;
+  if (e.Type == assets::MODEL_BONE2) e.Position[2] += 100.0f;
   if (IsFollower(e.Type) && e.SubType == 5) {
     SetUpFollow(e);
     return;
@@ -170,10 +166,10 @@ void GeneralFragment(OBJECT& e) {
   }
   e.Angle[0] -= TickScaled(e.Scale * roll);
   if ((s == 0 || s == 12 || s == 13) && client::Rand() % 10 == 0) {
-    if (e.Type == kIceSmall || e.Type == kMeteor1 || e.Type == kMeteor2)
-      GetEffectSpawner().SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Light, 0, 1.0f);
-    else if (e.Type == kStone1 || e.Type == kStone2)
-      GetEffectSpawner().SpawnParticlePaced(kFire, e.Position, e.Angle, e.Light, 1 + client::Rand() % 3, 1.0f);
+    if (e.Type == assets::MODEL_ICE_SMALL || e.Type == assets::MODEL_METEO1 || e.Type == assets::MODEL_METEO2)
+      GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 0, 1.0f);
+    else if (e.Type == assets::MODEL_STONE1 || e.Type == assets::MODEL_STONE2)
+      GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_FIRE, e.Position, e.Angle, e.Light, 1 + client::Rand() % 3, 1.0f);
   }
 }
 
@@ -228,14 +224,14 @@ bool StepBigMeteor(OBJECT& e, int, EffectFrame&) {
     e.Position[2] = g;
     SetCameraShake(static_cast<float>(client::Rand() % 8 - 8) * 0.1f);
     // Made while this slot is still taken, so none of them lands in it.
-    for (int i = 0; i < 5; ++i) SpawnPlainChild(kMeteor1 + client::Rand() % 2, e.Position, e.Angle, e.Light, 0);
+    for (int i = 0; i < 5; ++i) SpawnPlainChild(assets::MODEL_METEO1 + client::Rand() % 2, e.Position, e.Angle, e.Light, 0);
     e.Live = 0;
   } else if (overGap && e.Position[2] < g - kLostBelowGround) {
     e.Live = 0;
   }
   for (int i = 0; i < 3; ++i) e.Position[i] += TickScaled(e.Direction[i]);
   e.Angle[0] += TickScaled(10.0 / e.Scale);
-  GetEffectSpawner().SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Light, 3, 1.0f);
+  GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 3, 1.0f);
   if (e.Live == 0) FreeEffect(e);
   return false;
 }
@@ -246,16 +242,16 @@ void BounceChip(OBJECT& e) { StepBounce(e, kShardBounce); }
 
 void RegisterDebrisFragments() {
   namespace d = debris_fragments;
-  for (int type : {d::kStone1, d::kStone2, d::kIceSmall, d::kBone1, d::kBone2, d::kSnow2, d::kSnow3, d::kBigStone1,
-                   d::kBigStone2, d::kMeteor1, d::kMeteor2}) {
+  for (int type : {assets::MODEL_STONE1, assets::MODEL_STONE2, assets::MODEL_ICE_SMALL, assets::MODEL_BONE1, assets::MODEL_BONE2, assets::MODEL_SNOW2, assets::MODEL_SNOW3, assets::MODEL_BIG_STONE1,
+                   assets::MODEL_BIG_STONE2, assets::MODEL_METEO1, assets::MODEL_METEO2}) {
     SetEffectSetup(type, d::SetUpFragment);
     SetEffectStep(type, d::StepFragment);
   }
-  SetEffectSetup(d::kBossAttack, d::SetUpBossAttack);
-  SetEffectStep(d::kBossAttack, d::StepFragment);
-  SetEffectSetup(d::kDungeonStone, d::SetUpDungeonStone);
-  SetEffectStep(d::kDungeonStone, d::StepDungeonStone);
-  for (int type = d::kBigMeteorFirst; type <= d::kBigMeteorLast; ++type) {
+  SetEffectSetup(assets::MODEL_BOSS_ATTACK, d::SetUpBossAttack);
+  SetEffectStep(assets::MODEL_BOSS_ATTACK, d::StepFragment);
+  SetEffectSetup(assets::MODEL_DUNGEON_STONE01, d::SetUpDungeonStone);
+  SetEffectStep(assets::MODEL_DUNGEON_STONE01, d::StepDungeonStone);
+  for (int type = assets::MODEL_BIG_METEO1; type <= assets::MODEL_BIG_METEO3; ++type) {
     SetEffectSetup(type, d::SetUpBigMeteor);
     SetEffectStep(type, d::StepBigMeteor);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/ClientClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/EffectSpawner.h"
@@ -15,10 +17,6 @@ namespace qx::world::effects {
 
 namespace debris_pieces {
 
-constexpr int kBigStone1 = 470, kBigStone2 = 471, kWall1 = 472, kWall2 = 473;
-constexpr int kGate1 = 474, kGate3 = 476, kSkinShell = 480, kGolemStone = 485;
-constexpr int kFallStone = 538, kStatue1 = 539, kStatue2 = 540, kGolemFirst = 544, kGolemLast = 549;
-constexpr int kSmoke = 32101, kSmoke1 = 32102, kTrueFire = 32283;
 constexpr float kStatueFloor = 290.0f;
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -43,15 +41,15 @@ const TumbleKind kShell{{{128, 32.0f, 0.1f, 0.0f}, kLowThrow, {3, 3.0f, 0.1f, 0.
 
 const TumbleKind& KindOf(const OBJECT& e) {
   switch (e.Type) {
-    case kBigStone1: case kBigStone2: return e.SubType == 2 ? kSmallBigStone : kBigStone;
-    case kWall1: case kWall2: return kWall;
-    case kGolemStone: return kGolemRock;
-    case kSkinShell: return kShell;
+    case assets::MODEL_BIG_STONE_PART1: case assets::MODEL_BIG_STONE_PART2: return e.SubType == 2 ? kSmallBigStone : kBigStone;
+    case assets::MODEL_WALL_PART1: case assets::MODEL_WALL_PART2: return kWall;
+    case assets::MODEL_GOLEM_STONE: return kGolemRock;
+    case assets::MODEL_SKIN_SHELL: return kShell;
     default: return kGate;
   }
 }
 
-bool IsBoulder(const OBJECT& e) { return e.Type == kBigStone2 && e.SubType == 3; }
+bool IsBoulder(const OBJECT& e) { return e.Type == assets::MODEL_BIG_STONE_PART2 && e.SubType == 3; }
 
 void SetUpBoulder(OBJECT& e) {
   const double life = RandomOf(16) + 32.0;
@@ -68,19 +66,19 @@ void SetUpTumble(OBJECT& e, const EffectSpawnArgs&) {
   }
   LaunchTumble(e, KindOf(e).launch);
   e.Position[2] += 50.0f;
-  if (e.Type >= kGate1 && e.Type <= kGate3) {
-    if (e.Type == kGate1 && e.SubType == 0) {
+  if (e.Type >= assets::MODEL_GATE_PART1 && e.Type <= assets::MODEL_GATE_PART3) {
+    if (e.Type == assets::MODEL_GATE_PART1 && e.SubType == 0) {
       e.SubType = 1;
       e.VerticalSpeed += RandomOf(5);
     } else if (e.SubType == 2) {
       e.Scale *= 0.6f;
     }
-  } else if (e.Type == kSkinShell) {
+  } else if (e.Type == assets::MODEL_SKIN_SHELL) {
     e.VerticalSpeed += RandomOf(5);
     e.Alpha = 0.5f;
   }
   FreshAngles(e);
-  if (e.Type == kSkinShell) {
+  if (e.Type == assets::MODEL_SKIN_SHELL) {
     const float grey[3] = {0.5f, 0.5f, 0.5f}, blue[3] = {0.1f, 0.6f, 1.0f};
     const float* light = e.SubType == 0 ? grey : e.SubType == 1 ? blue : nullptr;
     if (light != nullptr) std::copy(light, light + 3, e.Light);
@@ -102,9 +100,9 @@ void StepBoulder(OBJECT& e) {
     e.Position[2] = ground;
     for (int i = 0; i < 3; ++i) e.Direction[i] = e.Angle[i] = 0.0f;
     e.HiddenMesh = 0;
-    if (client::Rand() % 10 == 0) Particle(kSmoke, e, e.Light, 24, 1.25f * e.Scale);
+    if (client::Rand() % 10 == 0) Particle(assets::BITMAP_SMOKE, e, e.Light, 24, 1.25f * e.Scale);
   } else if (client::Rand() % 2 == 0) {
-    Particle(kSmoke, e, e.Light, 24, 0.2f);
+    Particle(assets::BITMAP_SMOKE, e, e.Light, 24, 0.2f);
   }
 }
 
@@ -114,19 +112,19 @@ bool StepTumblePiece(OBJECT& e, int, EffectFrame&) {
     return true;
   }
   StepTumble(e, KindOf(e).fall);
-  if (e.Type >= kGate1 && e.Type <= kGate3) {
-    if (client::Rand() % 10 == 0) Particle(kSmoke1, e, kWhite, 0, 1.0f);
-  } else if (e.Type == kGolemStone) {
+  if (e.Type >= assets::MODEL_GATE_PART1 && e.Type <= assets::MODEL_GATE_PART3) {
+    if (client::Rand() % 10 == 0) Particle(assets::BITMAP_SMOKE + 1, e, kWhite, 0, 1.0f);
+  } else if (e.Type == assets::MODEL_GOLEM_STONE) {
     if (client::Rand() % 4 == 0) {
-      Particle(kTrueFire, e, kWhite, 5, 2.8f);
-      Particle(kSmoke, e, kWhite, 21, 1.8f);
+      Particle(assets::BITMAP_TRUE_FIRE, e, kWhite, 5, 2.8f);
+      Particle(assets::BITMAP_SMOKE, e, kWhite, 21, 1.8f);
     }
-    if (client::Rand() % 10 == 0) Particle(kSmoke1, e, kWhite, 0, 1.0f);
-  } else if (e.Type == kBigStone1 && e.SubType == 2 && client::runtime::GetClockService().IsLogicTick() &&
+    if (client::Rand() % 10 == 0) Particle(assets::BITMAP_SMOKE + 1, e, kWhite, 0, 1.0f);
+  } else if (e.Type == assets::MODEL_BIG_STONE_PART1 && e.SubType == 2 && client::runtime::GetClockService().IsLogicTick() &&
              client::Rand() % 10 == 0) {
     e.Position[2] = GroundUnder(e.Position);
     const float dust[3] = {0.2f, 0.5f, 0.35f};
-    Particle(kSmoke, e, dust, 11, 2.0f, false);
+    Particle(assets::BITMAP_SMOKE, e, dust, 11, 2.0f, false);
   }
   return true;
 }
@@ -167,11 +165,11 @@ void SetUpFallStone(OBJECT& e, const EffectSpawnArgs& a) {
 // as the stone ends on this one.
 void BurstFallStone(OBJECT& e) {
   const float dust[3] = {0.5f, 0.5f, 0.5f};
-  Particle(kSmoke, e, dust, 11, (RandomOf(20) + 30.0f) * 0.02f, false);
+  Particle(assets::BITMAP_SMOKE, e, dust, 11, (RandomOf(20) + 30.0f) * 0.02f, false);
   const int n = 2 + client::Rand() % 2;
   for (int i = 0; i < n; ++i) {
     EffectSpawnArgs chip;
-    chip.type = kFallStone;
+    chip.type = assets::MODEL_FALL_STONE_EFFECT;
     chip.position = e.Position;
     chip.angle = e.Angle;
     chip.light = e.Light;
@@ -246,18 +244,18 @@ bool StepGolem(OBJECT& e, int, EffectFrame&) {
 
 void RegisterDebrisPieces() {
   namespace d = debris_pieces;
-  for (int type : {d::kBigStone1, d::kBigStone2, d::kWall1, d::kWall2, d::kGate1, d::kGate1 + 1, d::kGate3,
-                   d::kSkinShell, d::kGolemStone}) {
+  for (int type : {assets::MODEL_BIG_STONE_PART1, assets::MODEL_BIG_STONE_PART2, assets::MODEL_WALL_PART1, assets::MODEL_WALL_PART2, assets::MODEL_GATE_PART1, assets::MODEL_GATE_PART1 + 1, assets::MODEL_GATE_PART3,
+                   assets::MODEL_SKIN_SHELL, assets::MODEL_GOLEM_STONE}) {
     SetEffectSetup(type, d::SetUpTumble);
     SetEffectStep(type, d::StepTumblePiece);
   }
-  SetEffectSetup(d::kFallStone, d::SetUpFallStone);
-  SetEffectStep(d::kFallStone, d::StepFallStone);
-  for (int type : {d::kStatue1, d::kStatue2}) {
+  SetEffectSetup(assets::MODEL_FALL_STONE_EFFECT, d::SetUpFallStone);
+  SetEffectStep(assets::MODEL_FALL_STONE_EFFECT, d::StepFallStone);
+  for (int type : {assets::MODEL_CURSEDTEMPLE_STATUE_PART1, assets::MODEL_CURSEDTEMPLE_STATUE_PART2}) {
     SetEffectSetup(type, d::SetUpStatue);
     SetEffectStep(type, d::StepStatue);
   }
-  for (int type = d::kGolemFirst; type <= d::kGolemLast; ++type) {
+  for (int type = assets::MODEL_TOTEMGOLEM_PART1; type <= assets::MODEL_TOTEMGOLEM_PART6; ++type) {
     SetEffectSetup(type, d::SetUpGolem);
     SetEffectStep(type, d::StepGolem);
   }

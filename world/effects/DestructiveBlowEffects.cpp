@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/CharacterPool.h"
@@ -19,15 +21,12 @@ namespace destructive_blow {
 
 using namespace family;
 
-constexpr int kBlow = 616, kGuardianBlow = 665, kNightWater = 617, kPlanCrackA = 618, kPlanCrackB = 619;
-constexpr int kBossCrack = 339, kDragonDummy = 751, kRedLight = 32431;
-constexpr int kSprayA = 32289, kSprayB = 32291, kSmoke = 32101;
 constexpr float kCrackBlue[3] = {0.3f, 0.3f, 1.0f};
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 const float* OwnerAngle(const OBJECT& e) { return OwnerOf(e) != nullptr ? OwnerOf(e)->Angle : e.Angle; }
 float Shake() { return (RandomOf(8) - 4.0f) * 0.1f; }
-bool IsGuardian(const OBJECT& e) { return e.Type == kGuardianBlow; }
+bool IsGuardian(const OBJECT& e) { return e.Type == assets::MODEL_EMPIREGUARDIAN_BLOW_OF_DESTRUCTION; }
 
 void Piece(OBJECT& e, int type, const float at[3], const float angle[3], float scale, int16_t characterIndex) {
   SpawnChildEffect(type, 0, at, angle, kCrackBlue, &e, scale, characterIndex);
@@ -67,15 +66,15 @@ void SetUpBlow(OBJECT& e, const EffectSpawnArgs& args) {
 }
 
 void SetUpPiece(OBJECT& e, const EffectSpawnArgs& args) {
-  SetLife(e, e.Type == kPlanCrackA && e.SubType == 1 ? 20.0 : 25.0);
+  SetLife(e, e.Type == assets::MODEL_KNIGHT_PLANCRACK_A && e.SubType == 1 ? 20.0 : 25.0);
   e.Alpha = 1.0f;
-  if (e.Type == kPlanCrackB) {
+  if (e.Type == assets::MODEL_KNIGHT_PLANCRACK_B) {
     e.Position[2] += 15.0f;
     e.Angle[2] += 90.0f;
     return;
   }
   e.Angle[2] = RandomOf(360);
-  if (e.Type == kPlanCrackA) {
+  if (e.Type == assets::MODEL_KNIGHT_PLANCRACK_A) {
     e.Scale = args.scale + 0.05f * RandomOf(10);
     e.Position[2] += 10.0f;
   }
@@ -86,9 +85,9 @@ void SetUpPiece(OBJECT& e, const EffectSpawnArgs& args) {
 void CrackLine(OBJECT& e) {
   const bool guardian = IsGuardian(e);
   const float* a = e.Angle;
-  Piece(e, kNightWater, e.Position, a, guardian ? e.Scale : 0.0f, guardian ? e.CharacterIndex : -1);
-  Piece(e, kNightWater, e.Position, a, guardian ? e.Scale : 0.0f, guardian ? e.CharacterIndex : -1);
-  Piece(e, kPlanCrackA, e.Position, a, guardian ? 0.2f * e.Scale : 1.2f, 0);
+  Piece(e, assets::MODEL_NIGHTWATER_01, e.Position, a, guardian ? e.Scale : 0.0f, guardian ? e.CharacterIndex : -1);
+  Piece(e, assets::MODEL_NIGHTWATER_01, e.Position, a, guardian ? e.Scale : 0.0f, guardian ? e.CharacterIndex : -1);
+  Piece(e, assets::MODEL_KNIGHT_PLANCRACK_A, e.Position, a, guardian ? 0.2f * e.Scale : 1.2f, 0);
   const float d[3] = {e.StartPosition[0] - e.Position[0], e.StartPosition[1] - e.Position[1],
                       e.StartPosition[2] - e.Position[2]};
   const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
@@ -102,7 +101,7 @@ void CrackLine(OBJECT& e) {
     std::copy(OwnerAngle(e), OwnerAngle(e) + 3, angle);
     const float turn = 10.0f + RandomOf(20);
     angle[2] += (i % 2 == 1) ? -turn : turn;
-    Piece(e, kPlanCrackB, at, angle, guardian ? e.Scale : 1.0f, 0);
+    Piece(e, assets::MODEL_KNIGHT_PLANCRACK_B, at, angle, guardian ? e.Scale : 1.0f, 0);
   }
 }
 
@@ -121,18 +120,18 @@ void StruckBursts(const OBJECT& e) {
   for (int i = 0; i < 15; ++i) {
     float p[3];
     for (int k = 0; k < 3; ++k) p[k] = e.Position[k] + RandomOf(w) - half;
-    const int type = client::Rand() % 2 != 0 ? kSprayA : kSprayB;
+    const int type = client::Rand() % 2 != 0 ? assets::BITMAP_WATERFALL_3 : assets::BITMAP_WATERFALL_5;
     const float scale = (guardian ? 1.6f * e.Scale : 1.6f) + 0.1f * RandomOf(10);
     Fx().SpawnParticlePaced(type, p, e.Angle, guardian ? kCrackBlue : kBlowSpray, 8, scale);
-    if (client::Rand() % 2 == 0) Fx().SpawnParticlePaced(kSmoke, p, e.Angle, kWhite, 55, guardian ? 0.9f * e.Scale : 1.0f);
+    if (client::Rand() % 2 == 0) Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, e.Angle, kWhite, 55, guardian ? 0.9f * e.Scale : 1.0f);
   }
 }
 
 void StruckPieces(OBJECT& e) {
   const bool guardian = IsGuardian(e);
-  Piece(e, kNightWater, e.Position, e.Angle, guardian ? 1.1f * e.Scale : 2.0f, -1);
-  Piece(e, kNightWater, e.Position, e.Angle, guardian ? 1.2f * e.Scale : 1.0f, -1);
-  Piece(e, kBossCrack, e.Position, e.Angle, guardian ? 0.4f * e.Scale : 0.2f, -1);
+  Piece(e, assets::MODEL_NIGHTWATER_01, e.Position, e.Angle, guardian ? 1.1f * e.Scale : 2.0f, -1);
+  Piece(e, assets::MODEL_NIGHTWATER_01, e.Position, e.Angle, guardian ? 1.2f * e.Scale : 1.0f, -1);
+  Piece(e, assets::MODEL_THORNVALE_BOSS_CRACKEFFECT, e.Position, e.Angle, guardian ? 0.4f * e.Scale : 0.2f, -1);
   // The bound is drawn again before each stone: five to seven stones.
   for (int made = 0; made < 5 + client::Rand() % 3; ++made) {
     const float yaw[3] = {0.0f, 0.0f, RandomOf(360)};
@@ -163,8 +162,8 @@ void StepMonkBlow(OBJECT& e) {
   float a[3];
   std::copy(OwnerAngle(e), OwnerAngle(e) + 3, a);
   a[2] += 140.0f + RandomOf(40);
-  SpawnChildEffect(kDragonDummy, 0, q, a, kWhite, &e, 0.8f, 0);
-  SpawnChildEffect(kRedLight, 4, q, a, kWhite, &e, 3.0f, -1);
+  SpawnChildEffect(assets::MODEL_DRAGON_LOWER_DUMMY, 0, q, a, kWhite, &e, 0.8f, 0);
+  SpawnChildEffect(assets::BITMAP_LIGHT_RED, 4, q, a, kWhite, &e, 3.0f, -1);
 }
 
 bool StepBlow(OBJECT& e, int, EffectFrame&) {
@@ -178,7 +177,7 @@ bool StepBlow(OBJECT& e, int, EffectFrame&) {
 }
 
 bool StepPiece(OBJECT& e, int, EffectFrame&) {
-  if (e.Type == kPlanCrackA && e.SubType == 1)
+  if (e.Type == assets::MODEL_KNIGHT_PLANCRACK_A && e.SubType == 1)
     e.Alpha *= TickPow(0.9);
   else
     e.Alpha -= TickScaled(0.04);
@@ -189,11 +188,11 @@ bool StepPiece(OBJECT& e, int, EffectFrame&) {
 
 void RegisterDestructiveBlowEffects() {
   using namespace destructive_blow;
-  for (int type : {kBlow, kGuardianBlow}) {
+  for (int type : {assets::MODEL_BLOW_OF_DESTRUCTION, assets::MODEL_EMPIREGUARDIAN_BLOW_OF_DESTRUCTION}) {
     SetEffectSetup(type, SetUpBlow);
     SetEffectStep(type, StepBlow);
   }
-  for (int type : {kNightWater, kPlanCrackA, kPlanCrackB}) {
+  for (int type : {assets::MODEL_NIGHTWATER_01, assets::MODEL_KNIGHT_PLANCRACK_A, assets::MODEL_KNIGHT_PLANCRACK_B}) {
     SetEffectSetup(type, SetUpPiece);
     SetEffectStep(type, StepPiece);
   }

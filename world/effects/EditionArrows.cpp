@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectServices.h"
@@ -18,10 +19,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kFirstEdition = 761;
-constexpr int kLastEdition = 773;
-constexpr int kDarkAngelShell = 774;
-constexpr int kRingOfPower = 775;
 
 struct EditionArrowRow {
   float scale;
@@ -42,7 +39,7 @@ constexpr EditionArrowRow kEditionArrowRows[13] = {
     {0.55f, 30, -70.0f, 0.0f, {0.85f, 0.6f, 1.0f}, 40.0f},
 };
 
-const EditionArrowRow& RowOf(const OBJECT& e) { return kEditionArrowRows[e.Type - kFirstEdition]; }
+const EditionArrowRow& RowOf(const OBJECT& e) { return kEditionArrowRows[e.Type - assets::MODEL_TV21ARROW_BLOODANGEL]; }
 
 int EditionRandom(int n) { return client::Rand() % n; }
 float EditionRandomF(int n) { return static_cast<float>(client::Rand() % n); }
@@ -126,7 +123,7 @@ bool StepEditionArrow(OBJECT& e, int, EffectFrame&) {
       spawn.SpawnSprite(32131, e.Position, 2.0f, l1, &e, 0.0f, 0);
       spawn.SpawnSprite(32119, e.Position, EditionRandomF(20) / 42.5f + 0.5f, l2, &e, 0.0f, 0);
       spawn.SpawnSprite(32501, e.Position, 3.0f * p, l3, &e, 0.0f, 0);
-      PacedEffect(kDarkAngelShell, e, white, 0);
+      PacedEffect(assets::MODEL_TV21_DARKANGEL_FX, e, white, 0);
       break;
     }
     case 764:
@@ -163,7 +160,7 @@ bool StepEditionArrow(OBJECT& e, int, EffectFrame&) {
       spawn.SpawnParticlePaced(32101, e.Position, e.Angle, smoke, 24, 1.5f);
       if (TwoTickFrame(e)) {
         const float l[3] = {0.4f, 0.5f, 1.0f};
-        PacedEffect(kRingOfPower, e, l, 0, 0.5f);
+        PacedEffect(assets::MODEL_TV21_RINGOFPOWER, e, l, 0, 0.5f);
       }
       break;
     }
@@ -244,14 +241,14 @@ bool StepEditionRing(OBJECT& e, int, EffectFrame&) {
 }  // namespace
 
 void RegisterEditionArrows() {
-  for (int type = kFirstEdition; type <= kLastEdition; ++type) {
+  for (int type = assets::MODEL_TV21ARROW_BLOODANGEL; type <= assets::MODEL_TV21ARROW_IMPERIAL; ++type) {
     SetEffectSetup(type, SetUpEditionArrow);
     SetEffectStep(type, StepEditionArrow);
   }
-  SetEffectSetup(kDarkAngelShell, SetUpShell);
-  SetEffectStep(kDarkAngelShell, StepShell);
-  SetEffectSetup(kRingOfPower, SetUpEditionRing);
-  SetEffectStep(kRingOfPower, StepEditionRing);
+  SetEffectSetup(assets::MODEL_TV21_DARKANGEL_FX, SetUpShell);
+  SetEffectStep(assets::MODEL_TV21_DARKANGEL_FX, StepShell);
+  SetEffectSetup(assets::MODEL_TV21_RINGOFPOWER, SetUpEditionRing);
+  SetEffectStep(assets::MODEL_TV21_RINGOFPOWER, StepEditionRing);
 }
 
 void EditionArrowImpact(OBJECT& e, bool hit) {

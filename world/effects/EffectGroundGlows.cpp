@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
 #include "world/RuzoruWorlds.h"
@@ -19,9 +20,6 @@ namespace {
 
 namespace gfx = client::graphics;
 
-constexpr int kGroundLight = 32002;
-constexpr int kMagicCircle = 32141;
-constexpr int kTurningCircle = 32142;
 
 SurfaceDecal& Surface() {
   static SurfaceDecal decal;
@@ -50,7 +48,7 @@ void Scaled(float out[3], const float in[3], float k) {
 }
 
 void MakeFollowUp(const OBJECT& e, int subType) {
-  SpawnEffect(kMagicCircle, e.Position, e.Angle, e.Light, subType, static_cast<OBJECT*>(e.Owner));
+  SpawnEffect(assets::BITMAP_MAGIC + 1, e.Position, e.Angle, e.Light, subType, static_cast<OBJECT*>(e.Owner));
 }
 
 void MagicCircle(OBJECT& e) {
@@ -116,7 +114,7 @@ void MagicCircle(OBJECT& e) {
     // Subtype 11 and any later one: the effect's own light.
     default: Scaled(c, e.Light, a); break;
   }
-  Glow(kMagicCircle, e, w, w, c);
+  Glow(assets::BITMAP_MAGIC + 1, e, w, w, c);
 }
 
 void TurningCircle(OBJECT& e) {
@@ -130,14 +128,14 @@ void TurningCircle(OBJECT& e) {
     w = (20.0f - std::max(life, 10.0f)) * 0.55f;
     if (life <= 10.0f) a = 1.0f - (10.0f - life) * 0.1f;
   } else {
-    RenderRing(kTurningCircle, e.Position, 90.0f, 130.0f, 200.0f, d, 0.0f, 0.0f);
-    RenderRing(kTurningCircle, e.Position, 90.0f, 130.0f, 200.0f, -d, 0.0f, 0.0f);
+    RenderRing(assets::BITMAP_MAGIC + 2, e.Position, 90.0f, 130.0f, 200.0f, d, 0.0f, 0.0f);
+    RenderRing(assets::BITMAP_MAGIC + 2, e.Position, 90.0f, 130.0f, 200.0f, -d, 0.0f, 0.0f);
     if (life < 5.0f) a = 1.0f - (5.0f - life) * 0.2f;
     w = (20.0f - life) * 0.15f;
   }
   float c[3];
   Tint(c, a, 0.4f * a, 0.2f * a);
-  Glow(kMagicCircle, e, w, w, c);
+  Glow(assets::BITMAP_MAGIC + 1, e, w, w, c);
 }
 
 void DrawGlowOf(OBJECT& e, float g) {
@@ -148,14 +146,14 @@ void DrawGlowOf(OBJECT& e, float g) {
     case 340:
       if (s != 0) return;
       Tint(c, 0.4f * g, 0.4f * g, g);
-      Glow(kGroundLight, e, 15.0f, 15.0f, c);
+      Glow(assets::BITMAP_LIGHT, e, 15.0f, 15.0f, c);
       Grey(c, g);
-      Glow(kGroundLight, e, 5.0f, 5.0f, c);
+      Glow(assets::BITMAP_LIGHT, e, 5.0f, 5.0f, c);
       return;
     case 608: case 609: case 610: case 611:
       if (s != 1) return;
       Grey(c, g * e.Light[0]);
-      Glow(kGroundLight, e, 5.0f, 5.0f, c);
+      Glow(assets::BITMAP_LIGHT, e, 5.0f, 5.0f, c);
       return;
     case 616:
       if ((s == 0 || s == 1) && e.LifeTime.current <= 24.0) {
@@ -197,7 +195,7 @@ void DrawGlowOf(OBJECT& e, float g) {
           Scaled(c, e.Light, e.Alpha);
           const double life = e.LifeTime.current;
           const int layers = life < 3 ? 1 : life < 6 ? 2 : life < 9 ? 3 : life < 12 ? 4 : 5;
-          for (int i = 0; i < layers; ++i) Glow(kGroundLight, e, e.Scale, e.Scale, c);
+          for (int i = 0; i < layers; ++i) Glow(assets::BITMAP_LIGHT, e, e.Scale, e.Scale, c);
           return;
         }
         case 12: case 13: case 14:
@@ -207,10 +205,10 @@ void DrawGlowOf(OBJECT& e, float g) {
         default:
           return;
       }
-    case kMagicCircle:
+    case assets::BITMAP_MAGIC + 1:
       MagicCircle(e);
       return;
-    case kTurningCircle:
+    case assets::BITMAP_MAGIC + 2:
       TurningCircle(e);
       return;
     case 32143: {
@@ -221,8 +219,8 @@ void DrawGlowOf(OBJECT& e, float g) {
       Tint(c, 0.6f * k, 0.9f * k, k);
       Glow(32143, e, 0.8f, 0.8f, c, 45.0f);
       Tint(c, 0.2f * k, 0.8f * k, k);
-      Glow(kGroundLight, e, 2.0f, 2.0f, c, 0.0f);
-      Glow(kGroundLight, e, 2.0f, 2.0f, c, 0.0f);
+      Glow(assets::BITMAP_LIGHT, e, 2.0f, 2.0f, c, 0.0f);
+      Glow(assets::BITMAP_LIGHT, e, 2.0f, 2.0f, c, 0.0f);
       return;
     }
     case 32144: {
@@ -235,7 +233,7 @@ void DrawGlowOf(OBJECT& e, float g) {
       Grey(c, k);
       Glow(32431, e, 1.8f, 1.8f, c, 0.0f);
       Tint(c, k, 0.0f, 0.0f);
-      Glow(kGroundLight, e, 2.0f, 2.0f, c, 0.0f);
+      Glow(assets::BITMAP_LIGHT, e, 2.0f, 2.0f, c, 0.0f);
       return;
     }
     case 32146:

@@ -5,7 +5,9 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
@@ -19,10 +21,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kIceSmall = 355;
-constexpr int kBlood = 32083;
-constexpr int kHitSpark = 32048;
-constexpr int kHitFlash = 32049;
 constexpr int kTeleportSound = 118;
 constexpr int kKickSound = 124;
 
@@ -83,7 +81,7 @@ void SpawnDeathSplats(OBJECT& o) {
   if (head == nullptr) return;
   if (o.Type == 792) {
     o.Live = 0;
-    for (int i = 0; i < 10; ++i) SpawnEffect(kIceSmall, o.Position, o.Angle, o.Light, 0, nullptr);
+    for (int i = 0; i < 10; ++i) SpawnEffect(assets::MODEL_ICE_SMALL, o.Position, o.Angle, o.Light, 0, nullptr);
     return;
   }
   if (o.Type == 784 || o.Type == 791 || o.Type == 795) return;
@@ -93,15 +91,15 @@ void SpawnDeathSplats(OBJECT& o) {
     assets::TransformPosition(*model, *head, local, at, true);
     const float angle = HelperRandom(360);
     const float scale = (HelperRandom(4) + 8.0f) * 0.1f;
-    GetEffectSpawner().SpawnPointer(kBlood, at, angle, o.Light, scale);
+    GetEffectSpawner().SpawnPointer(assets::BITMAP_BLOOD, at, angle, o.Light, scale);
   }
 }
 
 void SpawnHitSparks(const float angle[3], const float position[3]) {
   const float white[3] = {1.0f, 1.0f, 1.0f};
   IEffectSpawner& spawner = GetEffectSpawner();
-  spawner.SpawnParticlePaced(kHitFlash, position, angle, white, 0, 1.0f);
-  for (int i = 0; i < 20; ++i) spawner.SpawnParticlePaced(kHitSpark, position, angle, white, 0, 1.0f);
+  spawner.SpawnParticlePaced(assets::BITMAP_SPARK + 1, position, angle, white, 0, 1.0f);
+  for (int i = 0; i < 20; ++i) spawner.SpawnParticlePaced(assets::BITMAP_SPARK, position, angle, white, 0, 1.0f);
 }
 
 void SpawnWeaponGlint(CHARACTER& c, int slot) {
@@ -133,7 +131,7 @@ void BeginTeleport(OBJECT& o, bool arrival) {
     o.GroundGlow = 0.0f;
     o.FadeState = 1;
   }
-  SpawnEffect(kHitFlash, o.Position, o.Angle, o.Light, 0, nullptr);
+  SpawnEffect(assets::BITMAP_SPARK + 1, o.Position, o.Angle, o.Light, 0, nullptr);
   audio::PlaySoundEffect(kTeleportSound, nullptr, false);
 }
 

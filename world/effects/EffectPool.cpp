@@ -6,6 +6,8 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/SkillEffectPool.h"
@@ -17,10 +19,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kWheel = 408;
-constexpr int kAirForce = 444;
-constexpr int kLagulSummon = 563;
-constexpr int kEnergyJoint = 32223;
 
 // Types that are drawn on, or follow, their owner's bones and so end when
 // the owner is gone.
@@ -50,9 +48,9 @@ bool NeedsOwner(int type) {
 // The type's clean-up and the release of the slot; the manager's slots get
 // it through the release the pool registers with the manager.
 void ReleaseEffect(OBJECT& e) {
-  if (e.Type == kLagulSummon) {
-    for (int s = 48; s <= 53; ++s) GetEffectSpawner().RemoveJoints(kEnergyJoint, &e, s);
-  } else if (e.Type == kWheel) {
+  if (e.Type == assets::MODEL_SUMMONER_SUMMON_LAGUL) {
+    for (int s = 48; s <= 53; ++s) GetEffectSpawner().RemoveJoints(assets::BITMAP_JOINT_ENERGY, &e, s);
+  } else if (e.Type == assets::MODEL_SKILL_WHEEL1) {
     auto* owner = static_cast<OBJECT*>(e.Owner);
     if (owner != nullptr && owner->WheelCount > 0) --owner->WheelCount;
   }
@@ -231,7 +229,7 @@ void DetachEffectsOfOwnerType(int ownerType) {
   if (ownerType < 0) return;
   for (OBJECT& e : g_effects) {
     const auto* owner = static_cast<const OBJECT*>(e.Owner);
-    if (e.Type == kAirForce && owner != nullptr && owner->Type == ownerType) e.Owner = nullptr;
+    if (e.Type == assets::MODEL_AIR_FORCE && owner != nullptr && owner->Type == ownerType) e.Owner = nullptr;
   }
 }
 

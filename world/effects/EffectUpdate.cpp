@@ -9,7 +9,9 @@
 #include "app/Math3D.h"
 #include "app/SceneId.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/SkillEffectPool.h"
 #include "world/TerrainHeight.h"
@@ -20,8 +22,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kRepeatingFire = 347;
-constexpr int kRepeatingLight = 32002;
 
 std::unordered_map<int, EffectStep>& Steps() {
   static std::unordered_map<int, EffectStep> steps;
@@ -132,9 +132,9 @@ void UpdateEffectByType(OBJECT& e, int slot) {
   if (it != Steps().end() && !it->second(e, slot, frame)) return;
   if (e.Live == 0 && e.LifeTime.current > 0.0) e.LifeTime = {};
   if (!Tail(e)) return;
-  if (e.Type == kRepeatingFire && e.SubType == 3) {
+  if (e.Type == assets::MODEL_FIRE && e.SubType == 3) {
     if ((e.LifeFrames & 1) != 0) UpdateEffectByType(e, slot);
-  } else if (e.Type == kRepeatingLight && e.SubType == 0) {
+  } else if (e.Type == assets::BITMAP_LIGHT && e.SubType == 0) {
     const int64_t n = std::max<int64_t>(1, client::TicksToFrames(2));
     // Each run lowers LifeFrames by one, so at most n - 1 more runs.
     for (int64_t k = 1; k < n && e.Live != 0 && static_cast<uint32_t>(e.LifeFrames) % n != 0; ++k) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -21,9 +23,7 @@ namespace qx::world::effects {
 
 namespace elemental_hits {
 
-constexpr int kIce = 346, kFire = 347, kPoison = 348, kWarcraft = 350, kBlood = 352;
 constexpr int kFrozenBuff = 57;
-constexpr int kSmoke = 32101, kFlame = 32071, kBlast = 32095;
 constexpr uint16_t kGapBit = 0x0008;
 constexpr int kWingOfStormItem = 7997;
 constexpr float kThrowReach = 200.0f;
@@ -37,9 +37,9 @@ void SmokeAround(const OBJECT& e, bool paced) {
   const float p[3] = {e.Position[0] + RandomOf(64) - 32.0f, e.Position[1] + RandomOf(64) - 32.0f,
                       e.Position[2] + RandomOf(128) + 32.0f};
   if (paced)
-    GetEffectSpawner().SpawnParticlePaced(kSmoke, p, e.Angle, e.Light, 0, 1.0f);
+    GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, p, e.Angle, e.Light, 0, 1.0f);
   else
-    GetEffectSpawner().SpawnParticle(kSmoke, p, e.Angle, e.Light, 0, 1.0f);
+    GetEffectSpawner().SpawnParticle(assets::BITMAP_SMOKE, p, e.Angle, e.Light, 0, 1.0f);
 }
 
 // ---- Ice ------------------------------------------------------------------
@@ -168,7 +168,7 @@ void SetUpFire(OBJECT& e, const EffectSpawnArgs& a) {
       e.PlaySpeed = static_cast<float>(a.characterIndex);
       SetVec(e.AuxVector, 0.0f, e.SubType == 8 ? RandomOf(5) + 5.0f : 20.0f, 0.0f);
       if (e.SubType != 7)
-        GetEffectSpawner().SpawnJoint(kSmoke, e.Position, e.Position, e.AuxVector, 0, &e,
+        GetEffectSpawner().SpawnJoint(assets::BITMAP_SMOKE, e.Position, e.Position, e.AuxVector, 0, &e,
                                       e.SubType == 6 ? 100.0f : 60.0f);
       return;
     }
@@ -221,7 +221,7 @@ void FireLanding(OBJECT& e, float ground) {
     for (int i = 0; i < n; ++i) {
       const float q[3] = {e.Position[0] + RandomOf(160) - 80.0f, e.Position[1] + RandomOf(160) - 100.0f,
                           e.Position[2] + 50.0f};
-      GetEffectSpawner().SpawnParticle(kSmoke, q, e.Angle, kGreen, 11, (RandomOf(32) + 80.0f) * 0.025f);
+      GetEffectSpawner().SpawnParticle(assets::BITMAP_SMOKE, q, e.Angle, kGreen, 11, (RandomOf(32) + 80.0f) * 0.025f);
     }
     if (e.SubType == 6) StoneShower(e, kGreen);
     audio::PlaySoundEffect(143);
@@ -229,7 +229,7 @@ void FireLanding(OBJECT& e, float ground) {
   } else {
     StoneShower(e, e.Light);
   }
-  GetEffectSpawner().SpawnParticle(kBlast, p, e.Angle, colour, 0, 1.0f);
+  GetEffectSpawner().SpawnParticle(assets::BITMAP_EXPLOTION, p, e.Angle, colour, 0, 1.0f);
   e.Live = 0;
 }
 
@@ -272,7 +272,7 @@ void BouncingFire(OBJECT& e, float f) {
     e.Position[2] = g;
     SetVec(e.Direction, 0.0f, 0.0f, 0.0f);
     const float p[3] = {e.Position[0], e.Position[1], g + 80.0f};
-    GetEffectSpawner().SpawnParticle(kBlast, p, e.Angle, kWhite, 0, 1.0f);
+    GetEffectSpawner().SpawnParticle(assets::BITMAP_EXPLOTION, p, e.Angle, kWhite, 0, 1.0f);
     StoneShower(e, e.Light);
     e.Live = 0;
   }
@@ -286,8 +286,8 @@ void BouncingFire(OBJECT& e, float f) {
 // False when the comet reached the ground (no glow then).
 bool Comet(OBJECT& e) {
   IEffectSpawner& s = GetEffectSpawner();
-  s.SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Direction, 36, 1.0f + e.Scale);
-  s.SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Direction, 37, 2.0f + e.Scale);
+  s.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Direction, 36, 1.0f + e.Scale);
+  s.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Direction, 37, 2.0f + e.Scale);
   SetVec(e.Light, 1.0f, 0.2f, 0.2f);
   AddEffectLight(e, e.Light[0], e.Light[1], e.Light[2], 4);
   if (GroundUnder(e.Position) > e.Position[2]) {
@@ -308,17 +308,17 @@ void FireGlow(OBJECT& e, int slot, float f) {
   if (s == 6 || s == 7) {
     for (int i = 0; i < 2; ++i) {
       const float p[3] = {e.Position[0] + RandomOf(50) - 25.0f, e.Position[1], e.Position[2]};
-      spawner.SpawnParticlePaced(kFlame, p, e.Angle, c, 5, 1.0f);
+      spawner.SpawnParticlePaced(assets::BITMAP_FIRE, p, e.Angle, c, 5, 1.0f);
     }
   } else if (s == 3) {
     float d[3];
     SmoothRandomDirection(static_cast<double>(slot) * 5371.0, d, 1.0f);
     const float p[3] = {e.Position[0] + 50.0f * d[0], e.Position[1] + 50.0f * d[1], e.Position[2] + 50.0f * d[2]};
     const float none[3] = {0.0f, 0.0f, 0.0f};
-    spawner.SpawnParticlePaced(kFlame, p, none, kWhite, 8, 2.5f * e.Scale);
+    spawner.SpawnParticlePaced(assets::BITMAP_FIRE, p, none, kWhite, 8, 2.5f * e.Scale);
     spawner.SpawnSprite(32114, p, 3.0f * e.Scale, kWhite, nullptr, RandomOf(360), 0);
   } else {
-    spawner.SpawnParticlePaced(kFlame, e.Position, e.Angle, c, 5, 1.0f);
+    spawner.SpawnParticlePaced(assets::BITMAP_FIRE, e.Position, e.Angle, c, 5, 1.0f);
   }
 }
 
@@ -381,15 +381,15 @@ void SetUpBlood(OBJECT& e, const EffectSpawnArgs&) {
 
 void RegisterElementalHitEffects() {
   namespace h = elemental_hits;
-  SetEffectSetup(h::kIce, h::SetUpIce);
-  SetEffectStep(h::kIce, h::StepIce);
-  SetEffectSetup(h::kFire, h::SetUpFire);
-  SetEffectStep(h::kFire, h::StepFire);
-  SetEffectSetup(h::kPoison, h::SetUpPoison);
-  SetEffectStep(h::kPoison, h::StepPoison);
-  SetEffectSetup(h::kWarcraft, h::SetUpWarcraft);
-  SetEffectStep(h::kWarcraft, h::StepWarcraft);
-  SetEffectSetup(h::kBlood, h::SetUpBlood);
+  SetEffectSetup(assets::MODEL_ICE, h::SetUpIce);
+  SetEffectStep(assets::MODEL_ICE, h::StepIce);
+  SetEffectSetup(assets::MODEL_FIRE, h::SetUpFire);
+  SetEffectStep(assets::MODEL_FIRE, h::StepFire);
+  SetEffectSetup(assets::MODEL_POISON, h::SetUpPoison);
+  SetEffectStep(assets::MODEL_POISON, h::StepPoison);
+  SetEffectSetup(assets::MODEL_WARCRAFT, h::SetUpWarcraft);
+  SetEffectStep(assets::MODEL_WARCRAFT, h::StepWarcraft);
+  SetEffectSetup(assets::MODEL_BLOOD, h::SetUpBlood);
 }
 
 }  // namespace qx::world::effects

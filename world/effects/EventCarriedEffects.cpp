@@ -3,7 +3,9 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -17,15 +19,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kHolyItem = 535;
-constexpr int kProtection = 536;
-constexpr int kRestraint = 537;
-constexpr int kChangeUp = 541;
-constexpr int kRings = 542;
-constexpr int kCylinder = 543;
-constexpr int kFlare = 32131;
-constexpr int kMagic = 32140;
-constexpr int kShockWave = 32279;
 constexpr double kCarriedLife = 9999999.0;
 constexpr double kCarriedTopUp = 999999.0;
 
@@ -86,7 +79,7 @@ bool StepProtection(OBJECT& e, int, EffectFrame&) {
   if (assets::BMD* own = FindLoadedModel(e.Type)) {
     own->SetBodyLight(e.Light);
     PlayOn(e, *own, 3.0f);
-    GetEffectSpawner().SpawnEffectPaced(kShockWave, owner->Position, e.Angle, e.Light, 10, owner);
+    GetEffectSpawner().SpawnEffectPaced(assets::BITMAP_SHOCK_WAVE, owner->Position, e.Angle, e.Light, 10, owner);
   }
   return true;
 }
@@ -130,11 +123,11 @@ bool StepChangeUp(OBJECT& e, int, EffectFrame&) {
     const float y = e.Position[1] + static_cast<float>(client::Rand() % 200) - 100.0f;
     const float p[3] = {x, y, e.Position[2] - 200.0f};
     if (e.SubType == 0 || e.SubType == 2) {
-      GetEffectSpawner().SpawnJointPaced(kFlare, p, p, e.Angle, 50, nullptr, 40.0f);
+      GetEffectSpawner().SpawnJointPaced(assets::BITMAP_FLARE, p, p, e.Angle, 50, nullptr, 40.0f);
       if (e.LifeTime.current > 40.0) {
         static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
         EffectSpawnArgs magic;
-        magic.type = kMagic;
+        magic.type = assets::BITMAP_MAGIC;
         magic.position = e.Position;
         magic.angle = e.Angle;
         magic.light = kWhite;
@@ -166,8 +159,8 @@ bool StepRings(OBJECT& e, int, EffectFrame&) {
       ring = 1;
     else if (e.LifeTime.Passes(70))
       ring = 2;
-    if (ring != 0) SpawnEffect(kRings, e.Position, e.Angle, e.Light, ring, &e);
-    if (e.LifeTime.Passes(40)) SpawnEffect(kRings, e.Position, e.Angle, e.Light, 3, &e);
+    if (ring != 0) SpawnEffect(assets::MODEL_CHANGE_UP_NASA, e.Position, e.Angle, e.Light, ring, &e);
+    if (e.LifeTime.Passes(40)) SpawnEffect(assets::MODEL_CHANGE_UP_NASA, e.Position, e.Angle, e.Light, 3, &e);
     e.BlendMeshLight = static_cast<float>(e.LifeTime.current * 0.01);
   } else if (e.SubType <= 3) {
     e.Scale += Scaled(0.02);
@@ -205,16 +198,16 @@ bool StepCylinder(OBJECT& e, int, EffectFrame&) {
 }  // namespace
 
 void RegisterEventCarriedEffects() {
-  for (int type : {kHolyItem, kProtection, kRestraint}) SetEffectSetup(type, SetUpCarried);
-  SetEffectStep(kHolyItem, StepHolyItem);
-  SetEffectStep(kProtection, StepProtection);
-  SetEffectStep(kRestraint, StepRestraint);
-  SetEffectSetup(kChangeUp, SetUpChangeUp);
-  SetEffectStep(kChangeUp, StepChangeUp);
-  SetEffectSetup(kRings, SetUpRings);
-  SetEffectStep(kRings, StepRings);
-  SetEffectSetup(kCylinder, SetUpCylinder);
-  SetEffectStep(kCylinder, StepCylinder);
+  for (int type : {assets::MODEL_CURSEDTEMPLE_HOLYITEM, assets::MODEL_CURSEDTEMPLE_PRODECTION_SKILL, assets::MODEL_CURSEDTEMPLE_RESTRAINT_SKILL}) SetEffectSetup(type, SetUpCarried);
+  SetEffectStep(assets::MODEL_CURSEDTEMPLE_HOLYITEM, StepHolyItem);
+  SetEffectStep(assets::MODEL_CURSEDTEMPLE_PRODECTION_SKILL, StepProtection);
+  SetEffectStep(assets::MODEL_CURSEDTEMPLE_RESTRAINT_SKILL, StepRestraint);
+  SetEffectSetup(assets::MODEL_CHANGE_UP_EFF, SetUpChangeUp);
+  SetEffectStep(assets::MODEL_CHANGE_UP_EFF, StepChangeUp);
+  SetEffectSetup(assets::MODEL_CHANGE_UP_NASA, SetUpRings);
+  SetEffectStep(assets::MODEL_CHANGE_UP_NASA, StepRings);
+  SetEffectSetup(assets::MODEL_CHANGE_UP_CYLINDER, SetUpCylinder);
+  SetEffectStep(assets::MODEL_CHANGE_UP_CYLINDER, StepCylinder);
 }
 
 }  // namespace qx::world::effects

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
@@ -12,12 +14,6 @@ namespace qx::world::effects {
 
 namespace falling_debris {
 
-constexpr int kPawnFirst = 570, kRookFirst = 588, kRookLast = 596, kIceGiantFirst = 597, kIceGiantLast = 602;
-constexpr int kIceFirst = 608, kIceLast = 611, kGreenHead = 628, kRedHead = 629, kGreenBody = 630, kRedBody = 631;
-constexpr int kDoorCrush = 636, kDoorPieceFirst = 637, kDoorPiece10 = 646, kStatueCrush = 650;
-constexpr int kStatuePieceFirst = 651, kStatuePiece4 = 654, kSlimeChip = 668;
-constexpr int kInferno = 411, kStone1 = 353, kCursedFire = 32371;
-constexpr int kSmoke = 32101, kSmoke1 = 32102, kExplosionMono = 32358;
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 using Scale = BounceLaunchRow::ScaleFrom;
@@ -46,21 +42,21 @@ const PieceKind kSlime{{{10, 30.0f, 1.0f, 0.0f}, {7, 0.0f, 0.1f, 0.1f}, Scale::k
                        {20.0f, 0.8f, 1.6f, 5.0f, 0.0f, 0.0f, 0.0f}};
 
 bool IsCrushPiece(int type) {
-  return (type >= kDoorPieceFirst && type <= kDoorPieceFirst + 8) || (type >= 647 && type <= 649) ||
-         (type >= kStatuePieceFirst && type <= kStatuePieceFirst + 2);
+  return (type >= assets::MODEL_DOOR_CRUSH_EFFECT_PIECE01 && type <= assets::MODEL_DOOR_CRUSH_EFFECT_PIECE01 + 8) || (type >= 647 && type <= 649) ||
+         (type >= assets::MODEL_STATUE_CRUSH_EFFECT_PIECE01 && type <= assets::MODEL_STATUE_CRUSH_EFFECT_PIECE01 + 2);
 }
 
 const PieceKind& KindOf(int type) {
-  if (type >= kRookFirst && type <= kRookLast) return kRookArmour;
-  if (type == kGreenHead || type == kRedHead) return kHead;
-  if (type == kSlimeChip) return kSlime;
+  if (type >= assets::MODEL_SHADOW_ROOK_ANKLE_LEFT && type <= assets::MODEL_SHADOW_ROOK_WRIST_RIGHT) return kRookArmour;
+  if (type == assets::MODEL_PKFIELD_ASSASSIN_EFFECT_GREEN_HEAD || type == assets::MODEL_PKFIELD_ASSASSIN_EFFECT_RED_HEAD) return kHead;
+  if (type == assets::MODEL_DOPPELGANGER_SLIME_CHIP) return kSlime;
   if (IsCrushPiece(type)) return kCrushPiece;
   return kArmour;
 }
 
 void SetUpPiece(OBJECT& e, const EffectSpawnArgs& a) {
   LaunchBounce(e, KindOf(e.Type).launch, a.scale);
-  if (e.Type == kSlimeChip) {
+  if (e.Type == assets::MODEL_DOPPELGANGER_SLIME_CHIP) {
     e.Angle[0] = RandomOf(360);
     e.Angle[1] = RandomOf(360);
   }
@@ -75,7 +71,7 @@ void Spin(OBJECT& e, float rate) {
 void CrushPieceDust(OBJECT& e, bool landed) {
   auto& spawner = GetEffectSpawner();
   if (landed && client::Rand() % 4 == 0) {
-    const int type = kStone1 + client::Rand() % 2;
+    const int type = assets::MODEL_STONE1 + client::Rand() % 2;
     const float yaw[3] = {0.0f, 0.0f, RandomOf(360)};
     const float offset[3] = {0.0f, 50.0f + RandomOf(80), 0.0f};
     float p[3];
@@ -83,20 +79,20 @@ void CrushPieceDust(OBJECT& e, bool landed) {
     for (int i = 0; i < 3; ++i) p[i] += e.Position[i];
     spawner.SpawnEffectPaced(type, p, e.Angle, e.Light, 0, nullptr);
   }
-  if (client::Rand() % 3 == 0) spawner.SpawnParticlePaced(kSmoke1, e.Position, e.Angle, e.Light, 6, 1.0f);
+  if (client::Rand() % 3 == 0) spawner.SpawnParticlePaced(assets::BITMAP_SMOKE + 1, e.Position, e.Angle, e.Light, 6, 1.0f);
 }
 
 bool StepPiece(OBJECT& e, int, EffectFrame&) {
-  if (e.Type == kSlimeChip && e.LifeTime.current < 10.0) {
+  if (e.Type == assets::MODEL_DOPPELGANGER_SLIME_CHIP && e.LifeTime.current < 10.0) {
     const float dim = TickPow(0.8);
     for (float& c : e.Light) c *= dim;
   }
   const bool landed = StepBounce(e, KindOf(e.Type).bounce);
-  if (e.Type == kSlimeChip) {
+  if (e.Type == assets::MODEL_DOPPELGANGER_SLIME_CHIP) {
     if (!landed) e.Scale += 0.1f * static_cast<float>(std::sin(client::WorldTimeMs * 0.015));
     Spin(e, 0.35f);
-  } else if (e.Type == kGreenHead || e.Type == kRedHead) {
-    SpawnEffectPaced({kCursedFire, e.Position, e.Angle, kWhite, e.Type == kGreenHead ? 4 : 3, &e});
+  } else if (e.Type == assets::MODEL_PKFIELD_ASSASSIN_EFFECT_GREEN_HEAD || e.Type == assets::MODEL_PKFIELD_ASSASSIN_EFFECT_RED_HEAD) {
+    SpawnEffectPaced({assets::BITMAP_FIRE_CURSEDLICH, e.Position, e.Angle, kWhite, e.Type == assets::MODEL_PKFIELD_ASSASSIN_EFFECT_GREEN_HEAD ? 4 : 3, &e});
   } else if (IsCrushPiece(e.Type)) {
     CrushPieceDust(e, landed);
   }
@@ -119,18 +115,18 @@ void SetUpIceBlock(OBJECT& e, float scale) {
 void ShatterIceBlock(OBJECT& e) {
   auto& spawner = GetEffectSpawner();
   const float none[3] = {0.0f, 0.0f, 0.0f}, blue[3] = {0.0f, 0.6f, 1.0f}, ice[3] = {0.2f, 0.4f, 0.8f};
-  SpawnEffect(kInferno, e.Position, none, blue, 2, &e);
+  SpawnEffect(assets::MODEL_SKILL_INFERNO, e.Position, none, blue, 2, &e);
   float p[3] = {e.Position[0], e.Position[1], e.Position[2]};
   for (int i = 0; i < 8; ++i) {
     p[0] = e.Position[0] + RandomOf(80) - 40.0f;
     p[1] = e.Position[1] + RandomOf(80) - 40.0f;
     p[2] = e.Position[2] + 50.0f;
-    spawner.SpawnParticle(kSmoke, p, e.Angle, ice, 11, 0.025f * (60.0f + RandomOf(40)));
+    spawner.SpawnParticle(assets::BITMAP_SMOKE, p, e.Angle, ice, 11, 0.025f * (60.0f + RandomOf(40)));
   }
-  for (int i = 0; i < 6; ++i) SpawnEffect(kIceFirst + client::Rand() % 3, p, e.Angle, ice, 0, nullptr);
+  for (int i = 0; i < 6; ++i) SpawnEffect(assets::MODEL_EFFECT_BROKEN_ICE0 + client::Rand() % 3, p, e.Angle, ice, 0, nullptr);
   const float flash[3] = {0.6f, 0.6f, 1.0f};
   const float top[3] = {e.Position[0], e.Position[1], e.Position[2] + 100.0f};
-  spawner.SpawnParticle(kExplosionMono, top, e.Angle, flash, 1, 1.5f);
+  spawner.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, top, e.Angle, flash, 1, 1.5f);
   DetachEffectsOfOwner(e);
   e.Live = 0;
 }
@@ -219,7 +215,7 @@ bool StepBrokenIce(OBJECT& e, int, EffectFrame&) {
     case 0:
       StepBounce(e, kShardBounce);
       if (client::Rand() % 30 == 0)
-        GetEffectSpawner().SpawnParticlePaced(f::kSmoke, e.Position, e.Angle, e.Light, 0, 1.0f);
+        GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 0, 1.0f);
       return true;
     case 1:
       return f::StepIceBlock(e);
@@ -242,21 +238,21 @@ void RegisterFallingDebrisPieces() {
     SetEffectSetup(type, f::SetUpPiece);
     SetEffectStep(type, f::StepPiece);
   };
-  for (int type = f::kPawnFirst; type <= f::kIceGiantLast; ++type) piece(type);
-  for (int type : {f::kGreenHead, f::kRedHead, f::kSlimeChip}) piece(type);
-  for (int type = f::kDoorPieceFirst; type <= f::kStatuePieceFirst + 2; ++type)
+  for (int type = assets::MODEL_SHADOW_PAWN_ANKLE_LEFT; type <= assets::MODEL_ICE_GIANT_PART6; ++type) piece(type);
+  for (int type : {assets::MODEL_PKFIELD_ASSASSIN_EFFECT_GREEN_HEAD, assets::MODEL_PKFIELD_ASSASSIN_EFFECT_RED_HEAD, assets::MODEL_DOPPELGANGER_SLIME_CHIP}) piece(type);
+  for (int type = assets::MODEL_DOOR_CRUSH_EFFECT_PIECE01; type <= assets::MODEL_STATUE_CRUSH_EFFECT_PIECE01 + 2; ++type)
     if (f::IsCrushPiece(type)) piece(type);
-  for (int type = f::kIceFirst; type <= f::kIceLast; ++type) {
+  for (int type = assets::MODEL_EFFECT_BROKEN_ICE0; type <= assets::MODEL_EFFECT_BROKEN_ICE3; ++type) {
     SetEffectSetup(type, SetUpBrokenIce);
     SetEffectStep(type, StepBrokenIce);
   }
-  SetEffectSetup(f::kDoorCrush, f::SetUpDoorCrush);
-  SetEffectSetup(f::kStatueCrush, f::SetUpStatueCrush);
-  for (int type : {f::kDoorPiece10, f::kStatuePiece4}) {
+  SetEffectSetup(assets::MODEL_DOOR_CRUSH_EFFECT, f::SetUpDoorCrush);
+  SetEffectSetup(assets::MODEL_STATUE_CRUSH_EFFECT, f::SetUpStatueCrush);
+  for (int type : {assets::MODEL_DOOR_CRUSH_EFFECT_PIECE10, assets::MODEL_STATUE_CRUSH_EFFECT_PIECE04}) {
     SetEffectSetup(type, f::SetUpBigPiece);
     SetEffectStep(type, f::StepBigPiece);
   }
-  for (int type : {f::kGreenBody, f::kRedBody}) {
+  for (int type : {assets::MODEL_PKFIELD_ASSASSIN_EFFECT_GREEN_BODY, assets::MODEL_PKFIELD_ASSASSIN_EFFECT_RED_BODY}) {
     SetEffectSetup(type, f::SetUpBody);
     SetEffectStep(type, f::StepBody);
   }

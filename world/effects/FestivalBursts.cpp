@@ -2,6 +2,8 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
@@ -12,13 +14,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kHalloweenBurst = 367;
-constexpr int kPumpkinCandy = 372;
-constexpr int kMoon = 333;
-constexpr int kFire = 32071;
-constexpr int kSmoke = 32101;
-constexpr int kSmokeLine = 32386;
-constexpr int kWaterfall = 32289;
 
 enum class Bounce { kA, kB };
 
@@ -124,8 +119,8 @@ bool StepTumble(OBJECT& e, int, EffectFrame&) {
   }
   if (t->extraMove)
     for (int i = 0; i < 3; ++i) e.Position[i] += Scaled(e.Direction[i]);
-  if (e.Type == kPumpkinCandy && R() % 3 == 0)
-    GetEffectSpawner().SpawnParticlePaced(kFire, e.Position, e.Angle, e.Light, 5, 0.4f + (R() % 10) * 0.01f);
+  if (e.Type == assets::MODEL_HALLOWEEN_CANDY_HOBAK && R() % 3 == 0)
+    GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_FIRE, e.Position, e.Angle, e.Light, 5, 0.4f + (R() % 10) * 0.01f);
   return true;
 }
 
@@ -168,9 +163,9 @@ bool StepMoon(OBJECT& e, int, EffectFrame&) {
       break;
     case 1:
       for (int i = 0; i < 3; ++i) e.Position[i] += Scaled(e.Direction[i]);
-      spawn.SpawnParticlePaced(kSmokeLine + R() % 3, e.Position, e.Angle, e.Light, 0, 1.0f);
-      spawn.SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Light, 11, 1.0f);
-      if (R() % 2 == 0) spawn.SpawnParticlePaced(kWaterfall, e.Position, e.Angle, e.Light, 3, 3.0f);
+      spawn.SpawnParticlePaced(assets::BITMAP_SMOKELINE1 + R() % 3, e.Position, e.Angle, e.Light, 0, 1.0f);
+      spawn.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 11, 1.0f);
+      if (R() % 2 == 0) spawn.SpawnParticlePaced(assets::BITMAP_WATERFALL_3, e.Position, e.Angle, e.Light, 3, 3.0f);
       break;
     case 2: e.Scale += Scaled(0.01); break;
     default: break;
@@ -189,9 +184,9 @@ void RegisterFestivalBursts() {
     SetEffectSetup(type, Launch);
     SetEffectStep(type, StepTumble);
   }
-  SetEffectSetup(kHalloweenBurst, SetUpHalloweenBurst);
-  SetEffectSetup(kMoon, SetUpMoon);
-  SetEffectStep(kMoon, StepMoon);
+  SetEffectSetup(assets::MODEL_HALLOWEEN_EX, SetUpHalloweenBurst);
+  SetEffectSetup(assets::MODEL_MOONHARVEST_MOON, SetUpMoon);
+  SetEffectStep(assets::MODEL_MOONHARVEST_MOON, StepMoon);
 }
 
 }  // namespace qx::world::effects

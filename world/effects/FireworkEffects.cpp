@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -16,25 +18,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kCloud = 32146;
-constexpr int kBlizzard = 32149;
-constexpr int kRocket = 32211;
-constexpr int kLauncher = 32212;
-constexpr int kSpiritBursts = 32406;
-constexpr int kBigBurst = 32407;
-constexpr int kSpark = 32408;
-constexpr int kLight = 32002;
-constexpr int kSparkBit = 32049;
-constexpr int kFire = 32073;
-constexpr int kSmoke = 32101;
-constexpr int kShiny = 32113;
-constexpr int kShinyGlow = 32114;
-constexpr int kShock = 32258;
-constexpr int kMonoBlast = 32358;
-constexpr int kSpiritJoint = 32220;
-constexpr int kIceSmall = 355;
-constexpr int kStarCandy = 373;
-constexpr int kFirstXmasItem = 319;
 constexpr int kMeteorSound = 66;
 constexpr int kRocketSound = 88;
 constexpr int kBurstSound = 89;
@@ -93,11 +76,11 @@ void ShardFall(OBJECT& e, int particleSubType) {
   e.Position[2] += Scaled(e.VerticalSpeed);
   e.VerticalSpeed -= Scaled(2.0);
   e.StartPosition[0] -= Scaled(10.0);
-  spawn.SpawnParticlePaced(kFire, e.Position, e.Angle, kWhite, particleSubType, e.Scale);
+  spawn.SpawnParticlePaced(assets::BITMAP_FIRE + 2, e.Position, e.Angle, kWhite, particleSubType, e.Scale);
   e.Light[0] += Scaled(0.1);
   e.Light[1] = e.Light[2] = e.Light[0];
-  spawn.SpawnSprite(kShinyGlow, e.Position, (Rf(4) + 4.0f) * 0.2f, e.Light, &e, Rf(360), 0);
-  spawn.SpawnSprite(kLight, e.Position, 1.0f, e.Light, &e, Rf(360), 0);
+  spawn.SpawnSprite(assets::BITMAP_SHINY + 1, e.Position, (Rf(4) + 4.0f) * 0.2f, e.Light, &e, Rf(360), 0);
+  spawn.SpawnSprite(assets::BITMAP_LIGHT, e.Position, 1.0f, e.Light, &e, Rf(360), 0);
 }
 
 bool StepBlizzard(OBJECT& e, int, EffectFrame&) {
@@ -113,8 +96,8 @@ bool StepBlizzard(OBJECT& e, int, EffectFrame&) {
     if (GetTerrainHeight(e.Position[0], e.Position[1]) > e.Position[2]) {
       const float q[3] = {e.Position[0], e.Position[1], e.Position[2] + 50.0f};
       static constexpr float kIceLight[3] = {0.24f, 0.28f, 0.8f};
-      GetEffectSpawner().SpawnParticlePaced(kSmoke, q, e.Angle, kIceLight, 11, (Rf(32) + 80.0f) * 0.025f);
-      if (R() % 5 == 0) GetEffectSpawner().SpawnEffectPaced(kIceSmall, q, e.Angle, kWhite, 0, nullptr);
+      GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, q, e.Angle, kIceLight, 11, (Rf(32) + 80.0f) * 0.025f);
+      if (R() % 5 == 0) GetEffectSpawner().SpawnEffectPaced(assets::MODEL_ICE_SMALL, q, e.Angle, kWhite, 0, nullptr);
     }
   }
   return true;
@@ -136,10 +119,10 @@ bool StepRocket(OBJECT& e, int, EffectFrame& f) {
     const float g = static_cast<float>(R() % 4) * 0.1f;
     const float k = static_cast<float>(R() % 3) * 0.3f + 0.4f;
     const float colour[3] = {k, g, 0.0f};
-    for (int i = 0; i < 80; ++i) spawn.SpawnParticle(kRocket, e.Position, e.Angle, colour, s, 1.0f);
+    for (int i = 0; i < 80; ++i) spawn.SpawnParticle(assets::BITMAP_FIRECRACKER, e.Position, e.Angle, colour, s, 1.0f);
     audio::PlaySoundEffect(kBurstSound, &e);
   }
-  spawn.SpawnParticlePaced(kRocket, e.Position, e.Angle, e.Light, -1, 1.0f);
+  spawn.SpawnParticlePaced(assets::BITMAP_FIRECRACKER, e.Position, e.Angle, e.Light, -1, 1.0f);
   const float glow[3] = {0.4f * f.flicker, 0.3f * f.flicker, 0.2f * f.flicker};
   CharacterEffectServices().AddTerrainLight(e.Position[0], e.Position[1], glow, 1);
   return true;
@@ -152,7 +135,7 @@ void SetUpLauncher(OBJECT& e, const EffectSpawnArgs&) {
 }
 
 bool StepLauncher(OBJECT& e, int, EffectFrame&) {
-  if (e.TickCount % 5 == 0 && R() % 3 == 0) SpawnEffect(kRocket, e.Position, e.Angle, e.Light, 0, nullptr);
+  if (e.TickCount % 5 == 0 && R() % 3 == 0) SpawnEffect(assets::BITMAP_FIRECRACKER, e.Position, e.Angle, e.Light, 0, nullptr);
   return true;
 }
 
@@ -165,29 +148,29 @@ bool StepSpiritBursts(OBJECT& e, int, EffectFrame&) {
   const float y = e.Position[1] + Rf(200) - 100.0f;
   const float x = e.Position[0] + Rf(200) - 100.0f;
   const float p[3] = {x, y, e.Position[2]};
-  GetEffectSpawner().SpawnJointKeyed(kSpiritJoint, p, p, e.Angle, 25, &e, 1.0f, -1, e.SubType, 0, -1, false);
+  GetEffectSpawner().SpawnJointKeyed(assets::BITMAP_JOINT_SPIRIT, p, p, e.Angle, 25, &e, 1.0f, -1, e.SubType, 0, -1, false);
   return true;
 }
 
 void SetUpBigBurst(OBJECT& e, const EffectSpawnArgs&) {
   IEffectSpawner& spawn = GetEffectSpawner();
   SetLife(e, 30.0);
-  spawn.SpawnParticle(kMonoBlast, e.Position, e.Angle, e.Light, 0, 0.6f);
-  for (int i = 0; i < 60; ++i) spawn.SpawnParticle(kSparkBit, e.Position, e.Angle, kWhite, 27, 1.0f);
-  for (int i = 0; i < 30; ++i) spawn.SpawnParticle(kSparkBit, e.Position, e.Angle, kWhite, 28, 1.0f);
+  spawn.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, e.Position, e.Angle, e.Light, 0, 0.6f);
+  for (int i = 0; i < 60; ++i) spawn.SpawnParticle(assets::BITMAP_SPARK + 1, e.Position, e.Angle, kWhite, 27, 1.0f);
+  for (int i = 0; i < 30; ++i) spawn.SpawnParticle(assets::BITMAP_SPARK + 1, e.Position, e.Angle, kWhite, 28, 1.0f);
   // The shock sprite's point is built in a copy: the creator's vector stays as it was.
   float at[3] = {e.Position[0], e.Position[1], e.Position[2]};
   at[1] += Rf(100) - 50.0f;
   at[0] += Rf(100) - 50.0f;
-  spawn.SpawnSprite(kShock, at, Rf(10) * 0.1f + 1.5f, e.Light, &e, 0.0f, 0);
+  spawn.SpawnSprite(assets::BITMAP_DS_SHOCK, at, Rf(10) * 0.1f + 1.5f, e.Light, &e, 0.0f, 0);
   for (int i = 0; i < 60; ++i) {
     float c[3];
     for (float& ch : c) ch = Rf(700) * 0.001f + 0.3f;
-    spawn.SpawnParticle(kShiny, e.Position, e.Angle, c, 6, 1.0f);
+    spawn.SpawnParticle(assets::BITMAP_SHINY, e.Position, e.Angle, c, 6, 1.0f);
   }
   if (e.SubType == 1) {
-    SpawnEffect(kStarCandy, e.Position, e.Angle, kWhite, 1, nullptr);
-    for (int i = 0; i < 2; ++i) SpawnEffect(kFirstXmasItem + R() % 4, e.Position, e.Angle, kWhite, 0, &e);
+    SpawnEffect(assets::MODEL_HALLOWEEN_CANDY_STAR, e.Position, e.Angle, kWhite, 1, nullptr);
+    for (int i = 0; i < 2; ++i) SpawnEffect(assets::MODEL_XMAS_EVENT_BOX + R() % 4, e.Position, e.Angle, kWhite, 0, &e);
   }
   audio::PlaySoundEffect(kFestiveSound, &e);
 }
@@ -200,7 +183,7 @@ bool StepBigBurst(OBJECT& e, int, EffectFrame&) {
   const float x = e.Position[0] + Rf(300) - 150.0f;
   const float p[3] = {x, y, e.Position[2]};
   EffectSpawnArgs spark;
-  spark.type = kSpark;
+  spark.type = assets::BITMAP_FIRECRACKER0003;
   spark.position = p;
   spark.angle = e.Angle;
   spark.light = c;
@@ -225,27 +208,27 @@ bool StepSpark(OBJECT& e, int, EffectFrame&) {
     Dim(e.Light, 1.05);
     e.Scale *= static_cast<float>(client::PowTickFactor(1.02));
   }
-  GetEffectSpawner().SpawnSprite(kSpiritBursts + k, e.Position, e.Scale, e.Light, &e, e.Angle[2], 0);
+  GetEffectSpawner().SpawnSprite(assets::BITMAP_FIRECRACKER0001 + k, e.Position, e.Scale, e.Light, &e, e.Angle[2], 0);
   return true;
 }
 
 }  // namespace
 
 void RegisterFireworkEffects() {
-  SetEffectSetup(kCloud, SetUpCloud);
-  SetEffectStep(kCloud, StepCloud);
-  SetEffectSetup(kBlizzard, SetUpBlizzard);
-  SetEffectStep(kBlizzard, StepBlizzard);
-  SetEffectSetup(kRocket, SetUpRocket);
-  SetEffectStep(kRocket, StepRocket);
-  SetEffectSetup(kLauncher, SetUpLauncher);
-  SetEffectStep(kLauncher, StepLauncher);
-  SetEffectSetup(kSpiritBursts, SetUpSpiritBursts);
-  SetEffectStep(kSpiritBursts, StepSpiritBursts);
-  SetEffectSetup(kBigBurst, SetUpBigBurst);
-  SetEffectStep(kBigBurst, StepBigBurst);
-  SetEffectSetup(kSpark, SetUpSpark);
-  SetEffectStep(kSpark, StepSpark);
+  SetEffectSetup(assets::BITMAP_CLOUD, SetUpCloud);
+  SetEffectStep(assets::BITMAP_CLOUD, StepCloud);
+  SetEffectSetup(assets::BITMAP_BLIZZARD, SetUpBlizzard);
+  SetEffectStep(assets::BITMAP_BLIZZARD, StepBlizzard);
+  SetEffectSetup(assets::BITMAP_FIRECRACKER, SetUpRocket);
+  SetEffectStep(assets::BITMAP_FIRECRACKER, StepRocket);
+  SetEffectSetup(assets::BITMAP_FIRECRACKERRISE, SetUpLauncher);
+  SetEffectStep(assets::BITMAP_FIRECRACKERRISE, StepLauncher);
+  SetEffectSetup(assets::BITMAP_FIRECRACKER0001, SetUpSpiritBursts);
+  SetEffectStep(assets::BITMAP_FIRECRACKER0001, StepSpiritBursts);
+  SetEffectSetup(assets::BITMAP_FIRECRACKER0002, SetUpBigBurst);
+  SetEffectStep(assets::BITMAP_FIRECRACKER0002, StepBigBurst);
+  SetEffectSetup(assets::BITMAP_FIRECRACKER0003, SetUpSpark);
+  SetEffectStep(assets::BITMAP_FIRECRACKER0003, StepSpark);
 }
 
 }  // namespace qx::world::effects

@@ -6,7 +6,9 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/EffectSpawner.h"
@@ -22,9 +24,6 @@ namespace fissure_warp {
 
 using namespace family;
 
-constexpr int kFissure = 486, kFissureLight = 487, kQuake = 488, kGuildGuard = 489, kTreeAttack = 490;
-constexpr int kFirstWarp = 491, kLastWarp = 496;
-constexpr int kFlare = 32131, kTrueFire = 32283, kSmoke = 32101, kSpark = 32048, kSpark1 = 32049;
 constexpr int kGuardBone = 20;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kOrigin[3] = {0.0f, 0.0f, 0.0f};
@@ -43,7 +42,7 @@ bool StepQuake(OBJECT& e, int, EffectFrame&) {
       const float dy = RandomOf(600) - 400.0f;
       const float p[3] = {e.Position[0] + dx, e.Position[1] + dy, e.Position[2] + 100.0f};
       const float a[3] = {-10.0f, 0.0f, static_cast<float>(i) * 10.0f};
-      Fx().SpawnJointLit(kFlare, p, p, a, kWhite, 24, nullptr, 90.0f);
+      Fx().SpawnJointLit(assets::BITMAP_FLARE, p, p, a, kWhite, 24, nullptr, 90.0f);
     }
   }
   // Also on its last frame: after long frames the step that would pass the
@@ -51,8 +50,8 @@ bool StepQuake(OBJECT& e, int, EffectFrame&) {
   if (e.LifeTime.Passes(2) || Life(e) - client::GetTickFactor() <= 0.0) {
     const float a[3] = {0.0f, 0.0f, RandomOf(360)};
     // The quake ends here, so the fissure keeps no owner that would outlive it.
-    SpawnEffect(kFissure, e.Position, a, e.Light, 0, nullptr);
-    SpawnEffect(kFissureLight, e.Position, a, e.Light, 0, nullptr);
+    SpawnEffect(assets::MODEL_FISSURE, e.Position, a, e.Light, 0, nullptr);
+    SpawnEffect(assets::MODEL_FISSURE_LIGHT, e.Position, a, e.Light, 0, nullptr);
     e.Live = 0;
   }
   return true;
@@ -72,8 +71,8 @@ void BurningBones(OBJECT& e) {
     if (model->Bones[static_cast<size_t>(b)].EmptyBone != 0 || client::Rand() % 12 != 0) continue;
     float p[3];
     BonePointAtOrigin(*model, assets::SharedBoneBuffer, b, kOrigin, e.Position, p);
-    Fx().SpawnParticlePaced(kTrueFire, p, e.Angle, kWhite, 3, 4.0f);
-    Fx().SpawnParticlePaced(kSmoke, p, e.Angle, kWhite, 21, 1.0f);
+    Fx().SpawnParticlePaced(assets::BITMAP_TRUE_FIRE, p, e.Angle, kWhite, 3, 4.0f);
+    Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, e.Angle, kWhite, 21, 1.0f);
   }
 }
 
@@ -128,7 +127,7 @@ void SetUpGuildGuard(OBJECT& e, const EffectSpawnArgs&) {
     const float d1 = RandomOf(20) + 15.0f;
     const float d2 = RandomOf(20) + 15.0f;
     const float p[3] = {e.Position[0] + d2 * std::sin(a), e.Position[1] + d1 * std::cos(a), e.Position[2]};
-    Fx().SpawnParticle(kSpark1, p, e.Angle, e.Light, 4, 0.6f);
+    Fx().SpawnParticle(assets::BITMAP_SPARK + 1, p, e.Angle, e.Light, 4, 0.6f);
   }
 }
 
@@ -141,7 +140,7 @@ bool StepGuildGuard(OBJECT& e, int, EffectFrame&) {
   const double life = Life(e);
   if (life > 120.0) {
     if (life < 125.0)
-      for (int i = 0; i < 5; ++i) Fx().SpawnParticlePaced(kSpark, e.Position, e.Angle, e.Light, 6, 1.5f);
+      for (int i = 0; i < 5; ++i) Fx().SpawnParticlePaced(assets::BITMAP_SPARK, e.Position, e.Angle, e.Light, 6, 1.5f);
   } else if (life >= 96.0) {
     e.Alpha = std::min(1.0f, e.Alpha + TickScaled(0.4));
   } else if (life < 50.0) {
@@ -163,7 +162,7 @@ bool StepGuildGuard(OBJECT& e, int, EffectFrame&) {
     const float dy = (RandomOf(26) - 13.0f) * std::cos(a);
     const float p[3] = {e.Position[0] + dx, e.Position[1] + dy,
                         e.Position[2] + 48.0f - static_cast<float>(life) + RandomOf(5)};
-    Fx().SpawnParticlePaced(kSpark, p, e.Angle, e.Light, 5, 2.0f);
+    Fx().SpawnParticlePaced(assets::BITMAP_SPARK, p, e.Angle, e.Light, 5, 2.0f);
   }
   return true;
 }
@@ -221,16 +220,16 @@ bool StepWarp(OBJECT& e, int, EffectFrame&) {
 
 void RegisterFissureWarpEffects() {
   using namespace fissure_warp;
-  SetEffectSetup(kQuake, SetUpQuake);
-  SetEffectStep(kQuake, StepQuake);
-  SetEffectSetup(kFissure, SetUpFissure);
-  SetEffectStep(kFissure, StepFissure);
-  SetEffectSetup(kFissureLight, SetUpFissure);
-  SetEffectSetup(kGuildGuard, SetUpGuildGuard);
-  SetEffectStep(kGuildGuard, StepGuildGuard);
-  SetEffectSetup(kTreeAttack, SetUpTreeAttack);
-  SetEffectStep(kTreeAttack, StepTreeAttack);
-  for (int type = kFirstWarp; type <= kLastWarp; ++type) {
+  SetEffectSetup(assets::MODEL_SKILL_FISSURE, SetUpQuake);
+  SetEffectStep(assets::MODEL_SKILL_FISSURE, StepQuake);
+  SetEffectSetup(assets::MODEL_FISSURE, SetUpFissure);
+  SetEffectStep(assets::MODEL_FISSURE, StepFissure);
+  SetEffectSetup(assets::MODEL_FISSURE_LIGHT, SetUpFissure);
+  SetEffectSetup(assets::MODEL_PROTECTGUILD, SetUpGuildGuard);
+  SetEffectStep(assets::MODEL_PROTECTGUILD, StepGuildGuard);
+  SetEffectSetup(assets::MODEL_TREE_ATTACK, SetUpTreeAttack);
+  SetEffectStep(assets::MODEL_TREE_ATTACK, StepTreeAttack);
+  for (int type = assets::MODEL_WARP; type <= assets::MODEL_WARP6; ++type) {
     SetEffectSetup(type, SetUpWarp);
     SetEffectStep(type, StepWarp);
   }

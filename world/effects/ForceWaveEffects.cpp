@@ -5,6 +5,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -18,13 +19,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kWaveForce = 432;
-constexpr int kSpearSkill = 440;
-constexpr int kCombo = 443;
-constexpr int kForceWaveAirForce = 444;
-constexpr int kWaves = 445;
-constexpr int kPiercingWave = 446;
-constexpr int kPiercingPart = 447;
 
 float WaveScaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
 float WavePow(double k) { return static_cast<float>(client::PowTickFactor(k)); }
@@ -214,7 +208,7 @@ bool StepPiercingWave(OBJECT& e, int, EffectFrame&) {
   if (e.LifeTime.current > floor) {
     e.BlendMeshLight /= WavePow(1.6);
     EffectSpawnArgs a;
-    a.type = kWaves;
+    a.type = assets::MODEL_WAVES;
     a.position = e.Position;
     a.angle = e.Angle;
     a.light = e.Light;
@@ -279,7 +273,7 @@ void HomingPartSteps(OBJECT& e, const OBJECT& owner) {
     if (e.TickCount < 10) e.PlaySpeed += WaveScaled(0.1);
     MoveByDirection(e, true);
     EffectSpawnArgs flame;
-    flame.type = kPiercingPart;
+    flame.type = assets::MODEL_PIER_PART;
     flame.position = e.Position;
     flame.angle = e.Angle;
     flame.light = e.Light;
@@ -312,19 +306,19 @@ bool StepPiercingPart(OBJECT& e, int, EffectFrame&) {
 }  // namespace
 
 void RegisterForceWaveEffects() {
-  SetEffectSetup(kWaveForce, SetUpWaveForce);
-  SetEffectStep(kWaveForce, StepWaveForce);
-  SetEffectSetup(kSpearSkill, SetUpSpear);
-  SetEffectSetup(kCombo, SetUpCombo);
-  SetEffectStep(kCombo, StepCombo);
-  SetEffectSetup(kForceWaveAirForce, SetUpAirForce);
-  SetEffectStep(kForceWaveAirForce, StepAirForce);
-  SetEffectSetup(kWaves, SetUpWaves);
-  SetEffectStep(kWaves, StepWaves);
-  SetEffectSetup(kPiercingWave, SetUpPiercingWave);
-  SetEffectStep(kPiercingWave, StepPiercingWave);
-  SetEffectSetup(kPiercingPart, SetUpPiercingPart);
-  SetEffectStep(kPiercingPart, StepPiercingPart);
+  SetEffectSetup(assets::MODEL_WAVE_FORCE, SetUpWaveForce);
+  SetEffectStep(assets::MODEL_WAVE_FORCE, StepWaveForce);
+  SetEffectSetup(assets::MODEL_SPEARSKILL, SetUpSpear);
+  SetEffectSetup(assets::MODEL_COMBO, SetUpCombo);
+  SetEffectStep(assets::MODEL_COMBO, StepCombo);
+  SetEffectSetup(assets::MODEL_AIR_FORCE, SetUpAirForce);
+  SetEffectStep(assets::MODEL_AIR_FORCE, StepAirForce);
+  SetEffectSetup(assets::MODEL_WAVES, SetUpWaves);
+  SetEffectStep(assets::MODEL_WAVES, StepWaves);
+  SetEffectSetup(assets::MODEL_PIERCING2, SetUpPiercingWave);
+  SetEffectStep(assets::MODEL_PIERCING2, StepPiercingWave);
+  SetEffectSetup(assets::MODEL_PIER_PART, SetUpPiercingPart);
+  SetEffectStep(assets::MODEL_PIER_PART, StepPiercingPart);
 }
 
 }  // namespace qx::world::effects

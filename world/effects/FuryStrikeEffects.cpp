@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -18,8 +19,6 @@ namespace qx::world::effects {
 
 namespace fury_strike {
 
-constexpr int kStrike = 419, kWave = 428, kTail = 429;
-constexpr int kPieceFirst = 420, kPieceLast = 427;
 // The owner model whose strikes make no centre pieces and glow blue.
 constexpr int kBlueOwnerType = 872;
 constexpr uint16_t kNoCrackBits[3] = {0x0004, 0x0008, 0x0010};
@@ -77,7 +76,7 @@ void Impact(OBJECT& e, OBJECT& owner) {
       s.SpawnJoint(32222, p, p, a, 0, nullptr, 10.0f);
       if (i == 0) s.SpawnParticle(32048, p, a, kWhite, 0, 1.0f);
     }
-    SpawnEffect(kWave, start, kNoTurn, e.Light, 0, nullptr);
+    SpawnEffect(assets::MODEL_WAVE, start, kNoTurn, e.Light, 0, nullptr);
   }
   start[2] -= 27.0f;
   if (owner.Type != kBlueOwnerType)
@@ -139,13 +138,13 @@ void Swing(OBJECT& e, OBJECT& owner) {
     AheadOfTheOwner(e, owner, -25.0f, -40.0f, q);
     for (int i = 0; i < 4; ++i) {
       const float p[3] = {q[0], q[1], q[2] - 50.0f * static_cast<float>(i)};
-      SpawnEffect(kTail, p, kNoTurn, e.Light, 0, nullptr);
+      SpawnEffect(assets::MODEL_TAIL, p, kNoTurn, e.Light, 0, nullptr);
     }
     q[0] += RandomOf(30) + 20.0f;
     q[2] += RandomOf(500) - 250.0f;
     for (int i = 0; i < 4; ++i) {
       const float p[3] = {q[0], q[1], q[2] - 30.0f * static_cast<float>(i)};
-      SpawnEffect(kTail, p, kNoTurn, e.Light, 0, nullptr);
+      SpawnEffect(assets::MODEL_TAIL, p, kNoTurn, e.Light, 0, nullptr);
     }
     audio::PlaySoundEffect(150);
   }
@@ -320,16 +319,16 @@ bool StepTail(OBJECT& e, int, EffectFrame&) {
 
 void RegisterFuryStrikeEffects() {
   namespace f = fury_strike;
-  SetEffectSetup(f::kStrike, f::SetUpStrike);
-  SetEffectStep(f::kStrike, f::StepStrike);
-  for (int type = f::kPieceFirst; type <= f::kPieceLast; ++type) {
+  SetEffectSetup(assets::MODEL_SKILL_FURY_STRIKE, f::SetUpStrike);
+  SetEffectStep(assets::MODEL_SKILL_FURY_STRIKE, f::StepStrike);
+  for (int type = assets::MODEL_SKILL_FURY_STRIKE + 1; type <= assets::MODEL_SKILL_FURY_STRIKE + 8; ++type) {
     SetEffectSetup(type, f::SetUpPiece);
     SetEffectStep(type, f::StepPiece);
   }
-  SetEffectSetup(f::kWave, f::SetUpWave);
-  SetEffectStep(f::kWave, f::StepWave);
-  SetEffectSetup(f::kTail, f::SetUpTail);
-  SetEffectStep(f::kTail, f::StepTail);
+  SetEffectSetup(assets::MODEL_WAVE, f::SetUpWave);
+  SetEffectStep(assets::MODEL_WAVE, f::StepWave);
+  SetEffectSetup(assets::MODEL_TAIL, f::SetUpTail);
+  SetEffectStep(assets::MODEL_TAIL, f::StepTail);
 }
 
 }  // namespace qx::world::effects

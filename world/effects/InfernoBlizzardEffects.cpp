@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -18,9 +20,6 @@ namespace qx::world::effects {
 
 namespace inferno_blizzard {
 
-constexpr int kInferno = 411, kBlizzard = 433, kCapsule = 434, kDarkLordSkill = 448;
-constexpr int kGroundStone = 449, kGroundStone2 = 450, kWaterWave = 451, kSkull = 452;
-constexpr int kSmoke = 32101;
 constexpr uint16_t kNoStoneBits = 0x0004 | 0x0008 | 0x0010;
 constexpr float kInfernoHitRadius = 400.0f;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -154,7 +153,7 @@ bool StepInferno(OBJECT& e, int, EffectFrame& frame) {
     }
     case 10:
       e.Scale += TickScaled(0.04);
-      if (const assets::BMD* model = FindLoadedModel(kInferno))
+      if (const assets::BMD* model = FindLoadedModel(assets::MODEL_SKILL_INFERNO))
         std::copy(model->BodyLight, model->BodyLight + 3, e.Light);
       break;
     default:
@@ -213,10 +212,10 @@ void ShardSplash(OBJECT& e) {
   const float p[3] = {e.Position[0], e.Position[1], e.Position[2] + 50.0f};
   if (client::Rand() % 100 < 10) {
     const float blue[3] = {0.24f, 0.28f, 0.8f};
-    GetEffectSpawner().SpawnParticle(kSmoke, p, e.Angle, blue, 11, (RandomOf(32) + 80.0f) * 0.025f);
+    GetEffectSpawner().SpawnParticle(assets::BITMAP_SMOKE, p, e.Angle, blue, 11, (RandomOf(32) + 80.0f) * 0.025f);
   }
   if (LogicTick() && client::Rand() % 5 == 0) SpawnPlainChild(355, p, e.Angle, e.Light, 0);
-  SpawnEffect(kBlizzard, p, e.Angle, e.Light, 1, nullptr, e.CharacterIndex);
+  SpawnEffect(assets::MODEL_BLIZZARD, p, e.Angle, e.Light, 1, nullptr, e.CharacterIndex);
   e.Live = 0;
 }
 
@@ -224,7 +223,7 @@ bool StepBlizzard(OBJECT& e, int, EffectFrame&) {
   IEffectSpawner& s = GetEffectSpawner();
   if (e.SubType == 0) {
     ShardFall(e, 10.0f);
-    if (client::Rand() % 100 < 10) s.SpawnParticlePaced(kSmoke, e.Position, e.Angle, kWhite, 0, 1.5f);
+    if (client::Rand() % 100 < 10) s.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, kWhite, 0, 1.5f);
     if (client::Rand() % 2 == 1)
       s.SpawnParticlePaced(32073, e.Position, e.Angle, kWhite, 7, e.Scale);
     else
@@ -299,7 +298,7 @@ void SetUpGroundStone(OBJECT& e, const EffectSpawnArgs&) {
     return;
   }
   SetLife(e, 40.0);
-  e.Scale = RandomOf(30) / 100.0f + (e.Type == kGroundStone ? 1.2f : 1.0f);
+  e.Scale = RandomOf(30) / 100.0f + (e.Type == assets::MODEL_GROUND_STONE ? 1.2f : 1.0f);
   e.PlaySpeed = 0.3f;
   e.Angle[2] = RandomOf(360);
 }
@@ -309,7 +308,7 @@ bool StepGroundStone(OBJECT& e, int, EffectFrame&) {
   if (l > 32.0f && l < 37.0f) {
     const float p[3] = {e.Position[0] + 60.0f, e.Position[1] - 60.0f, e.Position[2] + 50.0f};
     const float dust[3] = {1.0f, 0.8f, 0.6f};
-    GetEffectSpawner().SpawnParticlePaced(kSmoke, p, e.Angle, dust, 11, 2.0f);
+    GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, p, e.Angle, dust, 11, 2.0f);
     SpawnPlainChild(353 + client::Rand() % 2, p, e.Angle, e.Light, 10, nullptr, true);
   }
   if (l < 8.0f) {
@@ -399,22 +398,22 @@ bool StepSkull(OBJECT& e, int, EffectFrame& frame) {
 
 void RegisterInfernoBlizzardEffects() {
   namespace b = inferno_blizzard;
-  SetEffectSetup(b::kInferno, b::SetUpInferno);
-  SetEffectStep(b::kInferno, b::StepInferno);
-  SetEffectSetup(b::kBlizzard, b::SetUpBlizzard);
-  SetEffectStep(b::kBlizzard, b::StepBlizzard);
-  SetEffectSetup(b::kCapsule, b::SetUpCapsule);
-  SetEffectStep(b::kCapsule, b::StepCapsule);
-  SetEffectSetup(b::kDarkLordSkill, b::SetUpDarkLordSkill);
-  SetEffectStep(b::kDarkLordSkill, b::StepDarkLordSkill);
-  for (int type : {b::kGroundStone, b::kGroundStone2}) {
+  SetEffectSetup(assets::MODEL_SKILL_INFERNO, b::SetUpInferno);
+  SetEffectStep(assets::MODEL_SKILL_INFERNO, b::StepInferno);
+  SetEffectSetup(assets::MODEL_BLIZZARD, b::SetUpBlizzard);
+  SetEffectStep(assets::MODEL_BLIZZARD, b::StepBlizzard);
+  SetEffectSetup(assets::MODEL_MAGIC_CAPSULE2, b::SetUpCapsule);
+  SetEffectStep(assets::MODEL_MAGIC_CAPSULE2, b::StepCapsule);
+  SetEffectSetup(assets::MODEL_DARKLORD_SKILL, b::SetUpDarkLordSkill);
+  SetEffectStep(assets::MODEL_DARKLORD_SKILL, b::StepDarkLordSkill);
+  for (int type : {assets::MODEL_GROUND_STONE, assets::MODEL_GROUND_STONE2}) {
     SetEffectSetup(type, b::SetUpGroundStone);
     SetEffectStep(type, b::StepGroundStone);
   }
-  SetEffectSetup(b::kWaterWave, b::SetUpWaterWave);
-  SetEffectStep(b::kWaterWave, b::StepWaterWave);
-  SetEffectSetup(b::kSkull, b::SetUpSkull);
-  SetEffectStep(b::kSkull, b::StepSkull);
+  SetEffectSetup(assets::MODEL_WATER_WAVE, b::SetUpWaterWave);
+  SetEffectStep(assets::MODEL_WATER_WAVE, b::StepWaterWave);
+  SetEffectSetup(assets::MODEL_SKULL, b::SetUpSkull);
+  SetEffectStep(assets::MODEL_SKULL, b::StepSkull);
 }
 
 }  // namespace qx::world::effects

@@ -6,7 +6,9 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -19,8 +21,6 @@ namespace qx::world::effects {
 
 namespace lightning_auras {
 
-constexpr int kOrb = 334, kChain = 335, kAura = 336, kAura2 = 337, kDrain = 338, kShock = 341;
-constexpr int kThunderJoint = 32134, kLightningMega = 32389;
 constexpr float kNone[3] = {0.0f, 0.0f, 0.0f};
 
 void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
@@ -41,7 +41,7 @@ void PacedLitJoint(int type, const float from[3], const float to[3], const float
   if (LogicTick()) Spawner().SpawnJointLit(type, from, to, angle, c, subType, owner, scale);
 }
 float MegaScale(int base, int spread) { return (RandomOf(spread) + static_cast<float>(base)) * 0.01f; }
-int Mega() { return kLightningMega + client::Rand() % 3; }
+int Mega() { return assets::BITMAP_LIGHTNING_MEGA1 + client::Rand() % 3; }
 
 void Scatter(const float centre[3], int spread, float out[3]) {
   const float half = static_cast<float>(spread / 2);
@@ -134,11 +134,11 @@ bool StepChain(OBJECT& e, int, EffectFrame&) {
       const float down[3] = {-60.0f, 0.0f, caster->Angle[2]};
       const float side[3] = {0.0f, 0.0f, caster->Angle[2] + (bone == 37 ? 60.0f : -60.0f)};
       for (const float* angle : {down, side})
-        for (float scale : {50.0f, 10.0f}) PacedLitJoint(kThunderJoint, p, t.Position, angle, blue, 0, &t, scale);
+        for (float scale : {50.0f, 10.0f}) PacedLitJoint(assets::BITMAP_JOINT_THUNDER, p, t.Position, angle, blue, 0, &t, scale);
     }
   } else if (caster != &t) {
     const float p[3] = {caster->Position[0], caster->Position[1], caster->Position[2] + 80.0f};
-    for (float scale : {50.0f, 10.0f}) PacedLitJoint(kThunderJoint, p, t.Position, t.Angle, blue, 0, &t, scale);
+    for (float scale : {50.0f, 10.0f}) PacedLitJoint(assets::BITMAP_JOINT_THUNDER, p, t.Position, t.Angle, blue, 0, &t, scale);
   }
   if (e.LifeTime.Passes(15) && targetModel != nullptr) {
     const float c[3] = {0.2f, 0.2f, 0.8f};
@@ -154,7 +154,7 @@ bool StepChain(OBJECT& e, int, EffectFrame&) {
 // ---- Buff auras -----------------------------------------------------------
 
 void SetUpAura(OBJECT& e, const EffectSpawnArgs&) {
-  const bool second = e.Type == kAura2;
+  const bool second = e.Type == assets::MODEL_ALICE_BUFFSKILL_EFFECT2;
   if (!second && (e.SubType == 3 || e.SubType == 4)) {
     SetLife(e, 100.0);
     e.Scale = e.SubType == 3 ? 1.5f : 1.0f;
@@ -194,7 +194,7 @@ void RisingAura(OBJECT& e, const OBJECT& owner) {
       return;
     }
   }
-  e.Angle[2] += TickScaled(e.Type == kAura ? 8.0 : -8.0);
+  e.Angle[2] += TickScaled(e.Type == assets::MODEL_ALICE_BUFFSKILL_EFFECT ? 8.0 : -8.0);
   e.Scale += TickScaled(0.035);
   const int s = std::clamp(e.SubType, 0, 2);
   const AuraColours& k = kAuraColours[s];
@@ -230,8 +230,8 @@ void BodySparks(OBJECT& e) {
 
 bool StepAura(OBJECT& e, int, EffectFrame&) {
   const auto* owner = static_cast<const OBJECT*>(e.Owner);
-  const bool sparks = e.Type == kAura && (e.SubType == 3 || e.SubType == 4);
-  if (!sparks && e.Type == kAura && (e.SubType < 0 || e.SubType > 2)) return true;
+  const bool sparks = e.Type == assets::MODEL_ALICE_BUFFSKILL_EFFECT && (e.SubType == 3 || e.SubType == 4);
+  if (!sparks && e.Type == assets::MODEL_ALICE_BUFFSKILL_EFFECT && (e.SubType < 0 || e.SubType > 2)) return true;
   if (owner == nullptr || owner->Live == 0) {
     e.Live = 0;
     return true;
@@ -384,7 +384,7 @@ bool FallingBall(OBJECT& e, const OBJECT& owner) {
     }
   }
   if (GroundUnder(e.Position) > e.Position[2]) {
-    SpawnPlainChild(kShock, e.Position, e.Angle, e.Light, 1, &e);
+    SpawnPlainChild(assets::MODEL_LIGHTNING_SHOCK, e.Position, e.Angle, e.Light, 1, &e);
     FreeEffect(e);
     return false;
   }
@@ -450,18 +450,18 @@ bool StepShock(OBJECT& e, int, EffectFrame&) {
 
 void RegisterLightningAuraEffects() {
   namespace l = lightning_auras;
-  SetEffectSetup(l::kOrb, l::SetUpOrb);
-  SetEffectStep(l::kOrb, l::StepOrb);
-  SetEffectSetup(l::kChain, l::SetUpChain);
-  SetEffectStep(l::kChain, l::StepChain);
-  for (int type : {l::kAura, l::kAura2}) {
+  SetEffectSetup(assets::MODEL_LIGHTNING_ORB, l::SetUpOrb);
+  SetEffectStep(assets::MODEL_LIGHTNING_ORB, l::StepOrb);
+  SetEffectSetup(assets::MODEL_CHAIN_LIGHTNING, l::SetUpChain);
+  SetEffectStep(assets::MODEL_CHAIN_LIGHTNING, l::StepChain);
+  for (int type : {assets::MODEL_ALICE_BUFFSKILL_EFFECT, assets::MODEL_ALICE_BUFFSKILL_EFFECT2}) {
     SetEffectSetup(type, l::SetUpAura);
     SetEffectStep(type, l::StepAura);
   }
-  SetEffectSetup(l::kDrain, l::SetUpDrain);
-  SetEffectStep(l::kDrain, l::StepDrain);
-  SetEffectSetup(l::kShock, l::SetUpShock);
-  SetEffectStep(l::kShock, l::StepShock);
+  SetEffectSetup(assets::MODEL_ALICE_DRAIN_LIFE, l::SetUpDrain);
+  SetEffectStep(assets::MODEL_ALICE_DRAIN_LIFE, l::StepDrain);
+  SetEffectSetup(assets::MODEL_LIGHTNING_SHOCK, l::SetUpShock);
+  SetEffectStep(assets::MODEL_LIGHTNING_SHOCK, l::StepShock);
 }
 
 }  // namespace qx::world::effects

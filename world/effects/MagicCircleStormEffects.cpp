@@ -5,6 +5,8 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/maps/SiegeState.h"
@@ -19,9 +21,6 @@ namespace qx::world::effects {
 
 namespace circles_storms {
 
-constexpr int kCircle = 356, kCircleLight = 357, kMagic1 = 358, kMagic2 = 359, kStorm = 360, kLaser = 361;
-constexpr int kMagicCircle1 = 401, kWoosiStone = 376, kSaw = 377, kSnowball = 380;
-constexpr int kSpiritJoint = 32220, kFlareBlue = 32229, kSmoke = 32101, kThunderJoint = 32134;
 constexpr uint16_t kSiegeWallBit = 0x0100;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kCircleHitRadius = 300.0f;
@@ -96,11 +95,11 @@ void SpiritRing(OBJECT& e) {
     const float ring[3] = {-10.0f, 0.0f, 10.0f * static_cast<float>(i)};
     if (e.SubType == 1) {
       const float spiral[3] = {-10.0f, 0.0f, static_cast<float>(i) * (RandomOf(10) + 10.0f)};
-      s.SpawnJointPaced(kSpiritJoint, p, p, spiral, 6, &e, 60.0f);
-      if (burst) s.SpawnJoint(kSpiritJoint, p, p, ring, 7, &e, 60.0f);
+      s.SpawnJointPaced(assets::BITMAP_JOINT_SPIRIT, p, p, spiral, 6, &e, 60.0f);
+      if (burst) s.SpawnJoint(assets::BITMAP_JOINT_SPIRIT, p, p, ring, 7, &e, 60.0f);
     } else {
-      s.SpawnJointPaced(kSpiritJoint, p, p, ring, 22, &e, 2.0f);
-      s.SpawnJointPaced(kSpiritJoint, p, p, ring, 23, &e, 1.75f);
+      s.SpawnJointPaced(assets::BITMAP_JOINT_SPIRIT, p, p, ring, 22, &e, 2.0f);
+      s.SpawnJointPaced(assets::BITMAP_JOINT_SPIRIT, p, p, ring, 23, &e, 1.75f);
     }
   }
 }
@@ -132,11 +131,11 @@ void FlareDrop(const OBJECT& e, int reach, bool withJoint) {
   float p[3], heading = 0.0f;
   ScatterPoint(e, reach, p, heading);
   IEffectSpawner& s = GetEffectSpawner();
-  s.SpawnParticlePaced(kFlareBlue, p, e.Angle, e.Light, 0, 1.0f);
+  s.SpawnParticlePaced(assets::BITMAP_FLARE_BLUE, p, e.Angle, e.Light, 0, 1.0f);
   if (!withJoint) return;
   const float from[3] = {p[0], p[1], p[2] + 600.0f};
   const float turn[3] = {0.0f, 0.0f, heading};
-  s.SpawnJointPaced(kFlareBlue, from, p, turn, 19, nullptr, 40.0f);
+  s.SpawnJointPaced(assets::BITMAP_FLARE_BLUE, from, p, turn, 19, nullptr, 40.0f);
 }
 
 bool StepCircleLight(OBJECT& e, int, EffectFrame& f) {
@@ -191,12 +190,12 @@ bool StepMagic2(OBJECT& e, int, EffectFrame& f) {
   e.BlendMeshLight = l * 0.1f;
   e.BlendMeshTexCoordU = l * -0.2f;
   IEffectSpawner& s = GetEffectSpawner();
-  for (int i = 0; i < 4; ++i) s.SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Light, 3, 1.0f);
+  for (int i = 0; i < 4; ++i) s.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 3, 1.0f);
   const float c[3] = {0.3f * f.flicker, 0.6f * f.flicker, f.flicker};
   AddEffectLight(e, c[0], c[1], c[2], 3);
   if (e.SubType != 2) return true;
   e.HiddenMesh = 0;
-  s.SpawnParticlePaced(kSmoke, e.Position, e.Angle, c, 11, (RandomOf(32) + 80.0f) * 0.015f);
+  s.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, c, 11, (RandomOf(32) + 80.0f) * 0.015f);
   const float p[3] = {e.Position[0], e.Position[1], e.Position[2] + 50.0f};
   for (int i = 0; i < 2; ++i) s.SpawnSprite(32114, p, 1.5f, kWhite, nullptr, RandomOf(360), 0);
   s.SpawnSprite(32002, p, 3.5f, c, nullptr, RandomOf(360), 0);
@@ -249,12 +248,12 @@ void GroundStorm(OBJECT& e, float f) {
   e.BlendMeshLight = l * 0.1f;
   e.BlendMeshTexCoordU = l * -0.1f;
   IEffectSpawner& s = GetEffectSpawner();
-  s.SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Light, 3, 1.0f);
+  s.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 3, 1.0f);
   const float a[3] = {90.0f, 0.0f, e.Angle[2]};
   for (float side : {-200.0f, 200.0f}) {
     if (client::Rand() % 2 != 0) continue;
     const float from[3] = {e.Position[0] + side, e.Position[1], e.Position[2] + 700.0f};
-    s.SpawnJointPaced(kThunderJoint, from, e.Position, a, 0, &e, 10.0f);
+    s.SpawnJointPaced(assets::BITMAP_JOINT_THUNDER, from, e.Position, a, 0, &e, 10.0f);
   }
   e.Position[2] = GroundUnder(e.Position);
   if (client::Rand() % 4 == 0) StoneAt(e, e.Position, 2);
@@ -286,14 +285,14 @@ bool StepStorm(OBJECT& e, int, EffectFrame& frame) {
       else
         e.VerticalSpeed = RandomOf(360);
       const float p[3] = {e.Position[0], e.Position[1], e.Position[2] + 100.0f};
-      s.SpawnParticlePaced(kSmoke, p, e.Angle, e.Light, 3, 1.0f);
+      s.SpawnParticlePaced(assets::BITMAP_SMOKE, p, e.Angle, e.Light, 3, 1.0f);
       s.SpawnParticlePaced(32214, p, e.Angle, e.Light, 3, 0.1f);
       DarkLight(e, f);
       return true;
     }
     case 3: case 4: case 5: case 6: case 7:
       SetCameraShake(static_cast<float>(client::Rand() % 8 - 4) * 0.1f);
-      for (int sub : {28, 29, 30}) s.SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Light, sub, 1.0f);
+      for (int sub : {28, 29, 30}) s.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, sub, 1.0f);
       if (client::Rand() % 2 == 0) StoneAt(e, e.Position, 2);
       return true;
     case 8:
@@ -427,26 +426,26 @@ bool StepSnowball(OBJECT& e, int, EffectFrame&) {
 
 void RegisterMagicCircleStormEffects() {
   namespace c = circles_storms;
-  SetEffectSetup(c::kCircle, c::SetUpCircle);
-  SetEffectStep(c::kCircle, c::StepCircle);
-  SetEffectSetup(c::kCircleLight, c::SetUpCircleLight);
-  SetEffectStep(c::kCircleLight, c::StepCircleLight);
-  SetEffectSetup(c::kMagic1, c::SetUpMagic1);
-  SetEffectStep(c::kMagic1, c::StepMagic1);
-  SetEffectSetup(c::kMagic2, c::SetUpMagic2);
-  SetEffectStep(c::kMagic2, c::StepMagic2);
-  SetEffectSetup(c::kStorm, c::SetUpStorm);
-  SetEffectStep(c::kStorm, c::StepStorm);
-  SetEffectSetup(c::kLaser, c::SetUpLaser);
-  SetEffectStep(c::kLaser, c::StepLaser);
-  SetEffectSetup(c::kMagicCircle1, c::SetUpMagicCircle1);
-  SetEffectStep(c::kMagicCircle1, c::StepMagicCircle1);
-  SetEffectSetup(c::kWoosiStone, c::SetUpWoosiStone);
-  SetEffectStep(c::kWoosiStone, c::StepWoosiStone);
-  SetEffectSetup(c::kSaw, c::SetUpSaw);
-  SetEffectStep(c::kSaw, c::StepSaw);
-  SetEffectSetup(c::kSnowball, c::SetUpSnowball);
-  SetEffectStep(c::kSnowball, c::StepSnowball);
+  SetEffectSetup(assets::MODEL_CIRCLE, c::SetUpCircle);
+  SetEffectStep(assets::MODEL_CIRCLE, c::StepCircle);
+  SetEffectSetup(assets::MODEL_CIRCLE_LIGHT, c::SetUpCircleLight);
+  SetEffectStep(assets::MODEL_CIRCLE_LIGHT, c::StepCircleLight);
+  SetEffectSetup(assets::MODEL_MAGIC1, c::SetUpMagic1);
+  SetEffectStep(assets::MODEL_MAGIC1, c::StepMagic1);
+  SetEffectSetup(assets::MODEL_MAGIC2, c::SetUpMagic2);
+  SetEffectStep(assets::MODEL_MAGIC2, c::StepMagic2);
+  SetEffectSetup(assets::MODEL_STORM, c::SetUpStorm);
+  SetEffectStep(assets::MODEL_STORM, c::StepStorm);
+  SetEffectSetup(assets::MODEL_LASER, c::SetUpLaser);
+  SetEffectStep(assets::MODEL_LASER, c::StepLaser);
+  SetEffectSetup(assets::MODEL_MAGIC_CIRCLE1, c::SetUpMagicCircle1);
+  SetEffectStep(assets::MODEL_MAGIC_CIRCLE1, c::StepMagicCircle1);
+  SetEffectSetup(assets::MODEL_WOOSISTONE, c::SetUpWoosiStone);
+  SetEffectStep(assets::MODEL_WOOSISTONE, c::StepWoosiStone);
+  SetEffectSetup(assets::MODEL_SAW, c::SetUpSaw);
+  SetEffectStep(assets::MODEL_SAW, c::StepSaw);
+  SetEffectSetup(assets::MODEL_SNOW1, c::SetUpSnowball);
+  SetEffectStep(assets::MODEL_SNOW1, c::StepSnowball);
 }
 
 }  // namespace qx::world::effects

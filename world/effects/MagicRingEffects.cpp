@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
@@ -16,10 +17,6 @@ namespace qx::world::effects {
 
 namespace magic_rings {
 
-constexpr int kMagic = 32140, kMagicGather = 32141, kMagicGather2 = 32142;
-constexpr int kOurGround = 32143, kEnemyGround = 32144;
-constexpr int kMagicZin = 32378, kTwilight = 32404, kGradationRing = 32433;
-constexpr int kFlare = 32131, kLight = 32002;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 // Fades out over the last 20 ticks, else climbs towards its ceiling.
@@ -31,7 +28,7 @@ void BreathingAlpha(OBJECT& e, double fall, double rise, float ceiling) {
 }
 
 void Flare(OBJECT& e, int subType) {
-  GetEffectSpawner().SpawnParticlePaced(kFlare, e.Position, e.Angle, e.Light, subType, 0.19f);
+  GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_FLARE, e.Position, e.Angle, e.Light, subType, 0.19f);
 }
 
 bool InFlareWindow(const OBJECT& e) { return e.LifeTime.current > 5.0 && e.LifeTime.current < 10.0; }
@@ -61,7 +58,7 @@ void SetUpMagic(OBJECT& e, const EffectSpawnArgs& a) {
 bool StepMagic(OBJECT& e, int, EffectFrame&) {
   switch (e.SubType) {
     case 0:
-      SpawnPlainChild(kMagic, e.Position, e.Angle, e.Light, 1, nullptr, true);
+      SpawnPlainChild(assets::BITMAP_MAGIC, e.Position, e.Angle, e.Light, 1, nullptr, true);
       if (InFlareWindow(e)) Flare(e, 0);
       break;
     case 2: case 3: case 7:
@@ -140,7 +137,7 @@ void DissolveOwner(OBJECT& e) {
     o[0] = RandomOf(100) - 50.0f;
     float p[3];
     BonePointAtOrigin(*model, bones, b, o, e.StartPosition, p);
-    GetEffectSpawner().SpawnParticlePaced(kLight, p, owner->Angle, kWhite, 8, 1.0f);
+    GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_LIGHT, p, owner->Angle, kWhite, 8, 1.0f);
   }
   owner->Alpha = static_cast<float>(e.LifeTime.current / 80.0);
 }
@@ -274,22 +271,22 @@ bool StepGradationRing(OBJECT& e, int, EffectFrame&) {
 
 void RegisterMagicRingEffects() {
   namespace m = magic_rings;
-  SetEffectSetup(m::kMagic, m::SetUpMagic);
-  SetEffectStep(m::kMagic, m::StepMagic);
-  for (int type : {m::kMagicGather, m::kMagicGather2}) {
+  SetEffectSetup(assets::BITMAP_MAGIC, m::SetUpMagic);
+  SetEffectStep(assets::BITMAP_MAGIC, m::StepMagic);
+  for (int type : {assets::BITMAP_MAGIC + 1, assets::BITMAP_MAGIC + 2}) {
     SetEffectSetup(type, m::SetUpMagicGather);
     SetEffectStep(type, m::StepMagicGather);
   }
-  for (int type : {m::kOurGround, m::kEnemyGround}) {
+  for (int type : {assets::BITMAP_OUR_INFLUENCE_GROUND, assets::BITMAP_ENEMY_INFLUENCE_GROUND}) {
     SetEffectSetup(type, m::SetUpInfluenceGround);
     SetEffectStep(type, m::StepInfluenceGround);
   }
-  SetEffectSetup(m::kMagicZin, m::SetUpMagicZin);
-  SetEffectStep(m::kMagicZin, m::StepMagicZin);
-  SetEffectSetup(m::kTwilight, m::SetUpTwilight);
-  SetEffectStep(m::kTwilight, m::StepTwilight);
-  SetEffectSetup(m::kGradationRing, m::SetUpGradationRing);
-  SetEffectStep(m::kGradationRing, m::StepGradationRing);
+  SetEffectSetup(assets::BITMAP_MAGIC_ZIN, m::SetUpMagicZin);
+  SetEffectStep(assets::BITMAP_MAGIC_ZIN, m::StepMagicZin);
+  SetEffectSetup(assets::BITMAP_TWLIGHT, m::SetUpTwilight);
+  SetEffectStep(assets::BITMAP_TWLIGHT, m::StepTwilight);
+  SetEffectSetup(assets::BITMAP_RING_OF_GRADATION, m::SetUpGradationRing);
+  SetEffectStep(assets::BITMAP_RING_OF_GRADATION, m::StepGradationRing);
 }
 
 }  // namespace qx::world::effects

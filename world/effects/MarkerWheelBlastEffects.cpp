@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/RuzoruWorlds.h"
@@ -15,9 +17,6 @@ namespace qx::world::effects {
 
 namespace marker_wheel_blast {
 
-constexpr int kCrackMark = 339, kMagicMark = 340, kWalkMarker = 342;
-constexpr int kWheel = 408, kAfterimage = 409, kBlast = 410;
-constexpr int kMarkerRing = 32140, kMarkerPin = 32381, kMarkerPin2 = 32382, kMarkerJoint = 440;
 constexpr float kMarkerColour[3] = {1.0f, 0.7f, 0.3f};
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -54,18 +53,18 @@ void SetUpWalkMarker(OBJECT& e, const EffectSpawnArgs& a) {
   if (e.SubType != 0) return;
   SetLife(e, 30.0);
   e.BlendMesh = 0;
-  RemoveOfAnyOwner(kMarkerRing, 11);
-  RemoveOfAnyOwner(kMarkerPin2, 0);
-  RemoveOfAnyOwner(kMarkerPin, 0);
+  RemoveOfAnyOwner(assets::BITMAP_MAGIC, 11);
+  RemoveOfAnyOwner(assets::BITMAP_TARGET_POSITION_EFFECT2, 0);
+  RemoveOfAnyOwner(assets::BITMAP_TARGET_POSITION_EFFECT1, 0);
   IEffectSpawner& spawner = GetEffectSpawner();
-  spawner.RemoveJoints(kMarkerJoint, nullptr, 16);
+  spawner.RemoveJoints(assets::MODEL_SPEARSKILL, nullptr, 16);
   OBJECT* self = &e;
-  SpawnPlainChild(kMarkerRing, e.Position, e.Angle, kMarkerColour, 11);
-  SpawnPlainChild(kMarkerPin2, e.Position, e.Angle, kMarkerColour, 0);
+  SpawnPlainChild(assets::BITMAP_MAGIC, e.Position, e.Angle, kMarkerColour, 11);
+  SpawnPlainChild(assets::BITMAP_TARGET_POSITION_EFFECT2, e.Position, e.Angle, kMarkerColour, 0);
   const float p[3] = {e.Position[0], e.Position[1], e.Position[2] + 85.0f};
   const float none[3] = {0.0f, 0.0f, 0.0f};
   const float* angle = a.angle != nullptr ? a.angle : none;
-  for (int i = 0; i < 4; ++i) spawner.SpawnJoint(kMarkerJoint, p, p, angle, 16, self, 5.0f);
+  for (int i = 0; i < 4; ++i) spawner.SpawnJoint(assets::MODEL_SPEARSKILL, p, p, angle, 16, self, 5.0f);
 }
 
 bool StepWalkMarker(OBJECT& e, int, EffectFrame&) {
@@ -76,7 +75,7 @@ bool StepWalkMarker(OBJECT& e, int, EffectFrame&) {
   // alone, so a fast frame rate does not repeat it.
   if (e.TickCount % 15 == 0) {
     const float none[3] = {0.0f, 0.0f, 0.0f};
-    SpawnPlainChild(kMarkerPin, e.Position, none, kMarkerColour, 0, nullptr, true);
+    SpawnPlainChild(assets::BITMAP_TARGET_POSITION_EFFECT1, e.Position, none, kMarkerColour, 0, nullptr, true);
   }
   if (e.LifeTime.current <= 10.0) {
     e.BlendMeshLight -= TickScaled(0.05);
@@ -99,7 +98,7 @@ bool StepWheel(OBJECT& e, int, EffectFrame&) {
     return true;
   }
   EffectSpawnArgs a;
-  a.type = kAfterimage;
+  a.type = assets::MODEL_SKILL_WHEEL2;
   a.position = e.Position;
   a.angle = e.Angle;
   a.light = e.Light;
@@ -195,18 +194,18 @@ bool StepBlast(OBJECT& e, int, EffectFrame& f) {
 
 void RegisterMarkerWheelBlastEffects() {
   namespace m = marker_wheel_blast;
-  SetEffectSetup(m::kCrackMark, m::SetUpCrackMark);
-  SetEffectStep(m::kCrackMark, m::StepBossMark);
-  SetEffectSetup(m::kMagicMark, m::SetUpMagicMark);
-  SetEffectStep(m::kMagicMark, m::StepBossMark);
-  SetEffectSetup(m::kWalkMarker, m::SetUpWalkMarker);
-  SetEffectStep(m::kWalkMarker, m::StepWalkMarker);
-  SetEffectSetup(m::kWheel, m::SetUpWheel);
-  SetEffectStep(m::kWheel, m::StepWheel);
-  SetEffectSetup(m::kAfterimage, m::SetUpAfterimage);
-  SetEffectStep(m::kAfterimage, m::StepAfterimage);
-  SetEffectSetup(m::kBlast, m::SetUpBlast);
-  SetEffectStep(m::kBlast, m::StepBlast);
+  SetEffectSetup(assets::MODEL_THORNVALE_BOSS_CRACKEFFECT, m::SetUpCrackMark);
+  SetEffectStep(assets::MODEL_THORNVALE_BOSS_CRACKEFFECT, m::StepBossMark);
+  SetEffectSetup(assets::MODEL_THORNVALE_BOSS_MAGIC, m::SetUpMagicMark);
+  SetEffectStep(assets::MODEL_THORNVALE_BOSS_MAGIC, m::StepBossMark);
+  SetEffectSetup(assets::MODEL_MOVE_TARGETPOSITION_EFFECT, m::SetUpWalkMarker);
+  SetEffectStep(assets::MODEL_MOVE_TARGETPOSITION_EFFECT, m::StepWalkMarker);
+  SetEffectSetup(assets::MODEL_SKILL_WHEEL1, m::SetUpWheel);
+  SetEffectStep(assets::MODEL_SKILL_WHEEL1, m::StepWheel);
+  SetEffectSetup(assets::MODEL_SKILL_WHEEL2, m::SetUpAfterimage);
+  SetEffectStep(assets::MODEL_SKILL_WHEEL2, m::StepAfterimage);
+  SetEffectSetup(assets::MODEL_SKILL_BLAST, m::SetUpBlast);
+  SetEffectStep(assets::MODEL_SKILL_BLAST, m::StepBlast);
 }
 
 }  // namespace qx::world::effects

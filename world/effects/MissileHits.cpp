@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -23,15 +25,9 @@ namespace {
 constexpr int kSiegeWorldNumber = 30;
 constexpr uint16_t kSiegeStopBit = 0x100;
 constexpr float kMissileReach = 100.0f;
-constexpr int kDarkScream = 533;
-constexpr int kBombArrow = 391;
-constexpr int kHolyArrow = 413;
-constexpr int kFlareJoint = 32131;
 // The effects that fly back to their maker, and what they burst into.
 constexpr float kReturnReach = 100.0f;
 constexpr float kStoneLandingReach = 30.0f;
-constexpr int kThrownFire = 347, kStone = 353, kThrownStone = 376, kSnowball = 380, kSnowLump = 381;
-constexpr int kEnergyBall = 32054, kSparkLight = 32049, kFire = 32071, kSmoke = 32101;
 constexpr int kBreakSound = 68;
 
 SkillHitSender& HitSender() {
@@ -72,14 +68,14 @@ void MissileSparkBurst(const OBJECT& e) { SpawnSparkBurst(e.Position, true, 0); 
 void HandleMissileHit(OBJECT& e, int skill, bool withSound) {
   if (IsExploding(skill)) {
     e.Live = 0;
-    if (e.Type == kBombArrow || e.Type == kHolyArrow) MissileSparkBurst(e);
+    if (e.Type == assets::MODEL_ARROW_BOMB || e.Type == assets::MODEL_ARROW_HOLY) MissileSparkBurst(e);
     return;
   }
   if (IsPiercing(skill)) {
     if (e.SubType == 2) {
-      const bool longHoly = e.Type == kHolyArrow && static_cast<int>(e.LifeTime.current) > 14;
-      e.HitDelay = (longHoly || e.Type == kBombArrow) ? 5 : 2;
-      GetEffectSpawner().SpawnJoint(kFlareJoint, e.Position, e.Position, e.Angle, 6, &e, 30.0f);
+      const bool longHoly = e.Type == assets::MODEL_ARROW_HOLY && static_cast<int>(e.LifeTime.current) > 14;
+      e.HitDelay = (longHoly || e.Type == assets::MODEL_ARROW_BOMB) ? 5 : 2;
+      GetEffectSpawner().SpawnJoint(assets::BITMAP_FLARE, e.Position, e.Position, e.Angle, 6, &e, 30.0f);
       return;
     }
     e.Live = 0;
@@ -88,7 +84,7 @@ void HandleMissileHit(OBJECT& e, int skill, bool withSound) {
   }
   e.Live = 0;
   if (withSound) audio::PlaySoundEffect(75 + client::Rand() % 4, &e, false);
-  if (e.Type == kBombArrow || e.Type == kHolyArrow) MissileSparkBurst(e);
+  if (e.Type == assets::MODEL_ARROW_BOMB || e.Type == assets::MODEL_ARROW_HOLY) MissileSparkBurst(e);
 }
 
 // The characters the skill may hit within the radius of the point, at most
@@ -128,28 +124,28 @@ bool ReportHitTargets(int skill, const float position[3], int count, const uint1
 void BurstOnReturn(OBJECT& e) {
   IEffectSpawner& s = GetEffectSpawner();
   switch (e.Type) {
-    case kSnowball:
+    case assets::MODEL_SNOW1:
       for (int i = 0; i < 2; ++i) {
-        s.SpawnEffect(kSnowLump + client::Rand() % 2, e.Position, e.Angle, e.Light, 0, nullptr);
-        s.SpawnParticle(kSmoke, e.Position, e.Angle, e.Light, 0, 1.0f);
+        s.SpawnEffect(assets::MODEL_SNOW2 + client::Rand() % 2, e.Position, e.Angle, e.Light, 0, nullptr);
+        s.SpawnParticle(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 0, 1.0f);
       }
       audio::PlaySoundEffect(kBreakSound, &e, false);
       return;
-    case kEnergyBall: {
+    case assets::BITMAP_ENERGY: {
       const float white[3] = {1.0f, 1.0f, 1.0f};
-      s.SpawnParticle(kSparkLight, e.Position, e.Angle, white, 1, 6.0f);
+      s.SpawnParticle(assets::BITMAP_SPARK + 1, e.Position, e.Angle, white, 1, 6.0f);
       return;
     }
-    case kThrownStone:
+    case assets::MODEL_WOOSISTONE:
       for (int i = 0; i < 20; ++i) {
-        s.SpawnEffect(kThrownStone, e.Position, e.Angle, e.Light, 1, nullptr);
-        s.SpawnParticle(kFire, e.Position, e.Angle, e.Light, 0, 1.0f);
+        s.SpawnEffect(assets::MODEL_WOOSISTONE, e.Position, e.Angle, e.Light, 1, nullptr);
+        s.SpawnParticle(assets::BITMAP_FIRE, e.Position, e.Angle, e.Light, 0, 1.0f);
       }
       audio::PlaySoundEffect(kBreakSound, &e, false);
       return;
-    case kThrownFire:
+    case assets::MODEL_FIRE:
       if (e.SubType != 1) return;
-      for (int i = 0; i < 2; ++i) s.SpawnEffect(kStone + client::Rand() % 2, e.Position, e.Angle, e.Light, 0, nullptr);
+      for (int i = 0; i < 2; ++i) s.SpawnEffect(assets::MODEL_STONE1 + client::Rand() % 2, e.Position, e.Angle, e.Light, 0, nullptr);
       return;
     default:
       return;
@@ -202,7 +198,7 @@ void UpdateMissileHit(OBJECT& e) {
   }
   // Only the hero's own scream reports, as the hero's skill: another
   // player's scream is that player's to report.
-  if (e.Type == kDarkScream && Hero != nullptr && e.Owner == &Hero->Object &&
+  if (e.Type == assets::MODEL_DARK_SCREAM && Hero != nullptr && e.Owner == &Hero->Object &&
       client::SDKChrono::Instance().IsLogicTick())
     SendSkillHitTargets(Hero->CurrentSkillSlot, e.Position, kMissileReach, Hero->SkillSerial,
                         static_cast<uint16_t>(e.CharacterIndex), static_cast<int>(e.HitDelay & 0xFFFF));
@@ -213,7 +209,7 @@ void UpdateMissileHit(OBJECT& e) {
     const int skill = HeroSkillInSlot(slot);
     if (skill < 0) return;
     if (IsPiercing(skill)) {
-      if (e.Type == kBombArrow && FlatDistance(Hero->Object.Position, e.Position) > 500.0f) return;
+      if (e.Type == assets::MODEL_ARROW_BOMB && FlatDistance(Hero->Object.Position, e.Position) > 500.0f) return;
       if (e.HitDelay > 0) {
         --e.HitDelay;
         return;
@@ -244,7 +240,7 @@ void UpdateReturnToOwner(OBJECT& e) {
   if (owner == nullptr || !owner->Live || !owner->Targetable) return;
   const float distance = FlatDistance(owner->Position, e.Position);
   if (distance > kReturnReach) return;
-  if (e.Type == kThrownStone && distance > kStoneLandingReach) {
+  if (e.Type == assets::MODEL_WOOSISTONE && distance > kStoneLandingReach) {
     LiveForTicks(e, 100);
     return;
   }

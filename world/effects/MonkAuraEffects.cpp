@@ -5,7 +5,9 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -22,10 +24,6 @@ namespace qx::world::effects {
 
 namespace monk_auras {
 
-constexpr int kWindForce = 746, kMirrorWhirl = 747, kTargetMark = 752, kVolcano = 754, kVolcanoStone = 755;
-constexpr int kPhoenixCharge = 756, kWhirlSpark = 757, kWhirlModel = 758, kFireBird = 759;
-constexpr int kMultiShot1 = 9558, kMultiShot2 = 9559, kMultiShot3 = 9560, kEventCloud = 31766;
-constexpr int kGroundRing = 749, kLightRed = 32431, kSwordBlur = 32499, kSpark = 32048, kTwilight = 32404;
 constexpr int kPhoenixAction = 254;
 constexpr int kBirdStrikeSound = 984;
 constexpr int kHiddenBuff = 18, kWindBuffFirst = 129, kWindBuffMirror = 131;
@@ -88,14 +86,14 @@ bool StepWindForce(OBJECT& e, int, EffectFrame&) {
       GrowAndFade(e, 0.85);
       if (e.SubType == 2 && (e.LifeTime.Passes(60) || e.LifeTime.Passes(50))) {
         static constexpr float kOrange[3] = {1.0f, 0.5f, 0.0f};
-        Child(kWindForce, e.Position, e.Angle, kOrange, 3, &e, 1.0f);
+        Child(assets::MODEL_WINDFOCE, e.Position, e.Angle, kOrange, 3, &e, 1.0f);
       }
       break;
     case 0: case 4: case 5: {
       GrowAndFade(e, 0.9);
       if (e.LifeTime.Passes(40) || e.LifeTime.Passes(30)) {
         static constexpr float kLights[3][3] = {{0.5f, 0.55f, 1.0f}, {0.85f, 0.2f, 1.0f}, {1.0f, 0.2f, 0.0f}};
-        Child(kWindForce, e.Position, e.Angle, kLights[e.SubType == 0 ? 0 : e.SubType - 3], 3, &e, 1.0f);
+        Child(assets::MODEL_WINDFOCE, e.Position, e.Angle, kLights[e.SubType == 0 ? 0 : e.SubType - 3], 3, &e, 1.0f);
       }
       break;
     }
@@ -159,8 +157,8 @@ void SetUpVolcano(OBJECT& e, const EffectSpawnArgs& a) {
   e.Position[2] = GroundUnder(e.Position);
   SetEffectLife(e, 100.0);
   e.PlaySpeed = 0.6f;
-  for (int i = 0; i < 4; ++i) Child(kVolcanoStone, e.Position, e.Angle, kWhite, 1, &e, 1.0f);
-  Child(kLightRed, e.Position, e.Angle, kWhite, 3, &e, 3.0f);
+  for (int i = 0; i < 4; ++i) Child(assets::MODEL_VOLCANO_STONE, e.Position, e.Angle, kWhite, 1, &e, 1.0f);
+  Child(assets::BITMAP_LIGHT_RED, e.Position, e.Angle, kWhite, 3, &e, 3.0f);
 }
 
 bool StepVolcano(OBJECT& e, int, EffectFrame&) {
@@ -171,7 +169,7 @@ bool StepVolcano(OBJECT& e, int, EffectFrame&) {
       return true;
     }
     if (e.LifeTime.Passes(2)) {
-      Child(kVolcano, e.Position, e.Angle, e.Light, 1, &e, 1.0f);
+      Child(assets::MODEL_VOLCANO_OF_MONK, e.Position, e.Angle, e.Light, 1, &e, 1.0f);
       SetEffectLife(e, 0.0);
       e.Live = 0;
     }
@@ -184,9 +182,9 @@ bool StepVolcano(OBJECT& e, int, EffectFrame&) {
   if (p[2] > 400.0f) return true;
   Fire(e, p, (RandomOf(5) + 8.0f) * e.Scale * 0.19f, 6, 9);
   if (e.LifeTime.Passes(10)) {
-    for (int i = 0; i < 4; ++i) Child(kVolcanoStone, e.Position, e.Angle, kWhite, 0, &e, 1.0f);
+    for (int i = 0; i < 4; ++i) Child(assets::MODEL_VOLCANO_STONE, e.Position, e.Angle, kWhite, 0, &e, 1.0f);
     static constexpr float kRed[3] = {1.0f, 0.1f, 0.0f};
-    Child(kGroundRing, e.Position, e.Angle, kRed, 2, &e, 1.0f);
+    Child(assets::MODEL_SHOCKWAVE_GROUND01, e.Position, e.Angle, kRed, 2, &e, 1.0f);
   }
   if (e.LifeTime.current < 20.0) e.Alpha = static_cast<float>(0.1 * e.LifeTime.current);
   if (e.LifeTime.current < 30.0) e.BlendMeshLight = static_cast<float>(0.03 * e.LifeTime.current);
@@ -257,12 +255,12 @@ bool StepPhoenixCharge(OBJECT& e, int, EffectFrame&) {
     }
     const float angle[3] = {0.0f, 0.0f, CalcHeadingAngle(caster->Position, target->Object.Position)};
     for (int s : {0, 1})
-      Spawn().SpawnJointLit(kSwordBlur, caster->Position, caster->Position, angle, e.Light, s, &e, 60.0f);
+      Spawn().SpawnJointLit(assets::BITMAP_SWORDEFFOR2_BLUR, caster->Position, caster->Position, angle, e.Light, s, &e, 60.0f);
   }
   if (e.LifeTime.Passes(63)) {
     // The third part of the light carries the target's pool index to the birds.
     const float carry[3] = {1.0f, 1.0f, static_cast<float>(e.LastChoice)};
-    for (int s : {0, 1, 2}) Child(kFireBird, caster->Position, caster->Angle, carry, s, caster, 0.8f);
+    for (int s : {0, 1, 2}) Child(assets::MODEL_WIND_SPIN03, caster->Position, caster->Angle, carry, s, caster, 0.8f);
   }
   return true;
 }
@@ -294,14 +292,14 @@ float Distance(const float a[3], const float b[3]) {
 void BirdStrike(OBJECT& e, OBJECT& caster, const CHARACTER& target, const float v[3]) {
   const float p[3] = {target.Object.Position[0], target.Object.Position[1], e.Position[2] + 100.0f};
   const float q[3] = {p[0] + RandomOf(150) - 75.0f, p[1] + RandomOf(150) - 75.0f, p[2] + RandomOf(130) + 30.0f};
-  for (int i = 0; i < 7; ++i) Spawn().SpawnParticlePaced(kSpark, q, v, kWhite, 14, 10.0f);
+  for (int i = 0; i < 7; ++i) Spawn().SpawnParticlePaced(assets::BITMAP_SPARK, q, v, kWhite, 14, 10.0f);
   static constexpr float kWhirl[3] = {1.0f, 0.7f, 0.2f};
-  for (int i = 0; i < 3; ++i) Child(kWhirlSpark, p, caster.Angle, kWhirl, 0, &caster, 0.1f, true);
+  for (int i = 0; i < 3; ++i) Child(assets::MODEL_WIND_SPIN01, p, caster.Angle, kWhirl, 0, &caster, 0.1f, true);
   static constexpr float kGlow[3] = {0.2f, 0.12f, 0.04f};
   const float low[3] = {p[0], p[1], 130.0f};
   for (int k = 1; k <= 8; ++k) {
     const float angle[3] = {0.0f, 0.0f, 30.0f * static_cast<float>(k)};
-    Child(kTwilight, low, angle, kGlow, 4, &caster, 2.5f, true);
+    Child(assets::BITMAP_TWLIGHT, low, angle, kGlow, 4, &caster, 2.5f, true);
   }
   audio::StopSoundEffect(kBirdStrikeSound);
   audio::PlaySoundEffect(kBirdStrikeSound);
@@ -317,7 +315,7 @@ bool StepFireBird(OBJECT& e, int, EffectFrame&) {
     DampChannels(e.Light, 0.85);
     if (caster != nullptr && (e.LifeTime.Passes(25) || e.LifeTime.Passes(20) || e.LifeTime.Passes(15))) {
       static constexpr float kWhirl[3] = {0.9f, 0.4f, 0.2f};
-      for (int i = 0; i < 3; ++i) Child(kWhirlSpark, e.Position, caster->Angle, kWhirl, 0, caster, 0.1f);
+      for (int i = 0; i < 3; ++i) Child(assets::MODEL_WIND_SPIN01, e.Position, caster->Angle, kWhirl, 0, caster, 0.1f);
     }
     return true;
   }
@@ -352,7 +350,7 @@ bool StepFireBird(OBJECT& e, int, EffectFrame&) {
     const float p[3] = {e.Position[0], e.Position[1], 130.0f};
     for (double k : {40.0, 20.0}) {
       e.Angle[2] = static_cast<float>(k * e.LifeTime.current + 90.0);
-      Child(kTwilight, p, e.Angle, l, 5, &e, 3.5f, true);
+      Child(assets::BITMAP_TWLIGHT, p, e.Angle, l, 5, &e, 3.5f, true);
     }
   }
   return true;
@@ -398,13 +396,13 @@ bool StepWhirlModel(OBJECT& e, int, EffectFrame&) {
   e.Position[2] = e.SubType == 1 ? 300.0f : e.SubType == 2 ? 20.0f : owner->Position[2] + 100.0f;
   e.Scale += TickScaled(0.02);
   DampChannels(e.Light, 0.8);
-  if (assets::BMD* model = FindLoadedModel(kWhirlModel))
+  if (assets::BMD* model = FindLoadedModel(assets::MODEL_WIND_SPIN02))
     assets::PlayAnimation(*model, &e.AnimationFrame, &e.PriorAnimationFrame, &e.PriorAction, e.PlaySpeed / 5.0f);
   return true;
 }
 
 void SetUpMultiShot(OBJECT& e, const EffectSpawnArgs&) {
-  const bool carried = e.Type == kMultiShot2 && e.SubType == 7;
+  const bool carried = e.Type == assets::MODEL_MULTI_SHOT2 && e.SubType == 7;
   if (carried) {
     SetEffectLife(e, 13.0);
     e.Scale = 0.2f;
@@ -416,7 +414,7 @@ void SetUpMultiShot(OBJECT& e, const EffectSpawnArgs&) {
     float d[3];
     TurnByAngles(e.Angle, v, d);
     for (int k = 0; k < 3; ++k) e.Position[k] += d[k];
-    SetEffectLife(e, e.Type == kMultiShot1 ? 16.0 : e.Type == kMultiShot2 ? 13.0 : 12.0);
+    SetEffectLife(e, e.Type == assets::MODEL_MULTI_SHOT1 ? 16.0 : e.Type == assets::MODEL_MULTI_SHOT2 ? 13.0 : 12.0);
     e.Scale = 0.0f;
   }
   e.BlendMesh = -2;
@@ -426,7 +424,7 @@ void SetUpMultiShot(OBJECT& e, const EffectSpawnArgs&) {
 }
 
 bool StepMultiShot(OBJECT& e, int, EffectFrame&) {
-  e.Scale += TickScaled(e.Type == kMultiShot1 ? 0.2 : e.Type == kMultiShot2 ? 0.3 : 0.25);
+  e.Scale += TickScaled(e.Type == assets::MODEL_MULTI_SHOT1 ? 0.2 : e.Type == assets::MODEL_MULTI_SHOT2 ? 0.3 : 0.25);
   e.BlendMeshLight = e.Alpha = static_cast<float>(e.LifeTime.current / 18.0);
   return true;
 }
@@ -448,30 +446,30 @@ bool StepEventCloud(OBJECT& e, int, EffectFrame&) {
 
 void RegisterMonkAuraEffects() {
   namespace m = monk_auras;
-  SetEffectSetup(m::kWindForce, m::SetUpWindForce);
-  SetEffectStep(m::kWindForce, m::StepWindForce);
-  SetEffectSetup(m::kMirrorWhirl, m::SetUpMirrorWhirl);
-  SetEffectStep(m::kMirrorWhirl, m::StepMirrorWhirl);
-  SetEffectSetup(m::kTargetMark, m::SetUpTargetMark);
-  SetEffectStep(m::kTargetMark, m::StepTargetMark);
-  SetEffectSetup(m::kVolcano, m::SetUpVolcano);
-  SetEffectStep(m::kVolcano, m::StepVolcano);
-  SetEffectSetup(m::kVolcanoStone, m::SetUpVolcanoStone);
-  SetEffectStep(m::kVolcanoStone, m::StepVolcanoStone);
-  SetEffectSetup(m::kPhoenixCharge, m::SetUpPhoenixCharge);
-  SetEffectStep(m::kPhoenixCharge, m::StepPhoenixCharge);
-  SetEffectSetup(m::kFireBird, m::SetUpFireBird);
-  SetEffectStep(m::kFireBird, m::StepFireBird);
-  SetEffectSetup(m::kWhirlSpark, m::SetUpWhirlSpark);
-  SetEffectStep(m::kWhirlSpark, m::StepWhirlSpark);
-  SetEffectSetup(m::kWhirlModel, m::SetUpWhirlModel);
-  SetEffectStep(m::kWhirlModel, m::StepWhirlModel);
-  for (int type : {m::kMultiShot1, m::kMultiShot2, m::kMultiShot3}) {
+  SetEffectSetup(assets::MODEL_WINDFOCE, m::SetUpWindForce);
+  SetEffectStep(assets::MODEL_WINDFOCE, m::StepWindForce);
+  SetEffectSetup(assets::MODEL_WINDFOCE_MIRROR, m::SetUpMirrorWhirl);
+  SetEffectStep(assets::MODEL_WINDFOCE_MIRROR, m::StepMirrorWhirl);
+  SetEffectSetup(assets::MODEL_TARGETMON_EFFECT, m::SetUpTargetMark);
+  SetEffectStep(assets::MODEL_TARGETMON_EFFECT, m::StepTargetMark);
+  SetEffectSetup(assets::MODEL_VOLCANO_OF_MONK, m::SetUpVolcano);
+  SetEffectStep(assets::MODEL_VOLCANO_OF_MONK, m::StepVolcano);
+  SetEffectSetup(assets::MODEL_VOLCANO_STONE, m::SetUpVolcanoStone);
+  SetEffectStep(assets::MODEL_VOLCANO_STONE, m::StepVolcanoStone);
+  SetEffectSetup(assets::MODEL_PHOENIX_SHOT_EFFECT, m::SetUpPhoenixCharge);
+  SetEffectStep(assets::MODEL_PHOENIX_SHOT_EFFECT, m::StepPhoenixCharge);
+  SetEffectSetup(assets::MODEL_WIND_SPIN03, m::SetUpFireBird);
+  SetEffectStep(assets::MODEL_WIND_SPIN03, m::StepFireBird);
+  SetEffectSetup(assets::MODEL_WIND_SPIN01, m::SetUpWhirlSpark);
+  SetEffectStep(assets::MODEL_WIND_SPIN01, m::StepWhirlSpark);
+  SetEffectSetup(assets::MODEL_WIND_SPIN02, m::SetUpWhirlModel);
+  SetEffectStep(assets::MODEL_WIND_SPIN02, m::StepWhirlModel);
+  for (int type : {assets::MODEL_MULTI_SHOT1, assets::MODEL_MULTI_SHOT2, assets::MODEL_MULTI_SHOT3}) {
     SetEffectSetup(type, m::SetUpMultiShot);
     SetEffectStep(type, m::StepMultiShot);
   }
-  SetEffectSetup(m::kEventCloud, m::SetUpEventCloud);
-  SetEffectStep(m::kEventCloud, m::StepEventCloud);
+  SetEffectSetup(assets::BITMAP_EVENT_CLOUD, m::SetUpEventCloud);
+  SetEffectStep(assets::BITMAP_EVENT_CLOUD, m::StepEventCloud);
 }
 
 }  // namespace qx::world::effects

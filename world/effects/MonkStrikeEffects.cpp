@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -18,10 +20,6 @@ namespace qx::world::effects {
 
 namespace monk_strikes {
 
-constexpr int kWolfHead = 737, kStampLeft = 741, kStampRight = 742, kShockWave = 743, kShockWave2 = 744;
-constexpr int kShockSpin = 745, kWolfHead2 = 748, kGroundRing = 749, kDragonKick = 750, kDragonLower = 751;
-constexpr int kPinLight = 32376, kForcePillar = 32473, kFlare = 32131, kGroundWind = 32476, kLightRed = 32431;
-constexpr int kEnergy = 32054, kLightningMega = 32389, kSparkBit = 32049, kSpark = 32048;
 constexpr int kFistBone = 27;
 constexpr int kWolfAction = 247, kStampAction = 248, kWaveAction = 249, kSpinAction = 250, kKickAction = 252;
 constexpr int kStrikeAction = 253;
@@ -123,9 +121,9 @@ bool StepWolfHead(OBJECT& e, int, EffectFrame&) {
     e.Scale = 1.5f;
     const float y = RandomOf(20) - 10.0f;
     const float p[3] = {bone[0], bone[1] + y, bone[2] + RandomOf(28) + 6.0f};
-    Spawn().SpawnJoint(kPinLight, p, p, caster->Angle, 0, caster, 5.0f);
-    HeadChild(kWolfHead, *caster, 1);
-    HeadChild(kWolfHead, *caster, 2);
+    Spawn().SpawnJoint(assets::BITMAP_PIN_LIGHT, p, p, caster->Angle, 0, caster, 5.0f);
+    HeadChild(assets::MODEL_WOLF_HEAD_EFFECT, *caster, 1);
+    HeadChild(assets::MODEL_WOLF_HEAD_EFFECT, *caster, 2);
   }
   return true;
 }
@@ -141,11 +139,11 @@ bool StepStamp(OBJECT& e, int, EffectFrame&) {
     e.Live = 0;
     return true;
   }
-  const bool right = e.Type == kStampRight;
+  const bool right = e.Type == assets::MODEL_DOWN_ATTACK_DUMMY_R;
   if (e.AnimationFrame >= (right ? 6.0f : 8.0f)) {
     e.Live = 0;
     // The end comes once: the left stamp is made whatever the frame.
-    if (right) SpawnEffect(kStampLeft, caster->Position, caster->Angle, caster->Light, 0, caster);
+    if (right) SpawnEffect(assets::MODEL_DOWN_ATTACK_DUMMY_L, caster->Position, caster->Angle, caster->Light, 0, caster);
   }
   if (e.AnimationFrame >= (right ? 3.0f : 5.0f) && e.LifeTime.current > 50.0) {
     if (const CHARACTER* target = OwnerTarget(e)) SpawnRockExplosion(target->Object.Position, 3, 0.9f);
@@ -155,9 +153,9 @@ bool StepStamp(OBJECT& e, int, EffectFrame&) {
   FramePose pose;
   float p[3] = {e.Position[0], e.Position[1], e.Position[2]};
   if (pose.Pose(e, e.AnimationFrame)) pose.BonePoint(0, p);
-  Spawn().SpawnJointPaced(kForcePillar, p, p, e.Angle, right ? 1 : 0, &e, 50.0f);
+  Spawn().SpawnJointPaced(assets::BITMAP_FORCEPILLAR, p, p, e.Angle, right ? 1 : 0, &e, 50.0f);
   static constexpr float kGlow[3] = {0.47f, 0.36f, 0.24f};
-  Spawn().SpawnSprite(kFlare, p, 5.0f, kGlow, &e, 0.0f, 0);
+  Spawn().SpawnSprite(assets::BITMAP_FLARE, p, 5.0f, kGlow, &e, 0.0f, 0);
   return true;
 }
 
@@ -322,8 +320,8 @@ bool StepWolfHead2(OBJECT& e, int, EffectFrame&) {
     if (e.LifeTime.current >= 3.0) {
       CasterJitter jitter(*caster, 2);
       OwnerBone(e, 4, e.Position);
-      HeadChild(kWolfHead2, *caster, 4);
-      HeadChild(kWolfHead2, *caster, 6);
+      HeadChild(assets::MODEL_WOLF_HEAD_EFFECT2, *caster, 4);
+      HeadChild(assets::MODEL_WOLF_HEAD_EFFECT2, *caster, 6);
     }
   } else if (e.SubType == 5) {
     OwnerBone(e, kFistBone, e.Position);
@@ -366,7 +364,7 @@ void KickTrail(OBJECT& e, const OBJECT& caster) {
   for (int i = 0; static_cast<float>(i) < n; ++i, f += step) {
     float a[3], b[3];
     if (!pose.Pose(caster, f) || !pose.BonePoint(1, a) || !pose.BonePoint(2, b)) return;
-    Spawn().SpawnJointPaced(kGroundWind, a, b, e.Angle, i, &e, 150.0f);
+    Spawn().SpawnJointPaced(assets::BITMAP_GROUND_WIND, a, b, e.Angle, i, &e, 150.0f);
   }
 }
 
@@ -377,12 +375,12 @@ void KickBurst(OBJECT& e, const float target[3]) {
     float p[3] = {target[0], target[1], target[2] + 30.0f};
     const float size = (RandomOf(40) + 50.0f) * 0.01f * 1.5f * e.Scale * 1.8f;
     for (int i = 0; i < 4; ++i) {
-      Spawn().SpawnParticlePaced(kEnergy, p, e.Angle, e.Light, 7, size);
-      Spawn().SpawnParticlePaced(kLightningMega, p, e.Angle, e.Light, 0, 0.9f * size);
-      Spawn().SpawnParticlePaced(kSparkBit, p, e.Angle, e.Light, 3, 1.0f + 0.05f * s2);
-      Spawn().SpawnParticlePaced(kSparkBit, p, e.Angle, e.Light, 8, 1.0f + 0.05f * s2);
+      Spawn().SpawnParticlePaced(assets::BITMAP_ENERGY, p, e.Angle, e.Light, 7, size);
+      Spawn().SpawnParticlePaced(assets::BITMAP_LIGHTNING_MEGA1, p, e.Angle, e.Light, 0, 0.9f * size);
+      Spawn().SpawnParticlePaced(assets::BITMAP_SPARK + 1, p, e.Angle, e.Light, 3, 1.0f + 0.05f * s2);
+      Spawn().SpawnParticlePaced(assets::BITMAP_SPARK + 1, p, e.Angle, e.Light, 8, 1.0f + 0.05f * s2);
       if (i % 2 == 1) {
-        Spawn().SpawnParticlePaced(kSpark, p, e.Angle, e.Light, 13, 1.0f);
+        Spawn().SpawnParticlePaced(assets::BITMAP_SPARK, p, e.Angle, e.Light, 13, 1.0f);
         p[0] += RandomOf(40) + 20.0f, p[1] += RandomOf(30) + 10.0f, p[2] += RandomOf(30) + 25.0f;
       } else {
         p[0] += -RandomOf(20) - 10.0f, p[1] += RandomOf(30) - 10.0f, p[2] += RandomOf(30) + 30.0f;
@@ -428,10 +426,10 @@ void SetUpDragonLower(OBJECT& e, const EffectSpawnArgs& a) {
 bool StepDragonLower(OBJECT& e, int, EffectFrame&) {
   if (e.AnimationFrame > 1.0f && e.AnimationFrame < 6.0f) {
     const float p[3] = {e.Position[0], e.Position[1], 250.0f};
-    Spawn().SpawnParticlePaced(kSpark, p, e.Angle, e.Light, 12, 1.5f);
+    Spawn().SpawnParticlePaced(assets::BITMAP_SPARK, p, e.Angle, e.Light, 12, 1.5f);
   }
   if (e.AnimationFrame > 1.0f && e.LifeTime.current > 80.0 && TickingFrame()) {
-    SpawnEffect(kLightRed, e.Position, e.Angle, kWhite, 1, &e, -1, 0, 0, 0, 15.0f);
+    SpawnEffect(assets::BITMAP_LIGHT_RED, e.Position, e.Angle, kWhite, 1, &e, -1, 0, 0, 0, 15.0f);
     SetEffectLife(e, 80.0);
   }
   e.Alpha *= TickPow(0.96);
@@ -442,26 +440,26 @@ bool StepDragonLower(OBJECT& e, int, EffectFrame&) {
 
 void RegisterMonkStrikeEffects() {
   namespace m = monk_strikes;
-  SetEffectSetup(m::kWolfHead, m::SetUpWolfHead);
-  SetEffectStep(m::kWolfHead, m::StepWolfHead);
-  for (int type : {m::kStampLeft, m::kStampRight}) {
+  SetEffectSetup(assets::MODEL_WOLF_HEAD_EFFECT, m::SetUpWolfHead);
+  SetEffectStep(assets::MODEL_WOLF_HEAD_EFFECT, m::StepWolfHead);
+  for (int type : {assets::MODEL_DOWN_ATTACK_DUMMY_L, assets::MODEL_DOWN_ATTACK_DUMMY_R}) {
     SetEffectSetup(type, m::SetUpStamp);
     SetEffectStep(type, m::StepStamp);
   }
-  SetEffectSetup(m::kShockWave, m::SetUpShockWave);
-  SetEffectStep(m::kShockWave, m::StepShockWave);
-  SetEffectSetup(m::kShockWave2, m::SetUpShockWave2);
-  SetEffectStep(m::kShockWave2, m::StepShockWave2);
-  SetEffectSetup(m::kShockSpin, m::SetUpShockSpin);
-  SetEffectStep(m::kShockSpin, m::StepShockSpin);
-  SetEffectSetup(m::kWolfHead2, m::SetUpWolfHead2);
-  SetEffectStep(m::kWolfHead2, m::StepWolfHead2);
-  SetEffectSetup(m::kGroundRing, m::SetUpGroundRing);
-  SetEffectStep(m::kGroundRing, m::StepGroundRing);
-  SetEffectSetup(m::kDragonKick, m::SetUpDragonKick);
-  SetEffectStep(m::kDragonKick, m::StepDragonKick);
-  SetEffectSetup(m::kDragonLower, m::SetUpDragonLower);
-  SetEffectStep(m::kDragonLower, m::StepDragonLower);
+  SetEffectSetup(assets::MODEL_SHOCKWAVE01, m::SetUpShockWave);
+  SetEffectStep(assets::MODEL_SHOCKWAVE01, m::StepShockWave);
+  SetEffectSetup(assets::MODEL_SHOCKWAVE02, m::SetUpShockWave2);
+  SetEffectStep(assets::MODEL_SHOCKWAVE02, m::StepShockWave2);
+  SetEffectSetup(assets::MODEL_SHOCKWAVE_SPIN01, m::SetUpShockSpin);
+  SetEffectStep(assets::MODEL_SHOCKWAVE_SPIN01, m::StepShockSpin);
+  SetEffectSetup(assets::MODEL_WOLF_HEAD_EFFECT2, m::SetUpWolfHead2);
+  SetEffectStep(assets::MODEL_WOLF_HEAD_EFFECT2, m::StepWolfHead2);
+  SetEffectSetup(assets::MODEL_SHOCKWAVE_GROUND01, m::SetUpGroundRing);
+  SetEffectStep(assets::MODEL_SHOCKWAVE_GROUND01, m::StepGroundRing);
+  SetEffectSetup(assets::MODEL_DRAGON_KICK_DUMMY, m::SetUpDragonKick);
+  SetEffectStep(assets::MODEL_DRAGON_KICK_DUMMY, m::StepDragonKick);
+  SetEffectSetup(assets::MODEL_DRAGON_LOWER_DUMMY, m::SetUpDragonLower);
+  SetEffectStep(assets::MODEL_DRAGON_LOWER_DUMMY, m::StepDragonLower);
 }
 
 }  // namespace qx::world::effects

@@ -6,7 +6,9 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -24,9 +26,6 @@ namespace monster_beams {
 
 using namespace family;
 
-constexpr int kDarkElf = 497, kBalgas = 498, kDeathSpirit = 499, kThunder = 506, kFootThunder = 507;
-constexpr int kSkillDamage = 509, kTail = 429;
-constexpr int kSmoke = 32101, kFire2 = 32073, kMagic1 = 32141, kLight = 32002, kEnergy = 32054;
 constexpr int kSpiritSound = 458;
 constexpr float kOrigin[3] = {0.0f, 0.0f, 0.0f};
 
@@ -70,7 +69,7 @@ bool StepDarkElf(OBJECT& e, int, EffectFrame& frame) {
   float p[3];
   TurnByAngles(turn, kAhead, p);
   for (int i = 0; i < 3; ++i) p[i] += e.Position[i];
-  for (int i = 0; i < 6; ++i) Fx().SpawnParticlePaced(kSmoke, p, turn, e.Light, 25, 1.0f);
+  for (int i = 0; i < 6; ++i) Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, turn, e.Light, 25, 1.0f);
   const float f = frame.flicker;
   LightAt(p, 0.3f * f, 0.6f * f, f, 3);
   return true;
@@ -119,7 +118,7 @@ void SetUpDeathSpirit(OBJECT& e, const EffectSpawnArgs& a) {
   e.Alpha = static_cast<float>((20.0 - (owner != nullptr ? owner->LifeTime.current : 20.0)) / 5.0);
   e.Light[0] = 0.3f, e.Light[1] = 0.4f, e.Light[2] = 1.0f;
   e.Direction[0] = e.Direction[1] = e.Direction[2] = 0.0f;
-  Fx().SpawnParticle(kFire2, e.Position, e.Angle, e.Light, 0, 1.0f);
+  Fx().SpawnParticle(assets::BITMAP_FIRE + 2, e.Position, e.Angle, e.Light, 0, 1.0f);
 }
 
 bool StepDeathSpirit(OBJECT& e, int, EffectFrame&) {
@@ -142,10 +141,10 @@ bool StepDeathSpirit(OBJECT& e, int, EffectFrame&) {
       e.PlaySpeed += TickScaled(0.1);
       // The spark sits on the ground under the spirit, from this sub-step on.
       const float ground[3] = {e.Position[0], e.Position[1], GroundUnder(e.Position)};
-      SpawnChildEffect(kMagic1, 1, ground, e.Angle, e.Light, &e, 0.0f, -1, true);
+      SpawnChildEffect(assets::BITMAP_MAGIC + 1, 1, ground, e.Angle, e.Light, &e, 0.0f, -1, true);
     }
     MoveByRotatedVector(e.Position, e.Angle, e.Direction, false);
-    SpawnChildEffect(kTail, 0, e.Position, e.Angle, e.Light, &e, 0.0f, -1, true);
+    SpawnChildEffect(assets::MODEL_TAIL, 0, e.Position, e.Angle, e.Light, &e, 0.0f, -1, true);
   }
   e.VerticalSpeed += TickScaled(0.1);
   audio::PlaySoundEffect(kSpiritSound);
@@ -215,7 +214,7 @@ void SetUpThunder(OBJECT& e, const EffectSpawnArgs&) {
       break;
   }
   const float glow[3] = {e.Light[0] - 0.3f, e.Light[1] - 0.3f, e.Light[2] - 0.3f};
-  Fx().SpawnSprite(kLight, e.Position, 2.0f, glow, &e, 0.0f, 0);
+  Fx().SpawnSprite(assets::BITMAP_LIGHT, e.Position, 2.0f, glow, &e, 0.0f, 0);
 }
 
 bool StepThunder(OBJECT& e, int, EffectFrame&) {
@@ -281,7 +280,7 @@ void SetUpSkillDamage(OBJECT& e, const EffectSpawnArgs&) {
   }
   for (int i = 0; i < 10; ++i) {
     if (!OwnerBonePoint(e, client::Rand() % model->NumBones, e.Position)) continue;
-    Fx().SpawnParticle(kEnergy, e.Position, e.Angle, e.Light, 2, 1.0f);
+    Fx().SpawnParticle(assets::BITMAP_ENERGY, e.Position, e.Angle, e.Light, 2, 1.0f);
   }
 }
 
@@ -289,17 +288,17 @@ void SetUpSkillDamage(OBJECT& e, const EffectSpawnArgs&) {
 
 void RegisterMonsterBeamEffects() {
   using namespace monster_beams;
-  SetEffectSetup(kDarkElf, SetUpDarkElf);
-  SetEffectStep(kDarkElf, StepDarkElf);
-  SetEffectSetup(kBalgas, SetUpBalgas);
-  SetEffectStep(kBalgas, StepBalgas);
-  SetEffectSetup(kDeathSpirit, SetUpDeathSpirit);
-  SetEffectStep(kDeathSpirit, StepDeathSpirit);
-  SetEffectSetup(kThunder, SetUpThunder);
-  SetEffectStep(kThunder, StepThunder);
-  SetEffectSetup(kFootThunder, SetUpFootThunder);
-  SetEffectStep(kFootThunder, StepFootThunder);
-  SetEffectSetup(kSkillDamage, SetUpSkillDamage);
+  SetEffectSetup(assets::MODEL_DARK_ELF_SKILL, SetUpDarkElf);
+  SetEffectStep(assets::MODEL_DARK_ELF_SKILL, StepDarkElf);
+  SetEffectSetup(assets::MODEL_BALGAS_SKILL, SetUpBalgas);
+  SetEffectStep(assets::MODEL_BALGAS_SKILL, StepBalgas);
+  SetEffectSetup(assets::MODEL_DEATH_SPI_SKILL, SetUpDeathSpirit);
+  SetEffectStep(assets::MODEL_DEATH_SPI_SKILL, StepDeathSpirit);
+  SetEffectSetup(assets::MODEL_FENRIR_THUNDER, SetUpThunder);
+  SetEffectStep(assets::MODEL_FENRIR_THUNDER, StepThunder);
+  SetEffectSetup(assets::MODEL_FENRIR_FOOT_THUNDER, SetUpFootThunder);
+  SetEffectStep(assets::MODEL_FENRIR_FOOT_THUNDER, StepFootThunder);
+  SetEffectSetup(assets::MODEL_FENRIR_SKILL_DAMAGE, SetUpSkillDamage);
 }
 
 }  // namespace qx::world::effects

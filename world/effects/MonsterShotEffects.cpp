@@ -6,7 +6,9 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -24,12 +26,6 @@ namespace monster_shots {
 
 using namespace family;
 
-constexpr int kBarrage = 603, kBarrageShot = 604, kBarrageStone = 605, kLightningStorm = 606, kFeatherRider = 613;
-constexpr int kIceBreath = 625, kFireBreath = 626, kLavaPrintR = 632, kLavaPrintV = 633, kFireFlicker = 634;
-constexpr int kProjectile = 635, kUmbrellaRings = 666, kUmbrellaGold = 667;
-constexpr int kMoon = 333, kFeather = 417, kLight = 32002, kLightningMega = 32389, kThornvaleClouds = 32399;
-constexpr int kWaterfall3 = 32289, kSmoke = 32101, kFireMono3 = 32396, kRingOfGradation = 32433;
-constexpr int kBlossom = 607, kShinyGlow = 32114, kPetal = 32355, kFlower = 32356, kShockWave = 32279;
 constexpr int kHandBone = 9, kBlossomBone = 20, kBlossomSound = 816;
 constexpr float kShotBlue[3] = {0.1f, 0.3f, 1.0f};
 constexpr float kBlossomPink[3] = {1.0f, 0.6f, 0.8f};
@@ -46,14 +42,14 @@ void Normalize(float v[3]) {
 void SetUpBarrage(OBJECT& e, const EffectSpawnArgs&) {
   if (e.SubType != 0) return;
   SetLife(e, 20.0);
-  for (int i = 0; i < 10; ++i) SpawnEffect(kBarrageStone, e.Position, e.Angle, e.Light, 14, nullptr);
+  for (int i = 0; i < 10; ++i) SpawnEffect(assets::MODEL_EFFECT_SAPITRES_ATTACK_2, e.Position, e.Angle, e.Light, 14, nullptr);
 }
 
 bool StepBarrage(OBJECT& e, int, EffectFrame&) {
   if (static_cast<int>(std::trunc(Life(e))) % 6 != 0) return true;
   e.Position[0] += TickScaled(RandomOf(120) - 60.0f);
   e.Position[1] += TickScaled(RandomOf(120) - 60.0f);
-  SpawnChildEffect(kBarrageShot, 0, e.Position, e.Angle, e.Light, OwnerOf(e), 0.0f, -1, true);
+  SpawnChildEffect(assets::MODEL_EFFECT_SAPITRES_ATTACK_1, 0, e.Position, e.Angle, e.Light, OwnerOf(e), 0.0f, -1, true);
   return true;
 }
 
@@ -74,10 +70,10 @@ void SetUpBarrageShot(OBJECT& e, const EffectSpawnArgs&) {
 bool StepBarrageShot(OBJECT& e, int, EffectFrame&) {
   if (e.SubType != 0) return true;
   for (int i = 0; i < 2; ++i) e.Position[i] += TickScaled(40.0f * e.Direction[i]);
-  Fx().SpawnSprite(kLight, e.Position, 3.0f, kShotBlue, &e, 0.0f, 0);
+  Fx().SpawnSprite(assets::BITMAP_LIGHT, e.Position, 3.0f, kShotBlue, &e, 0.0f, 0);
   UpdateReturnToOwner(e);
   if (e.LifeTime.Passes(1))
-    for (int i = 0; i < 3; ++i) SpawnPlainChild(kBarrageStone, e.Position, e.Angle, kShotBlue, 0, nullptr, true);
+    for (int i = 0; i < 3; ++i) SpawnPlainChild(assets::MODEL_EFFECT_SAPITRES_ATTACK_2, e.Position, e.Angle, kShotBlue, 0, nullptr, true);
   return true;
 }
 
@@ -154,10 +150,10 @@ bool StepLightningStorm(OBJECT& e, int, EffectFrame&) {
   float p[3];
   ScatterFrom(e, wide, p);
   for (float& v : p) v += 3.0f * (RandomOf(40) - 20.0f);
-  Fx().SpawnParticlePaced(kLightningMega + client::Rand() % 3, p, e.Angle, kBoltBlue, 0, e.Scale);
+  Fx().SpawnParticlePaced(assets::BITMAP_LIGHTNING_MEGA1 + client::Rand() % 3, p, e.Angle, kBoltBlue, 0, e.Scale);
   float q[3];
   ScatterFrom(e, wide, q);
-  for (int i = 0; i < 2; ++i) Fx().SpawnSprite(kLight, q, 8.0f, kGlowBlue, &e, 0.0f, 0);
+  for (int i = 0; i < 2; ++i) Fx().SpawnSprite(assets::BITMAP_LIGHT, q, 8.0f, kGlowBlue, &e, 0.0f, 0);
   return true;
 }
 
@@ -172,10 +168,10 @@ float BlossomSpin() { return static_cast<float>(client::WorldTimeMs * 0.08); }
 // The glow, sparkles and petals at one bone point of the blossom's model.
 void BlossomGlowAt(OBJECT& e, const float at[3], float spin) {
   static constexpr float kDim[3] = {0.3f, 0.3f, 0.3f};
-  Fx().SpawnSprite(kShinyGlow, at, 1.8f, e.Light, &e, spin, 0);
+  Fx().SpawnSprite(assets::BITMAP_SHINY + 1, at, 1.8f, e.Light, &e, spin, 0);
   for (int i = 0; i < 7; ++i) {
-    Fx().SpawnParticlePaced(kShinyGlow, at, e.Angle, e.Light, 5, 0.8f);
-    Fx().SpawnParticlePaced(kPetal, at, e.Angle, client::Rand() % 7 == 3 ? kBlossomPink : kDim, 0, 0.5f);
+    Fx().SpawnParticlePaced(assets::BITMAP_SHINY + 1, at, e.Angle, e.Light, 5, 0.8f);
+    Fx().SpawnParticlePaced(assets::BITMAP_CHERRYBLOSSOM_EVENT_PETAL, at, e.Angle, client::Rand() % 7 == 3 ? kBlossomPink : kDim, 0, 0.5f);
   }
 }
 
@@ -191,13 +187,13 @@ bool BlossomBurst(OBJECT& e, const OBJECT& owner) {
   q[2] += 50.0f + RandomOf(110);
   for (int i = 0; i < 70; ++i) {
     if (client::Rand() % 3 == 0)
-      Fx().SpawnParticle(kPetal, q, e.Angle, client::Rand() % 7 == 3 ? kBright : kPale, 0, 0.4f);
-    Fx().SpawnParticle(kFlower, q, e.Angle, client::Rand() % 4 == 3 ? kBright : kPale, 0, 0.4f);
+      Fx().SpawnParticle(assets::BITMAP_CHERRYBLOSSOM_EVENT_PETAL, q, e.Angle, client::Rand() % 7 == 3 ? kBright : kPale, 0, 0.4f);
+    Fx().SpawnParticle(assets::BITMAP_CHERRYBLOSSOM_EVENT_FLOWER, q, e.Angle, client::Rand() % 4 == 3 ? kBright : kPale, 0, 0.4f);
   }
   static constexpr float kUpright[3] = {0.0f, 1.0f, 0.0f};
-  Fx().SpawnParticle(kShockWave, q, kUpright, kBlossomPink, 4, 0.005f);
+  Fx().SpawnParticle(assets::BITMAP_SHOCK_WAVE, q, kUpright, kBlossomPink, 4, 0.005f);
   const float above[3] = {bone[0], bone[1], bone[2] + 70.0f};
-  Fx().SpawnSprite(kShinyGlow, above, 1.8f, e.Light, &e, -BlossomSpin(), 0);
+  Fx().SpawnSprite(assets::BITMAP_SHINY + 1, above, 1.8f, e.Light, &e, -BlossomSpin(), 0);
   audio::StopSoundEffect(kBlossomSound);
   audio::PlaySoundEffect(kBlossomSound, &owner, false);
   return true;
@@ -240,7 +236,7 @@ bool StepFeatherRider(OBJECT& e, int, EffectFrame&) {
   std::copy(joint.Angle, joint.Angle + 3, e.Angle);
   const int64_t period = std::max<int64_t>(1, client::TicksToFrames(10));
   if (e.LifeFrames % period == 0)
-    for (int sub : {2, 3}) SpawnEffect(kFeather, e.Position, e.Angle, e.Light, sub, nullptr, -1, 0, 0, 0, 1.4f);
+    for (int sub : {2, 3}) SpawnEffect(assets::MODEL_FEATHER, e.Position, e.Angle, e.Light, sub, nullptr, -1, 0, 0, 0, 1.4f);
   return true;
 }
 
@@ -258,7 +254,7 @@ void SetUpIceBreath(OBJECT& e, const EffectSpawnArgs&) {
   for (int i = 0; i < 3; ++i) e.StartPosition[i] = e.Position[i] + 50.0f * d[i];
   const float p[3] = {e.StartPosition[0] + 20.0f * k, e.StartPosition[1] + 20.0f * k, e.StartPosition[2] + 20.0f * k};
   const float a[3] = {e.Angle[0] + 5.0f * k, e.Angle[1] + 5.0f * k, e.Angle[2] + 5.0f * k};
-  for (int i = 0; i < 4; ++i) Fx().SpawnParticle(kThornvaleClouds, p, a, e.Light, 0, e.Scale + 0.01f * k);
+  for (int i = 0; i < 4; ++i) Fx().SpawnParticle(assets::BITMAP_THORNVALE_CLOUDS, p, a, e.Light, 0, e.Scale + 0.01f * k);
 }
 
 bool StepIceBreath(OBJECT& e, int, EffectFrame&) {
@@ -268,7 +264,7 @@ bool StepIceBreath(OBJECT& e, int, EffectFrame&) {
     const float k = BreathJitter();
     const float p[3] = {e.StartPosition[0] + 20.0f * k, e.StartPosition[1] + 20.0f * k, e.StartPosition[2] + 20.0f * k};
     const float a[3] = {e.Angle[0] + 15.0f * k, e.Angle[1] + 15.0f * k, e.Angle[2] + 15.0f * k};
-    Fx().SpawnParticlePaced(kThornvaleClouds, p, a, kIce, 1, e.Scale + 0.01f * k);
+    Fx().SpawnParticlePaced(assets::BITMAP_THORNVALE_CLOUDS, p, a, kIce, 1, e.Scale + 0.01f * k);
   }
   return true;
 }
@@ -276,13 +272,13 @@ bool StepIceBreath(OBJECT& e, int, EffectFrame&) {
 void SetUpFireBreath(OBJECT& e, const EffectSpawnArgs&) { SetLife(e, 30.0); }
 
 bool StepFireBreath(OBJECT& e, int, EffectFrame&) {
-  Fx().SpawnParticlePaced(kWaterfall3, e.Position, e.Angle, e.Light, 11, 0.6f);
-  Fx().SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Light, 52, 0.6f);
+  Fx().SpawnParticlePaced(assets::BITMAP_WATERFALL_3, e.Position, e.Angle, e.Light, 11, 0.6f);
+  Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 52, 0.6f);
   if (e.LifeTime.Passes(15)) {
     static constexpr float kAhead[3] = {0.0f, -20.0f, 0.0f};
     float turned[3];
     TurnByAngles(e.Angle, kAhead, turned);
-    SpawnEffect(kMoon, e.Position, turned, e.Light, 1, nullptr, -1, 0, 0, 0, 0.3f);
+    SpawnEffect(assets::MODEL_MOONHARVEST_MOON, e.Position, turned, e.Light, 1, nullptr, -1, 0, 0, 0, 0.3f);
   }
   return true;
 }
@@ -306,7 +302,7 @@ bool StepLavaPrint(OBJECT& e, int, EffectFrame&) {
 }
 
 void SetUpFireFlicker(OBJECT& e, const EffectSpawnArgs&) {
-  if (client::Rand() % 100 > 20) Fx().SpawnParticle(kFireMono3, e.Position, e.Angle, e.Light, 1, e.Scale);
+  if (client::Rand() % 100 > 20) Fx().SpawnParticle(assets::BITMAP_FIRE_HIK3_MONO, e.Position, e.Angle, e.Light, 1, e.Scale);
 }
 
 void SetUpProjectile(OBJECT& e, const EffectSpawnArgs& a) {
@@ -345,7 +341,7 @@ bool StepUmbrellaRings(OBJECT& e, int, EffectFrame&) {
   if (e.SubType != 0 || owner == nullptr) return true;
   if (e.LifeTime.Passes(28) || e.LifeTime.Passes(18) || e.LifeTime.Passes(8)) {
     static constexpr float kPink[3] = {1.0f, 0.2f, 0.5f};
-    SpawnEffect(kRingOfGradation, owner->Position, e.Angle, kPink, 0, owner, 0, 0, 0, 0, 1.2f);
+    SpawnEffect(assets::BITMAP_RING_OF_GRADATION, owner->Position, e.Angle, kPink, 0, owner, 0, 0, 0, 0, 1.2f);
   }
   return true;
 }
@@ -371,33 +367,33 @@ bool StepUmbrellaGold(OBJECT& e, int, EffectFrame&) {
 
 void RegisterMonsterShotEffects() {
   using namespace monster_shots;
-  SetEffectSetup(kBarrage, SetUpBarrage);
-  SetEffectStep(kBarrage, StepBarrage);
-  SetEffectSetup(kBarrageShot, SetUpBarrageShot);
-  SetEffectStep(kBarrageShot, StepBarrageShot);
-  SetEffectSetup(kBarrageStone, SetUpBarrageStone);
-  SetEffectStep(kBarrageStone, StepBarrageStone);
-  SetEffectSetup(kLightningStorm, SetUpLightningStorm);
-  SetEffectStep(kLightningStorm, StepLightningStorm);
-  SetEffectSetup(kBlossom, SetUpBlossom);
-  SetEffectStep(kBlossom, StepBlossom);
-  SetEffectSetup(kFeatherRider, SetUpFeatherRider);
-  SetEffectStep(kFeatherRider, StepFeatherRider);
-  SetEffectSetup(kIceBreath, SetUpIceBreath);
-  SetEffectStep(kIceBreath, StepIceBreath);
-  SetEffectSetup(kFireBreath, SetUpFireBreath);
-  SetEffectStep(kFireBreath, StepFireBreath);
-  for (int type : {kLavaPrintR, kLavaPrintV}) {
+  SetEffectSetup(assets::MODEL_EFFECT_SAPITRES_ATTACK, SetUpBarrage);
+  SetEffectStep(assets::MODEL_EFFECT_SAPITRES_ATTACK, StepBarrage);
+  SetEffectSetup(assets::MODEL_EFFECT_SAPITRES_ATTACK_1, SetUpBarrageShot);
+  SetEffectStep(assets::MODEL_EFFECT_SAPITRES_ATTACK_1, StepBarrageShot);
+  SetEffectSetup(assets::MODEL_EFFECT_SAPITRES_ATTACK_2, SetUpBarrageStone);
+  SetEffectStep(assets::MODEL_EFFECT_SAPITRES_ATTACK_2, StepBarrageStone);
+  SetEffectSetup(assets::MODEL_EFFECT_THUNDER_NAPIN_ATTACK_1, SetUpLightningStorm);
+  SetEffectStep(assets::MODEL_EFFECT_THUNDER_NAPIN_ATTACK_1, StepLightningStorm);
+  SetEffectSetup(assets::MODEL_EFFECT_SKURA_ITEM, SetUpBlossom);
+  SetEffectStep(assets::MODEL_EFFECT_SKURA_ITEM, StepBlossom);
+  SetEffectSetup(assets::MODEL_DESAIR, SetUpFeatherRider);
+  SetEffectStep(assets::MODEL_DESAIR, StepFeatherRider);
+  SetEffectSetup(assets::MODEL_STREAMOFICEBREATH, SetUpIceBreath);
+  SetEffectStep(assets::MODEL_STREAMOFICEBREATH, StepIceBreath);
+  SetEffectSetup(assets::MODEL_1_STREAMBREATHFIRE, SetUpFireBreath);
+  SetEffectStep(assets::MODEL_1_STREAMBREATHFIRE, StepFireBreath);
+  for (int type : {assets::MODEL_LAVAGIANT_FOOTPRINT_R, assets::MODEL_LAVAGIANT_FOOTPRINT_V}) {
     SetEffectSetup(type, SetUpLavaPrint);
     SetEffectStep(type, StepLavaPrint);
   }
-  SetEffectSetup(kFireFlicker, SetUpFireFlicker);
-  SetEffectSetup(kProjectile, SetUpProjectile);
-  SetEffectStep(kProjectile, StepProjectile);
-  SetEffectSetup(kUmbrellaRings, SetUpUmbrellaRings);
-  SetEffectStep(kUmbrellaRings, StepUmbrellaRings);
-  SetEffectSetup(kUmbrellaGold, SetUpUmbrellaGold);
-  SetEffectStep(kUmbrellaGold, StepUmbrellaGold);
+  SetEffectSetup(assets::MODEL_EFFECT_FIRE_HIK3_MONO, SetUpFireFlicker);
+  SetEffectSetup(assets::MODEL_PROJECTILE, SetUpProjectile);
+  SetEffectStep(assets::MODEL_PROJECTILE, StepProjectile);
+  SetEffectSetup(assets::MODEL_EFFECT_UMBRELLA_DIE, SetUpUmbrellaRings);
+  SetEffectStep(assets::MODEL_EFFECT_UMBRELLA_DIE, StepUmbrellaRings);
+  SetEffectSetup(assets::MODEL_EFFECT_UMBRELLA_GOLD, SetUpUmbrellaGold);
+  SetEffectStep(assets::MODEL_EFFECT_UMBRELLA_GOLD, StepUmbrellaGold);
 }
 
 }  // namespace qx::world::effects

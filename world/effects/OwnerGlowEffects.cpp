@@ -5,6 +5,8 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
@@ -17,9 +19,6 @@ namespace qx::world::effects {
 
 namespace owner_glows {
 
-constexpr int kShiny4 = 32117, kShiny6 = 32119, kSkull = 32226, kWaterfall = 32290, kImpact = 32292;
-constexpr int kPinLight = 32376, kAurora = 32379, kLightMarks = 32380, kLightRed = 32431;
-constexpr int kLight = 32002, kShinyGlow = 32114, kSmokeLine = 32386, kMirrorWhirl = 747;
 constexpr int kWindBuffFirst = 129, kWindBuffSecond = 130, kWindBuffMirror = 131, kHiddenBuff = 18, kSkullBuff = 58;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr double kPi = 3.14159265358979323846;
@@ -74,7 +73,7 @@ bool StepShiny4(OBJECT& e, int, EffectFrame&) {
   const float x = e.Position[0] + RandomOf(100) - 40.0f;
   const float p[3] = {x, y, z};
   const float light[3] = {e.Light[0], e.Light[1], e.Light[2]};
-  Spawn().SpawnParticlePaced(kShiny4, p, e.Angle, light, 2, e.Scale);
+  Spawn().SpawnParticlePaced(assets::BITMAP_SHINY + 4, p, e.Angle, light, 2, e.Scale);
   return true;
 }
 
@@ -101,7 +100,7 @@ bool StepShiny6(OBJECT& e, int, EffectFrame&) {
     float d[3];
     TurnByAngles(owner->Angle, v, d);
     for (int k = 0; k < 3; ++k) p[k] += d[k];
-    Spawn().SpawnSprite(kShiny6, p, 2.0f, e.Light, &e, 0.0f, 1);
+    Spawn().SpawnSprite(assets::BITMAP_SHINY + 6, p, 2.0f, e.Light, &e, 0.0f, 1);
   }
   return true;
 }
@@ -128,7 +127,7 @@ bool StepPinLight(OBJECT& e, int, EffectFrame&) {
       const float y = e.Position[1] + RandomOf(500) - 250.0f;
       const float z = e.Position[2] - RandomOf(100) + 150.0f;
       const float p[3] = {x, y, z};
-      if (R() % 2 == 0) Spawn().SpawnParticlePaced(kPinLight, p, e.Angle, e.Light, e.SubType == 3 ? 1 : 0, e.Scale);
+      if (R() % 2 == 0) Spawn().SpawnParticlePaced(assets::BITMAP_PIN_LIGHT, p, e.Angle, e.Light, e.SubType == 3 ? 1 : 0, e.Scale);
       break;
     }
     case 1: case 2: BodySparkle(e); break;
@@ -143,7 +142,7 @@ bool StepPinLight(OBJECT& e, int, EffectFrame&) {
       const assets::BMD* model = FindLoadedModel(owner->Type);
       if (model == nullptr || model->Bones.size() <= 11 || model->Bones[11].EmptyBone != 0) break;
       if (!ObjectBonePoint(*owner, 11, e.Position)) break;
-      Spawn().SpawnSprite(kPinLight, e.Position, e.Scale, e.Light, owner, e.Angle[1], 0);
+      Spawn().SpawnSprite(assets::BITMAP_PIN_LIGHT, e.Position, e.Scale, e.Light, owner, e.Angle[1], 0);
       break;
     }
     default: break;
@@ -152,7 +151,7 @@ bool StepPinLight(OBJECT& e, int, EffectFrame&) {
 }
 
 void AuroraParticle(OBJECT& e) {
-  Spawn().SpawnParticle(kAurora, e.Position, e.Angle, e.Light, e.SubType, 1.0f);
+  Spawn().SpawnParticle(assets::BITMAP_ORORA, e.Position, e.Angle, e.Light, e.SubType, 1.0f);
 }
 
 void SetUpAurora(OBJECT& e, const EffectSpawnArgs&) {
@@ -169,7 +168,7 @@ bool StepAurora(OBJECT& e, int, EffectFrame&) {
     e.Live = 0;
   } else if (e.LifeTime.current <= 5.0 && TickingFrame()) {
     e.Live = 0;
-    SpawnPlainChild(kAurora, e.Position, e.Angle, e.Light, e.SubType, OwnerObject(e));
+    SpawnPlainChild(assets::BITMAP_ORORA, e.Position, e.Angle, e.Light, e.SubType, OwnerObject(e));
   }
   return true;
 }
@@ -203,9 +202,9 @@ bool StepLightRed(OBJECT& e, int, EffectFrame&) {
   OBJECT* owner = OwnerObject(e);
   if (OwnerIsLive(e) && HasWindBuff(*owner)) {
     SetEffectLife(e, 10.0);
-    if (owner->Buffs.HasBuff(kWindBuffMirror) && R() % 70 == 7 && !HasEffect(kMirrorWhirl, owner, -1)) {
+    if (owner->Buffs.HasBuff(kWindBuffMirror) && R() % 70 == 7 && !HasEffect(assets::MODEL_WINDFOCE_MIRROR, owner, -1)) {
       static constexpr float kMirror[3] = {0.6f, 0.6f, 1.0f};
-      SpawnPlainChild(kMirrorWhirl, owner->Position, e.Angle, kMirror, 0, owner, true);
+      SpawnPlainChild(assets::MODEL_WINDFOCE_MIRROR, owner->Position, e.Angle, kMirror, 0, owner, true);
     }
   } else if (e.SubType == 3 || e.SubType == 4) {
     const float k = RandomOf(5) * 0.1f;
@@ -220,7 +219,7 @@ bool StepLightRed(OBJECT& e, int, EffectFrame&) {
   float p[3];
   if (!ObjectBonePoint(*owner, bone, p)) return true;
   static constexpr float kSmoke[3] = {1.0f, 0.12f, 0.0f};
-  Spawn().SpawnParticle(kSmokeLine, p, e.Angle, kSmoke, 5, 0.005f);
+  Spawn().SpawnParticle(assets::BITMAP_SMOKELINE1, p, e.Angle, kSmoke, 5, 0.005f);
   return true;
 }
 
@@ -247,7 +246,7 @@ void CirclingSkulls(OBJECT& e, const OBJECT& owner) {
     const double r = std::sin(i * 15.37 + WorldTime() * 0.0031) * 20.0 + 50.0;
     const float p[3] = {static_cast<float>(std::sin(a) * r) + owner.Position[0],
                         static_cast<float>(std::cos(a) * r) + owner.Position[1], h * owner.Scale + owner.Position[2]};
-    Spawn().SpawnSprite(kSkull, p, 1.0f, kWhite, OwnerObject(e), 0.0f, 0);
+    Spawn().SpawnSprite(assets::BITMAP_SKULL, p, 1.0f, kWhite, OwnerObject(e), 0.0f, 0);
   }
 }
 
@@ -255,7 +254,7 @@ bool StepSkull(OBJECT& e, int, EffectFrame&) {
   if (e.SubType == 4) {
     e.Direction[1] -= TickScaled(e.PlaySpeed);
     e.Angle[0] -= TickScaled(1.0);
-    Spawn().SpawnSprite(kSkull, e.Position, 10.0f, e.Light, nullptr, 0.0f, 0);
+    Spawn().SpawnSprite(assets::BITMAP_SKULL, e.Position, 10.0f, e.Light, nullptr, 0.0f, 0);
     return true;
   }
   if (!OwnerIsLive(e)) {
@@ -276,7 +275,7 @@ bool StepSkull(OBJECT& e, int, EffectFrame&) {
     case 2: {
       const float v = static_cast<float>(e.LifeTime.current * 0.1);
       const float light[3] = {v, v, v};
-      Spawn().SpawnSprite(kSkull, e.Position, 1.5f, light, OwnerObject(e), 0.0f, 0);
+      Spawn().SpawnSprite(assets::BITMAP_SKULL, e.Position, 1.5f, light, OwnerObject(e), 0.0f, 0);
       break;
     }
     case 5: {
@@ -286,7 +285,7 @@ bool StepSkull(OBJECT& e, int, EffectFrame&) {
         const float p[3] = {static_cast<float>(std::sin(a) * 50.0) + owner.Position[0],
                             static_cast<float>(std::cos(a) * 50.0) + owner.Position[1],
                             (i + 1) * 50.0f * owner.Scale + owner.Position[2]};
-        Spawn().SpawnParticlePaced(kLight, p, e.Angle, kBlue, 5, 0.7f);
+        Spawn().SpawnParticlePaced(assets::BITMAP_LIGHT, p, e.Angle, kBlue, 5, 0.7f);
       }
       break;
     }
@@ -316,7 +315,7 @@ bool StepWaterfall(OBJECT& e, int, EffectFrame&) {
   const float points[3][3] = {{std::cos(a) * r + c[0], c[1], std::sin(a) * r + c[2]},
                               {std::sin(a) * r + c[0], std::cos(a) * r + c[1], c[2]},
                               {c[0], std::sin(a) * r + c[1], std::cos(a) * r + c[2]}};
-  for (const auto& p : points) Spawn().SpawnSprite(kWaterfall, p, e.Scale, e.Light, &e, e.Angle[0], 0);
+  for (const auto& p : points) Spawn().SpawnSprite(assets::BITMAP_WATERFALL_4, p, e.Scale, e.Light, &e, e.Angle[0], 0);
   return true;
 }
 
@@ -352,10 +351,10 @@ bool StepImpact(OBJECT& e, int, EffectFrame&) {
     e.Position[2] += 130.0f;
   }
   const float turn = static_cast<float>(WorldTime() * -0.08);
-  Spawn().SpawnSprite(kImpact, e.Position, s, c, &e, 0.0f, 0);
-  Spawn().SpawnSprite(kShinyGlow, e.Position, s, c, &e, turn, 0);
-  if (e.Scale > 1.0f) Spawn().SpawnSprite(kAurora, e.Position, s, c, &e, turn, 0);
-  if (e.Scale > 2.0f) Spawn().SpawnSprite(kAurora, e.Position, s, c, &e, -turn, 0);
+  Spawn().SpawnSprite(assets::BITMAP_IMPACT, e.Position, s, c, &e, 0.0f, 0);
+  Spawn().SpawnSprite(assets::BITMAP_SHINY + 1, e.Position, s, c, &e, turn, 0);
+  if (e.Scale > 1.0f) Spawn().SpawnSprite(assets::BITMAP_ORORA, e.Position, s, c, &e, turn, 0);
+  if (e.Scale > 2.0f) Spawn().SpawnSprite(assets::BITMAP_ORORA, e.Position, s, c, &e, -turn, 0);
   return true;
 }
 
@@ -363,24 +362,24 @@ bool StepImpact(OBJECT& e, int, EffectFrame&) {
 
 void RegisterOwnerGlowEffects() {
   namespace m = owner_glows;
-  SetEffectSetup(m::kShiny4, m::SetUpShiny4);
-  SetEffectStep(m::kShiny4, m::StepShiny4);
-  SetEffectSetup(m::kShiny6, m::SetUpShiny6);
-  SetEffectStep(m::kShiny6, m::StepShiny6);
-  SetEffectSetup(m::kPinLight, m::SetUpPinLight);
-  SetEffectStep(m::kPinLight, m::StepPinLight);
-  SetEffectSetup(m::kAurora, m::SetUpAurora);
-  SetEffectStep(m::kAurora, m::StepAurora);
-  SetEffectSetup(m::kLightMarks, m::SetUpLightMarks);
-  SetEffectStep(m::kLightMarks, m::StepLightMarks);
-  SetEffectSetup(m::kLightRed, m::SetUpLightRed);
-  SetEffectStep(m::kLightRed, m::StepLightRed);
-  SetEffectSetup(m::kSkull, m::SetUpSkull);
-  SetEffectStep(m::kSkull, m::StepSkull);
-  SetEffectSetup(m::kWaterfall, m::SetUpWaterfall);
-  SetEffectStep(m::kWaterfall, m::StepWaterfall);
-  SetEffectSetup(m::kImpact, m::SetUpImpact);
-  SetEffectStep(m::kImpact, m::StepImpact);
+  SetEffectSetup(assets::BITMAP_SHINY + 4, m::SetUpShiny4);
+  SetEffectStep(assets::BITMAP_SHINY + 4, m::StepShiny4);
+  SetEffectSetup(assets::BITMAP_SHINY + 6, m::SetUpShiny6);
+  SetEffectStep(assets::BITMAP_SHINY + 6, m::StepShiny6);
+  SetEffectSetup(assets::BITMAP_PIN_LIGHT, m::SetUpPinLight);
+  SetEffectStep(assets::BITMAP_PIN_LIGHT, m::StepPinLight);
+  SetEffectSetup(assets::BITMAP_ORORA, m::SetUpAurora);
+  SetEffectStep(assets::BITMAP_ORORA, m::StepAurora);
+  SetEffectSetup(assets::BITMAP_LIGHT_MARKS, m::SetUpLightMarks);
+  SetEffectStep(assets::BITMAP_LIGHT_MARKS, m::StepLightMarks);
+  SetEffectSetup(assets::BITMAP_LIGHT_RED, m::SetUpLightRed);
+  SetEffectStep(assets::BITMAP_LIGHT_RED, m::StepLightRed);
+  SetEffectSetup(assets::BITMAP_SKULL, m::SetUpSkull);
+  SetEffectStep(assets::BITMAP_SKULL, m::StepSkull);
+  SetEffectSetup(assets::BITMAP_WATERFALL_4, m::SetUpWaterfall);
+  SetEffectStep(assets::BITMAP_WATERFALL_4, m::StepWaterfall);
+  SetEffectSetup(assets::BITMAP_IMPACT, m::SetUpImpact);
+  SetEffectStep(assets::BITMAP_IMPACT, m::StepImpact);
 }
 
 }  // namespace qx::world::effects

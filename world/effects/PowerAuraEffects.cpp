@@ -7,7 +7,9 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/BlurTrails.h"
@@ -23,16 +25,12 @@ namespace power_aura {
 
 using namespace family;
 
-constexpr int kTrace = 614, kStarShine = 615, kSwell = 620, kHandGlow = 622, kSwellBuff = 623;
-constexpr int kFlameStrike = 624, kGambleArrow = 627, kPiercing = 430;
-constexpr int kPlayerModel = 1296, kSwingAction = 184, kSwordBone = 33;
-constexpr int kEnergyJoint = 32223, kShiny = 32113, kShockWave = 32279, kTwilight = 32404, kLight = 32002;
-constexpr int kGhostJoint = 32405, kSpark1 = 32049, kSmoke = 32101;
+constexpr int kSwingAction = 184, kSwordBone = 33;
 constexpr int kLeftHand = 28, kRightHand = 37, kHandGuardBone = 20;
 constexpr uint32_t kRenewalMs = 6000;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-bool OnPlayer(const OBJECT& e) { return OwnerOf(e) != nullptr && OwnerOf(e)->Type == kPlayerModel; }
+bool OnPlayer(const OBJECT& e) { return OwnerOf(e) != nullptr && OwnerOf(e)->Type == assets::MODEL_PLAYER; }
 
 
 // ---- The trace and the star -----------------------------------------------
@@ -41,7 +39,7 @@ void SetUpTrace(OBJECT& e, const EffectSpawnArgs&) {
   if (e.SubType != 0) return;
   SetLife(e, 50.0);
   std::copy(e.Position, e.Position + 3, e.LastPosition);
-  Fx().SpawnJointLit(kEnergyJoint, e.Position, e.Position, e.Angle, e.Light, 17, &e, e.Scale);
+  Fx().SpawnJointLit(assets::BITMAP_JOINT_ENERGY, e.Position, e.Position, e.Angle, e.Light, 17, &e, e.Scale);
 }
 
 void SetUpStarShine(OBJECT& e, const EffectSpawnArgs&) {
@@ -64,10 +62,10 @@ bool StepStarShine(OBJECT& e, int, EffectFrame&) {
   if (life <= 10.0)
     ScaleShine(e, 0.9);
   else if (life <= 20.0)
-    Fx().SpawnSprite(kShiny, e.Position, e.Scale, e.Light, &e, e.Angle[0], 0);
+    Fx().SpawnSprite(assets::BITMAP_SHINY, e.Position, e.Scale, e.Light, &e, e.Angle[0], 0);
   else if (life <= 30.0)
     ScaleShine(e, 1.1);
-  Fx().SpawnSprite(kShiny, e.Position, e.Scale, e.Light, &e, e.Angle[0], 0);
+  Fx().SpawnSprite(assets::BITMAP_SHINY, e.Position, e.Scale, e.Light, &e, e.Angle[0], 0);
   return true;
 }
 
@@ -83,8 +81,8 @@ bool StepSwell(OBJECT& e, int, EffectFrame&) {
   std::copy(owner.Position, owner.Position + 3, e.Position);
   static constexpr float kViolet[3] = {0.4f, 0.3f, 0.9f};
   if (e.LifeTime.Passes(45) || e.LifeTime.Passes(35) || e.LifeTime.Passes(25)) {
-    for (int i = 0; i < 2; ++i) SpawnChildEffect(kShockWave, 14, e.Position, e.Angle, kViolet, &e, 5.0f, -1);
-    SpawnChildEffect(kTwilight, 3, e.Position, e.Angle, kViolet, &e, 6.0f, -1);
+    for (int i = 0; i < 2; ++i) SpawnChildEffect(assets::BITMAP_SHOCK_WAVE, 14, e.Position, e.Angle, kViolet, &e, 5.0f, -1);
+    SpawnChildEffect(assets::BITMAP_TWLIGHT, 3, e.Position, e.Angle, kViolet, &e, 6.0f, -1);
   }
   if (Life(e) <= 20.0) {
     const float c = 0.05f * static_cast<float>(Life(e));
@@ -92,7 +90,7 @@ bool StepSwell(OBJECT& e, int, EffectFrame&) {
     if (const assets::BMD* model = FindLoadedModel(owner.Type))
       for (int b = 0; b < model->NumBones; ++b) {
         float p[3];
-        if (ObjectBonePoint(owner, b, p)) Fx().SpawnSprite(kLight, p, 1.5f, glow, &e, 0.0f, 0);
+        if (ObjectBonePoint(owner, b, p)) Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 1.5f, glow, &e, 0.0f, 0);
       }
   }
   if (e.LifeTime.Passes(45)) {
@@ -100,13 +98,13 @@ bool StepSwell(OBJECT& e, int, EffectFrame&) {
     for (int bone : {kLeftHand, kRightHand}) {
       float p[3];
       if (!ObjectBonePoint(owner, bone, p)) std::copy(owner.Position, owner.Position + 3, p);
-      SpawnChildEffect(kHandGlow, 1, p, e.Angle, kHandBlue, &owner, 0.0f, static_cast<int16_t>(bone));
+      SpawnChildEffect(assets::MODEL_ARROWSRE06, 1, p, e.Angle, kHandBlue, &owner, 0.0f, static_cast<int16_t>(bone));
     }
   }
   if (Life(e) >= 30.0 && Ticking()) {
     static constexpr float kGhost[3] = {0.3f, 0.2f, 0.9f};
     for (int i = 0; i < 2; ++i)
-      Fx().SpawnJointLit(kGhostJoint, e.Position, e.Position, e.Angle, kGhost, 1, &e, 20.0f + RandomOf(10));
+      Fx().SpawnJointLit(assets::BITMAP_2LINE_GHOST, e.Position, e.Position, e.Angle, kGhost, 1, &e, 20.0f + RandomOf(10));
   }
   return true;
 }
@@ -117,8 +115,8 @@ void SetUpHandGlow(OBJECT& e, const EffectSpawnArgs&) {
 }
 
 void HandSprites(OBJECT& e, OBJECT& owner) {
-  Fx().SpawnSprite(kLight, e.Position, e.Scale, e.Light, &owner, 0.0f, 0);
-  Fx().SpawnSprite(kLight, e.Position, 0.8f * e.Scale, e.Light, &owner, 0.0f, 0);
+  Fx().SpawnSprite(assets::BITMAP_LIGHT, e.Position, e.Scale, e.Light, &owner, 0.0f, 0);
+  Fx().SpawnSprite(assets::BITMAP_LIGHT, e.Position, 0.8f * e.Scale, e.Light, &owner, 0.0f, 0);
   if (Life(e) <= 10.0) e.Alpha *= TickPow(0.95);
 }
 
@@ -177,7 +175,7 @@ bool StepSwellBuff(OBJECT& e, int, EffectFrame&) {
   if (now - RenewedAt(e) >= kRenewalMs && Ticking()) {
     static constexpr float kHandBlue[3] = {0.2f, 0.2f, 0.9f};
     for (int16_t bone : {kLeftHand, kRightHand})
-      SpawnChildEffect(kHandGlow, 1, e.Position, e.Angle, kHandBlue, owner, 0.0f, bone);
+      SpawnChildEffect(assets::MODEL_ARROWSRE06, 1, e.Position, e.Angle, kHandBlue, owner, 0.0f, bone);
     RenewedAt(e) = now;
   }
   SetLife(e, 999.0);
@@ -210,7 +208,7 @@ void SetUpFlameStrike(OBJECT& e, const EffectSpawnArgs&) {
 // its striking frames.
 void ReplaySwing(OBJECT& e, OBJECT& owner) {
   assets::BMD* ownerModel = FindLoadedModel(owner.Type);
-  assets::BMD* sword = FindLoadedModel(kFlameStrike);
+  assets::BMD* sword = FindLoadedModel(assets::MODEL_EFFECT_FLAME_STRIKE);
   if (ownerModel == nullptr || sword == nullptr || ownerModel->NumBones <= kSwordBone ||
       ownerModel->NumBones > assets::kMaxModelBones || sword->NumBones <= 9 || sword->NumBones > assets::kMaxModelBones)
     return;
@@ -268,7 +266,7 @@ void SetUpGambleArrow(OBJECT& e, const EffectSpawnArgs&) {
   e.Direction[1] = -70.0f;
   SetLife(e, 30.0);
   if (e.SubType == 2) {
-    SpawnEffect(kPiercing, e.Position, e.Angle, e.Light, 0, &e);
+    SpawnEffect(assets::MODEL_PIERCING, e.Position, e.Angle, e.Light, 0, &e);
     e.HitDelay = 0;
     e.Flag = 1;
   }
@@ -283,10 +281,10 @@ bool StepGambleArrow(OBJECT& e, int, EffectFrame& frame) {
     const float dy = RandomOf(64) - 32.0f;
     const float dz = RandomOf(32) - 16.0f;
     const float p[3] = {e.Position[0] + dx, e.Position[1] + dy, e.Position[2] + dz};
-    Fx().SpawnParticlePaced(kSpark1, p, e.Angle, kGreen, 30, 1.0f);
+    Fx().SpawnParticlePaced(assets::BITMAP_SPARK + 1, p, e.Angle, kGreen, 30, 1.0f);
   }
   std::copy(e.Position, e.Position + 3, e.LastPosition);
-  Fx().SpawnParticlePaced(kSmoke, e.Position, e.Angle, kGreen, 24, 1.0f);
+  Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, kGreen, 24, 1.0f);
   const float f = frame.flicker;
   AddEffectLight(e, 0.2f * f, 0.8f * f, 0.5f * f, 2);
   UpdateMissileHit(e);
@@ -297,19 +295,19 @@ bool StepGambleArrow(OBJECT& e, int, EffectFrame& frame) {
 
 void RegisterPowerAuraEffects() {
   using namespace power_aura;
-  SetEffectSetup(kTrace, SetUpTrace);
-  SetEffectSetup(kStarShine, SetUpStarShine);
-  SetEffectStep(kStarShine, StepStarShine);
-  SetEffectSetup(kSwell, SetUpSwell);
-  SetEffectStep(kSwell, StepSwell);
-  SetEffectSetup(kHandGlow, SetUpHandGlow);
-  SetEffectStep(kHandGlow, StepHandGlow);
-  SetEffectSetup(kSwellBuff, SetUpSwellBuff);
-  SetEffectStep(kSwellBuff, StepSwellBuff);
-  SetEffectSetup(kFlameStrike, SetUpFlameStrike);
-  SetEffectStep(kFlameStrike, StepFlameStrike);
-  SetEffectSetup(kGambleArrow, SetUpGambleArrow);
-  SetEffectStep(kGambleArrow, StepGambleArrow);
+  SetEffectSetup(assets::MODEL_EFFECT_TRACE, SetUpTrace);
+  SetEffectSetup(assets::MODEL_STAR_SHINE, SetUpStarShine);
+  SetEffectStep(assets::MODEL_STAR_SHINE, StepStarShine);
+  SetEffectSetup(assets::MODEL_SWELL_OF_MAGICPOWER, SetUpSwell);
+  SetEffectStep(assets::MODEL_SWELL_OF_MAGICPOWER, StepSwell);
+  SetEffectSetup(assets::MODEL_ARROWSRE06, SetUpHandGlow);
+  SetEffectStep(assets::MODEL_ARROWSRE06, StepHandGlow);
+  SetEffectSetup(assets::MODEL_SWELL_OF_MAGICPOWER_BUFF_EFF, SetUpSwellBuff);
+  SetEffectStep(assets::MODEL_SWELL_OF_MAGICPOWER_BUFF_EFF, StepSwellBuff);
+  SetEffectSetup(assets::MODEL_EFFECT_FLAME_STRIKE, SetUpFlameStrike);
+  SetEffectStep(assets::MODEL_EFFECT_FLAME_STRIKE, StepFlameStrike);
+  SetEffectSetup(assets::MODEL_ARROW_GAMBLE, SetUpGambleArrow);
+  SetEffectStep(assets::MODEL_ARROW_GAMBLE, StepGambleArrow);
 }
 
 }  // namespace qx::world::effects

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/BitmapIds.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
@@ -11,8 +12,6 @@ namespace qx::world::effects {
 
 namespace shock_marks {
 
-constexpr int kCrater = 32240, kChromeGlow = 32271, kShockWave = 32279, kImpactFlash = 32280;
-constexpr int kShrinkingMarker = 32381, kPulsingMarker = 32382;
 
 void SetUpCrater(OBJECT& e, const EffectSpawnArgs&) {
   std::fill(e.Light, e.Light + 3, 1.0f);
@@ -115,7 +114,7 @@ bool StepShockWave(OBJECT& e, int, EffectFrame&) {
     case 5: e.Scale -= TickScaled(0.4); break;
     case 6:
       // TickCount moves on ticking frames only: one wave per such tick.
-      if (TickingFrame() && e.TickCount % 8 == 0) SpawnPlainChild(kShockWave, e.Position, e.Angle, e.Light, 5);
+      if (TickingFrame() && e.TickCount % 8 == 0) SpawnPlainChild(assets::BITMAP_SHOCK_WAVE, e.Position, e.Angle, e.Light, 5);
       return true;
     case 7: e.Scale += TickScaled(2.5); break;
     case 8: e.Scale += TickScaled(1.0); break;
@@ -212,18 +211,18 @@ bool StepPulsingMarker(OBJECT& e, int, EffectFrame&) {
 
 void RegisterShockMarkEffects() {
   namespace m = shock_marks;
-  SetEffectSetup(m::kCrater, m::SetUpCrater);
-  SetEffectStep(m::kCrater, m::StepCrater);
-  SetEffectSetup(m::kChromeGlow, m::SetUpChromeGlow);
-  SetEffectStep(m::kChromeGlow, m::StepChromeGlow);
-  SetEffectSetup(m::kShockWave, m::SetUpShockWave);
-  SetEffectStep(m::kShockWave, m::StepShockWave);
-  SetEffectSetup(m::kImpactFlash, m::SetUpImpactFlash);
-  SetEffectStep(m::kImpactFlash, m::StepImpactFlash);
-  SetEffectSetup(m::kShrinkingMarker, m::SetUpShrinkingMarker);
-  SetEffectStep(m::kShrinkingMarker, m::StepShrinkingMarker);
-  SetEffectSetup(m::kPulsingMarker, m::SetUpPulsingMarker);
-  SetEffectStep(m::kPulsingMarker, m::StepPulsingMarker);
+  SetEffectSetup(assets::BITMAP_CRATER, m::SetUpCrater);
+  SetEffectStep(assets::BITMAP_CRATER, m::StepCrater);
+  SetEffectSetup(assets::BITMAP_CHROME_ENERGY2, m::SetUpChromeGlow);
+  SetEffectStep(assets::BITMAP_CHROME_ENERGY2, m::StepChromeGlow);
+  SetEffectSetup(assets::BITMAP_SHOCK_WAVE, m::SetUpShockWave);
+  SetEffectStep(assets::BITMAP_SHOCK_WAVE, m::StepShockWave);
+  SetEffectSetup(assets::BITMAP_DAMAGE_01_MONO, m::SetUpImpactFlash);
+  SetEffectStep(assets::BITMAP_DAMAGE_01_MONO, m::StepImpactFlash);
+  SetEffectSetup(assets::BITMAP_TARGET_POSITION_EFFECT1, m::SetUpShrinkingMarker);
+  SetEffectStep(assets::BITMAP_TARGET_POSITION_EFFECT1, m::StepShrinkingMarker);
+  SetEffectSetup(assets::BITMAP_TARGET_POSITION_EFFECT2, m::SetUpPulsingMarker);
+  SetEffectStep(assets::BITMAP_TARGET_POSITION_EFFECT2, m::StepPulsingMarker);
 }
 
 }  // namespace qx::world::effects

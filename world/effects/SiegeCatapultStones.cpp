@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
@@ -23,9 +25,6 @@ SiegeStoneHooks& GetSiegeStoneHooks() {
 
 namespace siege_stones {
 
-constexpr int kCoffin1 = 435, kCoffin2 = 436, kGate1 = 437, kGate2 = 438;
-constexpr int kStone1 = 468, kStone2 = 469;
-constexpr int kFire = 32071, kSmoke1 = 32102, kAdvSmoke1 = 32264, kCrater = 32240, kShockWave = 32279;
 constexpr int kImpactSound = 491, kKnockAction = 141;
 // A stone's state in SubType once it is down, and HiddenMesh once it made its impact.
 constexpr int kLanded = 88, kLandedHit = 99, kImpactMade = 99;
@@ -39,7 +38,7 @@ const float kEmber[3] = {1.0f, 0.6f, 0.2f};
 
 bool IsFlying(const OBJECT& e) { return e.SubType == 0 || e.SubType == 1; }
 bool IsDown(const OBJECT& e) { return e.SubType == kLanded || e.SubType == kLandedHit; }
-bool IsFragment(const OBJECT& e) { return e.Type == kStone1 && e.SubType == 2; }
+bool IsFragment(const OBJECT& e) { return e.Type == assets::MODEL_FLY_BIG_STONE1 && e.SubType == 2; }
 bool InView(const OBJECT& e) { return e.Targetable != 0; }
 
 bool HitObjects(OBJECT& e, float radius, bool impact) {
@@ -77,7 +76,7 @@ void SetUpStone(OBJECT& e, const EffectSpawnArgs& a) {
   } else {
     const float heroX = Hero != nullptr ? Hero->Object.Position[0] : e.Position[0];
     e.AimPoint[0] = heroX + (RandomOf(16) - 8.0f) * 100.0f;
-    if (e.Type == kStone1)
+    if (e.Type == assets::MODEL_FLY_BIG_STONE1)
       e.AimPoint[1] = client::Rand() % 5 == 0 ? 11400.0f : (RandomOf(33) + 98.0f) * 100.0f;
     else
       e.AimPoint[1] = (RandomOf(30) + 80.0f) * 100.0f;
@@ -110,7 +109,7 @@ bool StepFragment(OBJECT& e) {
   TurnByAngles(e.AuxVector, e.Direction, d);
   for (int i = 0; i < 3; ++i) e.Position[i] += d[i];
   if (e.LifeTime.current < 10.0) e.Alpha /= TickPow(1.5);
-  if (e.TickCount % 3 == 0) GetEffectSpawner().SpawnParticle(kAdvSmoke1, e.Position, e.Angle, kEmber, 1, 0.2f);
+  if (e.TickCount % 3 == 0) GetEffectSpawner().SpawnParticle(assets::BITMAP_SHOTGUN, e.Position, e.Angle, kEmber, 1, 0.2f);
   return true;
 }
 
@@ -124,12 +123,12 @@ void Fly(OBJECT& e, const EffectFrame& frame) {
     e.HiddenMesh = -2;
   } else {
     e.HiddenMesh = -1;
-    if (e.Type == kStone1) {
+    if (e.Type == assets::MODEL_FLY_BIG_STONE1) {
       const float f = frame.flicker;
       const float fire[3] = {f, 0.5f * f, 0.1f * f};
-      spawner.SpawnParticlePaced(kFire, e.Position, e.Angle, fire, 5, 2.0f);
+      spawner.SpawnParticlePaced(assets::BITMAP_FIRE, e.Position, e.Angle, fire, 5, 2.0f);
     } else if (client::Rand() % 2 == 0) {
-      spawner.SpawnParticlePaced(kAdvSmoke1, e.Position, e.Angle, kWhite, 1, 2.0f);
+      spawner.SpawnParticlePaced(assets::BITMAP_SHOTGUN, e.Position, e.Angle, kWhite, 1, 2.0f);
     }
   }
   e.PlaySpeed = std::max(5.0f, e.PlaySpeed - TickScaled(0.45));
@@ -149,11 +148,11 @@ void Sparkle(OBJECT& e) {
   if (e.SubType == kLandedHit && IsHeroObject(e.Owner)) TellCatapultStonePosition(e.Position);
   if (e.LifeTime.current > e.SparkLife) {
     auto& spawner = GetEffectSpawner();
-    if (e.Type == kStone1) {
-      spawner.SpawnParticlePaced(kAdvSmoke1, e.Position, e.Angle, kEmber, 0, 1.0f);
-      spawner.SpawnParticlePaced(kFire, e.Position, e.Angle, kEmber, 2, 2.0f);
+    if (e.Type == assets::MODEL_FLY_BIG_STONE1) {
+      spawner.SpawnParticlePaced(assets::BITMAP_SHOTGUN, e.Position, e.Angle, kEmber, 0, 1.0f);
+      spawner.SpawnParticlePaced(assets::BITMAP_FIRE, e.Position, e.Angle, kEmber, 2, 2.0f);
     } else {
-      spawner.SpawnParticle(kAdvSmoke1, e.Position, e.Angle, e.Light, 0, 1.0f);
+      spawner.SpawnParticle(assets::BITMAP_SHOTGUN, e.Position, e.Angle, e.Light, 0, 1.0f);
     }
   }
   const float life = static_cast<float>(e.LifeTime.current);
@@ -163,7 +162,7 @@ void Sparkle(OBJECT& e) {
 
 void Report(OBJECT& e, float ground) {
   if (!(e.Position[2] < ground + 300.0f) || e.SubType != 1 || e.Flag == 0) return;
-  if (e.Type == kStone1 && !(e.LifeTime.current < 250.0)) return;
+  if (e.Type == assets::MODEL_FLY_BIG_STONE1 && !(e.LifeTime.current < 250.0)) return;
   if (e.Skill != 0 && GetSiegeStoneHooks().sendReport)
     GetSiegeStoneHooks().sendReport(e.Flag, static_cast<uint8_t>(e.Skill));
   e.Flag = 0;
@@ -194,13 +193,13 @@ void Impact(OBJECT& e, float ground) {
   // every frame; its landing shows and dents the ground once.
   const bool first = e.HiddenMesh != kImpactMade;
   if (first && InView(e)) {
-    SpawnEffectPaced({kCrater, e.Position, e.Angle, e.Light, 0, nullptr});
+    SpawnEffectPaced({assets::BITMAP_CRATER, e.Position, e.Angle, e.Light, 0, nullptr});
     audio::PlaySoundEffect(kImpactSound, &e, false);
-    if (e.Type == kStone1) HitObjects(e, 350.0f, true);
+    if (e.Type == assets::MODEL_FLY_BIG_STONE1) HitObjects(e, 350.0f, true);
     if (e.SubType == kLanded && e.Owner == nullptr) KnockHero(e, 350.0f);
     if (e.SubType == kLandedHit || (e.SubType == kLanded && e.Owner != nullptr)) {
       const float wave[3] = {1.0f, 0.3f, 0.1f};
-      SpawnEffectPaced({kShockWave, e.Position, e.Angle, wave, 7, nullptr});
+      SpawnEffectPaced({assets::BITMAP_SHOCK_WAVE, e.Position, e.Angle, wave, 7, nullptr});
     }
   }
   e.HiddenMesh = kImpactMade;
@@ -223,7 +222,7 @@ bool StepStone(OBJECT& e, int, EffectFrame& frame) {
     Report(e, ground);
     if (ground > e.Position[2]) {
       Impact(e, ground);
-    } else if (e.Type == kStone1 && HitObjects(e, 200.0f, false) && InView(e)) {
+    } else if (e.Type == assets::MODEL_FLY_BIG_STONE1 && HitObjects(e, 200.0f, false) && InView(e)) {
       audio::PlaySoundEffect(kImpactSound, &e, false);
     }
   }
@@ -233,7 +232,7 @@ bool StepStone(OBJECT& e, int, EffectFrame& frame) {
 
 // ---- Coffin and gate chunks ------------------------------------------------------
 
-bool IsCoffin(int type) { return type == kCoffin1 || type == kCoffin2; }
+bool IsCoffin(int type) { return type == assets::MODEL_STONE_COFFIN || type == assets::MODEL_STONE_COFFIN + 1; }
 
 constexpr TumbleLaunchRow kCoffinThrow{{128, 32.0f, 0.1f, 0.0f}, {5, 2.0f, 1.0f, 0.0f}, {4, 8.0f, 0.1f, 0.0f},
                                        {16, 32.0f, 1.0f, 0.0f}};
@@ -246,7 +245,7 @@ void SetUpChunk(OBJECT& e, const EffectSpawnArgs&) {
   const bool coffin = IsCoffin(e.Type);
   e.Position[2] += 50.0f;
   LaunchTumble(e, coffin ? kCoffinThrow : kGateThrow);
-  if ((e.Type == kCoffin2 || e.Type == kGate1) && e.SubType == 0) {
+  if ((e.Type == assets::MODEL_STONE_COFFIN + 1 || e.Type == assets::MODEL_GATE) && e.SubType == 0) {
     e.SubType = 1;
     e.VerticalSpeed += RandomOf(5);
   } else if (!coffin && e.SubType == 2) {
@@ -257,7 +256,7 @@ void SetUpChunk(OBJECT& e, const EffectSpawnArgs&) {
 
 bool StepChunk(OBJECT& e, int, EffectFrame&) {
   StepTumble(e, IsCoffin(e.Type) ? kCoffinFall : kGateFall);
-  if (client::Rand() % 10 == 0) GetEffectSpawner().SpawnParticlePaced(kSmoke1, e.Position, e.Angle, kWhite, 0, 1.0f);
+  if (client::Rand() % 10 == 0) GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE + 1, e.Position, e.Angle, kWhite, 0, 1.0f);
   return true;
 }
 
@@ -265,11 +264,11 @@ bool StepChunk(OBJECT& e, int, EffectFrame&) {
 
 void RegisterSiegeCatapultStones() {
   namespace s = siege_stones;
-  for (int type : {s::kStone1, s::kStone2}) {
+  for (int type : {assets::MODEL_FLY_BIG_STONE1, assets::MODEL_FLY_BIG_STONE2}) {
     SetEffectSetup(type, s::SetUpStone);
     SetEffectStep(type, s::StepStone);
   }
-  for (int type : {s::kCoffin1, s::kCoffin2, s::kGate1, s::kGate2}) {
+  for (int type : {assets::MODEL_STONE_COFFIN, assets::MODEL_STONE_COFFIN + 1, assets::MODEL_GATE, assets::MODEL_GATE + 1}) {
     SetEffectSetup(type, s::SetUpChunk);
     SetEffectStep(type, s::StepChunk);
   }

@@ -5,6 +5,8 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
@@ -20,10 +22,6 @@ namespace siege_scenery {
 
 using namespace family;
 
-constexpr int kAurora = 477, kGatePlane = 478, kStunStone = 479, kManaRune = 481, kJavelin = 482;
-constexpr int kArrowImpact = 483, kSwordForce = 484;
-constexpr int kCrater = 32240, kAdvSmoke = 32264, kPoundingBall = 32265, kFlash = 32236;
-constexpr int kSparkJoint = 32222, kFire = 32071;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 void Grey(float light[3], float v) { light[0] = light[1] = light[2] = v; }
@@ -102,7 +100,7 @@ void SetUpStunStone(OBJECT& e, const EffectSpawnArgs& a) {
 bool StepStunStone(OBJECT& e, int, EffectFrame&) {
   if (e.SubType == 1) {
     // One stone every third tick, on the tick itself.
-    if (Ticking() && e.TickCount % 3 == 0) SpawnChildEffect(kStunStone, 0, e.Position, e.Angle, e.Light, nullptr);
+    if (Ticking() && e.TickCount % 3 == 0) SpawnChildEffect(assets::MODEL_STUN_STONE, 0, e.Position, e.Angle, e.Light, nullptr);
     AddEffectLight(e, e.Light[0], e.Light[1], e.Light[2], 1);
     return true;
   }
@@ -114,7 +112,7 @@ bool StepStunStone(OBJECT& e, int, EffectFrame&) {
     e.Position[2] = ground;
     // The crater is paced: the first ticking frame on the ground makes it.
     if (CraterMade(e) == 0 && Ticking()) {
-      SpawnChildEffect(kCrater, 1, e.Position, e.Angle, e.Light, nullptr);
+      SpawnChildEffect(assets::BITMAP_CRATER, 1, e.Position, e.Angle, e.Light, nullptr);
       CraterMade(e) = 1;
     }
   } else {
@@ -123,7 +121,7 @@ bool StepStunStone(OBJECT& e, int, EffectFrame&) {
     const float k = TickPow(0.9);
     for (float& v : e.StartPosition) v *= k;
     e.AuxVector[0] -= TickScaled(e.Scale * 32.0f);
-    if (e.TickCount % 3 == 0) Fx().SpawnParticle(kAdvSmoke, e.Position, e.Angle, e.Light, 1, 1.0f);
+    if (e.TickCount % 3 == 0) Fx().SpawnParticle(assets::BITMAP_SHOTGUN, e.Position, e.Angle, e.Light, 1, 1.0f);
   }
   const float v = static_cast<float>(Life(e) / 10.0);
   Grey(e.Light, v);
@@ -171,7 +169,7 @@ bool StepManaRune(OBJECT& e, int, EffectFrame&) {
     if (e.Scale > 1.0f) {
       e.Scale = 1.0f;
       e.VerticalSpeed = 0.01f;
-      SpawnChildEffect(kManaRune, 1, e.Position, e.Angle, e.Light, nullptr, 0.0f, -1, true);
+      SpawnChildEffect(assets::MODEL_MANA_RUNE, 1, e.Position, e.Angle, e.Light, nullptr, 0.0f, -1, true);
     }
   } else if (life < 15.0) {
     e.Scale = std::max(0.0f, e.Scale - TickScaled(e.VerticalSpeed));
@@ -216,9 +214,9 @@ bool StepJavelin(OBJECT& e, int, EffectFrame&) {
       if (d < 100.0f) {
         std::copy(e.StartPosition, e.StartPosition + 3, e.Position);
         e.Scale += TickScaled(0.04);
-        if (e.TickCount % 3 == 0) Fx().SpawnParticle(kPoundingBall, e.Position, e.Angle, e.Light, 1, 1.0f);
+        if (e.TickCount % 3 == 0) Fx().SpawnParticle(assets::BITMAP_POUNDING_BALL, e.Position, e.Angle, e.Light, 1, 1.0f);
       } else {
-        Fx().SpawnParticlePaced(kPoundingBall, e.Position, e.Angle, e.Light, 1, 1.0f);
+        Fx().SpawnParticlePaced(assets::BITMAP_POUNDING_BALL, e.Position, e.Angle, e.Light, 1, 1.0f);
       }
     }
     e.PlaySpeed += TickScaled(1.5);
@@ -251,7 +249,7 @@ void SetUpArrowImpact(OBJECT& e, const EffectSpawnArgs&) {
   TurnByAngles(e.Angle, kMuzzle, d);
   for (int i = 0; i < 3; ++i) e.Position[i] += d[i];
   e.Angle[0] = -30.0f;
-  Fx().SpawnJointLit(kFlash, e.Position, e.Position, e.Angle, kWhite, 4, &e, 40.0f, 50);
+  Fx().SpawnJointLit(assets::BITMAP_FLASH, e.Position, e.Position, e.Angle, kWhite, 4, &e, 40.0f, 50);
   e.SkillSerial = ReadHeroShotCounter();
 }
 
@@ -266,7 +264,7 @@ bool StepArrowImpact(OBJECT& e, int, EffectFrame&) {
     const float dx = RandomOf(100) - 50.0f;
     const float dy = RandomOf(100) - 50.0f;
     const float p[3] = {owner->Position[0] + dx, owner->Position[1] + dy, owner->Position[2] + 1200.0f};
-    for (int sub : {2, 3}) Fx().SpawnJointPaced(kFlash, p, p, e.Angle, sub, &e, 50.0f);
+    for (int sub : {2, 3}) Fx().SpawnJointPaced(assets::BITMAP_FLASH, p, p, e.Angle, sub, &e, 50.0f);
   } else if (e.SubType == 1) {
     e.Live = 0;
   }
@@ -307,7 +305,7 @@ bool StepSwordForce(OBJECT& e, int, EffectFrame&) {
   if (life > 12.0) {
     e.Scale += TickScaled(0.9);
     e.Direction[1] -= TickScaled(2.0);
-    SpawnChildEffect(kSwordForce, e.SubType == 2 ? 3 : 1, e.Position, e.Angle, e.Light, &e, 0.0f, -1, true);
+    SpawnChildEffect(assets::MODEL_SWORD_FORCE, e.SubType == 2 ? 3 : 1, e.Position, e.Angle, e.Light, &e, 0.0f, -1, true);
   } else {
     e.Scale -= TickScaled(0.05);
     FadeBy(e, static_cast<float>(life / 18.0));
@@ -317,8 +315,8 @@ bool StepSwordForce(OBJECT& e, int, EffectFrame&) {
     const float p[3] = {e.Position[0] + dx, e.Position[1] + dy, e.Position[2] - 100.0f};
     for (int i = 0; i < 4; ++i) {
       const float a[3] = {RandomOf(60) + 150.0f, 0.0f, e.Angle[2]};
-      Fx().SpawnJointPaced(kSparkJoint, p, p, a, 0, nullptr, 10.0f);
-      Fx().SpawnParticlePaced(kFire, p, a, e.Light, e.SubType == 2 ? 18 : 2, 1.5f);
+      Fx().SpawnJointPaced(assets::BITMAP_JOINT_SPARK, p, p, a, 0, nullptr, 10.0f);
+      Fx().SpawnParticlePaced(assets::BITMAP_FIRE, p, a, e.Light, e.SubType == 2 ? 18 : 2, 1.5f);
     }
   }
   AddEffectLight(e, 1.0f, 0.8f, 0.6f, 1);
@@ -329,20 +327,20 @@ bool StepSwordForce(OBJECT& e, int, EffectFrame&) {
 
 void RegisterSiegeSceneryEffects() {
   using namespace siege_scenery;
-  SetEffectSetup(kAurora, SetUpAurora);
-  SetEffectStep(kAurora, StepAurora);
-  SetEffectSetup(kGatePlane, SetUpGatePlane);
-  SetEffectStep(kGatePlane, StepGatePlane);
-  SetEffectSetup(kStunStone, SetUpStunStone);
-  SetEffectStep(kStunStone, StepStunStone);
-  SetEffectSetup(kManaRune, SetUpManaRune);
-  SetEffectStep(kManaRune, StepManaRune);
-  SetEffectSetup(kJavelin, SetUpJavelin);
-  SetEffectStep(kJavelin, StepJavelin);
-  SetEffectSetup(kArrowImpact, SetUpArrowImpact);
-  SetEffectStep(kArrowImpact, StepArrowImpact);
-  SetEffectSetup(kSwordForce, SetUpSwordForce);
-  SetEffectStep(kSwordForce, StepSwordForce);
+  SetEffectSetup(assets::MODEL_AURORA, SetUpAurora);
+  SetEffectStep(assets::MODEL_AURORA, StepAurora);
+  SetEffectSetup(assets::MODEL_TOWER_GATE_PLANE, SetUpGatePlane);
+  SetEffectStep(assets::MODEL_TOWER_GATE_PLANE, StepGatePlane);
+  SetEffectSetup(assets::MODEL_STUN_STONE, SetUpStunStone);
+  SetEffectStep(assets::MODEL_STUN_STONE, StepStunStone);
+  SetEffectSetup(assets::MODEL_MANA_RUNE, SetUpManaRune);
+  SetEffectStep(assets::MODEL_MANA_RUNE, StepManaRune);
+  SetEffectSetup(assets::MODEL_SKILL_JAVELIN, SetUpJavelin);
+  SetEffectStep(assets::MODEL_SKILL_JAVELIN, StepJavelin);
+  SetEffectSetup(assets::MODEL_ARROW_IMPACT, SetUpArrowImpact);
+  SetEffectStep(assets::MODEL_ARROW_IMPACT, StepArrowImpact);
+  SetEffectSetup(assets::MODEL_SWORD_FORCE, SetUpSwordForce);
+  SetEffectStep(assets::MODEL_SWORD_FORCE, StepSwordForce);
 }
 
 }  // namespace qx::world::effects

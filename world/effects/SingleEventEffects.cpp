@@ -6,7 +6,9 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
@@ -23,10 +25,7 @@ namespace single_events {
 
 using namespace family;
 
-constexpr int kPathFlyer = 670, kGuardianAttack = 671, kAura = 672, kBoulderDropper = 854, kSnowmanHead = 1275, kSnowmanBody = 1276;
-constexpr int kSpear = 2840, kSpear1 = 2841, kFallingStaff = 3872, kLightMote = 32002, kSwordForceLauncher = 32039;
-constexpr int kFlyBigStone = 468, kShockWave = 32279, kFire2 = 32073, kFlare = 32131, kHealingJoint = 32224;
-constexpr int kExplosion = 32095, kForceJoint = 32215, kThunderJoint = 32134;
+constexpr int kBoulderDropper = 854;
 constexpr int kAuraBone = 18;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -106,13 +105,13 @@ void PathTrails(OBJECT& e) {
       AddObjectBlurPoint(&e, points[pass.a], points[pass.b], kWhite, 10, 0, pass.id, 20);
       if (!Ticking() || client::Rand() % 10 != 0) continue;
       const float* at = points[1];
-      Fx().SpawnParticle(kFire2, at, e.Angle, e.Light, 17, 1.35f);
+      Fx().SpawnParticle(assets::BITMAP_FIRE + 2, at, e.Angle, e.Light, 17, 1.35f);
       const float g[3] = {RandomOf(360), 0.0f, RandomOf(360)};
       const float reach[3] = {0.0f, 100.0f + RandomOf(100), 0.0f};
       float off[3];
       TurnByAngles(g, reach, off);
       const float from[3] = {at[0] + off[0], at[1] + off[1], at[2] + off[2]};
-      Fx().SpawnJointKeyed(kThunderJoint, from, at, g, 3, nullptr, 10.0f, 10, 10, 0, -1, false);
+      Fx().SpawnJointKeyed(assets::BITMAP_JOINT_THUNDER, from, at, g, 3, nullptr, 10.0f, 10, 10, 0, -1, false);
     }
   }
 }
@@ -139,8 +138,8 @@ bool StepGuardianAttack(OBJECT& e, int, EffectFrame&) {
     DivideLight(e, 1.4);
     e.Scale *= TickPow(1.1);
   }
-  Fx().SpawnSprite(kShockWave, e.Position, e.Scale, e.Light, OwnerOf(e), 0.0f, 0);
-  Fx().SpawnParticlePaced(kFire2, e.Position, e.Angle, e.Light, 16, 2.5f);
+  Fx().SpawnSprite(assets::BITMAP_SHOCK_WAVE, e.Position, e.Scale, e.Light, OwnerOf(e), 0.0f, 0);
+  Fx().SpawnParticlePaced(assets::BITMAP_FIRE + 2, e.Position, e.Angle, e.Light, 16, 2.5f);
   return true;
 }
 
@@ -177,7 +176,7 @@ bool StepBoulderDropper(OBJECT& e, int, EffectFrame&) {
     const float dx = RandomOf(100) - 50.0f;
     const float dy = -(RandomOf(30) + 15.0f);
     const float p[3] = {e.Position[0] + dx, e.Position[1] + dy, e.Position[2]};
-    SpawnEffect(kFlyBigStone, p, e.Angle, e.Light, 2, nullptr);
+    SpawnEffect(assets::MODEL_FLY_BIG_STONE1, p, e.Angle, e.Light, 2, nullptr);
   }
   if (Life(e) < 5.0) e.Alpha /= TickPow(1.3);
   return true;
@@ -221,7 +220,7 @@ bool StepSnowmanBody(OBJECT& e, int, EffectFrame&) {
 // ---- The spears and the staff ---------------------------------------------
 
 void SetUpSpear(OBJECT& e, const EffectSpawnArgs&) {
-  if (e.Type == kSpear1) {
+  if (e.Type == assets::MODEL_SPEAR + 1) {
     e.Angle[0] = e.Angle[1] = e.Angle[2] = 0.0f;
     SetLife(e, 5.0);
     return;
@@ -230,10 +229,10 @@ void SetUpSpear(OBJECT& e, const EffectSpawnArgs&) {
 }
 
 bool StepSpear(OBJECT& e, int, EffectFrame&) {
-  if (e.Type == kSpear) {
+  if (e.Type == assets::MODEL_SPEAR) {
     if (e.SubType == 0 || e.SubType == 1) {
       const bool big = e.SubType == 1;
-      Fx().SpawnJointPaced(kFlare, e.Position, e.Position, e.Angle, big ? 12 : 4, &e, big ? 100.0f : 50.0f);
+      Fx().SpawnJointPaced(assets::BITMAP_FLARE, e.Position, e.Position, e.Angle, big ? 12 : 4, &e, big ? 100.0f : 50.0f);
     }
     return true;
   }
@@ -243,7 +242,7 @@ bool StepSpear(OBJECT& e, int, EffectFrame&) {
     float v[3];
     TurnByAngles(a, kReach, v);
     const float from[3] = {e.Position[0] - v[0], e.Position[1] - v[1], e.Position[2] - v[2]};
-    Fx().SpawnJointPaced(kHealingJoint, from, e.Position, a, 6, nullptr, 5.0f);
+    Fx().SpawnJointPaced(assets::BITMAP_JOINT_HEALING, from, e.Position, a, 6, nullptr, 5.0f);
   }
   return true;
 }
@@ -268,7 +267,7 @@ bool StepFallingStaff(OBJECT& e, int, EffectFrame& frame) {
     // The burst is paced: a staff that lands between ticks bursts on the next one.
     if (Ticking()) {
       const float above[3] = {e.Position[0], e.Position[1], e.Position[2] + 80.0f};
-      Fx().SpawnParticlePaced(kExplosion, above, e.Angle, kWhite, 0, 1.0f);
+      Fx().SpawnParticlePaced(assets::BITMAP_EXPLOTION, above, e.Angle, kWhite, 0, 1.0f);
       StoneShower(e, e.Light, true);
       e.Live = 0;
     }
@@ -329,7 +328,7 @@ bool StepLightMote(OBJECT& e, int, EffectFrame&) {
     case 0:
       for (int i = 0; i < 3; ++i) e.Position[i] += TickScaled(e.Direction[i]);
       e.Direction[2] -= TickScaled(0.01);
-      Fx().SpawnParticlePaced(kLightMote, e.Position, e.Angle, e.Light, 1, e.Scale);
+      Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, e.Position, e.Angle, e.Light, 1, e.Scale);
       if (e.Direction[2] < -2.0f) {
         e.LifeTime.current = 0.0;
         e.TickCount = 0;
@@ -342,8 +341,8 @@ bool StepLightMote(OBJECT& e, int, EffectFrame&) {
       static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
       static constexpr float kBones[7] = {25, 26, 27, 20, 34, 35, 36};
       const int k = client::Rand() % 7;
-      Fx().SpawnParticlePaced(kLightMote, e.Position, kNoTurn, kOrange, 4, kBones[k], owner);
-      Fx().SpawnParticlePaced(kLightMote, e.Position, kNoTurn, kOrange, 4, kBones[6 - k], owner);
+      Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, e.Position, kNoTurn, kOrange, 4, kBones[k], owner);
+      Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, e.Position, kNoTurn, kOrange, 4, kBones[6 - k], owner);
       return true;
     }
     case 2:
@@ -352,7 +351,7 @@ bool StepLightMote(OBJECT& e, int, EffectFrame&) {
       if (static_cast<int>(std::trunc(e.PlaySpeed)) % 50 == 0 && owner != nullptr) {
         e.Angle[2] += TickScaled(50.0);
         OrbitOwner(e, *owner, 80.0f, 50.0f);
-        Fx().SpawnJointPaced(kHealingJoint, e.Position, e.Position, e.Angle, 9, owner, 15.0f);
+        Fx().SpawnJointPaced(assets::BITMAP_JOINT_HEALING, e.Position, e.Position, e.Angle, 9, owner, 15.0f);
       }
       return true;
     case 3:
@@ -360,7 +359,7 @@ bool StepLightMote(OBJECT& e, int, EffectFrame&) {
       if (e.TickCount % 15 == 0 && Ticking() && owner != nullptr) {
         e.Angle[2] += 180.0f;
         OrbitOwner(e, *owner, 50.0f, 20.0f);
-        Fx().SpawnJoint(kHealingJoint, e.Position, e.Position, e.Angle, 9, owner, 10.0f);
+        Fx().SpawnJoint(assets::BITMAP_JOINT_HEALING, e.Position, e.Position, e.Angle, 9, owner, 10.0f);
       }
       return true;
     default:
@@ -383,7 +382,7 @@ bool StepSwordForceLauncher(OBJECT& e, int, EffectFrame&) {
   if (!e.LifeTime.Passes(30)) return true;
   const float p[3] = {e.Position[0], e.Position[1], e.Position[2] + 100.0f};
   const int subType = e.SubType == 1 ? 10 : e.SubType == 0 ? 0 : 8;
-  Fx().SpawnJointKeyed(kForceJoint, p, p, e.AuxVector, subType, OwnerOf(e), 150.0f, e.CharacterIndex, e.Skill, 0, -1,
+  Fx().SpawnJointKeyed(assets::BITMAP_JOINT_FORCE, p, p, e.AuxVector, subType, OwnerOf(e), 150.0f, e.CharacterIndex, e.Skill, 0, -1,
                        false);
   e.LifeTime.current = 0.0;
   return true;
@@ -393,28 +392,28 @@ bool StepSwordForceLauncher(OBJECT& e, int, EffectFrame&) {
 
 void RegisterSingleEventEffects() {
   using namespace single_events;
-  SetEffectSetup(kPathFlyer, SetUpPathFlyer);
-  SetEffectStep(kPathFlyer, StepPathFlyer);
-  SetEffectSetup(kGuardianAttack, SetUpGuardianAttack);
-  SetEffectStep(kGuardianAttack, StepGuardianAttack);
-  SetEffectSetup(kAura, SetUpAura);
-  SetEffectStep(kAura, StepAura);
+  SetEffectSetup(assets::MODEL_DEASULER, SetUpPathFlyer);
+  SetEffectStep(assets::MODEL_DEASULER, StepPathFlyer);
+  SetEffectSetup(assets::MODEL_EFFECT_EG_GUARDIANDEFENDER_ATTACK2, SetUpGuardianAttack);
+  SetEffectStep(assets::MODEL_EFFECT_EG_GUARDIANDEFENDER_ATTACK2, StepGuardianAttack);
+  SetEffectSetup(assets::MODEL_EFFECT_SD_AURA, SetUpAura);
+  SetEffectStep(assets::MODEL_EFFECT_SD_AURA, StepAura);
   SetEffectSetup(kBoulderDropper, SetUpBoulderDropper);
   SetEffectStep(kBoulderDropper, StepBoulderDropper);
-  SetEffectSetup(kSnowmanHead, SetUpSnowmanHead);
-  SetEffectStep(kSnowmanHead, StepSnowmanHead);
-  SetEffectSetup(kSnowmanBody, SetUpSnowmanBody);
-  SetEffectStep(kSnowmanBody, StepSnowmanBody);
-  for (int type : {kSpear, kSpear1}) {
+  SetEffectSetup(assets::MODEL_XMAS2008_SNOWMAN_HEAD, SetUpSnowmanHead);
+  SetEffectStep(assets::MODEL_XMAS2008_SNOWMAN_HEAD, StepSnowmanHead);
+  SetEffectSetup(assets::MODEL_XMAS2008_SNOWMAN_BODY, SetUpSnowmanBody);
+  SetEffectStep(assets::MODEL_XMAS2008_SNOWMAN_BODY, StepSnowmanBody);
+  for (int type : {assets::MODEL_SPEAR, assets::MODEL_SPEAR + 1}) {
     SetEffectSetup(type, SetUpSpear);
     SetEffectStep(type, StepSpear);
   }
-  SetEffectSetup(kFallingStaff, SetUpFallingStaff);
-  SetEffectStep(kFallingStaff, StepFallingStaff);
-  SetEffectSetup(kLightMote, SetUpLightMote);
-  SetEffectStep(kLightMote, StepLightMote);
-  SetEffectSetup(kSwordForceLauncher, SetUpSwordForceLauncher);
-  SetEffectStep(kSwordForceLauncher, StepSwordForceLauncher);
+  SetEffectSetup(assets::MODEL_STAFF + 8, SetUpFallingStaff);
+  SetEffectStep(assets::MODEL_STAFF + 8, StepFallingStaff);
+  SetEffectSetup(assets::BITMAP_LIGHT, SetUpLightMote);
+  SetEffectStep(assets::BITMAP_LIGHT, StepLightMote);
+  SetEffectSetup(assets::BITMAP_SWORD_FORCE, SetUpSwordForceLauncher);
+  SetEffectStep(assets::BITMAP_SWORD_FORCE, StepSwordForceLauncher);
 }
 
 }  // namespace qx::world::effects

@@ -5,6 +5,8 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
 #include "world/CharacterPool.h"
@@ -23,12 +25,6 @@ namespace storm_stones {
 
 using namespace family;
 
-constexpr int kStorm = 522, kSummonCircle = 523, kGreatStorm = 524, kStar = 525;
-constexpr int kFirstStone = 526, kLastStone = 528, kPieceA = 529, kPieceB = 530, kStoneFire = 531;
-constexpr int kHandSkill = 532, kDarkScream = 533, kScreamFire = 534;
-constexpr int kInferno = 411, kPiercing = 430;
-constexpr int kCloud64 = 32260, kThunderJoint = 32134, kSmoke = 32101, kExplosion = 32095, kFire = 32071;
-constexpr int kForceJoint = 32215, kBlueBlur = 32261, kFlame = 32077;
 constexpr float kStormBlue[3] = {0.3f, 0.5f, 0.6f};
 constexpr float kStoneBlue[3] = {0.3f, 0.5f, 1.0f};
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -52,7 +48,7 @@ void StormCloud(const OBJECT& e, int spread, float drop, float scale) {
   const float dy = RandomOf(spread) - half;
   float p[3];
   Offset(e.Position, dx, dy, -drop, p);
-  Fx().SpawnParticlePaced(kCloud64, p, e.Angle, kStormBlue, 1, scale);
+  Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, e.Angle, kStormBlue, 1, scale);
 }
 
 // A paced stone of either kind, subtype 2, without owner.
@@ -72,7 +68,7 @@ void Bolt(OBJECT& e, const float centre[3], int spread, int reach, float yaw, fl
   float q[3];
   Offset(p, qx, qy, 0.0f, q);
   const float angle[3] = {90.0f, 0.0f, yaw};
-  Fx().SpawnJointPaced(kThunderJoint, p, q, angle, 20, &e, 20.0f);
+  Fx().SpawnJointPaced(assets::BITMAP_JOINT_THUNDER, p, q, angle, 20, &e, 20.0f);
   if (out != nullptr) {
     const float sx = RandomOf(reach) - near;
     const float sy = RandomOf(reach) - near;
@@ -162,7 +158,7 @@ void StepLightningStorm(OBJECT& e) {
     float p[3];
     TurnByAngles(turn, v, p);
     for (int k = 0; k < 3; ++k) p[k] += e.Position[k];
-    Fx().SpawnParticlePaced(kCloud64, p, e.Angle, kStormBlue, 1, 1.0f);
+    Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, e.Angle, kStormBlue, 1, 1.0f);
   }
   float stone[3];
   Bolt(e, e.Position, 600, 100, 0.0f, stone);
@@ -247,7 +243,7 @@ void SetUpFallingStone(OBJECT& e, const EffectSpawnArgs&) {
   e.Direction[2] = -60.0f;
   e.AuxVector[0] = e.AuxVector[2] = 0.0f;
   e.AuxVector[1] = 30.0f;
-  Fx().SpawnJoint(kSmoke, e.Position, e.Position, e.AuxVector, 2, &e, 100.0f);
+  Fx().SpawnJoint(assets::BITMAP_SMOKE, e.Position, e.Position, e.AuxVector, 2, &e, 100.0f);
 }
 
 bool StepFallingStone(OBJECT& e, int, EffectFrame&) {
@@ -263,17 +259,17 @@ bool StepFallingStone(OBJECT& e, int, EffectFrame&) {
   if (!Ticking()) return true;
   static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
   static constexpr float kInfernoBlue[3] = {0.0f, 0.6f, 1.0f};
-  SpawnChildEffect(kInferno, 2, e.Position, kNoTurn, kInfernoBlue, &e, 0.0f, 30);
+  SpawnChildEffect(assets::MODEL_SKILL_INFERNO, 2, e.Position, kNoTurn, kInfernoBlue, &e, 0.0f, 30);
   float smoke[3] = {e.Position[0], e.Position[1], e.Position[2] + 50.0f};
   for (int i = 0; i < 15; ++i) {
     const float dx = RandomOf(160) - 80.0f;
     const float dy = RandomOf(160) - 100.0f;
     Offset(e.Position, dx, dy, 50.0f, smoke);
-    Fx().SpawnParticlePaced(kSmoke, smoke, e.Angle, kStoneBlue, 11, (RandomOf(32) + 80.0f) * 0.025f);
+    Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, smoke, e.Angle, kStoneBlue, 11, (RandomOf(32) + 80.0f) * 0.025f);
   }
   for (int i = 0; i < 6; ++i)
-    SpawnPlainChild(client::Rand() % 2 == 0 ? kPieceA : kPieceB, e.Position, e.Angle, kStoneBlue, 0, nullptr, true);
-  Fx().SpawnParticlePaced(kExplosion, smoke, e.Angle, kStoneBlue, 0, 4.0f);
+    SpawnPlainChild(client::Rand() % 2 == 0 ? assets::MODEL_MAYASTONE4 : assets::MODEL_MAYASTONE5, e.Position, e.Angle, kStoneBlue, 0, nullptr, true);
+  Fx().SpawnParticlePaced(assets::BITMAP_EXPLOTION, smoke, e.Angle, kStoneBlue, 0, 4.0f);
   e.Live = 0;
   return true;
 }
@@ -286,13 +282,13 @@ void SetUpPiece(OBJECT& e, const EffectSpawnArgs&) { LaunchTumble(e, kPieceLaunc
 
 bool StepPiece(OBJECT& e, int, EffectFrame&) {
   StepTumble(e, kPieceTumble);
-  if (e.LifeFrames % 10 == 0) Fx().SpawnParticlePaced(kFire, e.Position, e.Angle, e.Light, 15, 1.0f);
+  if (e.LifeFrames % 10 == 0) Fx().SpawnParticlePaced(assets::BITMAP_FIRE, e.Position, e.Angle, e.Light, 15, 1.0f);
   return true;
 }
 
 void SetUpStoneFire(OBJECT& e, const EffectSpawnArgs&) {
   static constexpr float kByStone[3] = {0.8f, 0.6f, 0.5f};
-  if (e.SubType >= kFirstStone && e.SubType <= kLastStone) e.Scale *= kByStone[e.SubType - kFirstStone];
+  if (e.SubType >= assets::MODEL_MAYASTONE1 && e.SubType <= assets::MODEL_MAYASTONE3) e.Scale *= kByStone[e.SubType - assets::MODEL_MAYASTONE1];
   SetLife(e, 40.0);
   e.Direction[0] = e.Direction[1] = 0.0f;
   e.Direction[2] = -60.0f;
@@ -319,13 +315,13 @@ bool StepHandSkill(OBJECT& e, int, EffectFrame&) {
   DivideLight(e, 1.17);
   float above[3];
   Offset(e.Position, 0.0f, 0.0f, 100.0f, above);
-  Fx().SpawnParticlePaced(kSmoke, above, e.Angle, e.StartPosition, 17, 10.0f);
+  Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, above, e.Angle, e.StartPosition, 17, 10.0f);
   if (e.SubType != 0) return true;
   const float v[3] = {0.0f, (-80.0f - RandomOf(30)) * e.Scale, 0.0f};
   float step[3];
   TurnByAngles(e.Angle, v, step);
   for (int i = 0; i < 3; ++i) e.Position[i] += step[i];
-  SpawnChildEffect(kHandSkill, 1, e.Position, e.Angle, e.StartPosition, nullptr, e.Scale + 0.2f, -1, true);
+  SpawnChildEffect(assets::MODEL_MAYAHANDSKILL, 1, e.Position, e.Angle, e.StartPosition, nullptr, e.Scale + 0.2f, -1, true);
   if (e.Light[0] <= 0.05f) e.Live = 0;
   return true;
 }
@@ -341,14 +337,14 @@ void SetUpScream(OBJECT& e, const EffectSpawnArgs&) {
   SetLife(e, 19.0);
   e.Scale = 2.3f;
   e.Direction[1] = -35.0f;
-  if (e.Type == kScreamFire) {
+  if (e.Type == assets::MODEL_DARK_SCREAM_FIRE) {
     e.Alpha = 0.5f;
   } else {
     e.Scale = 0.9f;
     e.Position[2] = GroundUnder(e.Position) + 3.0f;
     if (e.SubType == 0 || e.SubType == 1) {
       const bool wide = e.SubType == 1;
-      Fx().SpawnJointLit(kForceJoint, e.Position, e.Position, e.Angle, kWhite, wide ? 20 : 7, &e,
+      Fx().SpawnJointLit(assets::BITMAP_JOINT_FORCE, e.Position, e.Position, e.Angle, kWhite, wide ? 20 : 7, &e,
                          wide ? 400.0f : 150.0f, 40);
     }
     e.Position[2] += 20.0f;
@@ -356,10 +352,10 @@ void SetUpScream(OBJECT& e, const EffectSpawnArgs&) {
     TurnByAngles(e.Angle, kAhead, d);
     for (int i = 0; i < 3; ++i) e.Position[i] += d[i];
     static constexpr float kGreen[3] = {0.0f, 1.0f, 0.0f};
-    Fx().SpawnParticle(kBlueBlur, e.Position, e.Angle, kGreen, 1, 1.0f);
+    Fx().SpawnParticle(assets::BITMAP_BLUE_BLUR, e.Position, e.Angle, kGreen, 1, 1.0f);
   }
   if (e.SubType == 2) {
-    SpawnEffect(kPiercing, e.Position, e.Angle, e.Light, 0, &e);
+    SpawnEffect(assets::MODEL_PIERCING, e.Position, e.Angle, e.Light, 0, &e);
     e.HitDelay = 0;
     e.Flag = 1;
   }
@@ -367,13 +363,13 @@ void SetUpScream(OBJECT& e, const EffectSpawnArgs&) {
 }
 
 bool StepScream(OBJECT& e, int, EffectFrame&) {
-  e.Scale -= TickScaled(e.Type == kScreamFire ? 0.14 : 0.04);
+  e.Scale -= TickScaled(e.Type == assets::MODEL_DARK_SCREAM_FIRE ? 0.14 : 0.04);
   if (e.Scale < 0.1f) e.Scale = 0.0f;
   e.Position[2] = GroundUnder(e.Position) + 3.0f;
   // A scream shrunk below 0.4 leaves flames of no size rather than of a negative one.
   if ((e.LifeFrames & 1) == 0)
-    Fx().SpawnParticlePaced(kFlame, e.Position, e.Angle, e.Light, 8, std::max(0.0f, (e.Scale - 0.4f) * 3.5f));
-  if (e.Type == kDarkScream) UpdateMissileHit(e);
+    Fx().SpawnParticlePaced(assets::BITMAP_FLAME, e.Position, e.Angle, e.Light, 8, std::max(0.0f, (e.Scale - 0.4f) * 3.5f));
+  if (e.Type == assets::MODEL_DARK_SCREAM) UpdateMissileHit(e);
   return true;
 }
 
@@ -381,27 +377,27 @@ bool StepScream(OBJECT& e, int, EffectFrame&) {
 
 void RegisterStormStoneEffects() {
   using namespace storm_stones;
-  SetEffectSetup(kStorm, SetUpStorm);
-  SetEffectStep(kStorm, StepStorm);
-  SetEffectSetup(kSummonCircle, SetUpSummonCircle);
-  SetEffectStep(kSummonCircle, StepSummonCircle);
-  SetEffectSetup(kGreatStorm, SetUpGreatStorm);
-  SetEffectStep(kGreatStorm, StepGreatStorm);
-  SetEffectSetup(kStar, SetUpStar);
-  SetEffectStep(kStar, StepStar);
-  for (int type = kFirstStone; type <= kLastStone; ++type) {
+  SetEffectSetup(assets::MODEL_STORM2, SetUpStorm);
+  SetEffectStep(assets::MODEL_STORM2, StepStorm);
+  SetEffectSetup(assets::MODEL_SUMMON, SetUpSummonCircle);
+  SetEffectStep(assets::MODEL_SUMMON, StepSummonCircle);
+  SetEffectSetup(assets::MODEL_STORM3, SetUpGreatStorm);
+  SetEffectStep(assets::MODEL_STORM3, StepGreatStorm);
+  SetEffectSetup(assets::MODEL_MAYASTAR, SetUpStar);
+  SetEffectStep(assets::MODEL_MAYASTAR, StepStar);
+  for (int type = assets::MODEL_MAYASTONE1; type <= assets::MODEL_MAYASTONE3; ++type) {
     SetEffectSetup(type, SetUpFallingStone);
     SetEffectStep(type, StepFallingStone);
   }
-  for (int type : {kPieceA, kPieceB}) {
+  for (int type : {assets::MODEL_MAYASTONE4, assets::MODEL_MAYASTONE5}) {
     SetEffectSetup(type, SetUpPiece);
     SetEffectStep(type, StepPiece);
   }
-  SetEffectSetup(kStoneFire, SetUpStoneFire);
-  SetEffectStep(kStoneFire, StepStoneFire);
-  SetEffectSetup(kHandSkill, SetUpHandSkill);
-  SetEffectStep(kHandSkill, StepHandSkill);
-  for (int type : {kDarkScream, kScreamFire}) {
+  SetEffectSetup(assets::MODEL_MAYASTONEFIRE, SetUpStoneFire);
+  SetEffectStep(assets::MODEL_MAYASTONEFIRE, StepStoneFire);
+  SetEffectSetup(assets::MODEL_MAYAHANDSKILL, SetUpHandSkill);
+  SetEffectStep(assets::MODEL_MAYAHANDSKILL, StepHandSkill);
+  for (int type : {assets::MODEL_DARK_SCREAM, assets::MODEL_DARK_SCREAM_FIRE}) {
     SetEffectSetup(type, SetUpScream);
     SetEffectStep(type, StepScream);
   }

@@ -7,7 +7,9 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -27,25 +29,6 @@ namespace {
 
 using namespace family;
 
-constexpr int kWristRing = 550;
-constexpr int kSpiritSahamutt = 551;
-constexpr int kSpiritNeil = 552;
-constexpr int kSpiritLagul = 553;
-constexpr int kFirstCircle = 554;
-constexpr int kGrowingCircle = 560;
-constexpr int kSahamutt = 561;
-constexpr int kNeil = 562;
-constexpr int kLagul = 563;
-constexpr int kKnife = 564;
-constexpr int kGroundPiece = 567;
-constexpr int kSpearJoint = 440;
-constexpr int kEnergyJoint = 32223;
-constexpr int kCursedFire = 32371;
-constexpr int kLightMote = 32004;
-constexpr int kCloud64 = 32260;
-constexpr int kSmoke = 32101;
-constexpr int kCloud = 32146;
-constexpr int kTwinTailWater = 32301;
 constexpr int kRockSound = 802;
 constexpr int kGroundSound = 804;
 constexpr int kWristBone = 37;
@@ -95,7 +78,7 @@ bool StepWristRing(OBJECT& e, int, EffectFrame&) {
 
 // ---- The head spirits -----------------------------------------------------
 
-bool IsOrbiting(const OBJECT& e) { return e.Type == kSpiritLagul || e.SubType == 0; }
+bool IsOrbiting(const OBJECT& e) { return e.Type == assets::MODEL_SUMMONER_EQUIP_HEAD_LAGUL || e.SubType == 0; }
 
 // Spirits of different phases keep 0.024 radians apart per step of Skill.
 double OrbitPhase(const OBJECT& e) { return e.Skill * 0.024; }
@@ -118,8 +101,8 @@ void SetUpSpirit(OBJECT& e, const EffectSpawnArgs&) {
   e.Alpha = 0.0f;
   e.StartPosition[0] = e.StartPosition[1] = e.StartPosition[2] = 0.0f;
   if (const auto* owner = static_cast<const OBJECT*>(e.Owner)) OrbitPoint(0.0, *owner, 40.0f, e.Position);
-  if (e.Type != kSpiritSahamutt)
-    GetEffectSpawner().SpawnJoint(kSpearJoint, e.Position, e.Position, e.Angle, e.Type == kSpiritNeil ? 15 : 17, &e,
+  if (e.Type != assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT)
+    GetEffectSpawner().SpawnJoint(assets::MODEL_SPEARSKILL, e.Position, e.Position, e.Angle, e.Type == assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL ? 15 : 17, &e,
                                   40.0f);
 }
 
@@ -157,16 +140,16 @@ bool StepSpirit(OBJECT& e, int, EffectFrame&) {
   if (IsOrbiting(e)) {
     if (!Orbit(e, *owner)) return false;
     const float a = e.Alpha;
-    if (e.Type == kSpiritSahamutt) {
+    if (e.Type == assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT) {
       const float light[3] = {0.3f * a, 0.3f * a, 0.3f * a};
-      fx.SpawnParticlePaced(kCursedFire, e.Position, e.Angle, light, 1, 1.0f);
-    } else if (e.Type == kSpiritNeil) {
+      fx.SpawnParticlePaced(assets::BITMAP_FIRE_CURSEDLICH, e.Position, e.Angle, light, 1, 1.0f);
+    } else if (e.Type == assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL) {
       const float light[3] = {a, a, a};
-      fx.SpawnParticlePaced(kLightMote, e.Position, e.Angle, light, 3, 0.3f);
-      if (client::Rand() % 2 == 0) fx.SpawnParticlePaced(kLightMote, e.Position, e.Angle, light, 3, 0.3f);
+      fx.SpawnParticlePaced(assets::BITMAP_LIGHT + 2, e.Position, e.Angle, light, 3, 0.3f);
+      if (client::Rand() % 2 == 0) fx.SpawnParticlePaced(assets::BITMAP_LIGHT + 2, e.Position, e.Angle, light, 3, 0.3f);
     } else {
       const float light[3] = {0.7f * a, 0.3f * a, a};
-      fx.SpawnParticlePaced(kCloud64, e.Position, e.Angle, light, 10, 1.0f);
+      fx.SpawnParticlePaced(assets::BITMAP_CLUD64, e.Position, e.Angle, light, 10, 1.0f);
     }
     return true;
   }
@@ -174,9 +157,9 @@ bool StepSpirit(OBJECT& e, int, EffectFrame&) {
     e.Live = 0;
     return true;
   }
-  if (e.Type == kSpiritNeil) {
+  if (e.Type == assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL) {
     static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-    fx.SpawnParticlePaced(kLightMote, owner->Position, owner->Angle, kWhite, 5, 0.1f);
+    fx.SpawnParticlePaced(assets::BITMAP_LIGHT + 2, owner->Position, owner->Angle, kWhite, 5, 0.1f);
     return true;
   }
   if ((e.LifeFrames & 1) != 0) return true;
@@ -186,14 +169,14 @@ bool StepSpirit(OBJECT& e, int, EffectFrame&) {
     return true;
   }
   const auto bone = static_cast<int16_t>(client::Rand() % model->NumBones);
-  SpawnChildEffect(kCursedFire, 0, owner->Position, owner->Angle, owner->Light, owner, 0.0f, bone, true);
+  SpawnChildEffect(assets::BITMAP_FIRE_CURSEDLICH, 0, owner->Position, owner->Angle, owner->Light, owner, 0.0f, bone, true);
   return true;
 }
 
 // ---- The casting circles --------------------------------------------------
 
 void SetUpCircle(OBJECT& e, const EffectSpawnArgs&) {
-  const bool growing = e.Type == kGrowingCircle;
+  const bool growing = e.Type == assets::MODEL_SUMMONER_CASTING_EFFECT4;
   SetLife(e, growing ? 25.0 : 40.0);
   if (growing || e.SubType == 0) e.Scale = 1.0f;
   e.Alpha = 1.0f;
@@ -207,12 +190,12 @@ bool StepCircle(OBJECT& e, int, EffectFrame&) {
     e.BlendMeshLight -= Scaled(0.03);
   else if (e.BlendMeshLight < 0.5f)
     e.BlendMeshLight += Scaled(0.05);
-  if (e.Type == kGrowingCircle) {
+  if (e.Type == assets::MODEL_SUMMONER_CASTING_EFFECT4) {
     e.Scale += Scaled(0.6);
     return true;
   }
   // 554, 556 and 558 turn one way, 555, 557 and 559 the other.
-  const bool down = ((e.Type - kFirstCircle) % 2) == 0;
+  const bool down = ((e.Type - assets::MODEL_SUMMONER_CASTING_EFFECT1) % 2) == 0;
   e.Angle[2] += down ? -Scaled(3.0) : Scaled(3.0);
   return true;
 }
@@ -258,7 +241,7 @@ void SahamuttBoneFire(OBJECT& e, const float p0[3]) {
     // The bone's point where the body stood at the start of this frame.
     float at[3];
     BonePointAtOrigin(*model, assets::SharedBoneBuffer, bone, kOrigin, p0, at);
-    for (float scale : {5.0f, 4.0f, 3.0f}) SpawnChildEffect(kCursedFire, 2, at, e.Angle, light, &e, scale, -1, true);
+    for (float scale : {5.0f, 4.0f, 3.0f}) SpawnChildEffect(assets::BITMAP_FIRE_CURSEDLICH, 2, at, e.Angle, light, &e, scale, -1, true);
   }
 }
 
@@ -318,15 +301,15 @@ bool StepNeil(OBJECT& e, int, EffectFrame&) {
   if (!Ticking()) return true;
   if (e.AnimationFrame > 8.0f && e.Skill == 0) {
     e.Skill = 1;
-    for (int k = 0; k < 3 && k <= e.SubType; ++k) NeilPiece(e, kKnife + k, e.AimPoint, nullptr);
+    for (int k = 0; k < 3 && k <= e.SubType; ++k) NeilPiece(e, assets::MODEL_SUMMONER_SUMMON_NEIL_NIFE1 + k, e.AimPoint, nullptr);
   }
   if (e.AnimationFrame > 10.0f && e.Skill == 1) {
     e.Skill = 2;
     static constexpr float kAhead[3] = {0.0f, -60.0f, 0.0f};
     float front[3];
     TurnedOffset(e.Position, e.Angle, kAhead, front);
-    NeilPiece(e, kGroundPiece, front, &e);
-    for (int k = 0; k < 3 && k <= e.SubType; ++k) NeilPiece(e, kGroundPiece + k, e.AimPoint, nullptr);
+    NeilPiece(e, assets::MODEL_SUMMONER_SUMMON_NEIL_GROUND1, front, &e);
+    for (int k = 0; k < 3 && k <= e.SubType; ++k) NeilPiece(e, assets::MODEL_SUMMONER_SUMMON_NEIL_GROUND1 + k, e.AimPoint, nullptr);
     audio::PlaySoundEffect(kGroundSound);
   }
   return true;
@@ -344,7 +327,7 @@ void SetUpLagul(OBJECT& e, const EffectSpawnArgs&) {
     e.Alpha = 0.0f;
     e.Owner = nullptr;
     for (int s = 48; s <= 53; ++s)
-      GetEffectSpawner().SpawnJoint(kEnergyJoint, e.Position, e.Position, e.Angle, s, &e, 10.0f);
+      GetEffectSpawner().SpawnJoint(assets::BITMAP_JOINT_ENERGY, e.Position, e.Position, e.Angle, s, &e, 10.0f);
   }
 }
 
@@ -366,17 +349,17 @@ bool StepLagul(OBJECT& e, int, EffectFrame&) {
   IEffectSpawner& fx = GetEffectSpawner();
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
   const float smoke[3] = {e.AimPoint[0] + RandF(500) - 250.0f, e.AimPoint[1] + RandF(500) - 250.0f, e.AimPoint[2]};
-  fx.SpawnParticlePaced(kSmoke, smoke, e.Angle, kWhite, 57, 3.5f);
+  fx.SpawnParticlePaced(assets::BITMAP_SMOKE, smoke, e.Angle, kWhite, 57, 3.5f);
   const float at[3] = {e.AimPoint[0] + RandF(400) - 200.0f, e.AimPoint[1] + RandF(400) - 200.0f, e.AimPoint[2]};
   static constexpr float kViolet[3] = {0.6f, 0.1f, 1.0f};
-  SpawnChildEffect(kCloud, 0, at, e.Angle, kViolet, nullptr, 2.0f, -1, true);
-  fx.SpawnParticlePaced(kTwinTailWater, at, e.Angle, kViolet, 1, 1.0f);
+  SpawnChildEffect(assets::BITMAP_CLOUD, 0, at, e.Angle, kViolet, nullptr, 2.0f, -1, true);
+  fx.SpawnParticlePaced(assets::BITMAP_TWINTAIL_WATER, at, e.Angle, kViolet, 1, 1.0f);
   return true;
 }
 
 // ---- The knives and ground pieces -----------------------------------------
 
-bool IsKnife(int type) { return type < kGroundPiece; }
+bool IsKnife(int type) { return type < assets::MODEL_SUMMONER_SUMMON_NEIL_GROUND1; }
 
 void SetUpPiece(OBJECT& e, const EffectSpawnArgs&) {
   SetLife(e, 50.0);
@@ -395,23 +378,23 @@ bool StepPiece(OBJECT& e, int, EffectFrame&) {
 }  // namespace
 
 void RegisterSummonerEffects() {
-  SetEffectSetup(kWristRing, SetUpWristRing);
-  SetEffectStep(kWristRing, StepWristRing);
-  for (int type : {kSpiritSahamutt, kSpiritNeil, kSpiritLagul}) {
+  SetEffectSetup(assets::MODEL_SUMMONER_WRISTRING_EFFECT, SetUpWristRing);
+  SetEffectStep(assets::MODEL_SUMMONER_WRISTRING_EFFECT, StepWristRing);
+  for (int type : {assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT, assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL, assets::MODEL_SUMMONER_EQUIP_HEAD_LAGUL}) {
     SetEffectSetup(type, SetUpSpirit);
     SetEffectStep(type, StepSpirit);
   }
-  for (int type = kFirstCircle; type <= kGrowingCircle; ++type) {
+  for (int type = assets::MODEL_SUMMONER_CASTING_EFFECT1; type <= assets::MODEL_SUMMONER_CASTING_EFFECT4; ++type) {
     SetEffectSetup(type, SetUpCircle);
     SetEffectStep(type, StepCircle);
   }
-  SetEffectSetup(kSahamutt, SetUpSahamutt);
-  SetEffectStep(kSahamutt, StepSahamutt);
-  SetEffectSetup(kNeil, SetUpNeil);
-  SetEffectStep(kNeil, StepNeil);
-  SetEffectSetup(kLagul, SetUpLagul);
-  SetEffectStep(kLagul, StepLagul);
-  for (int type = kKnife; type < kGroundPiece + 3; ++type) {
+  SetEffectSetup(assets::MODEL_SUMMONER_SUMMON_SAHAMUTT, SetUpSahamutt);
+  SetEffectStep(assets::MODEL_SUMMONER_SUMMON_SAHAMUTT, StepSahamutt);
+  SetEffectSetup(assets::MODEL_SUMMONER_SUMMON_NEIL, SetUpNeil);
+  SetEffectStep(assets::MODEL_SUMMONER_SUMMON_NEIL, StepNeil);
+  SetEffectSetup(assets::MODEL_SUMMONER_SUMMON_LAGUL, SetUpLagul);
+  SetEffectStep(assets::MODEL_SUMMONER_SUMMON_LAGUL, StepLagul);
+  for (int type = assets::MODEL_SUMMONER_SUMMON_NEIL_NIFE1; type < assets::MODEL_SUMMONER_SUMMON_NEIL_GROUND1 + 3; ++type) {
     SetEffectSetup(type, SetUpPiece);
     SetEffectStep(type, StepPiece);
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -16,9 +18,6 @@ namespace qx::world::effects {
 
 namespace swing_sync {
 
-constexpr int kLava = 32238, kSwordMono = 32281, kBump = 32472, kSwordEffect = 32474, kDamage = 32475;
-constexpr int kSpark = 32048, kFireHik = 32392, kShiny4 = 32117;
-constexpr int kShockWave = 743, kShockWave2 = 744, kShockSpin = 745, kWolfHead2 = 748, kGroundRing = 749;
 constexpr int kGroundStrikeAction = 253, kSwingAction = 249;
 constexpr int kThrustSound = 939, kGiantSwingSound = 943;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -53,8 +52,8 @@ void LavaTrails(OBJECT& e, OBJECT& owner) {
   for (int i = 0; s > static_cast<float>(i); ++i, fr += step) {
     if (!pose.Pose(owner, fr)) return;
     float p1[3], p2[3];
-    if (pose.BonePoint(36, p1)) Spawn().SpawnJointPaced(kLava, p1, p1, owner.Angle, i, &owner, 20.0f);
-    if (pose.BonePoint(28, p2)) Spawn().SpawnJointPaced(kLava, p2, p2, owner.Angle, i + 7, &owner, 20.0f);
+    if (pose.BonePoint(36, p1)) Spawn().SpawnJointPaced(assets::BITMAP_LAVA, p1, p1, owner.Angle, i, &owner, 20.0f);
+    if (pose.BonePoint(28, p2)) Spawn().SpawnJointPaced(assets::BITMAP_LAVA, p2, p2, owner.Angle, i + 7, &owner, 20.0f);
   }
 }
 
@@ -71,12 +70,12 @@ bool StepLava(OBJECT& e, int, EffectFrame&) {
   const float g[3] = {owner->Angle[0], owner->Angle[1], owner->Angle[2]};
   if (TickingFrame() && frame > 5.0f && e.LifeTime.current > 100.0) {
     static constexpr float kRed[3] = {1.0f, 0.12f, 0.0f};
-    Child(kShockWave, owner->Position, g, kRed, 1, owner, 1.0f);
+    Child(assets::MODEL_SHOCKWAVE01, owner->Position, g, kRed, 1, owner, 1.0f);
     SetEffectLife(e, 95.0);
   }
   if (TickingFrame() && frame > 5.0f && e.LifeTime.current > 80.0) {
     static constexpr float kEmber[3] = {1.0f, 0.1f, 0.0f};
-    Child(kGroundRing, e.Position, e.Angle, kEmber, 1, &e, 1.0f);
+    Child(assets::MODEL_SHOCKWAVE_GROUND01, e.Position, e.Angle, kEmber, 1, &e, 1.0f);
     SetEffectLife(e, 80.0);
   }
   if (frame > 5.0f) {
@@ -95,9 +94,9 @@ bool StepLava(OBJECT& e, int, EffectFrame&) {
       TurnByAngles(h, o, d);
       for (int k = 0; k < 3; ++k) q[k] += d[k];
       q[2] = z0;
-      Spawn().SpawnParticlePaced(kFireHik, q, e.Angle, half, 5, sc);
+      Spawn().SpawnParticlePaced(assets::BITMAP_FIRE_HIK1, q, e.Angle, half, 5, sc);
       const float low[3] = {q[0], q[1], 250.0f};
-      Spawn().SpawnParticlePaced(kSpark, low, e.Angle, e.Light, 12, 1.5f);
+      Spawn().SpawnParticlePaced(assets::BITMAP_SPARK, low, e.Angle, e.Light, 12, 1.5f);
     }
   }
   return true;
@@ -109,11 +108,11 @@ void SetUpSwordMono(OBJECT& e, const EffectSpawnArgs& a) {
 }
 
 bool StepSwordMono(OBJECT& e, int, EffectFrame&) {
-  if (e.TickCount % 3 != 0) Spawn().SpawnParticle(kSwordMono, e.Position, e.Angle, e.Light, 0, e.Scale);
+  if (e.TickCount % 3 != 0) Spawn().SpawnParticle(assets::BITMAP_SWORD_EFFECT_MONO, e.Position, e.Angle, e.Light, 0, e.Scale);
   if (e.LifeTime.Passes(14)) {
     static constexpr float kLights[3][3] = {{0.4f, 0.4f, 1.0f}, {0.7f, 0.5f, 1.0f}, {1.0f, 0.12f, 0.0f}};
     const float* c = kLights[e.SubType == 1 ? 1 : e.SubType == 2 ? 2 : 0];
-    SpawnEffect(kShockWave, e.Position, e.Angle, c, 2, OwnerObject(e), -1, 0, 0, 0, 1.0f);
+    SpawnEffect(assets::MODEL_SHOCKWAVE01, e.Position, e.Angle, c, 2, OwnerObject(e), -1, 0, 0, 0, 1.0f);
   }
   return true;
 }
@@ -143,7 +142,7 @@ bool StepBump(OBJECT& e, int, EffectFrame&) {
   if (const CHARACTER* target = OwnerTarget(e)) {
     float p[3];
     AroundTarget(*target, 80, 120, 30, p);
-    Spawn().SpawnParticlePaced(kBump, p, e.Angle, kWhite, 0, (RandomOf(10) * 0.02f + 1.5f) * e.Scale);
+    Spawn().SpawnParticlePaced(assets::BITMAP_SBUMB, p, e.Angle, kWhite, 0, (RandomOf(10) * 0.02f + 1.5f) * e.Scale);
   }
   if (e.LifeTime.Passes(15)) audio::PlaySoundEffect(kThrustSound);
   return true;
@@ -155,7 +154,7 @@ bool StepDamage(OBJECT& e, int, EffectFrame&) {
   if (const CHARACTER* target = OwnerTarget(e)) {
     float p[3];
     AroundTarget(*target, 90, 100, 50, p);
-    Spawn().SpawnParticle(kDamage, p, e.Angle, kBlue, 0, (RandomOf(5) * 0.01f + 1.5f) * e.Scale);
+    Spawn().SpawnParticle(assets::BITMAP_DAMAGE1, p, e.Angle, kBlue, 0, (RandomOf(5) * 0.01f + 1.5f) * e.Scale);
   }
   return true;
 }
@@ -172,7 +171,7 @@ bool StepSwordEffect(OBJECT& e, int, EffectFrame&) {
   const float zero[3] = {0.0f, 0.0f, 0.0f};
   float p1[3], p2[3];
   if (BoneOffsetPoint(*owner, 5, zero, p1) && BoneOffsetPoint(*owner, 4, zero, p2))
-    Spawn().SpawnJointPaced(kSwordEffect, p1, p2, owner->Angle, 0, owner, 100.0f);
+    Spawn().SpawnJointPaced(assets::BITMAP_SWORDEFF, p1, p2, owner->Angle, 0, owner, 100.0f);
   const float frame = owner->AnimationFrame;
   if (TickingFrame() && frame > 6.0f && e.LifeTime.current > 50.0) {
     static constexpr float kBlue[3] = {0.4f, 0.5f, 1.0f};
@@ -180,9 +179,9 @@ bool StepSwordEffect(OBJECT& e, int, EffectFrame&) {
     float q[3] = {owner->Position[0], owner->Position[1], owner->Position[2]};
     BoneOffsetPoint(*owner, 0, local, q);
     const float g[3] = {60.0f, 0.0f, owner->Angle[2] - 180.0f};
-    Child(kShockWave, q, g, kBlue, 0, owner, 1.0f);
-    Child(kWolfHead2, e.Position, e.Angle, e.Light, 3, owner, 0.0f);
-    if (const CHARACTER* target = OwnerTarget(e)) Child(kDamage, target->Object.Position, g, kBlue, 0, owner, 1.4f);
+    Child(assets::MODEL_SHOCKWAVE01, q, g, kBlue, 0, owner, 1.0f);
+    Child(assets::MODEL_WOLF_HEAD_EFFECT2, e.Position, e.Angle, e.Light, 3, owner, 0.0f);
+    if (const CHARACTER* target = OwnerTarget(e)) Child(assets::BITMAP_DAMAGE1, target->Object.Position, g, kBlue, 0, owner, 1.4f);
     // Each stage runs once, with a target or without (without one it would
     // make its waves again on every tick of the stage).
     SetEffectLife(e, 45.0);
@@ -193,15 +192,15 @@ bool StepSwordEffect(OBJECT& e, int, EffectFrame&) {
     float q[3] = {owner->Position[0], owner->Position[1], owner->Position[2]};
     BoneOffsetPoint(*owner, 4, local, q);
     const float g[3] = {90.0f, 0.0f, owner->Angle[2] - 180.0f};
-    Child(kShockWave2, q, g, kPale, 0, owner, 0.5f);
-    Child(kWolfHead2, e.Position, e.Angle, e.Light, 5, owner, 0.0f);
+    Child(assets::MODEL_SHOCKWAVE02, q, g, kPale, 0, owner, 0.5f);
+    Child(assets::MODEL_WOLF_HEAD_EFFECT2, e.Position, e.Angle, e.Light, 5, owner, 0.0f);
     const float low[3] = {-80.0f, 20.0f, 0.0f};
     float r[3] = {q[0], q[1], q[2]};
     BoneOffsetPoint(*owner, 4, low, r);
-    Child(kShockSpin, r, g, kWhite, 0, owner, 0.5f);
-    Child(kShockSpin, r, g, kWhite, 1, owner, 0.9f);
+    Child(assets::MODEL_SHOCKWAVE_SPIN01, r, g, kWhite, 0, owner, 0.5f);
+    Child(assets::MODEL_SHOCKWAVE_SPIN01, r, g, kWhite, 1, owner, 0.9f);
     if (const CHARACTER* target = OwnerTarget(e)) {
-      Child(kShiny4, target->Object.Position, e.Angle, kWhite, 0, owner, 1.9f);
+      Child(assets::BITMAP_SHINY + 4, target->Object.Position, e.Angle, kWhite, 0, owner, 1.9f);
       audio::PlaySoundEffect(kGiantSwingSound);
     }
     SetEffectLife(e, 20.0);
@@ -213,16 +212,16 @@ bool StepSwordEffect(OBJECT& e, int, EffectFrame&) {
 
 void RegisterSwingSyncEffects() {
   namespace m = swing_sync;
-  SetEffectSetup(m::kLava, m::SetUpLava);
-  SetEffectStep(m::kLava, m::StepLava);
-  SetEffectSetup(m::kSwordMono, m::SetUpSwordMono);
-  SetEffectStep(m::kSwordMono, m::StepSwordMono);
-  SetEffectSetup(m::kBump, m::SetUpTargetHit);
-  SetEffectStep(m::kBump, m::StepBump);
-  SetEffectSetup(m::kDamage, m::SetUpTargetHit);
-  SetEffectStep(m::kDamage, m::StepDamage);
-  SetEffectSetup(m::kSwordEffect, m::SetUpSwordEffect);
-  SetEffectStep(m::kSwordEffect, m::StepSwordEffect);
+  SetEffectSetup(assets::BITMAP_LAVA, m::SetUpLava);
+  SetEffectStep(assets::BITMAP_LAVA, m::StepLava);
+  SetEffectSetup(assets::BITMAP_SWORD_EFFECT_MONO, m::SetUpSwordMono);
+  SetEffectStep(assets::BITMAP_SWORD_EFFECT_MONO, m::StepSwordMono);
+  SetEffectSetup(assets::BITMAP_SBUMB, m::SetUpTargetHit);
+  SetEffectStep(assets::BITMAP_SBUMB, m::StepBump);
+  SetEffectSetup(assets::BITMAP_DAMAGE1, m::SetUpTargetHit);
+  SetEffectStep(assets::BITMAP_DAMAGE1, m::StepDamage);
+  SetEffectSetup(assets::BITMAP_SWORDEFF, m::SetUpSwordEffect);
+  SetEffectStep(assets::BITMAP_SWORDEFF, m::StepSwordEffect);
 }
 
 }  // namespace qx::world::effects

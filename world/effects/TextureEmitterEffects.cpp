@@ -4,7 +4,9 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
@@ -18,10 +20,6 @@ namespace qx::world::effects {
 
 namespace texture_emitters {
 
-constexpr int kSparkColumn = 32049, kOwnerSparks = 32050, kEnergy = 32054, kLightning = 32066;
-constexpr int kFireSource = 32071, kMuzzleFire = 32072, kFlame = 32077, kFireRed = 32370, kCursedFire = 32371;
-constexpr int kMonoFire = 32395;
-constexpr int kLight = 32002, kFireRing = 32074, kSmoke = 32101, kTrueFire = 32283, kIceSmall = 355;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kBurnRadius = 150.0f;
 constexpr int kBurnReportTicks = 20;
@@ -52,7 +50,7 @@ bool StepSparkColumn(OBJECT& e, int, EffectFrame&) {
   float p[3] = {e.Position[0], e.Position[1], e.Position[2]};
   for (int i = 0; i < 18; ++i) {
     p[2] += 24.0f;
-    Particle(e, kSparkColumn, p, light, 1, i == 0 ? 12.0f : 6.0f);
+    Particle(e, assets::BITMAP_SPARK + 1, p, light, 1, i == 0 ? 12.0f : 6.0f);
   }
   return true;
 }
@@ -82,8 +80,8 @@ bool StepEnergy(OBJECT& e, int, EffectFrame& f) {
   const float c = static_cast<float>(e.LifeTime.current * 0.2);
   f.flicker = c;
   const float light[3] = {c, c, c};
-  Particle(e, kEnergy, e.Position, light, 0, 1.0f);
-  Particle(e, kSparkColumn, e.Position, light, 0, 4.0f);
+  Particle(e, assets::BITMAP_ENERGY, e.Position, light, 0, 1.0f);
+  Particle(e, assets::BITMAP_SPARK + 1, e.Position, light, 0, 4.0f);
   AddEffectLight(e, 0.2f * c, 0.4f * c, c, 2);
   UpdateReturnToOwner(e);
   return true;
@@ -113,7 +111,7 @@ bool StepLightning(OBJECT& e, int, EffectFrame& f) {
 void SetUpFireSource(OBJECT& e, const EffectSpawnArgs&) { SetEffectLife(e, 1000.0); }
 
 bool StepFireSource(OBJECT& e, int, EffectFrame&) {
-  Particle(e, kFireSource, e.Position, kWhite, 9, 1.0f);
+  Particle(e, assets::BITMAP_FIRE, e.Position, kWhite, 9, 1.0f);
   return true;
 }
 
@@ -127,7 +125,7 @@ void SetUpMuzzleFire(OBJECT& e, const EffectSpawnArgs&) {
 }
 
 bool StepMuzzleFire(OBJECT& e, int, EffectFrame& f) {
-  Particle(e, kMuzzleFire, e.Position, kWhite, 1, 1.0f);
+  Particle(e, assets::BITMAP_FIRE + 1, e.Position, kWhite, 1, 1.0f);
   AddEffectLight(e, f.flicker, 0.6f * f.flicker, 0.3f * f.flicker, 2);
   return true;
 }
@@ -138,7 +136,7 @@ bool StepFireRed(OBJECT& e, int, EffectFrame&) {
   static constexpr float kRed[3] = {1.0f, 0.4f, 0.4f};
   float p[3];
   Jittered(e.Position, 32, 0.0f, p);
-  Particle(e, kFireRed, p, kRed, 0, e.Scale);
+  Particle(e, assets::BITMAP_FIRE_RED, p, kRed, 0, e.Scale);
   return true;
 }
 
@@ -157,8 +155,8 @@ bool StepMonoFire(OBJECT& e, int, EffectFrame&) {
       const float x = RandomOf(30) - 15.0f;
       const float y = RandomOf(30) - 15.0f;
       p[0] = e.Position[0] + x, p[1] = e.Position[1] + y, p[2] = e.Position[2];
-      if (R() % 3 != 0) Particle(e, kFlame, p, e.Light, 11, 1.4f);
-      if (R() % 8 == 0) SpawnPlainChild(kIceSmall, p, e.Angle, e.Light, 0, nullptr, true);
+      if (R() % 3 != 0) Particle(e, assets::BITMAP_FLAME, p, e.Light, 11, 1.4f);
+      if (R() % 8 == 0) SpawnPlainChild(assets::MODEL_ICE_SMALL, p, e.Angle, e.Light, 0, nullptr, true);
     }
   } else if (e.SubType == 1) {
     for (int i = 0; i <= 8; ++i) {
@@ -166,7 +164,7 @@ bool StepMonoFire(OBJECT& e, int, EffectFrame&) {
       RingPoint(e.Position, 250.0f, 40.0f * static_cast<float>(i), p);
       float q[3];
       Jittered(p, 64, 0.0f, q);
-      Particle(e, kFireRing, q, kWhite, 13, 2.5f);
+      Particle(e, assets::BITMAP_FIRE + 3, q, kWhite, 13, 2.5f);
     }
   }
   return true;
@@ -225,41 +223,41 @@ bool StepFlame(OBJECT& e, int, EffectFrame& f) {
       for (int i = 0; i < 6; ++i) {
         float p[3];
         Jittered(e.Position, 50, 0.0f, p);
-        Particle(e, kFlame, p, kWhite, 0, 1.0f);
+        Particle(e, assets::BITMAP_FLAME, p, kWhite, 0, 1.0f);
       }
       if (R() % 8 == 0) Stone(e, 0);
       AddEffectLight(e, f.flicker, 0.4f * f.flicker, 0.0f, 3);
       BurnReport(e);
       break;
     }
-    case 1: FlameRing(e, 250.0f, kFlame, 0, 1.2f); break;
-    case 2: FlameRing(e, 250.0f, kFireRing, 13, 2.5f); break;
+    case 1: FlameRing(e, 250.0f, assets::BITMAP_FLAME, 0, 1.2f); break;
+    case 2: FlameRing(e, 250.0f, assets::BITMAP_FIRE + 3, 13, 2.5f); break;
     case 3: {
       for (int i = 0; i < 3; ++i) {
-        Particle(e, kFlame, e.Position, kWhite, 6, 1.0f);
+        Particle(e, assets::BITMAP_FLAME, e.Position, kWhite, 6, 1.0f);
         float p[3];
         Jittered(e.Position, 10, 40.0f, p);
-        Particle(e, kTrueFire, p, kWhite, 0, 2.8f);
+        Particle(e, assets::BITMAP_TRUE_FIRE, p, kWhite, 0, 2.8f);
       }
       float p[3];
       Jittered(e.Position, 10, -40.0f, p);
-      Particle(e, kSmoke, p, kWhite, 21, 0.8f);
+      Particle(e, assets::BITMAP_SMOKE, p, kWhite, 21, 0.8f);
       Stone(e, 12);
       AddEffectLight(e, f.flicker, 0.4f * f.flicker, 0.0f, 3);
       break;
     }
     case 4:
       e.Scale += TickScaled(20.0);
-      FlameRing(e, 150.0f - e.Scale, kFlame, 0, 1.2f);
+      FlameRing(e, 150.0f - e.Scale, assets::BITMAP_FLAME, 0, 1.2f);
       Stone(e, 12);
       break;
     case 5: case 6: {
       float p[3];
       Jittered(e.Position, 32, 0.0f, p);
       if (e.SubType == 5)
-        Particle(e, kFlame, p, kWhite, 0, e.Scale);
+        Particle(e, assets::BITMAP_FLAME, p, kWhite, 0, e.Scale);
       else
-        Particle(e, kFlame, p, e.Light, 12, e.Scale);
+        Particle(e, assets::BITMAP_FLAME, p, e.Light, 12, e.Scale);
       break;
     }
     default: break;
@@ -304,7 +302,7 @@ bool StepCursedFire(OBJECT& e, int, EffectFrame&) {
       for (int k = 0; k < 3; ++k) e.Position[k] = e.Position[k] * model->ModelScale + owner->Position[k];
       const float c = e.Alpha * 0.3f;
       const float light[3] = {c, c, c};
-      Particle(e, kCursedFire, e.Position, light, 3, 1.0f);
+      Particle(e, assets::BITMAP_FIRE_CURSEDLICH, e.Position, light, 3, 1.0f);
       break;
     }
     case 1: {
@@ -330,7 +328,7 @@ bool StepCursedFire(OBJECT& e, int, EffectFrame&) {
         const int b = R() % model->NumBones;
         float p[3];
         if (!ObjectBonePoint(*owner, b, p)) continue;
-        Spawn().SpawnSprite(kLight, p, 4.0f, kEmber, owner, 0.0f, 0);
+        Spawn().SpawnSprite(assets::BITMAP_LIGHT, p, 4.0f, kEmber, owner, 0.0f, 0);
         SpawnFireTriple(e, p, kWhite, (RandomOf(5) + 13.0f) * 0.1f, 0, 4, FireSet::kFire);
       }
       break;
@@ -355,26 +353,26 @@ bool StepCursedFire(OBJECT& e, int, EffectFrame&) {
 
 void RegisterTextureEmitterEffects() {
   namespace m = texture_emitters;
-  SetEffectSetup(m::kSparkColumn, m::SetUpSparkColumn);
-  SetEffectStep(m::kSparkColumn, m::StepSparkColumn);
-  SetEffectSetup(m::kOwnerSparks, m::SetUpOwnerSparks);
-  SetEffectStep(m::kOwnerSparks, m::StepOwnerSparks);
-  SetEffectSetup(m::kEnergy, m::SetUpEnergy);
-  SetEffectStep(m::kEnergy, m::StepEnergy);
-  SetEffectSetup(m::kLightning, m::SetUpLightning);
-  SetEffectStep(m::kLightning, m::StepLightning);
-  SetEffectSetup(m::kFireSource, m::SetUpFireSource);
-  SetEffectStep(m::kFireSource, m::StepFireSource);
-  SetEffectSetup(m::kMuzzleFire, m::SetUpMuzzleFire);
-  SetEffectStep(m::kMuzzleFire, m::StepMuzzleFire);
-  SetEffectSetup(m::kFireRed, m::SetUpFireRed);
-  SetEffectStep(m::kFireRed, m::StepFireRed);
-  SetEffectSetup(m::kMonoFire, m::SetUpMonoFire);
-  SetEffectStep(m::kMonoFire, m::StepMonoFire);
-  SetEffectSetup(m::kFlame, m::SetUpFlame);
-  SetEffectStep(m::kFlame, m::StepFlame);
-  SetEffectSetup(m::kCursedFire, m::SetUpCursedFire);
-  SetEffectStep(m::kCursedFire, m::StepCursedFire);
+  SetEffectSetup(assets::BITMAP_SPARK + 1, m::SetUpSparkColumn);
+  SetEffectStep(assets::BITMAP_SPARK + 1, m::StepSparkColumn);
+  SetEffectSetup(assets::BITMAP_SPARK + 2, m::SetUpOwnerSparks);
+  SetEffectStep(assets::BITMAP_SPARK + 2, m::StepOwnerSparks);
+  SetEffectSetup(assets::BITMAP_ENERGY, m::SetUpEnergy);
+  SetEffectStep(assets::BITMAP_ENERGY, m::StepEnergy);
+  SetEffectSetup(assets::BITMAP_LIGHTNING + 1, m::SetUpLightning);
+  SetEffectStep(assets::BITMAP_LIGHTNING + 1, m::StepLightning);
+  SetEffectSetup(assets::BITMAP_FIRE, m::SetUpFireSource);
+  SetEffectStep(assets::BITMAP_FIRE, m::StepFireSource);
+  SetEffectSetup(assets::BITMAP_FIRE + 1, m::SetUpMuzzleFire);
+  SetEffectStep(assets::BITMAP_FIRE + 1, m::StepMuzzleFire);
+  SetEffectSetup(assets::BITMAP_FIRE_RED, m::SetUpFireRed);
+  SetEffectStep(assets::BITMAP_FIRE_RED, m::StepFireRed);
+  SetEffectSetup(assets::BITMAP_FIRE_HIK2_MONO, m::SetUpMonoFire);
+  SetEffectStep(assets::BITMAP_FIRE_HIK2_MONO, m::StepMonoFire);
+  SetEffectSetup(assets::BITMAP_FLAME, m::SetUpFlame);
+  SetEffectStep(assets::BITMAP_FLAME, m::StepFlame);
+  SetEffectSetup(assets::BITMAP_FIRE_CURSEDLICH, m::SetUpCursedFire);
+  SetEffectStep(assets::BITMAP_FIRE_CURSEDLICH, m::StepCursedFire);
 }
 
 }  // namespace qx::world::effects

@@ -8,17 +8,18 @@
 
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
 #include "world/fx/WeatherParticle.h"
 
 namespace qx::world::effects {
 
 inline constexpr int kMaxWeatherParticles = 200;
-inline constexpr int BITMAP_RAIN_02 = 30374;
-inline constexpr int BITMAP_RAIN_03 = 30375;
-inline constexpr int BITMAP_LEAF1 = 30377;
-inline constexpr int BITMAP_LEAF2 = 30378;
-inline constexpr int BITMAP_RAIN_01 = 30379;
-inline constexpr int BITMAP_FIRE_SNUFF = 32239;
+using assets::BITMAP_RAIN_02;
+using assets::BITMAP_RAIN_03;
+using assets::BITMAP_LEAF1;
+using assets::BITMAP_LEAF2;
+using assets::BITMAP_RAIN_01;
+using assets::BITMAP_FIRE_SNUFF;
 
 // The weather values other code reads; they outlive a world change.
 struct WeatherState {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
@@ -13,7 +14,6 @@ namespace qx::world::fx {
 
 namespace {
 
-constexpr int kBlood = 32083;  // BITMAP_BLOOD
 constexpr float kLift = 5.0f;
 
 PointerRecord g_pointers[kMaxPointers];
@@ -48,7 +48,7 @@ void CreatePointer(int type, const float position[3], float angle, const float c
     p.Angle = angle;
     p.Alpha = 1.0f;
     p.Scale = scale;
-    if (type == kBlood) p.Life = 50 + client::Rand() % 32;
+    if (type == assets::BITMAP_BLOOD) p.Life = 50 + client::Rand() % 32;
     return;
   }
   if (weakest != nullptr) weakest->Live = false;
@@ -58,7 +58,7 @@ void UpdatePointersBy(float t) {
   for (PointerRecord& p : g_pointers) {
     if (!p.Live) continue;
     p.Life -= t;
-    if (p.Type != kBlood) continue;
+    if (p.Type != assets::BITMAP_BLOOD) continue;
     p.Scale += 0.004f * t;
     p.Light[0] = 0.1f;
     p.Light[1] = p.Light[2] = 0.0f;

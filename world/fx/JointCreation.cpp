@@ -5,6 +5,7 @@
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
@@ -224,7 +225,7 @@ void FenrirThunderSettings(JointRecord& j, const JointSpawnArgs& a) {
                                           {0.9f, 0.9f, 0.3f}, {0.1f, 0.8f, 0.1f}, {1.0f, 0.3f, 0.2f},
                                           {0.2f, 0.3f, 1.0f}, {0.8f, 0.8f, 0.1f}};
   if (j.SubType < 0 || j.SubType > 7) return;
-  j.TextureIndex = j.SubType < 4 ? kJointThunder : 32236;
+  j.TextureIndex = j.SubType < 4 ? assets::BITMAP_JOINT_THUNDER : 32236;
   const float* l = kLights[j.SubType];
   SetJointLight(j, l[0], l[1], l[2]);
 }
@@ -319,7 +320,7 @@ void SmokeSettings(JointRecord& j, const JointSpawnArgs& a) {
 
 // 32135: bolts falling from above their target, always with the thunder texture.
 void SkyBoltSettings(JointRecord& j, const JointSpawnArgs& a) {
-  j.TextureIndex = kJointThunder;
+  j.TextureIndex = assets::BITMAP_JOINT_THUNDER;
   j.Scale = a.Scale;
   const int s = j.SubType;
   auto scatter = [&j] {
@@ -445,7 +446,7 @@ void LayStraightBolt(JointRecord& j, const float target[3], int n, bool jagged) 
 
 void ApplyJointCreationSettings(JointRecord& joint, const JointSpawnArgs& args) {
   switch (joint.Type) {
-    case kJointThunder: ThunderSettings(joint, args); break;
+    case assets::BITMAP_JOINT_THUNDER: ThunderSettings(joint, args); break;
     case 508: FenrirThunderSettings(joint, args); break;
     case 32019:
     case 32138: ThrownBoltSettings(joint); break;

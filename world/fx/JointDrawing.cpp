@@ -6,6 +6,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
+#include "assets/BitmapIds.h"
 #include "graphics/CompatPipelines.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/JointInstancing.h"
@@ -35,7 +36,7 @@ void ChooseJointBlend(client::graphics::IGLCompatibility& layer, uint8_t kind) {
   }
 }
 
-bool IsBoltJoint(const JointRecord& j) { return j.Type == kJointThunder || j.Type == 32135; }
+bool IsBoltJoint(const JointRecord& j) { return j.Type == assets::BITMAP_JOINT_THUNDER || j.Type == 32135; }
 
 // One strip of segment i through corners a and b.
 void DrawJointSegment(const JointRecord& j, int i, int a, int b, float u0, float u1, float vA, float vB) {
@@ -216,7 +217,7 @@ void DrawJoints(int pass) {
     ChooseJointBlend(layer, j.BlendKind);
     gfx::CompatColor3fv(j.Light);
     gfx::CompatSetTexture(j.TextureIndex);
-    const bool fast = j.Type == kJointThunder && (j.SubType < 11 || j.SubType > 13) && JointFastDrawOn();
+    const bool fast = j.Type == assets::BITMAP_JOINT_THUNDER && (j.SubType < 11 || j.SubType > 13) && JointFastDrawOn();
     if (fast && FillBoltStrips(j, s)) continue;
     DrawSegments(j, s);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "world/TerrainGrid.h"
 
@@ -21,7 +22,6 @@ namespace qx::world::fx {
 inline constexpr int kMaxJoints = 500;
 inline constexpr int kMaxTailPoints = 120;
 inline constexpr int kTailBatchPoints = 240;
-inline constexpr int kJointThunder = 32134;
 
 using TailPoint = float[4][3];
 

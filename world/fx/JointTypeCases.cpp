@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "world/TerrainGrid.h"
 #include "world/character/HeadingHelpers.h"
@@ -118,7 +119,7 @@ bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame) {
     case 508:
     case 32019:
     case 32138:
-    case kJointThunder:
+    case assets::BITMAP_JOINT_THUNDER:
     case 32135:
     case 32137:
     case 32221: return UpdateBoltJoint(joint, index, frame);

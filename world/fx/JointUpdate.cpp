@@ -9,6 +9,8 @@
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "graphics/NamedTimings.h"
 #include "graphics/ThreadLanePool.h"
 #include "world/TerrainLight.h"
 #include "world/effects/FxProf.h"
@@ -41,7 +43,7 @@ bool ReadJointSwitch(int& cached, const char* key) {
 
 
 bool MayRunOnALane(const JointRecord& j) {
-  if (j.Type != kJointThunder || j.TailCapacity < 1) return false;
+  if (j.Type != assets::BITMAP_JOINT_THUNDER || j.TailCapacity < 1) return false;
   return j.SubType != 12 && j.SubType != 15 && (j.SubType < 22 || j.SubType > 24);
 }
 
@@ -62,7 +64,7 @@ bool SkipsTheHeadingStep(const JointRecord& j) {
     case 32131: return j.SubType == 1 || j.SubType == 42;
     case 32229: return j.SubType == 1;
     // A bolt of subtype 6 stands still until the last four ticks of its life.
-    case kJointThunder: return j.SubType == 15 || (j.SubType == 6 && j.Life > 4.0);
+    case assets::BITMAP_JOINT_THUNDER: return j.SubType == 15 || (j.SubType == 6 && j.Life > 4.0);
     case 440: return j.SubType >= 5 && j.SubType <= 8;
     case 32236: return j.SubType == 6;
     default: return false;
@@ -230,14 +232,19 @@ void UpdateJoints() {
     UpdateJointByType(j, i);
   }
   if (queued == 0) return;
-  const effects::FxProfScope timed(effects::FxKind::kMoveJoint, kJointThunder);
-  if (!parallel || queued < 8) {
-    for (size_t e = 0; e < queued; ++e) RunJointEntry(g_entries[e]);
-  } else {
-    auto body = [](uint32_t e) { RunJointEntry(g_entries[e]); };
-    pool.ParallelFor(static_cast<uint32_t>(queued), body);
+  const effects::FxProfScope timed(effects::FxKind::kMoveJoint, assets::BITMAP_JOINT_THUNDER);
+  const bool onLanes = parallel && queued >= 8;
+  {
+    const client::graphics::NamedTimingScope section("j_par");
+    if (!onLanes) {
+      for (size_t e = 0; e < queued; ++e) RunJointEntry(g_entries[e]);
+    } else {
+      auto body = [](uint32_t e) { RunJointEntry(g_entries[e]); };
+      pool.ParallelFor(static_cast<uint32_t>(queued), body);
+    }
   }
   for (size_t e = 0; e < queued; ++e) ReplayJointEntry(g_entries[e]);
+  client::graphics::AccumulateWhileProfiling("j_lanes", onLanes ? static_cast<double>(pool.LaneCount()) : 1.0, 0);
 }
 
 }  // namespace qx::world::fx

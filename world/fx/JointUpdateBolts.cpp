@@ -8,6 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainGrid.h"
@@ -143,7 +144,7 @@ void ThunderArrival(JointRecord& j) {
   if (std::fmod(client::WorldTimeMs, 1000.0) >= 500.0 || JointRand() % 16 != 0) return;
   const float at[3] = {j.TargetPoint[0] + RandF(100) - 50.0f, j.TargetPoint[1] + RandF(100) - 50.0f,
                        j.TargetPoint[2] + RandF(120) - 60.0f};
-  SpawnJointDeferred(kJointThunder, at, j.TargetPoint, j.Angle, 28, j.Owner, RandF(8) + 6.0f, j.Light);
+  SpawnJointDeferred(assets::BITMAP_JOINT_THUNDER, at, j.TargetPoint, j.Angle, 28, j.Owner, RandF(8) + 6.0f, j.Light);
 }
 
 void ThunderFlightLight(const JointRecord& j) {
@@ -249,8 +250,8 @@ float ThunderTurn(JointRecord& j, int step, const float drawnAim[3]) {
 void ChainLightning(JointRecord& j) {
   if (j.LifeTicks % 2 != 0) return;
   const float zero[3] = {};
-  SpawnJoint(kJointThunder, j.Position, j.AnchorPoint, j.Angle, 0, nullptr, 50.0f);
-  SpawnJoint(kJointThunder, j.Position, j.AnchorPoint, j.Angle, 0, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, j.Position, j.AnchorPoint, j.Angle, 0, nullptr, 50.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, j.Position, j.AnchorPoint, j.Angle, 0, nullptr, 10.0f);
   const float white[3] = {1.0f, 1.0f, 1.0f};
   SpawnParticle(32054, j.Position, zero, white, 0, 1.0f, nullptr);
   float from[3] = {j.AnchorPoint[0], j.AnchorPoint[1], j.AnchorPoint[2] + 100.0f};
@@ -263,8 +264,8 @@ void ChainLightning(JointRecord& j) {
     if (!o.Live || !link->DieTimer.Passes(0) || o.Kind != 2 || !o.Visible) continue;
     std::copy(o.Position, o.Position + 3, j.TargetPoint);
     j.TargetPoint[2] += 100.0f;
-    SpawnJoint(kJointThunder, from, j.TargetPoint, j.Angle, 0, nullptr, 50.0f);
-    SpawnJoint(kJointThunder, from, j.TargetPoint, j.Angle, 0, nullptr, 10.0f);
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, from, j.TargetPoint, j.Angle, 0, nullptr, 50.0f);
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, from, j.TargetPoint, j.Angle, 0, nullptr, 10.0f);
     std::copy(j.TargetPoint, j.TargetPoint + 3, from);
   }
   if (static_cast<int>(j.Aux) < j.Counter) j.Aux += 1.0f;
@@ -532,7 +533,7 @@ bool UpdateBoltJoint(JointRecord& j, int /*index*/, const JointFrame& f) {
     case 508:
     case 32019:
     case 32138: HomingBeam(j, f); return true;
-    case kJointThunder: return ThunderCase(j, f);
+    case assets::BITMAP_JOINT_THUNDER: return ThunderCase(j, f);
     case 32135: SkyBoltCase(j, f); return true;
     case 32137: LaserCase(j, f); return true;
     case 32221: return FireBoltCase(j, f);

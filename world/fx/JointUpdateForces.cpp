@@ -6,7 +6,9 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "world/CharacterPool.h"
 #include "world/PlayerModelLoads.h"
 #include "world/TerrainGrid.h"
@@ -184,8 +186,8 @@ void Rotor(JointRecord& j, const JointFrame& f) {
       if (s != 8 && JointRand() % 2 == 0) SpawnParticlePaced(32071, j.Position, j.Angle, j.Light, 0, 1.0f, nullptr);
       if (f.LogicTick) {
         const float* from = s == 8 ? j.Position : previous;
-        SpawnJoint(kJointThunder, from, j.Position, j.Angle, 3, nullptr, RandF(10) + 5.0f, 5, 10);
-        SpawnJoint(kJointThunder, from, j.Position, j.Angle, 3, nullptr, RandF(8) + 4.0f, 5, 10);
+        SpawnJoint(assets::BITMAP_JOINT_THUNDER, from, j.Position, j.Angle, 3, nullptr, RandF(10) + 5.0f, 5, 10);
+        SpawnJoint(assets::BITMAP_JOINT_THUNDER, from, j.Position, j.Angle, 3, nullptr, RandF(8) + 4.0f, 5, 10);
       }
     }
     // The frame's hit marks spread over its sub-steps.
@@ -266,7 +268,7 @@ bool ForceCase(JointRecord& j, const JointFrame& f) {
 // Where a meteor lands, the shadow body posed as its owner sheds skin shells
 // from the corners of its first mesh.
 void ShedShadowBodyShells(OBJECT& owner, int subType) {
-  assets::BMD* m = FindLoadedModel(kShadowBodyModel);
+  assets::BMD* m = FindLoadedModel(assets::MODEL_SHADOW_BODY);
   if (!m || m->NumMeshs <= 0) return;
   std::copy(owner.Position, owner.Position + 3, m->BodyOrigin);
   m->ModelScale = owner.Scale;
@@ -306,7 +308,7 @@ bool FlashCase(JointRecord& j, const JointFrame& f) {
     }
     const float ground = GetTerrainHeight(j.Position[0], j.Position[1]);
     if (ground >= j.Position[2]) {
-      SpawnJoint(kJointThunder, j.Position, j.Position, j.Angle, 4, nullptr, 60.0f);
+      SpawnJoint(assets::BITMAP_JOINT_THUNDER, j.Position, j.Position, j.Angle, 4, nullptr, 60.0f);
       if (j.Drift[2] <= 0.0f) j.Drift[2] = 20.0f * std::sin(j.Speed);
       j.Position[2] = ground + 5.0f;
       const float at[3] = {j.Position[0], j.Position[1], j.Position[2] + 30.0f};

@@ -4,6 +4,7 @@
 
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "world/CharacterPool.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
@@ -14,7 +15,6 @@ namespace step_lights {
 using P = ParticleRecord&;
 using S = ParticleStep&;
 
-constexpr int kPlayerBody = 1296;
 constexpr float kDegrees = 0.017453292f;
 
 float L(const ParticleRecord& p) { return static_cast<float>(p.Life); }
@@ -33,11 +33,11 @@ void LightFollowsScale(P p) { LightGrey(p, p.Scale); }
 
 // Sub-type 4: on the owner's bone held in Rotation; false when it ends.
 bool OnBone(P p, S s) {
-  if (!OwnerAlive(p) || p.Owner->Type != kPlayerBody || p.Owner->Kind != 1) {
+  if (!OwnerAlive(p) || p.Owner->Type != assets::MODEL_PLAYER || p.Owner->Kind != 1) {
     s.Die();
     return true;  // the row's growth and fading still run
   }
-  const assets::BMD* model = FindLoadedModel(kPlayerBody);
+  const assets::BMD* model = FindLoadedModel(assets::MODEL_PLAYER);
   const int bone = static_cast<int>(p.Rotation);
   const client::Matrix34* m = model != nullptr && bone >= 0 && bone < model->NumBones ? p.Owner->GetBoneTransform(bone)
                                                                                         : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ClientClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "renderer/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -19,7 +20,7 @@ int g_spriteHint = 0;
 
 // Picks the blend state of a sprite; -1 keeps the last one.
 int BlendOf(const SpriteRecord& s) {
-  if (s.Type == kFormationMark) return 2;
+  if (s.Type == assets::BITMAP_FORMATION_MARK) return 2;
   return s.SubType >= 0 && s.SubType <= 3 ? s.SubType : -1;
 }
 
@@ -40,7 +41,7 @@ void DrawSprite(SpriteRecord& s, float tickFactor) {
   const float size = s.Fade * s.Scale;
   float width = size * texture->Width, height = size * texture->Height;
   float u = 0.0f, v = 0.0f, cell = 1.0f;
-  if (s.Type == kFormationMark) {
+  if (s.Type == assets::BITMAP_FORMATION_MARK) {
     width = height = 64.0f;
     const int c = s.SubType >= 0 && s.SubType <= 7 ? s.SubType : 0;
     u = static_cast<float>(c % 3) * 0.33f;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::world {
 class OBJECT;
 }
@@ -13,7 +15,6 @@ class OBJECT;
 namespace qx::world::fx {
 
 inline constexpr int kMaxSprites = 1000;
-inline constexpr int kFormationMark = 32241;
 
 struct SpriteRecord {
   bool Live = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/ModelIds.h"
+
 namespace qx::world {
 
 namespace {
@@ -26,7 +28,7 @@ constexpr GemKind kGems[kGemKinds] = {
 }  // namespace
 
 int GetGemBundleIndex(int number, int flags, bool isModel) {
-  const int type = isModel ? number - kGemModelOffset : number;
+  const int type = isModel ? number - assets::MODEL_ITEM : number;
   if ((flags & kGemBundlesOnly) == 0) {
     for (int k = 0; k < kGemKinds; ++k)
       if (kGems[k].single == type) return 2 * k;

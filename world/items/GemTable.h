@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "assets/InventoryItem.h"
+#include "assets/ModelIds.h"
 
 namespace qx::world {
 
 inline constexpr int kGemKinds = 10;
-inline constexpr int kGemModelOffset = 1304;
 
 // Flags of GetGemBundleIndex: bit 0 stops after the single gems, bit 1 skips them.
 inline constexpr int kGemSinglesOnly = 1;

@@ -168,7 +168,9 @@ IObjectDefaults& GetObjectDefaults();
 
 // Items of groups 7 to 11 with index 62 to 72.
 bool IsZeroPriceItem(int itemType);
-// Decimal text with "." between groups of three digits.
+// Decimal text with "." between groups of three digits; a negative value
+// keeps its sign. The windows write amounts through ui::FormatGroupedInt64,
+// which also remembers them for the text renderer.
 std::string FormatGroupedInt64(int64_t value);
 // Level × 1,000,000 for kind 0, × 2,000,000 for kind 1, else 0.
 int64_t GetPetPartPrice(const HandPart& part);

@@ -4,6 +4,7 @@
 
 #include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "world/character/CharacterRecords.h"
 #include "world/object/PartObject.h"
@@ -12,7 +13,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kMonkItemModelBase = 1304;
 constexpr int kMonkRepeatWrap = 0x2901;
 constexpr int kMonkNearestFilter = 0x2600;
 
@@ -41,7 +41,6 @@ constexpr MonkModelFile kModelFiles[] = {
 constexpr int kPlayerTextureModels[] = {1336, 728, 729, 1338, 732, 733, 1344, 1339, 734, 735, 738, 739, 740, 760};
 constexpr int kItemTextureModels[] = {1337, 730, 731};
 constexpr int kArmourIndices[] = {5, 6, 8, 9};
-constexpr int kFirstMonkPart = 9506;
 constexpr int kLastMonkPart = 9521;
 
 IMonkHandModelRegistry g_nullRegistry;
@@ -122,12 +121,12 @@ bool CMonkSystem::IsRegisteredWeaponModel(int model) {
 }
 
 void CMonkSystem::RegisterWeapon(int itemIndex) {
-  const int weapon = kMonkItemModelBase + itemIndex;
+  const int weapon = assets::MODEL_ITEM + itemIndex;
   const int mapped = MapId(weapon);
   const auto it = weapons_.find(mapped);
   if (it != weapons_.end() && it->second.weapon == mapped) return;
-  const int left = counter_ + kMonkItemModelBase;
-  const int right = counter_ + kMonkItemModelBase + 1;
+  const int left = counter_ + assets::MODEL_ITEM;
+  const int right = counter_ + assets::MODEL_ITEM + 1;
   counter_ += 2;
   weapons_.emplace(weapon, MonkWeapon{weapon, left, right});
   GetMonkHandModelRegistry().AddHandModels(itemIndex, left, right);
@@ -135,7 +134,7 @@ void CMonkSystem::RegisterWeapon(int itemIndex) {
 
 void CMonkSystem::RebuildWeaponList() {
   weaponList_.clear();
-  for (const auto& [key, w] : weapons_) weaponList_.push_back(w.weapon % kMonkItemModelBase);
+  for (const auto& [key, w] : weapons_) weaponList_.push_back(w.weapon % assets::MODEL_ITEM);
 }
 
 bool CMonkSystem::IsMonkWeaponIndex(int itemIndex) const {
@@ -188,7 +187,7 @@ bool CMonkSystem::IsClassHeldWeaponModel(int classCode, int model) {
 }
 
 int CMonkSystem::MapArmourPartModel(int model) {
-  const int item = model - kMonkItemModelBase;
+  const int item = model - assets::MODEL_ITEM;
   if (item < 7 * 512 || item >= 12 * 512) return model;
   const int group = item / 512;
   const int index = item % 512;
@@ -200,10 +199,10 @@ int CMonkSystem::MapArmourPartModel(int model) {
 
 int CMonkSystem::UnmapArmourPartModel(int model) {
   // 9522 is accepted as the mapping's own range does; it falls into group 11's row.
-  if (model < kFirstMonkPart || model > kLastMonkPart + 1) return model;
-  const int offset = model - kFirstMonkPart;
+  if (model < assets::MODEL_HELM_MONK || model > kLastMonkPart + 1) return model;
+  const int offset = model - assets::MODEL_HELM_MONK;
   const int group = (model >= 9518) ? 11 : offset / 4 + 7;
-  return kMonkItemModelBase + 512 * group + kArmourIndices[offset % 4];
+  return assets::MODEL_ITEM + 512 * group + kArmourIndices[offset % 4];
 }
 
 void CMonkSystem::DrawHandWeapon(CHARACTER& c, int weaponModel, int handSlot, float alpha, bool translate,

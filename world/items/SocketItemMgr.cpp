@@ -6,6 +6,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
+#include "assets/ModelIds.h"
 #include "platform/ByteReader.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr uint8_t kEmptySocket = 255;
 constexpr int kFirstSeedSphere = 6244;
 constexpr int kLastSeedSphere = 6273;
-constexpr int kSocketModelBase = 1304;
 constexpr int kSeedSphereLevelOffsets[6] = {0, 10, 16, 21, 29, 34};
 
 HeroMasterLevelSource g_masterLevel = nullptr;
@@ -98,7 +98,7 @@ bool CSocketItemMgr::IsSocketItem(const assets::ITEM& item) {
 }
 
 bool CSocketItemMgr::IsSocketItemModel(int model) {
-  return CGMItemMng::GetInstance().GetItemAttribute(model - kSocketModelBase).IsSocketItem();
+  return CGMItemMng::GetInstance().GetItemAttribute(model - assets::MODEL_ITEM).IsSocketItem();
 }
 
 int CSocketItemMgr::ResolveSocketValue(int valueType, int value) const {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 
 namespace qx::world {
 
@@ -20,7 +21,6 @@ inline constexpr int kTextured = 2;
 inline constexpr int kAdditive = 66;
 inline constexpr int kChromeAdditive = 68;
 inline constexpr int kChromeLayer = 131200;  // 0x20080
-inline constexpr int kChrome = 32042;
 
 bool IsOneOf(int value, std::initializer_list<int> values);
 bool InRange(int value, int first, int last);

@@ -6,6 +6,8 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "app/Math3D.h"
 #include "platform/ClientLog.h"
@@ -30,8 +32,6 @@ constexpr int kRirUrazWorld = 34;
 constexpr size_t kRankingRow = 20;
 constexpr size_t kRankingFirstRow = 5;
 constexpr size_t kRankingName = 10;
-constexpr int kTankerHitEffect = 403;
-constexpr int kCloudParticle = 32146;
 
 RirUrazValues& Values() {
   static RirUrazValues values;
@@ -93,7 +93,7 @@ void IRirUrazServices::SetDirectionStage(int state) { GetMvpDirection().SetStage
 void IRirUrazServices::StrikeTarget(const float* start, const float* target, int subType) {
   if (Hero == nullptr) return;
   // The tanker hit flies to the point given as its angle.
-  GetEffectSpawner().SpawnEffect(kTankerHitEffect, start, target, Hero->Object.Light, subType, &Hero->Object);
+  GetEffectSpawner().SpawnEffect(assets::MODEL_ARROW_TANKER_HIT, start, target, Hero->Object.Light, subType, &Hero->Object);
 }
 
 void SetRirUrazServices(IRirUrazServices* services) { g_rirUrazServices = services; }
@@ -269,7 +269,7 @@ bool CreateRirUrazWeather(WeatherParticle& particle) {
   if (walking || client::Rand() % 2 == 0) {
     static constexpr float kNoAngle[3] = {0.0f, 0.0f, 0.0f};
     static constexpr float kDark[3] = {0.07f, 0.07f, 0.07f};
-    GetEffectSpawner().SpawnParticle(kCloudParticle, position, kNoAngle, kDark, 8, 0.4f);
+    GetEffectSpawner().SpawnParticle(assets::BITMAP_CLOUD, position, kNoAngle, kDark, 8, 0.4f);
   }
   particle.Live = false;
   return true;

@@ -2,6 +2,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"
@@ -15,15 +16,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kSpark2 = 32049;
-constexpr int kCloud = 32146;
-constexpr int kWaterfall1 = 32287;
-constexpr int kWaterfall2 = 32288;
-constexpr int kWaterfall3 = 32289;
-constexpr int kTwinTailWater = 32301;
-constexpr int kSmoke = 32101;
-constexpr int kShiny2 = 32114;
-constexpr int kLight = 32002;
 // The float nearest to -3000 / 7.
 constexpr float kLoginVisibilityMargin = -428.5714f;
 
@@ -52,7 +44,6 @@ void Particle(OBJECT& o, int type, const float light[3], int subType, float scal
 
 void ScrollV(OBJECT& o, float perTick) { o.BlendMeshTexCoordV -= client::ScaleByFrameTime(perTick); }
 
-constexpr int kChrome = 32042;
 constexpr int kTextureFlags = 2;
 
 // The whole body with the object's values and hidden mesh.
@@ -74,10 +65,10 @@ void GoldChrome(assets::BMD& m, const OBJECT& o) {
   target.BeginRender(o.Alpha);
   m.StreamMesh = 0;
   m.SetBodyLight(0.8f, 0.7f, 0.3f);
-  Mesh(m, o, 0, 68, o.BlendMesh, kChrome);
+  Mesh(m, o, 0, 68, o.BlendMesh, assets::BITMAP_CHROME);
   for (int mesh = 23; mesh <= 28; ++mesh) {
     Mesh(m, o, mesh, 66, o.BlendMesh);
-    Mesh(m, o, mesh, 68, o.BlendMesh, kChrome);
+    Mesh(m, o, mesh, 68, o.BlendMesh, assets::BITMAP_CHROME);
   }
   m.StreamMesh = 255;
   target.EndRender();
@@ -130,29 +121,29 @@ bool RenderSceneEmitterVisual(OBJECT& o, assets::BMD* model) {
                      {96, 0.8f, {0.58f, 0.07f, 0.56f}}};
       for (const auto& spark : kSparks) {
         float at[3];
-        if (BoneAt(*model, spark.bone, 0.0f, at)) Sprite(o, kSpark2, at, spark.scale, spark.light, 0.0f, 0);
+        if (BoneAt(*model, spark.bone, 0.0f, at)) Sprite(o, assets::BITMAP_SPARK + 1, at, spark.scale, spark.light, 0.0f, 0);
       }
       return true;
     }
     case 38: {
       static constexpr float kDark[3] = {0.02f, 0.02f, 0.05f};
-      if (OneIn(6)) Particle(o, kCloud, kDark, 20, o.Scale);
+      if (OneIn(6)) Particle(o, assets::BITMAP_CLOUD, kDark, 20, o.Scale);
       return true;
     }
     case 54:
-      if (OneIn(2)) Particle(o, kWaterfall1, kWhite, 2, o.Scale);
+      if (OneIn(2)) Particle(o, assets::BITMAP_WATERFALL_1, kWhite, 2, o.Scale);
       return true;
-    case 55: Particle(o, kWaterfall3, kWhite, 14, o.Scale * 2.0f); return true;
+    case 55: Particle(o, assets::BITMAP_WATERFALL_3, kWhite, 14, o.Scale * 2.0f); return true;
     case 56:
-      if (OneIn(3)) Particle(o, kWaterfall2, kWhite, 2, o.Scale);
+      if (OneIn(3)) Particle(o, assets::BITMAP_WATERFALL_2, kWhite, 2, o.Scale);
       return true;
     case 69: {
       static constexpr float kWater[3] = {0.4f, 0.6f, 0.7f};
-      if (OneIn(3)) Particle(o, kTwinTailWater, kWater, 1, 0.2f);
+      if (OneIn(3)) Particle(o, assets::BITMAP_TWINTAIL_WATER, kWater, 1, 0.2f);
       return true;
     }
     case 80:
-      if (OneIn(8)) Particle(o, kSmoke, kWhite, 69, o.Scale);
+      if (OneIn(8)) Particle(o, assets::BITMAP_SMOKE, kWhite, 69, o.Scale);
       return true;
     default: return false;
   }
@@ -211,39 +202,39 @@ bool CGMLogInScene::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
       float s = RandomOver(10, 20.0f) + 1.4f;
       const bool bone37 = BoneAt(*model, 37, h, at);
       if (bone37) {
-        Sprite(o, kShiny2, at, s, kEmber, 0.0f, 0);
-        Sprite(o, kShiny2, at, s - 0.3f, kEmber, 20.0f, 0);
+        Sprite(o, assets::BITMAP_SHINY + 1, at, s, kEmber, 0.0f, 0);
+        Sprite(o, assets::BITMAP_SHINY + 1, at, s - 0.3f, kEmber, 20.0f, 0);
       }
       const float lightScale = RandomOver(10, 20.0f) + 1.0f + 0.3f;
-      if (bone37) Sprite(o, kLight, at, lightScale, kEmber, 0.0f, 0);
+      if (bone37) Sprite(o, assets::BITMAP_LIGHT, at, lightScale, kEmber, 0.0f, 0);
       // 2. The small glow at bone 37.
       h = RandomOver(40, 20.0f) - 1.0f;
       s = RandomOver(8, 20.0f) + 0.4f;
       if (BoneAt(*model, 37, h, at)) {
-        Sprite(o, kShiny2, at, s, kEmber, 0.0f, 4);
-        Sprite(o, kShiny2, at, s - 0.2f, kEmber, 90.0f, 0);
+        Sprite(o, assets::BITMAP_SHINY + 1, at, s, kEmber, 0.0f, 4);
+        Sprite(o, assets::BITMAP_SHINY + 1, at, s - 0.2f, kEmber, 90.0f, 0);
       }
       // 3. The glow at bone 98.
       h = RandomOver(60, 20.0f) + 2.8f;
       s = RandomOver(10, 20.0f) + 2.0f;
       if (BoneAt(*model, 98, h, at)) {
-        Sprite(o, kShiny2, at, s, kEmber, 0.0f, 0);
-        Sprite(o, kShiny2, at, s - 0.3f, kEmber, 0.0f, 0);
+        Sprite(o, assets::BITMAP_SHINY + 1, at, s, kEmber, 0.0f, 0);
+        Sprite(o, assets::BITMAP_SHINY + 1, at, s - 0.3f, kEmber, 0.0f, 0);
       }
       // 4. The light at bone 98.
       h = RandomOver(60, 20.0f) - 1.5f;
       const float light98 = RandomOver(10, 20.0f) + 1.0f + 0.3f;
-      if (BoneAt(*model, 98, h, at)) Sprite(o, kLight, at, light98, kEmber, 0.0f, 0);
+      if (BoneAt(*model, 98, h, at)) Sprite(o, assets::BITMAP_LIGHT, at, light98, kEmber, 0.0f, 0);
       return true;
     }
     case 38: {
       static constexpr float kDark[3] = {0.02f, 0.02f, 0.05f};
-      if (OneIn(6)) Particle(o, kCloud, kDark, 20, o.Scale);
+      if (OneIn(6)) Particle(o, assets::BITMAP_CLOUD, kDark, 20, o.Scale);
       return true;
     }
     case 54: {
       static constexpr float kSpray[3] = {0.22f, 0.15f, 0.15f};
-      if (OneIn(2)) Particle(o, kWaterfall1, kSpray, 2, o.Scale);
+      if (OneIn(2)) Particle(o, assets::BITMAP_WATERFALL_1, kSpray, 2, o.Scale);
       return true;
     }
     default: return false;

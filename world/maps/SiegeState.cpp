@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainFiles.h"
@@ -41,7 +42,6 @@ struct Point {
 
 constexpr Point kSideStones[] = {{8200.0f, 13000.0f}, {10700.0f, 13000.0f}, {9400.0f, 18200.0f}, {9400.0f, 22700.0f}};
 constexpr float kAuraReach = 380.0f;
-constexpr int kPlusParticle = 32242;
 
 bool Near(const float* position, Point p) {
   const float dx = position[0] - p.x;
@@ -201,7 +201,7 @@ void SpawnSiegeAuraParticles(const CHARACTER& character, const OBJECT& object, u
                 character.GuildMarkIndex == Hero->GuildMarkIndex && Near(object.Position, {stone[0], stone[1]});
   }
   if (!qualifies || !logicTick || frameCounter % 10 != 0) return;
-  GetEffectSpawner().SpawnParticle(kPlusParticle, object.Position, object.Angle, object.Light, 0, 1.0f);
+  GetEffectSpawner().SpawnParticle(assets::BITMAP_PLUS, object.Position, object.Angle, object.Light, 0, 1.0f);
 }
 
 void ResetSiegeFrameState() {

@@ -1,6 +1,7 @@
 #include "world/maps/VarizizMap.h"
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/CustomMapDrawing.h"
 #include "world/maps/MapManager.h"
@@ -16,7 +17,6 @@ constexpr int kTreeChrome = 35521;
 constexpr int kTreeBase = 35522;
 constexpr int kJungleStream = 35523;
 constexpr int kJungleBase = 35524;
-constexpr int kSpark2 = 32049;
 constexpr int kLastMapType = 269;
 constexpr float kLeafGreen = 0.9373f;
 constexpr float kLeafBlue = 0.8396f;
@@ -44,7 +44,7 @@ void StreamedLater(assets::BMD& m, const OBJECT& o, int mesh, float v) {
 }
 void ChromeOver(assets::BMD& m, const OBJECT& o, int mesh, float alpha, int blendMesh) {
   Mesh(m, mesh, kChromeLayer, alpha, blendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV,
-       kChrome);
+       assets::BITMAP_CHROME);
 }
 
 bool DrawnAfter(int type) {
@@ -103,7 +103,7 @@ bool CGMVariziz::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
     for (const BoneSpark& s : list) {
       float at[3];
       if (!BoneAt(*model, s.bone, 0.0f, at)) continue;
-      for (int i = 0; i < perBone; ++i) SpriteAt(&o, at, kSpark2, s.scale, s.light, 0);
+      for (int i = 0; i < perBone; ++i) SpriteAt(&o, at, assets::BITMAP_SPARK + 1, s.scale, s.light, 0);
     }
   };
   if (o.Type == 9) {

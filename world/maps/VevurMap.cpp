@@ -1,6 +1,7 @@
 #include "world/maps/VevurMap.h"
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/CustomMapDrawing.h"
 #include "world/maps/MapManager.h"
@@ -11,17 +12,6 @@ using namespace custom_maps;
 
 namespace {
 
-constexpr int kGhostCloud = 31763;
-constexpr int kLight = 32002;
-constexpr int kLight3 = 32005;
-constexpr int kSpark2 = 32049;
-constexpr int kFire = 32071;
-constexpr int kSmoke = 32101;
-constexpr int kCloud = 32146;
-constexpr int kTrueBlue = 32284;
-constexpr int kWaterfall1 = 32287;
-constexpr int kWaterfall2 = 32288;
-constexpr int kWaterfall3 = 32289;
 constexpr int kLastMapType = 269;
 
 bool IsEmitter(int type) { return IsOneOf(type, {6, 9, 28, 33, 71, 72, 129, 130, 140, 141, 142}); }
@@ -34,14 +24,14 @@ float Sweep(int64_t m, float rate) { return 2.0f * (WorldMod(m) * rate) - 1.0f; 
 // A waterfall's mist and, every other call, its spray at a point.
 void Waterfall(const OBJECT& o, const float at[3], float scale) {
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-  ParticleAt(o, at, kWaterfall3, kWhite, 14, scale);
-  if (OneIn(2)) ParticleAt(o, at, kWaterfall2, kWhite, 2, scale);
+  ParticleAt(o, at, assets::BITMAP_WATERFALL_3, kWhite, 14, scale);
+  if (OneIn(2)) ParticleAt(o, at, assets::BITMAP_WATERFALL_2, kWhite, 2, scale);
 }
 
 }  // namespace
 
 bool CGMVevur::LoadAssets() {
-  LoadMapTexture("Effect\\ghosteffect01.jpg", kGhostCloud, kClampToEdge);
+  LoadMapTexture("Effect\\ghosteffect01.jpg", assets::BITMAP_GHOST_CLOUD1, kClampToEdge);
   return true;
 }
 
@@ -84,24 +74,24 @@ bool CGMVevur::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
     case 9:
     case 33: {
       static constexpr float kRed[3] = {0.05f, 0.0f, 0.0f};
-      if (OneIn(20)) Particle(o, kCloud, kRed, 20, o.Scale);
+      if (OneIn(20)) Particle(o, assets::BITMAP_CLOUD, kRed, 20, o.Scale);
       return true;
     }
     case 17:
       if (model != nullptr && NamedBoneAt(*model, "mansionA007", 0.0f, at)) {
-        if (OneIn(5)) ParticleAt(o, at, kFire, kWhite, 0, 1.0f);
+        if (OneIn(5)) ParticleAt(o, at, assets::BITMAP_FIRE, kWhite, 0, 1.0f);
         at[2] += 110.0f;
-        if (OneIn(5)) ParticleAt(o, at, kSmoke, kWhite, 2, o.Scale);
+        if (OneIn(5)) ParticleAt(o, at, assets::BITMAP_SMOKE, kWhite, 2, o.Scale);
       }
       return true;
     case 28: {
       static constexpr float kGreen[3] = {0.0f, 0.03f, 0.0f};
-      if (OneIn(20)) Particle(o, kCloud, kGreen, 20, o.Scale);
+      if (OneIn(20)) Particle(o, assets::BITMAP_CLOUD, kGreen, 20, o.Scale);
       return true;
     }
     case 32: {
       static constexpr float kViolet[3] = {0.03f, 0.0f, 0.06f};
-      if (OneIn(20)) Particle(o, kCloud, kViolet, 20, o.Scale);
+      if (OneIn(20)) Particle(o, assets::BITMAP_CLOUD, kViolet, 20, o.Scale);
       return true;
     }
     case 36: {
@@ -109,8 +99,8 @@ bool CGMVevur::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
       if (model == nullptr) return true;
       for (const char* bone : {"e01", "e02", "e03", "e04", "e05", "e06"}) {
         if (!NamedBoneAt(*model, bone, 0.0f, at)) continue;
-        SpriteAt(nullptr, at, kSpark2, 2.0f, kBlue, 3);
-        SpriteAt(nullptr, at, kSpark2, 1.5f, kBlue, 3);
+        SpriteAt(nullptr, at, assets::BITMAP_SPARK + 1, 2.0f, kBlue, 3);
+        SpriteAt(nullptr, at, assets::BITMAP_SPARK + 1, 1.5f, kBlue, 3);
       }
       return true;
     }
@@ -119,17 +109,17 @@ bool CGMVevur::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
       static constexpr float kBlue[3] = {0.5f, 0.8f, 1.0f};
       static constexpr float kOrange[3] = {1.0f, 0.5f, 0.0f};
       const float* light = o.Type == 75 ? kBlue : kOrange;
-      Particle(o, kLight3, light, 6, 0.2f);
+      Particle(o, assets::BITMAP_LIGHT + 3, light, 6, 0.2f);
       if (model == nullptr) return true;
       for (const char* bone : {"Point02", "Point03", "objSphere002"})
-        if (NamedBoneAt(*model, bone, 0.0f, at)) SpriteAt(nullptr, at, kLight, 1.5f, light, 3);
+        if (NamedBoneAt(*model, bone, 0.0f, at)) SpriteAt(nullptr, at, assets::BITMAP_LIGHT, 1.5f, light, 3);
       return true;
     }
     case 87:
       if (model == nullptr) return true;
       if (NamedBoneAt(*model, "Bone21", 0.0f, at)) {
-        ParticleAt(o, at, kWaterfall3, kWhite, 14, o.Scale * 0.7f);
-        if (OneIn(2)) ParticleAt(o, at, kWaterfall2, kWhite, 2, o.Scale * 0.4f);
+        ParticleAt(o, at, assets::BITMAP_WATERFALL_3, kWhite, 14, o.Scale * 0.7f);
+        if (OneIn(2)) ParticleAt(o, at, assets::BITMAP_WATERFALL_2, kWhite, 2, o.Scale * 0.4f);
       }
       if (NamedBoneAt(*model, "Bone01", 0.0f, at)) {
         at[2] += 45.0f;
@@ -146,8 +136,8 @@ bool CGMVevur::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
       if (model == nullptr || !NamedBoneAt(*model, "Crowd01", 20.0f, at)) return true;
       at[2] += 40.0f;
       if (OneIn(4)) {
-        ParticleAt(o, at, kSmoke, kGreen, 60, o.Scale);
-        ParticleAt(o, at, kSmoke, kGreen, 13, o.Scale);
+        ParticleAt(o, at, assets::BITMAP_SMOKE, kGreen, 60, o.Scale);
+        ParticleAt(o, at, assets::BITMAP_SMOKE, kGreen, 13, o.Scale);
       }
       return true;
     }
@@ -155,26 +145,26 @@ bool CGMVevur::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
       if (OneIn(34)) {
         const float r = static_cast<float>(RandomBelow(10)) * 0.05f + 0.03f;
         const float grey[3] = {r, r, r};
-        Particle(o, kGhostCloud, grey, 0, o.Scale);
+        Particle(o, assets::BITMAP_GHOST_CLOUD1, grey, 0, o.Scale);
       }
       return true;
     case 130: {
       static constexpr float kDusk[3] = {0.03f, 0.03f, 0.07f};
-      if (OneIn(20)) Particle(o, kCloud, kDusk, 20, o.Scale);
+      if (OneIn(20)) Particle(o, assets::BITMAP_CLOUD, kDusk, 20, o.Scale);
       return true;
     }
     case 140:
-      if (OneIn(2)) Particle(o, kWaterfall1, kWhite, 2, o.Scale);
+      if (OneIn(2)) Particle(o, assets::BITMAP_WATERFALL_1, kWhite, 2, o.Scale);
       return true;
-    case 141: Particle(o, kWaterfall3, kWhite, 4, o.Scale); return true;
+    case 141: Particle(o, assets::BITMAP_WATERFALL_3, kWhite, 4, o.Scale); return true;
     case 142:
-      if (OneIn(3)) Particle(o, kWaterfall2, kWhite, 2, o.Scale);
+      if (OneIn(3)) Particle(o, assets::BITMAP_WATERFALL_2, kWhite, 2, o.Scale);
       return true;
     case 148:
       if (client::SDKChrono::Instance().IsLogicTick() && OneIn(3)) {
         static constexpr float kBlue[3] = {0.4f, 0.4f, 1.0f};
         const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 15.0f};
-        ParticleAt(o, above, kTrueBlue, kBlue, 0, o.Scale * 0.4f * 1.8f);
+        ParticleAt(o, above, assets::BITMAP_TRUE_BLUE, kBlue, 0, o.Scale * 0.4f * 1.8f);
       }
       return true;
     default:

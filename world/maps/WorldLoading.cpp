@@ -121,10 +121,15 @@ bool CMapManager::LoadTerrainFiles(int world) {
   const std::string folder = FindWorldFolderName(number);
 
   std::string mapping;
-  if (!FormatMapPath(mapping, "Data\\%s\\EncTerrain%d.map", folder, number) || LoadTerrainMapping(mapping) == -1) {
+  const int mappedWorld = FormatMapPath(mapping, "Data\\%s\\EncTerrain%d.map", folder, number) ? LoadTerrainMapping(mapping) : -1;
+  if (mappedWorld == -1) {
     ReportDamagedFile(mapping, false);
     return false;
   }
+  // The mapping names its world; another number tells a damaged (or misplaced) file.
+  if (mappedWorld != WorldActive)
+    ClientLogWrite("[TERRAIN] %s names world %d, not %d: the file may be damaged\r\n", mapping.c_str(), mappedWorld,
+                   WorldActive);
   if (WorldActive == 73 || WorldActive == 77) {
     std::string tour;
     if (FormatMapPath(tour, "Data\\%s\\CWScript%d.cws", folder, number)) GetCameraTour().Load(tour);

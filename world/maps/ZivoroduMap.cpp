@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "world/EffectSpawner.h"
@@ -18,9 +19,6 @@ using namespace custom_maps;
 namespace {
 
 constexpr int kLightTexture = 35521;
-constexpr int kEnergyJoint = 32223;
-constexpr int kSmoke = 32101;
-constexpr int kCloud = 32146;
 constexpr int kLastMapType = 269;
 constexpr int kRibbonType = 9;
 
@@ -35,7 +33,7 @@ void PlaceRibbons(OBJECT& o, assets::BMD& model) {
     if (bones[i] < model.NumBones && bones[i] < assets::kMaxModelBones)
       assets::TransformPosition(model, assets::SharedBoneBuffer[bones[i]], kOrigin, o.BoneAnchor[i], true);
   for (int subType : {60, 61})
-    GetEffectSpawner().SpawnJoint(kEnergyJoint, o.Position, o.Position, o.Angle, subType, &o, 40.0f);
+    GetEffectSpawner().SpawnJoint(assets::BITMAP_JOINT_ENERGY, o.Position, o.Position, o.Angle, subType, &o, 40.0f);
 }
 
 // At the end of an action: the idle again while the counter lasts (it drops
@@ -57,7 +55,7 @@ float Shade(int mod, float step, float base) { return static_cast<float>(RandomB
 
 void Clouds(const OBJECT& o, float r, float g, float b, int subType) {
   const float light[3] = {r, g, b};
-  Particle(o, kCloud, light, subType, o.Scale);
+  Particle(o, assets::BITMAP_CLOUD, light, subType, o.Scale);
 }
 
 }  // namespace
@@ -102,7 +100,7 @@ bool CGMZivorodu::RenderObjectVisual(OBJECT* object, assets::BMD* /*model*/) {
         const float c = static_cast<float>(3 + RandomBelow(4)) * 0.1f;
         const float light[3] = {c, 0.6f * c, 0.2f * c};
         const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 50.0f};
-        ParticleAt(o, above, kSmoke, light, 33, o.Scale);
+        ParticleAt(o, above, assets::BITMAP_SMOKE, light, 33, o.Scale);
       }
       break;
     case 57:
@@ -142,7 +140,7 @@ bool CGMZivorodu::RenderObjectVisual(OBJECT* object, assets::BMD* /*model*/) {
     case 64:
       if (OneIn(10)) {
         static constexpr float kGreen[3] = {0.5f, 0.9f, 0.5f};
-        Particle(o, kSmoke, kGreen, 83, o.Scale * 0.5f);
+        Particle(o, assets::BITMAP_SMOKE, kGreen, 83, o.Scale * 0.5f);
       }
       break;
     case 66:

@@ -2,6 +2,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GLStateCache.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/CustomMapDrawing.h"
@@ -12,9 +13,6 @@ using namespace custom_maps;
 
 namespace {
 
-constexpr int kSmoke = 32101;
-constexpr int kCloud = 32146;
-constexpr int kFlareBlue = 32229;
 constexpr int kFineDust = 32044;
 constexpr int kDustLayer = 32045;
 constexpr int kLastMapType = 269;
@@ -93,7 +91,7 @@ bool CGMZoneZorath::RenderObjectVisual(OBJECT* object, assets::BMD* /*model*/) {
         float offset[3];
         client::RotateVector(along, rotation, offset);
         const float at[3] = {o.Position[0] + offset[0], o.Position[1] + offset[1], o.Position[2] + offset[2]};
-        ParticleAt(o, at, kFlareBlue, o.Light, 1, 0.2f);
+        ParticleAt(o, at, assets::BITMAP_FLARE_BLUE, o.Light, 1, 0.2f);
       }
       break;
     case 26:
@@ -102,13 +100,13 @@ bool CGMZoneZorath::RenderObjectVisual(OBJECT* object, assets::BMD* /*model*/) {
     case 29:
       if (OneIn(6)) {
         static constexpr float kBlue[3] = {0.01f, 0.02f, 0.05f};
-        Particle(o, kCloud, kBlue, 20, o.Scale);
+        Particle(o, assets::BITMAP_CLOUD, kBlue, 20, o.Scale);
       }
       break;
     case 30:
       if (OneIn(3)) {
         static constexpr float kRed[3] = {0.9f, 0.2f, 0.2f};
-        Particle(o, kSmoke, kRed, 69, o.Scale);
+        Particle(o, assets::BITMAP_SMOKE, kRed, 69, o.Scale);
       }
       break;
     default: break;
@@ -165,7 +163,7 @@ void CGMZoneZorath::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*
       ObjectMesh(m, o, 3);
       ObjectMesh(m, o, 3, kAdditive);
       ObjectMesh(m, o, 3, kAdditive);
-      for (int i = 0; i < 2; ++i) Mesh(m, 3, kChromeLayer, 1.0f, 3, o.BlendMeshLight, u, v, kChrome);
+      for (int i = 0; i < 2; ++i) Mesh(m, 3, kChromeLayer, 1.0f, 3, o.BlendMeshLight, u, v, assets::BITMAP_CHROME);
       break;
     }
     case 142: Mesh(m, 0, kTextured, o.Alpha, 0, PulseBetween(3.0f, 0.7f, 1.0f), u, v); break;

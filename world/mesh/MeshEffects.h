@@ -4,27 +4,11 @@
 #pragma once
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "world/CharacterPool.h"
 
 namespace qx::assets {
-
-// Effect kinds that RenderMeshEffect understands, and the kinds it spawns.
-enum MeshEffectKind : int {
-  MODEL_STONE_COFFIN = 435,
-  MODEL_GATE = 437,
-  MODEL_BIG_STONE_PART1 = 470,
-  MODEL_BIG_STONE_PART2 = 471,
-  MODEL_WALL_PART1 = 472,
-  MODEL_WALL_PART2 = 473,
-  MODEL_GATE_PART1 = 474,
-  MODEL_GATE_PART2 = 475,
-  MODEL_GATE_PART3 = 476,
-  MODEL_SKIN_SHELL = 480,
-  MODEL_GOLEM_STONE = 485,
-  BITMAP_LIGHT = 32002,
-  BITMAP_BUBBLE = 32214,
-  BITMAP_JOINT_SPIRIT = 32220,
-};
 
 // Spawn passes that MODEL_GOLEM_STONE makes at most in one call.
 inline constexpr int kGolemStoneMaxPasses = 20;

@@ -4,6 +4,7 @@
 
 #include "app/PackSections.h"
 #include "assets/BitmapLoading.h"
+#include "assets/ModelIds.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 
@@ -110,11 +111,11 @@ const CapeEntry* CGMPhysicsManager::FindEntry(int32_t itemType) const {
 }
 
 bool CGMPhysicsManager::FindCape(int value, bool isModel) const {
-  return FindEntry(isModel ? value - kItemModelBase : value) != nullptr;
+  return FindEntry(isModel ? value - assets::MODEL_ITEM : value) != nullptr;
 }
 
 std::optional<CapeClothPlan> CGMPhysicsManager::PlanCapeCloth(int wingModelNumber, int baseClass) const {
-  const CapeEntry* entry = FindEntry(wingModelNumber - kItemModelBase);
+  const CapeEntry* entry = FindEntry(wingModelNumber - assets::MODEL_ITEM);
   if (entry == nullptr) return std::nullopt;
   return assets::PlanCapeCloth(*entry, baseClass);
 }
@@ -146,7 +147,7 @@ bool CGMPhysicsManager::HasCapeCloth(int itemType, const world::CPhysicsCloth* c
 
 bool CGMPhysicsManager::RenderCapeMeshes(int modelNumber, BMD& model, const world::OBJECT& object,
                                          IMeshDrawTarget& sink) const {
-  const CapeEntry* entry = FindEntry(modelNumber - kItemModelBase);
+  const CapeEntry* entry = FindEntry(modelNumber - assets::MODEL_ITEM);
   if (entry == nullptr) return false;
   if (IsCapeWhite(model.BodyLight)) {
     model.SetBodyLight(1.0f, 1.0f, 1.0f);

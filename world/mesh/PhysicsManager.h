@@ -14,6 +14,7 @@
 #include "assets/CapeCloth.h"
 #include "assets/CapeList.h"
 #include "assets/MeshDrawTarget.h"
+#include "assets/ModelIds.h"
 #include "platform/ByteReader.h"
 #include "world/CharacterPool.h"
 #include "world/PhysicsCloth.h"
@@ -24,7 +25,6 @@ inline constexpr uint32_t kCapeTextureBase = 33801;
 // The fixed start-up and item-effect textures begin here (34002 and on), so
 // cape textures take numbers below it and then reuse the oldest.
 inline constexpr uint32_t kCapeTextureEnd = 34002;
-inline constexpr int kItemModelBase = 1304;
 
 class CGMPhysicsManager {
  public:

@@ -5,7 +5,9 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelIds.h"
 #include "assets/RenderEffectTable.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
@@ -19,8 +21,6 @@ namespace {
 
 constexpr int kMeshLinearFilter = 0x2601;
 constexpr int kMeshRepeatWrap = 0x2901;
-constexpr int32_t kUnknownTexture = 30000;
-constexpr int kMeshItemModelBase = 1304;
 
 bool IsAnchorWing(int32_t type) { return type >= 6324 && type <= 6330; }
 bool IsPulseMode(int32_t mode) { return mode == 97 || mode == 98 || (mode >= 1000 && mode <= 1359); }
@@ -173,7 +173,7 @@ void CGMRenderGroupMesh::LoadGroupFile() {
       }
       const int32_t texture = loader_ ? loader_(path)
                                       : CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, kMeshLinearFilter, kMeshRepeatWrap);
-      if (texture == kUnknownTexture) continue;
+      if (texture == assets::BITMAP_UNKNOWN) continue;
       line.record.Texture = texture;
     }
     parsed[line.record.Type].push_back(line.record);
@@ -221,7 +221,7 @@ void CGMRenderGroupMesh::RenderGroupRecord(const GroupRecord& r, BMD& model, con
 
 bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::OBJECT& object, float alpha,
                                       int renderFlags, int texture) {
-  const int32_t type = modelNumber - kMeshItemModelBase;
+  const int32_t type = modelNumber - assets::MODEL_ITEM;
   if (IsPreviewed(type)) {
     PreviewGroups(model, object, alpha, renderFlags, texture);
     return true;
@@ -256,7 +256,7 @@ bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::
 
 bool CGMRenderGroupMesh::RenderGroupEffects(int modelNumber, BMD& model, const world::OBJECT& object,
                                             bool capeClothWorn) {
-  const int32_t type = modelNumber - kMeshItemModelBase;
+  const int32_t type = modelNumber - assets::MODEL_ITEM;
   float saved[3] = {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2]};
   if (IsPreviewed(type)) {
     PreviewEffects(model, object);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "assets/ModelIds.h"
 #include "world/object/PartDrawHelpers.h"
 #include "world/object/PartDrawServices.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using partdraw::IsOneOf;
 
-constexpr int kHelmModel = 4888;
 constexpr int kLastIndexedModel = 3147031;
 
 int ItemIndexOf(int model) { return (model - 1304) % 512; }
@@ -91,7 +91,7 @@ const FixedKind kIndexKinds[] = {
 
 void ItemTintRuleA(int32_t model, float alpha, float brightness, float* rgb, int32_t /*ignored*/) {
   const float f = alpha * brightness;
-  const bool indexed = model >= kHelmModel && model <= kLastIndexedModel;
+  const bool indexed = model >= assets::MODEL_HELM && model <= kLastIndexedModel;
   const int index = indexed ? ItemIndexOf(model) : -1;
   if (IsOneOf(model, {3357, 3365, 3379, 1318, 1343, 3869, 3902}) || (indexed && IsOneOf(index, {18, 43}))) {
     rgb[0] = 0.0f;
@@ -122,7 +122,7 @@ int ItemTintKind(int32_t model, uint8_t variant) {
   if (model == 739) return 42;
   if (model == 740) return 18;
   if (mapped == 1339 || model == 760) return 45;
-  if (model >= kHelmModel && model <= 7447) {
+  if (model >= assets::MODEL_HELM && model <= 7447) {
     const int index = ItemIndexOf(model);
     for (const FixedKind& row : kIndexKinds)
       if (IsOneOf(index, row.models)) return row.kind;

@@ -4,6 +4,8 @@
 
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
@@ -222,8 +224,6 @@ CollectorTraits WispTraits() {
   return t;
 }
 
-constexpr int kCollecterTrailEffect = 329;
-constexpr int kUnicornSparkEffect = 32376;
 
 }  // namespace
 
@@ -235,17 +235,17 @@ PetActionWisp::PetActionWisp() : PetActionCollecterAdd(WispTraits()) {}
 
 // Each pet's effects carry it as owner, so a release frees only its own.
 bool PetActionCollecter::Release(OBJECT* pet, CHARACTER*) {
-  if (pet != nullptr) GetEffectSpawner().RemoveEffects(kCollecterTrailEffect, pet, -1);
+  if (pet != nullptr) GetEffectSpawner().RemoveEffects(assets::MODEL_NEWYEARSDAY_EVENT_MONEY, pet, -1);
   return true;
 }
 
 bool PetActionCollecterAdd::Release(OBJECT* pet, CHARACTER*) {
-  if (pet != nullptr) GetEffectSpawner().RemoveEffects(kCollecterTrailEffect, pet, -1);
+  if (pet != nullptr) GetEffectSpawner().RemoveEffects(assets::MODEL_NEWYEARSDAY_EVENT_MONEY, pet, -1);
   return true;
 }
 
 bool PetActionUnicorn::Release(OBJECT* pet, CHARACTER*) {
-  if (pet != nullptr) GetEffectSpawner().RemoveEffects(kUnicornSparkEffect, pet, -1);
+  if (pet != nullptr) GetEffectSpawner().RemoveEffects(assets::BITMAP_PIN_LIGHT, pet, -1);
   return true;
 }
 

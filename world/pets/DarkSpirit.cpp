@@ -8,7 +8,9 @@
 #include "app/FrameStepRange.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -35,11 +37,6 @@ constexpr int kRecallCommand = 120;
 constexpr int kNoTarget = 0xFFFF;
 constexpr int kDarkHorseItem = 13 * 512 + 4;
 constexpr int kDiveSound = 466, kCastSound = 464, kCrySound = 465;
-constexpr int kSpiritStatusJoint = 32131;
-constexpr int kSpiritSparkJoint = 32002;
-constexpr int kSpiritClawEffect = 444;
-constexpr int kSpiritStrikeEffect = 448;
-constexpr int kSpiritPlumeParticle = 32049;
 constexpr int kClawBone = 6;
 constexpr int kLastCastBone = 65;
 
@@ -79,7 +76,7 @@ CSPetDarkSpirit::CSPetDarkSpirit(CHARACTER& owner) : owner_(owner), spirit_(std:
   s.Initialize();
   OBJECT& o = s.Object;
   o.Live = 1;
-  o.Type = kDarkSpiritModel;
+  o.Type = assets::MODEL_DARK_SPIRIT;
   o.Position[0] = static_cast<float>(owner.PositionX) * 100.0f + 50.0f;
   o.Position[1] = static_cast<float>(owner.PositionY) * 100.0f + 50.0f;
   o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + 300.0f;
@@ -104,7 +101,7 @@ CSPetDarkSpirit::CSPetDarkSpirit(CHARACTER& owner) : owner_(owner), spirit_(std:
 // model may load after the spirit was made).
 void CSPetDarkSpirit::EnsureBoneBuffer() {
   OBJECT& o = spirit_->Object;
-  const assets::BMD* model = FindLoadedModel(kDarkSpiritModel);
+  const assets::BMD* model = FindLoadedModel(assets::MODEL_DARK_SPIRIT);
   if (model != nullptr && o.BoneBufferCount() < model->NumBones) o.AllocateBoneTransform(model->NumBones);
 }
 
@@ -183,7 +180,7 @@ void CSPetDarkSpirit::Update() {
   }
 
   // The animation, by state once a play-once action ended.
-  assets::BMD* model = FindLoadedModel(kDarkSpiritModel);
+  assets::BMD* model = FindLoadedModel(assets::MODEL_DARK_SPIRIT);
   bool ended = model == nullptr;
   if (model != nullptr) {
     model->CurrentAction = o.CurrentAction;
@@ -243,7 +240,7 @@ void CSPetDarkSpirit::Idle(const float reference[3]) {
     const float origin[3] = {0.0f, 0.0f, 0.0f};
     const float light[3] = {0.3f, 0.4f, 0.7f};
     float at[3];
-    if (BonePoint(o, Rand() % 66, origin, at)) GetEffectSpawner().SpawnParticle(kSpiritPlumeParticle, at, o.Angle, light, 5, 0.8f);
+    if (BonePoint(o, Rand() % 66, origin, at)) GetEffectSpawner().SpawnParticle(assets::BITMAP_SPARK + 1, at, o.Angle, light, 5, 0.8f);
   }
   const float dx = reference[0] - o.Position[0], dy = reference[1] - o.Position[1];
   const bool far = dx * dx + dy * dy >= 22500.0f;
@@ -337,7 +334,7 @@ void CSPetDarkSpirit::Render(int mode) {
     if (state_ != SpiritState::Return) SetState(SpiritState::Idle);
     return;
   }
-  if (owner_.Object.Type == MODEL_PLAYER || o.Type == kDarkSpiritModel) {
+  if (owner_.Object.Type == MODEL_PLAYER || o.Type == assets::MODEL_DARK_SPIRIT) {
     AnimateAndRenderObject(o, 0, 0, mode);
     RenderAttackEffects();
   }
@@ -350,19 +347,19 @@ void CSPetDarkSpirit::RenderAttackEffects() {
   if (state_ == SpiritState::Dive) {
     if (attackTime_ <= 2.0 && TargetCharacter() != nullptr) {
       for (int i = 0; i < 10; ++i)
-        fx.SpawnJointPaced(kSpiritSparkJoint, o.Position, o.Position, o.Angle, 1, &o,
+        fx.SpawnJointPaced(assets::BITMAP_LIGHT, o.Position, o.Position, o.Angle, 1, &o,
                            static_cast<float>(20 + Rand() % 40));
       if (attack.Passes(1)) {
         const float angle[3] = {45.0f, static_cast<float>(Rand() % 180 - 90), 0.0f};
         const float light[3] = {1.0f, 0.8f, 0.6f};
-        fx.SpawnEffect(kSpiritStrikeEffect, o.Position, angle, light, 3, &o);
+        fx.SpawnEffect(assets::MODEL_DARKLORD_SKILL, o.Position, angle, light, 3, &o);
       }
     }
     // High above its owner late in the dive, every second tick leaves a claw trail.
     if (attackTime_ > 3.0 && attack.PassesMultipleOf(2) && o.Position[2] > owner_.Object.Position[2] + 100.0f) {
       const float tip[3] = {50.0f, 0.0f, 0.0f};
       float at[3];
-      if (BonePoint(o, kClawBone, tip, at)) fx.SpawnEffect(kSpiritClawEffect, at, o.Angle, o.Light, 0, &o);
+      if (BonePoint(o, kClawBone, tip, at)) fx.SpawnEffect(assets::MODEL_AIR_FORCE, at, o.Angle, o.Light, 0, &o);
     }
   } else if (state_ == SpiritState::Cast) {
     const assets::BMD* model = FindLoadedModel(o.Type);
@@ -374,7 +371,7 @@ void CSPetDarkSpirit::RenderAttackEffects() {
       for (int b = Rand() % 2; b <= kLastCastBone && b < bones; b += 2) {
         if (model->Bones[static_cast<size_t>(b)].EmptyBone) continue;
         float at[3];
-        if (BonePoint(o, b, origin, at)) fx.SpawnParticlePaced(kSpiritSparkJoint, at, o.Angle, light, 6, 1.3f);
+        if (BonePoint(o, b, origin, at)) fx.SpawnParticlePaced(assets::BITMAP_LIGHT, at, o.Angle, light, 6, 1.3f);
       }
     }
     if (attack.Passes(15)) {
@@ -391,13 +388,13 @@ void CSPetDarkSpirit::RenderAttackEffects() {
 void CSPetDarkSpirit::ShowStatusGlow() {
   OBJECT& o = spirit_->Object;
   const float angle[3] = {0.0f, 0.0f, 0.0f};
-  for (int i = 0; i < 5; ++i) GetEffectSpawner().SpawnJoint(kSpiritStatusJoint, o.Position, o.Position, angle, 2, &o, 40.0f);
+  for (int i = 0; i < 5; ++i) GetEffectSpawner().SpawnJoint(assets::BITMAP_FLARE, o.Position, o.Position, angle, 2, &o, 40.0f);
 }
 
 void CSPetDarkSpirit::ShowStatusBurst() {
   OBJECT& o = spirit_->Object;
   for (int i = 0; i < 15; ++i)
-    GetEffectSpawner().SpawnJoint(kSpiritStatusJoint, o.Position, o.Position, o.Angle, 2, &o, 40.0f);
+    GetEffectSpawner().SpawnJoint(assets::BITMAP_FLARE, o.Position, o.Position, o.Angle, 2, &o, 40.0f);
 }
 
 // ---- Companion management --------------------------------------------------
@@ -415,7 +412,7 @@ void RemoveDarkSpirit(CHARACTER& character) {
   if (character.DarkSpirit == nullptr) return;
   auto* spirit = character.DarkSpirit;
   // Its claw effects outlive it without their owner.
-  GetEffectSpawner().RemoveEffects(kSpiritClawEffect, &spirit->Object(), -1);
+  GetEffectSpawner().RemoveEffects(assets::MODEL_AIR_FORCE, &spirit->Object(), -1);
   delete spirit;
   character.DarkSpirit = nullptr;
 }

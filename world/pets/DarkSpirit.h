@@ -8,12 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include "assets/ModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::world {
 
-inline constexpr int kDarkSpiritModel = 345;
 inline constexpr int kDarkSpiritItemModel = 7965;
 
 // A companion with a record of its own.

@@ -4,6 +4,8 @@
 
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
@@ -58,9 +60,6 @@ void CircleOwner(OBJECT& o, const OBJECT& owner, double t, float tickFactor) {
 
 namespace {
 
-constexpr int kStandGlowEffect = 418;
-constexpr int kDemonFlameParticle = 32260;
-constexpr int kDemonSparkParticle = 32393;
 
 
 void SpriteAt(PetObject& pet, int bone, int type, float scale, const float light[3]) {
@@ -71,7 +70,7 @@ void SpriteAt(PetObject& pet, int bone, int type, float scale, const float light
 }  // namespace
 
 bool PetActionStand::Release(OBJECT* pet, CHARACTER*) {
-  if (pet != nullptr) GetEffectSpawner().RemoveEffects(kStandGlowEffect, pet, -1);
+  if (pet != nullptr) GetEffectSpawner().RemoveEffects(assets::MODEL_FEATHER_FOREIGN, pet, -1);
   return true;
 }
 
@@ -87,7 +86,7 @@ bool PetActionStand::Effect(PetObject& pet, CHARACTER&, double t) {
     under[2] -= 25.0f;
     const float glow[3] = {0.3f, 0.3f, 0.6f};
     // Owned by this pet, so that its release frees only its own.
-    GetEffectSpawner().SpawnEffectPaced(kStandGlowEffect, under, o.Angle, glow, 4, &o);
+    GetEffectSpawner().SpawnEffectPaced(assets::MODEL_FEATHER_FOREIGN, under, o.Angle, glow, 4, &o);
   }
   for (int bone : {45, 42, 48, 54, 51, 57}) SpriteAt(pet, bone, 32403, 0.3f, blue);
   for (int bone : {25, 26, 27}) SpriteAt(pet, bone, 32002, 0.2f, purple);
@@ -114,8 +113,8 @@ bool PetActionRound::Move(PetObject& pet, CHARACTER&, double elapsedMs) {
 
 bool PetActionDemon::Release(OBJECT* pet, CHARACTER*) {
   if (pet == nullptr) return true;
-  GetEffectSpawner().RemoveEffects(kDemonFlameParticle, pet, -1);
-  GetEffectSpawner().RemoveEffects(kDemonSparkParticle, pet, -1);
+  GetEffectSpawner().RemoveEffects(assets::BITMAP_CLUD64, pet, -1);
+  GetEffectSpawner().RemoveEffects(assets::BITMAP_FIRE_HIK3, pet, -1);
   return true;
 }
 
@@ -128,9 +127,9 @@ bool PetActionDemon::Effect(PetObject& pet, CHARACTER&, double t) {
   SpriteAt(pet, 8, 32131, 0.5f, l);
   float at[3];
   for (int bone : {34, 51, 61, 56, 66})
-    if (PetBonePoint(o, bone, at)) fx.SpawnParticlePaced(kDemonFlameParticle, at, o.Angle, l, 11, 0.5f);
+    if (PetBonePoint(o, bone, at)) fx.SpawnParticlePaced(assets::BITMAP_CLUD64, at, o.Angle, l, 11, 0.5f);
   for (int bone : {52, 58}) SpriteAt(pet, bone, 32403, 0.5f, l);
-  if (PetBonePoint(o, 44, at)) fx.SpawnParticlePaced(kDemonSparkParticle, at, o.Angle, l, 1, 0.4f);
+  if (PetBonePoint(o, 44, at)) fx.SpawnParticlePaced(assets::BITMAP_FIRE_HIK3, at, o.Angle, l, 1, 0.4f);
   SpriteAt(pet, 44, 32131, 1.5f, l);
   const float ember[3] = {0.7f, 0.3f, 0.3f};
   SpriteAt(pet, 44, 32131, 0.5f, ember);

@@ -6,6 +6,7 @@
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
 #include "app/ExitPaths.h"
+#include "assets/ModelIds.h"
 #include "platform/ByteReader.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
@@ -241,13 +242,13 @@ std::shared_ptr<PetProcess> CreatePetProcess() {
 PetProcess* GetPetProcess() { return g_PetProcess.get(); }
 
 float GetPetWorkRange(const OBJECT* pet) {
-  const int range = pet != nullptr && g_PetProcess ? g_PetProcess->CollectRange(pet->Type - kPetModelOffset) : -1;
+  const int range = pet != nullptr && g_PetProcess ? g_PetProcess->CollectRange(pet->Type - assets::MODEL_ITEM) : -1;
   return range < 0 ? 300.0f : std::max(100.0f * static_cast<float>(range), 300.0f);
 }
 
 float GetPetPickupRadius(const OBJECT* pet) {
   if (pet == nullptr) return 0.0f;
-  const int range = g_PetProcess ? g_PetProcess->CollectRange(pet->Type - kPetModelOffset) : -1;
+  const int range = g_PetProcess ? g_PetProcess->CollectRange(pet->Type - assets::MODEL_ITEM) : -1;
   return range < 0 ? 300.0f : 100.0f * static_cast<float>(range);
 }
 

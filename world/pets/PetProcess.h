@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ModelIds.h"
+
 namespace qx::world {
 
 class CHARACTER;
@@ -19,7 +21,6 @@ class PetObject;
 
 inline constexpr const char* kPetTablePath = "Data\\Local\\Pet.bmd";
 inline constexpr int kPetItemBase = 13 * 512;  // pet item types are group 13
-inline constexpr int kPetModelOffset = 1304;   // model number = item type + this
 
 class PetInfo {
  public:

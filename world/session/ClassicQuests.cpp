@@ -93,7 +93,27 @@ bool CSQuest::LoadQuestFile(const std::string& path) {
     ClientLogWrite("%s - Arquivo não encontrado.\r\n", path.c_str());
     return false;
   }
-  return ParseQuestFile(bytes.data(), bytes.size());
+  if (!ParseQuestFile(bytes.data(), bytes.size())) {
+    ClientLogWrite("[Quest] %s holds %zu bytes of the %zu of its %d quests: the quests stay without entries\r\n",
+                   path.c_str(), bytes.size(), kQuestRecordSize * static_cast<size_t>(kClassicQuestCount),
+                   kClassicQuestCount);
+    return false;
+  }
+  // The table has no checksum: counts beyond their slots tell a damaged file.
+  int outOfRange = 0;
+  std::vector<uint8_t> record(kQuestRecordSize);
+  for (int i = 0; i < kClassicQuestCount; ++i) {
+    std::memcpy(record.data(), bytes.data() + kQuestRecordSize * static_cast<size_t>(i), kQuestRecordSize);
+    client::ApplyXorMask3(record.data(), record.size());
+    const int requirements = static_cast<int16_t>(U16At(record.data()));
+    const int conditions = static_cast<int16_t>(U16At(record.data() + 2));
+    if (requirements < 0 || requirements > kQuestRequirementSlots || conditions < 0 || conditions > kQuestConditionSlots)
+      ++outOfRange;
+  }
+  if (outOfRange > 0)
+    ClientLogWrite("[Quest] %s: %d of %d quests count requirements or conditions beyond their slots: the file may be damaged\r\n",
+                   path.c_str(), outOfRange, kClassicQuestCount);
+  return true;
 }
 
 bool CSQuest::ParseQuestFile(const uint8_t* data, size_t size) {
@@ -206,6 +226,28 @@ bool CSQuest::KillsDone(const QuestRequirement& entry) const {
 int CSQuest::CountMissingQuestItems(int itemType, int count, int itemLevel) const {
   const int found = ClassicQuestServices().CountInventoryItems(itemType, itemLevel);
   return found >= count ? 0 : count - found;
+}
+
+std::vector<QuestObjectiveProgress> CSQuest::GetQuestProgress(int quest) const {
+  std::vector<QuestObjectiveProgress> out;
+  if (quest < 0 || quest >= kClassicQuestCount) return out;
+  const QuestRecord& record = table_[static_cast<size_t>(quest)];
+  for (int i = 0; i < record.requirementCount; ++i) {
+    const QuestRequirement& entry = record.requirements[static_cast<size_t>(i)];
+    if (!AppliesToClass(entry) || (entry.kind != 1 && entry.kind != 2)) continue;
+    QuestObjectiveProgress line;
+    line.kind = entry.kind;
+    line.need = entry.count;
+    if (entry.kind == 1) {
+      line.type = entry.type * 512 + entry.itemIndex;
+      line.have = ClassicQuestServices().CountInventoryItems(line.type, entry.itemLevel);
+    } else {
+      line.type = entry.type;
+      line.have = std::max(0, GetKillCount(entry.type));
+    }
+    out.push_back(line);
+  }
+  return out;
 }
 
 bool CSQuest::IsRequirementMet() {

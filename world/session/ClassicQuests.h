@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qx::world {
 
@@ -63,6 +64,15 @@ struct QuestRecord {
   std::string name;
   std::array<QuestRequirement, kQuestRequirementSlots> requirements{};
   std::array<QuestCondition, kQuestConditionSlots> conditions{};
+};
+
+// One requirement of a quest for the hero's class and how far the hero got:
+// the monsters killed (the server's counters) or the items held.
+struct QuestObjectiveProgress {
+  uint8_t kind = 0;    // 1 items, 2 monster kills
+  int type = 0;        // the item type (group × 512 + index) or the monster type
+  int have = 0;
+  int need = 0;
 };
 
 // What the quest NPC window draws: the dialogue index, its text wrapped into
@@ -132,6 +142,9 @@ class CSQuest {
   std::string GetQuestNpcName(int quest) const;
   const QuestRecord& Record(int quest) const { return table_[ClampQuest(quest)]; }
   bool IsRequirementMet();
+  // The requirements of the quest that apply to the hero's class, in file
+  // order; none while the class is unset.
+  std::vector<QuestObjectiveProgress> GetQuestProgress(int quest) const;
   int CountMissingQuestItems(int itemType, int count, int itemLevel) const;
 
   // ---- Actions of the quest windows ----

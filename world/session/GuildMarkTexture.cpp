@@ -1,5 +1,6 @@
 #include "world/session/GuildMarkTexture.h"
 
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -43,7 +44,7 @@ std::vector<uint8_t> GuildMarkPixels(const uint8_t* mark, bool halfBlackBlank, i
 
 void BuildGuildMarkTexture(int guildIndex, bool halfBlackBlank) {
   if (guildIndex < 0 || guildIndex >= kGuildCacheEntries) return;
-  assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kGuildMarkTextureNumber);
+  assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_GUILD);
   if (entry == nullptr) return;
   const int width = static_cast<int>(entry->Width);
   const int height = static_cast<int>(entry->Height);

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::world {
 
-inline constexpr int kGuildMarkTextureNumber = 31768;
 inline constexpr int kGuildMarkSide = 8;
 
 // The RGBA of a palette index (its low four bits): index 0 is clear, or

@@ -29,12 +29,18 @@ bool CMoveCommandData::LoadFile(const std::string& path) { return GetInstance().
 
 bool CMoveCommandData::Load(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!client::data::ReadDataFile(path, bytes)) return false;
+  if (!client::data::ReadDataFile(path, bytes)) {
+    ClientLogWrite("[MOVEREQ] %s cannot be read: the warp list stays empty\r\n", path.c_str());
+    return false;
+  }
   return Parse(bytes.data(), bytes.size(), path);
 }
 
 bool CMoveCommandData::Parse(const uint8_t* data, size_t size, const std::string& path) {
-  if (size < 4) return false;
+  if (size < 4) {
+    ClientLogWrite("[MOVEREQ] %s: no record count in its %zu bytes: the warp list stays empty\r\n", path.c_str(), size);
+    return false;
+  }
   const int32_t count = I32At(data);
   if (count < 0) {
     ClientLogWrite("[MOVEREQ] %s: a negative record count (%d) names no record\r\n", path.c_str(), count);
@@ -50,7 +56,10 @@ bool CMoveCommandData::Parse(const uint8_t* data, size_t size, const std::string
                      kMaxMoveCommands);
       return false;
     }
-    if (size - at < kMoveCommandRecordSize) return false;
+    if (size - at < kMoveCommandRecordSize) {
+      ClientLogWrite("[MOVEREQ] %s ends after %d of %d records\r\n", path.c_str(), i, kept);
+      return false;
+    }
     std::array<uint8_t, kMoveCommandRecordSize> record{};
     std::memcpy(record.data(), data + at, record.size());
     at += record.size();

@@ -25,6 +25,7 @@
 #include "net/SocialState.h"
 #include "net/requests/ChatRequests.h"
 #include "tests/net/SentRequestCapture.h"
+#include "script/ScriptWindowManager.h"
 #include "text/ChatMacros.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
@@ -269,6 +270,30 @@ TEST_F(ChatCommandsTest, TheClientsRingTestKeepsAWingedHeroOutOfTheSecondRestric
   ui::SetMoveLevelByClassRule(nullptr);
 }
 
+// With the client's own services "/reloadlua" reloads the script window
+// manager that exists, keeping what scripts stored.
+TEST_F(ChatCommandsTest, ReloadLuaReloadsTheScriptWindowManager) {
+  RegisterChatCommands();
+  ui::GetChatLogWindow()->ClearAllMessages();
+  EXPECT_TRUE(ProcessChatCommand("/reloadlua", false));
+  EXPECT_EQ(Logged(), std::vector<std::string>{"4:[RUDE] Gerenciador de janelas Lua indispon\xC3\xADvel."});
+  {
+    ui::CNewUIObjManager windows;
+    script::CNewUIScriptWindowManager manager;
+    int loads = 0;
+    manager.SetScriptLoader([&loads](script::CNewUIScriptWindowManager&) { ++loads; });
+    ASSERT_TRUE(manager.Create(&windows));
+    manager.SetDataString("kept", "yes");
+    ui::GetChatLogWindow()->ClearAllMessages();
+    EXPECT_TRUE(ProcessChatCommand("/ReloadLua", false));
+    EXPECT_EQ(Logged(), std::vector<std::string>{"3:[RUDE] Janelas Lua recarregadas."});
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(manager.GetDataString("kept", ""), "yes");
+  }
+  ui::ResetChatNeighbourHooks();
+  ui::SetMoveLevelByClassRule(nullptr);
+}
+
 TEST_F(ChatCommandsTest, TheCrashTestWithTheMarkerRaisesTheReportersFault) {
   services.crashMarker = true;
   EXPECT_TRUE(ProcessChatCommand("/crashtest", false));
@@ -359,10 +384,42 @@ TEST_F(ChatCommandsTest, ARightClickWhispersOnlyToAPlayerOfTheHerosSideWhereSide
   ui::SetMoveLevelByClassRule(nullptr);
 }
 
-TEST_F(ChatCommandsTest, WarpNamesAreFoundInAnyLetterCase) {
-  EXPECT_EQ(FindWarpDestination("lorencia"), 1);
-  EXPECT_EQ(FindWarpDestination("ICARUS"), 3);
-  EXPECT_EQ(FindWarpDestination("Nowhere"), -1);
+TEST_F(ChatCommandsTest, TheMoveCommandFindsItsWarpByTheWholeName) {
+  // A short name that starts a longer one, listed first: only a whole-name
+  // match may pick it.
+  world::CMoveCommandData& data = world::CMoveCommandData::GetInstance();
+  data.Clear();
+  for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
+           {4, "Vale"}, {9, "Vale das Brumas"}, {12, "Varnel"}, {15, "vale das brumas"}}) {
+    world::MoveCommandRecord r;
+    r.id = id;
+    r.name = name;
+    data.GetList().push_back(r);
+  }
+  struct Case {
+    const char* name;
+    const char* typed;
+    int warp;
+  };
+  const Case cases[] = {
+      {"the short name alone", "Vale", 4},
+      {"the long name is not taken for the short one", "Vale das Brumas", 9},
+      {"letter case is ignored and the first listed wins", "VALE DAS BRUMAS", 9},
+      {"a prefix of a name is no name", "Vale das", -1},
+      {"a name with more after it is no name", "Vale das Brumas!", -1},
+      {"a name inside the text is no name", "to Varnel now", -1},
+      {"an empty name", "", -1},
+      {"alias norwen", "norwen", 12},
+      {"alias ostreland in capitals", "OSTRELAND", 12},
+      {"alias ostrelland", "Ostrelland", 12},
+      {"alias ostraland", "ostraLAND", 12},
+      {"an alias is whole-word too", "norwenia", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindWarpDestination(c.typed), c.warp);
+  }
+  EXPECT_EQ(ui::FindWarpIndexByName({}, nullptr), -1) << "null names no warp";
 }
 
 class ChatEmotesTest : public ChatCommandsTest {

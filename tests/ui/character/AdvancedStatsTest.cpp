@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -126,6 +128,9 @@ TEST(AdvancedStatRows, AccountTypesAndDaysUntil) {
       {"seconds after the minute are not read", "2027-01-18 08:00:59", 3},
       {"without the time the text does not parse", "2027-01-25", 0},
       {"empty", "", 0},
+      {"a year near ten million clamps to the largest count", "9999999-01-01 00:00", INT_MAX},
+      {"the lowest year does not wrap", "-2147483648-01-01 00:00", 0},
+      {"the lowest month does not wrap", "2027--2147483648-01 00:00", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(DaysUntil(c.text, kSheetNow), c.days) << c.name;
 }

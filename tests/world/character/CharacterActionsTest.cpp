@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "world/character/CharacterActions.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,8 @@
 namespace qx::world {
 namespace character_actions_test {
 
-constexpr int kSword = 1304;        // one-handed blade
 constexpr int kTwoHandBlade = 1310;  // two-handed blade
 constexpr int kGreatBlade = 1325;
-constexpr int kShield = 4376;
-constexpr int kBow = 3352;
 constexpr int kCrossbow = 3360;
 constexpr int kSpear = 2850;
 constexpr int kSpecialStaff = 3880;
@@ -33,7 +31,7 @@ class ActionsTest : public test::FreshPool {
     CGMItemMng& items = CGMItemMng::GetInstance();
     items.Clear();
     for (int type : {kTwoHandBlade, kGreatBlade, kSpear}) items.GetItemAttribute(type - 1304).TwoHand = 1;
-    items.GetItemAttribute(kBow - 1304).Kind = 8;
+    items.GetItemAttribute(assets::MODEL_BOW - 1304).Kind = 8;
     items.GetItemAttribute(kCrossbow - 1304).Kind = 9;
     GetMapManager().WorldActive = 0;
     SetupCharacter(*Player(), MODEL_PLAYER, 10, 10, 0.0f);
@@ -91,27 +89,27 @@ TEST_F(ActionsTest, StandActionsByClassWeaponsMountAndWorld) {
       {"unarmed class 5", {.baseClass = 5}, 3},
       {"unarmed class 5 in chaos castle", {.baseClass = 5, .world = 18}, 1},
       {"unarmed class 6", {.baseClass = 6}, 283},
-      {"one-handed blade", {.right = kSword}, 4},
+      {"one-handed blade", {.right = assets::MODEL_SWORD}, 4},
       {"two-handed blade", {.right = kTwoHandBlade}, 5},
       {"great blade", {.right = kGreatBlade}, 142},
       {"weapon 2841", {.right = 2841}, 6},
       {"two-handed spear", {.right = kSpear}, 7},
       {"special staff", {.right = kSpecialStaff}, 10},
-      {"bow", {.right = kBow}, 8},
+      {"bow", {.right = assets::MODEL_BOW}, 8},
       {"crossbow", {.right = kCrossbow}, 9},
-      {"armed in the safe zone stands unarmed", {.right = kSword, .safeZone = true}, 1},
-      {"armed in the safe zone of blood castle", {.right = kSword, .world = 11, .safeZone = true}, 4},
-      {"mount 5 with both weapons, class 6", {.baseClass = 6, .right = kSword, .left = kShield, .mountKind = 5}, 275},
+      {"armed in the safe zone stands unarmed", {.right = assets::MODEL_SWORD, .safeZone = true}, 1},
+      {"armed in the safe zone of blood castle", {.right = assets::MODEL_SWORD, .world = 11, .safeZone = true}, 4},
+      {"mount 5 with both weapons, class 6", {.baseClass = 6, .right = assets::MODEL_SWORD, .left = assets::MODEL_SHIELD, .mountKind = 5}, 275},
       {"mount 5 without weapons", {.mountKind = 5}, 122},
-      {"mount 5 with the left hand only", {.left = kShield, .mountKind = 5}, 125},
+      {"mount 5 with the left hand only", {.left = assets::MODEL_SHIELD, .mountKind = 5}, 125},
       {"mount 5 after a recent skill", {.mountKind = 5, .recentSkill = true}, 1},
       {"mount 5 in the safe zone", {.mountKind = 5, .safeZone = true}, 1},
       {"mount 6", {.mountKind = 6}, 78},
       {"mount 7 unarmed", {.mountKind = 7}, 13},
-      {"mount 11 armed", {.right = kSword, .mountKind = 11}, 14},
-      {"mount 11 armed class 6", {.baseClass = 6, .right = kSword, .mountKind = 11}, 261},
+      {"mount 11 armed", {.right = assets::MODEL_SWORD, .mountKind = 11}, 14},
+      {"mount 11 armed class 6", {.baseClass = 6, .right = assets::MODEL_SWORD, .mountKind = 11}, 261},
       {"wing outside", {.wing = 7452}, 11},
-      {"wing with a bow", {.right = kBow, .wing = 7452}, 285},
+      {"wing with a bow", {.right = assets::MODEL_BOW, .wing = 7452}, 285},
       {"wing with a crossbow", {.right = kCrossbow, .wing = 7452}, 12},
       {"wing in the safe zone", {.wing = 7452, .safeZone = true}, 1},
   };
@@ -160,18 +158,18 @@ TEST_F(ActionsTest, AttackActionsByWeaponsAndMount) {
       {"great blade", {.right = kGreatBlade}, 145},
       {"weapon 2841", {.right = 2841}, 46},
       {"spear", {.right = kSpear}, 47},
-      {"bow with wing", {.right = kBow, .wing = 7452}, 52},
-      {"bow without wing", {.right = kBow}, 50},
+      {"bow with wing", {.right = assets::MODEL_BOW, .wing = 7452}, 52},
+      {"bow without wing", {.right = assets::MODEL_BOW}, 50},
       {"crossbow", {.right = kCrossbow}, 51},
       {"R37 class 4", {.baseClass = 4, .helper = 7997}, 93},
       {"R37 spear 2840", {.right = 2840, .helper = 7997}, 99},
-      {"R37 both hands", {.right = kSword, .left = kShield, .helper = 7997}, 96},
+      {"R37 both hands", {.right = assets::MODEL_SWORD, .left = assets::MODEL_SHIELD, .helper = 7997}, 96},
       {"R37 in the safe zone attacks on foot", {.helper = 7997, .safeZone = true}, 38},
       {"R2 spear", {.right = 2840, .helper = 7962}, 56},
       {"R2 two-handed", {.right = kTwoHandBlade, .helper = 7962}, 55},
       {"R3 unarmed class 6", {.baseClass = 6, .helper = 7963}, 257},
       {"R4 crossbow", {.right = kCrossbow, .helper = 7964}, 59},
-      {"R4 sword", {.right = kSword, .helper = 7964}, 84},
+      {"R4 sword", {.right = assets::MODEL_SWORD, .helper = 7964}, 84},
   };
   CHARACTER& c = *Player();
   for (const ChooserCase& k : cases) {
@@ -188,9 +186,9 @@ TEST_F(ActionsTest, AttacksAlternateWithTheSwingCount) {
   const struct {
     int left;
     int expected[4];
-  } rows[] = {{kShield, {39, 40, 39, 40}}, {kSword, {39, 41, 40, 42}}};
+  } rows[] = {{assets::MODEL_SHIELD, {39, 40, 39, 40}}, {assets::MODEL_SWORD, {39, 41, 40, 42}}};
   for (const auto& row : rows) {
-    Apply(c, {.right = kSword, .left = row.left});
+    Apply(c, {.right = assets::MODEL_SWORD, .left = row.left});
     c.SwingCount = 0;
     for (int expected : row.expected) {
       SetCharacterAttackAction(c);
@@ -231,11 +229,11 @@ TEST_F(ActionsTest, WalkActionsByWeaponsAndPlace) {
       {"wing outside", {.wing = 7452}, 34},
       {"wing with a crossbow", {.right = kCrossbow, .wing = 7452}, 35},
       {"water world", {.world = 7}, 24},
-      {"one-handed blade walking", {.right = kSword, .world = 3}, 17},
+      {"one-handed blade walking", {.right = assets::MODEL_SWORD, .world = 3}, 17},
       {"great blade walking", {.right = kGreatBlade, .world = 3}, 143},
-      {"bow walking", {.right = kBow, .world = 3}, 21},
+      {"bow walking", {.right = assets::MODEL_BOW, .world = 3}, 21},
       {"R4 outside", {.helper = 7964}, 79},
-      {"R2 armed", {.right = kSword, .helper = 7962}, 37},
+      {"R2 armed", {.right = assets::MODEL_SWORD, .helper = 7962}, 37},
       {"R3 in world 8 keeps its action", {.helper = 7963, .world = 8}, 0},
   };
   CHARACTER& c = *Player();
@@ -274,7 +272,7 @@ TEST_F(ActionsTest, AttackSpeedWritesThePlayerModelSpeeds) {
 
 TEST_F(ActionsTest, SoundsReachTheFacadeById) {
   CHARACTER& c = *Player();
-  Apply(c, {.right = kBow});
+  Apply(c, {.right = assets::MODEL_BOW});
   SetCharacterAttackAction(c);
   EXPECT_EQ(sounds_.Ids(), std::vector<int>{85});
   sounds_.Clear();

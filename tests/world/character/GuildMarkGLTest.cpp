@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
@@ -37,7 +38,7 @@ class GuildMarkGLTest : public ::testing::Test {
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
     if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
-    ASSERT_TRUE(test::LoadTestTexture(folder_, kGuildMarkTexture, 4, 4, 3, test::SolidPixels(4, 4, kMarkColour)));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_GUILD, 4, 4, 3, test::SolidPixels(4, 4, kMarkColour)));
   }
   void TearDown() override {
     services_.reset();
@@ -196,8 +197,8 @@ TEST_F(GuildMarkGLTest, ARegisteredGuildBuildsItsMarkAndDrawsIt) {
 // mark palette, one block of texels per cell; the blank cells are clear, or
 // black at half alpha with the flag the character drawing passes.
 TEST_F(GuildMarkGLTest, TheMarkOfACachedGuildIsWrittenIntoTheMarkTexture) {
-  assets::CGlobalBitmap::GetInstance().UnloadImage(kGuildMarkTexture, true);
-  ASSERT_TRUE(test::LoadTestTexture(folder_, kGuildMarkTexture, 16, 16, 3, test::SolidPixels(16, 16, kMarkColour)));
+  assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_GUILD, true);
+  ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_GUILD, 16, 16, 3, test::SolidPixels(16, 16, kMarkColour)));
   CGuildCache& cache = CGuildCache::Instance();
   cache.Clear();
   ASSERT_EQ(cache.AddGuild(77), 0);
@@ -212,7 +213,7 @@ TEST_F(GuildMarkGLTest, TheMarkOfACachedGuildIsWrittenIntoTheMarkTexture) {
   EXPECT_FALSE(services.IsGuildMarkRegistered(1)) << "no entry in use";
   EXPECT_FALSE(services.IsGuildMarkRegistered(-1));
 
-  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kGuildMarkTexture);
+  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_GUILD);
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(entry->Width, 16.0f);
   ASSERT_EQ(entry->Height, 16.0f);

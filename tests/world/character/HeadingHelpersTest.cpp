@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "world/character/HeadingHelpers.h"
 
 #include <cmath>
@@ -160,29 +161,29 @@ class StanceActionsTest : public test::CharacterFrameTest {
 };
 
 TEST_F(StanceActionsTest, PickersFollowTheHandsAndTheClass) {
-  constexpr int kSword = 1304, kSpecialFirst = 3367, kSpecialSecond = 3359;
+  constexpr int kSpecialFirst = 3367, kSpecialSecond = 3359;
   struct Case {
     int baseClass, first, second;
     int idle, cast, walk, run;
   };
   const Case cases[] = {
       {1, -1, -1, 106, 102, 126, 110},
-      {1, kSword, -1, 108, 104, 128, 112},
-      {1, -1, kSword, 109, 105, 129, 113},
-      {1, kSword, kSword, 107, 103, 127, 111},
+      {1, assets::MODEL_SWORD, -1, 108, 104, 128, 112},
+      {1, -1, assets::MODEL_SWORD, 109, 105, 129, 113},
+      {1, assets::MODEL_SWORD, assets::MODEL_SWORD, 107, 103, 127, 111},
       {6, -1, -1, 278, 262, 266, 270},
-      {6, kSword, -1, 280, 264, 267, 272},
-      {6, -1, kSword, 281, 265, 268, 273},
-      {6, kSword, kSword, 279, 263, 269, 271},
+      {6, assets::MODEL_SWORD, -1, 280, 264, 267, 272},
+      {6, -1, assets::MODEL_SWORD, 281, 265, 268, 273},
+      {6, assets::MODEL_SWORD, assets::MODEL_SWORD, 279, 263, 269, 271},
       {2, -1, -1, 106, 102, 126, 118},
       {2, kSpecialFirst, -1, 108, 104, 128, 120},
-      {3, -1, kSword, 109, 105, 129, 117},
-      {3, kSword, kSword, 107, 103, 127, 115},
-      {2, kSword, kSword, 107, 103, 127, 119},
+      {3, -1, assets::MODEL_SWORD, 109, 105, 129, 117},
+      {3, assets::MODEL_SWORD, assets::MODEL_SWORD, 107, 103, 127, 115},
+      {2, assets::MODEL_SWORD, assets::MODEL_SWORD, 107, 103, 127, 119},
       {1, kSpecialFirst, kSpecialSecond, 107, 103, 128, 120},
-      {3, kSpecialFirst, kSword, 107, 103, 129, 121},
-      {6, kSword, kSpecialSecond, 279, 263, 269, 120},
-      {6, kSpecialFirst, kSword, 279, 263, 269, 121},
+      {3, kSpecialFirst, assets::MODEL_SWORD, 107, 103, 129, 121},
+      {6, assets::MODEL_SWORD, kSpecialSecond, 279, 263, 269, 120},
+      {6, kSpecialFirst, assets::MODEL_SWORD, 279, 263, 269, 121},
   };
   for (const Case& k : cases) {
     const CHARACTER& c = Player(k.baseClass, k.first, k.second);

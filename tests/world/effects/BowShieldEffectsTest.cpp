@@ -17,6 +17,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/ModelIds.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/BowShieldEffects.h"
 #include "world/effects/EffectPool.h"
@@ -26,7 +27,6 @@ namespace bow_shield_effects_test {
 
 using test::SpawnRecord;
 
-constexpr int kArcherModel = 1296;
 
 class BowShieldEffectsTest : public test::EffectFamilyTest {
  protected:
@@ -41,7 +41,7 @@ class BowShieldEffectsTest : public test::EffectFamilyTest {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
-    test::ReleaseFakeEffectModel(kArcherModel);
+    test::ReleaseFakeEffectModel(assets::MODEL_PLAYER);
     assets::CharacterAttr = nullptr;
     test::EffectFamilyTest::TearDown();
   }
@@ -63,7 +63,7 @@ class BowShieldEffectsTest : public test::EffectFamilyTest {
   }
   // An archer: the given character with a model of `bones` bones and its bone matrices.
   OBJECT& Archer(int slot, int bones) {
-    OBJECT& o = BonyOwner(world::GetCharacter(slot)->Object, kArcherModel, bones, 150.0f);
+    OBJECT& o = BonyOwner(world::GetCharacter(slot)->Object, assets::MODEL_PLAYER, bones, 150.0f);
     o.Scale = 1.0f;
     o.Position[0] = o.Position[1] = 2000.0f;
     return o;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ModelIds.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/ImageFileWriters.h"
@@ -79,7 +80,7 @@ class StatueBreakPixels : public test::EffectTest {
     RegisterFallingDebrisPieces();
     const std::vector<std::vector<uint8_t>> colours = {{230, 40, 40}, {40, 230, 40}, {40, 40, 230}};
     for (int i = 0; i < 3; ++i) {
-      const int type = kFirstPiece + i, texture = 32500 + i;
+      const int type = assets::MODEL_STATUE_CRUSH_EFFECT_PIECE01 + i, texture = 32500 + i;
       ASSERT_TRUE(test::LoadTestTexture(folder_, texture, 1, 1, 3, colours[static_cast<size_t>(i)]));
       test::InstallSquareEffectModel(type, texture, 25.0f);
     }
@@ -87,7 +88,7 @@ class StatueBreakPixels : public test::EffectTest {
   }
   void TearDown() override {
     if (context_ && context_->Ready()) {
-      for (int i = 0; i < 3; ++i) test::ReleaseFakeEffectModel(kFirstPiece + i);
+      for (int i = 0; i < 3; ++i) test::ReleaseFakeEffectModel(assets::MODEL_STATUE_CRUSH_EFFECT_PIECE01 + i);
       services_.reset();
       context_.reset();
     }
@@ -121,7 +122,6 @@ class StatueBreakPixels : public test::EffectTest {
       }
     return {lit, farthest};
   }
-  static constexpr int kFirstPiece = 651;
   test::TempGameFolder folder_;
   std::unique_ptr<test::GLTestContext> context_;
   std::unique_ptr<test::ActiveOpenGLServices> services_;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "tests/assets/MeshDrawSupport.h"
@@ -23,8 +24,6 @@ namespace qx::world::effects {
 namespace effect_drawing_pixels_test {
 
 constexpr int kSize = 100;
-constexpr int kRingTexture = 32142;
-constexpr int kCircleTexture = 32141;
 constexpr float kCentre = 1000.0f;
 
 // A view from above of the ground around (1000, 1000): one pixel per 6 world units.
@@ -35,8 +34,8 @@ class EffectGroundPixelsTest : public test::EffectTest {
     context_ = std::make_unique<test::GLTestContext>(kSize, kSize);
     if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
-    ASSERT_TRUE(test::LoadTestTexture(folder_, kRingTexture, 4, 4, 3, test::SolidPixels(4, 4, {200, 120, 40})));
-    ASSERT_TRUE(test::LoadTestTexture(folder_, kCircleTexture, 4, 4, 3, test::SolidPixels(4, 4, {200, 200, 200})));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_MAGIC + 2, 4, 4, 3, test::SolidPixels(4, 4, {200, 120, 40})));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_MAGIC + 1, 4, 4, 3, test::SolidPixels(4, 4, {200, 200, 200})));
   }
   void TearDown() override {
     if (context_ && context_->Ready()) {
@@ -91,7 +90,7 @@ TEST_F(EffectGroundPixelsTest, TheRingIsABandAroundItsCentre) {
   const float centre[3] = {kCentre, kCentre, 0.0f};
   const std::vector<uint8_t> frame = Frame([&] {
     client::graphics::EnableBlendAdditive();
-    RenderRing(kRingTexture, centre, 90.0f, 130.0f, 200.0f, 0.0f, 1.0f, 0.0f);
+    RenderRing(assets::BITMAP_MAGIC + 2, centre, 90.0f, 130.0f, 200.0f, 0.0f, 1.0f, 0.0f);
   });
   EXPECT_GT(Red(frame, kCentre + 110.0f, kCentre), 150) << "on the band";
   EXPECT_GT(Red(frame, kCentre, kCentre - 110.0f), 150) << "all the way round";
@@ -102,7 +101,7 @@ TEST_F(EffectGroundPixelsTest, TheRingIsABandAroundItsCentre) {
 TEST_F(EffectGroundPixelsTest, ARingWithoutACentreTurnsAroundTheOrigin) {
   const std::vector<uint8_t> frame = Frame([&] {
     client::graphics::EnableBlendAdditive();
-    RenderRing(kRingTexture, nullptr, 90.0f, 130.0f, 200.0f, 0.0f, 1.0f, 0.0f);
+    RenderRing(assets::BITMAP_MAGIC + 2, nullptr, 90.0f, 130.0f, 200.0f, 0.0f, 1.0f, 0.0f);
   });
   EXPECT_EQ(Lit(frame), 0) << "the view around (1000, 1000) sees none of it";
 }

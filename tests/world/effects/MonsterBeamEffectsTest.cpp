@@ -12,6 +12,7 @@
 #include <map>
 
 #include "app/ClientClock.h"
+#include "assets/ModelIds.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/FissureWarpEffects.h"
@@ -22,7 +23,6 @@ namespace monster_beam_effects_test {
 
 using test::SpawnRecord;
 
-constexpr int kOwnerModel = 1296;
 
 class MonsterBeamEffectsTest : public test::EffectFamilyTest {
  protected:
@@ -37,7 +37,7 @@ class MonsterBeamEffectsTest : public test::EffectFamilyTest {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
-    test::ReleaseFakeEffectModel(kOwnerModel);
+    test::ReleaseFakeEffectModel(assets::MODEL_PLAYER);
     test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner = nullptr, const float* light = nullptr) {
@@ -48,7 +48,7 @@ class MonsterBeamEffectsTest : public test::EffectFamilyTest {
   // A monster away from the hero, with a model of `bones` bones whose every
   // bone sits 120 above the body.
   OBJECT& Owner(int bones) {
-    OBJECT& o = BonyOwner(world::GetCharacter(6)->Object, kOwnerModel, bones, 120.0f);
+    OBJECT& o = BonyOwner(world::GetCharacter(6)->Object, assets::MODEL_PLAYER, bones, 120.0f);
     o.Position[0] = 4000.0f;
     o.Position[1] = 5000.0f;
     o.Position[2] = 0.0f;

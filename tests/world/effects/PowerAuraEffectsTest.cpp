@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 
+#include "assets/ModelIds.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/PowerAuraEffects.h"
@@ -18,7 +19,6 @@ namespace power_aura_effects_test {
 
 using test::SpawnRecord;
 
-constexpr int kPlayerModel = 1296;
 
 class PowerAuraEffectsTest : public test::EffectFamilyTest {
  protected:
@@ -32,7 +32,7 @@ class PowerAuraEffectsTest : public test::EffectFamilyTest {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
-    test::ReleaseFakeEffectModel(kPlayerModel);
+    test::ReleaseFakeEffectModel(assets::MODEL_PLAYER);
     test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner = nullptr, int16_t character = -1) {
@@ -40,7 +40,7 @@ class PowerAuraEffectsTest : public test::EffectFamilyTest {
     SpawnEffect(type, at, nullptr, nullptr, subType, owner, character);
     return LastSpawnedEffect();
   }
-  OBJECT& Player(int bones) { return BonyOwner(HeroObject(), kPlayerModel, bones, 0.0f); }
+  OBJECT& Player(int bones) { return BonyOwner(HeroObject(), assets::MODEL_PLAYER, bones, 0.0f); }
   int Sprites(int type) const {
     return static_cast<int>(std::count_if(spawner_.records.begin(), spawner_.records.end(), [&](const SpawnRecord& r) {
       return r.what == SpawnRecord::kSprite && r.type == type;

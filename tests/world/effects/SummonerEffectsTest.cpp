@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"
@@ -57,7 +58,7 @@ class SummonerEffectsTest : public test::EffectFamilyTest {
       SetEffectStep(type, nullptr);
       test::ReleaseFakeEffectModel(type);
     }
-    test::ReleaseFakeEffectModel(kOwnerModel);
+    test::ReleaseFakeEffectModel(assets::MODEL_PLAYER);
     test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner, const float* light = nullptr, int16_t character = -1,
@@ -75,8 +76,7 @@ class SummonerEffectsTest : public test::EffectFamilyTest {
     return n;
   }
   // The hero as an owner with a model of that many bones and its bone matrices.
-  OBJECT& BonyHero(int bones) { return BonyOwner(HeroObject(), kOwnerModel, bones, 100.0f); }
-  static constexpr int kOwnerModel = 1296;
+  OBJECT& BonyHero(int bones) { return BonyOwner(HeroObject(), assets::MODEL_PLAYER, bones, 100.0f); }
 };
 
 TEST_F(SummonerEffectsTest, FreeingTheBeamHubRemovesItsSixBeams) {

@@ -1,3 +1,4 @@
+#include "assets/BitmapIds.h"
 #include "world/fx/GroundPointers.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 namespace qx::world::fx {
 namespace ground_pointers_test {
 
-constexpr int kBlood = 32083;
 constexpr float kAt[3] = {1000.0f, 2000.0f, 0.0f};
 constexpr float kRed[3] = {1.0f, 0.2f, 0.2f};
 
@@ -21,24 +21,24 @@ class GroundPointersTest : public ::testing::Test {
 };
 
 TEST_F(GroundPointersTest, AFullPoolFreesTheWeakestMarkAndPlacesNothing) {
-  for (int i = 0; i < kMaxPointers; ++i) CreatePointer(kBlood, kAt, 0.0f, kRed, 1.0f);
+  for (int i = 0; i < kMaxPointers; ++i) CreatePointer(assets::BITMAP_BLOOD, kAt, 0.0f, kRed, 1.0f);
   for (int i = 0; i < kMaxPointers; ++i) Pointer(i).Life = 60.0 + i % 7;
   Pointer(40).Life = 20.9;
   Pointer(70).Life = 20.2;  // the same whole life: the lower slot goes
-  CreatePointer(kBlood, kAt, 0.0f, kRed, 2.0f);
+  CreatePointer(assets::BITMAP_BLOOD, kAt, 0.0f, kRed, 2.0f);
   EXPECT_FALSE(Pointer(40).Live);
   EXPECT_TRUE(Pointer(70).Live);
   int live = 0;
   for (int i = 0; i < kMaxPointers; ++i) live += Pointer(i).Live;
   EXPECT_EQ(live, kMaxPointers - 1) << "the request itself is dropped";
-  CreatePointer(kBlood, kAt, 0.0f, kRed, 2.0f);
+  CreatePointer(assets::BITMAP_BLOOD, kAt, 0.0f, kRed, 2.0f);
   EXPECT_TRUE(Pointer(40).Live);
   EXPECT_EQ(Pointer(40).Scale, 2.0f) << "the following request fills that slot";
 }
 
 TEST_F(GroundPointersTest, ABloodMarkTurnsDarkRedHoldsThenFadesAndGrows) {
   client::GameRandom().Force(client::RandomGenerator::kMax);  // 32767 % 32 = 31: the longest life
-  CreatePointer(kBlood, kAt, 30.0f, kRed, 1.0f);
+  CreatePointer(assets::BITMAP_BLOOD, kAt, 30.0f, kRed, 1.0f);
   client::GameRandom().Release();
   PointerRecord& p = Pointer(0);
   EXPECT_EQ(p.Life, 81.0);
@@ -62,7 +62,7 @@ TEST_F(GroundPointersTest, TheSameLifeRunsOutAtEveryTickFactor) {
   for (float t : {0.4f, 1.0f, 2.5f}) {
     ClearPointers();
     client::GameRandom().Force(0);  // life 50
-    CreatePointer(kBlood, kAt, 0.0f, kRed, 1.0f);
+    CreatePointer(assets::BITMAP_BLOOD, kAt, 0.0f, kRed, 1.0f);
     client::GameRandom().Release();
     int frames = 0;
     while (Pointer(0).Live) {

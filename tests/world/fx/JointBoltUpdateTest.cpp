@@ -5,6 +5,7 @@
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
 #include "world/CharacterPool.h"
@@ -88,10 +89,10 @@ TEST_P(BoltsHomeOnTheirOwner, TheTailRunsFromTheStartToAboveTheOwner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BoltsHomeOnTheirOwner,
-                         ::testing::Values(HomingCase{"Thunder", kJointThunder, 0, 50.0f, 1.0},
-                                           HomingCase{"ThunderThin", kJointThunder, 0, 10.0f, 1.0},
-                                           HomingCase{"ThunderShort", kJointThunder, 16, 20.0f, 1.0},
-                                           HomingCase{"ThunderAtSixtyFps", kJointThunder, 0, 50.0f, 0.4167},
+                         ::testing::Values(HomingCase{"Thunder", assets::BITMAP_JOINT_THUNDER, 0, 50.0f, 1.0},
+                                           HomingCase{"ThunderThin", assets::BITMAP_JOINT_THUNDER, 0, 10.0f, 1.0},
+                                           HomingCase{"ThunderShort", assets::BITMAP_JOINT_THUNDER, 16, 20.0f, 1.0},
+                                           HomingCase{"ThunderAtSixtyFps", assets::BITMAP_JOINT_THUNDER, 0, 50.0f, 0.4167},
                                            HomingCase{"Fenrir", 508, 0, 50.0f, 1.0},
                                            HomingCase{"Thrown", 32019, 0, 50.0f, 1.0},
                                            HomingCase{"ThrownTiled", 32138, 1, 50.0f, 1.0}),
@@ -109,7 +110,7 @@ TEST_F(JointBoltUpdateTest, AFenrirBoltOfWidthFiftySparksOnArrivalAndOfFortyNine
 }
 
 TEST_F(JointBoltUpdateTest, ABoltOfSubtypeSixStandsStillUntilItsLastFourTicks) {
-  SpawnJoint(kJointThunder, kFrom, kFrom, nullptr, 6, &owner_, 20.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, kFrom, nullptr, 6, &owner_, 20.0f);
   JointRecord& j = Joint(0);
   j.Life = 8.0;
   const int tail = j.TailCount;
@@ -127,7 +128,7 @@ TEST_F(JointBoltUpdateTest, ABoltOfSubtypeThreeDiesOnceItStraysBeyondOneHundredF
   for (const auto& [distance, survives] : {std::pair{100.0f, true}, {400.0f, false}}) {
     ClearJoints();
     const float target[3] = {kFrom[0] + distance, kFrom[1], kFrom[2]};
-    SpawnJoint(kJointThunder, kFrom, target, nullptr, 3, nullptr, 10.0f, 40, 1);
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, target, nullptr, 3, nullptr, 10.0f, 40, 1);
     UpdateJoints();
     EXPECT_EQ(Joint(0).Live, survives) << distance;
   }
@@ -140,9 +141,9 @@ TEST_F(JointBoltUpdateTest, ArrivingBoltsBranchOnlyInTheFirstHalfOfEachWorldSeco
     int made = 0;
     for (int run = 0; run < 200; ++run) {
       ClearJoints();
-      SpawnJoint(kJointThunder, kFrom, nullptr, nullptr, 0, &owner_, 20.0f);
+      SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, nullptr, nullptr, 0, &owner_, 20.0f);
       UpdateJoints();
-      made += LiveJoints(kJointThunder, 28);
+      made += LiveJoints(assets::BITMAP_JOINT_THUNDER, 28);
     }
     EXPECT_EQ(made > 0, branches) << worldTime;
   }
@@ -172,7 +173,7 @@ TEST_F(JointBoltUpdateTest, ALaserGetsFiveMoreTicksOnceItReachesItsOwner) {
 }
 
 TEST_F(JointBoltUpdateTest, AChainSkipsStoredIndicesOutsideThePool) {
-  SpawnJoint(kJointThunder, kFrom, kFrom, nullptr, 15, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, kFrom, nullptr, 15, nullptr, 10.0f);
   JointRecord& j = Joint(0);
   j.Counter = 30;
   j.Aux = 30.0f;
@@ -180,7 +181,7 @@ TEST_F(JointBoltUpdateTest, AChainSkipsStoredIndicesOutsideThePool) {
   j.AuxInts[1] = -1;
   j.LifeTicks = 4;
   UpdateJoints();
-  EXPECT_EQ(LiveJoints(kJointThunder, 0), 2) << "only the two bolts to the anchor";
+  EXPECT_EQ(LiveJoints(assets::BITMAP_JOINT_THUNDER, 0), 2) << "only the two bolts to the anchor";
 }
 
 TEST_F(JointBoltUpdateTest, SkyBoltsEndOnTheirTarget) {
@@ -219,7 +220,7 @@ TEST_F(JointBoltUpdateTest, AStrikeFromTheOwnerStartsOnlyWithItsOwnerAndItsChara
               {"no such character", true, kKey + 1, false}};
   for (const auto& r : rows) {
     ClearJoints();
-    SpawnJoint(kJointThunder, kFrom, kFrom, nullptr, 24, &owner_, 10.0f, -1, 0, 0, -1, nullptr,
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, kFrom, nullptr, 24, &owner_, 10.0f, -1, 0, 0, -1, nullptr,
                static_cast<int16_t>(r.key));
     JointRecord& j = Joint(0);
     if (!r.owner) j.Owner = nullptr;

@@ -1,3 +1,4 @@
+#include "assets/BitmapIds.h"
 #include "world/fx/JointCreation.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST_F(JointCreationTest, StraightAndJaggedBoltsHoldAllTheirPointsAndEndOnTheTar
   for (int subType : {10, 14}) {
     ClearJoints();
     const float target[3] = {500.0f, -300.0f, 100.0f};
-    SpawnJoint(kJointThunder, kFrom, target, nullptr, subType, nullptr, 20.0f);
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, target, nullptr, subType, nullptr, 20.0f);
     const JointRecord& j = Joint(0);
     EXPECT_EQ(j.TailCount, 10) << subType;
     EXPECT_EQ(j.Life, 0.0) << subType;
@@ -47,7 +48,7 @@ TEST_F(JointCreationTest, TheSettingsNeverWriteIntoTheCallersVectors) {
   float target[3] = {100.0f, 200.0f, 300.0f};
   const float light[3] = {0.1f, 0.2f, 0.3f};
   for (int subType : {4, 5, 10, 14}) {
-    SpawnJoint(kJointThunder, kFrom, target, angle, subType, nullptr, 10.0f, -1, 0, 0, -1, light);
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, target, angle, subType, nullptr, 10.0f, -1, 0, 0, -1, light);
     EXPECT_EQ(angle[0], 10.0f);
     EXPECT_EQ(angle[2], 30.0f);
     EXPECT_EQ(target[2], 300.0f) << "subtype 5 lifts its own copy";
@@ -71,7 +72,7 @@ class ThunderSettings : public JointCreationTest, public ::testing::WithParamInt
 TEST_P(ThunderSettings, LifeCapacityAndSpeedByTheSubtype) {
   const ThunderCase& c = GetParam();
   const float target[3] = {100.0f, 0.0f, 100.0f};
-  SpawnJoint(kJointThunder, kFrom, target, nullptr, c.subType, nullptr, 10.0f, c.paramA, c.paramB);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, target, nullptr, c.subType, nullptr, 10.0f, c.paramA, c.paramB);
   const JointRecord& j = Joint(0);
   EXPECT_EQ(j.Life, c.life);
   EXPECT_EQ(j.TailCapacity, c.capacity);
@@ -118,14 +119,14 @@ TEST_P(BeamSettings, TextureScaleLightAndLift) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BeamSettings,
-    ::testing::Values(BeamCase{"FenrirGreen", 508, 0, kJointThunder, 25.0f, true, {0.7f, 1.0f, 0.7f}, 100.0f},
+    ::testing::Values(BeamCase{"FenrirGreen", 508, 0, assets::BITMAP_JOINT_THUNDER, 25.0f, true, {0.7f, 1.0f, 0.7f}, 100.0f},
                       BeamCase{"FenrirFlash", 508, 5, 32236, 25.0f, true, {1.0f, 0.3f, 0.2f}, 100.0f},
                       BeamCase{"FenrirOther", 508, 9, 508, 25.0f, true, {1.0f, 1.0f, 1.0f}, 100.0f},
                       BeamCase{"ThrownTiled", 32138, 1, 32138, 60.0f, true, {0.35f, 0.1f, 1.0f}, 100.0f},
                       BeamCase{"Thrown", 32019, 1, 32019, 60.0f, false, {0.0f, 0.3f, 1.0f}, 100.0f},
-                      BeamCase{"SkyHigh", 32135, 7, kJointThunder, 25.0f, false, {1.0f, 1.0f, 1.0f}, 1150.0f},
-                      BeamCase{"SkyWarm", 32135, 5, kJointThunder, 25.0f, false, {1.0f, 0.5f, 0.2f}, 900.0f},
-                      BeamCase{"SkyFaint", 32135, 6, kJointThunder, 25.0f, false, {1.0f, 1.0f, 1.0f}, 1600.0f}),
+                      BeamCase{"SkyHigh", 32135, 7, assets::BITMAP_JOINT_THUNDER, 25.0f, false, {1.0f, 1.0f, 1.0f}, 1150.0f},
+                      BeamCase{"SkyWarm", 32135, 5, assets::BITMAP_JOINT_THUNDER, 25.0f, false, {1.0f, 0.5f, 0.2f}, 900.0f},
+                      BeamCase{"SkyFaint", 32135, 6, assets::BITMAP_JOINT_THUNDER, 25.0f, false, {1.0f, 1.0f, 1.0f}, 1600.0f}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(JointCreationTest, TheSkyBoltOfSubtypeFourSplitsItsTail) {
@@ -139,7 +140,7 @@ TEST_F(JointCreationTest, TheSkyBoltOfSubtypeFourSplitsItsTail) {
 }
 
 TEST_F(JointCreationTest, ThunderFromItsArgumentsClearsParamA) {
-  SpawnJoint(kJointThunder, kFrom, nullptr, nullptr, 3, nullptr, 10.0f, 40, 25);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, nullptr, nullptr, 3, nullptr, 10.0f, 40, 25);
   EXPECT_EQ(Joint(0).ParamA, -1);
 }
 
@@ -147,7 +148,7 @@ TEST_F(JointCreationTest, ABodyBoltWithoutItsBoneTargetIsFreedAtOnce) {
   OBJECT owner;  // no bone matrices
   for (int subType : {2, 21})
     for (OBJECT* o : {static_cast<OBJECT*>(nullptr), &owner}) {
-      SpawnJoint(kJointThunder, kFrom, kFrom, nullptr, subType, o, 10.0f);
+      SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, kFrom, nullptr, subType, o, 10.0f);
       EXPECT_FALSE(Joint(0).Live) << subType;
       EXPECT_EQ(JointHint(), 0) << subType;
     }
@@ -155,7 +156,7 @@ TEST_F(JointCreationTest, ABodyBoltWithoutItsBoneTargetIsFreedAtOnce) {
 
 TEST_F(JointCreationTest, AShortBoltIsAimedAtItsTarget) {
   const float target[3] = {300.0f, 0.0f, 100.0f};
-  SpawnJoint(kJointThunder, kFrom, target, nullptr, 7, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, target, nullptr, 7, nullptr, 10.0f);
   const JointRecord& j = Joint(0);
   // Its forward axis (-y turned by the angle) points along +x.
   client::Matrix34 r;

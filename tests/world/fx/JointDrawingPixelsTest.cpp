@@ -11,6 +11,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "app/ConfigCache.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GL.h"
 #include "graphics/GLContextInfo.h"
 #include "graphics/CompatFront.h"
@@ -39,7 +40,7 @@ class JointDrawingPixelsTest : public ::testing::Test {
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     client::graphics::GetGLContextInfo().Refresh();
     client::graphics::ResetJointInstancingForTests();
-    ASSERT_TRUE(test::LoadTestTexture(folder_, kJointThunder, 4, 4, 3, test::SolidPixels(4, 4, {255, 255, 255})));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_JOINT_THUNDER, 4, 4, 3, test::SolidPixels(4, 4, {255, 255, 255})));
     client::ResetLowSpecMode();
     client::ResetFrameClock();
     ClearJoints();
@@ -90,7 +91,7 @@ class JointDrawingPixelsTest : public ::testing::Test {
   static JointRecord& Bolt() {
     const float from[3] = {0.0f, -40.0f, 0.0f};
     const float to[3] = {0.0f, 40.0f, 0.0f};
-    SpawnJoint(kJointThunder, from, to, nullptr, 14, nullptr, 10.0f);
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, from, to, nullptr, 14, nullptr, 10.0f);
     return Joint(0);
   }
   static bool Untouched(const std::vector<uint8_t>& frame) {
@@ -148,7 +149,7 @@ TEST_F(JointDrawingPixelsTest, ManyBoltsFilledOnTheLanesDrawWhatTheSegmentsDraw)
       const float x = static_cast<float>(i * 8 - 44);
       const float from[3] = {x, -40.0f, 0.0f};
       const float to[3] = {x, 40.0f - static_cast<float>(i * 3), 0.0f};
-      SpawnJoint(kJointThunder, from, to, nullptr, 14, nullptr, 4.0f);
+      SpawnJoint(assets::BITMAP_JOINT_THUNDER, from, to, nullptr, 14, nullptr, 4.0f);
     }
     frames[fast] = Draw(0);
     client::graphics::SetCompatibilityBatchEnabled(0);

@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "assets/BitmapIds.h"
 #include "tests/support/FakeClockSource.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
@@ -206,7 +207,7 @@ TEST_F(JointFamilyCreationTest, AFlareColumnLaysTwentyPointsAtAnyFrameRate) {
 }
 
 TEST_F(JointFamilyCreationTest, TheChainFindsAtMostFiveNearbyLiveVisibleMonsters) {
-  SpawnJoint(kJointThunder, kFrom, kFrom, nullptr, 15, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, kFrom, nullptr, 15, nullptr, 10.0f);
   EXPECT_EQ(Joint(0).Counter, 0) << "none around";
   for (int i = 0; i < 7; ++i) PlaceCharacter(10 + i, kFrom[0] + 50.0f * i, kFrom[1]);
   PlaceCharacter(5, kFrom[0] + 450.0f, kFrom[1]);  // too far
@@ -215,7 +216,7 @@ TEST_F(JointFamilyCreationTest, TheChainFindsAtMostFiveNearbyLiveVisibleMonsters
   PlaceCharacter(7, kFrom[0], kFrom[1]);
   GetCharacter(7)->Object.Kind = 1;
   ClearJoints();
-  SpawnJoint(kJointThunder, kFrom, kFrom, nullptr, 15, &GetCharacter(10)->Object, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kFrom, kFrom, nullptr, 15, &GetCharacter(10)->Object, 10.0f);
   const JointRecord& j = Joint(0);
   EXPECT_EQ(j.Counter, 75);
   const int expected[5] = {11, 12, 13, 14, 15};

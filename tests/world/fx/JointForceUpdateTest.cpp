@@ -8,6 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "tests/assets/MeshTestModel.h"
@@ -147,7 +148,7 @@ TEST_F(JointForceUpdateTest, MeteorsMeetTheGround) {
 }
 
 TEST_F(JointForceUpdateTest, AnOwnedMeteorShedsShellsOfTheShadowBodyAroundItsOwner) {
-  test::MeshTestModel shadow(kShadowBodyModel);
+  test::MeshTestModel shadow(assets::MODEL_SHADOW_BODY);
   shadow.AddMesh(0, 1);
   for (int row = 0; row < 6; ++row)
     for (int col = 0; col < 6; ++col)
@@ -156,7 +157,7 @@ TEST_F(JointForceUpdateTest, AnOwnedMeteorShedsShellsOfTheShadowBodyAroundItsOwn
   shadow.model.Bones.resize(1);
   const client::Matrix34 identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
   std::copy(&identity[0][0], &identity[0][0] + 12, &assets::SharedBoneBuffer[0][0][0]);
-  assets::BMD* slot = assets::GetModel(kShadowBodyModel);
+  assets::BMD* slot = assets::GetModel(assets::MODEL_SHADOW_BODY);
   ASSERT_NE(slot, nullptr);
   // The shadow body's slot takes the test model's meshes and bone for the test.
   const auto swapIn = [&] {

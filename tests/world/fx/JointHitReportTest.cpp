@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
 #include "world/CharacterPool.h"
@@ -72,7 +73,7 @@ class JointHitReportTest : public ::testing::Test {
       if (ticks >= 1.0) ticks -= 1.0;
       UpdateJoints();
       bool any = false;
-      for (int i = 0; i < kMaxJoints; ++i) any = any || (Joint(i).Live && Joint(i).Type != kJointThunder);
+      for (int i = 0; i < kMaxJoints; ++i) any = any || (Joint(i).Live && Joint(i).Type != assets::BITMAP_JOINT_THUNDER);
       if (!any) return;
     }
   }

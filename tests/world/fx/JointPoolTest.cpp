@@ -1,3 +1,4 @@
+#include "assets/BitmapIds.h"
 #include "world/fx/JointPool.h"
 
 #include <gtest/gtest.h>
@@ -183,16 +184,16 @@ TEST_F(JointPoolTest, HasJointMatchesTheOwnerExactlyAndRemoveJointsWithNullTakes
 
 TEST_F(JointPoolTest, TailCapacityFollowsTheFrameRateUpToTheCap) {
   // Type 32134 subtype 19 asks for a 30-tick tail.
-  SpawnJoint(kJointThunder, kAt, kAt, nullptr, 19, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 19, nullptr, 10.0f);
   EXPECT_EQ(Joint(0).TailCapacity, 30) << "25 frames a second";
   RunAt(60.0);
   const double fps = client::GetFrameTiming().displayedFps;
   ASSERT_GT(fps, 55.0);
   ASSERT_LT(fps, 65.0);
-  SpawnJoint(kJointThunder, kAt, kAt, nullptr, 19, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 19, nullptr, 10.0f);
   EXPECT_EQ(Joint(1).TailCapacity, static_cast<int>(fps * 30 / 25));
   RunAt(144.0);
-  SpawnJoint(kJointThunder, kAt, kAt, nullptr, 19, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 19, nullptr, 10.0f);
   EXPECT_EQ(Joint(2).TailCapacity, kMaxTailPoints);
 }
 

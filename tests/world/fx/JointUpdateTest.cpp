@@ -1,3 +1,4 @@
+#include "assets/BitmapIds.h"
 #include "world/fx/JointUpdate.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "app/FrameProfiler.h"
 #include "app/LowSpecMode.h"
 #include "graphics/ThreadLanePool.h"
 #include "platform/Random.h"
@@ -73,7 +75,7 @@ TEST_F(JointUpdateTest, ALifeOfExactlyZeroLivesOneMoreFrameAndBelowZeroDies) {
 
 TEST_F(JointUpdateTest, ABoltWithLifeZeroIsRemovedByItsFirstUpdate) {
   const float target[3] = {300.0f, 0.0f, 100.0f};
-  SpawnJoint(kJointThunder, kAt, target, nullptr, 14, nullptr, 10.0f);
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, target, nullptr, 14, nullptr, 10.0f);
   ASSERT_TRUE(Joint(0).Live);
   UpdateJoints();
   EXPECT_FALSE(Joint(0).Live);
@@ -134,7 +136,7 @@ PoolSnapshot RunBolts(int threads) {
   for (int i = 0; i < 60; ++i) {
     const float angle[3] = {static_cast<float>(i * 7 % 90), 0.0f, static_cast<float>(i * 37 % 360)};
     const int subTypes[] = {1, 17, 26, 12, 25, 0};
-    SpawnJoint(kJointThunder, kAt, kAt, angle, subTypes[i % 6], nullptr, 10.0f);
+    SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, angle, subTypes[i % 6], nullptr, 10.0f);
   }
   PoolSnapshot all;
   for (int frame = 0; frame < 12; ++frame) {
@@ -154,6 +156,54 @@ TEST_F(JointUpdateTest, TheParallelUpdateGivesTheInlineResult) {
   EXPECT_TRUE(inlineRun == parallelRun);
 }
 
+TEST_F(JointUpdateTest, TheLaneRunAddsItsTimeAndLaneCountToTheFrameReport) {
+  client::graphics::ThreadLanePool lanes(4);
+  SetJointLanePoolForTests(&lanes);
+  client::FrameProfilerConfig& profiler = client::GetFrameProfilerConfig();
+  const bool wasOn = profiler.enabled;
+  profiler.enabled = true;
+  struct Case {
+    const char* name;
+    int bolts;
+    int threads;
+    double lanes;
+  };
+  const Case cases[] = {
+      {"eight bolts go to the pool's four lanes", 8, 1, 4.0},
+      {"seven bolts stay on the calling thread", 7, 1, 1.0},
+      {"without joint threads the calling thread moves them", 12, 0, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearJoints();
+    OverrideJointSettings(c.threads, 1, 1);
+    client::ClearFrameStageTable();
+    for (int i = 0; i < c.bolts; ++i) SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 0, nullptr, 10.0f);
+    UpdateJoints();
+    const client::FrameStageEntry* par = nullptr;
+    const client::FrameStageEntry* count = nullptr;
+    for (const client::FrameStageEntry& e : client::GetFrameStageTable()) {
+      if (e.label != nullptr && std::strcmp(e.label, "j_par") == 0) par = &e;
+      if (e.label != nullptr && std::strcmp(e.label, "j_lanes") == 0) count = &e;
+    }
+    ASSERT_NE(par, nullptr);
+    EXPECT_TRUE(par->used) << "j_par is a time";
+    ASSERT_NE(count, nullptr);
+    EXPECT_FALSE(count->used) << "j_lanes is a count";
+    EXPECT_DOUBLE_EQ(count->totalMs, c.lanes);
+  }
+  // No joint on a lane, or the profiler off: nothing is added.
+  ClearJoints();
+  client::ClearFrameStageTable();
+  UpdateJoints();
+  profiler.enabled = false;
+  SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 0, nullptr, 10.0f);
+  UpdateJoints();
+  EXPECT_EQ(client::GetFrameStageTable()[0].label, nullptr);
+  profiler.enabled = wasOn;
+  client::ClearFrameStageTable();
+}
+
 TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
   client::graphics::ThreadLanePool lanes(4);
   SetJointLanePoolForTests(&lanes);
@@ -162,7 +212,7 @@ TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
   // further bolt that could take a freed slot.
   const double worldTime = client::WorldTimeMs;
   client::WorldTimeMs = 600.0;
-  for (int i = 0; i < 10; ++i) SpawnJoint(kJointThunder, kAt, kAt, nullptr, 0, nullptr, 10.0f);  // life 2
+  for (int i = 0; i < 10; ++i) SpawnJoint(assets::BITMAP_JOINT_THUNDER, kAt, kAt, nullptr, 0, nullptr, 10.0f);  // life 2
   UpdateJoints();
   UpdateJoints();
   EXPECT_TRUE(Joint(0).Live);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tools/writers/RirUrazMessageWriter.h"
@@ -23,7 +24,6 @@
 namespace qx::world {
 namespace {
 
-constexpr int kCloud = 32146;
 
 class RirUrazEffectsTest : public ::testing::Test {
  protected:
@@ -68,7 +68,7 @@ TEST_F(RirUrazEffectsTest, CloudsGatherOnTheSpotTheGeneratorChooses) {
     EXPECT_FALSE(particle_.Live) << "the record is given back";
     ASSERT_EQ(spawner_.records.size(), 1u) << c.forced;
     const test::SpawnRecord& cloud = spawner_.records[0];
-    EXPECT_EQ(cloud.type, kCloud);
+    EXPECT_EQ(cloud.type, assets::BITMAP_CLOUD);
     EXPECT_EQ(cloud.subType, 8);
     EXPECT_FLOAT_EQ(cloud.scale, 0.4f);
     EXPECT_EQ(cloud.position, (std::array<float, 3>{c.x, c.y, 400.0f})) << c.forced;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/AttachedParts.h"
+#include "assets/BitmapIds.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/CharacterPool.h"
 #include "world/maps/MapManager.h"
@@ -62,7 +63,7 @@ class SiegeMarksTest : public ::testing::Test {
     c.GuildMarkIndex = static_cast<int16_t>(guild);
     for (int id : buffs) c.Object.Buffs.RegisterBuff(id);
     c.CostumeKind = mark;
-    c.OverheadParts.Primary = std::make_unique<assets::CSParts2D>(assets::kSiegeMarkSprite, 0, 20, 0.0f, 0.0f, 0.0f);
+    c.OverheadParts.Primary = std::make_unique<assets::CSParts2D>(assets::BITMAP_FORMATION_MARK, 0, 20, 0.0f, 0.0f, 0.0f);
     return c;
   }
   static bool HasParts(const CHARACTER& c) { return c.OverheadParts.Primary != nullptr; }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BMD.h"
 #include "tests/support/TestCaseName.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/WeatherParticle.h"

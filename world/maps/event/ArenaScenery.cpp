@@ -7,6 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/MeshDrawTarget.h"
 #include "graphics/TerrainGroundState.h"
 #include "platform/Random.h"
@@ -22,7 +23,6 @@ using reravor::IsLogicTick;
 using reravor::OneIn;
 using reravor::TimeMod;
 
-constexpr int kChrome = 32042;
 constexpr int kNoStream = 255;
 constexpr int kHidden = -2;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -452,7 +452,7 @@ bool Visual68(OBJECT& o, assets::BMD& model) {
     case 85:
       reravor::BeginPass(o.Alpha);
       reravor::ObjectMesh(o, model, 3, 66);
-      reravor::ObjectMesh(o, model, 3, 132, kChrome);
+      reravor::ObjectMesh(o, model, 3, 132, assets::BITMAP_CHROME);
       reravor::EndPass();
       return true;
     case 92: {
@@ -511,7 +511,7 @@ void After68(OBJECT& o, assets::BMD& model) {
     case 95: {
       reravor::BeginPass(o.Alpha);
       reravor::ObjectMesh(o, model, 0, 66);
-      reravor::ObjectMesh(o, model, 0, 132, kChrome);
+      reravor::ObjectMesh(o, model, 0, 132, assets::BITMAP_CHROME);
       reravor::EndPass();
       static constexpr float kBlue[3] = {0.1f, 0.1f, 0.3f};
       reravor::BoneOriginSprites(o, model, 32049, 7.5f, kBlue);
@@ -519,7 +519,7 @@ void After68(OBJECT& o, assets::BMD& model) {
     }
     case 105:
       reravor::ObjectBody(o, model, 2);
-      reravor::ObjectMesh(o, model, 1, 68, kChrome);
+      reravor::ObjectMesh(o, model, 1, 68, assets::BITMAP_CHROME);
       break;
     default: break;
   }

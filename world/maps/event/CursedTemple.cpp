@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/FrameClock.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
@@ -66,7 +67,7 @@ void CursedTemple::ReceiveTeamState(const uint8_t* packet, int size) {
   else if (illusion != illusionScore_) illusionScoreChanged_ = true;
   alliedScore_ = allied;
   illusionScore_ = illusion;
-  if (carrierKey_ != kNoCarrier && key == kNoCarrier) effects::RemoveEffectsByType(kHolyItemEffect);
+  if (carrierKey_ != kNoCarrier && key == kNoCarrier) effects::RemoveEffectsByType(assets::MODEL_CURSEDTEMPLE_HOLYITEM);
   if (key != kNoCarrier) MarkCarrier(key);
   carrierKey_ = key;
 }
@@ -80,12 +81,12 @@ void CursedTemple::MarkCarrier(uint16_t key) {
   if (carrier == nullptr || !carrier->IsLive()) return;
   OBJECT& o = carrier->Object;
   IEffectSpawner& fx = GetEffectSpawner();
-  if (fx.HasEffect(kHolyItemEffect, &o, -1)) return;
+  if (fx.HasEffect(assets::MODEL_CURSEDTEMPLE_HOLYITEM, &o, -1)) return;
   audio::PlaySoundEffect(kCarrierSound, &o);
   const assets::BMD* model = assets::GetModel(o.Type);
   float point[3] = {o.Position[0], o.Position[1], o.Position[2]};
   if (model != nullptr) reravor::PosePoint(*model, o, kCarrierBone, 70.0f, 0.0f, 0.0f, point);
-  fx.SpawnEffect(kHolyItemEffect, point, o.Angle, o.Light, 0, &o);
+  fx.SpawnEffect(assets::MODEL_CURSEDTEMPLE_HOLYITEM, point, o.Angle, o.Light, 0, &o);
 }
 
 void CursedTemple::CloseWindowsUnlessResult() {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/ModelIds.h"
+
 namespace qx::assets {
 struct BMD;
 }
@@ -21,7 +23,6 @@ class OBJECT;
 namespace TALVEN3A {
 
 inline constexpr uint16_t kNoCarrier = 0xFFFF;
-inline constexpr int kHolyItemEffect = 535;
 inline constexpr uint16_t kBarrierBit = 0x10;
 
 class CursedTemple {

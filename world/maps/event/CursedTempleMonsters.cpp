@@ -6,6 +6,8 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
@@ -29,10 +31,6 @@ using namespace cursed_temple;
 
 constexpr int kMonsterModelBase = 777;
 
-constexpr int kSmoke = 32101, kSmoke3 = 32104, kLight = 32002, kLight2 = 32004, kLight3 = 32005;
-constexpr int kShiny = 32113, kShiny1 = 32114, kClud64 = 32260, kSpark1 = 32049, kAurora = 32313;
-constexpr int kFlare = 32131, kFlare1 = 32132, kMagic = 32140, kFenrirThunder = 506;
-constexpr int kStatuePart1 = 539, kStatuePart2 = 540;
 constexpr int kHeartBeatSound = 34;
 
 // Both team NPCs and the entry NPC share one name.
@@ -96,14 +94,14 @@ bool InSoundWindow(const OBJECT& o, float speed) { return o.AnimationFrame > 0.5
 void PhantomHalo(OBJECT& o, const assets::BMD& m, const float light[3], float shinyScale, float lightScale) {
   float p[3];
   if (!Own(m, o, 8, p, -2.0f, 14.0f, 0.0f)) return;
-  Fx().SpawnSprite(kShiny1, p, shinyScale, light, &o, -Time() * 0.08f, 0);
-  Fx().SpawnSprite(kLight3, p, lightScale, light, &o, Time() * 0.3f, 0);
+  Fx().SpawnSprite(assets::BITMAP_SHINY + 1, p, shinyScale, light, &o, -Time() * 0.08f, 0);
+  Fx().SpawnSprite(assets::BITMAP_LIGHT + 3, p, lightScale, light, &o, Time() * 0.3f, 0);
 }
 
 void DeathSmoke(OBJECT& o, const assets::BMD& m, std::initializer_list<int> bones, const float light[3]) {
   for (int bone : bones) {
     float p[3];
-    if (Own(m, o, bone, p)) Fx().SpawnParticlePaced(kSmoke3, p, o.Angle, light, 3, 0.5f);
+    if (Own(m, o, bone, p)) Fx().SpawnParticlePaced(assets::BITMAP_SMOKE + 3, p, o.Angle, light, 3, 0.5f);
   }
 }
 
@@ -117,9 +115,9 @@ void LightningPhantomVisual(OBJECT& o, const assets::BMD& m) {
     for (const auto& hand : kHands) {
       float p[3];
       if (!Own(m, o, hand.bone, p)) continue;
-      for (int i = 0; i < hand.thunders; ++i) Fx().SpawnEffectPaced(kFenrirThunder, p, o.Angle, light, 2, &o);
-      Fx().SpawnParticlePaced(kClud64, p, o.Angle, light, 4, 1.0f);
-      Fx().SpawnSprite(kLight, p, 3.0f, light, &o, 0.0f, 0);
+      for (int i = 0; i < hand.thunders; ++i) Fx().SpawnEffectPaced(assets::MODEL_FENRIR_THUNDER, p, o.Angle, light, 2, &o);
+      Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, light, 4, 1.0f);
+      Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
     }
   }
   if (o.CurrentAction == 6) DeathSmoke(o, m, {7, 2, 14, 38, 73, 78}, light);
@@ -133,9 +131,9 @@ void IcePhantomVisual(OBJECT& o, const assets::BMD& m) {
     for (int bone : {17, 41}) {
       float p[3];
       if (!Own(m, o, bone, p)) continue;
-      Fx().SpawnSprite(kLight, p, 3.0f, light, &o, 0.0f, 0);
-      Fx().SpawnParticlePaced(kClud64, p, o.Angle, light, 4, 0.8f);
-      Fx().SpawnParticlePaced(kSpark1, p, o.Angle, light, 15, s * 0.2f * 0.05f + 0.7f);
+      Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
+      Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, light, 4, 0.8f);
+      Fx().SpawnParticlePaced(assets::BITMAP_SPARK + 1, p, o.Angle, light, 15, s * 0.2f * 0.05f + 0.7f);
     }
   }
   if (o.CurrentAction == 6) DeathSmoke(o, m, {7, 2, 14, 38}, light);
@@ -150,16 +148,16 @@ void EntryNpcVisual(OBJECT& o, assets::BMD& m) {
   const float f = o.AnimationFrame;
   if (f > 0.5f && f < speed + 8.5f) {
     const float blue[3] = {0.8f, 0.8f, 1.0f};
-    Fx().SpawnParticlePaced(kLight2, p, o.Angle, blue, 2, 0.7f);
+    Fx().SpawnParticlePaced(assets::BITMAP_LIGHT + 2, p, o.Angle, blue, 2, 0.7f);
     float grey[3];
     grey[0] = RandF(100) * 0.01f;
     grey[1] = RandF(100) * 0.01f;
     grey[2] = RandF(100) * 0.01f;
-    Fx().SpawnParticlePaced(kShiny, p, o.Angle, grey, 3, 0.8f);
+    Fx().SpawnParticlePaced(assets::BITMAP_SHINY, p, o.Angle, grey, 3, 0.8f);
   }
   if (f > 7.3f && f < speed + 7.5f) {
     const float aurora[3] = {0.7f, 0.7f, 1.0f};
-    Fx().SpawnParticlePaced(kAurora, p, o.Angle, aurora, 3, 0.7f);
+    Fx().SpawnParticlePaced(assets::BITMAP_GM_AURORA, p, o.Angle, aurora, 3, 0.7f);
   }
 }
 
@@ -167,7 +165,7 @@ void IllusionNpcVisual(OBJECT& o, const assets::BMD& m) {
   const float blue[3] = {0.4f, 0.4f, 1.0f};
   for (int bone : {34, 48, 49, 20, 45, 19, 44, 22, 21, 47, 46}) {
     float p[3];
-    if (Own(m, o, bone, p)) Fx().SpawnSprite(kLight, p, 0.7f, blue, &o, 0.0f, 0);
+    if (Own(m, o, bone, p)) Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 0.7f, blue, &o, 0.0f, 0);
   }
   const float dark[3] = {0.0f, 0.0f, 0.0f};
   for (int i = 0; i < 3; ++i) {
@@ -177,7 +175,7 @@ void IllusionNpcVisual(OBJECT& o, const assets::BMD& m) {
     static constexpr float kSigns[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
     const int k = Rand() % 4;
     float p[3];
-    if (Own(m, o, 1, p, kSigns[k][0] * x, kSigns[k][1] * y, z)) Fx().SpawnParticlePaced(kClud64, p, o.Angle, dark, 0, 0.7f);
+    if (Own(m, o, 1, p, kSigns[k][0] * x, kSigns[k][1] * y, z)) Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, dark, 0, 0.7f);
   }
 }
 
@@ -186,12 +184,12 @@ void StatueVisual(OBJECT& o, const assets::BMD& m) {
   if (!Own(m, o, 13, p)) return;
   if (o.CurrentAction != 6) {
     const float glow[3] = {0.2f, 0.3f, 0.4f + RandF(3) * 0.1f};
-    Fx().SpawnParticlePaced(kFlare1, p, o.Angle, glow, 0, 0.15f);
+    Fx().SpawnParticlePaced(assets::BITMAP_FLARE + 1, p, o.Angle, glow, 0, 0.15f);
     const float above[3] = {p[0], p[1], p[2] + 30.0f};
-    Fx().SpawnParticlePaced(kLight, above, o.Angle, glow, 1, 8.0f);
+    Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, above, o.Angle, glow, 1, 8.0f);
     const float ember[3] = {0.2f, 0.1f, 0.0f};
     float q[3];
-    if (Own(m, o, 14, q)) Fx().SpawnParticlePaced(kLight, q, o.Angle, ember, 1, 4.0f);
+    if (Own(m, o, 14, q)) Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, q, o.Angle, ember, 1, 4.0f);
     return;
   }
   // The statue breaks once; a statue created again breaks again.
@@ -200,19 +198,19 @@ void StatueVisual(OBJECT& o, const assets::BMD& m) {
   SetCameraShake(static_cast<float>(Rand() % 16 - 8) * 0.1f);
   const float white[3] = {1.0f, 1.0f, 1.0f};
   const float top[3] = {p[0], p[1], p[2] + 250.0f};
-  Fx().SpawnEffect(kStatuePart2, top, o.Angle, white, 0, &o);
+  Fx().SpawnEffect(assets::MODEL_CURSEDTEMPLE_STATUE_PART2, top, o.Angle, white, 0, &o);
   for (int i = 0; i < 60; ++i) {
     const float dx = RandF(80) - 40.0f;
     const float dy = RandF(80) - 40.0f;
     const float q[3] = {p[0] + dx, p[1] + dy, p[2] + RandF(250)};
-    Fx().SpawnEffect(kStatuePart1, q, o.Angle, white, 0, &o);
+    Fx().SpawnEffect(assets::MODEL_CURSEDTEMPLE_STATUE_PART1, q, o.Angle, white, 0, &o);
   }
   const float grey[3] = {0.5f, 0.5f, 0.5f};
   for (int i = 0; i < 160; ++i) {
     const float dx = RandF(140) - 70.0f;
     const float dy = RandF(140) - 70.0f;
     const float q[3] = {p[0] + dx, p[1] + dy, p[2] + RandF(400) - 100.0f};
-    Fx().SpawnParticle(kSmoke, q, o.Angle, grey, 48, 1.0f);
+    Fx().SpawnParticle(assets::BITMAP_SMOKE, q, o.Angle, grey, 48, 1.0f);
   }
 }
 
@@ -222,10 +220,10 @@ void StorageVisual(OBJECT& o, const assets::BMD& m, bool allied) {
   float p[3];
   if (Own(m, o, allied ? 5 : 3, p)) {
     const float flare[3] = {allied ? 1.0f : 0.5f, 1.0f, allied ? 0.5f : 1.0f};
-    Fx().SpawnEffect(kFlare, p, o.Angle, flare, allied ? 1 : 2, nullptr);
+    Fx().SpawnEffect(assets::BITMAP_FLARE, p, o.Angle, flare, allied ? 1 : 2, nullptr);
   }
   const float magic[3] = {allied ? 0.9f : 0.7f, allied ? 0.7f : 0.8f, allied ? 0.4f : 0.9f};
-  Fx().SpawnEffect(kMagic, o.Position, o.Angle, magic, 8, nullptr);
+  Fx().SpawnEffect(assets::BITMAP_MAGIC, o.Position, o.Angle, magic, 8, nullptr);
 }
 
 }  // namespace
@@ -234,32 +232,32 @@ CHARACTER* CursedTemple::CreateMonster(int type, int x, int y, int key) {
   CHARACTER* c = nullptr;
   switch (type) {
     case 380:
-      c = MakeNpc(key, kStatue, x, y, 0.0f, kStatueName);
+      c = MakeNpc(key, assets::MODEL_CURSEDTEMPLE_STATUE, x, y, 0.0f, kStatueName);
       if (c == nullptr) return nullptr;
       c->Object.EventState = 0;
       c->Object.CastShadow = 0;
       c->Object.DrawAsShadow = 0;
       c->Object.OutlineScale = 1.03f;
       return c;
-    case 381: return MakeNpc(key, kAlliedNpc, x, y, 1.2f, kNpcName);
-    case 382: return MakeNpc(key, kIllusionNpc, x, y, 1.2f, kNpcName);
+    case 381: return MakeNpc(key, assets::MODEL_CURSEDTEMPLE_ALLIED_NPC, x, y, 1.2f, kNpcName);
+    case 382: return MakeNpc(key, assets::MODEL_CURSEDTEMPLE_ILLUSION_NPC, x, y, 1.2f, kNpcName);
     case 383:
     case 384: {
       const bool allied = type == 383;
-      c = MakeNpc(key, allied ? kAlliedStorage : kIllusionStorage, x, y, allied ? 1.8f : 1.5f,
+      c = MakeNpc(key, allied ? assets::MODEL_CURSEDTEMPLE_ALLIED_BASKET : assets::MODEL_CURSEDTEMPLE_ILLUSION__BASKET, x, y, allied ? 1.8f : 1.5f,
                   allied ? kAlliedStorageName : kIllusionStorageName);
       if (c == nullptr) return nullptr;
       c->Object.OutlineScale = 1.03f;
       ClearScoreChanged(allied);
       return c;
     }
-    case 385: return MakeNpc(key, kEntryNpc, x, y, 0.95f, kNpcName);
+    case 385: return MakeNpc(key, assets::MODEL_CURSEDTEMPLE_ENTER_NPC, x, y, 0.95f, kNpcName);
     case 404:
     case 405: {
       const bool allied = type == 404;
       c = Make(key, MODEL_PLAYER, x, y, 1.0f, allied ? kAlliedTeamName : kIllusionTeamName);
       if (c == nullptr) return nullptr;
-      c->Object.SubType = allied ? kAlliedPlayer : kIllusionPlayer;
+      c->Object.SubType = allied ? assets::MODEL_CURSEDTEMPLE_ALLIED_PLAYER : assets::MODEL_CURSEDTEMPLE_ILLUSION_PLAYER;
       return c;
     }
     default:
@@ -276,8 +274,8 @@ CHARACTER* CursedTemple::CreateMonster(int type, int x, int y, int key) {
 bool CursedTemple::UpdateMonsterVisual(OBJECT& object) {
   if (!InTemple()) return false;
   switch (object.Type) {
-    case kAlliedNpc: object.Position[2] = 225.0f; return true;
-    case kIllusionNpc: object.Position[2] = 250.0f; return true;
+    case assets::MODEL_CURSEDTEMPLE_ALLIED_NPC: object.Position[2] = 225.0f; return true;
+    case assets::MODEL_CURSEDTEMPLE_ILLUSION_NPC: object.Position[2] = 250.0f; return true;
     default: return false;
   }
 }
@@ -288,7 +286,7 @@ bool CursedTemple::AttackEffect(CHARACTER& character, OBJECT& object) {
   const CHARACTER* target = GetCharacter(character.TargetIndex);
   if (target == nullptr) return true;  // a target that names no character: no smoke
   const float light[3] = {0.4f, 0.6f, 1.0f};
-  for (int i = 0; i < 5; ++i) Fx().SpawnParticle(kSmoke, target->Object.Position, object.Angle, light, 1, 1.0f);
+  for (int i = 0; i < 5; ++i) Fx().SpawnParticle(assets::BITMAP_SMOKE, target->Object.Position, object.Angle, light, 1, 1.0f);
   Sound(kHeartBeatSound);
   return true;
 }
@@ -335,11 +333,11 @@ bool CursedTemple::RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& object,
         DeathSmoke(object, model, {6, 2, 19, 25, 35, 40}, light);
       }
       return true;
-    case kEntryNpc: EntryNpcVisual(object, model); return true;
-    case kIllusionNpc: IllusionNpcVisual(object, model); return false;
-    case kStatue: StatueVisual(object, model); return true;
-    case kAlliedStorage: StorageVisual(object, model, true); return true;
-    case kIllusionStorage: StorageVisual(object, model, false); return true;
+    case assets::MODEL_CURSEDTEMPLE_ENTER_NPC: EntryNpcVisual(object, model); return true;
+    case assets::MODEL_CURSEDTEMPLE_ILLUSION_NPC: IllusionNpcVisual(object, model); return false;
+    case assets::MODEL_CURSEDTEMPLE_STATUE: StatueVisual(object, model); return true;
+    case assets::MODEL_CURSEDTEMPLE_ALLIED_BASKET: StorageVisual(object, model, true); return true;
+    case assets::MODEL_CURSEDTEMPLE_ILLUSION__BASKET: StorageVisual(object, model, false); return true;
     default: return false;
   }
 }

@@ -5,7 +5,9 @@
 
 #include "app/ClientClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/MeshDrawTarget.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/fx/ParticlePool.h"
@@ -21,9 +23,6 @@ namespace {
 using namespace cursed_temple;
 
 constexpr int kFlagNormal = 2, kFlagLit = 4, kFlagBright = 66;
-constexpr int kNpcMeshEffect = 31757;
-constexpr int kEffectSprite = 32293, kCloud = 32146, kGhostCloud = 31763, kTorchFire = 31765, kLight = 32002;
-constexpr int kWaterfall3 = 32289, kSmoke = 32101, kFallStone = 538;
 
 bool InTemple() { return GetMapManager().IsCursedTempleWorld(-1); }
 float Time() { return reravor::WorldTime(); }
@@ -70,20 +69,20 @@ void EntryNpcMeshes(OBJECT& o, assets::BMD& m) {
 void IllusionNpcMeshes(OBJECT& o, assets::BMD& m) {
   const MeshPass pass{o, m};
   const float s = std::sin(Time() * 0.002f) + 1.0f;
-  pass.Lit(2, kFlagBright, o.Alpha, 5, s, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, kNpcMeshEffect);
+  pass.Lit(2, kFlagBright, o.Alpha, 5, s, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, assets::BITMAP_CURSEDTEMPLE_NPC_MESH_EFFECT);
   pass.Lit(3, kFlagBright, o.Alpha, 2, s * 0.5f, 0.0f, 0.0f);
 }
 
 void ObjectClouds(OBJECT& o, const float tint[3], int sub, bool scaled) {
   const float f = RandF(10) * 0.007f + 0.03f;
   const float light[3] = {f * tint[0] / 256.0f, f * tint[1] / 256.0f, f * tint[2] / 256.0f};
-  fx::SpawnParticlePaced(kCloud, o.Position, o.Angle, light, sub, scaled ? o.Scale : 0.0f, &o);
+  fx::SpawnParticlePaced(assets::BITMAP_CLOUD, o.Position, o.Angle, light, sub, scaled ? o.Scale : 0.0f, &o);
 }
 
 void Torch(OBJECT& o, const float light[3]) {
-  fx::SpawnParticlePaced(kTorchFire, o.Position, o.Angle, light, 0, 1.0f, &o);
+  fx::SpawnParticlePaced(assets::BITMAP_TORCH_FIRE, o.Position, o.Angle, light, 0, 1.0f, &o);
   const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 20.0f};
-  Fx().SpawnSprite(kLight, above, 6.0f * o.Scale, light, &o, 0.0f, 0);
+  Fx().SpawnSprite(assets::BITMAP_LIGHT, above, 6.0f * o.Scale, light, &o, 0.0f, 0);
 }
 
 // Now and then a few stones fall from the object.
@@ -94,16 +93,16 @@ void StoneFall(OBJECT& o) {
   const uint32_t high = a + static_cast<uint32_t>(Rand() % 10) + 5;
   if (u < low || u >= high) return;
   const float stone[3] = {1.0f, 0.8f, 0.8f};
-  for (int i = 0; i < 4; ++i) Fx().SpawnEffectPaced(kFallStone, o.Position, o.Angle, stone, 0, nullptr);
-  Fx().SpawnEffectPaced(kFallStone, o.Position, o.Angle, stone, 1, nullptr);
+  for (int i = 0; i < 4; ++i) Fx().SpawnEffectPaced(assets::MODEL_FALL_STONE_EFFECT, o.Position, o.Angle, stone, 0, nullptr);
+  Fx().SpawnEffectPaced(assets::MODEL_FALL_STONE_EFFECT, o.Position, o.Angle, stone, 1, nullptr);
   const float spray[3] = {0.7f, 0.7f, 0.8f};
-  const int type = kWaterfall3 + Rand() % 2;
+  const int type = assets::BITMAP_WATERFALL_3 + Rand() % 2;
   const float dx = RandF(80) - 40.0f;
   const float dy = RandF(80) - 40.0f;
   const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2]};
   Fx().SpawnParticlePaced(type, at, o.Angle, spray, 2, 1.0f);
   const float red[3] = {0.9f, 0.0f, 0.0f};
-  Fx().SpawnParticlePaced(kSmoke, o.Position, o.Angle, red, 0, 1.5f);
+  Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, o.Position, o.Angle, red, 0, 1.5f);
 }
 
 }  // namespace
@@ -134,13 +133,13 @@ bool CursedTemple::RenderObjectMesh(OBJECT& object, assets::BMD& model) {
     case kIcePhantom:
       PhantomMeshes(o, model);
       return true;
-    case kEntryNpc:
+    case assets::MODEL_CURSEDTEMPLE_ENTER_NPC:
       EntryNpcMeshes(o, model);
       return true;
-    case kIllusionNpc:
+    case assets::MODEL_CURSEDTEMPLE_ILLUSION_NPC:
       IllusionNpcMeshes(o, model);
       return false;  // the body is then drawn as usual
-    case kStatue:
+    case assets::MODEL_CURSEDTEMPLE_STATUE:
       if (o.CurrentAction != 6) {
         for (int mesh : {0, 1, 3}) {
           pass.Hid(mesh, kFlagNormal);
@@ -149,11 +148,11 @@ bool CursedTemple::RenderObjectMesh(OBJECT& object, assets::BMD& model) {
         for (int mesh : {2, 4, 5}) pass.Hid(mesh, kFlagBright);
       }
       return true;
-    case kAlliedStorage:
+    case assets::MODEL_CURSEDTEMPLE_ALLIED_BASKET:
       pass.Hid(0, kFlagNormal);
       for (int mesh : {0, 1, 2, 2}) pass.Hid(mesh, kFlagBright);
       return true;
-    case kIllusionStorage:
+    case assets::MODEL_CURSEDTEMPLE_ILLUSION__BASKET:
       pass.Hid(1, kFlagNormal);
       for (int mesh : {1, 0, 0}) pass.Hid(mesh, kFlagBright);
       return true;
@@ -179,8 +178,8 @@ void CursedTemple::RenderObjectVisual(OBJECT& object) {
     case 54: {
       const float p[3] = {o.Position[0], o.Position[1], o.Position[2] - 100.0f};
       reravor::Set(o.Light, 0.15f, 0.15f, 0.15f);
-      Fx().SpawnParticlePaced(kEffectSprite, p, o.Angle, o.Light, 0, 1.0f);
-      Fx().SpawnParticlePaced(kEffectSprite, p, o.Angle, o.Light, 3, 1.0f);
+      Fx().SpawnParticlePaced(assets::BITMAP_EFFECT, p, o.Angle, o.Light, 0, 1.0f);
+      Fx().SpawnParticlePaced(assets::BITMAP_EFFECT, p, o.Angle, o.Light, 3, 1.0f);
       break;
     }
     case 70:
@@ -194,20 +193,20 @@ void CursedTemple::RenderObjectVisual(OBJECT& object) {
       if (Rand() % 3 == 0) {
         const float g = (RandF(10) * 0.002f + 0.03f) * 1.2f;
         const float light[3] = {g, g, g};
-        fx::SpawnParticlePaced(kCloud, o.Position, o.Angle, light, 15, 1.0f, &o);
+        fx::SpawnParticlePaced(assets::BITMAP_CLOUD, o.Position, o.Angle, light, 15, 1.0f, &o);
       }
       break;
     case 74:
       if (Rand() % 2 == 0) {
         const float dark[3] = {0.0f, 0.0f, 0.0f};
-        fx::SpawnParticlePaced(kCloud, o.Position, o.Angle, dark, 16, 1.0f, &o);
+        fx::SpawnParticlePaced(assets::BITMAP_CLOUD, o.Position, o.Angle, dark, 16, 1.0f, &o);
       }
       break;
     case 75:
       if (Rand() % 35 == 5) {
         const float k = RandF(10) * 0.05f + 0.03f;
         const float light[3] = {k, k, k};
-        fx::SpawnParticlePaced(kGhostCloud, o.Position, o.Angle, light, 0, 1.0f, &o);
+        fx::SpawnParticlePaced(assets::BITMAP_GHOST_CLOUD1, o.Position, o.Angle, light, 0, 1.0f, &o);
       }
       break;
     case 76: {
@@ -229,7 +228,7 @@ void CursedTemple::RenderObjectVisual(OBJECT& object) {
       for (int i = 0; i < 5; ++i) {
         const float f = RandF(10) * 0.03f + 0.008f;
         const float light[3] = {f * kBlue[0] / 256.0f, f * kBlue[1] / 256.0f, f * kBlue[2] / 256.0f};
-        fx::SpawnParticlePaced(kCloud, o.Position, o.Angle, light, 17, o.Scale, &o);
+        fx::SpawnParticlePaced(assets::BITMAP_CLOUD, o.Position, o.Angle, light, 17, o.Scale, &o);
       }
       break;
     }

@@ -7,6 +7,7 @@
 
 #include "app/ClientClock.h"
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/maps/event/EmpireGuardianKit.h"
@@ -30,7 +31,6 @@ constexpr int kIceWalker = 922;
 constexpr int kAngryButcher = 966;
 constexpr int kButcher = 967;
 constexpr int kDoppelganger = 968;
-constexpr int kDarkHorse = 344;
 constexpr float kEarshot = 500.0f;
 
 struct PlayerLook {
@@ -198,7 +198,7 @@ CHARACTER* CGMDoppelGanger1::CreateMonster(int type, int x, int y, int key) {
   if (row->look != nullptr) Dress(*c, *row->look);
   if (type == 538) {
     c->Helper.Type = 7964;
-    if (CGoboidManager* followers = GetGoboidManager()) followers->SpawnForOwner(kDarkHorse, o.Position, &o, 1, 0);
+    if (CGoboidManager* followers = GetGoboidManager()) followers->SpawnForOwner(assets::MODEL_DARK_HORSE, o.Position, &o, 1, 0);
   }
   return c;
 }

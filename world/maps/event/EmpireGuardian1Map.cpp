@@ -1,6 +1,7 @@
 #include "world/maps/event/EmpireGuardian1Map.h"
 
 #include "app/Math3D.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GLStateCache.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -23,9 +24,6 @@ using namespace fort;
 
 namespace {
 
-constexpr int kRainDrop = 30379;
-constexpr int kRainSplashLarge = 30374;
-constexpr int kRainSplashSmall = 30375;
 constexpr int kOverlayTexture = 32044;
 
 // The shared type-20 frame of this class's objects.
@@ -142,7 +140,7 @@ bool GMEmpireGuardian1::CreateRain(WeatherParticle& p) {
     return true;
   }
   const float* hero = Hero->Object.Position;
-  p.Type = kRainDrop;
+  p.Type = assets::BITMAP_RAIN_01;
   const float z = hero[2] + static_cast<float>(Random() % 200 + 400);
   const float y = hero[1] + static_cast<float>(Random() % 800 - 400);
   const float x = hero[0] + static_cast<float>(Random() % 800 - 300);
@@ -164,7 +162,7 @@ bool GMEmpireGuardian1::CreateRain(WeatherParticle& p) {
   }
   p.Live = false;
   p.Position[2] = ground + 10.0f;
-  const int splash = Random() % 4 == 0 ? kRainSplashLarge : kRainSplashSmall;
+  const int splash = Random() % 4 == 0 ? assets::BITMAP_RAIN_02 : assets::BITMAP_RAIN_03;
   Fx().SpawnParticle(splash, p.Position, p.Angle, p.Light, 0, 1.0f);
   return true;
 }

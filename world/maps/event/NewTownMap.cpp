@@ -8,6 +8,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
@@ -36,7 +37,6 @@ constexpr int kHallWorld = 72;
 constexpr int kMonsterModelBase = 777;
 constexpr float kSoundReach = 500.0f;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-constexpr int kEagle = 310;
 constexpr uint16_t kSafeZoneBit = 0x01;
 
 struct MonsterRow {
@@ -135,7 +135,7 @@ void PlaceEagle(OBJECT& o) {
   r.Live = 1;
   r.Visible = 1;
   r.SubType = 1;
-  r.Type = kEagle;
+  r.Type = assets::MODEL_EAGLE;
   reravor::Set(r.Light, 0.5f, 0.5f, 0.5f);
   r.Alpha = 0.0f;
   r.AlphaTarget = 1.0f;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -17,9 +18,6 @@ namespace qx::world::NewTownMap {
 
 namespace {
 
-constexpr int kPlayerModel = 1296;
-constexpr int kBlueWolfMount = 504;
-constexpr int kDarkHorseMount = 344;
 
 struct Outfit {
   int object;
@@ -35,12 +33,12 @@ struct Outfit {
 const Outfit kOutfits[] = {
     {133, 1, {4897, 5409, 5921, 6433, 6945}, 9, 1318, 9, 4385, 9, -1, -1, 0},
     {134, 1, {4889, 5401, 5913, 6425, 6937}, 10, 1320, 10, 1320, 10, 7453, -1, 0},
-    {136, 1, {4917, 5429, 5941, 6453, 6965}, 13, 1321, 13, -1, 0, 7453, 7997, kBlueWolfMount},
+    {136, 1, {4917, 5429, 5941, 6453, 6965}, 13, 1321, 13, -1, 0, 7453, 7997, assets::MODEL_FENRIR_BLUE},
     {138, 0, {4891, 5403, 5915, 6427, 6939}, 10, 3869, 10, 4390, 10, 7452, -1, 0},
     {139, 0, {4918, 5430, 5942, 6454, 6966}, 13, 3877, 13, -1, 0, 7485, -1, 0},
     {142, 2, {4919, 5431, 5943, 6455, 6967}, 13, -1, 0, 3374, 13, 7486, -1, 0},
     {144, 3, {4920, 5432, 5944, 6456, 6968}, 13, 1327, 13, -1, 0, 7487, -1, 0},
-    {146, 4, {4916, 5428, 5940, 6452, 6964}, 13, 2343, 10, -1, 0, 7990, 7964, kDarkHorseMount},
+    {146, 4, {4916, 5428, 5940, 6452, 6964}, 13, 2343, 10, -1, 0, 7990, 7964, assets::MODEL_DARK_HORSE},
     {147, 4, {4921, 5433, 5945, 6457, 6969}, 13, 2342, 13, -1, 0, 7488, -1, 0},
 };
 
@@ -81,7 +79,7 @@ void Dress(CHARACTER& c, const Outfit& outfit) {
   SetPart(c.Helper, outfit.pet, 0);
   if (outfit.follower != 0)
     GetGoboidManager()->SpawnForOwner(outfit.follower, c.Object.Position, &c.Object, 0, 0);
-  if (outfit.follower == kDarkHorseMount) RefreshDarkSpirit(c);
+  if (outfit.follower == assets::MODEL_DARK_HORSE) RefreshDarkSpirit(c);
 }
 
 // A random frame of the action, when the object is in it and it has keys.
@@ -101,7 +99,7 @@ void Place(OBJECT& figure, const OBJECT& stand) {
 
 void MakeCharacter(OBJECT& stand, int slot) {
   CHARACTER& c = *GetCharacter(slot);
-  SetupCharacter(c, kPlayerModel, 0, 0, 0.0f);
+  SetupCharacter(c, assets::MODEL_PLAYER, 0, 0, 0.0f);
   c.Object.Light[0] = c.Object.Light[1] = c.Object.Light[2] = 0.3f;
   c.Key = static_cast<uint16_t>(kShowcaseKeyBit | slot);
   for (const Outfit& outfit : kOutfits)

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/MeshDrawTarget.h"
 #include "world/maps/event/Reravor1stMap.h"
 #include "world/maps/event/ReravorModuleKit.h"
@@ -14,7 +15,6 @@ using reravor::Mesh;
 using reravor::ObjectBody;
 using reravor::ObjectMesh;
 
-constexpr int kChrome = 32042;
 
 // sin(0.002t) + 1, the glow most ruin bodies pulse with.
 float Pulse() { return std::sin(0.002f * reravor::WorldTime()) + 1.0f; }
@@ -52,7 +52,7 @@ bool RenderMonsterBody(OBJECT& o, assets::BMD& m) {
       ObjectBody(o, m, 2);
       m.StreamMesh = 1;
       Mesh(m, 1, 66, 1.0f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, 0.0005f * t);
-      Mesh(m, 3, 68, 1.0f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, 0.001f * t, kChrome);
+      Mesh(m, 3, 68, 1.0f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, 0.001f * t, assets::BITMAP_CHROME);
       const float k = (std::sin(0.001f * t) * 0.5f + 0.5f) * m.BodyLight[0];
       m.SetBodyLight(k, k, k);
       Mesh(m, 4, 66, 1.0f, 2, o.BlendMeshLight, 0.0001f * t, -0.0005f * t);
@@ -69,7 +69,7 @@ bool RenderMonsterBody(OBJECT& o, assets::BMD& m) {
           assets::GetMeshDrawTarget().DrawBody(m, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
                                                o.BlendMeshTexCoordV, -1, -1);
         }
-        ObjectMesh(o, m, 0, 68, kChrome);
+        ObjectMesh(o, m, 0, 68, assets::BITMAP_CHROME);
       } else {
         ObjectBody(o, m, 2);
         GlowMesh(o, m, 0, 66, Pulse(), 32306);

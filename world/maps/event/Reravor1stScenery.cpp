@@ -3,6 +3,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "graphics/TerrainGroundState.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -18,7 +19,6 @@ using reravor::PosePoint;
 using reravor::TimeMod;
 
 constexpr int kBorrowingWorld = 40;
-constexpr int kChrome = 32042;
 constexpr int kNoStream = 255;
 
 using reravor::Fx;
@@ -121,7 +121,7 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& model, int /*flag*/) {
     case 95: {
       reravor::BeginPass(o.Alpha);
       reravor::ObjectMesh(o, model, 0, 66);
-      reravor::ObjectMesh(o, model, 0, 131200, kChrome);
+      reravor::ObjectMesh(o, model, 0, 131200, assets::BITMAP_CHROME);
       reravor::EndPass();
       static constexpr float kBlue[3] = {0.1f, 0.1f, 0.3f};
       reravor::BoneOriginSprites(o, model, 32049, 7.5f, kBlue);
@@ -129,7 +129,7 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& model, int /*flag*/) {
     }
     case 105:
       reravor::ObjectBody(o, model, 2);
-      reravor::ObjectMesh(o, model, 1, 68, kChrome);
+      reravor::ObjectMesh(o, model, 1, 68, assets::BITMAP_CHROME);
       break;
     default: break;
   }
@@ -163,7 +163,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& model) {
     case 85:
       reravor::BeginPass(o.Alpha);
       reravor::ObjectMesh(o, model, 3, 66);
-      reravor::ObjectMesh(o, model, 3, 132, kChrome);
+      reravor::ObjectMesh(o, model, 3, 132, assets::BITMAP_CHROME);
       reravor::EndPass();
       break;
     case 92: {

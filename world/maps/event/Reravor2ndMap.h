@@ -3,6 +3,7 @@
 // opening sequence, and the world's music.
 #pragma once
 
+#include "assets/ModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::assets {
@@ -16,8 +17,6 @@ bool IsReravor2World();
 namespace Reravor2ndMap {
 
 inline constexpr int kWorld = 38;
-inline constexpr int kTrapCannonModel = 1245;
-inline constexpr int kEntryDeviceModel = 1244;
 
 CHARACTER* CreateMonster(int type, int x, int y, int key);
 bool AttackEffect(CHARACTER& character, OBJECT& object, assets::BMD& model);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
@@ -74,7 +75,7 @@ CHARACTER* CreateWinged(const MonsterRow& row, int x, int y, int key) {
 }
 
 CHARACTER* CreateTrapCannon(int x, int y, int key) {
-  CHARACTER* c = CreateCharacter(key, kTrapCannonModel, x, y, 0.0f);
+  CHARACTER* c = CreateCharacter(key, assets::MODEL_TRAP_CANON, x, y, 0.0f);
   c->Weapon[0].Type = c->Weapon[1].Type = -1;
   c->Object.Scale = 1.0f;
   c->AttackTimer = {0.0, 0.0};
@@ -82,8 +83,8 @@ CHARACTER* CreateTrapCannon(int x, int y, int key) {
 }
 
 CHARACTER* CreateEntryDevice(int x, int y, int key) {
-  MonsterCreationServices().OpenNpcModel(kEntryDeviceModel);
-  CHARACTER* c = CreateCharacter(key, kEntryDeviceModel, x, y, 0.0f);
+  MonsterCreationServices().OpenNpcModel(assets::MODEL_RERAVOR2ND_ENTER_NPC);
+  CHARACTER* c = CreateCharacter(key, assets::MODEL_RERAVOR2ND_ENTER_NPC, x, y, 0.0f);
   OBJECT& o = c->Object;
   o.Scale = 4.76f;
   reravor::RegisterLinks(*c, {{"RERAVOR2ND_ENTER_NPC_1", 37},
@@ -286,7 +287,7 @@ CHARACTER* CreateMonster(int type, int x, int y, int key) {
 
 bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD& /*model*/) {
   if (o.Type == kPrsona || o.Type == kTwintail || o.Type == kDreadfear) return true;
-  if (o.Type != kTrapCannonModel) return false;
+  if (o.Type != assets::MODEL_TRAP_CANON) return false;
   CHARACTER* target = TargetOf(c);
   // No character in the target slot: no joint to aim.
   if (target == nullptr || !c.AttackTimer.Passes(1)) return true;
@@ -336,8 +337,8 @@ bool RenderMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD& model) {
     case kPrsona: PrsonaVisual(o, model); return true;
     case kTwintail: TwintailVisual(o); return true;
     case kDreadfear: DreadfearVisual(o); return true;
-    case kEntryDeviceModel: EntryDeviceSequence(o); return false;
-    case kTrapCannonModel: RenderTrapCannonGlow(c, o, model); return false;
+    case assets::MODEL_RERAVOR2ND_ENTER_NPC: EntryDeviceSequence(o); return false;
+    case assets::MODEL_TRAP_CANON: RenderTrapCannonGlow(c, o, model); return false;
     default: return false;
   }
 }
@@ -367,8 +368,8 @@ bool MonsterActionStart(CHARACTER& c, OBJECT& o) {
 
 void LoadAssets() {
   assets::CGMModelManager& models = assets::CGMModelManager::GetInstance();
-  models.OpenModel(kTrapCannonModel, "Data\\Npc\\", "c_mon", -1);
-  models.LoadModelTextures(kTrapCannonModel, "Npc\\", kGlRepeat, kGlNearest, true);
+  models.OpenModel(assets::MODEL_TRAP_CANON, "Data\\Npc\\", "c_mon", -1);
+  models.LoadModelTextures(assets::MODEL_TRAP_CANON, "Npc\\", kGlRepeat, kGlNearest, true);
 }
 
 void PlayMusic() {

@@ -3,7 +3,9 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/MeshDrawTarget.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
@@ -21,7 +23,6 @@ using reravor::OneIn;
 using reravor::PosePoint;
 using reravor::TimeMod;
 
-constexpr int kChrome = 32042;
 constexpr int kNoStream = 255;
 
 using reravor::Fx;
@@ -90,7 +91,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int /*flag*/) {
         StreamBody(o, m, 1);
         const float s = TimeMod(2000) * 0.0005f;
         Mesh(m, 0, 2, o.Alpha, 0, o.BlendMeshLight, s, s);
-        ObjectMesh(o, m, 0, 132, kChrome);
+        ObjectMesh(o, m, 0, 132, assets::BITMAP_CHROME);
         return true;
       }
       case 13: case 14: StreamBody(o, m, 1); return true;
@@ -111,12 +112,12 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& m, int /*flag*/) {
   switch (o.Type) {
     case 8:
       ObjectBody(o, m, 2);
-      ObjectMesh(o, m, 1, 68, kChrome);
+      ObjectMesh(o, m, 1, 68, assets::BITMAP_CHROME);
       break;
     case 10:
       o.HiddenMesh = 2;
       ObjectBody(o, m, 2);
-      ObjectMesh(o, m, 2, 68, kChrome);
+      ObjectMesh(o, m, 2, 68, assets::BITMAP_CHROME);
       break;
     case 31:
       o.HiddenMesh = 0;
@@ -134,7 +135,7 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& m, int /*flag*/) {
       reravor::BeginPass(o.Alpha);
       m.SetBodyLight(0.4f, 0.4f, 0.4f);
       ObjectMesh(o, m, 0, 66);
-      ObjectMesh(o, m, 0, 131200, kChrome);
+      ObjectMesh(o, m, 0, 131200, assets::BITMAP_CHROME);
       reravor::EndPass();
       static constexpr float kBlue[3] = {0.1f, 0.1f, 0.3f};
       reravor::BoneOriginSprites(o, m, 32049, 7.5f, kBlue);
@@ -263,19 +264,19 @@ bool RenderMonsterBody(OBJECT& o, assets::BMD& m) {
       if (o.CurrentAction == 6) o.Alpha = std::max(0.0f, o.Alpha - 0.1f);
       ObjectBody(o, m, 2);
       return true;
-    case kEntryDeviceModel:
+    case assets::MODEL_RERAVOR2ND_ENTER_NPC:
       ObjectMesh(o, m, 0, 2);
-      ObjectMesh(o, m, 1, 4, kChrome);
+      ObjectMesh(o, m, 1, 4, assets::BITMAP_CHROME);
       ObjectMesh(o, m, 1, 66, 32305);
       ObjectMesh(o, m, 1, 2);
-      ObjectMesh(o, m, 2, 4, kChrome);
+      ObjectMesh(o, m, 2, 4, assets::BITMAP_CHROME);
       ObjectMesh(o, m, 2, 66, 32304);
       ObjectMesh(o, m, 2, 2);
-      Mesh(m, 3, 2, o.Alpha, 3, o.BlendMeshLight, o.BlendMeshTexCoordU, -0.0003f * t, kChrome);
+      Mesh(m, 3, 2, o.Alpha, 3, o.BlendMeshLight, o.BlendMeshTexCoordU, -0.0003f * t, assets::BITMAP_CHROME);
       ObjectMesh(o, m, 3, 66, 32303);
       ObjectMesh(o, m, 3, 2);
       return true;
-    case kTrapCannonModel:
+    case assets::MODEL_TRAP_CANON:
       assets::GetMeshDrawTarget().DrawBody(m, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
                                            o.BlendMeshTexCoordV, -1, -1);
       Mesh(m, 2, 66, o.Alpha, 2, Pulse() * 0.5f, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV);

@@ -3,6 +3,7 @@
 // Maya's storm, meteors and death sequence in step with the direction.
 #pragma once
 
+#include "assets/ModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/event/ReravorEventState.h"
 
@@ -18,7 +19,6 @@ inline constexpr int kLeftHandModel = 895;
 inline constexpr int kRightHandModel = 896;
 inline constexpr int kMayaModel = 897;
 inline constexpr int kNightmareModel = 898;
-inline constexpr int kSmeltingNpcModel = 1246;
 
 // World 39 only.
 CHARACTER* CreateMonster(int type, int x, int y, int key);

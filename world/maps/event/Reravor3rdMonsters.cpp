@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "app/FrameStepRange.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
@@ -14,13 +16,12 @@ namespace {
 using reravor::BoneLinkRow;
 using reravor::MonsterRow;
 
-constexpr int kEnergyJoint = 32223;
 
 using reravor::Fx;
 bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
 void Joints(OBJECT& o, std::initializer_list<int> subTypes, float scale) {
-  for (int sub : subTypes) Fx().SpawnJoint(kEnergyJoint, o.Position, o.Position, o.Angle, sub, &o, scale);
+  for (int sub : subTypes) Fx().SpawnJoint(assets::BITMAP_JOINT_ENERGY, o.Position, o.Position, o.Angle, sub, &o, scale);
 }
 
 CHARACTER* CreateNightmare(int x, int y, int key) {
@@ -214,7 +215,7 @@ bool UpdateMonsterVisual(OBJECT& o, assets::BMD& model) {
     NightmareEffects(o);
   }
   if (o.Type == kLeftHandModel || o.Type == kRightHandModel) HandEffects(o, model);
-  if (o.Type == kSmeltingNpcModel) {
+  if (o.Type == assets::MODEL_SMELTING_NPC) {
     o.Angle[2] = 0.0f;
     o.Position[2] = std::sin(0.002f * reravor::WorldTime()) * 5.8f - 60.0f;
   }

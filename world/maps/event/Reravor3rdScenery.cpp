@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/MeshDrawTarget.h"
 #include "app/FrameClock.h"
 #include "platform/Random.h"
@@ -18,7 +19,6 @@ using reravor::ObjectMesh;
 using reravor::OneIn;
 using reravor::TimeMod;
 
-constexpr int kChrome = 32042;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 bool InWorld() { return reravor::CurrentWorld() == kWorld; }
@@ -43,7 +43,7 @@ void MayaBody(OBJECT& o, assets::BMD& m) {
   m.SetBodyLight(fade);
   for (int mesh : {0, 2, 3, 4, 5, 6, 7, 8}) ObjectMesh(o, m, mesh, 2);
   m.SetBodyLight(dying ? fade : kWhite);
-  ObjectMesh(o, m, 1, 6, kChrome);
+  ObjectMesh(o, m, 1, 6, assets::BITMAP_CHROME);
   float* glow = o.StrikePoint;
   if (dying) {
     const float k = static_cast<float>(client::PowTickFactor(1.02));
@@ -225,7 +225,7 @@ bool RenderMonsterBody(OBJECT& o, assets::BMD& m) {
       const bool left = o.Type == 895;
       reravor::BeginPass(1.0f);
       for (int mesh : {0, left ? 1 : 2, left ? 2 : 1}) ObjectMesh(o, m, mesh, 2);
-      ObjectMesh(o, m, left ? 2 : 1, 68, kChrome);
+      ObjectMesh(o, m, left ? 2 : 1, 68, assets::BITMAP_CHROME);
       reravor::EndPass();
       return true;
     }

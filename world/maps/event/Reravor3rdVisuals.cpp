@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRelease.h"
@@ -157,7 +158,7 @@ bool RenderMonsterVisual(CHARACTER& /*c*/, OBJECT& o, assets::BMD& m) {
       if (o.CurrentAction != 6) NightmareFlares(o, m);
       return true;
     case kMayaModel: return true;
-    case kSmeltingNpcModel: {
+    case assets::MODEL_SMELTING_NPC: {
       o.Scale = 2.5f;
       const float x = static_cast<float>(client::Rand() % 250 - 125);
       const float y = static_cast<float>(client::Rand() % 250 - 125);

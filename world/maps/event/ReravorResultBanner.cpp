@@ -3,6 +3,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "app/Timer.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/QuadPrimitives.h"
 #include "world/maps/event/ReravorEventState.h"
@@ -33,10 +34,10 @@ void RenderResultBanner() {
   int texture = 0;
   int slot = 0;
   if (state.Result == 1) {
-    texture = kSuccessBannerTexture;
+    texture = assets::BITMAP_RERAVOR_SUCCESS;
     slot = 3;
   } else if (state.Result == 0) {
-    texture = kFailureBannerTexture;
+    texture = assets::BITMAP_RERAVOR_FAILED;
     slot = 4;
   } else {
     state.Result = -1;

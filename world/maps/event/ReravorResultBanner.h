@@ -2,10 +2,10 @@
 // world, holds five seconds and goes.
 #pragma once
 
+#include "assets/BitmapIds.h"
+
 namespace qx::world::Reravor3rdMap {
 
-inline constexpr int kSuccessBannerTexture = 32360;
-inline constexpr int kFailureBannerTexture = 32361;
 
 // Once a frame from the interface drawing: the banner in world 39 while a
 // result is shown.

@@ -1,5 +1,6 @@
 #include "world/maps/event/RisingEmber.h"
 
+#include "assets/BitmapIds.h"
 #include "graphics/RendererCamera.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -9,7 +10,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kFireSnuff = 32239;
 constexpr float kCameraLine = 400.0f;
 
 float Tenths(int spread, int offset) { return static_cast<float>(client::Rand() % spread + offset) * 0.1f; }
@@ -18,7 +18,7 @@ float Tenths(int spread, int offset) { return static_cast<float>(client::Rand() 
 
 bool FillRisingEmber(WeatherParticle& p) {
   if (Hero == nullptr) return false;
-  p.Type = kFireSnuff;
+  p.Type = assets::BITMAP_FIRE_SNUFF;
   p.Scale = static_cast<float>(client::Rand() % 50) / 100.0f + 0.4f;
   const float* hero = Hero->Object.Position;
   const float z = hero[2] + static_cast<float>(client::Rand() % 300 + 50);

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "assets/WaterTextureFrame.h"
 #include "graphics/GLStateCache.h"
 #include "renderer/WaterSurface.h"
@@ -23,11 +25,7 @@ using reravor::Mesh;
 using reravor::ObjectBody;
 using reravor::ObjectMesh;
 
-constexpr int kChrome = 32042;
-constexpr int kBubble = 32214;
-constexpr int kWater = 30338;
 constexpr int kFlyer = 810;
-constexpr int kGate = 350;
 
 float Time() { return reravor::WorldTime(); }
 
@@ -40,7 +38,7 @@ void BodyHiding(OBJECT& o, assets::BMD& m, int flags, int hidden) {
 }
 
 void Bubbles(const OBJECT& o, assets::BMD& m) {
-  if (o.CurrentAction == 6 && o.Alpha < 0.5f) assets::RenderMeshEffect(m, 0, kBubble, 0);
+  if (o.CurrentAction == 6 && o.Alpha < 0.5f) assets::RenderMeshEffect(m, 0, assets::BITMAP_BUBBLE, 0);
 }
 
 bool NoWaterPass(int type) {
@@ -61,7 +59,7 @@ void RenderWorldObject(OBJECT& o, assets::BMD& m) {
     m.SetBodyLight(v, v, v);
     const float alpha = o.Alpha;
     o.Alpha = 0.3f;
-    ObjectBody(o, m, 2, kWater + assets::WaterTextureFrame);
+    ObjectBody(o, m, 2, assets::BITMAP_WATER + assets::WaterTextureFrame);
     o.Alpha = alpha;
   }
   if (o.Type == 34 && m.NumMeshs > 1) {
@@ -205,7 +203,7 @@ void HeadSprites(OBJECT& o, assets::BMD& m, int boneA, int boneB) {
 
 bool RenderObjectMesh(OBJECT& o, assets::BMD& m) {
   switch (o.Type) {
-    case kGate: {
+    case assets::MODEL_WARCRAFT: {
       const float e = o.SubType == 1 ? 0.1f : 1.0f;
       m.SetBodyLight(1.0f, e, e);
       BodyHiding(o, m, 2, -1);
@@ -256,7 +254,7 @@ bool RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
     case 840:
       Bubbles(o, m);
       BodyHiding(o, m, 2, -1);
-      ObjectMesh(o, m, 0, 72, kChrome);
+      ObjectMesh(o, m, 0, 72, assets::BITMAP_CHROME);
       break;
     case kVoradoModel: VoradoBody(o, m); break;
     case 842:
@@ -296,7 +294,7 @@ void PlayShieldBreak(OBJECT& o, assets::BMD& m) {
 bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
   const float t = Time();
   switch (o.Type) {
-    case kGate:
+    case assets::MODEL_WARCRAFT:
       if (o.CurrentAction == 0) {
         for (int i = 0; i < 2; ++i) {
           const float p[3] = {o.Position[0] + static_cast<float>(client::Rand() % 200 - 100),

@@ -4,8 +4,9 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "renderer/WaterSurface.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
+#include "renderer/WaterSurface.h"
 #include "world/EffectSpawner.h"
 #include "world/maps/event/ReravorModuleKit.h"
 #include "world/maps/event/RuzoruMap.h"
@@ -19,11 +20,6 @@ using reravor::Fx;
 using reravor::OneIn;
 using reravor::PosePoint;
 
-constexpr int kGlowLight = 32002;
-constexpr int kGlowEnergy = 32054;
-constexpr int kGlowShiny = 32114;
-constexpr int kGlowFlare = 32229;
-constexpr int kGlowSmoke = 32101;
 constexpr int kGlowDeath = 6;
 
 void Glow(OBJECT& o, const assets::BMD& m, int bone, float x, float y, float z, int sprite, float scale,
@@ -59,25 +55,25 @@ void GuardianGlows(OBJECT& o, const assets::BMD& m, float t) {
       for (int bone : {74 + i, 62 + i}) {
         float p[3];
         if (!PosePoint(m, o, bone, 0, 0, 0, p)) continue;
-        for (int k = 0; k < 2; ++k) Fx().SpawnSprite(kGlowLight, p, 1.5f - 0.2f * static_cast<float>(i), light, &o, t, 0);
+        for (int k = 0; k < 2; ++k) Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 1.5f - 0.2f * static_cast<float>(i), light, &o, t, 0);
         if (OneIn(2)) Fx().SpawnParticlePaced(32214, p, o.Angle, light, 1, 1.0f);
       }
     }
     const float l = o.BlendMeshLight;
     const float white[3] = {l, l, l};
     const float blue[3] = {0.1f * l, 0.1f * l, l};
-    Glow(o, m, 8, 2, 2, 0, kGlowEnergy, 0.2f, white);
-    Glow(o, m, 8, 2, 2, 0, kGlowShiny, 1.0f, blue);
+    Glow(o, m, 8, 2, 2, 0, assets::BITMAP_ENERGY, 0.2f, white);
+    Glow(o, m, 8, 2, 2, 0, assets::BITMAP_SHINY + 1, 1.0f, blue);
     for (int bone : {22, 15}) {
-      Glow(o, m, bone, 0, 0, 0, kGlowEnergy, 0.2f, white);
-      Glow(o, m, bone, 0, 0, 0, kGlowShiny, 1.0f, blue);
+      Glow(o, m, bone, 0, 0, 0, assets::BITMAP_ENERGY, 0.2f, white);
+      Glow(o, m, bone, 0, 0, 0, assets::BITMAP_SHINY + 1, 1.0f, blue);
     }
   }
   const float pulse = std::sin(t * 0.001f) * 0.2f + 0.4f;
   SetGlowLight(light, 0.1f * pulse, 0.4f * pulse, pulse);
   for (int i = 0; i < 5; ++i) {
-    Glow(o, m, 51 + i, 0, 0, 0, kGlowLight, 2.0f, light, t);
-    Glow(o, m, 29 + i, 0, 0, 0, kGlowLight, 1.5f, light, t);
+    Glow(o, m, 51 + i, 0, 0, 0, assets::BITMAP_LIGHT, 2.0f, light, t);
+    Glow(o, m, 29 + i, 0, 0, 0, assets::BITMAP_LIGHT, 1.5f, light, t);
   }
 }
 
@@ -87,18 +83,18 @@ void ClawGlows(OBJECT& o, const assets::BMD& m, float t) {
   const float ember[3] = {v, 0.3f * v, 0.1f * v};
   const float amber[3] = {v, 0.5f * v, 0.1f * v};
   for (float z : {-7.0f, 7.0f}) {
-    Glow(o, m, 6, 20, 30, z, kGlowEnergy, 0.2f, pale);
-    Glow(o, m, 6, 20, 30, z, kGlowShiny, 1.0f, ember);
+    Glow(o, m, 6, 20, 30, z, assets::BITMAP_ENERGY, 0.2f, pale);
+    Glow(o, m, 6, 20, 30, z, assets::BITMAP_SHINY + 1, 1.0f, ember);
   }
-  Glow(o, m, 13, 0, 0, 7, kGlowEnergy, 0.1f, pale);
-  Glow(o, m, 13, 0, 0, 7, kGlowShiny, 0.7f, amber);
-  Glow(o, m, 19, 0, 0, -7, kGlowEnergy, 0.1f, pale);
-  Glow(o, m, 19, 0, 0, -7, kGlowShiny, 0.7f, amber);
+  Glow(o, m, 13, 0, 0, 7, assets::BITMAP_ENERGY, 0.1f, pale);
+  Glow(o, m, 13, 0, 0, 7, assets::BITMAP_SHINY + 1, 0.7f, amber);
+  Glow(o, m, 19, 0, 0, -7, assets::BITMAP_ENERGY, 0.1f, pale);
+  Glow(o, m, 19, 0, 0, -7, assets::BITMAP_SHINY + 1, 0.7f, amber);
   const float rose[3] = {v, 0.8f * v, 0.8f * v};
-  Glow(o, m, 23, 0, 0, 0, kGlowLight, 3.0f, rose);
-  Glow(o, m, 25, -30, -25, 0, kGlowLight, 2.5f, rose);
-  Glow(o, m, 31, 0, 0, 0, kGlowLight, 3.0f, rose);
-  Glow(o, m, 33, 30, 25, 0, kGlowLight, 2.5f, rose);
+  Glow(o, m, 23, 0, 0, 0, assets::BITMAP_LIGHT, 3.0f, rose);
+  Glow(o, m, 25, -30, -25, 0, assets::BITMAP_LIGHT, 2.5f, rose);
+  Glow(o, m, 31, 0, 0, 0, assets::BITMAP_LIGHT, 3.0f, rose);
+  Glow(o, m, 33, 30, 25, 0, assets::BITMAP_LIGHT, 2.5f, rose);
 }
 
 void StormGlows(OBJECT& o, const assets::BMD& m, float t) {
@@ -106,13 +102,13 @@ void StormGlows(OBJECT& o, const assets::BMD& m, float t) {
   const float white[3] = {v, v, v};
   const float blue[3] = {0.3f * v, 0.6f * v, v};
   for (int bone : {9, 10}) {
-    Glow(o, m, bone, 4, 0, 5, kGlowEnergy, 0.1f, white);
-    Glow(o, m, bone, 4, 0, 5, kGlowShiny, 1.0f, blue);
+    Glow(o, m, bone, 4, 0, 5, assets::BITMAP_ENERGY, 0.1f, white);
+    Glow(o, m, bone, 4, 0, 5, assets::BITMAP_SHINY + 1, 1.0f, blue);
   }
   static constexpr float kViolet[3] = {0.7f, 0.6f, 1.0f};
   for (int bone : {3, 4}) {
-    Glow(o, m, bone, 0, 0, 0, kGlowLight, 1.7f, kViolet);
-    Glow(o, m, bone, 0, 0, 0, kGlowShiny, 1.0f, kViolet, static_cast<float>(client::Rand() % 360));
+    Glow(o, m, bone, 0, 0, 0, assets::BITMAP_LIGHT, 1.7f, kViolet);
+    Glow(o, m, bone, 0, 0, 0, assets::BITMAP_SHINY + 1, 1.0f, kViolet, static_cast<float>(client::Rand() % 360));
   }
 }
 
@@ -133,35 +129,35 @@ void WardenGlows(const CHARACTER& c, OBJECT& o, const assets::BMD& m, float t) {
   if (PosePoint(m, o, 0, 0, 0, 30, head)) {
     if (c.MonsterIndex == 145) {
       static constexpr float kRed[3] = {1.0f, 0.0f, 0.0f};
-      Fx().SpawnSprite(kGlowFlare, head, std::sin(t * 0.001f) * 0.3f + 2.0f, kRed, &o, 0.0f, 0);
-      if (OneIn(2)) Fx().SpawnParticlePaced(kGlowSmoke, head, o.Angle, kRed, 13, 1.0f);
+      Fx().SpawnSprite(assets::BITMAP_FLARE_BLUE, head, std::sin(t * 0.001f) * 0.3f + 2.0f, kRed, &o, 0.0f, 0);
+      if (OneIn(2)) Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, head, o.Angle, kRed, 13, 1.0f);
     } else {
-      Fx().SpawnSprite(kGlowFlare, head, std::sin(t * 0.001f) * 0.3f + 1.2f, kWhite, &o, 0.0f, 0);
+      Fx().SpawnSprite(assets::BITMAP_FLARE_BLUE, head, std::sin(t * 0.001f) * 0.3f + 1.2f, kWhite, &o, 0.0f, 0);
     }
   }
-  for (int bone : {28, 29}) Glow(o, m, bone, 5, 0, 0, kGlowLight, std::sin(t * 0.001f) * 0.2f + 0.3f, kWhite);
+  for (int bone : {28, 29}) Glow(o, m, bone, 5, 0, 0, assets::BITMAP_LIGHT, std::sin(t * 0.001f) * 0.2f + 0.3f, kWhite);
 }
 
 void SirenGlows(OBJECT& o, const assets::BMD& m, float t) {
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-  for (int bone : {9, 10}) Glow(o, m, bone, 5, 0, 0, kGlowLight, std::sin(t * 0.001f) * 0.2f + 0.3f, kWhite);
+  for (int bone : {9, 10}) Glow(o, m, bone, 5, 0, 0, assets::BITMAP_LIGHT, std::sin(t * 0.001f) * 0.2f + 0.3f, kWhite);
   const float G = FastSin(t * 0.002f) * 0.3f + 0.6f;
   const float g = o.CurrentAction == 4 ? 0.1f * G : G;
   const float green[3] = {g, G, g};
   float core[3];
   const bool hasCore = PosePoint(m, o, 60, 0, 0, 0, core);
   if (hasCore) {
-    Fx().SpawnSprite(kGlowEnergy, core, 0.2f * G + 0.5f, green, &o, 0.1f * t, 0);
-    Fx().SpawnSprite(kGlowEnergy, core, 0.2f * G + 0.5f, green, &o, -0.1f * t, 0);
-    Fx().SpawnParticlePaced(kGlowLight, core, o.Angle, green, 0, 1.1f);
+    Fx().SpawnSprite(assets::BITMAP_ENERGY, core, 0.2f * G + 0.5f, green, &o, 0.1f * t, 0);
+    Fx().SpawnSprite(assets::BITMAP_ENERGY, core, 0.2f * G + 0.5f, green, &o, -0.1f * t, 0);
+    Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, core, o.Angle, green, 0, 1.1f);
   }
   static constexpr float kSea[3] = {0.1f, 0.4f, 1.0f};
-  Glow(o, m, 10, 5, 0, 0, kGlowLight, 1.0f, kSea);
+  Glow(o, m, 10, 5, 0, 0, assets::BITMAP_LIGHT, 1.0f, kSea);
   static constexpr float kDeep[3] = {0.1f, 0.3f, 1.0f};
   for (int bone = 63; bone <= 67; ++bone) {
     float p[3];
     if (!PosePoint(m, o, bone, 0, 0, 0, p)) continue;
-    Fx().SpawnSprite(kGlowLight, p, std::sin(t * 0.001f) * 0.2f + 0.5f, kDeep, &o, 0.0f, 0);
+    Fx().SpawnSprite(assets::BITMAP_LIGHT, p, std::sin(t * 0.001f) * 0.2f + 0.5f, kDeep, &o, 0.0f, 0);
     if (hasCore && (o.CurrentAction == 0 || o.CurrentAction == 1) && OneIn(50)) {
       const float angle[3] = {static_cast<float>(client::Rand() % 360), o.Angle[1],
                               static_cast<float>(client::Rand() % 360)};
@@ -184,8 +180,8 @@ void KnightGlows(OBJECT& o, const assets::BMD& m, float t) {
     SetGlowLight(flame, 0.9f * v, 0.9f * v, v);
   }
   for (int bone : {33, 34}) {
-    Glow(o, m, bone, 0, 0, 0, kGlowEnergy, 0.1f, energy);
-    Glow(o, m, bone, 0, 0, 0, kGlowShiny, 0.7f, shiny);
+    Glow(o, m, bone, 0, 0, 0, assets::BITMAP_ENERGY, 0.1f, energy);
+    Glow(o, m, bone, 0, 0, 0, assets::BITMAP_SHINY + 1, 0.7f, shiny);
   }
   for (int i = 0; i < 6; ++i) {
     const float s = 7.2f / static_cast<float>(i / 2 + 6);

@@ -4,6 +4,7 @@
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kVillageWorld = 62;
 constexpr const char* kVillageTrack = "data\\music\\Santa_Village.mp3";
-constexpr int kSnowSmall = 30377;
-constexpr int kSnowLarge = 30378;
 
 struct FigureRow {
   int type;
@@ -99,10 +98,10 @@ CHARACTER* CGMSantaTown::CreateMonster(int type, int x, int y, int key) {
 
 bool CGMSantaTown::CreateWeatherParticle(WeatherParticle& p) {
   if (!IsSantaTownWorld() || Hero == nullptr) return false;
-  p.Type = kSnowSmall;
+  p.Type = assets::BITMAP_LEAF1;
   p.Scale = static_cast<float>(client::Rand() % 10 + 5);
   if (client::Rand() % 10 == 0) {
-    p.Type = kSnowLarge;
+    p.Type = assets::BITMAP_LEAF2;
     p.Scale = 12.0f;
   }
   const float* hero = Hero->Object.Position;

@@ -5,6 +5,7 @@
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr int kMonsterModelBase = 777;
 constexpr float kSoundReach = 500.0f;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-constexpr int kSmoke = 32101;
-constexpr int kLight = 32002;
 
 struct MonsterRow {
   int type;
@@ -125,7 +124,7 @@ void ShadowSmoke(OBJECT& o, const assets::BMD& m) {
   for (int bone : {11, 15, 34, 21, 25, 39}) {
     if (Rnd() % 6 != 0) continue;
     Bone(m, o, bone, p);
-    Fx().SpawnParticlePaced(kSmoke, p, o.Angle, light, 50, smokeScale);
+    Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, light, 50, smokeScale);
     Fx().SpawnParticlePaced(32386 + Rnd() % 3, p, o.Angle, light, 0, lineScale);
   }
 }
@@ -144,11 +143,11 @@ void BossVisual(OBJECT& o, assets::BMD& m) {
   const float green[3] = {0.1f, 1.0f, 0.0f};
   Bone(m, o, 5, p);
   fx.SpawnSprite(32402, p, 2.0f, marks, &o, 0.0f, 0);
-  fx.SpawnSprite(kLight, p, 2.4f, green, &o, 0.0f, 0);
+  fx.SpawnSprite(assets::BITMAP_LIGHT, p, 2.4f, green, &o, 0.0f, 0);
   float shoulder[3];
   Bone(m, o, 33, shoulder);
   fx.SpawnSprite(32402, shoulder, 1.2f, marks, &o, 0.0f, 0);
-  fx.SpawnSprite(kLight, shoulder, 1.4f, green, &o, 0.0f, 0);
+  fx.SpawnSprite(assets::BITMAP_LIGHT, shoulder, 1.4f, green, &o, 0.0f, 0);
   UpdateObjectBonePositions(o, m, 34, 35, -1, -1, -1, -1);
   const float red[3] = {1.0f, 0.0f, 0.0f};
   for (int sub : {55, 56}) fx.SpawnJointLit(32223, shoulder, o.Position, o.Angle, red, sub, &o, 6.0f);
@@ -158,7 +157,7 @@ void BossVisual(OBJECT& o, assets::BMD& m) {
     fx.SpawnSprite(32431, p, 0.4f, kWhite, &o, 0.0f, 0);
   }
   Bone(m, o, 68, p);
-  fx.SpawnSprite(kLight, p, 4.0f, green, &o, 0.0f, 0);
+  fx.SpawnSprite(assets::BITMAP_LIGHT, p, 4.0f, green, &o, 0.0f, 0);
   const float wave[3] = {0.9f, 1.0f, 0.1f};
   fx.SpawnSprite(32279, p, 0.35f, wave, &o, 0.0f, 0);
   fx.SpawnSprite(32279, p, 0.22f, wave, &o, 0.0f, 0);
@@ -175,7 +174,7 @@ void BossVisual(OBJECT& o, assets::BMD& m) {
   for (int bone : {5, 37, 52}) {
     if (Rnd() % 6 != 0) continue;
     Bone(m, o, bone, p);
-    fx.SpawnParticlePaced(kSmoke, p, o.Angle, mist, 50, 1.0f);
+    fx.SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, mist, 50, 1.0f);
     fx.SpawnParticlePaced(32386 + Rnd() % 3, p, o.Angle, mist, 0, 1.0f);
   }
   if (o.CurrentAction != 6) return;
@@ -184,7 +183,7 @@ void BossVisual(OBJECT& o, assets::BMD& m) {
   const float death[3] = {0.4f, 0.9f, 0.6f};
   for (int bone : {0, 5, 124}) {
     Bone(m, o, bone, p);
-    for (int i = 0; i < 2; ++i) fx.SpawnParticlePaced(kSmoke, p, o.Angle, death, 1, 1.0f);
+    for (int i = 0; i < 2; ++i) fx.SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, death, 1, 1.0f);
   }
 }
 
@@ -202,7 +201,7 @@ void BlazeGlow(OBJECT& o, const assets::BMD& m) {
   for (int i = 0; i < 6; ++i) {
     const bool big = i < 4;
     Bone(m, o, bones[i], p);
-    Fx().SpawnSprite(kLight, p, big ? 4.0f : 1.0f, glow, &o, 0.0f, 0);
+    Fx().SpawnSprite(assets::BITMAP_LIGHT, p, big ? 4.0f : 1.0f, glow, &o, 0.0f, 0);
     const int spread = big ? 20 : 10;
     const float dx = static_cast<float>(Rnd() % spread - spread / 2);
     const float dy = static_cast<float>(Rnd() % spread - spread / 2);
@@ -301,7 +300,7 @@ bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
           const float dy = static_cast<float>(Rnd() % 20 - 10);
           const float dz = static_cast<float>(Rnd() % 20 - 10);
           const float at[3] = {p[0] + dx, p[1] + dy, p[2] + dz};
-          fx.SpawnParticlePaced(kSmoke, at, o.Angle, ghost, 51, 1.0f);
+          fx.SpawnParticlePaced(assets::BITMAP_SMOKE, at, o.Angle, ghost, 51, 1.0f);
         }
         if (o.AnimationFrame < 7.8f) {
           const float wave[3] = {4.0f, 10.0f, 4.0f};
@@ -362,7 +361,7 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
       else if (o.Type == 915) reravor::Set(light, 0.2f, 0.7f, 1.0f);
       else reravor::Set(light, 1.0f, 0.6f, 0.1f);
       Bone(m, o, 15, p);
-      for (int i = 0; i < 2; ++i) fx.SpawnSprite(kLight, p, 2.0f, light, &o, 0.0f, 0);
+      for (int i = 0; i < 2; ++i) fx.SpawnSprite(assets::BITMAP_LIGHT, p, 2.0f, light, &o, 0.0f, 0);
       break;
     }
     case 916: case 917: case 918: case 980:
@@ -374,7 +373,7 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
       const float bolt[3] = {0.4f, 0.7f, 1.0f};
       for (int bone : {7, 4, 5, 10, 22, 11, 23, 12, 24, 34, 39}) {
         Bone(m, o, bone, p);
-        fx.SpawnSprite(kLight, p, 2.2f, glow, &o, 0.0f, 0);
+        fx.SpawnSprite(assets::BITMAP_LIGHT, p, 2.2f, glow, &o, 0.0f, 0);
         if (Rnd() % 3 != 0) continue;
         const int kind = 32389 + Rnd() % 3;
         const float dx = static_cast<float>(Rnd() % 30 - 15);
@@ -475,7 +474,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
     case 57:
       if (Rnd() % 3 == 0) {
         fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 5, o.Scale);
-        fx.SpawnParticlePaced(kSmoke, o.Position, o.Angle, kWhite, 21, o.Scale);
+        fx.SpawnParticlePaced(assets::BITMAP_SMOKE, o.Position, o.Angle, kWhite, 21, o.Scale);
       }
       break;
     case 71:
@@ -485,11 +484,11 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
       if (Rnd() % 6 == 0) {
         const float at[3] = {o.Position[0], o.Position[1], o.Position[2] + 50.0f};
         const float dark[3] = {0.03f, 0.03f, 0.03f};
-        fx.SpawnParticlePaced(kSmoke, at, o.Angle, dark, 49, o.Scale);
+        fx.SpawnParticlePaced(assets::BITMAP_SMOKE, at, o.Angle, dark, 49, o.Scale);
       }
       break;
     case 74:
-      if (Rnd() % 3 == 0) fx.SpawnParticlePaced(kSmoke, o.Position, o.Angle, kWhite, 21, 2.0f * o.Scale);
+      if (Rnd() % 3 == 0) fx.SpawnParticlePaced(assets::BITMAP_SMOKE, o.Position, o.Angle, kWhite, 21, 2.0f * o.Scale);
       break;
     case 77:
     case 78:

@@ -4,6 +4,8 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
 #include "platform/Random.h"
@@ -26,12 +28,6 @@ constexpr uint8_t kRageCode = 11;
 
 constexpr int kGlowObject = 22;
 
-constexpr int kBrokenIce0 = 608;
-constexpr int kBrokenIce1 = 609;
-constexpr int kBrokenIce2 = 610;
-constexpr int kBrokenIce3 = 611;
-constexpr int kFallStone = 538;
-constexpr int kWaterfall3 = 32289;
 
 const char* RegionTrack() { return audio::MusicTrackTable[34]; }
 const char* HatcheryTrack() { return audio::MusicTrackTable[35]; }
@@ -100,11 +96,11 @@ void CGM_Thornvale::PlayBackgroundMusic() {
 
 bool CGM_Thornvale::SetupObject(OBJECT* object) {
   if (object == nullptr) return false;
-  if (object->Type == kWarp) return true;
-  if (object->Type != kWarp4) return false;
-  SetWarpEffect(*object, kWarp4, -40.0f);
-  SetWarpEffect(*object, kWarp5, -36.0f);
-  SetWarpEffect(*object, kWarp6, -20.0f);
+  if (object->Type == assets::MODEL_WARP) return true;
+  if (object->Type != assets::MODEL_WARP4) return false;
+  SetWarpEffect(*object, assets::MODEL_WARP4, -40.0f);
+  SetWarpEffect(*object, assets::MODEL_WARP5, -36.0f);
+  SetWarpEffect(*object, assets::MODEL_WARP6, -20.0f);
   return true;
 }
 
@@ -164,17 +160,17 @@ void CGM_Thornvale::SpawnQuakeDebris() {
     for (int burst = 0; burst < 5; ++burst) {
       const float white[3] = {1.0f, 1.0f, 1.0f};
       Around(hero, 1600, 100, 600, p);
-      Effect(kBrokenIce0, p, hero.Angle, white, RandF(20) / 5.0f + 2.0f);
+      Effect(assets::MODEL_EFFECT_BROKEN_ICE0, p, hero.Angle, white, RandF(20) / 5.0f + 2.0f);
       Around(hero, 1600, 100, 600, p);
-      Effect(kBrokenIce2, p, hero.Angle, white, RandF(10) / 5.0f + 0.5f);
+      Effect(assets::MODEL_EFFECT_BROKEN_ICE2, p, hero.Angle, white, RandF(10) / 5.0f + 0.5f);
       const float stone[3] = {1.0f, 0.8f, 0.8f};
       Around(hero, 1600, 100, 600, p);
-      Effect(kFallStone, p, hero.Angle, stone, RandF(10) / 200.0f + 0.005f);
+      Effect(assets::MODEL_FALL_STONE_EFFECT, p, hero.Angle, stone, RandF(10) / 200.0f + 0.005f);
       const float shower[3] = {0.4f, 0.4f, 0.5f};
       Rand();
       for (int i = 0; i < 3; ++i) {
         Around(hero, 1000, 150, 760, p);
-        const int type = kWaterfall3 + Rand() % 2;
+        const int type = assets::BITMAP_WATERFALL_3 + Rand() % 2;
         fx.SpawnParticle(type, p, hero.Angle, shower, 13, RandF(20) / 40.0f + 0.2f);
       }
     }
@@ -184,12 +180,12 @@ void CGM_Thornvale::SpawnQuakeDebris() {
   const float blue[3] = {0.3f, 0.5f, 1.0f};
   SetCameraShake(static_cast<float>(Rand() % 2 - 2) * 0.5f);
   Around(hero, 2000, 100, 500, p);
-  Effect(kBrokenIce1, p, hero.Angle, blue, RandF(20) / 5.0f + 2.0f);
+  Effect(assets::MODEL_EFFECT_BROKEN_ICE1, p, hero.Angle, blue, RandF(20) / 5.0f + 2.0f);
   Around(hero, 2000, 100, 500, p);
-  Effect(kBrokenIce3, p, hero.Angle, blue, RandF(10) / 5.0f + 0.5f);
+  Effect(assets::MODEL_EFFECT_BROKEN_ICE3, p, hero.Angle, blue, RandF(10) / 5.0f + 0.5f);
   const float stone[3] = {1.0f, 0.8f, 0.8f};
   Around(hero, 2000, 100, 500, p);
-  Effect(kFallStone, p, hero.Angle, stone, RandF(10) / 20.0f + 0.05f);
+  Effect(assets::MODEL_FALL_STONE_EFFECT, p, hero.Angle, stone, RandF(10) / 20.0f + 0.05f);
 }
 
 }  // namespace TALVEN4A

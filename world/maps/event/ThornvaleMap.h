@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "assets/ModelIds.h"
 #include "world/maps/BaseMap.h"
 
 namespace qx::world {
@@ -66,10 +67,6 @@ class CGM_Thornvale : public BaseMap {
   static constexpr int kBlueFlame = 70;
   static constexpr int kRedFlame = 80;
   static constexpr int kFrozenObject = 82;
-  static constexpr int kWarp = 491;
-  static constexpr int kWarp4 = 494;
-  static constexpr int kWarp5 = 495;
-  static constexpr int kWarp6 = 496;
 
   void StepQuakeTimer();
   void SpawnQuakeDebris();

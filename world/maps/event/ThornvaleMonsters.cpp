@@ -8,6 +8,8 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
@@ -30,15 +32,6 @@ constexpr int kIceWalker = 922, kGiant = 923, kIceGiant = 924, kCoolertin = 925,
 constexpr int kEggSmall = 928, kEggLarge = 930;
 constexpr int kGiant2 = 982, kIceGiant2 = 983, kCoolertin2 = 984, kIronKnight2 = 985;
 
-constexpr int kSmoke = 32101, kWaterfall3 = 32289, kWaterfall5 = 32291, kCloud = 32146, kSpark1 = 32049;
-constexpr int kLight = 32002, kShiny1 = 32114, kShiny6 = 32119, kEventCloud = 31766, kSmokeLine1 = 32386;
-constexpr int kFireHik1 = 32394, kFireHik2 = 32395, kDamage01 = 32280, kClud64 = 32260, kShockWave = 32279;
-constexpr int kBrokenIce0 = 608, kBrokenIce1 = 609, kBrokenIce3 = 611, kFallStone = 538;
-constexpr int kIceBreath = 625, kFireBreath = 626, kBossMagic = 340, kMoon = 333, kCrack = 339;
-constexpr int kSpearSkill = 440, kSpear = 2840, kCombo = 443, kFlare = 32131, kMagic1 = 32141;
-constexpr int kStorm2 = 522, kSummon = 523;
-constexpr int kIceGiantPart1 = 597;
-constexpr int kBodyBright = 32400, kArmGlow = 32398, kMagicEmblem = 32277;
 constexpr int kCrackSound = 706;
 constexpr uint16_t kNoSkill = 0xFFFF;
 
@@ -100,38 +93,38 @@ void DeathBurst(OBJECT& o, const assets::BMD& m, bool boss) {
     for (int bone = 0; bone < m.NumBones; ++bone) {
       float p[3];
       if (!Bone(m, o, bone, p)) continue;
-      if (Chance(5)) Particle(kWaterfall5, p, o.Angle, green, 8, 2.0f);
-      if (Chance(5)) Particle(kWaterfall3, p, o.Angle, bright, 8, 2.5f);
+      if (Chance(5)) Particle(assets::BITMAP_WATERFALL_5, p, o.Angle, green, 8, 2.0f);
+      if (Chance(5)) Particle(assets::BITMAP_WATERFALL_3, p, o.Angle, bright, 8, 2.5f);
     }
     return;
   }
   float p[3] = {o.Position[0], o.Position[1], o.Position[2]};
   p[0] += RandF(2 * s1) - static_cast<float>(s1);
   p[1] += RandF(2 * s1) - static_cast<float>(s1);
-  Particle(kSmoke, p, o.Angle, kWhiteLight, 1, boss ? 1.0f : 0.5f);
-  Particle(kSmoke, p, o.Angle, kWhiteLight, 24, boss ? 2.5f : 1.25f);
+  Particle(assets::BITMAP_SMOKE, p, o.Angle, kWhiteLight, 1, boss ? 1.0f : 0.5f);
+  Particle(assets::BITMAP_SMOKE, p, o.Angle, kWhiteLight, 24, boss ? 2.5f : 1.25f);
   float q[3] = {o.Position[0], o.Position[1], o.Position[2]};
   q[0] += RandF(2 * s2) - static_cast<float>(s2);
   q[1] += RandF(2 * s2) - static_cast<float>(s2);
   const float green[3] = {0.1f, 1.0f, 0.1f};
-  EffectPaced(kCloud, q, o.Angle, green, 0, nullptr, boss ? 2.0f : 1.0f);
+  EffectPaced(assets::BITMAP_CLOUD, q, o.Angle, green, 0, nullptr, boss ? 2.0f : 1.0f);
   q[2] += 50.0f;
-  Particle(kSpark1, q, o.Angle, kWhiteLight, 5, boss ? 1.5f : 0.75f);
+  Particle(assets::BITMAP_SPARK + 1, q, o.Angle, kWhiteLight, 5, boss ? 1.5f : 0.75f);
 }
 
 void BossCrack(OBJECT& boss) {
   const float blue[3] = {0.3f, 0.5f, 1.0f};
-  EffectPaced(kDamage01, boss.Position, boss.Angle, blue, 0, nullptr, 0.0f);
+  EffectPaced(assets::BITMAP_DAMAGE_01_MONO, boss.Position, boss.Angle, blue, 0, nullptr, 0.0f);
   for (int i = 0; i < 3; ++i) {
     const float turn[3] = {0.0f, 0.0f, static_cast<float>(i * 120)};
     float p[3];
     TurnedPoint(boss.Position, turn, 0.0f, 200.0f, 0.0f, p);
-    EffectPaced(kFireHik2, p, boss.Angle, blue, 0, &boss, 0.0f);
+    EffectPaced(assets::BITMAP_FIRE_HIK2_MONO, p, boss.Angle, blue, 0, &boss, 0.0f);
   }
   const float deep[3] = {0.0f, 0.0f, 1.0f};
-  EffectPaced(kFireHik2, boss.Position, boss.Angle, deep, 1, &boss, 0.0f);
+  EffectPaced(assets::BITMAP_FIRE_HIK2_MONO, boss.Position, boss.Angle, deep, 1, &boss, 0.0f);
   const float crack[3] = {0.1f, 0.2f, 1.0f};
-  EffectPaced(kCrack, boss.Position, boss.Angle, crack, 0, &boss, 2.0f);
+  EffectPaced(assets::MODEL_THORNVALE_BOSS_CRACKEFFECT, boss.Position, boss.Angle, crack, 0, &boss, 2.0f);
 }
 
 void RageGlow(OBJECT& boss, const assets::BMD& m, int level) {
@@ -144,9 +137,9 @@ void RageGlow(OBJECT& boss, const assets::BMD& m, int level) {
   for (int bone : {34, 52}) {
     float p[3];
     if (!Bone(m, boss, bone, p)) continue;
-    Particle(kSmoke, p, boss.Angle, red, 50, strength);
-    Particle(kSmokeLine1 + Rand() % 3, p, boss.Angle, red, 0, strength);
-    if (level >= 7) Particle(kFireHik1, p, boss.Angle, red, 0, boss.Scale);
+    Particle(assets::BITMAP_SMOKE, p, boss.Angle, red, 50, strength);
+    Particle(assets::BITMAP_SMOKELINE1 + Rand() % 3, p, boss.Angle, red, 0, strength);
+    if (level >= 7) Particle(assets::BITMAP_FIRE_HIK1_MONO, p, boss.Angle, red, 0, boss.Scale);
   }
 }
 
@@ -161,14 +154,14 @@ void FallingIceAroundBoss(OBJECT& boss) {
   };
   float p[3];
   around(p);
-  Effect(kBrokenIce1, p, boss.Angle, blue, 2, nullptr, RandF(20) / 5.0f + 2.0f);
+  Effect(assets::MODEL_EFFECT_BROKEN_ICE1, p, boss.Angle, blue, 2, nullptr, RandF(20) / 5.0f + 2.0f);
   around(p);
-  Effect(kBrokenIce3, p, boss.Angle, blue, 2, nullptr, RandF(10) / 5.0f + 0.5f);
+  Effect(assets::MODEL_EFFECT_BROKEN_ICE3, p, boss.Angle, blue, 2, nullptr, RandF(10) / 5.0f + 0.5f);
   const float stone[3] = {1.0f, 0.8f, 0.8f};
   around(p);
-  Effect(kFallStone, p, boss.Angle, stone, 2, nullptr, RandF(10) / 20.0f + 0.05f);
+  Effect(assets::MODEL_FALL_STONE_EFFECT, p, boss.Angle, stone, 2, nullptr, RandF(10) / 20.0f + 0.05f);
   const float spray[3] = {0.7f, 0.7f, 0.8f};
-  const int type = kWaterfall3 + Rand() % 2;
+  const int type = assets::BITMAP_WATERFALL_3 + Rand() % 2;
   const float dx = RandF(80) - 40.0f;
   const float dy = RandF(80) - 40.0f;
   const float q[3] = {p[0] + dx, p[1] + dy, p[2]};
@@ -182,14 +175,14 @@ void BossVisual(OBJECT& boss, const assets::BMD& m, int rageLevel) {
       if (FrameIn(boss, 3.7f, 4.0f) && LogicTick()) {
         const float blue[3] = {0.2f, 0.4f, 1.0f};
         const float at[3] = {boss.Position[0], boss.Position[1] + 30.0f, boss.Position[2]};
-        Effect(kBossMagic, at, boss.Angle, blue, 0, &boss, 1.5f);
+        Effect(assets::MODEL_THORNVALE_BOSS_MAGIC, at, boss.Angle, blue, 0, &boss, 1.5f);
         if (Hero != nullptr) {
           const OBJECT& hero = Hero->Object;
           for (int i = 0; i < 20; ++i) {
             const float x = hero.Position[0] + (RandF(20) - 10.0f) * 80.0f + 500.0f;
             const float y = hero.Position[1] + (RandF(20) - 10.0f) * 80.0f + 200.0f;
             const float z = hero.Position[2] + 300.0f + RandF(10) * 100.0f;
-            const int type = Rand() % 2 != 0 ? kBrokenIce1 : kBrokenIce3;
+            const int type = Rand() % 2 != 0 ? assets::MODEL_EFFECT_BROKEN_ICE1 : assets::MODEL_EFFECT_BROKEN_ICE3;
             const float q[3] = {x, y, z};
             Effect(type, q, boss.Angle, blue, 1, nullptr, RandF(10) / 5.0f + 1.0f);
           }
@@ -199,8 +192,8 @@ void BossVisual(OBJECT& boss, const assets::BMD& m, int rageLevel) {
     case 4: {
       const float green[3] = {0.0f, 0.9f, 0.1f};
       if (Bone(m, boss, 0, p)) {
-        Particle(kWaterfall3, p, boss.Angle, green, 11, 2.0f);
-        Particle(kSmoke, p, boss.Angle, green, 52, 2.0f);
+        Particle(assets::BITMAP_WATERFALL_3, p, boss.Angle, green, 11, 2.0f);
+        Particle(assets::BITMAP_SMOKE, p, boss.Angle, green, 52, 2.0f);
       }
       if (FrameIn(boss, 6.8f, 7.0f) && LogicTick()) {
         const float at[3] = {boss.Position[0], boss.Position[1], boss.Position[2] + 100.0f};
@@ -211,7 +204,7 @@ void BossVisual(OBJECT& boss, const assets::BMD& m, int rageLevel) {
           const float forward[3] = {0.0f, 20.0f, 0.0f};
           float angle[3];
           client::RotateVector(forward, matrix, angle);
-          Effect(kMoon, at, angle, green, 1, nullptr, 0.4f);
+          Effect(assets::MODEL_MOONHARVEST_MOON, at, angle, green, 1, nullptr, 0.4f);
         }
       }
       break;
@@ -244,12 +237,12 @@ void EggDeath(OBJECT& o) {
   const float dy = RandF(60) - 30.0f;
   const float dz = RandF(20) - 10.0f;
   const float p[3] = {o.Position[0] + 100.0f + dx, o.Position[1] + dy, o.Position[2] + dz};
-  Particle(kSmoke, p, o.Angle, blue, 11, 1.2f);
+  Particle(assets::BITMAP_SMOKE, p, o.Angle, blue, 11, 1.2f);
   if (Rand() % 2 == 0) {
     const float cx = RandF(200) - 100.0f;
     const float cy = RandF(200) - 100.0f;
     const float q[3] = {o.Position[0] + cx, o.Position[1] + cy, o.Position[2]};
-    EffectPaced(kCloud, q, o.Angle, blue, 0, nullptr, 1.0f);
+    EffectPaced(assets::BITMAP_CLOUD, q, o.Angle, blue, 0, nullptr, 1.0f);
   }
 }
 
@@ -262,14 +255,14 @@ void IceGiantVisual(OBJECT& o, const assets::BMD& m) {
   for (int bone : {4, 7, 10, 22, 39, 44, 12, 24}) {
     float p[3];
     if (!Bone(m, o, bone, p)) continue;
-    for (int i = 0; i < 12; ++i) Effect(kBrokenIce0 + Rand() % 3, p, o.Angle, blue, 0, nullptr, 0.0f);
+    for (int i = 0; i < 12; ++i) Effect(assets::MODEL_EFFECT_BROKEN_ICE0 + Rand() % 3, p, o.Angle, blue, 0, nullptr, 0.0f);
   }
   o.AuxTimer = {90.0, 90.0};
   o.CastShadow = 0;
   const int kPartBones[6] = {5, 3, 11, 23, 39, 45};
   for (int i = 0; i < 6; ++i) {
     float p[3];
-    if (Bone(m, o, kPartBones[i], p)) Effect(kIceGiantPart1 + i, p, o.Angle, kWhiteLight, 0, &o, 0.0f);
+    if (Bone(m, o, kPartBones[i], p)) Effect(assets::MODEL_ICE_GIANT_PART1 + i, p, o.Angle, kWhiteLight, 0, &o, 0.0f);
   }
 }
 
@@ -282,7 +275,7 @@ void SpearThrow(CHARACTER& c, OBJECT& o, const assets::BMD& m, bool paced) {
       for (float& v : q) v += RandF(601) - 300.0f;
       q[0] += std::sin(a) * -1400.0f;
       q[1] += std::cos(a) * 1400.0f;
-      Fx().SpawnJointPaced(kSpearSkill, q, q, o.Angle, 2, &o, 40.0f);
+      Fx().SpawnJointPaced(assets::MODEL_SPEARSKILL, q, q, o.Angle, 2, &o, 40.0f);
     }
   }
   float hand[3];
@@ -295,7 +288,7 @@ void SpearThrow(CHARACTER& c, OBJECT& o, const assets::BMD& m, bool paced) {
   if (t > 6.0 && t <= 12.0 && haveHand) {
     const float d = static_cast<float>((t - 8.0) * 10.0 + 100.0);
     const float p[3] = {hand[0] + std::sin(a) * d, hand[1] - std::cos(a) * d, hand[2]};
-    Fx().SpawnEffectPaced(kSpear, p, o.Angle, kWhiteLight, 1, &o);
+    Fx().SpawnEffectPaced(assets::MODEL_SPEAR, p, o.Angle, kWhiteLight, 1, &o);
     if (c.TargetIndex != -1 && t > 10.0) {
       CHARACTER* target = GetCharacter(c.TargetIndex);
       if (target != nullptr && target->IsLive()) target->Object.ShockTicks = 35;
@@ -303,8 +296,8 @@ void SpearThrow(CHARACTER& c, OBJECT& o, const assets::BMD& m, bool paced) {
   }
   if (t >= 12.0) {
     c.AttackTimer = {15.0, 15.0};
-    if (paced) EffectPaced(kCombo, o.Position, o.Angle, o.Light, 0, nullptr, 0.0f);
-    else Effect(kCombo, o.Position, o.Angle, o.Light, 0, nullptr, 0.0f);
+    if (paced) EffectPaced(assets::MODEL_COMBO, o.Position, o.Angle, o.Light, 0, nullptr, 0.0f);
+    else Effect(assets::MODEL_COMBO, o.Position, o.Angle, o.Light, 0, nullptr, 0.0f);
   }
 }
 
@@ -319,8 +312,8 @@ void KnightVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
     const float* light = Chance(3) ? pale : blue;
     float p[3];
     if (!Bone(m, o, bone, p)) continue;
-    Particle(kSmoke, p, o.Angle, light, 50, 1.0f);
-    Particle(kSmokeLine1 + Rand() % 3, p, o.Angle, light, 2, 0.8f);
+    Particle(assets::BITMAP_SMOKE, p, o.Angle, light, 50, 1.0f);
+    Particle(assets::BITMAP_SMOKELINE1 + Rand() % 3, p, o.Angle, light, 2, 0.8f);
   }
   if (o.CurrentAction == 4) SpearThrow(c, o, m, o.Type == kIronKnight2);
   if (o.CurrentAction == 6 && o.AnimationFrame < 1.0f) {
@@ -328,7 +321,7 @@ void KnightVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
     for (int bone : kBones) {
       float p[3];
       if (!Bone(m, o, bone, p)) continue;
-      for (int i = 0; i < 6; ++i) EffectPaced(kBrokenIce0 + Rand() % 3, p, o.Angle, blue, 0, nullptr, 0.0f);
+      for (int i = 0; i < 6; ++i) EffectPaced(assets::MODEL_EFFECT_BROKEN_ICE0 + Rand() % 3, p, o.Angle, blue, 0, nullptr, 0.0f);
     }
   }
 }
@@ -346,29 +339,29 @@ void BossGlow(CHARACTER& c, OBJECT& o, assets::BMD& m) {
     Fx().SpawnSprite(type, p, scale, light, &o, rotation, 0);
   };
   if (Bone(m, o, 9, p, 0.0f, 10.0f, 0.0f)) {
-    sprite(kLight, g + 2.0f, glow, 0.0f);
-    sprite(kLight, g + 2.0f, glow, 0.0f);
-    sprite(kLight, g + 3.0f, glow, 0.0f);
+    sprite(assets::BITMAP_LIGHT, g + 2.0f, glow, 0.0f);
+    sprite(assets::BITMAP_LIGHT, g + 2.0f, glow, 0.0f);
+    sprite(assets::BITMAP_LIGHT, g + 3.0f, glow, 0.0f);
   }
   const float v = (std::sin(t * 0.004f) + 1.0f) * 0.1f;
   const float cold[3] = {v + 0.1f, v + 0.2f, v + 1.0f};
   const float whole = static_cast<float>(static_cast<int>(t));
   for (int bone : {70, 74}) {
     if (!Bone(m, o, bone, p)) continue;
-    sprite(kLight, g + 2.1f, cold, whole * 0.08f);
-    sprite(kShiny6, g + 1.8f, cold, 0.0f);
+    sprite(assets::BITMAP_LIGHT, g + 2.1f, cold, whole * 0.08f);
+    sprite(assets::BITMAP_SHINY + 6, g + 1.8f, cold, 0.0f);
   }
   if (Bone(m, o, 71, p)) {
-    sprite(kEventCloud, 0.6f, cold, -whole * 0.1f);
-    sprite(kEventCloud, 0.4f, cold, -whole * 0.2f);
-    sprite(kLight, g + 2.3f, cold, 0.0f);
-    sprite(kShiny1, g + 2.3f, cold, whole * 0.08f);
-    sprite(kShiny6, g + 2.3f, cold, whole * 0.15f);
-    Particle(kSpark1, p, o.Angle, cold, 11, 1.5f);
+    sprite(assets::BITMAP_EVENT_CLOUD, 0.6f, cold, -whole * 0.1f);
+    sprite(assets::BITMAP_EVENT_CLOUD, 0.4f, cold, -whole * 0.2f);
+    sprite(assets::BITMAP_LIGHT, g + 2.3f, cold, 0.0f);
+    sprite(assets::BITMAP_SHINY + 1, g + 2.3f, cold, whole * 0.08f);
+    sprite(assets::BITMAP_SHINY + 6, g + 2.3f, cold, whole * 0.15f);
+    Particle(assets::BITMAP_SPARK + 1, p, o.Angle, cold, 11, 1.5f);
   }
   if (Bone(m, o, 72, p)) {
-    sprite(kLight, g + 1.8f, cold, 0.0f);
-    sprite(kShiny6, g + 1.3f, cold, 0.0f);
+    sprite(assets::BITMAP_LIGHT, g + 1.8f, cold, 0.0f);
+    sprite(assets::BITMAP_SHINY + 6, g + 1.3f, cold, 0.0f);
   }
 }
 
@@ -407,11 +400,11 @@ bool CGM_Thornvale::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
   switch (o.Type) {
     case kIceWalker:
       if (o.CurrentAction == 4 && o.AnimationFrame > 4.4f && o.AnimationFrame < 4.7f && Bone(m, o, 8, p))
-        EffectPaced(kIceBreath, p, o.Angle, o.Light, 0, nullptr, 0.2f);
+        EffectPaced(assets::MODEL_STREAMOFICEBREATH, p, o.Angle, o.Light, 0, nullptr, 0.2f);
       if (o.CurrentAction == 6) {
         reravor::Set(o.Light, 1.0f, 1.0f, 1.0f);
-        if (Bone(m, o, 6, p)) Particle(kSmoke, p, o.Angle, o.Light, 3, 3.5f);
-        if (Bone(m, o, 79, p)) Particle(kSmoke, p, o.Angle, o.Light, 53, 3.5f);
+        if (Bone(m, o, 6, p)) Particle(assets::BITMAP_SMOKE, p, o.Angle, o.Light, 3, 3.5f);
+        if (Bone(m, o, 79, p)) Particle(assets::BITMAP_SMOKE, p, o.Angle, o.Light, 53, 3.5f);
       }
       break;
     case kGiant:
@@ -420,23 +413,23 @@ bool CGM_Thornvale::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
         const float speed = CurrentPlaySpeed(m, o);
         if (o.AnimationFrame >= 8.0f && o.AnimationFrame < 8.0f + speed && BonePoint(m, o, 28, 0, 0, 0, p)) {
           const float ice[3] = {0.7f, 0.7f, 1.0f};
-          Particle(kClud64, p, o.Angle, ice, 7, 2.0f);
-          Particle(kClud64, p, o.Angle, ice, 7, 2.0f);
+          Particle(assets::BITMAP_CLUD64, p, o.Angle, ice, 7, 2.0f);
+          Particle(assets::BITMAP_CLUD64, p, o.Angle, ice, 7, 2.0f);
           const float wave[3] = {0.9f, 0.9f, 0.9f};
           for (int sub : {8, 13, 13}) {
-            if (o.Type == kGiant) Particle(kShockWave, p, o.Angle, wave, sub, 1.0f);
-            else EffectPaced(kShockWave, p, o.Angle, wave, sub, nullptr, 0.0f);
+            if (o.Type == kGiant) Particle(assets::BITMAP_SHOCK_WAVE, p, o.Angle, wave, sub, 1.0f);
+            else EffectPaced(assets::BITMAP_SHOCK_WAVE, p, o.Angle, wave, sub, nullptr, 0.0f);
           }
           const float shards[3] = {0.4f, 0.8f, 0.9f};
           if (LogicTick())
-            for (int i = 0; i < 60; ++i) Effect(kBrokenIce0 + Rand() % 3, p, o.Angle, shards, 0, nullptr, 0.0f);
+            for (int i = 0; i < 60; ++i) Effect(assets::MODEL_EFFECT_BROKEN_ICE0 + Rand() % 3, p, o.Angle, shards, 0, nullptr, 0.0f);
         }
       }
       if (o.CurrentAction == 6) {
         reravor::Set(o.Light, 1.0f, 1.0f, 1.0f);
         const int kSubs[6] = {53, 3, 53, 3, 53, 3};
         for (int i = 0; i < 6; ++i)
-          if (reravor::LinkPoint(o, kGiantLinks[i].name, 0, 0, 0, p)) Particle(kSmoke, p, o.Angle, o.Light, kSubs[i], 3.5f);
+          if (reravor::LinkPoint(o, kGiantLinks[i].name, 0, 0, 0, p)) Particle(assets::BITMAP_SMOKE, p, o.Angle, o.Light, kSubs[i], 3.5f);
       }
       break;
     case kCoolertin:
@@ -444,11 +437,11 @@ bool CGM_Thornvale::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
       if (FrameIn(o, 1.7f, 2.0f) && Bone(m, o, 19, p)) {
         if (o.CurrentAction == 3) {
           const float blue[3] = {0.4f, 0.6f, 1.0f};
-          EffectPaced(kFireBreath, p, o.Angle, blue, 0, nullptr, 1.0f);
+          EffectPaced(assets::MODEL_1_STREAMBREATHFIRE, p, o.Angle, blue, 0, nullptr, 1.0f);
         } else if (o.CurrentAction == 4) {
           const float green[3] = {0.0f, 0.9f, 0.1f};
-          if (o.Type == kCoolertin) Effect(kFireBreath, p, o.Angle, green, 0, nullptr, 1.0f);
-          else EffectPaced(kFireBreath, p, o.Angle, green, 0, nullptr, 1.0f);
+          if (o.Type == kCoolertin) Effect(assets::MODEL_1_STREAMBREATHFIRE, p, o.Angle, green, 0, nullptr, 1.0f);
+          else EffectPaced(assets::MODEL_1_STREAMBREATHFIRE, p, o.Angle, green, 0, nullptr, 1.0f);
         }
       }
       if (o.CurrentAction == 6 && o.AnimationFrame <= 8.0f) DeathBurst(o, m, false);
@@ -539,10 +532,10 @@ void CGM_Thornvale::StartBossSkillAction(CHARACTER& c, OBJECT& o) {
         const float dy = RandF(400) - 200.0f;
         const float p[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2] - 100.0f};
         const float angle[3] = {0.0f, 0.0f, RandF(360)};
-        Fx().SpawnJointPaced(kFlare, p, p, angle, 2, nullptr, 40.0f);
+        Fx().SpawnJointPaced(assets::BITMAP_FLARE, p, p, angle, 2, nullptr, 40.0f);
       }
       const float heal[3] = {1.0f, 0.5f, 0.1f};
-      for (int i = 0; i < 2; ++i) EffectPaced(kMagic1, o.Position, o.Angle, heal, 13, &o, 8.0f);
+      for (int i = 0; i < 2; ++i) EffectPaced(assets::BITMAP_MAGIC + 1, o.Position, o.Angle, heal, 13, &o, 8.0f);
       break;
     }
     case 40:
@@ -553,8 +546,8 @@ void CGM_Thornvale::StartBossSkillAction(CHARACTER& c, OBJECT& o) {
     case 42: {
       SetObjectAction(o, 9, 1);
       const float dust[3] = {0.3f, 0.2f, 0.1f};
-      EffectPaced(kStorm2, o.Position, o.Angle, dust, 1, nullptr, 1.6f);
-      EffectPaced(kSummon, o.Position, o.Angle, dust, 3, nullptr, 0.0f);
+      EffectPaced(assets::MODEL_STORM2, o.Position, o.Angle, dust, 1, nullptr, 1.6f);
+      EffectPaced(assets::MODEL_SUMMON, o.Position, o.Angle, dust, 3, nullptr, 0.0f);
       break;
     }
     default: SetObjectAction(o, 9, 1); break;
@@ -641,7 +634,7 @@ void CGM_Thornvale::RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
     case kIronKnight2:
       mesh(0, 2, hid);
       if (o.CurrentAction == 6) return;
-      lit(0, 0x42, o.Alpha, 0, (std::sin(t * 0.01f) + 1.0f) * 0.4f + 0.2f, u, v, kBodyBright);
+      lit(0, 0x42, o.Alpha, 0, (std::sin(t * 0.01f) + 1.0f) * 0.4f + 0.2f, u, v, assets::BITMAP_IRONKNIGHT_BODY_BRIGHT);
       lit(1, 2, 0.4f, o.BlendMesh, o.BlendMeshLight, u, v, hid);
       lit(1, 0x42, o.Alpha, 1, 0.7f, u, v, hid);
       lit(1, 0x44, 0.5f, 1, 0.5f, u, v, hid);
@@ -654,9 +647,9 @@ void CGM_Thornvale::RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
       lit(5, 0x42, o.Alpha, 5, o.BlendMeshLight, scroll, scroll, hid);
       mesh(4, 0x1042, -1);
       const float arm = (std::sin(t * 0.002f) + 1.0f) * 0.5f;
-      for (int i = 0; i < 4; ++i) lit(0, 0x42, o.Alpha, 0, arm, u, v, kArmGlow);
+      for (int i = 0; i < 4; ++i) lit(0, 0x42, o.Alpha, 0, arm, u, v, assets::BITMAP_SERUFAN_ARM_R);
       if (bossRageLevel_ > 2) {
-        mesh(1, 0x10042, kMagicEmblem);
+        mesh(1, 0x10042, assets::BITMAP_MAGIC_EMBLEM);
         mesh(1, 0x1042, -1);
       }
       mesh(3, 0x42, hid);
@@ -686,8 +679,8 @@ void CGM_Thornvale::RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
     for (int bone : kGlowBones[o.Type - kEggSmall]) {
       float p[3];
       if (bone < 0 || !Bone(m, o, bone, p)) continue;
-      Fx().SpawnSprite(kLight, p, 3.0f, light, &o, 0.0f, 0);
-      if (Chance(100)) Particle(kSmoke, p, o.Angle, light, 33, 1.0f);
+      Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
+      if (Chance(100)) Particle(assets::BITMAP_SMOKE, p, o.Angle, light, 33, 1.0f);
     }
   }
   o.Position[0] = home[0];

@@ -8,8 +8,10 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
+#include "assets/ModelIds.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/QuadPrimitives.h"
@@ -28,10 +30,6 @@ namespace qx::world::TALVEN4A {
 
 namespace {
 
-constexpr int kFireHik1 = 32394, kFireHik2 = 32395, kFireHik3 = 32396;
-constexpr int kWaterfall2 = 32288, kWaterfall3 = 32289, kWaterfall5 = 32291;
-constexpr int kChrome8 = 32273;
-constexpr int kFlake = 30377;
 
 int Rand() { return client::Rand(); }
 float Time() { return reravor::WorldTime(); }
@@ -82,12 +80,12 @@ void Act(OBJECT& o, int action) { SetObjectAction(o, action, 1); }
 void WaterWheel(OBJECT& o, assets::BMD& m) {  // type 19
   const float f = o.AnimationFrame;
   if (o.CurrentAction == 0) {
-    if (f >= 2.0f && f <= 5.0f) SprayAll(o, m, kWaterfall5, 7, 1.0f);
-    if (f >= 11.0f && f <= 12.0f) Spray(o, m, kWaterfall5, {6, 7, 8}, 7, 1.0f);
-    if (f >= 13.0f && f <= 14.0f) Spray(o, m, kWaterfall5, {9, 10, 11}, 7, 1.0f);
-    if (f >= 15.0f && f <= 17.0f) SpraySpan(o, m, kWaterfall5, 12, 19, 7, 1.0f);
+    if (f >= 2.0f && f <= 5.0f) SprayAll(o, m, assets::BITMAP_WATERFALL_5, 7, 1.0f);
+    if (f >= 11.0f && f <= 12.0f) Spray(o, m, assets::BITMAP_WATERFALL_5, {6, 7, 8}, 7, 1.0f);
+    if (f >= 13.0f && f <= 14.0f) Spray(o, m, assets::BITMAP_WATERFALL_5, {9, 10, 11}, 7, 1.0f);
+    if (f >= 15.0f && f <= 17.0f) SpraySpan(o, m, assets::BITMAP_WATERFALL_5, 12, 19, 7, 1.0f);
     if (f >= 19.5f) Act(o, 1);
-    if (o.CurrentAction == 0) SprayAll(o, m, kWaterfall3, 8, 1.5f);
+    if (o.CurrentAction == 0) SprayAll(o, m, assets::BITMAP_WATERFALL_3, 8, 1.5f);
   } else if (o.CurrentAction == 1 && Rand() % 40 == 30) {
     Act(o, 0);
   }
@@ -97,23 +95,23 @@ void WaterWheel(OBJECT& o, assets::BMD& m) {  // type 19
 void Fountain(OBJECT& o, assets::BMD& m) {  // type 20
   reravor::ObjectMesh(o, m, 0, 2);
   reravor::ObjectMesh(o, m, 1, 2);
-  reravor::ObjectMesh(o, m, 1, 0x280, kChrome8);
-  reravor::ObjectMesh(o, m, 1, 0x44, kChrome8);
+  reravor::ObjectMesh(o, m, 1, 0x280, assets::BITMAP_CHROME8);
+  reravor::ObjectMesh(o, m, 1, 0x44, assets::BITMAP_CHROME8);
   const float f = o.AnimationFrame;
   if (o.CurrentAction == 0) {
-    Spray(o, m, kWaterfall3, {5}, 8, 2.0f);
+    Spray(o, m, assets::BITMAP_WATERFALL_3, {5}, 8, 2.0f);
     if (f <= 8.0f) {
-      Spray(o, m, kWaterfall3, {6}, 8, 1.5f);
-      Spray(o, m, kWaterfall5, {6}, 7, 0.1f);
+      Spray(o, m, assets::BITMAP_WATERFALL_3, {6}, 8, 1.5f);
+      Spray(o, m, assets::BITMAP_WATERFALL_5, {6}, 7, 0.1f);
     }
     if (f >= 12.0f) {
-      Spray(o, m, kWaterfall3, {6}, 8, 2.0f);
-      Spray(o, m, kWaterfall5, {6}, 7, 0.1f);
+      Spray(o, m, assets::BITMAP_WATERFALL_3, {6}, 8, 2.0f);
+      Spray(o, m, assets::BITMAP_WATERFALL_5, {6}, 7, 0.1f);
     }
     if (f <= 15.0f) {
       for (int bone : {8, 11}) {
-        Spray(o, m, kWaterfall3, {bone}, 9, 2.0f);
-        Spray(o, m, kWaterfall5, {bone}, 7, 0.1f);
+        Spray(o, m, assets::BITMAP_WATERFALL_3, {bone}, 9, 2.0f);
+        Spray(o, m, assets::BITMAP_WATERFALL_5, {bone}, 7, 0.1f);
       }
     }
     if (f >= 19.0f) Act(o, 1);
@@ -126,13 +124,13 @@ void Spout(OBJECT& o, assets::BMD& m) {  // type 21
   const float f = o.AnimationFrame;
   if (o.CurrentAction == 0) {
     if (f >= 4.0f && f <= 8.0f) {
-      Spray(o, m, kWaterfall3, {7}, 9, 0.5f);
-      Spray(o, m, kWaterfall5, {7}, 7, 1.0f);
+      Spray(o, m, assets::BITMAP_WATERFALL_3, {7}, 9, 0.5f);
+      Spray(o, m, assets::BITMAP_WATERFALL_5, {7}, 7, 1.0f);
       const struct {
         int bone;
         float scale;
       } kJets[] = {{7, 1.0f}, {16, 0.5f}, {17, 0.7f}, {20, 0.3f}, {21, 0.3f}, {22, 0.5f}, {23, 0.3f}, {24, 0.3f}};
-      for (const auto& jet : kJets) Spray(o, m, kWaterfall2, {jet.bone}, 5, jet.scale);
+      for (const auto& jet : kJets) Spray(o, m, assets::BITMAP_WATERFALL_2, {jet.bone}, 5, jet.scale);
     }
     if (f >= 19.0f) Act(o, 1);
   } else if (o.CurrentAction == 1 && Rand() % 40 == 19) {
@@ -160,11 +158,11 @@ bool CGM_Thornvale::RenderObjectVisual(OBJECT* object, assets::BMD* /*model*/) {
   const float red[3] = {0.7f, 0.2f, 0.1f};
   const float* light = o.Type == kBlueFlame ? blue : red;
   switch (Rand() % 3) {
-    case 0: Fx().SpawnParticlePaced(kFireHik1, o.Position, o.Angle, light, 2, o.Scale); break;
-    case 1: Fx().SpawnParticlePaced(kFireHik2, o.Position, o.Angle, light, 6, o.Scale); break;
-    default: Fx().SpawnParticlePaced(kFireHik3, o.Position, o.Angle, light, 2, o.Scale); break;
+    case 0: Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK1_MONO, o.Position, o.Angle, light, 2, o.Scale); break;
+    case 1: Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK2_MONO, o.Position, o.Angle, light, 6, o.Scale); break;
+    default: Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK3_MONO, o.Position, o.Angle, light, 2, o.Scale); break;
   }
-  Fx().SpawnParticlePaced(kFireHik1, o.Position, o.Angle, light, 2, o.Scale);
+  Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK1_MONO, o.Position, o.Angle, light, 2, o.Scale);
   return true;
 }
 
@@ -223,20 +221,20 @@ bool CGM_Thornvale::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*f
       }
       Draw(o, m, o.HiddenMesh, o.BlendMeshLight);
       return true;
-    case kWarp:
-    case kWarp + 1:
-    case kWarp + 2:
+    case assets::MODEL_WARP:
+    case assets::MODEL_WARP + 1:
+    case assets::MODEL_WARP + 2:
       m.SetBodyLight(1.0f, 1.0f, 1.0f);
       o.BlendMeshLight = 1.0f;
-      Warp(o, m, kWarp, 1.0f);
+      Warp(o, m, assets::MODEL_WARP, 1.0f);
       return true;
-    case kWarp4:
-    case kWarp5:
-    case kWarp6:
+    case assets::MODEL_WARP4:
+    case assets::MODEL_WARP5:
+    case assets::MODEL_WARP6:
       if (!eventActive_) return true;  // the warps are gone while the event is over
       m.SetBodyLight(0.5f, 0.6f, 1.0f);
       o.BlendMeshLight = 0.8f;
-      Warp(o, m, kWarp4, 0.8f);
+      Warp(o, m, assets::MODEL_WARP4, 0.8f);
       return true;
     default:
       return false;
@@ -258,7 +256,7 @@ void CGM_Thornvale::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*
 
 bool CGM_Thornvale::CreateWeatherParticle(WeatherParticle& p) {
   if (!IsThornvaleOrDoppelGanger1World() || Hero == nullptr) return false;
-  p.Type = kFlake;
+  p.Type = assets::BITMAP_LEAF1;
   p.Scale = static_cast<float>(Rand() % 10 + 3);
   if (Rand() % 10 == 0) p.Scale = static_cast<float>(Rand() % 3 + 10);
   const float* hero = Hero->Object.Position;

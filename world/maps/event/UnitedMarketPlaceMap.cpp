@@ -4,6 +4,7 @@
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kMarketWorld = 79;
 constexpr float kSoundReach = 500.0f;
-constexpr int kRainDrop = 30379;
-constexpr int kSplashLarge = 30374;
-constexpr int kSplashSmall = 30375;
 constexpr float kDriftReach = 200000.0f;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -191,7 +189,7 @@ bool GMUnitedMarketPlace::PlayMonsterSound(OBJECT* object) {
 
 bool GMUnitedMarketPlace::CreateWeatherParticle(WeatherParticle& p) {
   if (!IsUnitedMarketPlaceWorld() || Hero == nullptr) return false;
-  p.Type = kRainDrop;
+  p.Type = assets::BITMAP_RAIN_01;
   const float* hero = Hero->Object.Position;
   const float z = hero[2] + static_cast<float>(Rnd() % 200 + 200);
   const float y = hero[1] + static_cast<float>(Rnd() % 1400 - 500);
@@ -207,13 +205,13 @@ bool GMUnitedMarketPlace::CreateWeatherParticle(WeatherParticle& p) {
 
 bool GMUnitedMarketPlace::MoveWeatherParticle(WeatherParticle& p) {
   if (!IsUnitedMarketPlaceWorld()) return false;
-  if (p.Type == kRainDrop) {
+  if (p.Type == assets::BITMAP_RAIN_01) {
     for (int i = 0; i < 3; ++i) p.Position[i] += p.Velocity[i];
     const float ground = GetTerrainHeight(p.Position[0], p.Position[1]);
     if (p.Position[2] < ground) {
       p.Live = false;
       p.Position[2] = ground + 10.0f;
-      const int splash = Rnd() % 4 == 0 ? kSplashLarge : kSplashSmall;
+      const int splash = Rnd() % 4 == 0 ? assets::BITMAP_RAIN_02 : assets::BITMAP_RAIN_03;
       GetEffectSpawner().SpawnParticle(splash, p.Position, p.Angle, p.Light, 2, 1.0f);
     }
     return true;

@@ -8,6 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -34,10 +35,6 @@ using reravor::PlayOnce;
 using reravor::PlaySound;
 
 constexpr int kFireGolem = 859;
-constexpr int kChrome = 32042;
-constexpr int kLight = 32002;
-constexpr int kSmoke = 32101;
-constexpr int kTrueFire = 32283;
 
 uint32_t g_lastAmbientMs = 0;
 
@@ -126,13 +123,13 @@ void FireGolemVisual(OBJECT& o, assets::BMD& m) {
     PlaySound(521, &o);
     return;
   }
-  LinkParticle(o, "Monster82_LHand", 5, 10, 5, kTrueFire, 3, 3.4f, kWhite, &o);
-  LinkParticle(o, "Monster82_LHand", 5, 10, 5, kSmoke, 21, 2.5f, kWhite);
-  LinkParticle(o, "Monster82_RHand", 0, 0, 0, kTrueFire, 4, 3.4f, kWhite, &o);
-  LinkParticle(o, "Monster82_RHand", 0, 0, 0, kSmoke, 21, 2.5f, kWhite);
-  LinkParticle(o, "Monster82_Eye", -20, -2, -10, kTrueFire, 0, 0.8f, kWhite, &o);
-  LinkParticle(o, "Monster82_Eye", -20, -2, -10, kSmoke, 21, 0.8f, kWhite);
-  LinkParticle(o, "Monster82_Back", 0, 0, 0, kSmoke, 21, 0.8f, kWhite);
+  LinkParticle(o, "Monster82_LHand", 5, 10, 5, assets::BITMAP_TRUE_FIRE, 3, 3.4f, kWhite, &o);
+  LinkParticle(o, "Monster82_LHand", 5, 10, 5, assets::BITMAP_SMOKE, 21, 2.5f, kWhite);
+  LinkParticle(o, "Monster82_RHand", 0, 0, 0, assets::BITMAP_TRUE_FIRE, 4, 3.4f, kWhite, &o);
+  LinkParticle(o, "Monster82_RHand", 0, 0, 0, assets::BITMAP_SMOKE, 21, 2.5f, kWhite);
+  LinkParticle(o, "Monster82_Eye", -20, -2, -10, assets::BITMAP_TRUE_FIRE, 0, 0.8f, kWhite, &o);
+  LinkParticle(o, "Monster82_Eye", -20, -2, -10, assets::BITMAP_SMOKE, 21, 0.8f, kWhite);
+  LinkParticle(o, "Monster82_Back", 0, 0, 0, assets::BITMAP_SMOKE, 21, 0.8f, kWhite);
   if (reravor::IsLogicTick() && OneIn(20)) PlaySound(EitherOf(517), &o);
   if (o.CurrentAction == 3 && reravor::FrameWithin(o, 8.4f, 10.2f) && o.SubType == 0) {
     o.SubType = 1;
@@ -179,7 +176,7 @@ void PoisonGolemVisual(OBJECT& o, assets::BMD& m) {
         const char* link = OneIn(2) ? "Monster84_PoisonLeft" : "Monster84_PoisonRight";
         float p[3];
         if (LinkPoint(o, link, 0, 0, 0, p)) {
-          Fx().SpawnParticlePaced(kSmoke, p, o.Angle, kWhite, 11,
+          Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, kWhite, 11,
                                   static_cast<float>(client::Rand() % 32 + 50) * 0.025f);
           // The stone follows the chosen point only; a frame without one adds none.
           const float angle[3] = {-55.0f, std::sin(reravor::WorldTime() * 0.03f) * 45.0f, o.Angle[2]};
@@ -195,7 +192,7 @@ void PoisonGolemVisual(OBJECT& o, assets::BMD& m) {
           float p[3];
           if (!LinkPoint(o, link, 0, 0, 0, p)) continue;
           p[2] = o.Position[2];
-          Fx().SpawnParticlePaced(kSmoke, p, o.Angle, kWhite, 11, static_cast<float>(client::Rand() % 32 + 50) * 0.05f);
+          Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, kWhite, 11, static_cast<float>(client::Rand() % 32 + 50) * 0.05f);
         }
       }
       break;
@@ -203,7 +200,7 @@ void PoisonGolemVisual(OBJECT& o, assets::BMD& m) {
   }
   for (const char* link : {"Monster84_PoisonTop", "Monster84_PoisonRight", "Monster84_PoisonLeft"}) {
     float p[3];
-    if (OneIn(10) && LinkPoint(o, link, 0, 0, 0, p)) Fx().SpawnParticlePaced(kSmoke, p, o.Angle, kWhite, 23, 1.0f);
+    if (OneIn(10) && LinkPoint(o, link, 0, 0, 0, p)) Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, kWhite, 23, 1.0f);
   }
 }
 
@@ -358,16 +355,16 @@ bool RenderMonsterMesh(OBJECT& o, assets::BMD& m, int flag) {
       m.SetBodyLight(m.BodyLight[0] * 0.1f * q, m.BodyLight[1] * q, m.BodyLight[2] * 0.1f * q);
       const float scroll = reravor::TimeMod(10000) * 0.0002f;
       Mesh(m, 1, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, scroll, scroll);
-      if (flag != 0) ObjectMesh(o, m, 1, 68, kChrome);
+      if (flag != 0) ObjectMesh(o, m, 1, 68, assets::BITMAP_CHROME);
       else ObjectMesh(o, m, 1, 66);
       m.StreamMesh = 255;
       m.SetBodyLight(saved);
       Mesh(m, 0, 2, std::sin(t * 0.0012f) * 0.2f + 0.8f, o.BlendMesh, o.BlendMeshLight, u, v);
-      if (flag != 0) ObjectMesh(o, m, 0, 68, kChrome);
+      if (flag != 0) ObjectMesh(o, m, 0, 68, assets::BITMAP_CHROME);
       m.StreamMesh = 2;
       Mesh(m, 2, 2, o.Alpha, 2, 0.5f, u, v);
       if (flag != 0) {
-        ObjectMesh(o, m, 2, 68, kChrome);
+        ObjectMesh(o, m, 2, 68, assets::BITMAP_CHROME);
         o.Scale = m.ModelScale;
       }
       m.StreamMesh = 255;
@@ -379,10 +376,10 @@ bool RenderMonsterMesh(OBJECT& o, assets::BMD& m, int flag) {
       if (flag != 0) m.SetBodyLight(1.0f, 1.0f, 1.0f);
       m.SetBodyLight(m.BodyLight[0] * 0.5f, m.BodyLight[1] * 0.6f, m.BodyLight[2] * 0.8f);
       ObjectMesh(o, m, 0, 2);
-      if (flag != 0) ObjectMesh(o, m, 0, 68, kChrome);
+      if (flag != 0) ObjectMesh(o, m, 0, 68, assets::BITMAP_CHROME);
       m.SetBodyLight(0.5f, 0.8f, 0.6f);
       ObjectMesh(o, m, 1, 2);
-      if (flag != 0) ObjectMesh(o, m, 1, 68, kChrome);
+      if (flag != 0) ObjectMesh(o, m, 1, 68, assets::BITMAP_CHROME);
       reravor::EndPass();
       break;
     }
@@ -422,13 +419,13 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
       static constexpr float kRed[3] = {1.0f, 0.0f, 0.0f};
       static constexpr float kGrey[3] = {0.3f, 0.3f, 0.3f};
       const float pulse = (std::sin(reravor::WorldTime() * 0.002f) * 0.35f + 0.65f) * 1.2f + 0.3f;
-      Fx().SpawnSprite(kLight, p, pulse, kRed, &o, 0.0f, 0);
-      Fx().SpawnSprite(kLight, p, 0.5f, kRed, &o, 0.0f, 0);
+      Fx().SpawnSprite(assets::BITMAP_LIGHT, p, pulse, kRed, &o, 0.0f, 0);
+      Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 0.5f, kRed, &o, 0.0f, 0);
       Fx().SpawnSprite(32114, p, 1.2f, kGrey, nullptr, static_cast<float>(client::Rand() % 360), 0);
       break;
     }
     case 53:
-      if (OneIn(3)) Fx().SpawnParticle(kSmoke, o.Position, o.Angle, kWhite, 22, o.Scale);
+      if (OneIn(3)) Fx().SpawnParticle(assets::BITMAP_SMOKE, o.Position, o.Angle, kWhite, 22, o.Scale);
       break;
     default: break;
   }
@@ -447,8 +444,8 @@ bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& o, assets::BMD& model
   ClearLatchAtRest(o);
   switch (o.Type) {
     case 858:
-      LinkSprite(o, "Monster81_EyeRight", 0, 0, 0, kLight, 0.5f, kEye);
-      LinkSprite(o, "Monster81_EyeLeft", 0, 0, 0, kLight, 0.5f, kEye);
+      LinkSprite(o, "Monster81_EyeRight", 0, 0, 0, assets::BITMAP_LIGHT, 0.5f, kEye);
+      LinkSprite(o, "Monster81_EyeLeft", 0, 0, 0, assets::BITMAP_LIGHT, 0.5f, kEye);
       if (o.CurrentAction == 2 && reravor::IsLogicTick() && OneIn(15)) PlaySound(EitherOf(501), &o);
       if (IsAttack(o)) PlayOnce(o, EitherOf(503));
       if (o.CurrentAction == 6) PlayOnce(o, 505);
@@ -474,8 +471,8 @@ bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& o, assets::BMD& model
       break;
     case 861: PoisonGolemVisual(o, model); break;
     case 862:
-      LinkSprite(o, "Monster85_LeftEye", 0, 0, 0, kLight, 0.7f, kEye);
-      LinkSprite(o, "Monster85_RightEye", 0, 0, 0, kLight, 0.7f, kEye);
+      LinkSprite(o, "Monster85_LeftEye", 0, 0, 0, assets::BITMAP_LIGHT, 0.7f, kEye);
+      LinkSprite(o, "Monster85_RightEye", 0, 0, 0, assets::BITMAP_LIGHT, 0.7f, kEye);
       if (o.CurrentAction == 2 && reravor::IsLogicTick() && OneIn(10)) {
         Fx().SpawnParticle(32102, o.Position, o.Angle, kWhite, 0, 1.0f);
         PlaySound(EitherOf(496), &o);
@@ -485,8 +482,8 @@ bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& o, assets::BMD& model
       break;
     case 864:
       for (int i = 0; i < 2; ++i) {
-        LinkSprite(o, "Monster87_LeftEye", 0, -2, 0, kLight, 0.5f, kEye);
-        LinkSprite(o, "Monster87_RightEye", 0, -2, 0, kLight, 0.5f, kEye);
+        LinkSprite(o, "Monster87_LeftEye", 0, -2, 0, assets::BITMAP_LIGHT, 0.5f, kEye);
+        LinkSprite(o, "Monster87_RightEye", 0, -2, 0, assets::BITMAP_LIGHT, 0.5f, kEye);
       }
       if (o.CurrentAction == 3) PlayOnce(o, EitherOf(523));
       if (o.CurrentAction == 6) PlayOnce(o, 526);
@@ -495,8 +492,8 @@ bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& o, assets::BMD& model
           Fx().SpawnEffect(488, o.Position, o.Angle, o.Light, 0, &o);
           PlayOnce(o, 525);
         }
-        LinkParticle(o, "Monster87_LeftHand", 0, 0, -10, kTrueFire, 3, 3.0f, kWhite, &o);
-        LinkParticle(o, "Monster87_LeftHand", 0, 0, -10, kSmoke, 21, 2.0f, kWhite);
+        LinkParticle(o, "Monster87_LeftHand", 0, 0, -10, assets::BITMAP_TRUE_FIRE, 3, 3.0f, kWhite, &o);
+        LinkParticle(o, "Monster87_LeftHand", 0, 0, -10, assets::BITMAP_SMOKE, 21, 2.0f, kWhite);
       }
       break;
     default: break;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/ClientClock.h"
+#include "assets/ModelIds.h"
 #include "text/GlobalText.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -12,7 +13,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kFirstTransformModel = 313;
 constexpr int kTurningEmote = 244;
 constexpr int kTransformNames[3] = {2245, 2247, 2246};
 
@@ -63,7 +63,7 @@ void CGMChristmasEvent::CreateTransform(CHARACTER& c, OBJECT& o, int type) {
   c.TransformationKey = key;
   OBJECT& to = t->Object;
   to.Scale = 0.3f;
-  to.SubType = kFirstTransformModel + type;
+  to.SubType = assets::MODEL_XMAS_EVENT_CHA_SSANTA + type;
   reravor::PresetName(*t, text::GetGlobalText(kTransformNames[type]).c_str());
   to.StateFlagB = 0;
   to.Owner = &o;

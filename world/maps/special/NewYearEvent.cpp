@@ -1,3 +1,4 @@
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "audio/AudioService.h"
 #include "world/EffectSpawner.h"
@@ -17,9 +18,6 @@ using reravor::OneIn;
 
 constexpr int kPouchType = 365;
 constexpr int kPouchModel = 899;
-constexpr int kFirstReward = 323;
-constexpr int kPigReward = 327;
-constexpr int kMoney = 329;
 // "Lucky pouch", code page 949.
 constexpr const char kPouchName[] = "\xBA\xB9\xC1\xD6\xB8\xD3\xB4\xCF";
 
@@ -83,14 +81,14 @@ bool CGMNewYearEvent::UpdateMonsterVisual(CHARACTER* c, OBJECT* object, assets::
   if (action != 6) return false;
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
   if (o.AnimationFrame <= 0.3f) {
-    o.SubType2 = kFirstReward + Rand() % 6;
+    o.SubType2 = assets::MODEL_NEWYEARSDAY_EVENT_BEKSULKI + Rand() % 6;
     fx.SpawnParticle(32095, p, o.Angle, kWhite, 0, 0.5f);
-    if (IsLogicTick() && OneIn(4)) o.SubType2 = kPigReward;
+    if (IsLogicTick() && OneIn(4)) o.SubType2 = assets::MODEL_NEWYEARSDAY_EVENT_PIG;
     audio::PlaySoundEffect(732, &o);
   }
   if (o.AnimationFrame >= 4.5f) {
-    fx.SpawnEffect(kMoney, p, o.Angle, o.Light, 0, &o);
-    if (o.SubType2 >= kFirstReward && IsLogicTick() && OneIn(3)) fx.SpawnEffect(o.SubType2, p, o.Angle, o.Light, 0, &o);
+    fx.SpawnEffect(assets::MODEL_NEWYEARSDAY_EVENT_MONEY, p, o.Angle, o.Light, 0, &o);
+    if (o.SubType2 >= assets::MODEL_NEWYEARSDAY_EVENT_BEKSULKI && IsLogicTick() && OneIn(3)) fx.SpawnEffect(o.SubType2, p, o.Angle, o.Light, 0, &o);
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include "world/maps/special/RazozUdezovModule.h"
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
@@ -21,10 +22,6 @@ RazozUdezovMatch g_match;
 
 constexpr int kHidden = -2;
 constexpr int kShown = -1;
-constexpr int kRumbleSmoke = 32105;
-constexpr int kCloud = 32146;
-constexpr int kSpiritJoint = 32285;
-constexpr int kThunderJoint = 32135;
 
 bool InArena() { return GetMapManager().IsChaosCastleWorld(-1); }
 
@@ -45,7 +42,7 @@ int FallingStage(int type) {
 // Ten, five or seven clouds once, then the emitter hides for good.
 void CloudsOnce(OBJECT& o, int count, const float light[3], int sub) {
   if (o.HiddenMesh == kHidden) return;
-  for (int i = 0; i < count; ++i) fx::SpawnParticle(kCloud, o.Position, o.Angle, light, sub, o.Scale, &o);
+  for (int i = 0; i < count; ++i) fx::SpawnParticle(assets::BITMAP_CLOUD, o.Position, o.Angle, light, sub, o.Scale, &o);
   o.HiddenMesh = kHidden;
 }
 
@@ -56,7 +53,7 @@ void StrikePost(OBJECT& o, assets::BMD& model) {
   if (o.AuxTimer.Passes(10)) {
     float p[3];
     if (BonePoint(model, o, 1, 0.0f, 0.0f, 0.0f, p)) {
-      GetEffectSpawner().SpawnJoint(kThunderJoint, p, p, o.Angle, 2, &o, static_cast<float>(60 + Rand() % 10));
+      GetEffectSpawner().SpawnJoint(assets::BITMAP_JOINT_THUNDER + 1, p, p, o.Angle, 2, &o, static_cast<float>(60 + Rand() % 10));
       audio::PlaySoundEffect(156 + Rand() % 2, &o);
     }
   }
@@ -100,7 +97,7 @@ bool ChaosCastleObjectFall(OBJECT& o) {
   if (n > 29) {
     const float at[3] = {o.Position[0] + static_cast<float>(Rand() % 300 - 150), o.Position[1], HeroHeight()};
     static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-    GetEffectSpawner().SpawnParticle(kRumbleSmoke, at, o.Angle, kWhite, 0, 1.5f);
+    GetEffectSpawner().SpawnParticle(assets::BITMAP_SMOKE + 4, at, o.Angle, kWhite, 0, 1.5f);
     Shake();
   } else if (n > 0) {
     o.Position[2] = o.StartPosition[2] - static_cast<float>(30 - n) * fall.Speed;
@@ -141,7 +138,7 @@ bool ChaosCastleUpdateWorldAmbient(int32_t& chosen, int32_t counted) {
   const float dx = static_cast<float>(Rand() % 800 - 400);
   const float dy = static_cast<float>(Rand() % 800 - 400);
   const float at[3] = {h[0] + dx, h[1] + dy, h[2] - 150.0f};
-  GetEffectSpawner().SpawnJoint(kSpiritJoint, at, at, Hero->Object.Angle, 9, nullptr,
+  GetEffectSpawner().SpawnJoint(assets::BITMAP_JOINT_SPIRIT2, at, at, Hero->Object.Angle, 9, nullptr,
                                 static_cast<float>(50 + Rand() % 10));
   return true;
 }
@@ -185,7 +182,7 @@ void ChaosCastleTileDust(int x, int y) {
                        HeroHeight()};
   static constexpr float kNone[3] = {0.0f, 0.0f, 0.0f};
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-  GetEffectSpawner().SpawnParticlePaced(kRumbleSmoke, at, kNone, kWhite, 0, 1.5f);
+  GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE + 4, at, kNone, kWhite, 0, 1.5f);
   if (Rand() % 5 == 0) Shake();
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -74,19 +75,17 @@ void ChromePass(const OBJECT& o, assets::BMD& model, int mode, int texture) {
 // The fortress's monster bodies by model; the flag is the monster type the
 // character drawing passes for its chrome-drawn kinds (0 for the others).
 bool RenderRirUrazModelMesh(OBJECT& o, assets::BMD& model, int flag) {
-  constexpr int kChrome = 32042;
-  constexpr int kChrome3 = 32267;
   switch (o.Type) {
     case 808:
     case 819:
     case 820:
     case 821:
       model.SetBodyLight(0.6f, 0.8f, 0.6f);
-      if (model.NumMeshs > 0) ChromePass(o, model, 68, kChrome);
+      if (model.NumMeshs > 0) ChromePass(o, model, 68, assets::BITMAP_CHROME);
       return true;
     case 866:
       model.SetBodyLight(1.0f, 1.0f, 1.0f);
-      ChromePass(o, model, 576, kChrome3);
+      ChromePass(o, model, 576, assets::BITMAP_CHROME3);
       return true;
     case 872:
     case 875:
@@ -95,7 +94,7 @@ bool RenderRirUrazModelMesh(OBJECT& o, assets::BMD& model, int flag) {
         model.SetBodyLight(0.5f, 0.5f, 0.8f);
       else
         model.SetBodyLight(0.5f, 0.5f, 0.6f);
-      ChromePass(o, model, 68, kChrome);
+      ChromePass(o, model, 68, assets::BITMAP_CHROME);
       return true;
     case 868:
     case 870:

@@ -1,5 +1,6 @@
 #include "world/maps/special/SiegeDistantBattle.h"
 
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 
@@ -9,9 +10,6 @@ namespace {
 
 using client::Rand;
 
-constexpr int kStoneNear = 468;
-constexpr int kStoneFar = 469;
-constexpr int kArrow = 384;
 constexpr float kStoneHeight = 500.0f;
 constexpr float kArrowHeight = 350.0f;
 constexpr float kArrowSpacing = 60.0f;
@@ -41,10 +39,10 @@ void Stones(float heroX, int r) {
     const float x = heroX + OutOfBand(Rand() % 1000 - 500, 29);
     float y = 4500.0f + Jitter(-20, 40);
     if (r < 56) y = static_cast<float>((r - 10 - Rand() % 10) * 100) + Jitter(-20, 40);
-    Spawn(kStoneNear, x, y, kStoneHeight, 0, false);
+    Spawn(assets::MODEL_FLY_BIG_STONE1, x, y, kStoneHeight, 0, false);
   } else if (Within(r, 71, 176)) {
     const float x = heroX + OutOfBand(Rand() % 1000 - 500, 99);
-    Spawn(kStoneFar, x, 17900.0f - Jitter(-20, 40), kStoneHeight, 0, false);
+    Spawn(assets::MODEL_FLY_BIG_STONE2, x, 17900.0f - Jitter(-20, 40), kStoneHeight, 0, false);
   }
 }
 
@@ -54,7 +52,7 @@ void Volley(float heroX, int r) {
   float x = heroX + OutOfBand(Rand() % 1400 - 700 - 60 * n, 99) + kArrowSpacing;
   const bool turned = r <= 112;
   const float y = static_cast<float>((turned ? r - 10 : r + 10) * 100);
-  for (int i = 0; i < 2 * n; ++i, x += kArrowSpacing) Spawn(kArrow, x, y, kArrowHeight, 4, turned);
+  for (int i = 0; i < 2 * n; ++i, x += kArrowSpacing) Spawn(assets::MODEL_ARROW, x, y, kArrowHeight, 4, turned);
 }
 
 void Arrow(float heroX, int r) {
@@ -64,10 +62,10 @@ void Arrow(float heroX, int r) {
   if (Within(r, 82, 112)) subType = Rand() % 100 < 9 ? 4 : 3;
   if (r < 82 || (r <= 112 && Rand() % 2 == 0)) {
     const float y = static_cast<float>((r - 10 - Rand() % 3) * 100) + Jitter(-30, 60);
-    Spawn(kArrow, x, y, kArrowHeight, subType, true);
+    Spawn(assets::MODEL_ARROW, x, y, kArrowHeight, subType, true);
   } else {
     const float y = static_cast<float>((r + 10 + Rand() % 3) * 100) + Jitter(-29, 60);
-    Spawn(kArrow, x, y, kArrowHeight, subType, false);
+    Spawn(assets::MODEL_ARROW, x, y, kArrowHeight, subType, false);
   }
 }
 

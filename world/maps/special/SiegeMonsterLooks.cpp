@@ -4,8 +4,10 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
+#include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "graphics/GLStateCache.h"
@@ -29,12 +31,6 @@ using client::Rand;
 using reravor::ObjectBody;
 using reravor::ObjectMesh;
 
-constexpr int kLight = 32002;
-constexpr int kShiny2 = 32114;
-constexpr int kMagic2 = 32141;
-constexpr int kWater = 30338;
-constexpr int kChrome = 32042;
-constexpr int kFlyingStone = 468;
 constexpr int kSubtractRings = kSubtractGroundRings;
 constexpr float kWarm[3] = {0.8f, 0.6f, 0.3f};
 constexpr float kGold[3] = {0.3f, 0.2f, 0.0f};
@@ -66,28 +62,28 @@ bool RenderMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
       float p[3];
       if (BonePoint(m, o, 1, 0.0f, 0.0f, 0.0f, p)) {
         p[2] += Wave(0.001, 60.0f, 60.0f);
-        Sprite(kLight, p, 3.0f, kWarm, &o);
-        Sprite(kShiny2, p, 1.5f, kWarm, &o, RandomTurn());
+        Sprite(assets::BITMAP_LIGHT, p, 3.0f, kWarm, &o);
+        Sprite(assets::BITMAP_SHINY + 1, p, 1.5f, kWarm, &o, RandomTurn());
       }
-      if (BonePoint(m, o, 2, 0.0f, 0.0f, 0.0f, p)) Sprite(kLight, p, 4.0f, kWarm, nullptr);
-      RenderPulsingGroundRings(kMagic2, kSubtractRings, o.Position[0], o.Position[1], 5.5f, 5.5f, o.Light);
+      if (BonePoint(m, o, 2, 0.0f, 0.0f, 0.0f, p)) Sprite(assets::BITMAP_LIGHT, p, 4.0f, kWarm, nullptr);
+      RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, kSubtractRings, o.Position[0], o.Position[1], 5.5f, 5.5f, o.Light);
       return false;
     }
     case 851:
       if (battle)
-        RenderPulsingGroundRings(kMagic2, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kGold);
+        RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kGold);
       else
-        RenderPulsingGroundRings(kMagic2, kSubtractRings, o.Position[0], o.Position[1], 5.5f, 5.5f, o.Light);
+        RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, kSubtractRings, o.Position[0], o.Position[1], 5.5f, 5.5f, o.Light);
       return false;
     case 863:
       if (BuildLevel(c) < 5) {
         const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 50.0f};
-        Sprite(kLight, above, 4.0f, kWarm, &o);
-        Sprite(kShiny2, above, 2.5f, kWarm, &o, RandomTurn());
+        Sprite(assets::BITMAP_LIGHT, above, 4.0f, kWarm, &o);
+        Sprite(assets::BITMAP_SHINY + 1, above, 2.5f, kWarm, &o, RandomTurn());
         return true;
       }
       o.BlendMeshLight = Wave(0.001, 0.3f, 0.3f);
-      RenderPulsingGroundRings(kMagic2, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kGold);
+      RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kGold);
       return false;
     case 1232:
       o.Position[2] = battle ? o.SavedPosition[2] : o.SavedPosition[2] - 100.0f;
@@ -105,7 +101,7 @@ void DrawCatapultStone(OBJECT& o, assets::BMD& m) {
   int bone = -1;
   if (o.CurrentAction == 0 || frame < 2.0f || frame >= 22.0f) bone = 12;
   else if (o.CurrentAction == 1 && frame > 13.0f && frame < 22.0f) bone = 44;
-  assets::BMD* stone = assets::GetModel(kFlyingStone);
+  assets::BMD* stone = assets::GetModel(assets::MODEL_FLY_BIG_STONE1);
   float p[3];
   if (bone < 0 || stone == nullptr || stone->NumMeshs <= 0 || !BonePoint(m, o, bone, 0.0f, 0.0f, 0.0f, p)) return;
   for (int i = 0; i < 3; ++i) stone->BodyOrigin[i] = p[i];
@@ -162,9 +158,9 @@ void RenderSiegeChromePasses(OBJECT& o, assets::BMD& m, int mesh) {
   };
   pass(2, -1);
   m.SetBodyLight(0.3f, 0.3f, 0.3f);
-  pass(68, kChrome);
+  pass(68, assets::BITMAP_CHROME);
   m.SetBodyLight(0.2f, 0.2f, 0.5f);
-  pass(72, kChrome);
+  pass(72, assets::BITMAP_CHROME);
   m.SetBodyLight(1.0f, 1.0f, 1.0f);
 }
 
@@ -179,9 +175,9 @@ bool RenderSiegeMonsterMesh(OBJECT& o, assets::BMD& m) {
       const TerrainDrawHooks& hooks = GetTerrainDrawHooks();
       const int frame = hooks.waterAnimationFrame != nullptr ? hooks.waterAnimationFrame() : 0;
       m.SetBodyLight(0.3f, 0.3f, 1.0f);
-      ObjectBody(o, m, 66, kWater + frame);
+      ObjectBody(o, m, 66, assets::BITMAP_WATER + frame);
       m.SetBodyLight(0.3f, 1.0f, 0.3f);
-      ObjectBody(o, m, 66, kWater + static_cast<int>(Time() * 0.01) % 32);
+      ObjectBody(o, m, 66, assets::BITMAP_WATER + static_cast<int>(Time() * 0.01) % 32);
       return true;
     }
     case 863:

@@ -5,6 +5,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/MeshDrawTarget.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
@@ -25,11 +26,6 @@ using client::Rand;
 using reravor::ObjectBody;
 using reravor::ObjectMesh;
 
-constexpr int kInterfaceMap = 31196;
-constexpr int kTrueFire = 32283;
-constexpr int kSmoke = 32101;
-constexpr int kWaterfall5 = 32291;
-constexpr int kWaterfall3 = 32289;
 constexpr int kSmokeLayer = 32045;
 constexpr int kCloudLayer = 32044;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -46,7 +42,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int) {
     case 12:
       m.SetBodyLight(1.0f, 1.0f, 1.0f);
       ObjectMesh(o, m, 0, 2);
-      ObjectMesh(o, m, 1, 2, kInterfaceMap);
+      ObjectMesh(o, m, 1, 2, assets::BITMAP_INTERFACE_MAP);
       return true;
     case 17:
       m.StreamMesh = 0;
@@ -102,17 +98,17 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
   switch (o.Type) {
     case 0:
     case 53:
-      if ((o.Type == 0 ? !battle : battle) && Rand() % 3 == 0) Particle(kTrueFire, o, 0, o.Scale);
+      if ((o.Type == 0 ? !battle : battle) && Rand() % 3 == 0) Particle(assets::BITMAP_TRUE_FIRE, o, 0, o.Scale);
       break;
     case 41: o.BlendMeshLight = static_cast<float>(std::sin(Time() * 0.002)) * 0.3f + 0.7f; break;
     case 42:
-      if (battle && Rand() % 3 == 0) Particle(kSmoke, o, 21, o.Scale);
+      if (battle && Rand() % 3 == 0) Particle(assets::BITMAP_SMOKE, o, 21, o.Scale);
       break;
     case 52:
-      if (!battle) Particle(kWaterfall5, o, 6, o.Scale);
+      if (!battle) Particle(assets::BITMAP_WATERFALL_5, o, 6, o.Scale);
       break;
     case 54:
-      if (!battle) Particle(kWaterfall3 + Rand() % 2, o, 0, 1.0f);
+      if (!battle) Particle(assets::BITMAP_WATERFALL_3 + Rand() % 2, o, 0, 1.0f);
       break;
     default: break;
   }

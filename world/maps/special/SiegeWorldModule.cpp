@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 
@@ -32,7 +33,6 @@ using client::Rand;
 constexpr int kHidden = -2;
 constexpr int kShown = -1;
 constexpr int kGateObject = 854;
-constexpr int kTowerGatePlane = 478;
 constexpr char kPeaceTrack[] = "data\\music\\castle.mp3";
 constexpr char kBattleTrack[] = "data\\music\\charge.mp3";
 constexpr float kMusicPeriodSeconds = 1800.0f;
@@ -72,7 +72,7 @@ bool SetupObject(OBJECT& o) {
     case 41: WallDamage(o) = static_cast<float>(Rand() % 1000) * 0.01f; break;
     case 77:
     case 84: RegisterInteractiveObject(&o); break;
-    case 79: GetEffectSpawner().SpawnEffect(kTowerGatePlane, o.Position, o.Angle, o.Light, 0, &o); break;
+    case 79: GetEffectSpawner().SpawnEffect(assets::MODEL_TOWER_GATE_PLANE, o.Position, o.Angle, o.Light, 0, &o); break;
     case kGateObject:
       ShowInBattle(o);
       o.Scale = 1.0f;

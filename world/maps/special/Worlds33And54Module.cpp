@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -26,7 +27,6 @@ using reravor::OneIn;
 
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr int kHidden = -2;
-constexpr int kCloud = 32146;
 constexpr int kFogClouds = 20;
 
 constexpr std::initializer_list<BoneLinkRow> kLinks100 = {
@@ -330,7 +330,7 @@ void StatueGlow(OBJECT& o, assets::BMD& model) {
 void FogBank(OBJECT& o, const float light[3]) {
   if (o.HiddenMesh == kHidden || o.CloudMarker != 0) return;
   o.CloudMarker = 1;
-  for (int i = 0; i < kFogClouds; ++i) fx::SpawnParticlePaced(kCloud, o.Position, o.Angle, light, 1, o.Scale, &o);
+  for (int i = 0; i < kFogClouds; ++i) fx::SpawnParticlePaced(assets::BITMAP_CLOUD, o.Position, o.Angle, light, 1, o.Scale, &o);
 }
 
 bool RenderObjectVisual(OBJECT& o, assets::BMD& model) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingEffectSpawner.h"
@@ -211,7 +212,7 @@ class RecordingNpcLoads final : public IMonsterCreationServices {
 TEST_F(ReravorBossFightTest, TheEntryDeviceSendsOneRequestPerOpeningRun) {
   GetMapManager().WorldActive = Reravor2ndMap::kWorld;
   RecordingNpcLoads loads;
-  test::ScopedModel deviceModel(Reravor2ndMap::kEntryDeviceModel, 4, 50);
+  test::ScopedModel deviceModel(assets::MODEL_RERAVOR2ND_ENTER_NPC, 4, 50);
   CountingEntryWindow window;
   SetReravorEntryServices(&window);
   CHARACTER* device = CreateMonster(367, 10, 20, 77);

@@ -9,6 +9,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/GameDataTables.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingBlurPool.h"
 #include "tests/support/ParticleOwnerChecks.h"
@@ -40,7 +41,7 @@ class ReravorMonsterEffectsTest : public test::FreshPool {
     FreshPool::SetUp();
     assets::ClearGameDataTables();
     client::SeedRandom(5);
-    for (int model : {883, 884, 888, 890, 892, Reravor2ndMap::kTrapCannonModel})
+    for (int model : {883, 884, 888, 890, 892, assets::MODEL_TRAP_CANON})
       models_.push_back(std::make_unique<test::ScopedModel>(model, 12, 100));
   }
   void TearDown() override {

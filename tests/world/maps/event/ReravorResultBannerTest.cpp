@@ -7,6 +7,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -38,9 +39,9 @@ class ReravorResultBannerTest : public ::testing::Test {
     // The 1024 x 768 interface on a quarter of the pixels.
     client::UiScaleX = client::UiScaleY = 0.25f;
     client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
-    for (int texture : {Reravor3rdMap::kSuccessBannerTexture, Reravor3rdMap::kFailureBannerTexture}) {
+    for (int texture : {assets::BITMAP_RERAVOR_SUCCESS, assets::BITMAP_RERAVOR_FAILED}) {
       const std::vector<uint8_t> texel =
-          texture == Reravor3rdMap::kSuccessBannerTexture ? std::vector<uint8_t>{255, 0, 0, 255}
+          texture == assets::BITMAP_RERAVOR_SUCCESS ? std::vector<uint8_t>{255, 0, 0, 255}
                                                           : std::vector<uint8_t>{0, 0, 255, 255};
       const std::vector<uint8_t> png = test::EncodePng(4, 4, 4, test::SolidPixels(4, 4, texel));
       ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(texture, png.data(), png.size(),
@@ -53,7 +54,7 @@ class ReravorResultBannerTest : public ::testing::Test {
   }
   void TearDown() override {
     if (!context_.Ready()) return;
-    for (int texture : {Reravor3rdMap::kSuccessBannerTexture, Reravor3rdMap::kFailureBannerTexture})
+    for (int texture : {assets::BITMAP_RERAVOR_SUCCESS, assets::BITMAP_RERAVOR_FAILED})
       assets::CGlobalBitmap::GetInstance().UnloadImage(texture, true);
     client::graphics::SetGraphicsBackendServices(nullptr);
     Reravor3rdMap::ResetState();

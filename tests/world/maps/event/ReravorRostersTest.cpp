@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/GameDataTables.h"
+#include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMonsterLoads.h"
@@ -36,7 +37,7 @@ class ReravorRostersTest : public test::FreshPool {
     assets::ClearGameDataTables();
     client::SeedRandom(3);
     for (int model : {777, 883, 884, 885, 886, 887, 888, 889, 890, 891, 892, 893, 895, 896, 898, 974, 975, 976, 977,
-                      Reravor2ndMap::kEntryDeviceModel, Reravor2ndMap::kTrapCannonModel})
+                      assets::MODEL_RERAVOR2ND_ENTER_NPC, assets::MODEL_TRAP_CANON})
       models_.push_back(std::make_unique<test::ScopedModel>(model, 12, 100));
   }
   void TearDown() override {
@@ -147,15 +148,15 @@ TEST_F(ReravorRostersTest, CreationSetsUpJointsPhasesAndTheBossWorldsOwnCreature
   IReravorEntryServices window;
   SetReravorEntryServices(&window);
   CHARACTER* device = CreateMonster(367, 10, 20, 8);
-  EXPECT_EQ(device->Object.Type, Reravor2ndMap::kEntryDeviceModel);
-  EXPECT_EQ(loads_.npcModels, std::vector<int>{Reravor2ndMap::kEntryDeviceModel});
+  EXPECT_EQ(device->Object.Type, assets::MODEL_RERAVOR2ND_ENTER_NPC);
+  EXPECT_EQ(loads_.npcModels, std::vector<int>{assets::MODEL_RERAVOR2ND_ENTER_NPC});
   EXPECT_FLOAT_EQ(device->Object.Scale, 4.76f);
   EXPECT_EQ(std::string(device->Name), kEntryDevice);
   EXPECT_EQ(LinkBone(*device, "RERAVOR2ND_ENTER_NPC_14"), 10);
   EXPECT_EQ(window.Device(), &device->Object);
   EXPECT_EQ(device->Object.CastShadow, 0);
   CHARACTER* cannon = CreateMonster(105, 10, 20, 9);
-  EXPECT_EQ(cannon->Object.Type, Reravor2ndMap::kTrapCannonModel);
+  EXPECT_EQ(cannon->Object.Type, assets::MODEL_TRAP_CANON);
   EXPECT_EQ(cannon->AttackTimer.current, 0.0);
 }
 

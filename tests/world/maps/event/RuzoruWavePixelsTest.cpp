@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -45,8 +46,8 @@ class RuzoruWavePixelsTest : public test::FreshPool {
     client::data::ClearPathCache();
     client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
     assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
-    ASSERT_TRUE(table.LoadImage(WaterSurface::kBaseTexture, "Data\\Sea0.tga", GL_LINEAR, GL_REPEAT));
-    ASSERT_TRUE(table.LoadImage(WaterSurface::kHighlightTexture, "Data\\Sea0.tga", GL_LINEAR, GL_REPEAT));
+    ASSERT_TRUE(table.LoadImage(assets::BITMAP_MAPTILE, "Data\\Sea0.tga", GL_LINEAR, GL_REPEAT));
+    ASSERT_TRUE(table.LoadImage(assets::BITMAP_MAPTILE + 1, "Data\\Sea0.tga", GL_LINEAR, GL_REPEAT));
     RegisterWorldReadServices();
     GetMapManager().WorldActive = 24;
     Hero->PositionX = 64;
@@ -78,8 +79,8 @@ class RuzoruWavePixelsTest : public test::FreshPool {
     if (!ctx_.Ready()) return;
     RuzoruMap::DestroyWaveSurface();
     GetMapManager().WorldActive = -1;
-    assets::CGlobalBitmap::GetInstance().UnloadImage(WaterSurface::kBaseTexture, true);
-    assets::CGlobalBitmap::GetInstance().UnloadImage(WaterSurface::kHighlightTexture, true);
+    assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_MAPTILE, true);
+    assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_MAPTILE + 1, true);
     client::graphics::PopProjectionState();
     client::graphics::SetGraphicsBackendServices(nullptr);
     client::graphics::GetGLStateCache() = client::graphics::GLStateCache{};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakeClockService.h"
@@ -203,7 +204,6 @@ TEST_F(World31MapTest, ThePoisonGolemScrollsItsBodyAndTakesChromeWhenAsked) {
   assets::BMD& m = models_[3]->Model();
   m.ModelScale = 1.7f;
   client::WorldTimeMs = 2500.0;  // scroll (2500 % 10000) * 0.0002 = 0.5
-  constexpr int kChrome = 32042;
   struct Pass {
     int mesh, flags, texture, stream;
   };
@@ -213,8 +213,8 @@ TEST_F(World31MapTest, ThePoisonGolemScrollsItsBodyAndTakesChromeWhenAsked) {
   } cases[] = {
       {0, {{1, 2, -1, 1}, {1, 66, -1, 1}, {0, 2, -1, 255}, {2, 2, -1, 2}}},
       {1,
-       {{1, 2, -1, 1}, {1, 68, kChrome, 1}, {0, 2, -1, 255}, {0, 68, kChrome, 255}, {2, 2, -1, 2},
-        {2, 68, kChrome, 2}}},
+       {{1, 2, -1, 1}, {1, 68, assets::BITMAP_CHROME, 1}, {0, 2, -1, 255}, {0, 68, assets::BITMAP_CHROME, 255}, {2, 2, -1, 2},
+        {2, 68, assets::BITMAP_CHROME, 2}}},
   };
   for (const auto& c : cases) {
     test::RecordingMeshDrawTarget draws;

@@ -1,0 +1,143 @@
+#include "script/LuaState.h"
+
+#include <utility>
+
+namespace qx::script {
+
+ScriptLuaState::ScriptLuaState() : state_(luaL_newstate()) {}
+
+ScriptLuaState::~ScriptLuaState() {
+  if (state_ != nullptr) lua_close(state_);
+}
+
+namespace {
+
+// load(chunk [, name [, mode [, env]]]) with the mode forced to text.
+int TextOnlyLoad(lua_State* L) {
+  const int top = lua_gettop(L);
+  size_t size = 0;
+  const char* text = nullptr;
+  if (lua_type(L, 1) == LUA_TSTRING) text = lua_tolstring(L, 1, &size);
+  if (text == nullptr) {
+    luaL_pushfail(L);
+    lua_pushliteral(L, "load accepts a text chunk only");
+    return 2;
+  }
+  const char* name = luaL_optstring(L, 2, text);
+  if (luaL_loadbufferx(L, text, size, name, "t") != LUA_OK) {
+    luaL_pushfail(L);
+    lua_insert(L, -2);
+    return 2;
+  }
+  if (top >= 4) {
+    // The environment replaces the chunk's first upvalue (_ENV).
+    lua_pushvalue(L, 4);
+    if (lua_setupvalue(L, -2, 1) == nullptr) lua_pop(L, 1);
+  }
+  return 1;
+}
+
+int Traceback(lua_State* L) {
+  const char* message = lua_tostring(L, 1);
+  if (message == nullptr) message = luaL_typename(L, 1);
+  luaL_traceback(L, L, message, 1);
+  return 1;
+}
+
+}  // namespace
+
+void OpenSandboxedLibraries(lua_State* L) {
+  static const luaL_Reg kLibraries[] = {
+      {LUA_GNAME, luaopen_base},
+      {LUA_MATHLIBNAME, luaopen_math},
+      {LUA_TABLIBNAME, luaopen_table},
+      {LUA_STRLIBNAME, luaopen_string},
+  };
+  for (const luaL_Reg& library : kLibraries) {
+    luaL_requiref(L, library.name, library.func, 1);
+    lua_pop(L, 1);
+  }
+  for (const char* removed : {"dofile", "loadfile"}) {
+    lua_pushnil(L);
+    lua_setglobal(L, removed);
+  }
+  lua_pushcfunction(L, TextOnlyLoad);
+  lua_setglobal(L, "load");
+  // The string library's metatable would hand string.dump to every string;
+  // byte code cannot be loaded back, but there is no reason to make it.
+  lua_getglobal(L, LUA_STRLIBNAME);
+  if (lua_istable(L, -1)) {
+    lua_pushnil(L);
+    lua_setfield(L, -2, "dump");
+  }
+  lua_pop(L, 1);
+}
+
+bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error) {
+  const int base = lua_gettop(L) - nargs;
+  lua_pushcfunction(L, Traceback);
+  lua_insert(L, base);
+  const int status = lua_pcall(L, nargs, nresults, base);
+  lua_remove(L, base);
+  if (status == LUA_OK) return true;
+  const char* message = lua_tostring(L, -1);
+  error = message != nullptr ? message : "(error object is not a string)";
+  lua_pop(L, 1);
+  for (int i = 0; i < nresults; ++i) lua_pushnil(L);
+  return false;
+}
+
+bool RunTextChunk(lua_State* L, std::string_view text, const char* chunkName, std::string& error) {
+  if (luaL_loadbufferx(L, text.data(), text.size(), chunkName, "t") != LUA_OK) {
+    const char* message = lua_tostring(L, -1);
+    error = message != nullptr ? message : "chunk refused";
+    lua_pop(L, 1);
+    return false;
+  }
+  return ProtectedCall(L, 0, 0, error);
+}
+
+LuaRef LuaRef::FromTop(lua_State* L) {
+  LuaRef ref;
+  ref.state_ = L;
+  ref.ref_ = luaL_ref(L, LUA_REGISTRYINDEX);
+  return ref;
+}
+
+LuaRef::LuaRef(LuaRef&& other) noexcept
+    : state_(std::exchange(other.state_, nullptr)), ref_(std::exchange(other.ref_, LUA_NOREF)) {}
+
+LuaRef& LuaRef::operator=(LuaRef&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    state_ = std::exchange(other.state_, nullptr);
+    ref_ = std::exchange(other.ref_, LUA_NOREF);
+  }
+  return *this;
+}
+
+void LuaRef::Push(lua_State* L) const {
+  if (state_ == nullptr || ref_ == LUA_NOREF || ref_ == LUA_REFNIL)
+    lua_pushnil(L);
+  else
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
+}
+
+void LuaRef::Reset() {
+  if (state_ != nullptr) luaL_unref(state_, LUA_REGISTRYINDEX, ref_);
+  state_ = nullptr;
+  ref_ = LUA_NOREF;
+}
+
+std::string ArgumentText(lua_State* L, int index) {
+  const int type = lua_type(L, index);
+  if (type != LUA_TSTRING && type != LUA_TNUMBER) return {};
+  lua_pushvalue(L, index);  // lua_tolstring converts a number in place
+  size_t size = 0;
+  const char* text = lua_tolstring(L, -1, &size);
+  std::string out(text, size);
+  lua_pop(L, 1);
+  return out;
+}
+
+}  // namespace qx::script

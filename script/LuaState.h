@@ -1,0 +1,69 @@
+// The script windows' own Lua state and the few helpers every script-facing
+// routine shares: the sandboxed library set, text-only chunk loading, calls
+// in protected mode with a traceback, and registry references that release
+// themselves.
+#pragma once
+
+#include <lua.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace qx::script {
+
+// Owns one Lua state; closes it when it goes.
+class ScriptLuaState {
+ public:
+  ScriptLuaState();
+  ~ScriptLuaState();
+  ScriptLuaState(const ScriptLuaState&) = delete;
+  ScriptLuaState& operator=(const ScriptLuaState&) = delete;
+
+  lua_State* L() const { return state_; }
+
+ private:
+  lua_State* state_ = nullptr;
+};
+
+// Opens base, math, table and string and nothing else: no file, process,
+// debug or module access. dofile and loadfile are removed; load takes text
+// chunks only, so precompiled byte code never reaches the interpreter.
+void OpenSandboxedLibraries(lua_State* L);
+
+// Compiles a text chunk (binary chunks are refused) and calls it in
+// protected mode with no arguments and no results; false with the Lua
+// message in error when compiling or running failed.
+bool RunTextChunk(lua_State* L, std::string_view text, const char* chunkName, std::string& error);
+
+// Calls the function under nargs arguments on the stack in protected mode
+// with a traceback handler; on failure the error text is in error and the
+// stack holds nresults nils, so callers pop the same count either way.
+bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error);
+
+// A reference in the registry to one Lua value; released when it goes or
+// is reset. An empty reference pushes nil.
+class LuaRef {
+ public:
+  LuaRef() = default;
+  // Takes the value on top of the stack (popping it).
+  static LuaRef FromTop(lua_State* L);
+  ~LuaRef() { Reset(); }
+  LuaRef(LuaRef&& other) noexcept;
+  LuaRef& operator=(LuaRef&& other) noexcept;
+  LuaRef(const LuaRef&) = delete;
+  LuaRef& operator=(const LuaRef&) = delete;
+
+  void Push(lua_State* L) const;
+  bool Empty() const { return state_ == nullptr; }
+  void Reset();
+
+ private:
+  lua_State* state_ = nullptr;
+  int ref_ = LUA_NOREF;
+};
+
+// The text of a string or number at the index (Lua's own conversion), else
+// empty; never raises an error.
+std::string ArgumentText(lua_State* L, int index);
+
+}  // namespace qx::script

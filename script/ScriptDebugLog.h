@@ -1,0 +1,16 @@
+// The script windows' diagnostic lines ("[SFLuaWindow] …", "[RUDE.dsl] …"):
+// they go to the debug console, which this client has not, and also to the
+// client log when [ClientFeatures] ScriptDebugLog=1 in
+// ".\Data\Custom\ClientFeatures.ini" (read once per process).
+#pragma once
+
+#include <string>
+
+namespace qx::script {
+
+void ScriptDebugWrite(const std::string& line);
+// Forgets the switch read so far (tests), or forces it.
+void ResetScriptDebugLogSwitch();
+void SetScriptDebugLogSwitch(bool on);
+
+}  // namespace qx::script

@@ -1,0 +1,34 @@
+// What the script window manager asks of one script window: its id, its
+// open state and fade, its drawing and its input. The script window control
+// of the Lua binding implements it; tests use small stand-ins.
+#pragma once
+
+#include <string>
+
+namespace qx::script {
+
+class IScriptWindow {
+ public:
+  virtual ~IScriptWindow() = default;
+  // The id scripts name the window by (exact, case-sensitive).
+  virtual const std::string& Id() const = 0;
+  // Open, or fading in towards open.
+  virtual bool IsOpen() const = 0;
+  virtual bool IsOpening() const = 0;
+  virtual void Open() = 0;
+  virtual void Close() = 0;
+  // Closes it when open or opening, otherwise opens it.
+  void Toggle() {
+    if (IsOpen() || IsOpening())
+      Close();
+    else
+      Open();
+  }
+  virtual void Render() = 0;
+  // The window's mouse handling; true when it took the mouse.
+  virtual bool UpdateInput() = 0;
+  // One frame of the open or close fade.
+  virtual void UpdateFade() = 0;
+};
+
+}  // namespace qx::script

@@ -1,0 +1,290 @@
+#include "script/ScriptWindowManager.h"
+
+#include <algorithm>
+
+#include "audio/AudioService.h"
+#include "framework/DropDownLayer.h"
+#include "framework/InputText.h"
+#include "script/DescriptorReaders.h"
+#include "script/ScriptDebugLog.h"
+#include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/ScriptWindowManager.h"
+#include "ui/kit/KeyStates.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
+
+namespace qx::script {
+
+namespace {
+
+constexpr int kKeyLeftButton = 1;
+constexpr int kKeyShift = 16;
+constexpr int kKeyCtrl = 17;
+constexpr int kKeyAlt = 18;
+constexpr int kKeyEscape = 27;
+
+CNewUIScriptWindowManager* g_manager = nullptr;
+
+bool PressedOrHeld(int key) { return ui::IsKeyPress(key) || ui::IsKeyRepeat(key); }
+
+framework::SFInputText* FocusedTextField() {
+  return dynamic_cast<framework::SFInputText*>(framework::SFInteractiveControl::GetFocusedControl());
+}
+
+}  // namespace
+
+CNewUIScriptWindowManager::CNewUIScriptWindowManager() {
+  visible_ = 1;
+  enabled_ = 1;
+  owner_ = nullptr;
+}
+
+CNewUIScriptWindowManager::~CNewUIScriptWindowManager() {
+  Release();
+  // Every reference into the state goes before the state closes.
+  dataStore_.Reset();
+  actions_.clear();
+  modules_.clear();
+}
+
+bool CNewUIScriptWindowManager::Create(ui::CNewUIObjManager* windowManager) {
+  if (windowManager == nullptr) return false;
+  windowManager_ = windowManager;
+  windowManager_->AddUIObj(kScriptWindowManagerId, this);
+  g_manager = this;
+  ui::SetScriptCharGate(this);
+  Bootstrap();
+  LoadAllScripts();
+  Show(false);
+  return true;
+}
+
+void CNewUIScriptWindowManager::ForgetWindows() {
+  framework::CloseOpenDropDown();
+  closeOnMoveWindows_.clear();
+  heroCellKnown_ = false;
+  hotkeys_.clear();
+}
+
+void CNewUIScriptWindowManager::Release() {
+  htmlUiOpen_ = false;
+  ForgetWindows();
+  windows_.clear();
+  pendingDeletes_.clear();
+  modules_.clear();
+  actions_.clear();
+  textures_.Clear();
+  dataStore_.Reset();
+  if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
+  windowManager_ = nullptr;
+  if (g_manager == this) {
+    g_manager = nullptr;
+    ui::SetScriptCharGate(nullptr);
+  }
+}
+
+void CNewUIScriptWindowManager::ReloadScripts() {
+  htmlUiOpen_ = false;
+  ForgetWindows();
+  for (std::unique_ptr<IScriptWindow>& window : windows_)
+    if (window) pendingDeletes_.push_back(std::move(window));
+  windows_.clear();
+  npcTalkVersion_ = -1;
+  textures_.ForgetFailures();
+  LoadAllScripts();
+}
+
+void CNewUIScriptWindowManager::LoadAllScripts() {
+  if (scriptLoader_) scriptLoader_(*this);
+}
+
+// ---- Windows --------------------------------------------------------------------------------
+
+IScriptWindow* CNewUIScriptWindowManager::AddWindow(std::unique_ptr<IScriptWindow> window) {
+  if (!window) return nullptr;
+  windows_.push_back(std::move(window));
+  return windows_.back().get();
+}
+
+IScriptWindow* CNewUIScriptWindowManager::FindScriptWindow(const std::string& id) const {
+  for (const std::unique_ptr<IScriptWindow>& window : windows_)
+    if (window && window->Id() == id) return window.get();
+  return nullptr;
+}
+
+void CNewUIScriptWindowManager::RaiseWindow(IScriptWindow* window) {
+  const auto it = std::find_if(windows_.begin(), windows_.end(),
+                               [window](const std::unique_ptr<IScriptWindow>& slot) { return slot.get() == window; });
+  if (window == nullptr || it == windows_.end() || it + 1 == windows_.end()) return;
+  std::rotate(it, it + 1, windows_.end());
+}
+
+void CNewUIScriptWindowManager::DestroyWindow(const std::string& id) {
+  hotkeys_.erase(std::remove_if(hotkeys_.begin(), hotkeys_.end(), [&](const HotKey& key) { return key.windowId == id; }),
+                 hotkeys_.end());
+  closeOnMoveWindows_.erase(id);
+  for (std::unique_ptr<IScriptWindow>& window : windows_) {
+    if (window && window->Id() == id) {
+      pendingDeletes_.push_back(std::move(window));
+      return;
+    }
+  }
+}
+
+bool CNewUIScriptWindowManager::ToggleWindowNamed(const std::string& name, unsigned classicWindowId) {
+  IScriptWindow* window = FindScriptWindow(name);
+  if (window == nullptr) return false;
+  if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance(); system != nullptr && system->IsVisible(classicWindowId))
+    system->Hide(classicWindowId);
+  window->Toggle();
+  if (window->IsOpen() || window->IsOpening()) RaiseWindow(window);
+  return true;
+}
+
+bool CNewUIScriptWindowManager::OpenWindowNamed(const std::string& name) {
+  IScriptWindow* window = FindScriptWindow(name);
+  if (window == nullptr) return false;
+  window->Open();
+  RaiseWindow(window);
+  return true;
+}
+
+void CNewUIScriptWindowManager::SetCloseOnMove(const std::string& id, bool close) {
+  if (close)
+    closeOnMoveWindows_[id] = true;
+  else
+    closeOnMoveWindows_.erase(id);
+}
+
+// ---- Keys -----------------------------------------------------------------------------------
+
+void CNewUIScriptWindowManager::AddHotKey(const std::string& id, int virtualKey, bool ctrl, bool alt, bool shift) {
+  hotkeys_.erase(std::remove_if(hotkeys_.begin(), hotkeys_.end(), [&](const HotKey& key) { return key.windowId == id; }),
+                 hotkeys_.end());
+  if (virtualKey < 1 || virtualKey > 255) return;
+  hotkeys_.push_back({id, virtualKey, ctrl, alt, shift});
+}
+
+bool CNewUIScriptWindowManager::HotKeyStep() {
+  const bool ctrl = PressedOrHeld(kKeyCtrl);
+  const bool alt = PressedOrHeld(kKeyAlt);
+  const bool shift = PressedOrHeld(kKeyShift);
+  for (size_t i = 0; i < hotkeys_.size(); ++i) {
+    const HotKey key = hotkeys_[i];
+    if (key.ctrl != ctrl || key.alt != alt || key.shift != shift || !ui::IsKeyPress(key.virtualKey)) continue;
+    IScriptWindow* window = FindScriptWindow(key.windowId);
+    if (window == nullptr) continue;
+    window->Toggle();
+    if (window->IsOpen() || window->IsOpening()) RaiseWindow(window);
+    audio::PlaySoundEffect(kScriptHotKeySound);
+    return true;
+  }
+  return false;
+}
+
+bool CNewUIScriptWindowManager::CheckHotkeys() { return HotKeyStep(); }
+
+bool CNewUIScriptWindowManager::ForwardChar(uintptr_t character) {
+  if (!IsVisible() || !IsEnabled()) return false;
+  framework::SFInputText* field = FocusedTextField();
+  return field != nullptr && field->TakeChar(character);
+}
+
+// ---- Frame ----------------------------------------------------------------------------------
+
+bool CNewUIScriptWindowManager::Update() {
+  UpdatePlayerPage();
+  UpdateRankingsPage();
+  CloseOnMoveStep();
+  UpdateEventsPage();
+  UpdateGuildPage();
+  UpdateInvasionPage();
+  UpdateJewelBankPage();
+  UpdateResetsPage();
+  UpdateSeasonPassPage();
+  UpdateQuestsPage();
+  UpdateSoulPage();
+  // By index: a fade's callback may add windows or reload the scripts.
+  for (size_t i = 0; i < windows_.size(); ++i)
+    if (windows_[i]) windows_[i]->UpdateFade();
+  pendingDeletes_.clear();
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), nullptr), windows_.end());
+  return true;
+}
+
+void CNewUIScriptWindowManager::CloseOnMoveStep() {
+  const world::CHARACTER* hero = world::Hero;
+  if (closeOnMoveWindows_.empty() || hero == nullptr) {
+    heroCellKnown_ = false;
+    return;
+  }
+  const int32_t x = hero->PositionX;
+  const int32_t y = hero->PositionY;
+  const bool moving = hero->Movement != 0;
+  if (!heroCellKnown_) {
+    heroCellX_ = x;
+    heroCellY_ = y;
+    heroCellKnown_ = true;
+    return;
+  }
+  const bool sameCell = x == heroCellX_ && y == heroCellY_;
+  heroCellX_ = x;
+  heroCellY_ = y;
+  if (sameCell && !moving) return;
+  for (size_t i = 0; i < windows_.size(); ++i) {
+    IScriptWindow* window = windows_[i].get();
+    if (window == nullptr || !window->IsOpen()) continue;
+    const auto it = closeOnMoveWindows_.find(window->Id());
+    if (it != closeOnMoveWindows_.end() && it->second) window->Close();
+  }
+}
+
+bool CNewUIScriptWindowManager::Render() {
+  if (!IsVisible()) {
+    framework::CloseOpenDropDown();
+    return true;
+  }
+  framework::HostDropDownDrawBegin();
+  for (size_t i = 0; i < windows_.size(); ++i)
+    if (windows_[i]) windows_[i]->Render();
+  framework::HostDropDownDrawEnd();
+  return true;
+}
+
+bool CNewUIScriptWindowManager::UpdateMouseEvent() {
+  if (framework::HostDropDownMouseStep(IsVisible() && IsEnabled())) return false;
+  if (!IsVisible() || !IsEnabled()) return true;
+  const bool pressed = ui::IsKeyPress(kKeyLeftButton);
+  for (size_t i = windows_.size(); i-- > 0;) {
+    if (i >= windows_.size()) continue;  // a callback shrank the list
+    IScriptWindow* window = windows_[i].get();
+    if (window == nullptr || !window->UpdateInput()) continue;
+    if (pressed) RaiseWindow(window);
+    return false;
+  }
+  return true;
+}
+
+bool CNewUIScriptWindowManager::UpdateKeyEvent() {
+  if (!IsVisible() || !IsEnabled()) return true;
+  if (framework::SFInputText* field = FocusedTextField(); field != nullptr && field->OnKeys()) return false;
+  if (HotKeyStep()) return false;
+  if (!ui::IsKeyPress(kKeyEscape)) return true;
+  for (size_t i = windows_.size(); i-- > 0;) {
+    IScriptWindow* window = windows_[i].get();
+    if (window != nullptr && window->IsOpen()) {
+      window->Close();
+      return false;
+    }
+  }
+  if (htmlUiOpen_) {
+    htmlUiOpen_ = false;
+    return false;
+  }
+  return true;
+}
+
+CNewUIScriptWindowManager* GetScriptWindowManager() { return g_manager; }
+
+}  // namespace qx::script

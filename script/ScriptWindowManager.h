@@ -1,0 +1,177 @@
+// The one in-game window (id 95) that carries every Lua-scripted window: it
+// owns the scripts' Lua state, the script windows in drawing order, the data
+// store scripts and game code share, the package modules, the named actions,
+// the script hot keys and the texture cache. Each frame it routes the mouse
+// to the topmost script window that wants it, routes Escape and the hot
+// keys, runs the data pages, closes the windows that close when the hero
+// moves, advances the fades, deletes the windows destroyed during the frame
+// and draws the windows in order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "script/LuaState.h"
+#include "script/ScriptTextures.h"
+#include "script/ScriptWindow.h"
+#include "ui/kit/NewUIWindow.h"
+
+namespace qx::ui {
+class CNewUIObjManager;
+}
+
+namespace qx::script {
+
+inline constexpr unsigned kScriptWindowManagerId = 95;
+// The sound of a script window toggled by its hot key.
+inline constexpr int kScriptHotKeySound = 25;
+
+class CNewUIScriptWindowManager : public ui::CNewUIObj {
+ public:
+  // Fills a fresh module table (at the given stack index).
+  using ModuleFiller = std::function<void(lua_State* L, int table)>;
+  // Takes the payload at the given stack index (nil when none was given).
+  using Action = std::function<void(lua_State* L, int payload)>;
+  // Runs the window scripts of the two script folders.
+  using ScriptLoader = std::function<void(CNewUIScriptWindowManager& manager)>;
+
+  CNewUIScriptWindowManager();
+  ~CNewUIScriptWindowManager() override;
+  CNewUIScriptWindowManager(const CNewUIScriptWindowManager&) = delete;
+  CNewUIScriptWindowManager& operator=(const CNewUIScriptWindowManager&) = delete;
+
+  // Registers the manager under id 95, prepares the Lua state, loads the
+  // window scripts and hides the manager; false with no window manager.
+  bool Create(ui::CNewUIObjManager* windowManager);
+  // Every window deleted, the registries emptied, the store dropped and the
+  // manager unregistered.
+  void Release();
+  // Every window replaced by loading the scripts again; the Lua state, its
+  // globals, modules, actions, the data store and the textures stay. Windows
+  // go through the pending deletes, so one whose callback asked for the
+  // reload lives until the end of the frame update.
+  void ReloadScripts();
+
+  // ---- Windows ----
+  // Appended at the end of the drawing order (on top).
+  IScriptWindow* AddWindow(std::unique_ptr<IScriptWindow> window);
+  IScriptWindow* FindScriptWindow(const std::string& id) const;
+  void RaiseWindow(IScriptWindow* window);
+  // Empties the window's slot, drops its hot keys and close-on-move entry;
+  // the window itself is deleted at the end of the frame update.
+  void DestroyWindow(const std::string& id);
+  // The windows in drawing order (empty slots are null).
+  const std::vector<std::unique_ptr<IScriptWindow>>& Windows() const { return windows_; }
+  size_t PendingDeleteCount() const { return pendingDeletes_.size(); }
+  // Toggles the script window of the name, hiding the classic window of the
+  // id first when it is shown; false when no script window has the name.
+  bool ToggleWindowNamed(const std::string& name, unsigned classicWindowId);
+  // Opens the named script window and brings it to the front; false when none has the name.
+  bool OpenWindowNamed(const std::string& name);
+  // The window id closes when the hero moves (or no longer does).
+  void SetCloseOnMove(const std::string& id, bool close);
+
+  // ---- Keys ----
+  // A window's hot key (virtual key 1..255 and the modifiers it needs); an
+  // earlier one of the same window is replaced.
+  void AddHotKey(const std::string& id, int virtualKey, bool ctrl, bool alt, bool shift);
+  size_t HotKeyCount() const { return hotkeys_.size(); }
+  // The hot-key step alone; true when a hot key toggled a window.
+  bool CheckHotkeys();
+  // A typed character for the focused script text field; true when taken.
+  bool ForwardChar(uintptr_t character);
+
+  // ---- Data store ----
+  // The value under the key; an empty reference for nil, an empty key or no store.
+  LuaRef GetData(const std::string& key);
+  std::string GetDataString(const std::string& key, const std::string& fallback);
+  // Stores the value at the stack index (nil removes the key).
+  void SetData(const std::string& key, int valueIndex);
+  void SetDataString(const std::string& key, const std::string& text);
+  void SetDataInteger(const std::string& key, int64_t value);
+
+  // ---- Actions and modules ----
+  void RegisterAction(const std::string& name, Action action);
+  // Runs the action with the value at the stack index as payload (0: nil);
+  // false when no action has the name.
+  bool RunAction(const std::string& name, int payloadIndex = 0);
+  void RegisterModule(const std::string& name, ModuleFiller filler);
+  // Fills a fresh table of the module and stores it as the global named by
+  // the text after the name's last dot; false when no module has the name.
+  bool ImportModule(const std::string& name);
+
+  int32_t ResolveScriptTexture(const std::string& path) { return textures_.Resolve(path); }
+  // The texture loader (tests give a fake one).
+  void SetTextureLoader(ScriptTextureCache::Loader loader) { textures_ = ScriptTextureCache(std::move(loader)); }
+  // Replaces the script loading step (tests and the window script loader).
+  void SetScriptLoader(ScriptLoader loader) { scriptLoader_ = std::move(loader); }
+
+  lua_State* Lua() const { return lua_.L(); }
+
+  // ---- Window slots ----
+  bool Render() override;
+  bool Update() override;
+  bool UpdateMouseEvent() override;
+  bool UpdateKeyEvent() override;
+  float GetLayerDepth() override { return 11.5f; }
+  float GetKeyEventOrder() override { return 11.0f; }
+
+ private:
+  struct HotKey {
+    std::string windowId;
+    int virtualKey = 0;
+    bool ctrl = false, alt = false, shift = false;
+  };
+
+  void Bootstrap();
+  void RegisterLuaTypes();
+  void RegisterModules();
+  void RegisterBuiltinActions();
+  void RegisterActionsModule();
+  void RegisterSeasonPassModule();
+  void LoadAllScripts();
+  void CloseOnMoveStep();
+  void ForgetWindows();
+  bool HotKeyStep();
+  void SendChatCommandPayload(lua_State* L, int payload);
+
+  // The system data pages: each copies its provider into the store once the
+  // provider's version moved (empty steps until the pages exist).
+  void UpdatePlayerPage() {}
+  void UpdateRankingsPage() {}
+  void UpdateEventsPage() {}
+  void UpdateGuildPage() {}
+  void UpdateInvasionPage() {}
+  void UpdateJewelBankPage() {}
+  void UpdateResetsPage() {}
+  void UpdateSeasonPassPage() {}
+  void UpdateQuestsPage() {}
+  void UpdateSoulPage() {}
+
+  ui::CNewUIObjManager* windowManager_ = nullptr;
+  ScriptLuaState lua_;
+  LuaRef dataStore_;
+  std::vector<std::unique_ptr<IScriptWindow>> windows_;
+  std::vector<std::unique_ptr<IScriptWindow>> pendingDeletes_;
+  std::unordered_map<std::string, ModuleFiller> modules_;
+  std::unordered_map<std::string, Action> actions_;
+  ScriptTextureCache textures_;
+  std::unordered_map<std::string, bool> closeOnMoveWindows_;
+  int32_t heroCellX_ = 0, heroCellY_ = 0;
+  bool heroCellKnown_ = false;
+  bool htmlUiOpen_ = false;
+  int32_t npcTalkVersion_ = -1;
+  std::vector<HotKey> hotkeys_;
+  ScriptLoader scriptLoader_;
+};
+
+// The manager while the main game's windows exist; null otherwise.
+CNewUIScriptWindowManager* GetScriptWindowManager();
+// The boot's registration: window 95 is made by this subsystem.
+void RegisterScriptWindowManager();
+
+}  // namespace qx::script

@@ -1,0 +1,161 @@
+// The scripts' Lua state as the manager prepares it: what scripts cannot
+// reach, text-only chunks, module imports, the data store and the actions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/script/ScriptTestSupport.h"
+
+namespace qx::script::test {
+namespace {
+
+TEST(ScriptSandboxTest, FileProcessDebugAndModuleAccessIsAbsent) {
+  ManagerFixture f;
+  // Each of these would reach files, processes, the debug hooks or native code.
+  const char* absent[] = {"io", "os", "debug", "package", "require", "dofile", "loadfile", "utf8", "coroutine"};
+  for (const char* name : absent) {
+    lua_getglobal(f.manager.Lua(), name);
+    EXPECT_TRUE(lua_isnil(f.manager.Lua(), -1)) << name;
+    lua_pop(f.manager.Lua(), 1);
+  }
+  EXPECT_EQ(RunScript(f.manager, "assert(string.dump == nil)"), "");
+  // What scripts need is there.
+  EXPECT_EQ(RunScript(f.manager, "assert(math.floor(2.5) == 2 and table.concat({'a','b'}) == 'ab' "
+                                 "and string.upper('x') == 'X' and type(pcall) == 'function')"),
+            "");
+  EXPECT_NE(RunScript(f.manager, "os.exit(1)").find("os"), std::string::npos);
+  EXPECT_NE(RunScript(f.manager, "io.open('x')").find("io"), std::string::npos);
+}
+
+TEST(ScriptSandboxTest, BinaryChunksAreRefusedEverywhere) {
+  ManagerFixture f;
+  // Byte code made in a state of our own.
+  std::string bytes;
+  {
+    ScriptLuaState other;
+    ASSERT_EQ(luaL_loadstring(other.L(), "return 42"), LUA_OK);
+    lua_dump(
+        other.L(),
+        [](lua_State*, const void* data, size_t size, void* out) {
+          static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+          return 0;
+        },
+        &bytes, 0);
+  }
+  ASSERT_FALSE(bytes.empty());
+  std::string error;
+  EXPECT_FALSE(RunTextChunk(f.manager.Lua(), bytes, "=binary", error));
+  EXPECT_NE(error.find("binary"), std::string::npos) << error;
+  // Through load, with and without asking for binary mode.
+  lua_pushlstring(f.manager.Lua(), bytes.data(), bytes.size());
+  lua_setglobal(f.manager.Lua(), "chunk");
+  EXPECT_EQ(RunScript(f.manager, "assert(load(chunk) == nil); assert(load(chunk, 'c', 'b') == nil); "
+                                 "assert(load('return 7')() == 7)"),
+            "");
+  // load's environment argument still works for text.
+  EXPECT_EQ(RunScript(f.manager, "local f = load('return x', 't', 't', {x = 3}); assert(f() == 3)"), "");
+}
+
+TEST(ScriptUsertypesTest, EachTypeMakesEmptyObjectsThatBelongToLua) {
+  ManagerFixture f;
+  EXPECT_EQ(RunScript(f.manager, R"(
+    local t = SFTableHandle.new()
+    assert(t.handle == 0 and t:is_valid() == false)
+    local o = SFObjectHandle.new()
+    assert(o.handle == 0 and not o:is_valid() and o.type == '' and o.id == '')
+    assert(t.type == nil)
+    local w = SFWindow.new()
+    assert(type(w) == 'userdata' and tostring(w):find('SFWindow'))
+  )"),
+            "");
+  // Reading a handle of the wrong kind raises no error inside native code.
+  EXPECT_EQ(RunScript(f.manager, "assert(SFTableHandle.new().is_valid(SFWindow.new()) == false)"), "");
+}
+
+TEST(ScriptImportsTest, ImportsNameTheGlobalAfterTheLastDotAndReplaceIt) {
+  ManagerFixture f;
+  EXPECT_EQ(RunScript(f.manager, "assert(imports('package.binding') == true); assert(type(binding.set) == 'function')"),
+            "");
+  EXPECT_EQ(RunScript(f.manager, "assert(imports('package.actions')); assert(type(actions.run) == 'function')"), "");
+  EXPECT_EQ(RunScript(f.manager, "assert(imports('package.systems.seasonpass')); assert(seasonpass.claim)"), "");
+  // A second import builds a fresh table: what a script added is gone.
+  EXPECT_EQ(RunScript(f.manager, "local first = binding; first.mine = 1; imports('package.binding'); "
+                                 "assert(binding ~= first and binding.mine == nil)"),
+            "");
+  // An unknown name sets nothing.
+  EXPECT_EQ(RunScript(f.manager, "assert(imports('package.nothing') == false); assert(nothing == nil); "
+                                 "assert(imports() == false)"),
+            "");
+}
+
+TEST(ScriptDataStoreTest, ScriptsAndNativeCodeShareTheStore) {
+  ManagerFixture f;
+  ASSERT_EQ(RunScript(f.manager, "imports('package.binding')"), "");
+  EXPECT_EQ(RunScript(f.manager, "binding.set('a.b', 5); assert(math.type(binding.get('a.b')) == 'integer' "
+                                 "and binding.get('a.b') == 5)"),
+            "");
+  EXPECT_EQ(RunScript(f.manager, "binding.set('a.b'); assert(binding.get('a.b') == nil)"), "");
+  // The empty key is never a key; a number key reads as its text.
+  EXPECT_EQ(RunScript(f.manager, "binding.set('', 1); assert(binding.get('') == nil); "
+                                 "binding.set(7, 'seven'); assert(binding.get('7') == 'seven'); "
+                                 "binding.set({}, 1); binding.clear('7'); assert(binding.get(7) == nil)"),
+            "");
+  // Native writes are seen by scripts and script writes by native reads.
+  f.manager.SetDataString("player.name", std::string("a\0b", 3));
+  EXPECT_EQ(RunScript(f.manager, "assert(binding.get('player.name') == 'a\\0b'); binding.set('x.y', 2.5)"), "");
+  EXPECT_EQ(f.manager.GetDataString("x.y", "none"), "2.5");
+  EXPECT_EQ(f.manager.GetDataString("absent", "none"), "none");
+  EXPECT_TRUE(f.manager.GetData("").Empty());
+  // The store is no global.
+  EXPECT_EQ(RunScript(f.manager, "for k, v in pairs(_G) do assert(k ~= 'dataStore') end"), "");
+}
+
+TEST(ScriptDataStoreTest, StoreGlobalsAndActionsSurviveAReload) {
+  ManagerFixture f;
+  ASSERT_EQ(RunScript(f.manager, "imports('package.binding'); imports('package.actions'); binding.set('k', 'kept'); "
+                                 "mine = 1; actions.register('mine.ping', function(p) binding.set('pinged', p) end)"),
+            "");
+  f.manager.ReloadScripts();
+  EXPECT_EQ(RunScript(f.manager, "assert(binding.get('k') == 'kept' and mine == 1); "
+                                 "assert(actions.run('mine.ping', 3)); assert(binding.get('pinged') == 3)"),
+            "");
+}
+
+TEST(ScriptActionsTest, RegisterRunReplaceAndErrors) {
+  ManagerFixture f;
+  ASSERT_EQ(RunScript(f.manager, "imports('package.binding'); imports('package.actions')"), "");
+  // Unknown names run nothing; the empty name registers nothing.
+  EXPECT_EQ(RunScript(f.manager, "assert(actions.run('never') == false); actions.register('', function() end); "
+                                 "assert(actions.run('') == false)"),
+            "");
+  // A failing callback is swallowed: the action still ran.
+  EXPECT_EQ(RunScript(f.manager, "actions.register('bad', function() error('boom') end); assert(actions.run('bad'))"),
+            "");
+  // A script replaces a built-in action for every later caller.
+  EXPECT_EQ(RunScript(f.manager, "actions.register('guild.refresh', function(p) binding.set('mine', p) end)"), "");
+  lua_pushinteger(f.manager.Lua(), 9);
+  EXPECT_TRUE(f.manager.RunAction("guild.refresh", -1));
+  lua_pop(f.manager.Lua(), 1);
+  EXPECT_EQ(f.manager.GetDataString("mine", ""), "9");
+}
+
+TEST(ScriptActionsTest, EventsTabIsStoredAsANonNegativeInteger) {
+  struct Case {
+    const char* payload;
+    const char* stored;
+  };
+  const Case cases[] = {{"-3", "0"}, {"'2'", "2"}, {"1.5", "1"}, {"nil", "0"}, {"{value = 4}", "4"}};
+  ManagerFixture f;
+  ASSERT_EQ(RunScript(f.manager, "imports('package.binding'); imports('package.actions')"), "");
+  for (const Case& c : cases) {
+    ASSERT_EQ(RunScript(f.manager, std::string("assert(actions.run('events.set_current_tab', ") + c.payload +
+                                       "))"),
+              "");
+    EXPECT_EQ(RunScript(f.manager, "assert(math.type(binding.get('events.current_tab')) == 'integer')"), "")
+        << c.payload;
+    EXPECT_EQ(f.manager.GetDataString("events.current_tab", "?"), c.stored) << c.payload;
+  }
+}
+
+}  // namespace
+}  // namespace qx::script::test

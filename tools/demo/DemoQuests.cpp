@@ -1,0 +1,20 @@
+#include "tools/demo/DemoQuests.h"
+
+#include "tools/writers/QuestAnswerWriter.h"
+
+namespace qx::demo {
+
+namespace {
+
+constexpr uint8_t kQuestRunning = 1;
+// The states of the first four quests: the sample table fills quest 0 only.
+constexpr int kReportedQuests = 4;
+
+}  // namespace
+
+std::vector<test::Bytes> DemoQuestEntryFrames() {
+  return {test::MakeQuestStatesFrame(kReportedQuests, {{kDemoTrackedQuest, kQuestRunning}}),
+          test::MakeQuestKillCountsFrame({{kDemoQuestWolf, kDemoQuestWolvesKilled}})};
+}
+
+}  // namespace qx::demo

@@ -1,0 +1,31 @@
+#include "tools/sample/SampleScriptWindows.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/IniFile.h"
+
+namespace qx::sample {
+
+void WriteSampleScriptWindows(const std::filesystem::path& root) {
+  std::error_code error;
+  std::filesystem::create_directories(root / "Data" / "Lua" / "Windows", error);
+  // The switch joins the features file the character sheet's writer made.
+  const std::filesystem::path features = root / "Data" / "Custom" / "ClientFeatures.ini";
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(features, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+  }
+  lines = clientconfig::SetIniValueInLines(std::move(lines), "ClientFeatures", "ScriptDebugLog", "1");
+  std::filesystem::create_directories(features.parent_path(), error);
+  std::ofstream out(features, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : lines) out << line << "\r\n";
+}
+
+}  // namespace qx::sample

@@ -1,0 +1,65 @@
+#include "ui/kit/GroupedNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "text/NumberAnimation.h"
+#include "ui/mix/MixWindowHooks.h"
+#include "world/items/ItemSystemServices.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr double kTwoTo32 = 4294967296.0;
+constexpr double kTwoTo63 = 9223372036854775808.0;
+// 10^9 fits a 32-bit int and keeps the fraction digits inside it.
+constexpr int kMostFractionDigits = 9;
+
+std::string Remembered(std::string text) {
+  text::RegisterRecentNumber(text.c_str());
+  return text;
+}
+
+// Whole part of a magnitude: from 2^32 on exactly in 64 bits, below it the
+// low 32 bits of the truncated value, which is what every caller passes.
+std::string GroupedWholePart(double magnitude, int fractionDigits) {
+  if (magnitude >= kTwoTo63) return world::FormatGroupedInt64(std::numeric_limits<int64_t>::max());
+  const int64_t whole = static_cast<int64_t>(magnitude);
+  if (fractionDigits == 0 && magnitude >= kTwoTo32) return world::FormatGroupedInt64(whole);
+  return world::FormatGroupedInt64(static_cast<uint32_t>(static_cast<uint64_t>(whole)));
+}
+
+}  // namespace
+
+std::string FormatGroupedNumber(double value, int fractionDigits) {
+  if (std::isnan(value)) value = 0.0;
+  if (fractionDigits < 0) fractionDigits = 0;
+  if (fractionDigits > kMostFractionDigits) fractionDigits = kMostFractionDigits;
+  const bool negative = value < 0.0;
+  const double magnitude = negative ? -value : value;
+  std::string text = (negative ? "-" : "") + GroupedWholePart(magnitude, fractionDigits);
+  if (fractionDigits > 0) {
+    const double scale = static_cast<double>(std::pow(10.0f, static_cast<float>(fractionDigits)));
+    // In double, so a large magnitude cannot overflow an int on the way.
+    const double fraction = std::fmod(std::trunc(std::fmin(scale * magnitude, kTwoTo63)), scale);
+    text += "," + std::to_string(static_cast<int>(fraction));
+  }
+  return Remembered(std::move(text));
+}
+
+std::string FormatGroupedInt64(int64_t value) { return Remembered(world::FormatGroupedInt64(value)); }
+
+std::string FormatGroupedCount(uint64_t value) {
+  return FormatGroupedInt64(static_cast<int64_t>(std::min<uint64_t>(value, std::numeric_limits<int64_t>::max())));
+}
+
+std::string FormatMixPrice(uint32_t price) {
+  const int64_t tax = static_cast<int64_t>(MixTaxPercent()) * static_cast<int64_t>(price) / 100;
+  const int64_t total = static_cast<int64_t>(price) + tax;
+  return world::FormatGroupedInt64(total < 0 ? 0 : total);
+}
+
+}  // namespace qx::ui
