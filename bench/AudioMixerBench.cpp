@@ -1,8 +1,9 @@
 // The mixer's cost against the time it has: one device period of 64 playing
-// voices rendered, as a ratio of the period's real time at the device rate
-// (below 1 keeps up; the figure is the share of one core the mix takes).
-// And a play call with the whole sound table registered, against the same
-// call with a table of one id (the play scans every voice first).
+// voices rendered, against the period's real time at the device rate:
+// "ratio" is the period over the mix's time (above 1 keeps up). And a play
+// call with the whole sound table registered, against the same call with a
+// table of one id (the play scans every voice first): "whole_over_one", a
+// figure, since the tables differ.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,7 +43,7 @@ void BM_MixPeriodOf64Voices(benchmark::State& state) {
   const double perPeriod =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
   const double periodSeconds = static_cast<double>(kPeriod) / mixer.SampleRate();
-  state.counters["ratio"] = perPeriod / periodSeconds;
+  state.counters["ratio"] = periodSeconds / perPeriod;
   state.counters["period_ms"] = periodSeconds * 1000.0;
 }
 BENCHMARK(BM_MixPeriodOf64Voices)->Unit(benchmark::kMicrosecond);
@@ -95,7 +96,7 @@ BENCHMARK(BM_PlayWithOneId);
 void BM_PlayWithWholeSoundTable(benchmark::State& state) {
   const double perCall = TimePlays(state, 1000);
   state.counters["call_ns"] = perCall * 1e9;
-  if (g_singleIdPlaySeconds > 0.0) state.counters["ratio"] = perCall / g_singleIdPlaySeconds;
+  if (g_singleIdPlaySeconds > 0.0) state.counters["whole_over_one"] = perCall / g_singleIdPlaySeconds;
 }
 BENCHMARK(BM_PlayWithWholeSoundTable);
 

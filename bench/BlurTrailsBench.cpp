@@ -2,7 +2,7 @@
 // trails of 599) against the same quads sent straight through the
 // compatibility layer from plain arrays: the same fans, colours, texture
 // binds and blends, without the pools' walk, kind table and jump test.
-// ratio = DrawBlurs time / direct time, both up to a finished frame.
+// ratio = direct time / DrawBlurs time, both up to a finished frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -116,7 +116,7 @@ void BM_DrawBlursFullPools(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["pool_ms"] = poolSeconds * 1000.0 / n;
   state.counters["direct_ms"] = directSeconds * 1000.0 / n;
-  if (directSeconds > 0.0) state.counters["ratio"] = poolSeconds / directSeconds;
+  if (poolSeconds > 0.0) state.counters["ratio"] = directSeconds / poolSeconds;
   effects::ResetBlurTrails();
   gfx::SetGraphicsBackendServices(nullptr);
 }

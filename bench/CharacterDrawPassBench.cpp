@@ -2,7 +2,8 @@
 // around the hero, 100 monsters) drawn into the recording mesh target with
 // the crowd level of detail on (the default 12 players) beside the same pool
 // with crowd mode off (CrowdPlayers 0), in one process.
-// ratio = crowd-on pass time / crowd-off pass time.
+// crowd_over_full = crowd-on pass time / crowd-off pass time (a figure: the
+// two draw different detail).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -119,7 +120,7 @@ void BM_CharacterDrawPassCrowdOnAndOff(benchmark::State& state) {
   state.counters["full_us"] = std::chrono::duration<double, std::micro>(fullTime).count() / passes;
   state.counters["crowd_draws"] = static_cast<double>(crowdDraws);
   state.counters["full_draws"] = static_cast<double>(fullDraws);
-  state.counters["ratio"] = static_cast<double>(crowdTime.count()) / static_cast<double>(fullTime.count());
+  state.counters["crowd_over_full"] = static_cast<double>(crowdTime.count()) / static_cast<double>(fullTime.count());
 }
 BENCHMARK(BM_CharacterDrawPassCrowdOnAndOff);
 

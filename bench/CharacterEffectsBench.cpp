@@ -1,7 +1,8 @@
 // The per-frame character effect work (attack wind-up, monster attack
 // effects, weapon trails, per-model visuals) over the 400-character pool
 // attacking with ten-sample blade trails, beside the same pool standing idle,
-// in the same process. ratio = attacking time / idle time.
+// in the same process. attack_over_idle = attacking time / idle time (a
+// figure: the two do different work).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -117,7 +118,7 @@ void BM_CharacterEffectsAttackingBesideIdle(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["attack_us"] = std::chrono::duration<double, std::micro>(attackTime).count() / n;
   state.counters["idle_us"] = std::chrono::duration<double, std::micro>(idleTime).count() / n;
-  state.counters["ratio"] = static_cast<double>(attackTime.count()) / static_cast<double>(idleTime.count());
+  state.counters["attack_over_idle"] = static_cast<double>(attackTime.count()) / static_cast<double>(idleTime.count());
 }
 BENCHMARK(BM_CharacterEffectsAttackingBesideIdle)->Unit(benchmark::kMicrosecond);
 

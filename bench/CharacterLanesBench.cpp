@@ -3,10 +3,14 @@
 // action and frame and blending from its prior action, advanced each
 // iteration: once on one lane and once on the pool's lanes, in the same run.
 // ratio = one-lane time / lanes time; identical = 1 when both gave the same
-// bones bit for bit. The argument is the pool's lane count (0: as the client
+// bones bit for bit. ratio_bound is Amdahl's bound for the lanes the pose
+// job ran on: the one-lane time over the step's serial part (serial_us, the
+// lanes' dispatch and join of a job of as many empty indices, timed in the
+// same iterations) plus the one-lane time split evenly over those lanes. The argument is the pool's lane count (0: as the client
 // chooses from the hardware and the [FPS] ThreadLanes key).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -93,8 +97,19 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Clock::duration oneLaneTime{};
   Clock::duration lanesTime{};
-  bool identical = true;
-  bool checked = false;
+  Clock::duration serialTime{};
+  double lanesUsed = 0;
+  auto empty = [](int) {};
+  // Both paths pose the same frame once, for the bit-for-bit check.
+  Advance(list);
+  world::PoseCharacters(list, oneLane);
+  const std::vector<float> single = PosedBones(list);
+  world::PoseCharacters(list, lanes);
+  const std::vector<float> spread = PosedBones(list);
+  const bool identical = !single.empty() && single.size() == spread.size() &&
+                         std::memcmp(single.data(), spread.data(), single.size() * sizeof(float)) == 0;
+  // Each timed pass poses a frame of its own, so neither finds the other's
+  // bones in the caches.
   for (auto _ : state) {
     state.PauseTiming();
     Advance(list);
@@ -103,20 +118,15 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
     world::PoseCharacters(list, oneLane);
     const auto middle = Clock::now();
     state.PauseTiming();
-    std::vector<float> single;
-    if (!checked) single = PosedBones(list);
+    Advance(list);
     state.ResumeTiming();
     const auto lanesStart = Clock::now();
     world::PoseCharacters(list, lanes);
     const auto end = Clock::now();
-    if (!checked) {
-      state.PauseTiming();
-      const std::vector<float> spread = PosedBones(list);
-      identical = !single.empty() && single.size() == spread.size() &&
-                  std::memcmp(single.data(), spread.data(), single.size() * sizeof(float)) == 0;
-      checked = true;
-      state.ResumeTiming();
-    }
+    lanesUsed += lanes.LastLanes();
+    const auto serialStart = Clock::now();
+    lanes.ParallelFor(static_cast<uint32_t>(list.size()), empty);
+    serialTime += Clock::now() - serialStart;
     oneLaneTime += middle - start;
     lanesTime += end - lanesStart;
   }
@@ -127,8 +137,13 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   state.counters["one_lane_us"] = std::chrono::duration<double, std::micro>(oneLaneTime).count() / passes;
   state.counters["lanes_us"] = std::chrono::duration<double, std::micro>(lanesTime).count() / passes;
   state.counters["ratio"] = static_cast<double>(oneLaneTime.count()) / static_cast<double>(lanesTime.count());
+  const double oneLaneUs = std::chrono::duration<double, std::micro>(oneLaneTime).count() / passes;
+  const double serialUs = std::chrono::duration<double, std::micro>(serialTime).count() / passes;
+  const double used = std::max(lanesUsed / passes, 1.0);
+  state.counters["serial_us"] = serialUs;
+  state.counters["ratio_bound"] = oneLaneUs / (serialUs + oneLaneUs / used);
   state.counters["lanes"] = lanes.LaneCount();
-  state.counters["lanes_used"] = lanes.LastLanes();
+  state.counters["lanes_used"] = lanesUsed / passes;
   state.counters["identical"] = identical ? 1.0 : 0.0;
 }
 BENCHMARK(BM_CharacterPoseLanes)->Arg(0)->Arg(8)->Arg(2)->ArgName("lanes");

@@ -1,6 +1,7 @@
 // The per-frame character pass over the full pool of 400 characters walking
 // their paths, beside the same pool standing idle, in one process.
-// ratio = walking pass time / idle pass time.
+// walking_over_idle = walking pass time / idle pass time (a figure: the two
+// do different work).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,7 +83,7 @@ void BM_CharacterPassWalkingAndIdle(benchmark::State& state) {
   const double passes = static_cast<double>(state.iterations());
   state.counters["walking_us"] = std::chrono::duration<double, std::micro>(walkingTime).count() / passes;
   state.counters["idle_us"] = std::chrono::duration<double, std::micro>(idleTime).count() / passes;
-  state.counters["ratio"] = static_cast<double>(walkingTime.count()) / static_cast<double>(idleTime.count());
+  state.counters["walking_over_idle"] = static_cast<double>(walkingTime.count()) / static_cast<double>(idleTime.count());
 }
 BENCHMARK(BM_CharacterPassWalkingAndIdle);
 

@@ -2,7 +2,7 @@
 // the oldest lines of the lists it enters (the type's, the all-message list
 // and, for errors, the copies), beside the same records appended to a plain
 // vector that is kept at its cap by dropping its front, in one run; "ratio"
-// is the chat log's time over the plain one. A fixed advance of 7 pixels a
+// is the plain one's time over the chat log's. A fixed advance of 7 pixels a
 // byte measures the long lines, so the split does its real work.
 #include <benchmark/benchmark.h>
 
@@ -78,7 +78,7 @@ void BM_ChatLogAddTextOnFullStores(benchmark::State& state) {
   state.counters["log_ms"] = logMs / iterations;
   state.counters["plain_ms"] = plainMs / iterations;
   state.counters["all_lines"] = static_cast<double>(log.GetLineCount(0));
-  state.counters["ratio"] = plainMs > 0.0 ? logMs / plainMs : 0.0;
+  state.counters["ratio"] = logMs > 0.0 ? plainMs / logMs : 0.0;
   qx::ui::SetKitTextRenderer(nullptr);
 }
 BENCHMARK(BM_ChatLogAddTextOnFullStores)->Unit(benchmark::kMillisecond);

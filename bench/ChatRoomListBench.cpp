@@ -1,6 +1,6 @@
 // Messages added to a full chat-room list, whose every add wraps all kept
 // messages to the box again, beside the same adds to a list of names that
-// does not wrap, in one run; "ratio" is the chat-room time over the other.
+// does not wrap, in one run; "ratio" is the other's time over the chat room's.
 // The classic text back end measures with a fixed advance, so the wrapping
 // does its real work without a display.
 #include <benchmark/benchmark.h>
@@ -78,7 +78,7 @@ void BM_ChatRoomAdds(benchmark::State& state) {
   state.counters["room_ms"] = roomMs / iterations;
   state.counters["names_ms"] = namesMs / iterations;
   state.counters["room_lines"] = static_cast<double>(room.DisplayLines().size());
-  state.counters["ratio"] = namesMs > 0.0 ? roomMs / namesMs : 0.0;
+  state.counters["ratio"] = roomMs > 0.0 ? namesMs / roomMs : 0.0;
   backend->SetTextDevice(nullptr);
   renderer.Destroy();
   std::filesystem::remove_all(folder);

@@ -1,6 +1,6 @@
 // 64 capes stepped per frame, one after another and as jobs on 4 cloth
 // lanes, on two copies of the same capes in the same process.
-// ratio = lane time / inline time (below 1 when the lanes pay off).
+// ratio = inline time / lane time (above 1 when the lanes pay off).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,7 +91,7 @@ void BM_ClothJobs64CapesInlineBesideFourLanes(benchmark::State& state) {
   state.counters["inline_us"] = std::chrono::duration<double, std::micro>(inlineTime).count() / n;
   state.counters["lanes_us"] = std::chrono::duration<double, std::micro>(laneTime).count() / n;
   state.counters["lanes_used"] = lanes;
-  state.counters["ratio"] = static_cast<double>(laneTime.count()) / static_cast<double>(inlineTime.count());
+  state.counters["ratio"] = static_cast<double>(inlineTime.count()) / static_cast<double>(laneTime.count());
 }
 BENCHMARK(BM_ClothJobs64CapesInlineBesideFourLanes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -6,9 +6,10 @@
 // push_back's time over the layer's (the aim is 0.7 or more); the time
 // reported is the layer's alone. The same calls also go, timed apart, to a
 // layer whose recording methods do nothing: "calls_ms" is what the calls
-// through the interface cost by themselves, and "ratio_bound" the push_back's
+// through the interface cost by themselves, and "calls_ratio" the push_back's
 // time over that plus the push_back's own (the ratio of a layer whose only
-// cost beyond writing the triangles is being called per vertex).
+// cost beyond writing the triangles is being called per vertex): a figure
+// only, since the target holds against the plain append alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -146,7 +147,7 @@ void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record r
   if (layerSeconds > 0.0) state.counters["ratio"] = plainSeconds / layerSeconds;
   const double iterations = static_cast<double>(state.iterations());
   if (iterations > 0.0) state.counters["calls_ms"] = 1000.0 * callSeconds / iterations;
-  if (callSeconds + plainSeconds > 0.0) state.counters["ratio_bound"] = plainSeconds / (callSeconds + plainSeconds);
+  if (callSeconds + plainSeconds > 0.0) state.counters["calls_ratio"] = plainSeconds / (callSeconds + plainSeconds);
   state.SetItemsProcessed(state.iterations() * kVertices);
 }
 

@@ -7,12 +7,14 @@
 // the time reported is the crowd paths' alone. The other counters give the GL
 // draw calls and captured commands per frame of each, and what no flush can
 // take away from a crowd frame: the capture before the flush ("capture_ms",
-// the same for both paths), the driver's work inside the flush's draw calls
-// ("draw_ms": a software rasteriser transforms the vertices in the call) and
-// its rasterising of the frame's triangles after it ("raster_ms", the wait in
-// glFinish). "ratio_bound" is the single draws' time over those three: the
-// ratio a flush whose own work cost nothing would reach on this driver and
-// view.
+// the same for both paths), the driver's work inside the draw calls of the
+// same draws made one by one ("single_draw_ms": a software rasteriser
+// transforms the vertices in the call) and its rasterising of their
+// triangles after them ("single_raster_ms", the wait in glFinish), both from
+// the single draws of the same iterations, so the bound does not move with
+// the crowd path's own draws. "ratio_bound" is the single draws' time over
+// those three. The crowd path's own driver and raster times are the figures
+// "draw_ms" and "raster_ms".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -88,6 +90,8 @@ void BM_CrowdFlush(benchmark::State& state) {
   double captureSeconds = 0.0;
   double rasterSeconds = 0.0;
   double drawSeconds = 0.0;
+  double singleDrawSeconds = 0.0;
+  double singleRasterSeconds = 0.0;
   uint64_t singleCalls = 0;
   uint64_t crowdCalls = 0;
   uint64_t commands = 0;
@@ -95,7 +99,10 @@ void BM_CrowdFlush(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<qx::test::CrowdInstance>& crowd = frames[next];
     next = (next + 1) % frames.size();
-    singleSeconds += TimedFrame(scene, crowd, singleKeys, frame).total;
+    const FrameSeconds single = TimedFrame(scene, crowd, singleKeys, frame);
+    singleSeconds += single.total;
+    singleDrawSeconds += single.draws;
+    singleRasterSeconds += single.finish;
     singleCalls += frame.drawCalls;
     const FrameSeconds seconds = TimedFrame(scene, crowd, crowdKeys, frame);
     crowdSeconds += seconds.total;
@@ -116,8 +123,10 @@ void BM_CrowdFlush(benchmark::State& state) {
   state.counters["capture_ms"] = 1000.0 * captureSeconds / iterations;
   state.counters["raster_ms"] = 1000.0 * rasterSeconds / iterations;
   state.counters["draw_ms"] = 1000.0 * drawSeconds / iterations;
+  state.counters["single_draw_ms"] = 1000.0 * singleDrawSeconds / iterations;
+  state.counters["single_raster_ms"] = 1000.0 * singleRasterSeconds / iterations;
   if (crowdSeconds > 0.0) state.counters["ratio"] = singleSeconds / crowdSeconds;
-  const double floorSeconds = captureSeconds + drawSeconds + rasterSeconds;
+  const double floorSeconds = captureSeconds + singleDrawSeconds + singleRasterSeconds;
   if (floorSeconds > 0.0) state.counters["ratio_bound"] = singleSeconds / floorSeconds;
   state.SetItemsProcessed(state.iterations() * kCharacters);
 }

@@ -2,7 +2,7 @@
 // of 4, 16 or 32 bones drawn into the recording mesh target) against the
 // same objects aged, moved, animated and drawn by the object renderer
 // directly, in one process. Lives are long enough that nothing ends while
-// timed. ratio = (UpdateEffects + DrawEffects) time / direct loop time.
+// timed. ratio = direct loop time / (UpdateEffects + DrawEffects) time.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -102,7 +102,7 @@ void BM_EffectPassesFullPool(benchmark::State& state) {
   // Both sides draw the same meshes.
   state.counters["pass_meshes"] = static_cast<double>(passMeshes);
   state.counters["direct_meshes"] = static_cast<double>(directMeshes);
-  state.counters["ratio"] = static_cast<double>(passTime.count()) / static_cast<double>(directTime.count());
+  state.counters["ratio"] = static_cast<double>(directTime.count()) / static_cast<double>(passTime.count());
   effects::ClearEffects();
   for (int type : kTypes) qx::test::ReleaseFakeEffectModel(type);
 }

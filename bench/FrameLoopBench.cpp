@@ -100,7 +100,8 @@ void RunIdleFrames(benchmark::State& state, bool profiling) {
 
 // The login scene's frame (its process step is the scene frame) over the null
 // scene steps and frame services, against the idle pass without a scene on
-// the same rig: ratio = scene pass time / idle pass time.
+// the same rig: scene_over_idle = scene pass time / idle pass time (a
+// figure: the two do different work).
 void BM_SceneFrameOverNullSteps(benchmark::State& state) {
   FrameRig rig(false);
   // The scene frame's first pass starts the limiter's cadence of its own.
@@ -123,7 +124,7 @@ void BM_SceneFrameOverNullSteps(benchmark::State& state) {
   const double idleNs = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(idle).count());
   const double sceneNs = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(scene).count());
   const double iterations = static_cast<double>(state.iterations());
-  state.counters["ratio"] = idleNs > 0 ? sceneNs / idleNs : 0.0;
+  state.counters["scene_over_idle"] = idleNs > 0 ? sceneNs / idleNs : 0.0;
   state.counters["scene_frame_us"] = iterations > 0 ? sceneNs / iterations / 1000.0 : 0.0;
   state.counters["idle_frame_us"] = iterations > 0 ? idleNs / iterations / 1000.0 : 0.0;
 }

@@ -1,7 +1,8 @@
 // One ground frame drawn by the classic path and by the GPU path on a small
 // viewport under the same camera, tiles and grid, in one process
-// (ratio = GPU frame / classic frame); and one ground environment bake beside
-// a full-grid normal recompute (ratio = bake / normals).
+// (ratio = classic frame / GPU frame); and one ground environment bake beside
+// a full-grid normal recompute (bake_over_normals = bake / normals, a figure:
+// the two do different work).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -111,14 +112,23 @@ double FrameMs(bool gpu) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
-  qx::bench::HiddenGLWindow window(u"ground bench");
-  window.ExitUnlessReady();
+// The grid, its tiles, the camera and the pass state of a ground frame.
+void SetUpGroundFrame() {
   FillGrid();
   LoadTiles();
   SetCamera();
   gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
   gfx::ForcePerspectivePassState();
+}
+
+void UnloadTiles() {
+  for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(qx::assets::BITMAP_MAPTILE + t, true);
+}
+
+void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
+  qx::bench::HiddenGLWindow window(u"ground bench");
+  window.ExitUnlessReady();
+  SetUpGroundFrame();
   FrameMs(true);  // builds programs, mesh and textures
   FrameMs(false);
   double classic = 0, gpu = 0;
@@ -129,12 +139,50 @@ void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["classic_ms"] = classic / n;
   state.counters["gpu_ms"] = gpu / n;
-  state.counters["ratio"] = gpu / classic;
+  state.counters["ratio"] = classic / gpu;
   world::ResetGpuTerrain();
-  for (int t = 0; t < 3; ++t) qx::assets::CGlobalBitmap::GetInstance().UnloadImage(qx::assets::BITMAP_MAPTILE + t, true);
+  UnloadTiles();
   gfx::SetGraphicsBackendServices(nullptr);
 }
 BENCHMARK(BM_GroundFrameGpuVsClassic)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The ground pass with kept blocks against the replay of its own draws from
+// the buffer (ratio = replay / pass, 1 when the pass costs no more than its
+// draws); the vertex-by-vertex pass over the same frame is the classic_ms
+// figure.
+void BM_GroundPassVsReplay(benchmark::State& state) {
+  qx::bench::HiddenGLWindow window(u"ground bench");
+  window.ExitUnlessReady();
+  SetUpGroundFrame();
+  qx::clientconfig::GetConfigIntCache()["GRAPHICS|GpuTerrain"] = 0;
+  const auto timed = [](auto draw) {
+    const auto start = Clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  world::SetTerrainBlocksKept(true);
+  FrameMs(false);  // records the blocks
+  double pass = 0, replay = 0, classic = 0;
+  for (auto _ : state) {
+    world::SetTerrainBlocksKept(false);
+    classic += FrameMs(false);
+    world::SetTerrainBlocksKept(true);
+    FrameMs(false);
+    pass += FrameMs(false);
+    replay += timed([] { world::ReplayKeptTerrainBlocks(); });
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pass_ms"] = pass / n;
+  state.counters["replay_ms"] = replay / n;
+  state.counters["classic_ms"] = classic / n;
+  state.counters["ratio"] = replay / pass;
+  UnloadTiles();
+  world::ForgetKeptTerrainBlocks();
+  gfx::SetGraphicsBackendServices(nullptr);
+}
+BENCHMARK(BM_GroundPassVsReplay)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_GroundBakeVsNormals(benchmark::State& state) {
   FillGrid();
@@ -154,7 +202,7 @@ void BM_GroundBakeVsNormals(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["bake_ms"] = bake / n;
   state.counters["normals_ms"] = normals / n;
-  state.counters["ratio"] = bake / normals;
+  state.counters["bake_over_normals"] = bake / normals;
 }
 BENCHMARK(BM_GroundBakeVsNormals)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 // The joint loop over a pool of lightning joints with full tails, moved on
 // the joint lane pool against the same joints moved inline on one thread,
 // both in the same process. Lives are long enough that nothing dies while
-// timed. ratio = parallel time / inline time.
+// timed. ratio = inline time / parallel time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -50,7 +50,7 @@ void BM_UpdateJointsParallelAgainstInline(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["parallel_us"] = std::chrono::duration<double, std::micro>(parallelTime).count() / n;
   state.counters["inline_us"] = std::chrono::duration<double, std::micro>(inlineTime).count() / n;
-  state.counters["ratio"] = static_cast<double>(parallelTime.count()) / static_cast<double>(inlineTime.count());
+  state.counters["ratio"] = static_cast<double>(inlineTime.count()) / static_cast<double>(parallelTime.count());
   world::fx::ClearJoints();
   world::fx::OverrideJointSettings(-1, -1, -1);
   world::fx::SetJointLanePoolForTests(nullptr);
@@ -100,7 +100,7 @@ void BM_UpdateMixedLightningPool(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["parallel_us"] = std::chrono::duration<double, std::micro>(parallelTime).count() / n;
   state.counters["inline_us"] = std::chrono::duration<double, std::micro>(inlineTime).count() / n;
-  state.counters["ratio"] = static_cast<double>(parallelTime.count()) / static_cast<double>(inlineTime.count());
+  state.counters["ratio"] = static_cast<double>(inlineTime.count()) / static_cast<double>(parallelTime.count());
   world::fx::ClearJoints();
   world::fx::ClearParticles();
   world::fx::OverrideJointSettings(-1, -1, -1);

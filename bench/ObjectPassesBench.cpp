@@ -2,7 +2,8 @@
 // the recording mesh target, the camera seeing part of it, beside the same
 // pass with every block forced visible; and level-passed excellent parts
 // (level 13, render level 4) beside plain bodies of the same models, in one
-// process. ratio = the first time / its baseline.
+// process. view_over_all and excellent_over_plain = the first time / the
+// second (figures: the two do different work).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -84,7 +85,7 @@ void BM_RenderObjectsPartViewAndAllBlocks(benchmark::State& state) {
   state.counters["view_us"] = std::chrono::duration<double, std::micro>(viewTime).count() / passes;
   state.counters["all_blocks_us"] = std::chrono::duration<double, std::micro>(allTime).count() / passes;
   state.counters["draws"] = static_cast<double>(draws);
-  state.counters["ratio"] = static_cast<double>(viewTime.count()) / static_cast<double>(allTime.count());
+  state.counters["view_over_all"] = static_cast<double>(viewTime.count()) / static_cast<double>(allTime.count());
 }
 BENCHMARK(BM_RenderObjectsPartViewAndAllBlocks);
 
@@ -127,7 +128,7 @@ void BM_ExcellentPartsAndPlainBodies(benchmark::State& state) {
   const double passes = static_cast<double>(state.iterations());
   state.counters["excellent_us"] = std::chrono::duration<double, std::micro>(excellentTime).count() / passes;
   state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plainTime).count() / passes;
-  state.counters["ratio"] = static_cast<double>(excellentTime.count()) / static_cast<double>(plainTime.count());
+  state.counters["excellent_over_plain"] = static_cast<double>(excellentTime.count()) / static_cast<double>(plainTime.count());
 }
 BENCHMARK(BM_ExcellentPartsAndPlainBodies);
 

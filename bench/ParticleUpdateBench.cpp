@@ -6,7 +6,7 @@
 // BM_UpdateMixedTypes: sparks, hit glints, flames, torch flames, smoke puffs,
 // blood and hit marks, each run through its type's step, so the ratio shows
 // what the per-type steps cost on top of ageing and moving.
-// ratio = update time / plain loop time.
+// ratio = plain loop time / update time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,7 +77,7 @@ void TimeAgainstPlainLoop(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["pool_us"] = std::chrono::duration<double, std::micro>(poolTime).count() / n;
   state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plainTime).count() / n;
-  state.counters["ratio"] = static_cast<double>(poolTime.count()) / static_cast<double>(plainTime.count());
+  state.counters["ratio"] = static_cast<double>(plainTime.count()) / static_cast<double>(poolTime.count());
   world::fx::ClearParticles();
 }
 

@@ -1,7 +1,7 @@
 // The grid path finder on a long winding corridor against a plain
 // breadth-first search of the same grid (same walking rule, same eight
 // neighbours, the path traced back from the goal), both in the same process.
-// ratio = path finder time / breadth-first time.
+// ratio = breadth-first time / path finder time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -99,7 +99,7 @@ void BM_CorridorSearch(benchmark::State& state) {
   state.counters["path_cells"] = finder.TracedLength();
   state.counters["finder_us"] = std::chrono::duration<double, std::micro>(finderTime).count() / n;
   state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plainTime).count() / n;
-  state.counters["ratio"] = static_cast<double>(finderTime.count()) / static_cast<double>(plainTime.count());
+  state.counters["ratio"] = static_cast<double>(plainTime.count()) / static_cast<double>(finderTime.count());
   world::ResetTerrainGrid();
 }
 BENCHMARK(BM_CorridorSearch);

@@ -137,11 +137,29 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The stream copied as a whole into a buffer of its size.
+void CopyWhole(const std::vector<uint8_t>& stream, std::vector<uint8_t>& copy) {
+  std::memcpy(copy.data(), stream.data(), stream.size());
+  benchmark::ClobberMemory();
+}
+
+// The same bytes copied in receive-sized pieces into one small buffer that
+// stays in the first-level cache.
+void CopyInPieces(const std::vector<uint8_t>& stream, std::vector<uint8_t>& buffer) {
+  for (size_t at = 0; at < stream.size(); at += buffer.size()) {
+    const size_t count = std::min(buffer.size(), stream.size() - at);
+    std::memcpy(buffer.data(), stream.data() + at, count);
+    benchmark::ClobberMemory();
+  }
+}
+
 // Every receive as the pump runs it: one readable event, then the receive
-// pass. Each iteration also copies the stream with memcpy as often, timed
-// apart, so the share of memcpy's speed ("ratio": memcpy's time over the
-// receive path's) compares runs made under the same load of the machine;
-// the time reported is the receive path's alone.
+// pass. Each iteration also copies the stream as often in both of the
+// program's copy forms (whole, and in receive-sized pieces), each timed
+// apart, and the baseline is the faster of the two in that iteration, so
+// "ratio" (the fastest copy's time over the receive path's) compares runs
+// made under the same load of the machine; the time reported is the receive
+// path's alone.
 void ReceiveStream(benchmark::State& state, const std::vector<uint8_t>& stream, size_t frames) {
   constexpr int kRounds = 8;
   SetUpReceiver();
@@ -150,15 +168,16 @@ void ReceiveStream(benchmark::State& state, const std::vector<uint8_t>& stream, 
   CNetworkSocketClient client(std::move(backend));
   client.Connect("127.0.0.1", 55901, 0);
   std::vector<uint8_t> copy(stream.size());
+  std::vector<uint8_t> piece(qx::network::SocketConnection::kBufferSize);
   double receiveSeconds = 0.0;
   double memcpySeconds = 0.0;
   for (auto _ : state) {
-    const auto copyStart = std::chrono::steady_clock::now();
-    for (int round = 0; round < kRounds; ++round) {
-      std::memcpy(copy.data(), stream.data(), stream.size());
-      benchmark::ClobberMemory();
-    }
-    memcpySeconds += SecondsSince(copyStart);
+    auto copyStart = std::chrono::steady_clock::now();
+    for (int round = 0; round < kRounds; ++round) CopyWhole(stream, copy);
+    const double whole = SecondsSince(copyStart);
+    copyStart = std::chrono::steady_clock::now();
+    for (int round = 0; round < kRounds; ++round) CopyInPieces(stream, piece);
+    memcpySeconds += std::min(whole, SecondsSince(copyStart));
 
     const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < kRounds; ++round) {
@@ -182,29 +201,17 @@ void ReceiveStream(benchmark::State& state, const std::vector<uint8_t>& stream, 
   qx::network::SetGamePacketHandler(nullptr);
 }
 
-// The stream copied as a whole into a buffer of its size.
 void BM_Memcpy(benchmark::State& state) {
   const std::vector<uint8_t>& stream = BenchStreams().plain;
   std::vector<uint8_t> copy(stream.size());
-  for (auto _ : state) {
-    std::memcpy(copy.data(), stream.data(), stream.size());
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) CopyWhole(stream, copy);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stream.size()));
 }
 
-// The same bytes copied in receive-sized pieces into one small buffer that
-// stays in the first-level cache: the fastest a copy of them gets.
 void BM_MemcpyInReceivePieces(benchmark::State& state) {
   const std::vector<uint8_t>& stream = BenchStreams().plain;
   std::vector<uint8_t> buffer(qx::network::SocketConnection::kBufferSize);
-  for (auto _ : state) {
-    for (size_t at = 0; at < stream.size(); at += buffer.size()) {
-      const size_t count = std::min(buffer.size(), stream.size() - at);
-      std::memcpy(buffer.data(), stream.data() + at, count);
-      benchmark::ClobberMemory();
-    }
-  }
+  for (auto _ : state) CopyInPieces(stream, buffer);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stream.size()));
 }
 

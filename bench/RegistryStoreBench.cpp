@@ -1,7 +1,7 @@
 // A start-up's worth of registry reads from a 1 MB settings file: the store
 // reads and parses the file once, then answers each value from memory. The
 // baseline reads the same file's bytes into memory and does nothing else, so
-// "ratio" (store time / plain read time) says what the parse and the lookups
+// "ratio" (plain read time / store time) says what the parse and the lookups
 // cost on top of the read itself, under the same load of the machine.
 #include <benchmark/benchmark.h>
 
@@ -105,7 +105,7 @@ void BM_RegistryStartReads(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size));
   state.counters["file_kb"] = static_cast<double>(file.size) / 1024.0;
   state.counters["reads"] = kReadsPerStart;
-  if (plainSeconds > 0.0) state.counters["ratio"] = storeSeconds / plainSeconds;
+  if (storeSeconds > 0.0) state.counters["ratio"] = plainSeconds / storeSeconds;
 }
 BENCHMARK(BM_RegistryStartReads)->UseManualTime()->Unit(benchmark::kMillisecond);
 

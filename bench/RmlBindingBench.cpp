@@ -1,10 +1,11 @@
 // Our RML engine's data bindings and hit tests, in one run. Binding: one
 // changed value of a 500-row bound list (marked dirty, then one context
 // update) against binding the whole model afresh (a new context, model and
-// document, bound and laid out); "ratio" is the change's time over the
-// fresh bind's. Hit test: a mouse move over the laid-out list (the hit test
-// and the hover change) against a full layout of the same document;
-// "ratio" is the move's time over the layout's.
+// document, bound and laid out); "change_over_fresh" is the change's time
+// over the fresh bind's. Hit test: a mouse move over the laid-out list (the
+// hit test and the hover change) against a full layout of the same document;
+// "move_over_layout" is the move's time over the layout's. Both are figures:
+// each pair does different work.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -73,7 +74,7 @@ void BM_RmlBoundRowChange(benchmark::State& state) {
     state.SetIterationTime(Seconds(t0, t1));
     ++n;
   }
-  state.counters["ratio"] = fresh > 0 ? change / fresh : 0;
+  state.counters["change_over_fresh"] = fresh > 0 ? change / fresh : 0;
   state.counters["views"] = model->ViewCount();
 }
 BENCHMARK(BM_RmlBoundRowChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -97,7 +98,7 @@ void BM_RmlMouseMoveHitTest(benchmark::State& state) {
     state.SetIterationTime(Seconds(t0, t1));
     ++n;
   }
-  state.counters["ratio"] = layout > 0 ? move / layout : 0;
+  state.counters["move_over_layout"] = layout > 0 ? move / layout : 0;
 }
 BENCHMARK(BM_RmlMouseMoveHitTest)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,11 @@
 // A panel of 500+ elements (flex rows of cells, each an image box and a
 // text) in our RML engine. Layout: a full layout against an Update of the
-// unchanged document, in the same run; "ratio" is the unchanged Update's
-// time over the full layout's (the aim is under 0.05). Drawing: painting
-// the laid-out document through the engine's batcher against drawing the
-// very quads and glyphs it produced through the compatibility layer's 2DUI
-// pipeline; "ratio" is the engine's time over the 2DUI pipeline's (the aim
-// is under 2). Both sides end with glFinish.
+// unchanged document, in the same run; "unchanged_over_full" is the
+// unchanged Update's time over the full layout's (a figure, the aim under
+// 0.05). Drawing: painting the laid-out document through the engine's
+// batcher against drawing the very quads and glyphs it produced through the
+// compatibility layer's 2DUI pipeline; "ratio" is the 2DUI pipeline's time
+// over the engine's (the aim is 0.5 or more). Both sides end with glFinish.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -74,7 +74,7 @@ void BM_RmlPanelLayout(benchmark::State& state) {
     unchanged += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
-  state.counters["ratio"] = full > 0 ? unchanged / full : 0;
+  state.counters["unchanged_over_full"] = full > 0 ? unchanged / full : 0;
   int elements = 0;
   std::vector<const Element*> pending{&doc.Body()};
   while (!pending.empty()) {
@@ -153,7 +153,7 @@ void BM_RmlPanelDraw(benchmark::State& state) {
     compat += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
-  state.counters["ratio"] = compat > 0 ? engine / compat : 0;
+  state.counters["ratio"] = engine > 0 ? compat / engine : 0;
   state.counters["vertices"] = static_cast<double>(vertices);
   state.counters["batches"] = static_cast<double>(captured.size());
   // The compatibility layer's objects and the context info go with this context.

@@ -22,11 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ConfigCache.h"
 #include "app/FramePassTimes.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "tests/main/WorldFrameRig.h"
 #include "tests/graphics/GLTestContext.h"
+#include "world/TerrainClassicRender.h"
 
 namespace {
 
@@ -130,5 +132,49 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 // The reported time is the frame's alone (the replay beside it is not counted).
 BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same 50-monster frame with the ground drawn three ways: 0 the classic
+// pass vertex by vertex, 1 the classic pass from its kept blocks (the
+// client's default), 2 the GPU ground ([GRAPHICS] GpuTerrain=1). A figure,
+// not a ratio: ground_us is the ground's share of the frame, same_as_classic
+// the share of pixels within 8 of the classic frame drawn first in the run
+// (the monsters move between the two frames).
+void SetGround(int way) {
+  qx::world::SetTerrainBlocksKept(way == 1);
+  qx::clientconfig::GetConfigIntCache()["GRAPHICS|GpuTerrain"] = way == 2 ? 1 : 0;
+}
+
+void BM_WorldGround(benchmark::State& state) {
+  const int way = static_cast<int>(state.range(0));
+  WorldRig rig(50);
+  if (!rig.Ready()) {
+    state.SkipWithError(rig.Why().c_str());
+    return;
+  }
+  SetGround(0);
+  rig.Settle();
+  const std::vector<uint8_t> classic = rig.ReadFrame();
+  SetGround(way);
+  double times[kGroups] = {};
+  rig.Frame(times);
+  const std::vector<uint8_t> picture = rig.ReadFrame();
+  if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR")) SaveFrame(dir, "world_ground_" + std::to_string(way) + ".png", picture);
+  for (double& t : times) t = 0.0;
+  double frame = 0.0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    rig.Frame(times);
+    const double frameUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    frame += frameUs;
+    state.SetIterationTime(frameUs / 1e6);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.SetLabel(way == 0 ? "classic" : way == 1 ? "kept blocks" : "gpu");
+  state.counters["ground_us"] = times[0] / frames;
+  state.counters["frame_us"] = frame / frames;
+  state.counters["same_as_classic"] = SameShare(classic, picture);
+  SetGround(1);
+}
+BENCHMARK(BM_WorldGround)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

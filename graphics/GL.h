@@ -116,6 +116,15 @@ inline void DrawElementsInstancedBaseVertexBaseInstance(GLenum mode, GLsizei cou
   glDrawElementsInstancedBaseVertexBaseInstance(mode, count, type, indices, instances, baseVertex, baseInstance);
 }
 
+// Several ranges of the bound arrays in one call, counted as one draw of all
+// their vertices.
+inline void MultiDrawArrays(GLenum mode, const GLint* firsts, const GLsizei* counts, GLsizei drawCount,
+                            uint64_t totalVertices) {
+  CountDraw(mode, totalVertices, 1, false);
+  const DrawCallTime time;
+  glMultiDrawArrays(mode, firsts, counts, drawCount);
+}
+
 // Multi-draw indirect: the caller knows the totals of its commands; counted
 // as one instanced draw of the average vertex count per instance.
 inline void MultiDrawElementsIndirect(GLenum mode, GLenum type, const void* indirect, GLsizei drawCount,

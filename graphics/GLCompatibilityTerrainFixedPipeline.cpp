@@ -39,6 +39,55 @@ void GLCompatibilityTerrainFixedPipeline::Collect(const RenderBatchCommand<Verte
   DrawBatch(*command.vertices);
 }
 
+void GLCompatibilityTerrainFixedPipeline::DrawRuns(TerrainBlockBuffer& buffer, const std::vector<TerrainDrawRun>& runs) {
+  if (runs.empty()) return;
+  buffer.Upload();
+  if (buffer.Name() == 0) return;
+  GroupTerrainRuns(runs, groups_);
+  const bool cached = IsCompatBatchingActive() && TerrainBufferCacheOn();
+  bool fixedArrays = false;
+  for (const TerrainRunGroup& group : groups_) {
+    firsts_.clear();
+    counts_.clear();
+    for (size_t i = group.begin; i < group.end; ++i) {
+      firsts_.push_back(runs[i].first);
+      counts_.push_back(runs[i].count);
+    }
+    const GLBatchKey& key = runs[group.begin].key;
+    const auto ranges = static_cast<GLsizei>(firsts_.size());
+    if (cached && backends::opengl::GetOpenGLBackendServices().TerrainCache().DrawBufferRanges(
+                      render3d::PackBatchKey(key), buffer.Name(), firsts_.data(), counts_.data(), ranges)) {
+      continue;
+    }
+    if (!fixedArrays) {
+      gl::UseProgram(0);
+      gl::BindBuffer(GL_ARRAY_BUFFER, buffer.Name());
+      constexpr GLsizei kStride = sizeof(VertexTerrainGPU);
+      glEnableClientState(GL_VERTEX_ARRAY);
+      glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+      glEnableClientState(GL_COLOR_ARRAY);
+      glEnableClientState(GL_NORMAL_ARRAY);
+      glVertexPointer(3, GL_FLOAT, kStride, reinterpret_cast<const void*>(0));
+      glTexCoordPointer(2, GL_FLOAT, kStride, reinterpret_cast<const void*>(12));
+      glNormalPointer(GL_FLOAT, kStride, reinterpret_cast<const void*>(20));
+      glColorPointer(4, GL_FLOAT, kStride, reinterpret_cast<const void*>(32));
+      fixedArrays = true;
+    }
+    ApplyBatchState(key);
+    if (key.texture2D) BindTexture(key.texture);
+    uint64_t total = 0;
+    for (GLsizei c : counts_) total += static_cast<uint64_t>(c);
+    gl::MultiDrawArrays(GL_TRIANGLES, firsts_.data(), counts_.data(), ranges, total);
+  }
+  if (fixedArrays) {
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    gl::BindBuffer(GL_ARRAY_BUFFER, 0);
+  }
+}
+
 bool GLCompatibilityTerrainFixedPipeline::PrepareShader(const GLBatchKey& key) {
   ApplyBatchState(key);
   if (!IsCompatBatchingActive() || !EnsureCompatShader()) return false;

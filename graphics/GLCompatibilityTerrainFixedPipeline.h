@@ -8,6 +8,7 @@
 
 #include "graphics/GLCompatibilityBase.h"
 #include "graphics/Render3DCommandList.h"
+#include "graphics/TerrainBlockBuffer.h"
 
 namespace qx::client::graphics {
 
@@ -25,11 +26,18 @@ class GLCompatibilityTerrainFixedPipeline : public GLCompatibilityBaseT<VertexTe
   void Collect(const RenderBatchCommand<VertexTerrainGPU>& command) override;
   // Draws a triangle list with client arrays.
   virtual void DrawBatch(const std::vector<VertexTerrainGPU>& vertices);
+  // Replays recorded runs from the buffer in order, those of equal state
+  // that follow each other in one call: through the terrain buffer cache's
+  // program when the batches would go there, otherwise with client arrays.
+  void DrawRuns(TerrainBlockBuffer& buffer, const std::vector<TerrainDrawRun>& runs);
   // Applies the key's GL state and readies the shared shader for it.
   virtual bool PrepareShader(const GLBatchKey& key);
 
  private:
   render3d::RenderCommandList list_;
+  std::vector<TerrainRunGroup> groups_;
+  std::vector<GLint> firsts_;
+  std::vector<GLsizei> counts_;
 };
 
 }  // namespace qx::client::graphics

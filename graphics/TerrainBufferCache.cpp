@@ -178,28 +178,42 @@ bool TerrainBufferCache::Draw(const render3d::TerrainCommand& command) {
   }
   ++stats_.draws;
 
-  const render3d::PackedBatchKey& key = command.key;
+  const GLint first = 0;
+  const GLsizei count = static_cast<GLsizei>(entry.vertexCount);
+  DrawBufferRanges(command.key, entry.buffer, &first, &count, 1);
+  LogStats();
+  return true;
+}
+
+bool TerrainBufferCache::DrawBufferRanges(const render3d::PackedBatchKey& key, GLuint buffer, const GLint* firsts,
+                                          const GLsizei* counts, GLsizei ranges) {
+  if (failed_) return false;
+  if (program_ == 0 && !Build()) return false;
   ApplyBatchStateBytes(key.blendMode, key.depthTest != 0, key.depthWrite != 0, key.cullFace != 0,
                        key.texture2D != 0, key.fog != 0);
   BindBatchTexture(key.texture, key.texture2D != 0);
   SetBasicShaderUniforms(program_, uniforms_, key.blendMode, key.texture2D != 0, key.fog != 0, nullptr, 0);
   glActiveTexture(GL_TEXTURE0);
   qx::gl::BindVertexArray(vertexArray_);
-  qx::gl::BindBuffer(GL_ARRAY_BUFFER, entry.buffer);
+  qx::gl::BindBuffer(GL_ARRAY_BUFFER, buffer);
   SetBasicVertexAttributes(sizeof(VertexTerrainGPU), offsetof(VertexTerrainGPU, x), offsetof(VertexTerrainGPU, u),
                            offsetof(VertexTerrainGPU, r));
   // The normal, for lighting code the material hooks may inject.
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(VertexTerrainGPU),
                         reinterpret_cast<const void*>(offsetof(VertexTerrainGPU, nx)));
-  qx::gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(entry.vertexCount));
+  if (ranges == 1) {
+    qx::gl::DrawArrays(GL_TRIANGLES, firsts[0], counts[0]);
+  } else {
+    uint64_t total = 0;
+    for (GLsizei i = 0; i < ranges; ++i) total += static_cast<uint64_t>(counts[i]);
+    qx::gl::MultiDrawArrays(GL_TRIANGLES, firsts, counts, ranges, total);
+  }
   glDisableVertexAttribArray(3);
   DisableBasicVertexAttributes();
   qx::gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   qx::gl::BindVertexArray(0);
   qx::gl::UseProgram(0);
-
-  LogStats();
   return true;
 }
 

@@ -81,6 +81,10 @@ class TerrainBufferCache {
   bool Draw(const render3d::TerrainCommand& command);
   // The entry of the key and state, appended when new.
   TerrainCacheEntry& FindOrAddEntry(const render3d::TerrainCommand& command, int32_t cacheKey);
+  // Draws ranges of a buffer of terrain vertices the caller keeps, under the
+  // key's state and the same program; false when the program cannot be built.
+  bool DrawBufferRanges(const render3d::PackedBatchKey& key, GLuint buffer, const GLint* firsts,
+                        const GLsizei* counts, GLsizei ranges);
   // Writes the statistics line every five seconds while the frame profiler
   // is on, then restarts the counters.
   void LogStats();

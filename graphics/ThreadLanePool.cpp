@@ -25,6 +25,11 @@ uint32_t ThreadLaneChunkSize(uint32_t n, unsigned lanes) {
   return std::max<uint32_t>(static_cast<uint32_t>(n / pieces), 1u);
 }
 
+uint32_t ThreadLaneClaimSize(uint32_t remaining, uint32_t chunk, unsigned lanes) {
+  const uint64_t share = remaining / (2u * static_cast<uint64_t>(std::max(lanes, 1u)));
+  return static_cast<uint32_t>(std::clamp<uint64_t>(share, 1u, std::max(chunk, 1u)));
+}
+
 unsigned ThreadLaneJobStats::PickLanes(unsigned laneCount) {
   if (bestLanes == 0 || bestLanes > laneCount) bestLanes = laneCount;
   ++calls;
@@ -141,28 +146,32 @@ void ThreadLanePool::WorkerLoop(unsigned lane) {
     const uint32_t n = jobCount;
     const uint32_t chunk = chunkSize;
     const uint32_t job = generation;
+    const unsigned lanes = jobLanes;
     const std::fenv_t env = jobFloatEnv;
     lock.unlock();
     std::fesetenv(&env);
-    RunChunks(job, n, chunk, fn, user);
+    RunChunks(job, n, chunk, lanes, fn, user);
     lock.lock();
   }
 }
 
-void ThreadLanePool::RunChunks(uint32_t job, uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user) {
+void ThreadLanePool::RunChunks(uint32_t job, uint32_t n, uint32_t chunk, unsigned lanes, ThreadLaneFunction fn,
+                               void* user) {
   for (;;) {
     uint64_t claim = nextClaim.load(std::memory_order_acquire);
     uint32_t start = 0;
+    uint32_t take = 0;
     do {
       // Another job's counter, or every index handed out.
       if (static_cast<uint32_t>(claim >> 32) != job) return;
       start = static_cast<uint32_t>(claim);
       if (start >= n) return;
-      // Callback indices are ints, so start + chunk stays below 2^32 and
+      take = ThreadLaneClaimSize(n - start, chunk, lanes);
+      // Callback indices are ints, so start + take stays below 2^32 and
       // never reaches the job's half of the word.
-    } while (!nextClaim.compare_exchange_weak(claim, claim + chunk, std::memory_order_acq_rel,
+    } while (!nextClaim.compare_exchange_weak(claim, claim + take, std::memory_order_acq_rel,
                                               std::memory_order_acquire));
-    const uint32_t end = std::min<uint64_t>(static_cast<uint64_t>(start) + chunk, n);
+    const uint32_t end = std::min<uint64_t>(static_cast<uint64_t>(start) + take, n);
     for (uint32_t i = start; i < end; ++i) fn(user, static_cast<int>(i));
     // The last index done wakes the waiting submitter.
     if (unfinished.fetch_sub(end - start, std::memory_order_acq_rel) == end - start) {
@@ -205,6 +214,10 @@ void ThreadLanePool::Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, 
 // Waits for the indices, not for the workers: a lane the machine has not run
 // yet holds nothing up.
 void ThreadLanePool::WaitForWorkers() {
+  // Every index returned: the job stays published, but a worker that comes
+  // to it late finds nothing to claim (claims name their job), so the
+  // caller need not queue for the lock behind the workers waking up.
+  if (unfinished.load(std::memory_order_acquire) == 0) return;
   std::unique_lock<std::mutex> lock(jobLock);
   doneCondition.wait(lock, [&] { return unfinished.load(std::memory_order_acquire) == 0; });
   jobFunction = nullptr;
@@ -239,7 +252,7 @@ unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* us
   // Waking a sleeping thread can cost tens of microseconds; the first worker
   // wakes the rest.
   workCondition.notify_one();
-  RunChunks(generation, n, chunk, fn, user);
+  RunChunks(generation, n, chunk, use, fn, user);
   WaitForWorkers();
 
   slot.Record(use, msPerItem());

@@ -27,6 +27,11 @@ unsigned ChooseThreadLaneCount(unsigned hardwareThreads, int configuredLanes);
 // about eight chunks per lane, at least 1.
 uint32_t ThreadLaneChunkSize(uint32_t n, unsigned lanes);
 
+// Indices one claim takes when remaining are left: the chunk while plenty
+// are, then half of an even share per lane, down to one, so the last claims
+// are single indices and a lane the machine runs late holds up at most one.
+uint32_t ThreadLaneClaimSize(uint32_t remaining, uint32_t chunk, unsigned lanes);
+
 // Timing of one job function per lane count, and the lane count it runs on.
 struct ThreadLaneJobStats {
   ThreadLaneFunction function = nullptr;
@@ -121,8 +126,9 @@ class ThreadLanePool {
   bool StartWorker(unsigned lane);
   void StopWorkers();
   void WorkerLoop(unsigned lane);
-  // Runs indices of job (a generation) until none is left to claim.
-  void RunChunks(uint32_t job, uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user);
+  // Runs indices of job (a generation) until none is left to claim, each
+  // claim sized by ThreadLaneClaimSize for the job's lanes.
+  void RunChunks(uint32_t job, uint32_t n, uint32_t chunk, unsigned lanes, ThreadLaneFunction fn, void* user);
   ThreadLaneJobStats& StatsFor(ThreadLaneFunction fn);
   // Under jobLock: makes the job the current one for jobLanes lanes.
   void Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user, unsigned lanes,

@@ -63,11 +63,22 @@ BOUND_SHARE = 0.85
 
 # (name pattern, kind, value): "at least" a fixed ratio, or "of bound" a
 # share of the benchmark's own bound in the same run.
+# Every ratio is the baseline's time over the work's (higher is better):
+#   batching: a plain append of the same triangles' vertices / the layer;
+#   crowd flush: the same frame drawn command by command / the crowd paths,
+#     its bound the single draws over the capture plus the single draws'
+#     own driver and raster time;
+#   model loads: a raw read of the file / the load;
+#   ground pass: the replay of the pass's own draws from its buffer / the pass;
+#   pose lanes: one lane / the pool's lanes, its bound Amdahl's bound of
+#     the pool's dispatch measured in the same run.
 TARGETS = [
     (r"^BM_CompatBatching100kVertices(ThroughForwarders)?$", "at least", 0.7),
     (r"^BM_CrowdFlush$", "of bound", BOUND_SHARE),
     (r"^BM_LoadPlainModel$", "at least", 0.5),
     (r"^BM_LoadCipheredModel/\d+$", "at least", 0.1),
+    (r"^BM_GroundPassVsReplay$", "at least", 0.8),
+    (r"^BM_CharacterPoseLanes/lanes:\d+$", "of bound", 0.5),
 ]
 
 def target_of(name):

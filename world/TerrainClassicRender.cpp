@@ -7,12 +7,15 @@
 #include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatPipelines.h"
+#include "graphics/GLCompatibilityBase.h"
 #include "graphics/GLStateCache.h"
+#include "graphics/GpuTerrainRenderer.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/TerrainGroundState.h"
 #include "platform/Random.h"
 #include "world/GpuTerrain.h"
 #include "world/RuntimeSystems.h"
+#include "world/TerrainBlockCache.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainFrustum.h"
 #include "world/TerrainGrass.h"
@@ -29,6 +32,23 @@ TerrainDrawHooks g_hooks;
 TerrainPickResult g_pick;
 int g_drawMode = 0;
 float g_waterPhase = 0.0f;
+
+// The kept blocks and the recording of one block's drawing into them.
+bool g_blockCacheOn = true;
+bool g_keepingBlocks = false;  // inside the drawing pass of RenderTerrain
+bool g_recording = false;
+bool g_recordMoving = false;
+std::vector<uint16_t> g_recordHookCells;
+
+TerrainBlockCache& BlockCache() {
+  static TerrainBlockCache cache;
+  return cache;
+}
+
+gfx::GLCompatibilityTerrainFixedPipeline& Recorder() {
+  static gfx::GLCompatibilityTerrainFixedPipeline recorder("TerrainRecord", 1024);
+  return recorder;
+}
 
 bool IsPkOrDoppelganger2(int world) { return world == 63 || world == 66; }
 bool IsRazozUdezovWorld(int world) { return GetMapManager().IsChaosCastleWorld(world); }
@@ -128,7 +148,10 @@ void DrawGrassFace(int x, int y) {
 void DrawTerrainLayers(int x, int y, int cx, int cy, int size) {
   (void)cx;
   (void)cy;
-  if (g_hooks.cellHook != nullptr) g_hooks.cellHook(x, y);
+  if (g_hooks.cellHook != nullptr) {
+    if (g_recording) g_recordHookCells.push_back(static_cast<uint16_t>(x + 256 * y));
+    else g_hooks.cellHook(x, y);
+  }
   const auto& grid = Terrain();
   const int world = g_context.world;
   const float a[4] = {Alpha(g_tile.i[0]), Alpha(g_tile.i[1]), Alpha(g_tile.i[2]), Alpha(g_tile.i[3])};
@@ -160,6 +183,7 @@ void DrawTerrainLayers(int x, int y, int cx, int cy, int size) {
   auto& layer = Layer();
   if ((world == 7 || world == 67) && grid.TerrainLayer2[c0] == 5) {
     // The animated water overlay of these worlds; its frame belongs to the map classes.
+    g_recordMoving = true;
     const int frame = g_hooks.waterAnimationFrame != nullptr ? g_hooks.waterAnimationFrame() : 0;
     if (ComputeTileUV(82 + frame, x, y, size, false, true, waveA, waveB, uv)) {
       layer.BlendAdditive();
@@ -201,6 +225,20 @@ bool PickTile() {
 }  // namespace
 
 TerrainDrawContext& GetTerrainDrawContext() { return g_context; }
+void SetTerrainBlocksKept(bool on) {
+  g_blockCacheOn = on;
+  if (!on) BlockCache().Clear();
+}
+bool TerrainBlocksKept() { return g_blockCacheOn; }
+void ReplayKeptTerrainBlocks() {
+  auto* pipeline = dynamic_cast<gfx::GLCompatibilityTerrainFixedPipeline*>(&gfx::GetCompatPipeline(gfx::CompatPass::kTerrain));
+  if (pipeline != nullptr) pipeline->DrawRuns(BlockCache().Buffer(), BlockCache().FrameRuns());
+}
+void ForgetKeptTerrainBlocks() {
+  BlockCache().Clear();
+  BlockCache().Buffer().Forget();
+}
+size_t KeptTerrainBlockCount() { return BlockCache().BlockCount(); }
 TerrainDrawHooks& GetTerrainDrawHooks() { return g_hooks; }
 const TerrainPickResult& GetTerrainPickResult() { return g_pick; }
 int GetTerrainDrawMode() { return g_drawMode; }
@@ -260,10 +298,11 @@ bool ComputeTileUV(int tile, int x, int y, int size, bool water, bool fine, floa
     uv = {{{u, v}, {u + du, v}, {u + du, v + dv}, {u, v + dv}}};
     return true;
   }
+  if (g_recording) g_recordMoving = true;
   if (tile == kTerrainWaterTile && g_context.world == 30) u -= g_waterPhase; else u += g_waterPhase;
   const float m = fine ? 0.008f : 0.002f;
   const float a = waveA * m, b = waveB * m;
-  if (g_context.world == 34 && tile == kTerrainWaterTile && g_hooks.createParticle != nullptr &&
+  if (!g_recording && g_context.world == 34 && tile == kTerrainWaterTile && g_hooks.createParticle != nullptr &&
       client::Rand() % 50 == 0) {
     const float position[3] = {static_cast<float>(x) * 100.0f + static_cast<float>(client::Rand() % 100),
                                static_cast<float>(y) * 100.0f + static_cast<float>(client::Rand() % 100),
@@ -367,6 +406,66 @@ bool CanMergeTerrainBlock(int column, int row, int step) {
   return true;
 }
 
+void DrawTerrainBlockTiles(int column, int row, int step, uint16_t tiles, bool pickOnly) {
+  for (int i = 0; i < 4; i += step) {
+    for (int j = 0; j < 4; j += step) {
+      if ((tiles & 1u << (j + 4 * i)) == 0) continue;
+      const int x = column + j, y = row + i;
+      DrawTerrainTile(x, y, x, y, step, step, pickOnly);
+    }
+  }
+}
+
+void DrawKeptTerrainBlock(int column, int row, int step, uint16_t tiles) {
+  TerrainBlockCache& cache = BlockCache();
+  const uint32_t hash = TerrainBlockCornerHash(column, row);
+  const TerrainBlockEntry* entry = cache.Find(column, row, step, tiles, hash);
+  if (entry == nullptr) {
+    auto& recorder = Recorder();
+    recorder.Reset();
+    recorder.SetSubmitOrder(gfx::kSubmitInOrder);
+    recorder.Opaque();
+    gfx::IGLCompatibility* drawing = &gfx::GetGLCompatibility();
+    gfx::SetGLCompatibility(&recorder);
+    g_recording = true;
+    g_recordMoving = false;
+    g_recordHookCells.clear();
+    DrawTerrainBlockTiles(column, row, step, tiles, false);
+    g_recording = false;
+    gfx::SetGLCompatibility(drawing);
+    entry = cache.Keep(column, row, step, tiles, hash, g_recordMoving, recorder, g_recordHookCells);
+    recorder.Reset();
+  }
+  if (entry == nullptr || entry->moving) {
+    DrawTerrainBlockTiles(column, row, step, tiles, false);
+    return;
+  }
+  if (g_hooks.cellHook != nullptr) {
+    for (uint16_t cell : entry->hookCells) g_hooks.cellHook(cell % 256, cell / 256);
+  }
+  cache.Replay(*entry);
+}
+
+uint32_t TerrainBlockSignature() {
+  uint32_t h = 2166136261u;
+  const auto mix = [&h](uint32_t word) { h = (h ^ word) * 16777619u; };
+  mix(static_cast<uint32_t>(g_context.world));
+  mix(gfx::IsTerrainOptionOn() ? 1u : 0u);
+  auto& bitmaps = assets::CGlobalBitmap::GetInstance();
+  for (int t = 0; t <= gfx::kTerrainTileSlots; ++t) {
+    const int number = t == gfx::kTerrainTileSlots ? 35528 : assets::BITMAP_MAPTILE + t;
+    const assets::BitmapEntry* entry = bitmaps.FindTexture(number);
+    if (entry == nullptr) {
+      mix(0);
+      continue;
+    }
+    mix(entry->GlTexture);
+    mix(static_cast<uint32_t>(entry->Width * 16.0f));
+    mix(static_cast<uint32_t>(entry->Height * 16.0f));
+  }
+  return h;
+}
+
 void DrawTerrainBlock(int column, int row, bool pickOnly) {
   const bool drawAll = GetTerrainCameraState().drawAllBlocks;
   int step = 1;
@@ -383,14 +482,20 @@ void DrawTerrainBlock(int column, int row, bool pickOnly) {
       step = 2;
     }
   }
+  uint16_t tiles = 0;
   for (int i = 0; i < 4; i += step) {
     for (int j = 0; j < 4; j += step) {
       const int x = column + j, y = row + i;
       if (drawAll || TestTerrainFrustum2D(static_cast<float>(x + 2), static_cast<float>(y + 2), -300.0f)) {
-        DrawTerrainTile(x, y, x, y, step, step, pickOnly);
+        tiles = static_cast<uint16_t>(tiles | 1u << (j + 4 * i));
       }
     }
   }
+  if (!pickOnly && g_drawMode == 0 && g_keepingBlocks) {
+    DrawKeptTerrainBlock(column, row, step, tiles);
+    return;
+  }
+  DrawTerrainBlockTiles(column, row, step, tiles, pickOnly);
 }
 
 void DrawTerrainBlocks(bool pickOnly) {
@@ -450,7 +555,17 @@ void RenderTerrain(bool pickOnly) {
   terrain.Opaque();
   gfx::SetGroundAlphaReference(0.0f);
   g_drawMode = 0;
-  if (!gpuDrew) DrawTerrainBlocks(false);
+  if (!gpuDrew) {
+    g_keepingBlocks = g_blockCacheOn;
+    if (g_keepingBlocks) BlockCache().BeginFrame(TerrainBlockSignature());
+    DrawTerrainBlocks(false);
+    if (g_keepingBlocks) {
+      g_keepingBlocks = false;
+      if (auto* pipeline = dynamic_cast<gfx::GLCompatibilityTerrainFixedPipeline*>(&terrain)) {
+        pipeline->DrawRuns(BlockCache().Buffer(), BlockCache().FrameRuns());
+      }
+    }
+  }
   terrain.Flush();
   terrain.AlphaTest(true);
   const bool gpuGrass = gpuDrew && GetGpuTerrainStatus().grassDrawn;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "assets/BitmapIds.h"
@@ -69,9 +70,27 @@ float TerrainWavePhase(double timeMs, bool serverEvent);
 // Writes the waves of the visible cells (after the light copy).
 void UpdateTerrainWaves();
 
+// The classic ground keeps each block's drawing in a GL buffer and replays it
+// while the block's corners and the tile textures stay (on by default);
+// off, every block is drawn vertex by vertex each frame.
+void SetTerrainBlocksKept(bool on);
+bool TerrainBlocksKept();
+size_t KeptTerrainBlockCount();
+// Draws the kept blocks' runs of the last frame again, and nothing else.
+void ReplayKeptTerrainBlocks();
+// Forgets the kept blocks and their GL buffer without deleting it (the GL
+// context was replaced).
+void ForgetKeptTerrainBlocks();
+
 void RenderTerrain(bool pickOnly);
 void DrawTerrainBlocks(bool pickOnly);
 void DrawTerrainBlock(int column, int row, bool pickOnly);
+// The block's tiles in the mask (bit j + 4 i) at the level of detail.
+void DrawTerrainBlockTiles(int column, int row, int step, uint16_t tiles, bool pickOnly);
+// The block from its kept drawing, recorded first when none matches.
+void DrawKeptTerrainBlock(int column, int row, int step, uint16_t tiles);
+// The world, the ground switch and the tile textures the kept blocks hold to.
+uint32_t TerrainBlockSignature();
 bool CanMergeTerrainBlock(int column, int row, int step);
 struct UniformTile {
   int tile = 0;

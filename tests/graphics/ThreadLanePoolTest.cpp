@@ -1,5 +1,7 @@
 #include "graphics/ThreadLanePool.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <sched.h>
 
@@ -68,6 +70,27 @@ TEST(ThreadLanePool, ChunkGivesAboutEightPiecesPerLaneAndAtLeastOne) {
   EXPECT_EQ(ThreadLaneChunkSize(100, 4), 3u);
   EXPECT_EQ(ThreadLaneChunkSize(10, 4), 1u);
   EXPECT_EQ(ThreadLaneChunkSize(64000, 8), 1000u);
+}
+
+// Claims keep the chunk while plenty is left and shrink to single indices at
+// the end, so the last lane to finish holds at most one index back.
+TEST(ThreadLanePool, ClaimsShrinkToSingleIndicesAsTheJobEnds) {
+  // 400 indices over 8 lanes: a chunk of 6.
+  EXPECT_EQ(ThreadLaneClaimSize(400, 6, 8), 6u);
+  EXPECT_EQ(ThreadLaneClaimSize(96, 6, 8), 6u);
+  EXPECT_EQ(ThreadLaneClaimSize(64, 6, 8), 4u);
+  EXPECT_EQ(ThreadLaneClaimSize(20, 6, 8), 1u);
+  EXPECT_EQ(ThreadLaneClaimSize(1, 6, 8), 1u);
+  // Summed over a whole job, the claims cover it with the last sixteen single.
+  uint32_t left = 400, claims = 0, singles = 0;
+  while (left > 0) {
+    const uint32_t take = std::min(ThreadLaneClaimSize(left, 6, 8), left);
+    singles += take == 1 ? 1 : 0;
+    left -= take;
+    ++claims;
+  }
+  EXPECT_GE(singles, 16u);
+  EXPECT_LT(claims, 120u);
 }
 
 TEST(ThreadLanePool, ConfigKeyThreadLanesOneStartsNoWorkers) {

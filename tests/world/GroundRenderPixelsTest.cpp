@@ -183,6 +183,32 @@ TEST_F(GroundRenderPixelsTest, ClassicPathShowsTilesWaterAndTheHole) {
   ExpectNear(CellColour(frame, testing::kHoleX, testing::kHoleY), {255, 0, 255}, 2, "the hole shows the clear colour");
 }
 
+// The kept blocks replay exactly what the vertex-by-vertex path draws, and
+// follow a change of the light and the water's time as it does.
+TEST_F(GroundRenderPixelsTest, KeptBlocksDrawTheClassicPictureAndFollowLightAndTime) {
+  const auto both = [](const char* what) {
+    SetTerrainBlocksKept(false);
+    const auto classic = Frame();
+    SetTerrainBlocksKept(true);
+    const auto recorded = Frame();
+    const auto replayed = Frame();
+    EXPECT_GT(KeptTerrainBlockCount(), 0u) << what;
+    EXPECT_TRUE(recorded == classic) << what << ": the recording frame";
+    EXPECT_TRUE(replayed == classic) << what << ": the replayed frame";
+    return replayed;
+  };
+  const auto lit = both("as built");
+  SaveShot(lit, "ground_kept.png");
+  for (int y = 0; y <= 2; ++y) {
+    for (int x = 0; x <= 2; ++x) Terrain().TerrainLitLight[static_cast<size_t>(GetTerrainIndex(x, y))] = {0.2f, 0.2f, 0.2f};
+  }
+  const auto dark = both("darker light");
+  EXPECT_LT(CellColour(dark, 1, 1)[1], CellColour(lit, 1, 1)[1] - 40) << "the kept block took the new light";
+  GetTerrainDrawContext().timeMs = 7300;
+  const auto later = both("water later");
+  EXPECT_FALSE(later == dark) << "the water moved";
+}
+
 TEST_F(GroundRenderPixelsTest, GpuPathMatchesTheClassicPathAndLeavesTheGLStateAsItWas) {
   const auto classic = Frame();
   EnableGpu();

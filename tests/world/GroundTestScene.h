@@ -118,6 +118,8 @@ inline void LookStraightDown(int size, float span) {
 // culling polygon, nothing registered.
 inline void ResetGroundScene() {
   ResetTerrainState(5);
+  ForgetKeptTerrainBlocks();
+  SetTerrainBlocksKept(true);
   GetTerrainDrawContext() = TerrainDrawContext{};
   GetTerrainDrawHooks() = TerrainDrawHooks{};
   GetTerrainCameraState() = TerrainCameraState{};

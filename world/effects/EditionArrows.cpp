@@ -44,7 +44,7 @@ const EditionArrowRow& RowOf(const OBJECT& e) { return kEditionArrowRows[e.Type 
 int EditionRandom(int n) { return client::Rand() % n; }
 float EditionRandomF(int n) { return static_cast<float>(client::Rand() % n); }
 
-void TurnedBy(const float angle[3], const float v[3], float out[3]) {
+void TurnedByEdition(const float angle[3], const float v[3], float out[3]) {
   client::Matrix34 m;
   client::EulerDegreesToMatrix(angle, m);
   client::RotateVector(v, m, out);
@@ -53,7 +53,7 @@ void TurnedBy(const float angle[3], const float v[3], float out[3]) {
 void OffsetBy(OBJECT& e, float x, float y, float z) {
   const float v[3] = {x, y, z};
   float p[3];
-  TurnedBy(e.Angle, v, p);
+  TurnedByEdition(e.Angle, v, p);
   for (int i = 0; i < 3; ++i) e.Position[i] += p[i];
 }
 
@@ -220,7 +220,7 @@ bool StepShell(OBJECT& e, int, EffectFrame&) {
   return true;
 }
 
-void SetUpRing(OBJECT& e, const EffectSpawnArgs& a) {
+void SetUpEditionRing(OBJECT& e, const EffectSpawnArgs& a) {
   e.LifeTime = {10.0, 10.0};
   e.Scale = a.scale > 0.0f ? a.scale : 0.5f;
   e.Alpha = 1.0f;
@@ -231,7 +231,7 @@ void SetUpRing(OBJECT& e, const EffectSpawnArgs& a) {
   e.Direction[0] = e.Direction[1] = e.Direction[2] = 0.0f;
 }
 
-bool StepRing(OBJECT& e, int, EffectFrame&) {
+bool StepEditionRing(OBJECT& e, int, EffectFrame&) {
   e.Scale += static_cast<float>(client::ScaleByFrameTime(0.25));
   e.Alpha = static_cast<float>(e.LifeTime.current / 10.0);
   e.BlendMeshLight = e.Alpha;
@@ -247,8 +247,8 @@ void RegisterEditionArrows() {
   }
   SetEffectSetup(assets::MODEL_TV21_DARKANGEL_FX, SetUpShell);
   SetEffectStep(assets::MODEL_TV21_DARKANGEL_FX, StepShell);
-  SetEffectSetup(assets::MODEL_TV21_RINGOFPOWER, SetUpRing);
-  SetEffectStep(assets::MODEL_TV21_RINGOFPOWER, StepRing);
+  SetEffectSetup(assets::MODEL_TV21_RINGOFPOWER, SetUpEditionRing);
+  SetEffectStep(assets::MODEL_TV21_RINGOFPOWER, StepEditionRing);
 }
 
 void EditionArrowImpact(OBJECT& e, bool hit) {
