@@ -16,13 +16,13 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kSiegeWorld = 30;
+constexpr int kSiegeFileWorld = 30;
 constexpr int kRirUrazWorld = 34;
 
 }  // namespace
 
 int WorldAttributeFileNumber(int world, int number) {
-  if (world == kSiegeWorld) return IsSiegeBattleOn() ? number * 10 + 2 : number;
+  if (world == kSiegeFileWorld) return IsSiegeBattleOn() ? number * 10 + 2 : number;
   if (world == kRirUrazWorld) {
     const uint8_t variant = GetRirUrazVariant();
     if (variant == 1) return number * 10 + 1;
@@ -32,7 +32,7 @@ int WorldAttributeFileNumber(int world, int number) {
 }
 
 const char* WorldLightFileName(int world) {
-  if (world == kSiegeWorld && IsSiegeBattleOn()) return "TerrainLight2.jpg";
+  if (world == kSiegeFileWorld && IsSiegeBattleOn()) return "TerrainLight2.jpg";
   if (world == kRirUrazWorld) {
     const uint8_t variant = GetRirUrazVariant();
     if (variant == 1) return "TerrainLight1.jpg";

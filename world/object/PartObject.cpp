@@ -9,6 +9,7 @@
 #include "world/ObjectAnimation.h"
 #include "world/ObjectFallSequence.h"
 #include "world/ObjectRenderer.h"
+#include "world/PhysicsCloth.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEffectServices.h"
