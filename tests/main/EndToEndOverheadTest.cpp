@@ -35,8 +35,8 @@ TEST_F(EndToEndOverhead, TheEchoedLineFloatsOverTheHeroAndDOpensTheCommandWindow
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
   // Above the hero's head: from 100 units up, as far again above it.
   const int unit = hero.y - hero.upY;
-  const int left = windowX_ + hero.upX - 120, top = windowY_ + hero.upY - 2 * unit, width = 240,
-            height = 2 * unit;
+  int left = windowX_ + hero.upX - 120, top = windowY_ + hero.upY - 2 * unit;
+  const int width = 240, height = 2 * unit;
   ASSERT_GT(unit, 0);
   const int before = NamePixels(world.Region(left, top, width, height));
 
@@ -45,15 +45,31 @@ TEST_F(EndToEndOverhead, TheEchoedLineFloatsOverTheHeroAndDOpensTheCommandWindow
   // game's hot keys, and the input is closed again before D.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   ASSERT_TRUE(SayInChat("over my head")) << "the chat input line never opened and closed again\n" << Log();
+  // Where the hero stands now: a hero pushed onto another cell meanwhile is
+  // logged there again.
+  {
+    const std::string log = Log();
+    const size_t at = log.rfind("[WORLD] hero on screen at");
+    qx::test::HeroScreenPoint now;
+    if (at != std::string::npos && qx::test::ParseHeroScreenPoint(log.substr(at, log.find('\n', at) - at), now) &&
+        (now.x != hero.x || now.y != hero.y)) {
+      left += now.upX - hero.upX;
+      top += now.upY - hero.upY;
+    }
+  }
   qx::test::ScreenPicture shown;
+  int most = 0;
   const bool bubble = driver_->CaptureWhen(
       [&](const qx::test::ScreenPicture& p) {
-        return NamePixels(p.Region(left, top, width, height)) > before + 20;
+        most = std::max(most, NamePixels(p.Region(left, top, width, height)));
+        return most > before + 20;
       },
       kStepLimit, shown);
   shown.WritePng(kCaptureFolder + "/overhead-7-bubble.png");
   shown.Region(left, top, width, height).WritePng(kCaptureFolder + "/overhead-7-bubble-region.png");
-  ASSERT_TRUE(bubble) << "no name plate over the hero at " << left << "," << top << "\n" << Log();
+  ASSERT_TRUE(bubble) << "no name plate over the hero at " << left << "," << top << ": " << most
+                      << " name-coloured pixels at most, " << before << " before the line\n"
+                      << Log();
 
   // The pointer over the smith: his name plate in the NPC colour, (160, 230, 75).
   const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());

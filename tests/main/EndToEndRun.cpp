@@ -494,20 +494,40 @@ bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector
 }
 
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
-  const ScreenSpot* npc = nullptr;
-  const std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
-  for (const ScreenSpot& spot : spots)
-    if (spot.key == key) npc = &spot;
-  if (npc == nullptr) return false;
+  const std::string settled = "[WORLD] hero on screen at";
+  const auto spotOf = [&](ScreenSpot& out) {
+    for (const ScreenSpot& spot : CharactersOnScreen(Log()))
+      if (spot.key == key) {
+        out = spot;
+        return true;
+      }
+    return false;
+  };
+  ScreenSpot npc;
+  if (!spotOf(npc)) return false;
   const auto talked = [&] { return ClientLogCount(folder_, answered) > 0; };
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   while (!talked() && std::chrono::steady_clock::now() < limit) {
-    driver_->PressLeftAt(windowX_ + npc->x, windowY_ + npc->y);
+    const size_t settledBefore = ClientLogCount(folder_, settled);
+    driver_->PressLeftAt(windowX_ + npc.x, windowY_ + npc.y);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     driver_->ReleaseLeft();
-    const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!talked() && std::chrono::steady_clock::now() < retry)
+    // A press that walked the hero ends with a settled hero: by then a talk
+    // it led to has been answered, and a press that missed is aimed again
+    // where the NPC stands now.
+    const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool moved = false;
+    while (!talked() && std::chrono::steady_clock::now() < limit) {
+      moved = ClientLogCount(folder_, settled) > settledBefore;
+      if (moved || std::chrono::steady_clock::now() > retry) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (moved && !talked()) {
+      const auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+      while (!talked() && std::chrono::steady_clock::now() < grace)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (!spotOf(npc)) return talked();
+    }
   }
   return talked();
 }

@@ -135,8 +135,10 @@ class EndToEndRun : public ::testing::Test {
                        bool clearOfCharacters);
   // Presses the left button on the NPC of that key where the client last
   // logged it on the window, and again while the client log has no line
-  // with `answered`: a press walks the hero up first and the camera follows,
-  // so each press waits 20 s for the talk. True once the line is there.
+  // with `answered`. A press walks the hero up first and the camera follows,
+  // so a press is repeated only once the hero has settled again (the client
+  // logs where everyone stands then, and the NPC is aimed at anew), or after
+  // 30 s without a talk or a settled hero. True once the line is there.
   bool TalkToNpc(uint16_t key, const std::string& answered);
 
   std::string Log() const;
