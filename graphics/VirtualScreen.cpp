@@ -13,6 +13,10 @@ int Stretch(int value, unsigned windowSize, float virtualSize) {
 
 int Scale(int value, float scale) { return static_cast<int>(static_cast<float>(value) * scale); }
 
+float Unscale(unsigned windowSize, float scale, float virtualSize) {
+  return scale > 0.0f && windowSize > 0 ? static_cast<float>(windowSize) / scale : virtualSize;
+}
+
 }  // namespace
 
 PixelRect VirtualRectToPixels(int x, int y, int width, int height, bool useUiScale) {
@@ -24,5 +28,8 @@ PixelRect VirtualRectToPixels(int x, int y, int width, int height, bool useUiSca
 
 float ScaleToWindowX(float x) { return x * UiScaleX; }
 float ScaleToWindowY(float y) { return y * UiScaleY; }
+
+float UiScreenWidth() { return Unscale(WindowPixelWidth, UiScaleX, kVirtualScreenWidth); }
+float UiScreenHeight() { return Unscale(WindowPixelHeight, UiScaleY, kVirtualScreenHeight); }
 
 }  // namespace qx::client::graphics

@@ -22,5 +22,10 @@ PixelRect VirtualRectToPixels(int x, int y, int width, int height, bool useUiSca
 // x * UiScaleX and y * UiScaleY.
 float ScaleToWindowX(float x);
 float ScaleToWindowY(float y);
+// The whole window in UI-scaled units (window pixels over UiScaleX /
+// UiScaleY): what a full-screen layer drawn UI-scaled spans. The virtual
+// screen's size before the window sets the scale.
+float UiScreenWidth();
+float UiScreenHeight();
 
 }  // namespace qx::client::graphics

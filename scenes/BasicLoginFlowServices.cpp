@@ -28,7 +28,7 @@ namespace {
 constexpr size_t kSelectLayoutLookByte = 270;
 // The plain OK popup of the message window, with the reason as its text.
 constexpr int kEmptyServerListPopup = 97;
-constexpr char kEmptyServerListText[] = "Data\\Local\\ServerList.bmd nao define os grupos dos servidores recebidos.";
+constexpr char kEmptyServerListText[] = "Data\\Local\\ServerList.bmd não define os grupos dos servidores recebidos.";
 
 // The registered set's server selection window when it is the real one.
 CServerSelWin* ServerSelWindow() {

@@ -109,7 +109,7 @@ uint16_t HeroCellAttribute() {
 void ScreenLayer(int32_t texture, float r, float g, float b, float u, float uw, float vh) {
   namespace gfx = client::graphics;
   gfx::CompatColor3f(r, g, b);
-  gfx::RenderBitmapTapered(texture, 0.0f, 0.0f, gfx::kVirtualScreenWidth, gfx::kVirtualScreenHeight, u, 0.0f, uw, vh);
+  gfx::RenderBitmapTapered(texture, 0.0f, 0.0f, gfx::UiScreenWidth(), gfx::UiScreenHeight(), u, 0.0f, uw, vh);
 }
 
 }  // namespace qx::world::custom_maps

@@ -82,6 +82,19 @@ TEST_F(CustomMapScreenLayersPixelsTest, TheLayersCoverTheScreenOnlyWhileTheHeroS
   for (const std::array<int, 4>& pixel : Draw(dust)) EXPECT_TRUE(test::PixelNear(pixel, kGrey, kGrey, kGrey, 8));
 }
 
+// Laid out on an interface wider than 640 units (800 × 600 on this window),
+// the layer still reaches the window's far corner: it spans the whole
+// window, not the 640 × 480 units of the classic screen.
+TEST_F(CustomMapScreenLayersPixelsTest, UnderAWiderInterfaceTheSmokeStillReachesTheFarCorner) {
+  client::UiScaleX = kWidth / 800.0f;
+  client::UiScaleY = kHeight / 600.0f;
+  HeroCell() = 0x0800;
+  CGMNixiesLake lake;
+  Draw(lake);
+  // Read-back rows run from the bottom: the window's bottom right.
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(kWidth - 2, 1), kGrey, kGrey + 80, kGrey, 8));
+}
+
 TEST_F(CustomMapScreenLayersPixelsTest, TheLakeSmokeScrollsAcrossItsTextureWithTheWorldClock) {
   // Green texels on the left half, blue on the right: the layer shows the
   // left at first and the right seven seconds later.

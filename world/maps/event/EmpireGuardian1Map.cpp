@@ -35,7 +35,7 @@ bool InHubWorld() { return IsEmpireGuardian1World(); }
 void WeatherOverlay(int32_t texture, float r, float g, float b, float u, float v, float uw, float vh) {
   namespace gfx = client::graphics;
   gfx::CompatColor3f(r, g, b);
-  gfx::RenderBitmapTapered(texture, 0.0f, 0.0f, gfx::kVirtualScreenWidth, gfx::kVirtualScreenHeight, u, v, uw, vh);
+  gfx::RenderBitmapTapered(texture, 0.0f, 0.0f, gfx::UiScreenWidth(), gfx::UiScreenHeight(), u, v, uw, vh);
 }
 
 template <typename Map>

@@ -510,10 +510,10 @@ void RenderFrontPass() {
   const float t = reravor::TimeMod(100000);
   gfx::EnableAlphaTest(true);
   gfx::CompatColor3f(0.4f, 0.4f, 0.45f);
-  gfx::RenderBitmapTapered(32045, 0.0f, 0.0f, gfx::kVirtualScreenWidth, gfx::kVirtualScreenHeight, t * 0.0005f, 0.0f,
+  gfx::RenderBitmapTapered(32045, 0.0f, 0.0f, gfx::UiScreenWidth(), gfx::UiScreenHeight(), t * 0.0005f, 0.0f,
                            3.0f, 2.0f);
   gfx::EnableBlendAdditive();
-  gfx::RenderBitmapTapered(32044, 0.0f, 0.0f, gfx::kVirtualScreenWidth, gfx::kVirtualScreenHeight, t * 0.0002f, 0.0f,
+  gfx::RenderBitmapTapered(32044, 0.0f, 0.0f, gfx::UiScreenWidth(), gfx::UiScreenHeight(), t * 0.0002f, 0.0f,
                            0.3f, 0.3f);
 }
 

@@ -277,9 +277,9 @@ void CGM_Thornvale::RenderSmokeOverlay() {
   gfx::EnableBlendAdditive();
   gfx::CompatColor3f(0.4f, 0.4f, 0.45f);
   const float t = reravor::TimeMod(100000);
-  gfx::RenderBitmapTapered(32045, 0.0f, 0.0f, gfx::kVirtualScreenWidth, gfx::kVirtualScreenHeight, t * 0.0006f,
+  gfx::RenderBitmapTapered(32045, 0.0f, 0.0f, gfx::UiScreenWidth(), gfx::UiScreenHeight(), t * 0.0006f,
                            -t * 0.0006f, 3.0f, 2.0f);
-  gfx::RenderBitmapTapered(32044, 0.0f, 0.0f, gfx::kVirtualScreenWidth, gfx::kVirtualScreenHeight, t * 0.0001f, 0.0f,
+  gfx::RenderBitmapTapered(32044, 0.0f, 0.0f, gfx::UiScreenWidth(), gfx::UiScreenHeight(), t * 0.0001f, 0.0f,
                            0.3f, 0.3f);
 }
 
