@@ -133,7 +133,7 @@ bool RunUpdateHelperMode(const std::vector<std::string>& arguments, int& exitCod
   if (arguments.size() < 2 || !EndsWithIgnoringCase(helperFolder, kStagingSuffix)) {
     error = "Invalid helper location";
   } else {
-    gameFolder = helperFolder.substr(0, helperFolder.size() - std::string(kStagingSuffix).size() + 1);
+    gameFolder = helperFolder.substr(0, helperFolder.size() - std::string(kStagingSuffix).size());
     if (!ReadParentId(arguments[1], parent)) error = "Invalid parent process";
   }
   if (error.empty()) error = WaitForParent(parent, gameFolder);
