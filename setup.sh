@@ -88,6 +88,5 @@ fi
 # No screen: run on a virtual display for a few seconds, then close the
 # window the way the session would (SIGTERM reaches the client as a close).
 export QX_HEADLESS_DIALOGS=1
-export -f game_pids
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c \
-  './Qxclient.exe & pid=$!; sleep "${QX_SAMPLE_SECONDS:-5}"; kill -TERM $pid $(game_pids) 2>/dev/null; wait $pid; code=$?; echo "client exit code: $code"; exit $code'
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c "$(declare -f game_pids)"'
+  ./Qxclient.exe & pid=$!; sleep "${QX_SAMPLE_SECONDS:-5}"; kill -TERM $pid $(game_pids) 2>/dev/null; wait $pid; code=$?; while [ -n "$(game_pids)" ]; do sleep 0.2; done; echo "client exit code: $code"; exit $code'
