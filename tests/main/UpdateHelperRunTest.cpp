@@ -59,10 +59,13 @@ class UpdateHelperRunTest : public ::testing::Test {
   }
   // Runs the helper copy with the switch, the parent id and the game's
   // arguments; its message goes to helper-message.txt. The exit code.
-  int RunHelper(const std::string& helper, const std::string& parent) {
+  // With asUser, as that user id (the test runs as the superuser).
+  int RunHelper(const std::string& helper, const std::string& parent, const std::string& asUser = "") {
+    const std::string prefix =
+        asUser.empty() ? "exec" : "exec setpriv --reuid=" + asUser + " --regid=" + asUser + " --clear-groups";
     ChildProcess run("/bin/sh",
-                     {"-c", "exec \"$0\" \"$@\" 2>helper-message.txt", helper, "--qx-update-helper", parent, "a",
-                      "c d"},
+                     {"-c", prefix + " \"$0\" \"$@\" 2>helper-message.txt", helper, "--qx-update-helper", parent,
+                      "a", "c d"},
                      folder_.Path(), {{"QX_HEADLESS_DIALOGS", "1"}});
     EXPECT_TRUE(run.WaitFor(120s)) << "the helper did not end";
     return run.ExitCode();
@@ -97,6 +100,56 @@ TEST_F(UpdateHelperRunTest, TheStagedFilesAreInstalledAndTheGameStartsAgainWithI
   // The game started again writes its arguments; wait for it as it runs on its own.
   for (int wait = 0; wait < 600 && !folder_.Exists("relaunched.txt"); ++wait) std::this_thread::sleep_for(100ms);
   EXPECT_EQ(folder_.ReadText("relaunched.txt"), "a c d\n");
+}
+
+TEST_F(UpdateHelperRunTest, TheHelperWaitsForAGameOfItsFolderButNotForAnyOtherProcess) {
+  // A game of this folder still ending: the helper waits for it, then installs.
+  std::filesystem::copy_file("/bin/sleep", folder_.PathOf("game-ending"));
+  ChildProcess game(folder_.PathOf("game-ending"), {"1"}, folder_.Path());
+  ASSERT_TRUE(game.Started());
+  EXPECT_EQ(RunHelper(Helper(), std::to_string(game.Pid())), 0) << folder_.ReadText("helper-message.txt");
+  EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "new text");
+
+  // Another program that still runs is no game to wait for.
+  WriteStagedFolder();
+  folder_.WriteText("Data/Local/Text.txt", "old text");
+  ChildProcess other("/bin/sleep", {"60"}, folder_.Path());
+  ASSERT_TRUE(other.Started());
+  EXPECT_EQ(RunHelper(Helper(), std::to_string(other.Pid())), 1);
+  EXPECT_EQ(folder_.ReadText("helper-message.txt"), "QX Varnel - Atualizacao: Game process did not exit\n");
+  EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "old text");
+}
+
+TEST_F(UpdateHelperRunTest, ANonWritableTargetEndsWithExitCode1AndTheLiveFilesAsTheyWere) {
+  // A second data file in a writable folder is installed first and must be put back.
+  folder_.WriteText("Data/Engine/shader.glsl", "old shader");
+  folder_.WriteText("Data/Engine/shader.glsl.new", "new shader");
+  const std::string list =
+      FileListLine(Bytes{'n', 'e', 'w', ' ', 's', 'h', 'a', 'd', 'e', 'r'}, "Data\\Engine\\shader.glsl") +
+      std::string(list_.begin(), list_.end());
+  folder_.WriteText(".qx-update/manifest.txt", list);
+  folder_.WriteFile(".qx-update/manifest.sig",
+                    SignWithUpdateKey(Bytes(list.begin(), list.end()), TestUpdateKeyPair().privateKey));
+  // Data/Local is not writable for the helper: its mode, or for the
+  // superuser running the tests, the helper run as another user.
+  std::string user;
+  if (::geteuid() == 0) {
+    user = "65534";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
+      ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chown(folder_.Path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(folder_.PathOf("Data/Local").c_str(), 0, 0), 0);
+  } else {
+    ::chmod(folder_.PathOf("Data/Local").c_str(), 0555);
+  }
+  const int code = RunHelper(Helper(), parent_, user);
+  ::chmod(folder_.PathOf("Data/Local").c_str(), 0755);
+  EXPECT_EQ(folder_.ReadText("Data/Engine/shader.glsl"), "old shader");
+  EXPECT_EQ(folder_.ReadText("Data/Engine/shader.glsl.new"), "new shader");
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(folder_.ReadText("helper-message.txt"), "QX Varnel - Atualizacao: cannot install candidate\n");
+  ExpectLiveFilesUnchanged();
 }
 
 TEST_F(UpdateHelperRunTest, APlanThatDoesNotCheckOutEndsWithItsMessageAndLeavesTheLiveFiles) {
