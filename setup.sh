@@ -36,8 +36,26 @@ cmake --build build
 
 sample="build/sample-game"
 # Rewritten on every run, so the folder follows the keys this build reads.
-build/tools/make_sample_folder "$sample"
+# The update publisher's folder (the key that signs the demo server's file
+# list and the official copies of the files it lists) lies beside it.
+build/tools/make_sample_folder --publisher build/sample-publisher "$sample"
+# The client runs from the game folder, where its update check and helper
+# find it as Qxclient.exe.
+cp build/main/za2client "$sample/Qxclient.exe"
 cd "$sample"
+# QX_SAMPLE_UPDATE=1 changes a listed sample file, so the client fetches it,
+# restarts through the update helper and comes back to the login screen.
+[ "${QX_SAMPLE_UPDATE:-0}" = "1" ] && echo "changed before the run" > Data/Local/UpdateNotes.txt
+# The game and its update helper of this folder, by their executables: the
+# game that hands over to the helper ends, and the one the helper starts
+# again runs on its own.
+game_pids() {
+  for process in /proc/[0-9]*; do
+    case "$(readlink "$process/exe" 2>/dev/null)" in
+      "$PWD/Qxclient.exe" | "$PWD/.qx-update/UpdateHelper.exe") echo "${process#/proc/}" ;;
+    esac
+  done
+}
 # The local demo server answers the client on 127.0.0.1 while it runs
 # (account "demo", password "demo"); its lines go to demo-server.log.
 # QX_DEMO_SERVER_ARGS adds options (word-split), such as a server move;
@@ -46,7 +64,7 @@ cd "$sample"
 # the demo friend sends her friend list, a letter and a room invitation;
 # eight seconds in, the javelin thrower steps in and throws at the hero.
 # shellcheck disable=SC2086
-../tools/demo_server . --chat-port 55980 --greet-after-ms 6000 --javelins-after-ms 8000 ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
+../tools/demo_server . --publish-updates ../sample-publisher --chat-port 55980 --greet-after-ms 6000 --javelins-after-ms 8000 ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
 demo_server=$!
 trap 'kill "$demo_server" 2>/dev/null || true' EXIT
 # The client asks for the server list as soon as its login scene opens: start
@@ -62,11 +80,13 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  ../main/za2client
-  exit $?
+  ./Qxclient.exe
+  code=$?
+  while [ -n "$(game_pids)" ]; do sleep 0.5; done
+  exit $code
 fi
 # No screen: run on a virtual display for a few seconds, then close the
 # window the way the session would (SIGTERM reaches the client as a close).
 export QX_HEADLESS_DIALOGS=1
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c \
-  '../main/za2client & pid=$!; sleep "${QX_SAMPLE_SECONDS:-5}"; kill -TERM $pid 2>/dev/null; wait $pid; code=$?; echo "client exit code: $code"; exit $code'
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c "$(declare -f game_pids)"'
+  ./Qxclient.exe & pid=$!; sleep "${QX_SAMPLE_SECONDS:-5}"; kill -TERM $pid $(game_pids) 2>/dev/null; wait $pid; code=$?; while [ -n "$(game_pids)" ]; do sleep 0.2; done; echo "client exit code: $code"; exit $code'

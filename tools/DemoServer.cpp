@@ -5,7 +5,7 @@
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...] [--wander on|off] [--bolts on|off] [--respawn-ms N]
 //                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
-//                    [--javelins-after-ms N]
+//                    [--javelins-after-ms N] [--publish-updates DIR]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
@@ -13,6 +13,9 @@
 //   bolt caster from casting at the hero; --respawn-ms sets how long
 //   a dead monster stays away (5000 by default). --log-file PATH also
 //   appends each log line to that file (the end-to-end runs read it).
+//   --publish-updates DIR publishes the files below DIR/files in a list signed
+//   with DIR/update-key.der (make_sample_folder --publisher DIR writes both)
+//   for the client's update check; without it no list is published.
 //   --javelins-after-ms brings the javelin thrower in N milliseconds after the
 //   world entry (never without it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
                  "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--javelins-after-ms N] "
-                 "[--greet-after-ms N] [--crowd N]\n",
+                 "[--greet-after-ms N] [--crowd N] [--publish-updates DIR]\n",
                  argv[0]);
     return 2;
   }
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
     if (logFile.is_open()) logFile << line << std::endl;
   };
   long runForMs = 0;
+  std::string publisherFolder;
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
     long value = 0;
@@ -105,6 +109,8 @@ int main(int argc, char** argv) {
       options.wander = std::string(argv[i + 1]) == "on";
     } else if (option == "--bolts" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.bolts = std::string(argv[i + 1]) == "on";
+    } else if (option == "--publish-updates") {
+      publisherFolder = argv[i + 1];
     } else if (option == "--log-file") {
       logFile.open(argv[i + 1], std::ios::app);
       if (!logFile) {
@@ -133,6 +139,14 @@ int main(int argc, char** argv) {
   if (!qx::demo::ReadDemoServerIni(text.str(), data, error)) {
     std::fprintf(stderr, "demo_server: %s: %s\n", iniPath.c_str(), error.c_str());
     return 1;
+  }
+  if (!publisherFolder.empty()) {
+    if (!qx::demo::LoadDemoUpdatePublication(publisherFolder, data.updates, error)) {
+      std::fprintf(stderr, "demo_server: %s\n", error.c_str());
+      return 1;
+    }
+    options.log("update list of " + std::to_string(data.updates.files.size()) + " files published from " +
+                publisherFolder);
   }
   qx::demo::DemoServer server(std::move(data), options);
   if (!server.Open()) return 1;

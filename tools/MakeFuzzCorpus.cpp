@@ -478,6 +478,25 @@ Seeds DeploymentSectionSeeds() {
   return seeds;
 }
 
+// The frames of the file road after the fuzz target's own list: its two
+// files in order, a repeat, a refusal, a flipped byte.
+Seeds UpdateDownloadSeeds() {
+  using namespace qx::test;
+  auto join = [](const std::vector<Bytes>& frames) {
+    Bytes joined;
+    for (const Bytes& frame : frames) joined.insert(joined.end(), frame.begin(), frame.end());
+    return joined;
+  };
+  const std::vector<Bytes> text = MakeFileChunks(0, Bytes(9000, 0x41));
+  const std::vector<Bytes> client = MakeFileChunks(1, Bytes(500, 0x42));
+  Bytes flipped(9000, 0x41);
+  flipped[8000] = 0x40;
+  return {{"seed-both-files", join({text[0], text[1], MakeExecutableSignature(Bytes(256, 7)), client[0]})},
+          {"seed-repeat", join({text[0], text[0], text[1]})},
+          {"seed-refusals", join({MakeFileRefusal(1), MakeFileRefusal(2)})},
+          {"seed-flipped", join(MakeFileChunks(0, flipped))}};
+}
+
 Seeds UpdateFileListSeeds() {
   const std::string digest = "00112233445566778899aabbccddeeff";
   return {{"seed-two-lines", FromText(qx::test::FileListLine(FromText("ola"), "Data\\Local\\Text.txt") +
@@ -1489,6 +1508,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzDemoChatRoom", DemoChatRoomSeeds},
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
       {"FuzzUpdateFileList", UpdateFileListSeeds},
+      {"FuzzUpdateDownloads", UpdateDownloadSeeds},
       {"FuzzCameraFiles", CameraFileSeeds},
       {"FuzzEventDirections", EventDirectionSeeds},
       {"FuzzFleeWalk", FleeWalkSeeds},

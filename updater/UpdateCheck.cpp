@@ -3,13 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "app/ClientClock.h"
+#include "app/ClientWindowContext.h"
+#include "app/ExitPaths.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/ClientLog.h"
 #include "platform/ExecutablePath.h"
 #include "updater/UpdateFiles.h"
 #include "updater/UpdateSignature.h"
+#include "updater/UpdateStaging.h"
 
 namespace qx::updater {
 
@@ -36,12 +41,27 @@ constexpr const char* kCannotWriteFile = "Nao foi possivel gravar um arquivo de 
 constexpr const char* kConfirming = "Confirmando os arquivos com o servidor...";
 constexpr const char* kPublicationChanging = "A publicacao mudou repetidamente. Tente novamente mais tarde.";
 constexpr const char* kTimedOut = "Tempo de atualizacao esgotado. Reconecte para tentar novamente.";
+constexpr const char* kFileUnavailable = "Arquivo oficial indisponivel no servidor. Tente novamente mais tarde.";
+constexpr const char* kExecutableRefused = "Qxclient recusado: assinatura, hash ou sequencia INVALIDA.";
+constexpr const char* kUnexpectedSignature = "Assinatura inesperada do Qxclient.";
+constexpr const char* kUpdatingFiles = "Atualizando arquivos do jogo...";
+constexpr const char* kUpdatingClient = "Atualizando o Qxclient.exe...";
+constexpr const char* kRepeatedUpdate =
+    "Atualizacao repetida. Confira antivirus/permissoes ou reinstale pelo site oficial.";
+constexpr const char* kNoClientSignature = "Assinatura do Qxclient indisponivel.";
+constexpr const char* kCannotStageList = "Nao foi possivel preparar a lista assinada.";
+constexpr const char* kNoStagingFolder = "Pasta de atualizacao indisponivel.";
+constexpr const char* kCannotStageHelper = "Nao foi possivel preparar o auxiliar de atualizacao.";
+constexpr const char* kRestarting = "Arquivos conferidos. Reiniciando o jogo...";
+constexpr const char* kCannotStartHelper = "Falha ao iniciar a atualizacao.";
 
 constexpr int kListHeaderSize = 286;
 constexpr int kClientAnswerSize = 25;
 constexpr uint32_t kListIndex = 0xFFFFFFFFu;
 constexpr uint32_t kLargestChunk = 6000;
 constexpr int kConfirmAnswerSize = 5;
+constexpr int kFileRefusalSize = 9;
+constexpr int kExecutableSignatureFrameSize = 261;
 constexpr uint32_t kMostRestarts = 3;
 
 uint32_t ReadU32LE(const uint8_t* at) {
@@ -57,23 +77,39 @@ void SendAsBuilt(const uint8_t* frame, size_t size) {
   packet.Send(network::SendPath::kPlain);
 }
 
+void EndForHelper() {
+  ClientLogClose();
+  client::RestoreDesktopDisplayMode();
+  client::TerminateProcess(0);
+}
+
+void PutU32LE(uint8_t* at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
 }  // namespace
 
 UpdateCheck::UpdateCheck()
     : UpdateCheck(Hooks{SendAsBuilt, [] { network::RequestServerListOrUpdate(); },
                         [] { return client::platform::ExecutablePath(); },
                         [] { return static_cast<uint64_t>(client::runtime::GetClockService().ElapsedMs()); },
-                        [] { return UpdateVerifyKey(); }}) {}
+                        [] { return UpdateVerifyKey(); }, LaunchProcess, EndForHelper, OwnCommandLineArguments}) {}
 
 UpdateCheck::UpdateCheck(Hooks hooks) : hooks_(std::move(hooks)) { Reset(); }
 
 void UpdateCheck::Reset() {
+  CloseAllDownloads();
+  baseFolder_ = DirectoryOfPath(hooks_.executablePath());
   statusLine_.clear();
   state_ = UpdaterState::kIdle;
   listBytes_.clear();
   listSignature_.clear();
   entries_.clear();
   downloadList_.clear();
+  executableSignatureReceived_ = false;
+  executableSignature_.clear();
+  executableEntry_ = {};
+  nextDownload_ = completedDownloads_ = 0;
   restartCount_ = 0;
   listDigest_ = {};
   declaredFileCount_ = 0;
@@ -86,7 +122,10 @@ void UpdateCheck::SetStatus(const std::string& line) {
   ClientLogWrite("[QXCLIENTCHECK/DATACHECK] %s\r\n", line.c_str());
 }
 
+void UpdateCheck::CloseAllDownloads() { downloads_.clear(); }
+
 void UpdateCheck::Fail(const std::string& message) {
+  CloseAllDownloads();
   state_ = UpdaterState::kFailed;
   SetStatus(message);
 }
@@ -98,6 +137,7 @@ void UpdateCheck::SendListRequest() {
 
 void UpdateCheck::StartCheck() {
   if (state_ != UpdaterState::kIdle) return;
+  if (baseFolder_.empty()) baseFolder_ = DirectoryOfPath(hooks_.executablePath());
   state_ = UpdaterState::kWaitingListHeader;
   checkStart_ = hooks_.now();
   SetStatus(kCheckingFiles);
@@ -139,9 +179,7 @@ void UpdateCheck::HandlePacket(const uint8_t* frame, int size) {
       OnDataChunk(frame, size, longFrame);
       break;
     case kFileSubCode:
-      // No file is ever asked for yet, so no refusal can answer one.
-      if (state_ == UpdaterState::kWaitingListHeader || state_ == UpdaterState::kReceivingList) break;
-      Fail(kBadFileAnswer);
+      OnFileRefusal(frame, size);
       break;
     case kConfirmSubCode:
       OnConfirmAnswer(frame, size);
@@ -150,11 +188,10 @@ void UpdateCheck::HandlePacket(const uint8_t* frame, int size) {
       OnClientAnswer(frame, size);
       break;
     case kExecutableChunkSubCode:
-      Fail(kBadExecutableChunk);
+      OnExecutableChunk(frame, size, longFrame);
       break;
     case kExecutableSignatureSubCode:
-      if (state_ == UpdaterState::kWaitingListHeader || state_ == UpdaterState::kReceivingList) break;
-      Fail(kBadSignature);
+      OnExecutableSignature(size, frame);
       break;
     default:
       break;
@@ -198,8 +235,9 @@ void UpdateCheck::OnDataChunk(const uint8_t* frame, int size, bool longFrame) {
     return;
   }
   if (index != kListIndex) {
-    // No file is fetched yet, so a file chunk is never one the check expects.
-    Fail(kFileRefused);
+    const bool accepted = state_ == UpdaterState::kReceivingFiles && index < entries_.size() &&
+                          HandleDownloadChunk(static_cast<int32_t>(index), total, offset, count, frame + 19);
+    if (!accepted) Fail(kFileRefused);
     return;
   }
   if (state_ != UpdaterState::kReceivingList || total != listBytes_.size() || offset != listBytesReceived_ ||
@@ -224,19 +262,30 @@ void UpdateCheck::RunDataCheck() {
     Fail(kListRefused);
     return;
   }
-  const std::string base = DirectoryOfPath(hooks_.executablePath());
   downloadList_.clear();
+  completedDownloads_ = nextDownload_ = 0;
+  bool staged = false;
   for (uint32_t index = 0; index < entries_.size(); ++index) {
-    if (!IsFileInPlace(base, entries_[index], false)) downloadList_.push_back(index);
+    const UpdateManifestEntry& entry = entries_[index];
+    if (IsFileInPlace(baseFolder_, entry, false)) continue;
+    if (IsFileInPlace(baseFolder_, entry, true) &&
+        (entry.pathClass != kPathExecutable || IsStagedExecutable(entry))) {
+      staged = true;
+      continue;
+    }
+    downloadList_.push_back(index);
   }
   ClientLogWrite("[DATACHECK] %u arquivos conferidos, %u downloads, %llu ms\r\n",
                  static_cast<unsigned>(entries_.size()), static_cast<unsigned>(downloadList_.size()),
                  static_cast<unsigned long long>(hooks_.now() - checkStart_));
   if (!downloadList_.empty()) {
-    // Fetching listed files is not built yet: no candidate file can be written.
-    ClientLogWrite("[Updater] %u listed files differ; fetching them is not available.\r\n",
-                   static_cast<unsigned>(downloadList_.size()));
-    Fail(kCannotWriteFile);
+    state_ = UpdaterState::kReceivingFiles;
+    SetStatus(kUpdatingFiles);
+    RequestNextDownloads();
+    return;
+  }
+  if (staged) {
+    LaunchUpdateHelper(false);
     return;
   }
   state_ = UpdaterState::kWaitingConfirmation;
@@ -249,6 +298,7 @@ void UpdateCheck::RunDataCheck() {
 
 void UpdateCheck::RestartCheck() {
   ++restartCount_;
+  CloseAllDownloads();
   if (restartCount_ > kMostRestarts) {
     Fail(kPublicationChanging);
     return;
@@ -289,8 +339,18 @@ void UpdateCheck::OnClientAnswer(const uint8_t* frame, int size) {
   }
   const uint32_t newSize = ReadU32LE(frame + 5);
   if (status == 1 && newSize >= 1 && newSize <= kLargestExecutable) {
-    // The download of a new executable is not built yet: it cannot be opened.
-    Fail(kCannotWriteClient);
+    executableEntry_ = {};
+    executableEntry_.path = "Qxclient.exe";
+    executableEntry_.size = newSize;
+    std::copy(frame + 9, frame + 25, executableEntry_.md5.begin());
+    executableEntry_.pathClass = kPathExecutable;
+    executableSignatureReceived_ = false;
+    if (!OpenDownload(kExecutableDownload, executableEntry_)) {
+      Fail(kCannotWriteClient);
+      return;
+    }
+    state_ = UpdaterState::kReceivingExecutable;
+    SetStatus(kUpdatingClient);
     return;
   }
   Fail(kClientOutdated);
@@ -306,10 +366,191 @@ std::string UpdateCheck::ProgressLine() const {
   unsigned percent = 0;
   if (state_ == UpdaterState::kReceivingList && !listBytes_.empty()) {
     percent = static_cast<unsigned>(static_cast<uint64_t>(listBytesReceived_) * 100 / listBytes_.size());
+  } else if (state_ == UpdaterState::kReceivingFiles && !downloadList_.empty()) {
+    percent = static_cast<unsigned>(static_cast<uint64_t>(completedDownloads_) * 100 / downloadList_.size());
+  } else if (state_ == UpdaterState::kReceivingExecutable && executableEntry_.size != 0) {
+    const auto found = downloads_.find(kExecutableDownload);
+    if (found != downloads_.end()) {
+      percent = static_cast<unsigned>(static_cast<uint64_t>(found->second->Written()) * 100 / executableEntry_.size);
+    }
   }
   char line[256];
   std::snprintf(line, sizeof(line), "%s %u%%", statusLine_.c_str(), percent);
   return line;
+}
+
+// ---- Files and the new executable ----
+
+const UpdateManifestEntry& UpdateCheck::EntryOfDownload(int32_t index) const {
+  return index == kExecutableDownload ? executableEntry_ : entries_[static_cast<size_t>(index)];
+}
+
+void UpdateCheck::OnFileRefusal(const uint8_t* frame, int size) {
+  if (state_ == UpdaterState::kWaitingListHeader || state_ == UpdaterState::kReceivingList) return;
+  if (state_ != UpdaterState::kReceivingFiles || size != kFileRefusalSize) {
+    Fail(kBadFileAnswer);
+    return;
+  }
+  if (frame[4] == 1) {
+    RestartCheck();
+  } else {
+    Fail(kFileUnavailable);
+  }
+}
+
+void UpdateCheck::OnExecutableChunk(const uint8_t* frame, int size, bool longFrame) {
+  if (state_ != UpdaterState::kReceivingExecutable || !longFrame || size < 15) {
+    Fail(kBadExecutableChunk);
+    return;
+  }
+  const uint32_t total = ReadU32LE(frame + 5);
+  const uint32_t offset = ReadU32LE(frame + 9);
+  const uint32_t count = static_cast<uint32_t>(frame[13]) | static_cast<uint32_t>(frame[14]) << 8;
+  if (static_cast<uint32_t>(size) != 15 + count ||
+      !HandleDownloadChunk(kExecutableDownload, total, offset, count, frame + 15)) {
+    Fail(kExecutableRefused);
+  }
+}
+
+void UpdateCheck::OnExecutableSignature(int size, const uint8_t* frame) {
+  if (state_ == UpdaterState::kWaitingListHeader || state_ == UpdaterState::kReceivingList) return;
+  bool accepted = false;
+  if (state_ == UpdaterState::kReceivingFiles) {
+    bool executableOpen = false;
+    for (const auto& [index, download] : downloads_) {
+      if (EntryOfDownload(index).pathClass == kPathExecutable) executableOpen = true;
+    }
+    accepted = size == kExecutableSignatureFrameSize && executableOpen;
+    if (!accepted) {
+      Fail(kUnexpectedSignature);
+      return;
+    }
+  } else if (state_ == UpdaterState::kReceivingExecutable) {
+    accepted = size == kExecutableSignatureFrameSize && !executableSignatureReceived_;
+  }
+  if (!accepted) {
+    Fail(kBadSignature);
+    return;
+  }
+  executableSignature_.assign(frame + 5, frame + kExecutableSignatureFrameSize);
+  executableSignatureReceived_ = true;
+}
+
+void UpdateCheck::RequestNextDownloads() {
+  while (downloads_.size() < kMostOpenDownloads && nextDownload_ < downloadList_.size()) {
+    const uint32_t index = downloadList_[nextDownload_++];
+    if (!OpenDownload(static_cast<int32_t>(index), entries_[index])) {
+      CloseAllDownloads();
+      state_ = UpdaterState::kFailed;
+      SetStatus(kCannotWriteFile);
+      return;
+    }
+    uint8_t request[24] = {0xC1, 24, kUpdaterHead, kFileSubCode};
+    PutU32LE(request + 4, index);
+    std::copy(listDigest_.begin(), listDigest_.end(), request + 8);
+    hooks_.sendRequest(request, sizeof(request));
+    lastActivity_ = hooks_.now();
+  }
+}
+
+bool UpdateCheck::OpenDownload(int32_t index, const UpdateManifestEntry& entry) {
+  auto download = std::make_unique<UpdateDownload>();
+  if (!download->Open(baseFolder_, entry.path, entry.size)) return false;
+  downloads_[index] = std::move(download);
+  return true;
+}
+
+bool UpdateCheck::HasSignedExecutable(const std::vector<uint8_t>& bytes) const {
+  return executableSignatureReceived_ && VerifyRsaSignature(bytes, executableSignature_, hooks_.verifyKey());
+}
+
+bool UpdateCheck::IsStagedExecutable(const UpdateManifestEntry& entry) const {
+  std::vector<uint8_t> candidate;
+  std::vector<uint8_t> signature;
+  return ReadWholeSafeFile(baseFolder_, entry.path + ".new", candidate, kLargestExecutable) &&
+         ReadWholeSafeFile(baseFolder_, std::string(kStagingFolder) + "\\qxclient.sig", signature, kSignatureSize) &&
+         signature.size() == kSignatureSize && VerifyRsaSignature(candidate, signature, hooks_.verifyKey());
+}
+
+bool UpdateCheck::HandleDownloadChunk(int32_t index, uint32_t total, uint32_t offset, uint32_t count,
+                                      const uint8_t* data) {
+  const auto found = downloads_.find(index);
+  if (found == downloads_.end()) return false;
+  UpdateDownload& download = *found->second;
+  if (total != download.ExpectedSize() || offset > total || count > total - offset || count > kLargestChunk) {
+    return false;
+  }
+  // A repeated chunk is accepted and left out; one that straddles the write position is refused.
+  if (offset < download.Written()) return offset + count <= download.Written();
+  if (offset > download.Written()) return false;
+  if (count == 0 && total != 0) return false;
+  if (!download.Append(data, count)) return false;
+  if (download.Written() < download.ExpectedSize()) return true;
+
+  const UpdateManifestEntry& entry = EntryOfDownload(index);
+  const bool executable = entry.pathClass == kPathExecutable;
+  Md5Digest digest{};
+  std::vector<uint8_t> bytes;
+  if (!download.Finish(digest, executable ? &bytes : nullptr) || digest != entry.md5) return false;
+  if (executable && !HasSignedExecutable(bytes)) return false;
+  if (index == kExecutableDownload) {
+    downloads_.erase(found);
+    LaunchUpdateHelper(true);
+    return state_ != UpdaterState::kFailed;
+  }
+  if (executable && !WriteStagingFile(baseFolder_, "qxclient.sig", executableSignature_)) return false;
+  downloads_.erase(found);
+  ++completedDownloads_;
+  if (completedDownloads_ == downloadList_.size()) {
+    LaunchUpdateHelper(false);
+  } else {
+    RequestNextDownloads();
+  }
+  return state_ != UpdaterState::kFailed;
+}
+
+// ---- The hand-over ----
+
+void UpdateCheck::LaunchUpdateHelper(bool executableMode) {
+  if (ReadRelaunchCount() > 1) {
+    Fail(kRepeatedUpdate);
+    return;
+  }
+  if (executableMode) {
+    if (!executableSignatureReceived_ || !WriteStagingFile(baseFolder_, "qxclient.sig", executableSignature_)) {
+      Fail(kNoClientSignature);
+      return;
+    }
+  } else if (!WriteStagingFile(baseFolder_, "manifest.txt", listBytes_) ||
+             !WriteStagingFile(baseFolder_, "manifest.sig", listSignature_)) {
+    Fail(kCannotStageList);
+    return;
+  }
+  const std::string mode = executableMode ? "qxclient" : "data";
+  const std::string helperRelative = std::string(kStagingFolder) + "\\" + kHelperFileName;
+  if (!WriteStagingFile(baseFolder_, "mode", std::vector<uint8_t>(mode.begin(), mode.end())) ||
+      !IsSafeTargetPath(baseFolder_, helperRelative, true)) {
+    Fail(kNoStagingFolder);
+    return;
+  }
+  if (!CopyExecutableToStaging(baseFolder_, kHelperFileName, hooks_.executablePath())) {
+    Fail(kCannotStageHelper);
+    return;
+  }
+  std::string arguments = std::string(kHelperSwitch) + " " + std::to_string(::getpid());
+  if (hooks_.ownArguments) {
+    for (const std::string& argument : hooks_.ownArguments()) arguments += " " + QuoteCommandLineArgument(argument);
+  }
+  StoreRelaunchCount(ReadRelaunchCount() + 1);
+  state_ = UpdaterState::kRestarting;
+  SetStatus(kRestarting);
+  const std::string helper = baseFolder_ + kStagingFolder + "/" + kHelperFileName;
+  if (!hooks_.startProcess || !hooks_.startProcess(helper, arguments, baseFolder_)) {
+    Fail(kCannotStartHelper);
+    return;
+  }
+  ClientLogWrite("[Updater] update helper started: %s %s\r\n", helper.c_str(), arguments.c_str());
+  if (hooks_.endProcess) hooks_.endProcess();
 }
 
 }  // namespace qx::updater

@@ -1,18 +1,21 @@
 // The update check that runs on each connect-server link before the server
 // list: the list request, the signed file list (its chunks, signature and
-// comparison with the game folder), the confirmation, the client check with
-// the executable's MD5 and size, and the time-out of a silent server. Fetching
-// the listed files and a new executable is not built yet: a check that would
-// need a download fails with its refusal text.
+// comparison with the game folder), the downloads of what differs as ".new"
+// candidates, the confirmation, the client check with the executable's MD5
+// and size, a new executable's download and signature, the hand-over to the
+// update helper once everything is staged, and the time-out of a silent server.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "scenes/UpdaterService.h"
+#include "updater/UpdateDownload.h"
 #include "updater/UpdateManifest.h"
 
 namespace qx::updater {
@@ -40,6 +43,8 @@ inline constexpr uint8_t kExecutableChunkSubCode = 0x0C;
 inline constexpr uint8_t kExecutableSignatureSubCode = 0x0D;
 inline constexpr uint64_t kUpdaterTimeoutMs = 30000;
 inline constexpr size_t kLargestExecutable = 268435456;
+inline constexpr size_t kMostOpenDownloads = 8;
+inline constexpr int32_t kExecutableDownload = -2;
 
 class UpdateCheck final : public scenes::IUpdaterService {
  public:
@@ -55,6 +60,12 @@ class UpdateCheck final : public scenes::IUpdaterService {
     std::function<uint64_t()> now;
     // The public-key blob the file list is checked with.
     std::function<std::vector<uint8_t>()> verifyKey;
+    // Starts a program (path, argument text, working folder); false when it did not start.
+    std::function<bool(const std::string&, const std::string&, const std::string&)> startProcess;
+    // Ends the client at once once the helper runs (the log flushed first).
+    std::function<void()> endProcess;
+    // The client's own command-line arguments after the program name.
+    std::function<std::vector<std::string>()> ownArguments;
   };
 
   // The client's own hooks: the connect-server link, the client clock and /proc/self/exe.
@@ -71,6 +82,8 @@ class UpdateCheck final : public scenes::IUpdaterService {
   void Fail(const std::string& message);
 
   UpdaterState State() const { return state_; }
+  // The game folder the listed paths are below: the running executable's folder.
+  const std::string& BaseFolder() const { return baseFolder_; }
   const std::vector<UpdateManifestEntry>& Entries() const { return entries_; }
   const std::string& StatusLine() const { return statusLine_; }
   // The progress line as the login screen shows it ("status percent%"), empty when there is no status.
@@ -84,16 +97,35 @@ class UpdateCheck final : public scenes::IUpdaterService {
   void OnDataChunk(const uint8_t* frame, int size, bool longFrame);
   void OnClientAnswer(const uint8_t* frame, int size);
   void OnConfirmAnswer(const uint8_t* frame, int size);
+  void OnFileRefusal(const uint8_t* frame, int size);
+  void OnExecutableChunk(const uint8_t* frame, int size, bool longFrame);
+  void OnExecutableSignature(int size, const uint8_t* frame);
   void RunDataCheck();
   void RestartCheck();
+  void CloseAllDownloads();
+  void RequestNextDownloads();
+  bool OpenDownload(int32_t index, const UpdateManifestEntry& entry);
+  bool HandleDownloadChunk(int32_t index, uint32_t total, uint32_t offset, uint32_t count, const uint8_t* data);
+  bool HasSignedExecutable(const std::vector<uint8_t>& bytes) const;
+  bool IsStagedExecutable(const UpdateManifestEntry& entry) const;
+  // Stages what the helper needs and starts it; returns only when the hand-over failed.
+  void LaunchUpdateHelper(bool executableMode);
+  const UpdateManifestEntry& EntryOfDownload(int32_t index) const;
 
   Hooks hooks_;
+  std::string baseFolder_;
   std::string statusLine_;
   UpdaterState state_ = UpdaterState::kIdle;
   std::vector<uint8_t> listBytes_;
   std::vector<uint8_t> listSignature_;
   std::vector<UpdateManifestEntry> entries_;
   std::vector<uint32_t> downloadList_;
+  std::map<int32_t, std::unique_ptr<UpdateDownload>> downloads_;
+  UpdateManifestEntry executableEntry_;
+  bool executableSignatureReceived_ = false;
+  std::vector<uint8_t> executableSignature_;
+  uint32_t nextDownload_ = 0;
+  uint32_t completedDownloads_ = 0;
   uint32_t restartCount_ = 0;
   std::array<uint8_t, 16> listDigest_{};
   uint32_t declaredFileCount_ = 0;

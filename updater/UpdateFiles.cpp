@@ -32,19 +32,6 @@ class Descriptor {
   int fd_;
 };
 
-bool HashDescriptor(int fd, Md5Digest& digest) {
-  CryptoPP::Weak::MD5 md5;
-  std::vector<uint8_t> block(kReadBlock);
-  while (true) {
-    const ssize_t got = ::read(fd, block.data(), block.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) break;
-    md5.Update(block.data(), static_cast<size_t>(got));
-  }
-  md5.Final(digest.data());
-  return true;
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -85,6 +72,20 @@ bool IsWalkablePart(const std::string& part) {
 
 }  // namespace
 
+bool ComputeDescriptorMd5(int fd, Md5Digest& digest) {
+  CryptoPP::Weak::MD5 md5;
+  std::vector<uint8_t> block(kReadBlock);
+  while (true) {
+    const ssize_t got = ::read(fd, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    md5.Update(block.data(), static_cast<size_t>(got));
+  }
+  md5.Final(digest.data());
+  return true;
+}
+
 bool ComputeMd5(const std::vector<uint8_t>& bytes, Md5Digest& digest) {
   CryptoPP::Weak::MD5 md5;
   md5.CalculateDigest(digest.data(), bytes.data(), bytes.size());
@@ -93,16 +94,18 @@ bool ComputeMd5(const std::vector<uint8_t>& bytes, Md5Digest& digest) {
 
 bool ComputeFileMd5(const std::string& path, Md5Digest& digest) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0 || !HashDescriptor(file.Get(), digest)) {
+  if (file.Get() < 0 || !ComputeDescriptorMd5(file.Get(), digest)) {
     digest = {};
     return false;
   }
   return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t largest) {
+namespace {
+
+bool ReadWholeDescriptor(int fd, std::vector<uint8_t>& out, uint64_t largest) {
   out.clear();
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const Descriptor file(fd);
   struct stat info {};
   if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   const auto size = static_cast<uint64_t>(info.st_size);
@@ -119,6 +122,21 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t 
     done += static_cast<size_t>(got);
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t largest) {
+  return ReadWholeDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC), out, largest);
+}
+
+bool ReadWholeSafeFile(const std::string& base, const std::string& relative, std::vector<uint8_t>& out,
+                       uint64_t largest) {
+  out.clear();
+  SafeTarget target;
+  if (!target.Open(base, relative, false)) return false;
+  return ReadWholeDescriptor(::openat(target.Folder(), target.Name().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC),
+                             out, largest);
 }
 
 std::string DirectoryOfPath(const std::string& path) {
@@ -184,7 +202,7 @@ bool IsFileInPlace(const std::string& base, const UpdateManifestEntry& entry, bo
     return false;
   }
   Md5Digest digest{};
-  return HashDescriptor(file.Get(), digest) && digest == entry.md5;
+  return ComputeDescriptorMd5(file.Get(), digest) && digest == entry.md5;
 }
 
 }  // namespace qx::updater

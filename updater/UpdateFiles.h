@@ -17,10 +17,17 @@ namespace qx::updater {
 using Md5Digest = std::array<uint8_t, 16>;
 
 bool ComputeMd5(const std::vector<uint8_t>& bytes, Md5Digest& digest);
+// Hashes what is left of an open file from its current position, in 64 KiB reads.
+bool ComputeDescriptorMd5(int fd, Md5Digest& digest);
 // Hashes the file in 64 KiB reads; on failure the digest is 16 zero bytes.
 bool ComputeFileMd5(const std::string& path, Md5Digest& digest);
 // The whole file when it is at most largest bytes; on failure out is empty.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t largest);
+// The whole file at relative (backslash separators) below base, reached by
+// the safe walk and opened through its folder descriptor without following a
+// symlink; false when it is larger than largest or cannot be read.
+bool ReadWholeSafeFile(const std::string& base, const std::string& relative, std::vector<uint8_t>& out,
+                       uint64_t largest);
 // The path up to and including its last slash or backslash; empty when it has none.
 std::string DirectoryOfPath(const std::string& path);
 

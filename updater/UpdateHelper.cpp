@@ -1,15 +1,158 @@
 #include "updater/UpdateHelper.h"
 
-#include "platform/ClientLog.h"
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/ExecutablePath.h"
+#include "platform/SdlUserDialogService.h"
+#include "platform/TextConversion.h"
+#include "updater/UpdateFiles.h"
+#include "updater/UpdateInstall.h"
+#include "updater/UpdateSignature.h"
+#include "updater/UpdateStaging.h"
 
 namespace qx::updater {
 
+namespace {
+
+constexpr int kGameExitWaitMs = 30000;
+constexpr const char* kHelperCaption = "QX Varnel - Atualizacao";
+constexpr const char* kStagingSuffix = ".qx-update/";
+
+bool EndsWithIgnoringCase(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() && ToLowerAscii(text.substr(text.size() - suffix.size())) == suffix;
+}
+
+// A decimal process id that uses the whole argument and is not 0.
+bool ReadParentId(const std::string& text, pid_t& pid) {
+  if (text.empty() || text.size() > 10) return false;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value == 0 || value > 0x7FFFFFFF) return false;
+  pid = static_cast<pid_t>(value);
+  return true;
+}
+
+// Waits for the parent: up to 30 s when it is the game of this folder, not
+// at all for any other process (which must have ended already).
+std::string WaitForParent(pid_t parent, const std::string& gameFolder) {
+  const int handle = static_cast<int>(::syscall(SYS_pidfd_open, parent, 0));
+  if (handle < 0) return errno == ESRCH ? std::string() : "Cannot wait for game process";
+  char image[4096];
+  const ssize_t length = ::readlink(("/proc/" + std::to_string(parent) + "/exe").c_str(), image, sizeof(image) - 1);
+  const bool isGame = length > 0 && ToLowerAscii(DirectoryOfPath(std::string(image, static_cast<size_t>(length)))) ==
+                                        ToLowerAscii(gameFolder);
+  pollfd wait{handle, POLLIN, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&wait, 1, isGame ? kGameExitWaitMs : 0);
+  } while (ready < 0 && errno == EINTR);
+  ::close(handle);
+  return ready > 0 ? std::string() : "Game process did not exit";
+}
+
+bool ReadStaged(const std::string& gameFolder, const std::string& name, std::vector<uint8_t>& out, uint64_t largest) {
+  return ReadWholeSafeFile(gameFolder, std::string(kStagingFolder) + "\\" + name, out, largest);
+}
+
+// The candidate of the executable is signed with the staged executable signature.
+bool IsSignedCandidate(const std::string& gameFolder, const std::string& path, const std::vector<uint8_t>& key) {
+  std::vector<uint8_t> candidate;
+  std::vector<uint8_t> signature;
+  return ReadWholeSafeFile(gameFolder, path + ".new", candidate, kLargestListedFile) &&
+         ReadStaged(gameFolder, "qxclient.sig", signature, kSignatureSize) && signature.size() == kSignatureSize &&
+         VerifyRsaSignature(candidate, signature, key);
+}
+
+void ShowHelperMessage(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", kHelperCaption, text.c_str());
+  std::fflush(stderr);
+  client::platform::ShowSystemMessageBox(client::platform::Utf8ToWide(text),
+                                         client::platform::Utf8ToWide(kHelperCaption),
+                                         client::platform::kDialogError, false, nullptr);
+}
+
+}  // namespace
+
+std::string InstallStagedPlan(const std::string& gameFolder) {
+  std::vector<uint8_t> modeBytes;
+  if (!ReadStaged(gameFolder, "mode", modeBytes, 8)) return "Missing update plan";
+  const std::string mode(modeBytes.begin(), modeBytes.end());
+  const std::vector<uint8_t>& key = UpdateVerifyKey();
+  std::vector<UpdateManifestEntry> entries;
+  if (mode == "data") {
+    std::vector<uint8_t> list;
+    std::vector<uint8_t> signature;
+    if (!ReadStaged(gameFolder, "manifest.txt", list, kLargestList) ||
+        !ReadStaged(gameFolder, "manifest.sig", signature, kListSignatureSize)) {
+      return "Invalid signed update plan";
+    }
+    std::string error;
+    if (!VerifyUpdateManifest(list, signature, key, entries, error)) return error;
+    for (const UpdateManifestEntry& entry : entries) {
+      if (entry.pathClass == kPathExecutable && !IsFileInPlace(gameFolder, entry, false) &&
+          !IsSignedCandidate(gameFolder, entry.path, key)) {
+        return "Invalid Qxclient signature in data update";
+      }
+    }
+  } else if (mode == "qxclient") {
+    std::vector<uint8_t> candidate;
+    if (!IsSignedCandidate(gameFolder, "Qxclient.exe", key) ||
+        !ReadWholeSafeFile(gameFolder, "Qxclient.exe.new", candidate, kLargestListedFile)) {
+      return "Invalid Qxclient signature";
+    }
+    UpdateManifestEntry entry;
+    entry.path = "Qxclient.exe";
+    entry.size = static_cast<uint32_t>(candidate.size());
+    entry.pathClass = kPathExecutable;
+    if (!ComputeMd5(candidate, entry.md5)) return "Hash failure";
+    entries.push_back(entry);
+  } else {
+    return "Invalid update mode";
+  }
+  std::string error;
+  if (!ApplyStagedUpdate(gameFolder, entries, error)) return error.empty() ? "Apply failure" : error;
+  return {};
+}
+
 bool RunUpdateHelperMode(const std::vector<std::string>& arguments, int& exitCode) {
-  if (arguments.empty() || arguments[0] != "--qx-update-helper") return false;
-  // The file swap of the helper is not part of this build yet: end without
-  // touching any file, and say so.
-  ClientLogWrite("[Updater] update helper mode is not available; nothing was changed.\r\n");
+  if (arguments.empty() || arguments[0] != kHelperSwitch) return false;
   exitCode = 1;
+  const std::string helperFolder = DirectoryOfPath(client::platform::ExecutablePath());
+  std::string error;
+  std::string gameFolder;
+  pid_t parent = 0;
+  if (arguments.size() < 2 || !EndsWithIgnoringCase(helperFolder, kStagingSuffix)) {
+    error = "Invalid helper location";
+  } else {
+    gameFolder = helperFolder.substr(0, helperFolder.size() - std::string(kStagingSuffix).size());
+    if (!ReadParentId(arguments[1], parent)) error = "Invalid parent process";
+  }
+  if (error.empty()) error = WaitForParent(parent, gameFolder);
+  // The key is the deployment's, read from the game folder the helper serves.
+  if (error.empty() && chdir(gameFolder.c_str()) != 0) error = "Missing update plan";
+  if (error.empty() && !LoadUpdateVerifyKey()) error = "Invalid signed update plan";
+  if (error.empty()) error = InstallStagedPlan(gameFolder);
+  if (error.empty()) {
+    std::string gameArguments;
+    for (size_t i = 2; i < arguments.size(); ++i) {
+      gameArguments += (gameArguments.empty() ? "" : " ") + QuoteCommandLineArgument(arguments[i]);
+    }
+    if (LaunchProcess(gameFolder + "Qxclient.exe", gameArguments, gameFolder)) {
+      exitCode = 0;
+    } else {
+      error = "Files updated, but game could not restart. Open Qxclient.exe manually.";
+    }
+  }
+  if (!error.empty()) ShowHelperMessage(error);
   return true;
 }
 

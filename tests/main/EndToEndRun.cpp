@@ -275,7 +275,9 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
 
   // The folder the README's run starts in, its connection record naming a
   // port of this run.
-  ChildProcess writer(QX_SAMPLE_FOLDER_EXECUTABLE, {folder_.Path()}, folder_.Path());
+  std::vector<std::string> writerArguments = sampleFolderOptions_;
+  writerArguments.push_back(folder_.Path());
+  ChildProcess writer(QX_SAMPLE_FOLDER_EXECUTABLE, writerArguments, folder_.Path());
   ASSERT_TRUE(writer.Started());
   ASSERT_TRUE(writer.WaitFor(std::chrono::minutes(3))) << "make_sample_folder did not end";
   ASSERT_EQ(writer.ExitCode(), 0) << "make_sample_folder failed";
@@ -304,7 +306,7 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   std::map<std::string, std::string> environment = ClientRunEnvironment(folder_);
   environment["DISPLAY"] = x_.Display();
   environment["SDL_VIDEODRIVER"] = "x11";
-  client_ = std::make_unique<ChildProcess>(QX_CLIENT_EXECUTABLE, std::vector<std::string>{}, folder_.Path(),
+  client_ = std::make_unique<ChildProcess>(clientProgram_, std::vector<std::string>{}, folder_.Path(),
                                            environment);
   ASSERT_TRUE(client_->Started());
 }

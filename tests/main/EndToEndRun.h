@@ -199,6 +199,9 @@ class EndToEndRun : public ::testing::Test {
   std::string capturePrefix_;
   // Run on the written sample folder before the server and client start.
   std::function<void(TempGameFolder&)> prepareFolder_;
+  // Options of make_sample_folder before the folder, and the client the run starts.
+  std::vector<std::string> sampleFolderOptions_;
+  std::string clientProgram_ = QX_CLIENT_EXECUTABLE;
   // The sample folder's HTML panels of the server list, login and character
   // screens, which the steps click as a person would; false switches them
   // off in config.ini, and the steps click the classic windows.

@@ -241,8 +241,17 @@ std::vector<Bytes> DemoRequestReader::AnswerConnectServer(const Bytes& body) {
   switch (body[1]) {
     case 0x04:  // the client's greeting resets its updater: ask for the list again
       return {MakeServerListPrompt()};
-    case 0x10:  // the updater's list request: no list is published
-      return {MakeUpdaterListHeader(2)};
+    case 0x10:  // the updater's list request: the published list, or "no list"
+      if (!data_.updates.files.empty()) {
+        log_("update list sent: " + std::to_string(data_.updates.files.size()) + " files");
+      }
+      return AnswerUpdaterRequest(data_.updates, body);
+    case 0x12:
+      if (body.size() >= 6) log_("update file " + std::to_string(body[2] | body[3] << 8) + " asked for");
+      return AnswerUpdaterRequest(data_.updates, body);
+    case 0x13:
+      log_("update files confirmed");
+      return AnswerUpdaterRequest(data_.updates, body);
     case 0x0B:  // the client check: any client is current here
       return {MakeClientCheckAnswer(0)};
     case 0x06:

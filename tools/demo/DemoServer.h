@@ -39,6 +39,7 @@
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/demo/DemoSocial.h"
+#include "tools/demo/DemoUpdatePublication.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/demo/DemoVaultKeeper.h"
 
@@ -60,6 +61,8 @@ struct DemoAccount {
 struct DemoServerData {
   std::vector<ServerListEntry> servers;
   std::vector<DemoAccount> accounts;
+  // The signed file list the update check gets; none (the "no list" answer) when empty.
+  DemoUpdatePublication updates;
 };
 
 // Reads the text of a demo-server.ini (test::DemoServerIniText writes the

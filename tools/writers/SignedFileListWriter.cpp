@@ -116,4 +116,64 @@ std::vector<Bytes> MakeListChunks(const Bytes& list, size_t chunkSize) {
   return chunks;
 }
 
+Bytes MakeFileChunk(uint32_t index, uint32_t total, uint32_t offset, const Bytes& bytes) {
+  Bytes data(15 + bytes.size(), 0);
+  data[0] = 0x11;
+  PutU32(data, 1, index);
+  PutU32(data, 5, total);
+  PutU32(data, 9, offset);
+  data[13] = static_cast<uint8_t>(bytes.size());
+  data[14] = static_cast<uint8_t>(bytes.size() >> 8);
+  std::copy(bytes.begin(), bytes.end(), data.begin() + 15);
+  return MakeC2Frame(kHead, data);
+}
+
+std::vector<Bytes> MakeFileChunks(uint32_t index, const Bytes& content, size_t chunkSize) {
+  std::vector<Bytes> chunks;
+  size_t offset = 0;
+  do {
+    const size_t count = std::min(chunkSize, content.size() - offset);
+    const Bytes piece(content.begin() + static_cast<std::ptrdiff_t>(offset),
+                      content.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    chunks.push_back(MakeFileChunk(index, static_cast<uint32_t>(content.size()), static_cast<uint32_t>(offset), piece));
+    offset += count;
+  } while (offset < content.size());
+  return chunks;
+}
+
+Bytes MakeFileRefusal(uint8_t status) { return MakeC1Frame(kHead, {0x12, status, 0, 0, 0, 0}); }
+
+Bytes MakeNewClientAnswer(const Bytes& executable) {
+  Bytes data(22, 0);
+  data[0] = 0x0B;
+  data[1] = 1;
+  PutU32(data, 2, static_cast<uint32_t>(executable.size()));
+  const Bytes digest = Md5Bytes(executable);
+  std::copy(digest.begin(), digest.end(), data.begin() + 6);
+  return MakeC1Frame(kHead, data);
+}
+
+std::vector<Bytes> MakeExecutableChunks(const Bytes& executable, size_t chunkSize) {
+  std::vector<Bytes> chunks;
+  for (size_t offset = 0; offset < executable.size(); offset += chunkSize) {
+    const size_t count = std::min(chunkSize, executable.size() - offset);
+    Bytes data(11 + count, 0);
+    data[0] = 0x0C;
+    PutU32(data, 1, static_cast<uint32_t>(executable.size()));
+    PutU32(data, 5, static_cast<uint32_t>(offset));
+    data[9] = static_cast<uint8_t>(count);
+    data[10] = static_cast<uint8_t>(count >> 8);
+    std::copy_n(executable.begin() + static_cast<std::ptrdiff_t>(offset), count, data.begin() + 11);
+    chunks.push_back(MakeC2Frame(kHead, data));
+  }
+  return chunks;
+}
+
+Bytes MakeExecutableSignature(const Bytes& signature) {
+  Bytes data(257, 0);
+  data[0] = 0x0D;
+  std::copy_n(signature.begin(), std::min<size_t>(signature.size(), 256), data.begin() + 1);
+  return MakeC2Frame(kHead, data);
+}
+
 }  // namespace qx::test

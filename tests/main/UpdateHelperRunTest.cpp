@@ -1,0 +1,197 @@
+// The built client run as the update helper in a temporary game folder: the
+// staged candidates replace the live files (the executable last, backups
+// kept, the exec bit kept) and the game is started again with its own
+// arguments; a plan that does not check out leaves every live file as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/ChildProcess.h"
+#include "tools/writers/SignedFileListWriter.h"
+
+namespace qx::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The game the helper starts again: it writes the arguments it got.
+const std::string kNewClient = "#!/bin/sh\necho \"$@\" > relaunched.txt\n";
+const std::string kOldClient = "#!/bin/sh\nexit 3\n";
+
+class UpdateHelperRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteStagedFolder();
+    // A parent that has ended already, as the game has once it handed over.
+    ChildProcess ended("/bin/true", {}, folder_.Path());
+    EXPECT_TRUE(ended.WaitFor(60s));
+    parent_ = std::to_string(ended.Pid());
+  }
+  // The live files, their candidates and the staged plan of a data update.
+  void WriteStagedFolder() {
+    const UpdateKeyPair& pair = TestUpdateKeyPair();
+    folder_.WriteText("Data/Custom/deployment.ini", "[Updater]\nVerifyKey=" + VerifyKeyEntry(pair.publicBlob) + "\n");
+    folder_.WriteText("Qxclient.exe", kOldClient);
+    ::chmod(folder_.PathOf("Qxclient.exe").c_str(), 0755);
+    folder_.WriteText("Qxclient.exe.new", kNewClient);
+    folder_.WriteText("Data/Local/Text.txt", "old text");
+    folder_.WriteText("Data/Local/Text.txt.new", "new text");
+    // The executable is listed first; the helper replaces it last.
+    const std::string list = FileListLine(Bytes(kNewClient.begin(), kNewClient.end()), "Qxclient.exe") +
+                             FileListLine(Bytes{'n', 'e', 'w', ' ', 't', 'e', 'x', 't'}, "Data\\Local\\Text.txt");
+    list_ = Bytes(list.begin(), list.end());
+    folder_.WriteFile(".qx-update/manifest.txt", list_);
+    folder_.WriteFile(".qx-update/manifest.sig", SignWithUpdateKey(list_, pair.privateKey));
+    folder_.WriteFile(".qx-update/qxclient.sig", SignWithUpdateKey(Bytes(kNewClient.begin(), kNewClient.end()),
+                                                                   pair.privateKey));
+    folder_.WriteText(".qx-update/mode", "data");
+    std::filesystem::copy_file(QX_CLIENT_EXECUTABLE, folder_.PathOf(".qx-update/UpdateHelper.exe"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  // Runs the helper copy with the switch, the parent id and the game's
+  // arguments; its message goes to helper-message.txt. The exit code.
+  // With asUser, as that user id (the test runs as the superuser).
+  int RunHelper(const std::string& helper, const std::string& parent, const std::string& asUser = "") {
+    const std::string prefix =
+        asUser.empty() ? "exec" : "exec setpriv --reuid=" + asUser + " --regid=" + asUser + " --clear-groups";
+    ChildProcess run("/bin/sh",
+                     {"-c", prefix + " \"$0\" \"$@\" 2>helper-message.txt", helper, "--qx-update-helper", parent,
+                      "a", "c d"},
+                     folder_.Path(), {{"QX_HEADLESS_DIALOGS", "1"}});
+    EXPECT_TRUE(run.WaitFor(120s)) << "the helper did not end";
+    return run.ExitCode();
+  }
+  std::string Helper() const { return folder_.PathOf(".qx-update/UpdateHelper.exe"); }
+  void ExpectLiveFilesUnchanged() const {
+    EXPECT_EQ(folder_.ReadText("Qxclient.exe"), kOldClient);
+    EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "old text");
+    EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt.new"), "new text");
+    EXPECT_FALSE(folder_.Exists("relaunched.txt"));
+  }
+
+  TempGameFolder folder_;
+  Bytes list_;
+  std::string parent_;
+};
+
+TEST_F(UpdateHelperRunTest, TheStagedFilesAreInstalledAndTheGameStartsAgainWithItsArguments) {
+  ASSERT_EQ(RunHelper(Helper(), parent_), 0) << folder_.ReadText("helper-message.txt");
+  EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "new text");
+  EXPECT_EQ(folder_.ReadText("Qxclient.exe"), kNewClient);
+  EXPECT_FALSE(folder_.Exists("Qxclient.exe.new"));
+  struct stat info {};
+  ASSERT_EQ(::stat(folder_.PathOf("Qxclient.exe").c_str(), &info), 0);
+  EXPECT_TRUE(info.st_mode & S_IXUSR) << "the executable keeps its exec bit";
+  std::vector<std::string> backups;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.PathOf(".qx-update"))) {
+    if (entry.path().extension() == ".old") backups.push_back(entry.path().filename().string());
+  }
+  std::sort(backups.begin(), backups.end());
+  EXPECT_EQ(backups, (std::vector<std::string>{"0.old", "1.old"}));
+  // The game started again writes its arguments; wait for it as it runs on its own.
+  for (int wait = 0; wait < 600 && !folder_.Exists("relaunched.txt"); ++wait) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(folder_.ReadText("relaunched.txt"), "a c d\n");
+}
+
+TEST_F(UpdateHelperRunTest, TheHelperWaitsForAGameOfItsFolderButNotForAnyOtherProcess) {
+  // A game of this folder still ending: the helper waits for it, then installs.
+  std::filesystem::copy_file("/bin/sleep", folder_.PathOf("game-ending"));
+  ChildProcess game(folder_.PathOf("game-ending"), {"1"}, folder_.Path());
+  ASSERT_TRUE(game.Started());
+  EXPECT_EQ(RunHelper(Helper(), std::to_string(game.Pid())), 0) << folder_.ReadText("helper-message.txt");
+  EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "new text");
+
+  // Another program that still runs is no game to wait for.
+  WriteStagedFolder();
+  folder_.WriteText("Data/Local/Text.txt", "old text");
+  ChildProcess other("/bin/sleep", {"60"}, folder_.Path());
+  ASSERT_TRUE(other.Started());
+  EXPECT_EQ(RunHelper(Helper(), std::to_string(other.Pid())), 1);
+  EXPECT_EQ(folder_.ReadText("helper-message.txt"), "QX Varnel - Atualizacao: Game process did not exit\n");
+  EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "old text");
+}
+
+TEST_F(UpdateHelperRunTest, ANonWritableTargetEndsWithExitCode1AndTheLiveFilesAsTheyWere) {
+  // A second data file in a writable folder is installed first and must be put back.
+  folder_.WriteText("Data/Engine/shader.glsl", "old shader");
+  folder_.WriteText("Data/Engine/shader.glsl.new", "new shader");
+  const std::string list =
+      FileListLine(Bytes{'n', 'e', 'w', ' ', 's', 'h', 'a', 'd', 'e', 'r'}, "Data\\Engine\\shader.glsl") +
+      std::string(list_.begin(), list_.end());
+  folder_.WriteText(".qx-update/manifest.txt", list);
+  folder_.WriteFile(".qx-update/manifest.sig",
+                    SignWithUpdateKey(Bytes(list.begin(), list.end()), TestUpdateKeyPair().privateKey));
+  // Data/Local is not writable for the helper: its mode, or for the
+  // superuser running the tests, the helper run as another user.
+  std::string user;
+  if (::geteuid() == 0) {
+    user = "65534";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
+      ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chown(folder_.Path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(folder_.PathOf("Data/Local").c_str(), 0, 0), 0);
+  } else {
+    ::chmod(folder_.PathOf("Data/Local").c_str(), 0555);
+  }
+  const int code = RunHelper(Helper(), parent_, user);
+  ::chmod(folder_.PathOf("Data/Local").c_str(), 0755);
+  EXPECT_EQ(folder_.ReadText("Data/Engine/shader.glsl"), "old shader");
+  EXPECT_EQ(folder_.ReadText("Data/Engine/shader.glsl.new"), "new shader");
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(folder_.ReadText("helper-message.txt"), "QX Varnel - Atualizacao: cannot install candidate\n");
+  ExpectLiveFilesUnchanged();
+}
+
+TEST_F(UpdateHelperRunTest, APlanThatDoesNotCheckOutEndsWithItsMessageAndLeavesTheLiveFiles) {
+  const struct {
+    const char* name;
+    std::function<void(TempGameFolder&)> spoil;
+    std::string helper;
+    std::string parent;
+    std::string message;
+  } cases[] = {
+      {"a helper outside the staging folder", [](TempGameFolder& f) {
+         std::filesystem::copy_file(QX_CLIENT_EXECUTABLE, f.PathOf("Helper.exe"),
+                                    std::filesystem::copy_options::overwrite_existing);
+       }, "Helper.exe", "", "Invalid helper location"},
+      {"a parent id of 0", nullptr, "", "0", "Invalid parent process"},
+      {"a parent id followed by letters", nullptr, "", "12ab", "Invalid parent process"},
+      {"a mode with a line end", [](TempGameFolder& f) { f.WriteText(".qx-update/mode", "data\n"); }, "", "",
+       "Invalid update mode"},
+      {"a list changed after it was signed",
+       [](TempGameFolder& f) {
+         Bytes list = f.ReadFile(".qx-update/manifest.txt");
+         list[0] = list[0] == 'a' ? 'b' : 'a';
+         f.WriteFile(".qx-update/manifest.txt", list);
+       },
+       "", "", "invalid RSA signature"},
+      {"an executable candidate under another signature",
+       [](TempGameFolder& f) { f.WriteFile(".qx-update/qxclient.sig", Bytes(256, 1)); }, "", "",
+       "Invalid Qxclient signature in data update"},
+      {"a candidate that is not the listed one",
+       [](TempGameFolder& f) { f.WriteText("Data/Local/Text.txt.new", "new texT"); }, "", "",
+       "missing/invalid candidate: Data\\Local\\Text.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteStagedFolder();
+    if (c.spoil) c.spoil(folder_);
+    const std::string helper = c.helper.empty() ? Helper() : folder_.PathOf(c.helper);
+    EXPECT_EQ(RunHelper(helper, c.parent.empty() ? parent_ : c.parent), 1);
+    EXPECT_EQ(folder_.ReadText("helper-message.txt"), "QX Varnel - Atualizacao: " + c.message + "\n");
+    if (c.message != "missing/invalid candidate: Data\\Local\\Text.txt") ExpectLiveFilesUnchanged();
+  }
+}
+
+}  // namespace
+}  // namespace qx::test
