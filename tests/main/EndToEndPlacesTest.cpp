@@ -185,6 +185,12 @@ TEST_P(EndToEndPlaceRows, TheHeroArrivesWalksAndStrikesThere) {
            qx::test::CountPixels(p.Region(windowX_, windowY_ + top, windowWidth_, height), GetParam().sign) >
                GetParam().share * pixels;
   }));
+  // A custom map runs its base world's module.
+  if (place.baseWorld != -1)
+    EXPECT_NE(Log().find("[MAPS] custom map " + std::to_string(place.world) + " is served by the map of world " +
+                         std::to_string(place.baseWorld)),
+              std::string::npos)
+        << Log();
   // The NPCs stand among the characters in view, not as monsters.
   const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
   for (const qx::test::SamplePlaceMonster& monster : place.monsters) {
@@ -205,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Places, EndToEndPlaceRows,
                                            PlaceCase{"Reravor", 8, "7-reravor", nullptr, 0.0},
                                            PlaceCase{"World31", 9, "7-world31", nullptr, 0.0},
                                            PlaceCase{"Marsh", 10, "7-marsh", nullptr, 0.0},
-                                           PlaceCase{"Siege", 11, "7-siege", nullptr, 0.0}),
+                                           PlaceCase{"Siege", 11, "7-siege", nullptr, 0.0},
+                                           PlaceCase{"CustomLake", 12, "7-custom-lake", nullptr, 0.0}),
                          [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 }  // namespace end_to_end_places_test

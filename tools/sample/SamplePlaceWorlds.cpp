@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
@@ -40,6 +41,8 @@ test::ModelSpec Recoloured(test::ModelSpec spec, const char* texture) {
 
 void WritePlaceModels(const std::filesystem::path& root, const test::SamplePlace& place) {
   for (const test::SamplePlaceMonster& monster : place.monsters) {
+    // The valley's beast keeps the valley's own figure.
+    if (monster.type == test::kSampleMonsterType) continue;
     const std::string file = SamplePlaceModelFile(monster.model);
     if (file.empty()) continue;
     if (monster.type == test::kSampleFortGateType) {
@@ -123,6 +126,11 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
     rows.push_back({place.destination, place.name, place.requiredLevel, 0, place.destination});
   }
   test::WriteFileUnder(root, "Data/Local/Por/movereq.bmd", test::WriteMoveCommandFile(rows, test::TestXorMask3()));
+  // The custom maps' records, in the pack beside the minimal folder's own.
+  test::CustomDataPackWriter pack = test::SampleCustomDataPack();
+  for (const test::SamplePlace& place : test::SamplePlaces())
+    if (place.baseWorld != -1) pack.CustomMap(place.world, place.baseWorld, place.nameText);
+  test::WriteFileUnder(root, "Data/av-code45.pak", pack.Bytes());
   for (const test::SamplePlace& place : test::SamplePlaces()) {
     WritePlaceModels(root, place);
     WritePlaceSounds(root, place.world);
@@ -157,6 +165,15 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   WritePalette(root, "Data/Monster/", kPlaceMonsterTexture,
                {{{60, 70, 140}, {30, 35, 80}, {210, 190, 90}, {230, 230, 240}}});
   WritePalette(root, "Data/Npc/", kPlaceNpcTexture, {{{40, 110, 90}, {25, 70, 60}, {220, 200, 160}, {90, 60, 40}}});
+  // The lake map's pictures, under the custom lake world's own folders.
+  const std::string lakeObjects = "Data/Object" + std::to_string(test::kSampleLakeWorld + 1) + "/";
+  for (const char* name : {"hstreeuniversalD01_R.jpg", "hswindattributeA02_R.jpg", "hswindattributeB02_R.jpg",
+                           "hswindattributeC01_R.jpg", "hswindattributeC02_R.jpg", "hsicestatuesA04_R.jpg"})
+    WritePalette(root, lakeObjects, name, {{{150, 190, 220}, {110, 150, 190}, {200, 225, 240}, {70, 100, 140}}});
+  const std::string lakeWorld = "Data/World" + std::to_string(test::kSampleLakeWorld + 1) + "/";
+  WritePalette(root, lakeWorld, "cubemap_up.jpg", {{{170, 200, 230}, {140, 175, 215}, {210, 230, 245}, {110, 140, 180}}});
+  WritePalette(root, lakeWorld, "TileBright.jpg", {{{220, 230, 240}, {190, 205, 220}, {240, 245, 250}, {160, 175, 195}}});
+  WritePalette(root, "Data/Effect/", "Chrome09.jpg", {{{200, 210, 230}, {150, 160, 190}, {240, 240, 250}, {90, 100, 130}}});
   // The fort's track, when ffmpeg can make it.
   if (!test::FfmpegProgram().empty())
     test::WriteToneMp3((root / "Data" / "Music" / "ImperialGuardianFort.mp3").string(), 3.0, 196.0);

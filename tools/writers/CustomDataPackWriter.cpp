@@ -83,6 +83,19 @@ CustomDataPackWriter& CustomDataPackWriter::EffectKey(int32_t itemIndex, int32_t
   return Records(PackSection::kEffectKeys, out.Bytes(), 1);
 }
 
+CustomDataPackWriter& CustomDataPackWriter::CustomMap(int32_t mapIndex, int32_t baseWorld, int32_t nameText,
+                                                      int32_t heightSwitch, std::string_view banner,
+                                                      std::string_view music) {
+  ByteWriter out;
+  PutI32(out, mapIndex);
+  PutI32(out, baseWorld);
+  PutI32(out, nameText);
+  PutI32(out, heightSwitch);
+  PutPackText(out, banner, 32);
+  PutPackText(out, music, 32);
+  return Records(PackSection::kCustomMaps, out.Bytes(), 1);
+}
+
 CustomDataPackWriter& CustomDataPackWriter::Name(int32_t kind, int32_t firstQualifier, int32_t secondQualifier,
                                                  std::string_view name) {
   ByteWriter out;
@@ -215,12 +228,17 @@ void WriteCustomDataFiles(const std::filesystem::path& root) {
   }
   WriteFileUnder(root, "Data/Local/Connect.msil",
                  WriteConnectRecordFile(SampleConnectRecord(), TestXorMask3(), TestConnectRecordKey()));
+  WriteFileUnder(root, "Data/av-code45.pak", SampleCustomDataPack().Bytes());
+}
+
+CustomDataPackWriter SampleCustomDataPack() {
   CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
   // The modern HUD look; inventory extension pages on, two of them allowed;
   // the helper's buttons and settings key; the master skill tree on.
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(25, 1).FeatureByte(26, 1);
   AddSampleCommandList(pack);
-  WriteFileUnder(root, "Data/av-code45.pak", AddSampleStackableRules(pack).Bytes());
+  AddSampleStackableRules(pack);
+  return pack;
 }
 
 std::vector<uint8_t> CommandRecordBytes(int32_t id, std::string_view command, std::string_view information,

@@ -85,6 +85,11 @@ class CustomDataPackWriter {
   CustomDataPackWriter& Item(int32_t itemType, int16_t substitute, int16_t kind, int16_t value, float scale,
                              std::string_view modelFile, std::string_view secondName);
   CustomDataPackWriter& EffectKey(int32_t itemIndex, int32_t value);
+  // One custom map (80 bytes): the map index, the world whose module serves
+  // it, its name's global text, the wide height file switch, the banner
+  // image and the music track (32 bytes each).
+  CustomDataPackWriter& CustomMap(int32_t mapIndex, int32_t baseWorld, int32_t nameText, int32_t heightSwitch = 0,
+                                  std::string_view banner = {}, std::string_view music = {});
   CustomDataPackWriter& Name(int32_t kind, int32_t firstQualifier, int32_t secondQualifier, std::string_view name);
   // One stackable-item rule (12 bytes: type, level or -1, largest count, show-count, split, quantity flags).
   CustomDataPackWriter& StackableRule(int32_t itemType, int16_t itemLevel, int16_t maxCount, uint16_t showCount,
@@ -133,9 +138,11 @@ std::string CustomDataKeysIniText();
 // The connection record of the sample folder.
 const ConnectRecordFields& SampleConnectRecord();
 // Appends the [CustomData] keys to root's Data/Custom/deployment.ini and
-// writes the sample connection record and a pack with the default features
-// and the sample stackable-item rules and command list.
+// writes the sample connection record and the pack of SampleCustomDataPack.
 void WriteCustomDataFiles(const std::filesystem::path& root);
+// The minimal game folder's pack: its features, the sample stackable-item
+// rules and command list.
+CustomDataPackWriter SampleCustomDataPack();
 // The vault page command of the sample command list (its entry 10), which
 // the demo server answers with the vault's page.
 inline constexpr const char* kSampleVaultPageCommand = "/bau";

@@ -49,6 +49,12 @@ constexpr SamplePlaceMonster kSiegeMonsters[] = {
     {3702, 277, 850, 125, 120, 3},
 };
 
+// The valley's own beast (its figure is the valley's).
+constexpr SamplePlaceMonster kLakeMonsters[] = {
+    {3801, 0, 777, 131, 118, 7},
+    {3802, 0, 777, 125, 120, 3},
+};
+
 constexpr SamplePlace kPlaces[] = {
     {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters},
     {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters},
@@ -58,6 +64,8 @@ constexpr SamplePlace kPlaces[] = {
     {9, "Planicie Sombria", 1, kSampleWorld31, 32, 128, 118, 59, "Planicie Sombria", kWorld31Monsters},
     {10, "Pantano Silencioso", 1, kSampleMarshWorld, 57, 128, 118, 1854, "Pantano Silencioso", kMarshMonsters},
     {11, "Castelo do Cerco", 1, kSampleSiegeWorld, 31, 128, 118, 669, "Castelo do Cerco", kSiegeMonsters},
+    {12, "Lago das Ninfas", 1, kSampleLakeWorld, 121, 128, 118, 3890, "Lago das Ninfas", kLakeMonsters,
+     kSampleLakeBaseWorld},
 };
 
 }  // namespace

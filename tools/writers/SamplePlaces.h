@@ -33,6 +33,7 @@ struct SamplePlace {
   int nameText = 0;  // the global text the client names the world by
   const char* worldName = "";
   std::span<const SamplePlaceMonster> monsters;
+  int baseWorld = -1;  // a custom map's: the world whose module serves it (-1: none)
 };
 
 // The fort's hub, world 69: a gate beyond the arrival cell (the fort's hub
@@ -55,6 +56,10 @@ inline constexpr int kSampleWorld31 = 31;
 inline constexpr int kSampleMarshWorld = 56;
 // The siege world, 30, out of battle: a castle guard and a siege gate.
 inline constexpr int kSampleSiegeWorld = 30;
+// A custom map: world 120, which the pack's record binds to the lake map of
+// world 113, with two of the valley's beasts.
+inline constexpr int kSampleLakeWorld = 120;
+inline constexpr int kSampleLakeBaseWorld = 113;
 
 std::span<const SamplePlace> SamplePlaces();
 // The place of a warp list id; null for the valley's own places and unknown ids.

@@ -93,7 +93,9 @@ void MapProcess::RegisterMaps() {
     if (mapClass == MapClass::kCount) continue;
     const size_t slot = static_cast<size_t>(mapClass) - static_cast<size_t>(MapClass::kVariziz);
     if (!custom[slot]) custom[slot] = CreateMapObject(mapClass);
-    if (custom[slot]) custom[slot]->AddWorld(index);
+    if (!custom[slot]) continue;
+    custom[slot]->AddWorld(index);
+    ClientLogWrite("[MAPS] custom map %d is served by the map of world %d\r\n", index, base);
   }
   for (std::shared_ptr<BaseMap>& map : custom) Register(std::move(map));
 }
