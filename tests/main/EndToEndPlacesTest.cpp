@@ -27,6 +27,9 @@ using qx::test::ScreenSpot;
 
 // The fort's gate doors, in the crimson of the sample folder's gate picture
 // under the world's warm light.
+// The boss bar's filled layers.
+bool BossBarOrange(const uint8_t* p) { return p[0] > 200 && p[1] > 100 && p[1] < 175 && p[2] < 80; }
+
 bool GateDoorColour(const uint8_t* p) { return p[0] > 110 && p[0] > 2 * p[1] && p[0] > 2 * p[2]; }
 
 class EndToEndPlaces : public qx::test::EndToEndRun {
@@ -124,6 +127,19 @@ TEST_F(EndToEndPlaces, TheMoveLineCarriesTheHeroIntoTheFortWhereItsGateStandsAnd
   // The guards stand nearer the hero than the gate: a press strikes one.
   ASSERT_NO_FATAL_FAILURE(StrikeTheNearestMonster(hero));
   EXPECT_EQ(ServerLogCount("monster " + std::to_string(fort.monsters[0].key) + " hit"), 0u);
+  // The struck guard is the stage's boss: his damage board brings his bar's
+  // orange layers across the top of the window (the valley's boss stayed behind).
+  const int barTop = windowY_, barHeight = windowHeight_ / 6;
+  EXPECT_LE(qx::test::CountPixels(shown.Region(windowX_, barTop, windowWidth_, barHeight), BossBarOrange), windowWidth_)
+      << "a boss bar before any blow";
+  qx::test::ScreenPicture boss;
+  const bool barShown = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return qx::test::CountPixels(p.Region(windowX_, barTop, windowWidth_, barHeight), BossBarOrange) > windowWidth_;
+      },
+      30s, boss);
+  boss.WritePng(kCaptureFolder + "/places-7-fort-boss-bar.png");
+  EXPECT_TRUE(barShown) << "no boss bar over the fort\n" << Log();
   ASSERT_NO_FATAL_FAILURE(WalkAgain());
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-walked-in-the-fort"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/EventStateFrameWriter.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/HeroStateFrameWriter.h"
@@ -70,7 +71,6 @@ constexpr uint32_t kFortTimeLeftMs = 600000;
 constexpr uint8_t kFortRain = 1;
 // The temple's match opens: its system window and starting sound.
 constexpr uint8_t kTempleMatchOpen = 1;
-
 std::vector<Bytes> EventStateOf(const test::SamplePlace& place) {
   if (place.world == test::kSampleFortWorld) return {test::MakeFortTimerFrame(1, kFortTimeLeftMs, kFortRain)};
   if (place.world == test::kSampleTempleWorld) return {test::MakeTempleMatchFrame(kTempleMatchOpen)};
@@ -312,6 +312,11 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   std::vector<Bytes> answers{test::MakeDamageAnswer(key, damage)};
   if (monster.life > 0) {
     answers.push_back(LifeBar(monster));
+    // The fort's guards are the stage's bosses: a blow brings up the damage
+    // board, and with it the boss bar.
+    if (place_ != nullptr && place_->world == test::kSampleFortWorld && monster.home.type == test::kSampleFortGuardType)
+      answers.push_back(test::MakeBossBoardFrame(key, static_cast<uint32_t>(monster.life), kMonsterLife,
+                                                 static_cast<uint32_t>(kMonsterLife - monster.life), {}));
     return answers;
   }
   monster.dead = true;

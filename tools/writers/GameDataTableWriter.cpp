@@ -11,6 +11,7 @@
 #include "tools/writers/SetItemTableWriter.h"
 #include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/QuestFileWriter.h"
+#include "tools/writers/SamplePlaces.h"
 
 namespace qx::test {
 
@@ -154,6 +155,12 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, local + "Dialog.bmd", WriteDialogTable({greeting, second}, mask));
   std::vector<NpcNameRow> npcNames = {{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}};
   for (const SampleNpc& npc : kSampleNpcs) npcNames.push_back({npc.type, npc.name});
+  // The sample places' monsters, each type once.
+  for (const SamplePlace& place : SamplePlaces())
+    for (const SamplePlaceMonster& monster : place.monsters)
+      if (monster.name != nullptr &&
+          std::none_of(npcNames.begin(), npcNames.end(), [&](const NpcNameRow& r) { return r.type == monster.type; }))
+        npcNames.push_back({monster.type, monster.name});
   WriteFileUnder(root, local + "NpcName.txt", bytes(WriteNpcNameText(npcNames)));
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
   // The spells of the sample's spell hero reach 6 cells.

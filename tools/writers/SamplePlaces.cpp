@@ -8,45 +8,45 @@ namespace {
 // 25..27); the arrival lies four cells before it, where the camera shows the
 // gate beyond the hero, with a guard on either side.
 constexpr SamplePlaceMonster kFortMonsters[] = {
-    {3001, kSampleFortGateType, 960, 166, 26, 1},
-    {3002, kSampleFortGuardType, 943, 165, 22, 3},
-    {3003, kSampleFortGuardType, 943, 171, 22, 7},
+    {3001, kSampleFortGateType, 960, 166, 26, 1, "Portão da fortaleza"},
+    {3002, kSampleFortGuardType, 943, 165, 22, 3, "Guarda imperial"},
+    {3003, kSampleFortGuardType, 943, 171, 22, 7, "Guarda imperial"},
 };
 // Beside the arrival cell, as the valley's monsters stand round its join
 // cell; the arrival is not the join cell, so that the hero's place changes.
 constexpr SamplePlaceMonster kRuzoruMonsters[] = {
-    {3101, 144, 840, 131, 118, 7},
-    {3102, 146, 842, 125, 120, 3},
+    {3101, 144, 840, 131, 118, 7, "Serpente do mar"},
+    {3102, 146, 842, 125, 120, 3, "Caranguejo gigante"},
 };
 constexpr SamplePlaceMonster kTownMonsters[] = {
-    {3201, 415, 1259, 125, 115, 3},
-    {3202, 418, 905, 131, 118, 7},
+    {3201, 415, 1259, 125, 115, 3, "Mercadora da vila"},
+    {3202, 418, 905, 131, 118, 7, "Bandido"},
 };
 
 constexpr SamplePlaceMonster kTempleMonsters[] = {
-    {3301, 380, 1256, 125, 115, 3},
-    {3302, 386, 900, 131, 118, 7},
-    {3303, 388, 902, 125, 120, 3},
+    {3301, 380, 1256, 125, 115, 3, "Estátua do templo"},
+    {3302, 386, 900, 131, 118, 7, "Fantasma"},
+    {3303, 388, 902, 125, 120, 3, "Fantasma pálido"},
 };
 
 constexpr SamplePlaceMonster kReravorMonsters[] = {
-    {3401, 350, 883, 131, 118, 7},
-    {3402, 353, 886, 125, 120, 3},
+    {3401, 350, 883, 131, 118, 7, "Sentinela das ruínas"},
+    {3402, 353, 886, 125, 120, 3, "Golem das ruínas"},
 };
 
 constexpr SamplePlaceMonster kWorld31Monsters[] = {
-    {3501, 290, 858, 131, 118, 7},
-    {3502, 294, 862, 125, 120, 3},
+    {3501, 290, 858, 131, 118, 7, "Espectro"},
+    {3502, 294, 862, 125, 120, 3, "Cavaleiro sombrio"},
 };
 
 constexpr SamplePlaceMonster kMarshMonsters[] = {
-    {3601, 441, 913, 131, 118, 7},
-    {3602, 444, 916, 125, 120, 3},
+    {3601, 441, 913, 131, 118, 7, "Fera Sapi"},
+    {3602, 444, 916, 125, 120, 3, "Peão das sombras"},
 };
 
 constexpr SamplePlaceMonster kSiegeMonsters[] = {
-    {3701, 220, 854, 131, 118, 7},
-    {3702, 277, 850, 125, 120, 3},
+    {3701, 220, 854, 131, 118, 7, "Guarda do castelo"},
+    {3702, 277, 850, 125, 120, 3, "Portão do cerco"},
 };
 
 // The valley's own beast (its figure is the valley's).

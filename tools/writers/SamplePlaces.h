@@ -20,6 +20,7 @@ struct SamplePlaceMonster {
   uint8_t x = 0;
   uint8_t y = 0;
   uint8_t direction = 1;
+  const char* name = nullptr;  // its row of the sample's monster names (null: the valley's own)
 };
 
 struct SamplePlace {
