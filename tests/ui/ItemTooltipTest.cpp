@@ -214,7 +214,7 @@ TEST_F(ItemTooltipTest, TheNameLineTakesItsColourFromTheItemsKind) {
 }
 
 std::vector<std::vector<TooltipLine>> g_drawnTooltips;
-void CaptureTooltip(int, int, const std::vector<TooltipLine>& lines, int) { g_drawnTooltips.push_back(lines); }
+void CaptureTooltip(const TooltipTextRequest&, const std::vector<TooltipLine>& lines) { g_drawnTooltips.push_back(lines); }
 
 std::vector<std::string> Texts(const std::vector<TooltipLine>& lines) {
   std::vector<std::string> out;
