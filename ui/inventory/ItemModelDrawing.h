@@ -16,6 +16,24 @@ struct ItemModelFit {
 };
 ItemModelFit FitItemModel(const float extents[3], float aspect);
 
+// What decides whether a model turns: only in the main game scene, with the
+// mouse inside its rectangle, no item held on the cursor (unless the model
+// is an overlay, such as that held item), and no window having taken the
+// mouse this frame unless the in-game shop is shown.
+struct ItemSpinQuery {
+  int scene = 0;
+  bool overlay = false;
+  bool itemHeld = false;
+  bool mouseInside = false;
+  bool shopShown = false;
+  bool mouseTaken = false;
+};
+bool ItemModelSpins(const ItemSpinQuery& query);
+// The turn (degrees) every spinning model shares: each spinning draw moves it
+// on by 14 x the frame's tick factor, and it is kept across frames.
+float AdvanceItemHoverSpin(double tickFactor);
+float ItemHoverSpinAngle();
+
 void RegisterItemModelDrawing();
 
 }  // namespace qx::ui

@@ -6,6 +6,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "text/NumberAnimation.h"
 #include "ui/ChatDrawing.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIOrigin.h"
@@ -196,8 +197,10 @@ float TooltipLineStep(int fontHeightPixels) {
 void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<TooltipLine>& lines) {
   const TooltipRequests requests = TooltipLines().TakeRequests();
   if (lines.empty()) return;
-  // What the tooltip draws is no part of the window it is drawn in.
+  // What the tooltip draws is no part of the window it is drawn in, and its
+  // numbers do not roll.
   PushUICaptureSuppression();
+  ++text::BoxedTextDrawDepth;
   IKitTextRenderer& kit = KitText();
   kit.SetFont(kKitFontBold);
   const float scaleX = Scale(client::UiScaleX);
@@ -282,6 +285,7 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
     projection.Flush();
     projection.PopTranslated();
   }
+  --text::BoxedTextDrawDepth;
   PopUICaptureSuppression();
 }
 
