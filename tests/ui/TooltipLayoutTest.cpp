@@ -10,6 +10,7 @@
 
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/WindowTestSupport.h"
+#include "ui/kit/RowBars.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
@@ -181,6 +182,26 @@ TEST_F(TooltipDrawTest, LinesDrawInTheirColoursUpToTheFirstEmptyOne) {
   DrawTooltipText(320, 100, store.Lines(5), 3);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Title", "Highlighted", "Cost 12 mana"}));
   EXPECT_EQ(text.calls[1].bgColor, 0u) << "the highlight lasted one draw";
+}
+
+TEST_F(TooltipDrawTest, TheNewStyleDrawsAFramedBoxAndItsOwnPalette) {
+  TooltipLines().Set(0, "Grey", 10, false);
+  TooltipLines().Set(1, "Banded", 5, false);
+  for (bool newStyle : {false, true}) {
+    SetTooltipNewStyle(newStyle);
+    draw.calls.clear();
+    text.calls.clear();
+    DrawTooltipText(320, 100, TooltipLines().Lines(2), 3);
+    size_t framePieces = 0;
+    for (const kittest::DrawCall& c : draw.Quads()) framePieces += c.texture == kFrameBoxTexture ? 1 : 0;
+    EXPECT_EQ(framePieces, newStyle ? 9u : 0u);
+    EXPECT_EQ(draw.OfKind("rect").size(), newStyle ? 0u : 5u) << "the classic frame's four strips and its fill";
+    ASSERT_EQ(text.calls.size(), 2u);
+    EXPECT_EQ(text.calls[0].textColor, newStyle ? PackColor(178, 178, 178, 255) : PackColor(102, 102, 102, 255));
+    EXPECT_EQ(text.calls[1].textColor, newStyle ? PackColor(160, 0, 0, 255) : PackColor(255, 255, 255, 255));
+    EXPECT_EQ(text.calls[1].bgColor, newStyle ? 0u : PackColor(160, 0, 0, 255)) << "only the classic code 5 is banded";
+  }
+  SetTooltipNewStyle(false);
 }
 
 TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {

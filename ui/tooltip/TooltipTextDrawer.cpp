@@ -13,6 +13,7 @@
 #include "ui/UIWindowPlacement.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/kit/RowBars.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
@@ -245,8 +246,16 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
   }
 
   if (request.background == 1)
-    for (const TooltipBox& box : layout.boxes)
-      if (box.used) DrawClassicBackground(box, popIn.factor);
+    for (const TooltipBox& box : layout.boxes) {
+      if (!box.used) continue;
+      if (g_newStyle) {
+        KitDraw().SetColor(1, 1, 1, popIn.factor);
+        RenderFrameBox(static_cast<float>(box.left), static_cast<float>(box.top - kBackgroundAbove),
+                       static_cast<float>(box.width), static_cast<float>(box.height + kBackgroundExtra), false);
+      } else {
+        DrawClassicBackground(box, popIn.factor);
+      }
+    }
 
   std::array<float, 3> rowY{};
   for (size_t i = 0; i < rowY.size(); ++i) rowY[i] = static_cast<float>(layout.boxes[i].top);
