@@ -221,9 +221,11 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
   input.spacing = masterTree ? kMasterTreeLineSpacing : kLineSpacing;
   std::vector<TooltipLineSize> sizes;
   sizes.reserve(lines.size());
+  // A line the font gives no height (a bare "\n") is as high as a letter.
+  const int letterHeight = kit.GetTextExtentPoint("A").cy;
   for (const TooltipLine& line : lines) {
     const KitTextExtent extent = kit.GetTextExtentPoint(line.text.c_str());
-    sizes.push_back({extent.cx, extent.cy, !line.text.empty() && line.text[0] == '\n'});
+    sizes.push_back({extent.cx, extent.cy > 0 ? extent.cy : letterHeight, !line.text.empty() && line.text[0] == '\n'});
   }
   const TooltipLayout layout = LayoutTooltip(sizes, requests, input);
 
