@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "app/CustomDataRecords.h"
+
 namespace qx::ui {
 namespace item_model_drawing_test {
 
@@ -45,6 +47,15 @@ TEST(ItemModelFitTest, TheThinnestAxisFacesAwayAndTheFaceFitsTheRectangle) {
     EXPECT_GT(fit.farPlane, fit.distance + c.depth / 2) << "nor the back";
     EXPECT_GE(fit.nearPlane, 1.0f);
   }
+}
+
+TEST(ItemModelDisplayTest, ACustomItemMayShowAnotherItemsModel) {
+  client::CustomItem custom;
+  custom.itemType = 7000;
+  EXPECT_EQ(DisplayedItemType(7000, nullptr), 7000) << "no custom record";
+  EXPECT_EQ(DisplayedItemType(7000, &custom), 7000) << "a record without a substitute";
+  custom.renderSubstitute = 6150;
+  EXPECT_EQ(DisplayedItemType(7000, &custom), 6150) << "the substitute's model shows";
 }
 
 TEST(ItemModelSpinTest, AHoveredModelTurnsOnlyInTheWorldAndWithNothingInTheWay) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "app/ClientClock.h"
+#include "app/ClientCustomData.h"
+#include "app/CustomDataRecords.h"
 #include "app/Math3D.h"
 #include "app/SceneId.h"
 #include "assets/BMD.h"
@@ -97,7 +99,8 @@ bool ItemPixelSize(int itemType, int& width, int& height) {
 void DrawItemModel(float x, float y, float w, float h, int itemType, int level, int option1, int option2,
                    bool overlay) {
   if (w <= 0 || h <= 0) return;
-  const int modelType = world::MODEL_ITEM + itemType;
+  const int modelType =
+      world::MODEL_ITEM + DisplayedItemType(itemType, client::GetClientCustomData().FindCustomItem(itemType));
   assets::BMD* model = world::FindLoadedModel(modelType);
   if (model == nullptr || model->NumMeshs <= 0) return;
   const ModelBox* box = BoxOf(modelType, *model);
@@ -170,6 +173,11 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
 }
 
 }  // namespace
+
+int DisplayedItemType(int itemType, const client::CustomItem* custom) {
+  if (custom == nullptr || custom->renderSubstitute < 0) return itemType;
+  return custom->renderSubstitute;
+}
 
 bool ItemModelSpins(const ItemSpinQuery& query) {
   if (query.scene != client::kSceneMainGame) return false;

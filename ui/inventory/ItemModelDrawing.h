@@ -5,6 +5,10 @@
 // 3D item passes of the window kit this drawing (the boot calls it).
 #pragma once
 
+namespace qx::client {
+struct CustomItem;
+}  // namespace qx::client
+
 namespace qx::ui {
 
 // The distance, field of view (degrees) and turn (degrees about x and z) that
@@ -15,6 +19,10 @@ struct ItemModelFit {
   float turnX = 0, turnZ = 0;
 };
 ItemModelFit FitItemModel(const float extents[3], float aspect);
+
+// The item type whose model shows for an item: the render substitute of its
+// custom item record when that names one, else the item itself.
+int DisplayedItemType(int itemType, const client::CustomItem* custom);
 
 // What decides whether a model turns: only in the main game scene, with the
 // mouse inside its rectangle, no item held on the cursor (unless the model
