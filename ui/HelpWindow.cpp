@@ -40,8 +40,16 @@ bool HelpIsOpen() {
 
 void SetTooltipTextRenderer(TooltipTextRenderer renderer) { TooltipRenderer() = renderer; }
 
+void RenderTooltipText(const TooltipTextRequest& request, const std::vector<TooltipLine>& lines) {
+  if (TooltipRenderer() != nullptr) TooltipRenderer()(request, lines);
+}
+
 void RenderTooltipText(int x, int y, const std::vector<TooltipLine>& lines, int alignment) {
-  if (TooltipRenderer() != nullptr) TooltipRenderer()(x, y, lines, alignment);
+  TooltipTextRequest request;
+  request.x = x;
+  request.y = y;
+  request.alignment = alignment;
+  RenderTooltipText(request, lines);
 }
 
 std::vector<TooltipLine> BuildHelpPage(int page) {

@@ -30,11 +30,26 @@ struct TooltipLine {
   uint32_t background = 0;
 };
 
-// The tooltip drawer the item texts subsystem supplies: the lines at (x, y)
-// with the alignment, in their background frame. Until one is registered
-// nothing is drawn.
-using TooltipTextRenderer = void (*)(int x, int y, const std::vector<TooltipLine>& lines, int alignment);
+// How a text tooltip is drawn: the box centred on x (UI units), its top at
+// y (its bottom with placement 8); every box 2 x halfWidth pixels wide when
+// halfWidth is above 0, else as wide as its widest line; the text alignment
+// code of each line in its box (1 left, 3 centred); backgrounds drawn when
+// background is 1.
+struct TooltipTextRequest {
+  int x = 0, y = 0;
+  int halfWidth = 0;
+  int alignment = 3;
+  int placement = 0;
+  int background = 1;
+};
+
+// The tooltip drawer the item texts subsystem supplies: the lines as the
+// request asks, with what the tooltip line store's one-shot requests add.
+// Until one is registered nothing is drawn.
+using TooltipTextRenderer = void (*)(const TooltipTextRequest& request, const std::vector<TooltipLine>& lines);
 void SetTooltipTextRenderer(TooltipTextRenderer renderer);
+void RenderTooltipText(const TooltipTextRequest& request, const std::vector<TooltipLine>& lines);
+// The lines centred on x below y with backgrounds.
 void RenderTooltipText(int x, int y, const std::vector<TooltipLine>& lines, int alignment);
 
 // The lines of a help page (0 or 1); empty for any other page.

@@ -46,6 +46,23 @@ class GLProjectionBackend final : public IUIProjectionBackend {
     client::graphics::PushProjectionState(state);
     glMatrixMode(GL_MODELVIEW);
   }
+  void PushScaled(float scale, float cx, float cy, float px, float py) override {
+    SaveMatrix();
+    const auto wp = static_cast<float>(client::WindowPixelWidth);
+    const auto hp = static_cast<float>(client::WindowPixelHeight);
+    // The window's pixel p shows at c + (p - c) * scale.
+    const float left = cx - cx / scale - px;
+    const float right = cx + (wp - cx) / scale - px;
+    const float top = cy - cy / scale - py;
+    const float bottom = cy + (hp - cy) / scale - py;
+    glLoadIdentity();
+    glOrtho(left, right, bottom, top, -1.0, 1.0);
+    client::graphics::ProjectionState state;
+    client::graphics::MakeOrthoProjectionState(state, 0, 0, static_cast<int>(wp), static_cast<int>(hp), left, right,
+                                                bottom, top, -1.0f, 1.0f);
+    client::graphics::PushProjectionState(state);
+    glMatrixMode(GL_MODELVIEW);
+  }
   void PopTranslated() override {
     RestoreMatrix();
     client::graphics::PopProjectionState();
@@ -491,12 +508,14 @@ void EndUIObjectScope() {
 
 bool IsUIPointCovered(float x, float y) {
   Registry& s = State();
-  if (s.objectScope.record == nullptr) return false;
-  const float sx = x + s.objectScope.record->offsetX;
-  const float sy = y + s.objectScope.record->offsetY;
-  const float own = GetUIWindowDepth(s.objectScope.window);
+  // Drawing of a window's own Render stands in that window's scope.
+  const Scope& scope = s.objectScope.record != nullptr ? s.objectScope : s.windowScope;
+  if (scope.record == nullptr) return false;
+  const float sx = x + scope.record->offsetX;
+  const float sy = y + scope.record->offsetY;
+  const float own = GetUIWindowDepth(scope.window);
   for (auto& [w, r] : s.records) {
-    if (w == s.objectScope.window || r.managed == 0 || r.hasRect == 0 || w == nullptr || !w->IsVisible()) continue;
+    if (w == scope.window || r.managed == 0 || r.hasRect == 0 || w == nullptr || !w->IsVisible()) continue;
     if (GetUIWindowDepth(w) > own && Contains(r, sx - r.offsetX, sy - r.offsetY)) return true;
   }
   return false;

@@ -38,6 +38,10 @@ class IUIProjectionBackend {
   virtual void PushTranslated(float px, float py) = 0;
   // Restores the projection the last PushTranslated saved.
   virtual void PopTranslated() = 0;
+  // Saves the projection and sets an orthographic one that scales the whole
+  // window by scale about the pixel point (cx, cy), moved by (px, py)
+  // pixels; PopTranslated restores it.
+  virtual void PushScaled(float scale, float cx, float cy, float px, float py) = 0;
   // Saves / restores the current projection matrix.
   virtual void PushMatrix() = 0;
   virtual void PopMatrix() = 0;

@@ -29,9 +29,9 @@ class TallText final : public IKitTextRenderer {
   void RenderText(int, int, const char*, int, int, int) override {}
   KitTextExtent GetTextExtentPoint(const char*) override { return {8, 13}; }
 };
-void RecordTooltip(int, int y, const std::vector<TooltipLine>& lines, int) {
+void RecordTooltip(const TooltipTextRequest& request, const std::vector<TooltipLine>& lines) {
   g_drawn = lines;
-  g_drawnY = y;
+  g_drawnY = request.y;
 }
 
 TEST(DarkSpiritCommandTooltipTest, EachButtonNamesItsCommandForTheSpiritsClassOnly) {

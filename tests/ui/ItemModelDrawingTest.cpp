@@ -1,10 +1,13 @@
 // The fit of an item model into its window rectangle: the thinnest axis
-// becomes the line of sight, and the view takes in the whole face.
+// becomes the line of sight, and the view takes in the whole face; and when
+// a hovered model turns.
 #include "ui/inventory/ItemModelDrawing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "app/CustomDataRecords.h"
 
 namespace qx::ui {
 namespace item_model_drawing_test {
@@ -44,6 +47,53 @@ TEST(ItemModelFitTest, TheThinnestAxisFacesAwayAndTheFaceFitsTheRectangle) {
     EXPECT_GT(fit.farPlane, fit.distance + c.depth / 2) << "nor the back";
     EXPECT_GE(fit.nearPlane, 1.0f);
   }
+}
+
+TEST(ItemModelDisplayTest, ACustomItemMayShowAnotherItemsModel) {
+  client::CustomItem custom;
+  custom.itemType = 7000;
+  EXPECT_EQ(DisplayedItemType(7000, nullptr), 7000) << "no custom record";
+  EXPECT_EQ(DisplayedItemType(7000, &custom), 7000) << "a record without a substitute";
+  custom.renderSubstitute = 6150;
+  EXPECT_EQ(DisplayedItemType(7000, &custom), 6150) << "the substitute's model shows";
+}
+
+TEST(ItemModelSpinTest, AHoveredModelTurnsOnlyInTheWorldAndWithNothingInTheWay) {
+  const struct {
+    const char* why;
+    int scene;
+    bool overlay, held, inside, shop, taken;
+    bool spins;
+  } cases[] = {
+      {"hovered in the world", 5, false, false, true, false, false, true},
+      {"not under the mouse", 5, false, false, false, false, false, false},
+      {"outside the main game scene", 4, false, false, true, false, false, false},
+      {"an item held on the cursor stops the others", 5, false, true, true, false, false, false},
+      {"but the held item itself, an overlay, turns", 5, true, true, true, false, false, true},
+      {"a window took the mouse this frame", 5, false, false, true, false, true, false},
+      {"the in-game shop's models turn even so", 5, false, false, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    ItemSpinQuery query;
+    query.scene = c.scene;
+    query.overlay = c.overlay;
+    query.itemHeld = c.held;
+    query.mouseInside = c.inside;
+    query.shopShown = c.shop;
+    query.mouseTaken = c.taken;
+    EXPECT_EQ(ItemModelSpins(query), c.spins) << c.why;
+  }
+}
+
+TEST(ItemModelSpinTest, ModelsSpinningInOneFrameShareTheAngleAndEachMovesItOn) {
+  const float start = ItemHoverSpinAngle();
+  const float first = AdvanceItemHoverSpin(1.0);
+  const float second = AdvanceItemHoverSpin(0.5);
+  EXPECT_NEAR(std::fmod(first - start + 360.0f, 360.0f), 14.0f, 1e-3);
+  EXPECT_NEAR(std::fmod(second - first + 360.0f, 360.0f), 7.0f, 1e-3) << "14 x the frame's tick factor";
+  for (int i = 0; i < 100; ++i) AdvanceItemHoverSpin(2.5);
+  EXPECT_GE(ItemHoverSpinAngle(), 0.0f);
+  EXPECT_LT(ItemHoverSpinAngle(), 360.0f) << "kept within one turn";
 }
 
 }  // namespace item_model_drawing_test

@@ -14,6 +14,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/support/FakeClockService.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/HelpWindow.h"
@@ -67,7 +68,7 @@ TEST(ItemTooltipPixelsTest, ATooltipNearTheBottomMovesUpByExactlyTheOverflow) {
     std::snprintf(rows, static_cast<size_t>(rowSize), "%s", text);
     return 1;
   });
-  SetTooltipTextRenderer(&DrawTooltipText);
+  SetTooltipTextRenderer(&DrawTooltipBoxes);
   world::CGMItemMng::GetInstance().Clear();
   for (uint8_t& c : world::CGMItemMng::GetInstance().GetItemAttribute(kRing).RequireClass) c = 1;
 
@@ -80,10 +81,20 @@ TEST(ItemTooltipPixelsTest, ATooltipNearTheBottomMovesUpByExactlyTheOverflow) {
   gfx::GetGLStateCache() = gfx::GLStateCache{};
   gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
   gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+  const int hangY = 400;
+  // The tooltip pops in over its first 180 ms; the frame read back is the
+  // one after, with the pointer resting on the item all along.
+  test::FakeClockService clock;
+  for (uint32_t now : {0u, 100u}) {
+    clock.tickCount = now;
+    gfx::BeginOrtho2D();
+    tooltip.RenderItemTooltip(320, hangY, &ring, false, 0, false);
+    gfx::EndOrtho2D();
+  }
+  clock.tickCount = 200;
   glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   gfx::BeginOrtho2D();
-  const int hangY = 400;
   const int count = tooltip.RenderItemTooltip(320, hangY, &ring, false, 0, false);
   gfx::EndOrtho2D();
   glFinish();
@@ -103,8 +114,8 @@ TEST(ItemTooltipPixelsTest, ATooltipNearTheBottomMovesUpByExactlyTheOverflow) {
     const Rgb p = PixelAt(frame, 320, y);
     if (std::abs(p[0] - 128) > 10 || std::abs(p[2] - 128) > 10) top = y;
   }
-  EXPECT_EQ(top, expectedTop) << "the box's top edge in the read-back";
-  const Rgb inside = PixelAt(frame, 320 - 45, expectedTop + 3);
+  EXPECT_EQ(top, expectedTop - 9) << "the box's frame in the read-back: 8 pixels above the text, one outside the fill";
+  const Rgb inside = PixelAt(frame, 320, expectedTop + 3);
   EXPECT_LT(inside[0], 40) << "the box is filled dark over the grey";
 
   SetTooltipTextRenderer(nullptr);

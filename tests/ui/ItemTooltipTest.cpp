@@ -214,12 +214,39 @@ TEST_F(ItemTooltipTest, TheNameLineTakesItsColourFromTheItemsKind) {
 }
 
 std::vector<std::vector<TooltipLine>> g_drawnTooltips;
-void CaptureTooltip(int, int, const std::vector<TooltipLine>& lines, int) { g_drawnTooltips.push_back(lines); }
+void CaptureTooltip(const TooltipTextRequest&, const std::vector<TooltipLine>& lines) { g_drawnTooltips.push_back(lines); }
 
 std::vector<std::string> Texts(const std::vector<TooltipLine>& lines) {
   std::vector<std::string> out;
   for (const TooltipLine& l : lines) out.push_back(l.text);
   return out;
+}
+
+std::vector<TooltipRequests> g_drawnRequests;
+void CaptureRequests(const TooltipTextRequest&, const std::vector<TooltipLine>&) {
+  g_drawnRequests.push_back(TooltipLines().TakeRequests());
+}
+
+TEST_F(ItemTooltipTest, AnEarringsSetLinesStandLeftAndAnUnpinnedTooltipPopsIn) {
+  LoadFixture();
+  std::snprintf(world::CGMItemMng::GetInstance().GetItemAttribute(6598).Name, 64, "Brinco");
+  SetTooltipTextRenderer(CaptureRequests);
+  g_drawnRequests.clear();
+  assets::ITEM earring = Item(6598);  // a Unity earring: it has a set block
+  assets::ITEM sword = Item(kSword);
+  ASSERT_GT(tooltip_.RenderItemTooltip(100, 100, &earring, false, 0, false), 0);
+  const int first = tooltip_.SetStart(), lines = tooltip_.SetLineCount();
+  ASSERT_GT(tooltip_.RenderItemTooltip(100, 100, &sword, false, 0, false), 0);
+  ASSERT_GT(tooltip_.RenderItemTooltip(100, 100, &sword, false, 0, true), 0);
+  SetTooltipTextRenderer(nullptr);
+  ASSERT_EQ(g_drawnRequests.size(), 3u);
+  ASSERT_GT(lines, 0);
+  EXPECT_EQ(g_drawnRequests[0].leftFirst, first) << "the earring's set lines";
+  EXPECT_EQ(g_drawnRequests[0].leftEnd, first + lines);
+  EXPECT_NE(g_drawnRequests[0].hoverKey, 0);
+  EXPECT_EQ(g_drawnRequests[1].leftFirst, -1) << "other items keep one box";
+  EXPECT_NE(g_drawnRequests[1].hoverKey, g_drawnRequests[0].hoverKey) << "each item's tooltip pops in on its own";
+  EXPECT_EQ(g_drawnRequests[2].hoverKey, 0) << "a pinned tooltip stays still";
 }
 
 // The dark horse and the dark spirit show the pet tooltip of their status in

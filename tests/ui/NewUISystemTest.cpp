@@ -284,10 +284,10 @@ class HelpWindowTest : public new_ui_system_test::NewUISystemTest {
  protected:
   HelpWindowTest() {
     DrawnPages().clear();
-    SetTooltipTextRenderer([](int x, int y, const std::vector<TooltipLine>& lines, int alignment) {
-      EXPECT_EQ(x, 1);
-      EXPECT_EQ(y, 1);
-      EXPECT_EQ(alignment, 3);
+    SetTooltipTextRenderer([](const TooltipTextRequest& request, const std::vector<TooltipLine>& lines) {
+      EXPECT_EQ(request.x, 1);
+      EXPECT_EQ(request.y, 1);
+      EXPECT_EQ(request.alignment, 3);
       DrawnPages().push_back(lines);
     });
   }

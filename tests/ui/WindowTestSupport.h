@@ -62,6 +62,10 @@ class RecordingProjection final : public IUIProjectionBackend {
     calls.push_back("push " + std::to_string(static_cast<int>(px)) + "," + std::to_string(static_cast<int>(py)));
   }
   void PopTranslated() override { calls.push_back("pop"); }
+  void PushScaled(float scale, float cx, float cy, float, float) override {
+    calls.push_back("scaled " + std::to_string(scale) + " about " + std::to_string(static_cast<int>(cx)) + "," +
+                    std::to_string(static_cast<int>(cy)));
+  }
   void PushMatrix() override { calls.push_back("pushmatrix"); }
   void PopMatrix() override { calls.push_back("popmatrix"); }
   void SetAlphaReference(float reference) override { calls.push_back("alpha " + std::to_string(reference)); }

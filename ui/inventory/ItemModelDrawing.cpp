@@ -5,6 +5,11 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "app/ClientClock.h"
+#include "app/ClientCustomData.h"
+#include "app/CustomDataRecords.h"
+#include "app/Math3D.h"
+#include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -14,6 +19,9 @@
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
+#include "ui/NewUISystem.h"
+#include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
@@ -28,6 +36,22 @@ constexpr float kMargin = 1.15f;
 constexpr float kPi = 3.14159265f;
 // The body light of a model in a window.
 constexpr float kWindowLight = 1.0f;
+constexpr float kSpinPerTick = 14.0f;
+constexpr unsigned kInGameShopWindow = 65;
+
+float g_hoverSpin = 0.0f;
+
+bool SpinsNow(float x, float y, float w, float h, bool overlay) {
+  const CNewUISystem* windows = CNewUISystem::GetInstance();
+  ItemSpinQuery query;
+  query.scene = client::CurrentSceneId;
+  query.overlay = overlay;
+  query.itemHeld = GetPickedItem() != nullptr;
+  query.mouseInside = CheckMouseIn(x, y, w, h);
+  query.shopShown = windows != nullptr && windows->IsVisible(kInGameShopWindow);
+  query.mouseTaken = windows != nullptr && windows->IsMouseUsedByWindow();
+  return ItemModelSpins(query);
+}
 
 struct ModelBox {
   float low[3], high[3];
@@ -72,9 +96,11 @@ bool ItemPixelSize(int itemType, int& width, int& height) {
   return true;
 }
 
-void DrawItemModel(float x, float y, float w, float h, int itemType, int level, int option1, int option2, bool) {
+void DrawItemModel(float x, float y, float w, float h, int itemType, int level, int option1, int option2,
+                   bool overlay) {
   if (w <= 0 || h <= 0) return;
-  const int modelType = world::MODEL_ITEM + itemType;
+  const int modelType =
+      world::MODEL_ITEM + DisplayedItemType(itemType, client::GetClientCustomData().FindCustomItem(itemType));
   assets::BMD* model = world::FindLoadedModel(modelType);
   if (model == nullptr || model->NumMeshs <= 0) return;
   const ModelBox* box = BoxOf(modelType, *model);
@@ -117,12 +143,16 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
   object.HiddenMesh = -1;
   object.Angle[0] = fit.turnX;
   object.Angle[2] = fit.turnZ;
+  // A hovered model turns about the upright axis of the window.
+  if (SpinsNow(x, y, w, h, overlay))
+    object.Angle[2] += AdvanceItemHoverSpin(client::runtime::GetClockService().TickFactor());
   // The box's centre goes to the origin the camera looks at, after the turn.
   const float centre[3] = {(box->high[0] + box->low[0]) / 2, (box->high[1] + box->low[1]) / 2,
                            (box->high[2] + box->low[2]) / 2};
-  float turned[3] = {centre[0], centre[1], centre[2]};
-  if (fit.turnX != 0) turned[1] = -centre[2], turned[2] = centre[1];
-  if (fit.turnZ != 0) turned[0] = -centre[1], turned[1] = centre[0];
+  client::Matrix34 turn;
+  client::EulerDegreesToMatrix(object.Angle, turn);
+  float turned[3];
+  client::RotateVector(centre, turn, turned);
   for (int i = 0; i < 3; ++i) object.Position[i] = -turned[i];
   // The position editor's placement, only for its own preview.
   ItemPreviewPlacement placement;
@@ -143,6 +173,25 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
 }
 
 }  // namespace
+
+int DisplayedItemType(int itemType, const client::CustomItem* custom) {
+  if (custom == nullptr || custom->renderSubstitute < 0) return itemType;
+  return custom->renderSubstitute;
+}
+
+bool ItemModelSpins(const ItemSpinQuery& query) {
+  if (query.scene != client::kSceneMainGame) return false;
+  if (query.itemHeld && !query.overlay) return false;
+  return query.mouseInside && (query.shopShown || !query.mouseTaken);
+}
+
+float AdvanceItemHoverSpin(double tickFactor) {
+  // Kept within one turn so a long session loses no precision.
+  g_hoverSpin = std::fmod(g_hoverSpin + kSpinPerTick * static_cast<float>(tickFactor), 360.0f);
+  return g_hoverSpin;
+}
+
+float ItemHoverSpinAngle() { return g_hoverSpin; }
 
 ItemModelFit FitItemModel(const float extents[3], float aspect) {
   ItemModelFit fit;

@@ -5,6 +5,10 @@
 // 3D item passes of the window kit this drawing (the boot calls it).
 #pragma once
 
+namespace qx::client {
+struct CustomItem;
+}  // namespace qx::client
+
 namespace qx::ui {
 
 // The distance, field of view (degrees) and turn (degrees about x and z) that
@@ -15,6 +19,28 @@ struct ItemModelFit {
   float turnX = 0, turnZ = 0;
 };
 ItemModelFit FitItemModel(const float extents[3], float aspect);
+
+// The item type whose model shows for an item: the render substitute of its
+// custom item record when that names one, else the item itself.
+int DisplayedItemType(int itemType, const client::CustomItem* custom);
+
+// What decides whether a model turns: only in the main game scene, with the
+// mouse inside its rectangle, no item held on the cursor (unless the model
+// is an overlay, such as that held item), and no window having taken the
+// mouse this frame unless the in-game shop is shown.
+struct ItemSpinQuery {
+  int scene = 0;
+  bool overlay = false;
+  bool itemHeld = false;
+  bool mouseInside = false;
+  bool shopShown = false;
+  bool mouseTaken = false;
+};
+bool ItemModelSpins(const ItemSpinQuery& query);
+// The turn (degrees) every spinning model shares: each spinning draw moves it
+// on by 14 x the frame's tick factor, and it is kept across frames.
+float AdvanceItemHoverSpin(double tickFactor);
+float ItemHoverSpinAngle();
 
 void RegisterItemModelDrawing();
 

@@ -176,10 +176,25 @@ void RenderItemCentered(float x, float y, float width, float height, int itemTyp
                       static_cast<float>(pw), static_cast<float>(ph), itemType, level, option1, option2, flag);
 }
 
-void RenderItem3DClipped(float x, float y, float width, float height, int itemType, int level, int option1,
-                         int option2, bool flag) {
-  if (!ItemHooks().renderItemClipped) return;
-  ItemHooks().renderItemClipped(x, y, width, height, itemType, level, option1, option2, flag);
+bool RenderItem3DClipped(float x, float y, float width, float height, int itemType, int level, int option1,
+                         int option2, bool overlay) {
+  if (itemType == kNoItemType) return false;
+  bool entered = false;
+  if (!overlay) {
+    // The model belongs to the window under its centre; a deeper window
+    // drawn over that point hides it.
+    const float centreX = x + width * 0.5f;
+    const float centreY = y + height * 0.5f;
+    entered = BeginUIScopeAt(centreX, centreY);
+    if (IsUIPointCovered(centreX, centreY)) {
+      if (entered) EndUIObjectScope();
+      return !entered;
+    }
+  }
+  if (ItemHooks().renderItemClipped)
+    ItemHooks().renderItemClipped(x, y, width, height, itemType, level, option1, option2, overlay);
+  if (entered) EndUIObjectScope();
+  return false;
 }
 
 namespace {

@@ -112,10 +112,15 @@ void RenderItemCentered(float x, float y, float width, float height, int itemTyp
                         int option2, bool flag);
 void RenderItem3D(float x, float y, float width, float height, int itemType, int level, int option1, int option2,
                   bool flag);
+// The item type that stands for no item.
+inline constexpr int kNoItemType = -1;
 // The item model drawn in the rectangle as it is (no centring), inside a
-// pass the caller opened.
-void RenderItem3DClipped(float x, float y, float width, float height, int itemType, int level, int option1,
-                         int option2, bool flag);
+// pass the caller opened, unless a deeper window covers the rectangle's
+// centre; an overlay model (the cursor's item, a modal box) is always drawn.
+// True only when the model was hidden and no window's scope was entered for
+// it; nothing is drawn for kNoItemType.
+bool RenderItem3DClipped(float x, float y, float width, float height, int itemType, int level, int option1,
+                         int option2, bool overlay);
 
 // How a tool window wants the models it previews to sit: a shift (x, y and
 // height), a turn in degrees added to the model's own and a scale factor.

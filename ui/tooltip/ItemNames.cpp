@@ -40,16 +40,6 @@ std::string WithLevel(const std::string& name, int level) { return text::FormatT
 
 std::string Joined(const std::string& a, const std::string& b) { return a + " " + b; }
 
-// A numbered text shown as it is, never as a format: each "%%" reads as one
-// "%", and at most 99 characters are kept.
-std::string CopiedText(const std::string& source) {
-  std::string out;
-  for (size_t i = 0; i < source.size() && out.size() < kLongestCopiedText; ++i) {
-    out.push_back(source[i]);
-    if (source[i] == '%' && i + 1 < source.size() && source[i + 1] == '%') ++i;
-  }
-  return out;
-}
 
 std::string SkillName(int skill) {
   const std::vector<assets::SKILL_ATTRIBUTE>& skills = assets::SkillAttributeTable();
@@ -72,7 +62,7 @@ std::string TransformRingName(unsigned level) {
 std::string EventBoxName(unsigned level) {
   if (level >= 8 && level <= 12) return WithLevel(Text(115), static_cast<int>(level) - 7);
   static constexpr int kCopied[] = {117, 1650, 1651};
-  if (level >= 13 && level <= 15) return CopiedText(Text(kCopied[level - 13]));
+  if (level >= 13 && level <= 15) return CopyNumberedText(Text(kCopied[level - 13]));
   return {};
 }
 
@@ -102,6 +92,15 @@ bool ShowsBareName(int type) {
 }
 
 }  // namespace
+
+std::string CopyNumberedText(const std::string& source) {
+  std::string out;
+  for (size_t i = 0; i < source.size() && out.size() < kLongestCopiedText; ++i) {
+    out.push_back(source[i]);
+    if (source[i] == '%' && i + 1 < source.size() && source[i + 1] == '%') ++i;
+  }
+  return out;
+}
 
 const char* EventItemName(int index) {
   return index >= 0 && index < kEventNameCount ? kEventNames[index] : "";

@@ -16,6 +16,10 @@ inline constexpr int kEventNameSize = 100;
 // the item's level field); empty for the levels a special type has no name for.
 std::string FormatItemName(int itemType, unsigned level);
 
+// A numbered text shown as it is, never as a format: each "%%" reads as one
+// "%", and at most 99 characters are kept.
+std::string CopyNumberedText(const std::string& source);
+
 // The built-in event names that item 14/12 at level 2 shows.
 const char* EventItemName(int index);
 

@@ -1,6 +1,7 @@
 #include "ui/tooltip/NewUIItemTooltip.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -513,7 +514,17 @@ int CNewUIItemTooltip::RenderItemTooltip(int x, int y, const assets::ITEM* item,
   request.setStart = std::min(setStart_, count);
   request.socketStart = count;
   request.item = pinned ? item : nullptr;
-  if (!ItemTooltipDocument().Update(request)) RenderTooltipText(x, placedY_, TooltipLines().Lines(count), 3);
+  if (ItemTooltipDocument().Update(request)) return count;
+  // An earring's set lines stand in a box of their own left of the tooltip.
+  if (IsEarring(item->Type) && setLines_ > 0) TooltipLines().SetLeftBoxRange(setStart_, setStart_ + setLines_);
+  // The item and the point it hangs from name the tooltip for the pop-in: it
+  // grows in once when the pointer comes to an item. A pinned tooltip stays still.
+  if (!pinned) {
+    const uint32_t key = (static_cast<uint32_t>(item->Type) & 0xFFFFu) * 2654435761u ^
+                         static_cast<uint32_t>(x) * 40503u ^ static_cast<uint32_t>(y) * 9973u;
+    TooltipLines().SetHoverKey(key == 0 ? 1 : static_cast<int>(key));
+  }
+  RenderTooltipText(x, placedY_, TooltipLines().Lines(count), 3);
   return count;
 }
 

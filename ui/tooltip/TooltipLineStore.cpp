@@ -69,6 +69,36 @@ std::vector<TooltipLine> TooltipLineStore::Lines(int count) const {
   return out;
 }
 
+void TooltipLineStore::SetLeftBoxRange(int first, int end) {
+  requests_.leftFirst = first;
+  requests_.leftEnd = end;
+}
+
+void TooltipLineStore::SetRightBoxRange(int first, int end) {
+  rightFirst_ = first;
+  rightEnd_ = end;
+}
+
+void TooltipLineStore::SetHighlightLine(int line) { requests_.highlightLine = line; }
+
+void TooltipLineStore::SetTail(int line, int length) {
+  requests_.tailLine = line;
+  requests_.tailLength = length;
+}
+
+void TooltipLineStore::SetHoverKey(int key) { requests_.hoverKey = key; }
+
+TooltipRequests TooltipLineStore::TakeRequests() {
+  TooltipRequests taken = requests_;
+  requests_ = TooltipRequests{};
+  if (rightFirst_ != 0 && rightEnd_ != 0) {
+    taken.rightFirst = rightFirst_;
+    taken.rightEnd = rightEnd_;
+    rightFirst_ = rightEnd_ = 0;
+  }
+  return taken;
+}
+
 TooltipLineStore& TooltipLines() {
   static TooltipLineStore store;
   return store;

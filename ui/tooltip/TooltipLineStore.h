@@ -29,6 +29,19 @@ constexpr int PackedColorCode(uint32_t packed) { return static_cast<int>(packed)
 // Whether a colour code is a packed colour rather than a palette code.
 constexpr bool IsPackedColorCode(int colorCode) { return (static_cast<uint32_t>(colorCode) >> 24) != 0; }
 
+// What a builder asks of the next draw of the store, set just before it:
+// lines [leftFirst, leftEnd) in a box left of the main one, lines
+// [rightFirst, rightEnd) in one right of it, a highlighted line, a tail of
+// tailLength characters drawn in green at the end of tailLine, and the hover
+// key the pop-in recognises its tooltip by (0: none).
+struct TooltipRequests {
+  int leftFirst = -1, leftEnd = -1;
+  int rightFirst = -1, rightEnd = -1;
+  int highlightLine = -1;
+  int tailLine = -1, tailLength = 0;
+  int hoverKey = 0;
+};
+
 class TooltipLineStore {
  public:
   // Empties every text, colour and bold flag.
@@ -50,8 +63,20 @@ class TooltipLineStore {
   // The first count lines, stopping at the first empty text.
   std::vector<TooltipLine> Lines(int count) const;
 
+  void SetLeftBoxRange(int first, int end);
+  // Kept until a draw finds both bounds non-zero.
+  void SetRightBoxRange(int first, int end);
+  void SetHighlightLine(int line);
+  void SetTail(int line, int length);
+  void SetHoverKey(int key);
+  // The requests of one draw, reset for the next. A right-box range with a
+  // zero bound is not used and waits for a later draw.
+  TooltipRequests TakeRequests();
+
  private:
   std::array<TooltipLine, kTooltipLineCount> lines_{};
+  TooltipRequests requests_{};
+  int rightFirst_ = 0, rightEnd_ = 0;
 };
 
 // The one store of the client.

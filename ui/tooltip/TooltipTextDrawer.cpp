@@ -1,27 +1,154 @@
 #include "ui/tooltip/TooltipTextDrawer.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
+#include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "text/NumberAnimation.h"
 #include "ui/ChatDrawing.h"
+#include "ui/NewUISystem.h"
+#include "ui/UIOrigin.h"
+#include "ui/UIWindowPlacement.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "ui/kit/WindowFrame.h"
+#include "ui/kit/RowBars.h"
+#include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
+#include "ui/tooltip/TooltipPopIn.h"
 
 namespace qx::ui {
 
 namespace {
 
-constexpr TooltipRgb kColors[22] = {
+constexpr TooltipRgb kNewStyleColors[22] = {
     {255, 255, 255}, {127, 178, 255}, {255, 51, 25},  {255, 204, 25}, {25, 200, 28},   {160, 0, 0},
     {255, 25, 255},  {0, 0, 160},     {160, 102, 0},  {0, 255, 0},    {178, 178, 178}, {204, 127, 204},
     {178, 102, 255}, {229, 107, 10},  {128, 0, 128},  {255, 255, 0},  {0, 176, 240},   {0, 176, 80},
     {204, 255, 0},   {0, 255, 255},   {188, 188, 188}, {193, 196, 105},
 };
-constexpr int kPadding = 6;
-constexpr int kMinWidth = 100;
 
-bool IsBand(int code) { return code == 5 || code == 7 || code == 8 || code == 9; }
+struct ClassicEntry {
+  TooltipRgb text;
+  bool hasBackground;
+  TooltipRgb background;
+};
+constexpr TooltipRgb kWhite{255, 255, 255};
+constexpr ClassicEntry kClassicColors[22] = {
+    {kWhite, false, {}},
+    {{127, 178, 255}, false, {}},
+    {{255, 51, 25}, false, {}},
+    {{255, 204, 25}, false, {}},
+    {{25, 255, 127}, false, {}},
+    {kWhite, true, {160, 0, 0}},
+    {{255, 25, 255}, false, {}},
+    {kWhite, true, {0, 0, 160}},
+    {kWhite, true, {160, 102, 0}},
+    {{0, 255, 0}, true, {60, 60, 200}},
+    {{102, 102, 102}, false, {}},
+    {{204, 127, 204}, false, {}},
+    {{178, 102, 255}, false, {}},
+    {{229, 107, 10}, false, {}},
+    {{128, 0, 128}, false, {}},
+    {{255, 255, 0}, false, {}},
+    {{0, 176, 240}, false, {}},
+    {{0, 176, 80}, false, {}},
+    {{204, 255, 0}, false, {}},
+    {{0, 255, 255}, false, {}},
+    {{188, 188, 188}, false, {}},
+    {{193, 196, 105}, false, {}},
+};
+
+constexpr int kMasterSkillTreeWindow = 57;
+constexpr float kLineSpacing = 1.1f;
+constexpr float kMasterTreeLineSpacing = 1.3f;
+constexpr float kBackgroundAlpha = 0.8f;
+constexpr int kBackgroundAbove = 8;
+constexpr int kBackgroundExtra = 14;
+constexpr size_t kLongestHead = 255;
+
+bool g_newStyle = false;
+
+uint32_t Packed(TooltipRgb c, int alpha) { return chat::Rgba(c.r, c.g, c.b, static_cast<uint8_t>(alpha)); }
+
+// A line that only takes room: "\n" (half a line) or a single blank.
+bool IsBlankLine(const std::string& text) { return (!text.empty() && text[0] == '\n') || text == " "; }
+
+float Scale(float value) { return value > 0.0f ? value : 1.0f; }
+
+void FillPixelRect(float x, float y, float w, float h, float r, float g, float b, float a) {
+  if (a <= 0.0f || w <= 0.0f || h <= 0.0f) return;
+  IKitDrawLayer& layer = KitDraw();
+  layer.SetColor(r, g, b, a);
+  layer.ColorRect(x, y, w, h, 0.0f, 0, false);
+}
+
+// The classic background: a one-pixel black frame around the rectangle and
+// the rectangle in translucent black.
+void DrawClassicBackground(const TooltipBox& box, float factor) {
+  const float x = static_cast<float>(box.left);
+  const float y = static_cast<float>(box.top - kBackgroundAbove);
+  const float w = static_cast<float>(box.width);
+  const float h = static_cast<float>(box.height + kBackgroundExtra);
+  FillPixelRect(x - 1, y - 1, w + 2, 1, 0, 0, 0, factor);
+  FillPixelRect(x - 1, y + h, w + 2, 1, 0, 0, 0, factor);
+  FillPixelRect(x - 1, y, 1, h, 0, 0, 0, factor);
+  FillPixelRect(x + w, y, 1, h, 0, 0, 0, factor);
+  FillPixelRect(x, y, w, h, 0, 0, 0, kBackgroundAlpha * factor);
+}
+
+struct LineColors {
+  uint32_t text = 0;
+  uint32_t background = 0;
+};
+
+LineColors ColorsOf(const TooltipLine& line, bool highlighted, float factor) {
+  LineColors colors;
+  const TooltipPaletteColor palette = TooltipPaletteEntry(line.colorCode, g_newStyle);
+  colors.text = IsPackedColorCode(line.colorCode) ? static_cast<uint32_t>(line.colorCode) : Packed(palette.text, 255);
+  if (palette.hasBackground) colors.background = Packed(palette.background, 255);
+  if (line.background != 0) {
+    const int alpha = static_cast<int>(static_cast<float>(line.background >> 24) * factor);
+    colors.background = (line.background & 0x00FFFFFFu) | static_cast<uint32_t>(alpha) << 24;
+  }
+  if (highlighted)
+    colors.background = Packed(kTooltipHighlightColor, static_cast<int>(kTooltipHighlightAlpha * factor));
+  return colors;
+}
+
+// The pieces of a tail line: the head in the line's colour and the tail in
+// green right after it; centred by hand in the box with alignment 3.
+void DrawTailLine(const std::string& text, int tailLength, const TooltipBox& box, float rowY, int alignment,
+                  const LineColors& colors, float scaleX, float scaleY, int& lineHeight) {
+  IKitTextRenderer& kit = KitText();
+  const size_t headLength = std::min(text.size() - static_cast<size_t>(tailLength), kLongestHead);
+  const std::string head = text.substr(0, headLength);
+  const std::string tail = text.substr(text.size() - static_cast<size_t>(tailLength));
+  const KitTextExtent headSize = kit.GetTextExtentPoint(head.c_str());
+  const KitTextExtent tailSize = kit.GetTextExtentPoint(tail.c_str());
+  float left = static_cast<float>(box.left);
+  if (alignment == 3) left += static_cast<float>(box.width - headSize.cx - tailSize.cx) / 2.0f;
+  const int y = static_cast<int>(rowY / scaleY);
+  RenderTextWithColors(head.c_str(), static_cast<int>(left / scaleX), y, 0, 0, colors.text, colors.background, 1);
+  RenderTextWithColors(tail.c_str(), static_cast<int>((left + static_cast<float>(headSize.cx)) / scaleX), y, 0, 0,
+                       Packed(kTooltipTailColor, 255), colors.background, 1);
+  lineHeight = std::max(headSize.cy, tailSize.cy);
+}
+
+// A table line: each column centred in its share of the box.
+void DrawColumns(const TooltipLine& line, const TooltipBox& box, int row, int height, const LineColors& colors,
+                 float scaleX) {
+  const int count = static_cast<int>(line.columns.size());
+  const int left = static_cast<int>(static_cast<float>(box.left) / scaleX);
+  const int width = static_cast<int>(static_cast<float>(box.width) / scaleX);
+  for (int i = 0; i < count; ++i) {
+    const int cellLeft = left + width * i / count;
+    const int cellWidth = left + width * (i + 1) / count - cellLeft;
+    RenderTextWithColors(line.columns[static_cast<size_t>(i)].c_str(), cellLeft, row, cellWidth, height, colors.text,
+                         colors.background, 3);
+  }
+}
 
 }  // namespace
 
@@ -32,8 +159,29 @@ TooltipRgb TooltipColor(int colorCode) {
             static_cast<uint8_t>(packed >> 16 & 0xFF)};
   }
   if (colorCode < 0 || colorCode > 21) return {};
-  return kColors[colorCode];
+  return kNewStyleColors[colorCode];
 }
+
+TooltipPaletteColor TooltipPaletteEntry(int colorCode, bool newStyle) {
+  TooltipPaletteColor color;
+  if (IsPackedColorCode(colorCode)) {
+    color.text = TooltipColor(colorCode);
+    return color;
+  }
+  if (colorCode < 0 || colorCode > 21) return color;
+  if (newStyle) {
+    color.text = kNewStyleColors[colorCode];
+    return color;
+  }
+  const ClassicEntry& entry = kClassicColors[colorCode];
+  color.text = entry.text;
+  color.hasBackground = entry.hasBackground;
+  color.background = entry.background;
+  return color;
+}
+
+void SetTooltipNewStyle(bool on) { g_newStyle = on; }
+bool TooltipNewStyle() { return g_newStyle; }
 
 int TooltipFontHeightPixels(const char* sample) {
   IKitTextRenderer& text = KitText();
@@ -47,61 +195,117 @@ float TooltipLineStep(int fontHeightPixels) {
   return static_cast<float>(fontHeightPixels) / (scale / 1.3f);
 }
 
-void DrawTooltipText(int x, int y, const std::vector<TooltipLine>& lines, int alignment) {
+void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<TooltipLine>& lines) {
+  const TooltipRequests requests = TooltipLines().TakeRequests();
   if (lines.empty()) return;
-  IKitTextRenderer& text = KitText();
-  const float scaleX = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
-  int width = kMinWidth;
+  // What the tooltip draws is no part of the window it is drawn in, and its
+  // numbers do not roll.
+  PushUICaptureSuppression();
+  ++text::BoxedTextDrawDepth;
+  IKitTextRenderer& kit = KitText();
+  kit.SetFont(kKitFontBold);
+  const float scaleX = Scale(client::UiScaleX);
+  const float scaleY = Scale(client::UiScaleY);
+  const CNewUISystem* windows = CNewUISystem::GetInstance();
+  const bool masterTree = windows != nullptr && windows->IsVisible(kMasterSkillTreeWindow);
+
+  TooltipLayoutInput input;
+  input.x = request.x;
+  input.y = request.y;
+  input.halfWidth = request.halfWidth;
+  input.placement = request.placement;
+  input.scaleX = scaleX;
+  input.scaleY = scaleY;
+  input.screenWidth = client::GetScreenWidth();
+  input.screenHeight = client::GetScreenHeight();
+  input.spacing = masterTree ? kMasterTreeLineSpacing : kLineSpacing;
+  std::vector<TooltipLineSize> sizes;
+  sizes.reserve(lines.size());
+  // A line the font gives no height (a bare "\n") is as high as a letter.
+  const int letterHeight = kit.GetTextExtentPoint("A").cy;
   for (const TooltipLine& line : lines) {
-    if (line.text == "\n") continue;
-    text.SetFont(line.bold ? kKitFontBold : kKitFontNormal);
-    width = std::max(width, static_cast<int>(static_cast<float>(text.GetTextExtentPoint(line.text.c_str()).cx) /
-                                             scaleX) + 2 * kPadding);
+    const KitTextExtent extent = kit.GetTextExtentPoint(line.text.c_str());
+    sizes.push_back({extent.cx, extent.cy > 0 ? extent.cy : letterHeight, !line.text.empty() && line.text[0] == '\n'});
   }
-  const float step = TooltipLineStep(TooltipFontHeightPixels(lines.front().text.c_str()));
-  float height = 0.0f;
-  for (const TooltipLine& line : lines) height += line.text == "\n" ? step * 0.5f : step;
-  int left = alignment == 3 ? x - width / 2 : x;
-  const int screenW = static_cast<int>(client::GetScreenWidth());
-  left = std::clamp(left, 0, std::max(0, screenW - width));
-  const int boxHeight = static_cast<int>(height) + 2 * kPadding;
-  FillColorRect(left, y, width, boxHeight, 0.0f, 0.0f, 0.0f, 0.8f);
-  OutlineColorRect(left, y, width, boxHeight, 0.45f, 0.4f, 0.3f, 1.0f);
-  float rowY = static_cast<float>(y + kPadding);
-  for (const TooltipLine& line : lines) {
-    if (line.text == "\n") {
-      rowY += step * 0.5f;
+  const TooltipLayout layout = LayoutTooltip(sizes, requests, input);
+
+  const TooltipPopInFrame popIn =
+      TooltipPopInMemory().Update(requests.hoverKey, client::GetClientTickCount());
+  if (popIn.animating) {
+    // The zoom centre: the middle of all the boxes with their backgrounds.
+    int left = 1 << 30, right = -(1 << 30), top = 1 << 30, bottom = -(1 << 30);
+    for (const TooltipBox& box : layout.boxes) {
+      if (!box.used) continue;
+      left = std::min(left, box.left);
+      right = std::max(right, box.left + box.width);
+      top = std::min(top, box.top - kBackgroundAbove);
+      bottom = std::max(bottom, box.top + box.height + 6);
+    }
+    IUIProjectionBackend& projection = UIProjection();
+    projection.Flush();
+    projection.PushScaled(popIn.zoom, static_cast<float>(left + right) / 2.0f, static_cast<float>(top + bottom) / 2.0f,
+                          GetUIOriginPixelX(), GetUIOriginPixelY());
+  }
+
+  if (request.background == 1)
+    for (const TooltipBox& box : layout.boxes) {
+      if (!box.used) continue;
+      if (g_newStyle) {
+        KitDraw().SetColor(1, 1, 1, popIn.factor);
+        RenderFrameBox(static_cast<float>(box.left), static_cast<float>(box.top - kBackgroundAbove),
+                       static_cast<float>(box.width), static_cast<float>(box.height + kBackgroundExtra), false);
+      } else {
+        DrawClassicBackground(box, popIn.factor);
+      }
+    }
+
+  std::array<float, 3> rowY{};
+  for (size_t i = 0; i < rowY.size(); ++i) rowY[i] = static_cast<float>(layout.boxes[i].top);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TooltipLine& line = lines[i];
+    const int boxIndex = layout.boxOfLine[i];
+    const TooltipBox& box = layout.boxes[static_cast<size_t>(boxIndex)];
+    float& y = rowY[static_cast<size_t>(boxIndex)];
+    int height = sizes[i].height;
+    if (IsBlankLine(line.text)) {
+      y += static_cast<float>(height) * (sizes[i].half ? 0.5f : 1.0f) * input.spacing;
       continue;
     }
-    const int row = static_cast<int>(rowY);
-    uint32_t color = 0;
-    uint32_t background = line.background;
-    if (IsPackedColorCode(line.colorCode)) {
-      color = static_cast<uint32_t>(line.colorCode);
+    const LineColors colors = ColorsOf(line, static_cast<int>(i) == requests.highlightLine, popIn.factor);
+    const int row = static_cast<int>(y / scaleY);
+    const bool tail = static_cast<int>(i) == requests.tailLine && requests.tailLength > 0 &&
+                      static_cast<size_t>(requests.tailLength) < line.text.size();
+    if (tail) {
+      DrawTailLine(line.text, requests.tailLength, box, y, request.alignment, colors, scaleX, scaleY, height);
+    } else if (!line.columns.empty()) {
+      DrawColumns(line, box, row, static_cast<int>(static_cast<float>(height) / scaleY), colors, scaleX);
     } else {
-      TooltipRgb c = TooltipColor(line.colorCode);
-      if (IsBand(line.colorCode)) {
-        background = chat::Rgba(c.r, c.g, c.b, 255);
-        c = line.colorCode == 9 ? TooltipRgb{0, 255, 0} : TooltipRgb{};
-        if (line.colorCode == 9) background = chat::Rgba(0, 0, 160, 255);
-      }
-      color = chat::Rgba(c.r, c.g, c.b, 255);
+      RenderTextWithColors(line.text.c_str(), static_cast<int>(static_cast<float>(box.left) / scaleX), row,
+                           static_cast<int>(static_cast<float>(box.width) / scaleX),
+                           static_cast<int>(static_cast<float>(height) / scaleY), colors.text, colors.background,
+                           request.alignment);
     }
-    text.SetFont(line.bold ? kKitFontBold : kKitFontNormal);
-    if (line.columns.empty()) {
-      RenderTextWithColors(line.text.c_str(), left, row, width, static_cast<int>(step), color, background, 3);
-    } else {
-      // A table line: each column centred in its share of the box.
-      const int count = static_cast<int>(line.columns.size());
-      for (int i = 0; i < count; ++i) {
-        const int cellLeft = left + width * i / count;
-        const int cellWidth = left + width * (i + 1) / count - cellLeft;
-        RenderTextWithColors(line.columns[static_cast<size_t>(i)].c_str(), cellLeft, row, cellWidth,
-                             static_cast<int>(step), color, background, 3);
-      }
-    }
-    rowY += step;
+    y += static_cast<float>(height) * input.spacing;
   }
+
+  IKitDrawLayer& layer = KitDraw();
+  layer.SetColor(1, 1, 1, 1);
+  layer.EnableAlphaTestWhite();
+  if (popIn.animating) {
+    IUIProjectionBackend& projection = UIProjection();
+    projection.Flush();
+    projection.PopTranslated();
+  }
+  --text::BoxedTextDrawDepth;
+  PopUICaptureSuppression();
+}
+
+void DrawTooltipText(int x, int y, const std::vector<TooltipLine>& lines, int alignment) {
+  TooltipTextRequest request;
+  request.x = x;
+  request.y = y;
+  request.alignment = alignment;
+  DrawTooltipBoxes(request, lines);
 }
 
 }  // namespace qx::ui

@@ -300,7 +300,7 @@ TEST_F(BuffBarFixture, TheVipAndSetBonusTooltipsTryTheirHtmlPanelFirst) {
   SetBuffTooltipPanels(&panels);
   int& classic = g_classicTooltips;
   classic = 0;
-  SetTooltipTextRenderer([](int, int, const std::vector<TooltipLine>&, int) { ++g_classicTooltips; });
+  SetTooltipTextRenderer([](const TooltipTextRequest&, const std::vector<TooltipLine>&) { ++g_classicTooltips; });
   GetCharacterSheetHooks().gearScore = [] { return 700u; };
   bool combos = false;
   GetCharacterSheetHooks().setCombinationsEnabled = [&] { return combos; };

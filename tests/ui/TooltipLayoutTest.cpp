@@ -1,0 +1,241 @@
+// The text tooltip's boxes and drawing over a fixed-advance text measurer
+// (8 pixels a character, 12 a line), the recording draw layer and
+// projection, and a hand-set clock: box sizes and screen-edge clamps, the
+// left and right boxes and when they give way, blank and tail lines, the
+// highlighted line, and the pop-in that runs once per appearance.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/FakeClockService.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/kit/RowBars.h"
+#include "ui/tooltip/TooltipLayout.h"
+#include "ui/tooltip/TooltipLineStore.h"
+#include "ui/tooltip/TooltipPopIn.h"
+#include "ui/tooltip/TooltipTextDrawer.h"
+
+namespace qx::ui {
+namespace tooltip_layout_test {
+
+std::vector<TooltipLineSize> Sizes(int count, int width = 80) {
+  return std::vector<TooltipLineSize>(static_cast<size_t>(count), TooltipLineSize{width, 12, false});
+}
+
+TEST(TooltipLayoutTest, BoxesAreSizedAndKeptOnTheScreen) {
+  // Three 12-pixel lines at spacing 1.1 are 39 pixels, plus 4.
+  const struct {
+    const char* why;
+    int x, y, halfWidth, placement;
+    int left, top, width, height;
+  } cases[] = {
+      {"centred on x below y", 320, 100, 0, 0, 320 - 46, 100, 92, 43},
+      {"twice the half width when one is given", 320, 100, 50, 0, 320 - 56, 100, 112, 43},
+      {"past the right edge it ends one pixel before it", 1000, 100, 0, 0, 1024 - 92 - 1, 100, 92, 43},
+      {"past the left edge it starts 4 pixels in", 10, 100, 0, 0, 4, 100, 92, 43},
+      {"near the bottom it ends 58 units above the bottom edge", 320, 700, 0, 0, 274, 768 - 58 - 43, 92, 43},
+      {"placed above, it ends at y", 320, 300, 0, kTooltipPlaceAbove, 274, 300 - 43, 92, 43},
+      {"placed above past the top, it starts one unit down", 320, 20, 0, kTooltipPlaceAbove, 274, 1, 92, 43},
+  };
+  for (const auto& c : cases) {
+    TooltipLayoutInput input;
+    input.x = c.x;
+    input.y = c.y;
+    input.halfWidth = c.halfWidth;
+    input.placement = c.placement;
+    const TooltipLayout layout = LayoutTooltip(Sizes(3), TooltipRequests{}, input);
+    const TooltipBox& main = layout.boxes[kTooltipMainBox];
+    EXPECT_EQ(main.left, c.left) << c.why;
+    EXPECT_EQ(main.top, c.top) << c.why;
+    EXPECT_EQ(main.width, c.width) << c.why;
+    EXPECT_EQ(main.height, c.height) << c.why;
+    EXPECT_FALSE(layout.boxes[kTooltipLeftBox].used || layout.boxes[kTooltipRightBox].used) << c.why;
+  }
+  // A half line counts half its height.
+  std::vector<TooltipLineSize> sizes = Sizes(3);
+  sizes[1].half = true;
+  EXPECT_EQ(LayoutTooltip(sizes, TooltipRequests{}, TooltipLayoutInput{}).boxes[kTooltipMainBox].height,
+            static_cast<int>(2.5f * 12 * 1.1f) + 4);
+}
+
+TEST(TooltipLayoutTest, SideBoxesStandBesideTheMainBox) {
+  TooltipLayoutInput input;
+  input.x = 320;
+  input.y = 100;
+  // Lines 0-1 left, 2-3 main, 4-6 right.
+  std::vector<TooltipLineSize> sizes = Sizes(7);
+  sizes[0].width = 120;
+  TooltipRequests requests;
+  requests.leftFirst = 0;
+  requests.leftEnd = 2;
+  requests.rightFirst = 4;
+  requests.rightEnd = 7;
+  const TooltipLayout layout = LayoutTooltip(sizes, requests, input);
+  EXPECT_EQ(layout.boxOfLine, (std::vector<int>{1, 1, 0, 0, 2, 2, 2}));
+  const TooltipBox& main = layout.boxes[kTooltipMainBox];
+  const TooltipBox& left = layout.boxes[kTooltipLeftBox];
+  const TooltipBox& right = layout.boxes[kTooltipRightBox];
+  EXPECT_EQ(left.left, main.left - left.width - 6);
+  EXPECT_EQ(left.width, 132);
+  EXPECT_EQ(right.left, main.left + main.width + 6);
+  EXPECT_EQ(main.height, right.height) << "the main box takes the right box's larger height";
+  EXPECT_EQ(right.top, main.top);
+
+  // Near the left edge everything moves right until the left box starts 4 in.
+  input.x = 60;
+  const TooltipLayout pushed = LayoutTooltip(sizes, requests, input);
+  EXPECT_EQ(pushed.boxes[kTooltipLeftBox].left, 4);
+  EXPECT_EQ(pushed.boxes[kTooltipMainBox].left, 4 + 132 + 6);
+  EXPECT_EQ(pushed.boxes[kTooltipRightBox].left, pushed.boxes[kTooltipMainBox].left + 92 + 6);
+
+  // Near the right edge the main box moves left so the right box fits.
+  input.x = 1000;
+  const TooltipLayout squeezed = LayoutTooltip(sizes, requests, input);
+  EXPECT_EQ(squeezed.boxes[kTooltipMainBox].left, 1024 - (92 + 92 + 6));
+
+  // Overlapping ranges: the left box gives way.
+  requests.leftEnd = 5;
+  EXPECT_EQ(TooltipBoxOfLine(1, requests), kTooltipMainBox);
+  EXPECT_EQ(TooltipBoxOfLine(4, requests), kTooltipRightBox);
+  // A left range of no line is no range.
+  TooltipRequests empty;
+  empty.leftFirst = 2;
+  empty.leftEnd = 2;
+  EXPECT_EQ(TooltipBoxOfLine(2, empty), kTooltipMainBox);
+}
+
+TEST(TooltipLayoutTest, RequestsLastOneDrawAndAHalfRightRangeWaits) {
+  TooltipLineStore store;
+  store.SetLeftBoxRange(1, 3);
+  store.SetHighlightLine(2);
+  store.SetTail(4, 2);
+  store.SetHoverKey(9);
+  store.SetRightBoxRange(5, 0);
+  TooltipRequests taken = store.TakeRequests();
+  EXPECT_EQ(taken.leftFirst, 1);
+  EXPECT_EQ(taken.highlightLine, 2);
+  EXPECT_EQ(taken.tailLength, 2);
+  EXPECT_EQ(taken.hoverKey, 9);
+  EXPECT_EQ(TooltipBoxOfLine(5, taken), kTooltipMainBox) << "one zero bound: no right box";
+  taken = store.TakeRequests();
+  EXPECT_EQ(taken.leftFirst, -1);
+  EXPECT_EQ(taken.highlightLine, -1);
+  EXPECT_EQ(taken.tailLength, 0);
+  EXPECT_EQ(taken.hoverKey, 0);
+  store.SetRightBoxRange(5, 7);
+  taken = store.TakeRequests();
+  EXPECT_EQ(TooltipBoxOfLine(6, taken), kTooltipRightBox) << "both bounds set: the range is used";
+  EXPECT_EQ(TooltipBoxOfLine(6, store.TakeRequests()), kTooltipMainBox) << "and then cleared";
+}
+
+class TooltipDrawTest : public windowtest::WindowFixture {
+ protected:
+  TooltipDrawTest() {
+    TooltipLines().Clear();
+    TooltipLines().TakeRequests();
+    TooltipPopInMemory().Reset();
+  }
+  ~TooltipDrawTest() override {
+    TooltipLines().Clear();
+    TooltipLines().TakeRequests();
+    TooltipPopInMemory().Reset();
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const auto& call : text.calls) out.push_back(call.text);
+    return out;
+  }
+  size_t ScaledPushes() const {
+    size_t n = 0;
+    for (const std::string& call : projection.calls) n += call.rfind("scaled", 0) == 0 ? 1 : 0;
+    return n;
+  }
+  test::FakeClockService clock;
+};
+
+TEST_F(TooltipDrawTest, LinesDrawInTheirColoursUpToTheFirstEmptyOne) {
+  TooltipLineStore& store = TooltipLines();
+  store.Set(0, "Title", 3, true);
+  store.Set(1, " ", 0, false);
+  store.Set(2, "\n", 0, false);
+  store.Set(3, "Highlighted", 10, false);
+  store.Set(4, "Cost 12 mana", 0, false);
+  store.Set(5, "", 0, false);
+  store.Set(6, "never drawn", 0, false);
+  store.SetHighlightLine(3);
+  store.SetTail(4, 4);
+  DrawTooltipText(320, 100, store.Lines(200), 3);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Title", "Highlighted", "Cost 12 ", "mana"}));
+  EXPECT_EQ(text.calls[0].textColor, PackColor(255, 204, 25, 255)) << "palette code 3";
+  EXPECT_EQ(text.calls[1].textColor, PackColor(102, 102, 102, 255)) << "the classic grey of code 10";
+  EXPECT_EQ(text.calls[1].bgColor, PackColor(14, 24, 76, 235)) << "the highlighted line";
+  EXPECT_EQ(text.calls[3].textColor, PackColor(90, 230, 120, 255)) << "the tail in green";
+  EXPECT_EQ(text.calls[3].x, text.calls[2].x + 8 * 8) << "right after the head";
+  // The blank and half lines only take room: the highlighted line sits one
+  // full, one half and one title line down.
+  EXPECT_NEAR(text.calls[1].y, 100 + 2.5 * 12 * 1.1, 1.0);
+
+  // A tail as long as the text draws the line whole; a new draw has no tail.
+  text.calls.clear();
+  store.SetTail(4, 12);
+  DrawTooltipText(320, 100, store.Lines(5), 3);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Title", "Highlighted", "Cost 12 mana"}));
+  EXPECT_EQ(text.calls[1].bgColor, 0u) << "the highlight lasted one draw";
+}
+
+TEST_F(TooltipDrawTest, TheNewStyleDrawsAFramedBoxAndItsOwnPalette) {
+  TooltipLines().Set(0, "Grey", 10, false);
+  TooltipLines().Set(1, "Banded", 5, false);
+  for (bool newStyle : {false, true}) {
+    SetTooltipNewStyle(newStyle);
+    draw.calls.clear();
+    text.calls.clear();
+    DrawTooltipText(320, 100, TooltipLines().Lines(2), 3);
+    size_t framePieces = 0;
+    for (const kittest::DrawCall& c : draw.Quads()) framePieces += c.texture == kFrameBoxTexture ? 1 : 0;
+    EXPECT_EQ(framePieces, newStyle ? 9u : 0u);
+    EXPECT_EQ(draw.OfKind("rect").size(), newStyle ? 0u : 5u) << "the classic frame's four strips and its fill";
+    ASSERT_EQ(text.calls.size(), 2u);
+    EXPECT_EQ(text.calls[0].textColor, newStyle ? PackColor(178, 178, 178, 255) : PackColor(102, 102, 102, 255));
+    EXPECT_EQ(text.calls[1].textColor, newStyle ? PackColor(160, 0, 0, 255) : PackColor(255, 255, 255, 255));
+    EXPECT_EQ(text.calls[1].bgColor, newStyle ? 0u : PackColor(160, 0, 0, 255)) << "only the classic code 5 is banded";
+  }
+  SetTooltipNewStyle(false);
+}
+
+TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {
+  TooltipLines().Set(0, "Sword", 0, false);
+  const struct {
+    const char* why;
+    uint32_t now;
+    int key;
+    bool animates;
+  } frames[] = {
+      {"first shown: it pops in", 1000, 7, true},
+      {"drawn again within 150 ms: still popping in", 1100, 7, true},
+      {"180 ms after its start: at its size", 1190, 7, false},
+      {"shown every frame: it stays still", 1300, 7, false},
+      {"absent for 200 ms: it pops in again", 1500, 7, true},
+      {"another item's tooltip starts its own", 1550, 8, true},
+      {"no hover key never pops in", 2000, 0, false},
+  };
+  for (const auto& f : frames) {
+    projection.calls.clear();
+    clock.tickCount = f.now;
+    TooltipLines().SetHoverKey(f.key);
+    DrawTooltipText(320, 100, TooltipLines().Lines(1), 3);
+    EXPECT_EQ(ScaledPushes(), f.animates ? 1u : 0u) << f.why;
+    if (f.animates) EXPECT_EQ(projection.calls.back(), "pop") << f.why << ": the projection is put back";
+  }
+  // The first frame of a pop-in draws its background fully faded and at 90 %.
+  TooltipPopIn popIn;
+  const TooltipPopInFrame start = popIn.Update(3, 0);
+  EXPECT_FLOAT_EQ(start.factor, 0.0f);
+  EXPECT_FLOAT_EQ(start.zoom, 0.9f);
+  const TooltipPopInFrame half = popIn.Update(3, 90);
+  EXPECT_FLOAT_EQ(half.factor, 1.0f - 0.125f);
+}
+
+}  // namespace tooltip_layout_test
+}  // namespace qx::ui
