@@ -211,6 +211,7 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
       return true;
     }
     case 0x42:
+      log_(partyEnded_ ? "party list asked: no party" : "party list asked: " + heroName + " and " + kDemoFriendName);
       answers.push_back(PartyListFrame(heroName, partyEnded_));
       if (!partyEnded_) answers.push_back(PartyLifeFrame());
       return true;
