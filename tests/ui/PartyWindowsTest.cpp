@@ -428,6 +428,30 @@ TEST_F(PartyWindowTest, FollowingALeaderOnAnotherMapWritesTheChatLine) {
   EXPECT_EQ(walks, 1);
 }
 
+// A plain rectangle turns texturing off: a picture drawn after one without
+// the textured state back comes out as a white box.
+TEST_F(PartyWindowTest, PicturesAfterPlainRectanglesAreTexturedAgain) {
+  SetRoster({"Halvard", "Brisa"});
+  network::g_PartyMembers[1].lifeLevel = 7;
+  list->Update();
+  System().Show(kPartyWindowId);
+  Frame();
+  for (CNewUIObj* face : {static_cast<CNewUIObj*>(list), static_cast<CNewUIObj*>(window)}) {
+    draw.calls.clear();
+    face->Render();
+    std::string lastState = "white";
+    int pictures = 0;
+    for (const kittest::DrawCall& call : draw.calls) {
+      if (call.kind == "rect" || call.kind == "white") lastState = call.kind;
+      if (call.kind == "bitmap" || call.kind == "color") {
+        ++pictures;
+        EXPECT_EQ(lastState, "white") << "picture " << call.texture << " drawn untextured";
+      }
+    }
+    EXPECT_GT(pictures, 0);
+  }
+}
+
 TEST_F(PartyWindowTest, AnEmptyRosterDrawsNothingAndLetsTheMousePass) {
   list->Update();
   MoveMouse(static_cast<float>(list->GetX() + 10), static_cast<float>(list->GetY() + 10));

@@ -74,6 +74,8 @@ uint32_t Rgb(int r, int g, int b) {
 void Fill(float x, float y, float w, float h, float r, float g, float b, float a) {
   KitDraw().SetColor(r, g, b, a);
   KitDraw().ColorRect(x, y, w, h, 0.0f, 0, true);
+  // The plain rectangle turned texturing off; the pictures after it need it back.
+  KitDraw().EnableAlphaTestWhite();
 }
 void Text(int x, int y, const std::string& text, int w, int h, int alignment, uint32_t colour, int font = kKitFontNormal) {
   IKitTextRenderer& renderer = KitText();

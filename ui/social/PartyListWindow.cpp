@@ -55,6 +55,8 @@ void FillRect(float x, float y, float w, float h, float r, float g, float b, flo
   IKitDrawLayer& draw = KitDraw();
   draw.SetColor(r, g, b, a);
   draw.ColorRect(x, y, w, h, 0.0f, 0, true);
+  // The plain rectangle turned texturing off; the pictures after it need it back.
+  draw.EnableAlphaTestWhite();
 }
 void ClearLeftButton() {
   client::LeftButtonPressed = 0;
