@@ -140,6 +140,7 @@
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/social/PartyWindowRegistration.h"
+#include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
 
 namespace qx::client {
@@ -337,6 +338,7 @@ void WireClientServices() {
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
   qxrml::RegisterPartyWindowDocument();
+  qxrml::RegisterPartyListDocument();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

@@ -72,6 +72,11 @@ character::CNewUIBuffList* BuffBar() {
                            : nullptr;
 }
 
+IPartyListDocument*& ListDocument() {
+  static IPartyListDocument* document = nullptr;
+  return document;
+}
+
 CNewUIPartyListWindow*& ListInstance() {
   static CNewUIPartyListWindow* instance = nullptr;
   return instance;
@@ -84,6 +89,8 @@ bool IsPartyTargetSkill(int skill) {
 }
 
 CNewUIPartyListWindow* GetPartyListWindow() { return ListInstance(); }
+
+void SetPartyListDocument(IPartyListDocument* document) { ListDocument() = document; }
 
 CNewUIPartyListWindow::CNewUIPartyListWindow() {
   compact_ = CompactHudLook();
@@ -191,6 +198,9 @@ void CNewUIPartyListWindow::RenderClassic() {
   if (count >= 2)
     draw.BitmapRotate(expanded_ ? kArrowRightTexture : kArrowLeftTexture, x - 8, y + 6, 12, 12, 90.0f, 0, 0,
                       0.53125f, 0.28125f, true);
+  IPartyListDocument* document = ListDocument();
+  const bool htmlRows = document != nullptr && document->RenderRows(*this);
+  if (htmlRows) draw.EnableAlphaTestWhite();
   // The buff toggle's icon is art of its own that this client does not
   // carry; its click area works without it.
   const bool hideBuffs = HideBuffs();
@@ -199,23 +209,26 @@ void CNewUIPartyListWindow::RenderClassic() {
     const float rowY = y + static_cast<float>(i * rowHeight_);
     const bool far = IsFar(i);
     world::CHARACTER* character = MemberCharacter(i);
-    FillRect(x + 2, rowY + 2, 74, 17, 0, 0, 0, 0.9f);
-    if (far) {
-      FillRect(x + 2, rowY + 2, 74, 17, 0.3f, 0, 0, 0.5f);
-    } else if (character != nullptr && character->Object.Buffs.HasBuff(kLeaderCallBuffId)) {
-      FillRect(x + 2, rowY + 2, 74, 17, 0.2f, 1, 0.2f, 0.2f);
-      if (i == hoveredRow_) FillRect(x + 2, rowY + 2, 74, 17, 0.4f, 0.4f, 0.4f, 0.7f);
+    if (!htmlRows) {
+      FillRect(x + 2, rowY + 2, 74, 17, 0, 0, 0, 0.9f);
+      if (far) {
+        FillRect(x + 2, rowY + 2, 74, 17, 0.3f, 0, 0, 0.5f);
+      } else if (character != nullptr && character->Object.Buffs.HasBuff(kLeaderCallBuffId)) {
+        FillRect(x + 2, rowY + 2, 74, 17, 0.2f, 1, 0.2f, 0.2f);
+        if (i == hoveredRow_) FillRect(x + 2, rowY + 2, 74, 17, 0.4f, 0.4f, 0.4f, 0.7f);
+      }
+      draw.SetColor(1, 1, 1, 1);
+      RenderImage(kListBack, x, rowY, kPartyListRowWidth, kPartyListRowImageHeight);
     }
-    draw.SetColor(1, 1, 1, 1);
-    RenderImage(kListBack, x, rowY, kPartyListRowWidth, kPartyListRowImageHeight);
     uint32_t colour = far ? TextColor(128, 128, 128) : TextColor(255, 255, 255);
     if (i == 0) {
       RenderImage(kListFlag, x - 25, rowY + 6, 9, 10);
       colour = far ? TextColor(128, 75, 11) : TextColor(255, 148, 22);
     }
     text.SetTextColor(colour);
-    text.RenderText(x_ + 4, y_ + i * rowHeight_ + 4, Member(i).name, i == 0 ? leaderNameWidth_ : memberNameWidth_, 0, 1);
-    if (Member(i).level != 0) {
+    if (!htmlRows)
+      text.RenderText(x_ + 4, y_ + i * rowHeight_ + 4, Member(i).name, i == 0 ? leaderNameWidth_ : memberNameWidth_, 0, 1);
+    if (!htmlRows && Member(i).level != 0) {
       char level[24];
       std::snprintf(level, sizeof level, "Lv.%d", static_cast<int>(Member(i).level));
       text.SetTextColor(far ? TextColor(150, 150, 150) : TextColor(180, 210, 255));
@@ -226,7 +239,7 @@ void CNewUIPartyListWindow::RenderClassic() {
         bar->RenderObjectBuffsRightAligned(character->Object.Buffs, character->IsLive(), x_ - 43, y_ + i * rowHeight_ + 5, 9, 16);
     const float hpWidth = static_cast<float>(HpSteps(i)) / 10.0f * 69.0f;
     draw.SetColor(1, 1, 1, 1);
-    if (hpWidth > 0) RenderImageScaled(kListHpBar, x + 4, rowY + 16, hpWidth, 3, 0, 0, hpWidth, 3);
+    if (!htmlRows && hpWidth > 0) RenderImageScaled(kListHpBar, x + 4, rowY + 16, hpWidth, 3, 0, 0, hpWidth, 3);
     if (HeroMayRemove(i)) removeButtons_[static_cast<size_t>(i)].Render();
     if (i != 0 && IsHeroPartyLeader()) RenderImageScaled(kArrowRightTexture, x - 24, rowY + 5, 11, 11, 0, 0, 17, 9);
   }

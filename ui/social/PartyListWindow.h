@@ -21,6 +21,19 @@ inline constexpr unsigned kPartyListWindowId = 42;
 inline constexpr int kPartyListRowWidth = 77;
 inline constexpr int kPartyListRowImageHeight = 23;
 
+class CNewUIPartyListWindow;
+
+// The HTML face of the list's rows; the list asks it every frame in the
+// classic look and draws its marks, icons and buffs over what it drew.
+class IPartyListDocument {
+ public:
+  virtual ~IPartyListDocument() = default;
+  // True when the document drew the rows' backgrounds, names, levels and life bars.
+  virtual bool RenderRows(const CNewUIPartyListWindow& list) = 0;
+};
+// Registers the face (not owned); null leaves the classic rows alone.
+void SetPartyListDocument(IPartyListDocument* document);
+
 // The skills that pointing at a row aims at the member.
 bool IsPartyTargetSkill(int skill);
 
