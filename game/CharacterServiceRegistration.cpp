@@ -17,6 +17,10 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/HeadChat.h"
+#include "ui/social/PartyListWindow.h"
+#include "ui/social/PartyManager.h"
+#include "ui/social/PartyNeighbours.h"
+#include "net/SocialState.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/FleeWalk.h"
@@ -68,6 +72,11 @@ class WindowHeroControlServices final : public IHeroControlServices {
     const world::DroppedItem* item = world::GetDroppedItem(droppedItemIndex);
     return inventory == nullptr || item == nullptr || inventory->HasRoomFor(item->Item);
   }
+  // A row of the party list is under the mouse: the world keeps its pick.
+  bool PartyMemberUnderMouse() override {
+    const ui::social::CNewUIPartyListWindow* list = ui::social::GetPartyListWindow();
+    return list != nullptr && list->HoveredRow() >= 0;
+  }
   bool CarriesGateBlockItem() override {
     const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
     return inventory != nullptr && inventory->HasItemOfType(kGateBlockItemType, true);
@@ -75,6 +84,18 @@ class WindowHeroControlServices final : public IHeroControlServices {
 
  private:
   static constexpr int kGateBlockItemType = 7232;
+};
+
+// The party's members in view for the party effects: the roster count and
+// each member's pool slot (400 while out of view).
+class PartyTypeEffectServices final : public world::ICharacterTypeEffectServices {
+ public:
+  int PartyMemberCount() override { return ui::social::PartyRosterCount(); }
+  int PartyMemberIndex(int member) override {
+    if (member < 0 || member >= ui::social::PartyRosterCount()) return world::kNoCharacter;
+    const int index = network::g_PartyMembers[static_cast<size_t>(member)].viewportIndex;
+    return index >= 0 ? index : world::kNoCharacter;
+  }
 };
 
 // A character record rebuilt for a key forgets that key's life bar; the
@@ -124,7 +145,7 @@ void RegisterCharacterServices() {
   // These three answer with what the world floor already has (book effects,
   // "#renderset", hero level, render level, flame emitters, object visuals,
   // mesh tints); the rest of them waits for its subsystem.
-  static world::ICharacterTypeEffectServices typeEffects;
+  static PartyTypeEffectServices typeEffects;
   static WavePartDrawServices partDraw;
   static world::IItemPartServices itemParts;
   world::SetMonsterCreationServices(&creation);
@@ -153,6 +174,9 @@ void RegisterCharacterServices() {
   });
   // The hero's summon casts take their target, range and request from the hero control.
   RegisterHeroSummonCast();
+  // Pointing at a party list row aims the support skill at that member.
+  ui::social::GetPartyNeighbourHooks().selectedCharacter = [] { return HeroControl().PointedCharacter; };
+  ui::social::GetPartyNeighbourHooks().selectSkillTarget = [](int index) { HeroControl().PointedCharacter = index; };
 }
 
 }  // namespace qx::game

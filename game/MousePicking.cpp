@@ -11,6 +11,7 @@
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
+#include "ui/social/PartyManager.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -148,6 +149,8 @@ int PickMapObject() {
 }
 
 void UpdateMousePicking() {
+  // The party list reset the members' slots this frame; bind them again first.
+  ui::social::GetPartyManager().ResolveMemberCharacters();
   HeroControlState& s = HeroControl();
   IHeroControlServices& services = HeroControlServices();
   const bool kept = KeepsAttackTarget();

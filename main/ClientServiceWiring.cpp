@@ -139,6 +139,9 @@
 #include "scenes/SceneState.h"
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
+#include "ui/social/PartyWindowRegistration.h"
+#include "html/PartyListDocument.h"
+#include "html/PartyWindowDocument.h"
 
 namespace qx::client {
 
@@ -332,6 +335,10 @@ void WireClientServices() {
   qx::ui::RegisterItemModelDrawing();
   // The game masters' item position editor (window 94) replaces its stand-in.
   qx::framework::RegisterDefaultPositionWindow();
+  // The party window (3) and the party list (42) replace their stand-ins.
+  qx::ui::social::RegisterPartyWindows();
+  qxrml::RegisterPartyWindowDocument();
+  qxrml::RegisterPartyListDocument();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

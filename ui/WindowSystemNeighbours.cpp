@@ -11,6 +11,7 @@
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/shop/MyShopWindow.h"
+#include "ui/social/PartyListWindow.h"
 #include "world/character/CharacterActions.h"
 
 namespace qx::ui {
@@ -28,6 +29,16 @@ IWindowSystemNeighbours*& RegisteredWindowNeighbours() {
 }
 
 }  // namespace
+
+// Until the first drag the list stays docked beside the right-hand windows.
+bool IWindowSystemNeighbours::PartyListFollowsRightEdge() {
+  const social::CNewUIPartyListWindow* list = social::GetPartyListWindow();
+  return list != nullptr && list->IsDocked();
+}
+
+void IWindowSystemNeighbours::PlacePartyListAtX(int x) {
+  if (social::CNewUIPartyListWindow* list = social::GetPartyListWindow()) list->PlaceAtX(x);
+}
 
 void IWindowSystemNeighbours::SetMenuButtonState(int button, bool pressed) {
   if (hud::CNewUIMainFrameWindow* frame = hud::GetMainFrame()) frame->SetMenuButtonState(button, pressed);

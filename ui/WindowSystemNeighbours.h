@@ -34,8 +34,8 @@ class IWindowSystemNeighbours {
   // The durability panel's mini map strip is collapsed.
   virtual bool IsEnduranceInfoToggled();
   // The party list follows the right edge, and its placement there.
-  virtual bool PartyListFollowsRightEdge() { return false; }
-  virtual void PlacePartyListAtX(int /*x*/) {}
+  virtual bool PartyListFollowsRightEdge();
+  virtual void PlacePartyListAtX(int x);
   // The trade window gives the held item back and cancels the trade.
   virtual void CancelTrade();
   // The retained-mode layout registry.

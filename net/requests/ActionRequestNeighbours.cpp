@@ -9,6 +9,7 @@ namespace qx::network {
 namespace {
 
 FrameCounterReader g_frameCounterReader = nullptr;
+PartyMembershipTester g_partyMembershipTester = nullptr;
 
 }  // namespace
 
@@ -25,6 +26,12 @@ uint32_t ActionRequestNeighbours::MainSceneFrameCounter() {
 bool ActionRequestNeighbours::MapModuleBoneHook(world::CHARACTER& character, int type) {
   return world::RuzoruMap::SetupMonsterLinkBones(character, type);
 }
+
+bool ActionRequestNeighbours::IsPartyMember(const world::CHARACTER& character) {
+  return g_partyMembershipTester != nullptr && g_partyMembershipTester(character);
+}
+
+void SetPartyMembershipTester(PartyMembershipTester tester) { g_partyMembershipTester = tester; }
 
 void SetMainSceneFrameCounterReader(FrameCounterReader reader) { g_frameCounterReader = reader; }
 

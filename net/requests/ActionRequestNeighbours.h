@@ -20,7 +20,12 @@ class ActionRequestNeighbours : public world::ICharacterNeighbours {
   uint32_t MainSceneFrameCounter() override;
   // The sea monsters' weapon bones (the Ruzoru module).
   bool MapModuleBoneHook(world::CHARACTER& character, int type) override;
+  // The party's membership test, from the tester the windows register (none: no member).
+  bool IsPartyMember(const world::CHARACTER& character) override;
 };
+
+using PartyMembershipTester = bool (*)(const world::CHARACTER& character);
+void SetPartyMembershipTester(PartyMembershipTester tester);
 
 // Where the neighbours read the main scene's frame count; null forgets the reader.
 using FrameCounterReader = uint32_t (*)();

@@ -133,10 +133,20 @@ TEST_F(DemoSocialTest, SocialRequestsByTable) {
   EXPECT_TRUE(Ask({0xC7, 0x00, 0x01, 0x00}).empty()) << "a deleted letter has no text";
   EXPECT_TRUE(Ask({0xC9}).empty()) << "nor a header in the list";
   const std::vector<Bytes> party = Ask({0x42});
-  ASSERT_EQ(party.size(), 1u);
+  ASSERT_EQ(party.size(), 2u) << "the list and the members' life steps";
   EXPECT_EQ(party[0][0], 0xC2);
   EXPECT_EQ(party[0][5], 2);
   EXPECT_EQ(std::string(party[0].begin() + 6, party[0].begin() + 13), "Halvard");
+  EXPECT_EQ(party[1], (Bytes{0xC1, 6, 0x44, 2, 10, 7}));
+}
+
+TEST_F(DemoSocialTest, TheHerosLeaveEndsTheParty) {
+  EXPECT_TRUE(Ask({0x43, 5}).empty()) << "no member of that number";
+  EXPECT_EQ(Ask({0x43, 0}), (std::vector<Bytes>{{0xC1, 3, 0x43}}));
+  const std::vector<Bytes> party = Ask({0x42});
+  ASSERT_EQ(party.size(), 1u) << "no life steps without a party";
+  EXPECT_EQ(party[0][5], 0) << "nobody listed";
+  EXPECT_TRUE(Ask({0x43, 1}).empty()) << "an ended party ends once";
 }
 
 TEST_F(DemoSocialTest, TheChatServerTakesEachTicketOnceAndEchoes) {

@@ -27,7 +27,10 @@ void PutName(Bytes& data, size_t at, const std::string& name) {
 }
 
 // Frames are written from their byte 3 on: data index = frame offset - 3.
-Bytes PartyListFrame(const std::string& heroName) {
+// The hero leads the party (number 0), the friend follows (number 1); an
+// ended party lists nobody.
+Bytes PartyListFrame(const std::string& heroName, bool ended) {
+  if (ended) return test::MakeC2Frame(0x42, Bytes{0, 0});
   Bytes data{0, 2};
   int number = 0;
   for (const std::string& name : {heroName, std::string(kDemoFriendName)}) {
@@ -42,6 +45,9 @@ Bytes PartyListFrame(const std::string& heroName) {
   }
   return test::MakeC2Frame(0x42, data);
 }
+
+// The members' life in tenths: the hero at full life, the friend at seven.
+Bytes PartyLifeFrame() { return test::MakeC1Frame(0x44, {2, 10, 7}); }
 
 Bytes LetterTextFrame(uint16_t id) {
   const std::string text = kLetterText;
@@ -138,7 +144,7 @@ std::vector<Bytes> DemoSocial::Greeting(const std::string& heroName) {
   std::vector<Bytes> frames = {FriendList(),
                                MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime,
                                                      kLetterSubject, 2),
-                               PartyListFrame(heroName)};
+                               PartyListFrame(heroName, partyEnded_), PartyLifeFrame()};
   frames.push_back(RoomAddress(kDemoFriendName, heroName, 2));
   return frames;
 }
@@ -205,8 +211,23 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
       return true;
     }
     case 0x42:
-      answers.push_back(PartyListFrame(heroName));
+      log_(partyEnded_ ? "party list asked: no party" : "party list asked: " + heroName + " and " + kDemoFriendName);
+      answers.push_back(PartyListFrame(heroName, partyEnded_));
+      if (!partyEnded_) answers.push_back(PartyLifeFrame());
       return true;
+    case 0x43: {
+      // Leaving (the hero's own number 0) or expelling the friend (1) both
+      // leave a party of one: it ends for the hero.
+      const int number = body.size() > 1 ? body[1] : -1;
+      if (partyEnded_ || number < 0 || number > 1) {
+        log_("party removal of number " + std::to_string(number) + ": no such member");
+        return true;
+      }
+      partyEnded_ = true;
+      log_(number == 0 ? heroName + " leaves the party" : std::string(kDemoFriendName) + " is expelled from the party");
+      answers.push_back(test::MakeC1Frame(0x43, {}));
+      return true;
+    }
     default:
       return false;
   }

@@ -1,6 +1,7 @@
 // The demo's friends, letters, party and chat room: on the game server a
 // friend ("Brisa") with a letter and a party of two, the friend, letter,
-// party and room requests answered, and a while after the world entry the
+// party and room requests answered (the hero's leave or the friend's
+// expulsion ends the party), and a while after the world entry the
 // friend's greeting (the friend list, her new letter, the party and her
 // invitation into a room with a ticket); on the chat server (127.0.0.1:55980)
 // a room login checked against the tickets handed out, the member list and
@@ -59,6 +60,7 @@ class DemoSocial {
   std::vector<std::string> friends_{kDemoFriendName};
   bool letterKept_ = true;
   uint16_t nextRoom_ = kDemoFirstRoom;
+  bool partyEnded_ = false;
 };
 
 // One connection to the chat server.

@@ -222,6 +222,14 @@ void WriteHudPictures(const std::filesystem::path& root) {
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_Settings.OZT", 32, 64, Frames(32, 64, 1, 1, 90, 90, 90));
   WriteTga(root, "Data/Interface/HUD/Menu1.OZT", 32, 64, Frames(32, 64, 1, 1, 90, 90, 90));
   WriteHelperSettingsPictures(root);
+  // The party list's row and life bar, the leader's flag and the X, and the
+  // party window's life bar behind and in front.
+  WriteTga(root, "Data/Interface/newui_party_back.OZT", 128, 32, Fill(128, 32, 60, 44, 30, 200));
+  WriteJpg(root, "Data/Interface/newui_party_hpbar.OZJ", 128, 4, Fill(128, 4, 220, 40, 30));
+  WriteTga(root, "Data/Interface/newui_party_flag.OZT", 16, 16, Fill(16, 16, 255, 170, 40));
+  WriteTga(root, "Data/Interface/newui_party_x.OZT", 16, 16, Frames(16, 16, 1, 1, 150, 30, 30));
+  WriteJpg(root, "Data/Interface/newui_party_lifebar01.OZJ", 256, 8, Fill(256, 8, 40, 20, 16));
+  WriteJpg(root, "Data/Interface/newui_party_lifebar02.OZJ", 256, 4, Fill(256, 4, 220, 40, 30));
 }
 
 void WriteHelperSettingsPictures(const std::filesystem::path& root) {

@@ -348,6 +348,12 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       // Friends and letters.
       {1075, "Amigo adicionado.", {}}, {1051, " quer ser seu amigo.", {}}, {1062, "Você recebeu uma carta.", {}},
       {1073, "A caixa de cartas está cheia.", {}}, {1054, "Carta: %s", {}},
+      // The party window: its title, the lines without a party, the life
+      // line's joint, and the party's end.
+      {190, "Party", {}}, {191, "Você não está numa party.", {}}, {192, "Convide um jogador com", {}},
+      {193, "o comando /party.", {}}, {194, "Membros da party dividem", {}}, {195, "a experiência dos monstros", {}},
+      {196, "que caçam juntos e veem", {}}, {197, "a vida uns dos outros.", {}}, {2374, "/", {}},
+      {502, "A party terminou.", {}}, {221, "Fechar", {}},
   };
 }
 

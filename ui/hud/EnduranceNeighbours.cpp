@@ -5,6 +5,8 @@
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/map/MiniMap.h"
+#include "ui/social/PartyListWindow.h"
+#include "ui/social/PartyManager.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/ItemAttributes.h"
@@ -54,6 +56,13 @@ int IEnduranceNeighbours::HeroMountModel() { return world::Hero != nullptr ? wor
 
 // The crow is the dark spirit companion; it is out while the hero holds one.
 bool IEnduranceNeighbours::HeroCrowOut() { return world::Hero != nullptr && world::Hero->DarkSpirit != nullptr; }
+
+int IEnduranceNeighbours::PartyMemberCount() { return social::PartyRosterCount(); }
+
+int IEnduranceNeighbours::PartyListX() {
+  const social::CNewUIPartyListWindow* list = social::GetPartyListWindow();
+  return list != nullptr ? list->GetX() : 0;
+}
 
 void IEnduranceNeighbours::PlacePartyListAtX(int x) { WindowNeighbours().PlacePartyListAtX(x); }
 

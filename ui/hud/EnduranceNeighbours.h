@@ -41,8 +41,8 @@ class IEnduranceNeighbours {
   virtual void SyncMountAndCrow() {}
 
   // ---- Party list ----
-  virtual int PartyMemberCount() { return 0; }
-  virtual int PartyListX() { return 0; }
+  virtual int PartyMemberCount();
+  virtual int PartyListX();
   virtual void PlacePartyListAtX(int x);
   // The party list follows the strip and the right edge.
   virtual bool PartyListFollowsStrip();

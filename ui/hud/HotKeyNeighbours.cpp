@@ -15,6 +15,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/PlayerCommands.h"
+#include "ui/social/PartyInfoWindow.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
@@ -112,6 +113,10 @@ std::string IHotKeyNeighbours::WorldName() { return world::GetMapManager().GetWo
 
 std::string IHotKeyNeighbours::BattlePassAddress() {
   return clientconfig::ReadIniText(".\\Data\\Custom\\deployment.ini", "HUD", "BattlePassAddress", "");
+}
+
+void IHotKeyNeighbours::OpenPartySearch() {
+  if (social::CNewUIPartyInfoWindow* window = social::GetPartyInfoWindow()) window->OpenPartySearch();
 }
 
 }  // namespace qx::ui::hud

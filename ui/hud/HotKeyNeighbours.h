@@ -103,7 +103,8 @@ class IHotKeyNeighbours {
   // ---- Quests, party and the command windows ----
   virtual bool QuestEventPending() { return false; }
   virtual void SendQuestEvent() {}
-  virtual void OpenPartySearch() {}
+  // The party window, opened on the party search list.
+  virtual void OpenPartySearch();
   // The character under the cursor (-1 none).
   virtual int SelectedCharacter();
   // The hero and another player share their Gens family.

@@ -5,6 +5,7 @@
 #include "ui/hud/LetterNotification.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/hud/SkillNameTooltip.h"
+#include "ui/social/PartyManager.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/character/CharacterClasses.h"
 #include "world/items/MonkSystem.h"
@@ -43,7 +44,7 @@ HudNeighbourHooks DefaultHooks() {
   hooks.grantedByEquipment = [](int) { return true; };
   hooks.dualWeaponCombination = world::CCharacterManager::GetHeroAmmunitionMatch;
   hooks.monkWeaponRule = [](int id) { return world::GetMonkSystem().IsSkillUsableWithWeapons(id); };
-  hooks.inParty = [] { return false; };
+  hooks.inParty = [] { return social::PartyRosterCount() > 0; };
   hooks.doppelgangerWorld = [] { return world::GetMapManager().IsDoppelGangerWorld(); };
   hooks.razozUdezovWorld = [] { return world::GetMapManager().IsChaosCastleWorld(); };
   hooks.saveGameOptions = [] { network::SaveGameOptions(); };

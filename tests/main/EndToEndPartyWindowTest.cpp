@@ -1,0 +1,70 @@
+// The party, end to end: the road of EndToEndRun into the world with the
+// friend's greeting; her party of two fills the party list beside the HUD,
+// P opens the party window on its members page, and the X on the hero's own
+// row leaves the party, which empties both.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_party_window_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndPartyWindow : public qx::test::EndToEndRun {
+ protected:
+  EndToEndPartyWindow() : EndToEndRun("party-") {}
+  // Waits until the client log holds the text; false when the step limit ends.
+  bool WaitForClient(const std::string& text) const { return WaitForLog(text, kStepLimit); }
+};
+
+TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXLeaves) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  ASSERT_TRUE(WaitForClient("[PARTY] party list shows 2 members")) << "the greeting's party shows no rows\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-party-list"));
+
+  // P opens window 3, the rightmost 190 x 429 column, on its members page.
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 190.0f;
+  {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count("[PARTY] party window opened") == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->PressKey('p');
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (Count("[PARTY] party window opened") == 0 && std::chrono::steady_clock::now() < retry)
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GT(Count("[PARTY] party window opened"), 0u) << "P opened no party window\n" << Log();
+  }
+  EXPECT_TRUE(WaitForServerLog("party list asked")) << "the window asks for the party list\n" << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-party-window", WindowShownAt(px(left), 0, px(190), py(429))));
+
+  // The hero leads: the X of his own row (the first, at 159, 63 in the window) leaves.
+  const int xAt = windowX_ + px(left + 165), yAt = windowY_ + py(69);
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount("Halvard leaves the party") == 0 && std::chrono::steady_clock::now() < limit) {
+    driver_->MoveTo(xAt, yAt);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(xAt, yAt);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (ServerLogCount("Halvard leaves the party") == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(ServerLogCount("Halvard leaves the party"), 0u) << "the X sent no leave\n" << ServerLog() << Log();
+  ASSERT_TRUE(WaitForClient("[PARTY] party list shows 0 members")) << "the list keeps its rows\n" << Log();
+  // The members' cards give way to the lines of a hero without a party.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-party-left", WindowShownAt(px(left + 10), py(45), px(170), py(130))));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_party_window_test
