@@ -45,6 +45,7 @@ ScaledOptionArray g_scaled = kScaledOptionDefaults;
 ClientFlagArray g_flags = kClientFlagDefaults;
 GraphicsOptionArray g_graphics = kGraphicsOptionDefaults;
 bool g_graphicsLoaded = false;
+bool g_clientLoaded = false;
 
 uint8_t OptionTableBit(int stored) { return stored != 0 ? 1 : 0; }
 
@@ -68,6 +69,7 @@ void LoadClientOptions() {
     option.value = clientconfig::ReadConfigIntCached(option.section, option.key, option.defaultValue);
   for (ClientFlagOption& flag : g_flags)
     flag.value = OptionTableBit(clientconfig::ReadConfigIntCached(flag.section, flag.key, flag.defaultValue));
+  g_clientLoaded = true;
 }
 
 void LoadGraphicsOptions() {
@@ -79,6 +81,9 @@ void LoadGraphicsOptions() {
 bool GraphicsOptionsLoaded() { return g_graphicsLoaded; }
 
 void WriteBackChangedClientOptions() {
+  // Before the first load the values are the defaults, not the player's:
+  // writing them would replace what config.ini holds.
+  if (!g_clientLoaded) return;
   for (const ClientFlagOption& flag : g_flags)
     WriteOptionBitWhenChanged(flag.section, flag.key, flag.defaultValue, flag.value);
   if (!g_graphicsLoaded) return;
@@ -123,6 +128,7 @@ void ResetClientOptionTables() {
   g_flags = kClientFlagDefaults;
   g_graphics = kGraphicsOptionDefaults;
   g_graphicsLoaded = false;
+  g_clientLoaded = false;
 }
 
 }  // namespace qx::ui

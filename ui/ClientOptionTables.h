@@ -80,9 +80,10 @@ void LoadGraphicsOptions();
 // Until it is set the [GRAPHICS] values are not written back.
 bool GraphicsOptionsLoaded();
 
-// Writes every flag (and, once loaded, every [GRAPHICS] value) whose value
-// differs from the stored setting (non-zero counts as on) to config.ini as
-// 0 or 1; an equal one is left as it is stored (7 stays 7).
+// Once the flags were loaded, writes every flag (and, once loaded, every
+// [GRAPHICS] value) whose value differs from the stored setting (non-zero
+// counts as on) to config.ini as 0 or 1; an equal one is left as it is
+// stored (7 stays 7).
 void WriteBackChangedClientOptions();
 
 // Sets every scaled value and flag to its default and writes it; true when
@@ -95,7 +96,7 @@ void RestoreGraphicsDefaults();
 // The hide-and-move flag `index` (0..9, compared unsigned); false otherwise.
 bool GetClientOptionFlag(int index);
 
-// Puts every value back to its default and forgets the graphics-loaded flag
+// Puts every value back to its default and forgets both loaded flags
 // (tests start from the start-of-run state).
 void ResetClientOptionTables();
 

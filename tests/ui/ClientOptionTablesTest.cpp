@@ -85,6 +85,10 @@ TEST_F(ClientOptionTablesTest, FlagsReadAsOnOffAndOnlyTheirRangeAnswers) {
 
 TEST_F(ClientOptionTablesTest, TheWriteBackWritesChangedSwitchesAndKeepsEverythingElse) {
   folder.WriteText(kConfig, "; the player's own file\r\n[HIDE]\r\nPlayers=7\r\n[OTHER]\r\nKeep=5\r\n[HUD]\r\nShowFps=1\r\n");
+  // Before the load the values are the defaults (Players off), not the
+  // player's: nothing is written over the stored 7.
+  WriteBackChangedClientOptions();
+  EXPECT_EQ(Stored("HIDE", "Players"), 7) << "nothing is written before the load";
   LoadClientOptions();
   EXPECT_EQ(clientconfig::ReadConfigIntCached("HUD", "ShowFps", 1), 1);
   DisplayFlag(kDisplayShowFps).value = 0;
