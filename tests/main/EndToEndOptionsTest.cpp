@@ -91,7 +91,15 @@ TEST_F(EndToEndOptions, UntickingShowFpsWritesTheSwitchAndClosingSendsTheOptions
   while (ConfigText().find("ShowFps=0") == std::string::npos && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(20ms);
   EXPECT_NE(ConfigText().find("ShowFps=0"), std::string::npos) << ConfigText();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-no-fps"));
+  // The box's mark goes: the check box shows its empty inside.
+  const int markX = windowX_ + x + static_cast<int>((102 + 184 + 5) * scaleX);
+  const int markY = windowY_ + y + static_cast<int>((36 + 182 + 7) * scaleY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-no-fps", [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture mark = p.Region(markX - 1, markY - 1, 3, 3);
+    for (size_t i = 0; i + 3 < mark.rgba.size(); i += 4)
+      if (mark.rgba[i] > 120) return false;
+    return true;
+  }));
 
   // Escape closes the window, which sends the options once.
   const size_t kept = KeptBlocks();
