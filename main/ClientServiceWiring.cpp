@@ -43,6 +43,7 @@
 #include "scenes/character/CharMakePreview.h"
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"
+#include "framework/providers/OptionPostProcessBridge.h"
 #include "ui/ClientOptionHooks.h"
 #include "ui/CommandList.h"
 #include "ui/NetworkWindowRegistration.h"
@@ -211,6 +212,8 @@ void WireClientServices() {
   qx::ui::hud::RegisterHudGameOptionWindows();
   // The HUD's "Hud", "PVP com CTRL" and "Tela de sangue" switches are the options window's.
   qx::ui::RegisterClientOptionHooks();
+  // The options window's "Efeitos" switches read and save the post-processing settings.
+  qx::framework::RegisterOptionPostProcessBridge();
   // The classic information strip shows the server's time from the offset its answer keeps.
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
   // The frame's "EXP" line shows the rate the server last sent.

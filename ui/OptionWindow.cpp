@@ -79,7 +79,7 @@ bool OptionLeftHeld() { return IsKeyPress(kKeyLeftButton) || IsKeyRepeat(kKeyLef
 
 // A check box of a page: its name, place on the page, caption and the value it shows.
 struct CNewUIOptionWindow::CheckRow {
-  enum Binding { kWindowByte, kDisplayFlag, kGraphicsFlag, kShowNames };
+  enum Binding { kWindowByte, kDisplayFlag, kGraphicsFlag, kShowNames, kPostSwitch };
   int page;
   const char* name;
   int x, y;
@@ -100,8 +100,9 @@ constexpr int kByteAuto = 0, kByteWhisper = 1, kByteHelp = 2, kByteEffect = 3, k
 
 namespace {
 
-// The post-processing switches of the effects page live with the post-processing
-// settings above this floor; the page shows the terrain switches of config.ini.
+// The post-processing switches by their kPostSwitch index.
+constexpr int kPostEnable = 0, kPostSsao = 1, kPostBloom = 2, kPostRealistic = 3, kPostSharpen = 4;
+
 const OptionRow kOptionCheckRows[] = {
     {0, "#automatic", 4, 20, "Ataque autom\xC3\xA1tico", OptionRow::kWindowByte, kByteAuto},
     {0, "#beepsound", 4, 38, "Som de sussurro", OptionRow::kWindowByte, kByteWhisper},
@@ -119,6 +120,11 @@ const OptionRow kOptionCheckRows[] = {
     {2, "#x_ring", 184, 200, "Anel do Helper", OptionRow::kDisplayFlag, kDisplayHelperRing},
     {2, "#x_quest", 4, 218, "Lista de Quests", OptionRow::kDisplayFlag, kDisplayQuestTrack},
     {2, "#x_sprite", 94, 218, "Efeitos r\xC3\xA1pidos", OptionRow::kDisplayFlag, kDisplaySpriteInstancing},
+    {3, "#fx_on", 4, 20, "Ativar efeitos visuais", OptionRow::kPostSwitch, kPostEnable},
+    {3, "#fx_ssao", 94, 44, "Sombra de contato", OptionRow::kPostSwitch, kPostSsao},
+    {3, "#fx_bloom", 4, 62, "Brilho (bloom)", OptionRow::kPostSwitch, kPostBloom},
+    {3, "#fx_real", 94, 62, "Cores realistas", OptionRow::kPostSwitch, kPostRealistic},
+    {3, "#fx_sharp", 184, 62, "Nitidez", OptionRow::kPostSwitch, kPostSharpen},
     {3, "#fx_tgpu", 184, 80, "Ch\xC3\xA3o na GPU", OptionRow::kGraphicsFlag, 0},
     {3, "#fx_tdyn", 4, 98, "Luz no ch\xC3\xA3o", OptionRow::kGraphicsFlag, 1},
     {3, "#fx_tpbr", 94, 98, "Ch\xC3\xA3o realista", OptionRow::kGraphicsFlag, 2},
@@ -199,6 +205,7 @@ void CNewUIOptionWindow::BuildControls() {
   if (!controlsBuilt_) {
     LoadClientOptions();
     LoadGraphicsOptions();
+    LoadPostProcessCopy();
   }
   controlsBuilt_ = true;
 }
@@ -259,6 +266,14 @@ bool CNewUIOptionWindow::CheckRowValue(const CheckRow& row) {
     case CheckRow::kDisplayFlag: return DisplayFlag(row.index).value != 0;
     case CheckRow::kGraphicsFlag: return GraphicsOptionTable()[static_cast<size_t>(row.index)].value != 0;
     case CheckRow::kShowNames: return overhead::CharacterNamesShown();
+    case CheckRow::kPostSwitch:
+      switch (row.index) {
+        case kPostEnable: return postProcess_.postProcess;
+        case kPostSsao: return postProcess_.ssao;
+        case kPostBloom: return postProcess_.bloom;
+        case kPostRealistic: return realisticColours_;
+        default: return postProcess_.sharpen;
+      }
   }
   return false;
 }
@@ -269,6 +284,15 @@ void CNewUIOptionWindow::SetCheckRowValue(const CheckRow& row, bool on) {
     case CheckRow::kDisplayFlag: DisplayFlag(row.index).value = on ? 1 : 0; break;
     case CheckRow::kGraphicsFlag: GraphicsOptionTable()[static_cast<size_t>(row.index)].value = on ? 1 : 0; break;
     case CheckRow::kShowNames: overhead::SetCharacterNamesShown(on); break;
+    case CheckRow::kPostSwitch:
+      switch (row.index) {
+        case kPostEnable: postProcess_.postProcess = on; break;
+        case kPostSsao: postProcess_.ssao = on; break;
+        case kPostBloom: postProcess_.bloom = on; break;
+        case kPostRealistic: realisticColours_ = on; break;
+        default: postProcess_.sharpen = on; break;
+      }
+      break;
   }
   ClientLogWrite("> Option %s set to %d.\r\n", row.name, on ? 1 : 0);
 }
@@ -337,6 +361,7 @@ void CNewUIOptionWindow::OpeningProcess() {
   draggedScaled_ = -1;
   LoadClientOptions();
   LoadGraphicsOptions();
+  LoadPostProcessCopy();
   FillChoiceBoxes();
   for (OptionChoiceBox& box : choiceBoxes_) box.open = false;
   ClientLogWrite("> Options window opened; window on screen at %d,%d, %d x %d.\r\n",
@@ -359,8 +384,32 @@ void CNewUIOptionWindow::Close() {
   audio::PlaySoundEffect(kOptionClickSound);
 }
 
+void CNewUIOptionWindow::LoadPostProcessCopy() {
+  const OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
+  OptionPostProcessSwitches current;
+  if (!hooks.read || !hooks.read(current)) return;
+  postProcess_ = current;
+  realisticColours_ = current.toneMapping && current.colorGrade;
+  postProcessLoaded_ = true;
+}
+
+// A switch a control changed is saved and applied on the next frame.
+void CNewUIOptionWindow::CommitPostProcessWhenChanged() {
+  const OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
+  OptionPostProcessSwitches current;
+  if (!postProcessLoaded_ || !hooks.read || !hooks.save || !hooks.read(current)) return;
+  const bool realisticNow = current.toneMapping && current.colorGrade;
+  if (postProcess_.postProcess == current.postProcess && postProcess_.ssao == current.ssao &&
+      postProcess_.bloom == current.bloom && postProcess_.sharpen == current.sharpen && realisticColours_ == realisticNow)
+    return;
+  postProcess_.toneMapping = realisticColours_;
+  postProcess_.colorGrade = realisticColours_;
+  hooks.save(postProcess_);
+}
+
 bool CNewUIOptionWindow::Update() {
   WriteBackChangedClientOptions();
+  if (GraphicsOptionsLoaded()) CommitPostProcessWhenChanged();
   return true;
 }
 
@@ -651,6 +700,9 @@ void CNewUIOptionWindow::RenderPage() {
     case 3:
       RenderOptionHeading(b, a, 270, "Efeitos visuais");
       RenderOptionNote(b + 4, y_ + 266, 262, "Efeitos visuais avan\xC3\xA7" "ados. Desligue se o FPS cair.");
+      if (!postProcess_.postProcess)
+        OptionText(b + 4, y_ + 280, "Marque \"Ativar efeitos visuais\" para usar.", 262, 14, 1,
+                   OptionTextColor(255, 170, 90, 255), kKitFontNormal);
       break;
     default: break;
   }

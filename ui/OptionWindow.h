@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/OptionPostProcessAccess.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -110,6 +111,10 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   // The "Vídeo" page's list boxes: 0 resolution, 1 font size, 2 frame limit, 3 window mode.
   OptionChoiceBox& ChoiceBox(int which) { return choiceBoxes_[which < 0 || which > 3 ? 0 : which]; }
   int CurrentPage() const { return currentPage_; }
+  // The working copy of the post-processing switches the "Efeitos" page edits,
+  // and "Cores realistas" (tone mapping and colour grading together).
+  OptionPostProcessSwitches& PostProcessCopy() { return postProcess_; }
+  bool IsRealisticColoursOn() const { return realisticColours_; }
 
   // The page is 0 again and the tables are read anew; logs where it is.
   void OpeningProcess() override;
@@ -151,6 +156,8 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   void HandleGeneralBars();
   void RestoreTabbedDefaults();
   void ApplyDisplayChange(bool fontReload, bool windowModeChanged);
+  void LoadPostProcessCopy();
+  void CommitPostProcessWhenChanged();
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0;
@@ -171,6 +178,9 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   int currentPage_ = -1;
   int draggedScaled_ = -1;
   OptionChoiceBox choiceBoxes_[4];
+  OptionPostProcessSwitches postProcess_;
+  bool realisticColours_ = false;
+  bool postProcessLoaded_ = false;
 };
 
 }  // namespace qx::ui

@@ -24,6 +24,7 @@
 #include "tools/writers/ResolutionsXmlWriter.h"
 #include "ui/ClientOptionTables.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionPostProcessAccess.h"
 #include "ui/OptionWindow.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/hud/HudGameOptionWindows.h"
@@ -70,6 +71,7 @@ class OptionWindowTest : public KitFixture {
     System().Update();
     LeftFrame(false);
     System().Update();
+    LeftFrame(false);  // the release is over by the next frame
   }
   void ClickTab(int tab) { ClickAt(10 + 36, 36 + 26 * tab + 11); }
   void ClickCheckBox(const std::string& name) {
@@ -284,6 +286,63 @@ TEST_F(OptionWindowDisplayTest, WindowModeResolutionAndFontSizeGoThroughTheirSto
   EXPECT_EQ(clientconfig::ReadConfigIntCached("FONT", "UserFontSize", 0), 16);
   ASSERT_NO_FATAL_FAILURE(PickFromList(1, 0));  // "Automático" is no number: 0
   EXPECT_EQ(clientconfig::ReadConfigIntCached("FONT", "UserFontSize", 0), 0);
+}
+
+}  // namespace option_window_test
+}  // namespace qx::ui::kittest
+
+namespace qx::ui::kittest {
+namespace option_window_test {
+
+// The "Efeitos" page over recorded post-processing settings.
+class OptionWindowEffectsTest : public OptionWindowTest {
+ protected:
+  OptionWindowEffectsTest() {
+    settings.postProcess = true;
+    settings.bloom = true;
+    OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
+    hooks.read = [this](OptionPostProcessSwitches& out) {
+      out = settings;
+      return true;
+    };
+    hooks.save = [this](const OptionPostProcessSwitches& in) {
+      settings = in;
+      ++saves;
+    };
+  }
+  ~OptionWindowEffectsTest() override { GetOptionPostProcessHooks() = OptionPostProcessHooks{}; }
+
+  OptionPostProcessSwitches settings;
+  int saves = 0;
+};
+
+TEST_F(OptionWindowEffectsTest, ASwitchIsSavedOnceOnTheNextFrameAndRealisticColoursSetsBoth) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ClickTab(3);
+  ASSERT_EQ(Options().CurrentPage(), 3);
+  System().Update();
+  EXPECT_EQ(saves, 0) << "nothing changed, nothing saved";
+  ClickCheckBox("#fx_bloom");
+  EXPECT_EQ(saves, 1);
+  EXPECT_FALSE(settings.bloom);
+  System().Update();
+  EXPECT_EQ(saves, 1) << "saved once";
+  ClickCheckBox("#fx_real");
+  EXPECT_EQ(saves, 2);
+  EXPECT_TRUE(settings.toneMapping);
+  EXPECT_TRUE(settings.colorGrade);
+  // The reminder shows while the master switch is off.
+  auto Reminder = [this] {
+    text.calls.clear();
+    Options().Render();
+    for (const TextCall& call : text.calls)
+      if (call.text.find("Ativar efeitos visuais\" para usar") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_FALSE(Reminder());
+  ClickCheckBox("#fx_on");
+  EXPECT_FALSE(settings.postProcess);
+  EXPECT_TRUE(Reminder());
 }
 
 }  // namespace option_window_test
