@@ -550,6 +550,7 @@ bool CNewUIOptionWindow::HandleScaledSliders() {
 void CNewUIOptionWindow::RestoreTabbedDefaults() {
   bool tooltipChanged = false;
   const bool displayChanged = RestoreScaledAndFlagDefaults(tooltipChanged);
+  overhead::SetCharacterNamesShown(true);
   if (displayChanged) ApplyDisplayChange(tooltipChanged, false);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/OptionWindow.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/hud/HudGameOptionWindows.h"
+#include "ui/overhead/NameSelection.h"
 
 namespace qx::ui::kittest {
 namespace option_window_test {
@@ -208,7 +209,10 @@ TEST_F(OptionWindowTest, TheScaleSlidersAndRestoreDefaults) {
   EXPECT_EQ(client::WheelSteps, 0) << "the turn is used";
   EXPECT_EQ(ScaledOptionTable()[2].value, 14);
   EXPECT_EQ(Stored("FPS", "CrowdPlayers"), 14);
+  overhead::SetCharacterNamesShown(false);
   ClickAt(280 + 45, 276 + 9);  // "Restaurar padrão"
+  EXPECT_TRUE(overhead::CharacterNamesShown()) << "the names are shown again";
+  overhead::SetCharacterNamesShown(false);
   EXPECT_EQ(ScaledOptionTable()[2].value, 12);
   EXPECT_EQ(Stored("FPS", "CrowdPlayers"), 12);
   EXPECT_FALSE(GetClientOptionFlag(kHideFlagHud));
