@@ -68,6 +68,7 @@ void ResolutionTable::Reset() {
   builtIn_.widthNearIncrease = 55.0f;
   builtIn_.extra = {1.0f, 1.0f, 0.15f, 0.5f};
   entries_.clear();
+  fontSizes_.clear();
   fontName_.clear();
 }
 
@@ -101,6 +102,9 @@ bool ResolutionTable::LoadFromXml(const void* xml, size_t size) {
     entries_.push_back(std::move(entry));
   }
   fontName_ = info.attribute("fontname").as_string(kDefaultFontName);
+  // The interface text sizes the options offer, in file order.
+  for (const pugi::xml_node& node : document.child("Config").child("FontSize").children("size"))
+    fontSizes_.emplace_back(node.attribute("fontsize").as_string(""));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The table of screen resolutions the Resolution preference selects by number,
-// read from "Data\Resolutions.xml", with a built-in 800x600 fallback entry.
+// read from "Data\Resolutions.xml", with a built-in 800x600 fallback entry,
+// and the interface text sizes the same file offers.
 #pragma once
 
 #include <array>
@@ -55,6 +56,8 @@ class ResolutionTable {
   const std::string& FontName() const { return fontName_; }
   // The entries of the file in file order, duplicates kept.
   const std::vector<ResolutionInfo>& Entries() const { return entries_; }
+  // The "fontsize" texts of Config/FontSize/size in file order (not parsed).
+  const std::vector<std::string>& FontSizes() const { return fontSizes_; }
   const ResolutionInfo& BuiltIn() const { return builtIn_; }
 
  private:
@@ -62,6 +65,7 @@ class ResolutionTable {
 
   ResolutionInfo builtIn_;
   std::vector<ResolutionInfo> entries_;
+  std::vector<std::string> fontSizes_;
   std::string fontName_;
 };
 

@@ -9,6 +9,7 @@
 #include "game/HeroWalkService.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "ui/ClientOptionTables.h"
 #include "ui/NewUISystem.h"
 #include "ui/map/MiniMap.h"
 #include "ui/hud/HealthBarOverlay.h"
@@ -124,6 +125,8 @@ class HeroCharacterFrameServices final : public world::WorldCharacterFrameServic
 class HeroTargetCharacterDrawServices final : public world::WorldCharacterDrawServices {
  public:
   int TargetCharacterIndex() override { return HeroControl().ActionTarget; }
+  // The hide-and-move switches of the options window.
+  bool ClientOptionFlag(int option) override { return ui::GetClientOptionFlag(option); }
 };
 
 // The Ruzoru worlds' drifting objects ride the wave surface.

@@ -3,6 +3,7 @@
 #include "app/ClientClock.h"
 #include "net/requests/FeatureRequests.h"
 #include "platform/ClientLog.h"
+#include "ui/ClientOptionTables.h"
 #include "ui/map/MiniMapNeighbours.h"
 #include "world/maps/MapManager.h"
 
@@ -29,6 +30,8 @@ class SpotMarkerNeighbours final : public ui::map::IMiniMapNeighbours {
     return out;
   }
   void ResetSpotMarkers() override { game::ResetSpotMarkers(); }
+  // "Helper no destino" of the options window.
+  bool MapHelperOption() override { return ui::GetClientOptionFlag(ui::kMoveFlagMapHelper); }
 };
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }

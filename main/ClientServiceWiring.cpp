@@ -43,6 +43,8 @@
 #include "scenes/character/CharMakePreview.h"
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"
+#include "framework/providers/OptionPostProcessBridge.h"
+#include "ui/ClientOptionHooks.h"
 #include "ui/CommandList.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
@@ -211,6 +213,10 @@ void WireClientServices() {
   qx::framework::RegisterShopPageControl();
   // The game option block reads and restores the HUD's skill and item hot keys.
   qx::ui::hud::RegisterHudGameOptionWindows();
+  // The HUD's "Hud", "PVP com CTRL" and "Tela de sangue" switches are the options window's.
+  qx::ui::RegisterClientOptionHooks();
+  // The options window's "Efeitos" switches read and save the post-processing settings.
+  qx::framework::RegisterOptionPostProcessBridge();
   // The classic information strip shows the server's time from the offset its answer keeps.
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
   // The frame's "EXP" line shows the rate the server last sent.

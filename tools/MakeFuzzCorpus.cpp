@@ -870,7 +870,7 @@ Seeds RenderEffectSeeds() {
 
 Seeds ResolutionSeeds() {
   qx::test::ResolutionsXmlWriter xml;
-  xml.FontName("Arial").Resolution(0, "640x480", 12).Resolution(3, "1280x1024", 14);
+  xml.FontName("Arial").Resolution(0, "640x480", 12).Resolution(3, "1280x1024", 14).FontSize("14").FontSize("x");
   return {{"seed-resolutions", FromText(xml.Text())}, {"seed-sample", FromText(qx::test::SampleResolutionsXmlText())}};
 }
 

@@ -1,9 +1,18 @@
 // The in-game options window (window 35): it holds the game's option values
-// (sound volume 0..9, render level 0..4, automatic attack, whisper sound and
-// the on-screen tips "Dicas na tela") and shows them in a small panel where
-// the player switches them. Closing the window saves the options.
+// (sound volume 0..10, render level 0..4, automatic attack, whisper sound,
+// the on-screen tips and the other switches the server keeps) and shows them
+// with the config.ini switches of the client option tables in a 384 x 306
+// tabbed window: "Geral", "Vídeo", "Extra" and "Efeitos". A change takes
+// effect at once; the switches of config.ini are written on the next frame
+// and hiding the window sends the game options.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/OptionPostProcessAccess.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -12,25 +21,49 @@ namespace qx::ui {
 class CNewUIObjManager;
 
 inline constexpr unsigned kOptionWindowId = 35;
-inline constexpr int kOptionWindowWidth = 190;
-inline constexpr int kOptionWindowHeight = 220;
+inline constexpr int kOptionWindowWidth = 384;
+inline constexpr int kOptionWindowHeight = 306;
+inline constexpr int kOptionTabCount = 4;
+
+// A list box of the "Vídeo" page: its place on the page, the choices (value,
+// text), the selected one and whether its list is open.
+struct OptionChoiceBox {
+  int x = 0, y = 0, width = 0, height = 15;
+  std::vector<std::pair<int, std::string>> items;
+  int selected = -1;
+  bool open = false;
+
+  // Selects the first item of the value; false (selection kept) when none has it.
+  bool SelectValue(int value);
+  // The selected item's value, -1 when none is selected.
+  int SelectedValue() const;
+  const std::string& SelectedText() const;
+};
+
+// A horizontal bar filled to the fraction (0..1), with black marks between
+// `segments` equal parts when there is more than one.
+void RenderOptionSliderBar(float x, float y, float width, float height, float fraction, int segments);
 
 class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
  public:
-  CNewUIOptionWindow() { Show(false); }
+  CNewUIOptionWindow();
   ~CNewUIOptionWindow() override;
   CNewUIOptionWindow(const CNewUIOptionWindow&) = delete;
   CNewUIOptionWindow& operator=(const CNewUIOptionWindow&) = delete;
 
-  // Registers the window as id 35 at (x, y), hidden; false with a null manager.
+  // Registers the window as id 35, places it (x and y are not used), fills
+  // the list boxes (resolutions and font sizes of the resolution table, the
+  // frame limits) and hides it; false with a null manager.
   bool Create(CNewUIObjManager* manager, int x, int y);
   // Leaves the window manager (teardown); the values stay.
   void Unregister();
-  // The option pages' framework controls; made once the chat input exists.
-  void BuildControls() { controlsBuilt_ = true; }
+  // The option pages' controls; made once the chat input exists, loading the tables.
+  void BuildControls();
   bool HasControls() const { return controlsBuilt_; }
   int X() const { return x_; }
   int Y() const { return y_; }
+  // Centres the window above the 51-unit bottom bar of the virtual screen.
+  void SetPos();
 
   // The setters store only; whoever changes a value applies it.
   void SetVolumeLevel(int level) { volumeLevel_ = level; }
@@ -49,45 +82,105 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool IsTerrainOn() const { return terrainOn_; }
   void SetObjects(bool on) { objectsOn_ = on; }
   bool IsObjectsOn() const { return objectsOn_; }
+  // "Tela de sangue": the screen turns red at low life.
+  void SetBloodScreen(bool on) { bloodScreenOn_ = on; }
+  bool IsBloodScreenOn() const { return bloodScreenOn_; }
+  // "PVP com CTRL": players are attacked without holding CTRL.
+  void SetPvpWithCtrl(bool on) { pvpWithCtrl_ = on; }
+  bool IsPvpWithCtrlOn() const { return pvpWithCtrl_; }
   // The seven switches the server keeps, by their bit in the option block:
   // 0 automatic attack, 1 whisper sound, 2 on-screen tips, 3 effects,
   // 4 equipment on other characters, 5 terrain, 6 objects. Another index is off.
   bool IsOptionSwitchOn(int index) const;
   void SetOptionSwitch(int index, bool on);
+  // The seven switches from the flag byte the server sends back (bits as above).
+  void SetOptionFlags(uint8_t flags);
   void SetRenderLevel(int level) { renderLevel_ = level; }
   // The stored level, lowered to the low-spec mode's level when that one is set and smaller.
   int GetRenderLevel() const;
 
-  void OpeningProcess() override {}
-  // Saves the game options (the window always lets itself close).
+  // ---- The window's settings (changed at once, stored at once) ----
+  // 1 window, 0 borderless window, 2 full screen; stored as the registry's
+  // "WindowMode" and applied when it differs from the current mode.
+  void SetWindowMode(int mode);
+  // Stores ("Resolution" of the registry) and applies the resolution the
+  // resolution list selects, unless it is the current preference.
+  void WriteResolution();
+  // Stores [FONT] UserFontSize of the font-size list's selection and rebuilds the fonts.
+  void WriteUserFontSize();
+  // The "Vídeo" page's list boxes: 0 resolution, 1 font size, 2 frame limit, 3 window mode.
+  OptionChoiceBox& ChoiceBox(int which) { return choiceBoxes_[which < 0 || which > 3 ? 0 : which]; }
+  int CurrentPage() const { return currentPage_; }
+  // The working copy of the post-processing switches the "Efeitos" page edits,
+  // and "Cores realistas" (tone mapping and colour grading together).
+  OptionPostProcessSwitches& PostProcessCopy() { return postProcess_; }
+  bool IsRealisticColoursOn() const { return realisticColours_; }
+
+  // The page is 0 again and the tables are read anew; logs where it is.
+  void OpeningProcess() override;
+  // Closes an open list and saves the game options (the window always lets itself close).
   bool ClosingProcess() override;
 
   bool Render() override;
-  bool Update() override { return true; }
-  // A click on a switch flips it, on a gauge sets its value, on the close
-  // button closes the window; every click inside is the window's.
+  // Writes the switches changed since the last frame to config.ini.
+  bool Update() override;
+  // The tabs, the page's controls, the bars and the close box; every event
+  // inside is the window's.
   bool UpdateMouseEvent() override;
-  // Esc closes the window.
+  // Esc closes an open list, else the window.
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 12.0f; }
   float GetKeyEventOrder() override { return 12.0f; }
 
+  // The look's place of the check box named as in the control list
+  // ("#x_fps" ...), relative to the window; false for an unknown name.
+  bool CheckBoxPlace(const std::string& name, int& x, int& y) const;
+
+ // A check box of a page (the list lives with the window's drawing).
+  struct CheckRow;
+
  private:
   void Close();
+  void FillChoiceBoxes();
+  bool* WindowByte(int which);
+  bool CheckRowValue(const CheckRow& row);
+  void SetCheckRowValue(const CheckRow& row, bool on);
+  void RenderFrame();
+  void RenderPage();
+  void RenderCheckRows();
+  void RenderChoiceBoxes(bool openLists);
+  void RenderScaledSliders();
+  bool HandleScaledSliders();
+  bool HandleChoiceBoxes();
+  bool HandleCheckRows();
+  void HandleGeneralBars();
+  void RestoreTabbedDefaults();
+  void ApplyDisplayChange(bool fontReload, bool windowModeChanged);
+  void LoadPostProcessCopy();
+  void CommitPostProcessWhenChanged();
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0;
   int y_ = 0;
-  int volumeLevel_ = 5;
+  int volumeLevel_ = 0;
   int renderLevel_ = 4;
-  bool helpSlideOn_ = true;
   bool autoAttackOn_ = true;
   bool whisperSoundOn_ = false;
+  bool helpSlideOn_ = true;
   bool effectOn_ = true;
   bool renderSetOn_ = true;
   bool terrainOn_ = true;
   bool objectsOn_ = true;
+  bool bloodScreenOn_ = true;
+  bool pvpWithCtrl_ = false;
   bool controlsBuilt_ = false;
+  bool listsFilled_ = false;
+  int currentPage_ = -1;
+  int draggedScaled_ = -1;
+  OptionChoiceBox choiceBoxes_[4];
+  OptionPostProcessSwitches postProcess_;
+  bool realisticColours_ = false;
+  bool postProcessLoaded_ = false;
 };
 
 }  // namespace qx::ui

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
@@ -116,6 +117,11 @@ void CSystemMenuMsgBox::PlaceButtons() {
                         false);
     buttons_[i].SetCaption(text::GetGlobalText(kSystemMenuButtons[i].caption));
   }
+  // What the end-to-end road waits on and where it presses.
+  const float optionsTop = static_cast<float>(Y() + kSystemMenuButtons[3].top);
+  ClientLogWrite("> Game menu shown; options button on screen at %d,%d.\r\n",
+                 static_cast<int>((left + bw * 0.5f) * client::UiScaleX),
+                 static_cast<int>((optionsTop + bh * 0.5f) * client::UiScaleY));
 }
 
 bool CSystemMenuMsgBox::Update() {

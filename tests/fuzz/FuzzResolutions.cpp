@@ -1,7 +1,8 @@
 // The resolution list from arbitrary bytes: parsing never crashes, every
 // lookup answers with an entry, and what was read agrees with the lookups.
 // The bytes are parsed as they are and also placed into the attributes of an
-// otherwise well-formed document, so the entry reader sees odd values too.
+// otherwise well-formed document, so the entry and font-size readers see odd
+// values too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +39,8 @@ void Check(const ResolutionTable& table) {
     qx::client::ParseResolutionName(entry.name, width, height);
     if (width != entry.width || height != entry.height) Fail("size does not follow from the name");
   }
+  // Font-size entries are kept as text, one per element read.
+  if (table.FontSizes().size() > 1u << 20) Fail("more font sizes than the document can hold");
   const ResolutionInfo& fallback = table.FindByIndex(-12345);
   if (fallback.name.empty() && table.Entries().empty()) Fail("no entry for an unknown index");
 }
@@ -66,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                AttributeText(second) + "\" font_size=\"" + AttributeText(first) +
                                "\" view_far=\"" + AttributeText(second) + "\"/><Resolution index=\"" +
                                AttributeText(second) + "\" name=\"" + AttributeText(first) +
-                               "\"/></ResolutionsInfo></Config>";
+                               "\"/></ResolutionsInfo><FontSize><size fontsize=\"" + AttributeText(first) +
+                               "\"/><size/></FontSize></Config>";
   Check(ResolutionTable(document.data(), document.size()));
   return 0;
 }

@@ -237,29 +237,36 @@ TEST_F(MessageBoxPixelsTest, TheWindowMenuDrawsSixLabelsAndHighlightsTheHoveredR
 }
 
 TEST_F(MessageBoxPixelsTest, TheOptionsWindowAndTheChatLogDraw) {
-  const std::pair<int, const char*> labels[] = {{385, "Options"}, {386, "Automatic attack"}, {387, "Whisper sound"},
-                                                {919, "Tips on screen"}, {389, "Volume"}, {1840, "Detail"},
-                                                {388, "Close"}};
-  for (const auto& [id, label] : labels) text::SetGlobalText(id, label);
   CNewUIOptionWindow options;
   ASSERT_TRUE(options.Create(&windows_, 225, 40));
   options.SetWhisperSound(false);
   options.SetVolumeLevel(9);
+  options.OpeningProcess();
   options.Show(true);
+  // Centred above the bottom bar of the 640 x 480 screen.
+  const int x = options.X(), y = options.Y();
+  ASSERT_EQ(x, (640 - 384) / 2);
+  ASSERT_EQ(y, (480 - 51 - 306) / 2);
   CNewUIChatLogWindow log;
   ASSERT_TRUE(log.Create(&windows_, 0, 383, 6));
   log.AddText("Hero", "hello there", TYPE_CHAT_MESSAGE, 0, nullptr);
   log.AddText("", "Soul System is disabled in this phase.", TYPE_SYSTEM_MESSAGE, 0, nullptr);
   const std::vector<uint8_t> frame = Frame(20, 20, false);
   Snapshot(frame, "_options_chat_log");
-  ExpectColor(At(frame, 230, 45), {90, 60, 30}, "options frame top");
-  ExpectColor(At(frame, 250, 87), {242, 204, 76}, "the automatic attack switch is on");
-  ExpectColor(At(frame, 250, 109), {27, 18, 9}, "the whisper switch is off: its box darkens the frame");
-  ExpectColor(At(frame, 245 + 140, 168), {217, 153, 51}, "a full volume gauge");
-  EXPECT_TRUE(AnyBright(frame, 225, 50, 190, 16)) << "the title";
-  EXPECT_TRUE(AnyBright(frame, 280, 226, 80, 16)) << "the close button's label";
-  ExpectColor(At(frame, 224, 100), {0, 0, 0}, "left of the options");
-  EXPECT_TRUE(AnyBright(frame, 0, 357, 200, 26)) << "the chat log's two lines";
+  ExpectColor(At(frame, x + 20, y + 13), {29, 20, 8}, "the options' title bar");
+  ExpectColor(At(frame, x + 106 + 5, y + 56 + 7), {255, 204, 26}, "the automatic attack switch is on");
+  ExpectColor(At(frame, x + 106 + 5, y + 74 + 7), {8, 13, 26}, "the whisper switch is off: its box is empty");
+  ExpectColor(At(frame, x + 106 + 125, y + 36 + 100), {89, 158, 255}, "a volume bar at nine tenths");
+  bool gold = false;
+  for (int j = y + 4; j < y + 22; ++j)
+    for (int i = x + 150; i < x + 234; ++i) {
+      const Rgb c = At(frame, i, j);
+      gold |= c[0] > 180 && c[1] > 140 && c[2] < 100;
+    }
+  EXPECT_TRUE(gold) << "the gold title";
+  EXPECT_TRUE(AnyBright(frame, x + 120, y + 54, 120, 16)) << "the white caption of a ticked switch";
+  ExpectColor(At(frame, x - 4, y + 100), {0, 0, 0}, "left of the options");
+  EXPECT_TRUE(AnyBright(frame, 0, 357, 120, 26)) << "the chat log's two lines";
   ExpectColor(At(frame, 100, 340), {0, 0, 0}, "above the chat log's lines");
 }
 

@@ -4,9 +4,13 @@
 // log's newest lines, and teardown without dangling registrations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/ConfigCache.h"
+#include "app/FrameRateTarget.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -21,6 +25,8 @@ namespace option_chat_log_windows_test {
 class OptionChatLogWindowsTest : public KitFixture {
  protected:
   OptionChatLogWindowsTest() {
+    clientconfig::ClearConfigIntCache();
+    client::ResetFrameRateTarget();
     GetWindowSystemHooks() = WindowSystemHooks{};
     GetWindowSystemHooks().saveGameOptions = [this] { ++saves; };
     GetChatLogWindow()->Clear();
@@ -32,6 +38,8 @@ class OptionChatLogWindowsTest : public KitFixture {
     GetWindowSystemHooks() = WindowSystemHooks{};
     GetChatLogWindow()->Clear();
     text::ClearGlobalTexts();
+    clientconfig::ClearConfigIntCache();
+    client::ResetFrameRateTarget();
   }
   static CNewUISystem& System() { return *CNewUISystem::GetInstance(); }
   static CNewUIOptionWindow& Options() { return *System().GetOptionWindow(); }
@@ -43,6 +51,8 @@ class OptionChatLogWindowsTest : public KitFixture {
     LeftFrame(false);
     System().Update();
   }
+  // Showing the window reads config.ini and the frame limit of this folder.
+  test::TempGameFolder folder;
   int saves = 0;
 };
 
@@ -51,8 +61,9 @@ TEST_F(OptionChatLogWindowsTest, CreateRegistersBothWithTheirPlacesAndConstants)
   ASSERT_EQ(manager.FindUIObj(kOptionWindowId), &Options());
   ASSERT_EQ(manager.FindUIObj(kChatLogWindowId), GetChatLogWindow());
   EXPECT_EQ(System().GetChatLogWindow(), GetChatLogWindow());
-  EXPECT_EQ(Options().X(), static_cast<int>(text::CenterOnScreenX(190)));
-  EXPECT_EQ(Options().Y(), 70);
+  // Centred above the 51-unit bottom bar of the 1024 x 768 screen.
+  EXPECT_EQ(Options().X(), (1024 - 384) / 2);
+  EXPECT_EQ(Options().Y(), (768 - 51 - 306) / 2);
   EXPECT_EQ(GetChatLogWindow()->X(), 0);
   EXPECT_EQ(GetChatLogWindow()->Y(), 768 - 480 + 383);
   EXPECT_EQ(GetChatLogWindow()->VisibleLines(), 6);
@@ -86,7 +97,7 @@ TEST_F(OptionChatLogWindowsTest, ClosingTheOptionsSavesThemEveryWay) {
   EXPECT_EQ(saves, 2) << "Esc";
   System().Show(kOptionWindowId);
   sounds.Clear();
-  ClickAt(Options().X() + 95, Options().Y() + 194);  // the close button
+  ClickAt(Options().X() + 371, Options().Y() + 13);  // the close box
   EXPECT_FALSE(System().IsVisible(kOptionWindowId));
   EXPECT_EQ(saves, 3) << "the close button";
   EXPECT_EQ(sounds.Ids(), std::vector<int>{25});
@@ -99,21 +110,20 @@ TEST_F(OptionChatLogWindowsTest, ClicksFlipTheSwitchesAndSetTheGauges) {
   ASSERT_TRUE(System().LoadMainSceneInterface());
   System().Show(kOptionWindowId);
   const int x = Options().X(), y = Options().Y();
-  ClickAt(x + 60, y + 46);
+  // The "Geral" page's switches: 18 units apart from (x + 106, y + 56).
+  ClickAt(x + 130, y + 61);
   EXPECT_FALSE(Options().IsAutoAttackOn());
-  ClickAt(x + 60, y + 68);
+  ClickAt(x + 130, y + 79);
   EXPECT_TRUE(Options().IsWhisperSoundOn());
-  ClickAt(x + 60, y + 90);
+  ClickAt(x + 130, y + 97);
   EXPECT_FALSE(Options().IsHelpSlideOn());
-  ClickAt(x + 60, y + 46);
+  ClickAt(x + 130, y + 61);
   EXPECT_TRUE(Options().IsAutoAttackOn()) << "a second click flips it back";
-  // The gauges: 150 units from x + 20, in steps of 15 (volume) and 30 (render).
-  ClickAt(x + 20 + 2, y + 130);
-  EXPECT_EQ(Options().GetVolumeLevel(), 0);
-  ClickAt(x + 20 + 149, y + 130);
-  EXPECT_EQ(Options().GetVolumeLevel(), 9);
-  ClickAt(x + 20 + 65, y + 162);
+  // The render level bar: 146 units from x + 106 in five steps.
+  ClickAt(x + 106 + 65, y + 183);
   EXPECT_EQ(Options().GetRenderLevel(), 2);
+  ClickAt(x + 106 + 145, y + 183);
+  EXPECT_EQ(Options().GetRenderLevel(), 4);
   EXPECT_TRUE(System().IsVisible(kOptionWindowId));
   EXPECT_EQ(saves, 0) << "switching saves nothing before the window closes";
   MoveMouse(static_cast<float>(x + 5), static_cast<float>(y + 5));
@@ -123,30 +133,32 @@ TEST_F(OptionChatLogWindowsTest, ClicksFlipTheSwitchesAndSetTheGauges) {
 }
 
 TEST_F(OptionChatLogWindowsTest, TheOptionWindowDrawsItsValues) {
-  text::SetGlobalText(385, "Options");
-  text::SetGlobalText(389, "Volume");
+  ASSERT_TRUE(System().LoadMainSceneInterface());
+  System().Show(kOptionWindowId);
   Options().SetVolumeLevel(7);
   Options().SetWhisperSound(true);
   draw.calls.clear();
+  text.calls.clear();
   Options().Render();
   std::vector<std::string> texts;
   for (const TextCall& call : text.calls) texts.push_back(call.text);
   ASSERT_GE(texts.size(), 7u);
-  EXPECT_EQ(texts[0], "Options");
+  EXPECT_EQ(texts[0], "Op\xC3\xA7\xC3\xB5" "es");
   EXPECT_EQ(text.calls[0].font, kKitFontBold);
-  EXPECT_EQ(texts[4], "Volume 7");
-  // Three switch boxes, all on by default but whisper; each "on" adds its mark.
-  size_t marks = 0;
-  for (const DrawCall& call : draw.OfKind("rect"))
-    if (call.w == 6 && call.h == 6) ++marks;
-  EXPECT_EQ(marks, 3u);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "7/10"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "5/5"), texts.end()) << "render level 4 shows as 5 of 5";
+  // Three switch boxes on the first page, all on by default but whisper; each "on" adds its mark.
+  auto Marks = [this] {
+    size_t marks = 0;
+    for (const DrawCall& call : draw.OfKind("rect"))
+      if (call.w == 4 && call.h == 4) ++marks;
+    return marks;
+  };
+  EXPECT_EQ(Marks(), 3u);
   Options().SetAutoAttack(false);
   draw.calls.clear();
   Options().Render();
-  marks = 0;
-  for (const DrawCall& call : draw.OfKind("rect"))
-    if (call.w == 6 && call.h == 6) ++marks;
-  EXPECT_EQ(marks, 2u);
+  EXPECT_EQ(Marks(), 2u);
 }
 
 TEST_F(OptionChatLogWindowsTest, TheChatLogDrawsItsNewestLinesLowest) {

@@ -224,6 +224,8 @@ std::string SampleConfigIniText() {
 std::string SampleResolutionsXmlText() {
   ResolutionsXmlWriter xml;
   xml.Resolution(0, "1024x768", 14).Resolution(1, "800x600", 13).Resolution(2, "1280x720", 15);
+  // The interface text sizes the options window offers.
+  xml.FontSize("12").FontSize("14").FontSize("16").FontSize("18");
   return xml.Text();
 }
 

@@ -54,6 +54,11 @@ ResolutionsXmlWriter& ResolutionsXmlWriter::Entry(const Attributes& attributes) 
   return *this;
 }
 
+ResolutionsXmlWriter& ResolutionsXmlWriter::FontSize(std::string_view size) {
+  fontSizes_.emplace_back(size);
+  return *this;
+}
+
 std::string ResolutionsXmlWriter::Text() const {
   std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Config>\r\n  <ResolutionsInfo";
   if (hasFontName_) text += " fontname=\"" + Escaped(fontName_) + "\"";
@@ -63,7 +68,13 @@ std::string ResolutionsXmlWriter::Text() const {
     for (const auto& [name, value] : entry) text += " " + name + "=\"" + Escaped(value) + "\"";
     text += " />\r\n";
   }
-  text += "  </ResolutionsInfo>\r\n</Config>\r\n";
+  text += "  </ResolutionsInfo>\r\n";
+  if (!fontSizes_.empty()) {
+    text += "  <FontSize>\r\n";
+    for (const std::string& size : fontSizes_) text += "    <size fontsize=\"" + Escaped(size) + "\" />\r\n";
+    text += "  </FontSize>\r\n";
+  }
+  text += "</Config>\r\n";
   return text;
 }
 

@@ -1,5 +1,6 @@
 // Builds the text of the resolution list file: a Config root holding one
-// ResolutionsInfo element with its Resolution entries, attributes as given.
+// ResolutionsInfo element with its Resolution entries, attributes as given,
+// and, when sizes are added, a FontSize element with its size entries.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ class ResolutionsXmlWriter {
                                    float widthNearIncrease = 50.0f);
   // An entry with exactly these attributes, in this order (values escaped).
   ResolutionsXmlWriter& Entry(const Attributes& attributes);
+  // A size entry of the FontSize element (its fontsize text, escaped).
+  ResolutionsXmlWriter& FontSize(std::string_view size);
   // The whole document, with an XML declaration.
   std::string Text() const;
 
@@ -29,6 +32,7 @@ class ResolutionsXmlWriter {
   bool hasFontName_ = false;
   std::string fontName_;
   std::vector<Attributes> entries_;
+  std::vector<std::string> fontSizes_;
 };
 
 }  // namespace qx::test

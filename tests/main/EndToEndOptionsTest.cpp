@@ -1,0 +1,114 @@
+// The options window, end to end: the road of EndToEndRun into the world,
+// Escape brings the game menu, its "Opções" opens the options window; on
+// the "Extra" page the player unticks "Mostrar FPS", which the client writes
+// to config.ini on the next frame, and Escape closes the window, which sends
+// the game options once: the demo server keeps one option block.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/XDisplayDriver.h"
+
+namespace end_to_end_options_test {
+
+using namespace std::chrono_literals;
+using qx::test::XDisplayDriver;
+
+constexpr char kMenuShown[] = "> Game menu shown; options button on screen at ";
+constexpr char kOptionsOpened[] = "> Options window opened; window on screen at ";
+
+class EndToEndOptions : public qx::test::EndToEndRun {
+ protected:
+  EndToEndOptions() : EndToEndRun("options-") {}
+
+  // Presses or clicks until the client logs the line once more than before.
+  bool RepeatUntilLogged(const std::function<void()>& act, const std::string& line) {
+    const size_t before = Count(line);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      act();
+      const auto end = std::chrono::steady_clock::now() + 20s;
+      while (std::chrono::steady_clock::now() < end) {
+        if (Count(line) > before) return true;
+        std::this_thread::sleep_for(20ms);
+      }
+    }
+    return false;
+  }
+  // The demo server's "options of <hero> kept" lines.
+  size_t KeptBlocks() const {
+    std::istringstream log(ServerLog());
+    size_t count = 0;
+    for (std::string line; std::getline(log, line);)
+      if (line.find("options of ") != std::string::npos && line.find(" kept") != std::string::npos) ++count;
+    return count;
+  }
+  std::string ConfigText() const {
+    std::ifstream file(folder_.PathOf("Data/Custom/config.ini"), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(EndToEndOptions, UntickingShowFpsWritesTheSwitchAndClosingSendsTheOptions) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  // Escape brings the game menu; its line says where "Opções" is.
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown))
+      << "Escape brought no game menu\n" << Log();
+  int buttonX = 0, buttonY = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%d,%d", &buttonX, &buttonY), 2);
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->Click(windowX_ + buttonX, windowY_ + buttonY); }, kOptionsOpened))
+      << "\"Op\xC3\xA7\xC3\xB5" "es\" opened no options window\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-options"));
+  int x = 0, y = 0, width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(kOptionsOpened).c_str() + std::strlen(kOptionsOpened), "%d,%d, %d x %d", &x, &y,
+                        &width, &height),
+            4);
+  ASSERT_GT(width, 0);
+  const double scaleX = width / 384.0, scaleY = height / 306.0;
+  const auto at = [&](int ux, int uy) {
+    driver_->Click(windowX_ + x + static_cast<int>(ux * scaleX), windowY_ + y + static_cast<int>(uy * scaleY));
+  };
+
+  // The "Extra" tab, then its "Mostrar FPS" box.
+  ASSERT_TRUE(RepeatUntilLogged([&] { at(46, 36 + 52 + 11); }, "> Options page 2 shown."))
+      << "the \"Extra\" tab did not open its page\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-extra"));
+  ASSERT_TRUE(RepeatUntilLogged([&] { at(102 + 184 + 20, 36 + 182 + 7); }, "> Option #x_fps set to 0."))
+      << "the click left \"Mostrar FPS\" ticked\n" << Log();
+  const auto end = std::chrono::steady_clock::now() + kStepLimit;
+  while (ConfigText().find("ShowFps=0") == std::string::npos && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_NE(ConfigText().find("ShowFps=0"), std::string::npos) << ConfigText();
+  // The box's mark goes: the check box shows its empty inside.
+  const int markX = windowX_ + x + static_cast<int>((102 + 184 + 5) * scaleX);
+  const int markY = windowY_ + y + static_cast<int>((36 + 182 + 7) * scaleY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-no-fps", [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture mark = p.Region(markX - 1, markY - 1, 3, 3);
+    for (size_t i = 0; i + 3 < mark.rgba.size(); i += 4)
+      if (mark.rgba[i] > 120) return false;
+    return true;
+  }));
+
+  // Escape closes the window, which sends the options once.
+  const size_t kept = KeptBlocks();
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, "> Options window closed."))
+      << "Escape left the options window open\n" << Log();
+  const auto settle = std::chrono::steady_clock::now() + kStepLimit;
+  while (KeptBlocks() <= kept && std::chrono::steady_clock::now() < settle) std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(KeptBlocks(), kept + 1) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_options_test
