@@ -58,7 +58,7 @@ class ScopedSciterValue {
 
 // An absolute path of a game path inside the game folder; empty when the
 // file does not exist.
-std::u16string ExistingGameFile(const std::string& gamePath) {
+std::u16string SciterExistingGameFile(const std::string& gamePath) {
   std::string disk;
   if (!qx::client::data::ResolveGamePath(gamePath, disk)) return {};
   std::error_code error;
@@ -122,7 +122,7 @@ bool CSciterHost::Start(platform::NativeWindowHandle window, int width, int heig
 bool CSciterHost::LoadExternalPage() {
   ISciterEngine* api = GetSciterApi();
   for (const char* page : kSciterExternalPages) {
-    const std::u16string path = ExistingGameFile(page);
+    const std::u16string path = SciterExistingGameFile(page);
     if (path.empty()) continue;
     if (api->SciterLoadFile(view_, path)) return true;
     Fail(u"No se pudo cargar documento externo de Sciter.");

@@ -15,7 +15,7 @@ namespace qx::html {
 
 namespace {
 
-int ScaledSurfaceLength(float scaled) { return scaled < 2.0f ? 1 : static_cast<int>(scaled); }
+int SciterScaledSurfaceLength(float scaled) { return scaled < 2.0f ? 1 : static_cast<int>(scaled); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void CSciterHost::SetViewRect(int x, int y, int width, int height) {
   const float scaledY = graphics::ScaleToWindowY(static_cast<float>(y));
   const float scaledWidth = graphics::ScaleToWindowX(static_cast<float>(width));
   const float scaledHeight = graphics::ScaleToWindowY(static_cast<float>(height));
-  Resize(ScaledSurfaceLength(scaledWidth), ScaledSurfaceLength(scaledHeight));
+  Resize(SciterScaledSurfaceLength(scaledWidth), SciterScaledSurfaceLength(scaledHeight));
   surfaceX_ = static_cast<int>(scaledX);
   surfaceY_ = static_cast<int>(scaledY);
 }

@@ -345,6 +345,23 @@ TEST_F(SciterHostOnGl, MouseMovesAreThinnedOutAndLeavingTheSurfaceSendsAClampedL
   ASSERT_EQ(engine_.messages.size(), 2u);
   EXPECT_EQ(engine_.messages[0].words, Words({0, 257, 0}));
   EXPECT_EQ(engine_.messages[1].words, Words({2, 'a', 0}));
+
+  // The wheel comes in screen points: inside the surface it carries the
+  // signed delta and the Shift and Control flags of its wParam.
+  int originX = 0, originY = 0;
+  gl_->Window().ScreenPosition(originX, originY);
+  engine_.messages.clear();
+  const uintptr_t wheelDown = (static_cast<uintptr_t>(static_cast<uint16_t>(-120)) << 16) | platform::MK_SHIFT;
+  Send(platform::WM_MOUSEWHEEL, wheelDown, Point(originX + 130, originY + 120));
+  Send(platform::WM_MOUSEWHEEL, uintptr_t{120} << 16, Point(originX + 10, originY + 10));  // outside
+  // A new client size resizes the surface, unless the window was minimized.
+  Send(platform::WM_SIZE, platform::SIZE_MINIMIZED, Point(0, 0));
+  Send(platform::WM_SIZE, 0, Point(400, 300));
+  ASSERT_EQ(engine_.messages.size(), 2u);
+  EXPECT_EQ(engine_.messages[0].words, Words({6, -120, 3, 30, 20}));
+  EXPECT_EQ(engine_.messages[1].kind, SciterMessageKind::kSize);
+  EXPECT_EQ(engine_.messages[1].words, Words({400, 300}));
+
   ASSERT_TRUE(host.LoadEmptyPage());
   engine_.messages.clear();
   Send(platform::WM_KEYDOWN, 13, 0);
