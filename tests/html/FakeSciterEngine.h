@@ -39,6 +39,7 @@ class FakeSciterEngine final : public html::ISciterEngine {
   // ---- What the test sets --------------------------------------------------
   std::array<unsigned, 4> version{6, 0, 4, 5};
   bool refuseCreate = false;
+  bool refuseSize = false;
   bool refuseLoadFile = false;
   bool refuseCall = false;
   std::array<float, 4> paintColour{0.0f, 0.0f, 0.0f, 0.0f};
@@ -97,6 +98,7 @@ class FakeSciterEngine final : public html::ISciterEngine {
     messages.push_back({message.kind, std::vector<int64_t>(message.words.begin(), message.words.begin() + message.wordCount),
                         client::platform::CurrentGLContext()});
     if (message.kind == html::SciterMessageKind::kCreate) return !refuseCreate && message.resolver != nullptr;
+    if (message.kind == html::SciterMessageKind::kSize) return !refuseSize;
     if (message.kind == html::SciterMessageKind::kPaint) {
       glClearColor(paintColour[0], paintColour[1], paintColour[2], paintColour[3]);
       glClear(GL_COLOR_BUFFER_BIT);

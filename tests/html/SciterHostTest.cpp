@@ -219,6 +219,20 @@ TEST_F(SciterHostOnGl, StartUpCreatesTheViewUnderItsOwnContextAndLoadsTheEmptyPa
   EXPECT_TRUE(engine_.messages.empty());
 }
 
+TEST_F(SciterHostOnGl, ASizeTheEngineRefusedIsOfferedAgain) {
+  CSciterHost& host = CSciterHost::Instance();
+  ASSERT_TRUE(host.Initialize(window_, kWidth, kHeight));
+  engine_.refuseSize = true;
+  EXPECT_FALSE(host.Resize(200, 100));
+  EXPECT_EQ(Text(host.GetLastErrorText()), "No se pudo redimensionar surface de Sciter Lite.");
+  EXPECT_EQ(host.SurfaceWidth(), kWidth) << "the surface keeps the size the engine has";
+  engine_.refuseSize = false;
+  engine_.messages.clear();
+  EXPECT_TRUE(host.Resize(200, 100));
+  ASSERT_EQ(engine_.messages.size(), 1u) << "the same size is not taken as current after a refusal";
+  EXPECT_EQ(engine_.messages[0].words, Words({200, 100}));
+}
+
 TEST_F(SciterHostOnGl, AnEngineThatRefusesItsBackendLeavesNoView) {
   engine_.refuseCreate = true;
   CSciterHost& host = CSciterHost::Instance();
