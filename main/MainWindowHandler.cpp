@@ -214,9 +214,8 @@ PlatformEventResult MainWindowHandler::HandleMessage(const PlatformEvent& event)
   if (shuttingDown_ && event.kind != platform::kEventClose) return Handled(0);
   if (qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam)) return Handled(0);
   FeedInputEvent(event);
-  html::CSciterHost& sciter = html::CSciterHost::Instance();
-  if (sciter.HandleWindowMessage(event.window, event.message, event.wParam, event.lParam))
-    return Handled(sciter.LastResult());
+  // The script HTML view takes its input and leaves every message to the game as well.
+  html::CSciterHost::Instance().HandleWindowMessage(event.window, event.message, event.wParam, event.lParam);
   if (event.kind == platform::kEventTimer) HandleTimerMessage(event.timerId);
   if (event.kind == platform::kEventSocket) {
     network::PostSocketEvent(event.connectionId, event.socketEvent, event.socketError);

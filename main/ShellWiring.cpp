@@ -66,10 +66,14 @@ void WireShellHooks() {
   hooks.advanceSkillCooldowns = &game::CSkillManager::AdvanceCooldowns;
   hooks.closeGameConnection = [] { network::GetSocketClient().Close(); };
   hooks.shutdownSound = &audio::ShutdownSound;
-  hooks.destroyGraphicsDevice = &graphics::GraphicsPresenter::DestroyDevice;
+  hooks.destroyGraphicsDevice = [] {
+    // The script HTML view's context shares the device's objects: it goes first.
+    html::CSciterHost::Instance().Shutdown();
+    graphics::GraphicsPresenter::DestroyDevice();
+  };
   hooks.readGameState = &ReadShellGameState;
   hooks.windowResized = [](int width, int height) {
-    html::CSciterHost::Instance().OnWindowResized(width, height);
+    html::CSciterHost::Instance().ResizeIfReady(width, height);
     qxrml::Resize(width, height);
   };
   hooks.applyNetworkKeys = &network::ApplyDeploymentNetworkKeys;

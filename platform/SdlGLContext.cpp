@@ -9,15 +9,8 @@ namespace qx::client::platform {
 namespace {
 SDL_Window* AsSdl(NativeWindowHandle window) { return static_cast<SDL_Window*>(window); }
 std::atomic<unsigned> g_glContextGeneration{0};
-}  // namespace
 
-unsigned GLContextGeneration() { return g_glContextGeneration.load(std::memory_order_acquire); }
-
-GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextRequest& request, std::string& error) {
-  if (window == nullptr) {
-    error = "no window";
-    return nullptr;
-  }
+void SetContextAttributes(const GLContextRequest& request) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -32,6 +25,18 @@ GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextReques
                         request.compatibilityProfile ? SDL_GL_CONTEXT_PROFILE_COMPATIBILITY : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
   }
+}
+
+}  // namespace
+
+unsigned GLContextGeneration() { return g_glContextGeneration.load(std::memory_order_acquire); }
+
+GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextRequest& request, std::string& error) {
+  if (window == nullptr) {
+    error = "no window";
+    return nullptr;
+  }
+  SetContextAttributes(request);
   SDL_GLContext context = SDL_GL_CreateContext(AsSdl(window));
   if (context == nullptr) {
     error = SDL_GetError();
@@ -41,10 +46,31 @@ GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextReques
   return context;
 }
 
+GLContextHandle CreateSharedGLContext(NativeWindowHandle window, const GLContextRequest& request,
+                                      std::string& error) {
+  SDL_Window* currentWindow = SDL_GL_GetCurrentWindow();
+  SDL_GLContext current = SDL_GL_GetCurrentContext();
+  if (window == nullptr || current == nullptr) {
+    error = window == nullptr ? "no window" : "no current context to share with";
+    return nullptr;
+  }
+  SetContextAttributes(request);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  SDL_GLContext context = SDL_GL_CreateContext(AsSdl(window));
+  if (context == nullptr) error = SDL_GetError();
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  SDL_GL_MakeCurrent(currentWindow, current);
+  return context;
+}
+
 bool MakeGLContextCurrent(NativeWindowHandle window, GLContextHandle context) {
   if (window == nullptr || context == nullptr) return false;
   return SDL_GL_MakeCurrent(AsSdl(window), static_cast<SDL_GLContext>(context)) == 0;
 }
+
+GLContextHandle CurrentGLContext() { return SDL_GL_GetCurrentContext(); }
+
+NativeWindowHandle CurrentGLWindow() { return SDL_GL_GetCurrentWindow(); }
 
 void ReleaseCurrentGLContext(NativeWindowHandle window) {
   if (window != nullptr) SDL_GL_MakeCurrent(AsSdl(window), nullptr);

@@ -21,7 +21,18 @@ struct GLContextRequest {
 // Creates a context on the window (created with OpenGL support) and makes it
 // current. Null on failure, with SDL's reason in error.
 GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextRequest& request, std::string& error);
+// A second context on the window that shares its objects (textures and
+// buffers; framebuffers are never shared) with the context current on the
+// calling thread. That context stays current afterwards. It does not count
+// for GLContextGeneration: the current context's objects stay alive. Null on
+// failure (also when no context is current), with SDL's reason in error.
+GLContextHandle CreateSharedGLContext(NativeWindowHandle window, const GLContextRequest& request,
+                                      std::string& error);
 bool MakeGLContextCurrent(NativeWindowHandle window, GLContextHandle context);
+// The calling thread's current context and the window it is current on;
+// null when none.
+GLContextHandle CurrentGLContext();
+NativeWindowHandle CurrentGLWindow();
 // Makes no context current.
 void ReleaseCurrentGLContext(NativeWindowHandle window);
 void DeleteGLContext(GLContextHandle context);

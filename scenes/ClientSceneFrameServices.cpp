@@ -4,6 +4,7 @@
 
 #include "game/icons/ClientIconExport.h"
 #include "game/Notices.h"
+#include "html/SciterHost.h"
 #include "app/ClientCustomData.h"
 #include "app/ExitPaths.h"
 #include "assets/CharacterAttribute.h"
@@ -42,6 +43,8 @@ constexpr int kNoticeChatType = 3;
 constexpr int kSafeZoneBit = 0x01;
 
 }  // namespace
+
+void ClientSceneFrameServices::SciterHeartbeat() { html::CSciterHost::Instance().Heartbeat(); }
 
 double ClientSceneFrameServices::TakeWindowTimerMs() { return CUIMng::GetInstance().TakeFrameTimerMs(); }
 

@@ -10,7 +10,8 @@ namespace qx::scenes {
 
 class ClientSceneFrameServices final : public ISceneFrameServices {
  public:
-  void SciterHeartbeat() override {}
+  // The script HTML engine's clock.
+  void SciterHeartbeat() override;
   double TakeWindowTimerMs() override;
   void UpdateWindows(double ms) override;
   void MovePhysics(float step) override;

@@ -543,6 +543,15 @@ Seeds GamePathSeeds() {
           {"seed-nul", FromText(std::string("Data\0Local\\x", 12))}};
 }
 
+Seeds SciterHtmlPathSeeds() {
+  return {{"seed-page", FromText("ui/main.html")},
+          {"seed-folder", FromText("ranking")},
+          {"seed-climb", FromText("ui/../../Outside/index.html")},
+          {"seed-symlink", FromText("out/index.html")},
+          {"seed-drive", FromText("C:a.html")},
+          {"seed-long", FromText(std::string(250, 'a') + ".htm")}};
+}
+
 Seeds ScreenshotNameSeeds() {
   return {{"seed-default", FromText("Screen(%02d_%02d-%02d_%02d)-%04d.jpg")},
           {"seed-percent", FromText("Shot%%%d.jpg")},
@@ -1514,6 +1523,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzFleeWalk", FleeWalkSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},
       {"FuzzGamePathResolver", GamePathSeeds},
+      {"FuzzSciterHtmlPath", SciterHtmlPathSeeds},
       {"FuzzHeroStateAnswers", HeroStateSeeds},
       {"FuzzIniFile", IniSeeds},
       {"FuzzHtmlTextTable", HtmlTextTableSeeds},

@@ -5,7 +5,9 @@
 // (under the build tree's e2e-captures folder), and a picture of the world
 // saved by Print Screen. The steps are EndToEndRun's: the sample folder's HTML
 // panels of the login flow (a click on a room, a double click on the roster),
-// and in the classic variant the classic windows with the panels off.
+// and in the classic variant the classic windows with the panels off. The
+// client ships no script HTML engine: its log says so once, and the road and
+// the normal quit go on as ever.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -88,6 +90,7 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
   ExpectTheHudAtTheBottom(world);
+  EXPECT_EQ(Count("[Sciter] No se pudo cargar sciter.dll x86."), 1u) << Log();
 
   // Print Screen writes one picture beside the client.
   const std::filesystem::path shots = std::filesystem::path(QX_CLIENT_EXECUTABLE).parent_path() / "ScreenShot";

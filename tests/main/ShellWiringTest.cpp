@@ -1,7 +1,15 @@
 // What the shell's wiring gives the system menu: its leave for another
-// character or server forgets the Riruraz event.
+// character or server forgets the Riruraz event. The device's teardown ends
+// the script HTML view first, whose context shares the device's objects.
 #include <gtest/gtest.h>
 
+#include "app/ShellHooks.h"
+#include "graphics/MainContextHandles.h"
+#include "html/SciterHost.h"
+#include "html/SciterLibrary.h"
+#include "platform/SdlGLContext.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/html/FakeSciterEngine.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
@@ -20,6 +28,27 @@ TEST(ShellWiring, TheSystemMenusLeaveEndsTheRirUrazBannerAndResetsTheEvent) {
   EXPECT_EQ(world::GetRirUrazState(), 0);
   EXPECT_EQ(world::RirUrazState().ResultBannerMode, 255);
   world::GetMapManager().WorldActive = -1;
+}
+
+TEST(ShellWiring, TheDeviceTeardownEndsTheScriptHtmlViewFirst) {
+  QX_REQUIRE_GL(gl);
+  void* window = gl.Window().NativeHandle();
+  void* context = platform::CurrentGLContext();
+  graphics::SetMainDeviceContext(window);
+  graphics::SetMainGLContext(context);
+  test::FakeSciterEngine engine;
+  engine.InstallAsLibrary();
+  html::CSciterHost& host = html::CSciterHost::Instance();
+  ASSERT_TRUE(host.Initialize(window, 64, 64));
+  ASSERT_TRUE(GetShellHooks().destroyGraphicsDevice);
+  GetShellHooks().destroyGraphicsDevice();
+  EXPECT_FALSE(host.HasView());
+  EXPECT_FALSE(host.IsInitialized());
+  ASSERT_FALSE(engine.messages.empty());
+  EXPECT_EQ(engine.messages.back().kind, html::SciterMessageKind::kDestroy);
+  html::SetSciterLibraryLoader(nullptr);
+  graphics::ReleaseMainDeviceContext(window);
+  graphics::ReleaseMainGLContext(context);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Makes a context current for a scope and then makes current again the
+// context that was before it (none when none was): the Sciter host's engine
+// draws only under its dedicated context.
+#pragma once
+
+#include "platform/PlatformTypes.h"
+
+namespace qx::html {
+
+class SciterContextScope {
+ public:
+  SciterContextScope(qx::client::platform::NativeWindowHandle drawable, void* context);
+  ~SciterContextScope();
+  SciterContextScope(const SciterContextScope&) = delete;
+  SciterContextScope& operator=(const SciterContextScope&) = delete;
+
+  // The context is current (false for a null context or a refused switch).
+  bool Active() const { return active_; }
+
+ private:
+  qx::client::platform::NativeWindowHandle drawable_ = nullptr;
+  qx::client::platform::NativeWindowHandle previousWindow_ = nullptr;
+  void* previousContext_ = nullptr;
+  bool switched_ = false;
+  bool active_ = false;
+};
+
+}  // namespace qx::html

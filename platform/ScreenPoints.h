@@ -1,0 +1,13 @@
+// Points in screen coordinates turned into a window's client coordinates,
+// for messages that carry screen positions (the mouse wheel).
+#pragma once
+
+#include "platform/PlatformTypes.h"
+
+namespace qx::client::platform {
+
+// Subtracts the window's client origin on the screen from the point; a null
+// window, or no video, leaves the point as it is.
+void ScreenToClientPoint(NativeWindowHandle window, int& x, int& y);
+
+}  // namespace qx::client::platform
