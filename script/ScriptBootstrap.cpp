@@ -48,6 +48,7 @@ void CNewUIScriptWindowManager::Bootstrap() {
   lua_newtable(L);
   dataStore_ = LuaRef::FromTop(L);
   npcTalkVersion_ = -1;
+  jewelBankVersion_ = -1;
   RegisterLuaTypes();
   RegisterModules();
   RegisterBuiltinActions();
@@ -83,6 +84,8 @@ void CNewUIScriptWindowManager::RegisterModules() {
   });
   RegisterActionsModule();
   RegisterSeasonPassModule();
+  RegisterObjectsModule();
+  RegisterJewelBankModule();
 }
 
 }  // namespace qx::script

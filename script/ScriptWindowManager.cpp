@@ -75,6 +75,7 @@ void CNewUIScriptWindowManager::Release() {
   modules_.clear();
   actions_.clear();
   textures_.Clear();
+  objects_.clear();
   dataStore_.Reset();
   if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
   windowManager_ = nullptr;

@@ -104,6 +104,31 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // the text after the name's last dot; false when no module has the name.
   bool ImportModule(const std::string& name);
 
+  // ---- Data pages ----
+  // Rewrites the "jewelbank." keys when the jewel bank provider's version
+  // moved (always the first time after the store exists).
+  void UpdateJewelBankPage();
+
+  // ---- Script objects ----
+  // A control description scripts prepare and address by handle.
+  struct ScriptObjectRecord {
+    std::string id;
+    std::string type;  // lower case
+    LuaRef data;       // a table; its "id" and "type" agree with the record
+  };
+  // A new record of the type (lower-cased) with a shallow copy of the table
+  // at sourceIndex (0: none), passed through the prelude's default skin;
+  // the id is the given one, else data.id when it is a string, else
+  // type_handle. Handles count up from 1 and are never reused.
+  int32_t CreateObject(const std::string& type, const std::string& id, int sourceIndex);
+  // False when no record has the handle.
+  bool DestroyObject(int32_t handle);
+  // Copies the table at sourceIndex (anything else counts as an empty
+  // table) into the record's data, into a fresh table unless merging; a
+  // string data.id then becomes the record's id. False without a record.
+  bool SetObjectData(int32_t handle, int sourceIndex, bool merge);
+  const ScriptObjectRecord* FindObject(int32_t handle) const;
+
   int32_t ResolveScriptTexture(const std::string& path) { return textures_.Resolve(path); }
   // The texture loader (tests give a fake one).
   void SetTextureLoader(ScriptTextureCache::Loader loader) { textures_ = ScriptTextureCache(std::move(loader)); }
@@ -133,6 +158,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterBuiltinActions();
   void RegisterActionsModule();
   void RegisterSeasonPassModule();
+  void RegisterObjectsModule();
+  void RegisterJewelBankModule();
   void LoadAllScripts();
   void CloseOnMoveStep();
   void ForgetWindows();
@@ -146,7 +173,6 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void UpdateEventsPage() {}
   void UpdateGuildPage() {}
   void UpdateInvasionPage() {}
-  void UpdateJewelBankPage() {}
   void UpdateResetsPage() {}
   void UpdateSeasonPassPage() {}
   void UpdateQuestsPage() {}
@@ -165,8 +191,11 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   bool heroCellKnown_ = false;
   bool htmlUiOpen_ = false;
   int32_t npcTalkVersion_ = -1;
+  int64_t jewelBankVersion_ = -1;
   std::vector<HotKey> hotkeys_;
   ScriptLoader scriptLoader_;
+  std::unordered_map<int32_t, ScriptObjectRecord> objects_;
+  int32_t nextObjectHandle_ = 1;
 };
 
 // The manager while the main game's windows exist; null otherwise.

@@ -1,0 +1,19 @@
+// The handle usertypes as the modules make and read them.
+#pragma once
+
+#include <lua.hpp>
+
+#include <cstdint>
+
+namespace qx::script {
+
+inline constexpr const char* kTableHandleType = "SFTableHandle";
+inline constexpr const char* kObjectHandleType = "SFObjectHandle";
+
+void PushObjectHandle(lua_State* L, int32_t handle);
+void PushTableHandle(lua_State* L, int32_t handle);
+// Whether the value at the index is a handle of that type; handle is written only then.
+bool ToObjectHandle(lua_State* L, int index, int32_t& handle);
+bool ToTableHandle(lua_State* L, int index, int32_t& handle);
+
+}  // namespace qx::script
