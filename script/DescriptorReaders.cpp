@@ -145,6 +145,8 @@ std::string GetStringField(lua_State* L, int container, const char* key, const s
   return out;
 }
 
+bool PushDescriptorField(lua_State* L, int container, const char* key) { return PushField(L, container, key); }
+
 bool GetNumberField(lua_State* L, int container, const char* key, lua_Number& out) {
   if (!PushField(L, container, key)) return false;
   const bool found = lua_type(L, -1) == LUA_TNUMBER;

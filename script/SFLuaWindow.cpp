@@ -438,13 +438,6 @@ void SFLuaWindow::SetTitleTexture(int32_t texture, const float source[4], const 
   std::copy(slices, slices + 4, titleSlices_);
 }
 
-void SFLuaWindow::SetColors(uint32_t border, uint32_t background, uint32_t titleBar, uint32_t titleText) {
-  borderColor_ = border;
-  backgroundColor_ = background;
-  titleBarColor_ = titleBar;
-  titleTextColor_ = titleText;
-}
-
 void SFLuaWindow::SetWindowPosition(int x, int y) {
   SetPosition(x, y);
   LayoutCloseButton();

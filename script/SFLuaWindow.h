@@ -109,7 +109,10 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   void ClearTitleLayers() { titleLayers_.clear(); }
   void SetBackgroundTexture(int32_t texture, const float source[4], const float slices[4]);
   void SetTitleTexture(int32_t texture, const float source[4], const float slices[4]);
-  void SetColors(uint32_t border, uint32_t background, uint32_t titleBar, uint32_t titleText);
+  void SetBorderColor(uint32_t color) { borderColor_ = color; }
+  void SetBackgroundColor(uint32_t color) { backgroundColor_ = color; }
+  void SetTitleColor(uint32_t color) { titleBarColor_ = color; }
+  void SetTitleTextColor(uint32_t color) { titleTextColor_ = color; }
   void SetBorderVisible(bool on) { borderVisible_ = on; }
   void SetBackgroundFillVisible(bool on) { backgroundFillVisible_ = on; }
   void SetHeaderVisible(bool on) { headerVisible_ = on; }
@@ -142,6 +145,18 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   float Alpha() const { return alpha_; }
   bool Dragging() const { return dragging_; }
   const std::string& Title() const { return title_; }
+  bool Closable() const { return closable_; }
+  bool Draggable() const { return draggable_; }
+  uint32_t FadeDuration() const { return fadeDurationMs_; }
+  uint32_t BorderColor() const { return borderColor_; }
+  uint32_t BackgroundColor() const { return backgroundColor_; }
+  uint32_t TitleColor() const { return titleBarColor_; }
+  uint32_t TitleTextColor() const { return titleTextColor_; }
+  bool BorderVisible() const { return borderVisible_; }
+  bool BackgroundFillVisible() const { return backgroundFillVisible_; }
+  bool HeaderVisible() const { return headerVisible_; }
+  int32_t BackgroundTexture() const { return backgroundTexture_; }
+  int32_t TitleTexture() const { return titleTexture_; }
   int HeaderHeight() const { return headerHeight_; }
   framework::SFButton* CloseButton() const { return closeButton_; }
   const std::vector<IMAGE_LAYER>& BackgroundLayers() const { return backgroundLayers_; }

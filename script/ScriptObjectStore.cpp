@@ -7,38 +7,6 @@ namespace qx::script {
 
 namespace {
 
-// Pushes RUDE.ui.apply_default_skin when it is callable; false (nothing
-// pushed) otherwise. Plain reads: a metamethod of the prelude's tables could
-// raise, so they are raw.
-bool PushDefaultSkinResolver(lua_State* L) {
-  lua_getglobal(L, "RUDE");
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    return false;
-  }
-  lua_pushliteral(L, "ui");
-  lua_rawget(L, -2);
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 2);
-    return false;
-  }
-  lua_pushliteral(L, "apply_default_skin");
-  lua_rawget(L, -2);
-  const int type = lua_type(L, -1);
-  bool callable = type == LUA_TFUNCTION;
-  if (!callable && luaL_getmetafield(L, -1, "__call") != LUA_TNIL) {
-    lua_pop(L, 1);
-    callable = true;
-  }
-  if (!callable) {
-    lua_pop(L, 3);
-    return false;
-  }
-  lua_remove(L, -2);
-  lua_remove(L, -2);
-  return true;
-}
-
 std::string StringAt(lua_State* L, int index) {
   size_t size = 0;
   const char* text = lua_tolstring(L, index, &size);
@@ -61,19 +29,7 @@ int32_t CNewUIScriptWindowManager::CreateObject(const std::string& type, const s
   const std::string kind = ToLowerCopy(type);
   lua_newtable(L);
   if (sourceIndex != 0 && lua_istable(L, sourceIndex)) CopyTableFields(L, -1, sourceIndex);
-  if (PushDefaultSkinResolver(L)) {
-    lua_pushlstring(L, kind.data(), kind.size());
-    lua_pushvalue(L, -3);
-    std::string error;
-    if (!ProtectedCall(L, 2, 1, error)) {
-      ScriptDebugWrite("[SFLuaWindow] Default skin resolver error: " + error);
-      lua_pop(L, 1);
-    } else if (lua_istable(L, -1)) {
-      lua_replace(L, -2);
-    } else {
-      lua_pop(L, 1);
-    }
-  }
+  ResolveDefaultSkin(kind, -1);
   const int data = lua_gettop(L);
   std::string name = id;
   if (name.empty()) {

@@ -97,7 +97,11 @@ void CNewUIScriptWindowManager::ReloadScripts() {
 }
 
 void CNewUIScriptWindowManager::LoadAllScripts() {
-  if (scriptLoader_) scriptLoader_(*this);
+  if (scriptLoader_) {
+    scriptLoader_(*this);
+    return;
+  }
+  for (const std::string& path : FindWindowScripts()) LoadWindowScript(path);
 }
 
 // ---- Windows --------------------------------------------------------------------------------

@@ -26,7 +26,12 @@ class CNewUIObjManager;
 
 namespace qx::script {
 
+class SFLuaWindow;
+
 inline constexpr unsigned kScriptWindowManagerId = 95;
+// The folders window scripts are read from, in search order.
+inline constexpr const char* kScriptFolders[] = {".\\Data\\Lua\\Windows\\",
+                                                 ".\\FILES\\Client\\Data\\Lua\\Windows\\"};
 // The sound of a script window toggled by its hot key.
 inline constexpr int kScriptHotKeySound = 25;
 
@@ -104,6 +109,29 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // the text after the name's last dot; false when no module has the name.
   bool ImportModule(const std::string& name);
 
+  // ---- Window scripts ----
+  // The .lua files of the script folders, one per lower-cased name (the
+  // first folder wins), skin scripts first, each group in byte order.
+  std::vector<std::string> FindWindowScripts() const;
+  // Reads and runs one script; a returned descriptor of kind "window" is
+  // compiled. True when the file was read and ran without a Lua error.
+  bool LoadWindowScript(const std::string& path);
+  // The script of that name in the first folder, else in the second. A
+  // name from outside: one with a path separator, "..", or a character
+  // other than letters, digits and "_#.-" loads nothing.
+  bool LoadWindowScriptByName(const std::string& name);
+  static bool IsScriptNameAllowed(const std::string& name);
+  // The value at the index: a descriptor of kind "window" becomes a window.
+  bool CompileRootDescriptor(int index, const std::string& scriptName);
+  SFLuaWindow* CompileWindowDescriptor(int index, const std::string& scriptName);
+  // A new window under the id (one there already is retired); none for an empty id.
+  SFLuaWindow* CreateScriptWindow(const std::string& id, int x, int y, int w, int h, const std::string& title,
+                                  bool closable, bool movable);
+  // Passes the table at the index through the prelude's RUDE.ui.apply_default_skin;
+  // a table it returns replaces the value at the index. True when replaced.
+  bool ResolveDefaultSkin(const std::string& kind, int tableIndex);
+  void RegisterWindowHotkey(const std::string& id, int key, bool ctrl, bool alt, bool shift);
+
   // ---- Data pages ----
   // Rewrites the "jewelbank." keys when the jewel bank provider's version
   // moved (always the first time after the store exists).
@@ -161,6 +189,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterObjectsModule();
   void RegisterJewelBankModule();
   void LoadAllScripts();
+  void ApplyWindowColours(SFLuaWindow& window, int table, int headerHeightDefault);
+  void ApplyWindowTextures(SFLuaWindow& window, int table);
+  void ApplyWindowLayers(SFLuaWindow& window, int descriptor);
   void CloseOnMoveStep();
   void ForgetWindows();
   bool HotKeyStep();
