@@ -267,6 +267,16 @@ bool SFLuaWindow::HitTest(int x, int y) const {
   return ax <= x && x <= ax + width_ && ay <= y && y <= ay + height_;
 }
 
+bool SFLuaWindow::BeginMove() {
+  if (!IsOpen() || !draggable_) return false;
+  int ax = 0, ay = 0;
+  GetAbsolutePosition(ax, ay);
+  dragging_ = true;
+  dragOffsetX_ = framework::MouseXUnits() - ax;
+  dragOffsetY_ = framework::MouseYUnits() - ay;
+  return true;
+}
+
 bool SFLuaWindow::Update() {
   if (!visible_ || !enabled_ || fadeState_ == kFadeHidden || fadeState_ == kFadeClosing) {
     dragging_ = false;

@@ -73,6 +73,9 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   void Show(bool open) { open ? Open() : Close(); }
   bool Update() override;
   bool HitTest(int x, int y) const;
+  // Starts a move under the mouse (grab offset from the truncated pointer);
+  // false for a window that is not open or not movable.
+  bool BeginMove();
 
   // ---- Child controls ----
   // The window owns the control; it joins parent's children (the window's

@@ -1,6 +1,7 @@
 // Finding and running the window scripts of the two script folders.
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "app/DataFileHelpers.h"
 #include "platform/ClientLog.h"
@@ -65,6 +66,10 @@ bool CNewUIScriptWindowManager::LoadWindowScript(const std::string& path) {
   const int top = lua_gettop(L);
   const std::string chunkName = "=" + path;
   std::string error;
+  // The objects this script makes belong to the window it returns.
+  std::vector<int32_t> madeObjects;
+  std::vector<int32_t>* outerObjects = std::exchange(loadingObjects_, &madeObjects);
+  const size_t windowsBefore = windows_.size();
   bool ran = luaL_loadbufferx(L, text.data(), text.size(), chunkName.c_str(), "t") == LUA_OK;
   if (!ran) {
     const char* message = lua_tostring(L, -1);
@@ -78,6 +83,7 @@ bool CNewUIScriptWindowManager::LoadWindowScript(const std::string& path) {
     // not appear is otherwise a mystery.
     ClientLogWrite("[SFLuaWindow] Script error in %s: %s\r\n", path.c_str(), error.c_str());
     lua_settop(L, top);
+    loadingObjects_ = outerObjects;
     return false;
   }
   if (lua_gettop(L) > top) {
@@ -92,6 +98,10 @@ bool CNewUIScriptWindowManager::LoadWindowScript(const std::string& path) {
       ScriptDebugWrite("[RUDE.dsl] " + path + " did not return a table descriptor.");
   }
   lua_settop(L, top);
+  loadingObjects_ = outerObjects;
+  if (windows_.size() > windowsBefore && windows_.back())
+    for (const int32_t handle : madeObjects)
+      if (objects_.count(handle) != 0) objectOwners_[handle] = windows_.back()->Id();
   ClientLogWrite("[SFLuaWindow] Loaded script: %s\r\n", path.c_str());
   return true;
 }

@@ -48,10 +48,14 @@ int32_t CNewUIScriptWindowManager::CreateObject(const std::string& type, const s
   record.type = kind;
   record.data = LuaRef::FromTop(L);
   objects_[handle] = std::move(record);
+  if (loadingObjects_ != nullptr) loadingObjects_->push_back(handle);
   return handle;
 }
 
-bool CNewUIScriptWindowManager::DestroyObject(int32_t handle) { return objects_.erase(handle) != 0; }
+bool CNewUIScriptWindowManager::DestroyObject(int32_t handle) {
+  objectOwners_.erase(handle);
+  return objects_.erase(handle) != 0;
+}
 
 bool CNewUIScriptWindowManager::SetObjectData(int32_t handle, int sourceIndex, bool merge) {
   const auto it = objects_.find(handle);

@@ -6,6 +6,7 @@
 #include "framework/DropDownLayer.h"
 #include "framework/InputText.h"
 #include "script/DescriptorReaders.h"
+#include "script/SFLuaWindow.h"
 #include "script/ScriptDebugLog.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -76,6 +77,7 @@ void CNewUIScriptWindowManager::Release() {
   actions_.clear();
   textures_.Clear();
   objects_.clear();
+  objectOwners_.clear();
   dataStore_.Reset();
   if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
   windowManager_ = nullptr;
@@ -87,6 +89,10 @@ void CNewUIScriptWindowManager::Release() {
 
 void CNewUIScriptWindowManager::ReloadScripts() {
   htmlUiOpen_ = false;
+  std::vector<std::string> ids;
+  for (const std::unique_ptr<IScriptWindow>& window : windows_)
+    if (window) ids.push_back(window->Id());
+  for (const std::string& id : ids) DestroyWindow(id);
   ForgetWindows();
   for (std::unique_ptr<IScriptWindow>& window : windows_)
     if (window) pendingDeletes_.push_back(std::move(window));
@@ -129,6 +135,18 @@ void CNewUIScriptWindowManager::DestroyWindow(const std::string& id) {
   hotkeys_.erase(std::remove_if(hotkeys_.begin(), hotkeys_.end(), [&](const HotKey& key) { return key.windowId == id; }),
                  hotkeys_.end());
   closeOnMoveWindows_.erase(id);
+  for (auto it = objectOwners_.begin(); it != objectOwners_.end();) {
+    if (it->second == id) {
+      objects_.erase(it->first);
+      it = objectOwners_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (movingWindowId_ == id) {
+    windowMoving_ = false;
+    movingWindowId_.clear();
+  }
   for (std::unique_ptr<IScriptWindow>& window : windows_) {
     if (window && window->Id() == id) {
       pendingDeletes_.push_back(std::move(window));
@@ -144,6 +162,16 @@ bool CNewUIScriptWindowManager::ToggleWindowNamed(const std::string& name, unsig
     system->Hide(classicWindowId);
   window->Toggle();
   if (window->IsOpen() || window->IsOpening()) RaiseWindow(window);
+  return true;
+}
+
+bool CNewUIScriptWindowManager::BeginWindowMove(const std::string& id) {
+  if (id.empty()) return false;
+  auto* window = dynamic_cast<SFLuaWindow*>(FindScriptWindow(id));
+  if (window == nullptr || !window->BeginMove()) return false;
+  windowMoving_ = true;
+  movingWindowId_ = id;
+  RaiseWindow(window);
   return true;
 }
 

@@ -66,8 +66,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   IScriptWindow* AddWindow(std::unique_ptr<IScriptWindow> window);
   IScriptWindow* FindScriptWindow(const std::string& id) const;
   void RaiseWindow(IScriptWindow* window);
-  // Empties the window's slot, drops its hot keys and close-on-move entry;
-  // the window itself is deleted at the end of the frame update.
+  // Empties the window's slot, drops its hot keys, close-on-move entry and
+  // the objects its script made; the window itself is deleted at the end of
+  // the frame update.
   void DestroyWindow(const std::string& id);
   // The windows in drawing order (empty slots are null).
   const std::vector<std::unique_ptr<IScriptWindow>>& Windows() const { return windows_; }
@@ -75,6 +76,11 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // Toggles the script window of the name, hiding the classic window of the
   // id first when it is shown; false when no script window has the name.
   bool ToggleWindowNamed(const std::string& name, unsigned classicWindowId);
+  // Starts moving the script window of the id under the mouse and raises
+  // it; false for an empty id, no such window, or one that refuses.
+  bool BeginWindowMove(const std::string& id);
+  bool WindowMoving() const { return windowMoving_; }
+  const std::string& MovingWindowId() const { return movingWindowId_; }
   // Opens the named script window and brings it to the front; false when none has the name.
   bool OpenWindowNamed(const std::string& name);
   // The window id closes when the hero moves (or no longer does).
@@ -227,6 +233,11 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   ScriptLoader scriptLoader_;
   std::unordered_map<int32_t, ScriptObjectRecord> objects_;
   int32_t nextObjectHandle_ = 1;
+  // The objects a window's script made while it loaded go with that window.
+  std::unordered_map<int32_t, std::string> objectOwners_;
+  std::vector<int32_t>* loadingObjects_ = nullptr;
+  bool windowMoving_ = false;
+  std::string movingWindowId_;
 };
 
 // The manager while the main game's windows exist; null otherwise.

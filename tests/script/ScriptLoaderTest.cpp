@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/InputState.h"
 #include "platform/DataFileSystem.h"
 #include "script/SFLuaWindow.h"
 #include "tests/script/ScriptTestSupport.h"
@@ -79,6 +80,23 @@ TEST_F(ScriptFoldersTest, NamesFromOutsideReadOnlyTheScriptFolders) {
   EXPECT_EQ(Order(), "bank,");
 }
 
+TEST_F(ScriptFoldersTest, AReloadDropsTheObjectsTheOldWindowsScriptMade) {
+  Write(std::string(kFirstFolder) + "panel.lua",
+        "imports('package.controls.objects')\n"
+        "local h = objects.create('label', {text = 'x'})\n"
+        "imports('package.binding'); binding.set('handle', h.handle)\n"
+        "return {kind = 'window', id = 'panel'}\n");
+  f.manager.ReloadScripts();
+  const int32_t first = static_cast<int32_t>(std::stoi(f.manager.GetDataString("handle", "0")));
+  ASSERT_NE(f.manager.FindObject(first), nullptr);
+  f.manager.ReloadScripts();
+  const int32_t second = static_cast<int32_t>(std::stoi(f.manager.GetDataString("handle", "0")));
+  EXPECT_EQ(f.manager.FindObject(first), nullptr);
+  EXPECT_NE(f.manager.FindObject(second), nullptr);
+  f.manager.DestroyWindow("panel");
+  EXPECT_EQ(f.manager.FindObject(second), nullptr);
+}
+
 // ---- Descriptors --------------------------------------------------------------------------
 
 class WindowDescriptorTest : public ::testing::Test {
@@ -91,6 +109,7 @@ class WindowDescriptorTest : public ::testing::Test {
     lua_pop(L, 1);
     return dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow(id));
   }
+  SFLuaWindow* Window(const std::string& id) { return dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow(id)); }
   ManagerFixture f;
 };
 
@@ -173,6 +192,38 @@ TEST_F(WindowDescriptorTest, OneHotKeyPerWindowAndReloadReplacesTheWindow) {
   EXPECT_EQ(windows, 1u);
   Compile("{kind = 'window', id = 'other', hotkey = 0}", "other");
   EXPECT_EQ(f.manager.HotKeyCount(), 1u);
+}
+
+TEST_F(WindowDescriptorTest, MovesStartFromATruncatedPointerAndRaiseTheWindow) {
+  for (const char* id : {"a", "b", "c"}) Compile(std::string("{kind = 'window', id = '") + id + "', x = 60, y = 40}", id);
+  Compile("{kind = 'window', id = 'fixed', movable = false, start_open = true}", "fixed");
+  Window("a")->ShowNow();
+  const auto order = [this] {
+    std::string ids;
+    for (const auto& window : f.manager.Windows())
+      if (window) ids += window->Id();
+    return ids;
+  };
+  client::PointerX = 100.7f;
+  client::PointerY = 50.2f;
+  EXPECT_FALSE(f.manager.BeginWindowMove("b"));  // closed
+  EXPECT_FALSE(f.manager.BeginWindowMove("fixed"));
+  EXPECT_FALSE(f.manager.BeginWindowMove(""));
+  EXPECT_FALSE(f.manager.BeginWindowMove("nobody"));
+  EXPECT_EQ(order(), "abcfixed");
+  EXPECT_TRUE(f.manager.BeginWindowMove("a"));
+  EXPECT_EQ(order(), "bcfixeda");
+  EXPECT_TRUE(f.manager.WindowMoving());
+  EXPECT_EQ(f.manager.MovingWindowId(), "a");
+  // The grab offset: (100, 50) - (60, 40); the next frame follows the pointer.
+  client::LeftButtonDown = 1;
+  client::PointerX = 200.0f;
+  client::PointerY = 100.0f;
+  EXPECT_TRUE(Window("a")->Update());
+  EXPECT_EQ(Window("a")->GetX(), 160);
+  EXPECT_EQ(Window("a")->GetY(), 90);
+  client::LeftButtonDown = 0;
+  client::PointerX = client::PointerY = 0;
 }
 
 TEST_F(WindowDescriptorTest, CallbacksAndTheDefaultSkinRunProtected) {
