@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "framework/DropDownLayer.h"
 #include "framework/InputText.h"
 #include "script/DescriptorReaders.h"
@@ -209,7 +210,11 @@ bool CNewUIScriptWindowManager::HotKeyStep() {
     IScriptWindow* window = FindScriptWindow(key.windowId);
     if (window == nullptr) continue;
     window->Toggle();
-    if (window->IsOpen() || window->IsOpening()) RaiseWindow(window);
+    const bool opened = window->IsOpen() || window->IsOpening();
+    if (opened) RaiseWindow(window);
+    if (const auto* control = dynamic_cast<const SFLuaWindow*>(window))
+      ClientLogWrite("[SFLuaWindow] Hot key %s %s at %d,%d size %d,%d\r\n", opened ? "opens" : "closes",
+                     key.windowId.c_str(), control->GetX(), control->GetY(), control->GetWidth(), control->GetHeight());
     audio::PlaySoundEffect(kScriptHotKeySound);
     return true;
   }
@@ -308,6 +313,7 @@ bool CNewUIScriptWindowManager::UpdateKeyEvent() {
     IScriptWindow* window = windows_[i].get();
     if (window != nullptr && window->IsOpen()) {
       window->Close();
+      ClientLogWrite("[SFLuaWindow] Escape closes %s\r\n", window->Id().c_str());
       return false;
     }
   }

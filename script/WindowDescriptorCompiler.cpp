@@ -156,6 +156,31 @@ void CNewUIScriptWindowManager::ApplyWindowTextures(SFLuaWindow& window, int tab
   };
   apply("background_texture", "texture", false);
   apply("title_texture", "header_texture", true);
+  // Button skins in their texture-table form (what the skin registry maps a
+  // window's button and close-button parts to).
+  for (const bool close : {false, true}) {
+    if (!PushDescriptorField(L, table, close ? "close_button_texture" : "button_texture")) break;
+    const int value = lua_gettop(L);
+    const TextureSpec spec = ReadTextureSpec(L, value);
+    const int32_t texture = spec.path.empty() ? kNoScriptTexture : ResolveScriptTexture(spec.path);
+    if (!spec.path.empty()) {
+      SFLuaWindow::ButtonSkin skin;
+      skin.texture = texture;
+      skin.stateHeight = GetIntField(L, value, "state_height", close ? 18 : 22);
+      skin.source[0] = spec.u;
+      skin.source[1] = spec.v;
+      skin.source[2] = spec.uw;
+      skin.source[3] = spec.vh;
+      skin.hasOver = GetBoolField(L, value, "default_over", GetBoolField(L, value, "defaultover", true));
+      skin.hasPressed = GetBoolField(L, value, "default_click", GetBoolField(L, value, "defaultclick", true));
+      skin.hasDisabled = GetBoolField(L, value, "default_disable", GetBoolField(L, value, "defaultdisable", false));
+      if (close)
+        window.SetCloseButtonTexture(skin);
+      else
+        window.SetButtonTexture(skin);
+    }
+    lua_pop(L, 1);
+  }
 }
 
 void CNewUIScriptWindowManager::ApplyWindowLayers(SFLuaWindow& window, int descriptor) {
