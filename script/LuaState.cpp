@@ -24,7 +24,8 @@ void* LimitedAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
     budget->memoryUsed -= old;
     return nullptr;
   }
-  if (newSize > old && budget->memoryUsed - old + newSize > budget->memoryLimit) return nullptr;
+  // Only a script's own run is refused memory; see kScriptMemoryLimit.
+  if (newSize > old && budget->depth > 0 && budget->memoryUsed - old + newSize > budget->memoryLimit) return nullptr;
   void* grown = std::realloc(block, newSize);
   if (grown != nullptr) budget->memoryUsed = budget->memoryUsed - old + newSize;
   return grown;

@@ -11,8 +11,10 @@
 
 namespace qx::script {
 
-// What one state may spend: the bytes it holds, and the instructions one
-// call from the client into Lua (with every call it makes) may run.
+// What one state may spend: the bytes scripts may make it hold, and the
+// instructions one call from the client into Lua (with every call it makes)
+// may run. The client's own allocations between calls are not refused, so
+// a script that filled the state cannot make the client's code fail.
 inline constexpr size_t kScriptMemoryLimit = size_t{256} << 20;
 inline constexpr int64_t kScriptInstructionLimit = 50'000'000;
 
@@ -26,6 +28,11 @@ class ScriptLuaState {
   ScriptLuaState& operator=(const ScriptLuaState&) = delete;
 
   lua_State* L() const { return state_; }
+  // Other limits (fuzzing keeps them small).
+  void SetLimits(size_t memoryLimit, int64_t instructionLimit) {
+    budget_.memoryLimit = memoryLimit;
+    budget_.instructionLimit = instructionLimit;
+  }
 
   struct Budget {
     size_t memoryUsed = 0;

@@ -170,6 +170,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void SetScriptLoader(ScriptLoader loader) { scriptLoader_ = std::move(loader); }
 
   lua_State* Lua() const { return lua_.L(); }
+  // Narrower limits for the scripts' memory and instructions (fuzzing).
+  void SetScriptLimits(size_t memoryLimit, int64_t instructionLimit) { lua_.SetLimits(memoryLimit, instructionLimit); }
 
   // ---- Window slots ----
   bool Render() override;

@@ -6,32 +6,12 @@
 #include <vector>
 
 #include "app/IniFile.h"
+#include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::sample {
 
 namespace {
-
-// The skin every script window shares: a painted header and a close button.
-constexpr const char* kSkinScript = R"(-- The look every script window shares.
-ui.default.style("window::header", {texture = "Interface/ScriptWindows/header.tga", u = 0, v = 0, uw = 64, vh = 24})
-ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWindows/close.tga", state_height = 14}})
-)";
-
-// The guide: Ctrl+L shows it over the world, its header drags it.
-constexpr const char* kGuideScript = R"(-- The players' guide of the sample realm.
-return {
-  kind = "window",
-  id = "guia",
-  title = "Guia QX",
-  x = 170, y = 90, width = 300, height = 220,
-  movable = true,
-  hotkey = "L", ctrl = true,
-  background_color = {r = 20, g = 42, b = 74, a = 235},
-  border_color = 0xFFE0B040,
-  title_text_color = 0xFFFFF0C0,
-}
-)";
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::error_code error;
@@ -73,8 +53,8 @@ void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::error_code error;
   const std::filesystem::path scripts = root / "Data" / "Lua" / "Windows";
   std::filesystem::create_directories(scripts, error);
-  std::ofstream(scripts / "skin.lua", std::ios::binary | std::ios::trunc) << kSkinScript;
-  std::ofstream(scripts / "guia.lua", std::ios::binary | std::ios::trunc) << kGuideScript;
+  std::ofstream(scripts / "skin.lua", std::ios::binary | std::ios::trunc) << test::SampleSkinScriptText();
+  std::ofstream(scripts / "guia.lua", std::ios::binary | std::ios::trunc) << test::SampleGuideScriptText();
   const std::filesystem::path pictures = root / "Data" / "Interface" / "ScriptWindows";
   WriteBytes(pictures / "header.ozt", test::WrapImage(test::EncodeTga(64, 24, 4, HeaderPixels(64, 24)), test::kOztPrefix));
   WriteBytes(pictures / "close.ozt", test::WrapImage(test::EncodeTga(14, 42, 4, ClosePixels()), test::kOztPrefix));
