@@ -91,6 +91,7 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterSeasonPassModule();
   RegisterObjectsModule();
   RegisterJewelBankModule();
+  RegisterWindowsModule();
 }
 
 }  // namespace qx::script

@@ -15,8 +15,6 @@ namespace qx::script {
 
 namespace {
 
-constexpr const char* kWindowType = "SFWindow";
-
 struct HandleValue {
   int32_t handle = 0;
 };
@@ -116,13 +114,6 @@ int NewObjectHandleBody(lua_State* L) {
   return 1;
 }
 
-// An empty window value: it names no window.
-int NewWindowBody(lua_State* L) {
-  lua_newuserdatauv(L, 1, 0);
-  luaL_setmetatable(L, kWindowType);
-  return 1;
-}
-
 void PushHandle(lua_State* L, const char* type, int32_t handle) {
   auto* value = static_cast<HandleValue*>(lua_newuserdatauv(L, sizeof(HandleValue), 0));
   value->handle = handle;
@@ -168,7 +159,7 @@ bool ToTableHandle(lua_State* L, int index, int32_t& handle) {
 
 void CNewUIScriptWindowManager::RegisterLuaTypes() {
   lua_State* L = Lua();
-  RegisterType(L, kWindowType, nullptr, Guarded<NewWindowBody>, this);
+  RegisterWindowType(L, this);
   RegisterType(L, kTableHandleType, Guarded<TableHandleIndexBody>, Guarded<NewTableHandleBody>, this);
   RegisterType(L, kObjectHandleType, Guarded<ObjectHandleIndexBody>, Guarded<NewObjectHandleBody>, this);
 }

@@ -130,6 +130,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // The value at the index: a descriptor of kind "window" becomes a window.
   bool CompileRootDescriptor(int index, const std::string& scriptName);
   SFLuaWindow* CompileWindowDescriptor(int index, const std::string& scriptName);
+  // The reduced form scripts create windows with at run time (windows.create):
+  // geometry, title, flags, layers, callbacks, fade, hot key and start-open.
+  SFLuaWindow* CreateWindowFromTable(int index);
   // A new window under the id (one there already is retired); none for an empty id.
   SFLuaWindow* CreateScriptWindow(const std::string& id, int x, int y, int w, int h, const std::string& title,
                                   bool closable, bool movable);
@@ -196,6 +199,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterSeasonPassModule();
   void RegisterObjectsModule();
   void RegisterJewelBankModule();
+  void RegisterWindowsModule();
   void LoadAllScripts();
   void ApplyWindowColours(SFLuaWindow& window, int table, int headerHeightDefault);
   void ApplyWindowTextures(SFLuaWindow& window, int table);

@@ -287,4 +287,59 @@ SFLuaWindow* CNewUIScriptWindowManager::CompileWindowDescriptor(int index, const
   return window;
 }
 
+SFLuaWindow* CNewUIScriptWindowManager::CreateWindowFromTable(int index) {
+  lua_State* L = Lua();
+  index = lua_absindex(L, index);
+  const int top = lua_gettop(L);
+  lua_newtable(L);
+  const int table = lua_gettop(L);
+  if (lua_istable(L, index)) CopyTableFields(L, table, index);
+  ResolveDefaultSkin("window", table);
+  const std::string id = GetStringField(L, table, "id", "");
+  SFLuaWindow* window = CreateScriptWindow(
+      id, GetIntField(L, table, "x", 100), GetIntField(L, table, "y", 100), GetIntField(L, table, "width", 240),
+      GetIntField(L, table, "height", 160), GetStringField(L, table, "title", id), GetBoolField(L, table, "closable", true),
+      GetBoolField(L, table, "movable", true));
+  if (window == nullptr) {
+    lua_settop(L, top);
+    return nullptr;
+  }
+  ApplyWindowLayers(*window, table);
+  for (const bool opening : {true, false}) {
+    if (!PushDescriptorField(L, table, opening ? "on_open" : "on_close")) break;
+    if (lua_isfunction(L, -1)) {
+      SFLuaWindow::WindowCallback callback =
+          MakeWindowCallback(L, -1, opening ? "[SFLuaWindow] Window create on_open callback error: "
+                                            : "[SFLuaWindow] Window create on_close callback error: ");
+      if (opening)
+        window->SetOnOpen(std::move(callback));
+      else
+        window->SetOnClose(std::move(callback));
+    }
+    lua_pop(L, 1);
+  }
+  lua_Number fade = 0.25;
+  GetNumberField(L, table, "fade_time", fade);
+  window->SetFadeDuration(SecondsToMs(static_cast<float>(fade)));
+  if (PushDescriptorField(L, table, "hotkey")) {
+    const int hotkey = lua_gettop(L);
+    const int key = ParseKeyName(L, hotkey);
+    if (key != 0) {
+      bool ctrl = GetBoolField(L, table, "ctrl", false);
+      bool alt = GetBoolField(L, table, "alt", false);
+      bool shift = GetBoolField(L, table, "shift", false);
+      if (lua_istable(L, hotkey)) {
+        ctrl = GetBoolField(L, hotkey, "ctrl", ctrl);
+        alt = GetBoolField(L, hotkey, "alt", alt);
+        shift = GetBoolField(L, hotkey, "shift", shift);
+      }
+      RegisterWindowHotkey(id, key, ctrl, alt, shift);
+    }
+    lua_pop(L, 1);
+  }
+  if (GetBoolField(L, table, "start_open", false)) window->Open();
+  lua_settop(L, top);
+  return window;
+}
+
 }  // namespace qx::script

@@ -1005,6 +1005,7 @@ Seeds ScriptWindowSeeds() {
   };
   return {{"seed-skin", road(0, qx::test::SampleSkinScriptText())},
           {"seed-guide", road(0, qx::test::SampleGuideScriptText())},
+          {"seed-jewel-bank", road(0, qx::test::SampleJewelBankScriptText())},
           {"seed-runaway", road(0, "while true do pcall(function() while true do end end) end")},
           {"seed-bindings", road(1, "local h = objects.create('label', {id = 'a', text = 'x'}) h:set({b = 1}) "
                                     "h:merge({c = 2}) objects.set_style(h, {color = 1}) h:destroy() "

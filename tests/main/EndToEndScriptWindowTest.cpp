@@ -1,6 +1,8 @@
 // The sample's guide window, end to end: the client loads the sample's
 // window scripts (the log names them), Ctrl+L fades the guide in over the
-// world with the shared skin's header, and Escape fades it out again.
+// world with the shared skin's header, and Escape fades it out again; Ctrl+J
+// shows the jewel bank, whose withdraw button takes a jewel out of the demo
+// server's bank.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,7 +16,9 @@ namespace end_to_end_script_window_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C, kEscape = 0xFF1B;
+constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C, kLetterJ = 0x006A, kEscape = 0xFF1B;
+// The jewel bank's "Retirar" button in the window's units (x, y, w, h).
+constexpr int kWithdrawButton[4] = {80, 110, 80, 22};
 
 class EndToEndScriptWindow : public qx::test::EndToEndRun {
  protected:
@@ -37,7 +41,7 @@ class EndToEndScriptWindow : public qx::test::EndToEndRun {
 TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
   EXPECT_NE(Log().find("[SFLuaWindow] Loaded script: .\\Data\\Lua\\Windows\\skin.lua"), std::string::npos) << Log();
   EXPECT_NE(Log().find("[SFLuaWindow] Loaded script: .\\Data\\Lua\\Windows\\guia.lua"), std::string::npos) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
@@ -64,6 +68,27 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-closed", [&](const qx::test::ScreenPicture& p) {
     return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(empty, 24) < 0.3;
   }));
+
+  // Ctrl+J shows the jewel bank; its "Retirar" button takes one jewel of
+  // the first row out, and the demo server lists what is left.
+  ASSERT_TRUE(PressUntilLogged(kControl, kLetterJ, "[SFLuaWindow] Hot key opens jewelbank"))
+      << "Ctrl+J never opened the jewel bank\n" << Log();
+  const std::string bank = LastLineWith("[SFLuaWindow] Hot key opens jewelbank");
+  ASSERT_EQ(std::sscanf(bank.c_str(), "[SFLuaWindow] Hot key opens jewelbank at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+      << bank;
+  const int bx = static_cast<int>((x + kWithdrawButton[0]) * scale.scaleX);
+  const int by = static_cast<int>((y + kWithdrawButton[1]) * scale.scaleY);
+  const int bw = static_cast<int>(kWithdrawButton[2] * scale.scaleX), bh = static_cast<int>(kWithdrawButton[3] * scale.scaleY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-jewel-bank", WindowShownAt(static_cast<int>(x * scale.scaleX),
+                                                                      static_cast<int>(y * scale.scaleY),
+                                                                      static_cast<int>(w * scale.scaleX),
+                                                                      static_cast<int>(h * scale.scaleY))));
+  bool withdrawn = false;
+  for (int attempt = 0; attempt < 3 && !withdrawn; ++attempt) {
+    ClickCentre(bx, by, bw, bh);
+    withdrawn = WaitForServerLog("jewel bank withdrawal of 1 from row 0", 20s);
+  }
+  ASSERT_TRUE(withdrawn) << "the withdraw button sent nothing\n" << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

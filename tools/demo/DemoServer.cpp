@@ -446,6 +446,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
                                    [this](const ListedCharacter& c) { return c.name == heroName_; });
   const bool spellHero = listed != roster_.end() && (listed->packedClass >> 4 & 0x0F) == 0;
   answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
+  // The jewel bank's contents, for the script windows that show it.
+  answers.push_back(jewelBank_.ListFrame());
   // The running quest the HUD's tracker shows.
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
@@ -518,6 +520,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
+  if (DemoJewelBank::Takes(body)) {
+    if (world_.Entered()) return jewelBank_.Answer(body);
+    log_("a jewel bank request before the world entry: ignored");
+    return {};
+  }
   if (DemoHelper::Takes(body)) {
     if (world_.Entered()) return helper_.Answer(body, account_->name + "/" + heroName_);
     log_("a helper request before the world entry: ignored");
