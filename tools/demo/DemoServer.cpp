@@ -446,10 +446,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
                                    [this](const ListedCharacter& c) { return c.name == heroName_; });
   const bool spellHero = listed != roster_.end() && (listed->packedClass >> 4 & 0x0F) == 0;
   answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
-  // The jewel bank's contents, for the script windows that show it.
-  answers.push_back(jewelBank_.ListFrame());
   // The running quest the HUD's tracker shows.
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
+  // The jewel bank's contents, for the script windows that show it.
+  answers.push_back(jewelBank_.ListFrame());
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());
