@@ -103,6 +103,24 @@ TEST_F(ScriptControlDescriptionsTest, BoundTextsAndSelectorsReadTheStoreWhenAske
   EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] Selector formatter error: "), std::string::npos);
 }
 
+TEST_F(ScriptControlDescriptionsTest, CreateTakesTheReducedDescription) {
+  ASSERT_EQ(RunScript(f.manager, R"(
+    local a = windows.create({id = 'a', fade = 1, rect = {1, 2, 3, 4}, hotkey = {key = 'K', ctrl = true}})
+    local b = windows.create({id = 'b', fade_time = 2, start_open = true, hotkey = 'F2', shift = true})
+    assert(a and b and windows.create({title = 'no id'}) == nil)
+  )"),
+            "");
+  auto* a = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("a"));
+  auto* b = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("b"));
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->FadeDuration(), 250u) << "no fade fallback on this path";
+  EXPECT_EQ(a->GetX(), 100) << "no rect form on this path";
+  EXPECT_EQ(b->FadeDuration(), 2000u);
+  EXPECT_EQ(b->FadeState(), kFadeOpening);
+  EXPECT_EQ(f.manager.HotKeyCount(), 2u);
+}
+
 TEST_F(ScriptControlDescriptionsTest, WindowValuesNeverOutliveTheirWindow) {
   ASSERT_EQ(RunScript(f.manager, R"(
     assert(w:add_button({id = 'fail', on_click = function() error('click failed') end}))
