@@ -145,6 +145,16 @@ std::string GetStringField(lua_State* L, int container, const char* key, const s
   return out;
 }
 
+bool PushDescriptorField(lua_State* L, int container, const char* key) { return PushField(L, container, key); }
+
+bool GetNumberField(lua_State* L, int container, const char* key, lua_Number& out) {
+  if (!PushField(L, container, key)) return false;
+  const bool found = lua_type(L, -1) == LUA_TNUMBER;
+  if (found) out = lua_tonumber(L, -1);
+  lua_pop(L, 1);
+  return found;
+}
+
 // ---- Value converters -----------------------------------------------------------------------
 
 bool ToBool(lua_State* L, int index, bool fallback) {
@@ -414,7 +424,7 @@ void CopyTableFields(lua_State* L, int target, int source) {
   while (lua_next(L, source) != 0) {
     lua_pushvalue(L, -2);
     lua_insert(L, -2);
-    lua_settable(L, target);
+    lua_rawset(L, target);
   }
 }
 

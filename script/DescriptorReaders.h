@@ -35,6 +35,11 @@ float GetFloatField(lua_State* L, int container, const char* key, float fallback
 // saturate at the int range; NaN and infinities give the default.
 int32_t GetIntField(lua_State* L, int container, const char* key, int32_t fallback);
 std::string GetStringField(lua_State* L, int container, const char* key, const std::string& fallback);
+// Pushes container[key] (a metamethod's error reads as nil); false with
+// nothing pushed when the container is neither a table nor a userdata.
+bool PushDescriptorField(lua_State* L, int container, const char* key);
+// Whether the field holds a number; out is written only then.
+bool GetNumberField(lua_State* L, int container, const char* key, lua_Number& out);
 
 // ---- Value converters (value at index, default) ----
 bool ToBool(lua_State* L, int index, bool fallback);

@@ -1,10 +1,67 @@
 #include "script/LuaState.h"
 
+#include <cstdlib>
 #include <utility>
+
+#include "platform/ClientLog.h"
 
 namespace qx::script {
 
-ScriptLuaState::ScriptLuaState() : state_(luaL_newstate()) {}
+namespace {
+
+// How often the count hook runs, in instructions.
+constexpr int kHookInterval = 1000;
+
+ScriptLuaState::Budget* BudgetOf(lua_State* L) {
+  return *static_cast<ScriptLuaState::Budget**>(lua_getextraspace(L));
+}
+
+void* LimitedAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
+  auto* budget = static_cast<ScriptLuaState::Budget*>(ud);
+  const size_t old = block != nullptr ? oldSize : 0;
+  if (newSize == 0) {
+    std::free(block);
+    budget->memoryUsed -= old;
+    return nullptr;
+  }
+  // Only a script's own run is refused memory; see kScriptMemoryLimit.
+  if (newSize > old && budget->depth > 0 && budget->memoryUsed - old + newSize > budget->memoryLimit) return nullptr;
+  void* grown = std::realloc(block, newSize);
+  if (grown != nullptr) budget->memoryUsed = budget->memoryUsed - old + newSize;
+  return grown;
+}
+
+int PanicLine(lua_State* L) {
+  const char* message = lua_tostring(L, -1);
+  ClientLogWrite("[SFLuaWindow] Lua panic: %s\r\n", message != nullptr ? message : "(no message)");
+  return 0;
+}
+
+void CountHook(lua_State* L, lua_Debug*) {
+  ScriptLuaState::Budget* budget = BudgetOf(L);
+  if (budget == nullptr || budget->depth == 0) return;
+  budget->instructions += budget->stopped ? 1 : kHookInterval;
+  if (budget->instructions <= budget->instructionLimit) return;
+  if (!budget->stopped) {
+    // From now on every instruction fails, so a pcall of the script's own
+    // cannot catch the stop and go on: the first instruction after it fails too.
+    budget->stopped = true;
+    lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
+  }
+  luaL_error(L, "script stopped: it ran past %d instructions", static_cast<int>(budget->instructionLimit));
+}
+
+}  // namespace
+
+ScriptLuaState::ScriptLuaState(size_t memoryLimit, int64_t instructionLimit) {
+  budget_.memoryLimit = memoryLimit;
+  budget_.instructionLimit = instructionLimit;
+  state_ = lua_newstate(LimitedAlloc, &budget_);
+  if (state_ == nullptr) return;
+  lua_atpanic(state_, PanicLine);
+  *static_cast<Budget**>(lua_getextraspace(state_)) = &budget_;
+  lua_sethook(state_, CountHook, LUA_MASKCOUNT, kHookInterval);
+}
 
 ScriptLuaState::~ScriptLuaState() {
   if (state_ != nullptr) lua_close(state_);
@@ -77,7 +134,18 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error) {
   const int base = lua_gettop(L) - nargs;
   lua_pushcfunction(L, Traceback);
   lua_insert(L, base);
+  ScriptLuaState::Budget* budget = BudgetOf(L);
+  if (budget != nullptr && budget->depth++ == 0) {
+    budget->instructions = 0;
+    budget->stopped = false;
+  }
   const int status = lua_pcall(L, nargs, nresults, base);
+  if (budget != nullptr && --budget->depth == 0 && budget->stopped) {
+    budget->stopped = false;
+    lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookInterval);
+    ClientLogWrite("[SFLuaWindow] Stopped a script that ran past %lld instructions\r\n",
+                   static_cast<long long>(budget->instructionLimit));
+  }
   lua_remove(L, base);
   if (status == LUA_OK) return true;
   const char* message = lua_tostring(L, -1);

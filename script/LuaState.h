@@ -11,17 +11,40 @@
 
 namespace qx::script {
 
-// Owns one Lua state; closes it when it goes.
+// What one state may spend: the bytes scripts may make it hold, and the
+// instructions one call from the client into Lua (with every call it makes)
+// may run. The client's own allocations between calls are not refused, so
+// a script that filled the state cannot make the client's code fail.
+inline constexpr size_t kScriptMemoryLimit = size_t{256} << 20;
+inline constexpr int64_t kScriptInstructionLimit = 50'000'000;
+
+// Owns one Lua state; closes it when it goes. The state's memory is capped,
+// and ProtectedCall stops a call that runs past the instruction limit.
 class ScriptLuaState {
  public:
-  ScriptLuaState();
+  explicit ScriptLuaState(size_t memoryLimit = kScriptMemoryLimit, int64_t instructionLimit = kScriptInstructionLimit);
   ~ScriptLuaState();
   ScriptLuaState(const ScriptLuaState&) = delete;
   ScriptLuaState& operator=(const ScriptLuaState&) = delete;
 
   lua_State* L() const { return state_; }
+  // Other limits (fuzzing keeps them small).
+  void SetLimits(size_t memoryLimit, int64_t instructionLimit) {
+    budget_.memoryLimit = memoryLimit;
+    budget_.instructionLimit = instructionLimit;
+  }
+
+  struct Budget {
+    size_t memoryUsed = 0;
+    size_t memoryLimit = 0;
+    int64_t instructions = 0;
+    int64_t instructionLimit = 0;
+    int depth = 0;  // nested protected calls now running
+    bool stopped = false;
+  };
 
  private:
+  Budget budget_;
   lua_State* state_ = nullptr;
 };
 
@@ -37,7 +60,9 @@ bool RunTextChunk(lua_State* L, std::string_view text, const char* chunkName, st
 
 // Calls the function under nargs arguments on the stack in protected mode
 // with a traceback handler; on failure the error text is in error and the
-// stack holds nresults nils, so callers pop the same count either way.
+// stack holds nresults nils, so callers pop the same count either way. In a
+// ScriptLuaState the outermost call starts a fresh instruction budget; a call
+// that spends it fails with a Lua error and one client-log line.
 bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error);
 
 // A reference in the registry to one Lua value; released when it goes or

@@ -23,7 +23,10 @@ constexpr size_t kLongestChatCommand = network::kChatRequestTextSize - 1;
 
 int LuaActionsRegister(lua_State* L) {
   const std::string name = ArgumentText(L, 1);
-  if (name.empty() || lua_type(L, 2) != LUA_TFUNCTION) return 0;
+  if (name.empty()) return 0;
+  // Any value is kept: one that cannot be called fails (and is reported)
+  // at every run, as a function that raises would.
+  lua_settop(L, 2);
   lua_pushvalue(L, 2);
   auto function = std::make_shared<LuaRef>(LuaRef::FromTop(L));
   ManagerOf(L)->RegisterAction(name, [function](lua_State* S, int payload) {

@@ -1,7 +1,9 @@
 // The preparation of the manager's Lua state, once per manager: the
 // sandboxed libraries, the data store, the usertypes, the package modules,
 // the built-in actions and the global `imports`.
+#include "platform/ClientLog.h"
 #include "script/ScriptDebugLog.h"
+#include "script/ScriptPrelude.h"
 #include "script/ScriptLuaFunctions.h"
 #include "script/ScriptWindowManager.h"
 
@@ -48,12 +50,16 @@ void CNewUIScriptWindowManager::Bootstrap() {
   lua_newtable(L);
   dataStore_ = LuaRef::FromTop(L);
   npcTalkVersion_ = -1;
+  jewelBankVersion_ = -1;
   RegisterLuaTypes();
   RegisterModules();
   RegisterBuiltinActions();
   lua_pushlightuserdata(L, this);
   lua_pushcclosure(L, LuaImports, 1);
   lua_setglobal(L, "imports");
+  std::string error;
+  if (!RunTextChunk(L, ScriptPreludeText(), "=prelude", error))
+    ClientLogWrite("[SFLuaWindow] Prelude error: %s\r\n", error.c_str());
 }
 
 void CNewUIScriptWindowManager::RegisterModule(const std::string& name, ModuleFiller filler) {
@@ -83,6 +89,9 @@ void CNewUIScriptWindowManager::RegisterModules() {
   });
   RegisterActionsModule();
   RegisterSeasonPassModule();
+  RegisterObjectsModule();
+  RegisterJewelBankModule();
+  RegisterWindowsModule();
 }
 
 }  // namespace qx::script

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "framework/DropDownLayer.h"
 #include "framework/InputText.h"
 #include "script/DescriptorReaders.h"
+#include "script/SFLuaWindow.h"
 #include "script/ScriptDebugLog.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -75,6 +77,8 @@ void CNewUIScriptWindowManager::Release() {
   modules_.clear();
   actions_.clear();
   textures_.Clear();
+  objects_.clear();
+  objectOwners_.clear();
   dataStore_.Reset();
   if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
   windowManager_ = nullptr;
@@ -86,6 +90,10 @@ void CNewUIScriptWindowManager::Release() {
 
 void CNewUIScriptWindowManager::ReloadScripts() {
   htmlUiOpen_ = false;
+  std::vector<std::string> ids;
+  for (const std::unique_ptr<IScriptWindow>& window : windows_)
+    if (window) ids.push_back(window->Id());
+  for (const std::string& id : ids) DestroyWindow(id);
   ForgetWindows();
   for (std::unique_ptr<IScriptWindow>& window : windows_)
     if (window) pendingDeletes_.push_back(std::move(window));
@@ -96,7 +104,11 @@ void CNewUIScriptWindowManager::ReloadScripts() {
 }
 
 void CNewUIScriptWindowManager::LoadAllScripts() {
-  if (scriptLoader_) scriptLoader_(*this);
+  if (scriptLoader_) {
+    scriptLoader_(*this);
+    return;
+  }
+  for (const std::string& path : FindWindowScripts()) LoadWindowScript(path);
 }
 
 // ---- Windows --------------------------------------------------------------------------------
@@ -124,6 +136,18 @@ void CNewUIScriptWindowManager::DestroyWindow(const std::string& id) {
   hotkeys_.erase(std::remove_if(hotkeys_.begin(), hotkeys_.end(), [&](const HotKey& key) { return key.windowId == id; }),
                  hotkeys_.end());
   closeOnMoveWindows_.erase(id);
+  for (auto it = objectOwners_.begin(); it != objectOwners_.end();) {
+    if (it->second == id) {
+      objects_.erase(it->first);
+      it = objectOwners_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (movingWindowId_ == id) {
+    windowMoving_ = false;
+    movingWindowId_.clear();
+  }
   for (std::unique_ptr<IScriptWindow>& window : windows_) {
     if (window && window->Id() == id) {
       pendingDeletes_.push_back(std::move(window));
@@ -139,6 +163,16 @@ bool CNewUIScriptWindowManager::ToggleWindowNamed(const std::string& name, unsig
     system->Hide(classicWindowId);
   window->Toggle();
   if (window->IsOpen() || window->IsOpening()) RaiseWindow(window);
+  return true;
+}
+
+bool CNewUIScriptWindowManager::BeginWindowMove(const std::string& id) {
+  if (id.empty()) return false;
+  auto* window = dynamic_cast<SFLuaWindow*>(FindScriptWindow(id));
+  if (window == nullptr || !window->BeginMove()) return false;
+  windowMoving_ = true;
+  movingWindowId_ = id;
+  RaiseWindow(window);
   return true;
 }
 
@@ -176,7 +210,11 @@ bool CNewUIScriptWindowManager::HotKeyStep() {
     IScriptWindow* window = FindScriptWindow(key.windowId);
     if (window == nullptr) continue;
     window->Toggle();
-    if (window->IsOpen() || window->IsOpening()) RaiseWindow(window);
+    const bool opened = window->IsOpen() || window->IsOpening();
+    if (opened) RaiseWindow(window);
+    if (const auto* control = dynamic_cast<const SFLuaWindow*>(window))
+      ClientLogWrite("[SFLuaWindow] Hot key %s %s at %d,%d size %d,%d\r\n", opened ? "opens" : "closes",
+                     key.windowId.c_str(), control->GetX(), control->GetY(), control->GetWidth(), control->GetHeight());
     audio::PlaySoundEffect(kScriptHotKeySound);
     return true;
   }
@@ -275,6 +313,7 @@ bool CNewUIScriptWindowManager::UpdateKeyEvent() {
     IScriptWindow* window = windows_[i].get();
     if (window != nullptr && window->IsOpen()) {
       window->Close();
+      ClientLogWrite("[SFLuaWindow] Escape closes %s\r\n", window->Id().c_str());
       return false;
     }
   }

@@ -26,7 +26,12 @@ class CNewUIObjManager;
 
 namespace qx::script {
 
+class SFLuaWindow;
+
 inline constexpr unsigned kScriptWindowManagerId = 95;
+// The folders window scripts are read from, in search order.
+inline constexpr const char* kScriptFolders[] = {".\\Data\\Lua\\Windows\\",
+                                                 ".\\FILES\\Client\\Data\\Lua\\Windows\\"};
 // The sound of a script window toggled by its hot key.
 inline constexpr int kScriptHotKeySound = 25;
 
@@ -61,8 +66,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   IScriptWindow* AddWindow(std::unique_ptr<IScriptWindow> window);
   IScriptWindow* FindScriptWindow(const std::string& id) const;
   void RaiseWindow(IScriptWindow* window);
-  // Empties the window's slot, drops its hot keys and close-on-move entry;
-  // the window itself is deleted at the end of the frame update.
+  // Empties the window's slot, drops its hot keys, close-on-move entry and
+  // the objects its script made; the window itself is deleted at the end of
+  // the frame update.
   void DestroyWindow(const std::string& id);
   // The windows in drawing order (empty slots are null).
   const std::vector<std::unique_ptr<IScriptWindow>>& Windows() const { return windows_; }
@@ -70,6 +76,11 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // Toggles the script window of the name, hiding the classic window of the
   // id first when it is shown; false when no script window has the name.
   bool ToggleWindowNamed(const std::string& name, unsigned classicWindowId);
+  // Starts moving the script window of the id under the mouse and raises
+  // it; false for an empty id, no such window, or one that refuses.
+  bool BeginWindowMove(const std::string& id);
+  bool WindowMoving() const { return windowMoving_; }
+  const std::string& MovingWindowId() const { return movingWindowId_; }
   // Opens the named script window and brings it to the front; false when none has the name.
   bool OpenWindowNamed(const std::string& name);
   // The window id closes when the hero moves (or no longer does).
@@ -104,6 +115,57 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // the text after the name's last dot; false when no module has the name.
   bool ImportModule(const std::string& name);
 
+  // ---- Window scripts ----
+  // The .lua files of the script folders, one per lower-cased name (the
+  // first folder wins), skin scripts first, each group in byte order.
+  std::vector<std::string> FindWindowScripts() const;
+  // Reads and runs one script; a returned descriptor of kind "window" is
+  // compiled. True when the file was read and ran without a Lua error.
+  bool LoadWindowScript(const std::string& path);
+  // The script of that name in the first folder, else in the second. A
+  // name from outside: one with a path separator, "..", or a character
+  // other than letters, digits and "_#.-" loads nothing.
+  bool LoadWindowScriptByName(const std::string& name);
+  static bool IsScriptNameAllowed(const std::string& name);
+  // The value at the index: a descriptor of kind "window" becomes a window.
+  bool CompileRootDescriptor(int index, const std::string& scriptName);
+  SFLuaWindow* CompileWindowDescriptor(int index, const std::string& scriptName);
+  // The reduced form scripts create windows with at run time (windows.create):
+  // geometry, title, flags, layers, callbacks, fade, hot key and start-open.
+  SFLuaWindow* CreateWindowFromTable(int index);
+  // A new window under the id (one there already is retired); none for an empty id.
+  SFLuaWindow* CreateScriptWindow(const std::string& id, int x, int y, int w, int h, const std::string& title,
+                                  bool closable, bool movable);
+  // Passes the table at the index through the prelude's RUDE.ui.apply_default_skin;
+  // a table it returns replaces the value at the index. True when replaced.
+  bool ResolveDefaultSkin(const std::string& kind, int tableIndex);
+  void RegisterWindowHotkey(const std::string& id, int key, bool ctrl, bool alt, bool shift);
+
+  // ---- Data pages ----
+  // Rewrites the "jewelbank." keys when the jewel bank provider's version
+  // moved (always the first time after the store exists).
+  void UpdateJewelBankPage();
+
+  // ---- Script objects ----
+  // A control description scripts prepare and address by handle.
+  struct ScriptObjectRecord {
+    std::string id;
+    std::string type;  // lower case
+    LuaRef data;       // a table; its "id" and "type" agree with the record
+  };
+  // A new record of the type (lower-cased) with a shallow copy of the table
+  // at sourceIndex (0: none), passed through the prelude's default skin;
+  // the id is the given one, else data.id when it is a string, else
+  // type_handle. Handles count up from 1 and are never reused.
+  int32_t CreateObject(const std::string& type, const std::string& id, int sourceIndex);
+  // False when no record has the handle.
+  bool DestroyObject(int32_t handle);
+  // Copies the table at sourceIndex (anything else counts as an empty
+  // table) into the record's data, into a fresh table unless merging; a
+  // string data.id then becomes the record's id. False without a record.
+  bool SetObjectData(int32_t handle, int sourceIndex, bool merge);
+  const ScriptObjectRecord* FindObject(int32_t handle) const;
+
   int32_t ResolveScriptTexture(const std::string& path) { return textures_.Resolve(path); }
   // The texture loader (tests give a fake one).
   void SetTextureLoader(ScriptTextureCache::Loader loader) { textures_ = ScriptTextureCache(std::move(loader)); }
@@ -111,6 +173,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void SetScriptLoader(ScriptLoader loader) { scriptLoader_ = std::move(loader); }
 
   lua_State* Lua() const { return lua_.L(); }
+  // Narrower limits for the scripts' memory and instructions (fuzzing).
+  void SetScriptLimits(size_t memoryLimit, int64_t instructionLimit) { lua_.SetLimits(memoryLimit, instructionLimit); }
 
   // ---- Window slots ----
   bool Render() override;
@@ -133,7 +197,13 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterBuiltinActions();
   void RegisterActionsModule();
   void RegisterSeasonPassModule();
+  void RegisterObjectsModule();
+  void RegisterJewelBankModule();
+  void RegisterWindowsModule();
   void LoadAllScripts();
+  void ApplyWindowColours(SFLuaWindow& window, int table, int headerHeightDefault);
+  void ApplyWindowTextures(SFLuaWindow& window, int table);
+  void ApplyWindowLayers(SFLuaWindow& window, int descriptor);
   void CloseOnMoveStep();
   void ForgetWindows();
   bool HotKeyStep();
@@ -146,7 +216,6 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void UpdateEventsPage() {}
   void UpdateGuildPage() {}
   void UpdateInvasionPage() {}
-  void UpdateJewelBankPage() {}
   void UpdateResetsPage() {}
   void UpdateSeasonPassPage() {}
   void UpdateQuestsPage() {}
@@ -165,8 +234,16 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   bool heroCellKnown_ = false;
   bool htmlUiOpen_ = false;
   int32_t npcTalkVersion_ = -1;
+  int64_t jewelBankVersion_ = -1;
   std::vector<HotKey> hotkeys_;
   ScriptLoader scriptLoader_;
+  std::unordered_map<int32_t, ScriptObjectRecord> objects_;
+  int32_t nextObjectHandle_ = 1;
+  // The objects a window's script made while it loaded go with that window.
+  std::unordered_map<int32_t, std::string> objectOwners_;
+  std::vector<int32_t>* loadingObjects_ = nullptr;
+  bool windowMoving_ = false;
+  std::string movingWindowId_;
 };
 
 // The manager while the main game's windows exist; null otherwise.

@@ -51,6 +51,7 @@
 #include "tools/writers/RmlFixtureWriter.h"
 #include "tools/writers/EventBracketWriter.h"
 #include "tools/writers/LayoutFileWriter.h"
+#include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/LoadingProfileWriter.h"
 #include "tools/writers/MiniMapFileWriter.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
@@ -1023,6 +1024,27 @@ Seeds LayoutFileSeeds() {
           {"seed-cut", FromText(party.substr(0, party.size() / 2))}};
 }
 
+// The road byte (0 window script, 1 binding chunk, 2 descriptor), then the text.
+Seeds ScriptWindowSeeds() {
+  const auto road = [](uint8_t byte, const std::string& text) {
+    Bytes out{byte};
+    out.insert(out.end(), text.begin(), text.end());
+    return out;
+  };
+  return {{"seed-skin", road(0, qx::test::SampleSkinScriptText())},
+          {"seed-guide", road(0, qx::test::SampleGuideScriptText())},
+          {"seed-jewel-bank", road(0, qx::test::SampleJewelBankScriptText())},
+          {"seed-runaway", road(0, "while true do pcall(function() while true do end end) end")},
+          {"seed-bindings", road(1, "local h = objects.create('label', {id = 'a', text = 'x'}) h:set({b = 1}) "
+                                    "h:merge({c = 2}) objects.set_style(h, {color = 1}) h:destroy() "
+                                    "binding.set('k', {1, 2}) actions.register('fuzz', function(p) error('x') end) "
+                                    "jewelbank.request_withdraw(0, -1, 0) jewelbank.get_rows() "
+                                    "pcall(SFObjectHandle.new().destroy) ui.default.style('button:hover', 'a.tga')")},
+          {"seed-descriptor", road(2, "{kind = 'window', id = 'w', rect = {1, 2, 3, 4}, position = {x = 9}, "
+                                      "style = {}, hotkey = 'F1', ctrl = true, background_layers = "
+                                      "{{texture = 'a.tga', mode = 'repeat_x', uw = 0.001}}, start_open = true}")}};
+}
+
 // Head index into the social target's list, the C2/scene byte, then the data after the head.
 Seeds SocialAnswerSeeds() {
   Bytes party{7, 1, 0, 2};
@@ -1538,6 +1560,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemTooltip", ItemTooltipSeeds},
       {"FuzzJsonMessages", JsonMessageSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},
+      {"FuzzScriptWindows", ScriptWindowSeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},
       {"FuzzMeshCloth", MeshClothSeeds},

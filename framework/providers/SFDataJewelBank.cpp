@@ -46,7 +46,9 @@ bool SFDataJewelBank::RequestWithdraw(int row, int64_t amount, int mode) {
   if (row < 0 || row >= GetRowCount() || row > kJewelBankLastSendableRow) return false;
   constexpr int64_t kLargest = std::numeric_limits<uint32_t>::max();
   const int64_t sent = amount < 0 ? 0 : (amount > kLargest ? kLargest : amount);
-  network::SendRequestJewelBankWithdraw(static_cast<uint8_t>(row), static_cast<uint8_t>(mode),
+  // The mode is one byte: negative modes are 0, larger ones its top value.
+  const int sentMode = mode < 0 ? 0 : (mode > 255 ? 255 : mode);
+  network::SendRequestJewelBankWithdraw(static_cast<uint8_t>(row), static_cast<uint8_t>(sentMode),
                                         static_cast<uint32_t>(sent));
   return true;
 }

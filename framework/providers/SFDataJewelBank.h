@@ -32,7 +32,7 @@ class SFDataJewelBank {
   void SetRows(std::vector<JewelBankEntry> rows);
   // False (nothing sent) for a row that is not held.
   bool RequestDeposit(int row);
-  // The amount is raised to 0 when negative.
+  // The amount is raised to 0 when negative, the mode to 0.
   bool RequestWithdraw(int row, int64_t amount, int mode);
 
   const std::string& GetTitle() const { return title_; }

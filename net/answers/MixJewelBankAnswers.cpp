@@ -130,8 +130,10 @@ int ReceiveJewelBankAndMixExpansion(const uint8_t* packet, int size, bool enciph
 
 int ReceiveInventoryHoly(const uint8_t* packet, int size, bool) {
   INpcWindowServices& windows = NpcWindowServices();
-  if (!windows.JewelWindowExists()) return 1;
-  windows.JewelClearJewels();
+  // The jewel inventory window lists them when it exists; the script
+  // windows' provider gets them either way.
+  const bool jewelWindow = windows.JewelWindowExists();
+  if (jewelWindow) windows.JewelClearJewels();
   const AnswerReader reader(packet, size, "ReceiveInventoryHoly");
   // The declared size, never more than the bytes there are.
   const int declared = packet[0] == 0xC1 || packet[0] == 0xC3 ? reader.U8(1) : reader.U16BE(1);
@@ -151,7 +153,7 @@ int ReceiveInventoryHoly(const uint8_t* packet, int size, bool) {
     row.type = static_cast<int16_t>(reader.U16LE(at + 8));
     row.level = reader.U8(at + 10);
     row.jewelIndex = reader.U8(at + 11);
-    windows.JewelAddJewel(row.jewelIndex, row.type, row.level, amount);
+    if (jewelWindow) windows.JewelAddJewel(row.jewelIndex, row.type, row.level, amount);
     row.name = ItemName(row.type);
     if (row.name.empty()) row.name = "Jewel desconhecida";
     rows.push_back(std::move(row));

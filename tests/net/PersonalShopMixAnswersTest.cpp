@@ -252,11 +252,13 @@ TEST_F(PersonalShopMixAnswersTest, TheJewelBankListsWhatFitsTheFrameAndNamesUnkn
   EXPECT_EQ(Dispatch(peer::MakeC2Frame(0x4F, {0x01})), 1);
   EXPECT_EQ(npc_.jewelStatus, "Jewels carregadas: 0");
   EXPECT_TRUE(npc_.jewelRows.empty());
-  // Without the jewel window nothing is read.
+  // Without the jewel window the window is left alone, but the script
+  // windows' provider still gets the rows.
   npc_.jewelWindow = false;
   TakeLines();
   EXPECT_EQ(Dispatch(peer::MakeJewelBankList(jewels)), 1);
-  EXPECT_TRUE(TakeLines().empty());
+  EXPECT_EQ(TakeLines(), std::vector<std::string>{"JewelBank"});
+  EXPECT_EQ(npc_.jewelRows.size(), 3u);
   // The mix expansion's answers reach it only while it exists.
   EXPECT_EQ(Dispatch(peer::MakeC2Frame(0x4F, {0x02, 0})), 1);
   npc_.mixExpansion = true;

@@ -68,8 +68,8 @@ TEST(ScriptUsertypesTest, EachTypeMakesEmptyObjectsThatBelongToLua) {
     assert(type(w) == 'userdata' and tostring(w):find('SFWindow'))
   )"),
             "");
-  // Reading a handle of the wrong kind raises no error inside native code.
-  EXPECT_EQ(RunScript(f.manager, "assert(SFTableHandle.new().is_valid(SFWindow.new()) == false)"), "");
+  // A value of another type as self is a Lua error the script can catch.
+  EXPECT_EQ(RunScript(f.manager, "assert(not pcall(SFTableHandle.new().is_valid, SFWindow.new()))"), "");
 }
 
 TEST(ScriptImportsTest, ImportsNameTheGlobalAfterTheLastDotAndReplaceIt) {

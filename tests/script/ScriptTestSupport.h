@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClientLog.h"
 #include "script/LuaState.h"
+#include "script/ScriptDebugLog.h"
 #include "script/ScriptWindowManager.h"
+#include "tests/support/TempGameFolder.h"
 #include "ui/NewUIManager.h"
 
 namespace qx::script::test {
@@ -32,6 +35,27 @@ inline std::string RunScript(CNewUIScriptWindowManager& manager, const std::stri
   RunTextChunk(manager.Lua(), text, "=test", error);
   return error;
 }
+
+// The script diagnostics of a test, copied to a client log of its own.
+class ScriptDiagnosticsCapture {
+ public:
+  ScriptDiagnosticsCapture() {
+    SetScriptDebugLogSwitch(true);
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  }
+  ~ScriptDiagnosticsCapture() {
+    ClientLogClose();
+    ResetScriptDebugLogSwitch();
+  }
+  // The log so far (the log is closed: later lines are not kept).
+  std::string Text() {
+    ClientLogClose();
+    return folder_.ReadText("QxError.log");
+  }
+
+ private:
+  qx::test::TempGameFolder folder_;
+};
 
 class StubScriptWindow final : public IScriptWindow {
  public:

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/GamePathResolver.h"
 #include "script/ScriptTextures.h"
+#include "tools/writers/WrappedImageWriter.h"
 #include "tests/script/ScriptTestSupport.h"
 
 namespace qx::script::test {
@@ -77,6 +79,29 @@ TEST(ScriptTexturesTest, FailuresAreRememberedUntilTheScriptsReload) {
   f.manager.ReloadScripts();
   EXPECT_EQ(f.manager.ResolveScriptTexture("late.png"), 500);
   EXPECT_EQ(disk.tried.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qx::script::test
+
+namespace qx::script::test {
+namespace {
+
+// The asset floor's loader over written pictures: a .tga name whose file is
+// missing finds its wrapped .ozt sibling (the bitmap loader reads the
+// wrapped name of a picture itself), and the name keeps its index.
+TEST(ScriptTexturesFileTest, AMissingTgaResolvesToItsWrappedSiblingUnderBothNames) {
+  qx::test::TempGameFolder folder;
+  folder.WriteFile("Data/Interface/Panel.ozt",
+                   qx::test::WrapImage(qx::test::EncodeTga(4, 4, 4, qx::test::SolidPixels(4, 4, {9, 9, 9, 255})),
+                                       qx::test::kOztPrefix));
+  client::data::ClearPathCache();
+  ScriptTextureCache cache;
+  const int32_t index = cache.Resolve("Interface\\panel.TGA");
+  ASSERT_NE(index, kNoScriptTexture);
+  EXPECT_EQ(cache.Resolve("Interface\\panel.TGA"), index);
+  EXPECT_EQ(cache.Resolve("Interface\\missing.tga"), kNoScriptTexture);
+  EXPECT_EQ(cache.Resolve("..\\Data\\Interface\\Panel.ozt"), kNoScriptTexture) << "climbing paths load nothing";
 }
 
 }  // namespace

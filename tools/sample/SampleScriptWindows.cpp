@@ -6,12 +6,59 @@
 #include <vector>
 
 #include "app/IniFile.h"
+#include "tools/writers/WindowScriptTexts.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::sample {
 
+namespace {
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A header strip: deep red fading to gold, top to bottom.
+std::vector<uint8_t> HeaderPixels(int width, int height) {
+  std::vector<uint8_t> pixels;
+  pixels.reserve(static_cast<size_t>(width * height * 4));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int t = y * 255 / (height - 1);
+      pixels.insert(pixels.end(), {static_cast<uint8_t>(120 + t / 2), static_cast<uint8_t>(20 + t / 2),
+                                   static_cast<uint8_t>(20), 255});
+    }
+  return pixels;
+}
+
+// The close button's three frames (normal, over, pressed), 14 x 14 each.
+std::vector<uint8_t> ClosePixels() {
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < 42; ++y)
+    for (int x = 0; x < 14; ++x) {
+      const int frame = y / 14, fy = y % 14;
+      const bool cross = x == fy || x == 13 - fy;
+      const uint8_t shade = static_cast<uint8_t>(90 + frame * 50);
+      pixels.insert(pixels.end(), {cross ? uint8_t{255} : shade, cross ? uint8_t{240} : uint8_t{30},
+                                   cross ? uint8_t{200} : uint8_t{30}, 255});
+    }
+  return pixels;
+}
+
+}  // namespace
+
 void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::error_code error;
-  std::filesystem::create_directories(root / "Data" / "Lua" / "Windows", error);
+  const std::filesystem::path scripts = root / "Data" / "Lua" / "Windows";
+  std::filesystem::create_directories(scripts, error);
+  std::ofstream(scripts / "skin.lua", std::ios::binary | std::ios::trunc) << test::SampleSkinScriptText();
+  std::ofstream(scripts / "guia.lua", std::ios::binary | std::ios::trunc) << test::SampleGuideScriptText();
+  std::ofstream(scripts / "jewelbank.lua", std::ios::binary | std::ios::trunc) << test::SampleJewelBankScriptText();
+  const std::filesystem::path pictures = root / "Data" / "Interface" / "ScriptWindows";
+  WriteBytes(pictures / "header.ozt", test::WrapImage(test::EncodeTga(64, 24, 4, HeaderPixels(64, 24)), test::kOztPrefix));
+  WriteBytes(pictures / "close.ozt", test::WrapImage(test::EncodeTga(14, 42, 4, ClosePixels()), test::kOztPrefix));
   // The switch joins the features file the character sheet's writer made.
   const std::filesystem::path features = root / "Data" / "Custom" / "ClientFeatures.ini";
   std::vector<std::string> lines;

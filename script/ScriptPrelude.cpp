@@ -1,0 +1,510 @@
+// The built-in prelude: the Lua library every window script relies on (module
+// access under short names, value helpers, the copy and merge rules,
+// automatic ids and the default-skin registry), exported through the
+// globals RUDE, ui and sfdata. Run once per state, before the first script.
+#include "script/ScriptPrelude.h"
+
+namespace qx::script {
+
+const char* ScriptPreludeText() {
+  return R"PRELUDE(
+-- The script UI library every window script relies on: module access under
+-- short names, value helpers (colours, regions, sprites, layers, atlases),
+-- the copy and merge rules, automatic ids, and the registry of default
+-- skins with its selectors. Plain Lua over base, string, table and math.
+local next_auto_id = 1
+
+local aliases = {
+  binding = "package.binding", actions = "package.actions",
+  objects = "package.controls.objects", controls = "package.controls.objects",
+  tables = "package.controls.tables", windows = "package.windows",
+  rankings = "package.systems.rankings", events = "package.systems.events",
+  guild = "package.systems.guild", invasion = "package.systems.invasion",
+  jewelbank = "package.systems.jewelbank", postprocess = "package.systems.postprocess",
+  resets = "package.systems.resets", seasonpass = "package.systems.seasonpass",
+  soulpoints = "package.systems.soulpoints", master = "package.systems.master",
+  quests = "package.systems.quests", npctalk = "package.systems.npctalk",
+  attributes = "package.client.attributes", items = "package.data.items",
+  player = "package.client.player", party = "package.client.party",
+}
+
+local function starts_with(text, prefix) return string.sub(text, 1, #prefix) == prefix end
+
+local function full_module_name(name)
+  name = tostring(name or "")
+  if aliases[name] then return aliases[name] end
+  if starts_with(name, "systems.") or starts_with(name, "client.") or starts_with(name, "data.") then
+    return "package." .. name
+  end
+  return name
+end
+
+local function module_alias(full)
+  return string.match(full, "([^%.]*)$") or full
+end
+
+local function require_module(name, global_name)
+  local full = full_module_name(name)
+  local global = global_name or module_alias(full)
+  if _G[global] == nil and type(imports) == "function" then pcall(imports, full) end
+  return _G[global]
+end
+
+-- ---- Copy and merge ----
+
+local function copy(value)
+  if type(value) ~= "table" then return value end
+  local out = {}
+  for k, v in pairs(value) do
+    if k ~= "handle" then out[k] = copy(v) end
+  end
+  return out
+end
+
+local function merge(target, source)
+  if type(source) ~= "table" then return target end
+  for k, v in pairs(source) do
+    if type(v) == "table" and type(target[k]) == "table" and k ~= "children" then
+      merge(target[k], v)
+    else
+      target[k] = copy(v)
+    end
+  end
+  return target
+end
+
+local function auto_id(kind)
+  local id = string.format("%s_%d", tostring(kind or "control"), next_auto_id)
+  next_auto_id = next_auto_id + 1
+  return id
+end
+
+-- ---- Values ----
+
+local function component(value, fallback)
+  if type(value) ~= "number" then value = fallback end
+  if value < 0 then return 0 end
+  if value > 255 then return 255 end
+  return value
+end
+
+local function color(r, g, b, a)
+  return component(a, 255) * 16777216 + component(r, 0) * 65536 + component(g, 0) * 256 + component(b, 0)
+end
+
+local function color_of(value, fallback)
+  if type(value) == "number" then return value end
+  if type(value) == "table" then
+    return color(value.r or value[1] or 255, value.g or value[2] or 255, value.b or value[3] or 255,
+                 value.a or value[4] or 255)
+  end
+  return fallback
+end
+
+local function region_of(value)
+  if type(value) ~= "table" then return {u = 0, v = 0, uw = 0, vh = 0} end
+  return {
+    u = value.u or value.x or value[1] or 0,
+    v = value.v or value.y or value[2] or 0,
+    uw = value.uw or value.w or value.width or value[3] or 0,
+    vh = value.vh or value.h or value.height or value[4] or 0,
+  }
+end
+
+local function sprite_of(texture, region, extra)
+  if type(texture) == "table" then
+    local out = copy(texture)
+    if region ~= nil then merge(out, region_of(region)) end
+    out.path = out.path or out.texture
+    out.texture = out.texture or out.path
+    return out
+  end
+  local out = copy(extra) or {}
+  if type(out) ~= "table" then out = {} end
+  out.path = texture
+  out.texture = texture
+  local r = region_of(region)
+  out.u, out.v, out.uw, out.vh = r.u, r.v, r.uw, r.vh
+  return out
+end
+
+local ui = {}
+
+ui.color = color
+function ui.region(u, v, uw, vh) return {u = u or 0, v = v or 0, uw = uw or 0, vh = vh or 0} end
+function ui.sprite(path, a, b, c, d)
+  if type(a) == "table" then return sprite_of(path, a) end
+  return sprite_of(path, {a or 0, b or 0, c or 0, d or 0})
+end
+
+ui.layer = {}
+for _, mode in ipairs({"nine", "stretch", "center", "stretch_x", "stretch_y", "repeat_x", "repeat_y"}) do
+  ui.layer[mode] = function(path, ...)
+    local args = {...}
+    local region, rest
+    if type(args[1]) == "table" then
+      region, rest = args[1], 2
+    else
+      region, rest = {args[1] or 0, args[2] or 0, args[3] or 0, args[4] or 0}, 5
+    end
+    local slice, extra
+    if mode == "nine" then
+      slice, extra = args[rest], args[rest + 1]
+    else
+      extra, slice = args[rest], args[rest + 1]
+    end
+    local layer = sprite_of(path, region)
+    layer.mode = mode
+    if slice ~= nil then layer.slice = slice end
+    if type(extra) == "table" then
+      for k, v in pairs(extra) do layer[k] = copy(v) end
+    end
+    return layer
+  end
+end
+
+function ui.layers(...) return {layers = {...}} end
+
+function ui.atlas(a, b, c)
+  local id, path, regions
+  if type(b) == "string" then id, path, regions = a, b, c else path, regions = a, b end
+  local atlas = {id = id, path = path, texture = path}
+  function atlas.sprite(self, name, fallback)
+    local region = name
+    if type(name) ~= "table" then region = self[name] or fallback end
+    return sprite_of(self.path, region)
+  end
+  function atlas.skin(self, t)
+    local out = {}
+    for k, v in pairs(t or {}) do
+      if type(v) == "string" then out[k] = self:sprite(v) else out[k] = sprite_of(self.path, v) end
+    end
+    return out
+  end
+  if type(regions) == "table" then
+    for name, region in pairs(regions) do
+      if type(name) ~= "number" then atlas[name] = sprite_of(path, region) end
+    end
+  end
+  return atlas
+end
+
+function ui.style(base, overrides) return merge(copy(base) or {}, overrides) end
+ui.copy = copy
+ui.merge = merge
+ui.auto_id = auto_id
+ui.color_of = color_of
+ui.import = require_module
+function ui.use(modules)
+  if type(modules) ~= "table" then return require_module(modules) end
+  local out = {}
+  for k, name in pairs(modules) do
+    if type(k) == "number" then
+      out[module_alias(full_module_name(name))] = require_module(name)
+    else
+      out[k] = require_module(name)
+    end
+  end
+  return out
+end
+
+-- ---- Default skins ----
+
+local skins = {}
+local type_aliases = {
+  textbox = "input_text", text_box = "input_text", input = "input_text", inputbox = "input_text",
+  input_box = "input_text", combo = "combo_box", combobox = "combo_box", progress = "progress_bar",
+  gauge = "progress_bar", preview = "character_preview",
+}
+local part_aliases = {
+  hover = "over", active = "click", pressed = "click", disable = "disabled", title_bar = "titlebar",
+  drop_down = "dropdown", open = "expanded", closed = "collapsed", close_button = "close_button",
+}
+local part_order = {
+  "normal", "default", "background", "body", "border", "header", "title", "titlebar", "overlay", "gradient",
+  "tribal", "glow", "focus_overlay", "focus_glow", "over", "hover", "focus", "active", "click", "pressed",
+  "disabled", "disable", "selected", "selected_row", "hover_row", "checked", "unchecked", "collapsed",
+  "expanded", "dropdown", "arrow", "fill", "button", "close", "close_button",
+}
+local control_texture_fields = {
+  normal = "texture", default = "texture", background = "background_texture", body = "background_texture",
+  over = "over_texture", hover = "over_texture", focus = "focus_texture", active = "focus_texture",
+  click = "click_texture", pressed = "click_texture", selected = "selected_texture",
+  selected_row = "selected_row_texture", hover_row = "hover_row_texture", checked = "checked_texture",
+  unchecked = "unchecked_texture", collapsed = "collapsed_texture", expanded = "expanded_texture",
+  dropdown = "dropdown_texture", arrow = "arrow_texture", fill = "fill_texture",
+  disabled = "disabled_texture", disable = "disable_texture",
+}
+local overlay_fields = {
+  overlay = "overlay_texture", glow = "glow_texture", focus_overlay = "focus_overlay_texture",
+  focus_glow = "focus_glow_texture", gradient = "gradient_texture", tribal = "tribal_texture",
+}
+local window_texture_fields = {
+  background = "background_texture", body = "background_texture", header = "title_texture",
+  title = "title_texture", titlebar = "title_texture", button = "button_texture",
+  close = "close_button_texture", close_button = "close_button_texture", border = "border_texture",
+}
+local texture_source_keys = {
+  "path", "texture", "u", "v", "uw", "vh", "w", "h", "width", "height", "slice", "nine_slice",
+  "slice_left", "slice_top", "slice_right", "slice_bottom",
+}
+
+local function normalise(token)
+  local text = string.lower(string.match(tostring(token or ""), "^%s*(.-)%s*$"))
+  return (string.gsub(text, "%-", "_"))
+end
+local function normalise_part(token)
+  local part = normalise(token)
+  return part_aliases[part] or part
+end
+local function skin_type_of(kind) return type_aliases[kind] or kind end
+
+local function parse_selector(selector)
+  local text = string.match(tostring(selector), "^%s*(.-)%s*$")
+  local body, part = text, ""
+  local at = string.find(text, "::", 1, true)
+  if at then body, part = string.sub(text, 1, at - 1), string.sub(text, at + 2) end
+  local pseudo
+  at = string.find(part, ":", 1, true)
+  if at then pseudo, part = string.sub(part, at + 1), string.sub(part, 1, at - 1) end
+  at = string.find(body, ":", 1, true)
+  if at then pseudo, body = string.sub(body, at + 1), string.sub(body, 1, at - 1) end
+  local kind, class = body, ""
+  at = string.find(body, ".", 1, true)
+  if at then kind, class = string.sub(body, 1, at - 1), string.sub(body, at + 1) end
+  kind = skin_type_of(normalise(kind))
+  class = normalise(class)
+  part = normalise_part(part)
+  if pseudo ~= nil then
+    pseudo = normalise_part(pseudo)
+    if pseudo == "" then
+    elseif part == "row" and pseudo == "over" then part = "hover_row"
+    elseif part == "row" and pseudo == "selected" then part = "selected_row"
+    elseif part == "" then part = pseudo
+    elseif pseudo == "focus" and (part == "glow" or part == "overlay") then part = "focus_" .. part
+    elseif pseudo == "over" and (part == "glow" or part == "overlay" or part == "gradient" or part == "tribal") then
+    else part = pseudo .. "_" .. part end
+  end
+  local key = kind
+  if class ~= "" then key = key .. "." .. class end
+  if part ~= "" then key = key .. "." .. part end
+  return kind, part, key
+end
+
+local function texture_of(definition)
+  if type(definition.texture) == "table" then return copy(definition.texture) end
+  if type(definition.path) == "string" or type(definition.texture) == "string" then
+    local texture = {}
+    for _, key in ipairs(texture_source_keys) do
+      if definition[key] ~= nil then texture[key] = copy(definition[key]) end
+    end
+    texture.path = texture.path or texture.texture
+    texture.texture = texture.texture or texture.path
+    return texture
+  end
+  return nil
+end
+
+local function map_texture(definition, field)
+  local texture = texture_of(definition)
+  if texture == nil then return end
+  local current = definition[field]
+  if current == nil or type(current) == "string" or field == "texture" then definition[field] = copy(texture) end
+  if field == "disabled_texture" and definition.disable_texture == nil then definition.disable_texture = copy(texture) end
+  if field == "disable_texture" and definition.disabled_texture == nil then definition.disabled_texture = copy(texture) end
+  for _, key in ipairs(texture_source_keys) do
+    if key ~= field then definition[key] = nil end
+  end
+end
+
+local function take_first_layer(definition, field)
+  local first = type(definition.layers) == "table" and definition.layers[1]
+  if definition[field] == nil and type(first) == "table" then
+    local texture = texture_of(first)
+    if texture ~= nil then
+      definition[field] = texture
+      definition.layers = nil
+    end
+  end
+end
+
+local function move_if_unset(definition, from, to)
+  if definition[from] ~= nil and definition[to] == nil then
+    definition[to] = definition[from]
+    definition[from] = nil
+  end
+end
+
+local function close_button_layout(definition)
+  local any = false
+  for _, key in ipairs({"x", "y", "width", "height", "w", "h", "position", "pos", "size", "rect", "bounds"}) do
+    if definition[key] ~= nil then any = true end
+  end
+  if not any or type(definition.close_button) == "table" then return end
+  local layout = {}
+  local position = definition.position or definition.pos
+  if type(position) == "table" then layout.x, layout.y = position.x or position[1], position.y or position[2] end
+  local size = definition.size
+  if type(size) == "table" then
+    layout.width = size.width or size.w or size[1]
+    layout.height = size.height or size.h or size[2]
+  end
+  local rect = definition.rect or definition.bounds
+  if type(rect) == "table" then
+    layout.x = layout.x or rect.x or rect[1]
+    layout.y = layout.y or rect.y or rect[2]
+    layout.width = layout.width or rect.width or rect.w or rect[3]
+    layout.height = layout.height or rect.height or rect.h or rect[4]
+  end
+  layout.x = layout.x or definition.x
+  layout.y = layout.y or definition.y
+  layout.width = layout.width or definition.width or definition.w
+  layout.height = layout.height or definition.height or definition.h
+  definition.close_button = layout
+end
+
+local function adapt(kind, part, value)
+  local definition
+  if type(value) == "string" then definition = {texture = value}
+  elseif type(value) == "table" then definition = copy(value)
+  else definition = {} end
+  if part == "" then return definition end
+  if kind == "window" then
+    local field = window_texture_fields[part]
+    if field then map_texture(definition, field) end
+    if part == "close_button" or part == "close" then close_button_layout(definition) end
+    if part == "background" or part == "body" then move_if_unset(definition, "layers", "background_layers") end
+    if part == "header" or part == "title" or part == "titlebar" then
+      move_if_unset(definition, "layers", "header_layers")
+      move_if_unset(definition, "height", "header_height")
+    end
+  elseif overlay_fields[part] then
+    map_texture(definition, overlay_fields[part])
+    take_first_layer(definition, overlay_fields[part])
+  else
+    local field = control_texture_fields[part]
+    if kind == "combo_box" and part == "arrow" then
+      for from, to in pairs({width = "arrow_width", w = "arrow_width", height = "arrow_height", h = "arrow_height",
+                             slot_width = "arrow_slot_width", margin_right = "arrow_margin_right",
+                             right = "arrow_margin_right", offset_x = "arrow_offset_x", x = "arrow_offset_x",
+                             offset_y = "arrow_offset_y", y = "arrow_offset_y"}) do
+        move_if_unset(definition, from, to)
+      end
+    end
+    if field then
+      map_texture(definition, field)
+      take_first_layer(definition, field)
+    end
+  end
+  return definition
+end
+
+local function register_rules(selectors, value)
+  if type(selectors) ~= "string" then return false end
+  local any = false
+  for piece in string.gmatch(selectors, "[^,]+") do
+    local kind, part, key = parse_selector(piece)
+    if kind ~= "" then
+      skins[key] = merge(skins[key] or {}, adapt(kind, part, value))
+      any = true
+    end
+  end
+  return any
+end
+
+local function style_classes(definition)
+  local out, seen = {}, {}
+  local function add(value)
+    if type(value) == "string" then
+      for class in string.gmatch(value, "[^%s,]+") do
+        class = normalise(class)
+        if class ~= "" and not seen[class] then
+          seen[class] = true
+          out[#out + 1] = class
+        end
+      end
+    elseif type(value) == "table" then
+      for _, item in ipairs(value) do add(item) end
+    end
+  end
+  for _, key in ipairs({"class", "class_name", "classes", "style_class", "style_classes"}) do add(definition[key]) end
+  return out
+end
+
+local function apply_family(result, prefix)
+  merge(result, skins[prefix])
+  for _, part in ipairs(part_order) do merge(result, skins[prefix .. "." .. part]) end
+end
+
+local default = {}
+function default.style(selectors, value)
+  if type(selectors) == "table" and value == nil then
+    for k, v in pairs(selectors) do register_rules(k, v) end
+  else
+    register_rules(selectors, value)
+  end
+  return default
+end
+function default.clear(name)
+  if name == nil then
+    skins = {}
+  elseif type(name) == "string" then
+    local _, _, key = parse_selector(name)
+    skins[key] = nil
+  end
+  return default
+end
+function default.get(name)
+  if type(name) ~= "string" then return {} end
+  local _, _, key = parse_selector(name)
+  return copy(skins[key]) or {}
+end
+function default.all() return copy(skins) end
+ui.default = default
+
+function ui.apply_default_skin(kind, definition)
+  local skin_type = skin_type_of(kind)
+  local result = {}
+  apply_family(result, tostring(skin_type))
+  if type(definition) == "table" then
+    for _, class in ipairs(style_classes(definition)) do apply_family(result, tostring(skin_type) .. "." .. class) end
+    merge(result, definition)
+  end
+  if result.type == nil then result.type = skin_type end
+  return result
+end
+
+-- ---- Exports ----
+
+local rude = type(RUDE) == "table" and RUDE or {}
+rude.ui = ui
+rude.bind = {
+  get = function(key) local m = require_module("binding"); if m then return m.get(key) end end,
+  set = function(key, value) local m = require_module("binding"); if m then return m.set(key, value) end end,
+  clear = function(key) local m = require_module("binding"); if m then return m.clear(key) end end,
+  key = function(name) return name end,
+}
+rude.actions = {
+  register = function(name, f) local m = require_module("actions"); if m then return m.register(name, f) end end,
+  run = function(name, payload) local m = require_module("actions"); if m then return m.run(name, payload) end end,
+}
+local function lazy_modules(prefix, initial)
+  return setmetatable(initial, {__index = function(t, name)
+    if type(name) ~= "string" then return nil end
+    local module = require_module(prefix .. name)
+    if module ~= nil then rawset(t, name, module) end
+    return module
+  end})
+end
+local data = rude.data or {}
+rude.data = data
+rude.sfdata = data
+rude.systems = lazy_modules("systems.", {data = data})
+rude.client = lazy_modules("client.", {})
+RUDE = rude
+if ui ~= nil and _G.ui == nil then _G.ui = ui end
+sfdata = data
+)PRELUDE";
+}
+
+}  // namespace qx::script

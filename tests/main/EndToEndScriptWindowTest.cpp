@@ -1,0 +1,95 @@
+// The sample's guide window, end to end: the client loads the sample's
+// window scripts (the log names them), Ctrl+L fades the guide in over the
+// world with the shared skin's header, and Escape fades it out again; Ctrl+J
+// shows the jewel bank, whose withdraw button takes a jewel out of the demo
+// server's bank.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_script_window_test {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C, kLetterJ = 0x006A, kEscape = 0xFF1B;
+// The jewel bank's "Retirar" button in the window's units (x, y, w, h).
+constexpr int kWithdrawButton[4] = {80, 110, 80, 22};
+
+class EndToEndScriptWindow : public qx::test::EndToEndRun {
+ protected:
+  EndToEndScriptWindow() : EndToEndRun("script-window-") {}
+
+  // Presses the keys until the client logs the line once more.
+  bool PressUntilLogged(unsigned long modifier, unsigned long key, const std::string& line) {
+    const size_t before = Count(line);
+    for (int press = 0; press < 3; ++press) {
+      if (modifier != 0)
+        driver_->PressKeyWith(modifier, key);
+      else
+        driver_->PressKey(key);
+      if (WaitForMore(line, before)) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  EXPECT_NE(Log().find("[SFLuaWindow] Loaded script: .\\Data\\Lua\\Windows\\skin.lua"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("[SFLuaWindow] Loaded script: .\\Data\\Lua\\Windows\\guia.lua"), std::string::npos) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // The world without the notice box: what the guide covers.
+  const qx::test::ScreenPicture before = world;
+
+  ASSERT_TRUE(PressUntilLogged(kControl, kLetterL, "[SFLuaWindow] Hot key opens guia"))
+      << "Ctrl+L never opened the guide\n" << Log();
+  int x = 0, y = 0, w = 0, h = 0;
+  const std::string opened = LastLineWith("[SFLuaWindow] Hot key opens guia");
+  ASSERT_EQ(std::sscanf(opened.c_str(), "[SFLuaWindow] Hot key opens guia at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+      << opened;
+  const qx::client::UiScaleResult scale = HudLookSixScale();
+  const int px = static_cast<int>(x * scale.scaleX), py = static_cast<int>(y * scale.scaleY);
+  const int pw = static_cast<int>(w * scale.scaleX), ph = static_cast<int>(h * scale.scaleY);
+  const qx::test::ScreenPicture empty = before.Region(windowX_ + px, windowY_ + py, pw, ph);
+  // The guide covers its rectangle once its fade has run.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-guide", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(empty, 24) > 0.8;
+  }));
+
+  ASSERT_TRUE(PressUntilLogged(0, kEscape, "[SFLuaWindow] Escape closes guia")) << Log();
+  // Gone again: what is left differs from the world only where it moves.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-closed", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(empty, 24) < 0.3;
+  }));
+
+  // Ctrl+J shows the jewel bank; its "Retirar" button takes one jewel of
+  // the first row out, and the demo server lists what is left.
+  ASSERT_TRUE(PressUntilLogged(kControl, kLetterJ, "[SFLuaWindow] Hot key opens jewelbank"))
+      << "Ctrl+J never opened the jewel bank\n" << Log();
+  const std::string bank = LastLineWith("[SFLuaWindow] Hot key opens jewelbank");
+  ASSERT_EQ(std::sscanf(bank.c_str(), "[SFLuaWindow] Hot key opens jewelbank at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+      << bank;
+  const int bx = static_cast<int>((x + kWithdrawButton[0]) * scale.scaleX);
+  const int by = static_cast<int>((y + kWithdrawButton[1]) * scale.scaleY);
+  const int bw = static_cast<int>(kWithdrawButton[2] * scale.scaleX), bh = static_cast<int>(kWithdrawButton[3] * scale.scaleY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-jewel-bank", WindowShownAt(static_cast<int>(x * scale.scaleX),
+                                                                      static_cast<int>(y * scale.scaleY),
+                                                                      static_cast<int>(w * scale.scaleX),
+                                                                      static_cast<int>(h * scale.scaleY))));
+  bool withdrawn = false;
+  for (int attempt = 0; attempt < 3 && !withdrawn; ++attempt) {
+    ClickCentre(bx, by, bw, bh);
+    withdrawn = WaitForServerLog("jewel bank withdrawal of 1 from row 0", 20s);
+  }
+  ASSERT_TRUE(withdrawn) << "the withdraw button sent nothing\n" << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_script_window_test

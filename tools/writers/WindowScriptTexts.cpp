@@ -1,0 +1,65 @@
+#include "tools/writers/WindowScriptTexts.h"
+
+namespace qx::test {
+
+// The skin every script window shares: a painted header and a close button.
+const char* SampleSkinScriptText() {
+  return R"(-- The look every script window shares.
+ui.default.style("window::header", {texture = "Interface/ScriptWindows/header.tga", u = 0, v = 0, uw = 64, vh = 24})
+ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWindows/close.tga", state_height = 14}})
+)";
+}
+
+// The guide: Ctrl+L shows it over the world, its header drags it.
+const char* SampleGuideScriptText() {
+  return R"(-- The players' guide of the sample realm.
+return {
+  kind = "window",
+  id = "guia",
+  title = "Guia QX",
+  x = 170, y = 90, width = 300, height = 220,
+  movable = true,
+  hotkey = "L", ctrl = true,
+  background_color = {r = 20, g = 42, b = 74, a = 235},
+  border_color = 0xFFE0B040,
+  title_text_color = 0xFFFFF0C0,
+}
+)";
+}
+
+// The jewel bank: Ctrl+J shows the hero's jewels; the arrows pick a row,
+// "Retirar" takes one jewel of it out.
+const char* SampleJewelBankScriptText() {
+  return R"(-- The hero's jewel bank.
+imports("package.windows")
+imports("package.binding")
+imports("package.systems.jewelbank")
+
+local function row_text(index)
+  local row = (jewelbank.get_rows() or {})[index + 1]
+  if row == nil then return "-" end
+  return row.name .. "  x" .. row.count_text
+end
+
+local window = windows.create({
+  id = "jewelbank", title = jewelbank.get_title(),
+  x = 200, y = 120, width = 240, height = 150,
+  hotkey = "J", ctrl = true, fade_time = 0.25,
+})
+if window then
+  window:add_bound_label({id = "summary", x = 12, y = 32, width = 216, bind = "jewelbank.summary"})
+  window:add_selector({
+    id = "row", x = 120, y = 60,
+    current_bind = "jewelbank.ui.selected", max_bind = "jewelbank.count",
+    format_text = function(value) return row_text(value) end,
+    on_change = function(value) binding.set("jewelbank.ui.selected", value) end,
+  })
+  window:add_button({
+    id = "withdraw", x = 80, y = 110, width = 80, text = "Retirar",
+    on_click = function() jewelbank.request_withdraw(binding.get("jewelbank.ui.selected") or 0, 0, 1) end,
+  })
+end
+)";
+}
+
+}  // namespace qx::test

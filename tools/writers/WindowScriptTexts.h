@@ -1,0 +1,13 @@
+// The sample game folder's window scripts as texts: the shared skin
+// (skin.lua), the guide window (guia.lua, Ctrl+L) and the jewel bank
+// (jewelbank.lua, Ctrl+J). The fuzz corpus of the
+// script loader starts from them too.
+#pragma once
+
+namespace qx::test {
+
+const char* SampleSkinScriptText();
+const char* SampleGuideScriptText();
+const char* SampleJewelBankScriptText();
+
+}  // namespace qx::test
