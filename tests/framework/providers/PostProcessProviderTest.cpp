@@ -1,7 +1,8 @@
 // Live editing of the post-process settings: names matched without regard
 // to case, every edit previewed, non-finite values refused, save and revert
 // over a recording settings service, and the settings file itself saved to
-// and reloaded from a temporary game folder (a failed write keeps the edit).
+// and reloaded from a temporary game folder through the renderer's settings
+// module (a failed write keeps the edit).
 #include "framework/providers/SFDataPostProcess.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST(PostProcessProvider, TheSettingsFileIsSavedAndReloaded) {
   ASSERT_TRUE(provider.SetSwitch("ColorGradeEnable", true));
   ASSERT_TRUE(provider.Save());
   const std::string text = folder.ReadText("Data/Engine/PostProcess.ini");
-  EXPECT_NE(text.find("Temperature=-0.25\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Temperature=-0.2500\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("ColorGradeEnable=1\r\n"), std::string::npos) << text;
 
   folder.WriteText("Data/Engine/PostProcess.ini", "[PostProcess]\r\nTemperature=0.5\r\n");
@@ -173,13 +174,14 @@ TEST(PostProcessProvider, TheSettingsFileIsSavedAndReloaded) {
 }
 
 TEST(PostProcessProvider, AWriteThatFailsOnDiskKeepsTheEditDirty) {
-  test::TempGameFolder folder;  // no Data/Engine folder: the write cannot land
+  test::TempGameFolder folder;
+  // A folder where the file should be: the write cannot land.
+  folder.WriteText("Data/Engine/PostProcess.ini/blocked", "");
   SFDataPostProcess provider;
   ASSERT_TRUE(provider.SetParameter("Gamma", 2.5f));
   EXPECT_FALSE(provider.Save());
   EXPECT_TRUE(provider.IsDirty());
-  EXPECT_FALSE(folder.Exists("Data/Engine/PostProcess.ini"));
-  EXPECT_EQ(PostProcessIniText(PostProcessSettings{}).find("Gamma=2.2\r\n") != std::string::npos, true);
+  EXPECT_FALSE(provider.GetAppliedSettings().Gamma == 2.5f);
 }
 
 }  // namespace post_process_provider_test

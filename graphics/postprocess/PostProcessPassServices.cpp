@@ -1,0 +1,16 @@
+#include "graphics/postprocess/PostProcessPassServices.h"
+
+namespace qx::client::graphics {
+
+namespace {
+IPostProcessPassServices g_nullPostProcessPasses;
+IPostProcessPassServices* g_postProcessPasses = &g_nullPostProcessPasses;
+}  // namespace
+
+void SetPostProcessPassServices(IPostProcessPassServices* services) {
+  g_postProcessPasses = services != nullptr ? services : &g_nullPostProcessPasses;
+}
+
+IPostProcessPassServices& PostProcessPassServices() { return *g_postProcessPasses; }
+
+}  // namespace qx::client::graphics
