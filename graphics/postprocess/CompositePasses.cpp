@@ -213,7 +213,8 @@ bool EnsureUpscalePrograms() {
   return EnsurePostProgram(passes.rcasProgram, passes.upscaleFailed, kRcasFragmentShader, "FSR1 RCAS") != 0;
 }
 
-void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostProcessSettings& settings) {
+void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostProcessSettings& settings,
+                    uint32_t targetFramebuffer) {
   CompositePassState& passes = g_compositePasses;
   if (passes.easuProgram == 0 || passes.rcasProgram == 0) return;
   const ColorTarget& output = GetPostProcessFrameState().upscaleTarget;
@@ -228,7 +229,7 @@ void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostPro
               static_cast<float>(rectangle[3]));
   DrawFullscreenTriangle();
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
   glViewport(rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
   gl::UseProgram(passes.rcasProgram);
   BindTextureUnit(0, output.texture);

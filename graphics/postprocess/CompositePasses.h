@@ -27,9 +27,10 @@ void RunFxaaPass(int width, int height, const int rectangle[4], const PostProces
 // Both upscale programs exist or are built now; false (for the run) once
 // either failed.
 bool EnsureUpscalePrograms();
-// EASU of the input into the upscale target, then RCAS into the window over
-// the rectangle.
-void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostProcessSettings& settings);
+// EASU of the input into the upscale target, then RCAS into the target
+// framebuffer (0 for the window) over the rectangle.
+void RunUpscalePass(uint32_t inputTexture, const int rectangle[4], const PostProcessSettings& settings,
+                    uint32_t targetFramebuffer);
 
 // Deletes the pass programs and forgets their failures.
 void ShutdownCompositePasses();

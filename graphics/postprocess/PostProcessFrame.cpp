@@ -345,7 +345,10 @@ void EndScene() {
   f.shadowCaptureActive = false;
   SetPostProcessShadowsActive(false);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The picture goes where the frame found it drawing: the window in the
+  // client, an offscreen target where a tool or a test renders the scene.
+  const GLuint output = static_cast<GLuint>(f.previousFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, output);
   const std::array<int, 4>& vp = f.savedViewport;
   glViewport(vp[0], vp[1], vp[2], vp[3]);
   f.sceneActive = false;
@@ -358,9 +361,9 @@ void EndScene() {
       const ScopedPostPassState state;
       sceneInput = passes.RunScreenSpacePasses(f.sceneColorTexture, w, h);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
     bloomTexture = passes.RunBloom(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
     glViewport(vp[0], vp[1], vp[2], vp[3]);
   }
   const int bloomError = DrainGlErrors();
@@ -391,16 +394,16 @@ void EndScene() {
           RunFxaaPass(w, h, reduced, s, f.antiAliasTarget.framebuffer);
           upscaleInput = f.antiAliasTarget.texture;
         }
-        RunUpscalePass(upscaleInput, window, s);
+        RunUpscalePass(upscaleInput, window, s, output);
       } else {
-        RunFxaaPass(w, h, window, s, 0);
+        RunFxaaPass(w, h, window, s, output);
       }
     }
   }
 
   glViewport(vp[0], vp[1], vp[2], vp[3]);
   const int finalError = DrainGlErrors();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, output);
   gl::UseProgram(0);
   gl::BindVertexArray(0);
   gl::BindBuffer(GL_ARRAY_BUFFER, 0);
@@ -415,7 +418,7 @@ void EndScene() {
     WritePostProcessLog(
         "EndScene final: prevFbo=%d outputFbo=%u currentFbo=%d viewport=%d,%d,%d,%d debugMode=%d bloomRendered=%d "
         "bloomError=0x%04X finalError=0x%04X",
-        f.previousFramebuffer, 0u, current, viewport[0], viewport[1], viewport[2], viewport[3], s.PostProcessDebugMode,
+        f.previousFramebuffer, static_cast<unsigned>(output), current, viewport[0], viewport[1], viewport[2], viewport[3], s.PostProcessDebugMode,
         bloomTexture != 0 ? 1 : 0, bloomError, finalError);
     f.finalLogged = true;
     f.lastFinalLog = now;

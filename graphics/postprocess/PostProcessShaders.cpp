@@ -51,18 +51,21 @@ void main() {
   }
   if (uDebugMode == 3) { FragColor = vec4(vUv.x, vUv.y, 1.0 - vUv.x, 1.0); return; }
 
-  vec3 blur = 0.24 * center;
-  blur += 0.11 * (SampleDecoded(vec2(1.25, 0.0)) + SampleDecoded(vec2(-1.25, 0.0)) +
-                  SampleDecoded(vec2(0.0, 1.25)) + SampleDecoded(vec2(0.0, -1.25)));
-  blur += 0.08 * (SampleDecoded(vec2(2.35, 2.35)) + SampleDecoded(vec2(-2.35, 2.35)) +
-                  SampleDecoded(vec2(2.35, -2.35)) + SampleDecoded(vec2(-2.35, -2.35)));
-  float lc = Luma(center);
-  float lb = Luma(blur);
-  float contact = smoothstep(0.012, 0.135, max(lb - lc, 0.70 * abs(lc - lb)));
-
   vec3 color = center;
-  if (uSharpenEnable) color += (center - blur) * uSharpenIntensity;
-  color *= 1.0 - contact * 0.18 * uStrength * uContactShadowIntensity;
+  // The soft blur feeds only the sharpening and the contact term; without
+  // them its eight samples would change nothing.
+  if (uSharpenEnable || uContactShadowIntensity != 0.0) {
+    vec3 blur = 0.24 * center;
+    blur += 0.11 * (SampleDecoded(vec2(1.25, 0.0)) + SampleDecoded(vec2(-1.25, 0.0)) +
+                    SampleDecoded(vec2(0.0, 1.25)) + SampleDecoded(vec2(0.0, -1.25)));
+    blur += 0.08 * (SampleDecoded(vec2(2.35, 2.35)) + SampleDecoded(vec2(-2.35, 2.35)) +
+                    SampleDecoded(vec2(2.35, -2.35)) + SampleDecoded(vec2(-2.35, -2.35)));
+    float lc = Luma(center);
+    float lb = Luma(blur);
+    float contact = smoothstep(0.012, 0.135, max(lb - lc, 0.70 * abs(lc - lb)));
+    if (uSharpenEnable) color += (center - blur) * uSharpenIntensity;
+    color *= 1.0 - contact * 0.18 * uStrength * uContactShadowIntensity;
+  }
 
   if (uColorGradeEnable) {
     color *= uExposure;

@@ -17,6 +17,11 @@ void WritePostProcessIni(const std::filesystem::path& root, const PostProcessIni
   out << PostProcessIniText(keys);
 }
 
-PostProcessIniKeys SamplePostProcessKeys() { return {{"EffectPreset", "2"}, {"UpscaleMode", "4"}}; }
+// Environment quality 2 and above would put the ground on the GPU ground's
+// programs, whose big mesh draw llvmpipe does not survive; level 1 keeps the
+// classic ground under the post-processed frame.
+PostProcessIniKeys SamplePostProcessKeys() {
+  return {{"EffectPreset", "2"}, {"UpscaleMode", "4"}, {"EnvironmentQuality", "1"}};
+}
 
 }  // namespace qx::test

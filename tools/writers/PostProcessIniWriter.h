@@ -17,7 +17,8 @@ std::string PostProcessIniText(const PostProcessIniKeys& keys);
 void WritePostProcessIni(const std::filesystem::path& root, const PostProcessIniKeys& keys);
 
 // What the sample folder runs with: preset 2 (bloom off, ambient occlusion,
-// FXAA) at half the window size, which llvmpipe draws fluidly.
+// FXAA) at half the window size, which llvmpipe draws fluidly, with the
+// environment quality at 1 (the classic ground).
 PostProcessIniKeys SamplePostProcessKeys();
 
 }  // namespace qx::test

@@ -63,8 +63,8 @@ TEST(PostProcessProvider, SettingsAreFoundByNameOfTheirKind) {
     bool (*changed)(const PostProcessSettings&);
   };
   const std::vector<Case> cases = {
-      {"switch in lower case", [](SFDataPostProcess& p) { return p.SetSwitch("bloomenable", false); }, true,
-       [](const PostProcessSettings& s) { return !s.BloomEnable; }},
+      {"switch in lower case", [](SFDataPostProcess& p) { return p.SetSwitch("bloomenable", true); }, true,
+       [](const PostProcessSettings& s) { return s.BloomEnable; }},
       {"parameter in odd case", [](SFDataPostProcess& p) { return p.SetParameter("sSaObIaS", 0.5f); }, true,
        [](const PostProcessSettings& s) { return s.SSAOBias == 0.5f; }},
       {"parameters are not clamped", [](SFDataPostProcess& p) { return p.SetParameter("Exposure", 40.0f); }, true,
@@ -116,12 +116,12 @@ TEST(PostProcessProvider, SaveAppliesAndRevertRestores) {
   RecordingPostProcessConfig config;
   SFDataPostProcess provider;
   const PostProcessSettings original = provider.GetAppliedSettings();
-  ASSERT_TRUE(provider.SetSwitch("SSAOEnable", true));
+  ASSERT_TRUE(provider.SetSwitch("BloomEnable", true));
   ASSERT_TRUE(provider.Save());
   EXPECT_FALSE(provider.IsDirty());
-  EXPECT_TRUE(provider.GetAppliedSettings().SSAOEnable);
+  EXPECT_TRUE(provider.GetAppliedSettings().BloomEnable);
   ASSERT_EQ(config.saved.size(), 1u);
-  EXPECT_TRUE(config.saved[0].SSAOEnable);
+  EXPECT_TRUE(config.saved[0].BloomEnable);
   EXPECT_EQ(config.appliedTags, (std::vector<int>{1, 0}));
   EXPECT_EQ(config.timerResets, 1);
 
