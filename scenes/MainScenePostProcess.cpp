@@ -57,6 +57,9 @@ bool BeginCharacterScenePostProcess() {
   if (!gfx::IsModernRenderActive()) return false;
   if (!g_characterLookApplied) {
     gfx::PostProcessSettings look = gfx::GetPostProcessSettings();
+    // A player who switched post-processing off keeps the classic picture
+    // here too.
+    if (!look.PostProcessEnable) return false;
     look.PostProcessEnable = true;
     look.BloomEnable = false;
     look.ToneMappingEnable = false;
