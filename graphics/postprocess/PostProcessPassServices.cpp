@@ -13,4 +13,11 @@ void SetPostProcessPassServices(IPostProcessPassServices* services) {
 
 IPostProcessPassServices& PostProcessPassServices() { return *g_postProcessPasses; }
 
+bool PostProcessPassServicesRegistered() { return g_postProcessPasses != &g_nullPostProcessPasses; }
+
+void RegisterClientPostProcessPasses() {
+  static ClientPostProcessPasses passes;
+  SetPostProcessPassServices(&passes);
+}
+
 }  // namespace qx::client::graphics

@@ -37,5 +37,13 @@ class IPostProcessPassServices {
 void SetPostProcessPassServices(IPostProcessPassServices* services);
 // The registered passes; never null.
 IPostProcessPassServices& PostProcessPassServices();
+// True while passes other than the null ones are registered.
+bool PostProcessPassServicesRegistered();
+
+// The client's passes: each one that is not built yet keeps the interface's
+// empty body (docs/seams.md lists them).
+class ClientPostProcessPasses final : public IPostProcessPassServices {};
+// Registers the client's passes (the boot).
+void RegisterClientPostProcessPasses();
 
 }  // namespace qx::client::graphics
