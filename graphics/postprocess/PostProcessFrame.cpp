@@ -301,7 +301,13 @@ bool BeginScene() {
       f.upscaleActive = true;
     }
   }
-  if (!CreateSceneTargets(width, height)) {
+  // The game's texture cache keeps believing in what it bound last; the
+  // targets' own binds are undone before the world draws.
+  GLint gameTexture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &gameTexture);
+  const bool targets = CreateSceneTargets(width, height);
+  gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(gameTexture));
+  if (!targets) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(f.previousFramebuffer));
     f.upscaleActive = false;
     char message[96];

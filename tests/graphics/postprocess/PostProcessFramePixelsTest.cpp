@@ -269,5 +269,26 @@ TEST_F(PostProcessFramePixels, APassLeavesTheGameStateAsItFoundIt) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
+TEST_F(PostProcessFramePixels, TheFrameLeavesTheGamesTextureBound) {
+  // The game's state cache skips a bind of the texture it bound last: a
+  // target left bound in its place would be drawn from instead.
+  for (const char* mode : {"0", "4"}) {
+    Settings({{"UpscaleMode", mode}});
+    GLuint game = 0;
+    glGenTextures(1, &game);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, game);
+    glViewport(0, 0, kWindow, kWindow);
+    ASSERT_TRUE(BeginScene()) << "mode " << mode;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), game) << "while the world draws, mode " << mode;
+    EndScene();
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), game) << "after the frame, mode " << mode;
+    glDeleteTextures(1, &game);
+  }
+}
+
 }  // namespace post_process_frame_pixels_test
 }  // namespace qx::client::graphics
