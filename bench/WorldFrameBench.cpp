@@ -26,6 +26,7 @@
 #include "app/FramePassTimes.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "tests/main/WorldFrameRig.h"
 #include "tests/graphics/GLTestContext.h"
 #include "world/TerrainClassicRender.h"
@@ -46,8 +47,15 @@ constexpr const char* kGroupNames[kGroups] = {"ground_us", "objects_us", "charac
 // list as it runs, and that list drawn again.
 class WorldRig : public qx::test::WorldFrameRig {
  public:
-  explicit WorldRig(int monsters) : WorldFrameRig(monsters, kWidth, kHeight) {}
+  // The classic frame: the sample folder's post-processing is timed by
+  // PostProcessFrameBench against it.
+  explicit WorldRig(int monsters) : WorldFrameRig(monsters, kWidth, kHeight) {
+    qx::client::graphics::PostProcessSettings classic = qx::client::graphics::GetPostProcessSettings();
+    classic.PostProcessEnable = false;
+    qx::client::graphics::ApplyPostProcessSettings(classic, 1);
+  }
   ~WorldRig() {
+    qx::client::graphics::ResetPostProcessSettingsSource();
     if (replay_ != 0) glDeleteLists(replay_, 1);
   }
   // Runs one frame while its GL commands are compiled into the replay list.

@@ -25,6 +25,7 @@
 #include "game/skills/ItemTooltipRegistration.h"
 #include "game/session/SessionStateRegistration.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
+#include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/DeviceTexts.h"
 #include "renderer/ModelGpuBuffers.h"
 #include "renderer/ModelEffectsOption.h"
@@ -203,6 +204,8 @@ void WireClientServices() {
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
   // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
   qx::client::graphics::RegisterModelGpuStatics();
+  // The post-processed frame calls the client's passes in its order.
+  qx::client::graphics::RegisterClientPostProcessPasses();
   // The OpenGL services hand the model renderer's backend and executor on when the device comes up.
   qx::client::graphics::backends::opengl::RegisterOpenGLModelRenderer();
   // The graphics device reads the asset tables through their readers.

@@ -1,6 +1,7 @@
 #include "main/MainWindowHandler.h"
 
 #include "graphics/GpuBenchmark.h"
+#include "graphics/postprocess/PostProcessFrame.h"
 
 #include "app/ClientWindowContext.h"
 #include "app/ExitDiagnostics.h"
@@ -277,6 +278,7 @@ void MainWindowHandler::FastExit(int exitCode) {
   FinishExitDiagnostics();
   if (GetShellHooks().shutdownSound != nullptr) GetShellHooks().shutdownSound();
   // Nothing runs after the terminator: the device, the log and the display are put right first.
+  graphics::ShutdownPostProcessing();
   if (GetShellHooks().destroyGraphicsDevice != nullptr) GetShellHooks().destroyGraphicsDevice();
   ClientLogClose();
   platform::ShutdownVideo();

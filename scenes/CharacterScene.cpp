@@ -6,6 +6,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "graphics/GraphicsPresenter.h"
+#include "scenes/MainScenePostProcess.h"
 #include "graphics/RenderPasses.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoadingScreen.h"
@@ -117,7 +118,9 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
     client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
   }
   void RenderSetting(int look, int selectedSlot) override {
+    BeginCharacterScenePostProcess();
     picked_ = RenderCharacterSetting(look, selectedSlot, worldLoaded_, !CUIMng::GetInstance().CursorOnWindow());
+    EndCharacterScenePostProcess();
   }
   int PickRosterCharacter() override { return picked_; }
   void RenderStageFrame() override {

@@ -20,6 +20,7 @@
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/MatrixQuad.h"
 #include "graphics/RenderPasses.h"
+#include "scenes/MainScenePostProcess.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
@@ -248,7 +249,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         game::CaptureMouseRay();
         if (g_enteredWorld >= 0 && world::Hero != nullptr)
           world::BeginSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
-        return true;
+        return BeginMainScenePostProcess(FrameStage());
       }
       case MainRenderPass::kTerrain:
         // The wave surface is the ground of the Ruzoru worlds; it is drawn after the effects.
@@ -292,12 +293,18 @@ class ClientMainSceneServices final : public IMainSceneServices {
           FxTypes();
           world::RuzoruMap::RenderWaveSurface();
         }
+        EndMainSceneEffects();
+        return true;
+      case MainRenderPass::kAtmosphere:
+        RunMainSceneAtmosphere();
         return true;
       case MainRenderPass::kSelection:
         // The world is drawn: the court's fog ends with it.
         if (g_enteredWorld >= 0 && world::Hero != nullptr)
           world::EndSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
         if (g_enteredWorld >= 0) game::UpdateMousePicking();
+        // The world is finished: the post-processed picture goes to the window before the interface.
+        EndMainScenePostProcess();
         return true;
       case MainRenderPass::kBegin2D:
         gfx::BeginOrtho2D();

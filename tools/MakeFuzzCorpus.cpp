@@ -1402,6 +1402,8 @@ Seeds DataProviderSeeds() {
       R"({"cmd":"NPC_TALK","metadata":{"Action":"OPEN","TalkId":2,"WindowId":"#windows_npc"},)"
       R"("data":[{"Id":1,"Name":"Go","Map":3,"Zen":100,"HasItem":true}]})";
   const std::string postProcess = "[PostProcess]\r\nGamma=1.9\r\nExposure=inf\r\nBloomEnable=0\r\nDebugMode=2\r\n";
+  const std::string postProcessPreset =
+      "[PostProcess]\r\nEffectPreset=3\r\nContrast=nan\r\nUpscaleMode=9\r\nAnisotropy=0\r\nTemperature=abc\r\n";
   Bytes lyingEvents = qx::test::MakeEventListFrame({{1, 0, 60, "Arena"}});
   lyingEvents[5] = 250;
   return {
@@ -1415,6 +1417,7 @@ Seeds DataProviderSeeds() {
                                                                                               .progress = 9}}, 70))},
       {"seed-npc-talk", led(5, Bytes(talk.begin(), talk.end()))},
       {"seed-post-process", led(6, Bytes(postProcess.begin(), postProcess.end()))},
+      {"seed-post-process-preset", led(6, Bytes(postProcessPreset.begin(), postProcessPreset.end()))},
   };
 }
 

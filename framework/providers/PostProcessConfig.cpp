@@ -1,13 +1,8 @@
 #include "framework/providers/PostProcessConfig.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <vector>
 
-#include "app/IniFile.h"
-#include "platform/DataFileSystem.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
 
 namespace qx::framework {
 
@@ -55,35 +50,17 @@ constexpr PostProcessFloatField kPostProcessFloatFields[] = {
 
 constexpr const char* kPostProcessDebugKey = "PostProcessDebugMode";
 
-// The settings file, loaded on first use; the renderer reads the current
-// record from here once it exists.
-class PostProcessIniService final : public IPostProcessConfigService {
+// The renderer's settings module: the option windows, this provider and the
+// passes read and write the one record it holds.
+class PostProcessStoreService final : public IPostProcessConfigService {
  public:
-  void ForceReload() override {
-    std::vector<uint8_t> bytes;
-    std::string text;
-    if (client::data::ReadDataFile(kPostProcessIniPath, bytes)) text.assign(bytes.begin(), bytes.end());
-    current_ = ReadPostProcessIni(text);
-    loaded_ = true;
+  void ForceReload() override { client::graphics::ReloadPostProcessSettings(); }
+  PostProcessSettings GetConfig() override { return client::graphics::GetPostProcessSettings(); }
+  void Apply(const PostProcessSettings& settings, int sourceTag) override {
+    client::graphics::ApplyPostProcessSettings(settings, sourceTag);
   }
-  PostProcessSettings GetConfig() override {
-    if (!loaded_) ForceReload();
-    return current_;
-  }
-  void Apply(const PostProcessSettings& settings, int /*sourceTag*/) override {
-    current_ = settings;
-    loaded_ = true;
-  }
-  bool Save(const PostProcessSettings& settings) override {
-    const std::string text = PostProcessIniText(settings);
-    return client::data::WriteDataFile(kPostProcessIniPath, text.data(), static_cast<int>(text.size()));
-  }
-  // No reload throttle exists yet: every reload reads the file.
-  void ResetReloadTimer() override {}
-
- private:
-  PostProcessSettings current_;
-  bool loaded_ = false;
+  bool Save(const PostProcessSettings& settings) override { return client::graphics::SavePostProcessSettings(settings); }
+  void ResetReloadTimer() override { client::graphics::ResetPostProcessSettingsSource(); }
 };
 
 bool PostProcessNameIs(const std::string& name, const char* wanted) {
@@ -96,13 +73,13 @@ bool PostProcessNameIs(const std::string& name, const char* wanted) {
   return i == name.size();
 }
 
-PostProcessIniService g_postProcessIniService;
+PostProcessStoreService g_postProcessStoreService;
 IPostProcessConfigService* g_postProcessConfigService = nullptr;
 
 }  // namespace
 
 IPostProcessConfigService& PostProcessConfig() {
-  return g_postProcessConfigService != nullptr ? *g_postProcessConfigService : g_postProcessIniService;
+  return g_postProcessConfigService != nullptr ? *g_postProcessConfigService : g_postProcessStoreService;
 }
 
 void SetPostProcessConfigService(IPostProcessConfigService* service) { g_postProcessConfigService = service; }
@@ -136,41 +113,6 @@ bool PostProcessEditablesEqual(const PostProcessSettings& a, const PostProcessSe
     if (a.*entry.field != b.*entry.field) return false;
   }
   return a.PostProcessDebugMode == b.PostProcessDebugMode;
-}
-
-std::string PostProcessIniText(const PostProcessSettings& settings) {
-  std::vector<std::string> lines = {std::string("[") + kPostProcessIniSection + "]"};
-  for (const PostProcessSwitchField& entry : kPostProcessSwitchFields) {
-    lines.push_back(std::string(entry.name) + "=" + (settings.*entry.field ? "1" : "0"));
-  }
-  for (const PostProcessFloatField& entry : kPostProcessFloatFields) {
-    // The shortest text that reads back as the same float.
-    char value[32];
-    const std::to_chars_result written = std::to_chars(value, value + sizeof(value), settings.*entry.field);
-    lines.push_back(std::string(entry.name) + "=" + std::string(value, written.ptr));
-  }
-  lines.push_back(std::string(kPostProcessDebugKey) + "=" + std::to_string(settings.PostProcessDebugMode));
-  return clientconfig::JoinIniLines(lines);
-}
-
-PostProcessSettings ReadPostProcessIni(const std::string& text) {
-  PostProcessSettings settings;
-  const std::vector<std::string> lines = clientconfig::SplitIniLines(text);
-  for (const PostProcessSwitchField& entry : kPostProcessSwitchFields) {
-    const std::string value = clientconfig::LookupIniValue(lines, kPostProcessIniSection, entry.name, "");
-    if (!value.empty()) settings.*entry.field = clientconfig::ParseIniInt(value, 0) != 0;
-  }
-  for (const PostProcessFloatField& entry : kPostProcessFloatFields) {
-    const std::string value = clientconfig::LookupIniValue(lines, kPostProcessIniSection, entry.name, "");
-    if (value.empty()) continue;
-    char* end = nullptr;
-    const float parsed = std::strtof(value.c_str(), &end);
-    if (end != value.c_str() && std::isfinite(parsed)) settings.*entry.field = parsed;
-  }
-  const std::string debug = clientconfig::LookupIniValue(lines, kPostProcessIniSection, kPostProcessDebugKey, "");
-  const int mode = clientconfig::ParseIniInt(debug, 0);
-  settings.PostProcessDebugMode = mode < 0 ? 0 : (mode > 3 ? 3 : mode);
-  return settings;
 }
 
 }  // namespace qx::framework

@@ -1,45 +1,17 @@
 // The post-process settings the renderer applies, as the settings provider
-// reads, previews and saves them: the record, the service that loads and
-// saves ".\Data\Engine\PostProcess.ini" through the data file system, and
-// its registry. Tests register a recording service the same way.
+// reads, previews and saves them: the service over the renderer's settings
+// module (which loads and saves the settings file), its registry, and the
+// editable settings by name. Tests register a recording service the same way.
 #pragma once
 
 #include <string>
 
+#include "graphics/postprocess/PostProcessSettings.h"
+
 namespace qx::framework {
 
-struct PostProcessSettings {
-  bool PostProcessEnable = true;
-  bool BloomEnable = true;
-  bool ToneMappingEnable = true;
-  bool GammaCorrectEnable = true;
-  bool SceneLinearizeEnable = false;
-  bool SSAOEnable = false;
-  bool SharpenEnable = false;
-  bool ColorGradeEnable = false;
-  float BloomThreshold = 0.8f;
-  float BloomIntensity = 0.6f;
-  float BloomRadius = 1.0f;
-  float Gamma = 2.2f;
-  float ToneMappingIntensity = 1.0f;
-  float SharpenIntensity = 0.3f;
-  float Exposure = 1.0f;
-  float Contrast = 1.0f;
-  float Saturation = 1.0f;
-  float Temperature = 0.0f;
-  float ShadowLift = 0.0f;
-  float HighlightCompress = 0.0f;
-  float ContactShadowIntensity = 0.5f;
-  float VignetteIntensity = 0.0f;
-  float SSAORadius = 0.5f;
-  float SSAOIntensity = 1.0f;
-  float SSAOBias = 0.025f;
-  int PostProcessDebugMode = 0;  // 0..3
-  bool operator==(const PostProcessSettings&) const = default;
-};
-
-inline constexpr const char* kPostProcessIniPath = ".\\Data\\Engine\\PostProcess.ini";
-inline constexpr const char* kPostProcessIniSection = "PostProcess";
+// The one record of the renderer's settings module.
+using PostProcessSettings = client::graphics::PostProcessSettings;
 
 class IPostProcessConfigService {
  public:
@@ -52,17 +24,15 @@ class IPostProcessConfigService {
   virtual void Apply(const PostProcessSettings& settings, int sourceTag) = 0;
   // Writes the record to the settings file; false when the write failed.
   virtual bool Save(const PostProcessSettings& settings) = 0;
+  // Lets the next read take the file again.
   virtual void ResetReloadTimer() = 0;
 };
 
-// The registered service, or the built-in one over the settings file.
+// The registered service, or the built-in one over the renderer's settings.
 IPostProcessConfigService& PostProcessConfig();
 // Registers a service without owning it; null restores the built-in one.
 void SetPostProcessConfigService(IPostProcessConfigService* service);
 
-// The settings file's text for the record, and the record read from the
-// file's lines over the defaults (a missing, unreadable or non-finite value
-// keeps the default).
 // The editable setting of that name (compared without regard to case), or
 // null. The debug mode answers to "PostProcessDebugMode" and "DebugMode".
 bool* PostProcessSwitchNamed(PostProcessSettings& settings, const std::string& name);
@@ -70,8 +40,5 @@ float* PostProcessParameterNamed(PostProcessSettings& settings, const std::strin
 int* PostProcessDebugModeNamed(PostProcessSettings& settings, const std::string& name);
 // True when every editable setting of the two records is the same.
 bool PostProcessEditablesEqual(const PostProcessSettings& a, const PostProcessSettings& b);
-
-std::string PostProcessIniText(const PostProcessSettings& settings);
-PostProcessSettings ReadPostProcessIni(const std::string& text);
 
 }  // namespace qx::framework

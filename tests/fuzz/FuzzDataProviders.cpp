@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/IniFile.h"
 #include "framework/providers/PostProcessConfig.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "framework/providers/SFDataEventInfo.h"
 #include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
@@ -75,10 +77,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     case 6: {
-      const PostProcessSettings settings = ReadPostProcessIni(std::string(frame.begin(), frame.end()));
-      FuzzProviderCheck(std::isfinite(settings.Gamma) && std::isfinite(settings.SSAOBias));
-      FuzzProviderCheck(settings.PostProcessDebugMode >= 0 && settings.PostProcessDebugMode <= 3);
-      FuzzProviderCheck(ReadPostProcessIni(PostProcessIniText(settings)) == settings);
+      namespace gfx = qx::client::graphics;
+      const std::string text(frame.begin(), frame.end());
+      const PostProcessSettings settings = gfx::ReadPostProcessSettingsFromLines(qx::clientconfig::SplitIniLines(text));
+      // Every key lands inside its range, and nothing read is left non-finite.
+      int count = 0;
+      const gfx::PostProcessField* fields = gfx::PostProcessFields(count);
+      for (int i = 0; i < count; ++i) {
+        const gfx::PostProcessField& field = fields[i];
+        if (field.kind == gfx::PostProcessFieldKind::kFloat) {
+          const float value = settings.*field.floatField;
+          FuzzProviderCheck(std::isfinite(value) && value >= field.minimum && value <= field.maximum);
+        } else if (field.kind == gfx::PostProcessFieldKind::kInt) {
+          const int value = settings.*field.intField;
+          FuzzProviderCheck(value >= static_cast<int>(field.minimum) && value <= static_cast<int>(field.maximum));
+        }
+      }
+      FuzzProviderCheck(settings.EffectPreset >= -1 && settings.EffectPreset <= 4);
+      // The file written from a record reads back as the same record once its reals are rounded.
+      const PostProcessSettings once =
+          gfx::ReadPostProcessSettingsFromLines(gfx::WritePostProcessSettingsToLines({}, settings));
+      FuzzProviderCheck(gfx::ReadPostProcessSettingsFromLines(gfx::WritePostProcessSettingsToLines({}, once)) == once);
       break;
     }
     default: {

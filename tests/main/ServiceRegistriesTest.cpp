@@ -21,6 +21,7 @@
 #include "graphics/RendererCamera.h"
 #include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
+#include "graphics/postprocess/PostProcessPassServices.h"
 #include "game/AIController.h"
 #include "net/GameConnection.h"
 #include "net/answers/FeatureAnswers.h"
@@ -139,6 +140,8 @@ const Registry kRegistries[] = {
      [] { qx::network::SetJsonMessageServices(nullptr); }},
     {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
      [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
+    {"SetPostProcessPassServices", qx::client::graphics::PostProcessPassServicesRegistered,
+     [] { qx::client::graphics::SetPostProcessPassServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},
     {"SetItemPartServices", qx::world::ItemPartServicesRegistered, [] { qx::world::SetItemPartServices(nullptr); }},
     {"SetStartupLoadServices", qx::world::StartupLoadServicesRegistered,

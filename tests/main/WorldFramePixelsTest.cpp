@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "tests/main/WorldFrameRig.h"
 
 namespace qx::test {
@@ -57,6 +58,11 @@ TEST(WorldFramePixelsTest, TheFixedCameraFrameKeepsItsPixels) {
   WorldFrameRig rig(kMonsters, kWidth, kHeight);
   if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
   ASSERT_TRUE(rig.Ready()) << rig.Why();
+  // The stored colours are the classic frame's: the sample folder's
+  // post-processing (rendered at half size and upscaled) stays off here.
+  client::graphics::PostProcessSettings classic = client::graphics::GetPostProcessSettings();
+  classic.PostProcessEnable = false;
+  client::graphics::ApplyPostProcessSettings(classic, 1);
   rig.Settle(40);
   double ignored[client::kFramePassCount] = {};
   rig.Draw(ignored);
@@ -75,6 +81,7 @@ TEST(WorldFramePixelsTest, TheFixedCameraFrameKeepsItsPixels) {
       EXPECT_NEAR(frame[at + k], probe.rgb[k], kRounding)
           << probe.what << " at " << probe.x << "," << probe.y << ", channel " << k;
   }
+  client::graphics::ResetPostProcessSettingsSource();
 }
 
 }  // namespace world_frame_pixels_test

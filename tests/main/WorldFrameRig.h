@@ -30,6 +30,7 @@
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "graphics/postprocess/PostProcessFrame.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/Random.h"
@@ -204,6 +205,8 @@ class WorldFrameRig {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(2, rbo_);
     glDeleteFramebuffers(1, &fbo_);
+    // The post-processed frame's GL objects go with this context.
+    client::graphics::ShutdownPostProcessing();
     client::graphics::SetGraphicsBackendServices(nullptr);
     ClientLogClose();
     std::error_code ignored;

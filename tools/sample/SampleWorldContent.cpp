@@ -10,6 +10,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/PostProcessIniWriter.h"
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
@@ -834,6 +835,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleLoadingLogo(root);
   WriteSampleHtmlUi(root);
   WriteSampleScriptWindows(root);
+  // The world graded and anti-aliased; PostProcessEnable=0 in the file gives the classic picture.
+  test::WritePostProcessIni(root, test::SamplePostProcessKeys());
   SampleMediaWritten media;
   media.music = test::WriteSampleSounds(root.string());
   media.video = test::WriteSampleLoginVideo(root.string());

@@ -1,7 +1,8 @@
 // Live editing of the post-process settings: names matched without regard
 // to case, every edit previewed, non-finite values refused, save and revert
 // over a recording settings service, and the settings file itself saved to
-// and reloaded from a temporary game folder (a failed write keeps the edit).
+// and reloaded from a temporary game folder through the renderer's settings
+// module (a failed write keeps the edit).
 #include "framework/providers/SFDataPostProcess.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +63,8 @@ TEST(PostProcessProvider, SettingsAreFoundByNameOfTheirKind) {
     bool (*changed)(const PostProcessSettings&);
   };
   const std::vector<Case> cases = {
-      {"switch in lower case", [](SFDataPostProcess& p) { return p.SetSwitch("bloomenable", false); }, true,
-       [](const PostProcessSettings& s) { return !s.BloomEnable; }},
+      {"switch in lower case", [](SFDataPostProcess& p) { return p.SetSwitch("bloomenable", true); }, true,
+       [](const PostProcessSettings& s) { return s.BloomEnable; }},
       {"parameter in odd case", [](SFDataPostProcess& p) { return p.SetParameter("sSaObIaS", 0.5f); }, true,
        [](const PostProcessSettings& s) { return s.SSAOBias == 0.5f; }},
       {"parameters are not clamped", [](SFDataPostProcess& p) { return p.SetParameter("Exposure", 40.0f); }, true,
@@ -115,12 +116,12 @@ TEST(PostProcessProvider, SaveAppliesAndRevertRestores) {
   RecordingPostProcessConfig config;
   SFDataPostProcess provider;
   const PostProcessSettings original = provider.GetAppliedSettings();
-  ASSERT_TRUE(provider.SetSwitch("SSAOEnable", true));
+  ASSERT_TRUE(provider.SetSwitch("BloomEnable", true));
   ASSERT_TRUE(provider.Save());
   EXPECT_FALSE(provider.IsDirty());
-  EXPECT_TRUE(provider.GetAppliedSettings().SSAOEnable);
+  EXPECT_TRUE(provider.GetAppliedSettings().BloomEnable);
   ASSERT_EQ(config.saved.size(), 1u);
-  EXPECT_TRUE(config.saved[0].SSAOEnable);
+  EXPECT_TRUE(config.saved[0].BloomEnable);
   EXPECT_EQ(config.appliedTags, (std::vector<int>{1, 0}));
   EXPECT_EQ(config.timerResets, 1);
 
@@ -162,7 +163,7 @@ TEST(PostProcessProvider, TheSettingsFileIsSavedAndReloaded) {
   ASSERT_TRUE(provider.SetSwitch("ColorGradeEnable", true));
   ASSERT_TRUE(provider.Save());
   const std::string text = folder.ReadText("Data/Engine/PostProcess.ini");
-  EXPECT_NE(text.find("Temperature=-0.25\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Temperature=-0.2500\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("ColorGradeEnable=1\r\n"), std::string::npos) << text;
 
   folder.WriteText("Data/Engine/PostProcess.ini", "[PostProcess]\r\nTemperature=0.5\r\n");
@@ -173,13 +174,14 @@ TEST(PostProcessProvider, TheSettingsFileIsSavedAndReloaded) {
 }
 
 TEST(PostProcessProvider, AWriteThatFailsOnDiskKeepsTheEditDirty) {
-  test::TempGameFolder folder;  // no Data/Engine folder: the write cannot land
+  test::TempGameFolder folder;
+  // A folder where the file should be: the write cannot land.
+  folder.WriteText("Data/Engine/PostProcess.ini/blocked", "");
   SFDataPostProcess provider;
   ASSERT_TRUE(provider.SetParameter("Gamma", 2.5f));
   EXPECT_FALSE(provider.Save());
   EXPECT_TRUE(provider.IsDirty());
-  EXPECT_FALSE(folder.Exists("Data/Engine/PostProcess.ini"));
-  EXPECT_EQ(PostProcessIniText(PostProcessSettings{}).find("Gamma=2.2\r\n") != std::string::npos, true);
+  EXPECT_FALSE(provider.GetAppliedSettings().Gamma == 2.5f);
 }
 
 }  // namespace post_process_provider_test

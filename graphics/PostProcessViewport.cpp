@@ -1,7 +1,0 @@
-#include "graphics/PostProcessViewport.h"
-
-namespace qx::client::graphics {
-
-void ScaleViewportToRenderTarget(int& x, int& y, int& width, int& height) {}
-
-}  // namespace qx::client::graphics

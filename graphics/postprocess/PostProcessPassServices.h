@@ -1,0 +1,49 @@
+// The passes of the post-processed frame that other parts of the renderer
+// give: sun and object shadows, the screen-space passes, bloom, the
+// atmosphere, the effect pass, ambient particles and the water fog. The frame
+// calls them in its fixed order; until they are registered each does nothing
+// and the frame composites the plain scene colour.
+#pragma once
+
+#include <cstdint>
+
+namespace qx::client::graphics {
+
+class IPostProcessPassServices {
+ public:
+  virtual ~IPostProcessPassServices() = default;
+  // The sun shadow pass after the world is drawn.
+  virtual void RunSunShadows() {}
+  // The atmosphere pass, then the start of the effect pass.
+  virtual void RunAtmosphere() {}
+  virtual void BeginEffects() {}
+  // The end of the effect pass and the ambient particles (every frame).
+  virtual void EndEffects() {}
+  virtual void RunAmbientParticles() {}
+  // The fog under a water surface at that height.
+  virtual void RunWaterFog(float /*surfaceHeight*/) {}
+  // Skinned models may record their bones for the object shadows.
+  virtual bool ObjectShadowsReady() { return false; }
+  // The object shadow pass at the end of the scene.
+  virtual void RunObjectShadows() {}
+  // Ambient occlusion, outline and depth of field over the scene target; the
+  // texture the composite reads (sceneColor when none replaced it).
+  virtual uint32_t RunScreenSpacePasses(uint32_t sceneColor, int /*width*/, int /*height*/) { return sceneColor; }
+  // The bloom pass; its result texture, or 0 when it did not render.
+  virtual uint32_t RunBloom(int /*width*/, int /*height*/) { return 0; }
+};
+
+// Registers the passes (not owned); null restores the null passes.
+void SetPostProcessPassServices(IPostProcessPassServices* services);
+// The registered passes; never null.
+IPostProcessPassServices& PostProcessPassServices();
+// True while passes other than the null ones are registered.
+bool PostProcessPassServicesRegistered();
+
+// The client's passes: each one that is not built yet keeps the interface's
+// empty body (docs/seams.md lists them).
+class ClientPostProcessPasses final : public IPostProcessPassServices {};
+// Registers the client's passes (the boot).
+void RegisterClientPostProcessPasses();
+
+}  // namespace qx::client::graphics

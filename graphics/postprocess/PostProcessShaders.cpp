@@ -1,0 +1,351 @@
+#include "graphics/postprocess/PostProcessShaders.h"
+
+namespace qx::client::graphics {
+
+const char* const kCompositeFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform vec2 uTexelSize;
+uniform float uStrength;
+uniform bool uBloomEnable;
+uniform bool uToneMappingEnable;
+uniform bool uGammaCorrectEnable;
+uniform bool uSceneLinearizeEnable;
+uniform bool uSharpenEnable;
+uniform bool uColorGradeEnable;
+uniform int uDebugMode;
+uniform float uBloomIntensity;
+uniform float uGamma;
+uniform float uFxShoulder;
+uniform float uToneMappingIntensity;
+uniform float uSharpenIntensity;
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform float uTemperature;
+uniform float uShadowLift;
+uniform float uHighlightCompress;
+uniform float uContactShadowIntensity;
+uniform float uVignetteIntensity;
+
+const vec3 kLuma = vec3(0.2126, 0.7152, 0.0722);
+float Luma(vec3 c) { return dot(c, kLuma); }
+vec3 Decode(vec3 c) { return uSceneLinearizeEnable ? pow(max(c, vec3(0.0)), vec3(max(uGamma, 0.01))) : c; }
+vec3 SampleDecoded(vec2 offset) { return Decode(texture(uScene, vUv + offset * uTexelSize).rgb); }
+vec3 Aces(vec3 c) {
+  c = max(c, vec3(0.0));
+  return clamp(c * (2.51 * c + 0.03) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+}
+
+void main() {
+  vec3 raw = texture(uScene, vUv).rgb;
+  vec3 center = Decode(raw);
+  if (uDebugMode == 1) { FragColor = vec4(mix(raw, vec3(1.0, 0.0, 1.0), 0.65), 1.0); return; }
+  if (uDebugMode == 2) {
+    vec3 bloom = texture(uBloom, vUv).rgb * 4.0;
+    if (uGammaCorrectEnable && uSceneLinearizeEnable) bloom = pow(max(bloom, vec3(0.0)), vec3(1.0 / max(uGamma, 0.01)));
+    FragColor = vec4(bloom, 1.0);
+    return;
+  }
+  if (uDebugMode == 3) { FragColor = vec4(vUv.x, vUv.y, 1.0 - vUv.x, 1.0); return; }
+
+  vec3 color = center;
+  // The soft blur feeds only the sharpening and the contact term; without
+  // them its eight samples would change nothing.
+  if (uSharpenEnable || uContactShadowIntensity != 0.0) {
+    vec3 blur = 0.24 * center;
+    blur += 0.11 * (SampleDecoded(vec2(1.25, 0.0)) + SampleDecoded(vec2(-1.25, 0.0)) +
+                    SampleDecoded(vec2(0.0, 1.25)) + SampleDecoded(vec2(0.0, -1.25)));
+    blur += 0.08 * (SampleDecoded(vec2(2.35, 2.35)) + SampleDecoded(vec2(-2.35, 2.35)) +
+                    SampleDecoded(vec2(2.35, -2.35)) + SampleDecoded(vec2(-2.35, -2.35)));
+    float lc = Luma(center);
+    float lb = Luma(blur);
+    float contact = smoothstep(0.012, 0.135, max(lb - lc, 0.70 * abs(lc - lb)));
+    if (uSharpenEnable) color += (center - blur) * uSharpenIntensity;
+    color *= 1.0 - contact * 0.18 * uStrength * uContactShadowIntensity;
+  }
+
+  if (uColorGradeEnable) {
+    color *= uExposure;
+    float warm = max(uTemperature, 0.0);
+    float cool = max(-uTemperature, 0.0);
+    color *= vec3(1.0 + 0.10 * warm - 0.04 * cool, 1.0, 1.0 + 0.10 * cool - 0.04 * warm);
+  }
+  if (uBloomEnable) color += texture(uBloom, vUv).rgb * uBloomIntensity;
+  if (uToneMappingEnable) color = mix(color, Aces(color), clamp(uToneMappingIntensity, 0.0, 1.0));
+  if (uColorGradeEnable) {
+    float shadowWeight = 1.0 - smoothstep(0.04, 0.42, Luma(color));
+    color = mix(color, sqrt(max(color, vec3(0.0))), shadowWeight * uShadowLift);
+    float highlightWeight = smoothstep(0.68, 1.0, Luma(color));
+    color = mix(color, color / (1.0 + max(color, vec3(0.0))), highlightWeight * uHighlightCompress);
+    color = mix(vec3(Luma(color)), color, uSaturation);
+    color = (color - 0.5) * uContrast + 0.5;
+    color = max(color, vec3(0.0));
+  }
+  float vignette = 1.0 - smoothstep(0.42, 0.92, length((vUv - 0.5) * vec2(1.08, 0.84))) * 0.18 * uStrength *
+                             uVignetteIntensity;
+  if (uColorGradeEnable) color *= vignette;
+  if (uFxShoulder > 0.0) {
+    float m = max(color.r, max(color.g, color.b));
+    if (m > 1.0) {
+      float w = min((m - 1.0) * 0.2, 0.4);
+      vec3 c = color / m;
+      color = c + (1.0 - c) * w;
+    }
+  }
+  if (uGammaCorrectEnable && uSceneLinearizeEnable) color = pow(max(color, vec3(0.0)), vec3(1.0 / max(uGamma, 0.01)));
+  FragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kFxaaFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_SceneTexture;
+uniform vec2 u_TexelSize;
+uniform float u_EdgeThreshold;
+uniform float u_EdgeThresholdMin;
+uniform float u_SubpixelQuality;
+uniform float u_Sharpness;
+
+float LumaAt(vec2 uv) { return dot(texture(u_SceneTexture, uv).rgb, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+  vec3 centre = texture(u_SceneTexture, vUv).rgb;
+  float lumaM = dot(centre, vec3(0.299, 0.587, 0.114));
+  float lumaN = LumaAt(vUv + vec2(0.0, u_TexelSize.y));
+  float lumaS = LumaAt(vUv - vec2(0.0, u_TexelSize.y));
+  float lumaE = LumaAt(vUv + vec2(u_TexelSize.x, 0.0));
+  float lumaW = LumaAt(vUv - vec2(u_TexelSize.x, 0.0));
+  float lumaMin = min(lumaM, min(min(lumaN, lumaS), min(lumaE, lumaW)));
+  float lumaMax = max(lumaM, max(max(lumaN, lumaS), max(lumaE, lumaW)));
+  float range = lumaMax - lumaMin;
+  vec3 color = centre;
+  if (range >= max(u_EdgeThresholdMin, lumaMax * u_EdgeThreshold)) {
+    float lumaNW = LumaAt(vUv + vec2(-u_TexelSize.x, u_TexelSize.y));
+    float lumaNE = LumaAt(vUv + u_TexelSize);
+    float lumaSW = LumaAt(vUv - u_TexelSize);
+    float lumaSE = LumaAt(vUv + vec2(u_TexelSize.x, -u_TexelSize.y));
+    float edgeH = abs(-2.0 * lumaW + lumaNW + lumaSW) + 2.0 * abs(-2.0 * lumaM + lumaN + lumaS) +
+                  abs(-2.0 * lumaE + lumaNE + lumaSE);
+    float edgeV = abs(-2.0 * lumaN + lumaNW + lumaNE) + 2.0 * abs(-2.0 * lumaM + lumaW + lumaE) +
+                  abs(-2.0 * lumaS + lumaSW + lumaSE);
+    bool horizontal = edgeH >= edgeV;
+    float luma1 = horizontal ? lumaS : lumaW;
+    float luma2 = horizontal ? lumaN : lumaE;
+    float gradient1 = luma1 - lumaM;
+    float gradient2 = luma2 - lumaM;
+    bool steep1 = abs(gradient1) >= abs(gradient2);
+    float gradientScaled = 0.25 * max(abs(gradient1), abs(gradient2));
+    float stepLength = horizontal ? u_TexelSize.y : u_TexelSize.x;
+    float localAverage;
+    if (steep1) {
+      stepLength = -stepLength;
+      localAverage = 0.5 * (luma1 + lumaM);
+    } else {
+      localAverage = 0.5 * (luma2 + lumaM);
+    }
+    vec2 uv = vUv;
+    if (horizontal) uv.y += stepLength * 0.5; else uv.x += stepLength * 0.5;
+    vec2 along = horizontal ? vec2(u_TexelSize.x, 0.0) : vec2(0.0, u_TexelSize.y);
+    vec2 uv1 = uv - along;
+    vec2 uv2 = uv + along;
+    float end1 = LumaAt(uv1) - localAverage;
+    float end2 = LumaAt(uv2) - localAverage;
+    bool done1 = abs(end1) >= gradientScaled;
+    bool done2 = abs(end2) >= gradientScaled;
+    if (!done1) uv1 -= along;
+    if (!done2) uv2 += along;
+    for (int i = 2; i < 12 && !(done1 && done2); ++i) {
+      if (!done1) end1 = LumaAt(uv1) - localAverage;
+      if (!done2) end2 = LumaAt(uv2) - localAverage;
+      done1 = abs(end1) >= gradientScaled;
+      done2 = abs(end2) >= gradientScaled;
+      if (!done1) uv1 -= along;
+      if (!done2) uv2 += along;
+    }
+    float dist1 = horizontal ? (vUv.x - uv1.x) : (vUv.y - uv1.y);
+    float dist2 = horizontal ? (uv2.x - vUv.x) : (uv2.y - vUv.y);
+    bool nearer1 = dist1 < dist2;
+    float nearest = min(dist1, dist2);
+    float pixelOffset = -nearest / (dist1 + dist2) + 0.5;
+    bool centreSmaller = lumaM < localAverage;
+    bool correct = ((nearer1 ? end1 : end2) < 0.0) != centreSmaller;
+    float finalOffset = correct ? pixelOffset : 0.0;
+    float average = (2.0 * (lumaN + lumaS + lumaE + lumaW) + lumaNW + lumaNE + lumaSW + lumaSE) / 12.0;
+    float s = clamp(abs(average - lumaM) / range, 0.0, 1.0);
+    s = (-2.0 * s + 3.0) * s * s;
+    float subPixel = s * s * u_SubpixelQuality;
+    finalOffset = max(finalOffset, subPixel);
+    vec2 finalUv = vUv;
+    if (horizontal) finalUv.y += finalOffset * stepLength; else finalUv.x += finalOffset * stepLength;
+    color = texture(u_SceneTexture, finalUv).rgb;
+  }
+  if (u_Sharpness > 0.001) {
+    float blurred = (lumaN + lumaS + lumaE + lumaW) * 0.25;
+    float sharp = lumaM + (lumaM - blurred) * u_Sharpness;
+    float scale = lumaM > 0.001 ? clamp(sharp / lumaM, 0.0, 2.0) : 1.0;
+    color = clamp(color * scale, 0.0, 1.0);
+  }
+  FragColor = vec4(color, 1.0);
+}
+)";
+
+// Both upscale stages keep the header the driver check asks for, so a driver
+// without the two extensions refuses them here as well.
+const char* const kEasuFragmentShader = R"(#version 330 core
+#extension GL_ARB_gpu_shader5 : require
+#extension GL_ARB_shading_language_packing : require
+#define A_GPU 1
+#define A_GLSL 1
+#define FSR_EASU_F 1
+uniform sampler2D uInput;
+uniform vec2 uOutputSize;
+out vec4 FragColor;
+
+ivec2 gInputMax;
+vec3 Tap(ivec2 base, ivec2 offset) { return texelFetch(uInput, clamp(base + offset, ivec2(0), gInputMax), 0).rgb; }
+float TapLuma(vec3 c) { return c.b * 0.5 + (c.r * 0.5 + c.g); }
+
+// Direction and edge length of one bilinear corner, weighted by w.
+void EasuSet(inout vec2 dir, inout float len, float w, float lA, float lB, float lC, float lD, float lE) {
+  float dc = lD - lC;
+  float cb = lC - lB;
+  float lenX = max(abs(dc), abs(cb));
+  lenX = lenX > 0.0 ? 1.0 / lenX : 0.0;
+  float dirX = lD - lB;
+  dir.x += dirX * w;
+  lenX = clamp(abs(dirX) * lenX, 0.0, 1.0);
+  len += lenX * lenX * w;
+  float ec = lE - lC;
+  float ca = lC - lA;
+  float lenY = max(abs(ec), abs(ca));
+  lenY = lenY > 0.0 ? 1.0 / lenY : 0.0;
+  float dirY = lE - lA;
+  dir.y += dirY * w;
+  lenY = clamp(abs(dirY) * lenY, 0.0, 1.0);
+  len += lenY * lenY * w;
+}
+
+// One tap of the stretched, rotated Lanczos-2 approximation.
+void EasuTap(inout vec3 aC, inout float aW, vec2 off, vec2 dir, vec2 len2, float lob, float clp, vec3 c) {
+  vec2 v = vec2(off.x * dir.x + off.y * dir.y, off.x * -dir.y + off.y * dir.x) * len2;
+  float d2 = min(dot(v, v), clp);
+  float wB = 0.4 * d2 - 1.0;
+  float wA = lob * d2 - 1.0;
+  wB *= wB;
+  wA *= wA;
+  wB = 1.5625 * wB - 0.5625;
+  float w = wB * wA;
+  aC += c * w;
+  aW += w;
+}
+
+void main() {
+  vec2 inputSize = vec2(textureSize(uInput, 0));
+  gInputMax = textureSize(uInput, 0) - ivec2(1);
+  vec2 scale = inputSize / uOutputSize;
+  vec2 pp = floor(gl_FragCoord.xy) * scale + (0.5 * scale - 0.5);
+  vec2 fp = floor(pp);
+  pp -= fp;
+  ivec2 base = ivec2(fp);
+  vec3 b = Tap(base, ivec2(0, -1)), c = Tap(base, ivec2(1, -1));
+  vec3 e = Tap(base, ivec2(-1, 0)), f = Tap(base, ivec2(0, 0)), g = Tap(base, ivec2(1, 0)), h = Tap(base, ivec2(2, 0));
+  vec3 i = Tap(base, ivec2(-1, 1)), j = Tap(base, ivec2(0, 1)), k = Tap(base, ivec2(1, 1)), l = Tap(base, ivec2(2, 1));
+  vec3 n = Tap(base, ivec2(0, 2)), o = Tap(base, ivec2(1, 2));
+  float bL = TapLuma(b), cL = TapLuma(c), eL = TapLuma(e), fL = TapLuma(f), gL = TapLuma(g), hL = TapLuma(h);
+  float iL = TapLuma(i), jL = TapLuma(j), kL = TapLuma(k), lL = TapLuma(l), nL = TapLuma(n), oL = TapLuma(o);
+
+  vec2 dir = vec2(0.0);
+  float len = 0.0;
+  EasuSet(dir, len, (1.0 - pp.x) * (1.0 - pp.y), bL, eL, fL, gL, jL);
+  EasuSet(dir, len, pp.x * (1.0 - pp.y), cL, fL, gL, hL, kL);
+  EasuSet(dir, len, (1.0 - pp.x) * pp.y, fL, iL, jL, kL, nL);
+  EasuSet(dir, len, pp.x * pp.y, gL, jL, kL, lL, oL);
+
+  float dirR = dot(dir, dir);
+  bool zero = dirR < 1.0 / 32768.0;
+  dirR = zero ? 1.0 : inversesqrt(dirR);
+  dir.x = zero ? 1.0 : dir.x;
+  dir *= dirR;
+  len = len * 0.5;
+  len *= len;
+  float stretch = dot(dir, dir) / max(abs(dir.x), abs(dir.y));
+  vec2 len2 = vec2(1.0 + (stretch - 1.0) * len, 1.0 - 0.5 * len);
+  float lob = 0.5 + ((1.0 / 4.0 - 0.04) - 0.5) * len;
+  float clp = 1.0 / lob;
+
+  vec3 aC = vec3(0.0);
+  float aW = 0.0;
+  EasuTap(aC, aW, vec2(0.0, -1.0) - pp, dir, len2, lob, clp, b);
+  EasuTap(aC, aW, vec2(1.0, -1.0) - pp, dir, len2, lob, clp, c);
+  EasuTap(aC, aW, vec2(-1.0, 1.0) - pp, dir, len2, lob, clp, i);
+  EasuTap(aC, aW, vec2(0.0, 1.0) - pp, dir, len2, lob, clp, j);
+  EasuTap(aC, aW, vec2(0.0, 0.0) - pp, dir, len2, lob, clp, f);
+  EasuTap(aC, aW, vec2(-1.0, 0.0) - pp, dir, len2, lob, clp, e);
+  EasuTap(aC, aW, vec2(1.0, 1.0) - pp, dir, len2, lob, clp, k);
+  EasuTap(aC, aW, vec2(2.0, 1.0) - pp, dir, len2, lob, clp, l);
+  EasuTap(aC, aW, vec2(2.0, 0.0) - pp, dir, len2, lob, clp, h);
+  EasuTap(aC, aW, vec2(1.0, 0.0) - pp, dir, len2, lob, clp, g);
+  EasuTap(aC, aW, vec2(1.0, 2.0) - pp, dir, len2, lob, clp, o);
+  EasuTap(aC, aW, vec2(0.0, 2.0) - pp, dir, len2, lob, clp, n);
+
+  // The result is held within the four nearest texels, so no ring appears.
+  vec3 lo = min(min(f, g), min(j, k));
+  vec3 hi = max(max(f, g), max(j, k));
+  vec3 pix = abs(aW) > 1e-8 ? aC / aW : f;
+  FragColor = vec4(clamp(pix, lo, hi), 1.0);
+}
+)";
+
+const char* const kRcasFragmentShader = R"(#version 330 core
+#extension GL_ARB_gpu_shader5 : require
+#extension GL_ARB_shading_language_packing : require
+#define A_GPU 1
+#define A_GLSL 1
+#define FSR_RCAS_F 1
+#define FSR_RCAS_DENOISE 1
+uniform sampler2D uInput;
+uniform float uStops;
+uniform vec2 uOutputOrigin;
+out vec4 FragColor;
+
+const float kRcasLimit = 0.25 - 1.0 / 16.0;
+
+vec3 Load(ivec2 p) { return texelFetch(uInput, clamp(p, ivec2(0), textureSize(uInput, 0) - ivec2(1)), 0).rgb; }
+
+void main() {
+  float sharpness = exp2(-uStops);
+  ivec2 ip = ivec2(floor(gl_FragCoord.xy - uOutputOrigin));
+  vec3 b = Load(ip + ivec2(0, -1));
+  vec3 d = Load(ip + ivec2(-1, 0));
+  vec3 e = Load(ip);
+  vec3 f = Load(ip + ivec2(1, 0));
+  vec3 h = Load(ip + ivec2(0, 1));
+  float bL = b.b * 0.5 + (b.r * 0.5 + b.g);
+  float dL = d.b * 0.5 + (d.r * 0.5 + d.g);
+  float eL = e.b * 0.5 + (e.r * 0.5 + e.g);
+  float fL = f.b * 0.5 + (f.r * 0.5 + f.g);
+  float hL = h.b * 0.5 + (h.r * 0.5 + h.g);
+  // Noise detection: a lone bright or dark pixel is sharpened less.
+  float nz = 0.25 * (bL + dL + fL + hL) - eL;
+  float lumaRange = max(max(max(bL, dL), max(eL, fL)), hL) - min(min(min(bL, dL), min(eL, fL)), hL);
+  nz = clamp(abs(nz) / max(lumaRange, 1e-5), 0.0, 1.0);
+  nz = -0.5 * nz + 1.0;
+  vec3 mn4 = min(min(b, d), min(f, h));
+  vec3 mx4 = max(max(b, d), max(f, h));
+  // The guards keep black and white neighbourhoods from dividing by zero.
+  vec3 hitMin = min(mn4, e) / max(4.0 * mx4, vec3(1e-5));
+  vec3 hitMax = (vec3(1.0) - max(mx4, e)) / min(4.0 * mn4 - vec3(4.0), vec3(-1e-5));
+  vec3 lobeRgb = max(-hitMin, hitMax);
+  float lobe = max(-kRcasLimit, min(max(lobeRgb.r, max(lobeRgb.g, lobeRgb.b)), 0.0)) * sharpness;
+  lobe *= nz;
+  float rcpL = 1.0 / (4.0 * lobe + 1.0);
+  vec3 pix = (lobe * (b + d + f + h) + e) * rcpL;
+  FragColor = vec4(pix, 1.0);
+}
+)";
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,13 @@
+// The fragment shaders of the last passes of the post-processed frame: the
+// composite with tone mapping, grading and debug views, FXAA, and the two
+// stages of the FSR1 upscaler (EASU enlarges, RCAS sharpens).
+#pragma once
+
+namespace qx::client::graphics {
+
+extern const char* const kCompositeFragmentShader;
+extern const char* const kFxaaFragmentShader;
+extern const char* const kEasuFragmentShader;
+extern const char* const kRcasFragmentShader;
+
+}  // namespace qx::client::graphics

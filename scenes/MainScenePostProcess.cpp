@@ -1,0 +1,95 @@
+#include "scenes/MainScenePostProcess.h"
+
+#include "app/ClientWindowContext.h"
+#include "graphics/GraphicsPresenter.h"
+#include "graphics/WorldReadServices.h"
+#include "graphics/postprocess/PostProcessFrame.h"
+#include "graphics/postprocess/PostProcessPassServices.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
+
+namespace qx::scenes {
+
+namespace {
+
+namespace gfx = client::graphics;
+
+constexpr float kWaterFogSurfaceHeight = 350.0f;
+
+bool g_mainPostProcessActive = false;
+bool g_characterPostProcessActive = false;
+bool g_characterLookApplied = false;
+
+}  // namespace
+
+bool BeginMainScenePostProcess(int frameDiagnosticStage) {
+  if (g_characterLookApplied) {
+    gfx::ResetPostProcessSettingsSource();
+    g_characterLookApplied = false;
+  }
+  g_mainPostProcessActive = gfx::PostProcessSceneGate(frameDiagnosticStage, gfx::IsModernRenderActive()) &&
+                            gfx::BeginScene();
+  return g_mainPostProcessActive;
+}
+
+void RunMainSceneAtmosphere() {
+  if (!g_mainPostProcessActive) return;
+  gfx::IPostProcessPassServices& passes = gfx::PostProcessPassServices();
+  passes.RunSunShadows();
+  passes.RunAtmosphere();
+  passes.BeginEffects();
+}
+
+void EndMainSceneEffects() {
+  gfx::IPostProcessPassServices& passes = gfx::PostProcessPassServices();
+  passes.EndEffects();
+  passes.RunAmbientParticles();
+  if (g_mainPostProcessActive && gfx::WorldReadServices().InRuzoruWorld()) passes.RunWaterFog(kWaterFogSurfaceHeight);
+}
+
+void EndMainScenePostProcess() {
+  if (!g_mainPostProcessActive) return;
+  g_mainPostProcessActive = false;
+  gfx::EndScene();
+}
+
+bool BeginCharacterScenePostProcess() {
+  g_characterPostProcessActive = false;
+  if (!gfx::IsModernRenderActive()) return false;
+  if (!g_characterLookApplied) {
+    gfx::PostProcessSettings look = gfx::GetPostProcessSettings();
+    // A player who switched post-processing off keeps the classic picture
+    // here too.
+    if (!look.PostProcessEnable) return false;
+    look.PostProcessEnable = true;
+    look.BloomEnable = false;
+    look.ToneMappingEnable = false;
+    look.SceneLinearizeEnable = false;
+    look.SSAOEnable = false;
+    look.SharpenEnable = false;
+    look.ColorGradeEnable = false;
+    look.DOFEnable = false;
+    look.WaterFogEnable = false;
+    look.ShadowEnable = true;
+    look.OutlineEnable = true;
+    look.FXAAEnable = true;
+    look.PostProcessDebugMode = 0;
+    look.ContactShadowIntensity = 0.0f;
+    look.VignetteIntensity = 0.0f;
+    gfx::ApplyPostProcessSettings(look, 1);
+    g_characterLookApplied = true;
+  }
+  g_characterPostProcessActive = gfx::BeginSceneOverWindow(static_cast<int>(client::WindowPixelWidth),
+                                                           static_cast<int>(client::WindowPixelHeight));
+  return g_characterPostProcessActive;
+}
+
+void EndCharacterScenePostProcess() {
+  if (!g_characterPostProcessActive) return;
+  g_characterPostProcessActive = false;
+  gfx::PostProcessPassServices().RunSunShadows();
+  gfx::EndScene();
+}
+
+bool CharacterScenePostProcessOverride() { return g_characterLookApplied; }
+
+}  // namespace qx::scenes

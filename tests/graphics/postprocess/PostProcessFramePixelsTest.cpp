@@ -1,0 +1,294 @@
+// The post-processed frame on a real context, read back pixel by pixel: the
+// debug views of the composite, a flat scene through the FSR1 upscale at each
+// render scale, the viewports remapped onto the reduced target, the latch of
+// a composite that does not build (logged once, the classic path after), and
+// the GL state a pass finds is the state it leaves.
+#include "graphics/postprocess/PostProcessFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/SceneId.h"
+#include "graphics/PostProcessViewport.h"
+#include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
+#include "platform/ClientLog.h"
+#include "platform/GamePathResolver.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/PostProcessIniWriter.h"
+
+namespace qx::client::graphics {
+namespace post_process_frame_pixels_test {
+
+namespace test = ::qx::test;
+
+constexpr int kWindow = 64;
+constexpr float kFlat[3] = {0.2f, 0.4f, 0.6f};
+
+class PostProcessFramePixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    data::ClearPathCache();
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    ShutdownPostProcessing();
+    CurrentSceneId = kSceneMainGame;
+  }
+  void TearDown() override {
+    if (context_.Ready()) ShutdownPostProcessing();
+    CurrentSceneId = kSceneNone;
+    ClientLogClose();
+    data::ClearPathCache();
+  }
+  void Settings(test::PostProcessIniKeys keys) {
+    keys.insert(keys.begin(), {"PostProcessEnable", "1"});
+    test::WritePostProcessIni(folder_.Path(), keys);
+    data::ClearPathCache();
+    ReloadPostProcessSettings();
+  }
+  // One frame whose world is a clear to the flat colour; false when the
+  // frame did not run post-processed.
+  bool FlatFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWindow, kWindow);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const bool begun = BeginScene();
+    glClearColor(kFlat[0], kFlat[1], kFlat[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EndScene();
+    return begun;
+  }
+  std::vector<uint8_t> Pixels() { return test::ReadWindowPixels(kWindow); }
+  int Count(const std::string& log, const std::string& text) const {
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+  std::string ClientLog() const { return folder_.ReadText("QxError.log"); }
+  std::string PostLog() const {
+    return folder_.Exists("Data/Engine/PostProcess.log") ? folder_.ReadText("Data/Engine/PostProcess.log") : "";
+  }
+
+  test::GLTestContext context_{kWindow, kWindow};
+  test::TempGameFolder folder_;
+};
+
+int Channel(const std::vector<uint8_t>& pixels, int x, int y, int c) {
+  return pixels[(static_cast<size_t>(y) * kWindow + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)];
+}
+
+TEST_F(PostProcessFramePixels, DebugModesShowTheGradientAndTheMagentaMix) {
+  Settings({{"PostProcessDebugMode", "3"}, {"UpscaleMode", "4"}});
+  ASSERT_TRUE(FlatFrame());
+  EXPECT_FALSE(GetPostProcessFrameState().upscaleActive) << "a debug mode renders at full size";
+  std::vector<uint8_t> p = Pixels();
+  for (int y : {0, 21, 63}) {
+    for (int x : {0, 32, 63}) {
+      const float u = (x + 0.5f) / kWindow;
+      const float v = (y + 0.5f) / kWindow;
+      EXPECT_NEAR(Channel(p, x, y, 0), u * 255.0f, 1.5f) << x << "," << y;
+      EXPECT_NEAR(Channel(p, x, y, 1), v * 255.0f, 1.5f) << x << "," << y;
+      EXPECT_NEAR(Channel(p, x, y, 2), (1.0f - u) * 255.0f, 1.5f) << x << "," << y;
+    }
+  }
+  Settings({{"PostProcessDebugMode", "1"}});
+  ASSERT_TRUE(FlatFrame());
+  p = Pixels();
+  const float expected[3] = {kFlat[0] * 0.35f + 0.65f, kFlat[1] * 0.35f, kFlat[2] * 0.35f + 0.65f};
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(Channel(p, 10, 50, c), expected[c] * 255.0f, 1.5f) << "channel " << c;
+}
+
+TEST_F(PostProcessFramePixels, AFlatSceneKeepsItsColourThroughTheUpscaleAtEveryScale) {
+  struct Case {
+    const char* mode;
+    int renderSize;  // 64 divided by the mode's divisor, rounded up
+  };
+  const Case cases[] = {{"1", 50}, {"2", 43}, {"3", 38}, {"4", 32}};
+  for (const Case& c : cases) {
+    for (const char* fxaa : {"0", "1"}) {
+      Settings({{"UpscaleMode", c.mode}, {"FXAAEnable", fxaa}, {"UpscaleSharpness", "0"}});
+      ASSERT_TRUE(FlatFrame()) << "mode " << c.mode;
+      const PostProcessFrameState& f = GetPostProcessFrameState();
+      EXPECT_TRUE(f.upscaleActive) << "mode " << c.mode;
+      EXPECT_EQ(f.renderWidth, c.renderSize) << "mode " << c.mode;
+      EXPECT_EQ(f.renderHeight, c.renderSize) << "mode " << c.mode;
+      const std::vector<uint8_t> p = Pixels();
+      int worst = 0;
+      for (int i = 0; i < kWindow * kWindow; ++i) {
+        for (int ch = 0; ch < 3; ++ch) {
+          const int want = static_cast<int>(std::lround(kFlat[ch] * 255.0f));
+          worst = std::max(worst, std::abs(p[static_cast<size_t>(i) * 4 + static_cast<size_t>(ch)] - want));
+        }
+      }
+      EXPECT_LE(worst, 1) << "mode " << c.mode << " FXAA " << fxaa;
+    }
+  }
+  Settings({{"UpscaleMode", "4"}});
+  CurrentSceneId = kSceneCharacterSelect;
+  ASSERT_TRUE(FlatFrame());
+  EXPECT_FALSE(GetPostProcessFrameState().upscaleActive) << "only the main scene renders reduced";
+  EXPECT_EQ(GetPostProcessFrameState().renderWidth, kWindow);
+}
+
+TEST_F(PostProcessFramePixels, ViewportsAreRemappedOntoTheReducedTarget) {
+  EXPECT_EQ(UpscaledRenderSize(1920, 4), 960);
+  EXPECT_EQ(UpscaledRenderSize(1920, 1), 1477);
+  EXPECT_EQ(UpscaledRenderSize(1080, 1), 831);
+  EXPECT_EQ(UpscaledRenderSize(1, 4), 1);
+  EXPECT_EQ(UpscaledRenderSize(1080, 0), 1080);
+
+  Settings({{"UpscaleMode", "4"}});
+  int x = 0, y = 0, w = kWindow, h = kWindow;
+  ScaleViewportToRenderTarget(x, y, w, h);
+  EXPECT_EQ(w, kWindow) << "no scene: nothing to remap";
+  glViewport(0, 0, kWindow, kWindow);
+  ASSERT_TRUE(BeginScene());
+  ScaleViewportToRenderTarget(x, y, w, h);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(w, 32);
+  EXPECT_EQ(h, 32);
+  int sx = 10, sy = 20, sw = 1, sh = 1;
+  ScaleViewportToRenderTarget(sx, sy, sw, sh);
+  EXPECT_EQ(sx, 5);
+  EXPECT_EQ(sy, 10);
+  EXPECT_EQ(sw, 1) << "a 1x1 viewport stays at least 1x1";
+  EXPECT_EQ(sh, 1);
+  EXPECT_FALSE(BeginScene()) << "a second BeginScene is refused";
+  EndScene();
+  EXPECT_EQ(Count(PostLog(), "BeginScene skipped: scene already active"), 1);
+  glViewport(0, 0, 0, kWindow);
+  EXPECT_FALSE(BeginScene());
+  EXPECT_EQ(Count(PostLog(), "BeginScene failed: invalid viewport 0x64"), 1);
+}
+
+TEST_F(PostProcessFramePixels, ACompositeThatDoesNotBuildEndsPostProcessingAndIsLoggedOnce) {
+  Settings({});
+  ForceCompositeBuildFailureForTest();
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_FALSE(FlatFrame()) << "frame " << frame;
+    GLint bound = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, 0) << "no scene target is bound after a refused frame";
+  }
+  EXPECT_TRUE(GetPostProcessFrameState().targetsFailed);
+  EXPECT_EQ(Count(ClientLog(), "[PostProcess] Shader compile failed type=0x8B30: "), 1) << ClientLog();
+  EXPECT_EQ(Count(PostLog(), "BeginScene failed: shader program or fullscreen geometry unavailable"), 1) << PostLog();
+  // The flat clear of the last frame went straight to the window, as the classic path draws.
+  const std::vector<uint8_t> p = Pixels();
+  EXPECT_NEAR(Channel(p, 30, 30, 2), kFlat[2] * 255.0f, 1.0f);
+}
+
+// The state a pass may touch, read from GL.
+struct GameGlState {
+  GLint program, vertexArray, framebuffer, activeTexture;
+  GLint viewport[4];
+  GLint textures[3];
+  GLboolean depthTest, blend, cull, scissor, depthMask;
+  GLboolean colorMask[4];
+  GLint blend4[4];
+  bool operator==(const GameGlState& o) const {
+    auto same = [](const auto& a, const auto& b) { return std::equal(std::begin(a), std::end(a), std::begin(b)); };
+    return program == o.program && vertexArray == o.vertexArray && framebuffer == o.framebuffer &&
+           activeTexture == o.activeTexture && same(viewport, o.viewport) && same(textures, o.textures) &&
+           depthTest == o.depthTest && blend == o.blend && cull == o.cull && scissor == o.scissor &&
+           depthMask == o.depthMask && same(colorMask, o.colorMask) && same(blend4, o.blend4);
+  }
+};
+
+GameGlState ReadGameGlState() {
+  GameGlState s{};
+  glGetIntegerv(GL_CURRENT_PROGRAM, &s.program);
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &s.vertexArray);
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s.framebuffer);
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &s.activeTexture);
+  glGetIntegerv(GL_VIEWPORT, s.viewport);
+  for (int unit = 0; unit < 3; ++unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.textures[unit]);
+  }
+  glActiveTexture(static_cast<GLenum>(s.activeTexture));
+  s.depthTest = glIsEnabled(GL_DEPTH_TEST);
+  s.blend = glIsEnabled(GL_BLEND);
+  s.cull = glIsEnabled(GL_CULL_FACE);
+  s.scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &s.depthMask);
+  glGetBooleanv(GL_COLOR_WRITEMASK, s.colorMask);
+  glGetIntegerv(GL_BLEND_SRC_RGB, &s.blend4[0]);
+  glGetIntegerv(GL_BLEND_DST_RGB, &s.blend4[1]);
+  glGetIntegerv(GL_BLEND_SRC_ALPHA, &s.blend4[2]);
+  glGetIntegerv(GL_BLEND_DST_ALPHA, &s.blend4[3]);
+  return s;
+}
+
+TEST_F(PostProcessFramePixels, APassLeavesTheGameStateAsItFoundIt) {
+  Settings({});
+  ASSERT_TRUE(EnsureFullscreenTriangle());
+  GLuint textures[3] = {};
+  glGenTextures(3, textures);
+  for (int unit = 0; unit < 3; ++unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, textures[unit]);
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glViewport(3, 4, 50, 40);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_FALSE);
+  glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
+  const GameGlState before = ReadGameGlState();
+  {
+    const ScopedPostPassState pass;
+    // A pass that changes everything and returns early.
+    BindTextureUnit(2, 0);
+    BindTextureUnit(0, 0);
+    glViewport(0, 0, 8, 8);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    GLboolean depthMask = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    EXPECT_EQ(depthMask, GL_FALSE) << "the pass runs without depth writes";
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+  }
+  EXPECT_TRUE(ReadGameGlState() == before);
+  glDeleteTextures(3, textures);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+TEST_F(PostProcessFramePixels, TheFrameLeavesTheGamesTextureBound) {
+  // The game's state cache skips a bind of the texture it bound last: a
+  // target left bound in its place would be drawn from instead.
+  for (const char* mode : {"0", "4"}) {
+    Settings({{"UpscaleMode", mode}});
+    GLuint game = 0;
+    glGenTextures(1, &game);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, game);
+    glViewport(0, 0, kWindow, kWindow);
+    ASSERT_TRUE(BeginScene()) << "mode " << mode;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), game) << "while the world draws, mode " << mode;
+    EndScene();
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), game) << "after the frame, mode " << mode;
+    glDeleteTextures(1, &game);
+  }
+}
+
+}  // namespace post_process_frame_pixels_test
+}  // namespace qx::client::graphics

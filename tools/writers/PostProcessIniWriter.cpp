@@ -1,0 +1,27 @@
+#include "tools/writers/PostProcessIniWriter.h"
+
+#include <fstream>
+
+namespace qx::test {
+
+std::string PostProcessIniText(const PostProcessIniKeys& keys) {
+  std::string text = "[PostProcess]\r\n";
+  for (const auto& [key, value] : keys) text += key + "=" + value + "\r\n";
+  return text;
+}
+
+void WritePostProcessIni(const std::filesystem::path& root, const PostProcessIniKeys& keys) {
+  const std::filesystem::path folder = root / "Data" / "Engine";
+  std::filesystem::create_directories(folder);
+  std::ofstream out(folder / "PostProcess.ini", std::ios::binary | std::ios::trunc);
+  out << PostProcessIniText(keys);
+}
+
+// Environment quality 2 and above would put the ground on the GPU ground's
+// programs, whose big mesh draw llvmpipe does not survive; level 1 keeps the
+// classic ground under the post-processed frame.
+PostProcessIniKeys SamplePostProcessKeys() {
+  return {{"EffectPreset", "2"}, {"UpscaleMode", "4"}, {"EnvironmentQuality", "1"}};
+}
+
+}  // namespace qx::test
