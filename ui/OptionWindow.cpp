@@ -292,6 +292,7 @@ void CNewUIOptionWindow::SetCheckRowValue(const CheckRow& row, bool on) {
         case kPostRealistic: realisticColours_ = on; break;
         default: postProcess_.sharpen = on; break;
       }
+      postProcessChanged_ = true;
       break;
   }
   ClientLogWrite("> Option %s set to %d.\r\n", row.name, on ? 1 : 0);
@@ -388,20 +389,23 @@ void CNewUIOptionWindow::LoadPostProcessCopy() {
   const OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
   OptionPostProcessSwitches current;
   if (!hooks.read || !hooks.read(current)) return;
+  postProcessChanged_ = false;
   postProcess_ = current;
   realisticColours_ = current.toneMapping && current.colorGrade;
   postProcessLoaded_ = true;
 }
 
-// A switch a control changed is saved and applied on the next frame.
+// A switch a control changed is saved and applied on the next frame; with
+// none changed the copy follows the settings, so a change made elsewhere (a
+// script, another window) is shown here and never overwritten by it.
 void CNewUIOptionWindow::CommitPostProcessWhenChanged() {
   const OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
-  OptionPostProcessSwitches current;
-  if (!postProcessLoaded_ || !hooks.read || !hooks.save || !hooks.read(current)) return;
-  const bool realisticNow = current.toneMapping && current.colorGrade;
-  if (postProcess_.postProcess == current.postProcess && postProcess_.ssao == current.ssao &&
-      postProcess_.bloom == current.bloom && postProcess_.sharpen == current.sharpen && realisticColours_ == realisticNow)
+  if (!postProcessLoaded_ || !hooks.save) return;
+  if (!postProcessChanged_) {
+    LoadPostProcessCopy();
     return;
+  }
+  postProcessChanged_ = false;
   postProcess_.toneMapping = realisticColours_;
   postProcess_.colorGrade = realisticColours_;
   hooks.save(postProcess_);

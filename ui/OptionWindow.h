@@ -181,6 +181,8 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   OptionPostProcessSwitches postProcess_;
   bool realisticColours_ = false;
   bool postProcessLoaded_ = false;
+  // A switch of the window changed since the copy was loaded or saved.
+  bool postProcessChanged_ = false;
 };
 
 }  // namespace qx::ui

@@ -5,6 +5,7 @@
 #include "tools/writers/MonsterModelFixtures.h"
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/TextConversion.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/SamplePlaces.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -97,13 +99,20 @@ TEST_F(GameDataTablesTest, SampleTablesLoadAsLaidOut) {
   EXPECT_STREQ(DialogTable()[1].Text, "Sou o guardião desta vila.");
 
   EXPECT_STREQ(GetMonsterName(2), "Lobo");
-  EXPECT_EQ(MonsterNameTable().Count, 4 + std::size(test::kSampleNpcs) + 16);
+  // The valley's four, the NPCs, each named monster type of the places once, then the built-in rows.
+  std::set<int> placeTypes;
+  for (const test::SamplePlace& place : test::SamplePlaces())
+    for (const test::SamplePlaceMonster& monster : place.monsters)
+      if (monster.name != nullptr) placeTypes.insert(monster.type);
+  const size_t fileRows = 4 + std::size(test::kSampleNpcs) + placeTypes.size();
+  EXPECT_EQ(MonsterNameTable().Count, fileRows + 16);
+  EXPECT_STREQ(GetMonsterName(test::kSampleFortGuardType), "Guarda imperial");
   EXPECT_EQ(MonsterNameTable().Rows[1].Level, 4);
   // Every sample NPC answers to its own name.
   for (const test::SampleNpc& npc : test::kSampleNpcs) EXPECT_STREQ(GetMonsterName(npc.type), npc.name) << npc.type;
   EXPECT_STREQ(GetMonsterName(251), "Ferreiro");
   EXPECT_STREQ(GetMonsterName(238), "Alquimista");
-  EXPECT_EQ(MonsterNameTable().Rows[4 + std::size(test::kSampleNpcs)].Type, 900) << "the built-in rows follow the file's";
+  EXPECT_EQ(MonsterNameTable().Rows[fileRows].Type, 900) << "the built-in rows follow the file's";
 
   EXPECT_STREQ(SkillAttributeTable()[2].Name(), "Bola de fogo");
   EXPECT_TRUE(IsSkillUseType1(2));

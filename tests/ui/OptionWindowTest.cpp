@@ -349,5 +349,25 @@ TEST_F(OptionWindowEffectsTest, ASwitchIsSavedOnceOnTheNextFrameAndRealisticColo
   EXPECT_TRUE(Reminder());
 }
 
+// Settings changed elsewhere (a script, the post-processing editor) stand:
+// the window's frames follow them and never write its older copy back.
+TEST_F(OptionWindowEffectsTest, ASwitchChangedElsewhereIsFollowedAndNeverOverwritten) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ClickTab(3);
+  System().Update();
+  settings.postProcess = false;
+  settings.bloom = false;
+  System().Update();
+  System().Update();
+  EXPECT_EQ(saves, 0) << "the window wrote its copy over the change";
+  EXPECT_FALSE(settings.postProcess);
+  EXPECT_FALSE(Options().PostProcessCopy().postProcess) << "the page shows the settings as they are";
+  // A click of the window's own still saves, over the current settings.
+  ClickCheckBox("#fx_bloom");
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(settings.bloom);
+  EXPECT_FALSE(settings.postProcess);
+}
+
 }  // namespace option_window_test
 }  // namespace qx::ui::kittest
