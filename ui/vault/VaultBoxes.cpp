@@ -1,6 +1,7 @@
 #include "ui/vault/VaultBoxes.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 #include "assets/CharacterAttribute.h"
@@ -65,11 +66,7 @@ bool FitsMoney(const std::string& text) {
   uint64_t amount = 0;
   return ParseVaultMoneyEntry(text, amount);
 }
-bool FitsCode(const std::string& text) {
-  uint16_t code = 0;
-  return ReadVaultCode(text, code);
-}
-bool FitsLockText(const std::string& text) { return !text.empty(); }
+bool FitsLockText(const std::string& text) { return FitsVaultLockText(text); }
 
 // An entry the box cannot take leaves it open. A taken one closes the box
 // before its action runs (the actions play the click themselves): the
@@ -104,8 +101,6 @@ struct VaultEntryShape {
 
 // A money entry of at most 11 digits under its prompt.
 constexpr VaultEntryShape MoneyEntry(int prompt) { return {50, 11, 0, kTextInputAmountFlags, prompt, 0}; }
-// A code of four hidden digits, typed in the field until the keypad face exists.
-constexpr VaultEntryShape CodeEntry(int prompt, int hint) { return {50, 4, 1, kTextInputAmountFlags, prompt, hint}; }
 // The lock text: up to 20 hidden characters, max(20 / 10, 1) x 50 units wide.
 constexpr VaultEntryShape LockTextEntry(int prompt) { return {100, 20, 1, 0, prompt, kVaultLockTextHint}; }
 
@@ -128,20 +123,61 @@ bool ConfigureVaultEntry(CNewUITextInputMsgBox* box, const VaultEntryShape& shap
   return true;
 }
 
-int VaultNewCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return TakeVaultEntry(box, FitsCode, ActOnVaultNewCode);
-}
-int VaultRepeatedCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return TakeVaultEntry(box, FitsCode, ActOnVaultRepeatedCode);
-}
 int VaultLockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return TakeVaultEntry(box, FitsLockText, ActOnVaultLockText);
 }
 int VaultUnlockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return TakeVaultEntry(box, FitsLockText, ActOnVaultUnlockText);
 }
+// ---- The code key pads ----
+constexpr int kVaultPadDigits = 4;
+
+// A pad whose code is not complete stays open (the new-code steps still
+// click); a complete one closes before its action runs, as the entry boxes do.
+int TakeVaultCode(CNewUIMessageBoxBase* base, bool (*act)(const std::string&), bool clickWhenShort) {
+  auto* pad = dynamic_cast<CNewUIKeyPadMsgBox*>(base);
+  if (pad == nullptr) return kMsgBoxGoOn;
+  if (!pad->IsComplete()) {
+    if (clickWhenShort) audio::PlaySoundEffect(kVaultBoxSound);
+    return kMsgBoxGoOn;
+  }
+  const std::string code = pad->Entry();
+  pad->ClearEntry();
+  CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(pad);
+  act(code);
+  return kMsgBoxHandled;
+}
+
+int VaultNewCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultCode(box, ActOnVaultNewCode, true);
+}
+int VaultRepeatedCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultCode(box, ActOnVaultRepeatedCode, true);
+}
 int VaultCodeCheckOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return TakeVaultEntry(box, FitsCode, ActOnVaultCodeCheck);
+  return TakeVaultCode(box, ActOnVaultCodeCheck, false);
+}
+
+// A pad of four digits under its two lines; OK and cancel are the layout's,
+// Enter and Escape do nothing on a pad.
+bool ConfigureVaultKeyPad(CNewUIKeyPadMsgBox* pad, int type, int prompt, int hint, MsgBoxCallback ok,
+                          MsgBoxCallback cancel) {
+  if (pad == nullptr || !pad->Initialize(type, kVaultPadDigits)) return false;
+  pad->AddMsg(text::GetGlobalText(prompt), kVaultBoxTextColour, 0);
+  pad->AddMsg(text::GetGlobalText(hint), kVaultBoxTextColour, 0);
+  pad->AddCallback(ok, kMsgBoxEventOk);
+  pad->AddCallback(cancel, kMsgBoxEventCancel);
+  // Where the keys are, for a person reading the log (never what is typed).
+  char keys[160];
+  int at = std::snprintf(keys, sizeof keys, "[VAULT] key pad %d open; keys", prompt);
+  for (int i = 0; i < 10 && at > 0 && at < static_cast<int>(sizeof keys); ++i) {
+    const CNewUIMessageBoxButton& key = pad->Key(i);
+    at += std::snprintf(keys + at, sizeof keys - static_cast<size_t>(at), " %d,%d",
+                        static_cast<int>(key.X()) + 16, static_cast<int>(key.Y()) + 16);
+  }
+  ClientLogWrite("%s; ok at %d,%d\r\n", keys, static_cast<int>(pad->OkButton().X() + pad->OkButton().Width() / 2),
+                 static_cast<int>(pad->OkButton().Y() + pad->OkButton().Height() / 2));
+  return true;
 }
 
 template <typename TLayout>
@@ -213,7 +249,7 @@ bool ActOnVaultRepeatedCode(const std::string& text) {
 }
 
 bool ActOnVaultLockText(const std::string& text) {
-  if (text.empty()) return false;
+  if (!FitsVaultLockText(text)) return false;
   audio::PlaySoundEffect(kVaultBoxSound);
   network::SendRequestStorageLock(1, VaultAgreedCode(), text);
   VaultAgreedCode() = 0;
@@ -221,7 +257,7 @@ bool ActOnVaultLockText(const std::string& text) {
 }
 
 bool ActOnVaultUnlockText(const std::string& text) {
-  if (text.empty()) return false;
+  if (!FitsVaultLockText(text)) return false;
   audio::PlaySoundEffect(kVaultBoxSound);
   network::SendRequestStorageLock(2, 0, text);
   return true;
@@ -252,12 +288,12 @@ bool CZenPaymentMsgBoxLayout::SetLayout() {
                              false);
 }
 bool CStorageLockKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultNewCodeText, kVaultNewCodeHint), VaultNewCodeOk,
-                             VaultBoxClose, true);
+  return ConfigureVaultKeyPad(GetMsgBox(), kKeyPadNewCode, kVaultNewCodeText, kVaultNewCodeHint, VaultNewCodeOk,
+                              VaultBoxClose);
 }
 bool CStorageLockCheckKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultRepeatCodeText, kVaultRepeatCodeHint), VaultRepeatedCodeOk,
-                             VaultBoxClose, true);
+  return ConfigureVaultKeyPad(GetMsgBox(), kKeyPadRepeatCode, kVaultRepeatCodeText, kVaultRepeatCodeHint,
+                              VaultRepeatedCodeOk, VaultBoxClose);
 }
 bool CStorageLockMsgBoxLayout::SetLayout() {
   return ConfigureVaultEntry(GetMsgBox(), LockTextEntry(kVaultLockTextPrompt), VaultLockTextOk, VaultBoxClose, true);
@@ -268,8 +304,8 @@ bool CStorageUnlockMsgBoxLayout::SetLayout() {
 }
 
 bool CPasswordKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultCodeCheckText, kVaultNewCodeHint), VaultCodeCheckOk,
-                             VaultCodeCheckGiveUp, true);
+  return ConfigureVaultKeyPad(GetMsgBox(), kKeyPadCodeCheck, kVaultCodeCheckText, kVaultNewCodeHint,
+                              VaultCodeCheckOk, VaultCodeCheckGiveUp);
 }
 
 bool CMsgBoxIGSCommonLayout::SetLayout() {
@@ -284,5 +320,7 @@ bool RaiseVaultNewCodeKeypad() { return RaiseVaultLayout<CStorageLockKeyPadMsgBo
 bool RaiseVaultUnlockBox() { return RaiseVaultLayout<CStorageUnlockMsgBoxLayout>(); }
 bool RaiseVaultCodeKeypad() { return RaiseVaultLayout<CPasswordKeyPadMsgBoxLayout>(); }
 bool RaiseVaultRefusedItemBox() { return RaiseVaultLayout<CMsgBoxIGSCommonLayout>(); }
+
+bool FitsVaultLockText(const std::string& text) { return !text.empty() && text.size() <= kVaultLockTextLimit; }
 
 }  // namespace qx::ui
