@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/XStreamBuf.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
@@ -152,6 +153,8 @@ bool CNewUIKeyPadMsgBox::Render() {
 void CNewUIKeyPadMsgBox::TypeDigit(int digit) {
   if (static_cast<int>(entry_.size()) >= codeLength_ || digit < 0 || digit > 9) return;
   entry_ += static_cast<char>('0' + digit);
+  // How many digits the entry holds, never which.
+  ClientLogWrite("[KEYPAD] %zu of %d digits\r\n", entry_.size(), codeLength_);
 }
 
 void CNewUIKeyPadMsgBox::DeleteDigit() {

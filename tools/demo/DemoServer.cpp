@@ -518,6 +518,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
+  if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
   if (DemoHelper::Takes(body)) {
     if (world_.Entered()) return helper_.Answer(body, account_->name + "/" + heroName_);
     log_("a helper request before the world entry: ignored");

@@ -33,6 +33,7 @@
 #include "tools/demo/DemoInventoryExtensions.h"
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoMasterSkills.h"
+#include "tools/demo/DemoJewelMixer.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/GameServerNpcShop.h"
@@ -170,6 +171,7 @@ class DemoRequestReader {
   int64_t greetDueMs_ = -1;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
+  DemoJewelMixer jewelMixer_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
   // The hero's inventory extension pages and their purchase.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/ClientWindowContext.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
@@ -40,6 +41,9 @@ constexpr int kGemSizePrice = 500000;
 int GemButtonHeight() { return IsCompactBoxSkin() ? 26 : 29; }
 int GemWideWidth() { return IsCompactBoxSkin() ? 100 : 108; }
 int GemSizeWidth() { return IsCompactBoxSkin() ? 120 : 128; }
+
+int GemPixelX(int x) { return static_cast<int>(static_cast<float>(x) * client::UiScaleX); }
+int GemPixelY(int y) { return static_cast<int>(static_cast<float>(y) * client::UiScaleY); }
 
 std::string GemText(int id) { return text::GetGlobalText(id); }
 std::string GemKindName(int gemIndex) { return GemText(world::GetGemNameTextId(gemIndex)); }
@@ -302,8 +306,8 @@ bool CGemIntegrationMsgBoxLayout::SetLayout() {
   PlaceGemButton(box->CombineButton(), kGemWideButton, 2, cx - bw / 2, y + 60, bw, bh, GemText(kGemCombineText));
   PlaceGemButton(box->SplitButton(), kGemWideButton, 2, cx - bw / 2, y + 100, bw, bh, GemText(kGemSplitText));
   PlaceGemButton(box->CloseButton(), kGemSmallButton, 3, cx - 32, y + 140, 64, bh, GemText(kGemCloseText));
-  // Where the buttons are, for a person reading the log.
-  ClientLogWrite("[GEM] choice box open; combine at %d,%d\r\n", cx, y + 60 + bh / 2);
+  // Where the combine button lies in window pixels, for a person reading the log.
+  ClientLogWrite("[GEM] choice box open; combine at %d,%d\r\n", GemPixelX(cx), GemPixelY(y + 60 + bh / 2));
   return true;
 }
 
@@ -326,8 +330,8 @@ bool CGemIntegrationUnityMsgBoxLayout::SetLayout() {
                    text::FormatTextArgs(GemText(kGemSizeText), {10 * (j + 1), kGemSizePrice * (j + 1)}));
   PlaceGemButton(box->CloseButton(), kGemSmallButton, 3, cx - 32, y + h - 50, 64, bh, GemText(kGemCloseText));
   box->SetFrameRows(10);
-  ClientLogWrite("[GEM] combine box open; first kind at %d,%d; first size at %d,%d\r\n", x + 20 + 42,
-                         y + 50 + bh / 2, x + 50 + sw / 2, y + 50 + bh / 2);
+  ClientLogWrite("[GEM] combine box open; first kind at %d,%d; first size at %d,%d\r\n", GemPixelX(x + 20 + 42),
+                 GemPixelY(y + 50 + bh / 2), GemPixelX(x + 50 + sw / 2), GemPixelY(y + 50 + bh / 2));
   return true;
 }
 
@@ -355,7 +359,9 @@ bool CGemIntegrationDisjointMsgBoxLayout::SetLayout() {
 }
 
 bool CGemIntegrationUnityCheckMsgBoxLayout::SetLayout() {
-  return SetUpGemCheck(GetMsgBox(), GemBack<CGemIntegrationUnityMsgBoxLayout>);
+  if (!SetUpGemCheck(GetMsgBox(), GemBack<CGemIntegrationUnityMsgBoxLayout>)) return false;
+  ClientLogWrite("[GEM] combine confirmation open\r\n");
+  return true;
 }
 bool CGemIntegrationDisjointCheckMsgBoxLayout::SetLayout() {
   return SetUpGemCheck(GetMsgBox(), GemBack<CGemIntegrationDisjointMsgBoxLayout>);

@@ -1,9 +1,11 @@
 #include "ui/vault/VaultBoxes.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <array>
+#include <utility>
 #include <memory>
 
+#include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
@@ -167,16 +169,18 @@ bool ConfigureVaultKeyPad(CNewUIKeyPadMsgBox* pad, int type, int prompt, int hin
   pad->AddMsg(text::GetGlobalText(hint), kVaultBoxTextColour, 0);
   pad->AddCallback(ok, kMsgBoxEventOk);
   pad->AddCallback(cancel, kMsgBoxEventCancel);
-  // Where the keys are, for a person reading the log (never what is typed).
-  char keys[160];
-  int at = std::snprintf(keys, sizeof keys, "[VAULT] key pad %d open; keys", prompt);
-  for (int i = 0; i < 10 && at > 0 && at < static_cast<int>(sizeof keys); ++i) {
-    const CNewUIMessageBoxButton& key = pad->Key(i);
-    at += std::snprintf(keys + at, sizeof keys - static_cast<size_t>(at), " %d,%d",
-                        static_cast<int>(key.X()) + 16, static_cast<int>(key.Y()) + 16);
-  }
-  ClientLogWrite("%s; ok at %d,%d\r\n", keys, static_cast<int>(pad->OkButton().X() + pad->OkButton().Width() / 2),
-                 static_cast<int>(pad->OkButton().Y() + pad->OkButton().Height() / 2));
+  // Where each digit's key and OK lie in window pixels, for a person reading
+  // the log (the digits' places, never what is typed).
+  const auto centre = [](const CNewUIMessageBoxButton& b) {
+    return std::pair<int, int>{static_cast<int>((b.X() + b.Width() / 2) * client::UiScaleX),
+                               static_cast<int>((b.Y() + b.Height() / 2) * client::UiScaleY)};
+  };
+  std::array<std::pair<int, int>, 10> byDigit{};
+  for (int i = 0; i < 10; ++i) byDigit[static_cast<size_t>(pad->KeyDigits()[static_cast<size_t>(i)])] = centre(pad->Key(i));
+  std::string keys = "[VAULT] key pad " + std::to_string(prompt) + " open; digits 0-9 at";
+  for (const auto& [x, y] : byDigit) keys += " " + std::to_string(x) + "," + std::to_string(y);
+  const auto [okX, okY] = centre(pad->OkButton());
+  ClientLogWrite("%s; ok at %d,%d\r\n", keys.c_str(), okX, okY);
   return true;
 }
 
