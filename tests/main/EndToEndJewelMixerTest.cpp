@@ -77,15 +77,21 @@ TEST_F(EndToEndJewelMixer, CombiningTenJewelsAtTheMixerEndsInTheResultBox) {
   }
   ASSERT_GT(Count(confirmation), 0u) << Log();
   CaptureStep("9-confirmation");
+  // The confirmation's face at the middle of the window, where the result box stands too.
+  const int faceX = windowX_ + windowWidth_ / 2 - 60, faceY = windowY_ + combine[1] + 40;
+  const qx::test::ScreenPicture face = last_.Region(faceX, faceY, 120, 50);
 
-  const std::string result = "[GEM] combine result box";
-  while (Count(result) == 0 && std::chrono::steady_clock::now() < limit) {
+  // Enter sends; it is pressed again only while the server has seen no request.
+  const std::string request = "jewel combine request: kind 0, 10 jewels: result 1";
+  while (ServerLog().find(request) == std::string::npos && std::chrono::steady_clock::now() < limit) {
     driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    WaitForLog(result, 3s);
+    WaitForServerLog(request, 5s);
   }
-  ASSERT_TRUE(WaitForServerLog("jewel combine request: kind 0, 10 jewels: result 1")) << ServerLog() << Log();
-  ASSERT_GT(Count(result), 0u) << Log();
-  CaptureStep("10-result");
+  ASSERT_NE(ServerLog().find(request), std::string::npos) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[GEM] combine result box", kStepLimit)) << Log();
+  CaptureStep("10-result", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(faceX, faceY, 120, 50).ChangedShare(face, 24) < 0.5;
+  });
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

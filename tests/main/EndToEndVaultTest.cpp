@@ -139,22 +139,31 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
       ASSERT_EQ(std::sscanf(at, "; ok at %d,%d", &okX, &okY), 2) << pad;
     }
     std::this_thread::sleep_for(300ms);
-    // Each key is clicked until the pad counts its digit.
+    // Each key once the pointer rests on it; the pad counts the digit before the next.
     int typed = 0;
     for (const char digit : std::string("1357")) {
       const std::string counted = "[KEYPAD] " + std::to_string(++typed) + " of 4 digits";
       const size_t before = Count(counted);
+      driver_->MoveTo(windowX_ + keys[digit - '0'][0], windowY_ + keys[digit - '0'][1]);
+      std::this_thread::sleep_for(300ms);
+      driver_->Click(windowX_ + keys[digit - '0'][0], windowY_ + keys[digit - '0'][1]);
       const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-      while (Count(counted) == before && std::chrono::steady_clock::now() < limit) {
-        driver_->Click(windowX_ + keys[digit - '0'][0], windowY_ + keys[digit - '0'][1]);
-        WaitForLog(counted, 3s);
-      }
+      while (Count(counted) == before && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(20ms);
       ASSERT_GT(Count(counted), before) << pad << "\n" << Log();
     }
     if (pad == "693") CaptureStep("10-key-pad");
-    driver_->Click(windowX_ + okX, windowY_ + okY);
+    // OK until the next box is up (OK on the next pad, still empty, does nothing).
+    const std::string next = pad == "693" ? "[VAULT] key pad 694 open" : "[VAULT] entry box 691 open";
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count(next) == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->MoveTo(windowX_ + okX, windowY_ + okY);
+      std::this_thread::sleep_for(300ms);
+      driver_->Click(windowX_ + okX, windowY_ + okY);
+      WaitForLog(next, 3s);
+    }
+    ASSERT_GT(Count(next), 0u) << pad << "\n" << Log();
   }
-  ASSERT_TRUE(WaitForLog("[VAULT] entry box 691 open", kStepLimit)) << Log();
   std::this_thread::sleep_for(300ms);
   driver_->Type("segredo");
   CaptureStep("10-lock-text");

@@ -58,10 +58,11 @@ inline constexpr Dweller kMixer = {1102, kMixerType, 133, 123, 7};
 // The lucky trader south of the join cell, out of the monsters' wander
 // boxes; talking to it raises the lucky trade menu.
 inline constexpr Dweller kLuckyTrader = {1103, kLuckyTraderType, 130, 124, 1};
-// The jewel mixer north-west and the reroll NPC north-east of the join
-// cell, out of the monsters' wander boxes (tools/demo/DemoJewelMixer).
-inline constexpr Dweller kJewelMixer = {1105, test::kSampleJewelMixer.type, 126, 116, 3};
-inline constexpr Dweller kRerollNpc = {1106, test::kSampleRerollNpc.type, 134, 116, 7};
+// The jewel mixer beside the lucky trader and the reroll NPC beyond the
+// smith, both in sight of the join cell and out of the monsters' wander
+// boxes (tools/demo/DemoJewelMixer).
+inline constexpr Dweller kJewelMixer = {1105, test::kSampleJewelMixer.type, 131, 124, 1};
+inline constexpr Dweller kRerollNpc = {1106, test::kSampleRerollNpc.type, 128, 116, 3};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.

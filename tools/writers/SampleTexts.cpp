@@ -394,6 +394,8 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {1811, "Zen insuficiente.", {}}, {1812, "Este pacote não pode ser separado.", {}},
       {1815, "Sem espaço no inventário.", {}}, {1817, "Jóias insuficientes.", {}},
       {1818, "Nenhum pacote de jóias no inventário.", {}}, {868, "falhou.", {}},
+      // What the jeweller says over its head now and then.
+      {1976, "Junto suas jóias em pacotes!", {}},
       // The reroll jewel's choice.
       {1181, "%d/%d", {}},
   };
