@@ -14,6 +14,8 @@
 #include "ui/NewUISystem.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
+#include "ui/itemwindows/GemMixState.h"
+#include "ui/mix/GemIntegrationBoxes.h"
 
 namespace qx::game {
 
@@ -97,8 +99,8 @@ class ClientEventEntryAnswerServices final : public network::IEventEntryAnswerSe
   }
 };
 
-// The altar contract's and the Zidoze Dovadudi's answers show their boxes;
-// the gem bundling boxes are not built.
+// The altar contract's and the Zidoze Dovadudi's answers show their boxes,
+// and a good combine or split its result box.
 class ClientFortressGuardianServices final : public network::IFortressGuardianServices {
  public:
   void RaiseBox(network::EventMapBox box, const std::vector<std::string>& lines) override {
@@ -108,9 +110,13 @@ class ClientFortressGuardianServices final : public network::IFortressGuardianSe
       case EventMapBox::kContractRefused: ui::RaiseEventMapBox<ui::CViz_Edur_Wat_Set_Temple1>(); break;
       case EventMapBox::kContractSet: ui::RaiseEventMapBox<ui::CViz_Edur_Set_Temple>(); break;
       case EventMapBox::kEmpireGuardian: ui::RaiseEventMapBox<ui::CEmpireGuardianMsgBoxLayout>(lines); break;
+      case EventMapBox::kGemCombineResult: ui::RaiseGemCombineResultBox(); break;
+      case EventMapBox::kGemSplitResult: ui::RaiseGemSplitResultBox(); break;
       default: break;
     }
   }
+  // A refused combine or split may be tried again.
+  void ResetGemMix() override { ui::ResetGemMix(); }
 };
 
 }  // namespace

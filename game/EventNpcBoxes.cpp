@@ -1,5 +1,6 @@
 #include "game/EventNpcBoxes.h"
 
+#include "ui/inventory/ItemUseBoxes.h"
 #include "ui/npc/EventCoinNpcBoxes.h"
 
 namespace qx::game {
@@ -21,7 +22,9 @@ void RaiseServerEventBox(network::ServerEventBox box, const std::string& line) {
     case network::ServerEventBox::HarvestEvent: ui::RaiseEventCoinNpcBox<ui::CHarvestEventLayout>(); break;
     case network::ServerEventBox::SantaTownSanta: ui::RaiseSantaTownSantaBox(line); break;
     case network::ServerEventBox::SantaTownLeave: ui::RaiseEventCoinNpcBox<ui::CSantaTownLeaveMsgBoxLayout>(); break;
-    case network::ServerEventBox::RingSkinChange: break;
+    case network::ServerEventBox::RingSkinChange:
+      ui::RaiseItemUseBox<ui::CRingSkinChangeMsgBoxLayout>();
+      break;
   }
 }
 

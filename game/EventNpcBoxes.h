@@ -1,6 +1,6 @@
 // The boxes that the event answers and the server's commands raise, by the
 // answers' own names for them: the lucky coin notices and the seasonal event
-// questions.
+// questions, and the offer of a new look for a ring.
 #pragma once
 
 #include <string>
@@ -11,7 +11,6 @@
 namespace qx::game {
 
 void RaiseHelperEventBox(network::EventBox box);
-// The ring's new look has no box yet (docs/seams.md).
 void RaiseServerEventBox(network::ServerEventBox box, const std::string& line);
 
 }  // namespace qx::game

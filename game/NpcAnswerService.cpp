@@ -2,9 +2,11 @@
 
 #include "game/ProviderPacketRoutes.h"
 #include "platform/CursorWarp.h"
+#include "ui/mix/GemIntegrationBoxes.h"
 #include "ui/mix/MixMenuMsgBoxes.h"
 #include "ui/npc/EventCoinNpcBoxes.h"
 #include "ui/npc/MixGuideStatResetBoxes.h"
+#include "ui/npc/RerollTierMsgBox.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "world/items/GambleSystem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -42,9 +44,12 @@ void NpcAnswerService::RaiseNpcBox(network::NpcBox box) {
     case network::NpcBox::kElpis: ui::RaiseElpisBox(); break;
     case network::NpcBox::kResetCharacterPoint: ui::RaiseResetCharacterPointBox(); break;
     case network::NpcBox::kOsbourneTextInput: ui::RaiseEventCoinNpcBox<ui::COsbourneMsgBoxLayout>(); break;
-    default: break;  // the gem integration and tier reroll boxes are not built yet (docs/seams.md)
+    case network::NpcBox::kGemIntegration: ui::RaiseGemIntegrationBox(); break;
+    case network::NpcBox::kRerollTier: ui::RaiseRerollTierBox(); break;
   }
 }
+
+bool NpcAnswerService::GemMixInProgress() { return ui::GemMixRequestPending(); }
 
 void NpcAnswerService::SetMixCategory(int category) { world::GetMixRecipeMgr().SetMixType(category); }
 

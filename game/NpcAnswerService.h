@@ -1,9 +1,8 @@
 // What the NPC, trade and shop answers reach through the NPC answer
 // services: the mouse cursor through the platform layer, the gamble shop
 // switch through its state, the trade request box, the personal-shop titles
-// over the players and the NPCs' menu and dialogue boxes. The gem
-// integration and tier reroll boxes and the gem-mix state keep the null
-// service's least behaviour (docs/seams.md).
+// over the players and the NPCs' menu and dialogue boxes, among them the
+// jewel mixer's choice and the reroll jewel's box.
 #pragma once
 
 #include <string>
@@ -25,9 +24,11 @@ class NpcAnswerService final : public network::INpcAnswerServices {
   void SetJewelBank(const std::string& title, const std::string& status,
                     const std::vector<network::JewelBankRow>& rows) override;
   // The NPCs' menus (trainer, seed master, seed investigator, Delgardo,
-  // lucky trade) and dialogue boxes (Elpis, Osbourne, the stat reset); the
-  // gem integration and tier reroll boxes raise nothing yet.
+  // lucky trade) and dialogue boxes (Elpis, Osbourne, the stat reset, the
+  // jewel mixer, the reroll jewel).
   void RaiseNpcBox(network::NpcBox box) override;
+  // A combine or split request waits for its answer.
+  bool GemMixInProgress() override;
   // The mix category is the recipe database's mix type.
   void SetMixCategory(int category) override;
   int MixCategory() override;

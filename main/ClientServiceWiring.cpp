@@ -139,6 +139,8 @@
 #include "net/answers/HeroVitalsAnswers.h"
 #include "ui/vault/StorageInventory.h"
 #include "ui/vault/VaultNeighbours.h"
+#include "ui/social/GuildPartyBoxes.h"
+#include "ui/social/GuildPasswordBox.h"
 #include "scenes/SceneState.h"
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
@@ -410,6 +412,8 @@ void WireClientServices() {
   // The vault's page arrows send the page command of the server's command list.
   qx::ui::SetVaultPageCommandSender(
       [](int page) { qx::ui::SendListedCommand(qx::ui::kVaultPageCommandIndex, std::to_string(page)); });
+  // The disband and expel boxes ask for the guild password on OK.
+  qx::ui::social::GetGuildBoxHooks().raiseBreakPassword = [] { qx::ui::social::RaiseGuildBreakPasswordBox(); };
   // Charging a portal charm saves the hero's place in the portal record.
   qx::ui::GetInventoryActionHooks().savePortalPlace = [] { qx::ui::GetPortalMgr().SavePortalPosition(); };
   // The market move holds the world back until the server's move arrives.

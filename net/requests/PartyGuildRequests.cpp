@@ -114,7 +114,8 @@ bool SendRequestGuildMemberText(const uint8_t* memberEntry, const std::string& t
   uint8_t data[kGuildMemberEntryBytes + kGuildMemberTextBytes] = {};
   std::memcpy(data, memberEntry, kGuildMemberEntryBytes);
   std::memcpy(data + kGuildMemberEntryBytes, text.data(), std::min(text.size(), kGuildMemberTextBytes));
-  SendPartyGuildRequest(kGuildMemberTextHead, data, sizeof(data), SendPath::kPlain);
+  // The text is a password: it goes enciphered, as the vault's lock text does.
+  SendPartyGuildRequest(kGuildMemberTextHead, data, sizeof(data), SendPath::kEncrypted);
   return true;
 }
 

@@ -1,7 +1,8 @@
 // The common boxes the event answers raise through the game's answer
 // services: the lucky coin registration and exchange notices (head 0xBF) and
 // the seasonal questions of the server's commands (head 0xF3, sub-code
-// 0x40); their lines, and what OK, cancel and Esc send.
+// 0x40), among them the offer of a new ring look; their lines, and what
+// OK, cancel, Enter and Esc send.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +135,42 @@ TEST_F(EventAnswerBoxesTest, TheSeasonalQuestionsSendTheirOwnRequestOnlyFromOk) 
   // The server tells the questions apart by their sub-codes.
   std::sort(subs.begin(), subs.end());
   EXPECT_EQ(std::adjacent_find(subs.begin(), subs.end()), subs.end());
+}
+
+TEST_F(EventAnswerBoxesTest, TheRingLookOfferAnswersYesOnOkAndEnterAndNoOnCancelAndEscape) {
+  constexpr uint8_t kRingLookCommand = 62, kRingLookSub = 0x63;
+  struct Case {
+    const char* name;
+    uint32_t event;  // 0: the key below
+    unsigned key;
+    uint8_t answer;
+  };
+  const Case cases[] = {
+      {"OK", ui::kMsgBoxEventOk, 0, 1},
+      {"Enter", 0, client::platform::VK_RETURN, 1},
+      {"cancel", ui::kMsgBoxEventCancel, 0, 0},
+      {"Escape", 0, client::platform::VK_ESCAPE, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dispatch(kCommandHead, {kCommandSub, kRingLookCommand, 0, 0});
+    ASSERT_EQ(OpenBoxCount(), 1u);
+    EXPECT_EQ(Box()->GetType(), ui::kCommonBoxOkCancel);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Deseja trocar de skin?"}) << "the same in every language";
+    if (c.event != 0) {
+      Answer(c.event);
+    } else {
+      client::GetInputState().SetKey(static_cast<int>(c.key), true);
+      if (c.key == client::platform::VK_RETURN) client::EnterCharReceived = true;
+      Frame();
+      client::GetInputState().SetKey(static_cast<int>(c.key), false);
+      for (int frame = 0; frame < 3; ++frame) Frame();
+    }
+    EXPECT_EQ(OpenBoxCount(), 0u);
+    const std::vector<ChatRequest> sent = Sent();
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kCommandHead});
+    EXPECT_EQ(sent[0].data, (std::vector<uint8_t>{kRingLookSub, c.answer}));
+  }
 }
 
 }  // namespace event_answer_boxes_test

@@ -3,9 +3,10 @@
 // the server's answer opens the vault beside the inventory with its sample
 // items, money and fee; a right click on a vault item moves it into the
 // inventory and one on an inventory item moves it into the vault, each
-// answered by the server. The lock button takes a code typed twice and a
-// lock text, which the server locks the vault with, and the next-page arrow
-// sends the page command, whose answer shows the vault's second page.
+// answered by the server. The lock button takes a code clicked twice on the
+// shuffled key pad and a lock text, which the server locks the vault with,
+// and the next-page arrow sends the page command, whose answer shows the
+// vault's second page.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -121,16 +122,52 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
   }
   CaptureStep("9-open");
 
-  // The new code, its repetition and the lock text, each typed once its box is up.
+  // The new code and its repetition clicked on the shuffled pads, then the lock text typed.
   driver_->Click(windowX_ + lockX, windowY_ + lockY);
-  for (const auto& [box, typed] : std::vector<std::pair<std::string, std::string>>{
-           {"693", "1357"}, {"694", "1357"}, {"691", "segredo"}}) {
-    ASSERT_TRUE(WaitForLog("[VAULT] entry box " + box + " open", kStepLimit)) << box << "\n" << Log();
+  for (const std::string pad : {"693", "694"}) {
+    const std::string opened = "[VAULT] key pad " + pad + " open; digits 0-9 at";
+    ASSERT_TRUE(WaitForLog(opened, kStepLimit)) << pad << "\n" << Log();
+    int keys[10][2] = {}, okX = 0, okY = 0;
+    {
+      const std::string log = Log();
+      const char* at = log.c_str() + log.rfind(opened) + opened.size();
+      int used = 0;
+      for (auto& key : keys) {
+        ASSERT_EQ(std::sscanf(at, " %d,%d%n", &key[0], &key[1], &used), 2) << pad;
+        at += used;
+      }
+      ASSERT_EQ(std::sscanf(at, "; ok at %d,%d", &okX, &okY), 2) << pad;
+    }
     std::this_thread::sleep_for(300ms);
-    driver_->Type(typed);
-    if (box == "691") CaptureStep("10-lock-text");
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    // Each key once the pointer rests on it; the pad counts the digit before the next.
+    int typed = 0;
+    for (const char digit : std::string("1357")) {
+      const std::string counted = "[KEYPAD] " + std::to_string(++typed) + " of 4 digits";
+      const size_t before = Count(counted);
+      driver_->MoveTo(windowX_ + keys[digit - '0'][0], windowY_ + keys[digit - '0'][1]);
+      std::this_thread::sleep_for(300ms);
+      driver_->Click(windowX_ + keys[digit - '0'][0], windowY_ + keys[digit - '0'][1]);
+      const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+      while (Count(counted) == before && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(20ms);
+      ASSERT_GT(Count(counted), before) << pad << "\n" << Log();
+    }
+    if (pad == "693") CaptureStep("10-key-pad");
+    // OK until the next box is up (OK on the next pad, still empty, does nothing).
+    const std::string next = pad == "693" ? "[VAULT] key pad 694 open" : "[VAULT] entry box 691 open";
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count(next) == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->MoveTo(windowX_ + okX, windowY_ + okY);
+      std::this_thread::sleep_for(300ms);
+      driver_->Click(windowX_ + okX, windowY_ + okY);
+      WaitForLog(next, 3s);
+    }
+    ASSERT_GT(Count(next), 0u) << pad << "\n" << Log();
   }
+  std::this_thread::sleep_for(300ms);
+  driver_->Type("segredo");
+  CaptureStep("10-lock-text");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForServerLog("vault lock request 1: result 1")) << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog("[VAULT] lock result 1", kStepLimit)) << "the client never took the lock\n" << Log();
   EXPECT_EQ(Log().find("segredo"), std::string::npos) << "the lock text stays out of the log";

@@ -1,6 +1,6 @@
 // The boxes the guild window raises for the guild master: the alliance break
 // and leave notices, the disband and expel confirmations, the office
-// withdrawal and the office box, with their lines and what their buttons
+// withdrawal, the password box and the office box, with their lines and what their buttons
 // send or call, clicked as a person clicks them where it matters.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,9 @@
 #include "text/GlobalText.h"
 #include "ui/social/GuildOfficeBox.h"
 #include "ui/social/GuildPartyBoxes.h"
+#include "ui/social/GuildPasswordBox.h"
+#include "ui/TextInputBox.h"
+#include "ui/TextInputMsgBox.h"
 #include "ui/social/GuildSelection.h"
 
 namespace qx::ui::kittest {
@@ -141,6 +144,54 @@ TEST_F(GuildWindowBoxesTest, WithoutAPickedMemberTheExpelBoxIsRefusedAndTheWithd
   Answer(kMsgBoxEventOk);
   EXPECT_EQ(OpenBoxCount(), 0u);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The password box the disband and expel boxes raise: the password goes out
+// with the picked member's name; one the 20-byte field cannot hold is refused
+// with the box left open, and without a member the chat log says so.
+TEST_F(GuildWindowBoxesTest, ThePasswordBoxSendsTheMembersNameAndAPasswordThatFitsItsField) {
+  constexpr uint8_t kMemberText = 0x53;
+  text::SetGlobalText(427, "t427");
+  text::SetGlobalText(428, "t428");
+  text::SetGlobalText(401, "t401");
+  social::GetGuildBoxHooks().raiseBreakPassword = [] { social::RaiseGuildBreakPasswordBox(); };
+  ASSERT_TRUE(RaisePlain<social::CGuildBreakMsgBoxLayout>());
+  Answer(kMsgBoxEventOk);
+  auto* box = dynamic_cast<CNewUITextInputMsgBox*>(Top());
+  ASSERT_NE(box, nullptr) << "OK on the disband box asks for the password";
+  ASSERT_NE(box->Input(), nullptr);
+  EXPECT_EQ(box->Input()->GetWidth(), 100);
+  std::vector<std::string> lines;
+  for (const MsgBoxTextLine& line : box->Lines()) lines.push_back(line.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"t427", "t428"}));
+  for (const std::string& refused : {std::string(), std::string(21, 'k')}) {
+    box->Input()->SetText(refused.c_str());
+    EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), kMsgBoxGoOn) << refused.size();
+  }
+  EXPECT_TRUE(Sent().empty());
+  box->Input()->SetText("segredo");
+  EXPECT_EQ(box->FindCallback(kMsgBoxEventEnter)(box, nullptr), kMsgBoxHandled);
+  Frame();
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kMemberText});
+  Bytes expected = NameField("Caio", 10);
+  const Bytes password = NameField("segredo", 20);
+  expected.insert(expected.end(), password.begin(), password.end());
+  EXPECT_EQ(sent[0].data, expected);
+
+  // No member picked: the chat log's error line, no request, the box closes.
+  GetGuildSelection().memberIndex = social::kGuildSelectionNoMember;
+  Log().Clear();
+  ASSERT_TRUE(social::RaiseGuildBreakPasswordBox());
+  box = dynamic_cast<CNewUITextInputMsgBox*>(Top());
+  ASSERT_NE(box, nullptr);
+  box->Input()->SetText("segredo");
+  EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), kMsgBoxHandled);
+  Frame();
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(ChatTexts(), std::vector<std::string>{"t401|4"});
 }
 
 class GuildOfficeBoxTest : public GuildWindowBoxesTest {

@@ -29,6 +29,9 @@
 #include "text/LanguageService.h"
 #include "text/UIRenderText.h"
 #include "ui/ItemMessageBoxes.h"
+#include "ui/KeyPadMsgBox.h"
+#include "ui/itemwindows/GemMixState.h"
+#include "ui/mix/GemIntegrationBoxes.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MakeRenderMessageBox.h"
@@ -378,6 +381,68 @@ TEST_F(MessageBoxPixelsTest, RealMeasurerNeverSplitsADoubleByteCharacter) {
     joined += lines[i].text;
   }
   EXPECT_EQ(joined, text);
+}
+
+// The vault's key pad and the jewel mixer's combine box in the classic and
+// the compact skin: the key pad's ten keys, delete key and masked field, one
+// star per typed digit; the combine box's ten kind buttons in two columns.
+TEST_F(MessageBoxPixelsTest, TheKeyPadAndTheCombineBoxDrawInBothSkins) {
+  constexpr Rgb kKey = {0, 120, 220}, kDelete = {220, 0, 120}, kField = {250, 250, 250}, kKind = {0, 200, 120};
+  Solid(kKeyPadKeyTexture, kKey);
+  Solid(kKeyPadKeyPressedTexture, kKey);
+  Solid(kKeyPadDeleteTexture, kDelete);
+  Solid(kKeyPadDeleteOverTexture, kDelete);
+  Solid(kKeyPadDeletePressedTexture, kDelete);
+  Solid(kKeyPadFieldTexture, kField);
+  Strip(31335, {kKind, kKind, kKind}, 64, 29);
+  Strip(31334, kOkStates, 108, 29);
+  // The compact skin's buttons come from its own atlases.
+  constexpr Rgb kCompactKind = {120, 60, 200};
+  Solid(kCompactWideButtonAtlas, kCompactKind);
+  Solid(kCompactButtonAtlas, kCompactKind);
+  for (int id : {1801, 1806, 1807, 3309, 3312, 3313, 3314, 2081, 3315, 3316, 3317, 3318, 1002})
+    text::SetGlobalText(id, "Joia");
+  for (int look : {0, 1}) {
+    SCOPED_TRACE(look == 0 ? "classic" : "compact");
+    GetKitNeighbourHooks().hudLook = [look] { return look; };
+    TContainer<CNewUIKeyPadMsgBox> container;
+    CNewUIKeyPadMsgBox* pad = CNewUIMessageBoxMng::GetInstance().AddMsgBox(container);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->Initialize(kKeyPadNewCode, 4));
+    pad->AddMsg("Novo codigo", 0xFFFFFFFFu, 0);
+    pad->TypeDigit(1);
+    pad->TypeDigit(2);
+    const std::vector<uint8_t> shown = Frame(20, 20, false);
+    Snapshot(shown, look == 0 ? "_key_pad_classic" : "_key_pad_compact");
+    const int x = pad->X(), y = pad->Y();
+    for (int i = 0; i < 10; ++i) {
+      const CNewUIMessageBoxButton& key = pad->Key(i);
+      // A key at rest is drawn dimmed to 0.8.
+      ExpectColor(At(shown, static_cast<int>(key.X()) + 2, static_cast<int>(key.Y()) + 2),
+                  {0, 96, 176}, "a key at rest");
+    }
+    ExpectColor(At(shown, static_cast<int>(pad->DeleteKey().X()) + 2, static_cast<int>(pad->DeleteKey().Y()) + 2),
+                kDelete, "the delete key");
+    const int fieldLeft = x + 115 - (4 * 10 + 12) / 2;
+    ExpectColor(At(shown, fieldLeft + 40, y + 70), {75, 75, 75}, "the field, drawn darkened");
+    EXPECT_TRUE(AnyBright(shown, x + 40, y + 25, 150, 20)) << "the line";
+    CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(pad);
+
+    GetGemMixState() = GemMixState{};
+    std::unique_ptr<CGemIntegrationUnityMsgBoxLayout> layout;
+    CGemIntegrationUnityMsgBox* combine = nullptr;
+    ASSERT_TRUE(CreateMessageBox(layout, &combine));
+    const std::vector<uint8_t> kinds = Frame(20, 20, false);
+    Snapshot(kinds, look == 0 ? "_combine_classic" : "_combine_compact");
+    for (int k = 0; k < 10; ++k) {
+      const CNewUIMessageBoxButton& kind = combine->KindButton(k);
+      ExpectColor(At(kinds, static_cast<int>(kind.X()) + 3, static_cast<int>(kind.Y()) + 3),
+                  look == 0 ? kKind : kCompactKind, "a kind button");
+    }
+    EXPECT_NE(combine->KindButton(1).X(), combine->KindButton(0).X()) << "two columns";
+    CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(combine);
+  }
+  GetKitNeighbourHooks().hudLook = [] { return 0; };
 }
 
 }  // namespace message_box_pixels_test

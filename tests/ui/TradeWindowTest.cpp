@@ -5,6 +5,7 @@
 // and the worse-item mark, and the trade request box.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/ShopWindowServices.h"
 #include "ui/TextInputBox.h"
+#include "ui/shop/TradeCoinMsgBox.h"
 #include "ui/shop/TradeWindow.h"
 
 namespace qx::ui::kittest {
@@ -230,6 +232,59 @@ TEST_F(TradeWindowTest, TheMoneyBoxOffersTheTypedAmount) {
     if (c.offered == 0) {
       EXPECT_TRUE(sent.empty());
       EXPECT_EQ(OpenBoxCount(), c.taken ? 2u : 1u) << "too much money shows the notice";
+      continue;
+    }
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kTradeMoney});
+    EXPECT_EQ(std::vector<uint8_t>(sent[0].data.begin() + 1, sent[0].data.begin() + 5),
+              (std::vector<uint8_t>{0xA0, 0x0F, 0, 0}));
+    services_.TradeMoneyResult(false);
+  }
+  DiscardBoxes();
+}
+
+// The coin box: four entries at "0" chained by Tab; amounts above what the
+// hero holds raise the not-enough box and send nothing, others are offered.
+TEST_F(TradeWindowTest, TheCoinBoxOffersFourAmountsWithinTheHoldings) {
+  hero_.gold = 5000;
+  hero_.coin1 = 7;
+  hero_.coin2 = 0;
+  hero_.coin3 = 2;
+  struct Case {
+    const char* name;
+    std::array<const char*, 4> typed;
+    bool sent;
+    size_t boxesAfter;  // the not-enough box stays
+  };
+  const Case cases[] = {
+      {"within the holdings", {"4000", "7", "0", "2"}, true, 0},
+      {"one coin too many", {"0", "8", "0", "0"}, false, 1},
+      {"money beyond the holdings", {"5001", "0", "0", "0"}, false, 1},
+      {"all zero", {"0", "0", "0", "0"}, false, 0},
+      {"letters count as zero", {"abc", "-3", "", "0"}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiscardBoxes();
+    Open("Brisa");
+    ASSERT_TRUE(RaiseTradeCoinBox());
+    auto* box = dynamic_cast<CTradeCoinMsgBoxLayout*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Width(), 230);
+    EXPECT_EQ(box->Height(), 223);
+    for (int i = 0; i < kTradeCoinEntries; ++i) {
+      ASSERT_NE(box->Input(i), nullptr);
+      char text[16] = {};
+      box->Input(i)->GetText(text, sizeof text);
+      EXPECT_STREQ(text, "0");
+      EXPECT_EQ(box->Input(i)->GetTabTarget(), box->Input((i + 1) % kTradeCoinEntries));
+      box->Input(i)->SetText(c.typed[static_cast<size_t>(i)]);
+    }
+    EXPECT_TRUE(box->Input(0)->HaveFocus());
+    ClickBoxButton(box->OkButton());
+    const std::vector<ChatRequest> sent = Sent();
+    EXPECT_EQ(OpenBoxCount(), c.boxesAfter);
+    if (!c.sent) {
+      EXPECT_TRUE(sent.empty());
       continue;
     }
     ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kTradeMoney});

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/Random.h"
 #include "platform/VirtualKeys.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tests/ui/ShopTestSupport.h"
@@ -18,7 +20,9 @@
 #include "app/ClientCustomData.h"
 #include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
+#include "ui/KeyPadMsgBox.h"
 #include "ui/TextInputBox.h"
+#include "ui/TextInputMsgBox.h"
 #include "net/requests/ChatRequests.h"
 #include "ui/CommandList.h"
 #include "ui/vault/VaultBoxes.h"
@@ -453,12 +457,12 @@ TEST_F(VaultWindowTest, TheMoneyBoxesSendOnlyWhatTheHeroAndTheVaultHold) {
       EXPECT_EQ(OpenBoxCount(), 0u);
     } else {
       ASSERT_EQ(OpenBoxCount(), 1u);
-      // A notice is a common box; the code keypad an entry box.
+      // A notice is a common box; the code check a key pad.
       CNewUIMessageBoxBase* open = CNewUIMessageBoxMng::GetInstance().OpenBoxes().back();
       std::string first;
       if (auto* notice = dynamic_cast<CNewUICommonMessageBox*>(open); notice != nullptr && !notice->Lines().empty())
         first = notice->Lines()[0].text;
-      if (auto* keypad = dynamic_cast<CNewUITextInputMsgBox*>(open); keypad != nullptr && !keypad->Lines().empty())
+      if (auto* keypad = dynamic_cast<CNewUIKeyPadMsgBox*>(open); keypad != nullptr && !keypad->Lines().empty())
         first = keypad->Lines()[0].text;
       EXPECT_EQ(first, c.notice);
     }
@@ -550,63 +554,179 @@ TEST_F(VaultWindowTest, TheLockFlowRefusesPlainAndMismatchedCodesAndSendsTheText
   EXPECT_EQ(sent[1].data[3], 0) << "the code check carries no text";
 }
 
-// The code and lock boxes are entries: what is typed in their fields goes
-// through the lock flow into the lock requests; cancel and Escape give up.
-TEST_F(VaultWindowTest, TheLockBoxesSendWhatIsTypedInTheirFields) {
-  Open();
-  CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
-  // The newest box: its lines and field width, then the text typed and the event.
-  const auto answer = [&](std::vector<std::string> lines, int fieldWidth, const char* typed, uint32_t event) {
-    auto* box = dynamic_cast<CNewUITextInputMsgBox*>(boxes.OpenBoxes().back());
+// The code boxes are key pads: a digit goes in only by a click on its key,
+// whose place changes from pad to pad; the lock text box takes a hidden text.
+class VaultKeyPadTest : public VaultWindowTest {
+ protected:
+  static CNewUIKeyPadMsgBox* Pad() {
+    const auto& open = CNewUIMessageBoxMng::GetInstance().OpenBoxes();
+    return open.empty() ? nullptr : dynamic_cast<CNewUIKeyPadMsgBox*>(open.front());
+  }
+  static std::vector<std::string> LinesOf(CNewUIKeyPadMsgBox* pad) {
+    std::vector<std::string> shown;
+    for (const MsgBoxTextLine& line : pad->Lines()) shown.push_back(line.text);
+    return shown;
+  }
+  // Clicks the keys that show the code's digits on the top pad.
+  static void ClickCode(const std::string& code) {
+    for (char c : code) {
+      CNewUIKeyPadMsgBox* pad = Pad();
+      ASSERT_NE(pad, nullptr);
+      const auto& digits = pad->KeyDigits();
+      const auto at = std::find(digits.begin(), digits.end(), c - '0');
+      ASSERT_NE(at, digits.end());
+      ClickBoxButton(pad->Key(static_cast<int>(at - digits.begin())));
+    }
+  }
+  static void ClickOk() {
+    ASSERT_NE(Pad(), nullptr);
+    ClickBoxButton(Pad()->OkButton());
+  }
+  // The lock text box on top: the text typed, then Enter's callback.
+  static int AnswerTextBox(const std::vector<std::string>& lines, const std::string& typed) {
+    const auto& open = CNewUIMessageBoxMng::GetInstance().OpenBoxes();
+    auto* box = open.empty() ? nullptr : dynamic_cast<CNewUITextInputMsgBox*>(open.front());
     EXPECT_NE(box, nullptr);
     if (box == nullptr || box->Input() == nullptr) return -1;
     std::vector<std::string> shown;
     for (const MsgBoxTextLine& line : box->Lines()) shown.push_back(line.text);
     EXPECT_EQ(shown, lines);
-    EXPECT_EQ(box->Input()->GetWidth(), fieldWidth);
-    box->Input()->SetText(typed);
-    return box->FindCallback(event)(box, nullptr);
-  };
-  ASSERT_TRUE(RaiseVaultNewCodeKeypad());
-  EXPECT_EQ(answer({"t693", "t695"}, 50, "12", kMsgBoxEventEnter), kMsgBoxGoOn) << "fewer than four digits";
-  EXPECT_EQ(answer({"t693", "t695"}, 50, "1234", kMsgBoxEventOk), kMsgBoxHandled);
-  // Each box goes when it opens the next: only the top box could close later.
-  EXPECT_EQ(OpenBoxCount(), 1u);
-  EXPECT_EQ(answer({"t694", "t696"}, 50, "1234", kMsgBoxEventEnter), kMsgBoxHandled);
-  EXPECT_EQ(OpenBoxCount(), 1u);
-  EXPECT_EQ(answer({"t691", "t697"}, 100, "", kMsgBoxEventOk), kMsgBoxGoOn) << "an empty lock text";
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(answer({"t691", "t697"}, 100, "pass", kMsgBoxEventEnter), kMsgBoxHandled);
-  EXPECT_EQ(OpenBoxCount(), 0u);
-  std::vector<ChatRequest> sent = Sent();
-  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultLock});
-  EXPECT_EQ(sent[0].data[0], 1);
-  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 1234);
-  EXPECT_EQ(std::string(sent[0].data.begin() + 3, sent[0].data.begin() + 7), "pass");
-  DiscardBoxes();
+    box->Input()->SetText(typed.c_str());
+    return box->FindCallback(kMsgBoxEventEnter)(box, nullptr);
+  }
+  static std::string TopCommonText() {
+    const auto& open = CNewUIMessageBoxMng::GetInstance().OpenBoxes();
+    auto* box = open.empty() ? nullptr : dynamic_cast<CNewUICommonMessageBox*>(open.front());
+    return box != nullptr && !box->Lines().empty() ? box->Lines()[0].text : std::string();
+  }
+};
 
-  // Escape and cancel close the unlock box and the code box with nothing sent.
+TEST_F(VaultKeyPadTest, EachKeyShowsOneDigitAndAClickTypesTheDigitItShows) {
+  Open();
+  client::SeedRandom(77);
+  ASSERT_TRUE(RaiseVaultNewCodeKeypad());
+  CNewUIKeyPadMsgBox* pad = Pad();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(LinesOf(pad), (std::vector<std::string>{"t693", "t695"}));
+  EXPECT_EQ(pad->GetType(), kKeyPadNewCode);
+  EXPECT_EQ(pad->Width(), kKeyPadWidth);
+  EXPECT_EQ(pad->Height(), kKeyPadHeight);
+  std::array<int, 10> sorted = pad->KeyDigits();
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::array<int, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  const std::array<int, 10> first = pad->KeyDigits();
+
+  // Key 3, key 0, key 9, key 5 and a fifth that the four-digit code ignores.
+  for (int key : {3, 0, 9, 5, 7}) ClickBoxButton(pad->Key(key));
+  std::string expected;
+  for (int key : {3, 0, 9, 5}) expected += static_cast<char>('0' + pad->KeyDigits()[static_cast<size_t>(key)]);
+  EXPECT_EQ(pad->Entry(), expected);
+  ClickBoxButton(pad->DeleteKey());
+  EXPECT_EQ(pad->Entry().size(), 3u);
+  for (int i = 0; i < 4; ++i) ClickBoxButton(pad->DeleteKey());
+  EXPECT_TRUE(pad->Entry().empty()) << "delete on an empty entry does nothing";
+  // OK with the code incomplete keeps the pad open.
+  ClickOk();
+  EXPECT_EQ(Pad(), pad);
+
+  // The next pad starts empty with an order of its own.
+  ClickBoxButton(pad->CancelButton());
+  ASSERT_EQ(OpenBoxCount(), 0u);
+  ASSERT_TRUE(RaiseVaultNewCodeKeypad());
+  ASSERT_NE(Pad(), nullptr);
+  EXPECT_TRUE(Pad()->Entry().empty());
+  EXPECT_NE(Pad()->KeyDigits(), first);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(VaultKeyPadTest, TheLockDialogueSendsOneLockRequestWithTheCodeAndTheText) {
+  Open();
+  ASSERT_TRUE(RaiseVaultNewCodeKeypad());
+  ASSERT_NO_FATAL_FAILURE(ClickCode("1357"));
+  ASSERT_NO_FATAL_FAILURE(ClickOk());
+  ASSERT_NE(Pad(), nullptr) << "the repetition pad";
+  EXPECT_EQ(LinesOf(Pad()), (std::vector<std::string>{"t694", "t696"}));
+  EXPECT_EQ(Pad()->GetType(), kKeyPadRepeatCode);
+  ASSERT_NO_FATAL_FAILURE(ClickCode("1357"));
+  ASSERT_NO_FATAL_FAILURE(ClickOk());
+  EXPECT_TRUE(Sent().empty());
+  // A text the 20-byte field cannot hold is refused and the box stays.
+  EXPECT_EQ(AnswerTextBox({"t691", "t697"}, std::string(21, 'x')), kMsgBoxGoOn);
+  EXPECT_EQ(AnswerTextBox({"t691", "t697"}, ""), kMsgBoxGoOn);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(AnswerTextBox({"t691", "t697"}, std::string(20, 'p')), kMsgBoxHandled);
+  Frame();
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultLock});
+  ASSERT_GE(sent[0].data.size(), 23u);
+  EXPECT_EQ(sent[0].data[0], 1);
+  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 1357);
+  EXPECT_EQ(std::string(sent[0].data.begin() + 3, sent[0].data.begin() + 23), std::string(20, 'p'));
+}
+
+TEST_F(VaultKeyPadTest, APlainOrMismatchedNewCodeRaisesItsRefusal) {
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* repeated;  // null: refused at the first pad
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"four equal digits", "4444", nullptr, "t442"},
+                        Case{"a different repetition", "1234", "1243", "t445"}}) {
+    SCOPED_TRACE(c.name);
+    Open();
+    ASSERT_TRUE(RaiseVaultNewCodeKeypad());
+    ASSERT_NO_FATAL_FAILURE(ClickCode(c.first));
+    ASSERT_NO_FATAL_FAILURE(ClickOk());
+    if (c.repeated != nullptr) {
+      ASSERT_NO_FATAL_FAILURE(ClickCode(c.repeated));
+      ASSERT_NO_FATAL_FAILURE(ClickOk());
+    }
+    EXPECT_EQ(Pad(), nullptr);
+    EXPECT_EQ(OpenBoxCount(), 1u);
+    EXPECT_EQ(TopCommonText(), c.refusal);
+    EXPECT_TRUE(Sent().empty());
+    DiscardBoxes();
+  }
+}
+
+TEST_F(VaultKeyPadTest, TheCodeCheckSendsTheCodeAndCancelGivesUp) {
+  Open(true);
+  ASSERT_TRUE(RaiseVaultCodeKeypad());
+  ASSERT_NE(Pad(), nullptr);
+  EXPECT_EQ(LinesOf(Pad()), (std::vector<std::string>{"t690", "t695"}));
+  // Escape is not bound on a pad; cancel gives up with nothing sent.
+  EXPECT_FALSE(Pad()->HasCallback(kMsgBoxEventEscape));
+  ClickBoxButton(Pad()->CancelButton());
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  ASSERT_TRUE(RaiseVaultCodeKeypad());
+  ASSERT_NO_FATAL_FAILURE(ClickCode("004"));
+  ASSERT_NO_FATAL_FAILURE(ClickOk());
+  EXPECT_NE(Pad(), nullptr) << "three digits keep the pad";
+  ASSERT_NO_FATAL_FAILURE(ClickCode("2"));
+  ASSERT_NO_FATAL_FAILURE(ClickOk());
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultLock});
+  EXPECT_EQ(sent[0].data[0], 0);
+  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 42);
+
+  // The unlock box sends the text; Escape and cancel give up.
   for (uint32_t event : {kMsgBoxEventEscape, kMsgBoxEventCancel}) {
     ASSERT_TRUE(RaiseVaultUnlockBox());
-    EXPECT_EQ(answer({"t242", "t697"}, 100, "pass", event), kMsgBoxHandled);
-    Frame();
-    EXPECT_EQ(OpenBoxCount(), 0u) << "the posted close survives to the next pass";
-    ASSERT_TRUE(RaiseVaultCodeKeypad());
-    EXPECT_EQ(answer({"t690", "t695"}, 50, "0042", event), kMsgBoxHandled);
+    auto* box = dynamic_cast<CNewUITextInputMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().front());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->FindCallback(event)(box, nullptr), kMsgBoxHandled);
     Frame();
     EXPECT_EQ(OpenBoxCount(), 0u);
   }
-  EXPECT_TRUE(Sent().empty());
-  ASSERT_TRUE(RaiseVaultCodeKeypad());
-  EXPECT_EQ(answer({"t690", "t695"}, 50, "0042", kMsgBoxEventOk), kMsgBoxHandled);
   ASSERT_TRUE(RaiseVaultUnlockBox());
-  EXPECT_EQ(answer({"t242", "t697"}, 100, "pass", kMsgBoxEventOk), kMsgBoxHandled);
-  sent = Sent();
-  ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kVaultLock, kVaultLock}));
-  EXPECT_EQ(sent[0].data[0], 0);
-  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 42);
-  EXPECT_EQ(sent[1].data[0], 2);
-  EXPECT_EQ(std::string(sent[1].data.begin() + 3, sent[1].data.begin() + 7), "pass");
+  EXPECT_EQ(AnswerTextBox({"t242", "t697"}, "pass"), kMsgBoxHandled);
+  const std::vector<ChatRequest> unlock = Sent();
+  ASSERT_EQ(Heads(unlock), std::vector<uint8_t>{kVaultLock});
+  EXPECT_EQ(unlock[0].data[0], 2);
+  EXPECT_EQ(std::string(unlock[0].data.begin() + 3, unlock[0].data.begin() + 7), "pass");
 }
 
 TEST_F(VaultWindowTest, GivingUpTheCodeShowsTheCursorItemAndDropsTheQuickMove) {

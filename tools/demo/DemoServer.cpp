@@ -534,6 +534,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a jewel bank request before the world entry: ignored");
     return {};
   }
+  if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
   if (DemoHelper::Takes(body)) {
     if (world_.Entered()) return helper_.Answer(body, account_->name + "/" + heroName_);
     log_("a helper request before the world entry: ignored");

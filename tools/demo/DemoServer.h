@@ -34,6 +34,7 @@
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoMasterSkills.h"
 #include "tools/demo/DemoJewelBank.h"
+#include "tools/demo/DemoJewelMixer.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/GameServerNpcShop.h"
@@ -175,6 +176,7 @@ class DemoRequestReader {
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
   DemoJewelBank jewelBank_{log_};
+  DemoJewelMixer jewelMixer_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
   // The hero's inventory extension pages and their purchase.

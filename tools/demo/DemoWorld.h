@@ -58,6 +58,12 @@ inline constexpr Dweller kMixer = {1102, kMixerType, 133, 123, 7};
 // The lucky trader south of the join cell, out of the monsters' wander
 // boxes; talking to it raises the lucky trade menu.
 inline constexpr Dweller kLuckyTrader = {1103, kLuckyTraderType, 130, 124, 1};
+// The jewel mixer beside the lucky trader, out of the monsters' wander
+// boxes, and the reroll NPC between the lucky trader and the vault keeper on
+// the screen, on the edge of the second monster's box (a wandering monster
+// may pass it); both in sight of the join cell (tools/demo/DemoJewelMixer).
+inline constexpr Dweller kJewelMixer = {1105, test::kSampleJewelMixer.type, 131, 124, 1};
+inline constexpr Dweller kRerollNpc = {1106, test::kSampleRerollNpc.type, 129, 123, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.

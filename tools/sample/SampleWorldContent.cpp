@@ -440,8 +440,8 @@ Pose BeastDeath(int k, float) {
 constexpr Palette kSmithPalette = {{{120, 72, 36}, {70, 70, 78}, kSkin, {30, 22, 18}}};
 
 // The other NPCs wear the smith's cut in their own colours, each its own
-// model file and picture: a blue-coated vault keeper, a violet alchemist
-// and a green trader. Only the smith holds a hammer.
+// model file and picture: a blue-coated vault keeper, a violet alchemist,
+// a green trader, a teal jeweller and a red gem cutter. Only the smith holds a hammer.
 struct NpcLook {
   const test::SampleNpc* npc;
   const char* texture;
@@ -453,6 +453,8 @@ const NpcLook kNpcLooks[] = {
     {&test::kSampleVaultKeeper, "SampleVaultKeeper.jpg", {{{36, 58, 120}, {150, 150, 160}, kSkin, {200, 170, 60}}}, false},
     {&test::kSampleMixer, "SampleMixer.jpg", {{{104, 44, 132}, {60, 30, 80}, kSkin, {230, 230, 240}}}, false},
     {&test::kSampleLuckyTrader, "SampleLuckyTrader.jpg", {{{40, 118, 60}, {210, 170, 50}, kSkin, {60, 40, 20}}}, false},
+    {&test::kSampleJewelMixer, "SampleJewelMixer.jpg", {{{30, 110, 130}, {230, 200, 90}, kSkin, {240, 240, 250}}}, false},
+    {&test::kSampleRerollNpc, "SampleRerollNpc.jpg", {{{140, 40, 40}, {90, 90, 100}, kSkin, {220, 220, 60}}}, false},
 };
 
 std::vector<FigureBox> NpcBoxes(const Palette& palette, bool hammer) {

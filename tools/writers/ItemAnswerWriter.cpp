@@ -128,7 +128,7 @@ std::vector<InventoryRecord> SampleBowHeroInventory() {
 }
 
 std::vector<InventoryRecord> SampleHeroInventory() {
-  return {
+  std::vector<InventoryRecord> records = {
       {0, MakeItemBytes(0 * 512 + 1, 0x80 | 3 << 3, 30)},  // a sword at +3 with its skill in the right hand
       {3, MakeItemBytes(8 * 512 + 2, 0, 40, 0, 0x05)}, // armour, a piece of the sample set
       {6, MakeItemBytes(11 * 512 + 2, 0, 25)},         // boots
@@ -140,6 +140,9 @@ std::vector<InventoryRecord> SampleHeroInventory() {
       {86, MakeItemBytes(14 * 512 + 0, 0, 3)},         // potions in the first extension grid
       {214, MakeItemBytes(12 * 512 + 15, 0, 1)},       // one item on sale in the own shop
   };
+  // Ten loose jewels along the bottom of the main grid, for the jewel mixer's bundle of ten.
+  for (uint16_t position = 76; position < 86; ++position) records.push_back({position, MakeItemBytes(14 * 512 + 13, 0, 1)});
+  return records;
 }
 
 }  // namespace qx::test

@@ -47,8 +47,9 @@ Bytes MakeStatItemAnswer(uint8_t type, uint16_t amount, uint8_t kind, uint16_t c
 Bytes MakeRepairAnswer(uint8_t result, uint64_t money);
 
 // The inventory a demo hero enters the world with: a weapon, armour and
-// boots equipped, potions and a stackable jewel in the main grid, one item
-// in an extension grid and one in the own shop.
+// boots equipped, potions and a stackable jewel in the main grid, ten loose
+// jewels along its bottom row and the row above, one item in an extension
+// grid and one in the own shop.
 std::vector<InventoryRecord> SampleHeroInventory();
 // The sample bow hero's: a bow in the first hand (the hand the arrows of an
 // attack follow), a quiver of arrows in the second, armour, boots and potions.

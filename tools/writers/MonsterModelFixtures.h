@@ -35,7 +35,10 @@ inline constexpr SampleNpc kSampleSmith = {251, "Ferreiro", kSampleNpcModelFile}
 inline constexpr SampleNpc kSampleVaultKeeper = {240, "Guardião do baú", "Data/Npc/Storage01.bmd"};
 inline constexpr SampleNpc kSampleMixer = {238, "Alquimista", "Data/Npc/MixNpc01.bmd"};
 inline constexpr SampleNpc kSampleLuckyTrader = {579, "Mercador da sorte", "Data/Npc/LuckyItem/npc_burial.bmd"};
-inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith, kSampleVaultKeeper, kSampleMixer, kSampleLuckyTrader};
+inline constexpr SampleNpc kSampleJewelMixer = {241, "Joalheiro", "Data/Npc/Master01.bmd"};
+inline constexpr SampleNpc kSampleRerollNpc = {239, "Lapidador", "Data/Npc/Tournament01.bmd"};
+inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,     kSampleVaultKeeper, kSampleMixer,
+                                            kSampleLuckyTrader, kSampleJewelMixer, kSampleRerollNpc};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square

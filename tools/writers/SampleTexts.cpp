@@ -385,6 +385,25 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {3300, "Uma peça da sorte gasta", {}}, {3301, "vira uma jóia.", {}}, {3302, "A peça se perde.", {}},
       {3297, "O bilhete será trocado", {}}, {3298, "por uma peça ao acaso.", {}}, {3299, "Continuar?", {}},
       {2061, "Refinar", {}}, {1888, "Feito!", {}},
+      // The jewel mixer's boxes: the two paths, their explanations, the jewel
+      // kinds, the bundle sizes and costs, the results and the refusals.
+      {1801, "Juntar jóias", {}}, {1800, "Separar pacote", {}},
+      {3307, "Junte 10, 20 ou 30 jóias", {}}, {3308, "ou separe um pacote.", {}},
+      {3309, "Escolha a jóia.", {}}, {3310, "Escolha o tamanho do pacote.", {}},
+      {3311, "Escolha o pacote a separar.", {}}, {188, "OK", {}},
+      {1806, "Jóia da Bênção", {}}, {1807, "Jóia da Alma", {}}, {3312, "Jóia da Vida", {}},
+      {3313, "Jóia da Criação", {}}, {3314, "Jóia da Guarda", {}}, {2081, "Pedra Preciosa", {}},
+      {3315, "Jóia da Harmonia", {}}, {3316, "Jóia do Caos", {}}, {3317, "Pedra Inferior", {}},
+      {3318, "Pedra Superior", {}},
+      {1808, "%d jóias: %d zen", {}}, {1810, "Custo: %d zen", {}}, {1813, "%s, pacote +%d", {}},
+      {1814, "Custo: %d zen", {}}, {1816, " feito", {}}, {858, "com sucesso.", {}},
+      {1811, "Zen insuficiente.", {}}, {1812, "Este pacote não pode ser separado.", {}},
+      {1815, "Sem espaço no inventário.", {}}, {1817, "Jóias insuficientes.", {}},
+      {1818, "Nenhum pacote de jóias no inventário.", {}}, {868, "falhou.", {}},
+      // What the jeweller says over its head now and then.
+      {1976, "Junto suas jóias em pacotes!", {}},
+      // The reroll jewel's choice.
+      {1181, "%d/%d", {}},
   };
 }
 

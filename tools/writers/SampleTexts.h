@@ -35,7 +35,8 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts();
 std::vector<TextTableRecord> SampleChatCommandTexts();
 // The friend, letter and chat room texts.
 std::vector<TextTableRecord> SampleSocialTexts();
-// The mix window's texts and the menus that lead into the mix windows.
+// The mix window's texts, the menus that lead into the mix windows and the
+// jewel mixer's boxes.
 std::vector<TextTableRecord> SampleMixTexts();
 // The auto-hunt helper's lines and boxes.
 std::vector<TextTableRecord> SampleHelperTexts();

@@ -4,6 +4,7 @@
 
 #include "audio/AudioService.h"
 #include "net/requests/ItemRequests.h"
+#include "net/requests/NpcTradeRequests.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/FruitChoiceBox.h"
@@ -61,6 +62,14 @@ int FenrirRepairOnCancel(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   ReturnPickedItem();
   return CloseUseBox(box);
 }
+
+template <int kAnswer>
+int RingSkinAnswer(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  network::SendRequestRingSkinChange(kAnswer);
+  return CloseUseBox(box);
+}
+// The offer's sentence is the same in every language.
+constexpr const char* kRingSkinQuestion = "Deseja trocar de skin?";
 
 // A common OK / cancel box with one line; OK runs onOk.
 bool OneLineBox(CNewUICommonMessageBox* box, int text, uint32_t color, MsgBoxCallback onOk) {
@@ -141,6 +150,17 @@ bool CUsePartChargeFruitMsgBoxLayout::SetLayout() {
 
 bool CUsePortalCharmMsgBoxLayout::SetLayout() { return OneLineBox(GetMsgBox(), 2609, kUseBoxWhite, PortalCharmOnOk); }
 bool CReturnPortalCharmMsgBoxLayout::SetLayout() { return OneLineBox(GetMsgBox(), 2607, kUseBoxWhite, UsePendingOnOk); }
+bool CRingSkinChangeMsgBoxLayout::SetLayout() {
+  CNewUICommonMessageBox* box = GetMsgBox();
+  if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, kRingSkinQuestion, kUseBoxWhite, 0, kUseBoxDepth))
+    return false;
+  box->SetPos(kUseBoxX, kUseBoxY);
+  box->AddCallback(RingSkinAnswer<1>, kMsgBoxEventOk);
+  box->AddCallback(RingSkinAnswer<1>, kMsgBoxEventEnter);
+  box->AddCallback(RingSkinAnswer<0>, kMsgBoxEventCancel);
+  box->AddCallback(RingSkinAnswer<0>, kMsgBoxEventEscape);
+  return true;
+}
 bool CUseReviveCharmMsgBoxLayout::SetLayout() { return OneLineBox(GetMsgBox(), 2607, kUseBoxWhite, UsePendingOnOk); }
 bool CUseSantaInvitationMsgBoxLayout::SetLayout() { return OneLineBox(GetMsgBox(), 2590, kUseBoxWhite, UsePendingOnOk); }
 

@@ -2,7 +2,8 @@
 // 6693 with jewel 7181, the fruit and the part-charge fruit, the portal and
 // return charms, the revive charm and the Santa invitation. Each layout
 // fills the box the factory made; OK finds the item again by the
-// inventory's pending key and sends the use request.
+// inventory's pending key and sends the use request. The ring's new-look
+// offer answers yes (OK, Enter) or no (cancel, Escape).
 #pragma once
 
 #include "ui/CommonMessageBox.h"
@@ -32,6 +33,10 @@ class CReturnPortalCharmMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageB
   bool SetLayout() override;
 };
 class CUseReviveCharmMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CRingSkinChangeMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
   bool SetLayout() override;
 };

@@ -28,6 +28,7 @@
 #include "ui/kit/TextListBox.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/ShopItemServices.h"
+#include "ui/shop/TradeCoinMsgBox.h"
 #include "world/CharacterPool.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemSystemServices.h"
@@ -432,6 +433,28 @@ void CNewUITrade::SetZen(uint32_t amount) {
   network::SendRequestTradeMoney(values);
 }
 
+void CNewUITrade::SetOfferedCoins(uint32_t zen, uint32_t coin1, uint32_t coin2, uint32_t coin3) {
+  const assets::CharacterAttribute* hero = assets::CharacterAttr;
+  const uint64_t held[4] = {hero != nullptr ? hero->gold : 0, hero != nullptr ? hero->coin1 : 0u,
+                            hero != nullptr ? hero->coin2 : 0u, hero != nullptr ? hero->coin3 : 0u};
+  const uint64_t offered[4] = {myZen_, myCoins_[0], myCoins_[1], myCoins_[2]};
+  const uint32_t values[4] = {zen, coin1, coin2, coin3};
+  for (int i = 0; i < 4; ++i) {
+    if (held[i] + offered[i] < values[i]) {
+      RaiseNotEnoughMoneyBox();
+      return;
+    }
+  }
+  if (myAccepted_) {
+    myAccepted_ = false;
+    network::SendRequestTradeOk(0);
+  }
+  if (myZen_ > 0 || myCoins_[0] > 0 || myCoins_[1] > 0 || myCoins_[2] > 0) StartAcceptWait();
+  requestedZen_ = zen;
+  requestedCoins_ = {coin1, coin2, coin3};
+  network::SendRequestTradeMoney(values);
+}
+
 void CNewUITrade::ToggleAccept() {
   reconfirmAlert_ = true;
   myAccepted_ = !myAccepted_;
@@ -508,7 +531,11 @@ bool CNewUITrade::ProcessButtons() {
     return true;
   }
   if (moneyButton_.UpdateMouseEvent()) {
-    RaiseTradeZenBox();
+    // Feature byte 78 trades coins beside the money.
+    if (client::GetClientCustomData().FeatureByte(78) != 0)
+      RaiseTradeCoinBox();
+    else
+      RaiseTradeZenBox();
     audio::PlaySoundEffect(kTradeClickSound);
     return true;
   }

@@ -91,6 +91,9 @@ class CNewUITrade : public CNewUIObj, public INewUIWindowSteps {
   void RequestReturnItem(const assets::ITEM& item, int tradePosition, int inventoryPosition);
   // The money box's amount (already read by ParseTradeMoneyEntry).
   void SetZen(uint32_t amount);
+  // The coin box's four amounts: sent when the hero holds each (counting what
+  // is offered already), else the not-enough box and nothing sent.
+  void SetOfferedCoins(uint32_t zen, uint32_t coin1, uint32_t coin2, uint32_t coin3);
   void ToggleAccept();
 
   // ---- State ----

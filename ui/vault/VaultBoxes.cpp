@@ -1,8 +1,11 @@
 #include "ui/vault/VaultBoxes.h"
 
 #include <cstdint>
+#include <array>
+#include <utility>
 #include <memory>
 
+#include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
@@ -65,11 +68,7 @@ bool FitsMoney(const std::string& text) {
   uint64_t amount = 0;
   return ParseVaultMoneyEntry(text, amount);
 }
-bool FitsCode(const std::string& text) {
-  uint16_t code = 0;
-  return ReadVaultCode(text, code);
-}
-bool FitsLockText(const std::string& text) { return !text.empty(); }
+bool FitsLockText(const std::string& text) { return FitsVaultLockText(text); }
 
 // An entry the box cannot take leaves it open. A taken one closes the box
 // before its action runs (the actions play the click themselves): the
@@ -104,8 +103,6 @@ struct VaultEntryShape {
 
 // A money entry of at most 11 digits under its prompt.
 constexpr VaultEntryShape MoneyEntry(int prompt) { return {50, 11, 0, kTextInputAmountFlags, prompt, 0}; }
-// A code of four hidden digits, typed in the field until the keypad face exists.
-constexpr VaultEntryShape CodeEntry(int prompt, int hint) { return {50, 4, 1, kTextInputAmountFlags, prompt, hint}; }
 // The lock text: up to 20 hidden characters, max(20 / 10, 1) x 50 units wide.
 constexpr VaultEntryShape LockTextEntry(int prompt) { return {100, 20, 1, 0, prompt, kVaultLockTextHint}; }
 
@@ -128,20 +125,63 @@ bool ConfigureVaultEntry(CNewUITextInputMsgBox* box, const VaultEntryShape& shap
   return true;
 }
 
-int VaultNewCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return TakeVaultEntry(box, FitsCode, ActOnVaultNewCode);
-}
-int VaultRepeatedCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return TakeVaultEntry(box, FitsCode, ActOnVaultRepeatedCode);
-}
 int VaultLockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return TakeVaultEntry(box, FitsLockText, ActOnVaultLockText);
 }
 int VaultUnlockTextOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return TakeVaultEntry(box, FitsLockText, ActOnVaultUnlockText);
 }
+// ---- The code key pads ----
+constexpr int kVaultPadDigits = 4;
+
+// A pad whose code is not complete stays open (the new-code steps still
+// click); a complete one closes before its action runs, as the entry boxes do.
+int TakeVaultCode(CNewUIMessageBoxBase* base, bool (*act)(const std::string&), bool clickWhenShort) {
+  auto* pad = dynamic_cast<CNewUIKeyPadMsgBox*>(base);
+  if (pad == nullptr) return kMsgBoxGoOn;
+  if (!pad->IsComplete()) {
+    if (clickWhenShort) audio::PlaySoundEffect(kVaultBoxSound);
+    return kMsgBoxGoOn;
+  }
+  const std::string code = pad->Entry();
+  pad->ClearEntry();
+  CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(pad);
+  act(code);
+  return kMsgBoxHandled;
+}
+
+int VaultNewCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultCode(box, ActOnVaultNewCode, true);
+}
+int VaultRepeatedCodeOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  return TakeVaultCode(box, ActOnVaultRepeatedCode, true);
+}
 int VaultCodeCheckOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  return TakeVaultEntry(box, FitsCode, ActOnVaultCodeCheck);
+  return TakeVaultCode(box, ActOnVaultCodeCheck, false);
+}
+
+// A pad of four digits under its two lines; OK and cancel are the layout's,
+// Enter and Escape do nothing on a pad.
+bool ConfigureVaultKeyPad(CNewUIKeyPadMsgBox* pad, int type, int prompt, int hint, MsgBoxCallback ok,
+                          MsgBoxCallback cancel) {
+  if (pad == nullptr || !pad->Initialize(type, kVaultPadDigits)) return false;
+  pad->AddMsg(text::GetGlobalText(prompt), kVaultBoxTextColour, 0);
+  pad->AddMsg(text::GetGlobalText(hint), kVaultBoxTextColour, 0);
+  pad->AddCallback(ok, kMsgBoxEventOk);
+  pad->AddCallback(cancel, kMsgBoxEventCancel);
+  // Where each digit's key and OK lie in window pixels, for a person reading
+  // the log (the digits' places, never what is typed).
+  const auto centre = [](const CNewUIMessageBoxButton& b) {
+    return std::pair<int, int>{static_cast<int>((b.X() + b.Width() / 2) * client::UiScaleX),
+                               static_cast<int>((b.Y() + b.Height() / 2) * client::UiScaleY)};
+  };
+  std::array<std::pair<int, int>, 10> byDigit{};
+  for (int i = 0; i < 10; ++i) byDigit[static_cast<size_t>(pad->KeyDigits()[static_cast<size_t>(i)])] = centre(pad->Key(i));
+  std::string keys = "[VAULT] key pad " + std::to_string(prompt) + " open; digits 0-9 at";
+  for (const auto& [x, y] : byDigit) keys += " " + std::to_string(x) + "," + std::to_string(y);
+  const auto [okX, okY] = centre(pad->OkButton());
+  ClientLogWrite("%s; ok at %d,%d\r\n", keys.c_str(), okX, okY);
+  return true;
 }
 
 template <typename TLayout>
@@ -213,7 +253,7 @@ bool ActOnVaultRepeatedCode(const std::string& text) {
 }
 
 bool ActOnVaultLockText(const std::string& text) {
-  if (text.empty()) return false;
+  if (!FitsVaultLockText(text)) return false;
   audio::PlaySoundEffect(kVaultBoxSound);
   network::SendRequestStorageLock(1, VaultAgreedCode(), text);
   VaultAgreedCode() = 0;
@@ -221,7 +261,7 @@ bool ActOnVaultLockText(const std::string& text) {
 }
 
 bool ActOnVaultUnlockText(const std::string& text) {
-  if (text.empty()) return false;
+  if (!FitsVaultLockText(text)) return false;
   audio::PlaySoundEffect(kVaultBoxSound);
   network::SendRequestStorageLock(2, 0, text);
   return true;
@@ -252,12 +292,12 @@ bool CZenPaymentMsgBoxLayout::SetLayout() {
                              false);
 }
 bool CStorageLockKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultNewCodeText, kVaultNewCodeHint), VaultNewCodeOk,
-                             VaultBoxClose, true);
+  return ConfigureVaultKeyPad(GetMsgBox(), kKeyPadNewCode, kVaultNewCodeText, kVaultNewCodeHint, VaultNewCodeOk,
+                              VaultBoxClose);
 }
 bool CStorageLockCheckKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultRepeatCodeText, kVaultRepeatCodeHint), VaultRepeatedCodeOk,
-                             VaultBoxClose, true);
+  return ConfigureVaultKeyPad(GetMsgBox(), kKeyPadRepeatCode, kVaultRepeatCodeText, kVaultRepeatCodeHint,
+                              VaultRepeatedCodeOk, VaultBoxClose);
 }
 bool CStorageLockMsgBoxLayout::SetLayout() {
   return ConfigureVaultEntry(GetMsgBox(), LockTextEntry(kVaultLockTextPrompt), VaultLockTextOk, VaultBoxClose, true);
@@ -268,8 +308,8 @@ bool CStorageUnlockMsgBoxLayout::SetLayout() {
 }
 
 bool CPasswordKeyPadMsgBoxLayout::SetLayout() {
-  return ConfigureVaultEntry(GetMsgBox(), CodeEntry(kVaultCodeCheckText, kVaultNewCodeHint), VaultCodeCheckOk,
-                             VaultCodeCheckGiveUp, true);
+  return ConfigureVaultKeyPad(GetMsgBox(), kKeyPadCodeCheck, kVaultCodeCheckText, kVaultNewCodeHint,
+                              VaultCodeCheckOk, VaultCodeCheckGiveUp);
 }
 
 bool CMsgBoxIGSCommonLayout::SetLayout() {
@@ -284,5 +324,7 @@ bool RaiseVaultNewCodeKeypad() { return RaiseVaultLayout<CStorageLockKeyPadMsgBo
 bool RaiseVaultUnlockBox() { return RaiseVaultLayout<CStorageUnlockMsgBoxLayout>(); }
 bool RaiseVaultCodeKeypad() { return RaiseVaultLayout<CPasswordKeyPadMsgBoxLayout>(); }
 bool RaiseVaultRefusedItemBox() { return RaiseVaultLayout<CMsgBoxIGSCommonLayout>(); }
+
+bool FitsVaultLockText(const std::string& text) { return !text.empty() && text.size() <= kVaultLockTextLimit; }
 
 }  // namespace qx::ui

@@ -5,13 +5,15 @@
 // (true: the box closes; false: it stays open); none of them writes the code
 // or the lock text anywhere but into its request. Every box but the refusal
 // is an entry box: the money boxes take the typed amount, the lock text boxes
-// a hidden text, and the three code boxes four hidden digits typed into
-// their field (until the keypad face exists).
+// a hidden text of at most 20 bytes, and the three code boxes are key pads
+// that take four digits clicked on their shuffled keys.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "ui/CommonMessageBox.h"
+#include "ui/KeyPadMsgBox.h"
 #include "ui/MessageBoxFactory.h"
 #include "ui/TextInputMsgBox.h"
 
@@ -29,6 +31,8 @@ inline constexpr int kVaultUnlockTitleText = 242;
 inline constexpr int kVaultCodeCheckText = 690;
 inline constexpr int kVaultRefusedItemTitle = 3028;
 inline constexpr int kVaultRefusedItemText = 667;
+// The vault's lock text and the guild's password fill a 20-byte field.
+inline constexpr size_t kVaultLockTextLimit = 20;
 
 bool ActOnVaultDeposit(const std::string& text);
 bool ActOnVaultWithdrawal(const std::string& text);
@@ -36,7 +40,7 @@ bool ActOnVaultWithdrawal(const std::string& text);
 bool ActOnVaultNewCode(const std::string& text);
 // Its repetition: a different one is refused (text 445); a match opens the lock text box.
 bool ActOnVaultRepeatedCode(const std::string& text);
-// The lock text: a non-empty one locks the vault with the kept code.
+// The lock text: a non-empty one of at most 20 bytes locks the vault with the kept code.
 bool ActOnVaultLockText(const std::string& text);
 bool ActOnVaultUnlockText(const std::string& text);
 // The code check: four digits send it.
@@ -52,11 +56,11 @@ class CZenPaymentMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CStorageLockKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
+class CStorageLockKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUIKeyPadMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CStorageLockCheckKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
+class CStorageLockCheckKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUIKeyPadMsgBox> {
  public:
   bool SetLayout() override;
 };
@@ -68,7 +72,7 @@ class CStorageUnlockMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CPasswordKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
+class CPasswordKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUIKeyPadMsgBox> {
  public:
   bool SetLayout() override;
 };
@@ -84,5 +88,7 @@ bool RaiseVaultUnlockBox();
 bool RaiseVaultCodeKeypad();
 // Title 3028, message 667.
 bool RaiseVaultRefusedItemBox();
+// A typed lock text or password the 20-byte field can hold: not empty, at most 20 bytes.
+bool FitsVaultLockText(const std::string& text);
 
 }  // namespace qx::ui

@@ -1,0 +1,287 @@
+// The jewel mixer's boxes as the talk answer of kind 9 raises them and a
+// person clicks them: combining loose jewels into a bundle, splitting a
+// bundle of the bag, the refusals, Escape on a confirmation and the result
+// boxes the 0xBC answers raise; then the reroll NPC's box of kind 80.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/InputState.h"
+#include "game/CastleDuelAnswerServiceRegistration.h"
+#include "game/NpcAnswerService.h"
+#include "net/answers/FortressGuardianAnswers.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/NpcAnswerServices.h"
+#include "platform/VirtualKeys.h"
+#include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/PeerFrames.h"
+#include "tests/ui/ShopTestSupport.h"
+#include "ui/CommonMessageBox.h"
+#include "ui/itemwindows/GemMixState.h"
+#include "ui/kit/MixListBoxes.h"
+#include "ui/mix/GemIntegrationBoxes.h"
+#include "ui/npc/RerollTierMsgBox.h"
+#include "world/items/GemTable.h"
+
+namespace qx::game {
+namespace jewel_mixer_boxes_test {
+
+using ui::kittest::ChatRequest;
+
+constexpr uint8_t kTalkAnswer = 0x30, kCloseWindow = 0x31, kGemRequest = 0xBC, kChat = 0x00;
+constexpr int kGemMixerKind = 9, kRerollKind = 80;
+
+class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
+    network::SetNpcAnswerServices(&npcAnswers_);
+    RegisterCastleDuelAnswerServices();
+    network::SetGamePacketHandler(nullptr);
+    for (int id : {1801, 1800, 3307, 3308, 3309, 3310, 3311, 1002, 188, 1806, 1807, 3312, 1816, 858, 1817, 1818})
+      text::SetGlobalText(id, "t" + std::to_string(id));
+    text::SetGlobalText(1808, "%d por %d");
+    text::SetGlobalText(1810, "custo %d");
+    text::SetGlobalText(1813, "%s +%d");
+    text::SetGlobalText(1814, "custo %d");
+    text::SetGlobalText(1181, "%d/%d");
+    for (int kind = 0; kind < world::kGemKinds; ++kind) {
+      SetSize(world::GemSingleType(kind), 1, 1);
+      SetSize(world::GemBundleType(kind), 1, 1);
+    }
+    ui::ClearGemMixState();
+    Sent();
+  }
+  void TearDown() override {
+    DiscardBoxes();
+    ui::ClearGemMixState();
+    network::SetNpcAnswerServices(nullptr);
+    network::SetFortressGuardianServices(nullptr);
+    TearDownShopWindows();
+  }
+  static void Talk(int kind) {
+    const test::Bytes frame = test::MakeC1Frame(kTalkAnswer, {static_cast<uint8_t>(kind)});
+    network::DispatchGamePacket(kTalkAnswer, frame.data(), static_cast<int>(frame.size()), false);
+  }
+  static void GemResult(uint8_t sub, uint8_t result) {
+    const test::Bytes frame = test::MakeC1Frame(kGemRequest, {sub, result});
+    network::DispatchGamePacket(kGemRequest, frame.data(), static_cast<int>(frame.size()), false);
+  }
+  static ui::CNewUIMessageBoxBase* Top() { return ui::CNewUIMessageBoxMng::GetInstance().GetTopBox(); }
+  template <typename TBox>
+  static TBox* TopAs() {
+    return dynamic_cast<TBox*>(Top());
+  }
+  static std::vector<std::string> LinesOf(const std::vector<ui::MsgBoxTextLine>& lines) {
+    std::vector<std::string> texts;
+    for (const ui::MsgBoxTextLine& line : lines) texts.push_back(line.text);
+    return texts;
+  }
+  static void PressKey(unsigned key) {
+    client::GetInputState().SetKey(static_cast<int>(key), true);
+    if (key == client::platform::VK_RETURN) client::EnterCharReceived = true;
+    Frame();
+    client::GetInputState().SetKey(static_cast<int>(key), false);
+    Frame();
+    Frame();
+  }
+  // Loose jewels of a kind in the first cells of the bag.
+  static void PutJewels(int kind, int count) {
+    for (int cell = 0; cell < count; ++cell) {
+      const test::ItemBytes12 bytes = test::MakeItemBytes(world::GemSingleType(kind));
+      Inventory()->InsertItem(cell, bytes.data());
+    }
+  }
+  // From the talk to the combine confirmation for kind 0 and ten jewels.
+  void ReachCombineConfirmation() {
+    Talk(kGemMixerKind);
+    ASSERT_NE(TopAs<ui::CGemIntegrationMsgBox>(), nullptr);
+    ClickBoxButton(TopAs<ui::CGemIntegrationMsgBox>()->CombineButton());
+    auto* combine = TopAs<ui::CGemIntegrationUnityMsgBox>();
+    ASSERT_NE(combine, nullptr);
+    ClickBoxButton(combine->KindButton(0));
+    ClickBoxButton(combine->SizeButton(0));
+    ASSERT_NE(TopAs<ui::CNewUICommonMessageBox>(), nullptr);
+  }
+
+  NpcAnswerService npcAnswers_;
+};
+
+TEST_F(JewelMixerBoxesTest, CombiningTenJewelsSendsOneRequestAndTheAnswerShowsTheResult) {
+  PutJewels(0, 10);
+  Talk(kGemMixerKind);
+  auto* choice = TopAs<ui::CGemIntegrationMsgBox>();
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(LinesOf(choice->Lines()), (std::vector<std::string>{"t1801", "t3307", "t3308"}));
+  EXPECT_EQ(choice->Height(), 192);
+  EXPECT_EQ(choice->CombineButton().Caption(), "t1801");
+
+  ClickBoxButton(choice->CombineButton());
+  auto* combine = TopAs<ui::CGemIntegrationUnityMsgBox>();
+  ASSERT_NE(combine, nullptr);
+  EXPECT_EQ(LinesOf(combine->Lines()), (std::vector<std::string>{"t1801", "t3309"}));
+  EXPECT_TRUE(combine->ShowsKinds());
+  EXPECT_EQ(combine->KindButton(2).Caption(), "t3312");
+  EXPECT_EQ(combine->SizeButton(1).Caption(), "20 por 1000000");
+  // A kind changes the box in place; a size asks for the confirmation.
+  ClickBoxButton(combine->KindButton(0));
+  EXPECT_EQ(Top(), combine);
+  EXPECT_EQ(combine->Height(), 222);
+  EXPECT_EQ(combine->FrameRows(), 7);
+  EXPECT_FALSE(combine->ShowsKinds());
+  ClickBoxButton(combine->SizeButton(0));
+  auto* check = TopAs<ui::CNewUICommonMessageBox>();
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->GetType(), ui::kCommonBoxOkCancel);
+  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t1806 t1807 10", "custo 500000"}));
+  EXPECT_TRUE(Sent().empty());
+
+  ClickBoxButton(check->OkButton());
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kGemRequest, kCloseWindow}));
+  ASSERT_GE(sent[0].data.size(), 3u);
+  EXPECT_EQ(sent[0].data[1], 0) << "jewel kind 0";
+  EXPECT_EQ(sent[0].data[2], 0) << "a bundle of ten";
+  EXPECT_EQ(ui::GetGemMixState().selectedGem, -1) << "the send ends the talk";
+
+  GemResult(0x00, 1);
+  auto* result = TopAs<ui::CNewUICommonMessageBox>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->GetType(), ui::kCommonBoxOk);
+  EXPECT_EQ(LinesOf(result->Lines()), std::vector<std::string>{"t1801t1816 t858"});
+  ClickBoxButton(result->OkButton());
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  GemResult(0x00, 4);
+  EXPECT_EQ(OpenBoxCount(), 0u) << "a refused combine raises no box";
+}
+
+TEST_F(JewelMixerBoxesTest, TooFewJewelsSendBackToTheKindsAndEscapeOnAConfirmationOnlyClosesIt) {
+  PutJewels(0, 9);
+  Talk(kGemMixerKind);
+  ClickBoxButton(TopAs<ui::CGemIntegrationMsgBox>()->CombineButton());
+  auto* combine = TopAs<ui::CGemIntegrationUnityMsgBox>();
+  ASSERT_NE(combine, nullptr);
+  Log().Clear();
+  ClickBoxButton(combine->KindButton(0));
+  ClickBoxButton(combine->SizeButton(0));
+  EXPECT_EQ(Top(), combine);
+  EXPECT_TRUE(combine->ShowsKinds());
+  EXPECT_EQ(ChatTexts(), std::vector<std::string>{"t1817|4"});
+  EXPECT_TRUE(Sent().empty());
+  DiscardBoxes();
+  ui::ClearGemMixState();
+
+  PutJewels(0, 10);
+  ASSERT_NO_FATAL_FAILURE(ReachCombineConfirmation());
+  const ui::GemMixState before = ui::GetGemMixState();
+  PressKey(client::platform::VK_ESCAPE);
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(ui::GetGemMixState().selectedGem, before.selectedGem);
+  EXPECT_EQ(ui::GetGemMixState().requiredCount, before.requiredCount);
+
+  // Cancel goes back to a new combine box; Enter on a confirmation sends.
+  ui::ClearGemMixState();
+  ASSERT_NO_FATAL_FAILURE(ReachCombineConfirmation());
+  ClickBoxButton(TopAs<ui::CNewUICommonMessageBox>()->CancelButton());
+  ASSERT_NE(TopAs<ui::CGemIntegrationUnityMsgBox>(), nullptr);
+  EXPECT_TRUE(TopAs<ui::CGemIntegrationUnityMsgBox>()->ShowsKinds());
+  ClickBoxButton(TopAs<ui::CGemIntegrationUnityMsgBox>()->KindButton(0));
+  ClickBoxButton(TopAs<ui::CGemIntegrationUnityMsgBox>()->SizeButton(0));
+  PressKey(client::platform::VK_RETURN);
+  EXPECT_EQ(Heads(Sent()), (std::vector<uint8_t>{kGemRequest, kCloseWindow}));
+}
+
+TEST_F(JewelMixerBoxesTest, SplittingNeedsABundleInTheBagAndSendsItsSlotOnce) {
+  Log().Clear();
+  Talk(kGemMixerKind);
+  auto* choice = TopAs<ui::CGemIntegrationMsgBox>();
+  ASSERT_NE(choice, nullptr);
+  ClickBoxButton(choice->SplitButton());
+  EXPECT_EQ(Top(), choice) << "no bundle: the choice stays";
+  EXPECT_EQ(ChatTexts(), std::vector<std::string>{"t1818|4"});
+
+  // A bundle of twenty (level 1) of kind 0 in cell 5.
+  const test::ItemBytes12 bundle = test::MakeItemBytes(world::GemBundleType(0), 1 << 3);
+  Inventory()->InsertItem(5, bundle.data());
+  ClickBoxButton(choice->SplitButton());
+  auto* split = TopAs<ui::CGemIntegrationDisjointMsgBox>();
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(split->Height(), 267);
+  EXPECT_EQ(LinesOf(split->Lines()), (std::vector<std::string>{"t1800", " ", "t3311"}));
+  EXPECT_FALSE(split->OkButton().IsEnabled()) << "no bundle picked yet";
+  ClickBoxButton(split->OkButton());
+  EXPECT_EQ(Top(), split);
+
+  ui::GetUnmixGemList().SetSelectedLine(1);
+  Frame();
+  EXPECT_TRUE(split->OkButton().IsEnabled());
+  ClickBoxButton(split->OkButton());
+  auto* check = TopAs<ui::CNewUICommonMessageBox>();
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t1806 +2", "custo 1000000"}));
+  ClickBoxButton(check->OkButton());
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kGemRequest, kCloseWindow}));
+  ASSERT_GE(sent[0].data.size(), 4u);
+  EXPECT_EQ(sent[0].data[1], 0) << "kind";
+  EXPECT_EQ(sent[0].data[2], 1) << "the bundle's level";
+  EXPECT_EQ(sent[0].data[3], 5 + 22) << "the bag position after the 22 equipment slots";
+
+  GemResult(0x01, 1);
+  auto* result = TopAs<ui::CNewUICommonMessageBox>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(LinesOf(result->Lines()), std::vector<std::string>{"t1800t1816 t858"});
+}
+
+TEST_F(JewelMixerBoxesTest, TheCloseButtonsEndTheTalkAndAPendingRequestKeepsTheChoiceShut) {
+  Talk(kGemMixerKind);
+  ClickBoxButton(TopAs<ui::CGemIntegrationMsgBox>()->CloseButton());
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kCloseWindow});
+  ui::GetGemMixState().sent = 1;
+  Talk(kGemMixerKind);
+  EXPECT_EQ(OpenBoxCount(), 0u);
+}
+
+TEST_F(JewelMixerBoxesTest, TheRerollArrowsWrapOverFourAndOkSendsTheCommand) {
+  Talk(kRerollKind);
+  auto* box = TopAs<ui::CRerollTierMsgBoxLayout>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Width(), 230);
+  EXPECT_EQ(box->Height(), 223);
+  EXPECT_EQ(box->ChoiceIndex(), 0);
+  const auto clickArrow = [&](int dx) {
+    MoveMouse(static_cast<float>(box->SelectorX() + dx), static_cast<float>(box->SelectorY() + 9));
+    for (bool down : {false, true, false, false}) {
+      client::LeftButtonPressed = down ? 1 : 0;
+      MouseFrame(down);
+    }
+    client::LeftButtonPressed = 0;
+  };
+  clickArrow(-38);
+  EXPECT_EQ(box->ChoiceIndex(), 3) << "left from 1/4 goes to 4/4";
+  for (int i = 0; i < 4; ++i) clickArrow(38);
+  EXPECT_EQ(box->ChoiceIndex(), 3) << "four steps right come back";
+  clickArrow(38);
+  clickArrow(38);
+  EXPECT_EQ(box->ChoiceIndex(), 1);
+  EXPECT_TRUE(Sent().empty());
+  ClickBoxButton(box->OkButton());
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kChat});
+  EXPECT_EQ(TextOf(sent[0]), "/rerolljewel 2");
+
+  Talk(kRerollKind);
+  ASSERT_NE(TopAs<ui::CRerollTierMsgBoxLayout>(), nullptr);
+  ClickBoxButton(TopAs<ui::CRerollTierMsgBoxLayout>()->CancelButton());
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace jewel_mixer_boxes_test
+}  // namespace qx::game

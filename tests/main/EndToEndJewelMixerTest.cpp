@@ -1,0 +1,99 @@
+// The jewel mixer, end to end: in the small world of a demo server whose
+// monsters stay on their cells, a press on the jewel mixer walks the hero up
+// to talk, the server's answer raises the choice box; combine, the first
+// jewel kind and the bundle of ten lead to the confirmation, whose Enter
+// sends the combine request with the hero's ten loose jewels, and the
+// server's good result shows the result box.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
+
+namespace end_to_end_jewel_mixer_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndJewelMixer : public qx::test::EndToEndRun {
+ protected:
+  EndToEndJewelMixer() : EndToEndRun("jewel-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  // The points after the prefix on the newest line holding it.
+  bool Points(const std::string& prefix, const char* format, int* values, int count) const {
+    const std::string log = Log();
+    const size_t at = log.rfind(prefix);
+    if (at == std::string::npos) return false;
+    const char* p = log.c_str() + at + prefix.size();
+    return count == 2 ? std::sscanf(p, format, &values[0], &values[1]) == 2
+                      : std::sscanf(p, format, &values[0], &values[1], &values[2], &values[3]) == 4;
+  }
+  void ClickAt(int x, int y) {
+    driver_->MoveTo(windowX_ + x, windowY_ + y);
+    std::this_thread::sleep_for(250ms);
+    driver_->Click(windowX_ + x, windowY_ + y);
+    std::this_thread::sleep_for(250ms);
+  }
+};
+
+TEST_F(EndToEndJewelMixer, CombiningTenJewelsAtTheMixerEndsInTheResultBox) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  const std::string choice = "[GEM] choice box open; combine at";
+  ASSERT_TRUE(TalkToNpc(qx::demo::kJewelMixer.key, choice)) << "the choice box never opened\n" << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the jewel mixer")) << ServerLog();
+  int combine[2] = {};
+  ASSERT_TRUE(Points(choice, " %d,%d", combine, 2)) << Log();
+  CaptureStep("7-choice");
+
+  // Combine, until the combine box is up.
+  const std::string combineBox = "[GEM] combine box open; first kind at";
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(combineBox) == 0 && std::chrono::steady_clock::now() < limit) {
+    ClickAt(combine[0], combine[1]);
+    WaitForLog(combineBox, 3s);
+  }
+  int places[4] = {};
+  ASSERT_TRUE(Points(combineBox, " %d,%d; first size at %d,%d", places, 4)) << Log();
+  CaptureStep("8-kinds");
+
+  // The first kind, then the bundle of ten: once the kind is chosen the
+  // first kind's place lies on the first size button, so clicking both
+  // again after a missed click still leads on.
+  const std::string confirmation = "[GEM] combine confirmation open";
+  while (Count(confirmation) == 0 && std::chrono::steady_clock::now() < limit) {
+    ClickAt(places[0], places[1]);
+    ClickAt(places[2], places[3]);
+    WaitForLog(confirmation, 3s);
+  }
+  ASSERT_GT(Count(confirmation), 0u) << Log();
+  CaptureStep("9-confirmation");
+  // The confirmation's face at the middle of the window, where the result box stands too.
+  const int faceX = windowX_ + windowWidth_ / 2 - 60, faceY = windowY_ + combine[1] + 40;
+  const qx::test::ScreenPicture face = last_.Region(faceX, faceY, 120, 50);
+
+  // Enter sends; it is pressed again only while the server has seen no request.
+  const std::string request = "jewel combine request: kind 0, 10 jewels: result 1";
+  while (ServerLog().find(request) == std::string::npos && std::chrono::steady_clock::now() < limit) {
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    WaitForServerLog(request, 5s);
+  }
+  ASSERT_NE(ServerLog().find(request), std::string::npos) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[GEM] combine result box", kStepLimit)) << Log();
+  CaptureStep("10-result", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(faceX, faceY, 120, 50).ChangedShare(face, 24) < 0.5;
+  });
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_jewel_mixer_test

@@ -1,0 +1,164 @@
+#include "ui/npc/RerollTierMsgBox.h"
+
+#include <string>
+
+#include "audio/AudioService.h"
+#include "net/requests/ChatRequests.h"
+#include "platform/ClientLog.h"
+#include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
+#include "ui/CommonMessageBox.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/kit/ImageHelpers.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "ui/kit/PanelFrames.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr int kRerollWidth = 230, kRerollHeight = 223;
+constexpr int kRerollSound = 25;
+constexpr int32_t kRerollSelectorBack = 32344;
+constexpr int kRerollChoiceText = 1181;
+// Text colours packed 0xAABBGGRR.
+constexpr uint32_t kRerollTitleColour = 0xFF00FFFFu;   // (255, 255, 0)
+constexpr uint32_t kRerollPromptColour = 0xFF00CCFFu;  // (255, 204, 0)
+constexpr uint32_t kRerollNoteColour = 0xFFC8C8C8u;    // (200, 200, 200)
+constexpr uint32_t kRerollWhite = 0xFFFFFFFFu;
+
+// The box's texts are the same in every language; the recipe lines stand in
+// until the server sends its own.
+constexpr const char* kRerollTitle = "Jewel of Reroll";
+constexpr const char* kRerollRecipe1 = "Receita: 5 Excellent +0 com as mesmas estrelas";
+constexpr const char* kRerollRecipe2 = "+ joias da receita + zen";
+constexpr const char* kRerollPrompt = "Escolha a categoria da joia (setas)";
+constexpr const char* kRerollNote = "A joia s\xC3\xB3 funciona em itens da categoria escolhida.";
+
+void RerollText(int x, int y, const std::string& text, uint32_t colour, int font) {
+  IKitTextRenderer& kit = KitText();
+  kit.SetFont(font);
+  kit.SetTextColor(colour);
+  kit.SetBgColor(0);
+  kit.RenderText(x, y, text.c_str(), kRerollWidth, 0, 3);
+}
+
+int RerollClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
+  return MsgBoxCloseCallback(box, payload);
+}
+
+}  // namespace
+
+bool CRerollTierMsgBoxLayout::Initialize(float depth) {
+  CNewUIMessageBoxBase::Create(0, 0, kRerollWidth, kRerollHeight, depth);
+  AddCallback(RerollOnMouseRelease, kMsgBoxEventLeftClick);
+  AddCallback(RerollOnOk, kMsgBoxEventOk);
+  AddCallback(RerollClose, kMsgBoxEventCancel);
+  const int x = X(), y = Y(), w = Width(), h = Height();
+  const int bw = CommonButtonWidth(), bh = CommonButtonHeight();
+  const auto top = static_cast<float>(y + h - 50);
+  ok_.SetInfo(kMsgBoxPictureOk, static_cast<float>(x + (w / 2 - bw) / 2), top, static_cast<float>(bw),
+              static_cast<float>(bh), 1, false);
+  cancel_.SetInfo(kMsgBoxPictureCancel, static_cast<float>(x + w / 2 + (w / 2 - bw) / 2), top,
+                  static_cast<float>(bw), static_cast<float>(bh), 1, false);
+  selectorX_ = x + 115;
+  selectorY_ = y + 116;
+  count_ = kRerollChoiceCount;
+  index_ = 0;
+  return true;
+}
+
+bool CRerollTierMsgBoxLayout::ClickArrows() {
+  if (CheckMouseIn(static_cast<float>(selectorX_ - 47), static_cast<float>(selectorY_), 17, 18)) {
+    index_ = index_ <= 0 ? count_ - 1 : index_ - 1;
+    return true;
+  }
+  if (CheckMouseIn(static_cast<float>(selectorX_ + 30), static_cast<float>(selectorY_), 17, 18)) {
+    index_ = index_ + 1 >= count_ ? 0 : index_ + 1;
+    return true;
+  }
+  return false;
+}
+
+bool CRerollTierMsgBoxLayout::Update() {
+  ok_.Update();
+  cancel_.Update();
+  return true;
+}
+
+bool CRerollTierMsgBoxLayout::Render() {
+  const int x = X(), y = Y(), h = Height();
+  const bool skinned = RenderPanelFrame(static_cast<float>(x), static_cast<float>(y), static_cast<float>(Width()),
+                                        static_cast<float>(h));
+  IKitDrawLayer& layer = KitDraw();
+  layer.EnableAlphaTest(true);
+  layer.SetColor(1, 1, 1, 1);
+  const auto fx = static_cast<float>(x);
+  if (!skinned) {
+    RenderImage(kMsgBoxBackTexture, fx, static_cast<float>(y + 2), 222, static_cast<float>(h - 8));
+    RenderImage(kMsgBoxTopTexture, fx, static_cast<float>(y + 4), 230, 67);
+    for (int i = 0; i < 7; ++i) RenderImage(kMsgBoxMiddleTexture, fx, static_cast<float>(y + 71 + 15 * i), 230, 15);
+    RenderImage(kMsgBoxBottomTexture, fx, static_cast<float>(y + 71 + 15 * 7), 230, 50);
+  }
+  RerollText(x, y + 35, kRerollTitle, kRerollTitleColour, kKitFontNormal);
+  RerollText(x, y + 54, kRerollRecipe1, kRerollWhite, kKitFontNormal);
+  RerollText(x, y + 66, kRerollRecipe2, kRerollWhite, kKitFontNormal);
+  RerollText(x, y + 96, kRerollPrompt, kRerollPromptColour, kKitFontNormal);
+  RerollText(x, y + 140, "T" + std::to_string(index_ + 1), kRerollWhite, kKitFontNormal);
+  RerollText(x, y + 154, kRerollNote, kRerollNoteColour, kKitFontNormal);
+  ok_.Render();
+  cancel_.Render();
+  // The choice between its arrows.
+  const auto sx = static_cast<float>(selectorX_), sy = static_cast<float>(selectorY_);
+  RenderImage(kRerollSelectorBack, sx - 30, sy - 2, 60, 22);
+  RenderImage(kArrowLeftTexture, sx - 47, sy, 17, 18);
+  RenderImage(kArrowRightTexture, sx + 30, sy, 17, 18);
+  IKitTextRenderer& kit = KitText();
+  kit.SetFont(kKitFontBold);
+  kit.SetTextColor(kRerollWhite);
+  kit.SetBgColor(0);
+  const std::string choice =
+      text::FormatTextArgs(text::GetGlobalText(kRerollChoiceText), {index_ + 1, count_});
+  kit.RenderText(selectorX_, selectorY_ + 9, choice.c_str(), 0, 0, 9);
+  layer.DisableAlphaBlend();
+  return true;
+}
+
+int RerollOnMouseRelease(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
+  auto* box = dynamic_cast<CRerollTierMsgBoxLayout*>(base);
+  if (box == nullptr) return kMsgBoxGoOn;
+  if (box->ClickArrows()) {
+    audio::PlaySoundEffect(kRerollSound);
+    return kMsgBoxHandled;
+  }
+  uint32_t event = 0;
+  if (box->OkButton().IsMouseIn())
+    event = kMsgBoxEventOk;
+  else if (box->CancelButton().IsMouseIn())
+    event = kMsgBoxEventCancel;
+  if (event == 0) return kMsgBoxGoOn;
+  CNewUIMessageBoxMng::GetInstance().PostMsg(box, event);
+  return kMsgBoxHandled;
+}
+
+int RerollOnOk(CNewUIMessageBoxBase* base, const sprig::xstreambuf* payload) {
+  auto* box = dynamic_cast<CRerollTierMsgBoxLayout*>(base);
+  if (box != nullptr && box->ChoiceIndex() >= 0 && box->ChoiceIndex() < kRerollChoiceCount) {
+    const std::string command = "/rerolljewel " + std::to_string(box->ChoiceIndex() + 1);
+    network::SendRequestChat(command.c_str());
+  }
+  return MsgBoxCloseCallback(base, payload);
+}
+
+bool RaiseRerollTierBox() {
+  TContainer<CRerollTierMsgBoxLayout> container;
+  CRerollTierMsgBoxLayout* box = CNewUIMessageBoxMng::GetInstance().AddMsgBox(container);
+  if (box == nullptr) return false;
+  box->Initialize(3.0f);
+  ClientLogWrite("[REROLL] box open; right arrow at %d,%d\r\n", box->SelectorX() + 38, box->SelectorY() + 9);
+  return true;
+}
+
+}  // namespace qx::ui

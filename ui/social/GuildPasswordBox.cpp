@@ -1,0 +1,62 @@
+#include "ui/social/GuildPasswordBox.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "audio/AudioService.h"
+#include "net/requests/PartyGuildRequests.h"
+#include "text/GlobalText.h"
+#include "ui/ChatLine.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/CommonMessageBox.h"
+#include "ui/social/GuildSelection.h"
+
+namespace qx::ui::social {
+
+namespace {
+
+constexpr int kGuildPasswordSound = 25;
+constexpr uint32_t kGuildPasswordColour = 0xFFFFFFFFu;
+constexpr int kGuildPasswordBytes = 20;
+
+// An empty password or one the 20-byte field cannot hold keeps the box open;
+// a member out of the list writes text 401 and closes it.
+int GuildBreakPasswordOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  const std::string typed = ReadTypedText(box);
+  if (typed.empty() || typed.size() > static_cast<size_t>(kGuildPasswordBytes)) return kMsgBoxGoOn;
+  const GuildSelection& selection = GetGuildSelection();
+  if (selection.memberIndex >= 0 && selection.memberIndex < kGuildSelectionMembers) {
+    const auto& entry = selection.members[static_cast<size_t>(selection.memberIndex)];
+    network::SendRequestGuildMemberText(reinterpret_cast<const uint8_t*>(entry.data()), typed);
+  } else if (CNewUIChatLogWindow* chat = GetChatLogWindow()) {
+    chat->AddText("", text::GetGlobalText(kGuildPasswordNoMemberText), TYPE_ERROR_MESSAGE, 0, nullptr);
+  }
+  audio::PlaySoundEffect(kGuildPasswordSound);
+  return PostMsgBoxClose(box);
+}
+
+int GuildBreakPasswordCancel(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
+  return MsgBoxCloseCallback(box, payload);
+}
+
+}  // namespace
+
+bool CGuildBreakPasswordMsgBoxLayout::SetLayout() {
+  CNewUITextInputMsgBox* box = GetMsgBox();
+  // Password mode, 20 characters, max(20 / 10, 1) x 50 units wide.
+  if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, 0, 100, 12, kGuildPasswordBytes, 1)) return false;
+  box->AddMsg(text::GetGlobalText(kGuildPasswordPromptText), kGuildPasswordColour, 0);
+  box->AddMsg(text::GetGlobalText(kGuildPasswordHintText), kGuildPasswordColour, 0);
+  box->AddCallback(GuildBreakPasswordOk, kMsgBoxEventOk);
+  box->AddCallback(GuildBreakPasswordOk, kMsgBoxEventEnter);
+  box->AddCallback(GuildBreakPasswordCancel, kMsgBoxEventCancel);
+  return true;
+}
+
+bool RaiseGuildBreakPasswordBox() {
+  std::unique_ptr<CGuildBreakPasswordMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+}  // namespace qx::ui::social
