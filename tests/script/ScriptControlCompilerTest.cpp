@@ -404,5 +404,85 @@ TEST_F(ScriptControlCompilerTest, ACanvasDrawsThroughLuaWithItsAncestorsAlpha) {
   EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] Canvas render callback error: "), std::string::npos);
 }
 
+TEST_F(ScriptControlCompilerTest, ThePreludesBuildersMakeWindowsAndControls) {
+  ASSERT_EQ(RunScript(f.manager, R"(
+    imports('package.actions')
+    ran = {}
+    actions.register('events.refresh', function(payload) ran[#ran + 1] = tostring(payload) end)
+    local c = ui.center(300, 200)
+    assert(c.x == 170 and c.y == 140, c.x .. ',' .. c.y)
+    local z = ui.center('wide', nil)
+    assert(z.x == 320 and z.y == 240)
+    local r = ui.rect(1, 2, 3, 4)
+    assert(r.x == 1 and r.y == 2 and r.width == 3 and r.height == 4)
+    local b = ui.button('ok', {pos = {4, 5}, w = 60, h = 20, color = 0xFF00FF00, text = 'OK'})
+    assert(b.type == 'button' and b.id == 'ok' and b.x == 4 and b.y == 5 and b.width == 60 and b.height == 20)
+    assert(b.text_color == 0xFF00FF00 and b.label == 'OK')
+    local styled = ui.label('s', {style = {text_color = 1, bg = 2}, textures = {hover = 'h.tga'}})
+    assert(styled.text_color == 1 and styled.background_color == 2 and styled.over_texture == 'h.tga')
+
+    own = function() ran[#ran + 1] = 'own' end
+    inner = {type = 'label', text = 'inner'}
+    view = ui.window('prelude', {size = {300, 200}, title = 'P', children = {
+      {type = 'panel', id = 'box', x = 10, y = 20, children = {inner}},
+      {type = 'button', id = 'refresh', action = 'events.refresh'},
+      {type = 'button', id = 'kept', action = 'events.refresh', on_click = own},
+      {text = 'no kind'},
+    }})
+    assert(view.id == 'prelude' and view.native ~= nil)
+    assert(view:handle('box') ~= nil and view:ref('refresh') ~= nil)
+    local image = view:image('pic', {x = 1, y = 2, texture = 'Interface/i.tga'})
+    assert(image.type == 'image' and view:handle('pic') ~= nil)
+    extra = {type = 'label', id = 'mounted', x = 7}
+    assert(ui.mount(view, extra, 'box') ~= nil and extra.handle ~= nil, 'the script table gets the handle')
+    assert(view:edit('mounted', {x = 9}).x == 9)
+    assert(ui.edit(view, {fade = 1}) == view)
+    assert(view:close() == view)
+  )"),
+            "");
+  auto* window = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("prelude"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetWidth(), 300);
+  EXPECT_EQ(window->GetHeight(), 200);
+  auto* box = Control<framework::SFPanel>(window, "box");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetX(), 10);
+  auto* mounted = window->FindNamedControl("mounted");
+  ASSERT_NE(mounted, nullptr);
+  EXPECT_EQ(mounted->GetParent(), box) << "mounted under the parent id";
+  EXPECT_NE(Control<framework::SFImagenIcon>(window, "pic"), nullptr);
+  size_t insideBox = 0;
+  for (framework::SFControl* child : box->Children()) insideBox += child != mounted ? 1 : 0;
+  EXPECT_EQ(insideBox, 1u) << "the nested child joins the box";
+  // The edited definition reached the registry.
+  int32_t handle = 0;
+  for (int32_t h = 1; h < f.manager.NextObjectHandle(); ++h)
+    if (const auto* record = f.manager.FindObject(h); record != nullptr && record->id == "mounted") handle = h;
+  ASSERT_NE(handle, 0);
+  lua_State* L = f.manager.Lua();
+  f.manager.FindObject(handle)->data.Push(L);
+  lua_getfield(L, -1, "x");
+  EXPECT_EQ(lua_tointeger(L, -1), 9);
+  lua_pop(L, 2);
+
+  // The action handlers: "refresh" runs the action without payload, "kept" keeps its own.
+  for (const char* id : {"refresh", "kept"}) {
+    ASSERT_EQ(RunScript(f.manager, std::string("view:ref('") + id + "')"), "");
+    const auto* record = [&]() -> const CNewUIScriptWindowManager::ScriptObjectRecord* {
+      for (int32_t h = 1; h < f.manager.NextObjectHandle(); ++h)
+        if (const auto* r = f.manager.FindObject(h); r != nullptr && r->id == id) return r;
+      return nullptr;
+    }();
+    ASSERT_NE(record, nullptr) << id;
+    record->data.Push(L);
+    lua_getfield(L, -1, "on_click");
+    ASSERT_TRUE(lua_isfunction(L, -1)) << id;
+    lua_call(L, 0, 0);
+    lua_pop(L, 1);
+  }
+  EXPECT_EQ(RunScript(f.manager, "assert(#ran == 2 and ran[1] == 'nil' and ran[2] == 'own', table.concat(ran, ','))"),
+            "");
+}
+
 }  // namespace
 }  // namespace qx::script::test
