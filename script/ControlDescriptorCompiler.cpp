@@ -1,8 +1,8 @@
 // Registered control objects compiled into framework controls of a script
 // window: the kind table, the common properties, and the properties,
 // bindings and callbacks of the canvas, panel, label and text, button and
-// image. The other kinds get their common properties; their own keys are
-// not read yet.
+// image, and the panels of a tab strip. The other kinds get their common
+// properties; their own keys are not read yet.
 #include <memory>
 #include <string>
 
@@ -204,6 +204,27 @@ std::unique_ptr<framework::SFControl> CompileCommonOnly(const std::string& kind)
   return nullptr;
 }
 
+// Each entry of "panels" names a control attached before the strip
+// ("panel_id") and the tab value that shows it (default its position from 0).
+void LinkTabPanels(lua_State* L, int table, SFLuaWindow& window, framework::SFTabs& tabs) {
+  if (!PushDescriptorField(L, table, "panels")) return;
+  const int panels = lua_gettop(L);
+  if (lua_istable(L, panels)) {
+    const lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, panels));
+    for (lua_Integer i = 1; i <= count; ++i) {
+      lua_rawgeti(L, panels, i);
+      const int entry = lua_gettop(L);
+      if (lua_istable(L, entry)) {
+        framework::SFControl* panel = window.FindNamedControl(GetStringField(L, entry, "panel_id", ""));
+        if (panel != nullptr && panel != &tabs)
+          tabs.BindPage(GetIntField(L, entry, "value", static_cast<int32_t>(i - 1)), panel);
+      }
+      lua_pop(L, 1);
+    }
+  }
+  lua_pop(L, 1);
+}
+
 }  // namespace
 
 bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handle, int x, int y,
@@ -247,9 +268,14 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
     control = CompileCommonOnly(kind);
     if (control) common(*control);
   }
+  if (!control) {
+    lua_settop(L, top);
+    return false;
+  }
+  framework::SFControl* added = window.AddToNamedParent(name, std::move(control), parentName);
+  if (auto* tabs = dynamic_cast<framework::SFTabs*>(added)) LinkTabPanels(L, table, window, *tabs);
   lua_settop(L, top);
-  if (!control) return false;
-  return window.AddToNamedParent(name, std::move(control), parentName) != nullptr;
+  return added != nullptr;
 }
 
 }  // namespace qx::script

@@ -484,5 +484,20 @@ TEST_F(ScriptControlCompilerTest, ThePreludesBuildersMakeWindowsAndControls) {
             "");
 }
 
+TEST_F(ScriptControlCompilerTest, ATabStripLinksThePanelsAttachedBeforeIt) {
+  SFLuaWindow* window = Compile(R"({kind = 'window', id = 'w', children = {
+      {kind = 'panel', id = 'first'}, {kind = 'panel', id = 'second'},
+      {kind = 'tabs', id = 'tabs', panels = {{panel_id = 'first'}, {panel_id = 'second'}, 'odd',
+                                             {panel_id = 'later', value = 0}, {panel_id = 'tabs'}}},
+      {kind = 'panel', id = 'later'},
+    }})");
+  ASSERT_NE(window, nullptr);
+  Frames(window, 1);
+  EXPECT_TRUE(window->FindNamedControl("first")->IsVisible()) << "value 0 is selected";
+  EXPECT_FALSE(window->FindNamedControl("second")->IsVisible()) << "value 1 is not";
+  EXPECT_TRUE(window->FindNamedControl("later")->IsVisible()) << "attached after the strip: not linked";
+  EXPECT_TRUE(window->FindNamedControl("tabs")->IsVisible());
+}
+
 }  // namespace
 }  // namespace qx::script::test
