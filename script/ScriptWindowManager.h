@@ -217,6 +217,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterObjectsModule();
   void RegisterJewelBankModule();
   void RegisterWindowsModule();
+  // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
+  void RegisterRenderTable();
   void LoadAllScripts();
   void ApplyWindowColours(SFLuaWindow& window, int table, int headerHeightDefault);
   void ApplyWindowTextures(SFLuaWindow& window, int table);

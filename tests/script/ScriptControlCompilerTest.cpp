@@ -387,7 +387,14 @@ TEST_F(ScriptControlCompilerTest, ACanvasDrawsThroughLuaWithItsAncestorsAlpha) {
   SFLuaWindow* window = Compile(R"({kind = 'window', id = 'w', x = 100, y = 50, children = {
       {kind = 'panel', id = 'p', x = 10, y = 20, alpha = 0.5,
        {kind = 'canvas', id = 'c', x = 3, y = 4, width = 30, height = 40, alpha = 0.8,
-        on_render = function(x, y, w, h, a) drawn = {x, y, w, h, a} end}},
+        on_render = function(x, y, w, h, a)
+          drawn = {x, y, w, h, a}
+          painted = {ui.render.image({texture = 'Interface/c.tga', x = x, y = y, w = w, h = h, alpha = a}),
+                     RUDE.render.nine({path = 'Interface/c.tga', left = x, top = y, width = w, height = h,
+                                       u = 0, v = 0, uw = 8, vh = 8, slice = {2, 2, 2, 2}}),
+                     ui.render.nine_scale({texture = 'missing.tga', w = 5, h = 5}),
+                     ui.render.image({texture = 'Interface/c.tga', w = 0 / 0, h = 5}), ui.render.image(7)}
+        end}},
       {kind = 'render', id = 'broken', draw = function() error('no paint') end},
       {kind = 'custom_render', id = 'empty'},
     }})");
@@ -398,6 +405,8 @@ TEST_F(ScriptControlCompilerTest, ACanvasDrawsThroughLuaWithItsAncestorsAlpha) {
   EXPECT_EQ(RunScript(f.manager, R"(
     assert(drawn[1] == 113 and drawn[2] == 74 and drawn[3] == 30 and drawn[4] == 40, table.concat(drawn, ','))
     assert(math.abs(drawn[5] - 0.4) < 1e-6, drawn[5])
+    assert(painted[1] and painted[2] and not painted[3] and not painted[4] and not painted[5])
+    assert(type(ui.canvas) == 'function' and type(ui.render) == 'table')
   )"),
             "");
   EXPECT_FALSE(Control<SFLuaRenderControl>(window, "c")->Update()) << "a canvas never takes the mouse";
