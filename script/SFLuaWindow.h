@@ -170,14 +170,15 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   static bool DrawLayers(const std::vector<IMAGE_LAYER>& layers, float x, float y, float w, float h, float alpha);
   // The skin on one button: its state images (cleared for an unusable skin).
   static void ApplyButtonSkin(framework::SFButton& button, const ButtonSkin& skin);
+  // A texture with its texel source (the whole texture when the source has
+  // no size) and slices over the rectangle; false for no texture.
+  static bool DrawTexture(int32_t texture, const float source[4], const float slices[4], float x, float y, float w,
+                          float h, float alpha);
 
  private:
   void LayoutCloseButton();
   void ApplyWindowButtonSkin(framework::SFButton& button) { ApplyButtonSkin(button, buttonSkin_); }
   void NotifyOpen();
-  // The background or title texture with its source and slices, else false.
-  static bool DrawTexture(int32_t texture, const float source[4], const float slices[4], float x, float y, float w,
-                          float h, float alpha);
 
   std::string id_;
   std::string title_;

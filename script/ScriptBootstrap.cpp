@@ -1,6 +1,6 @@
 // The preparation of the manager's Lua state, once per manager: the
 // sandboxed libraries, the data store, the usertypes, the package modules,
-// the built-in actions and the global `imports`.
+// the built-in actions, the global `imports`, the prelude and the render table.
 #include "platform/ClientLog.h"
 #include "script/ScriptDebugLog.h"
 #include "script/ScriptPrelude.h"
@@ -60,6 +60,7 @@ void CNewUIScriptWindowManager::Bootstrap() {
   std::string error;
   if (!RunTextChunk(L, ScriptPreludeText(), "=prelude", error))
     ClientLogWrite("[SFLuaWindow] Prelude error: %s\r\n", error.c_str());
+  RegisterRenderTable();
 }
 
 void CNewUIScriptWindowManager::RegisterModule(const std::string& name, ModuleFiller filler) {

@@ -1,5 +1,5 @@
 // The "package.controls.objects" module: object records made, edited and
-// destroyed by handle.
+// destroyed by handle; and the global CreateObj, its create.
 #include "script/DescriptorReaders.h"
 #include "script/ScriptLuaFunctions.h"
 #include "script/ScriptUsertypes.h"
@@ -147,6 +147,11 @@ void CNewUIScriptWindowManager::RegisterObjectsModule() {
     SetManagerFunction(L, table, "set_data_binding", Guarded<ObjectsMergeBody>, this);
     SetManagerFunction(L, table, "set_events", Guarded<ObjectsMergeBody>, this);
   });
+  // The global the prelude's builders register controls with: create's forms.
+  lua_State* L = Lua();
+  lua_pushlightuserdata(L, this);
+  lua_pushcclosure(L, Guarded<ObjectsCreateBody>, 1);
+  lua_setglobal(L, "CreateObj");
 }
 
 }  // namespace qx::script

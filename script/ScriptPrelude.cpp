@@ -1,6 +1,7 @@
 // The built-in prelude: the Lua library every window script relies on (module
 // access under short names, value helpers, the copy and merge rules,
-// automatic ids and the default-skin registry), exported through the
+// automatic ids, the default-skin registry, and the window and control
+// builders with their views), exported through the
 // globals RUDE, ui and sfdata. Run once per state, before the first script.
 #include "script/ScriptPrelude.h"
 
@@ -473,6 +474,332 @@ function ui.apply_default_skin(kind, definition)
   if result.type == nil then result.type = skin_type end
   return result
 end
+
+-- ---- Windows and controls ----
+
+local function core_modules()
+  require_module("binding")
+  require_module("objects")
+  return require_module("windows")
+end
+
+-- position/pos, size, rect/bounds and w/h into x, y, width, height (in place).
+local function normalize_rect(d)
+  local p = d.position or d.pos
+  if type(p) == "table" then
+    if d.x == nil then d.x = p.x or p[1] end
+    if d.y == nil then d.y = p.y or p[2] end
+  end
+  local s = d.size
+  if type(s) == "table" then
+    d.width = d.width or d.w or s.width or s.w or s[1]
+    d.height = d.height or d.h or s.height or s.h or s[2]
+  end
+  local r = d.rect or d.bounds
+  if type(r) == "table" then
+    if d.x == nil then d.x = r.x or r[1] end
+    if d.y == nil then d.y = r.y or r[2] end
+    d.width = d.width or d.w or r.width or r.w or r[3]
+    d.height = d.height or d.h or r.height or r.h or r[4]
+  end
+  if d.width == nil then d.width = d.w end
+  if d.height == nil then d.height = d.h end
+  return d
+end
+
+local colour_fields = {
+  {"text_color", "text"}, {"background_color", "background", "bg"}, {"border_color", "border"},
+  {"header_color", "header"}, {"title_color", "title"}, {"title_text_color", "title_text"},
+  {"selected_row_color", "selected"}, {"hover_row_color", "hover"},
+}
+local texture_fields = {
+  {"texture", "normal", "default", "background"}, {"over_texture", "over", "hover"},
+  {"click_texture", "click", "pressed"}, {"disable_texture", "disable", "disabled"},
+  {"selected_texture", "selected"}, {"checked_texture", "checked", "on"},
+  {"unchecked_texture", "unchecked", "off"}, {"expanded_texture", "expanded", "open"},
+  {"collapsed_texture", "collapsed", "closed"}, {"arrow_texture", "arrow"}, {"dropdown_texture", "dropdown"},
+  {"fill_texture", "fill"}, {"background_texture", "background"}, {"header_texture", "header", "title"},
+  {"title_texture", "title", "header"}, {"border_texture", "border"},
+  {"close_button_texture", "close", "close_button"}, {"button_texture", "button", "default_button"},
+  {"selected_row_texture", "selected_row"}, {"hover_row_texture", "hover_row"},
+}
+
+local function fill_from(d, source, fields)
+  for _, f in ipairs(fields) do
+    if d[f[1]] == nil then
+      for i = 2, #f do
+        if source[f[i]] ~= nil then d[f[1]] = source[f[i]]; break end
+      end
+    end
+  end
+end
+
+-- The style merged under the definition, then the colour and texture shorthands.
+local function normalize_visual(d)
+  local out = d
+  if type(d.style) == "table" then
+    out = merge(copy(d.style), d)
+    out.style = d.style
+  end
+  if out.text_color == nil then out.text_color = out.color end
+  if out.label == nil then out.label = out.text end
+  if out.background_color == nil then out.background_color = out.bg end
+  if out.background ~= nil then
+    if type(out.background) == "string" then
+      if out.texture == nil then out.texture = out.background end
+    elseif out.background_color == nil then
+      out.background_color = out.background
+    end
+  end
+  if type(out.colors) == "table" then fill_from(out, out.colors, colour_fields) end
+  local textures = nil
+  for _, key in ipairs({"textures", "skin", "parts"}) do
+    if type(out[key]) == "table" then textures = out[key]; break end
+  end
+  if textures ~= nil then fill_from(out, textures, texture_fields) end
+  return out
+end
+
+local action_handlers = {
+  button = "on_click", table = "on_row_selected", meta_table = "on_row_selected",
+  list = "on_item_selected", item_list = "on_item_selected", selector = "on_change",
+  combobox = "on_change", combo_box = "on_change", combo = "on_change",
+  checkbox = "on_change", check_box = "on_change",
+}
+
+local function bind_action(kind, d)
+  local field = action_handlers[kind]
+  local name = d.action
+  if field == nil or name == nil or d[field] ~= nil then return end
+  local with_payload = kind ~= "button"
+  d[field] = function(value)
+    local m = require_module("actions")
+    if m == nil then return end
+    if with_payload then return m.run(name, value) end
+    return m.run(name)
+  end
+end
+
+local function normalize_control(kind, id, definition)
+  if type(id) == "table" and definition == nil then
+    definition = id
+    id = definition.id
+  end
+  local d = copy(definition)
+  if type(d) ~= "table" then d = {} end
+  d.type = kind
+  d.id = id or d.id or auto_id(kind)
+  normalize_rect(d)
+  d = ui.apply_default_skin(kind, d)
+  return normalize_visual(d)
+end
+
+local function call_method(native, name, ...)
+  local f = native[name]
+  if f == nil then return false end
+  f(native, ...)
+  return true
+end
+
+local function first_of(t, ...)
+  for _, key in ipairs({...}) do
+    if t[key] ~= nil then return t[key] end
+  end
+  return nil
+end
+
+-- The definition's style, visual and own fields, through the window's setters it has.
+local function apply_window_style(native, definition)
+  if native == nil or type(definition) ~= "table" then return end
+  local s = {}
+  if type(definition.style) == "table" then merge(s, definition.style) end
+  if type(definition.visual) == "table" then merge(s, definition.visual) end
+  merge(s, definition)
+  local v = first_of(s, "fade", "fade_time")
+  if v ~= nil then call_method(native, "set_fade_duration", v) end
+  v = first_of(s, "background_texture", "texture")
+  if v ~= nil then call_method(native, "set_background_texture", v) end
+  if s.title_texture ~= nil then call_method(native, "set_title_texture", s.title_texture) end
+  if type(s.button_texture) == "table" then
+    call_method(native, "set_button_texture", s.button_texture)
+  elseif s.button_texture ~= nil then
+    call_method(native, "set_button_texture", s.button_texture, s.button_state_height or 22)
+  end
+  if type(s.close_button_texture) == "table" then
+    call_method(native, "set_close_button_texture", s.close_button_texture)
+  elseif s.close_button_texture ~= nil then
+    call_method(native, "set_close_button_texture", s.close_button_texture, s.close_button_state_height or 18)
+  end
+  local colours = {
+    {"set_background_color", "background_color", "bg_color", "bg"}, {"set_title_color", "title_color", "header_color"},
+    {"set_title_text_color", "title_text_color", "text_color", "color"}, {"set_border_color", "border_color"},
+  }
+  for _, c in ipairs(colours) do
+    local value = first_of(s, table.unpack(c, 2))
+    local colour = value ~= nil and color_of(value, nil) or nil
+    if colour ~= nil then call_method(native, c[1], colour) end
+  end
+  local flags = {
+    {"set_border_visible", "show_border", "border_visible"},
+    {"set_background_fill_visible", "show_background", "background_visible"},
+    {"set_header_visible", "show_header", "header_visible"}, {"set_header_height", "header_height"},
+    {"set_title_visible", "title_visible"}, {"set_title_align", "title_align"},
+  }
+  for _, f in ipairs(flags) do
+    local value = first_of(s, table.unpack(f, 2))
+    if value ~= nil then call_method(native, f[1], value) end
+  end
+  if type(s.title_position) == "table" then
+    local p = s.title_position
+    call_method(native, "set_title_position", p.x or p[1] or 0, p.y or p[2] or 0)
+  end
+  if type(s.close_button) == "table" then
+    local c = normalize_rect(s.close_button)
+    local w, h = c.width or 18, c.height or 18
+    if c.x ~= nil or c.y ~= nil then
+      call_method(native, "set_close_button_layout", c.x or 0, c.y or 0, w, h)
+    else
+      call_method(native, "set_close_button_size", w, h)
+    end
+  end
+end
+
+-- One child (and its own children) into a view or a native window; its handle.
+local function attach_child(window, child, parent_id)
+  if type(child) ~= "table" or window == nil then return nil end
+  local native = window
+  if type(window) == "table" and window.native ~= nil then native = window.native end
+  local kind = child.type or child.kind or child.__type
+  if kind == nil then return nil end
+  local d = copy(child)
+  d.type = kind
+  if d.id == nil then d.id = auto_id(kind) end
+  if parent_id ~= nil and d.parent == nil then d.parent = parent_id end
+  normalize_rect(d)
+  d = ui.apply_default_skin(kind, d)
+  d = normalize_visual(d)
+  bind_action(kind, d)
+  local children = d.children
+  d.children = nil
+  local handle = CreateObj(kind, d.id, d)
+  d.handle = handle
+  child.handle = handle
+  if d.parent ~= nil then native:add_obj(d.parent, handle) else native:add_obj(handle) end
+  if type(window) == "table" and type(window.refs) == "table" then
+    window.refs[d.id] = child
+    window.handles[d.id] = handle
+  end
+  if type(children) == "table" then
+    for _, c in ipairs(children) do attach_child(window, c, d.id) end
+  end
+  return handle
+end
+
+local factories = {
+  panel = "panel", text = "text", label = "label", button = "button", checkbox = "checkbox",
+  combobox = "combobox", combo_box = "combo_box", combo = "combo", input = "input_text",
+  input_text = "input_text", selector = "selector", tabs = "tabs", list = "list", item_list = "item_list",
+  table = "table", meta_table = "meta_table", progress = "progress_bar", progress_bar = "progress_bar",
+  gauge = "progress_bar", circle_progress = "circle_progress", circular_progress = "circle_progress",
+  circle_gauge = "circle_progress", circular_gauge = "circle_progress", preview = "preview",
+  character_preview = "character_preview", image = "image", canvas = "canvas", render = "canvas",
+  render_control = "canvas", custom_render = "canvas",
+}
+
+local view_methods = {}
+local view_meta = {__index = view_methods}
+function view_methods:add(child, parent_id)
+  attach_child(self, child, parent_id)
+  return child
+end
+function view_methods:ref(id) return self.refs[id] end
+function view_methods:handle(id) return self.handles[id] end
+function view_methods:edit(target, patch)
+  if type(target) == "string" then
+    local definition = self.refs[target]
+    if definition == nil then return nil end
+    return ui.edit(definition, patch)
+  end
+  if type(target) == "table" then apply_window_style(self.native, target) end
+  return self
+end
+for _, name in ipairs({"open", "close", "toggle"}) do
+  view_methods[name] = function(self)
+    if self.native ~= nil then self.native[name](self.native) end
+    return self
+  end
+end
+
+for name, kind in pairs(factories) do
+  ui[name] = function(id, definition) return normalize_control(kind, id, definition) end
+  view_methods[name] = function(self, id, definition)
+    local d = normalize_control(kind, id, definition)
+    attach_child(self, d, nil)
+    return d
+  end
+end
+
+function ui.control(kind, id, definition) return normalize_control(kind, id, definition) end
+
+function ui.window(id, definition)
+  if type(id) == "table" and definition == nil then
+    definition = id
+    id = nil
+  end
+  local d = copy(definition)
+  if type(d) ~= "table" then d = {} end
+  d.id = id or d.id or auto_id("window")
+  normalize_rect(d)
+  d = ui.apply_default_skin("window", d)
+  d = normalize_visual(d)
+  local children = d.children
+  d.children = nil
+  local native = core_modules().create(d)
+  local view = setmetatable({id = d.id, native = native, refs = {}, handles = {}}, view_meta)
+  apply_window_style(native, d)
+  if native ~= nil and type(children) == "table" then
+    for _, c in ipairs(children) do attach_child(view, c, nil) end
+  end
+  return view
+end
+
+function ui.mount(window, child, parent_id) return attach_child(window, child, parent_id) end
+
+function ui.edit(target, patch)
+  if type(target) == "table" and target.native ~= nil then
+    apply_window_style(target.native, patch or {})
+    return target
+  end
+  if type(target) == "table" then
+    merge(target, patch)
+    normalize_rect(target)
+    local result = normalize_visual(target)
+    if result ~= target then
+      local keys = {}
+      for k in pairs(target) do keys[#keys + 1] = k end
+      for _, k in ipairs(keys) do target[k] = nil end
+      merge(target, result)
+    end
+    if target.handle ~= nil then
+      core_modules()
+      local objects = require_module("objects")
+      if objects ~= nil then objects.merge(target.handle, target) end
+    end
+    return target
+  end
+  apply_window_style(target, patch or {})
+  return target
+end
+
+function ui.find(id) return core_modules().find(id) end
+
+function ui.center(width, height)
+  if type(width) ~= "number" then width = 0 end
+  if type(height) ~= "number" then height = 0 end
+  return {x = math.floor((640 - width) / 2), y = math.floor((480 - height) / 2)}
+end
+
+function ui.rect(x, y, width, height) return {x = x, y = y, width = width, height = height} end
 
 -- ---- Exports ----
 

@@ -165,6 +165,23 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // string data.id then becomes the record's id. False without a record.
   bool SetObjectData(int32_t handle, int sourceIndex, bool merge);
   const ScriptObjectRecord* FindObject(int32_t handle) const;
+  // The handle the next record receives.
+  int32_t NextObjectHandle() const { return nextObjectHandle_; }
+
+  // ---- Controls from descriptors ----
+  // Builds the framework control of the object's kind into the window at
+  // (x, y) under the named parent (the descriptor's "parent" when empty; the
+  // window itself when both are). False, with nothing created, for an
+  // unknown handle or kind, an image without a texture, or a parent the
+  // window does not know or that holds no children.
+  bool AttachControl(SFLuaWindow& window, int32_t handle, int x, int y, const std::string& parent);
+  // One child table (at the stack index) and its descendants; true when its
+  // control was built.
+  bool CompileUIControl(SFLuaWindow& window, int child, const std::string& parent, const std::string& scriptName);
+  // The children of the descriptor at the index: its "children" list, then
+  // its array part; true when any was built.
+  bool CompileChildren(SFLuaWindow& window, int descriptor, const std::string& parent,
+                       const std::string& scriptName);
 
   int32_t ResolveScriptTexture(const std::string& path) { return textures_.Resolve(path); }
   // The texture loader (tests give a fake one).
@@ -200,10 +217,15 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterObjectsModule();
   void RegisterJewelBankModule();
   void RegisterWindowsModule();
+  // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
+  void RegisterRenderTable();
   void LoadAllScripts();
   void ApplyWindowColours(SFLuaWindow& window, int table, int headerHeightDefault);
   void ApplyWindowTextures(SFLuaWindow& window, int table);
   void ApplyWindowLayers(SFLuaWindow& window, int descriptor);
+  struct ChildWalk;
+  bool CompileChildrenOf(SFLuaWindow& window, int descriptor, const std::string& parent, ChildWalk& walk);
+  bool CompileChild(SFLuaWindow& window, int child, const std::string& parent, ChildWalk& walk);
   void CloseOnMoveStep();
   void ForgetWindows();
   bool HotKeyStep();

@@ -1,10 +1,11 @@
 // The "SFWindow" usertype: a window value names its window by id and looks
 // it up at every call, so a value whose window is gone (destroyed, or
 // replaced by a reload) finds nothing and never dangles. Members: the read-
-// only `id`, open, close, toggle, is_open and the add members of the simple
-// controls. `SFWindow.new()` names no window.
+// only `id`, open, close, toggle, is_open, the add members of the simple
+// controls and add_obj. `SFWindow.new()` names no window.
 #include <cstring>
 
+#include "script/DescriptorReaders.h"
 #include "script/SFLuaWindow.h"
 #include "script/ScriptControlDescriptions.h"
 #include "script/ScriptLuaFunctions.h"
@@ -70,6 +71,37 @@ int WindowAddBody(lua_State* L) {
   return 1;
 }
 
+// add_obj: (handle), (parent id, handle), (definition), (parent id,
+// definition). A handle's control is built at its descriptor's x and y
+// under the parent id, else its descriptor's parent; a definition is
+// compiled as a child of the window. True when the control was built.
+int WindowAddObjBody(lua_State* L) {
+  SFLuaWindow* window = SelfWindow(L, "add_obj");
+  CNewUIScriptWindowManager* manager = ManagerOf(L);
+  std::string parent;
+  int value = 2;
+  if (lua_gettop(L) >= 3 && lua_type(L, 2) == LUA_TSTRING) {
+    parent = ArgString(L, 2);
+    value = 3;
+  }
+  bool added = false;
+  int32_t handle = 0;
+  if (window != nullptr && ToObjectHandle(L, value, handle)) {
+    if (const auto* record = manager->FindObject(handle)) {
+      record->data.Push(L);
+      const int data = lua_gettop(L);
+      if (parent.empty()) parent = GetStringField(L, data, "parent", "");
+      const int x = GetIntField(L, data, "x", 0), y = GetIntField(L, data, "y", 0);
+      lua_pop(L, 1);
+      added = manager->AttachControl(*window, handle, x, y, parent);
+    }
+  } else if (window != nullptr && lua_istable(L, value)) {
+    added = manager->CompileUIControl(*window, value, parent, window->Id());
+  }
+  lua_pushboolean(L, added ? 1 : 0);
+  return 1;
+}
+
 int WindowIndexBody(lua_State* L) {
   const std::string id = SelfWindowId(L, "index");
   const std::string key = ArgString(L, 2);
@@ -90,6 +122,7 @@ int WindowIndexBody(lua_State* L) {
       {"add_bound_label", Guarded<WindowAddBody<ScriptControlKind::kBoundLabel>>},
       {"add_image", Guarded<WindowAddBody<ScriptControlKind::kImage>>},
       {"add_selector", Guarded<WindowAddBody<ScriptControlKind::kSelector>>},
+      {"add_obj", Guarded<WindowAddObjBody>},
   };
   for (const auto& member : kMembers) {
     if (key == member.name) {

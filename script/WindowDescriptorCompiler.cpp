@@ -1,8 +1,6 @@
 // Window descriptors (the tables window scripts return) compiled into
 // script windows: geometry, colours, visibility, textures, layers,
-// callbacks, the hot key and the start-open flag. The children of a
-// descriptor are compiled by the control compiler, which is not part of
-// this client yet: they are skipped.
+// callbacks, the hot key, the children and the start-open flag.
 #include <cmath>
 #include <memory>
 
@@ -282,6 +280,8 @@ SFLuaWindow* CNewUIScriptWindowManager::CompileWindowDescriptor(int index, const
       RegisterWindowHotkey(id, key, GetBoolField(L, table, "ctrl", false), GetBoolField(L, table, "alt", false),
                            GetBoolField(L, table, "shift", false));
   }
+  // Children that fail do not undo the window.
+  CompileChildren(*window, table, "", scriptName);
   if (GetBoolField(L, table, "start_open", false)) window->ShowNow();
   lua_settop(L, top);
   return window;

@@ -1040,6 +1040,18 @@ Seeds ScriptWindowSeeds() {
                                     "binding.set('k', {1, 2}) actions.register('fuzz', function(p) error('x') end) "
                                     "jewelbank.request_withdraw(0, -1, 0) jewelbank.get_rows() "
                                     "pcall(SFObjectHandle.new().destroy) ui.default.style('button:hover', 'a.tga')")},
+          {"seed-children", road(0, R"(local loop = {kind = "column", id = "loop"}
+loop.children = {loop, {kind = "label", text_bind = "k", alpha = 0/0, width = math.huge}}
+loop[1] = loop
+local deep = {kind = "panel"}
+local at = deep
+for i = 1, 60 do local c = {kind = "row", {kind = "button", action = "fuzz"}}; at.children = {c, c}; at = c end
+return {kind = "window", id = "kids", start_open = true, loop, deep,
+  {kind = "image", texture = "../x.tga"}, {kind = "canvas", draw = function() error("x") end},
+  {kind = "button", texture = {path = "a.tga", uw = 1e9, vh = -1}, default_disable = true},
+  {kind = "checkbox"}, {kind = "tabs"}, {kind = "table"}, {kind = "Bogus"}, {type = "grid", rect = {"1", {}, 1/0}}}
+)")},
+          {"seed-prelude-builders", road(1, "local v = ui.window('fz', {size = {10, 10}, children = {{type = 'row', {type = 'label'}, children = {{type = 'button', action = 'fuzz'}}}, 5, {kind = 'nope'}}}) v:image('i', {texture = 'a.tga'}) v:canvas('c', {draw = function() error('x') end}) local t = {type = 'panel'} t.children = {t} ui.mount(v, t) ui.mount(v.native, {type = 'label'}, 'missing') v.native:add_obj(CreateObj('label', {alpha = 0/0})) v.native:add_obj('fz', {kind = 'column'}) v:edit('i', {style = {x = 1}}) ui.edit(v, {close_button = {x = 1}, bg = {1, 2}}) ui.center('a', {}) ui.rect() pcall(CreateObj, 1, 2, 3, 4)")},
           {"seed-descriptor", road(2, "{kind = 'window', id = 'w', rect = {1, 2, 3, 4}, position = {x = 9}, "
                                       "style = {}, hotkey = 'F1', ctrl = true, background_layers = "
                                       "{{texture = 'a.tga', mode = 'repeat_x', uw = 0.001}}, start_open = true}")}};

@@ -1,10 +1,13 @@
 // The sample's guide window, end to end: the client loads the sample's
 // window scripts (the log names them), Ctrl+L fades the guide in over the
-// world with the shared skin's header, and Escape fades it out again; Ctrl+J
+// world with the shared skin's header and its column of controls: "Contar"
+// counts up in the label bound to the store, "Ajuda" asks the demo server
+// for its commands in the chat; Escape fades it out again; Ctrl+J
 // shows the jewel bank, whose withdraw button takes a jewel out of the demo
 // server's bank.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -19,6 +22,10 @@ using namespace std::chrono_literals;
 constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C, kLetterJ = 0x006A, kEscape = 0xFF1B;
 // The jewel bank's "Retirar" button in the window's units (x, y, w, h).
 constexpr int kWithdrawButton[4] = {80, 110, 80, 22};
+// The guide's column in the window's units: the counter label and the two buttons.
+constexpr int kCounterLabel[4] = {16, 70, 120, 20};
+constexpr int kCountButton[4] = {16, 104, 120, 24};
+constexpr int kHelpButton[4] = {16, 140, 120, 24};
 
 class EndToEndScriptWindow : public qx::test::EndToEndRun {
  protected:
@@ -61,6 +68,36 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
   // The guide covers its rectangle once its fade has run.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-guide", [&](const qx::test::ScreenPicture& p) {
     return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(empty, 24) > 0.8;
+  }));
+
+  // The column's controls in screen pixels.
+  const auto on_screen = [&](const int (&r)[4]) {
+    return std::array<int, 4>{windowX_ + static_cast<int>((x + r[0]) * scale.scaleX),
+                              windowY_ + static_cast<int>((y + r[1]) * scale.scaleY),
+                              static_cast<int>(r[2] * scale.scaleX), static_cast<int>(r[3] * scale.scaleY)};
+  };
+  const std::array<int, 4> label = on_screen(kCounterLabel);
+  const auto click = [&](const int (&r)[4]) {
+    const std::array<int, 4> b = on_screen(r);
+    ClickCentre(b[0] - windowX_, b[1] - windowY_, b[2], b[3]);
+  };
+  // Each click of "Contar" changes the digits the label shows: 0, 1, 2.
+  for (const char* step : {"7a-counted-1", "7b-counted-2"}) {
+    const qx::test::ScreenPicture digits = last_.Region(label[0], label[1], label[2], label[3]);
+    click(kCountButton);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(step, [&](const qx::test::ScreenPicture& p) {
+      return p.Region(label[0], label[1], label[2], label[3]).ChangedShare(digits, 24) > 0.01;
+    })) << step;
+  }
+  // "Ajuda" sends "/ajuda"; the server's answer joins the chat log (the
+  // lower left of the client window).
+  const int chatX = windowX_, chatY = windowY_ + windowHeight_ * 55 / 100;
+  const int chatW = windowWidth_ * 35 / 100, chatH = windowHeight_ * 18 / 100;
+  const qx::test::ScreenPicture chat = last_.Region(chatX, chatY, chatW, chatH);
+  click(kHelpButton);
+  ASSERT_TRUE(WaitForServerLog("chat command /ajuda answered", 20s)) << "Ajuda sent nothing\n" << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7c-help-answered", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(chatX, chatY, chatW, chatH).ChangedShare(chat, 24) > 0.01;
   }));
 
   ASSERT_TRUE(PressUntilLogged(0, kEscape, "[SFLuaWindow] Escape closes guia")) << Log();

@@ -638,6 +638,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a chat request without a text: ignored");
     return {};
   }
+  // The guide's help button asks the realm for its commands.
+  if (chat.text == "/ajuda") {
+    log_("chat command /ajuda answered");
+    return {MakeChatAnswer("Guia", "Comandos do reino: /ajuda mostra esta lista.")};
+  }
   const std::string& speaker = heroName_.empty() ? chat.name : heroName_;
   // The log keeps one line per event, whatever bytes the text holds.
   std::string shown = chat.text;

@@ -10,9 +10,20 @@ ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWin
 )";
 }
 
-// The guide: Ctrl+L shows it over the world, its header drags it.
+// The guide: Ctrl+L shows it over the world, its header drags it. Its
+// column: a label showing the store's "guia.cliques", the realm's banner,
+// "Contar" counting up in the label and "Ajuda" asking the server for help
+// in the chat.
 const char* SampleGuideScriptText() {
   return R"(-- The players' guide of the sample realm.
+imports("package.binding")
+imports("package.actions")
+
+binding.set("guia.cliques", 0)
+actions.register("guia.pedir_ajuda", function()
+  actions.run("client.send_chat_command", "/ajuda")
+end)
+
 return {
   kind = "window",
   id = "guia",
@@ -23,6 +34,22 @@ return {
   background_color = {r = 20, g = 42, b = 74, a = 235},
   border_color = 0xFFE0B040,
   title_text_color = 0xFFFFF0C0,
+  children = {
+    {
+      kind = "column", id = "coluna", x = 16, y = 36, width = 268, height = 170,
+      {kind = "image", id = "faixa", x = 0, y = 0, width = 268, height = 24,
+       texture = "Interface/ScriptWindows/header.tga"},
+      {kind = "label", id = "cliques", x = 0, y = 34, width = 120, height = 20, font = "big",
+       text = "0", text_bind = "guia.cliques", text_color = 0xFFFFE080,
+       background_color = 0xFF0A1A30},
+      {kind = "button", id = "contar", x = 0, y = 68, width = 120, height = 24, text = "Contar",
+       on_click = function()
+         binding.set("guia.cliques", (tonumber(binding.get("guia.cliques")) or 0) + 1)
+       end},
+      {kind = "button", id = "ajuda", x = 0, y = 104, width = 120, height = 24, text = "Ajuda",
+       action = "guia.pedir_ajuda"},
+    },
+  },
 }
 )";
 }

@@ -1,0 +1,50 @@
+// What the control compiler shares with other script code: the common
+// properties every compiled control receives, texture specs applied through
+// a resolver, and the state rows of a button derived from one image strip.
+#pragma once
+
+#include <lua.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "script/DescriptorReaders.h"
+
+namespace qx::framework {
+class SFButton;
+class SFControl;
+}  // namespace qx::framework
+
+namespace qx::script {
+
+class CNewUIScriptWindowManager;
+
+// Path to texture index (kNoScriptTexture when it loads nothing).
+using TextureIndexResolver = std::function<int32_t(const std::string& path)>;
+// Texture index, u, v, width, height.
+using TextureRegionApplier = std::function<void(int32_t texture, float u, float v, float uw, float vh)>;
+
+// Position (x, y); "width" and "height" above 0; "visible", "enabled";
+// "alpha" limited to 0..1 (NaN and infinities are refused); and on a
+// bindable control the store bindings "visible_bind", "enabled_bind" and
+// "alpha_bind". The descriptor is the table at the stack index.
+void ApplyCommonProperties(CNewUIScriptWindowManager& manager, int descriptor, int x, int y,
+                           framework::SFControl& control);
+
+// False for an empty path or one that resolves to no texture; otherwise
+// hands the index and the region to apply.
+bool ApplyTextureSpec(const TextureSpec& spec, const TextureIndexResolver& resolve, const TextureRegionApplier& apply);
+
+// A button's four state textures and which rows its image strip holds.
+struct ButtonTextureSpecs {
+  TextureSpec normal, over, click, disable;
+  bool hasOver = true, hasClick = true, hasDisable = false;
+};
+// Nothing unless the normal texture resolves; then every state style is
+// cleared, the normal state set and the missing rows of a vertical strip
+// derived from the normal region (hovered, pressed, disabled below it).
+void ApplyButtonStateTextures(framework::SFButton& button, const ButtonTextureSpecs& specs,
+                              const TextureIndexResolver& resolve);
+
+}  // namespace qx::script
