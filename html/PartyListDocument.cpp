@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/ClientWindowContext.h"
-#include "assets/GlobalBitmap.h"
 #include "html/RmlPanelCalls.h"
 #include "net/SocialState.h"
 #include "platform/ClientLog.h"
@@ -123,14 +122,7 @@ bool PartyListDocument::RenderRows(const qx::ui::social::CNewUIPartyListWindow& 
 }
 
 void RegisterPartyListDocument() {
-  static PartyListDocument document([](int32_t number, uint32_t& glName, float& width, float& height) {
-    const qx::assets::BitmapEntry* entry = qx::assets::CGlobalBitmap::GetInstance().GetTexture(number);
-    if (entry == nullptr) return false;
-    glName = entry->GlTexture;
-    width = entry->Width;
-    height = entry->Height;
-    return true;
-  });
+  static PartyListDocument document(&LookUpGameTexture);
   qx::ui::social::SetPartyListDocument(&document);
 }
 

@@ -339,15 +339,17 @@ bool PartyWindowDocument::UpdateDocumentInput(CNewUIPartyInfoWindow& window, boo
   return true;
 }
 
+bool LookUpGameTexture(int32_t number, uint32_t& glName, float& width, float& height) {
+  const qx::assets::BitmapEntry* entry = qx::assets::CGlobalBitmap::GetInstance().GetTexture(number);
+  if (entry == nullptr) return false;
+  glName = entry->GlTexture;
+  width = entry->Width;
+  height = entry->Height;
+  return true;
+}
+
 void RegisterPartyWindowDocument() {
-  static PartyWindowDocument document([](int32_t number, uint32_t& glName, float& width, float& height) {
-    const qx::assets::BitmapEntry* entry = qx::assets::CGlobalBitmap::GetInstance().GetTexture(number);
-    if (entry == nullptr) return false;
-    glName = entry->GlTexture;
-    width = entry->Width;
-    height = entry->Height;
-    return true;
-  });
+  static PartyWindowDocument document(&LookUpGameTexture);
   qx::ui::social::SetPartyWindowDocument(&document);
 }
 

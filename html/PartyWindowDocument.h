@@ -18,6 +18,8 @@ inline constexpr char kPartyWinModel[] = "PartyWinData";
 
 // The GL name and size of a loaded texture number; false when it has none.
 using PartyTextureLookup = std::function<bool(int32_t number, uint32_t& glName, float& width, float& height)>;
+// The lookup over the game's texture table, which both party documents use.
+bool LookUpGameTexture(int32_t number, uint32_t& glName, float& width, float& height);
 
 // "gltex:<name>:<l/w>:<t/h>:<r/w>:<b/h>", empty without a texture.
 std::string MakeGlTextureRef(const PartyTextureLookup& lookup, int32_t number, float left, float top, float right,
