@@ -146,8 +146,9 @@ size_t FileDownloader::TakeBlock(const char* data, size_t size) {
   return size;
 }
 
+// A break asked for before the download starts is kept, so the owner's
+// break can never fall between making the downloader and starting it.
 OperationResult FileDownloader::DownloadFile() {
-  break_.store(false);
   remoteSize_ = 0;
   written_ = 0;
   answerChecked_ = false;
@@ -159,6 +160,7 @@ OperationResult FileDownloader::DownloadFile() {
     return result_.SetError(kDownloadCreateSession, 0,
                             "[FTPConnecter::CreateSession] Fail : only HTTP is offered, FileName = %s", remote);
   }
+  if (break_.load()) return result_.SetError(kDownloadUserBreak, 0, "[FileDownloader] User Break");
   InitCurlOnce();
   CURL* curl = curl_easy_init();
   curl_ = curl;

@@ -72,7 +72,7 @@ class FileDownloader {
   FileDownloader& operator=(const FileDownloader&) = delete;
 
   OperationResult DownloadFile();
-  // Any thread: the running transfer ends with "User Break".
+  // Any thread: the running (or next) transfer ends with "User Break".
   void Break() { break_.store(true); }
   bool BreakRequested() const { return break_.load(); }
   // Closes the local file and the transfer.

@@ -200,6 +200,22 @@ TEST_F(ShopDownloadTest, AStalledSetReturnsWithTimeOutAndLeavesNoFile) {
   EXPECT_FALSE(folder_.Exists("stalled/001.0000.000/IBSStall.txt"));
 }
 
+TEST_F(ShopDownloadTest, ABreakBeforeTheSetStartsReachesItsFirstFile) {
+  http_.Serve("/set/001.0000.000/IBSStall.txt", {200, std::string(100, 's'), true, -1, 10});
+  DownloadJob job;
+  job.host = host_;
+  job.remoteFolder = "/set/";
+  job.localFolder = folder_.PathOf("broken") + "/";
+  job.version = {1, 0, 0};
+  job.fileNames = {"IBSStall.txt"};
+  CFTPFileDownLoader loader;
+  loader.Break();
+  const OperationResult result = loader.DownloadFiles(job);
+  EXPECT_EQ(result.GetCode(), kListTimeOut);
+  EXPECT_EQ(result.GetMessage(), "Time Out Break");
+  EXPECT_EQ(http_.RequestsOf("/set/001.0000.000/IBSStall.txt"), 0) << "nothing was asked of the server";
+}
+
 TEST_F(ShopDownloadTest, BannersFetchTheirPictureOnlyFromTheShopHostUnderACheckedName) {
   struct Case {
     const char* name;
