@@ -14,11 +14,19 @@
 
 namespace {
 
+char g_folder[] = "/tmp/qx-fuzz-shop-XXXXXX";
+char g_file[sizeof g_folder + 16] = {};
+
+// The folder of the files the loaders read; it goes when the run ends.
 const std::string& Folder() {
   static const std::string folder = [] {
-    char name[] = "/tmp/qx-fuzz-shop-XXXXXX";
-    const char* made = ::mkdtemp(name);
-    return made != nullptr ? std::string(made) + "/" : std::string("./");
+    if (::mkdtemp(g_folder) == nullptr) return std::string("./");
+    std::snprintf(g_file, sizeof g_file, "%s/IBSFuzz.txt", g_folder);
+    std::atexit([] {
+      ::unlink(g_file);
+      ::rmdir(g_folder);
+    });
+    return std::string(g_folder) + "/";
   }();
   return folder;
 }
