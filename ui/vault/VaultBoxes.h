@@ -72,17 +72,13 @@ class CPasswordKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> 
  public:
   bool SetLayout() override;
 };
-class CMsgBoxIGSCommonLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
- public:
-  bool SetLayout() override;
-};
 
 bool RaiseVaultDepositBox();
 bool RaiseVaultWithdrawalBox();
 bool RaiseVaultNewCodeKeypad();
 bool RaiseVaultUnlockBox();
 bool RaiseVaultCodeKeypad();
-// Title 3028, message 667.
+// The shop's common dialog with title 3028 and message 667.
 bool RaiseVaultRefusedItemBox();
 
 }  // namespace qx::ui
