@@ -32,7 +32,11 @@
 #include "renderer/OpenGLRender3DBackend.h"
 #include "graphics/UIOrigin.h"
 #include "platform/DataFileSystem.h"
+#include "app/ConfigCache.h"
+#include "app/IniFile.h"
+#include "net/InGameShopSystem.h"
 #include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/InGameShopAnswers.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "net/requests/SocialInviteRequests.h"
@@ -163,6 +167,13 @@ void WireClientServices() {
   qx::game::RegisterAnswerServices();
   // The quest, pet, helper, event, shop, server-command, feature and JSON answers.
   qx::game::RegisterFeatureAnswerServices();
+  // The cash shop's catalogue and banners come from the shop file server of
+  // config.ini; its failures show in the shop's notice box.
+  qx::network::CInGameShopSystem::Instance().SetShopHost(
+      qx::clientconfig::ReadIniText(qx::clientconfig::kCustomConfigPath, "InGameShop", "Host", ""));
+  qx::network::CInGameShopSystem::Instance().SetNoticeBox([](const std::string& title, const std::string& text) {
+    qx::network::InGameShopServices().ShowResult({title, text});
+  });
   // The duel, castle, siege, event, fortress and faction answers.
   qx::game::RegisterCastleDuelAnswerServices();
   // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.

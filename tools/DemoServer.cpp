@@ -21,6 +21,8 @@
 //   --server-move-after-ms opens a second game server (on --move-port, or the
 //   next free scrambled port) and sends the server move to it N milliseconds
 //   after the world entry.
+//   --shop-port N serves the cash shop's catalogue and banner files over HTTP
+//   on 127.0.0.1:N (the sample folder's config.ini names 55982).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--javelins-after-ms N] "
+                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--javelins-after-ms N] "
                  "[--greet-after-ms N] [--crowd N] [--publish-updates DIR]\n",
                  argv[0]);
     return 2;
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
       options.movePort = static_cast<uint16_t>(value);
     } else if (option == "--chat-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
       options.chatPort = static_cast<uint16_t>(value);
+    } else if (option == "--shop-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
+      options.shopPort = static_cast<uint16_t>(value);
     } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
       options.greetAfterMs = static_cast<int>(value);
     } else if (option == "--javelins-after-ms" && ReadPort(argv[i + 1], 1, 600000, value)) {

@@ -21,6 +21,7 @@
 #include "tools/writers/BuffTableWriter.h"
 #include "tools/writers/PetTableWriter.h"
 #include "tools/writers/CapeListWriter.h"
+#include "tools/writers/ShopCatalogueWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
 #include "tools/writers/ChatFixtureWriter.h"
@@ -750,6 +751,14 @@ Seeds MeshClothSeeds() {
   return {{"seed-untouched-grid", {0x00, 0x01, 0x04, 0x03}},
           {"seed-mesh-1-grid-7x7", {0x01, 0x00, 0x07, 0x07}},
           {"seed-damaged-counts", {0x00, 0x02, 0x03, 0x02, 0x00, 0x30, 0x7F, 0x00, 0x32, 0xFF, 0x00, 0x40, 0x09}}};
+}
+
+Seeds ShopScriptLineSeeds() {
+  return {{"seed-categories", FromText(qx::test::DemoShopCategoryText())},
+          {"seed-packages", FromText(qx::test::DemoShopPackageText())},
+          {"seed-products", FromText(qx::test::DemoShopProductText())},
+          {"seed-banners", FromText(qx::test::DemoShopBannerText("shop.invalid:1"))},
+          {"seed-separators", FromText("@@1@@|@\r\n@\n\n1@@@2@\n")}};
 }
 
 Seeds CapeListSeeds() {
@@ -1542,6 +1551,7 @@ Seeds MixRecipeSeeds() {
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
+      {"FuzzShopScriptLines", ShopScriptLineSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},
       {"FuzzCharacterParts", CharacterPartSeeds},
       {"FuzzChatServerDispatcher", ChatServerSeeds},

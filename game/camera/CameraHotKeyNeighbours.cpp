@@ -4,6 +4,10 @@
 #include "game/CameraController.h"
 #include "game/camera/GMCameraControll.h"
 #include "html/PvpRecordPanels.h"
+#include "net/InGameShopSystem.h"
+#include "net/answers/InGameShopAnswers.h"
+#include "text/GlobalText.h"
+#include "world/CharacterPool.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
 
@@ -32,6 +36,28 @@ void CameraHotKeyNeighbours::OpenQuickCommandAt(const std::string& name, int ind
 
 void CameraHotKeyNeighbours::CloseQuickCommand() {
   if (ui::CNewUIQuickCommandWindow* menu = ui::GetQuickCommandWindow()) menu->CloseIfOpen();
+}
+
+bool CameraHotKeyNeighbours::InGameShopCanOpen() {
+  if (world::Hero != nullptr && world::Hero->Movement != 0) return false;
+  if (network::CInGameShopSystem::Instance().IsReady()) return true;
+  network::InGameShopServices().ShowResult({text::GetGlobalText(3028), text::GetGlobalText(3035)});
+  return false;
+}
+
+bool CameraHotKeyNeighbours::InGameShopPrepare() {
+  network::CInGameShopSystem& shop = network::CInGameShopSystem::Instance();
+  if (shop.IsScriptUpdateNeeded() && !shop.DownloadScript()) return false;
+  if (shop.IsBannerUpdateNeeded()) shop.DownloadBanner();
+  return true;
+}
+
+bool CameraHotKeyNeighbours::InGameShopOpenRequested() {
+  return network::CInGameShopSystem::Instance().IsOpenRequested();
+}
+
+void CameraHotKeyNeighbours::SetInGameShopOpenRequested(bool requested) {
+  network::CInGameShopSystem::Instance().SetOpenRequested(requested);
 }
 
 bool CameraHotKeyNeighbours::HelperCanStart() { return CAIController::GetInstance().CanStart(); }

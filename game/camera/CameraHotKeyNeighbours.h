@@ -2,7 +2,8 @@
 // turns the free camera's orbit on at the saved view and off again storing
 // it, F11 returns to the base view; outside the main scene they flip the
 // debug camera record. Its item keys reach the cursor item, the hero's
-// pick-up, the NPC shop, the inventory and the vault's expansion.
+// pick-up, the NPC shop, the inventory and the vault's expansion; its shop
+// keys reach the cash shop's data root.
 #pragma once
 
 #include <string>
@@ -45,6 +46,15 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   // None of the windows that hold the inventory is open.
   bool CanOpenJewelInventory() override;
   bool StorageExpansionAvailable() override;
+
+  // ---- Cash shop ----
+  // Refused silently while the hero walks a path, with the shop's notice
+  // while the catalogue is not announced.
+  bool InGameShopCanOpen() override;
+  // Downloads an announced catalogue and banner version that is not loaded.
+  bool InGameShopPrepare() override;
+  bool InGameShopOpenRequested() override;
+  void SetInGameShopOpenRequested(bool requested) override;
 
   // ---- Script windows ----
   bool ScriptWindowHotKey() override;

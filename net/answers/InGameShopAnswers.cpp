@@ -11,8 +11,7 @@
 #include "net/requests/HelperShopRequests.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
-#include "ui/CommonMessageBox.h"
-#include "ui/MessageBoxManager.h"
+#include "ui/ingameshop/MsgBoxIGSCommon.h"
 
 namespace qx::network {
 
@@ -180,11 +179,7 @@ InGameShopResult GiftResultBox(int result) { return ResultOf(kGiftRows, result);
 InGameShopResult UseResultBox(int result) { return ResultOf(kUseRows, result); }
 
 void IInGameShopServices::ShowResult(const InGameShopResult& result) {
-  ui::TContainer<ui::CNewUICommonMessageBox> container;
-  ui::CNewUICommonMessageBox* box = ui::CNewUIMessageBoxMng::GetInstance().AddMsgBox(container);
-  if (box == nullptr) return;
-  box->Initialize(ui::kCommonBoxOk, result.title, 0xFFFFFFFFu, 1, 3.0f);
-  box->AddMsg(result.message, 0xFFFFFFFFu, 0);
+  ui::ShowShopCommonDialog(result.title, result.message);
 }
 
 IInGameShopServices& InGameShopServices() {

@@ -44,7 +44,7 @@ InGameShopResult UseResultBox(int result);
 class IInGameShopServices {
  public:
   virtual ~IInGameShopServices() = default;
-  // The shop's result box (by default a standard box with the two texts).
+  // The shop's result box: the shop's common dialog with the two texts.
   virtual void ShowResult(const InGameShopResult& result);
   // The storage kind letter of the window's current tab ('S', 'G' or 'Z').
   virtual char StorageKind() { return 'S'; }

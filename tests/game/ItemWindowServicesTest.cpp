@@ -21,7 +21,9 @@
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatCommands.h"
 #include "net/answers/HelperEventAnswers.h"
+#include "net/InGameShopSystem.h"
 #include "net/answers/InGameShopAnswers.h"
+#include "text/GlobalText.h"
 #include "net/requests/FactionConfirmRequests.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/ChatNeighbours.h"
@@ -191,6 +193,38 @@ TEST_F(ItemWindowServicesTest, TheItemKeysAskTheCursorTheNpcShopTheSideWindowsAn
   EXPECT_TRUE(keys.StorageExpansionAvailable());
   ui::GetStorageExpansionWindow()->SetAvailable(false);
   System().Hide(ui::kStorageWindowId);
+}
+
+// The shop's notices as the shop key raises them.
+class ShopNoticeRecorder : public network::IInGameShopServices {
+ public:
+  void ShowResult(const network::InGameShopResult& result) override { shown.push_back(result.title + "|" + result.message); }
+  std::vector<std::string> shown;
+};
+
+TEST_F(ItemWindowServicesTest, TheShopKeysWaitForTheAnnouncedCatalogueAndAWalkingHero) {
+  ShopNoticeRecorder notices;
+  network::SetInGameShopServices(&notices);
+  text::SetGlobalText(3028, "Loja");
+  text::SetGlobalText(3035, "Aguarde o catalogo");
+  network::CInGameShopSystem& shop = network::CInGameShopSystem::Instance();
+  shop.Reset();
+  CameraHotKeyNeighbours& keys = GetCameraHotKeyNeighbours();
+  world::CHARACTER* const keptHero = world::Hero;
+  world::CHARACTER walker;
+  world::Hero = &walker;
+  EXPECT_FALSE(keys.InGameShopCanOpen());
+  EXPECT_EQ(notices.shown, (std::vector<std::string>{"Loja|Aguarde o catalogo"})) << "no catalogue announced yet";
+  shop.SetReady();
+  EXPECT_TRUE(keys.InGameShopCanOpen());
+  walker.Movement = 1;
+  EXPECT_FALSE(keys.InGameShopCanOpen());
+  EXPECT_EQ(notices.shown.size(), 1u) << "a walking hero is refused without a notice";
+  keys.SetInGameShopOpenRequested(true);
+  EXPECT_TRUE(keys.InGameShopOpenRequested());
+  world::Hero = keptHero;
+  shop.Reset();
+  network::SetInGameShopServices(nullptr);
 }
 
 TEST_F(ItemWindowServicesTest, TheToggleAndPeriodAnswersChangeTheHerosItems) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,32 @@ TEST_F(InGameShopAnswersTest, ThePackageListTakesAsManyNumbersAsExpected) {
   EXPECT_EQ(services_.calls, (std::vector<std::string>{"packages shown"}));
   Dispatch(Shop(0x14, numbers));
   EXPECT_EQ(CInGameShopSystem::Instance().Packages().size(), 2u);
+}
+
+TEST_F(InGameShopAnswersTest, ATwentyIdListCompletesOnTheThirdBlockAfterItsSecondSlot) {
+  std::set<uint32_t> known;
+  for (uint32_t id = 100; id < 130; ++id) known.insert(id);
+  CInGameShopSystem::Instance().SetScriptPackages(known);
+  Dispatch(Shop(0x13, {20, 0}));
+  auto block = [](uint32_t first, uint32_t unknownAt) {
+    Bytes numbers;
+    for (uint32_t i = 0; i < 9; ++i) {
+      const uint32_t n = i == unknownAt ? 999u : first + i;
+      for (int b = 0; b < 4; ++b) numbers.push_back(static_cast<uint8_t>(n >> (8 * b)));
+    }
+    return numbers;
+  };
+  Dispatch(Shop(0x14, block(100, 4)));  // the fifth id is not in the catalogue: counted, not listed
+  Dispatch(Shop(0x14, block(109, 9)));
+  EXPECT_FALSE(CInGameShopSystem::Instance().PackageListComplete());
+  Dispatch(Shop(0x14, block(118, 9)));
+  EXPECT_TRUE(CInGameShopSystem::Instance().PackageListComplete());
+  EXPECT_EQ(CInGameShopSystem::Instance().PackagesReceived(), 20);
+  EXPECT_EQ(CInGameShopSystem::Instance().Packages().size(), 19u);
+  EXPECT_EQ(CInGameShopSystem::Instance().Packages().back(), 119u) << "the later slots of the last block are ignored";
+  EXPECT_EQ(services_.calls, (std::vector<std::string>{"packages shown"}));
+  Dispatch(Shop(0x13, {0, 0}));
+  EXPECT_TRUE(CInGameShopSystem::Instance().PackageListComplete()) << "an announced count of 0 ends the wait at once";
 }
 
 TEST_F(InGameShopAnswersTest, PagesPeriodsAndIgnoredSubCodes) {

@@ -229,7 +229,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const std::vector<Bytes> entry = MakeHeroEntryFrames(150);
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
     const std::vector<Bytes> quests = DemoQuestEntryFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + 1 + features.size() + 1 + 1 + 1);
+    const std::vector<Bytes> shop = DemoInGameShop::EntryFrames();
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + 1 + shop.size() +
+                                  features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
     // Then the running quest and its kill counters.
@@ -239,6 +241,11 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // Then the jewel bank's contents.
     EXPECT_EQ(answers[9 + entry.size() + quests.size()][3], 0x4F) << "the jewel bank";
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}})}));
+    // Then the cash shop's catalogue and banner versions, 1.0.0.
+    const auto shopAt = answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size() + quests.size());
+    EXPECT_EQ(std::vector<Bytes>(shopAt, shopAt + static_cast<std::ptrdiff_t>(shop.size())), shop);
+    EXPECT_EQ(shop, (std::vector<Bytes>{MakeC1Frame(0xD2, {0x0C, 1, 0, 0, 0, 0, 0}),
+                                        MakeC1Frame(0xD2, {0x15, 1, 0, 0, 0, 0, 0})}));
     EXPECT_EQ(answers[6 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
     EXPECT_EQ(answers[7 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
@@ -1235,7 +1242,7 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   // the map's spots, the helper's block, the quest, the jewel bank, the welcome notice, the viewport and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() + 1 +
-      MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      DemoInGameShop::EntryFrames().size() + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

@@ -206,7 +206,7 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
     : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
-      npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_),
+      inGameShop_(log_), npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_),
       vaultKeeper_(itemMoves_, kHeroMoney, log_), castleRoad_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
@@ -459,6 +459,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
   // The jewel bank's contents, for the script windows that show it.
   answers.push_back(jewelBank_.ListFrame());
+  // The cash shop's catalogue and banner versions.
+  for (Bytes& frame : DemoInGameShop::EntryFrames()) answers.push_back(std::move(frame));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());
@@ -543,6 +545,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (DemoInventoryExtensions::Takes(body)) {
     if (world_.Entered()) return extensions_.Answer(body);
     log_("an extension purchase before the world entry: ignored");
+    return {};
+  }
+  if (DemoInGameShop::Takes(body)) {
+    if (world_.Entered()) return inGameShop_.Answer(body);
+    log_("an in-game shop request before the world entry: ignored");
     return {};
   }
   if (NpcShopCounter::IsShopRequest(head)) {
@@ -816,6 +823,7 @@ bool DemoServer::Open() {
   Log("connect server on 127.0.0.1:" + std::to_string(connectPort_) + ", game server on 127.0.0.1:" +
       std::to_string(gamePort_));
   OpenChatServer();
+  OpenShopFileServer();
   if (options_.serverMoveAfterMs <= 0) return true;
   if (options_.movePort != 0) {
     moveListener_ = DemoOpenListener(options_.movePort);
@@ -846,6 +854,17 @@ void DemoServer::OpenChatServer() {
   Log("chat server on 127.0.0.1:" + std::to_string(chatPort_));
 }
 
+// Without the shop file server the rest still serves: the shop's downloads fail.
+void DemoServer::OpenShopFileServer() {
+  if (options_.shopPort == 0) return;
+  shopHttp_ = std::make_unique<DemoShopHttp>([this](const std::string& line) { Log(line); });
+  if (!shopHttp_->Start(options_.shopPort)) {
+    shopHttp_.reset();
+    return;
+  }
+  ServeDemoShopFiles(*shopHttp_, "127.0.0.1:" + std::to_string(shopHttp_->Port()));
+}
+
 void DemoServer::Start() {
   stop_ = false;
   thread_ = std::thread([this] { Run(); });
@@ -854,6 +873,7 @@ void DemoServer::Start() {
 void DemoServer::Stop() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
+  if (shopHttp_ != nullptr) shopHttp_->Stop();
 }
 
 void DemoServer::Run(int timeLimitMs) {

@@ -24,12 +24,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoHelper.h"
+#include "tools/demo/DemoInGameShop.h"
+#include "tools/demo/DemoShopHttp.h"
 #include "tools/demo/DemoInventoryExtensions.h"
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoMasterSkills.h"
@@ -155,6 +158,8 @@ class DemoRequestReader {
   DemoWorld world_;
   DemoSavedOptions ownOptions_;
   DemoSavedOptions* savedOptions_ = nullptr;
+  // The cash shop's version announcements and requests.
+  DemoInGameShop inGameShop_;
   // The smith's shop: talk, purchases and sales against the hero's money and items.
   test::NpcShopCounter npcShop_;
   // The hero's items as this server keeps them, for the item moves.
@@ -233,6 +238,8 @@ class DemoServer {
     uint16_t chatPort = 0;
     // Milliseconds after the world entry when the demo friend greets the hero (0: never).
     int greetAfterMs = 0;
+    // The shop file server's port (0: no shop file server).
+    uint16_t shopPort = 0;
     // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
     int crowd = 0;
     // Bytes a connection may have waiting to go out; a client that stops
@@ -254,6 +261,8 @@ class DemoServer {
   uint16_t MovePort() const { return movePort_; }
   // The chat server's port; 0 without one.
   uint16_t ChatPort() const { return chatPort_; }
+  // The shop file server's port; 0 without one.
+  uint16_t ShopPort() const { return shopHttp_ != nullptr ? shopHttp_->Port() : 0; }
   // Serves on its own thread until Stop.
   void Start();
   // Serves on the calling thread until Stop or the time limit (0: none).
@@ -264,6 +273,7 @@ class DemoServer {
   struct Connection;
   void Log(const std::string& line);
   void OpenChatServer();
+  void OpenShopFileServer();
 
   DemoServerData data_;
   Options options_;
@@ -272,6 +282,7 @@ class DemoServer {
   int moveListener_ = -1;
   int chatListener_ = -1;
   uint16_t chatPort_ = 0;
+  std::unique_ptr<DemoShopHttp> shopHttp_;
   DemoRoomTickets roomTickets_;
   uint16_t connectPort_ = 0;
   uint16_t gamePort_ = 0;

@@ -218,6 +218,7 @@ std::string DeploymentIniText() {
 std::string SampleConfigIniText() {
   IniWriter ini;
   ini.Section("FPS").Key("Limit", 60).Key("PerfBoost", 1);
+  ini.Section("InGameShop").Key("Host", "127.0.0.1:" + std::to_string(kSampleShopPort));
   return ini.Text();
 }
 

@@ -61,7 +61,9 @@ inline constexpr uint16_t kTestMasterSkillTooltipKey = 0x2B86;
 std::string DeploymentIniText();
 // DeploymentIniText with one entry replaced, or removed when value is null.
 std::string DeploymentIniWithEntry(const std::string& key, const char* value);
-// The text of Data/Custom/config.ini of the sample folder.
+// The text of Data/Custom/config.ini of the sample folder; its cash shop
+// fetches from the demo's shop file server on this port.
+inline constexpr uint16_t kSampleShopPort = 55982;
 std::string SampleConfigIniText();
 
 // The text of Data/Resolutions.xml of the sample folder (index 0 is 1024x768).

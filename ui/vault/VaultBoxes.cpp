@@ -1,5 +1,7 @@
 #include "ui/vault/VaultBoxes.h"
 
+#include "ui/ingameshop/MsgBoxIGSCommon.h"
+
 #include <cstdint>
 #include <array>
 #include <utility>
@@ -49,19 +51,6 @@ int VaultBoxClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return 
 int VaultCodeCheckGiveUp(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   CancelVaultCodeCheck();
   return PostMsgBoxClose(box);
-}
-
-bool ConfigureVaultBox(CNewUICommonMessageBox* box, int type, const std::string& text, MsgBoxCallback ok,
-                       MsgBoxCallback cancel) {
-  if (box == nullptr) return false;
-  if (!box->Initialize(type, text, kVaultBoxTextColour, 0, kVaultBoxDepth)) return false;
-  box->AddCallback(ok, kMsgBoxEventOk);
-  box->AddCallback(ok, kMsgBoxEventEnter);
-  if (type == kCommonBoxOkCancel) {
-    box->AddCallback(cancel, kMsgBoxEventCancel);
-    box->AddCallback(cancel, kMsgBoxEventEscape);
-  }
-  return true;
 }
 
 bool FitsMoney(const std::string& text) {
@@ -312,18 +301,15 @@ bool CPasswordKeyPadMsgBoxLayout::SetLayout() {
                               VaultCodeCheckOk, VaultCodeCheckGiveUp);
 }
 
-bool CMsgBoxIGSCommonLayout::SetLayout() {
-  const std::string text =
-      text::GetGlobalText(kVaultRefusedItemTitle) + "\n" + text::GetGlobalText(kVaultRefusedItemText);
-  return ConfigureVaultBox(GetMsgBox(), kCommonBoxOk, text, VaultBoxClose, VaultBoxClose);
-}
 
 bool RaiseVaultDepositBox() { return RaiseVaultLayout<CZenReceiptMsgBoxLayout>(); }
 bool RaiseVaultWithdrawalBox() { return RaiseVaultLayout<CZenPaymentMsgBoxLayout>(); }
 bool RaiseVaultNewCodeKeypad() { return RaiseVaultLayout<CStorageLockKeyPadMsgBoxLayout>(); }
 bool RaiseVaultUnlockBox() { return RaiseVaultLayout<CStorageUnlockMsgBoxLayout>(); }
 bool RaiseVaultCodeKeypad() { return RaiseVaultLayout<CPasswordKeyPadMsgBoxLayout>(); }
-bool RaiseVaultRefusedItemBox() { return RaiseVaultLayout<CMsgBoxIGSCommonLayout>(); }
+bool RaiseVaultRefusedItemBox() {
+  return ShowShopCommonDialog(text::GetGlobalText(kVaultRefusedItemTitle), text::GetGlobalText(kVaultRefusedItemText));
+}
 
 bool FitsVaultLockText(const std::string& text) { return !text.empty() && text.size() <= kVaultLockTextLimit; }
 

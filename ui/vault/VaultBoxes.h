@@ -76,17 +76,13 @@ class CPasswordKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUIKeyPadMsgBox> {
  public:
   bool SetLayout() override;
 };
-class CMsgBoxIGSCommonLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
- public:
-  bool SetLayout() override;
-};
 
 bool RaiseVaultDepositBox();
 bool RaiseVaultWithdrawalBox();
 bool RaiseVaultNewCodeKeypad();
 bool RaiseVaultUnlockBox();
 bool RaiseVaultCodeKeypad();
-// Title 3028, message 667.
+// The shop's common dialog with title 3028 and message 667.
 bool RaiseVaultRefusedItemBox();
 // A typed lock text or password the 20-byte field can hold: not empty, at most 20 bytes.
 bool FitsVaultLockText(const std::string& text);

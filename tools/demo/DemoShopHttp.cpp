@@ -1,0 +1,165 @@
+#include "tools/demo/DemoShopHttp.h"
+
+#include "tools/writers/ShopCatalogueWriter.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace qx::demo {
+
+namespace {
+
+constexpr size_t kMaxRequestBytes = 8192;
+
+bool SendAll(int socket, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t sent = ::send(socket, data, size, MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    data += sent;
+    size -= static_cast<size_t>(sent);
+  }
+  return true;
+}
+
+const char* ReasonOf(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 404: return "Not Found";
+    default: return "Status";
+  }
+}
+
+}  // namespace
+
+DemoShopHttp::DemoShopHttp(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+
+DemoShopHttp::~DemoShopHttp() { Stop(); }
+
+void DemoShopHttp::Serve(const std::string& path, ShopHttpAnswer answer) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  answers_[path] = std::move(answer);
+}
+
+int DemoShopHttp::RequestsOf(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto found = requests_.find(path);
+  return found == requests_.end() ? 0 : found->second;
+}
+
+bool DemoShopHttp::Start(uint16_t port) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (listener_ < 0) return false;
+  const int yes = 1;
+  ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
+  socklen_t length = sizeof address;
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (log_) log_("shop file server: cannot listen on port " + std::to_string(port) + ": " + std::strerror(errno));
+    ::close(listener_);
+    listener_ = -1;
+    return false;
+  }
+  port_ = ntohs(address.sin_port);
+  stop_ = false;
+  acceptThread_ = std::thread([this] { AcceptLoop(); });
+  if (log_) log_("shop file server on 127.0.0.1:" + std::to_string(port_));
+  return true;
+}
+
+void DemoShopHttp::Stop() {
+  stop_ = true;
+  if (acceptThread_.joinable()) acceptThread_.join();
+  for (std::thread& connection : connections_) connection.join();
+  connections_.clear();
+  if (listener_ >= 0) ::close(listener_);
+  listener_ = -1;
+}
+
+void DemoShopHttp::AcceptLoop() {
+  while (!stop_) {
+    pollfd wait{listener_, POLLIN, 0};
+    if (::poll(&wait, 1, 50) <= 0) continue;
+    const int socket = ::accept(listener_, nullptr, nullptr);
+    if (socket < 0) continue;
+    connections_.emplace_back([this, socket] { ServeConnection(socket); });
+  }
+}
+
+void DemoShopHttp::ServeConnection(int socket) {
+  std::string request;
+  char buffer[1024];
+  // The request head, within a bound and while the responder runs.
+  while (!stop_ && request.find("\r\n\r\n") == std::string::npos && request.size() < kMaxRequestBytes) {
+    pollfd wait{socket, POLLIN, 0};
+    if (::poll(&wait, 1, 50) <= 0) continue;
+    const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    request.append(buffer, static_cast<size_t>(got));
+  }
+  std::string path;
+  if (request.compare(0, 4, "GET ") == 0) {
+    const size_t end = request.find(' ', 4);
+    if (end != std::string::npos) path = request.substr(4, end - 4);
+  }
+  ShopHttpAnswer answer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++requests_[path];
+    auto found = answers_.find(path);
+    if (found != answers_.end()) {
+      answer = found->second;
+    } else {
+      answer.status = 404;
+      answer.body = "not here\n";
+    }
+  }
+  if (log_) log_("shop file server: GET " + path + " -> " + std::to_string(answer.status));
+  std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonOf(answer.status) + "\r\n";
+  if (answer.sendLength) {
+    const long long length = answer.announcedLength >= 0 ? answer.announcedLength
+                                                         : static_cast<long long>(answer.body.size());
+    head += "Content-Length: " + std::to_string(length) + "\r\n";
+  }
+  head += "Connection: close\r\n\r\n";
+  const size_t bodyBytes = answer.stallAfter >= 0
+                               ? std::min(answer.body.size(), static_cast<size_t>(answer.stallAfter))
+                               : answer.body.size();
+  if (SendAll(socket, head.data(), head.size()) && SendAll(socket, answer.body.data(), bodyBytes) &&
+      answer.stallAfter >= 0) {
+    // Stalls until the client hangs up or the responder stops.
+    while (!stop_) {
+      pollfd wait{socket, POLLIN, 0};
+      if (::poll(&wait, 1, 50) > 0 && ::recv(socket, buffer, sizeof buffer, 0) <= 0) break;
+    }
+  }
+  ::shutdown(socket, SHUT_RDWR);
+  ::close(socket);
+}
+
+}  // namespace qx::demo
+
+namespace qx::demo {
+
+void ServeDemoShopFiles(DemoShopHttp& http, const std::string& bannerHost) {
+  const std::string script = std::string("/Global/Payment/ProductTransfer/") + kDemoShopVersionFolder + "/";
+  const std::string banner = std::string("/Global/Payment/BannerTransfer/") + kDemoShopVersionFolder + "/";
+  http.Serve(script + "IBSCategory.txt", {200, test::DemoShopCategoryText()});
+  http.Serve(script + "IBSPackage.txt", {200, test::DemoShopPackageText()});
+  http.Serve(script + "IBSProduct.txt", {200, test::DemoShopProductText()});
+  http.Serve(banner + "IBSBanner.txt", {200, test::DemoShopBannerText(bannerHost)});
+  const std::vector<uint8_t> picture = test::DemoShopBannerPicture();
+  http.Serve(std::string("/Global/Payment/BannerTransfer/") + test::kDemoShopBannerPictureName,
+             {200, std::string(picture.begin(), picture.end())});
+}
+
+}  // namespace qx::demo

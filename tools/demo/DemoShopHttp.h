@@ -1,0 +1,71 @@
+// The shop file server of the demo: a small HTTP responder on 127.0.0.1
+// that answers GET requests from a table of paths. Each answer is scripted:
+// its status, its body, whether it announces a length (or a wrong one), and
+// whether it stalls after part of the body, so the client's download layer
+// can be shown every road. Each connection is served on its own thread;
+// Stop ends a stalled answer at once.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qx::demo {
+
+struct ShopHttpAnswer {
+  int status = 200;
+  std::string body;
+  bool sendLength = true;
+  // The length announced in place of the body's (-1: the body's).
+  long long announcedLength = -1;
+  // Sends this many bytes of the body and then nothing until the client
+  // gives up or the responder stops (-1: the whole body).
+  long long stallAfter = -1;
+};
+
+class DemoShopHttp {
+ public:
+  explicit DemoShopHttp(std::function<void(const std::string&)> log = {});
+  ~DemoShopHttp();
+  DemoShopHttp(const DemoShopHttp&) = delete;
+  DemoShopHttp& operator=(const DemoShopHttp&) = delete;
+
+  // Sets the answer of a path (a path without one gets 404).
+  void Serve(const std::string& path, ShopHttpAnswer answer);
+  // Listens on 127.0.0.1:port (0: the system picks) and serves on a thread
+  // of its own; false (with a log line) when the port cannot be opened.
+  bool Start(uint16_t port = 0);
+  void Stop();
+  uint16_t Port() const { return port_; }
+  // How many requests asked for the path so far.
+  int RequestsOf(const std::string& path) const;
+
+ private:
+  void AcceptLoop();
+  void ServeConnection(int socket);
+
+  std::function<void(const std::string&)> log_;
+  mutable std::mutex mutex_;
+  std::map<std::string, ShopHttpAnswer> answers_;
+  std::map<std::string, int> requests_;
+  int listener_ = -1;
+  uint16_t port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread acceptThread_;
+  std::vector<std::thread> connections_;
+};
+
+// The demo's catalogue and banner files under the shop's remote folders,
+// version 1.0.0 of both, and the banner's picture; bannerHost ("name:port")
+// is where the banner file says the picture lies.
+void ServeDemoShopFiles(DemoShopHttp& http, const std::string& bannerHost);
+
+// The version folder the demo's files live in.
+inline constexpr char kDemoShopVersionFolder[] = "001.0000.000";
+
+}  // namespace qx::demo
