@@ -242,7 +242,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(answers[9 + entry.size() + quests.size()][3], 0x4F) << "the jewel bank";
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
-    const auto shopAt = answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size() + quests.size());
+    const auto shopAt = answers.begin() + 10 + static_cast<std::ptrdiff_t>(entry.size() + quests.size());
     EXPECT_EQ(std::vector<Bytes>(shopAt, shopAt + static_cast<std::ptrdiff_t>(shop.size())), shop);
     EXPECT_EQ(shop, (std::vector<Bytes>{MakeC1Frame(0xD2, {0x0C, 1, 0, 0, 0, 0, 0}),
                                         MakeC1Frame(0xD2, {0x15, 1, 0, 0, 0, 0, 0})}));
