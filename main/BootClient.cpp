@@ -242,6 +242,7 @@ void CreateUiServices() {
   g_BootObjects.chatRoomConnections->Reset();
   g_BootObjects.uiManager = std::make_unique<qx::ui::CUIManager>();
   g_BootObjects.uiMapName = std::make_unique<qx::ui::CUIMapName>();
+  qx::ui::SetUIMapName(g_BootObjects.uiMapName.get());
   g_BootObjects.timer = std::make_unique<qx::client::CTimer>();
 }
 
@@ -293,6 +294,7 @@ void ShutdownClient() {
   g_BootObjects.passwordInputBox.reset();
   if (g_BootObjects.chatRoomConnections) g_BootObjects.chatRoomConnections->Reset();
   g_BootObjects.chatRoomConnections.reset();
+  qx::ui::SetUIMapName(nullptr);
   g_BootObjects.uiMapName.reset();
   g_BootObjects.timer.reset();
   g_BootObjects.uiManager.reset();

@@ -20,6 +20,7 @@
 #include "scenes/character/CharacterRoster.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerImmigrationErrorMsgBox.h"
+#include "ui/UIMapName.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -233,6 +234,7 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
 }
 
 void ClientLoginFlowServices::FinishWorldEntry(int world) {
+  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Show();
   // The siege window (31) prepares itself in world 30.
   if (world == kSiegeWorld) network::WorldPopulationServices().RefreshSiegeWindow();
   if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) {

@@ -4,10 +4,11 @@
 
 #include <map>
 
+#include "ui/UIMapName.h"
+
 namespace qx::ui {
 
 class CUIManager {};
-class CUIMapName {};
 
 // Chat-server connections of the chat-room windows, by connection id.
 class ChatRoomConnections {
