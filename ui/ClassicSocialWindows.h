@@ -4,11 +4,10 @@
 
 #include <map>
 
+#include "ui/UIManager.h"
 #include "ui/UIMapName.h"
 
 namespace qx::ui {
-
-class CUIManager {};
 
 // Chat-server connections of the chat-room windows, by connection id.
 class ChatRoomConnections {
