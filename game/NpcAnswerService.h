@@ -28,6 +28,8 @@ class NpcAnswerService final : public network::INpcAnswerServices {
   // lucky trade) and dialogue boxes (Elpis, Osbourne, the stat reset); the
   // gem integration and tier reroll boxes raise nothing yet.
   void RaiseNpcBox(network::NpcBox box) override;
+  // The classic UI manager opens the kind (14, NPC window type 5).
+  void OpenClassicInterface(int id) override;
   // The mix category is the recipe database's mix type.
   void SetMixCategory(int category) override;
   int MixCategory() override;

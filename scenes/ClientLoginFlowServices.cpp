@@ -20,6 +20,7 @@
 #include "scenes/character/CharacterRoster.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerImmigrationErrorMsgBox.h"
+#include "ui/UIManager.h"
 #include "ui/UIMapName.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterPool.h"
@@ -263,6 +264,7 @@ void ClientLoginFlowServices::ResetServerMove() { game::CSMServer::Instance().Re
 void ClientLoginFlowServices::ClearGuildMarks() { world::CGuildCache::Instance().Clear(); }
 
 void ClientLoginFlowServices::ResetGameServerValues() {
+  if (ui::CUIManager* classic = ui::GetUIManager()) classic->ResetClassicState();
   world::CDuelMgr::Instance().Reset();
   world::CSQuest::Instance().Reset();
 }
