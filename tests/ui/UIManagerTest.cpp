@@ -18,6 +18,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/HarmonyOptionWriter.h"
+#include "ui/NewUISystem.h"
 #include "ui/UIPopup.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/JewelHarmonyInfo.h"
@@ -70,6 +71,21 @@ TEST_F(UIManagerTest, OnlyKind14OpensOnceAndClosesWithTheWindows) {
   EXPECT_TRUE(manager.Open(kClassicNpcWindowKind));
   manager.ResetClassicState();
   EXPECT_FALSE(manager.IsClassicWindowOpen(14));
+}
+
+// An NPC talk first hides every window; kind 14 closes with them, so the
+// castle lord's next talk opens it again.
+TEST_F(UIManagerTest, HidingEveryWindowClosesKind14) {
+  CUIManager manager;
+  SetUIManager(&manager);
+  CNewUISystem::Destroy();
+  CNewUISystem::Create();
+  ASSERT_TRUE(manager.Open(kClassicNpcWindowKind));
+  CNewUISystem::GetInstance()->HideAll();
+  EXPECT_FALSE(manager.IsClassicWindowOpen(0));
+  EXPECT_TRUE(manager.Open(kClassicNpcWindowKind));
+  CNewUISystem::Destroy();
+  SetUIManager(nullptr);
 }
 
 TEST_F(UIManagerTest, APendingLogoutKeepsKind14Closed) {
