@@ -13,6 +13,7 @@
 #include "ui/DuelMessageBoxes.h"
 #include "ui/NewUISystem.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
+#include "ui/UIManager.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/mix/GemIntegrationBoxes.h"
@@ -68,6 +69,9 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   }
   // The castle owner's notices go on the notice board.
   void CreateNotice(const std::string& text, int style) override { game::CreateNotice(text.c_str(), style); }
+  void ClosePopup() override {
+    if (ui::CUIPopup* popup = ui::GetUIPopup()) popup->Close();
+  }
   // A catapult's stone flies its arc from the catapult to the point it was aimed at.
   void LaunchCatapultStone(int effect, const float* from, const float* to) override {
     world::effects::SpawnEffect(effect, from, to, nullptr, 0, nullptr, 1);
@@ -89,6 +93,13 @@ class ClientFactionAnswerServices final : public network::IFactionAnswerServices
 class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
  public:
   void RaiseGateKeeperFailBox() override { ui::RaiseGatemanFailBox(); }
+  void ShowHuntZonePopup(const std::string& line) override {
+    ui::CUIPopup* popup = ui::GetUIPopup();
+    if (popup == nullptr) return;
+    popup->Close();
+    const std::string lines[] = {line};
+    popup->Open(lines, ui::kPopupOk, nullptr);
+  }
 };
 
 // The Razoz Udezov entry time asks whether to enter now.

@@ -10,6 +10,7 @@
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "ui/UIMapName.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -108,6 +109,10 @@ void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_
 }
 
 void HeroStateService::ReleaseInputHolds() { network::SetTeleportPending(false); }
+
+void HeroStateService::StartMapNameBanner(int) {
+  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Show();
+}
 
 void HeroStateService::ClearShopTitles() {
   ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAllButHero(world::Hero != nullptr ? world::Hero->Key : -1);

@@ -40,6 +40,8 @@ class HeroStateService final : public network::IHeroStateServices {
   void AddHuntingLevel() override;
   // A revival lets a new teleport request go (the pending flag of the sender).
   void ReleaseInputHolds() override;
+  // The map-name banner of the world the hero revived in.
+  void StartMapNameBanner(int world) override;
   // Every shop title but the hero's goes.
   void ClearShopTitles() override;
   // The hero's dark spirit is made again for the item in its hand.

@@ -5,6 +5,7 @@
 #include "game/CastEffect.h"
 #include "game/HeroControl.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/UIMapName.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectFallSequence.h"
@@ -35,6 +36,10 @@ void MoveCombatService::SetHeroSkillReachBonus(int bonus) {
 }
 
 void MoveCombatService::ResetHeroControlAfterWarp() { game::ResetHeroControlAfterWarp(); }
+
+void MoveCombatService::StartWorldTitle() {
+  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Show();
+}
 
 void MoveCombatService::ReturnPickedItem() { ui::ReturnPickedItem(); }
 

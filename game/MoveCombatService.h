@@ -20,6 +20,8 @@ class MoveCombatService final : public network::IMoveCombatServices {
   void SetHeroSkillReachBonus(int bonus) override;
   // The hero control's delay, target slots and counters after a warp.
   void ResetHeroControlAfterWarp() override;
+  // The map-name banner of the world the warp arrived in.
+  void StartWorldTitle() override;
   void ReturnPickedItem() override;
   void DropOtherShopTitles() override;
   void RefreshDarkSpirit(world::CHARACTER& character) override;

@@ -9,6 +9,7 @@
 #include "game/SiegeStoneGaugeDrawing.h"
 #include "net/answers/SiegeBattleAnswers.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIMapName.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/CharacterPool.h"
@@ -33,6 +34,7 @@ int g_frames = 0;
 
 void RenderNotices() {
   DrawSiegeStoneGauges();
+  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Render();
   if (world::Hero != nullptr) network::ReleaseCrownSwitchUsersAway(world::Hero->PositionX, world::Hero->PositionY);
   const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;

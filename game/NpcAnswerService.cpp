@@ -3,6 +3,7 @@
 #include "game/ProviderPacketRoutes.h"
 #include "platform/CursorWarp.h"
 #include "ui/mix/GemIntegrationBoxes.h"
+#include "ui/UIManager.h"
 #include "ui/mix/MixMenuMsgBoxes.h"
 #include "ui/npc/EventCoinNpcBoxes.h"
 #include "ui/npc/MixGuideStatResetBoxes.h"
@@ -32,6 +33,10 @@ void NpcAnswerService::RemoveShopTitle(world::CHARACTER& character) {
 void NpcAnswerService::SetJewelBank(const std::string& title, const std::string& status,
                                     const std::vector<network::JewelBankRow>& rows) {
   HandJewelBankToProvider(title, status, rows);
+}
+
+void NpcAnswerService::OpenClassicInterface(int id) {
+  if (ui::CUIManager* classic = ui::GetUIManager()) classic->Open(id);
 }
 
 void NpcAnswerService::RaiseNpcBox(network::NpcBox box) {

@@ -29,6 +29,8 @@ class NpcAnswerService final : public network::INpcAnswerServices {
   void RaiseNpcBox(network::NpcBox box) override;
   // A combine or split request waits for its answer.
   bool GemMixInProgress() override;
+  // The classic UI manager opens the kind (14, NPC window type 5).
+  void OpenClassicInterface(int id) override;
   // The mix category is the recipe database's mix type.
   void SetMixCategory(int category) override;
   int MixCategory() override;

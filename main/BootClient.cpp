@@ -241,7 +241,9 @@ void CreateUiServices() {
   g_BootObjects.chatRoomConnections = std::make_unique<qx::ui::ChatRoomConnections>();
   g_BootObjects.chatRoomConnections->Reset();
   g_BootObjects.uiManager = std::make_unique<qx::ui::CUIManager>();
+  qx::ui::SetUIManager(g_BootObjects.uiManager.get());
   g_BootObjects.uiMapName = std::make_unique<qx::ui::CUIMapName>();
+  qx::ui::SetUIMapName(g_BootObjects.uiMapName.get());
   g_BootObjects.timer = std::make_unique<qx::client::CTimer>();
 }
 
@@ -293,8 +295,10 @@ void ShutdownClient() {
   g_BootObjects.passwordInputBox.reset();
   if (g_BootObjects.chatRoomConnections) g_BootObjects.chatRoomConnections->Reset();
   g_BootObjects.chatRoomConnections.reset();
+  qx::ui::SetUIMapName(nullptr);
   g_BootObjects.uiMapName.reset();
   g_BootObjects.timer.reset();
+  qx::ui::SetUIManager(nullptr);
   g_BootObjects.uiManager.reset();
 
   g_BootObjects.languageService.reset();

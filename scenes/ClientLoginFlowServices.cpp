@@ -20,6 +20,8 @@
 #include "scenes/character/CharacterRoster.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerImmigrationErrorMsgBox.h"
+#include "ui/UIManager.h"
+#include "ui/UIMapName.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -233,6 +235,7 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
 }
 
 void ClientLoginFlowServices::FinishWorldEntry(int world) {
+  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Show();
   // The siege window (31) prepares itself in world 30.
   if (world == kSiegeWorld) network::WorldPopulationServices().RefreshSiegeWindow();
   if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) {
@@ -261,6 +264,7 @@ void ClientLoginFlowServices::ResetServerMove() { game::CSMServer::Instance().Re
 void ClientLoginFlowServices::ClearGuildMarks() { world::CGuildCache::Instance().Clear(); }
 
 void ClientLoginFlowServices::ResetGameServerValues() {
+  if (ui::CUIManager* classic = ui::GetUIManager()) classic->ResetClassicState();
   world::CDuelMgr::Instance().Reset();
   world::CSQuest::Instance().Reset();
 }

@@ -32,6 +32,7 @@
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIMapName.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
@@ -128,6 +129,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
     world::CGuildCache::Instance().Clear();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
     world::GetBlurPool().ClearObjectBlurs();
+    if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Reset();
   }
   // The game link closes and the stay on the game server ends: its world,
   // its characters and the login state go.

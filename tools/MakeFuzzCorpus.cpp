@@ -27,6 +27,7 @@
 #include "tools/writers/ChatFixtureWriter.h"
 #include "tools/writers/ConnectServerScript.h"
 #include "tools/writers/GameServerScript.h"
+#include "tools/writers/HarmonyOptionWriter.h"
 #include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ConnectRecordWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"
@@ -1548,10 +1549,21 @@ Seeds MixRecipeSeeds() {
           {"seed-short-header", Bytes(30, 0x11)}};
 }
 
+Seeds HarmonyOptionTableSeeds() {
+  const qx::test::Mask3& mask = qx::test::TestXorMask3();
+  const std::vector<qx::test::HarmonyOptionRow> rows = qx::test::SampleHarmonyOptions();
+  Bytes longer = qx::test::WriteHarmonyOptionFile(rows, mask);
+  longer.insert(longer.end(), 12, 0x41);
+  return {{"seed-table", qx::test::WriteHarmonyOptionFile(rows, mask)},
+          {"seed-short", qx::test::WriteHarmonyOptionFile(rows, mask, 5399)},
+          {"seed-longer", longer}};
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
       {"FuzzShopScriptLines", ShopScriptLineSeeds},
+      {"FuzzHarmonyOptionTable", HarmonyOptionTableSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},
       {"FuzzCharacterParts", CharacterPartSeeds},
       {"FuzzChatServerDispatcher", ChatServerSeeds},

@@ -4,10 +4,10 @@
 
 #include <map>
 
-namespace qx::ui {
+#include "ui/UIManager.h"
+#include "ui/UIMapName.h"
 
-class CUIManager {};
-class CUIMapName {};
+namespace qx::ui {
 
 // Chat-server connections of the chat-room windows, by connection id.
 class ChatRoomConnections {

@@ -18,6 +18,7 @@
 #include "graphics/RenderPasses.h"
 #include "platform/ClientLog.h"
 #include "text/LanguageService.h"
+#include "ui/UIManager.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
@@ -782,6 +783,8 @@ bool CNewUISystem::RunHideSteps(unsigned id) {
 void CNewUISystem::HideAll() {
   for (unsigned id = 1; id <= kLastWindowId; ++id)
     if (!IsPersistentWindowId(id) && IsVisible(id)) Hide(id);
+  // The classic NPC window closes with the rest, so the next NPC talk opens it again.
+  if (CUIManager* classic = GetUIManager()) classic->Close(kClassicNpcWindowKind);
   WindowNeighbours().HideResetPanel();
 }
 

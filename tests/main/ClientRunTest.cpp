@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
@@ -134,6 +135,36 @@ TEST_P(ClientEarlyEndSignalTest, EndsTheStartUpThroughTheCleanShutdown) {
 INSTANTIATE_TEST_SUITE_P(Signals, ClientEarlyEndSignalTest,
                          ::testing::Values(EndSignalCase{"SIGHUP", SIGHUP}, EndSignalCase{"SIGTERM", SIGTERM}),
                          qx::test::CaseName());
+
+// The harmony option table is read once at start-up; without all of it the
+// client would show refined items as plain ones, so it ends, with its message
+// and a failure code (not 0), whether the file is missing or cut short.
+TEST_F(ClientRunTest, AMissingOrShortHarmonyTableEndsTheStartUpWithItsMessageAndExitCodeOne) {
+  RequireDisplay();
+  if (IsSkipped()) return;
+  const std::string table = "Data/Local/Por/JewelOfHarmonyOption.bmd";
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut to 5,399 bytes" : "missing");
+    qx::test::WriteMinimalGameFolder(folder_.Path());
+    folder_.WriteText("QxError.log", "");
+    if (cut) {
+      std::vector<uint8_t> bytes = folder_.ReadFile(table);
+      ASSERT_EQ(bytes.size(), 5400u);
+      bytes.resize(5399);
+      folder_.WriteFile(table, bytes);
+    } else {
+      std::filesystem::remove(folder_.PathOf(table));
+    }
+    qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
+    ASSERT_TRUE(client.WaitFor(60s)) << "the client runs on without the table";
+    EXPECT_EQ(client.ExitCode(), 1);
+    const std::string log = folder_.ReadText("QxError.log");
+    const size_t box = log.find("[MessageBox] ");
+    ASSERT_NE(box, std::string::npos) << log;
+    EXPECT_NE(log.find("JewelOfHarmonyOption.bmd - arquivo n", box), std::string::npos) << log;
+    EXPECT_EQ(log.find("> First Load Files OK."), std::string::npos) << log;
+  }
+}
 
 TEST_F(ClientRunTest, WithoutAnyDisplayTheStartEndsWithExitCodeOne) {
   qx::test::WriteMinimalGameFolder(folder_.Path());

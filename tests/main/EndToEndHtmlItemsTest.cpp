@@ -46,9 +46,10 @@ TEST_F(EndToEndHtmlItems, TheInventoryGridAndTooltipShowAsDocuments) {
   const double scale = static_cast<double>(windowWidth_) / kUiWidth;
   const int gridX = windowX_ + static_cast<int>((kUiWidth - kInventoryWidth + kGridX) * scale);
   const int gridY = windowY_ + static_cast<int>(kGridY * scale);
-  // The grid's last row lies empty: the document's empty cells.
+  // The grid's sixth row lies empty (the loose jewels fill the last two):
+  // the document's empty cells.
   const qx::test::ScreenPicture emptyRow =
-      shown.Region(gridX + static_cast<int>(2 * scale), gridY + static_cast<int>(142 * scale),
+      shown.Region(gridX + static_cast<int>(2 * scale), gridY + static_cast<int>(102 * scale),
                    static_cast<int>(150 * scale), static_cast<int>(14 * scale));
   EXPECT_GT(ShareNear(emptyRow, 0x15, 0x12, 0x0e, 12), 0.5) << "the grid's empty cells are not the document's";
 

@@ -40,9 +40,6 @@ constexpr uint8_t kDarkPanel = 64;
 // The client's lines for the chat input line taking input and letting go.
 const std::string kChatInputOpened = "> Chat input opened.";
 const std::string kChatInputClosed = "> Chat input closed.";
-// How long a key press may take to show in the client's log before it is
-// made again: far more than the slowest frame of a loaded machine.
-constexpr auto kPressAnswerLimit = 15s;
 
 }  // namespace
 
@@ -268,7 +265,9 @@ qx::client::UiScaleResult EndToEndRun::HudLookSixScale() const {
 
 void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArguments) {
   const uint16_t connectPort = FreeLocalPort();
-  const uint16_t gamePort = FreeLocalPort();
+  // The system may hand the port just released out again: asked anew then.
+  uint16_t gamePort = FreeLocalPort();
+  for (int attempt = 0; attempt < 16 && gamePort == connectPort; ++attempt) gamePort = FreeLocalPort();
   ASSERT_NE(connectPort, 0);
   ASSERT_NE(gamePort, 0);
   ASSERT_NE(gamePort, connectPort);

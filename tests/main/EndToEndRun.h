@@ -195,6 +195,9 @@ class EndToEndRun : public ::testing::Test {
   const std::string kCaptureFolder = std::string(QX_TEST_OUTPUT_DIR) + "/e2e-captures";
   // How long one step may wait for the client on a loaded machine.
   static constexpr std::chrono::seconds kStepLimit{90};
+  // How long a key press or click may take to show in the client's log
+  // before it is made again: far more than the slowest frame of a loaded machine.
+  static constexpr std::chrono::seconds kPressAnswerLimit{15};
 
   std::string capturePrefix_;
   // Run on the written sample folder before the server and client start.

@@ -67,7 +67,7 @@ TEST_F(EndToEndWalkMarker, AGroundPressShowsTheMarkerGlowingWhereTheHeroWalks) {
     ASSERT_TRUE(driver_->CaptureWhen([](const qx::test::ScreenPicture&) { return true; }, kStepLimit, before));
     const size_t walks = Count("[HERO] walk to");
     driver_->PressLeftAt(windowX_ + x, windowY_ + y);
-    const auto pressLimit = std::chrono::steady_clock::now() + 5s;
+    const auto pressLimit = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count("[HERO] walk to") == walks && std::chrono::steady_clock::now() < pressLimit)
       std::this_thread::sleep_for(10ms);
     driver_->ReleaseLeft();
@@ -76,9 +76,15 @@ TEST_F(EndToEndWalkMarker, AGroundPressShowsTheMarkerGlowingWhereTheHeroWalks) {
     // marker's pin rises a unit above the ground).
     const int left = windowX_ + std::min(hero.x, x) - unit, top = windowY_ + std::min(hero.y, y) - unit;
     const int width = std::abs(hero.x - x) + 2 * unit, height = std::abs(hero.y - y) + 2 * unit;
-    seen = driver_->CaptureWhen(
-        [&](const qx::test::ScreenPicture& p) { return NewMarkerPixels(p, before, left, top, width, height) > 150; },
-        4s, shown);
+    // The marker glows while the hero walks: watched until it shows or the
+    // hero has settled at the end of the walk.
+    const size_t settled = Count("[WORLD] hero on screen at");
+    driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          seen = NewMarkerPixels(p, before, left, top, width, height) > 150;
+          return seen || Count("[WORLD] hero on screen at") > settled;
+        },
+        kStepLimit, shown);
   }
   if (!shown.Empty()) shown.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-marker.png");
   ASSERT_TRUE(seen) << "no ground press showed the walk marker\n" << Log();

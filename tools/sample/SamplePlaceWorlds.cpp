@@ -1,6 +1,8 @@
 #include "tools/sample/SamplePlaceWorlds.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/MapNameImageWriter.h"
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/MoveCommandFileWriter.h"
@@ -27,6 +30,8 @@ constexpr int kCreatureActionCount = 8;
 constexpr const char* kFortGateTexture = "SampleFortGate.jpg";
 constexpr const char* kPlaceMonsterTexture = "SamplePlaceBeast.jpg";
 constexpr const char* kPlaceNpcTexture = "SamplePlaceNpc.jpg";
+// The lake map's own banner image, named by its custom map record.
+constexpr const char* kSampleLakeTitleImage = "lake_title.tga";
 
 bool IsMonsterModel(int model) {
   return model >= world::kMonsterModelBase && model < world::kMonsterModelBase + world::kMonsterTypeCount;
@@ -119,6 +124,27 @@ std::string SamplePlaceModelFile(int model) {
   return folder + name;
 }
 
+namespace {
+
+// The title images of the map-name banner ([HUD] MapTitle 0): the valley's
+// and each place's built-in file, and the lake map's own from its record.
+void WriteSampleMapNameImages(const std::filesystem::path& root) {
+  struct TitleImage {
+    const char* file;
+    std::array<uint8_t, 3> colour;
+  };
+  constexpr TitleImage kTitleImages[] = {
+      {"dungeun.tga", {90, 110, 170}},        {"EmpireGuardian.tga", {170, 60, 50}},
+      {"Ruzoru.tga", {40, 120, 170}},         {"Greenhollow.tga", {70, 150, 70}},
+      {"IllusionTemple.tga", {130, 80, 160}}, {"didize.tga", {150, 120, 70}},
+      {"ordeal.tga", {110, 90, 130}},         {"SwampOfCalmness.tga", {60, 110, 90}},
+      {"loren.tga", {160, 140, 90}},          {kSampleLakeTitleImage, {60, 150, 180}},
+  };
+  for (const TitleImage& image : kTitleImages) test::WriteMapNameImage(root, "Por", image.file, image.colour);
+}
+
+}  // namespace
+
 void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   std::vector<test::MoveCommandRow> rows = test::SampleMoveCommands();
   for (const test::SamplePlace& place : test::SamplePlaces()) {
@@ -129,7 +155,8 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   // The custom maps' records, in the pack beside the minimal folder's own.
   test::CustomDataPackWriter pack = test::SampleCustomDataPack();
   for (const test::SamplePlace& place : test::SamplePlaces())
-    if (place.baseWorld != -1) pack.CustomMap(place.world, place.baseWorld, place.nameText);
+    if (place.baseWorld != -1) pack.CustomMap(place.world, place.baseWorld, place.nameText, 0, kSampleLakeTitleImage);
+  WriteSampleMapNameImages(root);
   test::WriteFileUnder(root, "Data/av-code45.pak", pack.Bytes());
   for (const test::SamplePlace& place : test::SamplePlaces()) {
     WritePlaceModels(root, place);

@@ -1,6 +1,7 @@
 #include "tools/writers/CameraFileWriter.h"
 #include "tools/writers/CharacterScenePictures.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/HarmonyOptionWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -353,6 +354,9 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   // The loading screen keeps its step times here for the next start.
   std::filesystem::create_directories(root / "Data" / "Cache");
   WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));
+  // The harmony option table, without which the client ends at start-up.
+  WriteFileUnder(root, "Data/Local/Por/JewelOfHarmonyOption.bmd",
+                 WriteHarmonyOptionFile(SampleHarmonyOptions(), TestXorMask3()));
   WriteMessageBoxPictures(root);
   WriteInventoryPictures(root);
   // The chat input line's and log's pictures and the chat styles.

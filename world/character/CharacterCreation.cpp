@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
+#include "world/PhysicsCloth.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"

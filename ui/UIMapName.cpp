@@ -1,0 +1,261 @@
+#include "ui/UIMapName.h"
+
+#include <algorithm>
+
+#include "app/ClientClock.h"
+#include "app/ClientWindowContext.h"
+#include "app/IniFile.h"
+#include "assets/BitmapLoading.h"
+#include "platform/ClientLog.h"
+#include "text/LanguageService.h"
+#include "text/SdfText.h"
+#include "ui/MapNameImages.h"
+#include "ui/WindowSystemNeighbours.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "ui/overhead/OverheadNeighbours.h"
+#include "world/maps/MapManager.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr char kMapNameConfigPath[] = ".\\Data\\Custom\\config.ini";
+constexpr int kMapNameFilterNearest = 0x2600;
+constexpr float kMapNameAlphaStep = 0.015f;
+constexpr uint32_t kMapNameHoldMs = 5000;
+constexpr uint32_t kMapNameTextWindowMs = 5200;
+constexpr uint32_t kMapNameAppearMs = 700;
+constexpr uint32_t kMapNameRiseFromMs = 4300;
+constexpr float kMapNameRiseMs = 900.0f;
+constexpr size_t kMapNameMaxChars = 127;
+constexpr char kBattleZoneLine[] = "ZONA DE BATALHA GENS";
+
+class SdfMapNameGlyphs final : public IMapNameGlyphs {
+ public:
+  bool Ready() override { return text::SdfText::Initialize(); }
+  float Measure(const char* text, float size, float spacing) override {
+    return text::SdfText::MeasureText(text, size, spacing);
+  }
+  void Draw(const char* text, float x, float y, float size, float spacing, const float colour[4], float glowWidth,
+            float glowAlpha) override {
+    text::SdfText::DrawText(text, x, y, size, spacing, colour, glowWidth, glowAlpha);
+  }
+  void Flush() override { text::SdfText::Flush(); }
+};
+
+SdfMapNameGlyphs g_sdfMapNameGlyphs;
+IMapNameGlyphs* g_mapNameGlyphs = &g_sdfMapNameGlyphs;
+CUIMapName* g_pUIMapName = nullptr;
+
+int ReadMapTitleSetting() { return clientconfig::ReadIniInt(kMapNameConfigPath, "HUD", "MapTitle", 1); }
+
+std::string MapNameLanguageCode() {
+  const text::CLanguageService* service = text::CLanguageService::Global();
+  return service != nullptr ? service->LanguageCode() : "Por";
+}
+
+uint32_t MapNameTextColour(float fade) {
+  const int alpha = static_cast<int>(std::clamp(fade, 0.0f, 1.0f) * 255.0f);
+  return 255u | (230u << 8) | (175u << 16) | (static_cast<uint32_t>(alpha) << 24);
+}
+
+}  // namespace
+
+MapNameTextCurves MapNameTextCurvesAt(uint32_t elapsedMs) {
+  MapNameTextCurves curves;
+  if (elapsedMs > kMapNameTextWindowMs) return curves;
+  curves.visible = true;
+  if (elapsedMs < kMapNameAppearMs) {
+    const float left = 1.0f - static_cast<float>(elapsedMs) / static_cast<float>(kMapNameAppearMs);
+    curves.appear = curves.fade = 1.0f - left * left * left;
+  } else if (elapsedMs <= kMapNameRiseFromMs) {
+    curves.appear = curves.fade = 1.0f;
+  } else {
+    const float u = static_cast<float>(elapsedMs - kMapNameRiseFromMs) / kMapNameRiseMs;
+    curves.fade = 1.0f - u;
+    curves.appear = 1.0f;
+    curves.rise = 10.0f * u;
+  }
+  return curves;
+}
+
+std::string MapNameBannerText(const std::string& name) {
+  std::string text = name.substr(0, std::min(name.size(), kMapNameMaxChars));
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+void SetMapNameGlyphs(IMapNameGlyphs* glyphs) { g_mapNameGlyphs = glyphs != nullptr ? glyphs : &g_sdfMapNameGlyphs; }
+
+CUIMapName::CUIMapName() : images_(BuildMapNameImageTable(MapNameLanguageCode())) {}
+
+void CUIMapName::Reset() {
+  state_ = 0;
+  shownWorld_ = -1;
+  lastTick_ = client::GetClientTickCount();
+  holdTime_ = 0;
+  alpha_ = 1.0f;
+  battleZone_ = 0;
+}
+
+void CUIMapName::Show() {
+  state_ = 1;
+  alpha_ = 0.2f;
+  holdTime_ = 0;
+  const uint32_t now = client::GetClientTickCount();
+  startTick_ = now != 0 ? now : 1;
+  const int world = world::GetMapManager().WorldActive;
+  if (world == shownWorld_) return;
+  assets::DeleteBitmap(kMapNameImageTexture);
+  const auto found = images_.find(world);
+  if (found != images_.end() && !found->second.empty()) {
+    assets::LoadBitmap(found->second, kMapNameImageTexture, kMapNameFilterNearest, kKitWrapClampToEdge, true);
+  } else if (ReadMapTitleSetting() == 0) {
+    state_ = 0;
+  }
+  shownWorld_ = world;
+  battleZone_ = overhead::GensBattleZone() ? 1 : 0;
+  ClientLogWrite("[UI] map name banner for world %d\r\n", world);
+}
+
+void CUIMapName::Render() {
+  const uint32_t now = client::GetClientTickCount();
+  switch (state_) {
+    case 1:
+      alpha_ += kMapNameAlphaStep;
+      if (alpha_ >= 1.0f) {
+        alpha_ = 1.0f;
+        state_ = 2;
+      }
+      break;
+    case 2:
+      holdTime_ += now - lastTick_;
+      if (holdTime_ > kMapNameHoldMs) {
+        state_ = 3;
+        holdTime_ = 0;
+      }
+      break;
+    case 3:
+      alpha_ -= kMapNameAlphaStep;
+      if (alpha_ <= 0.0f) {
+        alpha_ = 0.0f;
+        state_ = 0;
+        lastTick_ = now;
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  lastTick_ = now;
+  if (state_ == 0) return;
+
+  if (drawStyle_ < 0) drawStyle_ = ReadMapTitleSetting();
+  const world::CMapManager& maps = world::GetMapManager();
+  const std::string name = maps.GetWorldName();
+  if (name.empty() || (drawStyle_ == 0 && maps.WorldActive != 1)) {
+    RenderImageBanner();
+  } else {
+    RenderTextBanner(name, now);
+  }
+}
+
+void CUIMapName::RenderImageBanner() {
+  IKitDrawLayer& draw = KitDraw();
+  const float sx = KitScaleX(), sy = KitScaleY();
+  const float x0 = (static_cast<float>(WindowNeighbours().GameViewRight()) * sx - 166.0f) / 2.0f;
+  draw.EnableAlphaTest(true);
+  draw.SetColor(1.0f, 1.0f, 1.0f, alpha_);
+  if (battleZone_ != 0) {
+    draw.Bitmap(kMapNameBattleZoneTexture, x0, 220.0f * sy - 28.0f, 166.0f, 28.0f, 0.0f, 0.0f, 0.6484375f, 0.875f,
+                false, false, 0.0f);
+  }
+  draw.Bitmap(kMapNameImageTexture, x0, 220.0f * sy, 166.0f, 90.0f, 0.0f, 0.0f, 0.6484375f, 0.703125f, false, false,
+              0.0f);
+  draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+  draw.DisableAlphaBlend();
+}
+
+void CUIMapName::RenderTextBanner(const std::string& name, uint32_t now) {
+  const MapNameTextCurves curves = MapNameTextCurvesAt(now - startTick_);
+  if (startTick_ == 0 || !curves.visible) {
+    state_ = 0;
+    return;
+  }
+  const std::string text = MapNameBannerText(name);
+  const float width = static_cast<float>(client::WindowPixelWidth);
+  const float height = static_cast<float>(client::WindowPixelHeight);
+  const float s = height / 768.0f;
+  const float cx = width / 2.0f;
+  const float y = 0.2f * height - s * curves.rise;
+  const float size = 34.0f * s;
+  const float spacing = ((1.0f - curves.appear) * 14.0f + 4.0f) * s;
+
+  IKitDrawLayer& draw = KitDraw();
+  draw.Flush();
+  draw.EnableAlphaTest(true);
+  IMapNameGlyphs& glyphs = *g_mapNameGlyphs;
+  const bool sdf = glyphs.Ready();
+  float textWidth = 0.0f;
+  if (sdf) {
+    textWidth = glyphs.Measure(text.c_str(), size, spacing);
+  } else {
+    KitText().SetFont(kKitFontBig);
+    textWidth = static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx);
+  }
+  const float halfSpan = 18.0f * s + textWidth / 2.0f;
+  const float side = 90.0f * s * curves.appear;
+
+  draw.SetColor(0.0f, 0.0f, 0.0f, 0.18f * curves.fade);
+  draw.ColorRect(cx - halfSpan - side, y - 22.0f * s, 2.0f * (side + halfSpan), 44.0f * s, 0.0f, 0, false);
+  DrawBannerLine(cx - halfSpan, y, side, -1, 0.9f * curves.fade);
+  DrawBannerLine(cx + halfSpan, y, side, +1, 0.9f * curves.fade);
+  const float underlineY = y + 22.0f * s;
+  const float halfLine = 0.35f * textWidth * curves.appear;
+  DrawBannerLine(cx, underlineY, halfLine, -1, 0.55f * curves.fade);
+  DrawBannerLine(cx, underlineY, halfLine, +1, 0.55f * curves.fade);
+  draw.EnableAlphaTestWhite();
+
+  if (sdf) {
+    const float colour[4] = {1.0f, 0.9f, 0.68f, curves.fade};
+    draw.SetColor(colour[0], colour[1], colour[2], colour[3]);
+    const float glow = s < 1.0f ? 1.6f : 1.6f * s;
+    glyphs.Draw(text.c_str(), cx - textWidth / 2.0f, y, size, spacing, colour, glow, 0.85f * curves.fade);
+    if (battleZone_ != 0) {
+      const float lineSize = 13.0f * s, lineSpacing = 2.0f * s;
+      const float lineWidth = glyphs.Measure(kBattleZoneLine, lineSize, lineSpacing);
+      const float lineColour[4] = {1.0f, 0.42f, 0.36f, curves.fade};
+      glyphs.Draw(kBattleZoneLine, cx - lineWidth / 2.0f, underlineY + 14.0f * s, lineSize, lineSpacing, lineColour,
+                  0.7f * glow, 0.8f * curves.fade);
+    }
+    glyphs.Flush();
+  } else {
+    const float sx = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
+    const float sy = KitScaleY() > 0.0f ? KitScaleY() : 1.0f;
+    RenderTextWithColors(text.c_str(), static_cast<int>(cx / sx), static_cast<int>((y - 8.0f * s) / sy), 0, 0,
+                         MapNameTextColour(curves.fade), 0, 8);
+  }
+  draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void DrawBannerLine(float x, float y, float length, int direction, float alpha) {
+  IKitDrawLayer& draw = KitDraw();
+  const float step = length / 12.0f;
+  for (int i = 0; i < 12; ++i) {
+    const float start = direction > 0 ? x + static_cast<float>(i) * step : x - static_cast<float>(i + 1) * step;
+    draw.SetColor(0.95f, 0.78f, 0.42f, (1.0f - static_cast<float>(i) / 12.0f) * alpha);
+    draw.ColorRect(start, y, step + 0.5f, 1.0f, 0.0f, 0, false);
+  }
+  const float ox = x + 3.0f * static_cast<float>(direction);
+  draw.SetColor(1.0f, 0.86f, 0.55f, alpha);
+  draw.ColorRect(ox - 1.0f, y - 3.0f, 2.0f, 7.0f, 0.0f, 0, false);
+  draw.ColorRect(ox - 2.0f, y - 2.0f, 4.0f, 5.0f, 0.0f, 0, false);
+  draw.ColorRect(ox - 3.0f, y - 1.0f, 6.0f, 3.0f, 0.0f, 0, false);
+}
+
+CUIMapName* GetUIMapName() { return g_pUIMapName; }
+void SetUIMapName(CUIMapName* banner) { g_pUIMapName = banner; }
+
+}  // namespace qx::ui
