@@ -51,12 +51,13 @@ TEST_F(EndToEndWalkMarker, AGroundPressShowsTheMarkerGlowingWhereTheHeroWalks) {
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
   bool seen = false;
   qx::test::ScreenPicture shown;
   const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
-  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 2}, {-2, 2}}) {
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{
+           {3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 2}, {-2, 2}, {4, 0}, {-4, 0}, {0, 3}, {2, -2}, {-2, -2}, {1, 3}}) {
     if (seen || std::chrono::steady_clock::now() > deadline) break;
     const int x = hero.x + dx * unit, y = hero.y + dy * unit;
     if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
