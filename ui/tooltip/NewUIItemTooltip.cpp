@@ -18,7 +18,9 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/ItemTooltipDocument.h"
+#include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/PetItemTooltip.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/RuzoruEntryItemLines.h"
@@ -231,6 +233,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   setLines_ = 0;
   setStart_ = 0;
   petItem_ = false;
+  EndItemTooltipJson();
   if (item == nullptr || item->Type < 0) return 0;
   if (item->PeriodItem == 1 && item->PeriodExpired == 0 && item->ExpireTime == 0) return 0;
   nameLine_ = -1;
@@ -252,6 +255,13 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   }
   TooltipLineStore& lines = TooltipLines();
   lines.Clear();
+  // The configured lines of itemtooltip.json follow the item through the build.
+  BeginItemTooltipJson(type, level);
+  {
+    const std::string grouped = FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
+    SetTooltipValueTexts(grouped.c_str(), grouped.c_str());
+  }
+  SetTooltipTimeInfo(item->PeriodItem == 1, item->PeriodExpired != 0, static_cast<std::time_t>(item->ExpireTime));
   const bool earring = IsEarring(type);
   const bool setItem = IsSetItem(item->AncientOption);
 
@@ -297,14 +307,17 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
         price = currency >= 1 && currency <= 3
                     ? FormatTextArgs(text::GetGlobalText(text::GlobalTextTable(), 54 + currency), {grouped})
                     : FormatTextArgs(GetGlobalText(63), {grouped});
+        SetTooltipValueTexts(grouped.c_str(), price.c_str());
       } else {
         const std::string grouped =
             FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
         price = FormatTextArgs(GetGlobalText(63), {grouped});
+        SetTooltipValueTexts(grouped.c_str(), price.c_str());
       }
     } else {
       const std::string grouped = FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
       price = FormatTextArgs(GetGlobalText(1620), {grouped, grouped});
+      SetTooltipValueTexts(grouped.c_str(), price.c_str());
     }
     L = Add(0, price, nameColor, e->nameBold != 0);
     L = AddHalf(L);
@@ -336,7 +349,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   }
   nameLine_ = L;
   L = Add(L, name, lineColor, (v != nullptr ? v->nameBold : e->nameBold) != 0);
+  ApplyItemNameOverride(type, level, nameLine_);
   L = AddHalf(L);
+  L = AppendTierAndAfterNameLines(type, level, L);
 
   // The type's own block, then the description texts.
   bool descriptions = true;
@@ -386,6 +401,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       if (!place.empty()) L = Add(L, place, 1, false);
     }
   }
+  if (IsDefaultTooltipTextHidden(type, level)) descriptions = false;
   if (descriptions) {
     const TooltipTextRef* refs = v != nullptr ? v->lines.data() : e->lines.data();
     const size_t count = v != nullptr ? v->lines.size() : e->lines.size();
@@ -479,6 +495,17 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn, &setLines_);
   }
 
+  // The configured end lines; a replacing rule keeps only the configured lines.
+  L = AppendEndLines(type, level, std::min(L, kTooltipLineCount));
+  int separators = -1;
+  const int replaced = ApplyTooltipReplaceMode(type, level, std::min(L, kTooltipLineCount), &separators);
+  if (separators >= 0) {
+    L = replaced;
+    halfRows_ = separators;
+    setLines_ = 0;
+    setStart_ = L;
+  }
+
   current_ = nullptr;
   return std::min(L, kTooltipLineCount);
 }
@@ -525,6 +552,7 @@ int CNewUIItemTooltip::RenderItemTooltip(int x, int y, const assets::ITEM* item,
     TooltipLines().SetHoverKey(key == 0 ? 1 : static_cast<int>(key));
   }
   RenderTooltipText(x, placedY_, TooltipLines().Lines(count), 3);
+  EndItemTooltipJson();
   return count;
 }
 
