@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/AdvancedStatsFrameWriter.h"
 #include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
@@ -446,6 +447,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
   answers.push_back(MakeHeroBuffFrame(kDemoHeroBuff, kDemoHeroBuffSeconds));
   answers.push_back(MakeSampleAdvancedStatsFrame());
+  // The custom option record: no option scheme, item tiers in the star style (the tooltip's tier line).
+  answers.push_back(test::MakeCustomOptionConfigFrame(0, 0x40));
   // The boots are worn down to a fifth, so the durability column shows them.
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
   // The map's spots: the smith's place and the monsters' field.

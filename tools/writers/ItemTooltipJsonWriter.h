@@ -1,0 +1,24 @@
+// Data/Engine/itemtooltip.json of the sample folder and the fuzz corpus,
+// and the custom item feature frames the demo server sends after the world
+// entry (the custom option record, C1 head 0xF3 sub-code 0xC7).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "tools/writers/PeerFrames.h"
+
+namespace qx::test {
+
+// The sample's rules: the hero's short sword (group 0, index 1) gets a gold
+// name, the tier line of its tier 1 in sky blue and an orange end line.
+inline constexpr const char* kSampleSwordEndLine = "Forjada pelo ferreiro do vale";
+std::string SampleItemTooltipJson();
+void WriteSampleItemTooltipJson(const std::filesystem::path& root);
+
+// The custom option record: mode (byte 0), the 240 record bytes otherwise
+// zero, then the flags byte (0x40: item tiers in the star style).
+Bytes MakeCustomOptionConfigFrame(uint8_t mode, uint8_t flags);
+
+}  // namespace qx::test
