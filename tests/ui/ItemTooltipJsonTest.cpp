@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/ItemTooltipJsonFixture.h"
+#include "ui/tooltip/TooltipTextDrawer.h"
 #include "world/items/ItemTiers.h"
 
 namespace qx::ui {
@@ -111,6 +113,10 @@ TEST_F(ItemTooltipJsonTest, ColourFormsGiveTheirCodes) {
   EXPECT_EQ(r, 228);
   EXPECT_FALSE(GetTooltipFreeColor(3, r, g, b, a)) << "a palette code is no free colour";
   EXPECT_FALSE(GetTooltipFreeColor(1004, r, g, b, a));
+  // The renderers draw a free colour code in its colour.
+  const TooltipPaletteColor drawn = TooltipPaletteEntry(1002, false);
+  EXPECT_EQ((std::vector<int>{drawn.text.r, drawn.text.g, drawn.text.b}), (std::vector<int>{255, 215, 0}));
+  EXPECT_FALSE(drawn.hasBackground);
 }
 
 struct BackgroundCase {

@@ -285,6 +285,8 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
         DrawClassicBackground(box, popIn.factor);
       }
     }
+  // The text takes the current colour as a tint: the backgrounds leave it black.
+  if (request.background == 1) KitDraw().SetColor(1, 1, 1, popIn.factor);
 
   std::array<float, 3> rowY{};
   for (size_t i = 0; i < rowY.size(); ++i) rowY[i] = static_cast<float>(layout.boxes[i].top);
