@@ -449,6 +449,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(MakeSampleAdvancedStatsFrame());
   // The custom option record: no option scheme, item tiers in the star style (the tooltip's tier line).
   answers.push_back(test::MakeCustomOptionConfigFrame(0, 0x40));
+  // The hero's Gear Score for the character sheet.
+  answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // The boots are worn down to a fifth, so the durability column shows them.
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
   // The map's spots: the smith's place and the monsters' field.

@@ -18,6 +18,7 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "ui/tooltip/GearScoreLines.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/ItemTooltipDocument.h"
 #include "ui/tooltip/ItemTooltipJson.h"
@@ -482,6 +483,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   // The skill requirement block of the skill items.
   if (attr.Skill != 0 && (type / 512 == 12 || type / 512 == 15) && Hooks().appendSkillRequirements)
     L = Hooks().appendSkillRequirements(attr.Skill, L, true);
+
+  // The item's Gear Score by the server's rules.
+  L = AppendGearScoreLines(L, item);
 
   // The set section; its options are highlighted only for an item worn in a slot.
   setStart_ = L;

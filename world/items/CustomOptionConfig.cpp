@@ -1,6 +1,7 @@
 #include "world/items/CustomOptionConfig.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace qx::world {
 

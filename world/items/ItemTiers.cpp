@@ -1,6 +1,7 @@
 #include "world/items/ItemTiers.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
