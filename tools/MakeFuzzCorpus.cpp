@@ -1122,7 +1122,8 @@ Seeds ChatStyleSeeds() {
   };
 }
 
-// Byte 0 even: the rest is itemtooltip.json; odd: a custom option record frame.
+// Byte 0 even: the rest is itemtooltip.json; 1 mod 4: a custom option record
+// frame; 3 mod 4: a Gear Score frame.
 Seeds ItemTooltipJsonSeeds() {
   const auto file = [](const std::string& text) { return Join({{0x00}, FromText(text)}); };
   const auto frame = [](Bytes bytes) { return Join({{0x01}, bytes}); };
@@ -1148,6 +1149,10 @@ Seeds ItemTooltipJsonSeeds() {
       {"seed-record-star", frame(MakeCustomOptionConfigFrame(0, 0x40))},
       {"seed-record-jewels", frame(jewels)},
       {"seed-record-short", frame(cut)},
+      {"seed-gear-rules", Join({{0x03}, qx::test::MakeGearScoreConfigFrame(std::vector<int32_t>(197, 2))})},
+      {"seed-gear-overrides", Join({{0x03}, qx::test::MakeC2Frame(0xF3, Join({{0xF7, 0x01, 2, 0xFF, 0x01}, Bytes(24, 0xFF)}))})},
+      {"seed-gear-list", Join({{0x03}, qx::test::MakeC2Frame(0xF3, {0xF8, 2, 1, 0, 100, 0, 0, 0, 2, 0, 0xFF, 0xFF, 0xFF, 0x7F})})},
+      {"seed-gear-hero", Join({{0x03}, qx::test::MakeHeroGearScoreFrame(920, 1480)})},
   };
 }
 

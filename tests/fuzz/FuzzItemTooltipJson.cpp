@@ -15,6 +15,7 @@
 #include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/items/CustomOptionConfig.h"
+#include "world/items/GearScore.h"
 
 namespace {
 
@@ -57,11 +58,30 @@ void CheckFrame(const uint8_t* data, size_t size) {
   if (config.Byte(175) > qx::world::kMaxOptionJewels) Fail("more than 16 option jewels");
 }
 
+void CheckGearScoreFrame(const uint8_t* data, size_t size) {
+  qx::world::ReceiveGearScoreConfig(data, size);
+  qx::world::ReceiveGearScoreList(data, size);
+  qx::world::ReceiveHeroGearScore(data, size);
+  if (qx::world::GearScoreOverrideCount() > qx::world::kGearScoreOverrideRows) Fail("too many override rows");
+  if (qx::world::GetGearScoreConfig()[0] != 2) Fail("a record of another version was taken");
+  qx::world::GearScoreInput input;
+  input.type = size > 1 ? data[0] | data[1] << 8 : 0;
+  input.kind = size > 2 ? data[2] % 20 - 2 : 0;
+  for (size_t i = 0; i < input.numbers.size() && 3 + i < size; ++i) input.numbers[i] = data[3 + i] * 257;
+  input.level = size > 13 ? data[13] : 0;
+  input.grade = size > 14 ? data[14] - 100 : 0;
+  input.tierSum = size > 15 ? data[15] * 1000 : 0;
+  const int64_t total = qx::world::ComputeGearScore(qx::world::GetGearScoreConfig(), qx::world::GearScoreOverrides(),
+                                                    qx::world::GearScoreOverrideCount(), input, nullptr);
+  if (total < 0 || total > 2000000000) Fail("a score out of range");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return 0;
   if ((data[0] & 1) == 0) CheckFile(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-  else CheckFrame(data + 1, size - 1);
+  else if ((data[0] & 3) == 1) CheckFrame(data + 1, size - 1);
+  else CheckGearScoreFrame(data + 1, size - 1);
   return 0;
 }
