@@ -447,10 +447,6 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
   answers.push_back(MakeHeroBuffFrame(kDemoHeroBuff, kDemoHeroBuffSeconds));
   answers.push_back(MakeSampleAdvancedStatsFrame());
-  // The custom option record: no option scheme, item tiers in the star style (the tooltip's tier line).
-  answers.push_back(test::MakeCustomOptionConfigFrame(0, 0x40));
-  // The hero's Gear Score for the character sheet.
-  answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // The boots are worn down to a fifth, so the durability column shows them.
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
   // The map's spots: the smith's place and the monsters' field.
@@ -464,6 +460,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
   // The jewel bank's contents, for the script windows that show it.
   answers.push_back(jewelBank_.ListFrame());
+  // The custom option record: no option scheme, item tiers in the star style (the tooltip's tier line).
+  answers.push_back(test::MakeCustomOptionConfigFrame(0, 0x40));
+  // The hero's Gear Score for the character sheet.
+  answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());

@@ -1,6 +1,7 @@
 #include "ui/tooltip/NewUIItemTooltip.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -33,6 +34,7 @@
 #include "world/CharacterPool.h"
 #include "world/ItemWings.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/CustomExcellentOptions.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "ui/tooltip/PersonalShopPriceLines.h"
 #include "world/items/ItemPrices.h"
@@ -443,6 +445,15 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       std::string text = Hooks().specialOptionText
                              ? Hooks().specialOptionText(type, option, item->SpecialValue[i], mana)
                              : std::string();
+      // A custom excellent option shows its rarity and tier or level in the rarity's colour.
+      int color = 1;
+      std::string custom;
+      const int rarity = world::FormatCustomOptionLine(*item, option, custom);
+      if (rarity >= 0) {
+        text = custom;
+        const std::array<uint8_t, 3> rgb = world::GetRarityColor(rarity);
+        color = RegisterTooltipColor(rgb[0], rgb[1], rgb[2], 255);
+      }
       int group = 1;
       if ((item->Level & 0x80) != 0 && attr.Skill != 0 && attr.Skill == option) {
         const std::string skill = Hooks().skillName ? Hooks().skillName(option) : std::string();
@@ -452,13 +463,20 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       if (text.empty()) continue;
       if (previousGroup >= 0 && previousGroup != group && L < 158) L = AddHalf(L);
       previousGroup = group;
-      L = Add(L, text, 1, false);
+      L = Add(L, text, color, false);
       if (option == 85) L = Add(L, FormatTextArgs(GetGlobalText(94), {item->SpecialValue[i]}), 1, false);
       else if (option == 49) L = Add(L, GetGlobalText(179), 5, false);
       else if (option == 62 || option == 510 || option == 512 || option == 516) L = Add(L, GetGlobalText(1201), 5, false);
       else if (option == 80 && attr.Kind == 2)
         L = Add(L, FormatTextArgs(GetGlobalText(89), {item->SpecialValue[i]}), 1, false);
     }
+  }
+
+  // The stat bonuses the item's seeds roll.
+  {
+    std::string bonuses[2];
+    const int count = world::FormatStatBonusLines(*item, bonuses, 2);
+    for (int i = 0; i < count; ++i) L = Add(L, bonuses[i], 1, false);
   }
 
   // The time limit.

@@ -1,8 +1,12 @@
 #include "world/items/CustomExcellentOptions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 
+#include "text/TextArgFormat.h"
+#include "text/TranslationTable.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/CustomOptionConfig.h"
 #include "world/items/ItemTiers.h"
@@ -178,6 +182,121 @@ void AccumulateStatBonuses(const assets::ITEM* items, int count, uint32_t& str, 
 const char* GetRarityName(int index) { return kRarities[std::clamp(index, 0, 5)].name; }
 std::array<uint8_t, 3> GetRarityColor(int index) { return kRarities[std::clamp(index, 0, 5)].rgb; }
 const char* GetStatBonusName(int stat) { return kStatNames[std::clamp(stat, 0, 4)]; }
+
+namespace {
+
+struct OptionCode {
+  int bit;
+  int id;  // 0: the id depends on the item (94 or 96)
+};
+// Codes 87..100.
+constexpr OptionCode kOptionCodes[14] = {{5, 91}, {4, 90}, {3, 89}, {2, 88}, {1, 87}, {0, 86}, {5, 92},
+                                         {4, 93}, {3, 0},  {4, 95}, {3, 0},  {2, 97}, {1, 98}, {0, 99}};
+
+const char* const kTierOptionNames[14] = {
+    "Zen de monstros", "Resist\xC3\xAAncia a cr\xC3\xADtico", "Reflete dano", "Redu\xC3\xA7\xC3\xA3o de dano", "SD m\xC3\xA1ximo",
+    "HP m\xC3\xA1ximo", "Chance de dano Excellent", "Dano contra monstros", "Dano f\xC3\xADsico", "Dano contra monstros",
+    "Dano m\xC3\xA1gico", "Velocidade de ataque e magia", "HP ao matar monstro", "Chance de cr\xC3\xADtico"};
+const char* const kLevelOptionFormats[14] = {
+    "Aumenta o Zen obtido ao ca\xC3\xA7""ar monstros +%s%%", "Taxa de defesa +%s%%", "Reflete dano +%s%%",
+    "Reduz dano recebido +%s%%", "Mana m\xC3\xA1xima +%s%%", "Vida m\xC3\xA1xima +%s%%", "Taxa de dano excelente +%s%%",
+    "Dano +level/%d", "Dano +%s%%", "Dano m\xC3\xA1gico +level/%d", "Dano m\xC3\xA1gico +%s%%", "Velocidade de ataque +%s",
+    "Recupera %s%% da vida ao matar monstro", "Recupera %s%% da mana ao matar monstro"};
+constexpr int kLevelRarity[14] = {0, 2, 4, 5, 1, 3, 5, 3, 4, 3, 4, 2, 1, 0};
+
+int OptionId(const assets::ITEM& item, const OptionCode& code) {
+  if (code.id != 0) return code.id;
+  const int t = item.Type;
+  const bool wide = (t >= 2560 && t <= 3071) || t == 6668 || t == 6681 || t == 6683 ||
+                    CGMItemMng::GetInstance().GetItemAttribute(t).Kind == 30;
+  return wide ? 96 : 94;
+}
+
+std::string TierLine(const assets::ITEM& item, const OptionCode& code, int p) {
+  if ((item.ExcellentOption >> code.bit & 1) == 0) return {};
+  const CustomOptionConfig& config = CustomOptionConfig::Instance();
+  int tier = 0;
+  if (HasTierHeader(item.SocketBytes) && IsTierRecordValid(item.SocketBytes)) {
+    tier = GetOptionTier(item.SocketBytes, code.bit);
+  } else if (config.Byte(1) == 'E' && config.Byte(2) == 'X' && config.Byte(3) == 1 &&
+             std::all_of(std::begin(item.SocketBytes), std::end(item.SocketBytes), [](uint8_t b) { return b == 255; })) {
+    tier = 1;
+  }
+  if (tier < 1 || tier > 3) return {};
+  static constexpr int kT1[3] = {7, 8, 10}, kT2[3] = {3, 4, 5};
+  const int t1 = kT1[tier - 1], t2 = kT2[tier - 1];
+  int value = t1;
+  if (p == 0) value = 3 * t1;
+  else if (p >= 2 && p <= 5) value = t2;
+  else if (p == 11) value = 4 * t1;
+  else if (p == 12) value = tier;
+  static constexpr int kTierRarity[3] = {2, 4, 3};
+  const std::string rarity = text::TranslateText(GetRarityName(kTierRarity[tier - 1]));
+  const std::string name = text::TranslateText(kTierOptionNames[p]);
+  const int id = OptionId(item, code);
+  if (id == 98) return text::FormatTextArgs("[%s] %s +%d%% + n\xC3\xADvel do monstro", {rarity, name, value});
+  return text::FormatTextArgs("[%s] %s +%d%s", {rarity, name, value, std::string(id == 97 ? "" : "%")});
+}
+
+std::string LevelLine(const assets::ITEM& item, const OptionCode& code, int p) {
+  const CustomOptionConfig& config = CustomOptionConfig::Instance();
+  if (config.Byte(static_cast<size_t>(21 + p)) == 0) return {};
+  const int g = GetItemOptionGrade(item.Type);
+  const int level = std::min<int>(item.ExcellentGrade[code.bit], 5);
+  const int start = config.Byte(static_cast<size_t>(35 + 5 * p + g - 1));
+  const int end = config.Byte(static_cast<size_t>(105 + 5 * p + g - 1));
+  std::string body;
+  if (p == 7 || p == 9) {
+    int divisor = level <= 0 ? start : level >= 5 ? end
+                                                 : static_cast<int>((2 * (5 * start + (end - start) * level) + 5) / 10);
+    divisor = std::max(divisor, 1);
+    body = text::FormatTextArgs(kLevelOptionFormats[p], {divisor});
+  } else {
+    const int tenths = 2 * ((end - start) * level + 5 * start);
+    const int whole = tenths / 10, part = std::abs(tenths % 10);
+    const std::string shown = part == 0 ? std::to_string(whole) : std::to_string(whole) + "," + std::to_string(part);
+    body = text::FormatTextArgs(kLevelOptionFormats[p], {shown});
+  }
+  body = text::TranslateText(body).substr(0, 127);
+  const std::string rarity = text::TranslateText(GetRarityName(kLevelRarity[p]));
+  return text::FormatTextArgs("[%s] %s [%d/%d]", {rarity, body, level, 5});
+}
+
+}  // namespace
+
+int FormatCustomOptionLine(const assets::ITEM& item, int code, std::string& out) {
+  out.clear();
+  const int mode = CustomOptionConfig::Instance().Mode();
+  if (mode == 0 || code < 87 || code > 100 || !IsCustomOptionItem(item.Type)) return -1;
+  const OptionCode& entry = kOptionCodes[code - 87];
+  const int p = OptionId(item, entry) - 86;
+  if (mode == 2) {
+    out = TierLine(item, entry, p);
+    if (out.empty()) return -1;
+    const int tier = HasTierHeader(item.SocketBytes) && IsTierRecordValid(item.SocketBytes)
+                         ? GetOptionTier(item.SocketBytes, entry.bit)
+                         : 1;
+    static constexpr int kTierRarity[4] = {2, 2, 4, 3};
+    return kTierRarity[std::clamp(tier, 0, 3)];
+  }
+  if (mode == 1) {
+    out = LevelLine(item, entry, p);
+    return out.empty() ? -1 : kLevelRarity[p];
+  }
+  return -1;
+}
+
+int FormatStatBonusLines(const assets::ITEM& item, std::string* lines, int max) {
+  if (lines == nullptr || max <= 0 || (item.ExcellentOption & 0x3F) == 0 || !IsCustomOptionItem(item.Type)) return 0;
+  const int grade = IsTierRecord(item.SocketBytes) ? TierRecordGrade(item.SocketBytes) : 0;
+  const StatBonuses rolled = RollStatBonuses(item.Type, item.CustomParam[0], item.CustomParam[1], grade);
+  int written = 0;
+  for (int k = 0; k < rolled.count && written < max; ++k) {
+    const StatBonus& b = rolled.bonus[static_cast<size_t>(k)];
+    lines[written++] = text::FormatTextArgs("Aumenta %s +%d", {std::string(GetStatBonusName(b.stat)), b.value});
+  }
+  return written;
+}
 
 void CustomOptionTextHelpers::DecodeCustomOptions(assets::ITEM& item, const uint8_t* socketBytes) {
   DecodeCustomOptionBytes(item, socketBytes);

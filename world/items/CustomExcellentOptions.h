@@ -58,6 +58,12 @@ const char* GetRarityName(int index);
 std::array<uint8_t, 3> GetRarityColor(int index);
 const char* GetStatBonusName(int stat);
 
+// One custom option line of a special-option code ("[rarity] text"); the
+// rarity index, or -1 when the code gives no line.
+int FormatCustomOptionLine(const assets::ITEM& item, int code, std::string& out);
+// The item's stat bonus lines "Aumenta <stat> +<value>" (at most max); how many.
+int FormatStatBonusLines(const assets::ITEM& item, std::string* lines, int max);
+
 // The item text helpers over these rules, registered by the boot.
 class CustomOptionTextHelpers final : public IItemTextHelpers {
  public:

@@ -149,6 +149,64 @@ TEST_F(CustomExcellentOptionsTest, EquippedItemsAddTheirBonusesEvenWithTheScheme
   EXPECT_EQ(std::vector<uint32_t>(sums, sums + 5), std::vector<uint32_t>(expected, expected + 5));
 }
 
+TEST_F(CustomExcellentOptionsTest, TierLinesOfMode2) {
+  assets::ITEM item;
+  item.Type = kSword;
+  item.ExcellentOption = 0b100001;
+  const SocketBytes tiers = {0b00000011, 0x80 | 1 << 4 | 0b1000, 17, 255, 42};  // option 0: 3, option 5: 2
+  std::copy(tiers.begin(), tiers.end(), item.SocketBytes);
+  std::string line;
+  EXPECT_EQ(FormatCustomOptionLine(item, 92, line), -1) << "mode 0 gives no line";
+  Mode(2);
+  // Code 92: bit 0, option id 86 (position 0): 3 × T1 of tier 3.
+  EXPECT_EQ(FormatCustomOptionLine(item, 92, line), 3);
+  EXPECT_EQ(line, "[\xC3\x89pico] Zen de monstros +30%");
+  // Code 87: bit 5, id 91 (position 5), tier 2.
+  EXPECT_EQ(FormatCustomOptionLine(item, 87, line), 4);
+  EXPECT_EQ(line, "[Lend\xC3\xA1rio] HP m\xC3\xA1ximo +4%");
+  EXPECT_EQ(FormatCustomOptionLine(item, 91, line), -1) << "bit 1 is not set";
+  EXPECT_EQ(FormatCustomOptionLine(item, 101, line), -1);
+  // All five bytes 255: tier 1 only with the fallback switched on.
+  std::fill(std::begin(item.SocketBytes), std::end(item.SocketBytes), uint8_t{255});
+  EXPECT_EQ(FormatCustomOptionLine(item, 92, line), -1);
+  std::vector<uint8_t> frame(245, 0);
+  frame[4] = 2;
+  frame[5] = 'E';
+  frame[6] = 'X';
+  frame[7] = 1;
+  ReceiveCustomOptionConfig(frame.data(), frame.size());
+  EXPECT_EQ(FormatCustomOptionLine(item, 92, line), 2);
+  EXPECT_EQ(line, "[Raro] Zen de monstros +21%");
+}
+
+TEST_F(CustomExcellentOptionsTest, LevelLinesOfMode1WithOneDecimal) {
+  assets::ITEM item;
+  item.Type = kSword;  // grade 1
+  item.ExcellentOption = 0b000011;
+  item.ExcellentGrade[0] = 3;  // code 92: position 0
+  item.ExcellentGrade[1] = 7;  // code 99: position 12, counts as 5
+  std::vector<uint8_t> frame(245, 0);
+  frame[4] = 1;
+  frame[4 + 21 + 0] = 1;
+  frame[4 + 21 + 12] = 1;
+  frame[4 + 35 + 0] = 5;           // position 0, grade 1: 5 at level 0
+  frame[4 + 105 + 0] = 10;         // 10 at level 5: level 3 gives 8
+  frame[4 + 35 + 5 * 12] = 2;      // position 12: 2 .. 9, level 5 gives 9
+  frame[4 + 105 + 5 * 12] = 9;
+  ReceiveCustomOptionConfig(frame.data(), frame.size());
+  std::string line;
+  EXPECT_EQ(FormatCustomOptionLine(item, 92, line), 0);
+  EXPECT_EQ(line, "[Comum] Aumenta o Zen obtido ao ca\xC3\xA7" "ar monstros +8% [3/5]");
+  EXPECT_EQ(FormatCustomOptionLine(item, 99, line), 1);
+  EXPECT_EQ(line, "[Incomum] Recupera 9% da vida ao matar monstro [5/5]");
+  item.ExcellentGrade[0] = 1;  // 5 + 5 × 1/5 = 6
+  frame[4 + 105 + 0] = 12;     // 5 + 7/5 = 6,4
+  ReceiveCustomOptionConfig(frame.data(), frame.size());
+  EXPECT_EQ(FormatCustomOptionLine(item, 92, line), 0);
+  EXPECT_EQ(line, "[Comum] Aumenta o Zen obtido ao ca\xC3\xA7" "ar monstros +6,4% [1/5]");
+  EXPECT_EQ(FormatCustomOptionLine(item, 91, line), -1) << "position 1 is switched off";
+}
+
 TEST_F(CustomExcellentOptionsTest, TheRecordIsTakenWholeWithItsJewelsCut) {
   std::vector<uint8_t> frame(245, 0);
   frame[4] = 2;
