@@ -1,5 +1,7 @@
 #include "main/ClientServiceWiring.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <csignal>
 #include <string>
 
@@ -64,6 +66,8 @@
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "updater/UpdateCheck.h"
+#include "world/items/CustomExcellentOptions.h"
+#include "world/items/GearScore.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
 #include "world/character/CharacterCloth.h"
@@ -243,6 +247,12 @@ void WireClientServices() {
   qx::ui::character::GetCharacterSheetHooks().masterResetCount = [] {
     return static_cast<int>(qx::framework::SFDataResetInfo::Instance().GetMasterResetInfo().current);
   };
+  // The character sheet's Gear Score is the hero's as the server last sent it.
+  qx::ui::character::GetCharacterSheetHooks().gearScore = [] {
+    return static_cast<uint32_t>(std::max<int32_t>(qx::world::GetHeroGearScore(), 0));
+  };
+  // Items decode their custom option tiers, levels and seeds, and equipped ones add their stat bonuses.
+  qx::world::RegisterCustomOptionTextHelpers();
   // A teleport skill chosen from the skill bar with auto-attack on drops the hero control's repeat and target.
   qx::ui::hud::GetHudNeighbourHooks().forgetAutoAttackTarget = [] {
     qx::game::HeroControl().AttackRepeatMode = -1;

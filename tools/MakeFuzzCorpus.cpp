@@ -62,6 +62,7 @@
 #include "tools/writers/DataFileScrambler.h"
 #include "tools/writers/ServerListWriter.h"
 #include "tools/writers/SetItemTableWriter.h"
+#include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/ItemTooltipTableWriter.h"
 #include "tools/writers/SlideTipWriter.h"
 #include "tools/writers/TerrainFileWriter.h"
@@ -1143,6 +1144,40 @@ Seeds ChatStyleSeeds() {
   };
 }
 
+// Byte 0 even: the rest is itemtooltip.json; 1 mod 4: a custom option record
+// frame; 3 mod 4: a Gear Score frame.
+Seeds ItemTooltipJsonSeeds() {
+  const auto file = [](const std::string& text) { return Join({{0x00}, FromText(text)}); };
+  const auto frame = [](Bytes bytes) { return Join({{0x01}, bytes}); };
+  using qx::test::MakeCustomOptionConfigFrame;
+  Bytes jewels = MakeCustomOptionConfigFrame(1, 0xC0);
+  jewels[4 + 175] = 40;
+  Bytes cut = MakeCustomOptionConfigFrame(2, 0x40);
+  cut.resize(200);
+  return {
+      {"seed-sample", file(qx::test::SampleItemTooltipJson())},
+      {"seed-colours", file(R"({"items":[{"type":0,"index":1,"name_color":"#ff000080","name_bgcolor":[1,2,3],)"
+                            R"("background":{"color":"gold","border":"#gg0000","opacity":300,"border_size":9},)"
+                            R"("after_name":["{level}{name}{value}{price}{time}{expire}",{"text":"x","translations":{"Eng":"y","Por":5},"color":"pink","bgcolor":"nope"}]}]})")},
+      {"seed-tiers", file(R"({"tiers":[{"tier":3,"items":["12.3",{"type":7,"index":600},"x",null]},{"tier":9}],"items":[]})")},
+      {"seed-replace", file(R"({"items":[{"type":13,"index":8,"replace":true,"hide_default_text":true,"end":["a","b"]}]})")},
+      {"seed-wrong-type", file(R"({"items":[{"type":"zero","index":1}]})")},
+      {"seed-no-items", file(R"({"tiers":[]})")},
+      {"seed-comments", file("/* c */ {\"items\": [ // line\n {\"type\": 1, \"index\": 2,},],}")},
+      {"seed-huge-type", file(R"({"items":[{"type":2147483647,"index":511}]})")},
+      {"seed-long-line", file(R"({"items":[{"type":0,"index":1,"end":[")" + std::string(400, 'W') + R"("]}]})")},
+      {"seed-cut", file(R"({"items":[{"type":0,)")},
+      {"seed-deep", file(std::string(100, '[') + std::string(100, ']'))},
+      {"seed-record-star", frame(MakeCustomOptionConfigFrame(0, 0x40))},
+      {"seed-record-jewels", frame(jewels)},
+      {"seed-record-short", frame(cut)},
+      {"seed-gear-rules", Join({{0x03}, qx::test::MakeGearScoreConfigFrame(std::vector<int32_t>(197, 2))})},
+      {"seed-gear-overrides", Join({{0x03}, qx::test::MakeC2Frame(0xF3, Join({{0xF7, 0x01, 2, 0xFF, 0x01}, Bytes(24, 0xFF)}))})},
+      {"seed-gear-list", Join({{0x03}, qx::test::MakeC2Frame(0xF3, {0xF8, 2, 1, 0, 100, 0, 0, 0, 2, 0, 0xFF, 0xFF, 0xFF, 0x7F})})},
+      {"seed-gear-hero", Join({{0x03}, qx::test::MakeHeroGearScoreFrame(920, 1480)})},
+  };
+}
+
 Seeds ChatServerSeeds() {
   Bytes address{0xFF, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 0, 0, 0, 0, 0, 0, 3, 0, 1, 0, 0, 0, 0};
   address.insert(address.end(), {'F', 'r', 'i', 'e', 'n', 'd', 0, 0, 0, 0, 1});
@@ -1568,6 +1603,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCharacterParts", CharacterPartSeeds},
       {"FuzzChatServerDispatcher", ChatServerSeeds},
       {"FuzzChatStyles", ChatStyleSeeds},
+      {"FuzzItemTooltipJson", ItemTooltipJsonSeeds},
       {"FuzzHudSkinFiles", HudSkinFileSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},
       {"FuzzCustomDataPack", CustomDataPackSeeds},

@@ -11,6 +11,7 @@
 #include "net/answers/SelectSceneSlots.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
+#include "world/items/CustomOptionConfig.h"
 #include "world/character/FleeWalk.h"
 #include "ui/ChatLogWindow.h"
 
@@ -163,6 +164,8 @@ int ReceiveClassUnlock(const uint8_t* packet, int size, bool) {
 int ReceiveJoinMapServer(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveJoinMapServer");
   if (!fields.Has(0, kJoinMapAnswerSize)) return 0;
+  // The custom option record of the last map goes; the server sends the new one.
+  world::ResetCustomOptionConfig();
   HeroJoinValues hero;
   hero.gridX = fields.U8(4);
   hero.gridY = fields.U8(5);

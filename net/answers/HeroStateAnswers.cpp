@@ -25,6 +25,8 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/FleeWalk.h"
+#include "world/items/CustomOptionConfig.h"
+#include "world/items/GearScore.h"
 #include "world/items/ItemValueConversion.h"
 #include "world/items/MixRecipeMgr.h"
 #include "world/items/ShopPriceList.h"
@@ -242,6 +244,27 @@ int HandWholePacket(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The custom option record (C1 framing): short frames keep the record in use.
+int ReceiveCustomOptionConfigAnswer(const uint8_t* packet, int size, bool) {
+  if (size > 0) world::ReceiveCustomOptionConfig(packet, static_cast<size_t>(size));
+  return 1;
+}
+
+// The Gear Score rules and overrides (C2), the characters' scores (C2) and
+// the hero's scores (C1); frames of another shape leave everything as it was.
+int ReceiveGearScoreConfigAnswer(const uint8_t* packet, int size, bool) {
+  if (size > 0) world::ReceiveGearScoreConfig(packet, static_cast<size_t>(size));
+  return 1;
+}
+int ReceiveGearScoreListAnswer(const uint8_t* packet, int size, bool) {
+  if (size > 0) world::ReceiveGearScoreList(packet, static_cast<size_t>(size));
+  return 1;
+}
+int ReceiveHeroGearScoreAnswer(const uint8_t* packet, int size, bool) {
+  if (size > 0) world::ReceiveHeroGearScore(packet, static_cast<size_t>(size));
+  return 1;
+}
+
 int ReceiveMixRates(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveMixRates");
   for (auto& entry : g_MixRates) std::fill(std::begin(entry), std::end(entry), 0u);
@@ -454,6 +477,10 @@ constexpr AnswerRoute kHeroStateRoutes[] = {
     {kHeroStateHead, 0xA6, 4, ReceivePotionCooldown},
     {kHeroStateHead, 0xB5, 4, ReceiveSignaturesOrRoomSwitch},
     {kHeroStateHead, 0xC6, 4, ReceiveCounter},
+    {kHeroStateHead, 0xC7, 4, ReceiveCustomOptionConfigAnswer},
+    {kHeroStateHead, 0xCF, 4, ReceiveHeroGearScoreAnswer},
+    {kHeroStateHead, 0xF7, 4, ReceiveGearScoreConfigAnswer},
+    {kHeroStateHead, 0xF8, 4, ReceiveGearScoreListAnswer},
     {kHeroStateHead, 0xCD, 4, ReceiveSoulPoints},
     {kHeroStateHead, 0xCE, 4, ReceiveGuildInformationValues},
     {kHeroStateHead, 0xD4, 4, HandWholePacket<PacketConsumer::OverheadTexts>},

@@ -39,7 +39,10 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/FleeWalk.h"
+#include "world/items/CustomOptionConfig.h"
+#include "world/items/GearScore.h"
 #include "world/items/MixRecipeMgr.h"
+#include "tools/writers/ItemTooltipJsonWriter.h"
 
 namespace qx::network {
 namespace hero_state_answers_test {
@@ -920,6 +923,26 @@ TEST_F(HeroStateAnswersTest, TheUseItemReleaseEndsTheItemRequestsWaitByDefault) 
   EXPECT_EQ(Dispatch(test::MakeVitalsFrame(0x26, 0xFD, 0, 0)), 1);
   EXPECT_EQ(g_iUseItemWait, 0);
   SetHeroStateServices(&state_);
+}
+
+// The custom option record and the Gear Score frames reach their rules
+// through the dispatcher, in their C1 and C2 framings.
+TEST_F(HeroStateAnswersTest, CustomOptionAndGearScoreFramesReachTheirRules) {
+  world::ResetCustomOptionConfig();
+  world::ResetGearScores();
+  EXPECT_EQ(Dispatch(test::MakeCustomOptionConfigFrame(1, 0x40)), 1);
+  EXPECT_EQ(world::CustomOptionConfig::Instance().Mode(), 1);
+  EXPECT_TRUE(world::IsStarTierStyle());
+  EXPECT_EQ(Dispatch(test::MakeHeroGearScoreFrame(920, 1480)), 1);
+  EXPECT_EQ(world::GetHeroGearScore(), 1480);
+  std::vector<int32_t> rules(world::DefaultGearScoreConfig().begin(), world::DefaultGearScoreConfig().end());
+  rules[2] = 0;
+  EXPECT_EQ(Dispatch(test::MakeGearScoreConfigFrame(rules)), 1);
+  EXPECT_EQ(world::GetGearScoreConfig()[2], 0) << "formula mode";
+  EXPECT_EQ(Dispatch(test::MakeC2Frame(kHeroStateHead, {0xF8, 1, kHeroKey & 0xFF, kHeroKey >> 8, 0x10, 0x27, 0, 0})), 1);
+  EXPECT_EQ(world::GetHeroGearScore(), 10000) << "the hero's key in the list";
+  world::ResetCustomOptionConfig();
+  world::ResetGearScores();
 }
 
 }  // namespace hero_state_answers_test

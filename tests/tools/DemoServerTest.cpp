@@ -37,6 +37,7 @@
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/GameServerInventory.h"
+#include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/GameServerMoveScript.h"
 #include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/GameServerScript.h"
@@ -230,7 +231,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
     const std::vector<Bytes> quests = DemoQuestEntryFrames();
     const std::vector<Bytes> shop = DemoInGameShop::EntryFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + 1 + shop.size() +
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + 1 + shop.size() + 2 +
                                   features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
@@ -240,6 +241,10 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
               quests);
     // Then the jewel bank's contents.
     EXPECT_EQ(answers[9 + entry.size() + quests.size()][3], 0x4F) << "the jewel bank";
+    // After the shop's versions, the custom option record (item tiers as stars) and the hero's Gear Score.
+    const size_t optionsAt = 10 + entry.size() + quests.size() + shop.size();
+    EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(0, 0x40));
+    EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
     const auto shopAt = answers.begin() + 10 + static_cast<std::ptrdiff_t>(entry.size() + quests.size());
@@ -1239,10 +1244,11 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
-  // the map's spots, the helper's block, the quest, the jewel bank, the welcome notice, the viewport and the boss board.
+  // the map's spots, the helper's block, the quest, the jewel bank, the custom option record and the Gear Score,
+  // the welcome notice, the viewport and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() + 1 +
-      DemoInGameShop::EntryFrames().size() + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      DemoInGameShop::EntryFrames().size() + 2 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/AdvancedStatsFrameWriter.h"
 #include "tools/writers/BossBoardFrameWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
@@ -461,6 +462,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(jewelBank_.ListFrame());
   // The cash shop's catalogue and banner versions.
   for (Bytes& frame : DemoInGameShop::EntryFrames()) answers.push_back(std::move(frame));
+  // The custom option record: no option scheme, item tiers in the star style (the tooltip's tier line).
+  answers.push_back(test::MakeCustomOptionConfigFrame(0, 0x40));
+  // The hero's Gear Score for the character sheet.
+  answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());

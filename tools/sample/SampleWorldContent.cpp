@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/DamageFontWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MediaFixtureWriter.h"
@@ -837,6 +838,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleLoadingLogo(root);
   WriteSampleHtmlUi(root);
   WriteSampleScriptWindows(root);
+  // The item tooltip rules: the hero's sword shows its configured lines.
+  test::WriteSampleItemTooltipJson(root);
   // The world graded and anti-aliased; PostProcessEnable=0 in the file gives the classic picture.
   test::WritePostProcessIni(root, test::SamplePostProcessKeys());
   SampleMediaWritten media;

@@ -12,6 +12,8 @@ std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
       // The price in an open shop, the class lines and the ancient prefix.
       {61, "Pode ser usado por %s", {}},
       {63, "Preço de venda: %s zen", {}},
+      // The skill the hero's sword grants, with its mana cost.
+      {82, "Estocada (Mana: %d)", {}},
       {620, "Antigo", {}},
       // The ancient stat bonus lines.
       {950, "Força +%d", {}},

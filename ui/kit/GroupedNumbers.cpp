@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <string>
 #include <limits>
 
 #include "text/NumberAnimation.h"
@@ -60,6 +62,39 @@ std::string FormatMixPrice(uint32_t price) {
   const int64_t tax = static_cast<int64_t>(MixTaxPercent()) * static_cast<int64_t>(price) / 100;
   const int64_t total = static_cast<int64_t>(price) + tax;
   return world::FormatGroupedInt64(total < 0 ? 0 : total);
+}
+
+void AddThousandsSeparators(std::string& text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out;
+  out.reserve(text.size() + text.size() / 3);
+  size_t i = 0;
+  while (i < text.size()) {
+    if (!digit(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && digit(text[end])) ++end;
+    const size_t length = end - i;
+    const bool decimals = i >= 2 && (text[i - 1] == '.' || text[i - 1] == ',') && digit(text[i - 2]);
+    for (size_t k = i; k < end; ++k) {
+      if (length >= 4 && !decimals && k > i && (end - k) % 3 == 0) out += '.';
+      out += text[k];
+    }
+    i = end;
+  }
+  text = std::move(out);
+}
+
+int FormatUnsignedGrouped(char* buffer, size_t size, uint32_t value) {
+  if (buffer == nullptr || size == 0) return 0;
+  std::string text = std::to_string(value);
+  AddThousandsSeparators(text);
+  const size_t written = std::min(text.size(), size - 1);
+  std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(written), buffer);
+  buffer[written] = '\0';
+  return static_cast<int>(written);
 }
 
 }  // namespace qx::ui

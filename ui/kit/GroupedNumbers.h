@@ -4,6 +4,7 @@
 // that holds such an amount rolls it to its new value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,5 +24,13 @@ std::string FormatGroupedCount(uint64_t value);
 // The mix price with the mix tax added (summed in 64 bits), grouped; the
 // text is not remembered.
 std::string FormatMixPrice(uint32_t price);
+
+// Puts a full stop between the groups of three digits of every run of four
+// or more digits (1234567 becomes 1.234.567), leaving a run that follows a
+// decimal point or comma after a digit (the 5000 of 12.5000) as it is.
+void AddThousandsSeparators(std::string& text);
+// The unsigned decimal of value grouped as above, at most size - 1
+// characters into buffer; the characters written.
+int FormatUnsignedGrouped(char* buffer, size_t size, uint32_t value);
 
 }  // namespace qx::ui

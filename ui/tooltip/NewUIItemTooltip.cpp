@@ -1,6 +1,7 @@
 #include "ui/tooltip/NewUIItemTooltip.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -18,7 +19,10 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "ui/tooltip/GearScoreLines.h"
+#include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/ItemTooltipDocument.h"
+#include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/PetItemTooltip.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/RuzoruEntryItemLines.h"
@@ -30,6 +34,7 @@
 #include "world/CharacterPool.h"
 #include "world/ItemWings.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/CustomExcellentOptions.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "ui/tooltip/PersonalShopPriceLines.h"
 #include "world/items/ItemPrices.h"
@@ -231,6 +236,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   setLines_ = 0;
   setStart_ = 0;
   petItem_ = false;
+  EndItemTooltipJson();
   if (item == nullptr || item->Type < 0) return 0;
   if (item->PeriodItem == 1 && item->PeriodExpired == 0 && item->ExpireTime == 0) return 0;
   nameLine_ = -1;
@@ -252,6 +258,13 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   }
   TooltipLineStore& lines = TooltipLines();
   lines.Clear();
+  // The configured lines of itemtooltip.json follow the item through the build.
+  BeginItemTooltipJson(type, level);
+  {
+    const std::string grouped = FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
+    SetTooltipValueTexts(grouped.c_str(), grouped.c_str());
+  }
+  SetTooltipTimeInfo(item->PeriodItem == 1, item->PeriodExpired != 0, static_cast<std::time_t>(item->ExpireTime));
   const bool earring = IsEarring(type);
   const bool setItem = IsSetItem(item->AncientOption);
 
@@ -297,14 +310,17 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
         price = currency >= 1 && currency <= 3
                     ? FormatTextArgs(text::GetGlobalText(text::GlobalTextTable(), 54 + currency), {grouped})
                     : FormatTextArgs(GetGlobalText(63), {grouped});
+        SetTooltipValueTexts(grouped.c_str(), price.c_str());
       } else {
         const std::string grouped =
             FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
         price = FormatTextArgs(GetGlobalText(63), {grouped});
+        SetTooltipValueTexts(grouped.c_str(), price.c_str());
       }
     } else {
       const std::string grouped = FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
       price = FormatTextArgs(GetGlobalText(1620), {grouped, grouped});
+      SetTooltipValueTexts(grouped.c_str(), price.c_str());
     }
     L = Add(0, price, nameColor, e->nameBold != 0);
     L = AddHalf(L);
@@ -336,7 +352,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   }
   nameLine_ = L;
   L = Add(L, name, lineColor, (v != nullptr ? v->nameBold : e->nameBold) != 0);
+  ApplyItemNameOverride(type, level, nameLine_);
   L = AddHalf(L);
+  L = AppendTierAndAfterNameLines(type, level, L);
 
   // The type's own block, then the description texts.
   bool descriptions = true;
@@ -386,6 +404,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       if (!place.empty()) L = Add(L, place, 1, false);
     }
   }
+  if (IsDefaultTooltipTextHidden(type, level)) descriptions = false;
   if (descriptions) {
     const TooltipTextRef* refs = v != nullptr ? v->lines.data() : e->lines.data();
     const size_t count = v != nullptr ? v->lines.size() : e->lines.size();
@@ -426,6 +445,15 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       std::string text = Hooks().specialOptionText
                              ? Hooks().specialOptionText(type, option, item->SpecialValue[i], mana)
                              : std::string();
+      // A custom excellent option shows its rarity and tier or level in the rarity's colour.
+      int color = 1;
+      std::string custom;
+      const int rarity = world::FormatCustomOptionLine(*item, option, custom);
+      if (rarity >= 0) {
+        text = custom;
+        const std::array<uint8_t, 3> rgb = world::GetRarityColor(rarity);
+        color = RegisterTooltipColor(rgb[0], rgb[1], rgb[2], 255);
+      }
       int group = 1;
       if ((item->Level & 0x80) != 0 && attr.Skill != 0 && attr.Skill == option) {
         const std::string skill = Hooks().skillName ? Hooks().skillName(option) : std::string();
@@ -435,13 +463,20 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       if (text.empty()) continue;
       if (previousGroup >= 0 && previousGroup != group && L < 158) L = AddHalf(L);
       previousGroup = group;
-      L = Add(L, text, 1, false);
+      L = Add(L, text, color, false);
       if (option == 85) L = Add(L, FormatTextArgs(GetGlobalText(94), {item->SpecialValue[i]}), 1, false);
       else if (option == 49) L = Add(L, GetGlobalText(179), 5, false);
       else if (option == 62 || option == 510 || option == 512 || option == 516) L = Add(L, GetGlobalText(1201), 5, false);
       else if (option == 80 && attr.Kind == 2)
         L = Add(L, FormatTextArgs(GetGlobalText(89), {item->SpecialValue[i]}), 1, false);
     }
+  }
+
+  // The stat bonuses the item's seeds roll.
+  {
+    std::string bonuses[2];
+    const int count = world::FormatStatBonusLines(*item, bonuses, 2);
+    for (int i = 0; i < count; ++i) L = Add(L, bonuses[i], 1, false);
   }
 
   // The time limit.
@@ -467,6 +502,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   if (attr.Skill != 0 && (type / 512 == 12 || type / 512 == 15) && Hooks().appendSkillRequirements)
     L = Hooks().appendSkillRequirements(attr.Skill, L, true);
 
+  // The item's Gear Score by the server's rules.
+  L = AppendGearScoreLines(L, item);
+
   // The set section; its options are highlighted only for an item worn in a slot.
   setStart_ = L;
   if (earring) {
@@ -477,6 +515,17 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     const CNewUIMyInventory* inventory = GetMyInventory();
     const bool worn = inventory != nullptr && inventory->HoveredSlot() >= 0 && inventory->HoveredSlot() < 22;
     L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn, &setLines_);
+  }
+
+  // The configured end lines; a replacing rule keeps only the configured lines.
+  L = AppendEndLines(type, level, std::min(L, kTooltipLineCount));
+  int separators = -1;
+  const int replaced = ApplyTooltipReplaceMode(type, level, std::min(L, kTooltipLineCount), &separators);
+  if (separators >= 0) {
+    L = replaced;
+    halfRows_ = separators;
+    setLines_ = 0;
+    setStart_ = L;
   }
 
   current_ = nullptr;
@@ -525,6 +574,7 @@ int CNewUIItemTooltip::RenderItemTooltip(int x, int y, const assets::ITEM* item,
     TooltipLines().SetHoverKey(key == 0 ? 1 : static_cast<int>(key));
   }
   RenderTooltipText(x, placedY_, TooltipLines().Lines(count), 3);
+  EndItemTooltipJson();
   return count;
 }
 

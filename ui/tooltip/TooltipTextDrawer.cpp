@@ -14,6 +14,8 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/RowBars.h"
+#include "ui/tooltip/ItemTooltipConfiguredLines.h"
+#include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
@@ -84,13 +86,36 @@ void FillPixelRect(float x, float y, float w, float h, float r, float g, float b
   layer.ColorRect(x, y, w, h, 0.0f, 0, false);
 }
 
+// The box an item's configured rule asks for: its fill and a border of
+// its size in its border colour.
+void DrawConfiguredBackground(float x, float y, float w, float h, const TooltipRgba& fill, const TooltipRgba& border,
+                              int size, float factor) {
+  const auto unit = [](uint8_t v) { return static_cast<float>(v) / 255.0f; };
+  const float s = static_cast<float>(size);
+  const float ba = unit(border[3]) * factor;
+  if (size > 0) {
+    FillPixelRect(x - s, y - s, w + 2 * s, s, unit(border[0]), unit(border[1]), unit(border[2]), ba);
+    FillPixelRect(x - s, y + h, w + 2 * s, s, unit(border[0]), unit(border[1]), unit(border[2]), ba);
+    FillPixelRect(x - s, y, s, h, unit(border[0]), unit(border[1]), unit(border[2]), ba);
+    FillPixelRect(x + w, y, s, h, unit(border[0]), unit(border[1]), unit(border[2]), ba);
+  }
+  FillPixelRect(x, y, w, h, unit(fill[0]), unit(fill[1]), unit(fill[2]), unit(fill[3]) * factor);
+}
+
 // The classic background: a one-pixel black frame around the rectangle and
-// the rectangle in translucent black.
+// the rectangle in translucent black, or the configured box of the item
+// tooltip being drawn.
 void DrawClassicBackground(const TooltipBox& box, float factor) {
   const float x = static_cast<float>(box.left);
   const float y = static_cast<float>(box.top - kBackgroundAbove);
   const float w = static_cast<float>(box.width);
   const float h = static_cast<float>(box.height + kBackgroundExtra);
+  TooltipRgba fill{}, border{};
+  int borderSize = 0;
+  if (GetCurrentTooltipBackground(fill, border, borderSize)) {
+    DrawConfiguredBackground(x, y, w, h, fill, border, borderSize, factor);
+    return;
+  }
   FillPixelRect(x - 1, y - 1, w + 2, 1, 0, 0, 0, factor);
   FillPixelRect(x - 1, y + h, w + 2, 1, 0, 0, 0, factor);
   FillPixelRect(x - 1, y, 1, h, 0, 0, 0, factor);
@@ -158,13 +183,15 @@ TooltipRgb TooltipColor(int colorCode) {
     return {static_cast<uint8_t>(packed & 0xFF), static_cast<uint8_t>(packed >> 8 & 0xFF),
             static_cast<uint8_t>(packed >> 16 & 0xFF)};
   }
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  if (GetTooltipFreeColor(colorCode, r, g, b, a)) return {r, g, b};
   if (colorCode < 0 || colorCode > 21) return {};
   return kNewStyleColors[colorCode];
 }
 
 TooltipPaletteColor TooltipPaletteEntry(int colorCode, bool newStyle) {
   TooltipPaletteColor color;
-  if (IsPackedColorCode(colorCode)) {
+  if (IsPackedColorCode(colorCode) || colorCode >= kFirstFreeTooltipColor) {
     color.text = TooltipColor(colorCode);
     return color;
   }
@@ -258,6 +285,8 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
         DrawClassicBackground(box, popIn.factor);
       }
     }
+  // The text takes the current colour as a tint: the backgrounds leave it black.
+  if (request.background == 1) KitDraw().SetColor(1, 1, 1, popIn.factor);
 
   std::array<float, 3> rowY{};
   for (size_t i = 0; i < rowY.size(); ++i) rowY[i] = static_cast<float>(layout.boxes[i].top);
