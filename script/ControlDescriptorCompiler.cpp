@@ -1,20 +1,17 @@
 // Registered control objects compiled into framework controls of a script
 // window: the kind table, the common properties, and the properties,
 // bindings and callbacks of the canvas, panel, label and text, button and
-// image, and the panels of a tab strip; tables and gauges have files of
-// their own. The other kinds get their common properties; their own keys
+// image, and the panels of a tab strip; tables, gauges, check and combo
+// boxes and text inputs have files of their own. The other kinds get their common properties; their own keys
 // are not read yet.
 #include <memory>
 #include <string>
 
 #include "app/UiFonts.h"
 #include "framework/Button.h"
-#include "framework/CheckBox.h"
-#include "framework/ComboBox.h"
 #include "framework/ControlLabel.h"
 #include "framework/ControlSelector.h"
 #include "framework/ImagenIcon.h"
-#include "framework/InputText.h"
 #include "framework/ItemList.h"
 #include "framework/List.h"
 #include "framework/Panel.h"
@@ -186,9 +183,6 @@ std::unique_ptr<framework::SFControl> CompileCanvas(CNewUIScriptWindowManager& m
 
 // The kinds whose own keys are read elsewhere: the control with its common properties.
 std::unique_ptr<framework::SFControl> CompileCommonOnly(const std::string& kind) {
-  if (IsOneOf(kind, {"checkbox", "check_box"})) return std::make_unique<framework::SFCheckBox>();
-  if (IsOneOf(kind, {"combobox", "combo_box", "combo"})) return std::make_unique<framework::SFComboBox>();
-  if (kind == "input_text") return std::make_unique<framework::SFInputText>();
   if (kind == "selector") return std::make_unique<framework::SFControlSelector>();
   if (kind == "tabs") return std::make_unique<framework::SFTabs>();
   if (kind == "item_list") return std::make_unique<framework::SFItemList>();
@@ -257,6 +251,12 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
     control = CompileButton(*this, table, common);
   } else if (kind == "image") {
     control = CompileImage(*this, table, common);
+  } else if (IsOneOf(kind, {"checkbox", "check_box"})) {
+    control = CompileCheckBoxDescriptor(*this, table, common);
+  } else if (IsOneOf(kind, {"combobox", "combo_box", "combo"})) {
+    control = CompileComboBoxDescriptor(*this, table, common);
+  } else if (kind == "input_text") {
+    control = CompileInputTextDescriptor(*this, table, common);
   } else if (IsOneOf(kind, {"table", "meta_table"})) {
     control = CompileTableDescriptor(*this, table, kind, common);
   } else if (IsOneOf(kind, {"progress_bar", "gauge", "progress", "circle_progress", "circular_progress",

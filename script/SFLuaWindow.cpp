@@ -8,6 +8,7 @@
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"
+#include "framework/InputText.h"
 #include "framework/NineSlice.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -101,6 +102,10 @@ void SFLuaWindow::Open() {
 void SFLuaWindow::Close() {
   if (fadeState_ == kFadeHidden || fadeState_ == kFadeClosing) return;
   dragging_ = false;
+  // A typed secret does not outlive the window's showing.
+  for (const auto& [name, control] : controls_)
+    if (auto* input = dynamic_cast<framework::SFInputText*>(control.get()); input != nullptr && input->IsPassword())
+      input->SetText("");
   if (openNotified_) {
     openNotified_ = false;
     if (onClose_) onClose_(id_);

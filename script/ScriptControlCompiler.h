@@ -46,6 +46,15 @@ std::unique_ptr<framework::SFControl> CompileTableDescriptor(CNewUIScriptWindowM
 std::unique_ptr<framework::SFControl> CompileGaugeDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
                                                              const std::string& kind,
                                                              const CommonPropertyApplier& common);
+// "checkbox" and "combobox": their keys, store value and callbacks.
+std::unique_ptr<framework::SFControl> CompileCheckBoxDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                const CommonPropertyApplier& common);
+std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                const CommonPropertyApplier& common);
+// "input_text": text, placeholder, colours, padding, editing options and
+// the text's store key (never written for a password field).
+std::unique_ptr<framework::SFControl> CompileInputTextDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                 const CommonPropertyApplier& common);
 // Normalise (value, min, max): the share of the range within 0..1; an
 // empty or reversed range clamps the value itself.
 float GaugeFraction(float value, float min, float max);
