@@ -93,6 +93,7 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterSeasonPassModule();
   RegisterObjectsModule();
   RegisterJewelBankModule();
+  RegisterRankingsModule();
   RegisterWindowsModule();
 }
 

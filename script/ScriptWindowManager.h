@@ -236,6 +236,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterSeasonPassModule();
   void RegisterObjectsModule();
   void RegisterJewelBankModule();
+  void RegisterRankingsModule();
   void RegisterWindowsModule();
   // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
   void RegisterRenderTable();

@@ -14,7 +14,11 @@
 #include "script/ScriptControlCompiler.h"
 #include "script/TableDescriptorReaders.h"
 #include "tests/script/ScriptTestSupport.h"
+#include "framework/ComboBox.h"
+#include "platform/GamePathResolver.h"
+#include "tests/support/TempGameFolder.h"
 #include "tools/writers/ProviderFrameWriter.h"
+#include "tools/writers/WindowScriptTexts.h"
 
 namespace qx::script::test {
 namespace {
@@ -247,6 +251,37 @@ TEST_F(TableAndGaugeDescriptorsTest, GaugeKindsDirectionsAndThickness) {
     EXPECT_EQ(gauge->IsCircular(), c.circular);
     EXPECT_EQ(gauge->GetFillDirection(), c.direction);
   }
+}
+
+// The sample folder's ranking window: its table shows the provider's rows
+// through its templates, and a tab chosen in its combo box is asked for.
+TEST_F(TableAndGaugeDescriptorsTest, TheSampleRankingWindowShowsTheRankingAndAsksForTheChosenTab) {
+  qx::test::TempGameFolder folder;
+  folder.WriteText("Data/Lua/Windows/ranking.lua", qx::test::SampleRankingScriptText());
+  client::data::ClearPathCache();
+  ASSERT_TRUE(f.manager.LoadWindowScriptByName("ranking.lua"));
+  auto* window = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("ranking"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(f.manager.HotKeyCount(), 1u);
+  window->ShowNow();
+  FillRanking({{"Aldren", 0, 0, 400}, {"Brisa", 0x20, 1, 1385}});
+  auto* table = dynamic_cast<framework::SFMetaTable*>(window->FindNamedControl("tabela"));
+  ASSERT_NE(table, nullptr);
+  table->RefreshMeta();
+  EXPECT_EQ(table->rows, (Rows{{"1", "BRISA", "1,385"}, {"2", "ALDREN", "400"}}));
+
+  auto* combo = dynamic_cast<framework::SFComboBox*>(window->FindNamedControl("aba"));
+  ASSERT_NE(combo, nullptr);
+  combo->ApplyBindings();
+  ASSERT_EQ(combo->ItemCount(), 2);
+  EXPECT_EQ(combo->GetSelectedText(), "Nivel");
+  combo->OnItemChosen(1);
+  EXPECT_EQ(framework::SFDataRanking::Instance().GetCurrentTab(), 1);
+  EXPECT_TRUE(framework::SFDataRanking::Instance().IsLoading());
+  EXPECT_EQ(f.manager.GetDataString("ranking.ui.tab", ""), "1");
+  auto* gauge = dynamic_cast<framework::SFControlGauge*>(window->FindNamedControl("abas"));
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_FLOAT_EQ(gauge->GetValue(), 1.0f);
 }
 
 }  // namespace
