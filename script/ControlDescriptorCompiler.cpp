@@ -1,8 +1,8 @@
 // Registered control objects compiled into framework controls of a script
 // window: the kind table, the common properties, and the properties,
 // bindings and callbacks of the canvas, panel, label and text, button and
-// image, and the panels of a tab strip; tables, gauges, check and combo
-// boxes and text inputs have files of their own. The other kinds get their common properties; their own keys
+// image, and the panels of a tab strip; tables, lists, gauges, check and
+// combo boxes and text inputs have files of their own. The other kinds get their common properties; their own keys
 // are not read yet.
 #include <memory>
 #include <string>
@@ -13,7 +13,6 @@
 #include "framework/ControlSelector.h"
 #include "framework/ImagenIcon.h"
 #include "framework/ItemList.h"
-#include "framework/List.h"
 #include "framework/Panel.h"
 #include "framework/RenderCharacter.h"
 #include "framework/Tabs.h"
@@ -186,7 +185,6 @@ std::unique_ptr<framework::SFControl> CompileCommonOnly(const std::string& kind)
   if (kind == "selector") return std::make_unique<framework::SFControlSelector>();
   if (kind == "tabs") return std::make_unique<framework::SFTabs>();
   if (kind == "item_list") return std::make_unique<framework::SFItemList>();
-  if (kind == "list") return std::make_unique<framework::SFList>();
   if (IsOneOf(kind, {"character_preview", "preview"})) return std::make_unique<framework::SFRenderCharacter>();
   return nullptr;
 }
@@ -255,6 +253,8 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
     control = CompileCheckBoxDescriptor(*this, table, common);
   } else if (IsOneOf(kind, {"combobox", "combo_box", "combo"})) {
     control = CompileComboBoxDescriptor(*this, table, common);
+  } else if (kind == "list") {
+    control = CompileListDescriptor(*this, table, common);
   } else if (kind == "input_text") {
     control = CompileInputTextDescriptor(*this, table, common);
   } else if (IsOneOf(kind, {"table", "meta_table"})) {

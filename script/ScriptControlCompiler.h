@@ -51,6 +51,10 @@ std::unique_ptr<framework::SFControl> CompileCheckBoxDescriptor(CNewUIScriptWind
                                                                 const CommonPropertyApplier& common);
 std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
                                                                 const CommonPropertyApplier& common);
+// "list": row height (below 13 gives 12), the text row renderer's keys,
+// records from "bind_items", else the store under "bind", else "items".
+std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                            const CommonPropertyApplier& common);
 // "input_text": text, placeholder, colours, padding, editing options and
 // the text's store key (never written for a password field).
 std::unique_ptr<framework::SFControl> CompileInputTextDescriptor(CNewUIScriptWindowManager& manager, int descriptor,

@@ -1042,6 +1042,7 @@ Seeds ScriptWindowSeeds() {
                                    "{kind = 'gauge', id = 'g', value_bind = 'k', min = 0/0, max = 1/0},"
                                    "{kind = 'combo', id = 'c', items_bind = 'k', items = {1, {id = 'x'}}},"
                                    "{kind = 'checkbox', id = 'b', bind = 'k'},"
+                                   "{kind = 'list', id = 'l', bind = 'k', current_bind = 'k', row_height = -5, items = {1}},"
                                    "{kind = 'input_text', id = 'i', bind = 'k', password = true, max_length = -1}}}")},
           {"seed-runaway", road(0, "while true do pcall(function() while true do end end) end")},
           {"seed-bindings", road(1, "local h = objects.create('label', {id = 'a', text = 'x'}) h:set({b = 1}) "

@@ -1,12 +1,14 @@
-// Tables, meta tables and gauges compiled from window descriptors: their
-// columns and rows from static lists, the data store and the ranking
-// provider, the table style, and gauge fractions from values and store keys.
+// Tables, meta tables, lists and gauges compiled from window descriptors:
+// their columns, rows and records from static lists, the data store, Lua
+// and the ranking provider, the table style, and gauge fractions from values
+// and store keys.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "framework/Gauge.h"
+#include "framework/List.h"
 #include "framework/MetaTable.h"
 #include "framework/Table.h"
 #include "framework/providers/SFDataRanking.h"
@@ -155,6 +157,52 @@ TEST_F(TableAndGaugeDescriptorsTest, ATableWithoutColumnsHasOneCellPerPosition) 
   PushExpression(L, "'not a table'");
   EXPECT_TRUE(ReadTableRows(L, -1, {}).empty());
   lua_pop(L, 1);
+}
+
+TEST_F(TableAndGaugeDescriptorsTest, ListRowHeightsAndRecordsFromTheStoreOrLua) {
+  struct Case {
+    const char* keys;
+    int rowHeight;
+  };
+  const std::vector<Case> cases = {{"x = 0", 24}, {"row_height = 0", 12}, {"row_height = 5", 12},
+                                   {"row_height = 13", 13}, {"row_height = 30", 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto* list = CompileChild<framework::SFList>(std::string("{kind = 'list', id = 'c', ") + c.keys + "}");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->RowHeight(), c.rowHeight);
+  }
+
+  auto* fixed = CompileChild<framework::SFList>(
+      "{kind = 'list', id = 'c', items = {{text = 'a', value = 7}, {title = 'b'}}, current = 1}");
+  ASSERT_NE(fixed, nullptr);
+  fixed->Render();
+  ASSERT_EQ(fixed->GetItemCount(), 2);
+  EXPECT_EQ(fixed->GetItem(0).id, 7);
+  EXPECT_EQ(fixed->GetItem(1).text, "b");
+  EXPECT_EQ(fixed->GetItem(1).id, 1);
+  EXPECT_EQ(fixed->SelectedIndex(), -1);  // "current" selects nothing without a key
+
+  auto* bound = CompileChild<framework::SFList>(
+      "{kind = 'list', id = 'c', bind = 'list.rows', current_bind = 'list.pick', items = {{text = 'static'}}}");
+  ASSERT_NE(bound, nullptr);
+  bound->Render();
+  ASSERT_EQ(bound->GetItemCount(), 1);
+  EXPECT_EQ(bound->GetItem(0).text, "static");
+  Store("list.rows", "{items = {{text = 'x', badge = 'new'}, {text = 'y'}, {text = 'z'}}}");
+  Store("list.pick", "2");
+  bound->Render();
+  ASSERT_EQ(bound->GetItemCount(), 3);
+  EXPECT_EQ(bound->GetItem(0).badge, "new");
+  EXPECT_EQ(bound->SelectedIndex(), 2);
+
+  ScriptDiagnosticsCapture diagnostics;
+  auto* failing = CompileChild<framework::SFList>(
+      "{kind = 'list', id = 'c', items = {{text = 'a'}}, bind_items = function() error('no list today') end}");
+  ASSERT_NE(failing, nullptr);
+  failing->Render();
+  EXPECT_EQ(failing->GetItemCount(), 0);
+  EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] List binding error: "), std::string::npos);
 }
 
 TEST_F(TableAndGaugeDescriptorsTest, TableStyleResetsEveryColourAndFlagItDoesNotName) {
