@@ -196,9 +196,10 @@ std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWind
          [raw](int32_t texture, const float* source, const float* slices) {
            raw->SetBackgroundImage(texture, source, slices);
          });
-  sliced(ChoiceTexture(L, table, {"dropdown_texture"}), [raw](int32_t texture, const float* source, const float* slices) {
-    raw->SetDropDownImage(texture, source, slices);
-  });
+  sliced(ChoiceTexture(L, table, {"dropdown_texture"}),
+         [raw](int32_t texture, const float* source, const float* slices) {
+           raw->SetDropDownImage(texture, source, slices);
+         });
   const ImagePair arrows = ResolveImagePair(manager, ChoiceTexture(L, table, {"collapsed_texture", "arrow_texture"}),
                                             ChoiceTexture(L, table, {"expanded_texture"}));
   if (arrows.any) combo->SetArrowImages(arrows.first, arrows.firstSource, arrows.second, arrows.secondSource);

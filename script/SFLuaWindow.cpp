@@ -99,13 +99,25 @@ void SFLuaWindow::Open() {
   NotifyOpen();
 }
 
+namespace {
+
+// Every password field under the control, at any depth, emptied.
+void ClearLuaWindowPasswords(const framework::SFCompositeControl& parent) {
+  for (framework::SFControl* child : parent.Children()) {
+    if (auto* input = dynamic_cast<framework::SFInputText*>(child); input != nullptr && input->IsPassword())
+      input->SetText("");
+    if (const auto* composite = dynamic_cast<const framework::SFCompositeControl*>(child))
+      ClearLuaWindowPasswords(*composite);
+  }
+}
+
+}  // namespace
+
 void SFLuaWindow::Close() {
   if (fadeState_ == kFadeHidden || fadeState_ == kFadeClosing) return;
   dragging_ = false;
   // A typed secret does not outlive the window's showing.
-  for (const auto& [name, control] : controls_)
-    if (auto* input = dynamic_cast<framework::SFInputText*>(control.get()); input != nullptr && input->IsPassword())
-      input->SetText("");
+  ClearLuaWindowPasswords(*this);
   if (openNotified_) {
     openNotified_ = false;
     if (onClose_) onClose_(id_);

@@ -193,8 +193,8 @@ std::unique_ptr<framework::SFControl> CompileTableDescriptor(CNewUIScriptWindowM
       kind == "meta_table" ? CompileMetaTable(manager, descriptor) : CompilePlainTable(manager, descriptor);
   auto* table = static_cast<framework::SFTable*>(control.get());
   common(*table);
-  table->on_row_selected =
-      MakeLuaIndexCallback(&manager, CallableField(L, descriptor, "on_row_selected"), "[SFLuaWindow] Table callback error: ");
+  table->on_row_selected = MakeLuaIndexCallback(&manager, CallableField(L, descriptor, "on_row_selected"),
+                                                 "[SFLuaWindow] Table callback error: ");
   if (PushDescriptorField(L, descriptor, "style")) {
     ApplyTableStyle(manager, *table, -1);
     lua_pop(L, 1);

@@ -9,6 +9,7 @@
 
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
+#include "framework/CompositeControl.h"
 #include "framework/InputText.h"
 #include "script/SFLuaWindow.h"
 #include "tests/script/ScriptTestSupport.h"
@@ -45,7 +46,8 @@ class ChoiceAndInputDescriptorsTest : public ::testing::Test {
   int windows_ = 0;
 };
 
-const char* const kThreeItems = "items = {{value = 1, text = 'one'}, {value = 2, text = 'two'}, {value = 3, text = 'three'}}";
+const char* const kThreeItems =
+    "items = {{value = 1, text = 'one'}, {value = 2, text = 'two'}, {value = 3, text = 'three'}}";
 
 TEST_F(ChoiceAndInputDescriptorsTest, ComboBoxStartsFromItsValueOrTheStore) {
   ASSERT_EQ(RunScript(f.manager, "binding.set('combo.pick', 3)"), "");
@@ -157,6 +159,26 @@ TEST_F(ChoiceAndInputDescriptorsTest, InputTextWritesTheStoreButAPasswordNever) 
   EXPECT_EQ(Lua("binding.get('login.password')"), "nil");
   window_->Close();
   EXPECT_EQ(secret->GetText(), "");
+
+  // Inside a column too.
+  lua_State* L = f.manager.Lua();
+  PushExpression(L, "{kind = 'window', id = 'nested', children = {{kind = 'column', id = 'col',"
+                    " {kind = 'input_text', id = 'pin', password = true}}}}");
+  SFLuaWindow* nested = f.manager.CompileWindowDescriptor(-1, "test.lua");
+  lua_pop(L, 1);
+  ASSERT_NE(nested, nullptr);
+  nested->ShowNow();
+  framework::SFInputText* pin = nullptr;
+  auto* column = dynamic_cast<framework::SFCompositeControl*>(nested->FindNamedControl("col"));
+  ASSERT_NE(column, nullptr);
+  for (framework::SFControl* child : column->Children())
+    if (auto* input = dynamic_cast<framework::SFInputText*>(child)) pin = input;
+  ASSERT_NE(pin, nullptr);
+  pin->Focus();
+  for (char c : std::string("1234")) pin->OnChar(static_cast<unsigned char>(c));
+  EXPECT_EQ(pin->GetText(), "1234");
+  nested->Close();
+  EXPECT_EQ(pin->GetText(), "");
 }
 
 }  // namespace

@@ -271,7 +271,8 @@ TEST_F(TableAndGaugeDescriptorsTest, GaugeFractionsFollowTheirRangeAndStoreKeys)
   }
 
   // The bound value is read again whenever the gauge asks.
-  auto* bound = CompileChild<framework::SFControlGauge>("{kind = 'gauge', id = 'c', current_bind = 'g.have', required_bind = 'g.need'}");
+  auto* bound = CompileChild<framework::SFControlGauge>(
+      "{kind = 'gauge', id = 'c', current_bind = 'g.have', required_bind = 'g.need'}");
   ASSERT_NE(bound, nullptr);
   Store("g.have", "1");
   EXPECT_NEAR(bound->GetValue(), 0.25f, 1e-5f);
