@@ -32,7 +32,9 @@ class SFControlGauge : public SFBindableControl {
   void SetShowTrack(bool show) { showTrack_ = show; }
   void SetShowFill(bool show) { showFill_ = show; }
   void SetCircular(bool circular) { circular_ = circular; }
+  bool IsCircular() const { return circular_; }
   void SetFillDirection(int code) { fillDirection_ = code; }
+  int GetFillDirection() const { return fillDirection_; }
   // At least 1.
   void SetRingThickness(float thickness) { ringThickness_ = thickness > 1.0f ? thickness : 1.0f; }
   float GetRingThickness() const { return ringThickness_; }

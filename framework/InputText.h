@@ -45,6 +45,7 @@ class SFInputText : public SFInteractiveControl, public ui::IScriptTextField {
   void SetSelectionColor(uint32_t color) { selectionColor_ = color; }
   void SetCaretColor(uint32_t color) { caretColor_ = color; }
   void SetPassword(bool password) { password_ = password; }
+  bool IsPassword() const { return password_; }
   void SetCommitOnBlur(bool commit) { commitOnBlur_ = commit; }
   void SetSelectAllOnFocus(bool selectAll) { selectAllOnFocus_ = selectAll; }
   // Null selects the normal interface font (looked up when drawing, so a

@@ -1,26 +1,20 @@
 // Registered control objects compiled into framework controls of a script
 // window: the kind table, the common properties, and the properties,
 // bindings and callbacks of the canvas, panel, label and text, button and
-// image, and the panels of a tab strip. The other kinds get their common
-// properties; their own keys are not read yet.
+// image, and the panels of a tab strip; tables, lists, gauges, check and
+// combo boxes and text inputs have files of their own. The other kinds get their common properties; their own keys
+// are not read yet.
 #include <memory>
 #include <string>
 
 #include "app/UiFonts.h"
 #include "framework/Button.h"
-#include "framework/CheckBox.h"
-#include "framework/ComboBox.h"
 #include "framework/ControlLabel.h"
 #include "framework/ControlSelector.h"
-#include "framework/Gauge.h"
 #include "framework/ImagenIcon.h"
-#include "framework/InputText.h"
 #include "framework/ItemList.h"
-#include "framework/List.h"
-#include "framework/MetaTable.h"
 #include "framework/Panel.h"
 #include "framework/RenderCharacter.h"
-#include "framework/Table.h"
 #include "framework/Tabs.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaRenderControl.h"
@@ -188,18 +182,9 @@ std::unique_ptr<framework::SFControl> CompileCanvas(CNewUIScriptWindowManager& m
 
 // The kinds whose own keys are read elsewhere: the control with its common properties.
 std::unique_ptr<framework::SFControl> CompileCommonOnly(const std::string& kind) {
-  if (IsOneOf(kind, {"checkbox", "check_box"})) return std::make_unique<framework::SFCheckBox>();
-  if (IsOneOf(kind, {"combobox", "combo_box", "combo"})) return std::make_unique<framework::SFComboBox>();
-  if (IsOneOf(kind, {"progress_bar", "gauge", "progress", "circle_progress", "circular_progress", "circle_gauge",
-                     "circular_gauge"}))
-    return std::make_unique<framework::SFControlGauge>();
-  if (kind == "input_text") return std::make_unique<framework::SFInputText>();
   if (kind == "selector") return std::make_unique<framework::SFControlSelector>();
   if (kind == "tabs") return std::make_unique<framework::SFTabs>();
   if (kind == "item_list") return std::make_unique<framework::SFItemList>();
-  if (kind == "list") return std::make_unique<framework::SFList>();
-  if (kind == "table") return std::make_unique<framework::SFTable>();
-  if (kind == "meta_table") return std::make_unique<framework::SFMetaTable>();
   if (IsOneOf(kind, {"character_preview", "preview"})) return std::make_unique<framework::SFRenderCharacter>();
   return nullptr;
 }
@@ -264,6 +249,19 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
     control = CompileButton(*this, table, common);
   } else if (kind == "image") {
     control = CompileImage(*this, table, common);
+  } else if (IsOneOf(kind, {"checkbox", "check_box"})) {
+    control = CompileCheckBoxDescriptor(*this, table, common);
+  } else if (IsOneOf(kind, {"combobox", "combo_box", "combo"})) {
+    control = CompileComboBoxDescriptor(*this, table, common);
+  } else if (kind == "list") {
+    control = CompileListDescriptor(*this, table, common);
+  } else if (kind == "input_text") {
+    control = CompileInputTextDescriptor(*this, table, common);
+  } else if (IsOneOf(kind, {"table", "meta_table"})) {
+    control = CompileTableDescriptor(*this, table, kind, common);
+  } else if (IsOneOf(kind, {"progress_bar", "gauge", "progress", "circle_progress", "circular_progress",
+                            "circle_gauge", "circular_gauge"})) {
+    control = CompileGaugeDescriptor(*this, table, kind, common);
   } else {
     control = CompileCommonOnly(kind);
     if (control) common(*control);

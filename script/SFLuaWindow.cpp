@@ -8,6 +8,7 @@
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"
+#include "framework/InputText.h"
 #include "framework/NineSlice.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -98,9 +99,25 @@ void SFLuaWindow::Open() {
   NotifyOpen();
 }
 
+namespace {
+
+// Every password field under the control, at any depth, emptied.
+void ClearLuaWindowPasswords(const framework::SFCompositeControl& parent) {
+  for (framework::SFControl* child : parent.Children()) {
+    if (auto* input = dynamic_cast<framework::SFInputText*>(child); input != nullptr && input->IsPassword())
+      input->SetText("");
+    if (const auto* composite = dynamic_cast<const framework::SFCompositeControl*>(child))
+      ClearLuaWindowPasswords(*composite);
+  }
+}
+
+}  // namespace
+
 void SFLuaWindow::Close() {
   if (fadeState_ == kFadeHidden || fadeState_ == kFadeClosing) return;
   dragging_ = false;
+  // A typed secret does not outlive the window's showing.
+  ClearLuaWindowPasswords(*this);
   if (openNotified_) {
     openNotified_ = false;
     if (onClose_) onClose_(id_);

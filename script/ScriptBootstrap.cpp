@@ -54,6 +54,7 @@ void CNewUIScriptWindowManager::Bootstrap() {
   RegisterLuaTypes();
   RegisterModules();
   RegisterBuiltinActions();
+  RegisterRowSources();
   lua_pushlightuserdata(L, this);
   lua_pushcclosure(L, LuaImports, 1);
   lua_setglobal(L, "imports");
@@ -92,6 +93,7 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterSeasonPassModule();
   RegisterObjectsModule();
   RegisterJewelBankModule();
+  RegisterRankingsModule();
   RegisterWindowsModule();
 }
 

@@ -38,6 +38,18 @@ std::function<void()> MakeLuaCallback(CNewUIScriptWindowManager* manager, std::s
   };
 }
 
+std::function<void(int)> MakeLuaIndexCallback(CNewUIScriptWindowManager* manager, std::shared_ptr<LuaRef> function,
+                                              std::string errorPrefix) {
+  if (!function) return {};
+  return [manager, function = std::move(function), errorPrefix = std::move(errorPrefix)](int index) {
+    lua_State* L = manager->Lua();
+    function->Push(L);
+    lua_pushinteger(L, index);
+    std::string error;
+    if (!ProtectedCall(L, 1, 0, error)) ScriptDebugWrite(errorPrefix + error);
+  };
+}
+
 std::function<std::string()> MakeLuaTextProvider(CNewUIScriptWindowManager* manager,
                                                  std::shared_ptr<LuaRef> function, std::string fallback,
                                                  std::string errorPrefix) {

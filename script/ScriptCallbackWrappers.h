@@ -24,6 +24,9 @@ std::shared_ptr<LuaRef> CallableField(lua_State* L, int table, const char* key);
 // Calls the function without arguments; errorPrefix + message on failure.
 std::function<void()> MakeLuaCallback(CNewUIScriptWindowManager* manager, std::shared_ptr<LuaRef> function,
                                       std::string errorPrefix);
+// Calls the function with one integer (a row or item index).
+std::function<void(int)> MakeLuaIndexCallback(CNewUIScriptWindowManager* manager, std::shared_ptr<LuaRef> function,
+                                              std::string errorPrefix);
 // The first result as text (a number in its Lua form, anything else empty);
 // the fallback when the call fails.
 std::function<std::string()> MakeLuaTextProvider(CNewUIScriptWindowManager* manager,

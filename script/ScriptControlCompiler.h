@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "script/DescriptorReaders.h"
@@ -14,6 +15,7 @@
 namespace qx::framework {
 class SFButton;
 class SFControl;
+class SFTable;
 }  // namespace qx::framework
 
 namespace qx::script {
@@ -32,6 +34,35 @@ using TextureRegionApplier = std::function<void(int32_t texture, float u, float 
 void ApplyCommonProperties(CNewUIScriptWindowManager& manager, int descriptor, int x, int y,
                            framework::SFControl& control);
 
+// The common properties applied to a newly made control.
+using CommonPropertyApplier = std::function<void(framework::SFControl& control)>;
+
+// "table" and "meta_table" with their columns, rows, providers, row callback
+// and "style".
+std::unique_ptr<framework::SFControl> CompileTableDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                             const std::string& kind,
+                                                             const CommonPropertyApplier& common);
+// The gauge kinds: range, value, store keys, colours, textures, direction.
+std::unique_ptr<framework::SFControl> CompileGaugeDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                             const std::string& kind,
+                                                             const CommonPropertyApplier& common);
+// "checkbox" and "combobox": their keys, store value and callbacks.
+std::unique_ptr<framework::SFControl> CompileCheckBoxDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                const CommonPropertyApplier& common);
+std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                const CommonPropertyApplier& common);
+// "list": row height (below 13 gives 12), the text row renderer's keys,
+// records from "bind_items", else the store under "bind", else "items".
+std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                            const CommonPropertyApplier& common);
+// "input_text": text, placeholder, colours, padding, editing options and
+// the text's store key (never written for a password field).
+std::unique_ptr<framework::SFControl> CompileInputTextDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                 const CommonPropertyApplier& common);
+// Normalise (value, min, max): the share of the range within 0..1; an
+// empty or reversed range clamps the value itself.
+float GaugeFraction(float value, float min, float max);
+
 // False for an empty path or one that resolves to no texture; otherwise
 // hands the index and the region to apply.
 bool ApplyTextureSpec(const TextureSpec& spec, const TextureIndexResolver& resolve, const TextureRegionApplier& apply);
@@ -46,5 +77,10 @@ struct ButtonTextureSpecs {
 // derived from the normal region (hovered, pressed, disabled below it).
 void ApplyButtonStateTextures(framework::SFButton& button, const ButtonTextureSpecs& specs,
                               const TextureIndexResolver& resolve);
+
+// The style table at the index gives the table's textures (unchanged when
+// absent or unresolved) and every colour and flag (each absent key resets
+// it to its default). Anything but a table or userdata changes nothing.
+void ApplyTableStyle(CNewUIScriptWindowManager& manager, framework::SFTable& table, int style);
 
 }  // namespace qx::script

@@ -15,7 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/MetaTable.h"
 #include "script/LuaState.h"
+#include "script/RecordLayout.h"
 #include "script/ScriptTextures.h"
 #include "script/ScriptWindow.h"
 #include "ui/kit/NewUIWindow.h"
@@ -183,6 +185,24 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   bool CompileChildren(SFLuaWindow& window, int descriptor, const std::string& parent,
                        const std::string& scriptName);
 
+  // A row source of meta tables: rows 0..count-1 (a null row is skipped),
+  // formatted by the record layout named by the schema.
+  struct RowSource {
+    std::string schema;
+    std::function<int()> count;
+    std::function<const void*(int index)> row;
+  };
+  struct MetaTableQuery {
+    std::string source;  // a registered row source, else a store key
+    std::string schema;  // empty: the source's own
+    std::vector<framework::SFMetaTable::MetaColumn> columns;
+  };
+  void RegisterRowSource(const std::string& name, RowSource source);
+  void RegisterRecordLayout(const std::string& name, RecordLayout layout);
+  // Each cell from its column's template (else field): "$idx" the row
+  // number from 1, "$field" the field, anything else a text template.
+  std::vector<framework::SFTable::Row> BuildMetaTableRows(const MetaTableQuery& query);
+
   int32_t ResolveScriptTexture(const std::string& path) { return textures_.Resolve(path); }
   // The texture loader (tests give a fake one).
   void SetTextureLoader(ScriptTextureCache::Loader loader) { textures_ = ScriptTextureCache(std::move(loader)); }
@@ -216,9 +236,11 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterSeasonPassModule();
   void RegisterObjectsModule();
   void RegisterJewelBankModule();
+  void RegisterRankingsModule();
   void RegisterWindowsModule();
   // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
   void RegisterRenderTable();
+  void RegisterRowSources();
   void LoadAllScripts();
   void ApplyWindowColours(SFLuaWindow& window, int table, int headerHeightDefault);
   void ApplyWindowTextures(SFLuaWindow& window, int table);
@@ -265,6 +287,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   std::unordered_map<int32_t, std::string> objectOwners_;
   std::vector<int32_t>* loadingObjects_ = nullptr;
   bool windowMoving_ = false;
+  std::unordered_map<std::string, RowSource> rowSources_;
+  std::unordered_map<std::string, RecordLayout> recordLayouts_;
   std::string movingWindowId_;
 };
 

@@ -1045,6 +1045,16 @@ Seeds ScriptWindowSeeds() {
   return {{"seed-skin", road(0, qx::test::SampleSkinScriptText())},
           {"seed-guide", road(0, qx::test::SampleGuideScriptText())},
           {"seed-jewel-bank", road(0, qx::test::SampleJewelBankScriptText())},
+          {"seed-ranking", road(0, qx::test::SampleRankingScriptText())},
+          {"seed-widgets", road(2, "{kind = 'window', id = 'w', children = {"
+                                   "{kind = 'meta_table', id = 't', source = 'k', columns = {{template = '{upper($a)}{'},"
+                                   " {template = '{hex($b)} {commify(x)} {money($c)} {a,,b}'}}},"
+                                   "{kind = 'table', id = 'p', bind = 'k', columns_bind = 'k', style = 7},"
+                                   "{kind = 'gauge', id = 'g', value_bind = 'k', min = 0/0, max = 1/0},"
+                                   "{kind = 'combo', id = 'c', items_bind = 'k', items = {1, {id = 'x'}}},"
+                                   "{kind = 'checkbox', id = 'b', bind = 'k'},"
+                                   "{kind = 'list', id = 'l', bind = 'k', current_bind = 'k', row_height = -5, items = {1}},"
+                                   "{kind = 'input_text', id = 'i', bind = 'k', password = true, max_length = -1}}}")},
           {"seed-runaway", road(0, "while true do pcall(function() while true do end end) end")},
           {"seed-bindings", road(1, "local h = objects.create('label', {id = 'a', text = 'x'}) h:set({b = 1}) "
                                     "h:merge({c = 2}) objects.set_style(h, {color = 1}) h:destroy() "

@@ -1,8 +1,8 @@
 // Window scripts and binding calls from arbitrary bytes, run in the script
 // window manager's sandboxed state with small limits. The first byte picks
 // the road: 0 a window script file found in the first script folder and
-// loaded, 1 a chunk run against the binding, actions, objects and jewel
-// bank modules, 2 a descriptor expression compiled as a window. Each road
+// loaded, 1 a chunk run against the binding, actions, objects, jewel bank
+// and rankings modules, 2 a descriptor expression compiled as a window. Each road
 // ends with frames of the manager (data pages, fades, input). Nothing may
 // crash, hang or leave the Lua stack unbalanced.
 #include <cstddef>
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::string error;
       script::RunTextChunk(L,
                            "imports('package.binding') imports('package.actions') "
-                           "imports('package.controls.objects') imports('package.systems.jewelbank')",
+                           "imports('package.controls.objects') imports('package.systems.jewelbank') "
+                           "imports('package.systems.rankings')",
                            "=fuzz-imports", error);
       script::RunTextChunk(L, text, "=fuzz", error);
       manager.RunAction("fuzz");

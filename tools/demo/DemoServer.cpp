@@ -351,6 +351,7 @@ std::vector<Bytes> DemoRequestReader::AnswerScriptWindowData(const Bytes& body) 
     log_("a script window data request before the world entry: ignored");
     return {};
   }
+  if (body.size() >= 3 && body[1] == 0xE7) log_("ranking tab " + std::to_string(body[2]) + " asked");
   std::optional<std::vector<Bytes>> answers = AnswerScriptWindowDataRequest(body);
   if (!answers) {
     log_("a script window data request that does not fit: ignored");

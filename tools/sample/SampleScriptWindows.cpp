@@ -56,6 +56,7 @@ void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::ofstream(scripts / "skin.lua", std::ios::binary | std::ios::trunc) << test::SampleSkinScriptText();
   std::ofstream(scripts / "guia.lua", std::ios::binary | std::ios::trunc) << test::SampleGuideScriptText();
   std::ofstream(scripts / "jewelbank.lua", std::ios::binary | std::ios::trunc) << test::SampleJewelBankScriptText();
+  std::ofstream(scripts / "ranking.lua", std::ios::binary | std::ios::trunc) << test::SampleRankingScriptText();
   const std::filesystem::path pictures = root / "Data" / "Interface" / "ScriptWindows";
   WriteBytes(pictures / "header.ozt", test::WrapImage(test::EncodeTga(64, 24, 4, HeaderPixels(64, 24)), test::kOztPrefix));
   WriteBytes(pictures / "close.ozt", test::WrapImage(test::EncodeTga(14, 42, 4, ClosePixels()), test::kOztPrefix));

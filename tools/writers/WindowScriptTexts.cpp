@@ -89,4 +89,52 @@ end
 )";
 }
 
+// The realm's rankings: Ctrl+R asks the server for the list and shows the
+// tab on show in a table whose cells are templates over the ranking rows;
+// the combo box asks for the tab chosen, the gauge shows which tab of how
+// many, the search field keeps its text in the store.
+const char* SampleRankingScriptText() {
+  return R"(-- The realm's rankings.
+imports("package.binding")
+imports("package.actions")
+imports("package.systems.rankings")
+
+binding.set("ranking.ui.tabs", {{value = 0, text = "Nivel"}, {value = 1, text = "Resets"}})
+binding.set("ranking.ui.tab", 0)
+binding.set("ranking.ui.tab_number", 1)
+binding.set("ranking.ui.tab_count", 2)
+
+return {
+  kind = "window",
+  id = "ranking",
+  title = "Ranking",
+  x = 250, y = 110, width = 330, height = 250,
+  movable = true,
+  hotkey = "R", ctrl = true,
+  on_open = function() actions.run("rankings.refresh") end,
+  children = {
+    {kind = "combo", id = "aba", x = 14, y = 34, width = 130, height = 20,
+     items_bind = "ranking.ui.tabs", selected_bind = "ranking.ui.tab",
+     on_change = function(value)
+       binding.set("ranking.ui.tab_number", value + 1)
+       rankings.request_tab(value)
+     end},
+    {kind = "input_text", id = "busca", x = 156, y = 34, width = 160, height = 20,
+     placeholder = "Buscar", bind = "ranking.ui.search", max_length = 10},
+    {kind = "meta_table", id = "tabela", x = 14, y = 62, width = 302, height = 150,
+     source = "rankings.entries",
+     style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF},
+     columns = {
+       {header = "#", template = "$idx", width = 30, align = "center"},
+       {header = "Nome", template = "{upper($name)}", width = 160},
+       {header = "Pontos", template = "{commify($score)}", width = 100, align = "right"},
+     }},
+    {kind = "gauge", id = "abas", x = 14, y = 222, width = 302, height = 10,
+     current_bind = "ranking.ui.tab_number", required_bind = "ranking.ui.tab_count",
+     fill_color = 0xFF3CB2FF},
+  },
+}
+)";
+}
+
 }  // namespace qx::test

@@ -1,0 +1,106 @@
+// The "input_text" kind of registered control objects: text and
+// placeholder with their store keys, font, colours, padding, the editing
+// options and the change and commit callbacks. A password field keeps its
+// text to itself: it neither reads nor writes the store, which every script
+// and page can read, and its window clears it when it closes.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/UiFonts.h"
+#include "framework/InputText.h"
+#include "script/DescriptorReaders.h"
+#include "script/ScriptCallbackWrappers.h"
+#include "script/ScriptControlCompiler.h"
+#include "script/ScriptDebugLog.h"
+#include "script/ScriptWindowManager.h"
+
+namespace qx::script {
+
+namespace {
+
+uint32_t InputColour(lua_State* L, int table, const char* key, uint32_t fallback) {
+  if (!PushDescriptorField(L, table, key)) return fallback;
+  const uint32_t colour = lua_isnil(L, -1) ? fallback : ReadColor(L, -1, fallback);
+  lua_pop(L, 1);
+  return colour;
+}
+
+const client::UiFont* InputFont(lua_State* L, int table) {
+  switch (ParseFont(GetStringField(L, table, "font", "normal"))) {
+    case ScriptFont::kBold: return client::UiFontBold;
+    case ScriptFont::kBig: return client::UiFontLargeBold;
+    case ScriptFont::kFixed: return client::UiFontFixed;
+    default: return client::UiFontNormal;
+  }
+}
+
+std::function<void(const std::string&)> MakeLuaTextCallback(CNewUIScriptWindowManager* manager,
+                                                            std::shared_ptr<LuaRef> function, std::string errorPrefix) {
+  return [manager, function = std::move(function), errorPrefix = std::move(errorPrefix)](const std::string& text) {
+    lua_State* L = manager->Lua();
+    function->Push(L);
+    lua_pushlstring(L, text.data(), text.size());
+    std::string error;
+    if (!ProtectedCall(L, 1, 0, error)) ScriptDebugWrite(errorPrefix + error);
+  };
+}
+
+}  // namespace
+
+std::unique_ptr<framework::SFControl> CompileInputTextDescriptor(CNewUIScriptWindowManager& manager, int table,
+                                                                 const CommonPropertyApplier& common) {
+  lua_State* L = manager.Lua();
+  auto input = std::make_unique<framework::SFInputText>();
+  common(*input);
+  const std::string text = GetStringField(L, table, "text", "");
+  const std::string placeholder = GetStringField(L, table, "placeholder", "");
+  const std::string textKey = GetStringField(L, table, "bind", GetStringField(L, table, "text_bind", ""));
+  const std::string placeholderKey = GetStringField(L, table, "placeholder_bind", "");
+  const bool password = GetBoolField(L, table, "password", false);
+  input->SetText(text);
+  input->SetPlaceholder(placeholder);
+  input->SetFont(InputFont(L, table));
+  input->SetTextColor(InputColour(L, table, "text_color", 0xFFFFFFFFu));
+  input->SetPlaceholderColor(InputColour(L, table, "placeholder_color", 0xB08A8A8Au));
+  input->SetDisabledTextColor(InputColour(L, table, "disabled_text_color", 0xFF808080u));
+  input->SetSelectionColor(InputColour(L, table, "selection_color", 0x884D6BA3u));
+  input->SetCaretColor(InputColour(L, table, "caret_color", 0xFFFFE4A0u));
+  input->SetBackgroundColor(InputColour(L, table, "background_color", 0xCC101010u));
+  input->SetBorderColor(InputColour(L, table, "border_color", 0xFF404040u));
+  if (!GetBoolField(L, table, "show_background", true)) input->SetBackgroundColor(0);
+  if (!GetBoolField(L, table, "show_border", true)) input->SetBorderColor(0);
+  input->SetPadding(GetIntField(L, table, "padding_x", 4), GetIntField(L, table, "padding_y", 2));
+  input->SetReadOnly(GetBoolField(L, table, "read_only", false));
+  input->SetPassword(password);
+  input->SetMaxLength(GetIntField(L, table, "max_length", 255));
+  input->SetInputMode(ParseNumberKind(GetStringField(L, table, "input_mode", "text")));
+  input->SetCommitOnBlur(GetBoolField(L, table, "commit_on_blur", true));
+  input->SetSelectAllOnFocus(GetBoolField(L, table, "select_all_on_focus", false));
+
+  CNewUIScriptWindowManager* owner = &manager;
+  if (!password) {
+    if (auto function = CallableField(L, table, "bind_text")) {
+      input->SetTextProvider(
+          MakeLuaTextProvider(owner, std::move(function), text, "[SFLuaWindow] Input binding error: "));
+    } else if (!textKey.empty()) {
+      input->SetTextProvider(MakeStoreTextProvider(owner, textKey, text));
+    }
+  }
+  if (auto function = CallableField(L, table, "bind_placeholder")) {
+    input->SetPlaceholderProvider(
+        MakeLuaTextProvider(owner, std::move(function), placeholder, "[SFLuaWindow] Input binding error: "));
+  } else if (!placeholderKey.empty()) {
+    input->SetPlaceholderProvider(MakeStoreTextProvider(owner, placeholderKey, placeholder));
+  }
+  std::shared_ptr<LuaRef> onChange = CallableField(L, table, "on_change");
+  std::shared_ptr<LuaRef> onCommit = CallableField(L, table, "on_commit");
+  if (onChange) input->SetOnChange(MakeLuaTextCallback(owner, onChange, "[SFLuaWindow] Input callback error: "));
+  if (onCommit) input->SetOnSubmit(MakeLuaTextCallback(owner, onCommit, "[SFLuaWindow] Input callback error: "));
+  if (!onChange && !onCommit && !textKey.empty() && !password) {
+    input->SetOnChange([owner, textKey](const std::string& now) { owner->SetDataString(textKey, now); });
+  }
+  return input;
+}
+
+}  // namespace qx::script

@@ -1,0 +1,92 @@
+// The sample's ranking window, end to end: Ctrl+R opens it, its opening
+// asks the demo server for the ranking and the table fills with the demo
+// champions, their names upper-cased by the column's template; a tab chosen
+// in the combo box is asked for (the server's log shows the request) and its
+// rows replace the first tab's.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_script_ranking_test {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kControl = 0xFFE3, kLetterR = 0x0072;
+// The ranking window's combo box and table in the window's units (x, y, w, h).
+constexpr int kTabCombo[4] = {14, 34, 130, 20};
+constexpr int kTable[4] = {14, 62, 302, 150};
+// The open list's rows below the box.
+constexpr int kListRowHeight = 15;
+
+class EndToEndScriptRanking : public qx::test::EndToEndRun {
+ protected:
+  EndToEndScriptRanking() : EndToEndRun("script-ranking-") {}
+};
+
+TEST_F(EndToEndScriptRanking, CtrlRShowsTheDemoRankingAndTheComboAsksForATab) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  EXPECT_NE(Log().find("[SFLuaWindow] Loaded script: .\\Data\\Lua\\Windows\\ranking.lua"), std::string::npos)
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  const std::string opens = "[SFLuaWindow] Hot key opens ranking";
+  bool opened = false;
+  for (int press = 0; press < 3 && !opened; ++press) {
+    const size_t before = Count(opens);
+    driver_->PressKeyWith(kControl, kLetterR);
+    opened = WaitForMore(opens, before);
+  }
+  ASSERT_TRUE(opened) << "Ctrl+R never opened the ranking\n" << Log();
+  int x = 0, y = 0, w = 0, h = 0;
+  const std::string line = LastLineWith(opens);
+  ASSERT_EQ(std::sscanf(line.c_str(), "[SFLuaWindow] Hot key opens ranking at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+      << line;
+  // Opening asked for the list; the demo server answers with tab 0.
+  ASSERT_TRUE(WaitForServerLog("ranking tab 0 asked", 30s)) << ServerLog() << Log();
+
+  const qx::client::UiScaleResult scale = HudLookSixScale();
+  const auto sx = [&](int units) { return static_cast<int>(units * scale.scaleX); };
+  const auto sy = [&](int units) { return static_cast<int>(units * scale.scaleY); };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-ranking", WindowShownAt(sx(x), sy(y), sx(w), sy(h))));
+  // The rows arrive after the window: the table's rectangle changes once more.
+  const qx::test::ScreenPicture empty =
+      last_.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7a-ranking-rows", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40))
+               .ChangedShare(empty, 24) > 0.02;
+  }));
+
+  // The combo box opens its list; its second row is the second tab.
+  bool asked = false;
+  for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+    ClickCentre(sx(x + kTabCombo[0]), sy(y + kTabCombo[1]), sx(kTabCombo[2]), sy(kTabCombo[3]));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("7b-combo-open-" + std::to_string(attempt)));
+    ClickCentre(sx(x + kTabCombo[0]), sy(y + kTabCombo[1] + kTabCombo[3] + kListRowHeight), sx(kTabCombo[2]),
+                sy(kListRowHeight));
+    asked = WaitForServerLog("ranking tab 1 asked", 20s);
+  }
+  ASSERT_TRUE(asked) << "the combo box asked for no tab\n" << ServerLog() << Log();
+  // The list closes over the table again, and the gauge below fills.
+  const int listX = windowX_ + sx(x + kTabCombo[0]), listY = windowY_ + sy(y + kTabCombo[1] + kTabCombo[3]);
+  const qx::test::ScreenPicture open = last_.Region(listX, listY, sx(kTabCombo[2]), sy(2 * kListRowHeight));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7c-ranking-tab-1", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(listX, listY, sx(kTabCombo[2]), sy(2 * kListRowHeight)).ChangedShare(open, 24) > 0.3;
+  }));
+  // The answer for the tab replaces the rows (two champions of resets).
+  const qx::test::ScreenPicture levelRows =
+      last_.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7d-ranking-resets-rows", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40))
+               .ChangedShare(levelRows, 24) > 0.02;
+  }));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_script_ranking_test
