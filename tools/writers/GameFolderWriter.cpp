@@ -39,6 +39,7 @@
 #include "tools/writers/BossBarPictureWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
+#include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/ServerListWriter.h"
 #include "tools/writers/SetItemTableWriter.h"
 #include "tools/writers/SignedFileListWriter.h"
@@ -352,6 +353,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   // The loading screen keeps its step times here for the next start.
   std::filesystem::create_directories(root / "Data" / "Cache");
   WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));
+  // The quest manager's dialogue, progress and word tables.
+  WriteSampleQuestDataFiles(root, "Por");
   WriteMessageBoxPictures(root);
   WriteInventoryPictures(root);
   // The chat input line's and log's pictures and the chat styles.
