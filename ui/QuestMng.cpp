@@ -13,11 +13,11 @@ namespace qx::ui {
 
 namespace {
 
-IQuestWindowHooks g_nullQuestWindowHooks;
-IQuestWindowHooks* g_questWindowHooks = nullptr;
+IQuestWindowServices g_nullQuestWindowServices;
+IQuestWindowServices* g_questWindowServices = nullptr;
 
-IQuestWindowHooks& QuestWindows() {
-  return g_questWindowHooks != nullptr ? *g_questWindowHooks : g_nullQuestWindowHooks;
+IQuestWindowServices& QuestWindows() {
+  return g_questWindowServices != nullptr ? *g_questWindowServices : g_nullQuestWindowServices;
 }
 
 constexpr char kNpcDialoguePath[] = "Data\\Local\\NPCDialogue.bmd";
@@ -49,7 +49,7 @@ void ChatQuestLine(int number) {
 
 }  // namespace
 
-void SetQuestWindowHooks(IQuestWindowHooks* hooks) { g_questWindowHooks = hooks; }
+void SetQuestWindowServices(IQuestWindowServices* hooks) { g_questWindowServices = hooks; }
 
 CQuestMng& CQuestMng::Instance() {
   static CQuestMng manager;

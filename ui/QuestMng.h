@@ -55,16 +55,16 @@ struct QuestDetailInput {
 };
 
 // What the manager asks of the quest windows.
-class IQuestWindowHooks {
+class IQuestWindowServices {
  public:
-  virtual ~IQuestWindowHooks() = default;
+  virtual ~IQuestWindowServices() = default;
   // The quest book takes the current-quest list after every change.
   virtual void SetMyQuestList(const std::vector<uint32_t>& /*keys*/) {}
   // The progress window (68, or 69 for other triggers) shows the step.
   virtual void ShowQuestProgress(uint32_t /*key*/, int /*window*/) {}
   virtual void CloseQuestProgressWindows() {}
 };
-void SetQuestWindowHooks(IQuestWindowHooks* hooks);
+void SetQuestWindowServices(IQuestWindowServices* hooks);
 
 class CQuestMng {
  public:

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kWordsPath = "Data\\Local\\Por\\QuestWords.bmd";
 
-class RecordingQuestWindows final : public IQuestWindowHooks {
+class RecordingQuestWindows final : public IQuestWindowServices {
  public:
   void SetMyQuestList(const std::vector<uint32_t>& keys) override { lists.push_back(keys); }
   void ShowQuestProgress(uint32_t key, int window) override { shown.push_back({key, window}); }
@@ -42,12 +42,12 @@ class QuestMngTest : public ::testing::Test {
     client::SetXorMask3(test::TestXorMask3());
     client::platform::SetUserDialogService(&dialogs_);
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    SetQuestWindowHooks(&windows_);
+    SetQuestWindowServices(&windows_);
     Mng().Reset();
   }
   ~QuestMngTest() override {
     Mng().Reset();
-    SetQuestWindowHooks(nullptr);
+    SetQuestWindowServices(nullptr);
     ClientLogClose();
     client::platform::SetUserDialogService(nullptr);
   }
