@@ -47,6 +47,7 @@
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/QuestAnswerWriter.h"
+#include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServerCharacters.h"
@@ -232,13 +233,14 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + 1 + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
-    // Then the running quest and its kill counters.
+    // Then the running quest, its kill counters and the hero's current quest.
     EXPECT_EQ(std::vector<Bytes>(answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size()),
                                  answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size() + quests.size())),
               quests);
     // Then the jewel bank's contents.
     EXPECT_EQ(answers[9 + entry.size() + quests.size()][3], 0x4F) << "the jewel bank";
-    EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}})}));
+    EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
+                                          MakeCurrentQuestListFrame({kSampleQuestKey})}));
     EXPECT_EQ(answers[6 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
     EXPECT_EQ(answers[7 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
