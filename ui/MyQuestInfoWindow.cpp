@@ -143,7 +143,10 @@ void CNewUIMyQuestInfoWindow::ShowQuestSummary() {
     contents_.push_back(std::move(row));
 }
 
+void CNewUIMyQuestInfoWindow::OpeningProcess() { RecordWindowStep(kMyQuestWindowId, true); }
+
 bool CNewUIMyQuestInfoWindow::ClosingProcess() {
+  RecordWindowStep(kMyQuestWindowId, false);
   ClearSelection();
   audio::PlaySoundEffect(kClickSound);
   return true;

@@ -47,7 +47,7 @@ class CNewUIMyQuestInfoWindow : public CNewUIObj, public INewUIWindowSteps, publ
   // The rows shown when there is no quest.
   const std::vector<std::string>& MessageRows() const { return messageRows_; }
 
-  void OpeningProcess() override {}
+  void OpeningProcess() override;
   bool ClosingProcess() override;
 
   bool Render() override;
