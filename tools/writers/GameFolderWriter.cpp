@@ -355,6 +355,7 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));
   // The quest manager's dialogue, progress and word tables.
   WriteSampleQuestDataFiles(root, "Por");
+  WriteQuestBookPictures(root);
   WriteMessageBoxPictures(root);
   WriteInventoryPictures(root);
   // The chat input line's and log's pictures and the chat styles.

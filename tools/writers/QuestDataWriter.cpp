@@ -2,6 +2,7 @@
 
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
 
 namespace qx::test {
 
@@ -93,6 +94,21 @@ void WriteSampleQuestDataFiles(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, "Data/Local/QuestProgress.bmd", WriteQuestProgressFile(SampleQuestProgress(), TestXorMask3()));
   WriteFileUnder(root, "Data/Local/" + languageCode + "/QuestWords.bmd",
                  WriteQuestWordsFile(SampleQuestWords(), TestXorMask3()));
+}
+
+void WriteQuestBookPictures(const std::filesystem::path& root) {
+  const struct {
+    const char* relative;
+    int width, height;
+    uint8_t r, g, b;
+  } pictures[] = {{"Data/Interface/Quest_tab01.OZT", 166, 22, 60, 50, 40},
+                  {"Data/Interface/Quest_tab02.OZT", 48, 22, 120, 100, 60}};
+  for (const auto& picture : pictures) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < picture.width * picture.height; ++i) rgba.insert(rgba.end(), {picture.r, picture.g, picture.b, 255});
+    WriteFileUnder(root, picture.relative,
+                   WrapImage(EncodeTga(picture.width, picture.height, 4, rgba, true), kOztPrefix));
+  }
 }
 
 }  // namespace qx::test
