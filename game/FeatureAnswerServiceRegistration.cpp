@@ -175,7 +175,7 @@ void RegisterFeatureAnswerServices() {
   // The quest manager, pets, helper engine, event windows, cash shop window and
   // feature windows are not built: their answers keep the least behaviour
   // (the notice box, the shop's result boxes and the terrain reload are real).
-  static PetAnswerServices questPet;  // the pet status answers are real, the quest ones not yet
+  static PetAnswerServices questPet;
   network::SetQuestPetServices(&questPet);
   static HuntingLogHelperEventServices helperEvents;
   network::SetHelperEventServices(&helperEvents);

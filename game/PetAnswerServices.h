@@ -1,11 +1,13 @@
 // What the pet answers ask of the game: the derived values of a pet status,
 // the dark horse's computed option on its item, the dark spirit's commands,
 // attacks and status, the hero's attributes after a status and the master
-// skill tree after an evolution. The quest and dialogue calls keep the least behaviour of
-// the base (docs/seams.md).
+// skill tree after an evolution. The quest answers go to the quest manager
+// (game/QuestManagerAnswers.cpp); the quest windows' calls keep the least
+// behaviour of the base (docs/seams.md).
 #pragma once
 
 #include "net/answers/QuestPetAnswers.h"
+#include "ui/QuestMng.h"
 
 namespace qx::game {
 
@@ -25,6 +27,18 @@ class PetAnswerServices final : public network::IQuestPetServices {
   void SetDarkSpiritInformation(const network::PetInformation& record, int inventoryKind) override;
   // After a class evolution the master skill tree takes the hero's class step.
   void RefreshMasterSkillTree() override;
+  // ---- The quest manager's part ----
+  // The quests offered without an NPC.
+  void SetNpcQuestList(const std::vector<uint32_t>& entries) override;
+  void SetQuestState(uint32_t entry) override;
+  void StoreQuestDetail(const network::QuestDetail& detail) override;
+  void SetQuestFlag(uint32_t entry, int flag) override;
+  void RemoveQuestEntry(uint32_t entry) override;
+  void SetCurrentQuestList(const std::vector<uint32_t>& entries) override;
+  void SetDialogueNpc(int npcType) override;
 };
+
+// The reader's detail as the quest manager keeps it.
+ui::QuestDetailInput QuestDetailInputOf(const network::QuestDetail& detail);
 
 }  // namespace qx::game

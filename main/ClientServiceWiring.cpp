@@ -153,6 +153,7 @@
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/social/PartyWindowRegistration.h"
+#include "ui/MyQuestInfoWindow.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
 
@@ -369,6 +370,7 @@ void WireClientServices() {
   qx::framework::RegisterDefaultPositionWindow();
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
+  qx::ui::RegisterMyQuestInfoWindow();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the

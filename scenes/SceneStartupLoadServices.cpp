@@ -3,6 +3,7 @@
 #include "scenes/login/ServerListManager.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/MasterSkillTreeFiles.h"
+#include "ui/QuestMng.h"
 
 namespace qx::scenes {
 
@@ -14,6 +15,10 @@ void SceneStartupLoadServices::LoadNeighbourTable(world::NeighbourTable table, c
   switch (table) {
     case world::NeighbourTable::kMasterSkillTree:
       ui::hud::LoadTreeDataFile(path);
+      break;
+    case world::NeighbourTable::kQuestWords:
+      // The quest manager reads its dialogue and progress tables with the words.
+      ui::CQuestMng::Instance().LoadQuestData(path);
       break;
     case world::NeighbourTable::kMasterSkillTooltip:
       ui::hud::LoadSkillTooltipFile(path);

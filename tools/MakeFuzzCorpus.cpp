@@ -60,6 +60,7 @@
 #include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/ServerListWriter.h"
 #include "tools/writers/SetItemTableWriter.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
@@ -877,6 +878,26 @@ Seeds ServerListSeeds() {
           {"seed-truncated", Bytes(sample.begin(), sample.end() - 5)}};
 }
 
+// The first byte picks the file (0 dialogue, 1 progress, 2 words) or 3, an 0xF6 answer.
+Seeds QuestDataSeeds() {
+  const auto& mask = qx::test::TestXorMask3();
+  auto picked = [](uint8_t kind, Bytes body) {
+    body.insert(body.begin(), kind);
+    return body;
+  };
+  Bytes detail{0x0C, 0x01, 0x00, 0x01, 0x00, 5, 5, 3};
+  detail.resize(detail.size() + 5 * 24 + 5 * 22, 0x21);
+  return {{"seed-dialogue", picked(0, qx::test::WriteNpcDialogueFile(qx::test::SampleNpcDialogues(), mask))},
+          {"seed-progress", picked(1, qx::test::WriteQuestProgressFile(qx::test::SampleQuestProgress(), mask))},
+          {"seed-words", picked(2, qx::test::WriteQuestWordsFile(qx::test::SampleQuestWords(), mask))},
+          {"seed-words-damaged",
+           picked(2, qx::test::WriteQuestWordsFile({{1, "a", {}}, {2, "b", int16_t{-7}}, {3, "c", int16_t{2000}}}, mask))},
+          {"seed-detail", picked(3, detail)},
+          {"seed-current-list", picked(3, Bytes{0x1A, 200, 1, 0, 1, 0, 2, 0, 1, 0})},
+          {"seed-pending-list", picked(3, Bytes{0x03, 0, 0, 0xFF, 0xFF, 1, 0, 1, 0})},
+          {"seed-completed", picked(3, Bytes{0x0B, 0xFF, 0, 1, 0})}};
+}
+
 Seeds RenderGroupSeeds() {
   qx::test::RenderGroupFileWriter file;
   file.Group({}).Recipe(12, 29, 3).Line("end");
@@ -1669,6 +1690,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzCastleDuelAnswers", CastleDuelSeeds},
       {"FuzzServerList", ServerListSeeds},
+      {"FuzzQuestData", QuestDataSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

@@ -58,12 +58,16 @@ std::vector<uint32_t> ReadEntries(const AnswerReader& reader, int declared, int 
   return entries;
 }
 
-QuestDetailEntry ReadDetailEntry(const AnswerReader& reader, int offset) {
+// A requirement: type, index, needed, current, then the item; a reward has no current.
+QuestDetailEntry ReadDetailEntry(const AnswerReader& reader, int offset, bool requirement) {
   QuestDetailEntry entry;
   entry.kind = reader.U32LE(offset);
   entry.index = reader.U16LE(offset + 4);
   entry.value = reader.U32LE(offset + 6);
-  if (entry.kind == 4) reader.Bytes(offset + 10, entry.itemBytes.data(), entry.itemBytes.size());
+  if (requirement) entry.current = reader.U16LE(offset + 10);
+  const int item = offset + (requirement ? 12 : 10);
+  const bool itemEntry = entry.kind == 4 || (!requirement && entry.kind == 0x24);
+  if (itemEntry) reader.Bytes(item, entry.itemBytes.data(), entry.itemBytes.size());
   return entry;
 }
 
@@ -397,16 +401,17 @@ QuestDetail ReadQuestDetail(const uint8_t* packet, int size) {
   const int requirements = std::min<int>(reader.U8(8), kQuestDetailMaxEntries);
   const int rewards = std::min<int>(reader.U8(9), kQuestDetailMaxEntries);
   const CountedList required = reader.List(requirements, 11, kQuestDetailEntrySize);
-  for (int i = 0; i < required.count; ++i) detail.requirements.push_back(ReadDetailEntry(reader, required.RecordOffset(i)));
+  for (int i = 0; i < required.count; ++i)
+    detail.requirements.push_back(ReadDetailEntry(reader, required.RecordOffset(i), true));
+  detail.randomPick = reader.U8(10);
   const CountedList rewarded = reader.List(rewards, 11 + kQuestDetailMaxEntries * kQuestDetailEntrySize,
-                                           kQuestDetailEntrySize);
+                                           kQuestRewardEntrySize);
   std::vector<QuestDetailEntry> randomOnes;
   for (int i = 0; i < rewarded.count; ++i) {
-    QuestDetailEntry entry = ReadDetailEntry(reader, rewarded.RecordOffset(i));
+    QuestDetailEntry entry = ReadDetailEntry(reader, rewarded.RecordOffset(i), false);
     if ((entry.kind & 0xFFE0u) == 0x20u) {
       entry.kind &= 0x1Fu;
       entry.random = true;
-      if (entry.kind == 4) reader.Bytes(rewarded.RecordOffset(i) + 10, entry.itemBytes.data(), entry.itemBytes.size());
       randomOnes.push_back(entry);
     } else {
       detail.rewards.push_back(entry);

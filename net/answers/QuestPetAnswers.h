@@ -18,7 +18,8 @@ namespace qx::network {
 
 inline constexpr int kQuestStateTableSize = 50;
 inline constexpr int kQuestDetailMaxEntries = 5;
-inline constexpr int kQuestDetailEntrySize = 24;
+inline constexpr int kQuestDetailEntrySize = 24;        // a requirement
+inline constexpr int kQuestRewardEntrySize = 22;        // a reward
 inline constexpr int kNpcQuestWindow = 5;
 inline constexpr int kQuestInfoWindow = 4;
 inline constexpr int kNpcDialogueWindow = 73;
@@ -43,7 +44,8 @@ ClassicQuestState& GetClassicQuestState();
 struct QuestDetailEntry {
   uint32_t kind = 0;
   uint16_t index = 0;
-  uint32_t value = 0;
+  uint32_t value = 0;     // needed (requirement) or amount (reward)
+  uint16_t current = 0;   // how far a requirement is met
   std::array<uint8_t, 12> itemBytes{};  // item data when the kind is 4
   bool random = false;
   bool operator==(const QuestDetailEntry&) const = default;
@@ -54,6 +56,8 @@ struct QuestDetail {
   // The fixed rewards first, then the random ones.
   std::vector<QuestDetailEntry> rewards;
   int randomRewardCount = 0;
+  // How many of the random rewards the player receives.
+  int randomPick = 0;
 };
 
 // The pet information record of answer 0xA9.

@@ -288,8 +288,9 @@ TEST_F(QuestPetAnswersTest, TheQuestDetailRecordSortsRandomRewardsLastAndStaysIn
   PutU32(data, 0x00110002);
   data.push_back(1);  // requirements
   data.push_back(3);  // rewards
-  data.push_back(1);  // random among them
-  Bytes entries(5 * 24 + 3 * 24, 0);
+  data.push_back(1);  // the random pick
+  // Five 24-byte requirements, then 22-byte rewards.
+  Bytes entries(5 * 24 + 3 * 22, 0);
   auto putEntry = [&](size_t at, uint32_t kind, uint16_t index, uint32_t value) {
     for (int i = 0; i < 4; ++i) entries[at + static_cast<size_t>(i)] = static_cast<uint8_t>(kind >> (8 * i));
     entries[at + 4] = static_cast<uint8_t>(index);
@@ -297,11 +298,12 @@ TEST_F(QuestPetAnswersTest, TheQuestDetailRecordSortsRandomRewardsLastAndStaysIn
     for (int i = 0; i < 4; ++i) entries[at + 6 + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
   };
   putEntry(0, 1, 30, 1000);
+  entries[10] = 7;  // current
   putEntry(120, 0x24, 5, 1);   // a random item reward
   entries[120 + 10] = 0xAB;
-  putEntry(144, 2, 6, 500);
-  putEntry(168, 4, 7, 1);
-  entries[168 + 10] = 0xCD;
+  putEntry(142, 2, 6, 500);
+  putEntry(164, 4, 7, 1);
+  entries[164 + 10] = 0xCD;
   data.insert(data.end(), entries.begin(), entries.end());
   const Bytes whole = Frame(0xF6, data);
   EXPECT_EQ(Dispatch(whole), 1);
@@ -311,8 +313,11 @@ TEST_F(QuestPetAnswersTest, TheQuestDetailRecordSortsRandomRewardsLastAndStaysIn
   EXPECT_EQ(detail.entry, 0x00110002u);
   ASSERT_EQ(detail.requirements.size(), 1u);
   EXPECT_EQ(detail.requirements[0].value, 1000u);
+  EXPECT_EQ(detail.requirements[0].current, 7);
+  EXPECT_EQ(detail.randomPick, 1);
   ASSERT_EQ(detail.rewards.size(), 3u);
   EXPECT_EQ(detail.rewards[0].kind, 2u);
+  EXPECT_EQ(detail.rewards[0].value, 500u);
   EXPECT_EQ(detail.rewards[1].kind, 4u);
   EXPECT_EQ(detail.rewards[1].itemBytes[0], 0xCD);
   EXPECT_EQ(detail.rewards[2].kind, 4u);
@@ -320,7 +325,7 @@ TEST_F(QuestPetAnswersTest, TheQuestDetailRecordSortsRandomRewardsLastAndStaysIn
   EXPECT_EQ(detail.rewards[2].itemBytes[0], 0xAB);
   EXPECT_EQ(detail.randomRewardCount, 1);
   // Cut after the second reward: only what lies inside is read.
-  const QuestDetail cut = ReadQuestDetail(whole.data(), 3 + 1 + 4 + 3 + 120 + 48);
+  const QuestDetail cut = ReadQuestDetail(whole.data(), 3 + 1 + 4 + 3 + 120 + 44);
   EXPECT_EQ(cut.rewards.size(), 2u);
   const QuestDetail none = ReadQuestDetail(whole.data(), 12);
   EXPECT_TRUE(none.requirements.empty());

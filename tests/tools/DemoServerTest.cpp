@@ -48,6 +48,7 @@
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/QuestAnswerWriter.h"
+#include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServerCharacters.h"
@@ -235,7 +236,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
                                   features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
-    // Then the running quest and its kill counters.
+    // Then the running quest, its kill counters and the hero's current quest.
     EXPECT_EQ(std::vector<Bytes>(answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size()),
                                  answers.begin() + 9 + static_cast<std::ptrdiff_t>(entry.size() + quests.size())),
               quests);
@@ -245,7 +246,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const size_t optionsAt = 10 + entry.size() + quests.size() + shop.size();
     EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(0, 0x40));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
-    EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}})}));
+    EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
+                                          MakeCurrentQuestListFrame({kSampleQuestKey})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
     const auto shopAt = answers.begin() + 10 + static_cast<std::ptrdiff_t>(entry.size() + quests.size());
     EXPECT_EQ(std::vector<Bytes>(shopAt, shopAt + static_cast<std::ptrdiff_t>(shop.size())), shop);

@@ -1,6 +1,8 @@
 #include "tools/demo/DemoQuests.h"
 
 #include "tools/writers/QuestAnswerWriter.h"
+#include "tools/writers/FeatureFrameWriter.h"
+#include "tools/writers/QuestDataWriter.h"
 
 namespace qx::demo {
 
@@ -14,7 +16,8 @@ constexpr int kReportedQuests = 4;
 
 std::vector<test::Bytes> DemoQuestEntryFrames() {
   return {test::MakeQuestStatesFrame(kReportedQuests, {{kDemoTrackedQuest, kQuestRunning}}),
-          test::MakeQuestKillCountsFrame({{kDemoQuestWolf, kDemoQuestWolvesKilled}})};
+          test::MakeQuestKillCountsFrame({{kDemoQuestWolf, kDemoQuestWolvesKilled}}),
+          test::MakeCurrentQuestListFrame({test::kSampleQuestKey})};
 }
 
 }  // namespace qx::demo

@@ -1,6 +1,8 @@
 // The demo hero's classic quests: at the world entry the server reports
 // quest 0 of the sample quest table ("Os lobos do vale", five wolves) as
-// running, with two wolves already killed, so the HUD's quest tracker shows it.
+// running, with two wolves already killed, so the HUD's quest tracker shows it;
+// and the hero's current quest "A carta perdida" of the sample's quest data
+// files, which the quest book lists.
 #pragma once
 
 #include <vector>
@@ -13,7 +15,7 @@ inline constexpr int kDemoTrackedQuest = 0;
 inline constexpr int kDemoQuestWolf = 2;
 inline constexpr int kDemoQuestWolvesKilled = 2;
 
-// The quest states and the kill counters, in that order.
+// The quest states, the kill counters and the current-quest list, in that order.
 std::vector<test::Bytes> DemoQuestEntryFrames();
 
 }  // namespace qx::demo

@@ -40,6 +40,7 @@
 #include "tools/writers/BossBarPictureWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
+#include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/ServerListWriter.h"
 #include "tools/writers/SetItemTableWriter.h"
 #include "tools/writers/SignedFileListWriter.h"
@@ -357,6 +358,9 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   // The harmony option table, without which the client ends at start-up.
   WriteFileUnder(root, "Data/Local/Por/JewelOfHarmonyOption.bmd",
                  WriteHarmonyOptionFile(SampleHarmonyOptions(), TestXorMask3()));
+  // The quest manager's dialogue, progress and word tables.
+  WriteSampleQuestDataFiles(root, "Por");
+  WriteQuestBookPictures(root);
   WriteMessageBoxPictures(root);
   WriteInventoryPictures(root);
   // The chat input line's and log's pictures and the chat styles.

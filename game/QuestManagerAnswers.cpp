@@ -1,0 +1,43 @@
+// The quest answers of the quest and pet services: what the readers hand
+// over goes to the quest manager as it is.
+#include "game/PetAnswerServices.h"
+
+#include <algorithm>
+
+namespace qx::game {
+
+ui::QuestDetailInput QuestDetailInputOf(const network::QuestDetail& detail) {
+  ui::QuestDetailInput input;
+  input.key = detail.entry;
+  for (const network::QuestDetailEntry& entry : detail.requirements)
+    input.requirements.push_back({entry.kind, entry.index, entry.value, entry.current, entry.itemBytes});
+  for (const network::QuestDetailEntry& entry : detail.rewards)
+    input.rewards.push_back({entry.kind, entry.index, entry.value, entry.itemBytes});
+  input.randomRewardCount = detail.randomRewardCount;
+  input.randomPick = detail.randomPick;
+  return input;
+}
+
+void PetAnswerServices::SetNpcQuestList(const std::vector<uint32_t>& entries) {
+  ui::CQuestMng::Instance().SetPendingQuestList(entries);
+}
+
+void PetAnswerServices::SetQuestState(uint32_t entry) { ui::CQuestMng::Instance().SetQuestState(entry); }
+
+void PetAnswerServices::StoreQuestDetail(const network::QuestDetail& detail) {
+  ui::CQuestMng::Instance().SetQuestDetail(QuestDetailInputOf(detail));
+}
+
+void PetAnswerServices::SetQuestFlag(uint32_t entry, int flag) {
+  ui::CQuestMng::Instance().SetQuestFlag(entry, static_cast<uint8_t>(std::clamp(flag, 0, 255)));
+}
+
+void PetAnswerServices::RemoveQuestEntry(uint32_t entry) { ui::CQuestMng::Instance().RemoveCurrentQuest(entry); }
+
+void PetAnswerServices::SetCurrentQuestList(const std::vector<uint32_t>& entries) {
+  ui::CQuestMng::Instance().SetCurrentQuestList(entries);
+}
+
+void PetAnswerServices::SetDialogueNpc(int npcType) { ui::CQuestMng::Instance().SetNpc(npcType); }
+
+}  // namespace qx::game

@@ -1,0 +1,137 @@
+// The quest answers (head 0xF6) read by the answer readers and handed to the
+// quest manager: the state, detail, result, removal and list frames.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/DataFileHelpers.h"
+#include "game/PetAnswerServices.h"
+#include "net/answers/QuestPetAnswers.h"
+#include "platform/GamePathResolver.h"
+#include "platform/PlatformServices.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/PeerFrames.h"
+#include "tools/writers/QuestDataWriter.h"
+#include "ui/QuestMng.h"
+
+namespace qx::game {
+namespace {
+
+using test::Bytes;
+
+void PutQuestU32(Bytes& out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+class QuestManagerAnswersTest : public ::testing::Test {
+ protected:
+  QuestManagerAnswersTest() : app_(test::AppSlot::kRegister) {
+    client::SetXorMask3(test::TestXorMask3());
+    client::platform::SetUserDialogService(&dialogs_);
+    test::WriteSampleQuestDataFiles(folder_.Path(), "Por");
+    client::data::ClearPathCache();
+    Mng().Reset();
+    Mng().LoadQuestData("Data\\Local\\Por\\QuestWords.bmd");
+    network::SetQuestPetServices(&services_);
+  }
+  ~QuestManagerAnswersTest() override {
+    network::SetQuestPetServices(nullptr);
+    Mng().Reset();
+    client::platform::SetUserDialogService(nullptr);
+  }
+  static ui::CQuestMng& Mng() { return ui::CQuestMng::Instance(); }
+  static int Send(const Bytes& data) {
+    const Bytes frame = test::MakeC1Frame(0xF6, data);
+    for (const network::AnswerRoute& route : network::QuestPetAnswerRoutes())
+      if (route.head == 0xF6) return route.handler(frame.data(), static_cast<int>(frame.size()), false);
+    return -1;
+  }
+  static Bytes KeyFrame(uint8_t sub, uint32_t key) {
+    Bytes data{sub};
+    PutQuestU32(data, key);
+    return data;
+  }
+  static Bytes ListFrame(uint8_t sub, const std::vector<uint32_t>& keys, int declared) {
+    // Sub-code at 3, the count at 6, the keys from 8.
+    Bytes data{sub, 0, 0};
+    data.push_back(static_cast<uint8_t>(declared));
+    data.push_back(static_cast<uint8_t>(declared >> 8));
+    for (uint32_t key : keys) PutQuestU32(data, key);
+    return data;
+  }
+
+  test::TempGameFolder folder_;
+  test::FakePlatformApp app_;
+  test::FakeDialogs dialogs_;
+  PetAnswerServices services_;
+};
+
+TEST_F(QuestManagerAnswersTest, StatesResultsAndListsReachTheManager) {
+  const uint32_t key = test::kSampleQuestKey;
+  // 0x1A: a byte count and unaligned keys; the one without a name is dropped.
+  Bytes current{0x1A, 2};
+  PutQuestU32(current, key);
+  PutQuestU32(current, 0x00080001);
+  EXPECT_EQ(Send(current), 1);
+  EXPECT_EQ(Mng().CurrentQuests(), (std::vector<uint32_t>{key}));
+
+  // 0x0B: the next step takes the quest's place.
+  Send(KeyFrame(0x0B, key + 1));
+  EXPECT_EQ(Mng().CurrentQuests(), (std::vector<uint32_t>{key + 1}));
+  // 0x0D result 1: the flag is cleared and the quest leaves the list.
+  Mng().SetQuestFlag(key, 1);
+  Bytes result = KeyFrame(0x0D, key + 1);
+  result.push_back(1);
+  Send(result);
+  EXPECT_EQ(Mng().GetQuestFlag(key), 0);
+  EXPECT_TRUE(Mng().CurrentQuests().empty());
+  // 0x0B with state 255 completes; 0x0F removes.
+  Send(KeyFrame(0x0B, key));
+  Send(KeyFrame(0x0B, (key & 0xFFFF0000u) | 0xFF));
+  EXPECT_TRUE(Mng().CurrentQuests().empty());
+  Send(KeyFrame(0x0B, key));
+  Send(KeyFrame(0x0F, key));
+  EXPECT_TRUE(Mng().CurrentQuests().empty());
+
+  // 0x03: the pending list, its count bounded by the frame; 0x20 clears it.
+  Send(ListFrame(0x03, {0x00040001, 0x00050001}, 9));
+  EXPECT_EQ(Mng().PendingQuests(), (std::vector<uint32_t>{0x00040001, 0x00050001}));
+  Send({0x20});
+  EXPECT_TRUE(Mng().HasNoPendingQuest());
+}
+
+TEST_F(QuestManagerAnswersTest, ADetailIsKeptFlaggedAndOpensTheStep) {
+  Bytes data = KeyFrame(0x0C, test::kSampleQuestKey);
+  data.push_back(1);  // requirements
+  data.push_back(2);  // rewards, fixed and random
+  data.push_back(1);  // random pick
+  Bytes entries(5 * 24 + 5 * 22, 0);
+  entries[0] = 1;    // kill monsters
+  entries[6] = 5;    // needed
+  entries[10] = 2;   // current
+  entries[120] = 2;  // zen
+  entries[126] = 100;
+  entries[142] = 0x21;  // a random experience reward
+  entries[148] = 50;
+  data.insert(data.end(), entries.begin(), entries.end());
+  EXPECT_EQ(Send(data), 1);
+  const ui::SQuestDetail* detail = Mng().GetQuestDetail(test::kSampleQuestKey);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->requirementCount, 1);
+  EXPECT_EQ(detail->requirements[0].needed, 5u);
+  EXPECT_EQ(detail->requirements[0].current, 2);
+  EXPECT_EQ(detail->rewardCount, 1);
+  EXPECT_EQ(detail->randomRewardCount, 1);
+  EXPECT_EQ(detail->randomPick, 1);
+  EXPECT_EQ(detail->rewards[1].type, 1u);
+  EXPECT_EQ(detail->rewards[1].amount, 50u);
+  EXPECT_EQ(Mng().GetQuestFlag(test::kSampleQuestKey), 1);
+  EXPECT_EQ(Mng().CurrentQuests(), (std::vector<uint32_t>{test::kSampleQuestKey}));
+}
+
+}  // namespace
+}  // namespace qx::game
