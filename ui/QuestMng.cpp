@@ -50,6 +50,7 @@ void ChatQuestLine(int number) {
 }  // namespace
 
 void SetQuestWindowServices(IQuestWindowServices* hooks) { g_questWindowServices = hooks; }
+bool QuestWindowServicesRegistered() { return g_questWindowServices != nullptr; }
 
 CQuestMng& CQuestMng::Instance() {
   static CQuestMng manager;

@@ -85,6 +85,7 @@
 #include "game/chat/ChatCommandServices.h"
 #include "world/character/MonsterCreation.h"
 #include "world/items/ItemSystemServices.h"
+#include "ui/QuestMng.h"
 #include "ui/shop/ShopItemServices.h"
 #include "world/object/PartDrawServices.h"
 #include "world/fx/JointHitServices.h"
@@ -124,6 +125,7 @@ const Registry kRegistries[] = {
     {"SetNpcWindowServices", qx::network::NpcWindowServicesRegistered,
      [] { qx::network::SetNpcWindowServices(nullptr); }},
     {"SetShopItemServices", qx::ui::ShopItemServicesRegistered, [] { qx::ui::SetShopItemServices(nullptr); }},
+    {"SetQuestWindowServices", qx::ui::QuestWindowServicesRegistered, [] { qx::ui::SetQuestWindowServices(nullptr); }},
     {"SetQuestPetServices", qx::network::QuestPetServicesRegistered, [] { qx::network::SetQuestPetServices(nullptr); }},
     {"SetHelperEventServices", qx::network::HelperEventServicesRegistered,
      [] { qx::network::SetHelperEventServices(nullptr); }},

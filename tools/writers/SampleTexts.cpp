@@ -52,6 +52,7 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts() {
       {3156, "Valor extra: %d", {}},
       {3157, "Valor extra: %d", {}},
       {1140, "Missões", {}},
+      {2825, "Nenhuma missão em andamento.", {}},
       {1217, "Pet", {}},
       {1749, "Árvore Master", {}},
       {3505, "Distribuir pontos em", {}},
