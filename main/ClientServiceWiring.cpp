@@ -145,6 +145,7 @@
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/social/PartyWindowRegistration.h"
+#include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
 
@@ -350,6 +351,8 @@ void WireClientServices() {
   qx::ui::social::RegisterPartyWindows();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();
+  // The duel score window (49) replaces its stand-in.
+  qx::ui::events::RegisterEventWindows();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();
