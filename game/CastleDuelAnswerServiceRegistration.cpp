@@ -12,6 +12,7 @@
 #include "world/effects/EffectPool.h"
 #include "ui/DuelMessageBoxes.h"
 #include "ui/NewUISystem.h"
+#include "ui/events/DuelScoreWindow.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/UIManager.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
@@ -27,6 +28,14 @@ namespace {
 // duel side 1); the duel windows keep the least behaviour.
 class ClientDuelAnswerServices final : public network::IDuelAnswerServices {
  public:
+  void ShowDuelWindow(bool visible) override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    if (visible)
+      system->Show(ui::events::kDuelWindowId);
+    else
+      system->Hide(ui::events::kDuelWindowId);
+  }
   bool ExchangeWindowOpen() override {
     const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
     return system != nullptr && system->IsExchangeWindowOpen();

@@ -6,6 +6,8 @@
 #include "framework/providers/SFDataGuildInfo.h"
 #include "game/chat/ChatEmotes.h"
 #include "net/answers/HeroStateAnswers.h"
+#include "ui/NewUISystem.h"
+#include "ui/events/BattleSoccerScoreWindow.h"
 #include "ui/hud/MacroMainWindow.h"
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildSelection.h"
@@ -56,6 +58,15 @@ void SocialAnswerService::SetUnionData(const std::vector<network::UnionGuildEntr
   for (const network::UnionGuildEntry& g : guilds)
     rows.push_back({g.name, g.count, std::vector<uint8_t>(std::begin(g.mark), std::end(g.mark))});
   framework::SFDataGuildInfo::Instance().SetUnions(std::move(rows));
+}
+
+void SocialAnswerService::SetWarScoreWindowOpen(bool open) {
+  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  if (open)
+    system->Show(ui::events::kBattleSoccerScoreWindowId);
+  else
+    system->Hide(ui::events::kBattleSoccerScoreWindowId);
 }
 
 void SocialAnswerService::SetMatchCountdown(int seconds) {

@@ -28,6 +28,7 @@ class SocialAnswerService final : public network::ISocialAnswerServices {
   void SetUnionData(const std::vector<network::UnionGuildEntry>& guilds) override;
   // The countdown the event-countdown answer shows.
   void SetMatchCountdown(int seconds) override;
+  void SetWarScoreWindowOpen(bool open) override;
   // The greeting or ending gesture, when the hero's current action allows one.
   void PlayHeroEmote(int action, int actionRequest) override;
 };

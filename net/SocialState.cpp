@@ -6,6 +6,9 @@ std::array<PartyMemberEntry, kMaxPartyMembers> g_PartyMembers{};
 int32_t g_nPartyCount = 0;
 int32_t g_nPartyRequesterKey = 0;
 int32_t g_nGuildRequesterKey = 0;
+uint8_t g_byWarTeam = 0;
+int32_t g_nWarScoreOwn = 0;
+int32_t g_nWarScoreEnemy = 0;
 
 namespace {
 RelationMarkRefresher g_refresher = nullptr;

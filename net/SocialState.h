@@ -41,6 +41,11 @@ struct GuildWarState {
   std::string enemyName;
 };
 GuildWarState& GetGuildWarState();
+// The hero's side in the war, from the start answer, and the two scores
+// (the war answers write them, the score window reads them).
+extern uint8_t g_byWarTeam;
+extern int32_t g_nWarScoreOwn;
+extern int32_t g_nWarScoreEnemy;
 
 // Recomputes the guild relation marks of the characters in view; set by the
 // answers, which own the marks.

@@ -5,7 +5,7 @@
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...] [--wander on|off] [--bolts on|off] [--respawn-ms N]
 //                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
-//                    [--javelins-after-ms N] [--publish-updates DIR]
+//                    [--javelins-after-ms N] [--rival on|off] [--publish-updates DIR]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
@@ -16,6 +16,8 @@
 //   --publish-updates DIR publishes the files below DIR/files in a list signed
 //   with DIR/update-key.der (make_sample_folder --publisher DIR writes both)
 //   for the client's update check; without it no list is published.
+//   --rival on puts the duel's second player Rival beside the entry cell,
+//   facing the hero, for the "/duelstart" challenge.
 //   --javelins-after-ms brings the javelin thrower in N milliseconds after the
 //   world entry (never without it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--javelins-after-ms N] "
+                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--javelins-after-ms N] [--rival on|off] "
                  "[--greet-after-ms N] [--crowd N] [--publish-updates DIR]\n",
                  argv[0]);
     return 2;
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
       options.respawnMs = static_cast<int>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.wander = std::string(argv[i + 1]) == "on";
+    } else if (option == "--rival" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.rival = std::string(argv[i + 1]) == "on";
     } else if (option == "--bolts" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.bolts = std::string(argv[i + 1]) == "on";
     } else if (option == "--publish-updates") {

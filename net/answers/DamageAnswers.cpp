@@ -22,7 +22,7 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/DamagePoints.h"
-#include "world/session/EventMatch.h"
+#include "ui/events/MatchFactory.h"
 
 namespace qx::network {
 
@@ -41,7 +41,7 @@ void IWorldPopulationServices::LocalTime(int& hour, int& minute) {
 }
 
 void IWorldPopulationServices::ResetMatchForHeroDeath() {
-  if (world::EventMatch* match = world::CurrentEventMatch()) match->ResetForHeroDeath();
+  if (ui::events::CSBaseMatch* match = ui::events::CurrentMatch()) match->ClearMatchInfo();
 }
 
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"
-#include "world/session/EventMatch.h"
+#include "ui/events/MatchFactory.h"
 
 namespace qx::network {
 
@@ -136,7 +136,7 @@ constexpr int kCursedTempleStartStates[] = {15, 16};
 int ReceiveMatchState(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveMatchState");
   if (!fields.Covers(4)) return 1;
-  world::EventMatch* match = world::CurrentEventMatch();
+  ui::events::CSBaseMatch* match = ui::events::CurrentMatch();
   if (match == nullptr) return 1;
   IEventEntryAnswerServices& services = EventEntryAnswerServices();
   const int s = fields.U8(3);
@@ -147,12 +147,12 @@ int ReceiveMatchState(const uint8_t* packet, int size, bool) {
       return 1;
     }
     services.ResetCursedTemple();
-    match->SetState(s + 1, services.NowMs());
+    match->SetEventNotice(s + 1, services.NowMs());
   } else if (world >= 65 && world <= 68) {
     const auto state = static_cast<uint8_t>(s + 1);
-    if ((state >= 17 && state <= 20) || state == 0) match->SetState(state, services.NowMs());
+    if ((state >= 17 && state <= 20) || state == 0) match->SetEventNotice(state, services.NowMs());
   } else {
-    match->SetState(s + 1, services.NowMs());
+    match->SetEventNotice(s + 1, services.NowMs());
   }
   return 1;
 }
@@ -160,21 +160,14 @@ int ReceiveMatchState(const uint8_t* packet, int size, bool) {
 int ReceiveMatchResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveMatchResult");
   if (!fields.Covers(5)) return 1;
-  world::EventMatch* match = world::CurrentEventMatch();
-  if (match == nullptr) match = world::PreviousEventMatch();
+  ui::events::CSBaseMatch* match = ui::events::CurrentOrRetiredMatch();
   if (match == nullptr) return 1;
-  world::EventMatchResult result;
-  result.first = fields.U8(4);
-  result.second = fields.U8(3);
-  result.third = fields.U8(3);
-  result.records.assign(packet + 5, packet + size);
-  match->TakeResult(std::move(result));
+  match->SetMatchResult(fields.U8(4), fields.U8(3), packet + 5, size - 5, fields.U8(3));
   return 1;
 }
 
 int ReceiveMatchStateFrame(const uint8_t* packet, int size, bool) {
-  world::EventMatch* match = world::CurrentEventMatch();
-  if (match != nullptr) match->TakeStateFrame(std::span<const uint8_t>(packet, static_cast<size_t>(size)));
+  if (ui::events::CSBaseMatch* match = ui::events::CurrentMatch()) match->SetMatchState(packet, size);
   return 1;
 }
 

@@ -17,9 +17,6 @@
 
 namespace qx::network {
 
-uint8_t g_byWarTeam = 0;
-int32_t g_nWarScoreOwn = 0;
-int32_t g_nWarScoreEnemy = 0;
 
 namespace {
 

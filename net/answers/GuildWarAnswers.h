@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "net/SocialState.h"
 #include "net/answers/AnswerRoutes.h"
 
 namespace qx::network {
@@ -13,10 +14,6 @@ namespace qx::network {
 inline constexpr int kWarStartText = 526;
 inline constexpr int kSoccerStartText = 533;
 
-// The hero's side, from the start answer, and the scores.
-extern uint8_t g_byWarTeam;
-extern int32_t g_nWarScoreOwn;
-extern int32_t g_nWarScoreEnemy;
 
 int ReceiveGuildWarDeclareResult(const uint8_t* packet, int size, bool enciphered);
 int ReceiveGuildWarRequest(const uint8_t* packet, int size, bool enciphered);

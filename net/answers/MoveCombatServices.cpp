@@ -10,7 +10,8 @@
 #include "world/maps/WorldFileCheck.h"
 #include "world/maps/special/SeasonalEventModules.h"
 #include "world/maps/event/CursedTemple.h"
-#include "world/session/EventMatch.h"
+#include "ui/events/MatchFactory.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::network {
 
@@ -55,7 +56,9 @@ bool IMoveCombatServices::CanEnterWorld(int world) {
   return false;
 }
 
-void IMoveCombatServices::CreateMatchForWorld(int world) { world::CreateEventMatchForWorld(world); }
+void IMoveCombatServices::CreateMatchForWorld(int world) {
+  ui::events::CreateMatchForWorld(world::GetMapManager(), world);
+}
 
 void IMoveCombatServices::SpawnEmoteCompanion(world::CHARACTER& character, int kind) {
   world::GetChristmasEvent().CreateTransform(character, character.Object, kind);

@@ -14,7 +14,8 @@
 #include "net/answers/SiegeBattleAnswers.h"
 #include "tests/fuzz/FuzzAnswerWorld.h"
 #include "world/session/DuelState.h"
-#include "world/session/EventMatch.h"
+#include "ui/events/MatchFactory.h"
+#include "world/maps/MapManager.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ void ResetCastleDuelState() {
   qx::network::GetGoldBowmanState() = qx::network::GoldBowmanState{};
   qx::network::ReleaseCrownSwitchUsers();
   qx::network::GetSiegeMapState() = qx::network::SiegeMapState{};
-  // The event answers act on the world's match.
-  qx::world::CreateEventMatchForWorld(0);
+  // The event answers act on an event world's match.
+  qx::ui::events::CreateMatchForWorld(qx::world::GetMapManager(), 11);
 }
 
 }  // namespace

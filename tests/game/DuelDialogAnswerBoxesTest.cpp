@@ -24,6 +24,11 @@
 #include "ui/DuelMessageBoxes.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/events/DuelScoreWindow.h"
+#include "ui/events/EventWindowRegistration.h"
+#include "platform/ClientLog.h"
+#include "tests/support/TempGameFolder.h"
 #include "world/session/DuelState.h"
 
 namespace qx::game {
@@ -135,6 +140,30 @@ TEST_F(DuelDialogAnswerBoxesTest, TheDialogueCommandShowsItsRecordAndIgnoresANum
 
   Dispatch(test::MakeServerCommandFrame(5, static_cast<uint8_t>(assets::kDialogPages)));
   EXPECT_TRUE(Boxes().OpenBoxes().empty());
+}
+
+// The duel's start result shows the score window over the scores the answers
+// write, and the duel's end hides it again.
+TEST_F(DuelDialogAnswerBoxesTest, TheDuelShowsItsScoreWindowUntilItEnds) {
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  ui::CNewUISystem::Destroy();
+  ui::events::RegisterEventWindows();
+  ui::CNewUISystem::Create();
+  ui::CNewUISystem& system = *ui::CNewUISystem::GetInstance();
+  ASSERT_TRUE(system.LoadMainSceneInterface());
+  ASSERT_FALSE(system.IsVisible(ui::events::kDuelWindowId));
+
+  Dispatch(test::MakeDuelStartResult(0, 0x2001, "Rival"));
+  EXPECT_TRUE(system.IsVisible(ui::events::kDuelWindowId));
+  Dispatch(test::MakeDuelStartResult(15, 0x2002, "Other"));
+  EXPECT_TRUE(system.IsVisible(ui::events::kDuelWindowId)) << "a refused challenge leaves the running duel's window";
+  Dispatch(test::MakeDuelEndAnswer(0, 0x2001, "Rival"));
+  EXPECT_FALSE(system.IsVisible(ui::events::kDuelWindowId));
+
+  ui::CNewUISystem::Destroy();
+  ui::SetWindowMaker(ui::events::kDuelWindowId, nullptr);
+  ClientLogClose();
 }
 
 }  // namespace duel_dialog_answer_boxes_test

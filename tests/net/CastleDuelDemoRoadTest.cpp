@@ -24,7 +24,8 @@
 #include "tools/demo/DemoServer.h"
 #include "world/CharacterPool.h"
 #include "world/session/DuelState.h"
-#include "world/session/EventMatch.h"
+#include "ui/events/MatchFactory.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::network {
 namespace castle_duel_demo_road_test {
@@ -53,7 +54,7 @@ class CastleDuelDemoRoadTest : public testing::LoginFlowAnswerTest {
     SetDuelAnswerServices(&duel_);
     world::CDuelMgr::Instance().Reset();
     GetCastleState() = CastleState{};
-    world::ClearEventMatches();
+    ui::events::ClearMatches();
     keptHero_ = world::Hero;
     world::Hero = world::GetCharacter(0);
     world::Hero->Initialize();
@@ -72,7 +73,7 @@ class CastleDuelDemoRoadTest : public testing::LoginFlowAnswerTest {
   }
   void TearDown() override {
     reader_.reset();
-    world::ClearEventMatches();
+    ui::events::ClearMatches();
     world::CDuelMgr::Instance().Reset();
     GetCastleState() = CastleState{};
     world::Hero->Initialize();
@@ -185,10 +186,11 @@ TEST_F(CastleDuelDemoRoadTest, TheCastleWindowsRequestsFillTheCastle) {
 }
 
 TEST_F(CastleDuelDemoRoadTest, AnEventEntryLeavesTheMatchInItsEnteredState) {
-  world::CreateEventMatchForWorld(1);
+  ui::events::CreateMatchForWorld(world::GetMapManager(), 11);
   SendRequestBloodCastleEnter(0, 4);
   Serve();
-  EXPECT_EQ(world::CurrentEventMatch()->State(), demo::kDemoEnteredMatchState + 1);
+  ASSERT_NE(ui::events::CurrentMatch(), nullptr);
+  EXPECT_EQ(ui::events::CurrentMatch()->NoticeCode(), demo::kDemoEnteredMatchState + 1);
   EXPECT_TRUE(events_.boxes.empty()) << "an accepted entry shows no box";
   SendRequestChaosCastleEnter(0, 4);
   SendRequestDevilSquareEnter(1, 4);

@@ -13,7 +13,8 @@
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
-#include "world/session/EventMatch.h"
+#include "ui/events/MatchFactory.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::network {
 namespace event_entry_answers_test {
@@ -50,7 +51,7 @@ class EventEntryAnswersTest : public testing::LoginFlowAnswerTest {
     SetEventEntryAnswerServices(&events_);
     GetGoldBowmanState() = GoldBowmanState{};
     GetEventNpcState() = EventNpcState{};
-    world::ClearEventMatches();
+    ui::events::ClearMatches();
     for (int n : {423, 643, 677, 678, 679, 686, 687, 854, 886, 887, 888, 889, 890, 899}) {
       text::SetGlobalText(n, "t" + std::to_string(n));
     }
@@ -71,7 +72,7 @@ class EventEntryAnswersTest : public testing::LoginFlowAnswerTest {
     text::SetGlobalText(2043, "about %s");
   }
   void TearDown() override {
-    world::ClearEventMatches();
+    ui::events::ClearMatches();
     SetEventEntryAnswerServices(nullptr);
     LoginFlowAnswerTest::TearDown();
   }
@@ -155,10 +156,10 @@ TEST_F(EventEntryAnswersTest, RemainingTimeAnnouncements) {
   EXPECT_EQ(events_.timeBoxes.size(), 2u);
 }
 
-TEST_F(EventEntryAnswersTest, MatchStatesHoldUntilAnotherHeldStateOrZero) {
+TEST_F(EventEntryAnswersTest, AnnouncementsHoldUntilAnotherHeldCodeOrZero) {
   struct Step {
     uint8_t s;
-    int state;  // the match's state afterwards
+    int code;  // the match's notice code afterwards
   };
   struct Case {
     const char* name;
@@ -167,62 +168,48 @@ TEST_F(EventEntryAnswersTest, MatchStatesHoldUntilAnotherHeldStateOrZero) {
     std::vector<Step> steps;
   };
   const Case cases[] = {
-      {"a field world gives s + 1", 1, false, {{4, 5}, {17, 18}, {4, 18}, {18, 19}, {255, 19}}},
-      {"worlds 65 to 68 give only 17 to 20 and 0", 66, false, {{10, 0}, {17, 18}, {4, 18}, {255, 0}, {19, 20}}},
+      {"an event world stores s + 1", 11, false, {{4, 5}, {17, 18}, {4, 18}, {18, 19}, {255, 19}}},
+      {"worlds 65 to 68 store only 17 to 20 and 0", 66, false, {{10, 0}, {17, 18}, {4, 18}, {255, 0}, {19, 20}}},
       {"the temple takes only 15 and 16", 45, true, {{3, 0}, {15, 16}, {16, 17}, {14, 17}}},
   };
   for (const Case& c : cases) {
-    world::ClearEventMatches();
+    ui::events::ClearMatches();
     EXPECT_EQ(Dispatch(Frame(kMatchStateHead, {5})), 1);  // no match yet: nothing
-    world::CreateEventMatchForWorld(c.world);
+    ui::events::CreateMatchForWorld(world::GetMapManager(), c.world);
+    ASSERT_NE(ui::events::CurrentMatch(), nullptr) << c.name;
     events_.world = c.world;
     events_.temple = c.temple;
     for (const Step& step : c.steps) {
       EXPECT_EQ(Dispatch(Frame(kMatchStateHead, {step.s})), 1);
-      EXPECT_EQ(world::CurrentEventMatch()->State(), step.state) << c.name << " s=" << int(step.s);
+      EXPECT_EQ(ui::events::CurrentMatch()->NoticeCode(), step.code) << c.name << " s=" << int(step.s);
     }
   }
-  // The temple's reset step runs before each state it takes.
+  // The temple's reset step runs before each code it takes.
   EXPECT_EQ(events_.calls, (std::vector<std::string>{"temple reset", "temple reset"}));
 
-  // An accepted change records its time; a refused one keeps the old time.
-  world::CreateEventMatchForWorld(1);
+  // An accepted code records its time; a refused one keeps the old time.
+  ui::events::CreateMatchForWorld(world::GetMapManager(), 11);
   events_.temple = false;
-  events_.world = 1;
+  events_.world = 11;
   events_.now = 5000;
   Dispatch(Frame(kMatchStateHead, {17}));
   events_.now = 6000;
   Dispatch(Frame(kMatchStateHead, {4}));
-  EXPECT_EQ(world::CurrentEventMatch()->StateChangedAt(), 5000u);
+  EXPECT_EQ(ui::events::CurrentMatch()->NoticeTime(), 5000u);
 
-  // The hero's death in the event resets even a held state.
+  // The hero's death clears the stage's values, not the announcement.
+  ui::events::CurrentMatch()->SetMatchInfo(7, 900, 120, 3, 40);
   IWorldPopulationServices population;
   population.ResetMatchForHeroDeath();
-  EXPECT_EQ(world::CurrentEventMatch()->State(), -1);
-  Dispatch(Frame(kMatchStateHead, {4}));
-  EXPECT_EQ(world::CurrentEventMatch()->State(), 5);
-}
+  EXPECT_EQ(ui::events::CurrentMatch()->State(), 0);
+  EXPECT_EQ(ui::events::CurrentMatch()->TimeLeft(), -1);
+  EXPECT_EQ(ui::events::CurrentMatch()->CounterB(), -1);
+  EXPECT_EQ(ui::events::CurrentMatch()->NoticeCode(), 18);
 
-TEST_F(EventEntryAnswersTest, MatchResultAndStateFrameReachTheWorldsMatch) {
-  EXPECT_EQ(Dispatch(Frame(kMatchResultHead, {2, 7, 0xAA, 0xBB})), 1);  // no match: nothing
-  world::CreateEventMatchForWorld(11);
-  EXPECT_EQ(Dispatch(Frame(kMatchResultHead, {2, 7, 0xAA, 0xBB})), 1);
-  const world::EventMatch& match = *world::CurrentEventMatch();
-  ASSERT_TRUE(match.HasResult());
-  EXPECT_EQ(match.Result().first, 7);
-  EXPECT_EQ(match.Result().second, 2);
-  EXPECT_EQ(match.Result().third, 2);
-  EXPECT_EQ(match.Result().records, (Bytes{0xAA, 0xBB}));
-
-  const Bytes state = Frame(kMatchStateFrameHead, {1, 2, 3});
-  EXPECT_EQ(Dispatch(state), 1);
-  EXPECT_EQ(match.StateFrame(), state);
-
-  // The move to another world keeps the old match one change longer.
-  world::CreateEventMatchForWorld(12);
-  ASSERT_NE(world::PreviousEventMatch(), nullptr);
-  EXPECT_EQ(world::PreviousEventMatch()->World(), 11);
-  EXPECT_FALSE(world::CurrentEventMatch()->HasResult());
+  // An ordinary world has no match: its announcements are dropped.
+  ui::events::CreateMatchForWorld(world::GetMapManager(), 1);
+  EXPECT_EQ(ui::events::CurrentMatch(), nullptr);
+  EXPECT_EQ(Dispatch(Frame(kMatchStateHead, {4})), 1);
 }
 
 Bytes GoldBowman(uint8_t result, int32_t count, const Bytes& item) {

@@ -13,6 +13,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/GameDataTables.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/QuestFileWriter.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/KitTestSupport.h"

@@ -1015,6 +1015,7 @@ void DemoServer::Run(int timeLimitMs) {
       if (!options_.wander) connection.reader->StopWandering();
       if (!options_.bolts) connection.reader->StopBolts();
       connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);
+      connection.reader->ShowRival(options_.rival);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);

@@ -108,6 +108,8 @@ class DemoRequestReader {
   void StopBolts() { world_.StopBolts(); }
   // The javelin thrower steps in this long after the world entry (0: never).
   void SetJavelinsAfterMs(int ms) { world_.SetJavelinsAfterMs(ms); }
+  // Rival stands beside the entry cell, to be challenged to the duel.
+  void ShowRival(bool on) { world_.ShowRival(on); }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
@@ -227,6 +229,8 @@ class DemoServer {
     bool bolts = true;
     // Milliseconds after the world entry when the javelin thrower steps in (0: never).
     int javelinsAfterMs = 0;
+    // Rival stands beside the entry cell.
+    bool rival = false;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends

@@ -13,10 +13,15 @@
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/ViewportFrameWriter.h"
+#include "tools/demo/DemoCastleDuelRoad.h"
 
 namespace qx::demo {
 
 namespace {
+
+// Rival: the hero's class, turned to face the entry direction 3.
+constexpr uint8_t kRivalClassByte = 0x20;
+constexpr uint8_t kRivalDirection = 7;
 
 // Step codes 0..7 (dx, dy) as the move request and answer count them.
 constexpr int kStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
@@ -178,6 +183,17 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   std::vector<Bytes> frames = MonsterViewportFrames(records);
   const std::vector<Bytes> crowdFrames = MonsterViewportFrames(crowd);
   frames.insert(frames.end(), crowdFrames.begin(), crowdFrames.end());
+  if (rival_) {
+    test::ViewportPlayer rival;
+    rival.key = kDemoRivalKey;
+    rival.isNew = true;
+    rival.x = rival.tx = static_cast<uint8_t>(kJoinCellX + 1);
+    rival.y = rival.ty = kJoinCellY;
+    rival.classByte = kRivalClassByte;
+    rival.name = kDemoRivalName;
+    rival.direction = kRivalDirection;
+    frames.push_back(test::MakePlayerViewport({rival}));
+  }
   return frames;
 }
 

@@ -174,6 +174,9 @@ class DemoWorld {
   // The javelin thrower steps in this long after the world entry (0: never, the default).
   void SetJavelinsAfterMs(int ms) { javelinsAfterMs_ = ms; }
   bool JavelinThrowerIn() const { return javelinThrowerIn_; }
+  // The duel road's second player Rival stands one cell east of the entry
+  // cell, facing the hero's entry direction (off by default).
+  void ShowRival(bool on) { rival_ = on; }
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
@@ -232,6 +235,7 @@ class DemoWorld {
   std::vector<Monster> valleyMonsters_;
   int64_t nextBoltMs_ = 0;
   int javelinsAfterMs_ = 0;
+  bool rival_ = false;
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   Monster walker_;

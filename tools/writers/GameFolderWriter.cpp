@@ -38,6 +38,7 @@
 #include "tools/writers/EndurancePictureWriter.h"
 #include "tools/writers/MiniMapFileWriter.h"
 #include "tools/writers/BossBarPictureWriter.h"
+#include "tools/writers/EventWindowPictureWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/writers/QuestDataWriter.h"
@@ -373,6 +374,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteMiniMapFiles(root);
   // The boss bar's sheet (over the small start-up one) and the damage panel's.
   WriteBossBarPictures(root);
+  // The event windows' figure panel (the duel score window).
+  WriteEventWindowPictures(root);
   // The quest tracker's sheet (its map-only tick).
   WriteQuestTrackerPicture(root);
   // The character sheet's portrait atlas and boxes, the buff icon atlases and ClientFeatures.ini.

@@ -1,0 +1,27 @@
+#include "ui/events/EventWindowRegistration.h"
+
+#include <memory>
+
+#include "app/ClientWindowContext.h"
+#include "ui/NewUISystem.h"
+#include "ui/events/BattleSoccerScoreWindow.h"
+#include "ui/events/DuelScoreWindow.h"
+
+namespace qx::ui::events {
+
+void RegisterEventWindows() {
+  SetWindowMaker(kBattleSoccerScoreWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIBattleSoccerScore>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kBattleScoreWidth,
+                             static_cast<int>(client::GetScreenHeight()) - 51 - kBattleScoreHeight);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kDuelWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIDuelWindow>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kDuelPanelWidth,
+                             static_cast<int>(client::GetScreenHeight()) - 121);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+}
+
+}  // namespace qx::ui::events
