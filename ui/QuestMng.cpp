@@ -50,7 +50,6 @@ void ChatQuestLine(int number) {
 }  // namespace
 
 void SetQuestWindowServices(IQuestWindowServices* hooks) { g_questWindowServices = hooks; }
-bool QuestWindowServicesRegistered() { return g_questWindowServices != nullptr; }
 
 CQuestMng& CQuestMng::Instance() {
   static CQuestMng manager;

@@ -65,8 +65,6 @@ class IQuestWindowServices {
   virtual void CloseQuestProgressWindows() {}
 };
 void SetQuestWindowServices(IQuestWindowServices* hooks);
-// Whether a quest window has taken the manager's calls.
-bool QuestWindowServicesRegistered();
 
 class CQuestMng {
  public:

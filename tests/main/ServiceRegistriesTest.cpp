@@ -85,7 +85,6 @@
 #include "game/chat/ChatCommandServices.h"
 #include "world/character/MonsterCreation.h"
 #include "world/items/ItemSystemServices.h"
-#include "ui/QuestMng.h"
 #include "ui/shop/ShopItemServices.h"
 #include "world/object/PartDrawServices.h"
 #include "world/fx/JointHitServices.h"
@@ -125,7 +124,6 @@ const Registry kRegistries[] = {
     {"SetNpcWindowServices", qx::network::NpcWindowServicesRegistered,
      [] { qx::network::SetNpcWindowServices(nullptr); }},
     {"SetShopItemServices", qx::ui::ShopItemServicesRegistered, [] { qx::ui::SetShopItemServices(nullptr); }},
-    {"SetQuestWindowServices", qx::ui::QuestWindowServicesRegistered, [] { qx::ui::SetQuestWindowServices(nullptr); }},
     {"SetQuestPetServices", qx::network::QuestPetServicesRegistered, [] { qx::network::SetQuestPetServices(nullptr); }},
     {"SetHelperEventServices", qx::network::HelperEventServicesRegistered,
      [] { qx::network::SetHelperEventServices(nullptr); }},
@@ -233,6 +231,9 @@ const Registry kCallbacks[] = {
 // The graphics back end is the device's own: the presenter registers it when
 // the GL device comes up (graphics tests hold that), never without a window.
 const char* const kRegisteredByTheDevice[] = {"SetGraphicsBackendServices"};
+// The quest book takes the quest manager's calls itself while it exists;
+// until it is made they go to the manager's null object.
+const char* const kRegisteredByTheirWindow[] = {"SetQuestWindowServices"};
 
 // The `Set…Services` slots the client's headers declare.
 std::set<std::string> DeclaredRegistries() {
@@ -257,6 +258,7 @@ std::set<std::string> DeclaredRegistries() {
 
 TEST(ServiceRegistries, TheTableNamesEveryRegistryTheSourcesDeclare) {
   std::set<std::string> listed(std::begin(kRegisteredByTheDevice), std::end(kRegisteredByTheDevice));
+  listed.insert(std::begin(kRegisteredByTheirWindow), std::end(kRegisteredByTheirWindow));
   for (const Registry& registry : kRegistries) listed.insert(registry.setter);
   EXPECT_EQ(DeclaredRegistries(), listed) << "a registry was added or removed: update the table above";
 }
