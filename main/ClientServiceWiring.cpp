@@ -46,7 +46,12 @@
 #include "text/GlobalText.h"
 #include "framework/providers/OptionPostProcessBridge.h"
 #include "ui/ClientOptionHooks.h"
+#include "ui/ChatNeighbours.h"
 #include "ui/CommandList.h"
+#include "ui/character/AddPointsBox.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/menupanels/AtlasBorderBox.h"
+#include "ui/menupanels/CommandFilter.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
 #include "ui/itemwindows/GemMixState.h"
@@ -412,6 +417,21 @@ void WireClientServices() {
   // The vault's page arrows send the page command of the server's command list.
   qx::ui::SetVaultPageCommandSender(
       [](int page) { qx::ui::SendListedCommand(qx::ui::kVaultPageCommandIndex, std::to_string(page)); });
+  // The add-points box sends the stat's entry of the server's command list.
+  qx::ui::character::SetListedCommandSender(
+      [](int index, const std::string& arguments) { qx::ui::SendListedCommand(index, arguments); });
+  // The name plates, tooltips and the command suggestions frame themselves with the atlas box.
+  qx::ui::GetKitNeighbourHooks().atlasBorderBox = [](int texture, int x, int y, int w, int h) {
+    qx::ui::menupanels::DrawAtlasBorderBox(texture, static_cast<float>(x), static_cast<float>(y),
+                                           static_cast<float>(w), static_cast<float>(h));
+  };
+  // The chat input line shows the command suggestions while the text begins with "/".
+  qx::ui::GetChatNeighbourHooks().setCommandFilterText = [](const std::string&) {
+    qx::ui::menupanels::GetCommandSuggestions().Clear();
+  };
+  qx::ui::GetChatNeighbourHooks().renderCommandSuggestions = [](int x, int y, const std::string& typed, int width) {
+    qx::ui::menupanels::GetCommandSuggestions().Render(x, y, typed, width);
+  };
   // The disband and expel boxes ask for the guild password on OK.
   qx::ui::social::GetGuildBoxHooks().raiseBreakPassword = [] { qx::ui::social::RaiseGuildBreakPasswordBox(); };
   // Charging a portal charm saves the hero's place in the portal record.
