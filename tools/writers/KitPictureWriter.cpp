@@ -23,7 +23,8 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_myquest_Line.OZT", 188, 21, false},
       {"Data/Interface/Quest_bt_L.OZT", 17, 36, false},
       {"Data/Interface/Quest_bt_R.OZT", 17, 36, false},
-      {"Data/Interface/HUD/hudPlayerName_I1.OZT", 24, 24, false},
+      // The atlas box cells lie on texel row 71, from x 860 to 948.
+      {"Data/Interface/HUD/hudPlayerName_I1.OZT", 960, 80, false},
       {"Data/Interface/Collections/collections_ui.OZT", 1280, 320, false},
       {"Data/Interface/Kit/PanelFrame.OZT", 1015, 950, false},
       {"Data/Interface/Kit/CornerFrame.OZT", 118, 54, false},

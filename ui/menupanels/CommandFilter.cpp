@@ -6,7 +6,11 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BitmapLoading.h"
+#include "assets/GlobalBitmap.h"
+#include "platform/ClientLog.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/menupanels/AtlasBorderBox.h"
 #include "world/CharacterPool.h"
@@ -19,6 +23,19 @@ namespace {
 std::string CommandFieldText(const uint8_t* field, size_t size) {
   const char* text = reinterpret_cast<const char*>(field);
   return std::string(text, strnlen(text, size));
+}
+
+// The name plates' atlas, which the pop-up frames itself with; loaded once
+// here when no window has loaded it before.
+void EnsureSuggestionAtlas() {
+  static bool tried = false;
+  if (tried) return;
+  tried = true;
+  if (assets::CGlobalBitmap::GetInstance().FindTexture(kSuggestionBoxTexture) != nullptr) return;
+  constexpr int kWrapRepeat = 0x2901;
+  if (!assets::LoadBitmap("Interface\\HUD\\hudPlayerName_I1.tga", kSuggestionBoxTexture, kKitFilterLinear,
+                          kWrapRepeat, false))
+    ClientLogWrite("[CMD] the command suggestions have no frame picture\r\n");
 }
 
 }  // namespace
@@ -124,6 +141,7 @@ void CommandSuggestions::Render(int x, int y, const std::string& typed, int inpu
       scroll_ = std::max(0.0f, scroll_ - 0.1f);
     client::WheelSteps = 0;
   }
+  EnsureSuggestionAtlas();
   DrawAtlasBorderBox(kSuggestionBoxTexture, static_cast<float>(x) * sx, static_cast<float>(y - boxHeight) * sy,
                      static_cast<float>(inputWidth) * sx, static_cast<float>(boxHeight) * sy);
 
