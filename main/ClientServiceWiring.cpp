@@ -6,6 +6,7 @@
 #include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
+#include "framework/EventTimerWindow.h"
 #include "script/ScriptWindowManager.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "framework/ShopPageControl.h"
@@ -351,6 +352,8 @@ void WireClientServices() {
   qx::ui::RegisterItemModelDrawing();
   // The game masters' item position editor (window 94) replaces its stand-in.
   qx::framework::RegisterDefaultPositionWindow();
+  // The event timer (window 88) lists the event-info provider's schedule.
+  qx::framework::RegisterEventTimerWindow();
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
   qxrml::RegisterPartyWindowDocument();

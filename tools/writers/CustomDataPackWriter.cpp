@@ -234,8 +234,10 @@ void WriteCustomDataFiles(const std::filesystem::path& root) {
 CustomDataPackWriter SampleCustomDataPack() {
   CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
   // The modern HUD look; inventory extension pages on, two of them allowed;
-  // the helper's buttons and settings key; the master skill tree on.
+  // the helper's buttons and settings key; the master skill tree on; the
+  // event timer's H key.
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(25, 1).FeatureByte(26, 1);
+  pack.FeatureByte(66, 1);
   AddSampleCommandList(pack);
   AddSampleStackableRules(pack);
   return pack;

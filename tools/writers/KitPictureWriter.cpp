@@ -26,6 +26,8 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       // The atlas box cells lie on texel row 71, from x 860 to 948.
       {"Data/Interface/HUD/hudPlayerName_I1.OZT", 960, 80, false},
       {"Data/Interface/Collections/collections_ui.OZT", 1280, 320, false},
+      // The event timer's art: header, body and footer on the left, the row frames and arrows right.
+      {"Data/Interface/EventList/eventlist_ui.OZT", 960, 410, false},
       {"Data/Interface/Kit/PanelFrame.OZT", 1015, 950, false},
       {"Data/Interface/Kit/CornerFrame.OZT", 118, 54, false},
       {"Data/Interface/Kit/PanelFrameAlt.OZT", 1015, 950, false},
