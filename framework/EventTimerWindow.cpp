@@ -8,6 +8,7 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "framework/providers/SFDataEventInfo.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/ScreenAnchors.h"
 #include "ui/NewUIManager.h"
@@ -100,14 +101,21 @@ void CNewUIScheduledEvent::ClampScroll() {
 void CNewUIScheduledEvent::Refresh() {
   if (static_cast<int64_t>(provider_.GetVersion()) == seenVersion_) return;
   seenVersion_ = provider_.GetVersion();
+  const bool wasEmpty = rows_.empty();
   rows_ = BuildEventTimerRows(provider_);
   ClampScroll();
+  if (wasEmpty && !rows_.empty() && IsVisible())
+    ClientLogWrite("[UI] event timer lists %d events\r\n", static_cast<int>(rows_.size()));
 }
 
 void CNewUIScheduledEvent::OpeningProcess() {
   scroll_ = 0;
   provider_.ResetAndRequest();
   Refresh();
+  ClientLogWrite("[UI] event timer shown at %d,%d size %d,%d\r\n", static_cast<int>(static_cast<float>(x_) * client::UiScaleX),
+                 static_cast<int>(static_cast<float>(y_) * client::UiScaleY),
+                 static_cast<int>(static_cast<float>(kEventTimerWidth) * client::UiScaleX),
+                 static_cast<int>(static_cast<float>(kEventTimerHeight) * client::UiScaleY));
 }
 
 bool CNewUIScheduledEvent::ClosingProcess() {
