@@ -53,6 +53,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/menupanels/AtlasBorderBox.h"
 #include "ui/menupanels/CommandFilter.h"
+#include "ui/menupanels/UtilityMenu.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
 #include "ui/itemwindows/GemMixState.h"
@@ -354,6 +355,8 @@ void WireClientServices() {
   qx::framework::RegisterDefaultPositionWindow();
   // The event timer (window 88) lists the event-info provider's schedule.
   qx::framework::RegisterEventTimerWindow();
+  // The utility menu (window 85) of the hero position bar's menu button.
+  qx::ui::menupanels::RegisterUtilityMenu();
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
   qxrml::RegisterPartyWindowDocument();
