@@ -432,8 +432,10 @@ void WireClientServices() {
                                            static_cast<float>(w), static_cast<float>(h));
   };
   // The chat input line shows the command suggestions while the text begins with "/".
+  // Opening the input line forgets the last matches and takes the hero's rights of now.
   qx::ui::GetChatNeighbourHooks().setCommandFilterText = [](const std::string&) {
     qx::ui::menupanels::GetCommandSuggestions().Clear();
+    qx::ui::menupanels::GetCommandSuggestions().RebuildVisibleCommands();
   };
   qx::ui::GetChatNeighbourHooks().renderCommandSuggestions = [](int x, int y, const std::string& typed, int width) {
     qx::ui::menupanels::GetCommandSuggestions().Render(x, y, typed, width);
