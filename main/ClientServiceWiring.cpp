@@ -8,6 +8,7 @@
 #include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
+#include "framework/EventTimerWindow.h"
 #include "script/ScriptWindowManager.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "framework/ShopPageControl.h"
@@ -52,7 +53,13 @@
 #include "text/GlobalText.h"
 #include "framework/providers/OptionPostProcessBridge.h"
 #include "ui/ClientOptionHooks.h"
+#include "ui/ChatNeighbours.h"
 #include "ui/CommandList.h"
+#include "ui/character/AddPointsBox.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/menupanels/AtlasBorderBox.h"
+#include "ui/menupanels/CommandFilter.h"
+#include "ui/menupanels/UtilityMenu.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
 #include "ui/itemwindows/GemMixState.h"
@@ -369,6 +376,10 @@ void WireClientServices() {
   qx::ui::RegisterItemModelDrawing();
   // The game masters' item position editor (window 94) replaces its stand-in.
   qx::framework::RegisterDefaultPositionWindow();
+  // The event timer (window 88) lists the event-info provider's schedule.
+  qx::framework::RegisterEventTimerWindow();
+  // The utility menu (window 85) of the hero position bar's menu button.
+  qx::ui::menupanels::RegisterUtilityMenu();
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
   qx::ui::RegisterMyQuestInfoWindow();
@@ -438,6 +449,23 @@ void WireClientServices() {
   // The vault's page arrows send the page command of the server's command list.
   qx::ui::SetVaultPageCommandSender(
       [](int page) { qx::ui::SendListedCommand(qx::ui::kVaultPageCommandIndex, std::to_string(page)); });
+  // The add-points box sends the stat's entry of the server's command list.
+  qx::ui::character::SetListedCommandSender(
+      [](int index, const std::string& arguments) { qx::ui::SendListedCommand(index, arguments); });
+  // The name plates, tooltips and the command suggestions frame themselves with the atlas box.
+  qx::ui::GetKitNeighbourHooks().atlasBorderBox = [](int texture, int x, int y, int w, int h) {
+    qx::ui::menupanels::DrawAtlasBorderBox(texture, static_cast<float>(x), static_cast<float>(y),
+                                           static_cast<float>(w), static_cast<float>(h));
+  };
+  // The chat input line shows the command suggestions while the text begins with "/".
+  // Opening the input line forgets the last matches and takes the hero's rights of now.
+  qx::ui::GetChatNeighbourHooks().setCommandFilterText = [](const std::string&) {
+    qx::ui::menupanels::GetCommandSuggestions().Clear();
+    qx::ui::menupanels::GetCommandSuggestions().RebuildVisibleCommands();
+  };
+  qx::ui::GetChatNeighbourHooks().renderCommandSuggestions = [](int x, int y, const std::string& typed, int width) {
+    qx::ui::menupanels::GetCommandSuggestions().Render(x, y, typed, width);
+  };
   // The disband and expel boxes ask for the guild password on OK.
   qx::ui::social::GetGuildBoxHooks().raiseBreakPassword = [] { qx::ui::social::RaiseGuildBreakPasswordBox(); };
   // Charging a portal charm saves the hero's place in the portal record.

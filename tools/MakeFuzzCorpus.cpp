@@ -617,6 +617,25 @@ Seeds CustomDataPackSeeds() {
   return {{"seed-pack", pack.Bytes()}};
 }
 
+Seeds CommandRecordSeeds() {
+  Seeds seeds;
+  const auto table = [](uint8_t rights, const std::string& prefix, const std::vector<std::vector<uint8_t>>& records) {
+    std::vector<uint8_t> bytes = {rights, static_cast<uint8_t>(prefix.size())};
+    bytes.insert(bytes.end(), prefix.begin(), prefix.end());
+    for (const std::vector<uint8_t>& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
+    return bytes;
+  };
+  const std::vector<uint8_t> bau = qx::test::CommandRecordBytes(10, "/bau", "Mostra outra pagina do bau", "/bau <pagina>");
+  std::vector<uint8_t> full = qx::test::CommandRecordBytes(3, "", "info");
+  std::fill(full.begin() + 10, full.begin() + 242, static_cast<uint8_t>('a'));
+  std::vector<uint8_t> master = qx::test::CommandRecordBytes(4, "/gm", "x", "y");
+  master[9] = 1;
+  seeds["seed-sample"] = table(0, "/b", {qx::test::CommandRecordBytes(-1, {}), bau});
+  seeds["seed-full-fields"] = table(0x82, "/", {full, master, bau});
+  seeds["seed-short-record"] = table(3, "/ba", {bau, std::vector<uint8_t>(bau.begin(), bau.begin() + 100)});
+  return seeds;
+}
+
 Seeds DdsSeeds() {
   Seeds seeds;
   qx::test::DdsSpec bc1;
@@ -1638,6 +1657,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzHudSkinFiles", HudSkinFileSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},
       {"FuzzCustomDataPack", CustomDataPackSeeds},
+      {"FuzzCommandRecords", CommandRecordSeeds},
       {"FuzzDdsReader", DdsSeeds},
       {"FuzzDemoServerRequests", DemoServerRequestSeeds},
       {"FuzzDemoChatRoom", DemoChatRoomSeeds},

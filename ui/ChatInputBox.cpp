@@ -736,6 +736,12 @@ bool CNewUIChatInputBox::Render() {
                            Rgba(255, 255, 255, 100), 0, 1);
     }
   }
+  if (inputOpen_) {
+    const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
+    const std::string typed = GetInputText();
+    if (hooks.renderCommandSuggestions && !typed.empty() && typed[0] == '/')
+      hooks.renderCommandSuggestions(x_ + 5, y_ - 10, typed, GetInputWidth());
+  }
   KitDraw().DisableAlphaBlend();
   return true;
 }

@@ -43,6 +43,9 @@ struct ChatNeighbourHooks {
   std::function<bool()> razozUdezovWorld;
   // The command list popup's text (cleared when the input opens).
   std::function<void(const std::string& text)> setCommandFilterText;
+  // The command list popup over (x, y), its bottom in UI units, as wide as
+  // the line, while the typed text begins with "/".
+  std::function<void(int x, int y, const std::string& typed, int width)> renderCommandSuggestions;
 };
 
 ChatNeighbourHooks& GetChatNeighbourHooks();

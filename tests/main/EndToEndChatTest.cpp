@@ -129,4 +129,36 @@ TEST_F(EndToEndChat, ReloadLuaIsAnsweredByTheScriptWindowManager) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// Typing "/" shows the server's commands that begin with it above the input
+// line: the sample command list's entries in the atlas box, which covers the
+// log rows behind it.
+TEST_F(EndToEndChat, ASlashShowsTheMatchingCommandsAboveTheInputLine) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  Rect newest{}, strip{};
+  LogRows(newest, strip);
+  // The pop-up's six rows end 10 units above the input line, 30 units above its strip.
+  const float unitY = static_cast<float>(newest.h) / 14.0f;
+  const int bottom = strip.y - static_cast<int>(40.0f * unitY);
+  const int height = static_cast<int>(60.0f * unitY);
+  const Rect popup{strip.x + strip.w / 8, bottom - height, strip.w * 3 / 4, height};
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+  qx::test::ScreenPicture before;
+  before = driver_->Capture();
+  driver_->Type("/");
+  qx::test::ScreenPicture shown;
+  const bool drawn = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return p.Region(popup.x, popup.y, popup.w, popup.h)
+                   .ChangedShare(before.Region(popup.x, popup.y, popup.w, popup.h)) > 0.5;
+      },
+      kStepLimit, shown);
+  shown.WritePng(kCaptureFolder + "/chat-suggestions.png");
+  EXPECT_TRUE(drawn) << "no suggestion box above the input line at " << popup.x << "," << popup.y << " " << popup.w
+                     << "x" << popup.h << "\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_chat_test

@@ -235,8 +235,9 @@ CustomDataPackWriter SampleCustomDataPack() {
   CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
   // The modern HUD look; inventory extension pages on, two of them allowed;
   // the helper's buttons and settings key; the master skill tree on; the
-  // cash shop's key and button.
+  // cash shop's key and button; the event timer's H key.
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(24, 1).FeatureByte(25, 1).FeatureByte(26, 1);
+  pack.FeatureByte(66, 1);
   AddSampleCommandList(pack);
   AddSampleStackableRules(pack);
   return pack;
@@ -257,7 +258,14 @@ std::vector<uint8_t> CommandRecordBytes(int32_t id, std::string_view command, st
 }
 
 CustomDataPackWriter& AddSampleCommandList(CustomDataPackWriter& pack) {
-  for (int entry = 0; entry < 10; ++entry) pack.Command(-1, {});
+  pack.Command(-1, {}).Command(-1, {});
+  // The add-points box's entries, one per stat.
+  pack.Command(2, "/forca", "Soma pontos a forca", "/forca <pontos>")
+      .Command(3, "/agilidade", "Soma pontos a agilidade", "/agilidade <pontos>")
+      .Command(4, "/vitalidade", "Soma pontos a vitalidade", "/vitalidade <pontos>")
+      .Command(5, "/energia", "Soma pontos a energia", "/energia <pontos>")
+      .Command(6, "/comando", "Soma pontos ao comando", "/comando <pontos>");
+  for (int entry = 7; entry < 10; ++entry) pack.Command(-1, {});
   return pack.Command(10, kSampleVaultPageCommand, "Mostra outra pagina do bau", "/bau <pagina>");
 }
 

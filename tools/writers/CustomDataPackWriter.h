@@ -146,7 +146,8 @@ CustomDataPackWriter SampleCustomDataPack();
 // The vault page command of the sample command list (its entry 10), which
 // the demo server answers with the vault's page.
 inline constexpr const char* kSampleVaultPageCommand = "/bau";
-// The sample command list: entries 0..9 empty, entry 10 the vault page command.
+// The sample command list: entries 2..6 the add-points box's stat commands,
+// entry 10 the vault page command, the others empty.
 CustomDataPackWriter& AddSampleCommandList(CustomDataPackWriter& pack);
 // One plain record of the command list (244 bytes), as Command writes it.
 std::vector<uint8_t> CommandRecordBytes(int32_t id, std::string_view command, std::string_view information = {},

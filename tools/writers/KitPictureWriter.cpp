@@ -23,7 +23,8 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_myquest_Line.OZT", 188, 21, false},
       {"Data/Interface/Quest_bt_L.OZT", 17, 36, false},
       {"Data/Interface/Quest_bt_R.OZT", 17, 36, false},
-      {"Data/Interface/HUD/hudPlayerName_I1.OZT", 24, 24, false},
+      // The atlas box cells lie on texel row 71, from x 860 to 948.
+      {"Data/Interface/HUD/hudPlayerName_I1.OZT", 960, 80, false},
       {"Data/Interface/Collections/collections_ui.OZT", 1280, 320, false},
       {"Data/Interface/Kit/PanelFrame.OZT", 1015, 950, false},
       {"Data/Interface/Kit/CornerFrame.OZT", 118, 54, false},
@@ -40,6 +41,8 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/delete_secret_number.OZT", 171, 23, false},
       // The mix and lucky-item windows' button (four states stacked).
       {"Data/Interface/newui_bt_mix.OZT", 44, 140, false, 4},
+      // The event timer's art: header, body and footer on the left, the row frames and arrows right.
+      {"Data/Interface/EventList/eventlist_ui.OZT", 960, 410, false},
   };
   return files;
 }
