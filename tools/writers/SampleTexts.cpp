@@ -321,7 +321,7 @@ std::vector<TextTableRecord> SampleChatWordTexts() {
   };
   int number = 270;
   for (const std::vector<const char*>& group : gestures)
-    for (const char* word : group) words.push_back({number++, word, {}});
+    for (const char* word : group) words.push_back({static_cast<uint32_t>(number++), word, {}});
   words.push_back({783, "agitar", {}});
   words.push_back({2041, "posar", {}});
   words.push_back({2042, "desfilar", {}});
@@ -556,7 +556,8 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   // The ware's price in the shop's buy view: the price and the price again, grouped.
   main.records.push_back({1620, "Preço: %s zen (%s)", {}});
   // The names of the worlds beyond the valley.
-  for (const SamplePlace& place : SamplePlaces()) main.records.push_back({place.nameText, place.worldName, {}});
+  for (const SamplePlace& place : SamplePlaces())
+    main.records.push_back({static_cast<uint32_t>(place.nameText), place.worldName, {}});
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

@@ -5,6 +5,7 @@
 #include "graphics/ThreadLanePool.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
+#include "world/PhysicsCloth.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterNeighbours.h"
