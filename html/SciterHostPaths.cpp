@@ -11,6 +11,7 @@
 #include "html/SciterHost.h"
 #include "html/SciterText.h"
 #include "platform/GamePathResolver.h"
+#include "platform/TextConversion.h"
 
 namespace qx::html {
 
@@ -87,6 +88,11 @@ bool CSciterHost::ResolveHtmlPath(std::string_view path, std::u16string& resolve
 
   std::u16string wide = SciterWideFromNarrow((folder / diskFile).string());
   if (wide.size() >= capacity) return false;
+  // The engine opens the wide name, which names other bytes on disk where the
+  // path was not UTF-8: the check must hold for the file that name reaches.
+  const std::filesystem::path opened =
+      std::filesystem::weakly_canonical(std::filesystem::path(qx::client::platform::WideToUtf8(wide)), error);
+  if (error || !SciterPathLiesUnder(opened, root)) return false;
   resolved = std::move(wide);
   return true;
 }

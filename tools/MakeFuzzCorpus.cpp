@@ -554,7 +554,9 @@ Seeds SciterHtmlPathSeeds() {
           {"seed-climb", FromText("ui/../../Outside/index.html")},
           {"seed-symlink", FromText("out/index.html")},
           {"seed-drive", FromText("C:a.html")},
-          {"seed-long", FromText(std::string(250, 'a') + ".htm")}};
+          {"seed-long", FromText(std::string(250, 'a') + ".htm")},
+          // Bytes that are not UTF-8, whose wide form is twice as long on disk.
+          {"seed-long-latin1-name", FromText("t+" + std::string(200, '\xEA') + "o/umai.html")}};
 }
 
 Seeds ScreenshotNameSeeds() {

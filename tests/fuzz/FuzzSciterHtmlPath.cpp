@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "html/SciterHost.h"
 #include "platform/TextConversion.h"
@@ -28,8 +29,11 @@ void SetUpFolder() {
 void CheckInside(const std::string& path) {
   std::u16string resolved;
   if (!qx::html::CSciterHost::ResolveHtmlPath(path, resolved)) return;
+  std::error_code error;
   const std::filesystem::path file =
-      std::filesystem::weakly_canonical(std::filesystem::path(qx::client::platform::WideToUtf8(resolved)));
+      std::filesystem::weakly_canonical(std::filesystem::path(qx::client::platform::WideToUtf8(resolved)), error);
+  // An accepted path is one the host could follow to its end.
+  if (error) std::abort();
   auto f = file.begin();
   for (auto r = g_documentRoot.begin(); r != g_documentRoot.end(); ++r, ++f) {
     if (f == file.end() || *f != *r) std::abort();

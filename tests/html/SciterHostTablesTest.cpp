@@ -104,6 +104,16 @@ TEST_F(SciterHtmlPaths, AFolderSymlinkedOutsideTheDocumentFolderIsRefused) {
   EXPECT_EQ(Resolve("alias"), "Data/Lua/html/alias/index.html") << "a symlink that stays inside is fine";
 }
 
+// The engine opens the wide form of the resolved name: a name that is not
+// UTF-8 comes back as other bytes, which must not reach a symlink leading out.
+TEST_F(SciterHtmlPaths, ANameThatIsNotUtf8IsCheckedAsTheNameTheEngineOpens) {
+  folder_.WriteText("Secrets/index.html", "<html></html>");
+  folder_.WriteText("Data/Lua/html/ui/main.html", "<html></html>");
+  std::filesystem::create_directory_symlink(folder_.PathOf("Secrets"), folder_.PathOf("Data/Lua/html/\xC3\xAA"));
+  qx::client::data::ClearPathCache();
+  EXPECT_EQ(Resolve("\xEA"), "<refused>") << "the byte EA widens to the name of the symlink";
+}
+
 TEST(SciterKeyTables, VirtualKeysBecomeEngineKeyCodes) {
   struct Case {
     unsigned virtualKey;
