@@ -51,6 +51,23 @@ SFLuaWindow::WindowCallback MakeWindowCallback(lua_State* L, int index, std::str
   };
 }
 
+// The table's on_open and on_close functions as the window's callbacks;
+// a failure is logged as "<prefix>on_open callback error: …".
+void BindWindowOpenAndClose(lua_State* L, SFLuaWindow& window, int table, const std::string& prefix) {
+  for (const bool opening : {true, false}) {
+    const char* key = opening ? "on_open" : "on_close";
+    if (!PushDescriptorField(L, table, key)) break;
+    if (lua_isfunction(L, -1)) {
+      SFLuaWindow::WindowCallback callback = MakeWindowCallback(L, -1, prefix + key + " callback error: ");
+      if (opening)
+        window.SetOnOpen(std::move(callback));
+      else
+        window.SetOnClose(std::move(callback));
+    }
+    lua_pop(L, 1);
+  }
+}
+
 uint32_t SecondsToMs(float seconds) {
   if (!(seconds > 0)) return 0;
   if (seconds > 3600.0f) return 3600000u;  // an hour: nobody waits longer for a fade
@@ -260,19 +277,7 @@ SFLuaWindow* CNewUIScriptWindowManager::CompileWindowDescriptor(int index, const
   ApplyWindowTextures(*window, table);
   if (style != 0) ApplyWindowTextures(*window, style);
   ApplyWindowLayers(*window, table);
-  for (const bool opening : {true, false}) {
-    if (!PushDescriptorField(L, table, opening ? "on_open" : "on_close")) break;
-    if (lua_isfunction(L, -1)) {
-      SFLuaWindow::WindowCallback callback =
-          MakeWindowCallback(L, -1, opening ? "[RUDE.dsl] Window on_open callback error: "
-                                            : "[RUDE.dsl] Window on_close callback error: ");
-      if (opening)
-        window->SetOnOpen(std::move(callback));
-      else
-        window->SetOnClose(std::move(callback));
-    }
-    lua_pop(L, 1);
-  }
+  BindWindowOpenAndClose(L, *window, table, "[RUDE.dsl] Window ");
   if (PushDescriptorField(L, table, "hotkey")) {
     const int key = ParseKeyName(L, -1);
     lua_pop(L, 1);
@@ -305,19 +310,7 @@ SFLuaWindow* CNewUIScriptWindowManager::CreateWindowFromTable(int index) {
     return nullptr;
   }
   ApplyWindowLayers(*window, table);
-  for (const bool opening : {true, false}) {
-    if (!PushDescriptorField(L, table, opening ? "on_open" : "on_close")) break;
-    if (lua_isfunction(L, -1)) {
-      SFLuaWindow::WindowCallback callback =
-          MakeWindowCallback(L, -1, opening ? "[SFLuaWindow] Window create on_open callback error: "
-                                            : "[SFLuaWindow] Window create on_close callback error: ");
-      if (opening)
-        window->SetOnOpen(std::move(callback));
-      else
-        window->SetOnClose(std::move(callback));
-    }
-    lua_pop(L, 1);
-  }
+  BindWindowOpenAndClose(L, *window, table, "[SFLuaWindow] Window create ");
   lua_Number fade = 0.25;
   GetNumberField(L, table, "fade_time", fade);
   window->SetFadeDuration(SecondsToMs(static_cast<float>(fade)));
