@@ -550,6 +550,16 @@ bool EndToEndRun::PressEnterUntilChatInput(bool open) {
   return ChatInputOpen() == open;
 }
 
+bool EndToEndRun::ClickUntilLogged(int x, int y, const std::string& line) {
+  const size_t before = ClientLogCount(folder_, line);
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ClientLogCount(folder_, line) == before && std::chrono::steady_clock::now() < limit) {
+    driver_->Click(x, y);
+    WaitForClientLogCount(folder_, line, before, kPressAnswerLimit, client_.get());
+  }
+  return ClientLogCount(folder_, line) > before;
+}
+
 bool EndToEndRun::SayInChat(const std::string& text) {
   if (!PressEnterUntilChatInput(true)) return false;
   driver_->Type(text);

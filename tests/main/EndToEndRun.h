@@ -112,6 +112,10 @@ class EndToEndRun : public ::testing::Test {
   // may take a tap unseen, so each press waits for the client to log the
   // change and is made again when it did not. True once the line is so.
   bool PressEnterUntilChatInput(bool open);
+  // Clicks the point until the client logs the line once more than before
+  // the first click: each click waits for that line as long as a slow frame
+  // may take, so a click is made again only when the client missed it.
+  bool ClickUntilLogged(int x, int y, const std::string& line);
   // Enter until the input line is open, the text typed into it, Enter until
   // it is closed again (the line sent); true once it is.
   bool SayInChat(const std::string& text);

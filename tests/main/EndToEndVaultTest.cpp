@@ -123,7 +123,7 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
   CaptureStep("9-open");
 
   // The new code and its repetition clicked on the shuffled pads, then the lock text typed.
-  driver_->Click(windowX_ + lockX, windowY_ + lockY);
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + lockX, windowY_ + lockY, "[VAULT] key pad 693 open")) << Log();
   for (const std::string pad : {"693", "694"}) {
     const std::string opened = "[VAULT] key pad " + pad + " open; digits 0-9 at";
     ASSERT_TRUE(WaitForLog(opened, kStepLimit)) << pad << "\n" << Log();
@@ -153,18 +153,15 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
       ASSERT_GT(Count(counted), before) << pad << "\n" << Log();
     }
     if (pad == "693") CaptureStep("10-key-pad");
-    // OK until the next box is up (OK on the next pad, still empty, does nothing).
+    // OK until the next box is up. A second click made before the client
+    // took the first would land on the next box's OK, and one on the lock
+    // text's box takes the focus from its input line: so each click waits
+    // for the next box as long as a slow frame may take.
     const std::string next = pad == "693" ? "[VAULT] key pad 694 open" : "[VAULT] entry box 691 open";
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count(next) == 0 && std::chrono::steady_clock::now() < limit) {
-      driver_->MoveTo(windowX_ + okX, windowY_ + okY);
-      std::this_thread::sleep_for(300ms);
-      driver_->Click(windowX_ + okX, windowY_ + okY);
-      WaitForLog(next, 3s);
-    }
-    ASSERT_GT(Count(next), 0u) << pad << "\n" << Log();
+    ASSERT_TRUE(ClickUntilLogged(windowX_ + okX, windowY_ + okY, next)) << pad << "\n" << Log();
   }
-  std::this_thread::sleep_for(300ms);
+  // The pointer's move waits for frames drawn with the box up, so the box holds the input's focus.
+  driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 4);
   driver_->Type("segredo");
   CaptureStep("10-lock-text");
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
@@ -175,12 +172,7 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
   CaptureStep("11-locked");
 
   // The next-page arrow asks for page 1; the vault shows it when the server sends it.
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Log().find("[VAULT] page 1 of 3") == std::string::npos && std::chrono::steady_clock::now() < limit) {
-    driver_->Click(windowX_ + nextX, windowY_ + nextY);
-    WaitForLog("[VAULT] page 1 of 3", 3s);
-  }
-  ASSERT_NE(Log().find("[VAULT] page 1 of 3"), std::string::npos) << ServerLog() << Log();
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + nextX, windowY_ + nextY, "[VAULT] page 1 of 3")) << ServerLog() << Log();
   EXPECT_NE(ServerLog().find("vault page 1 sent"), std::string::npos) << ServerLog();
   CaptureStep("12-page-1");
 
