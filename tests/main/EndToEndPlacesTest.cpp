@@ -228,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Places, EndToEndPlaceRows,
                                            PlaceCase{"World31", 9, "7-world31", nullptr, 0.0},
                                            PlaceCase{"Marsh", 10, "7-marsh", nullptr, 0.0},
                                            PlaceCase{"Siege", 11, "7-siege", nullptr, 0.0},
-                                           PlaceCase{"CustomLake", 12, "7-custom-lake", nullptr, 0.0}),
+                                           PlaceCase{"CustomLake", 12, "7-custom-lake", nullptr, 0.0},
+                                           PlaceCase{"Relics", 13, "7-relics", nullptr, 0.0}),
                          [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 }  // namespace end_to_end_places_test

@@ -72,6 +72,7 @@ const PlaceSounds kPlaceSounds[] = {
     {test::kSampleTownWorld, world::world_sounds::kWorld51Sounds},
     {test::kSampleTempleWorld, world::world_sounds::kCursedTempleSounds},
     {test::kSampleReravorWorld, world::world_sounds::kWorld37Sounds},
+    {test::kSampleRelicsWorld, world::world_sounds::kWorld38Sounds},
     {test::kSampleWorld31, world::world_sounds::kWorld31Sounds},
     {test::kSampleSiegeWorld, world::world_sounds::kSiegeSounds},
 };
@@ -181,6 +182,9 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   WritePalette(root, "Data/Monster/", "red_shadows.jpg", {{{170, 40, 40}, {120, 30, 30}, {210, 80, 70}, {80, 20, 20}}});
   WritePalette(root, "Data/Monster/", "blue_shadows.jpg", {{{40, 60, 170}, {30, 40, 120}, {80, 110, 210}, {20, 25, 80}}});
   WritePalette(root, "Data/Monster/", "green_shadows.jpg", {{{40, 150, 60}, {30, 110, 40}, {90, 200, 100}, {20, 70, 30}}});
+  // The relic world's entry device glows, read as the world loads.
+  for (const char* name : {"khs_kan2gate001.jpg", "khs_kan2gate003.jpg", "khs_kan2gate004.jpg"})
+    WritePalette(root, "Data/Npc/", name, {{{90, 150, 200}, {60, 110, 160}, {200, 190, 120}, {40, 70, 110}}});
   // The temples' ghost glows and torch fire.
   WritePalette(root, "Data/Effect/", "ghosteffect01.jpg", {{{60, 90, 120}, {40, 70, 100}, {90, 130, 160}, {20, 40, 60}}});
   WritePalette(root, "Data/Effect/", "ghosteffect02.jpg", {{{80, 60, 120}, {60, 40, 100}, {120, 90, 160}, {30, 20, 60}}});

@@ -34,6 +34,12 @@ constexpr SamplePlaceMonster kReravorMonsters[] = {
     {3402, 353, 886, 125, 120, 3, "Golem das ruínas"},
 };
 
+// Two of the relic world's guardians.
+constexpr SamplePlaceMonster kRelicMonsters[] = {
+    {3451, 358, 891, 131, 118, 7, "Sentinela das relíquias"},
+    {3452, 360, 893, 125, 120, 3, "Asa do pavor"},
+};
+
 constexpr SamplePlaceMonster kWorld31Monsters[] = {
     {3501, 290, 858, 131, 118, 7, "Espectro"},
     {3502, 294, 862, 125, 120, 3, "Cavaleiro sombrio"},
@@ -66,6 +72,7 @@ constexpr SamplePlace kPlaces[] = {
     {11, "Castelo do Cerco", 1, kSampleSiegeWorld, 31, 128, 118, 669, "Castelo do Cerco", kSiegeMonsters},
     {12, "Lago das Ninfas", 1, kSampleLakeWorld, 121, 128, 118, 3890, "Lago das Ninfas", kLakeMonsters,
      kSampleLakeBaseWorld},
+    {13, "Reliquias de Reravor", 1, kSampleRelicsWorld, 39, 128, 118, 2178, "Reliquias de Reravor", kRelicMonsters},
 };
 
 }  // namespace

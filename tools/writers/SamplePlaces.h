@@ -51,6 +51,8 @@ inline constexpr int kSampleTownWorld = 51;
 inline constexpr int kSampleTempleWorld = 45;
 // The Reravor ruins, world 37, with two of its ruin monsters.
 inline constexpr int kSampleReravorWorld = 37;
+// The Reravor relics, world 38, with two of its relic guardians.
+inline constexpr int kSampleRelicsWorld = 38;
 // World 31 with two of its monster kinds.
 inline constexpr int kSampleWorld31 = 31;
 // A regional map, the dark marsh of world 56, with a Sapi beast and a shadow pawn.
