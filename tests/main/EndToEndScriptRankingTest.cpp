@@ -63,21 +63,33 @@ TEST_F(EndToEndScriptRanking, CtrlRShowsTheDemoRankingAndTheComboAsksForATab) {
                .ChangedShare(empty, 24) > 0.02;
   }));
 
-  // The combo box opens its list; its second row is the second tab.
+  // The combo box opens its list over the table; its second row is the
+  // second tab. The open list is waited for on the screen before its row is
+  // clicked, and its picture is what the closing is told from.
+  const int listX = windowX_ + sx(x + kTabCombo[0]), listY = windowY_ + sy(y + kTabCombo[1] + kTabCombo[3]);
+  const auto listArea = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(listX, listY, sx(kTabCombo[2]), sy(2 * kListRowHeight));
+  };
+  qx::test::ScreenPicture open;
   bool asked = false;
   for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+    const qx::test::ScreenPicture closed = listArea(driver_->Capture());
     ClickCentre(sx(x + kTabCombo[0]), sy(y + kTabCombo[1]), sx(kTabCombo[2]), sy(kTabCombo[3]));
-    ASSERT_NO_FATAL_FAILURE(CaptureStep("7b-combo-open-" + std::to_string(attempt)));
+    qx::test::ScreenPicture shown;
+    if (!driver_->CaptureWhen(
+            [&](const qx::test::ScreenPicture& p) { return listArea(p).ChangedShare(closed, 24) > 0.3; },
+            kPressAnswerLimit, shown))
+      continue;
+    shown.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7b-combo-open-" + std::to_string(attempt) + ".png");
+    open = listArea(shown);
     ClickCentre(sx(x + kTabCombo[0]), sy(y + kTabCombo[1] + kTabCombo[3] + kListRowHeight), sx(kTabCombo[2]),
                 sy(kListRowHeight));
     asked = WaitForServerLog("ranking tab 1 asked", 20s);
   }
   ASSERT_TRUE(asked) << "the combo box asked for no tab\n" << ServerLog() << Log();
   // The list closes over the table again, and the gauge below fills.
-  const int listX = windowX_ + sx(x + kTabCombo[0]), listY = windowY_ + sy(y + kTabCombo[1] + kTabCombo[3]);
-  const qx::test::ScreenPicture open = last_.Region(listX, listY, sx(kTabCombo[2]), sy(2 * kListRowHeight));
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7c-ranking-tab-1", [&](const qx::test::ScreenPicture& p) {
-    return p.Region(listX, listY, sx(kTabCombo[2]), sy(2 * kListRowHeight)).ChangedShare(open, 24) > 0.3;
+    return listArea(p).ChangedShare(open, 24) > 0.3;
   }));
   // The answer for the tab replaces the rows (two champions of resets).
   const qx::test::ScreenPicture levelRows =
