@@ -2,7 +2,7 @@
 // window: the kind table, the common properties, and the properties,
 // bindings and callbacks of the canvas, panel, label and text, button and
 // image, and the panels of a tab strip; tables, lists, gauges, check and
-// combo boxes and text inputs have files of their own. The other kinds get their common properties; their own keys
+// combo boxes, text inputs and character previews have files of their own. The other kinds get their common properties; their own keys
 // are not read yet.
 #include <memory>
 #include <string>
@@ -14,7 +14,6 @@
 #include "framework/ImagenIcon.h"
 #include "framework/ItemList.h"
 #include "framework/Panel.h"
-#include "framework/RenderCharacter.h"
 #include "framework/Tabs.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaRenderControl.h"
@@ -185,7 +184,6 @@ std::unique_ptr<framework::SFControl> CompileCommonOnly(const std::string& kind)
   if (kind == "selector") return std::make_unique<framework::SFControlSelector>();
   if (kind == "tabs") return std::make_unique<framework::SFTabs>();
   if (kind == "item_list") return std::make_unique<framework::SFItemList>();
-  if (IsOneOf(kind, {"character_preview", "preview"})) return std::make_unique<framework::SFRenderCharacter>();
   return nullptr;
 }
 
@@ -255,6 +253,8 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
     control = CompileComboBoxDescriptor(*this, table, common);
   } else if (kind == "list") {
     control = CompileListDescriptor(*this, table, common);
+  } else if (IsOneOf(kind, {"character_preview", "preview"})) {
+    control = CompilePreviewDescriptor(*this, table, common);
   } else if (kind == "input_text") {
     control = CompileInputTextDescriptor(*this, table, common);
   } else if (IsOneOf(kind, {"table", "meta_table"})) {

@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/RenderCharacter.h"
 #include "script/DescriptorReaders.h"
+#include "script/LuaState.h"
 
 namespace qx::framework {
 class SFButton;
@@ -59,6 +61,20 @@ std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowMa
 // the text's store key (never written for a password field).
 std::unique_ptr<framework::SFControl> CompileInputTextDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
                                                                  const CommonPropertyApplier& common);
+// "character_preview" and "preview": the turn, copy-hero, angle, zoom and
+// animation keys, and the preview data from "bind_preview", else the store
+// under "bind" (none: nothing valid, so the hero shows).
+std::unique_ptr<framework::SFControl> CompilePreviewDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                               const CommonPropertyApplier& common);
+// Preview data from a Lua function's first result (the empty record, and
+// errorPrefix + message in the diagnostics, when the call fails), or from
+// the store under a key (empty key: the empty record).
+std::function<framework::SFCharacterPreviewData()> MakeLuaPreviewProvider(CNewUIScriptWindowManager* manager,
+                                                                         std::shared_ptr<LuaRef> function,
+                                                                         std::string errorPrefix);
+std::function<framework::SFCharacterPreviewData()> MakeStorePreviewProvider(CNewUIScriptWindowManager* manager,
+                                                                           std::string key);
+
 // Normalise (value, min, max): the share of the range within 0..1; an
 // empty or reversed range clamps the value itself.
 float GaugeFraction(float value, float min, float max);

@@ -185,6 +185,12 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   bool CompileChildren(SFLuaWindow& window, int descriptor, const std::string& parent,
                        const std::string& scriptName);
 
+  // One character preview per entry of the value's "render_slots", else its
+  // "slots", else the value itself (a table of slot tables). True for nil
+  // and when a slot was added; false for a value that is not a table, or
+  // when no slot was added and an entry's type was not a preview type.
+  bool ApplyRenderSlots(SFLuaWindow& window, int index);
+
   // A row source of meta tables: rows 0..count-1 (a null row is skipped),
   // formatted by the record layout named by the schema.
   struct RowSource {

@@ -1,6 +1,7 @@
 #include "script/WidgetRecordReaders.h"
 
 #include "script/DescriptorReaders.h"
+#include "script/ScriptValueConversions.h"
 
 namespace qx::script {
 
@@ -69,6 +70,31 @@ std::vector<framework::SFListItemRecord> ReadListItemRecords(lua_State* L, int i
   }
   if (pushed) lua_pop(L, 1);
   return records.empty() ? fallback : records;
+}
+
+framework::SFCharacterPreviewData ReadCharacterPreviewData(lua_State* L, int index) {
+  framework::SFCharacterPreviewData preview;
+  index = lua_absindex(L, index);
+  if (!lua_istable(L, index)) return preview;
+  preview.valid = GetBoolField(L, index, "valid", false);
+  const int32_t clientClass = GetIntField(L, index, "client_class", GetIntField(L, index, "class", 0));
+  preview.client_class = static_cast<uint8_t>(static_cast<uint32_t>(clientClass) & 0xFFu);
+  if (PushDescriptorField(L, index, "equipment")) {
+    const int list = lua_gettop(L);
+    if (lua_istable(L, list)) {
+      const lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, list));
+      for (lua_Integer i = 1; i <= count; ++i) {
+        lua_rawgeti(L, list, i);
+        preview.equipment.push_back(ScriptValueToInt(L, -1, 0));
+        lua_pop(L, 1);
+      }
+    }
+    lua_pop(L, 1);
+  }
+  if (!preview.equipment.empty() && preview.equipment.size() < framework::kPreviewEquipmentValues)
+    preview.equipment.resize(framework::kPreviewEquipmentValues, 0);
+  if (!preview.equipment.empty()) preview.valid = true;
+  return preview;
 }
 
 std::string ListRecordSignature(const std::vector<framework::SFListItemRecord>& records) {

@@ -1,5 +1,6 @@
-// The list records of script widgets (combo boxes, lists) read from Lua
-// values. Leaves the Lua stack as it found it.
+// The records of script widgets read from Lua values: list records (combo
+// boxes, lists) and the look of a character preview. Leaves the Lua stack as
+// it found it; a value of the wrong kind gives defaults, never an error.
 #pragma once
 
 #include <lua.hpp>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "framework/ListModel.h"
+#include "framework/RenderCharacter.h"
 
 namespace qx::script {
 
@@ -16,6 +18,11 @@ namespace qx::script {
 // record.
 std::vector<framework::SFListItemRecord> ReadListItemRecords(lua_State* L, int index,
                                                              const std::vector<framework::SFListItemRecord>& fallback);
+// "valid", "client_class" (else "class", kept in one byte) and the
+// "equipment" values 1..length (each by the store's whole-value rule, 0 for
+// anything else); a non-empty list is padded with zeros to 13 and makes the
+// record valid. Anything but a table gives the empty record.
+framework::SFCharacterPreviewData ReadCharacterPreviewData(lua_State* L, int index);
 // The record count, then "|id:enabled:header:text:description:footer:badge"
 // per record: equal lists give equal signatures.
 std::string ListRecordSignature(const std::vector<framework::SFListItemRecord>& records);
