@@ -13,11 +13,13 @@ ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWin
 // The guide: Ctrl+L shows it over the world, its header drags it. Its
 // column: a label showing the store's "guia.cliques", the realm's banner,
 // "Contar" counting up in the label and "Ajuda" asking the server for help
-// in the chat.
+// in the chat; beside them the hero's model, turned by a drag, and on first
+// opening a portrait slot of the hero at the right edge.
 const char* SampleGuideScriptText() {
   return R"(-- The players' guide of the sample realm.
 imports("package.binding")
 imports("package.actions")
+imports("package.windows")
 
 binding.set("guia.cliques", 0)
 actions.register("guia.pedir_ajuda", function()
@@ -28,7 +30,7 @@ return {
   kind = "window",
   id = "guia",
   title = "Guia QX",
-  x = 170, y = 90, width = 300, height = 220,
+  x = 110, y = 90, width = 420, height = 220,
   movable = true,
   hotkey = "L", ctrl = true,
   background_color = {r = 20, g = 42, b = 74, a = 235},
@@ -48,8 +50,17 @@ return {
        end},
       {kind = "button", id = "ajuda", x = 0, y = 104, width = 120, height = 24, text = "Ajuda",
        action = "guia.pedir_ajuda"},
+      {kind = "character_preview", id = "heroi", x = 136, y = 30, width = 120, height = 140,
+       angle = 90, zoom = 0.8},
     },
   },
+  on_open = function(id)
+    local guide = windows.find(id)
+    if guide ~= nil and not guia_retrato then
+      guia_retrato = guide:load_render_slots({retrato = {x = 296, y = 36, w = 110, h = 170,
+                                                          interactive = false, angle = 60}})
+    end
+  end,
 }
 )";
 }
