@@ -171,6 +171,14 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   const std::vector<IMAGE_LAYER>& BackgroundLayers() const { return backgroundLayers_; }
   const std::vector<IMAGE_LAYER>& TitleLayers() const { return titleLayers_; }
 
+  // Ends a drag of the window (the flag and the grab offset cleared).
+  void EndDrag() {
+    dragging_ = false;
+    dragOffsetX_ = dragOffsetY_ = 0;
+  }
+  int DragOffsetX() const { return dragOffsetX_; }
+  int DragOffsetY() const { return dragOffsetY_; }
+
   // Draws a layer list over the rectangle at the window alpha; true when the
   // list counts as drawn (not empty, the rectangle not empty).
   static bool DrawLayers(const std::vector<IMAGE_LAYER>& layers, float x, float y, float w, float h, float alpha);

@@ -2,7 +2,7 @@
 // it up at every call, so a value whose window is gone (destroyed, or
 // replaced by a reload) finds nothing and never dangles. Members: the read-
 // only `id`, open, close, toggle, is_open, the add members of the simple
-// controls, add_obj and load_render_slots. `SFWindow.new()` names no window.
+// controls, add_obj, load_render_slots and load_events. `SFWindow.new()` names no window.
 #include <cstring>
 
 #include "script/DescriptorReaders.h"
@@ -112,6 +112,15 @@ int WindowLoadRenderSlotsBody(lua_State* L) {
   return 1;
 }
 
+// load_events (events): the window's event map for its page; false for a gone window.
+int WindowLoadEventsBody(lua_State* L) {
+  SFLuaWindow* window = SelfWindow(L, "load_events");
+  lua_settop(L, 2);
+  const bool stored = window != nullptr && ManagerOf(L)->SetHtmlWindowEvents(window->Id(), 2);
+  lua_pushboolean(L, stored ? 1 : 0);
+  return 1;
+}
+
 int WindowIndexBody(lua_State* L) {
   const std::string id = SelfWindowId(L, "index");
   const std::string key = ArgString(L, 2);
@@ -134,6 +143,7 @@ int WindowIndexBody(lua_State* L) {
       {"add_selector", Guarded<WindowAddBody<ScriptControlKind::kSelector>>},
       {"add_obj", Guarded<WindowAddObjBody>},
       {"load_render_slots", Guarded<WindowLoadRenderSlotsBody>},
+      {"load_events", Guarded<WindowLoadEventsBody>},
   };
   for (const auto& member : kMembers) {
     if (key == member.name) {
