@@ -1078,6 +1078,24 @@ Seeds LayoutFileSeeds() {
 }
 
 // The road byte (0 window script, 1 binding chunk, 2 descriptor), then the text.
+Seeds HtmlPageRequestSeeds() {
+  const auto request = [](const std::string& name, const std::string& payload) {
+    Bytes out(name.begin(), name.end());
+    out.push_back(0);
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+  };
+  return {{"seed-named-action", request("fuzz.named", "[1,2,{\"a\":null}]")},
+          {"seed-text-payload", request("fuzz.named", "abc")},
+          {"seed-chat-command", request("client.send_chat_command", "\"/ajuda\"")},
+          {"seed-begin-move", request("HtmlWindow.BeginMove", "{\"windowId\":\"fuzz\"}")},
+          {"seed-end-move", request("RUDE.Window.EndMove", "")},
+          {"seed-wide-numbers", request("windowId", "{\"windowId\":\"x\",\"n\":9007199254740993,\"f\":1e308,"
+                                                    "\"g\":-0.0,\"s\":\"\\u0000\\ud800\"}")},
+          {"seed-deep", request("fuzz.named", std::string(40, '[') + std::string(40, ']'))},
+          {"seed-comments", request("fuzz.named", "/* page */ {\"a\": [1, 2] // end\n}")}};
+}
+
 Seeds ScriptWindowSeeds() {
   const auto road = [](uint8_t byte, const std::string& text) {
     Bytes out{byte};
@@ -1687,6 +1705,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzJsonMessages", JsonMessageSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},
       {"FuzzScriptWindows", ScriptWindowSeeds},
+      {"FuzzHtmlPageRequests", HtmlPageRequestSeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},
       {"FuzzMeshCloth", MeshClothSeeds},
