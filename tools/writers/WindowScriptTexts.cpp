@@ -148,4 +148,43 @@ return {
 )";
 }
 
+// The notice board: an HTML window over its page, with the hero's portrait
+// in a render slot beside it. Without a page engine Ctrl+T shows its frame,
+// header and portrait, and the client log says why the page stays empty.
+const char* SampleNoticeBoardScriptText() {
+  return R"(-- The realm's notice board, a page of its own.
+createwinhtml("painel/index.html", {
+  id = "painel", title = "Painel QX",
+  x = 160, y = 70, w = 340, h = 260,
+  hotkey = "T", ctrl = true,
+  show_background = true, show_border = true, show_header = true, show_title = true,
+  data = {reino = "QX", avisos = {"Bem-vindo ao reino"}},
+  events = {},
+  render_slots = {heroi = {x = 16, y = 60, w = 110, h = 180, angle = 120}},
+})
+)";
+}
+
+const char* SampleNoticeBoardPageText() {
+  return R"(<html>
+<head><title>Painel QX</title></head>
+<body>
+<h1>Painel QX</h1>
+<ul id="avisos"></ul>
+<script>
+function htmluiReceive(name, payload) {
+  if (name != "rude:config") return;
+  var list = document.getElementById("avisos");
+  payload.data.avisos.forEach(function (text) {
+    var item = document.createElement("li");
+    item.textContent = text;
+    list.appendChild(item);
+  });
+}
+</script>
+</body>
+</html>
+)";
+}
+
 }  // namespace qx::test
