@@ -1,16 +1,16 @@
 // Registered control objects compiled into framework controls of a script
 // window: the kind table, the common properties, and the properties,
 // bindings and callbacks of the canvas, panel, label and text, button and
-// image, and the panels of a tab strip; tables, lists, gauges, check and
-// combo boxes, text inputs and character previews have files of their own. The other kinds get their common properties; their own keys
-// are not read yet.
+// image, and the panels of a tab strip; tables, lists, gauges, the choice
+// controls (check and combo boxes, selectors, tab strips), text inputs and
+// character previews have files of their own. The item list gets its
+// common properties; its own keys are not read yet.
 #include <memory>
 #include <string>
 
 #include "app/UiFonts.h"
 #include "framework/Button.h"
 #include "framework/ControlLabel.h"
-#include "framework/ControlSelector.h"
 #include "framework/ImagenIcon.h"
 #include "framework/ItemList.h"
 #include "framework/Panel.h"
@@ -181,8 +181,6 @@ std::unique_ptr<framework::SFControl> CompileCanvas(CNewUIScriptWindowManager& m
 
 // The kinds whose own keys are read elsewhere: the control with its common properties.
 std::unique_ptr<framework::SFControl> CompileCommonOnly(const std::string& kind) {
-  if (kind == "selector") return std::make_unique<framework::SFControlSelector>();
-  if (kind == "tabs") return std::make_unique<framework::SFTabs>();
   if (kind == "item_list") return std::make_unique<framework::SFItemList>();
   return nullptr;
 }
@@ -253,6 +251,10 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
     control = CompileComboBoxDescriptor(*this, table, common);
   } else if (kind == "list") {
     control = CompileListDescriptor(*this, table, common);
+  } else if (kind == "selector") {
+    control = CompileSelectorDescriptor(*this, table, common);
+  } else if (kind == "tabs") {
+    control = CompileTabsDescriptor(*this, table, common);
   } else if (IsOneOf(kind, {"character_preview", "preview"})) {
     control = CompilePreviewDescriptor(*this, table, common);
   } else if (kind == "input_text") {

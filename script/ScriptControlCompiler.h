@@ -53,6 +53,16 @@ std::unique_ptr<framework::SFControl> CompileCheckBoxDescriptor(CNewUIScriptWind
                                                                 const CommonPropertyApplier& common);
 std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
                                                                 const CommonPropertyApplier& common);
+// "selector": set up at 94 by 22 (arrows 31682 and 31683), then the common
+// properties; "max" is the largest value (the control holds max + 1
+// positions), "current" clamped to 0..max, "wrap", the store providers,
+// "format_text" and "on_change".
+std::unique_ptr<framework::SFControl> CompileSelectorDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                const CommonPropertyApplier& common);
+// "tabs": spacing, colours, the tab image pair, the tab list (Lua, store or
+// static), the selected tab and "on_change" with (position, value).
+std::unique_ptr<framework::SFControl> CompileTabsDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                            const CommonPropertyApplier& common);
 // "list": row height (below 13 gives 12), the text row renderer's keys,
 // records from "bind_items", else the store under "bind", else "items".
 std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowManager& manager, int descriptor,

@@ -72,6 +72,33 @@ std::vector<framework::SFListItemRecord> ReadListItemRecords(lua_State* L, int i
   return records.empty() ? fallback : records;
 }
 
+std::vector<framework::SFTabItemData> ReadTabItemData(lua_State* L, int index,
+                                                      const std::vector<framework::SFTabItemData>& fallback) {
+  index = lua_absindex(L, index);
+  if (!lua_istable(L, index)) return fallback;
+  const int top = lua_gettop(L);
+  int list = index;
+  if (PushDescriptorField(L, index, "tabs")) {
+    if (lua_istable(L, -1)) list = lua_gettop(L);
+  }
+  std::vector<framework::SFTabItemData> tabs;
+  const lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, list));
+  for (lua_Integer i = 1; i <= count; ++i) {
+    lua_rawgeti(L, list, i);
+    const int element = lua_gettop(L);
+    if (!lua_isnil(L, element)) {
+      framework::SFTabItemData tab;
+      tab.text = FirstRecordString(L, element, {"text", "title", "label", "name"});
+      tab.value = GetIntField(L, element, "value", static_cast<int32_t>(i - 1));
+      tab.enabled = GetBoolField(L, element, "enabled", true);
+      tabs.push_back(std::move(tab));
+    }
+    lua_pop(L, 1);
+  }
+  lua_settop(L, top);
+  return tabs.empty() ? fallback : tabs;
+}
+
 framework::SFCharacterPreviewData ReadCharacterPreviewData(lua_State* L, int index) {
   framework::SFCharacterPreviewData preview;
   index = lua_absindex(L, index);

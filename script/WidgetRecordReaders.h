@@ -10,6 +10,7 @@
 
 #include "framework/ListModel.h"
 #include "framework/RenderCharacter.h"
+#include "framework/Tabs.h"
 
 namespace qx::script {
 
@@ -18,6 +19,12 @@ namespace qx::script {
 // record.
 std::vector<framework::SFListItemRecord> ReadListItemRecords(lua_State* L, int index,
                                                              const std::vector<framework::SFListItemRecord>& fallback);
+// The value's "tabs" when that is a table, else the value: per position i
+// (nil skipped) the text ("text", "title", "label" or "name"), the value
+// (default i - 1) and the enabled flag (a boolean, default true). The
+// default list when the value is not a table or gives no tab.
+std::vector<framework::SFTabItemData> ReadTabItemData(lua_State* L, int index,
+                                                      const std::vector<framework::SFTabItemData>& fallback);
 // "valid", "client_class" (else "class", kept in one byte) and the
 // "equipment" values 1..length (each by the store's whole-value rule, 0 for
 // anything else); a non-empty list is padded with zeros to 13 and makes the
