@@ -1,10 +1,9 @@
 // Registered control objects compiled into framework controls of a script
 // window: the kind table, the common properties, and the properties,
 // bindings and callbacks of the canvas, panel, label and text, button and
-// image, and the panels of a tab strip; tables, lists, gauges, the choice
-// controls (check and combo boxes, selectors, tab strips), text inputs and
-// character previews have files of their own. The item list gets its
-// common properties; its own keys are not read yet.
+// image, and the panels of a tab strip; tables, lists, item lists, gauges,
+// the choice controls (check and combo boxes, selectors, tab strips), text
+// inputs and character previews have files of their own.
 #include <memory>
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "framework/Button.h"
 #include "framework/ControlLabel.h"
 #include "framework/ImagenIcon.h"
-#include "framework/ItemList.h"
 #include "framework/Panel.h"
 #include "framework/Tabs.h"
 #include "script/DescriptorReaders.h"
@@ -179,12 +177,6 @@ std::unique_ptr<framework::SFControl> CompileCanvas(CNewUIScriptWindowManager& m
   return canvas;
 }
 
-// The kinds whose own keys are read elsewhere: the control with its common properties.
-std::unique_ptr<framework::SFControl> CompileCommonOnly(const std::string& kind) {
-  if (kind == "item_list") return std::make_unique<framework::SFItemList>();
-  return nullptr;
-}
-
 // Each entry of "panels" names a control attached before the strip
 // ("panel_id") and the tab value that shows it (default its position from 0).
 void LinkTabPanels(lua_State* L, int table, SFLuaWindow& window, framework::SFTabs& tabs) {
@@ -251,6 +243,8 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
     control = CompileComboBoxDescriptor(*this, table, common);
   } else if (kind == "list") {
     control = CompileListDescriptor(*this, table, common);
+  } else if (kind == "item_list") {
+    control = CompileItemListDescriptor(*this, table, common);
   } else if (kind == "selector") {
     control = CompileSelectorDescriptor(*this, table, common);
   } else if (kind == "tabs") {
@@ -264,9 +258,6 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
   } else if (IsOneOf(kind, {"progress_bar", "gauge", "progress", "circle_progress", "circular_progress",
                             "circle_gauge", "circular_gauge"})) {
     control = CompileGaugeDescriptor(*this, table, kind, common);
-  } else {
-    control = CompileCommonOnly(kind);
-    if (control) common(*control);
   }
   if (!control) {
     lua_settop(L, top);

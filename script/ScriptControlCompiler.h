@@ -63,6 +63,11 @@ std::unique_ptr<framework::SFControl> CompileSelectorDescriptor(CNewUIScriptWind
 // static), the selected tab and "on_change" with (position, value).
 std::unique_ptr<framework::SFControl> CompileTabsDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
                                                             const CommonPropertyApplier& common);
+// "item_list": row, model and text look, row images, the selected row from
+// the store, entries from "bind_items", else the store under "bind" (the
+// static "items" as default), else "items", and "on_item_selected".
+std::unique_ptr<framework::SFControl> CompileItemListDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                const CommonPropertyApplier& common);
 // "list": row height (below 13 gives 12), the text row renderer's keys,
 // records from "bind_items", else the store under "bind", else "items".
 std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
