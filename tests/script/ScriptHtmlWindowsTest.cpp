@@ -59,9 +59,11 @@ class ScriptHtmlWindowsTest : public ::testing::Test {
     if (gl_ && gl_->Ready()) {
       graphics::ReleaseMainDeviceContext(window_);
       graphics::ReleaseMainGLContext(gameContext_);
+      client::WindowPixelWidth = savedPixels_[0];
+      client::WindowPixelHeight = savedPixels_[1];
+      client::UiScaleX = savedScale_[0];
+      client::UiScaleY = savedScale_[1];
     }
-    client::WindowPixelWidth = savedPixels_[0];
-    client::WindowPixelHeight = savedPixels_[1];
     ui::GetKeyStateTable().fill(ui::kKeyNone);
     ::ClientLogClose();
     client::data::ClearPathCache();
@@ -78,6 +80,9 @@ class ScriptHtmlWindowsTest : public ::testing::Test {
     savedPixels_[1] = client::WindowPixelHeight;
     client::WindowPixelWidth = kWidth;
     client::WindowPixelHeight = kHeight;
+    savedScale_[0] = client::UiScaleX;
+    savedScale_[1] = client::UiScaleY;
+    client::UiScaleX = client::UiScaleY = 1.0f;
     engine_.InstallAsLibrary();
     EXPECT_TRUE(html::CSciterHost::Instance().Initialize(window_, kWidth, kHeight));
     engine_.calls.clear();
@@ -114,6 +119,7 @@ class ScriptHtmlWindowsTest : public ::testing::Test {
   platform::NativeWindowHandle window_ = nullptr;
   void* gameContext_ = nullptr;
   unsigned savedPixels_[2] = {};
+  float savedScale_[2] = {1.0f, 1.0f};
   std::unique_ptr<ManagerFixture> manager_;
 };
 
@@ -168,6 +174,15 @@ TEST_F(ScriptHtmlWindowsTest, OpeningAndClosingTellThePageAndOnlyItsOwnerMaySend
                              R"(rude:open {"windowId":"html_a","document":"ranking/index.html"})",
                              R"(rude:config {"windowId":"html_a","document":"ranking/index.html","data":{"tab":2},)"
                              R"("events":["rank.refresh"],"dragZones":[{"x":4}]})"}));
+
+  // The page is drawn inside the window's rectangle.
+  Html("html_a")->SetWindowPosition(120, 90);
+  Html("html_a")->Render();
+  const html::CSciterHost& host = html::CSciterHost::Instance();
+  EXPECT_EQ(host.SurfaceX(), 120);
+  EXPECT_EQ(host.SurfaceY(), 90);
+  EXPECT_EQ(host.SurfaceWidth(), 760);
+  EXPECT_EQ(host.SurfaceHeight(), 520);
 
   lua_State* L = M().Lua();
   lua_pushliteral(L, "ola");
