@@ -39,12 +39,7 @@ TextureSpec CompiledTexture(lua_State* L, int table, const char* key) {
 }
 
 const client::UiFont* CompiledFont(lua_State* L, int table) {
-  switch (ParseFont(GetStringField(L, table, "font", "normal"))) {
-    case ScriptFont::kBold: return client::UiFontBold;
-    case ScriptFont::kBig: return client::UiFontLargeBold;
-    case ScriptFont::kFixed: return client::UiFontFixed;
-    default: return client::UiFontNormal;
-  }
+  return ScriptUiFont(GetStringField(L, table, "font", "normal"));
 }
 
 bool IsOneOf(const std::string& kind, std::initializer_list<const char*> words) {

@@ -34,12 +34,7 @@ uint32_t ItemListColour(lua_State* L, int table, const char* key, uint32_t fallb
 }
 
 const client::UiFont* ItemListFont(lua_State* L, int table, const char* key, const char* fallback) {
-  switch (ParseFont(GetStringField(L, table, key, fallback))) {
-    case ScriptFont::kBold: return client::UiFontBold;
-    case ScriptFont::kBig: return client::UiFontLargeBold;
-    case ScriptFont::kFixed: return client::UiFontFixed;
-    default: return client::UiFontNormal;
-  }
+  return ScriptUiFont(GetStringField(L, table, key, fallback));
 }
 
 TextureSpec ItemListTexture(lua_State* L, int table, const char* key) {

@@ -1,6 +1,5 @@
 #include "script/WidgetRecordReaders.h"
 
-#include "app/UiFonts.h"
 #include "script/DescriptorReaders.h"
 #include "script/ScriptValueConversions.h"
 
@@ -57,15 +56,6 @@ framework::SFItemListImage RecordTexture(lua_State* L, int table, const WidgetTe
   return image;
 }
 
-const client::UiFont* RecordFont(const std::string& name) {
-  switch (ParseFont(name)) {
-    case ScriptFont::kBold: return client::UiFontBold;
-    case ScriptFont::kBig: return client::UiFontLargeBold;
-    case ScriptFont::kFixed: return client::UiFontFixed;
-    default: return client::UiFontNormal;
-  }
-}
-
 // The named list field when it is a table (pushed; true), else nothing.
 bool PushRecordList(lua_State* L, int table, const char* key) {
   if (!PushDescriptorField(L, table, key)) return false;
@@ -104,7 +94,7 @@ std::vector<framework::SFItemListPart> ReadItemCellParts(lua_State* L, int index
       if (GetNumberField(L, element, "bottom", edge)) part.y = -(GetIntField(L, element, "bottom", 0) + part.height);
       part.text = FirstRecordString(L, element, {"text", "label"});
       std::string font = FirstRecordString(L, element, {"font"});
-      part.font = RecordFont(font.empty() ? "normal" : font);
+      part.font = ScriptUiFont(font.empty() ? "normal" : font);
       std::string align = FirstRecordString(L, element, {"align"});
       part.align = ParseTextAlign(align.empty() ? "left" : align);
       part.color = FirstRecordColour(L, element, {"color", "text_color", "icon_color"}, 0xFFFFFFFFu);

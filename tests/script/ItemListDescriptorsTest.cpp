@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UiFonts.h"
 #include "framework/ItemList.h"
 #include "script/SFLuaWindow.h"
 #include "script/WidgetRecordReaders.h"
