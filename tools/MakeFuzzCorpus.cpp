@@ -1115,6 +1115,21 @@ Seeds ScriptWindowSeeds() {
                                    "{kind = 'checkbox', id = 'b', bind = 'k'},"
                                    "{kind = 'list', id = 'l', bind = 'k', current_bind = 'k', row_height = -5, items = {1}},"
                                    "{kind = 'input_text', id = 'i', bind = 'k', password = true, max_length = -1}}}")},
+          {"seed-previews", road(2, "{kind = 'window', id = 'w', children = {"
+                                    "{kind = 'character_preview', id = 'p', angle = 0/0, zoom = 1/0, animation = -5,"
+                                    " bind_preview = function() return {equipment = {1, 'x', {value = 2}}, class = 300} end},"
+                                    "{kind = 'preview', id = 'q', bind = 'k'},"
+                                    "{kind = 'selector', id = 's', max = -4, current = 99, max_bind = 'k', current_bind = 'k'},"
+                                    "{kind = 'tabs', id = 't', bind = 'k', tabs = {{text = 1}, nil, {value = 'x'}}, panels = {{panel_id = 'p'}}},"
+                                    "{kind = 'item_list', id = 'i', bind = 'k', row_height = -1, model_size = -9,"
+                                    " items = {{count = 2}, {name = 'a', parts = {{kind = 'ICON', right = 3, w = 9}}}}}},"
+                                    " on_open = function(id) local w = windows.find(id) if w then w:load_render_slots("
+                                    "{render_slots = {{type = 'model'}, a = {w = 0/0}, [3.5] = {}}}) w:load_events({'x'}) end end}")},
+          {"seed-html-window", road(1, "imports('package.windows') imports('package.actions') "
+                                       "local w = createwinhtml('a/index.html', {id = 'h', w = 1/0, fade_time = 0/0,"
+                                       " render_slots = {{x = 1}}, events = {ok = true}, data = {1, {2, {3}}}, start_open = true}) "
+                                       "if w then w:load_events({events = {'y'}}) w:load_render_slots(5) w:close() end "
+                                       "createwinhtml({path = ''}) createwinhtml(nil, {url = 'b'})")},
           {"seed-runaway", road(0, "while true do pcall(function() while true do end end) end")},
           {"seed-bindings", road(1, "local h = objects.create('label', {id = 'a', text = 'x'}) h:set({b = 1}) "
                                     "h:merge({c = 2}) objects.set_style(h, {color = 1}) h:destroy() "
