@@ -12,7 +12,10 @@
 #include "framework/RenderCharacter.h"
 #include "script/SFLuaWindow.h"
 #include "script/WidgetRecordReaders.h"
+#include "platform/GamePathResolver.h"
 #include "tests/script/ScriptTestSupport.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/WindowScriptTexts.h"
 
 namespace qx::script::test {
 namespace {
@@ -221,6 +224,39 @@ TEST_F(PreviewAndRenderSlotsTest, AScriptLaysSlotsOverItsWindow) {
                                  "assert(windows.find('slots'):load_render_slots(3) == false)"),
             "");
   EXPECT_NE(Preview("retrato"), nullptr);
+}
+
+// The sample's guide: the hero's preview beside its buttons, and its
+// portrait slot laid at the first opening, again after a reload.
+TEST_F(PreviewAndRenderSlotsTest, TheSampleGuideShowsTheHeroAndLaysItsPortraitAfterEachLoad) {
+  qx::test::TempGameFolder folder;
+  folder.WriteText("Data/Lua/Windows/guia.lua", qx::test::SampleGuideScriptText());
+  client::data::ClearPathCache();
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load == 0 ? "first load" : "after a reload");
+    if (load == 0)
+      ASSERT_TRUE(f.manager.LoadWindowScriptByName("guia.lua"));
+    else
+      f.manager.ReloadScripts();
+    auto* guide = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("guia"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->FindNamedControl("retrato"), nullptr);
+    guide->ShowNow();
+    auto* hero = dynamic_cast<framework::SFRenderCharacter*>(guide->FindNamedControl("heroi"));
+    auto* portrait = dynamic_cast<framework::SFRenderCharacter*>(guide->FindNamedControl("retrato"));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(hero->IsInteractive());
+    EXPECT_FALSE(portrait->IsInteractive());
+    hero->SyncPreview();
+    EXPECT_TRUE(hero->IsShowingHero());
+    guide->Close();
+    guide->ShowNow();
+    size_t portraits = 0;
+    for (const auto& [name, control] : guide->Controls())
+      if (name == "retrato") ++portraits;
+    EXPECT_EQ(portraits, 1u) << "a second opening lays no second portrait";
+  }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ imports("package.actions")
 imports("package.windows")
 
 binding.set("guia.cliques", 0)
+-- A reload builds the window anew, so its portrait slot is laid again.
+guia_retrato = nil
 actions.register("guia.pedir_ajuda", function()
   actions.run("client.send_chat_command", "/ajuda")
 end)
