@@ -96,7 +96,7 @@ std::string NpcTalkJsonServices::TakeNpcTalk(const network::JsonMessageRecord& m
 bool NpcTalkJsonServices::ScriptWindowManagerExists() { return script::GetScriptWindowManager() != nullptr; }
 
 void NpcTalkJsonServices::OpenScriptWindow(const std::string& name) {
-  if (script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager()) manager->OpenWindowNamed(name);
+  if (script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager()) manager->ShowWindowByIdentity(name);
 }
 
 }  // namespace qx::game

@@ -1,7 +1,8 @@
-// The check box and combo box kinds of registered control objects: labels,
-// sizes, colours, image pairs, the initial value from the data store, the
-// combo box's item and selection binding, and the callbacks, which store
-// the new value before the script's function runs.
+// The choice kinds of registered control objects (check box, combo box,
+// selector, tab strip): labels, sizes, colours, image pairs, the initial
+// value from the data store, the item and selection bindings, and the
+// callbacks, which store the new value before the script's function runs.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
+#include "framework/ControlSelector.h"
+#include "framework/Tabs.h"
 #include "script/DescriptorReaders.h"
 #include "script/ScriptCallbackWrappers.h"
 #include "script/ScriptControlCompiler.h"
@@ -252,6 +255,114 @@ std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWind
     });
   }
   return combo;
+}
+
+std::unique_ptr<framework::SFControl> CompileSelectorDescriptor(CNewUIScriptWindowManager& manager, int table,
+                                                                const CommonPropertyApplier& common) {
+  lua_State* L = manager.Lua();
+  const int32_t largest = std::max(GetIntField(L, table, "max", 0), 0);
+  const int32_t current = std::clamp(GetIntField(L, table, "current", 0), 0, largest);
+  auto selector = std::make_unique<framework::SFControlSelector>();
+  selector->Setup(0, 0, current, largest + 1);
+  selector->SetSize(94, 22);
+  common(*selector);
+  selector->SetWrap(GetBoolField(L, table, "wrap", false));
+  CNewUIScriptWindowManager* owner = &manager;
+  if (const std::string key = GetStringField(L, table, "current_bind", ""); !key.empty())
+    selector->SetValueSource([owner, key, current] { return StoreIntOf(*owner, key, current); });
+  if (const std::string key = GetStringField(L, table, "max_bind", ""); !key.empty())
+    selector->SetCountSource([owner, key, largest] { return std::max(StoreIntOf(*owner, key, largest), 0) + 1; });
+  std::shared_ptr<LuaRef> format = CallableField(L, table, "format_text");
+  selector->SetFormatter([owner, format](int32_t value, int32_t count) {
+    const int32_t maximum = std::max(count - 1, 0);
+    const std::string fallback = std::to_string(value + 1) + " / " + std::to_string(maximum);
+    if (!format) return fallback;
+    lua_State* state = owner->Lua();
+    format->Push(state);
+    lua_pushinteger(state, value);
+    lua_pushinteger(state, maximum);
+    std::string error;
+    if (!ProtectedCall(state, 2, 1, error)) {
+      lua_pop(state, 1);
+      ScriptDebugWrite("[SFLuaWindow] Selector formatter error: " + error);
+      return fallback;
+    }
+    std::string text = ArgumentText(state, -1);
+    lua_pop(state, 1);
+    return text;
+  });
+  if (std::shared_ptr<LuaRef> change = CallableField(L, table, "on_change")) {
+    selector->SetOnChanged([owner, change](int32_t value) {
+      lua_State* state = owner->Lua();
+      change->Push(state);
+      lua_pushinteger(state, value);
+      std::string error;
+      if (!ProtectedCall(state, 1, 0, error)) ScriptDebugWrite("[SFLuaWindow] Selector callback error: " + error);
+    });
+  }
+  return selector;
+}
+
+std::unique_ptr<framework::SFControl> CompileTabsDescriptor(CNewUIScriptWindowManager& manager, int table,
+                                                            const CommonPropertyApplier& common) {
+  lua_State* L = manager.Lua();
+  auto tabs = std::make_unique<framework::SFTabs>();
+  common(*tabs);
+  tabs->SetSpacing(GetIntField(L, table, "spacing", 2));
+  tabs->SetTextColors(ChoiceColour(L, table, {"text_color"}, 0xFFF4F4F4u),
+                      ChoiceColour(L, table, {"selected_text_color"}, 0xFFFFE4A0u));
+  const ImagePair images =
+      ResolveImagePair(manager, ChoiceTexture(L, table, {"texture"}), ChoiceTexture(L, table, {"selected_texture"}));
+  tabs->SetTextures(images.first, images.firstSource, images.second, images.secondSource);
+
+  std::vector<framework::SFTabItemData> staticTabs;
+  if (PushDescriptorField(L, table, "tabs")) {
+    if (lua_istable(L, -1)) staticTabs = ReadTabItemData(L, -1, {});
+    lua_pop(L, 1);
+  }
+  CNewUIScriptWindowManager* owner = &manager;
+  const std::string key = GetStringField(L, table, "bind", "");
+  if (std::shared_ptr<LuaRef> items = CallableField(L, table, "bind_items")) {
+    tabs->SetTabsProvider([owner, items, staticTabs] {
+      lua_State* state = owner->Lua();
+      items->Push(state);
+      std::string error;
+      if (!ProtectedCall(state, 0, 1, error)) {
+        lua_pop(state, 1);
+        ScriptDebugWrite("[SFLuaWindow] Tabs items binding error: " + error);
+        return staticTabs;
+      }
+      std::vector<framework::SFTabItemData> read = ReadTabItemData(state, -1, {});
+      lua_pop(state, 1);
+      return read;
+    });
+  } else if (!key.empty()) {
+    tabs->SetTabsProvider([owner, key, staticTabs] {
+      lua_State* state = owner->Lua();
+      owner->GetData(key).Push(state);
+      std::vector<framework::SFTabItemData> read = ReadTabItemData(state, -1, staticTabs);
+      lua_pop(state, 1);
+      return read;
+    });
+  } else {
+    tabs->SetTabs(staticTabs);
+  }
+  const int32_t current = GetIntField(L, table, "current", 0);
+  if (const std::string currentKey = GetStringField(L, table, "current_bind", ""); !currentKey.empty())
+    tabs->SetSelectedProvider([owner, currentKey, current] { return StoreIntOf(*owner, currentKey, current); });
+  else
+    tabs->SetSelected(current);
+  if (std::shared_ptr<LuaRef> change = CallableField(L, table, "on_change")) {
+    tabs->SetOnTabSelected([owner, change](int position, int value) {
+      lua_State* state = owner->Lua();
+      change->Push(state);
+      lua_pushinteger(state, position);
+      lua_pushinteger(state, value);
+      std::string error;
+      if (!ProtectedCall(state, 2, 0, error)) ScriptDebugWrite("[SFLuaWindow] Tabs callback error: " + error);
+    });
+  }
+  return tabs;
 }
 
 }  // namespace qx::script

@@ -1,20 +1,17 @@
 // Registered control objects compiled into framework controls of a script
 // window: the kind table, the common properties, and the properties,
 // bindings and callbacks of the canvas, panel, label and text, button and
-// image, and the panels of a tab strip; tables, lists, gauges, check and
-// combo boxes and text inputs have files of their own. The other kinds get their common properties; their own keys
-// are not read yet.
+// image, and the panels of a tab strip; tables, lists, item lists, gauges,
+// the choice controls (check and combo boxes, selectors, tab strips), text
+// inputs and character previews have files of their own.
 #include <memory>
 #include <string>
 
 #include "app/UiFonts.h"
 #include "framework/Button.h"
 #include "framework/ControlLabel.h"
-#include "framework/ControlSelector.h"
 #include "framework/ImagenIcon.h"
-#include "framework/ItemList.h"
 #include "framework/Panel.h"
-#include "framework/RenderCharacter.h"
 #include "framework/Tabs.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaRenderControl.h"
@@ -42,12 +39,7 @@ TextureSpec CompiledTexture(lua_State* L, int table, const char* key) {
 }
 
 const client::UiFont* CompiledFont(lua_State* L, int table) {
-  switch (ParseFont(GetStringField(L, table, "font", "normal"))) {
-    case ScriptFont::kBold: return client::UiFontBold;
-    case ScriptFont::kBig: return client::UiFontLargeBold;
-    case ScriptFont::kFixed: return client::UiFontFixed;
-    default: return client::UiFontNormal;
-  }
+  return ScriptUiFont(GetStringField(L, table, "font", "normal"));
 }
 
 bool IsOneOf(const std::string& kind, std::initializer_list<const char*> words) {
@@ -180,15 +172,6 @@ std::unique_ptr<framework::SFControl> CompileCanvas(CNewUIScriptWindowManager& m
   return canvas;
 }
 
-// The kinds whose own keys are read elsewhere: the control with its common properties.
-std::unique_ptr<framework::SFControl> CompileCommonOnly(const std::string& kind) {
-  if (kind == "selector") return std::make_unique<framework::SFControlSelector>();
-  if (kind == "tabs") return std::make_unique<framework::SFTabs>();
-  if (kind == "item_list") return std::make_unique<framework::SFItemList>();
-  if (IsOneOf(kind, {"character_preview", "preview"})) return std::make_unique<framework::SFRenderCharacter>();
-  return nullptr;
-}
-
 // Each entry of "panels" names a control attached before the strip
 // ("panel_id") and the tab value that shows it (default its position from 0).
 void LinkTabPanels(lua_State* L, int table, SFLuaWindow& window, framework::SFTabs& tabs) {
@@ -255,6 +238,14 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
     control = CompileComboBoxDescriptor(*this, table, common);
   } else if (kind == "list") {
     control = CompileListDescriptor(*this, table, common);
+  } else if (kind == "item_list") {
+    control = CompileItemListDescriptor(*this, table, common);
+  } else if (kind == "selector") {
+    control = CompileSelectorDescriptor(*this, table, common);
+  } else if (kind == "tabs") {
+    control = CompileTabsDescriptor(*this, table, common);
+  } else if (IsOneOf(kind, {"character_preview", "preview"})) {
+    control = CompilePreviewDescriptor(*this, table, common);
   } else if (kind == "input_text") {
     control = CompileInputTextDescriptor(*this, table, common);
   } else if (IsOneOf(kind, {"table", "meta_table"})) {
@@ -262,9 +253,6 @@ bool CNewUIScriptWindowManager::AttachControl(SFLuaWindow& window, int32_t handl
   } else if (IsOneOf(kind, {"progress_bar", "gauge", "progress", "circle_progress", "circular_progress",
                             "circle_gauge", "circular_gauge"})) {
     control = CompileGaugeDescriptor(*this, table, kind, common);
-  } else {
-    control = CompileCommonOnly(kind);
-    if (control) common(*control);
   }
   if (!control) {
     lua_settop(L, top);

@@ -1,5 +1,7 @@
 #include "script/DescriptorReaders.h"
 
+#include "app/UiFonts.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -333,6 +335,15 @@ int ParseAxisAlign(const std::string& text, int fallback) { return LookUpWord(kA
 int ParseFillMode(const std::string& text, int fallback) { return LookUpWord(kFillWords, ToLowerCopy(text), fallback); }
 
 int ParseNumberKind(const std::string& text) { return LookUpWord(kNumberKindWords, text, 0); }
+
+const client::UiFont* ScriptUiFont(const std::string& text) {
+  switch (ParseFont(text)) {
+    case ScriptFont::kBold: return client::UiFontBold;
+    case ScriptFont::kBig: return client::UiFontLargeBold;
+    case ScriptFont::kFixed: return client::UiFontFixed;
+    default: return client::UiFontNormal;
+  }
+}
 
 ScriptFont ParseFont(const std::string& text) {
   if (text == "bold") return ScriptFont::kBold;

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <string>
 
+namespace qx::client {
+struct UiFont;
+}
+
 namespace qx::script {
 
 // Edge insets in the order left, top, right, bottom.
@@ -63,6 +67,8 @@ int ParseNumberKind(const std::string& text);
 // The interface font a "font" word picks; exact case.
 enum class ScriptFont { kNormal, kBold, kBig, kFixed };
 ScriptFont ParseFont(const std::string& text);
+// The interface font of a font name (ParseFont's words).
+const client::UiFont* ScriptUiFont(const std::string& text);
 
 // ---- Structured readers ----
 // Whether the value supplied insets; out is written only then.

@@ -27,12 +27,7 @@ uint32_t InputColour(lua_State* L, int table, const char* key, uint32_t fallback
 }
 
 const client::UiFont* InputFont(lua_State* L, int table) {
-  switch (ParseFont(GetStringField(L, table, "font", "normal"))) {
-    case ScriptFont::kBold: return client::UiFontBold;
-    case ScriptFont::kBig: return client::UiFontLargeBold;
-    case ScriptFont::kFixed: return client::UiFontFixed;
-    default: return client::UiFontNormal;
-  }
+  return ScriptUiFont(GetStringField(L, table, "font", "normal"));
 }
 
 std::function<void(const std::string&)> MakeLuaTextCallback(CNewUIScriptWindowManager* manager,

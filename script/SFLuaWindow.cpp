@@ -389,6 +389,21 @@ framework::SFImagenIcon* SFLuaWindow::CreateImage(const std::string& name, int x
   return static_cast<framework::SFImagenIcon*>(AddNamedControl(name, std::move(image), nullptr));
 }
 
+framework::SFRenderCharacter* SFLuaWindow::AddRenderSlot(
+    const std::string& name, int x, int y, int w, int h, bool interactive, bool copyHeroOnInvalid, float angle,
+    float zoom, int animation, std::function<framework::SFCharacterPreviewData()> provider) {
+  auto preview = std::make_unique<framework::SFRenderCharacter>();
+  preview->SetPosition(x, y);
+  preview->SetSize(w, h);
+  preview->SetInteractive(interactive);
+  preview->SetCopyHeroOnInvalid(copyHeroOnInvalid);
+  preview->SetAngle(angle);
+  preview->SetZoom(zoom);
+  preview->SetAnimation(animation);
+  preview->SetPreviewProvider(std::move(provider));
+  return static_cast<framework::SFRenderCharacter*>(AddNamedControl(name, std::move(preview), nullptr));
+}
+
 framework::SFControlSelector* SFLuaWindow::CreateSelector(const std::string& name, int x, int y,
                                                           framework::SFControlSelector::IntSource value,
                                                           framework::SFControlSelector::IntSource maximum,

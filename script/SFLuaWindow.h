@@ -17,6 +17,7 @@
 #include "framework/ControlLabel.h"
 #include "framework/ControlSelector.h"
 #include "framework/ImagenIcon.h"
+#include "framework/RenderCharacter.h"
 #include "script/ScriptTextures.h"
 #include "script/ScriptWindow.h"
 
@@ -102,6 +103,11 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
                                                framework::SFControlSelector::IntSource maximum,
                                                framework::SFControlSelector::Formatter formatter,
                                                std::function<void(int32_t)> onChange);
+  // A character preview at the rectangle, fed by the provider, registered
+  // under the name with the window as its parent.
+  framework::SFRenderCharacter* AddRenderSlot(const std::string& name, int x, int y, int w, int h, bool interactive,
+                                              bool copyHeroOnInvalid, float angle, float zoom, int animation,
+                                              std::function<framework::SFCharacterPreviewData()> provider);
 
   // ---- Skins and chrome ----
   void SetButtonTexture(const ButtonSkin& skin);
@@ -164,6 +170,14 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   framework::SFButton* CloseButton() const { return closeButton_; }
   const std::vector<IMAGE_LAYER>& BackgroundLayers() const { return backgroundLayers_; }
   const std::vector<IMAGE_LAYER>& TitleLayers() const { return titleLayers_; }
+
+  // Ends a drag of the window (the flag and the grab offset cleared).
+  void EndDrag() {
+    dragging_ = false;
+    dragOffsetX_ = dragOffsetY_ = 0;
+  }
+  int DragOffsetX() const { return dragOffsetX_; }
+  int DragOffsetY() const { return dragOffsetY_; }
 
   // Draws a layer list over the rectangle at the window alpha; true when the
   // list counts as drawn (not empty, the rectangle not empty).

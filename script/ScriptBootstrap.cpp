@@ -1,6 +1,8 @@
 // The preparation of the manager's Lua state, once per manager: the
 // sandboxed libraries, the data store, the usertypes, the package modules,
-// the built-in actions, the global `imports`, the prelude and the render table.
+// the built-in actions, the globals `imports` and `createwinhtml`, the page
+// request handler of the HTML host, the prelude and the render table.
+#include "html/SciterHost.h"
 #include "platform/ClientLog.h"
 #include "script/ScriptDebugLog.h"
 #include "script/ScriptPrelude.h"
@@ -58,6 +60,9 @@ void CNewUIScriptWindowManager::Bootstrap() {
   lua_pushlightuserdata(L, this);
   lua_pushcclosure(L, LuaImports, 1);
   lua_setglobal(L, "imports");
+  RegisterHtmlWindowGlobals(L, this);
+  html::CSciterHost::Instance().SetRequestHandler(
+      [this](const std::string& name, const std::string& payload) { return HandleHtmlRequest(name, payload); });
   std::string error;
   if (!RunTextChunk(L, ScriptPreludeText(), "=prelude", error))
     ClientLogWrite("[SFLuaWindow] Prelude error: %s\r\n", error.c_str());

@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/RenderCharacter.h"
 #include "script/DescriptorReaders.h"
+#include "script/LuaState.h"
 
 namespace qx::framework {
 class SFButton;
@@ -51,6 +53,21 @@ std::unique_ptr<framework::SFControl> CompileCheckBoxDescriptor(CNewUIScriptWind
                                                                 const CommonPropertyApplier& common);
 std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
                                                                 const CommonPropertyApplier& common);
+// "selector": set up at 94 by 22 (arrows 31682 and 31683), then the common
+// properties; "max" is the largest value (the control holds max + 1
+// positions), "current" clamped to 0..max, "wrap", the store providers,
+// "format_text" and "on_change".
+std::unique_ptr<framework::SFControl> CompileSelectorDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                const CommonPropertyApplier& common);
+// "tabs": spacing, colours, the tab image pair, the tab list (Lua, store or
+// static), the selected tab and "on_change" with (position, value).
+std::unique_ptr<framework::SFControl> CompileTabsDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                            const CommonPropertyApplier& common);
+// "item_list": row, model and text look, row images, the selected row from
+// the store, entries from "bind_items", else the store under "bind" (the
+// static "items" as default), else "items", and "on_item_selected".
+std::unique_ptr<framework::SFControl> CompileItemListDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                                const CommonPropertyApplier& common);
 // "list": row height (below 13 gives 12), the text row renderer's keys,
 // records from "bind_items", else the store under "bind", else "items".
 std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
@@ -59,6 +76,20 @@ std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowMa
 // the text's store key (never written for a password field).
 std::unique_ptr<framework::SFControl> CompileInputTextDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
                                                                  const CommonPropertyApplier& common);
+// "character_preview" and "preview": the turn, copy-hero, angle, zoom and
+// animation keys, and the preview data from "bind_preview", else the store
+// under "bind" (none: nothing valid, so the hero shows).
+std::unique_ptr<framework::SFControl> CompilePreviewDescriptor(CNewUIScriptWindowManager& manager, int descriptor,
+                                                               const CommonPropertyApplier& common);
+// Preview data from a Lua function's first result (the empty record, and
+// errorPrefix + message in the diagnostics, when the call fails), or from
+// the store under a key (empty key: the empty record).
+std::function<framework::SFCharacterPreviewData()> MakeLuaPreviewProvider(CNewUIScriptWindowManager* manager,
+                                                                         std::shared_ptr<LuaRef> function,
+                                                                         std::string errorPrefix);
+std::function<framework::SFCharacterPreviewData()> MakeStorePreviewProvider(CNewUIScriptWindowManager* manager,
+                                                                           std::string key);
+
 // Normalise (value, min, max): the share of the range within 0..1; an
 // empty or reversed range clamps the value itself.
 float GaugeFraction(float value, float min, float max);

@@ -32,12 +32,7 @@ uint32_t ColourOf(lua_State* L, int description, const char* key, uint32_t fallb
 }
 
 const client::UiFont* FontOf(const std::string& name) {
-  switch (ParseFont(name)) {
-    case ScriptFont::kBold: return client::UiFontBold;
-    case ScriptFont::kBig: return client::UiFontLargeBold;
-    case ScriptFont::kFixed: return client::UiFontFixed;
-    default: return client::UiFontNormal;
-  }
+  return ScriptUiFont(name);
 }
 
 void ReadLabelKeys(lua_State* L, int description, framework::SFControlLabel& label) {

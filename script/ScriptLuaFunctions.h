@@ -11,6 +11,8 @@ class CNewUIScriptWindowManager;
 // Sets table[name] (table at the stack index) to the function over the manager.
 void SetManagerFunction(lua_State* L, int table, const char* name, lua_CFunction function,
                         CNewUIScriptWindowManager* manager);
+// The global `createwinhtml` over the manager.
+void RegisterHtmlWindowGlobals(lua_State* L, CNewUIScriptWindowManager* manager);
 // The manager of the running closure.
 inline CNewUIScriptWindowManager* ManagerOf(lua_State* L) {
   return static_cast<CNewUIScriptWindowManager*>(lua_touserdata(L, lua_upvalueindex(1)));

@@ -6,6 +6,7 @@
 #include "platform/ClientLog.h"
 #include "framework/DropDownLayer.h"
 #include "framework/InputText.h"
+#include "html/SciterHost.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaWindow.h"
 #include "script/ScriptDebugLog.h"
@@ -70,7 +71,8 @@ void CNewUIScriptWindowManager::ForgetWindows() {
 }
 
 void CNewUIScriptWindowManager::Release() {
-  htmlUiOpen_ = false;
+  CloseHtmlUi();
+  html::CSciterHost::Instance().SetRequestHandler({});
   ForgetWindows();
   windows_.clear();
   pendingDeletes_.clear();
@@ -79,6 +81,7 @@ void CNewUIScriptWindowManager::Release() {
   textures_.Clear();
   objects_.clear();
   objectOwners_.clear();
+  EndHtmlDrag();
   dataStore_.Reset();
   if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
   windowManager_ = nullptr;
@@ -89,7 +92,8 @@ void CNewUIScriptWindowManager::Release() {
 }
 
 void CNewUIScriptWindowManager::ReloadScripts() {
-  htmlUiOpen_ = false;
+  CloseHtmlUi();
+  htmlConfigs_.clear();
   std::vector<std::string> ids;
   for (const std::unique_ptr<IScriptWindow>& window : windows_)
     if (window) ids.push_back(window->Id());
@@ -148,6 +152,8 @@ void CNewUIScriptWindowManager::DestroyWindow(const std::string& id) {
     windowMoving_ = false;
     movingWindowId_.clear();
   }
+  if (IsCurrentHtmlWindow(id)) CloseHtmlUi();
+  if (htmlDragActive_ && htmlDragWindowId_ == id) EndHtmlDrag();
   for (std::unique_ptr<IScriptWindow>& window : windows_) {
     if (window && window->Id() == id) {
       pendingDeletes_.push_back(std::move(window));
@@ -293,6 +299,7 @@ bool CNewUIScriptWindowManager::Render() {
 bool CNewUIScriptWindowManager::UpdateMouseEvent() {
   if (framework::HostDropDownMouseStep(IsVisible() && IsEnabled())) return false;
   if (!IsVisible() || !IsEnabled()) return true;
+  if (HtmlDragMouseStep()) return false;
   const bool pressed = ui::IsKeyPress(kKeyLeftButton);
   for (size_t i = windows_.size(); i-- > 0;) {
     if (i >= windows_.size()) continue;  // a callback shrank the list
@@ -318,7 +325,7 @@ bool CNewUIScriptWindowManager::UpdateKeyEvent() {
     }
   }
   if (htmlUiOpen_) {
-    htmlUiOpen_ = false;
+    CloseHtmlUi();
     return false;
   }
   return true;

@@ -88,6 +88,54 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // The window id closes when the hero moves (or no longer does).
   void SetCloseOnMove(const std::string& id, bool close);
 
+  // ---- HTML script windows ----
+  // What a page is told of its window ("rude:config"); one record per window
+  // id, kept across re-creations until the scripts reload.
+  struct HtmlWindowConfig {
+    std::string windowId;
+    std::string document;
+    std::string data;       // JSON; "null" when the descriptor has none
+    std::string events;     // JSON; empty when none
+    std::string dragZones;  // JSON; empty when none
+    // The actions the window's pages may run: the names its events name.
+    std::vector<std::string> pageActions;
+  };
+  // A closed HTML window of the document listed on top (one of the same id
+  // is replaced); null for an empty document. The descriptor is the table at
+  // the index (anything else reads as an empty one).
+  SFLuaWindow* CreateHtmlWindow(const std::string& document, int descriptor);
+  // The first non-empty string of "url", "path", "document", "documentName".
+  std::string ReadHtmlDocumentPath(int descriptor);
+  // Opens the document in the host and tells the page ("rude:open", then
+  // "rude:config" when configured); false, with nothing changed, when the
+  // host refuses it.
+  bool OpenHtmlUi(const std::string& windowId, const std::string& document);
+  // Tells the page ("rude:close") and loads the empty page; always true.
+  bool CloseHtmlUi();
+  bool IsCurrentHtmlWindow(const std::string& windowId) const;
+  bool HtmlUiOpen() const { return htmlUiOpen_; }
+  const std::string& HtmlUiWindowId() const { return htmlUiWindowId_; }
+  const std::string& HtmlUiDocument() const { return htmlUiDocument_; }
+  void EndHtmlDrag();
+  bool HtmlDragActive() const { return htmlDragActive_; }
+  // Finds the script window of an identity (an id, a script name, "#name")
+  // or loads its script by name, then opens and raises it. Only names the
+  // script name rule accepts are loaded.
+  bool ShowWindowByIdentity(const std::string& identity);
+  bool SetHtmlWindowConfig(const std::string& windowId, const std::string& document, int descriptor);
+  // The value at the index (its "events" field when that is set) becomes
+  // the window's event map; the page that window owns hears it at once.
+  bool SetHtmlWindowEvents(const std::string& windowId, int value);
+  const HtmlWindowConfig* FindHtmlConfig(const std::string& windowId) const;
+  std::string BuildHtmlConfigJson(const HtmlWindowConfig& config) const;
+  std::string BuildHtmlMessageJson(const std::string& targetWindowId, int value);
+  // "rude:message" to the page, only when the target owns it.
+  bool SendHtmlMessage(const std::string& windowId, int value);
+  // A page's request: the move requests, else an action the page's window
+  // named in its events, run with the decoded payload.
+  bool HandleHtmlRequest(const std::string& name, const std::string& text);
+  bool HandleHtmlMoveRequest(const std::string& name, const std::string& text);
+
   // ---- Keys ----
   // A window's hot key (virtual key 1..255 and the modifiers it needs); an
   // earlier one of the same window is replaced.
@@ -185,6 +233,12 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   bool CompileChildren(SFLuaWindow& window, int descriptor, const std::string& parent,
                        const std::string& scriptName);
 
+  // One character preview per entry of the value's "render_slots", else its
+  // "slots", else the value itself (a table of slot tables). True for nil
+  // and when a slot was added; false for a value that is not a table, or
+  // when no slot was added and an entry's type was not a preview type.
+  bool ApplyRenderSlots(SFLuaWindow& window, int index);
+
   // A row source of meta tables: rows 0..count-1 (a null row is skipped),
   // formatted by the record layout named by the schema.
   struct RowSource {
@@ -252,6 +306,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void ForgetWindows();
   bool HotKeyStep();
   void SendChatCommandPayload(lua_State* L, int payload);
+  // The HTML drag of the mouse routing; true when it took the mouse.
+  bool HtmlDragMouseStep();
+  void SendHtmlEvent(const char* name, const std::string& json);
 
   // The system data pages: each copies its provider into the store once the
   // provider's version moved (empty steps until the pages exist).
@@ -277,6 +334,11 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   int32_t heroCellX_ = 0, heroCellY_ = 0;
   bool heroCellKnown_ = false;
   bool htmlUiOpen_ = false;
+  std::string htmlUiDocument_;
+  std::string htmlUiWindowId_;
+  std::unordered_map<std::string, HtmlWindowConfig> htmlConfigs_;
+  bool htmlDragActive_ = false;
+  std::string htmlDragWindowId_;
   int32_t npcTalkVersion_ = -1;
   int64_t jewelBankVersion_ = -1;
   std::vector<HotKey> hotkeys_;

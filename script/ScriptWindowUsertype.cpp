@@ -2,7 +2,7 @@
 // it up at every call, so a value whose window is gone (destroyed, or
 // replaced by a reload) finds nothing and never dangles. Members: the read-
 // only `id`, open, close, toggle, is_open, the add members of the simple
-// controls and add_obj. `SFWindow.new()` names no window.
+// controls, add_obj, load_render_slots and load_events. `SFWindow.new()` names no window.
 #include <cstring>
 
 #include "script/DescriptorReaders.h"
@@ -102,6 +102,25 @@ int WindowAddObjBody(lua_State* L) {
   return 1;
 }
 
+// load_render_slots (slots): the manager's render slots over the window;
+// false for a gone window.
+int WindowLoadRenderSlotsBody(lua_State* L) {
+  SFLuaWindow* window = SelfWindow(L, "load_render_slots");
+  lua_settop(L, 2);
+  const bool applied = window != nullptr && ManagerOf(L)->ApplyRenderSlots(*window, 2);
+  lua_pushboolean(L, applied ? 1 : 0);
+  return 1;
+}
+
+// load_events (events): the window's event map for its page; false for a gone window.
+int WindowLoadEventsBody(lua_State* L) {
+  SFLuaWindow* window = SelfWindow(L, "load_events");
+  lua_settop(L, 2);
+  const bool stored = window != nullptr && ManagerOf(L)->SetHtmlWindowEvents(window->Id(), 2);
+  lua_pushboolean(L, stored ? 1 : 0);
+  return 1;
+}
+
 int WindowIndexBody(lua_State* L) {
   const std::string id = SelfWindowId(L, "index");
   const std::string key = ArgString(L, 2);
@@ -123,6 +142,8 @@ int WindowIndexBody(lua_State* L) {
       {"add_image", Guarded<WindowAddBody<ScriptControlKind::kImage>>},
       {"add_selector", Guarded<WindowAddBody<ScriptControlKind::kSelector>>},
       {"add_obj", Guarded<WindowAddObjBody>},
+      {"load_render_slots", Guarded<WindowLoadRenderSlotsBody>},
+      {"load_events", Guarded<WindowLoadEventsBody>},
   };
   for (const auto& member : kMembers) {
     if (key == member.name) {

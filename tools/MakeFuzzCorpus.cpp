@@ -1078,6 +1078,24 @@ Seeds LayoutFileSeeds() {
 }
 
 // The road byte (0 window script, 1 binding chunk, 2 descriptor), then the text.
+Seeds HtmlPageRequestSeeds() {
+  const auto request = [](const std::string& name, const std::string& payload) {
+    Bytes out(name.begin(), name.end());
+    out.push_back(0);
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+  };
+  return {{"seed-named-action", request("fuzz.named", "[1,2,{\"a\":null}]")},
+          {"seed-text-payload", request("fuzz.named", "abc")},
+          {"seed-chat-command", request("client.send_chat_command", "\"/ajuda\"")},
+          {"seed-begin-move", request("HtmlWindow.BeginMove", "{\"windowId\":\"fuzz\"}")},
+          {"seed-end-move", request("RUDE.Window.EndMove", "")},
+          {"seed-wide-numbers", request("windowId", "{\"windowId\":\"x\",\"n\":9007199254740993,\"f\":1e308,"
+                                                    "\"g\":-0.0,\"s\":\"\\u0000\\ud800\"}")},
+          {"seed-deep", request("fuzz.named", std::string(40, '[') + std::string(40, ']'))},
+          {"seed-comments", request("fuzz.named", "/* page */ {\"a\": [1, 2] // end\n}")}};
+}
+
 Seeds ScriptWindowSeeds() {
   const auto road = [](uint8_t byte, const std::string& text) {
     Bytes out{byte};
@@ -1097,6 +1115,21 @@ Seeds ScriptWindowSeeds() {
                                    "{kind = 'checkbox', id = 'b', bind = 'k'},"
                                    "{kind = 'list', id = 'l', bind = 'k', current_bind = 'k', row_height = -5, items = {1}},"
                                    "{kind = 'input_text', id = 'i', bind = 'k', password = true, max_length = -1}}}")},
+          {"seed-previews", road(2, "{kind = 'window', id = 'w', children = {"
+                                    "{kind = 'character_preview', id = 'p', angle = 0/0, zoom = 1/0, animation = -5,"
+                                    " bind_preview = function() return {equipment = {1, 'x', {value = 2}}, class = 300} end},"
+                                    "{kind = 'preview', id = 'q', bind = 'k'},"
+                                    "{kind = 'selector', id = 's', max = -4, current = 99, max_bind = 'k', current_bind = 'k'},"
+                                    "{kind = 'tabs', id = 't', bind = 'k', tabs = {{text = 1}, nil, {value = 'x'}}, panels = {{panel_id = 'p'}}},"
+                                    "{kind = 'item_list', id = 'i', bind = 'k', row_height = -1, model_size = -9,"
+                                    " items = {{count = 2}, {name = 'a', parts = {{kind = 'ICON', right = 3, w = 9}}}}}},"
+                                    " on_open = function(id) local w = windows.find(id) if w then w:load_render_slots("
+                                    "{render_slots = {{type = 'model'}, a = {w = 0/0}, [3.5] = {}}}) w:load_events({'x'}) end end}")},
+          {"seed-html-window", road(1, "imports('package.windows') imports('package.actions') "
+                                       "local w = createwinhtml('a/index.html', {id = 'h', w = 1/0, fade_time = 0/0,"
+                                       " render_slots = {{x = 1}}, events = {ok = true}, data = {1, {2, {3}}}, start_open = true}) "
+                                       "if w then w:load_events({events = {'y'}}) w:load_render_slots(5) w:close() end "
+                                       "createwinhtml({path = ''}) createwinhtml(nil, {url = 'b'})")},
           {"seed-runaway", road(0, "while true do pcall(function() while true do end end) end")},
           {"seed-bindings", road(1, "local h = objects.create('label', {id = 'a', text = 'x'}) h:set({b = 1}) "
                                     "h:merge({c = 2}) objects.set_style(h, {color = 1}) h:destroy() "
@@ -1687,6 +1720,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzJsonMessages", JsonMessageSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},
       {"FuzzScriptWindows", ScriptWindowSeeds},
+      {"FuzzHtmlPageRequests", HtmlPageRequestSeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},
       {"FuzzMeshCloth", MeshClothSeeds},

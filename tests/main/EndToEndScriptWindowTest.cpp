@@ -4,7 +4,8 @@
 // counts up in the label bound to the store, "Ajuda" asks the demo server
 // for its commands in the chat; Escape fades it out again; Ctrl+J
 // shows the jewel bank, whose withdraw button takes a jewel out of the demo
-// server's bank.
+// server's bank; Ctrl+T shows the notice board, an HTML window, as its frame
+// without a page.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,7 +20,8 @@ namespace end_to_end_script_window_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C, kLetterJ = 0x006A, kEscape = 0xFF1B;
+constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C, kLetterJ = 0x006A, kLetterT = 0x0074,
+                        kEscape = 0xFF1B;
 // The jewel bank's "Retirar" button in the window's units (x, y, w, h).
 constexpr int kWithdrawButton[4] = {80, 110, 80, 22};
 // The guide's column in the window's units: the counter label and the two buttons.
@@ -126,6 +128,21 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
     withdrawn = WaitForServerLog("jewel bank withdrawal of 1 from row 0", 20s);
   }
   ASSERT_TRUE(withdrawn) << "the withdraw button sent nothing\n" << ServerLog() << Log();
+
+  // Ctrl+T shows the notice board, an HTML window: the client ships no page
+  // engine, so it opens as its frame, header and the hero's portrait slot,
+  // and the log says once why its page stays empty.
+  const std::string noPage = "[htmlui] painel/index.html opens without its page";
+  ASSERT_TRUE(PressUntilLogged(kControl, kLetterT, "[SFLuaWindow] Hot key opens painel"))
+      << "Ctrl+T never opened the notice board\n" << Log();
+  const std::string board = LastLineWith("[SFLuaWindow] Hot key opens painel");
+  ASSERT_EQ(std::sscanf(board.c_str(), "[SFLuaWindow] Hot key opens painel at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+      << board;
+  EXPECT_EQ(Count(noPage), 1u) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-notice-board", WindowShownAt(static_cast<int>(x * scale.scaleX),
+                                                                         static_cast<int>(y * scale.scaleY),
+                                                                         static_cast<int>(w * scale.scaleX),
+                                                                         static_cast<int>(h * scale.scaleY))));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -1,5 +1,6 @@
-// Check boxes, combo boxes and text inputs compiled from window descriptors:
-// their initial values from the data store, the combo box's item binding,
+// Check boxes, combo boxes, selectors, tab strips and text inputs compiled
+// from window descriptors: their initial values from the data store, the
+// combo box's item binding, the selector's largest value, the tab lists,
 // the values stored before the script's function hears of a change, and a
 // password field that keeps its text out of the store.
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/CompositeControl.h"
+#include "framework/ControlSelector.h"
+#include "framework/Tabs.h"
 #include "framework/InputText.h"
 #include "script/SFLuaWindow.h"
 #include "tests/script/ScriptTestSupport.h"
@@ -179,6 +182,73 @@ TEST_F(ChoiceAndInputDescriptorsTest, InputTextWritesTheStoreButAPasswordNever) 
   EXPECT_EQ(pin->GetText(), "1234");
   nested->Close();
   EXPECT_EQ(pin->GetText(), "");
+}
+
+TEST_F(ChoiceAndInputDescriptorsTest, SelectorHoldsItsCurrentValueWithinZeroToItsLargest) {
+  struct Case {
+    std::string keys;
+    int index, count, width;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"max = 5, current = 9", 5, 6, 94, "6 / 5"},
+      {"max = 5, current = -2", 0, 6, 94, "1 / 5"},
+      {"max = -3, current = 1", 0, 1, 94, "1 / 0"},
+      {"max = 2, width = 120", 0, 3, 120, "1 / 2"},
+      {"max = 4, current = 1, format_text = function(v, m) return v .. ' de ' .. m end", 1, 5, 94, "1 de 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto* selector = CompileChild<framework::SFControlSelector>("{kind = 'selector', id = 'c', " + c.keys + "}");
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->Index(), c.index);
+    EXPECT_EQ(selector->Count(), c.count);
+    EXPECT_EQ(selector->GetWidth(), c.width);
+    EXPECT_EQ(selector->DisplayText(), c.text);
+  }
+  ScriptDiagnosticsCapture diagnostics;
+  auto* failing = CompileChild<framework::SFControlSelector>(
+      "{kind = 'selector', id = 'c', max = 3, format_text = function() error('sem texto') end,"
+      " on_change = function(v) binding.set('sel.changed', v) end}");
+  ASSERT_NE(failing, nullptr);
+  EXPECT_EQ(failing->DisplayText(), "1 / 3");
+  failing->Step(1);
+  EXPECT_EQ(Lua("binding.get('sel.changed')"), "1");
+  EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] Selector formatter error: "), std::string::npos);
+}
+
+TEST_F(ChoiceAndInputDescriptorsTest, TabStripListsItsTabsFromTheDescriptorTheStoreOrAFunction) {
+  const auto texts = [](const std::vector<framework::SFTabItemData>& tabs) {
+    std::string line;
+    for (const auto& tab : tabs) line += tab.text + "=" + std::to_string(tab.value) + (tab.enabled ? "" : "-") + " ";
+    return line;
+  };
+  auto* fixed = CompileChild<framework::SFTabs>(
+      "{kind = 'tabs', id = 'c', spacing = -4, current = 1,"
+      " tabs = {{text = 'Geral'}, {title = 'Guilda', enabled = 'no'}, {name = 'Eventos', enabled = false}}}");
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_EQ(texts(fixed->GetTabs()), "Geral=0 Guilda=1 Eventos=2- ")
+      << "values by position; an enabled flag that is no boolean keeps the tab enabled";
+  EXPECT_EQ(fixed->GetSpacing(), 0);
+  EXPECT_EQ(fixed->GetSelected(), 1);
+
+  auto* stored = CompileChild<framework::SFTabs>(
+      "{kind = 'tabs', id = 'c', bind = 'tabs.list', tabs = {{text = 'Espera'}}}");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(texts(stored->GetTabs()), "Espera=0 ") << "the static tabs while the key holds nothing";
+  ASSERT_EQ(RunScript(f.manager, "binding.set('tabs.list', {tabs = {{text = 'A', value = 7}, nil, {text = 'B'}}})"),
+            "");
+  EXPECT_EQ(texts(stored->GetTabs()), "A=7 B=2 ");
+
+  ScriptDiagnosticsCapture diagnostics;
+  auto* lua = CompileChild<framework::SFTabs>(
+      "{kind = 'tabs', id = 'c', tabs = {{text = 'Fixa'}},"
+      " bind_items = function() if broken then error('sem abas') end return {{text = 'Viva'}} end}");
+  ASSERT_NE(lua, nullptr);
+  EXPECT_EQ(texts(lua->GetTabs()), "Viva=0 ");
+  ASSERT_EQ(RunScript(f.manager, "broken = true"), "");
+  EXPECT_EQ(texts(lua->GetTabs()), "Fixa=0 ");
+  EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] Tabs items binding error: "), std::string::npos);
 }
 
 }  // namespace

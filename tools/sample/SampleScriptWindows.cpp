@@ -57,6 +57,10 @@ void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::ofstream(scripts / "guia.lua", std::ios::binary | std::ios::trunc) << test::SampleGuideScriptText();
   std::ofstream(scripts / "jewelbank.lua", std::ios::binary | std::ios::trunc) << test::SampleJewelBankScriptText();
   std::ofstream(scripts / "ranking.lua", std::ios::binary | std::ios::trunc) << test::SampleRankingScriptText();
+  std::ofstream(scripts / "painel.lua", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardScriptText();
+  const std::filesystem::path pages = root / "Data" / "Lua" / "html" / "painel";
+  std::filesystem::create_directories(pages, error);
+  std::ofstream(pages / "index.html", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardPageText();
   const std::filesystem::path pictures = root / "Data" / "Interface" / "ScriptWindows";
   WriteBytes(pictures / "header.ozt", test::WrapImage(test::EncodeTga(64, 24, 4, HeaderPixels(64, 24)), test::kOztPrefix));
   WriteBytes(pictures / "close.ozt", test::WrapImage(test::EncodeTga(14, 42, 4, ClosePixels()), test::kOztPrefix));

@@ -13,13 +13,17 @@ ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWin
 // The guide: Ctrl+L shows it over the world, its header drags it. Its
 // column: a label showing the store's "guia.cliques", the realm's banner,
 // "Contar" counting up in the label and "Ajuda" asking the server for help
-// in the chat.
+// in the chat; beside them the hero's model, turned by a drag, and on first
+// opening a portrait slot of the hero at the right edge.
 const char* SampleGuideScriptText() {
   return R"(-- The players' guide of the sample realm.
 imports("package.binding")
 imports("package.actions")
+imports("package.windows")
 
 binding.set("guia.cliques", 0)
+-- A reload builds the window anew, so its portrait slot is laid again.
+guia_retrato = nil
 actions.register("guia.pedir_ajuda", function()
   actions.run("client.send_chat_command", "/ajuda")
 end)
@@ -28,7 +32,7 @@ return {
   kind = "window",
   id = "guia",
   title = "Guia QX",
-  x = 170, y = 90, width = 300, height = 220,
+  x = 110, y = 90, width = 420, height = 220,
   movable = true,
   hotkey = "L", ctrl = true,
   background_color = {r = 20, g = 42, b = 74, a = 235},
@@ -48,8 +52,17 @@ return {
        end},
       {kind = "button", id = "ajuda", x = 0, y = 104, width = 120, height = 24, text = "Ajuda",
        action = "guia.pedir_ajuda"},
+      {kind = "character_preview", id = "heroi", x = 136, y = 30, width = 120, height = 140,
+       angle = 90, zoom = 0.8},
     },
   },
+  on_open = function(id)
+    local guide = windows.find(id)
+    if guide ~= nil and not guia_retrato then
+      guia_retrato = guide:load_render_slots({retrato = {x = 296, y = 36, w = 110, h = 170,
+                                                          interactive = false, angle = 60}})
+    end
+  end,
 }
 )";
 }
@@ -134,6 +147,45 @@ return {
      fill_color = 0xFF3CB2FF},
   },
 }
+)";
+}
+
+// The notice board: an HTML window over its page, with the hero's portrait
+// in a render slot beside it. Without a page engine Ctrl+T shows its frame,
+// header and portrait, and the client log says why the page stays empty.
+const char* SampleNoticeBoardScriptText() {
+  return R"(-- The realm's notice board, a page of its own.
+createwinhtml("painel/index.html", {
+  id = "painel", title = "Painel QX",
+  x = 160, y = 70, w = 340, h = 260,
+  hotkey = "T", ctrl = true,
+  show_background = true, show_border = true, show_header = true, show_title = true,
+  data = {reino = "QX", avisos = {"Bem-vindo ao reino"}},
+  events = {},
+  render_slots = {heroi = {x = 16, y = 60, w = 110, h = 180, angle = 120}},
+})
+)";
+}
+
+const char* SampleNoticeBoardPageText() {
+  return R"(<html>
+<head><title>Painel QX</title></head>
+<body>
+<h1>Painel QX</h1>
+<ul id="avisos"></ul>
+<script>
+function htmluiReceive(name, payload) {
+  if (name != "rude:config") return;
+  var list = document.getElementById("avisos");
+  payload.data.avisos.forEach(function (text) {
+    var item = document.createElement("li");
+    item.textContent = text;
+    list.appendChild(item);
+  });
+}
+</script>
+</body>
+</html>
 )";
 }
 

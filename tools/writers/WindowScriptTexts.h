@@ -1,7 +1,8 @@
 // The sample game folder's window scripts as texts: the shared skin
 // (skin.lua), the guide window (guia.lua, Ctrl+L), the jewel bank
-// (jewelbank.lua, Ctrl+J) and the rankings (ranking.lua, Ctrl+R). The fuzz corpus of the
-// script loader starts from them too.
+// (jewelbank.lua, Ctrl+J), the rankings (ranking.lua, Ctrl+R) and the
+// notice board, an HTML window (painel.lua, Ctrl+T, with its page
+// painel/index.html). The fuzz corpus of the script loader starts from them too.
 #pragma once
 
 namespace qx::test {
@@ -10,5 +11,7 @@ const char* SampleSkinScriptText();
 const char* SampleGuideScriptText();
 const char* SampleJewelBankScriptText();
 const char* SampleRankingScriptText();
+const char* SampleNoticeBoardScriptText();
+const char* SampleNoticeBoardPageText();
 
 }  // namespace qx::test
