@@ -33,6 +33,15 @@ IHotKeyNeighbours* g_registered = nullptr;
 IHotKeyNeighbours& HotKeyNeighbours() { return g_registered != nullptr ? *g_registered : g_defaults; }
 void SetHotKeyNeighbours(IHotKeyNeighbours* neighbours) { g_registered = neighbours; }
 
+unsigned GuildEntryWindowId() {
+  constexpr unsigned kGuildManagerId = 128, kGuildInfoId = 6;
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr || system->GetWindow(kGuildManagerId) == nullptr ||
+      system->GetStubWindow(kGuildManagerId) != nullptr)
+    return kGuildInfoId;
+  return kGuildManagerId;
+}
+
 void IHotKeyNeighbours::Toggle(unsigned id) {
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Toggle(id);
 }

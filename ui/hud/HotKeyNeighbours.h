@@ -14,6 +14,10 @@ struct CHARACTER;
 
 namespace qx::ui::hud {
 
+// The guild entry's window: the guild manager (128) once it is more than a
+// stand-in, else the guild window (6).
+unsigned GuildEntryWindowId();
+
 class IHotKeyNeighbours {
  public:
   virtual ~IHotKeyNeighbours() = default;
