@@ -6,6 +6,7 @@
 #include "framework/providers/SFDataGuildInfo.h"
 #include "game/chat/ChatEmotes.h"
 #include "net/answers/GuildAnswers.h"
+#include "platform/ClientLog.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
@@ -53,6 +54,8 @@ void SocialAnswerService::SetGuildData(int score, const std::string& guildName,
   for (const network::GuildMemberEntry& m : members)
     rows.push_back({std::string(m.name, strnlen(m.name, sizeof m.name)), m.number, m.server, m.status});
   framework::SFDataGuildInfo::Instance().SetMembers(score, guildName, std::move(rows));
+  if (ui::social::GetGuildInfoWindow() != nullptr)
+    ClientLogWrite("[GUILD] guild window lists %d members\r\n", static_cast<int>(members.size()));
 }
 
 void SocialAnswerService::SetUnionData(const std::vector<network::UnionGuildEntry>& guilds) {

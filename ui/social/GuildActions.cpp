@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "net/requests/PartyGuildRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/MessageBoxFactory.h"
@@ -93,7 +94,9 @@ bool GuildAskLeave() {
 
 bool GuildAskKick(const std::string& memberName) {
   if (!PickMemberAsMaster(memberName) || GetGuildSelection().memberStatus == kGuildStatusMaster) return false;
-  return RaiseGuildBox<CGuildPerson_Get_Out>();
+  if (!RaiseGuildBox<CGuildPerson_Get_Out>()) return false;
+  ClientLogWrite("[GUILD] expel of %s asked\r\n", memberName.c_str());
+  return true;
 }
 
 bool GuildAskPosition(const std::string& memberName) {

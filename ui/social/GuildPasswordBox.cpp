@@ -6,6 +6,7 @@
 
 #include "audio/AudioService.h"
 #include "net/requests/PartyGuildRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
@@ -57,7 +58,9 @@ bool CGuildBreakPasswordMsgBoxLayout::SetLayout() {
 
 bool RaiseGuildBreakPasswordBox() {
   std::unique_ptr<CGuildBreakPasswordMsgBoxLayout> layout;
-  return CreateMessageBox(layout);
+  if (!CreateMessageBox(layout)) return false;
+  ClientLogWrite("[GUILD] guild password asked\r\n");
+  return true;
 }
 
 }  // namespace qx::ui::social
