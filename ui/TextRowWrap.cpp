@@ -50,7 +50,8 @@ int WrapTextToRows(const char* text, char* rows, int maxRows, int rowSize, int w
   while (count < maxRows) {
     const size_t end = all.find(delimiter, start);
     std::string piece = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (piece.empty()) {
+    // Runs of delimiters count as one; an empty text still takes its one (blank) row.
+    if (piece.empty() && !all.empty()) {
       if (end == std::string::npos) break;
       start = end + 1;
       continue;

@@ -23,7 +23,8 @@ void SetTextWidthMeasurer(TextWidthMeasurer measurer);
 // Splits text at every delimiter; with spacePrefix each piece not starting
 // with a space gets one in front; every piece is cut into rows of width.
 // Returns the rows written into rows (maxRows x rowSize bytes). Runs of
-// delimiters count as one; a width below 16 fills no row.
+// delimiters count as one (an empty text still fills one blank row); a
+// width below 16 fills no row.
 int WrapTextToRows(const char* text, char* rows, int maxRows, int rowSize, int width, bool spacePrefix,
                    char delimiter);
 

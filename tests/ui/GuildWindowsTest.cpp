@@ -13,6 +13,7 @@
 #include "ui/TextInputBox.h"
 #include "ui/TextInputMsgBox.h"
 #include "ui/TextRowWrap.h"
+#include "ui/hud/HotKeyNeighbours.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/social/GensRankingWindow.h"
 #include "ui/social/GuildActions.h"
@@ -259,6 +260,15 @@ TEST_F(GuildWindowsTest, TheActionsRefuseWhatTheHerosOfficeOrTheMemberDoesNotAll
   const std::vector<ChatRequest> sent = Sent();
   ASSERT_EQ(Heads(sent), Bytes{0xE5});
   EXPECT_EQ(sent[0].data, (Bytes{1, 2, 0x12, 0x34}));
+}
+
+TEST_F(GuildWindowsTest, TheGuildEntryReachesTheGuildWindowWhileTheGuildManagerStandsIn) {
+  ASSERT_NE(System().GetStubWindow(128), nullptr);
+  EXPECT_EQ(hud::GuildEntryWindowId(), social::kGuildInfoWindowId);
+  hud::IHotKeyNeighbours entry;
+  entry.Toggle(hud::GuildEntryWindowId());
+  EXPECT_TRUE(System().IsVisible(social::kGuildInfoWindowId));
+  EXPECT_EQ(Heads(Sent()), Bytes{kMemberList}) << "opening asks for the members";
 }
 
 TEST_F(GuildWindowsTest, WithoutAGuildOnlyTheHowToPageAndTheCloseButtonShow) {

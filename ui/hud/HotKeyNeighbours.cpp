@@ -36,10 +36,7 @@ void SetHotKeyNeighbours(IHotKeyNeighbours* neighbours) { g_registered = neighbo
 unsigned GuildEntryWindowId() {
   constexpr unsigned kGuildManagerId = 128, kGuildInfoId = 6;
   CNewUISystem* system = CNewUISystem::GetInstance();
-  if (system == nullptr || system->GetWindow(kGuildManagerId) == nullptr ||
-      system->GetStubWindow(kGuildManagerId) != nullptr)
-    return kGuildInfoId;
-  return kGuildManagerId;
+  return system != nullptr && system->GetStubWindow(kGuildManagerId) != nullptr ? kGuildInfoId : kGuildManagerId;
 }
 
 void IHotKeyNeighbours::Toggle(unsigned id) {

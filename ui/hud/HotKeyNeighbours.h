@@ -14,8 +14,8 @@ struct CHARACTER;
 
 namespace qx::ui::hud {
 
-// The guild entry's window: the guild manager (128) once it is more than a
-// stand-in, else the guild window (6).
+// The guild entry's window: the guild window (6) while the guild manager
+// (128) is a stand-in, else the guild manager.
 unsigned GuildEntryWindowId();
 
 class IHotKeyNeighbours {
