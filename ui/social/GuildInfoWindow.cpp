@@ -492,7 +492,8 @@ void CNewUIGuildInfoWindow::RenderGuildPage() {
   GuildFill(x + 57, y + 108, 80, 80, 0, 0, 0, 255);
   if (world::Hero != nullptr && FindGuildMark(world::Hero->GuildMarkIndex) != nullptr) {
     world::BuildGuildMarkTexture(world::Hero->GuildMarkIndex, false);
-    RenderImage(assets::BITMAP_GUILD, x + 61, y + 112, 72, 72);
+    // The mark texture is a few texels for the whole mark: drawn whole, not texel for unit.
+    KitDraw().Bitmap(assets::BITMAP_GUILD, x + 61, y + 112, 72, 72, 0, 0, 1, 1, true, true, 0.0f);
   }
   GuildFramedBox(x + 12, y + 198, 170, 124);
   RenderImage(kGuildNoticeTab, x + 196, y + 97, 63, 25);

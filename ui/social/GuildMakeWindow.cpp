@@ -384,7 +384,7 @@ void CNewUIGuildMakeWindow::RenderConfirm() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   MakeFill(x + 72, y + 70, 53, 53, 0.03f, 0.03f, 0.03f, 0.67f);
   world::BuildGuildMarkTexture(kGuildMarkScratchRecord, false);
-  RenderImage(assets::BITMAP_GUILD, x + 72, y + 74, 48, 48);
+  KitDraw().Bitmap(assets::BITMAP_GUILD, x + 72, y + 74, 48, 48, 0, 0, 1, 1, true, true, 0.0f);
   const GuildMarkRecord& record = ScratchMark();
   MakeText(x, y + 140,
            text::GetGlobalText(182) + " : " + std::string(record.guildName, strnlen(record.guildName, kMakeNameBytes)),
