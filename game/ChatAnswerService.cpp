@@ -5,6 +5,7 @@
 
 #include "framework/providers/SFDataGuildInfo.h"
 #include "game/Notices.h"
+#include "ui/social/GuildInfoWindow.h"
 #include "ui/ChatInputBox.h"
 #include "ui/overhead/HeadChat.h"
 #include "world/CharacterPool.h"
@@ -58,6 +59,9 @@ void ChatAnswerService::AddHeadChat(const std::string& name, const std::string& 
                                                     ui::overhead::kHeadChatBubble, BubbleColour(colourType));
 }
 
-void ChatAnswerService::StoreGuildNotice(const std::string& text) { framework::SFDataGuildInfo::Instance().AddNotice(text); }
+void ChatAnswerService::StoreGuildNotice(const std::string& text) {
+  framework::SFDataGuildInfo::Instance().AddNotice(text);
+  if (ui::social::CNewUIGuildInfoWindow* window = ui::social::GetGuildInfoWindow()) window->AddNotice(text);
+}
 
 }  // namespace qx::game

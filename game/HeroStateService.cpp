@@ -10,6 +10,7 @@
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "ui/social/GuildInfoWindow.h"
 #include "ui/UIMapName.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/hud/HealthBarOverlay.h"
@@ -43,6 +44,11 @@ void HeroStateService::ShowMessageBox(const std::string& text) { ui::CreateCommo
 void HeroStateService::UpdateMoveAvailability() { ui::UpdateMoveWindowAvailability(); }
 
 void HeroStateService::CaptureHeroStatSnapshot() { world::CaptureHeroStatSnapshot(); }
+
+void HeroStateService::SetGuildInformationValues(const uint32_t (&values)[4]) {
+  if (ui::social::CNewUIGuildInfoWindow* window = ui::social::GetGuildInfoWindow())
+    window->SetGuildTotals(static_cast<uint64_t>(values[1]) << 32 | values[0], values[2], values[3]);
+}
 
 void HeroStateService::AddSkillToHeroList(int number) {
   if (number >= 0) ui::hud::MasterSkillTree::AddSkillToHeroList(static_cast<uint32_t>(number));

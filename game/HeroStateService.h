@@ -57,6 +57,8 @@ class HeroStateService final : public network::IHeroStateServices {
   void CaptureHeroStatSnapshot() override;
   // The invasion tracker takes the monster-information answer.
   void HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) override;
+  // The guild window's totals: strength (low and high half), resets, master resets.
+  void SetGuildInformationValues(const uint32_t (&values)[4]) override;
 };
 
 }  // namespace qx::game

@@ -5,10 +5,14 @@
 
 #include "framework/providers/SFDataGuildInfo.h"
 #include "game/chat/ChatEmotes.h"
+#include "net/answers/GuildAnswers.h"
+#include "platform/ClientLog.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
 #include "ui/hud/MacroMainWindow.h"
+#include "ui/social/GuildInfoWindow.h"
+#include "ui/social/GuildMakeWindow.h"
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildSelection.h"
 #include "world/CharacterPool.h"
@@ -50,6 +54,8 @@ void SocialAnswerService::SetGuildData(int score, const std::string& guildName,
   for (const network::GuildMemberEntry& m : members)
     rows.push_back({std::string(m.name, strnlen(m.name, sizeof m.name)), m.number, m.server, m.status});
   framework::SFDataGuildInfo::Instance().SetMembers(score, guildName, std::move(rows));
+  if (ui::social::GetGuildInfoWindow() != nullptr)
+    ClientLogWrite("[GUILD] guild window lists %d members\r\n", static_cast<int>(members.size()));
 }
 
 void SocialAnswerService::SetUnionData(const std::vector<network::UnionGuildEntry>& guilds) {
@@ -58,6 +64,50 @@ void SocialAnswerService::SetUnionData(const std::vector<network::UnionGuildEntr
   for (const network::UnionGuildEntry& g : guilds)
     rows.push_back({g.name, g.count, std::vector<uint8_t>(std::begin(g.mark), std::end(g.mark))});
   framework::SFDataGuildInfo::Instance().SetUnions(std::move(rows));
+}
+
+bool SocialAnswerService::GuildWindowExists() { return ui::social::GetGuildInfoWindow() != nullptr; }
+
+void SocialAnswerService::ResetGuildWindow(const std::string& /*guildName*/) {
+  ui::social::CNewUIGuildInfoWindow* window = ui::social::GetGuildInfoWindow();
+  if (window == nullptr) return;
+  window->ClearMembers();
+  window->SetGuildScore(network::g_nGuildScore);
+  window->SetMemberCount(network::g_nGuildMemberCount);
+}
+
+void SocialAnswerService::AddGuildWindowMember(const network::GuildMemberEntry& member) {
+  if (ui::social::CNewUIGuildInfoWindow* window = ui::social::GetGuildInfoWindow())
+    window->AddMember(member.name, member.number, member.server, member.status);
+}
+
+void SocialAnswerService::CloseGuildWindows() {
+  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  system->Hide(ui::social::kGuildInfoWindowId);
+  if (ui::social::CNewUIGuildInfoWindow* window = ui::social::GetGuildInfoWindow()) window->ClearMembers();
+}
+
+void SocialAnswerService::OpenGuildCreation() {
+  if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) system->Show(ui::social::kGuildMakeWindowId);
+}
+
+void SocialAnswerService::FinishGuildCreation() {
+  if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) system->Hide(ui::social::kGuildMakeWindowId);
+}
+
+void SocialAnswerService::ClearUnionList() {
+  if (ui::social::CNewUIGuildInfoWindow* window = ui::social::GetGuildInfoWindow()) window->ClearUnionGuilds();
+}
+
+int SocialAnswerService::UnionListSize() {
+  const ui::social::CNewUIGuildInfoWindow* window = ui::social::GetGuildInfoWindow();
+  return window != nullptr ? window->UnionGuildCount() : 0;
+}
+
+void SocialAnswerService::AddUnionGuild(const std::string& name, int count, const uint8_t (&mark)[64]) {
+  if (ui::social::CNewUIGuildInfoWindow* window = ui::social::GetGuildInfoWindow())
+    window->AddUnionGuild(mark, name.c_str(), count);
 }
 
 void SocialAnswerService::SetWarScoreWindowOpen(bool open) {

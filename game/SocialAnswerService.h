@@ -26,6 +26,17 @@ class SocialAnswerService final : public network::ISocialAnswerServices {
   void SetGuildData(int score, const std::string& guildName,
                     const std::vector<network::GuildMemberEntry>& members) override;
   void SetUnionData(const std::vector<network::UnionGuildEntry>& guilds) override;
+  // The guild window (6) takes the member list and the union list; the
+  // creation window (21) opens at the guild master and closes after a creation.
+  bool GuildWindowExists() override;
+  void ResetGuildWindow(const std::string& guildName) override;
+  void AddGuildWindowMember(const network::GuildMemberEntry& member) override;
+  void CloseGuildWindows() override;
+  void OpenGuildCreation() override;
+  void FinishGuildCreation() override;
+  void ClearUnionList() override;
+  int UnionListSize() override;
+  void AddUnionGuild(const std::string& name, int count, const uint8_t (&mark)[64]) override;
   // The countdown the event-countdown answer shows.
   void SetMatchCountdown(int seconds) override;
   void SetWarScoreWindowOpen(bool open) override;

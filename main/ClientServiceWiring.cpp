@@ -159,6 +159,7 @@
 #include "scenes/SceneState.h"
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
+#include "ui/social/GuildWindowRegistration.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/events/EventWindowRegistration.h"
@@ -382,6 +383,8 @@ void WireClientServices() {
   qx::ui::menupanels::RegisterUtilityMenu();
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
+  // The guild window (6), the guild creation window (21) and the faction ranking (74) replace theirs.
+  qx::ui::social::RegisterGuildWindows();
   qx::ui::RegisterMyQuestInfoWindow();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();

@@ -5,6 +5,7 @@
 
 #include "assets/BitmapIds.h"
 #include "net/answers/AnswerReader.h"
+#include "ui/social/GensRankingWindow.h"
 #include "world/CharacterPool.h"
 
 namespace qx::network {
@@ -87,17 +88,25 @@ int ReceiveGensViewport(const uint8_t* packet, int size, bool) {
 
 int ReceiveGensInfo(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveGensInfo");
-  if (!fields.Covers(24)) return 1;
+  // A C2 frame's size takes one byte more, so its fields sit one further on.
+  const int at = size > 0 && packet[0] == 0xC2 ? 1 : 0;
+  if (!fields.Covers(24 + at)) return 1;
   if (world::Hero != nullptr) {
-    world::Hero->GensFamily = fields.U8(4);
-    world::Hero->GensRank = fields.U8(12);
+    world::Hero->GensFamily = fields.U8(4 + at);
+    world::Hero->GensRank = fields.U8(12 + at);
   }
   GensRankingValues& values = GetGensRankingValues();
-  values.contribution = std::max<int32_t>(static_cast<int32_t>(fields.U32LE(16)), 0);
-  const auto ranking = static_cast<int32_t>(fields.U32LE(8));
+  const auto contribution = static_cast<int32_t>(fields.U32LE(16 + at));
+  values.contribution = std::max<int32_t>(contribution, 0);
+  const auto ranking = static_cast<int32_t>(fields.U32LE(8 + at));
   values.ranking = ranking > 0 ? std::to_string(ranking) : "-";
-  const auto next = static_cast<int32_t>(fields.U32LE(20));
+  const auto next = static_cast<int32_t>(fields.U32LE(20 + at));
   values.nextValue = next < 0 ? -1 : next;
+  if (ui::social::CNewUIGensRanking* window = ui::social::GetGensRankingWindow()) {
+    window->SetContribution(contribution);
+    window->SetRanking(ranking);
+    window->SetNextRankValue(next);
+  }
   return 1;
 }
 

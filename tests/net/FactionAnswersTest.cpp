@@ -135,12 +135,20 @@ TEST_F(FactionAnswersTest, TheHerosStandingForTheRankingWindow) {
     for (int32_t v : {c.ranking, 0x00000007, c.contribution, c.next}) {
       for (int i = 0; i < 4; ++i) data.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
     }
-    EXPECT_EQ(Dispatch(test::MakeC1Frame(kGensAnswerHead, data)), 1);
-    EXPECT_EQ(GetGensRankingValues().ranking, c.shownRanking);
-    EXPECT_EQ(GetGensRankingValues().contribution, c.shownContribution);
-    EXPECT_EQ(GetGensRankingValues().nextValue, c.shownNext);
-    EXPECT_EQ(world::Hero->GensFamily, 2);
-    EXPECT_EQ(world::Hero->GensRank, 7);
+    // A C2 frame's fields sit one byte further on, after its longer size.
+    for (const bool longFrame : {false, true}) {
+      SCOPED_TRACE(longFrame ? "C2" : "C1");
+      GetGensRankingValues() = {};
+      world::Hero->GensFamily = 0;
+      world::Hero->GensRank = 0;
+      const Bytes frame = longFrame ? test::MakeC2Frame(kGensAnswerHead, data) : test::MakeC1Frame(kGensAnswerHead, data);
+      EXPECT_EQ(Dispatch(frame), 1);
+      EXPECT_EQ(GetGensRankingValues().ranking, c.shownRanking);
+      EXPECT_EQ(GetGensRankingValues().contribution, c.shownContribution);
+      EXPECT_EQ(GetGensRankingValues().nextValue, c.shownNext);
+      EXPECT_EQ(world::Hero->GensFamily, 2);
+      EXPECT_EQ(world::Hero->GensRank, 7);
+    }
   }
 }
 

@@ -148,7 +148,8 @@ TEST_F(GuildWindowBoxesTest, WithoutAPickedMemberTheExpelBoxIsRefusedAndTheWithd
 
 // The password box the disband and expel boxes raise: the password goes out
 // with the picked member's name; one the 20-byte field cannot hold is refused
-// with the box left open, and without a member the chat log says so.
+// with the box left open; an empty one, or no member, gets the chat log's
+// error line and sends nothing.
 TEST_F(GuildWindowBoxesTest, ThePasswordBoxSendsTheMembersNameAndAPasswordThatFitsItsField) {
   constexpr uint8_t kMemberText = 0x53;
   text::SetGlobalText(427, "t427");
@@ -164,10 +165,8 @@ TEST_F(GuildWindowBoxesTest, ThePasswordBoxSendsTheMembersNameAndAPasswordThatFi
   std::vector<std::string> lines;
   for (const MsgBoxTextLine& line : box->Lines()) lines.push_back(line.text);
   EXPECT_EQ(lines, (std::vector<std::string>{"t427", "t428"}));
-  for (const std::string& refused : {std::string(), std::string(21, 'k')}) {
-    box->Input()->SetText(refused.c_str());
-    EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), kMsgBoxGoOn) << refused.size();
-  }
+  box->Input()->SetText(std::string(21, 'k').c_str());
+  EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), kMsgBoxGoOn);
   EXPECT_TRUE(Sent().empty());
   box->Input()->SetText("segredo");
   EXPECT_EQ(box->FindCallback(kMsgBoxEventEnter)(box, nullptr), kMsgBoxHandled);
@@ -180,18 +179,28 @@ TEST_F(GuildWindowBoxesTest, ThePasswordBoxSendsTheMembersNameAndAPasswordThatFi
   expected.insert(expected.end(), password.begin(), password.end());
   EXPECT_EQ(sent[0].data, expected);
 
-  // No member picked: the chat log's error line, no request, the box closes.
-  GetGuildSelection().memberIndex = social::kGuildSelectionNoMember;
-  Log().Clear();
-  ASSERT_TRUE(social::RaiseGuildBreakPasswordBox());
-  box = dynamic_cast<CNewUITextInputMsgBox*>(Top());
-  ASSERT_NE(box, nullptr);
-  box->Input()->SetText("segredo");
-  EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), kMsgBoxHandled);
-  Frame();
-  EXPECT_EQ(OpenBoxCount(), 0u);
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(ChatTexts(), std::vector<std::string>{"t401|4"});
+  // An empty password, and no member picked: the chat log's error line, no
+  // request, the box closes.
+  struct Case {
+    const char* why;
+    const char* typed;
+    int member;
+  };
+  for (const Case& c : {Case{"empty password", "", kMember},
+                        Case{"no member", "segredo", social::kGuildSelectionNoMember}}) {
+    SCOPED_TRACE(c.why);
+    GetGuildSelection().memberIndex = c.member;
+    Log().Clear();
+    ASSERT_TRUE(social::RaiseGuildBreakPasswordBox());
+    box = dynamic_cast<CNewUITextInputMsgBox*>(Top());
+    ASSERT_NE(box, nullptr);
+    box->Input()->SetText(c.typed);
+    EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), kMsgBoxHandled);
+    Frame();
+    EXPECT_EQ(OpenBoxCount(), 0u);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(ChatTexts(), std::vector<std::string>{"t401|4"});
+  }
 }
 
 class GuildOfficeBoxTest : public GuildWindowBoxesTest {

@@ -60,7 +60,67 @@ Bytes LetterTextFrame(uint16_t id) {
   return test::MakeC1Frame(0xC7, data);
 }
 
+constexpr const char* kGuildNotice = "Bem-vindos a Aurora! Reuniao hoje na fogueira.";
+constexpr uint8_t kGuildMasterStatus = 128, kGuildMemberStatus = 0;
+constexpr int32_t kGuildScore = 120;
+
+// The hero's guild seen in view: one record of the guild number, the
+// hero's status, type, relationship and key.
+Bytes GuildViewportFrame() {
+  Bytes data{1};
+  Bytes record(12, 0);
+  for (int i = 0; i < 4; ++i) record[static_cast<size_t>(i)] = static_cast<uint8_t>(kDemoGuildNumber >> (8 * i));
+  record[4] = kGuildMasterStatus;
+  record[7] = static_cast<uint8_t>(kHeroKey >> 8), record[8] = static_cast<uint8_t>(kHeroKey);
+  data.insert(data.end(), record.begin(), record.end());
+  return test::MakeC2Frame(0x65, data);
+}
+
+// The guild's name and mark: a sun on a dark field, drawn two cells to a byte.
+Bytes GuildInfoFrame() {
+  Bytes data(54, 0);
+  for (int i = 0; i < 4; ++i) data[static_cast<size_t>(1 + i)] = static_cast<uint8_t>(kDemoGuildNumber >> (8 * i));
+  std::memcpy(data.data() + 14, kDemoGuildName, std::strlen(kDemoGuildName));
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const int dx = column * 2 - 7, dy = row * 2 - 7;
+      const uint8_t colour = dx * dx + dy * dy <= 20 ? 6 : 1;
+      const size_t at = 22 + static_cast<size_t>((row * 8 + column) / 2);
+      data[at] = static_cast<uint8_t>(column % 2 == 0 ? data[at] | colour << 4 : data[at] | colour);
+    }
+  }
+  return test::MakeC1Frame(0x66, data);
+}
+
+Bytes GuildNoticeFrame() {
+  Bytes data(13 - 3, 0);
+  data[0] = 2;  // a guild notice
+  const std::string text = kGuildNotice;
+  data.insert(data.end(), text.begin(), text.end());
+  data.push_back(0);
+  return test::MakeC1Frame(0x0D, data);
+}
+
 }  // namespace
+
+Bytes MakeGuildMemberListFrame(const std::string& guildName, int32_t score,
+                               const std::vector<std::pair<std::string, uint8_t>>& members) {
+  Bytes data{1, static_cast<uint8_t>(members.size()), 0, 0};
+  for (int i = 0; i < 4; ++i) data.push_back(static_cast<uint8_t>(static_cast<uint32_t>(score) >> (8 * i)));
+  data.push_back(0);
+  for (size_t k = 0; k < 8; ++k) data.push_back(k < guildName.size() ? static_cast<uint8_t>(guildName[k]) : 0);
+  data.resize(24 - 4, 0);
+  uint8_t number = 0;
+  for (const auto& [name, status] : members) {
+    Bytes record(13, 0);
+    PutName(record, 0, name);
+    record[10] = number++;
+    record[11] = 0;  // in room 0, online
+    record[12] = status;
+    data.insert(data.end(), record.begin(), record.end());
+  }
+  return test::MakeC2Frame(0x52, data);
+}
 
 Bytes MakeLetterHeaderFrame(uint16_t id, const std::string& sender, const std::string& date, const std::string& time,
                             const std::string& subject, uint8_t kind) {
@@ -144,7 +204,8 @@ std::vector<Bytes> DemoSocial::Greeting(const std::string& heroName) {
   std::vector<Bytes> frames = {FriendList(),
                                MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime,
                                                      kLetterSubject, 2),
-                               PartyListFrame(heroName, partyEnded_), PartyLifeFrame()};
+                               PartyListFrame(heroName, partyEnded_), PartyLifeFrame(),
+                               GuildViewportFrame(), GuildInfoFrame(), GuildNoticeFrame()};
   frames.push_back(RoomAddress(kDemoFriendName, heroName, 2));
   return frames;
 }
@@ -228,6 +289,37 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
       answers.push_back(test::MakeC1Frame(0x43, {}));
       return true;
     }
+    case 0x52: {
+      // The friend first: the list opens with her row picked.
+      std::vector<std::pair<std::string, uint8_t>> members;
+      if (friendInGuild_) members.emplace_back(kDemoFriendName, kGuildMemberStatus);
+      members.emplace_back(heroName, kGuildMasterStatus);
+      log_(std::string("guild member list asked: ") + std::to_string(members.size()) + " members of " + kDemoGuildName);
+      answers.push_back(MakeGuildMemberListFrame(kDemoGuildName, kGuildScore, members));
+      return true;
+    }
+    case 0x53: {
+      // The member's name and the guild password; the password is never logged.
+      const std::string name = NameAt(body, 1);
+      const bool typed = body.size() > 11 && body[11] != 0;
+      if (!typed) {
+        log_("guild removal of " + name + " without a password: refused");
+        answers.push_back(test::MakeC1Frame(0x53, {0}));
+        return true;
+      }
+      if (name == kDemoFriendName && friendInGuild_) {
+        friendInGuild_ = false;
+        log_(name + " is expelled from " + kDemoGuildName);
+        answers.push_back(test::MakeC1Frame(0x53, {5}));
+      } else {
+        log_("guild removal of " + name + ": refused");
+        answers.push_back(test::MakeC1Frame(0x53, {0}));
+      }
+      return true;
+    }
+    case 0x54:
+      log_(std::string("guild creation mode ") + (body.size() > 1 && body[1] == 1 ? "on" : "off"));
+      return true;
     default:
       return false;
   }

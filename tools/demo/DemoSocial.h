@@ -1,9 +1,11 @@
-// The demo's friends, letters, party and chat room: on the game server a
-// friend ("Brisa") with a letter and a party of two, the friend, letter,
-// party and room requests answered (the hero's leave or the friend's
-// expulsion ends the party), and a while after the world entry the
-// friend's greeting (the friend list, her new letter, the party and her
-// invitation into a room with a ticket); on the chat server (127.0.0.1:55980)
+// The demo's friends, letters, party, guild and chat room: on the game
+// server a friend ("Brisa") with a letter, a party of two and the hero's
+// guild ("Aurora", the hero its master and Brisa a member), the friend,
+// letter, party, room and guild requests answered (the hero's leave or the
+// friend's expulsion ends the party; expelling her from the guild takes her
+// off its list), and a while after the world entry the friend's greeting
+// (the friend list, her new letter, the party, the hero's guild with its
+// notice and her invitation into a room with a ticket); on the chat server (127.0.0.1:55980)
 // a room login checked against the tickets handed out, the member list and
 // the friend's hello, and every message said in the room echoed back.
 #pragma once
@@ -21,6 +23,8 @@ namespace qx::demo {
 using test::Bytes;
 
 inline constexpr const char* kDemoFriendName = "Brisa";
+inline constexpr const char* kDemoGuildName = "Aurora";
+inline constexpr uint32_t kDemoGuildNumber = 1;
 inline constexpr uint16_t kDemoChatPort = 55980;
 inline constexpr uint16_t kDemoFirstRoom = 7;
 inline constexpr uint16_t kDemoLetterId = 1;
@@ -61,6 +65,7 @@ class DemoSocial {
   bool letterKept_ = true;
   uint16_t nextRoom_ = kDemoFirstRoom;
   bool partyEnded_ = false;
+  bool friendInGuild_ = true;
 };
 
 // One connection to the chat server.
@@ -87,5 +92,8 @@ Bytes MakeRoomMessageFrame(uint8_t senderIndex, const std::string& text);
 Bytes MakeRoomMemberListFrame(const std::vector<std::pair<uint8_t, std::string>>& members);
 // The ticket's decimal text, zero-padded to 10 bytes, as the room login carries it unmasked.
 std::string DemoTicketText(uint32_t ticket);
+// The guild's members (name, status) as the member list answer carries them.
+Bytes MakeGuildMemberListFrame(const std::string& guildName, int32_t score,
+                               const std::vector<std::pair<std::string, uint8_t>>& members);
 
 }  // namespace qx::demo

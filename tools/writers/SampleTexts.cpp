@@ -360,6 +360,27 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       {193, "o comando /party.", {}}, {194, "Membros da party dividem", {}}, {195, "a experiência dos monstros", {}},
       {196, "que caçam juntos e veem", {}}, {197, "a vida uns dos outros.", {}}, {2374, "/", {}},
       {502, "A party terminou.", {}}, {221, "Fechar", {}},
+      // The guild window: title, its leave caption, the members tab's heads, the empty
+      // entries, the guild notice, the expel and disband questions, the guild
+      // password and the answer of an expulsion.
+      {180, "Guild", {}}, {189, "Sair", {}}, {1389, "Nome", {}}, {1307, "Cargo", {}}, {1361, "Nenhuma", {}},
+      {483, "[Guild] %s", {}}, {1367, "Expulsar %s da guild?", {}}, {1369, "Esta ação não pode ser desfeita.", {}},
+      {1363, "Desfazer a guild?", {}}, {1364, "Todos os membros sairão", {}}, {1365, "e o emblema se perde.", {}},
+      {1366, "Deseja continuar?", {}}, {1368, "Retirar o cargo do membro?", {}}, {1270, "Saia da aliança antes.", {}},
+      {1271, "A guild principal não pode sair da aliança.", {}}, {1423, "Expulsar %s da aliança?", {}},
+      {427, "Digite a senha da guild.", {}}, {428, "(a senha do personagem)", {}}, {568, "Membro expulso da guild.", {}},
+      // The guild creation window: its pages, the name line, the palette hints and the refusals.
+      {181, "Crie a sua guild aqui.", {}}, {182, "Nome", {}}, {183, "Esquerdo: pintar", {}},
+      {184, "Direito: apagar", {}}, {1303, "Criar guild", {}}, {1305, "Próximo", {}}, {1306, "Voltar", {}},
+      {426, "Desenhe o emblema da guild.", {}},
+      // The faction ranking window.
+      {3090, "Ranking de Gens", {}}, {3091, "Gens", {}}, {3092, "Duprian", {}}, {3093, "Vanert", {}},
+      {3094, "Você não pertence a um gens.", {}}, {3095, "Título", {}}, {3096, "Contribuição", {}},
+      {3097, "Faltam %d pontos#para o próximo título.", {}}, {3098, "Posição", {}}, {3099, "%s", {}},
+      {3100, "Sobre", {}}, {3101, "Ganhe pontos de contribuição vencendo jogadores do outro gens.", {}},
+      {3102, "Os títulos sobem com a contribuição e a posição no ranking.", {}},
+      {3104, "Grão-Duque#Duque#Marquês#Conde#Visconde#Barão#Cavaleiro Comandante#Cavaleiro Superior#"
+             "Cavaleiro#Guarda Chefe#Oficial#Tenente#Sargento#Soldado", {}},
   };
 }
 

@@ -14,6 +14,10 @@ struct CHARACTER;
 
 namespace qx::ui::hud {
 
+// The guild entry's window: the guild window (6) while the guild manager
+// (128) is a stand-in, else the guild manager.
+unsigned GuildEntryWindowId();
+
 class IHotKeyNeighbours {
  public:
   virtual ~IHotKeyNeighbours() = default;

@@ -6,6 +6,7 @@
 
 #include "audio/AudioService.h"
 #include "net/requests/PartyGuildRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
@@ -20,13 +21,14 @@ constexpr int kGuildPasswordSound = 25;
 constexpr uint32_t kGuildPasswordColour = 0xFFFFFFFFu;
 constexpr int kGuildPasswordBytes = 20;
 
-// An empty password or one the 20-byte field cannot hold keeps the box open;
-// a member out of the list writes text 401 and closes it.
+// A password the 20-byte field cannot hold keeps the box open; an empty one,
+// or a member out of the list, writes text 401 to the chat log, sends nothing
+// and closes the box.
 int GuildBreakPasswordOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   const std::string typed = ReadTypedText(box);
-  if (typed.empty() || typed.size() > static_cast<size_t>(kGuildPasswordBytes)) return kMsgBoxGoOn;
+  if (typed.size() > static_cast<size_t>(kGuildPasswordBytes)) return kMsgBoxGoOn;
   const GuildSelection& selection = GetGuildSelection();
-  if (selection.memberIndex >= 0 && selection.memberIndex < kGuildSelectionMembers) {
+  if (!typed.empty() && selection.memberIndex >= 0 && selection.memberIndex < kGuildSelectionMembers) {
     const auto& entry = selection.members[static_cast<size_t>(selection.memberIndex)];
     network::SendRequestGuildMemberText(reinterpret_cast<const uint8_t*>(entry.data()), typed);
   } else if (CNewUIChatLogWindow* chat = GetChatLogWindow()) {
@@ -56,7 +58,9 @@ bool CGuildBreakPasswordMsgBoxLayout::SetLayout() {
 
 bool RaiseGuildBreakPasswordBox() {
   std::unique_ptr<CGuildBreakPasswordMsgBoxLayout> layout;
-  return CreateMessageBox(layout);
+  if (!CreateMessageBox(layout)) return false;
+  ClientLogWrite("[GUILD] guild password asked\r\n");
+  return true;
 }
 
 }  // namespace qx::ui::social

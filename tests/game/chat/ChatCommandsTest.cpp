@@ -30,6 +30,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/NewUIManager.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/PersonalShopTitleMap.h"

@@ -1,0 +1,90 @@
+// The guild window, end to end: the road of EndToEndRun into the world with
+// the friend's greeting, which makes the hero the master of "Aurora"; G
+// opens the guild window, its members tab lists the hero and the friend,
+// and Expulsar with its two prompts (the expel question and the guild
+// password) takes her off the list.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_guild_window_test {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kKeyReturn = 0xff0d;
+
+class EndToEndGuildWindow : public qx::test::EndToEndRun {
+ protected:
+  EndToEndGuildWindow() : EndToEndRun("guild-") {}
+  bool WaitForClient(const std::string& text) const { return WaitForLog(text, kStepLimit); }
+  // Clicks the point until the client log holds the text; false when the step limit ends.
+  bool ClickUntil(int x, int y, const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+      driver_->MoveTo(x, y);
+      std::this_thread::sleep_for(300ms);
+      driver_->Click(x, y);
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (!done() && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    }
+    return done();
+  }
+};
+
+TEST_F(EndToEndGuildWindow, GOpensTheMembersOfTheHerosGuildAndExpulsarRemovesTheFriend) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+
+  // G opens window 6, the rightmost 380 x 429 columns, which asks for the members.
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 380.0f;
+  {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count("[GUILD] guild window opened") == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->PressKey('g');
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (Count("[GUILD] guild window opened") == 0 && std::chrono::steady_clock::now() < retry)
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GT(Count("[GUILD] guild window opened"), 0u) << "G opened no guild window\n" << Log();
+  }
+  ASSERT_TRUE(WaitForServerLog("guild member list asked: 2 members of Aurora")) << ServerLog();
+  ASSERT_TRUE(WaitForClient("[GUILD] guild window lists 2 members")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-guild-tab", WindowShownAt(px(left), 0, px(380), py(429))));
+
+  // The members tab (the second, at 67..122 x 66..92) asks again and lists both.
+  const size_t asked = ServerLogCount("guild member list asked");
+  ASSERT_TRUE(ClickUntil(windowX_ + px(left + 94), windowY_ + py(79),
+                         [&] { return ServerLogCount("guild member list asked") > asked; }))
+      << "the members tab asked for nothing\n" << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-guild-members", WindowShownAt(px(left + 20), py(108), px(340), py(200))));
+
+  // The friend's row is picked (the first of the list): Expulsar, the third
+  // of the master's three buttons, asks the expel question.
+  ASSERT_TRUE(ClickUntil(windowX_ + px(left + 68 + 172 + 36), windowY_ + py(336 + 14),
+                         [&] { return Count("[GUILD] expel of Brisa asked") > 0; }))
+      << "Expulsar raised no question\n" << Log();
+  driver_->PressKey(kKeyReturn);
+  ASSERT_TRUE(WaitForClient("[GUILD] guild password asked")) << "OK asked for no password\n" << Log();
+  for (unsigned long key : {'a', 'b', 'c'}) driver_->PressKey(key);
+  driver_->PressKey(kKeyReturn);
+  ASSERT_TRUE(WaitForServerLog("Brisa is expelled from Aurora")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForClient("[GUILD] guild window lists 1 members")) << "the list keeps her row\n" << Log();
+  EXPECT_EQ(ServerLog().find("abc"), std::string::npos) << "the password stays out of the log";
+  EXPECT_EQ(Log().find("abc"), std::string::npos) << "the password stays out of the log";
+  // Her row's going is too small a change for the capture's wait; the log line above showed it.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-guild-expelled"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_guild_window_test

@@ -1,0 +1,9 @@
+// Registers the guild window (6), the guild creation window (21) and the
+// faction ranking window (74) with the window system.
+#pragma once
+
+namespace qx::ui::social {
+
+void RegisterGuildWindows();
+
+}  // namespace qx::ui::social
