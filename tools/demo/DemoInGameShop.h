@@ -1,9 +1,11 @@
 // The demo game server's side of the cash shop: at the world entry it
 // announces the catalogue and banner version its shop file server holds
-// (head 0xD2, 0x0C and 0x15), and it logs the shop requests (the open
-// request included) that reach it.
+// (head 0xD2, 0x0C and 0x15); it opens the shop with the hero's balances,
+// sells the demo catalogue's packages against them into the hero's shop
+// storage, lists that storage page by page, and logs every shop request.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,8 +24,25 @@ class DemoInGameShop {
   // The version announcements of the world entry.
   static std::vector<Bytes> EntryFrames();
 
+  struct StoredLine {
+    uint32_t key = 0;
+    uint32_t productId = 0;
+    uint32_t priceId = 0;
+  };
+  const std::vector<StoredLine>& Storage() const { return storage_; }
+
  private:
+  Bytes BalanceFrame() const;
+  std::vector<Bytes> StoragePage(uint32_t page, char kind) const;
+  std::vector<Bytes> Buy(const Bytes& body);
+
   std::function<void(const std::string&)> log_;
+  // The balances of currency 508, 509 and the rest.
+  double gold_ = 1000;
+  double silver_ = 500;
+  double other_ = 200;
+  std::vector<StoredLine> storage_;
+  uint32_t nextKey_ = 1;
 };
 
 }  // namespace qx::demo
