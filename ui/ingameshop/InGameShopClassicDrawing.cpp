@@ -107,7 +107,7 @@ void CNewUIInGameShop::RenderClassic() {
   RenderOutlineRect(x + 276, y + 110, 150, 112, 110, 95, 60);
   if (InStorageView()) RenderStorageDetails();
   else RenderShopDetails();
-  RenderImage(31378, x + 591, y + 392, 36, 29);
+  RenderImageScaled(31378, x + 591, y + 392, 36, 29, 0, 0, 36, 29);
   RenderDialogText(x + 20, y + 400, "Itens comprados ficam em \"Meu Baú\" até você clicar em Usar.", 400,
                    kShopAlignLeft, Grey(110), kKitFontNormal);
   IKitTextRenderer& out = KitText();

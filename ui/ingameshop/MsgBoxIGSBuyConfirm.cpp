@@ -1,7 +1,9 @@
 #include "ui/ingameshop/MsgBoxIGSBuyConfirm.h"
 
 #include "audio/AudioService.h"
+#include "graphics/VirtualScreen.h"
 #include "net/requests/HelperShopRequests.h"
+#include "platform/ClientLog.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/ingameshop/ShopDialogBlocks.h"
 #include "ui/ingameshop/ShopDialogFamily.h"
@@ -93,6 +95,7 @@ void CMsgBoxIGSBuyConfirm::Confirm() {
   offer.value = static_cast<uint16_t>(itemType_);
   offer.currencyKind = static_cast<uint32_t>(currencyCode_);
   network::SendRequestInGameShopBuy(offer);
+  ClientLogWrite("[InGameShop] buy request sent for package %d\r\n", packageId_);
   CloseShopDialog(this);
 }
 
@@ -134,6 +137,12 @@ bool ShowShopBuyConfirm(const ShopOffer& offer) {
   if (!CreateMessageBox(layout, &box) || box == nullptr) return false;
   box->SetInfo(offer.itemType, offer.packageId, offer.categoryId, offer.priceId, offer.currencyCode,
                offer.itemName.c_str(), offer.priceText.c_str(), offer.periodText.c_str());
+  const CNewUIMessageBoxButton& ok = box->OkButton();
+  ClientLogWrite("[InGameShop] buy confirmation's Comprar at %d,%d size %d,%d\r\n",
+                 static_cast<int>(client::graphics::ScaleToWindowX(ok.X())),
+                 static_cast<int>(client::graphics::ScaleToWindowY(ok.Y())),
+                 static_cast<int>(client::graphics::ScaleToWindowX(ok.Width())),
+                 static_cast<int>(client::graphics::ScaleToWindowY(ok.Height())));
   return true;
 }
 

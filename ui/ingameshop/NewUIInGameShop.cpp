@@ -7,7 +7,9 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
+#include "graphics/VirtualScreen.h"
 #include "net/requests/HelperShopRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -38,9 +40,25 @@ constexpr const char* kShopWindowImages[] = {
     "Interface\\InGameShop\\IGS_Storage_Page_Right.tga",
 };
 
+// The shared pictures the classic look draws; the shop holds one reference of each.
+struct ShopSharedPicture {
+  int32_t slot;
+  const char* file;
+};
+constexpr ShopSharedPicture kShopSharedPictures[] = {
+    {31330, "Interface\\newui_msgbox_back.jpg"},   {31334, "Interface\\newui_btn_empty.tga"},
+    {31362, "Interface\\newui_item_back04.tga"},   {31363, "Interface\\newui_item_back02-L.tga"},
+    {31364, "Interface\\newui_item_back02-R.tga"}, {31365, "Interface\\newui_item_back03.tga"},
+    {31377, "Interface\\newui_item_money.tga"},    {31474, "Interface\\newui_guild_tab01.tga"},
+    {31475, "Interface\\newui_guild_tab02.tga"},
+};
+
 CNewUIInGameShop* g_inGameShop = nullptr;
 
 void PlayShopSound() { audio::PlaySoundEffect(kShopWindowSound); }
+
+int WindowX(float x) { return static_cast<int>(client::graphics::ScaleToWindowX(x)); }
+int WindowY(float y) { return static_cast<int>(client::graphics::ScaleToWindowY(y)); }
 
 }  // namespace
 
@@ -71,6 +89,8 @@ void CNewUIInGameShop::LoadImages() {
   for (size_t i = 0; i < std::size(kShopWindowImages); ++i)
     assets::LoadBitmap(kShopWindowImages[i], kShopFirstImage + static_cast<int32_t>(i), kKitFilterLinear,
                        kKitWrapClampToEdge, false);
+  for (const ShopSharedPicture& picture : kShopSharedPictures)
+    assets::LoadBitmap(picture.file, picture.slot, kKitFilterLinear, kKitWrapClampToEdge, false);
   imagesLoaded_ = true;
 }
 
@@ -79,6 +99,7 @@ void CNewUIInGameShop::ReleaseImages() {
   assets::DeleteBitmap(kShopCloseTexture);
   for (size_t i = 0; i < std::size(kShopWindowImages); ++i)
     assets::DeleteBitmap(kShopFirstImage + static_cast<int32_t>(i));
+  for (const ShopSharedPicture& picture : kShopSharedPictures) assets::DeleteBitmap(picture.slot);
   imagesLoaded_ = false;
 }
 
@@ -100,6 +121,9 @@ void CNewUIInGameShop::OpeningProcess() {
   catalogue_.StopWaitingForServerPackages();
   zone_ = subCategory_ = storageKind_ = cardPosition_ = selectedPackage_ = selectedOption_ = 0;
   optionRowsPackage_ = -1;
+  ClientLogWrite("[InGameShop] shop shown at %d,%d size %d,%d: %d zones, %d packages listed\r\n",
+                 WindowX(static_cast<float>(x_)), WindowY(static_cast<float>(y_)), WindowX(kInGameShopWidth),
+                 WindowY(kInGameShopHeight), catalogue_.ZoneCount(), catalogue_.ListedPackageCount());
 }
 
 bool CNewUIInGameShop::ClosingProcess() {
@@ -273,7 +297,8 @@ void CNewUIInGameShop::OpenBuyDialog() {
   offer.itemName = rows.size() >= 2 ? row.Name : package->Name;
   offer.priceText = row.PriceText;
   offer.periodText = row.PeriodText;
-  ShowShopBuyConfirm(offer);
+  if (ShowShopBuyConfirm(offer))
+    ClientLogWrite("[InGameShop] buy dialog for package %d, price option %d\r\n", offer.packageId, offer.priceId);
   PlayShopSound();
 }
 
@@ -357,7 +382,10 @@ void CNewUIInGameShop::AddStorageItem(const ShopStorageLineInput& line) {
   if (!MakeStorageItem(line, item)) return;
   storage_.insert(storage_.begin(), std::move(item));
   if (storageSelected_ > 0) ++storageSelected_;
-  if (++storageLinesAdded_ == storageLinesOnPage_) SelectStorageLine(std::min(storageSelectLine_, storageLinesOnPage_));
+  if (++storageLinesAdded_ != storageLinesOnPage_) return;
+  SelectStorageLine(std::min(storageSelectLine_, storageLinesOnPage_));
+  ClientLogWrite("[InGameShop] storage page %d of %d holds %d lines, the first \"%s\"\r\n", storagePage_,
+                 storagePageCount_, storageLinesOnPage_, storage_.front().Name.c_str());
 }
 
 void CNewUIInGameShop::SelectStorageLine(int line) {

@@ -17,8 +17,12 @@ bool ShopDialogLookSix() { return GetHudLook() == 6; }
 }  // namespace
 
 void RenderShopFill(float x, float y, float w, float h, int r, int g, int b, int a) {
+  IKitDrawLayer& layer = KitDraw();
   SetKitColorBytes(r, g, b, a);
-  KitDraw().ColorRect(x, y, w, h, 0.0f, 0, true);
+  layer.ColorRect(x, y, w, h, 0.0f, 0, true);
+  // A plain rectangle turns texturing off; the pictures after it need it back.
+  layer.EnableAlphaTest(true);
+  layer.SetColor(1, 1, 1, 1);
 }
 
 void RenderOutlineRect(float x, float y, float w, float h, int r, int g, int b) {

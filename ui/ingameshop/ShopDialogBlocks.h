@@ -19,7 +19,7 @@ constexpr uint32_t ShopTextColor(int r, int g, int b, int a = 255) {
          static_cast<uint32_t>(r);
 }
 
-// An untextured rectangle in the colour.
+// An untextured rectangle in the colour; the pictures drawn after it stay textured.
 void RenderShopFill(float x, float y, float w, float h, int r, int g, int b, int a);
 // Four 1-unit rectangles round (x, y, w, h) in the colour at full alpha.
 void RenderOutlineRect(float x, float y, float w, float h, int r, int g, int b);
