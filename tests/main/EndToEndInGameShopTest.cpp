@@ -160,6 +160,28 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardComesBa
   while (Count(kLine) < 2 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
   ASSERT_EQ(Count(kLine), 2u) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-3-storage"));
+
+  // "Usar" on the selected line: its information, then the use confirmation, sends the use.
+  const char kAsked[] = "[InGameShop] storage line 1 asks to be used";
+  for (int attempt = 0; attempt < 3 && Count(kAsked) == 0; ++attempt) {
+    clickShop(278 + 73, 352 + 13);
+    WaitForLog(kAsked, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kAsked), 0u) << Log();
+  for (const char* dialog : {"[InGameShop] storage information's OK at", "[InGameShop] use confirmation's OK at"}) {
+    ASSERT_TRUE(WaitForLog(dialog, kStepLimit)) << Log();
+    int ox = 0, oy = 0, ow = 0, oh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectOf(dialog, ox, oy, ow, oh));
+    const std::string next = std::string(dialog).find("storage") != std::string::npos
+                                 ? "[InGameShop] use confirmation's OK at"
+                                 : "[InGameShop] use request sent for storage line 1";
+    for (int attempt = 0; attempt < 3 && Count(next) == 0; ++attempt) {
+      ClickCentre(ox, oy, ow, oh);
+      WaitForLog(next, kPressAnswerLimit);
+    }
+    ASSERT_GT(Count(next), 0u) << Log();
+  }
+  EXPECT_TRUE(WaitForServerLog("in-game shop use request: storage line 1, answer 0")) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

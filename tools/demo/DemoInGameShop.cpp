@@ -132,6 +132,14 @@ std::vector<Bytes> DemoInGameShop::Answer(const Bytes& body) {
     }
     case 0x03:
       return Buy(body);
+    case 0x0B: {
+      const uint32_t key = U32At(body, 2);
+      const auto used = std::find_if(storage_.begin(), storage_.end(), [&](const StoredLine& l) { return l.key == key; });
+      const uint8_t result = used == storage_.end() ? 1 : 0;
+      if (used != storage_.end()) storage_.erase(used);
+      log_("in-game shop use request: storage line " + std::to_string(key) + ", answer " + std::to_string(result));
+      return {test::MakeC1Frame(0xD2, {0x0B, result})};
+    }
     default:
       break;
   }

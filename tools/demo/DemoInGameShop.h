@@ -2,7 +2,8 @@
 // announces the catalogue and banner version its shop file server holds
 // (head 0xD2, 0x0C and 0x15); it opens the shop with the hero's balances,
 // sells the demo catalogue's packages against them into the hero's shop
-// storage, lists that storage page by page, and logs every shop request.
+// storage, lists that storage page by page, takes a used line out of it, and
+// logs every shop request.
 #pragma once
 
 #include <cstdint>

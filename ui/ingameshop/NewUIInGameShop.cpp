@@ -17,6 +17,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/ingameshop/MsgBoxIGSBuyConfirm.h"
 #include "ui/ingameshop/MsgBoxIGSCommon.h"
+#include "ui/ingameshop/MsgBoxIGSStorageDialogs.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 
@@ -329,11 +330,19 @@ bool CNewUIInGameShop::StorageViewClicks() {
     }
   }
   if (ClickIn(278, 352, 146, 26)) {
-    if (SelectedStorageItem() == nullptr) {
+    const IGS_StorageItem* line = SelectedStorageItem();
+    if (line == nullptr) {
       ShowShopCommonDialog(text::GetGlobalText(3028), text::GetGlobalText(3033));
       return true;
     }
-    return false;
+    const ShopStorageEntry entry{line->StorageKey1, line->StorageKey2, line->ItemType, line->TypeLetter, line->Name};
+    if (storageKind_ == 1)
+      ShowShopGiftStorageItemInfo(entry, line->Sender, line->Message, line->QuantityText, line->PeriodText);
+    else
+      ShowShopStorageItemInfo(entry, line->QuantityText, line->PeriodText);
+    ClientLogWrite("[InGameShop] storage line %u asks to be used\r\n", line->StorageKey1);
+    PlayShopSound();
+    return true;
   }
   return false;
 }
