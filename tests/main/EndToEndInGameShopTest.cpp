@@ -97,7 +97,7 @@ TEST_F(EndToEndInGameShop, TheShopKeyFetchesTheAnnouncedCatalogueIntoItsVersionF
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardComesBackInTheStorage) {
+TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedFromTheStorage) {
   ASSERT_NE(shopPort_, 0);
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;

@@ -114,6 +114,27 @@ std::vector<Bytes> DemoInGameShop::Buy(const Bytes& body) {
   return {BalanceFrame(), test::MakeC1Frame(0xD2, {0x03, result})};
 }
 
+std::vector<Bytes> DemoInGameShop::Gift(const Bytes& body) {
+  // Package, category and price option, a zero word, the item, the currency
+  // and a zero; then the recipient's ten bytes.
+  const uint32_t packageId = U32At(body, 2);
+  const uint32_t priceId = U32At(body, 10);
+  std::string recipient;
+  for (size_t i = 25; i < 35 && i < body.size() && body[i] != 0; ++i) recipient += static_cast<char>(body[i]);
+  const DemoShopOffer* offer = nullptr;
+  for (const DemoShopOffer& o : kDemoShopOffers)
+    if (o.packageId == packageId && o.priceId == priceId) offer = &o;
+  uint8_t result = 1;
+  if (offer != nullptr) {
+    double& balance = offer->currency == 508 ? gold_ : offer->currency == 509 ? silver_ : other_;
+    result = balance >= offer->price ? 0 : 2;
+    if (result == 0) balance -= offer->price;
+  }
+  log_("in-game shop gift request: package " + std::to_string(packageId) + " to " + recipient + ", answer " +
+       std::to_string(result));
+  return {BalanceFrame(), test::MakeC1Frame(0xD2, {0x04, result})};
+}
+
 std::vector<Bytes> DemoInGameShop::Answer(const Bytes& body) {
   const uint8_t sub = body.size() >= 2 ? body[1] : 0;
   switch (sub) {
@@ -132,6 +153,8 @@ std::vector<Bytes> DemoInGameShop::Answer(const Bytes& body) {
     }
     case 0x03:
       return Buy(body);
+    case 0x04:
+      return Gift(body);
     case 0x0B: {
       const uint32_t key = U32At(body, 2);
       const auto used = std::find_if(storage_.begin(), storage_.end(), [&](const StoredLine& l) { return l.key == key; });

@@ -2,8 +2,8 @@
 // announces the catalogue and banner version its shop file server holds
 // (head 0xD2, 0x0C and 0x15); it opens the shop with the hero's balances,
 // sells the demo catalogue's packages against them into the hero's shop
-// storage, lists that storage page by page, takes a used line out of it, and
-// logs every shop request.
+// storage (or as a gift, paid alike), lists that storage page by page, takes a
+// used line out of it, and logs every shop request.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,8 @@ class DemoInGameShop {
   Bytes BalanceFrame() const;
   std::vector<Bytes> StoragePage(uint32_t page, char kind) const;
   std::vector<Bytes> Buy(const Bytes& body);
+  // Paid like a buy; the demo has no other hero, so the gift goes nowhere.
+  std::vector<Bytes> Gift(const Bytes& body);
 
   std::function<void(const std::string&)> log_;
   // The balances of currency 508, 509 and the rest.

@@ -17,6 +17,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/ingameshop/MsgBoxIGSBuyConfirm.h"
 #include "ui/ingameshop/MsgBoxIGSCommon.h"
+#include "ui/ingameshop/MsgBoxIGSSendGift.h"
 #include "ui/ingameshop/MsgBoxIGSStorageDialogs.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -278,13 +279,17 @@ bool CNewUIInGameShop::ShopViewClicks() {
   }
   if (selectedOption_ < 0 || selectedOption_ >= n) return false;
   if (ClickIn(278, 322, 146, 26)) {
-    OpenBuyDialog();
+    OpenBuyDialog(false);
+    return true;
+  }
+  if (package->GiftFlag == 184 && ClickIn(278, 352, 146, 26)) {
+    OpenBuyDialog(true);
     return true;
   }
   return false;
 }
 
-void CNewUIInGameShop::OpenBuyDialog() {
+void CNewUIInGameShop::OpenBuyDialog(bool gift) {
   const network::CShopPackage* package = catalogue_.ListedPackage(selectedPackage_);
   const std::vector<ShopOptionRow>& rows = OptionRows();
   if (package == nullptr || selectedOption_ < 0 || selectedOption_ >= static_cast<int>(rows.size())) return;
@@ -298,8 +303,9 @@ void CNewUIInGameShop::OpenBuyDialog() {
   offer.itemName = rows.size() >= 2 ? row.Name : package->Name;
   offer.priceText = row.PriceText;
   offer.periodText = row.PeriodText;
-  if (ShowShopBuyConfirm(offer))
-    ClientLogWrite("[InGameShop] buy dialog for package %d, price option %d\r\n", offer.packageId, offer.priceId);
+  if (gift ? ShowShopSendGift(offer) : ShowShopBuyConfirm(offer))
+    ClientLogWrite("[InGameShop] %s dialog for package %d, price option %d\r\n", gift ? "gift" : "buy",
+                   offer.packageId, offer.priceId);
   PlayShopSound();
 }
 

@@ -92,7 +92,7 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   bool ClickIn(float left, float top, float w, float h) const;
   bool ShopViewClicks();
   bool StorageViewClicks();
-  void OpenBuyDialog();
+  void OpenBuyDialog(bool gift);
   // ---- Classic drawing ----
   void RenderClassic();
   void RenderClassicFrame();

@@ -40,17 +40,7 @@ class ShopStorageDialogsTest : public ShopWindowFixture {
     for (auto [n, t] : {std::pair{2923, "%s?"}, {3047, "%s/%s/%s"}, {3040, "Qtd %s"},
                         {3039, "Val %s"}, {3041, "De %s"}, {3033, "Escolha"}, {3028, "Aviso"}, {2298, "dias"}})
       text::SetGlobalText(n, t);
-    // Rows of width / 8 characters (the fake text's advance).
-    SetTextRowCutter([](const char* source, char* rows, int width, int maxRows, int rowSize) {
-      const std::string all(source);
-      const size_t per = static_cast<size_t>(width / 8);
-      int count = 0;
-      for (size_t at = 0; at < all.size() && count < maxRows; at += per, ++count) {
-        const std::string row = all.substr(at, per);
-        std::memcpy(rows + static_cast<size_t>(count) * rowSize, row.c_str(), row.size() + 1);
-      }
-      return count;
-    });
+    InstallShopRowCutter();
     // The potions' buff is group 3; the hero may already carry buff 9 of it.
     client::SetXorMask3(test::TestXorMask3());
     world::SetBuffTableKey(test::kTestBuffEffectKey);
@@ -68,7 +58,7 @@ class ShopStorageDialogsTest : public ShopWindowFixture {
     Sent();
   }
   void TearDown() override {
-    SetTextRowCutter(nullptr);
+    InstallShopRowCutter(false);
     DiscardBoxes();
     if (world::Hero != nullptr) world::Hero->Object.Buffs.ClearBuffs();
     world::g_BuffStateSystem.reset();

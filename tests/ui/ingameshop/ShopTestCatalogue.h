@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "net/InGameShopSystem.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/ShopCatalogueWriter.h"
+#include "ui/TextRowWrap.h"
 
 namespace qx::ui::kittest {
 
@@ -25,6 +29,24 @@ inline void LoadDemoShopCatalogue(test::TempGameFolder& folder) {
   shop.SetScriptVersion({1, 0, 0});
   shop.SetReady();
   ASSERT_TRUE(shop.DownloadScript());
+}
+
+// Rows of width / 8 characters (the fake text's advance); null restores the real cutter.
+inline void InstallShopRowCutter(bool on = true) {
+  if (!on) {
+    SetTextRowCutter(nullptr);
+    return;
+  }
+  SetTextRowCutter([](const char* source, char* rows, int width, int maxRows, int rowSize) {
+    const std::string all(source);
+    const size_t per = static_cast<size_t>(width / 8);
+    int count = 0;
+    for (size_t at = 0; at < all.size() && count < maxRows; at += per, ++count) {
+      const std::string row = all.substr(at, per);
+      std::memcpy(rows + static_cast<size_t>(count) * rowSize, row.c_str(), row.size() + 1);
+    }
+    return count;
+  });
 }
 
 inline void UnloadShopCatalogue() {
