@@ -5,9 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "net/InGameShopSystem.h"
 #include "text/GlobalText.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
+#include "ui/ingameshop/PackagePopups.h"
 #include "ui/ingameshop/ShopDialogBlocks.h"
 #include "ui/ingameshop/ShopPriceHelpers.h"
 #include "ui/kit/GroupedNumbers.h"
@@ -110,6 +113,7 @@ void CNewUIInGameShop::RenderClassic() {
   RenderImageScaled(31378, x + 591, y + 392, 36, 29, 0, 0, 36, 29);
   RenderDialogText(x + 20, y + 400, "Itens comprados ficam em \"Meu Baú\" até você clicar em Usar.", 400,
                    kShopAlignLeft, Grey(110), kKitFontNormal);
+  if (!InStorageView()) RenderPackagePopups();
   IKitTextRenderer& out = KitText();
   out.SetTextColor(keptText);
   out.SetBgColor(keptBg);
@@ -346,6 +350,47 @@ void CNewUIInGameShop::RenderShopDetails() {
   RenderShopActionButton(x + 278, y + 322, 146, 26, "Comprar", true);
   RenderShopActionButton(x + 278, y + 352, 146, 26, "Presentear", package->GiftFlag == 184);
   if (package->PackageKind == kShopServerListedKind) RenderHotBadge(x + 279, y + 113);
+}
+
+void CNewUIInGameShop::RenderPackagePopups() {
+  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  if (const network::CShopPackage* package = catalogue_.ListedPackage(selectedPackage_)) {
+    ShopPropertyValue first;
+    const std::vector<int>& products = package->ProductIds.Ids();
+    if (products.size() >= 2) {
+      RenderPackageContentsPanel(x + 432, y + 110, 190, *package, BuildPackageContents(*package));
+    } else if (!products.empty() && FindFirstProductProperty(products.front(), ShopProductProperty::kItemType, first) &&
+               (first.value == 6780 || first.value == 7302)) {
+      const std::vector<ShopOptionRow>& rows = OptionRows();
+      std::string period, price;
+      if (rows.size() >= 2 && selectedOption_ >= 0 && selectedOption_ < static_cast<int>(rows.size())) {
+        const ShopOptionRow& row = rows[static_cast<size_t>(selectedOption_)];
+        price = row.PriceText;
+        const int days = LeadingPeriodNumber(row.PeriodText.c_str());
+        if (days > 0) period = std::to_string(days) + (days == 1 ? " dia" : " dias");
+      }
+      RenderProductDescriptionPanel(x + 432, y + 110, 190, *package, period, price, selectedOption_);
+    }
+  }
+  // The contents of a package card under the mouse, beside the pointer.
+  const int listed = catalogue_.ListedPackageCount();
+  const int top = GridTop();
+  for (int k = 0; k < 9 && cardPosition_ * 3 + k < listed; ++k) {
+    const int index = cardPosition_ * 3 + k;
+    const network::CShopPackage* package = catalogue_.ListedPackage(index);
+    const float cl = x + 17 + 78.0f * static_cast<float>(k % 3);
+    const float ct = y + static_cast<float>(top + 84 * (k / 3));
+    if (package == nullptr || index == selectedPackage_ || package->GetProductIdCount() < 2 ||
+        !CheckMouseIn(cl, ct, 74, 80))
+      continue;
+    const PackageContents contents = BuildPackageContents(*package);
+    const float height = GetPackageContentsPanelHeight(contents);
+    float left = client::PointerX + 14, upper = client::PointerY + 6;
+    if (left + 190 > client::GetScreenWidth()) left = client::PointerX - 204;
+    if (upper + height > client::GetScreenHeight()) upper = client::GetScreenHeight() - height - 2;
+    RenderPackageContentsPanel(left, upper, 190, *package, contents);
+    break;
+  }
 }
 
 void CNewUIInGameShop::RenderStorageDetails() {

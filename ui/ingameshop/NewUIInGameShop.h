@@ -102,6 +102,7 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   void RenderStorageLines();
   void RenderShopDetails();
   void RenderStorageDetails();
+  void RenderPackagePopups();
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;

@@ -19,16 +19,22 @@ inline void SetShopBalances(double gold508, double silver509, double other) {
   network::CInGameShopSystem::Instance().SetBalances({0.0, 0.0, other, gold508, silver509});
 }
 
-inline void LoadDemoShopCatalogue(test::TempGameFolder& folder) {
-  folder.WriteText("Data/InGameShopScript/001.0000.000/IBSCategory.txt", test::DemoShopCategoryText());
-  folder.WriteText("Data/InGameShopScript/001.0000.000/IBSPackage.txt", test::DemoShopPackageText());
-  folder.WriteText("Data/InGameShopScript/001.0000.000/IBSProduct.txt", test::DemoShopProductText());
+// The three catalogue files as given, loaded as version 1.0.0.
+inline void LoadShopCatalogue(test::TempGameFolder& folder, const std::string& categories,
+                              const std::string& packages, const std::string& products) {
+  folder.WriteText("Data/InGameShopScript/001.0000.000/IBSCategory.txt", categories);
+  folder.WriteText("Data/InGameShopScript/001.0000.000/IBSPackage.txt", packages);
+  folder.WriteText("Data/InGameShopScript/001.0000.000/IBSProduct.txt", products);
   network::CInGameShopSystem& shop = network::CInGameShopSystem::Instance();
   shop.Reset();
   shop.SetDataFolder(folder.PathOf("Data"));
   shop.SetScriptVersion({1, 0, 0});
   shop.SetReady();
   ASSERT_TRUE(shop.DownloadScript());
+}
+
+inline void LoadDemoShopCatalogue(test::TempGameFolder& folder) {
+  LoadShopCatalogue(folder, test::DemoShopCategoryText(), test::DemoShopPackageText(), test::DemoShopProductText());
 }
 
 // Rows of width / 8 characters (the fake text's advance); null restores the real cutter.
