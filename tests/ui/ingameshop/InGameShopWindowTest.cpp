@@ -199,6 +199,28 @@ TEST_F(InGameShopWindowTest, TheStorageTabAsksForItsPagesAndSelectsTheBottomLine
   EXPECT_TRUE(Drew("Nenhum presente recebido."));
 }
 
+TEST_F(InGameShopWindowTest, TheMouseOverTheShopNeverReachesTheWorld) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  struct Case {
+    const char* name;
+    float left, top;
+    bool taken;
+  } cases[] = {
+      {"a right press over the window is cleared", 320, 200, true},
+      {"the bottom row is still the window", 320, 428, true},
+      {"below the window the mouse goes on", 320, 430, false},
+  };
+  for (const Case& c : cases) {
+    MoveMouse(static_cast<float>(shop_->X()) + c.left, static_cast<float>(shop_->Y()) + c.top);
+    client::RightButtonDown = client::RightButtonPressed = 1;
+    EXPECT_EQ(shop_->UpdateMouseEvent(), !c.taken) << c.name;
+    EXPECT_EQ(client::RightButtonPressed, c.taken ? 0 : 1) << c.name;
+  }
+  client::RightButtonDown = client::RightButtonPressed = 0;
+  System().Hide(kInGameShopWindowId);
+  EXPECT_TRUE(shop_->UpdateMouseEvent()) << "a hidden shop takes nothing";
+}
+
 TEST_F(InGameShopWindowTest, StorageLinesTakeTheirTextsFromTheCatalogue) {
   text::SetGlobalText(3050, "%s Cash");
   text::SetGlobalText(3043, "%d");
