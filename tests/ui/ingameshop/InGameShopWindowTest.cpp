@@ -190,6 +190,20 @@ TEST_F(InGameShopWindowTest, TheStorageTabAsksForItsPagesAndSelectsTheBottomLine
   Click(30, 150);
   EXPECT_EQ(shop_->StorageSelected(), 1);
 
+  shop_->RefreshStorageAfterUse();
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].data, (ChatBytes{0x06, 2, 0, 0, 0, 'S', 0})) << "after a use the page again";
+  shop_->SetStoragePageInfo(10, 1, 2, 2);
+  shop_->AddStorageItem(SwordLine(13));
+  shop_->RefreshStorageAfterUse();
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].data, (ChatBytes{0x06, 1, 0, 0, 0, 'S', 0})) << "the last page's only line used: the page before";
+  shop_->SetStoragePageInfo(9, 9, 1, 1);
+  for (uint32_t key = 1; key <= 9; ++key) shop_->AddStorageItem(SwordLine(key));
+  EXPECT_EQ(shop_->StorageSelected(), 1) << "the line the window asked to select";
+
   Click(150, 115);
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);

@@ -11,6 +11,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "tests/ui/ingameshop/ShopTestCatalogue.h"
 #include "ui/ingameshop/MsgBoxIGSBuyConfirm.h"
+#include "ui/ingameshop/ShopDialogBlocks.h"
 
 namespace qx::ui::kittest {
 namespace shop_buy_dialog_test {
@@ -105,6 +106,44 @@ TEST_F(ShopBuyDialogTest, TooLittleBalanceOrNoPriceSendsNothingAndKeepsTheDialog
     EXPECT_EQ(sounds.Ids(), std::vector<int>{25}) << c.name;
     EXPECT_TRUE(Sent().empty());
   }
+}
+
+TEST_F(ShopBuyDialogTest, TheSummaryBlocksPlaceTheirRowsAndTheButtonItsSlices) {
+  SetShopBalances(1500, 0, 0);
+  text.calls.clear();
+  EXPECT_TRUE(RenderPriceSummaryBlock(100, 50, 272, "1.000 Ouro", 508));
+  struct Row {
+    const char* text;
+    int x, y, w, alignment;
+  } rows[] = {
+      {"Preço", 108, 56, 128, kShopAlignLeft},      {"1.000 Ouro", 108, 56, 256, kShopAlignRight},
+      {"Seu saldo", 108, 71, 128, kShopAlignLeft},  {"1.500 Ouro", 108, 71, 256, kShopAlignRight},
+      {"Saldo depois", 108, 86, 128, kShopAlignLeft}, {"500 Ouro", 108, 86, 256, kShopAlignRight},
+  };
+  ASSERT_EQ(text.calls.size(), std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(text.calls[i].text, rows[i].text);
+    EXPECT_EQ(text.calls[i].x, rows[i].x) << rows[i].text;
+    EXPECT_EQ(text.calls[i].y, rows[i].y) << rows[i].text;
+    EXPECT_EQ(text.calls[i].w, rows[i].w) << rows[i].text;
+    EXPECT_EQ(text.calls[i].alignment, rows[i].alignment) << rows[i].text;
+  }
+  EXPECT_EQ(text.calls[5].textColor, ShopTextColor(120, 230, 120)) << "what is left, in green";
+  text.calls.clear();
+  EXPECT_FALSE(RenderPriceSummaryBlock(100, 50, 272, "2.000 Ouro", 508));
+  EXPECT_EQ(text.calls.back().text, "Saldo insuficiente");
+
+  draw.calls.clear();
+  RenderShopActionButton(40, 60, 100, 26, "Comprar", false);
+  std::vector<DrawCall> slices;
+  for (const DrawCall& c : draw.calls)
+    if (c.texture == kShopEmptyButtonTexture) slices.push_back(c);
+  ASSERT_EQ(slices.size(), 3u);
+  EXPECT_EQ(slices[0].x, 40);
+  EXPECT_EQ(slices[0].w, 10);
+  EXPECT_EQ(slices[1].x, 50);
+  EXPECT_EQ(slices[1].w, 80);
+  EXPECT_EQ(slices[2].x, 130);
 }
 
 }  // namespace shop_buy_dialog_test
