@@ -51,17 +51,17 @@ void RenderShopPanelBox(float x, float y, float w, float h) {
   RenderShopFill(x + 1, y + 1, 1, h - 2, 0, 0, 0, 200);
 }
 
-uint32_t Grey(int v) { return ShopTextColor(v, v, v); }
+uint32_t ShopGrey(int v) { return ShopTextColor(v, v, v); }
 
 // The coin's label: the numbered text up to its first ':' without trailing blanks.
-std::string CoinLabel(int number) {
+std::string ShopCoinLabel(int number) {
   std::string label = text::GetGlobalText(number).substr(0, 31);
   label = label.substr(0, label.find(':'));
   while (!label.empty() && label.back() == ' ') label.pop_back();
   return label;
 }
 
-float TextWidthUnits(const std::string& text) {
+float ShopTextWidthUnits(const std::string& text) {
   const float scale = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
   return static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx) / scale;
 }
@@ -99,7 +99,7 @@ void CNewUIInGameShop::RenderClassic() {
   RenderClassicFrame();
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   RenderDialogText(x, y + 29, "Clique no item  >  veja os detalhes  >  Comprar  >  pegue em \"Meu Baú\" com Usar",
-                   kInGameShopWidth, kShopAlignCentre, Grey(160), kKitFontNormal);
+                   kInGameShopWidth, kShopAlignCentre, ShopGrey(160), kKitFontNormal);
   RenderBalanceBar();
   RenderTabs();
   RenderShopPanelBox(x + 12, y + 104, 250, 280);
@@ -112,7 +112,7 @@ void CNewUIInGameShop::RenderClassic() {
   else RenderShopDetails();
   RenderImageScaled(31378, x + 591, y + 392, 36, 29, 0, 0, 36, 29);
   RenderDialogText(x + 20, y + 400, "Itens comprados ficam em \"Meu Baú\" até você clicar em Usar.", 400,
-                   kShopAlignLeft, Grey(110), kKitFontNormal);
+                   kShopAlignLeft, ShopGrey(110), kKitFontNormal);
   if (!InStorageView()) RenderPackagePopups();
   IKitTextRenderer& out = KitText();
   out.SetTextColor(keptText);
@@ -134,7 +134,7 @@ void CNewUIInGameShop::RenderClassicFrame() {
   RenderImageScaled(kShopBottomTexture, x, y + 384, 30, 45, 0, 0, 30, 45);
   RenderImageScaled(kShopBottomTexture, x + 30, y + 384, 580, 45, 30, 0, 130, 45);
   RenderImageScaled(kShopBottomTexture, x + 610, y + 384, 30, 45, 160, 0, 30, 45);
-  RenderDialogText(x, y + 9, "Loja de Cash", kInGameShopWidth, kShopAlignCentre, Grey(255), kKitFontBig);
+  RenderDialogText(x, y + 9, "Loja de Cash", kInGameShopWidth, kShopAlignCentre, ShopGrey(255), kKitFontBig);
 }
 
 void CNewUIInGameShop::RenderBalanceBar() {
@@ -142,8 +142,8 @@ void CNewUIInGameShop::RenderBalanceBar() {
   RenderShopPanelBox(x + 12, y + 48, 616, 28);
   const char* hero = world::Hero != nullptr ? world::Hero->Name : "";
   RenderDialogText(x + 20, y + 56, std::string(hero, strnlen(hero, sizeof world::Hero->Name)), 90, kShopAlignLeft,
-                   Grey(255), kKitFontBold);
-  RenderDialogText(x + 104, y + 56, "Seu saldo:", 60, kShopAlignLeft, Grey(160), kKitFontNormal);
+                   ShopGrey(255), kKitFontBold);
+  RenderDialogText(x + 104, y + 56, "Seu saldo:", 60, kShopAlignLeft, ShopGrey(160), kKitFontNormal);
   int highlighted = 0;
   if (!InStorageView()) {
     const std::vector<std::string> zones = catalogue_.ZoneNames();
@@ -162,7 +162,7 @@ void CNewUIInGameShop::RenderBalanceBar() {
     else RenderOutlineRect(cx, y + 52, 120, 20, 70, 62, 42);
     KitDraw().SetColor(1, 1, 1, 1);
     RenderImageScaled(kShopCoinTexture, cx + 3, y + 53, 24, 18, 2, 2, 29, 22);
-    RenderDialogText(cx + 30, y + 56, CoinLabel(kCoinTexts[i]), 40, kShopAlignLeft, Grey(200), kKitFontNormal);
+    RenderDialogText(cx + 30, y + 56, ShopCoinLabel(kCoinTexts[i]), 40, kShopAlignLeft, ShopGrey(200), kKitFontNormal);
     RenderDialogText(cx + 64, y + 55, FormatGroupedNumber(GetBalanceForCurrency(kCoinCurrencies[i])), 50,
                      kShopAlignRight, ShopTextColor(255, 238, 161), kKitFontBold);
   }
@@ -181,9 +181,9 @@ void CNewUIInGameShop::RenderTabs() {
     const std::string& name = zones[static_cast<size_t>(i)];
     if (shown)
       RenderDialogText(left, y + 86, name + " (" + std::to_string(catalogue_.ListedPackageCount()) + ")", 98,
-                       kShopAlignCentre, Grey(255), kKitFontNormal);
+                       kShopAlignCentre, ShopGrey(255), kKitFontNormal);
     else
-      RenderDialogText(left, y + 86, name, 98, kShopAlignCentre, Grey(150), kKitFontNormal);
+      RenderDialogText(left, y + 86, name, 98, kShopAlignCentre, ShopGrey(150), kKitFontNormal);
   }
   const bool storage = InStorageView();
   KitDraw().SetColor(1, 1, 1, 1);
@@ -191,7 +191,7 @@ void CNewUIInGameShop::RenderTabs() {
   else RenderImageScaled(kShopTabTexture, x + 528, y + 82, 98, 22, 0, 0, 55, 22);
   const std::string label =
       storageTotal_ < 1 ? std::string("Meu Baú") : "Meu Baú (" + std::to_string(storageTotal_) + ")";
-  RenderDialogText(x + 528, y + 86, label, 98, kShopAlignCentre, storage ? Grey(255) : Grey(150), kKitFontNormal);
+  RenderDialogText(x + 528, y + 86, label, 98, kShopAlignCentre, storage ? ShopGrey(255) : ShopGrey(150), kKitFontNormal);
 }
 
 void CNewUIInGameShop::RenderShopCards() {
@@ -207,7 +207,7 @@ void CNewUIInGameShop::RenderShopCards() {
       if (selected) RenderShopFill(left, y + 108, static_cast<float>(step - 2), 16, 120, 90, 30, 200);
       else RenderShopFill(left, y + 108, static_cast<float>(step - 2), 16, 40, 36, 26, 200);
       RenderDialogText(left, y + 110, subs[static_cast<size_t>(j)], step - 2, kShopAlignCentre,
-                       selected ? Grey(255) : Grey(170), kKitFontNormal);
+                       selected ? ShopGrey(255) : ShopGrey(170), kKitFontNormal);
     }
   }
   const int top = GridTop();
@@ -231,8 +231,8 @@ void CNewUIInGameShop::RenderShopCards() {
     } else {
       RenderOutlineRect(cl, ct, 74, 80, 70, 62, 42);
     }
-    RenderDialogText(cl + 1, ct + 3, ShortenShopCardName(package->Name, kShopCardNameWidth, TextWidthUnits), 72,
-                     kShopAlignCentre, Grey(235), kKitFontNormal);
+    RenderDialogText(cl + 1, ct + 3, ShortenShopCardName(package->Name, kShopCardNameWidth, ShopTextWidthUnits), 72,
+                     kShopAlignCentre, ShopGrey(235), kKitFontNormal);
     RenderDialogText(cl + 1, ct + 65, FormatGroupedNumber(package->Price) + " " + package->PriceUnitText, 72,
                      kShopAlignCentre, ShopTextColor(255, 238, 161), kKitFontBold);
     if (package->PackageKind == kShopServerListedKind) RenderHotBadge(cl + 3, ct + 15);
@@ -254,11 +254,11 @@ void CNewUIInGameShop::RenderStorageLines() {
     const float left = x + 16 + 121.0f * static_cast<float>(j);
     if (j == storageKind_) RenderShopFill(left, y + 108, 119, 18, 120, 90, 30, 200);
     else RenderShopFill(left, y + 108, 119, 18, 40, 36, 26, 200);
-    RenderDialogText(left, y + 111, kKinds[j], 119, kShopAlignCentre, j == storageKind_ ? Grey(255) : Grey(170),
+    RenderDialogText(left, y + 111, kKinds[j], 119, kShopAlignCentre, j == storageKind_ ? ShopGrey(255) : ShopGrey(170),
                      kKitFontNormal);
   }
-  RenderDialogText(x + 20, y + 130, "Item", 120, kShopAlignLeft, Grey(110), kKitFontNormal);
-  RenderDialogText(x + 180, y + 130, "Validade", 76, kShopAlignRight, Grey(110), kKitFontNormal);
+  RenderDialogText(x + 20, y + 130, "Item", 120, kShopAlignLeft, ShopGrey(110), kKitFontNormal);
+  RenderDialogText(x + 180, y + 130, "Validade", 76, kShopAlignRight, ShopGrey(110), kKitFontNormal);
   const int lines = std::min(static_cast<int>(storage_.size()), kShopStorageLinesShown);
   for (int k = 1; k <= lines; ++k) {
     const IGS_StorageItem& line = storage_[static_cast<size_t>(k - 1)];
@@ -268,9 +268,9 @@ void CNewUIInGameShop::RenderStorageLines() {
     else if (k % 2 == 0) RenderShopFill(x + 15, lt - 2, 244, 21, 255, 255, 255, 18);
     const bool counted = !line.QuantityText.empty() && line.QuantityText != "1" && line.QuantityText != "-";
     RenderDialogText(x + 20, lt + 2, counted ? line.Name + " x" + line.QuantityText : line.Name, 160,
-                     kShopAlignLeft, Grey(255), kKitFontNormal);
+                     kShopAlignLeft, ShopGrey(255), kKitFontNormal);
     RenderDialogText(x + 180, lt + 2, line.PeriodText.empty() ? std::string("-") : line.PeriodText, 76,
-                     kShopAlignRight, Grey(160), kKitFontNormal);
+                     kShopAlignRight, ShopGrey(160), kKitFontNormal);
   }
   if (lines == 0) {
     RenderDialogText(x + 12, y + 220, storageKind_ == 1 ? "Nenhum presente recebido." : "Nenhum item comprado guardado.",
@@ -299,12 +299,12 @@ void CNewUIInGameShop::RenderShopDetails() {
     RenderDialogText(x + 278, y + 228, package->Name, 148, kShopAlignLeft, heading, kKitFontBold);
     if (package->GetProductIdCount() <= 1) {
       if (n == 1 && rows[0].PeriodText != "-")
-        RenderDialogText(x + 278, y + 244, "Duração: " + rows[0].PeriodText, 148, kShopAlignLeft, Grey(160),
+        RenderDialogText(x + 278, y + 244, "Duração: " + rows[0].PeriodText, 148, kShopAlignLeft, ShopGrey(160),
                          kKitFontNormal);
     } else {
       RenderDialogText(x + 278, y + 244, "Pacote com " + std::to_string(package->GetProductIdCount()) + " itens", 148,
-                       kShopAlignLeft, Grey(160), kKitFontNormal);
-      RenderDialogText(x + 278, y + 258, "Veja o conteúdo ao lado »", 148, kShopAlignLeft, Grey(110),
+                       kShopAlignLeft, ShopGrey(160), kKitFontNormal);
+      RenderDialogText(x + 278, y + 258, "Veja o conteúdo ao lado »", 148, kShopAlignLeft, ShopGrey(110),
                        kKitFontNormal);
     }
   } else {
@@ -329,7 +329,7 @@ void CNewUIInGameShop::RenderShopDetails() {
           const size_t close = open == std::string::npos ? open : row.Name.find(')', open);
           if (close != std::string::npos && close > open + 1) label = row.Name.substr(open + 1, close - open - 1);
         }
-        RenderDialogText(x + 294, ri, label, 78, kShopAlignLeft, Grey(255), kKitFontNormal);
+        RenderDialogText(x + 294, ri, label, 78, kShopAlignLeft, ShopGrey(255), kKitFontNormal);
         RenderDialogText(x + 330, ri, row.PriceText, 94, kShopAlignRight, ShopTextColor(255, 238, 161), kKitFontBold);
       } else {
         const float cl = x + 280 + 74.0f * static_cast<float>(i / 4);
@@ -338,12 +338,12 @@ void CNewUIInGameShop::RenderShopDetails() {
         RenderOutlineRect(cl, ri + 1, 9, 9, 110, 95, 60);
         if (selected) RenderShopFill(cl + 3, ri + 4, 3, 3, 255, 200, 80, 255);
         RenderDialogText(cl + 12, ri, row.Name, 60, kShopAlignLeft,
-                         selected ? ShopTextColor(255, 220, 120) : Grey(220), selected ? kKitFontBold : kKitFontNormal);
+                         selected ? ShopTextColor(255, 220, 120) : ShopGrey(220), selected ? kKitFontBold : kKitFontNormal);
       }
     }
   }
   RenderShopFill(x + 276, y + 284, 150, 1, 60, 55, 40, 255);
-  RenderDialogText(x + 278, y + 290, "Você paga", 70, kShopAlignLeft, Grey(160), kKitFontNormal);
+  RenderDialogText(x + 278, y + 290, "Você paga", 70, kShopAlignLeft, ShopGrey(160), kKitFontNormal);
   if (selectedOption_ >= 0 && selectedOption_ < n)
     RenderDialogText(x + 330, y + 288, rows[static_cast<size_t>(selectedOption_)].PriceText, 94, kShopAlignRight,
                      ShopTextColor(255, 238, 161), kKitFontBold);
@@ -403,16 +403,16 @@ void CNewUIInGameShop::RenderStorageDetails() {
   }
   RenderDialogText(x + 278, y + 228, line->Name, 148, kShopAlignLeft, ShopTextColor(255, 210, 120), kKitFontBold);
   RenderDialogText(x + 278, y + 244, "Quantidade: " + (line->QuantityText.empty() ? "1" : line->QuantityText), 148,
-                   kShopAlignLeft, Grey(160), kKitFontNormal);
+                   kShopAlignLeft, ShopGrey(160), kKitFontNormal);
   RenderDialogText(x + 278, y + 258, "Validade: " + (line->PeriodText.empty() ? "-" : line->PeriodText), 148,
-                   kShopAlignLeft, Grey(160), kKitFontNormal);
+                   kShopAlignLeft, ShopGrey(160), kKitFontNormal);
   if (storageKind_ == 1 && !line->Sender.empty()) {
     RenderDialogText(x + 278, y + 272, "De: " + line->Sender, 148, kShopAlignLeft, ShopTextColor(150, 230, 120),
                      kKitFontNormal);
     if (!line->Message.empty())
-      RenderDialogText(x + 278, y + 286, line->Message, 148, kShopAlignLeft, Grey(255), kKitFontNormal);
+      RenderDialogText(x + 278, y + 286, line->Message, 148, kShopAlignLeft, ShopGrey(255), kKitFontNormal);
   }
-  RenderDialogText(x + 278, y + 304, "Usar coloca o item no inventário.", 148, kShopAlignLeft, Grey(110),
+  RenderDialogText(x + 278, y + 304, "Usar coloca o item no inventário.", 148, kShopAlignLeft, ShopGrey(110),
                    kKitFontNormal);
   RenderShopActionButton(x + 278, y + 352, 146, 26, "Usar", true);
 }

@@ -74,7 +74,7 @@ std::unique_ptr<CUITextInputBox> MakeGiftInput(int x, int y, int width, int heig
   return input;
 }
 
-std::string InputText(const CUITextInputBox& input, int size) {
+std::string GiftInputText(const CUITextInputBox& input, int size) {
   std::string buffer(static_cast<size_t>(size), '\0');
   input.GetText(buffer.data(), size);
   return std::string(buffer.c_str());
@@ -128,8 +128,8 @@ bool CMsgBoxIGSSendGift::Update() {
   cancel_.Update();
   if (!name_ || !text_) return true;
   // The copy follows the focus: what is typed elsewhere is not taken.
-  if (name_->HaveFocus()) recipient_ = InputText(*name_, kShopGiftNameLength + 1);
-  if (text_->HaveFocus()) message_ = InputText(*text_, kShopGiftMessageLength + 1);
+  if (name_->HaveFocus()) recipient_ = GiftInputText(*name_, kShopGiftNameLength + 1);
+  if (text_->HaveFocus()) message_ = GiftInputText(*text_, kShopGiftMessageLength + 1);
   if (IsKeyPress(static_cast<int>(client::platform::VK_TAB))) {
     if (name_->HaveFocus()) text_->GiveFocus(false);
     else name_->GiveFocus(false);

@@ -59,8 +59,8 @@ CNewUIInGameShop* g_inGameShop = nullptr;
 
 void PlayShopSound() { audio::PlaySoundEffect(kShopWindowSound); }
 
-int WindowX(float x) { return static_cast<int>(client::graphics::ScaleToWindowX(x)); }
-int WindowY(float y) { return static_cast<int>(client::graphics::ScaleToWindowY(y)); }
+int ShopWindowX(float x) { return static_cast<int>(client::graphics::ScaleToWindowX(x)); }
+int ShopWindowY(float y) { return static_cast<int>(client::graphics::ScaleToWindowY(y)); }
 
 }  // namespace
 
@@ -124,8 +124,8 @@ void CNewUIInGameShop::OpeningProcess() {
   zone_ = subCategory_ = storageKind_ = cardPosition_ = selectedPackage_ = selectedOption_ = 0;
   optionRowsPackage_ = -1;
   ClientLogWrite("[InGameShop] shop shown at %d,%d size %d,%d: %d zones, %d packages listed\r\n",
-                 WindowX(static_cast<float>(x_)), WindowY(static_cast<float>(y_)), WindowX(kInGameShopWidth),
-                 WindowY(kInGameShopHeight), catalogue_.ZoneCount(), catalogue_.ListedPackageCount());
+                 ShopWindowX(static_cast<float>(x_)), ShopWindowY(static_cast<float>(y_)), ShopWindowX(kInGameShopWidth),
+                 ShopWindowY(kInGameShopHeight), catalogue_.ZoneCount(), catalogue_.ListedPackageCount());
 }
 
 bool CNewUIInGameShop::ClosingProcess() {

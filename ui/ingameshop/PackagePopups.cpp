@@ -17,7 +17,7 @@ namespace {
 constexpr char kPopupBullet[] = "\x95";
 
 // The period of a line: from the '(' of its last " (" to its end, when it ends with ')'.
-std::string LinePeriod(const std::string& line) {
+std::string PackageLinePeriod(const std::string& line) {
   const size_t at = line.rfind(" (");
   if (at == std::string::npos || line.empty() || line.back() != ')') return {};
   return line.substr(at + 1);
@@ -32,7 +32,7 @@ void RenderRight60(float x, float w, float y, const std::string& text, uint32_t 
   RenderDialogText(x + w - 66, y, text, 60, kShopAlignRight, color, font);
 }
 
-bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+bool IsBlankPopupLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 }  // namespace
 
@@ -61,9 +61,9 @@ PackageContents BuildPackageContents(const network::CShopPackage& package) {
     contents.Prices.push_back(price);
     contents.Total = contents.Total > INT32_MAX - price ? INT32_MAX : contents.Total + price;
   }
-  std::string shared = LinePeriod(contents.Lines.front());
+  std::string shared = PackageLinePeriod(contents.Lines.front());
   for (const std::string& line : contents.Lines)
-    if (LinePeriod(line).empty() || LinePeriod(line) != shared) shared.clear();
+    if (PackageLinePeriod(line).empty() || PackageLinePeriod(line) != shared) shared.clear();
   if (!shared.empty()) {
     contents.CommonPeriod = shared;
     for (std::string& line : contents.Lines) line = line.substr(0, line.rfind(" ("));
@@ -159,13 +159,13 @@ void RenderProductDescriptionPanel(float x, float y, float w, const network::CSh
                                    const std::string& periodText, const std::string& priceText, int optionIndex) {
   const std::vector<std::string> lines = PackageDescriptionLines(package.Description, periodText, optionIndex);
   float height = 22.0f + 27.0f;
-  for (const std::string& line : lines) height += IsBlank(line) ? 6.0f : 13.0f;
+  for (const std::string& line : lines) height += IsBlankPopupLine(line) ? 6.0f : 13.0f;
   RenderPopupFrame(x, y, w, height);
   RenderDialogText(x + 6, y + 5, package.Name, static_cast<int>(w) - 12, kShopAlignLeft, ShopTextColor(255, 210, 120),
                    kKitFontBold);
   float ly = y + 22;
   for (const std::string& line : lines) {
-    if (IsBlank(line)) {
+    if (IsBlankPopupLine(line)) {
       ly += 6;
       continue;
     }

@@ -18,23 +18,23 @@ constexpr int kAmountKinds[] = {46, 48, 49, 50, 51, 52, 53, 60};
 constexpr int kQuantityKinds[] = {7, 8, 9, 11, 30, 31};
 
 template <size_t N>
-bool KindIn(const int (&kinds)[N], int kind) {
+bool ShopAmountKindIn(const int (&kinds)[N], int kind) {
   for (int k : kinds)
     if (k == kind) return true;
   return false;
 }
 
-struct DurationStep {
+struct ShopDurationStep {
   int divisor;
   int unitText;
 };
 
 // From the largest unit down; the first step the value reaches applies.
-ShopPropertyValue ConvertDuration(int value, int unit, const std::string& unitText) {
-  static constexpr DurationStep kHours[] = {{24, 2298}, {1, 2299}};
-  static constexpr DurationStep kMinutes[] = {{1440, 2298}, {60, 2299}, {1, 2300}};
-  static constexpr DurationStep kSeconds[] = {{86400, 2298}, {3600, 2299}, {60, 2300}, {1, 2301}};
-  const DurationStep* steps = nullptr;
+ShopPropertyValue ConvertShopDuration(int value, int unit, const std::string& unitText) {
+  static constexpr ShopDurationStep kHours[] = {{24, 2298}, {1, 2299}};
+  static constexpr ShopDurationStep kMinutes[] = {{1440, 2298}, {60, 2299}, {1, 2300}};
+  static constexpr ShopDurationStep kSeconds[] = {{86400, 2298}, {3600, 2299}, {60, 2300}, {1, 2301}};
+  const ShopDurationStep* steps = nullptr;
   size_t count = 0;
   if (unit == 172) steps = kHours, count = std::size(kHours);
   else if (unit == 174) steps = kMinutes, count = std::size(kMinutes);
@@ -45,7 +45,7 @@ ShopPropertyValue ConvertDuration(int value, int unit, const std::string& unitTe
   return {value, unitText};
 }
 
-network::CShopProductList* Products() { return CInGameShopSystem::Instance().ProductList(); }
+network::CShopProductList* ShopProducts() { return CInGameShopSystem::Instance().ProductList(); }
 
 }  // namespace
 
@@ -59,15 +59,15 @@ int ShopColumnNumber(const std::string& text) {
 bool GetProductProperty(const network::CShopProduct& row, ShopProductProperty kind, ShopPropertyValue& out) {
   switch (kind) {
     case ShopProductProperty::kDuration:
-      if (!KindIn(kDurationKinds, row.AmountKind)) return false;
-      out = ConvertDuration(ShopColumnNumber(row.Amount), row.DurationUnit, row.AmountUnitText);
+      if (!ShopAmountKindIn(kDurationKinds, row.AmountKind)) return false;
+      out = ConvertShopDuration(ShopColumnNumber(row.Amount), row.DurationUnit, row.AmountUnitText);
       return true;
     case ShopProductProperty::kAmount:
-      if (!KindIn(kAmountKinds, row.AmountKind)) return false;
+      if (!ShopAmountKindIn(kAmountKinds, row.AmountKind)) return false;
       out = {ShopColumnNumber(row.Amount), row.AmountUnitText};
       return true;
     case ShopProductProperty::kQuantity:
-      if (!KindIn(kQuantityKinds, row.AmountKind)) return false;
+      if (!ShopAmountKindIn(kQuantityKinds, row.AmountKind)) return false;
       out = {ShopColumnNumber(row.Amount), row.AmountUnitText};
       return true;
     case ShopProductProperty::kPrice: {
@@ -93,7 +93,7 @@ bool GetProductProperty(const network::CShopProduct& row, ShopProductProperty ki
 
 bool FindProductProperty(int productId, int priceId, ShopProductProperty kind, ShopPropertyValue& out) {
   out = {};
-  network::CShopProductList* products = Products();
+  network::CShopProductList* products = ShopProducts();
   if (products == nullptr) return false;
   products->BeginProductPrice(productId, priceId);
   network::CShopProduct row;
@@ -105,7 +105,7 @@ bool FindProductProperty(int productId, int priceId, ShopProductProperty kind, S
 
 bool FindFirstProductProperty(int productId, ShopProductProperty kind, ShopPropertyValue& out) {
   out = {};
-  network::CShopProductList* products = Products();
+  network::CShopProductList* products = ShopProducts();
   if (products == nullptr) return false;
   products->BeginProduct(productId);
   network::CShopProduct row;

@@ -15,7 +15,7 @@ constexpr int kBalanceSlotSecond = 3;
 constexpr int kBalanceSlotThird = 4;
 constexpr int kBalanceSlotFifth = 2;
 
-void ReplaceEvery(std::string& text, const std::string& from, const std::string& to) {
+void ReplaceEveryShopWord(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
@@ -89,8 +89,8 @@ int LeadingPeriodNumber(const char* text) {
 }
 
 std::string LocalisedPeriodWords(std::string name) {
-  ReplaceEvery(name, " Days)", " dias)");
-  ReplaceEvery(name, " Day)", " dia)");
+  ReplaceEveryShopWord(name, " Days)", " dias)");
+  ReplaceEveryShopWord(name, " Day)", " dia)");
   return name;
 }
 
