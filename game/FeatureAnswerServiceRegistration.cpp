@@ -202,9 +202,9 @@ class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices
 }  // namespace
 
 void RegisterFeatureAnswerServices() {
-  // The quest manager, pets, helper engine, event windows, cash shop window and
-  // feature windows are not built: their answers keep the least behaviour
-  // (the notice box, the shop's result boxes and the terrain reload are real).
+  // The quest manager, pets, helper engine, event windows and feature windows
+  // are not built: their answers keep the least behaviour (the notice box and
+  // the terrain reload are real); the cash shop's answers reach its window.
   static PetAnswerServices questPet;
   network::SetQuestPetServices(&questPet);
   static HuntingLogHelperEventServices helperEvents;
