@@ -31,6 +31,7 @@
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/InvasionManager.h"
+#include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -80,9 +81,38 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
   }
 };
 
-// The shop's period answer reaches the hero's items; the shop window is not built.
+// The shop's storage answers reach the shop window and its period answer
+// the hero's items.
 class ItemPeriodInGameShopServices final : public network::IInGameShopServices {
  public:
+  char StorageKind() override {
+    const ui::CNewUIInGameShop* shop = ui::GetInGameShop();
+    return shop != nullptr ? shop->GetStorageKindLetter() : 'S';
+  }
+  void SetStoragePage(uint16_t total, uint16_t lines, uint16_t pageCount, uint16_t page) override {
+    if (ui::CNewUIInGameShop* shop = ui::GetInGameShop()) shop->SetStoragePageInfo(total, lines, pageCount, page);
+  }
+  void AddStorageItem(const network::InGameShopStorageItem& item) override {
+    ui::CNewUIInGameShop* shop = ui::GetInGameShop();
+    if (shop == nullptr) return;
+    ui::ShopStorageLineInput line;
+    line.key1 = item.storageIndex;
+    line.key2 = item.sequence;
+    line.key3 = item.third;
+    line.productId = item.package;
+    line.priceId = item.product;
+    line.cashAmount = item.amount;
+    line.typeLetter = item.kind;
+    line.sender = item.sender;
+    line.message = item.message;
+    shop->AddStorageItem(line);
+  }
+  void RefreshStorage() override {
+    if (ui::CNewUIInGameShop* shop = ui::GetInGameShop()) shop->RefreshStorageAfterUse();
+  }
+  void RefreshPackageView() override {
+    if (ui::CNewUIInGameShop* shop = ui::GetInGameShop()) shop->RefreshPackageView();
+  }
   // 0-21 an equipment slot, from 22 on the inventory.
   void SetItemPeriod(int position, uint32_t value) override {
     assets::ITEM* item = nullptr;
@@ -172,9 +202,9 @@ class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices
 }  // namespace
 
 void RegisterFeatureAnswerServices() {
-  // The quest manager, pets, helper engine, event windows, cash shop window and
-  // feature windows are not built: their answers keep the least behaviour
-  // (the notice box, the shop's result boxes and the terrain reload are real).
+  // The quest manager, pets, helper engine, event windows and feature windows
+  // are not built: their answers keep the least behaviour (the notice box and
+  // the terrain reload are real); the cash shop's answers reach its window.
   static PetAnswerServices questPet;
   network::SetQuestPetServices(&questPet);
   static HuntingLogHelperEventServices helperEvents;

@@ -57,6 +57,7 @@
 #include "ui/CommandList.h"
 #include "ui/character/AddPointsBox.h"
 #include "ui/kit/KitNeighbours.h"
+#include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/menupanels/AtlasBorderBox.h"
 #include "ui/menupanels/CommandFilter.h"
 #include "ui/menupanels/UtilityMenu.h"
@@ -381,6 +382,8 @@ void WireClientServices() {
   qx::framework::RegisterEventTimerWindow();
   // The utility menu (window 85) of the hero position bar's menu button.
   qx::ui::menupanels::RegisterUtilityMenu();
+  // The cash shop window (65) replaces its stand-in.
+  qx::ui::RegisterInGameShopWindow();
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
   // The guild window (6), the guild creation window (21) and the faction ranking (74) replace theirs.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -569,6 +570,20 @@ Seeds ShopEntrySeeds() {
   return {{"seed-money", FromText("1500")},
           {"seed-signed-price", FromText("  -42zen")},
           {"seed-long-title", FromText("Armas e armaduras do ferreiro \xC3\xA9 \xE2\x82\xAC baratas")}};
+}
+
+Seeds ShopDialogTextSeeds() {
+  const auto joined = [](std::initializer_list<std::string> parts) {
+    Bytes bytes;
+    for (const std::string& part : parts) {
+      if (!bytes.empty()) bytes.push_back(0);
+      bytes.insert(bytes.end(), part.begin(), part.end());
+    }
+    return bytes;
+  };
+  return {{"seed-grouped-price", joined({"1.500 Ouro", "Usar %s agora?", "Base ~um#~dois#"})},
+          {"seed-mismatched-text", joined({"Cash", "%d%s%n%p", "Dura {dias}##fim"})},
+          {"seed-huge-price", joined({"99999999999999999999", "%%%s %", "~~~###{dias}{dias"})}};
 }
 
 Seeds IniSeeds() {
@@ -1736,6 +1751,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzSavedLogins", SavedLoginSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzShopEntries", ShopEntrySeeds},
+      {"FuzzShopDialogTexts", ShopDialogTextSeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
       {"FuzzMiniMapMarkers", MiniMapMarkerSeeds},
       {"FuzzSpotMarkers", SpotMarkerSeeds},

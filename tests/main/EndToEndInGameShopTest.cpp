@@ -1,9 +1,12 @@
-// The cash shop's catalogue, end to end: the road of EndToEndRun against the
-// demo server with its shop file server on a port of this run; the world
-// entry announces the catalogue and banner versions, and X (the shop key,
-// which runs the main menu's shop button's steps) fetches both sets into
-// their version folders over HTTP, loads them and sends one open request.
-// Every step waits on a client or server log line.
+// The cash shop, end to end: the road of EndToEndRun against the demo server
+// with its shop file server on a port of this run; the world entry
+// announces the catalogue and banner versions, and X (the shop key, which
+// runs the main menu's shop button's steps) fetches both sets into their
+// version folders over HTTP, loads them and sends one open request. The
+// server's open answer shows the shop window; its first card's "Comprar"
+// asks through the buy confirmation, whose "Comprar" sends the purchase,
+// and the bought sword comes back as the storage tab's line. Every step
+// waits on a client or server log line.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -52,6 +56,24 @@ class EndToEndInGameShop : public qx::test::EndToEndRun {
     };
   }
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  // X until the catalogue has loaded.
+  void PressShopKeyUntilLoaded() {
+    constexpr unsigned long kKeyX = 0x78;
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count(kLoaded) == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->PressKey(kKeyX);
+      const auto retry = std::chrono::steady_clock::now() + 3s;
+      while (Count(kLoaded) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GT(Count(kLoaded), 0u) << "X loaded no catalogue\n" << Log() << "\n" << ServerLog();
+  }
+  // The window rectangle a client log line names after " at ".
+  void RectOf(const std::string& line, int& x, int& y, int& w, int& h) {
+    const std::string found = qx::test::ClientLogLineWith(folder_, line);
+    ASSERT_EQ(std::sscanf(found.c_str() + found.find(" at "), " at %d,%d size %d,%d", &x, &y, &w, &h), 4) << found;
+  }
+
+  static constexpr char kLoaded[] = "[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 3 packages, 4 products";
 
   uint16_t shopPort_ = 0;
 };
@@ -64,15 +86,7 @@ TEST_F(EndToEndInGameShop, TheShopKeyFetchesTheAnnouncedCatalogueIntoItsVersionF
       WalkIntoTheWorld(hero, world, {"--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
-  constexpr unsigned long kKeyX = 0x78;
-  const char kLoaded[] = "[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 3 packages, 4 products";
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(kLoaded) == 0 && std::chrono::steady_clock::now() < limit) {
-    driver_->PressKey(kKeyX);
-    const auto retry = std::chrono::steady_clock::now() + 3s;
-    while (Count(kLoaded) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
-  ASSERT_GT(Count(kLoaded), 0u) << "X loaded no catalogue\n" << Log() << "\n" << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
   EXPECT_EQ(Count("[InGameShop] catalogue 001.0000.000 fetched into"), 1u) << Log();
   EXPECT_TRUE(folder_.Exists("Data/InGameShopScript/001.0000.000/IBSPackage.txt"));
   ASSERT_TRUE(WaitForLog("[InGameShop] banners 001.0000.000 loaded: 1 banners", kStepLimit)) << Log();
@@ -80,6 +94,94 @@ TEST_F(EndToEndInGameShop, TheShopKeyFetchesTheAnnouncedCatalogueIntoItsVersionF
   ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
   EXPECT_EQ(ServerLogCount("GET /Global/Payment/ProductTransfer/001.0000.000/IBSCategory.txt"), 1u);
   EXPECT_EQ(ServerLogCount("in-game shop open request"), 1u) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedFromTheStorage) {
+  ASSERT_NE(shopPort_, 0);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForServerLog("in-game shop refresh request")) << ServerLog();
+  EXPECT_TRUE(WaitForServerLog("in-game shop storage request: page 1 of S")) << ServerLog();
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
+  EXPECT_EQ(qx::test::ClientLogLineWith(folder_, "[InGameShop] shop shown at").find("2 zones, 1 packages listed") !=
+                std::string::npos,
+            true)
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-1-window", WindowShownAt(sx, sy, sw, sh)));
+  const double unit = static_cast<double>(sw) / 640.0;
+  auto clickShop = [&](double left, double top) {
+    driver_->Click(windowX_ + sx + static_cast<int>(left * unit), windowY_ + sy + static_cast<int>(top * unit));
+  };
+
+  // The first card is selected on opening: its "Comprar" raises the confirmation.
+  const char kDialog[] = "[InGameShop] buy dialog for package 1001, price option 0";
+  for (int attempt = 0; attempt < 3 && Count(kDialog) == 0; ++attempt) {
+    clickShop(278 + 73, 322 + 13);
+    WaitForLog(kDialog, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kDialog), 0u) << Log();
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] buy confirmation's Comprar at", bx, by, bw, bh));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-2-confirmation", WindowShownAt(bx, by, bw, bh)));
+  const char kSent[] = "[InGameShop] buy request sent for package 1001";
+  for (int attempt = 0; attempt < 3 && Count(kSent) == 0; ++attempt) {
+    ClickCentre(bx, by, bw, bh);
+    WaitForLog(kSent, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kSent), 0u) << Log();
+  ASSERT_TRUE(WaitForServerLog("in-game shop buy request: package 1001, price option 0")) << ServerLog();
+  EXPECT_TRUE(WaitForServerLog("in-game shop buy answer 0")) << ServerLog();
+  EXPECT_TRUE(WaitForLog("[InGameShop] storage page 1 of 1 holds 1 lines, the first \"Espada do Vale\"", kStepLimit))
+      << Log() << "\n" << ServerLog();
+  EXPECT_EQ(ServerLogCount("in-game shop buy request"), 1u) << ServerLog();
+
+  // Enter closes the purchase's result box; the storage tab asks for its page again.
+  constexpr unsigned long kKeyReturn = 0xff0d;
+  const char kStorageAsked[] = "in-game shop storage request: page 1 of S";
+  const size_t asked = ServerLogCount(kStorageAsked);
+  for (int attempt = 0; attempt < 5 && ServerLogCount(kStorageAsked) == asked; ++attempt) {
+    driver_->PressKey(kKeyReturn);
+    clickShop(528 + 49, 82 + 11);
+    const auto until = std::chrono::steady_clock::now() + kPressAnswerLimit;
+    while (ServerLogCount(kStorageAsked) == asked && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_GT(ServerLogCount(kStorageAsked), asked) << ServerLog();
+  const char kLine[] = "[InGameShop] storage page 1 of 1 holds 1 lines";
+  const auto until = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(kLine) < 2 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(Count(kLine), 2u) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-3-storage"));
+
+  // "Usar" on the selected line: its information, then the use confirmation, sends the use.
+  const char kAsked[] = "[InGameShop] storage line 1 asks to be used";
+  for (int attempt = 0; attempt < 3 && Count(kAsked) == 0; ++attempt) {
+    clickShop(278 + 73, 352 + 13);
+    WaitForLog(kAsked, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kAsked), 0u) << Log();
+  for (const char* dialog : {"[InGameShop] storage information's OK at", "[InGameShop] use confirmation's OK at"}) {
+    ASSERT_TRUE(WaitForLog(dialog, kStepLimit)) << Log();
+    int ox = 0, oy = 0, ow = 0, oh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectOf(dialog, ox, oy, ow, oh));
+    const std::string next = std::string(dialog).find("storage") != std::string::npos
+                                 ? "[InGameShop] use confirmation's OK at"
+                                 : "[InGameShop] use request sent for storage line 1";
+    for (int attempt = 0; attempt < 3 && Count(next) == 0; ++attempt) {
+      ClickCentre(ox, oy, ow, oh);
+      WaitForLog(next, kPressAnswerLimit);
+    }
+    ASSERT_GT(Count(next), 0u) << Log();
+  }
+  EXPECT_TRUE(WaitForServerLog("in-game shop use request: storage line 1, answer 0")) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -1,9 +1,12 @@
 // The demo game server's side of the cash shop: at the world entry it
 // announces the catalogue and banner version its shop file server holds
-// (head 0xD2, 0x0C and 0x15), and it logs the shop requests (the open
-// request included) that reach it.
+// (head 0xD2, 0x0C and 0x15); it opens the shop with the hero's balances,
+// sells the demo catalogue's packages against them into the hero's shop
+// storage (or as a gift, paid alike), lists that storage page by page, takes a
+// used line out of it, and logs every shop request.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,8 +25,27 @@ class DemoInGameShop {
   // The version announcements of the world entry.
   static std::vector<Bytes> EntryFrames();
 
+  struct StoredLine {
+    uint32_t key = 0;
+    uint32_t productId = 0;
+    uint32_t priceId = 0;
+  };
+  const std::vector<StoredLine>& Storage() const { return storage_; }
+
  private:
+  Bytes BalanceFrame() const;
+  std::vector<Bytes> StoragePage(uint32_t page, char kind) const;
+  std::vector<Bytes> Buy(const Bytes& body);
+  // Paid like a buy; the demo has no other hero, so the gift goes nowhere.
+  std::vector<Bytes> Gift(const Bytes& body);
+
   std::function<void(const std::string&)> log_;
+  // The balances of currency 508, 509 and the rest.
+  double gold_ = 1000;
+  double silver_ = 500;
+  double other_ = 200;
+  std::vector<StoredLine> storage_;
+  uint32_t nextKey_ = 1;
 };
 
 }  // namespace qx::demo

@@ -1,0 +1,76 @@
+// The demo server's cash shop: the open request answered with the balances
+// and the permission, a buy paid from the package's currency or refused
+// when it does not cover the price, and the storage page listing what was
+// bought, its bottom line first.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/demo/DemoInGameShop.h"
+
+namespace qx::demo {
+namespace demo_in_game_shop_test {
+
+Bytes BuyBody(uint32_t package, uint32_t priceId) {
+  Bytes body{0xD2, 0x03};
+  for (uint32_t v : {package, 0u, priceId})
+    for (int i = 0; i < 4; ++i) body.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  body.insert(body.end(), {0xFF, 0xFF, 0xFC, 0x01, 0, 0, 0});
+  return body;
+}
+
+TEST(DemoInGameShopTest, OpensSellsIntoTheStorageAndListsIt) {
+  std::vector<std::string> log;
+  DemoInGameShop shop([&](const std::string& line) { log.push_back(line); });
+  const std::vector<Bytes> opened = shop.Answer({0xD2, 0x02, 0});
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0][3], 0x01) << "the balances first";
+  EXPECT_EQ(opened[1], test::MakeC1Frame(0xD2, {0x02, 1}));
+  EXPECT_TRUE(shop.Answer({0xD2, 0x02, 1}).empty()) << "the close request is only logged";
+
+  struct Case {
+    const char* name;
+    uint32_t package, priceId;
+    uint8_t result;
+  } cases[] = {
+      {"the sword without options, 300 of 1000", 1001, 0, 0},
+      {"thirty potions, 330 of the 700 left", 1002, 5022, 0},
+      {"the sword again, 300 of the 370 left", 1001, 0, 0},
+      {"thirty potions again: too little left", 1002, 5022, 2},
+      {"a package the catalogue does not sell", 4242, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Bytes> answer = shop.Answer(BuyBody(c.package, c.priceId));
+    ASSERT_EQ(answer.size(), 2u) << c.name;
+    EXPECT_EQ(answer[1], test::MakeC1Frame(0xD2, {0x03, c.result})) << c.name;
+  }
+  ASSERT_EQ(shop.Storage().size(), 3u);
+  EXPECT_EQ(shop.Storage()[1].productId, 502u);
+  EXPECT_EQ(shop.Storage()[1].priceId, 5022u);
+
+  Bytes request{0xD2, 0x06, 1, 0, 0, 0, 'S', 0};
+  const std::vector<Bytes> page = shop.Answer(request);
+  ASSERT_EQ(page.size(), 4u) << "the header and three lines";
+  EXPECT_EQ(page[0], test::MakeC1Frame(0xD2, {0x06, 3, 0, 3, 0, 1, 0, 1, 0})) << "3 lines, 3 on page 1 of 1";
+  EXPECT_EQ(page[1][3], 0x0D);
+  EXPECT_EQ(page[1][4], 1) << "the oldest purchase goes out first: it ends at the bottom";
+  EXPECT_EQ(page[1][36 - 4], 'P');
+  EXPECT_EQ(page[3][4], 3);
+  const std::vector<Bytes> gifts = shop.Answer({0xD2, 0x06, 1, 0, 0, 0, 'G', 0});
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_EQ(gifts[0], test::MakeC1Frame(0xD2, {0x06, 0, 0, 0, 0, 0, 0, 0, 0})) << "no gift, no page";
+  EXPECT_EQ(log.front(), "in-game shop open request");
+
+  Bytes gift{0xD2, 0x04, 0xEB, 0x03, 0, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (char c : std::string("Bia")) gift.push_back(static_cast<uint8_t>(c));
+  gift.resize(gift.size() + 7 + 200, 0);
+  const std::vector<Bytes> given = shop.Answer(gift);
+  ASSERT_EQ(given.size(), 2u);
+  EXPECT_EQ(given[1], test::MakeC1Frame(0xD2, {0x04, 0})) << "the axe paid from the 500 of 509";
+  EXPECT_EQ(log.back(), "in-game shop gift request: package 1003 to Bia, answer 0");
+  EXPECT_EQ(shop.Storage().size(), 3u) << "a gift does not join the giver's storage";
+}
+
+}  // namespace demo_in_game_shop_test
+}  // namespace qx::demo

@@ -1,0 +1,140 @@
+// The cash shop window (window 65): the catalogue zone by zone and
+// sub-category by sub-category as cards of three, the selected package's
+// price options with "Comprar" and "Presentear", and the storage tab
+// ("Meu Baú") whose pages the server sends. It opens only on the server's
+// open answer and sends the close request whenever it closes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/StubWindows.h"
+#include "ui/ingameshop/ShopCatalogueView.h"
+#include "ui/ingameshop/ShopOptionRows.h"
+#include "ui/kit/NewUIWindow.h"
+
+namespace qx::ui {
+
+class CNewUIObjManager;
+
+inline constexpr unsigned kInGameShopWindowId = 65;
+inline constexpr int kInGameShopWidth = 640;
+inline constexpr int kInGameShopHeight = 429;
+inline constexpr int kShopStorageLinesShown = 9;
+
+class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
+ public:
+  CNewUIInGameShop() = default;
+  ~CNewUIInGameShop() override;
+  CNewUIInGameShop(const CNewUIInGameShop&) = delete;
+  CNewUIInGameShop& operator=(const CNewUIInGameShop&) = delete;
+
+  // Registers window 65 hidden at (x, y); false without a manager.
+  bool Create(CNewUIObjManager* manager, int x, int y);
+  void SetPos(int x, int y);
+  int X() const { return x_; }
+  int Y() const { return y_; }
+
+  bool Render() override;
+  bool Update() override { return true; }
+  bool UpdateMouseEvent() override;
+  bool UpdateKeyEvent() override;
+  float GetLayerDepth() override { return 10.08f; }
+  void Rescale(double previousWidth, double previousHeight) override;
+  void OpeningProcess() override;
+  bool ClosingProcess() override;
+
+  // ---- Selection ----
+  bool InStorageView() const { return zone_ >= catalogue_.ZoneCount(); }
+  int Zone() const { return zone_; }
+  int SubCategory() const { return subCategory_; }
+  int CardPosition() const { return cardPosition_; }
+  int SelectedPackage() const { return selectedPackage_; }
+  int SelectedOption() const { return selectedOption_; }
+  // The selected package's price options, rebuilt when the package changed.
+  const std::vector<ShopOptionRow>& OptionRows();
+  const ShopCatalogueView& Catalogue() const { return catalogue_; }
+  // The server's package list of the current sub-category arrived.
+  void RefreshPackageView() { catalogue_.RefreshServerPackages(); }
+
+  // ---- Storage ----
+  // 'S' purchases, 'G' gifts.
+  char GetStorageKindLetter() const;
+  int StorageKind() const { return storageKind_; }
+  void SelectStorageKind(int kind);
+  void RequestNextStoragePage();
+  void RequestPrevStoragePage();
+  // The page header: the list empties and takes the numbers.
+  void SetStoragePageInfo(int total, int linesOnPage, int pageCount, int page);
+  // A line of the page; it goes to the top of the list.
+  void AddStorageItem(const ShopStorageLineInput& line);
+  // After a used line: the page again (or the previous one when it held only that line).
+  void RefreshStorageAfterUse();
+  const std::vector<IGS_StorageItem>& StorageLines() const { return storage_; }
+  // The selected line (1-based), 0 for none.
+  int StorageSelected() const { return storageSelected_; }
+  const IGS_StorageItem* SelectedStorageItem() const;
+  int StorageTotal() const { return storageTotal_; }
+  int StoragePage() const { return storagePage_; }
+  int StoragePageCount() const { return storagePageCount_; }
+
+  // The classic look's mouse actions; true when the mouse was taken.
+  bool UpdateClassicMouseEvent();
+
+ private:
+  void LoadImages();
+  void ReleaseImages();
+  void CloseShop();
+  void RequestStoragePage(int page);
+  void SelectStorageLine(int line);
+  int GridTop() const { return catalogue_.SubCategoryNames().size() >= 2 ? 128 : 109; }
+  bool ClickIn(float left, float top, float w, float h) const;
+  bool ShopViewClicks();
+  bool StorageViewClicks();
+  void OpenBuyDialog(bool gift);
+  // ---- Classic drawing ----
+  void RenderClassic();
+  void RenderClassicFrame();
+  void RenderBalanceBar();
+  void RenderTabs();
+  void RenderShopCards();
+  void RenderStorageLines();
+  void RenderShopDetails();
+  void RenderStorageDetails();
+  void RenderPackagePopups();
+
+  CNewUIObjManager* manager_ = nullptr;
+  int x_ = 0, y_ = 0;
+  ShopCatalogueView catalogue_;
+  int zone_ = 0;
+  int subCategory_ = 0;
+  int storageKind_ = 0;
+  int cardPosition_ = 0;
+  int selectedPackage_ = 0;
+  int selectedOption_ = 0;
+  int optionRowsPackage_ = -1;
+  std::vector<ShopOptionRow> optionRows_;
+  int storageTotal_ = 0;
+  int storageLinesOnPage_ = 0;
+  int storagePageCount_ = 0;
+  int storagePage_ = 0;
+  int storageSelectLine_ = 0;
+  int storageLinesAdded_ = 0;
+  bool storagePageRequested_ = false;
+  std::vector<IGS_StorageItem> storage_;
+  int storageSelected_ = 0;
+  bool imagesLoaded_ = false;
+};
+
+// The name cut to the width with "..." (at least one character kept).
+std::string ShortenShopCardName(const std::string& name, float width, float (*measure)(const std::string&));
+// The red "HOT" badge of a hot package.
+void RenderHotBadge(float x, float y);
+
+// The registered shop window, or null before the main scene's windows exist.
+CNewUIInGameShop* GetInGameShop();
+// Registers the window's maker with the window system.
+void RegisterInGameShopWindow();
+
+}  // namespace qx::ui
