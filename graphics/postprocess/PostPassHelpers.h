@@ -69,4 +69,13 @@ int DrainGlErrors();
 // the flag and logs "QX Varnel <name> shader failed; pass disabled." once.
 uint32_t EnsurePostProgram(uint32_t& slot, bool& failed, const char* fragmentSource, const char* name);
 
+// Copies the scene target's depth and stencil over (0, 0, width, height) into
+// a texture the passes can sample while the scene target stays bound (made or
+// resized first); false when GL reported an error.
+bool CopySceneDepth(int width, int height);
+// The texture of that copy, 0 before the first one.
+uint32_t SceneDepthCopyTexture();
+// Deletes the copy (the fast exit, tests between contexts).
+void DeleteSceneDepthCopy();
+
 }  // namespace qx::client::graphics

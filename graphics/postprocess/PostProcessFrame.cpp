@@ -442,6 +442,7 @@ void ShutdownPostProcessing() {
     if (target->texture != 0) glDeleteTextures(1, &target->texture);
   }
   ShutdownCompositePasses();
+  ShutdownClientPostProcessPasses();
   DeleteFullscreenTriangle();
   f = PostProcessFrameState{};
   ResetPostProcessSettingsStore();

@@ -42,8 +42,19 @@ bool PostProcessPassServicesRegistered();
 
 // The client's passes: each one that is not built yet keeps the interface's
 // empty body (docs/seams.md lists them).
-class ClientPostProcessPasses final : public IPostProcessPassServices {};
+class ClientPostProcessPasses final : public IPostProcessPassServices {
+ public:
+  void RunWaterFog(float surfaceHeight) override;
+  uint32_t RunScreenSpacePasses(uint32_t sceneColor, int width, int height) override;
+  uint32_t RunBloom(int width, int height) override;
+
+ private:
+  // What the screen-space passes left for bloom and the composite to read.
+  uint32_t compositeInput_ = 0;
+};
 // Registers the client's passes (the boot).
 void RegisterClientPostProcessPasses();
+// Deletes every GL object of the client's passes and forgets their failures.
+void ShutdownClientPostProcessPasses();
 
 }  // namespace qx::client::graphics

@@ -16,8 +16,8 @@ std::string PostProcessIniText(const PostProcessIniKeys& keys);
 // Writes it below root, creating the folders.
 void WritePostProcessIni(const std::filesystem::path& root, const PostProcessIniKeys& keys);
 
-// What the sample folder runs with: preset 2 (bloom off, ambient occlusion,
-// FXAA) at half the window size, which llvmpipe draws fluidly, with the
+// What the sample folder runs with: preset 2 (ambient occlusion, FXAA) with
+// bloom on, at half the window size, which llvmpipe draws fluidly, with the
 // environment quality at 1 (the classic ground).
 PostProcessIniKeys SamplePostProcessKeys();
 
