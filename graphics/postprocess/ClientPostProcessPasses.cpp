@@ -66,6 +66,8 @@ uint32_t ClientPostProcessPasses::RunBloom(int width, int height) {
   return RunBloomPass(width, height, input) ? BloomTexture() : 0;
 }
 
+void ClientPostProcessPasses::ReleasePassResources() { ShutdownClientPostProcessPasses(); }
+
 void ShutdownClientPostProcessPasses() {
   ShutdownSsaoPass();
   ShutdownDofPass();

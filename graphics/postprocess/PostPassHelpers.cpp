@@ -1,6 +1,10 @@
 #include "graphics/postprocess/PostPassHelpers.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "graphics/GL.h"
+#include "graphics/ProjectionState.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessShaderBuild.h"
 #include "platform/ClientLog.h"
@@ -211,6 +215,27 @@ void DeleteSceneDepthCopy() {
   if (copy.framebuffer != 0) glDeleteFramebuffers(1, &copy.framebuffer);
   if (copy.texture != 0) glDeleteTextures(1, &copy.texture);
   copy = SceneDepthCopy{};
+}
+
+bool GetCameraMatrices(CameraMatrices& out) {
+  const ProjectionState& state = GetProjectionState();
+  Matrix4 view{};
+  Matrix4 projection{};
+  std::memcpy(view.data(), state.view, sizeof(state.view));
+  std::memcpy(projection.data(), state.projection, sizeof(state.projection));
+  if (std::abs(projection[15]) > 0.0001f) return false;
+  Matrix4 inverseView{};
+  if (!InvertMatrix4(view, inverseView)) return false;
+  const Matrix4 viewProjection = MultiplyMatrix4(projection, view);
+  Matrix4 inverse{};
+  if (!InvertMatrix4(viewProjection, inverse)) return false;
+  out.view = view;
+  out.viewProjection = viewProjection;
+  out.inverseViewProjection = inverse;
+  out.eye = {inverseView[12], inverseView[13], inverseView[14]};
+  out.right = {view[0], view[4], view[8]};
+  out.up = {view[1], view[5], view[9]};
+  return true;
 }
 
 }  // namespace qx::client::graphics

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/postprocess/PostMatrix.h"
+
 namespace qx::client::graphics {
 
 // GLSL 3.30: attribute 0 is the position, vUv = position * 0.5 + 0.5.
@@ -77,5 +79,18 @@ bool CopySceneDepth(int width, int height);
 uint32_t SceneDepthCopyTexture();
 // Deletes the copy (the fast exit, tests between contexts).
 void DeleteSceneDepthCopy();
+
+// The camera of the current projection state.
+struct CameraMatrices {
+  Matrix4 view{};
+  Matrix4 viewProjection{};
+  Matrix4 inverseViewProjection{};
+  std::array<float, 3> eye{};
+  std::array<float, 3> right{};
+  std::array<float, 3> up{};
+};
+// Reads it; false for an orthographic projection (2D drawing) or a view or
+// product without an inverse.
+bool GetCameraMatrices(CameraMatrices& out);
 
 }  // namespace qx::client::graphics

@@ -443,6 +443,7 @@ void ShutdownPostProcessing() {
   }
   ShutdownCompositePasses();
   ShutdownClientPostProcessPasses();
+  PostProcessPassServices().ReleasePassResources();
   DeleteFullscreenTriangle();
   f = PostProcessFrameState{};
   ResetPostProcessSettingsStore();
