@@ -2,6 +2,7 @@
 // screen-space passes run in over the scene target.
 #include <cstdint>
 
+#include "graphics/postprocess/AmbientParticles.h"
 #include "graphics/postprocess/BloomPass.h"
 #include "graphics/postprocess/DofPass.h"
 #include "graphics/postprocess/PostPassHelpers.h"
@@ -47,6 +48,8 @@ constexpr ScreenSpacePass kScreenSpacePasses[] = {
 
 }  // namespace
 
+void ClientPostProcessPasses::RunAmbientParticles() { RenderAmbientParticles(); }
+
 void ClientPostProcessPasses::RunWaterFog(float surfaceHeight) { RunTerrainWaterFogPass(surfaceHeight); }
 
 uint32_t ClientPostProcessPasses::RunScreenSpacePasses(uint32_t sceneColor, int width, int height) {
@@ -73,6 +76,7 @@ void ShutdownClientPostProcessPasses() {
   ShutdownDofPass();
   ShutdownBloomPass();
   ShutdownWaterFogPass();
+  ShutdownAmbientParticles();
   DeleteSceneDepthCopy();
 }
 

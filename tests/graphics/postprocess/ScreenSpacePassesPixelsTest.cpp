@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "app/SceneId.h"
+#include "graphics/ProjectionState.h"
+#include "graphics/WorldReadServices.h"
+#include "graphics/postprocess/AmbientParticles.h"
 #include "graphics/postprocess/BloomPass.h"
+#include "graphics/postprocess/EnvironmentProfiles.h"
 #include "graphics/postprocess/EffectProfile.h"
 #include "graphics/postprocess/PostMatrix.h"
 #include "graphics/postprocess/PostProcessFrame.h"
@@ -312,6 +316,88 @@ TEST_F(ScreenSpacePassPixels, WaterFogTintsWhatLiesBelowTheSurfaceOnly) {
     }
     EXPECT_LT(Pixel(fogged, 32, 32, 0), Pixel(fogged, 32, 32, 2)) << "red fades first, blue last";
   }
+}
+
+// A world with a hero standing at (1000, 1000, 0).
+class ParticleWorld final : public IWorldReadServices {
+ public:
+  explicit ParticleWorld(int world) : world_(world) {}
+  int ActiveWorld() override { return world_; }
+  bool HeroPlace(int& cellX, int& cellY, float* position) override {
+    cellX = 10;
+    cellY = 10;
+    position[0] = 1000.0f;
+    position[1] = 1000.0f;
+    position[2] = 0.0f;
+    return true;
+  }
+
+ private:
+  int world_;
+};
+
+int FirstWorldOfGroup(int group) {
+  for (int world = 0; world < 256; ++world) {
+    if (GetEnvironmentGroup(world) == group) return world;
+  }
+  return -1;
+}
+
+class AmbientParticlePixels : public ScreenSpacePassPixels {
+ protected:
+  void SetUp() override {
+    ScreenSpacePassPixels::SetUp();
+    if (IsSkipped()) return;
+    ProjectionState camera;
+    MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 5000.0f);
+    const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, 0, -400, 1};
+    std::copy(std::begin(view), std::end(view), camera.view);
+    SetProjectionState(camera);
+  }
+  void TearDown() override {
+    SetWorldReadServices(nullptr);
+    SetProjectionState(ProjectionState{});
+    ScreenSpacePassPixels::TearDown();
+  }
+  // One call of the pass; the instanced draws and instances it issued.
+  std::pair<uint32_t, uint64_t> Draw() {
+    gl::Counters() = gl::DrawCounters{};
+    PostProcessPassServices().RunAmbientParticles();
+    return {gl::Counters().instancedDraws, gl::Counters().instances};
+  }
+  std::string PostLog() const {
+    return folder_.Exists("Data/Engine/PostProcess.log") ? folder_.ReadText("Data/Engine/PostProcess.log") : "";
+  }
+};
+
+TEST_F(AmbientParticlePixels, TheSnowWorldDrawsItsCountInOneInstancedDrawAtLevelThreeOnly) {
+  const int snow = FirstWorldOfGroup(kEnvironmentGroupSnow);
+  ASSERT_GE(snow, 0);
+  ParticleWorld world(snow);
+  SetWorldReadServices(&world);
+  const int count = GetEnvironmentProfile(kEnvironmentGroupSnow).particleCount;
+  ASSERT_EQ(count, 220);
+  for (const char* level : {"0", "1", "2"}) {
+    Settings({{"EnvironmentQuality", level}});
+    EXPECT_EQ(Draw(), (std::pair<uint32_t, uint64_t>{0, 0})) << "level " << level;
+  }
+  Settings({{"EnvironmentQuality", "3"}});
+  EXPECT_EQ(Draw(), (std::pair<uint32_t, uint64_t>{1, 220}));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  CurrentSceneId = kSceneCharacterSelect;
+  EXPECT_EQ(Draw().first, 0u) << "only the main game scene has ambient particles";
+}
+
+TEST_F(AmbientParticlePixels, AGlErrorSwitchesTheParticlesOffWithItsLine) {
+  ParticleWorld world(FirstWorldOfGroup(kEnvironmentGroupSnow));
+  SetWorldReadServices(&world);
+  Settings({{"EnvironmentQuality", "3"}});
+  ForceAmbientParticleGlErrorForTest();
+  EXPECT_EQ(Draw().first, 1u);
+  EXPECT_EQ(Draw().first, 0u) << "latched off after the error";
+  EXPECT_NE(PostLog().find("[Duvadiru325] GL error 0x500 nas particulas de ambiente; particulas desligadas neste cliente"),
+            std::string::npos)
+      << PostLog();
 }
 
 }  // namespace screen_space_passes_pixels_test
