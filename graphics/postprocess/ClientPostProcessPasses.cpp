@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "graphics/postprocess/AmbientParticles.h"
+#include "graphics/postprocess/AtmospherePass.h"
 #include "graphics/postprocess/BloomPass.h"
 #include "graphics/postprocess/DofPass.h"
 #include "graphics/postprocess/PostPassHelpers.h"
@@ -48,6 +49,8 @@ constexpr ScreenSpacePass kScreenSpacePasses[] = {
 
 }  // namespace
 
+void ClientPostProcessPasses::RunAtmosphere() { RunAtmospherePass(); }
+
 void ClientPostProcessPasses::RunAmbientParticles() { RenderAmbientParticles(); }
 
 void ClientPostProcessPasses::RunWaterFog(float surfaceHeight) { RunTerrainWaterFogPass(surfaceHeight); }
@@ -77,6 +80,7 @@ void ShutdownClientPostProcessPasses() {
   ShutdownBloomPass();
   ShutdownWaterFogPass();
   ShutdownAmbientParticles();
+  ShutdownAtmospherePass();
   DeleteSceneDepthCopy();
 }
 

@@ -48,6 +48,7 @@ bool PostProcessPassServicesRegistered();
 // The model renderer builds its scene passes (the sun shadows) on this one.
 class ClientPostProcessPasses : public IPostProcessPassServices {
  public:
+  void RunAtmosphere() override;
   void RunAmbientParticles() override;
   void RunWaterFog(float surfaceHeight) override;
   uint32_t RunScreenSpacePasses(uint32_t sceneColor, int width, int height) override;

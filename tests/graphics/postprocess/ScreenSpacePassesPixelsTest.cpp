@@ -400,5 +400,45 @@ TEST_F(AmbientParticlePixels, AGlErrorSwitchesTheParticlesOffWithItsLine) {
       << PostLog();
 }
 
+TEST_F(AmbientParticlePixels, TheAtmosphereFogsWhatLiesBeyondTheHeroAndNothingNearer) {
+  ParticleWorld world(FirstWorldOfGroup(kEnvironmentGroupSnow));
+  SetWorldReadServices(&world);
+  // From (1000, -500, 100) along +y, z up; the hero stands 1500 units ahead.
+  ProjectionState camera;
+  MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 10000.0f);
+  const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, -100, -500, 1};
+  std::copy(std::begin(view), std::end(view), camera.view);
+  SetProjectionState(camera);
+  const auto walls = [&] {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(camera.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(camera.view);
+    // Nearer than the hero on the left, far beyond it on the right.
+    Quad(0.5f, 0.5f, 0.5f, {{-1000, 300, -800}, {1000, 300, -800}, {1000, 300, 1000}, {-1000, 300, 1000}});
+    Quad(0.5f, 0.5f, 0.5f, {{1000, 5000, -9000}, {20000, 5000, -9000}, {20000, 5000, 9000}, {1000, 5000, 9000}});
+  };
+  IPostProcessPassServices& passes = PostProcessPassServices();
+  Settings({{"EnvironmentQuality", "0"}});
+  const std::vector<uint8_t> plain = Frame(walls, [&] { passes.RunAtmosphere(); });
+  ASSERT_NEAR(Pixel(plain, 16, 32, 1), 128, 2);
+  ASSERT_NEAR(Pixel(plain, 48, 32, 1), 128, 2);
+  Settings({{"EnvironmentQuality", "1"}});
+  const std::vector<uint8_t> fogged = Frame(walls, [&] { passes.RunAtmosphere(); });
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(Pixel(fogged, 16, 32, c), Pixel(plain, 16, 32, c), 1) << "nearer than the hero: no fog, channel " << c;
+  }
+  const Rgb fogColour = GetEnvironmentProfile(kEnvironmentGroupSnow).fogColor;
+  const float fogMax = GetEnvironmentSettings(1, false).fogMax;
+  // Far beyond the hero the fog reaches its cap.
+  for (int c = 0; c < 3; ++c) {
+    const float capped = 0.5f * (1.0f - fogMax) + fogColour[static_cast<size_t>(c)] * fogMax;
+    EXPECT_LE(std::abs(Pixel(fogged, 48, 32, c) - Pixel(plain, 48, 32, c)), std::abs(capped * 255.0f - 128.0f) + 12.0f)
+        << "never past the cap, channel " << c;
+  }
+  EXPECT_GT(WorstDifference(fogged, plain), 8) << "the far wall is fogged";
+  EXPECT_NE(PostLog().find("[Duvadiru325] map="), std::string::npos) << PostLog();
+}
+
 }  // namespace screen_space_passes_pixels_test
 }  // namespace qx::client::graphics
