@@ -6,6 +6,7 @@
 #include "graphics/postprocess/AtmospherePass.h"
 #include "graphics/postprocess/BloomPass.h"
 #include "graphics/postprocess/DofPass.h"
+#include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
@@ -33,6 +34,13 @@ uint32_t RunSsaoOverScene(uint32_t input, int width, int height, const PostProce
   return input;
 }
 
+bool OutlineWanted(const PostProcessSettings& s, const PostProcessFrameState&) { return s.OutlineEnable; }
+uint32_t RunOutlineOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
+  // The halo and the focus glow are blended into the scene target.
+  RunOutlinePass(width, height, s, GetPostProcessFrameState().sceneFramebuffer, 0, 0);
+  return input;
+}
+
 bool DofWanted(const PostProcessSettings& s, const PostProcessFrameState& f) {
   return s.DOFEnable && f.sceneDepthTexture != 0;
 }
@@ -40,10 +48,11 @@ uint32_t RunDofOverScene(uint32_t input, int width, int height, const PostProces
   return RunDofPass(width, height, input, s);
 }
 
-// In the order they run: the occlusion darkens the scene before the depth of
-// field blurs it.
+// In the order they run: the occlusion darkens the scene, the outline is laid
+// over it, then the depth of field blurs it all.
 constexpr ScreenSpacePass kScreenSpacePasses[] = {
     {SsaoWanted, RunSsaoOverScene},
+    {OutlineWanted, RunOutlineOverScene},
     {DofWanted, RunDofOverScene},
 };
 
@@ -81,6 +90,7 @@ void ShutdownClientPostProcessPasses() {
   ShutdownWaterFogPass();
   ShutdownAmbientParticles();
   ShutdownAtmospherePass();
+  ShutdownOutlinePass();
   DeleteSceneDepthCopy();
 }
 

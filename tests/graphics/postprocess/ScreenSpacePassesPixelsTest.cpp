@@ -19,6 +19,7 @@
 #include "graphics/postprocess/BloomPass.h"
 #include "graphics/postprocess/EnvironmentProfiles.h"
 #include "graphics/postprocess/EffectProfile.h"
+#include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostMatrix.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
@@ -105,6 +106,14 @@ TEST(ScreenSpacePassTables, EffectProfilesByQualityAndCinematic) {
     EXPECT_EQ(p.heatStrength, c.heatStrength) << c.quality;
     EXPECT_EQ(p.fxColorOn, c.level > 0) << c.quality;
   }
+}
+
+TEST(ScreenSpacePassTables, TheFocusGlowWidensWithTheRenderHeight) {
+  const struct {
+    int height;
+    float scale;
+  } cases[] = {{1, 1.2f}, {498, 1.2f}, {1080, 2.6f}, {1579, 3.8f}, {2160, 3.8f}};
+  for (const auto& c : cases) EXPECT_NEAR(FocusGlowBlurScale(c.height), c.scale, 0.01f) << c.height;
 }
 
 TEST(ScreenSpacePassTables, MatrixInverseAndProduct) {
@@ -279,6 +288,67 @@ TEST_F(ScreenSpacePassPixels, ADriverWithoutEitherBloomFormatSwitchesBloomOffAft
   EXPECT_EQ(Count(log, "[PostProcess] Bloom RGBA8 fallback failed. glError=0x0501"), 1) << log;
   EXPECT_EQ(Pixel(last, 21, 32, 0), 0) << "the frame composites without bloom";
   EXPECT_EQ(Pixel(last, 32, 32, 0), 255);
+}
+
+// A grey backdrop, and a square marked in the mask as a selected object.
+void Backdrop() { Quad(0.5f, 0.5f, 0.5f, {{-9, -9, -5}, {9, -9, -5}, {9, 9, -5}, {-9, 9, -5}}); }
+void MaskedSquare() { Quad(1.0f, 0.0f, 0.0f, {{-1, -1, -4}, {1, -1, -4}, {1, 1, -4}, {-1, 1, -4}}); }
+
+TEST_F(ScreenSpacePassPixels, TheOutlineHaloLiesOnlyOutsideTheMarkedSilhouette) {
+  Settings({{"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}, {"OutlineWidth", "1.6"}});
+  const std::vector<uint8_t> plain = Frame(Backdrop);
+  bool began = false;
+  const std::vector<uint8_t> outlined = Frame([&] {
+    Backdrop();
+    glDisable(GL_DEPTH_TEST);
+    began = BeginObjectOutlineMask(1.0f, 0.15f, 0.1f);
+    if (began) MaskedSquare();
+    EndOutlineMask();
+  });
+  ASSERT_TRUE(began);
+  // The square covers NDC -0.25..0.25: pixels 24..39.
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(Pixel(outlined, 32, 32, c), Pixel(plain, 32, 32, c)) << "never over the silhouette, channel " << c;
+    EXPECT_EQ(Pixel(outlined, 2, 2, c), Pixel(plain, 2, 2, c)) << "nothing far from it, channel " << c;
+  }
+  EXPECT_GT(Pixel(outlined, 22, 32, 0), Pixel(plain, 22, 32, 0) + 30) << "the halo just outside is red";
+  EXPECT_LT(Pixel(outlined, 22, 32, 2), Pixel(plain, 22, 32, 2));
+  const std::vector<uint8_t> next = Frame(Backdrop);
+  EXPECT_LE(WorstDifference(next, plain), 1) << "the marks do not outlive their frame";
+
+  Settings({{"OutlineEnable", "0"}});
+  glViewport(0, 0, kWindow, kWindow);
+  ASSERT_TRUE(BeginScene());
+  EXPECT_FALSE(BeginObjectOutlineMask(1.0f, 0.0f, 0.0f)) << "OutlineEnable off refuses the mask";
+  EndScene();
+}
+
+TEST_F(ScreenSpacePassPixels, FocusedMonstersGlowWithoutPostProcessing) {
+  Settings({{"PostProcessEnable", "0"}, {"OutlineEnable", "1"}});
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, kWindow, kWindow);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glFrustum(-1.0, 1.0, -1.0, 1.0, 1.0, 100.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  PrepareFocusGlow(true);
+  ASSERT_TRUE(IsCharacterOutlineWanted());
+  EXPECT_FALSE(BeginObjectOutlineMask(1.0f, 0.0f, 0.0f)) << "no selection outline outside the frame";
+  ASSERT_TRUE(BeginCharacterOutlineMask());
+  Quad(0.0f, 1.0f, 0.0f, {{-1, -1, -4}, {1, -1, -4}, {1, 1, -4}, {-1, 1, -4}});
+  EndOutlineMask();
+  RunStandaloneFocusGlow();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const std::vector<uint8_t> p = test::ReadWindowPixels(kWindow);
+  EXPECT_EQ(Pixel(p, 32, 32, 0), 51) << "never over the monster";
+  EXPECT_GT(Pixel(p, 22, 32, 0), 51 + 20) << "a red glow round it";
+  EXPECT_NEAR(Pixel(p, 22, 32, 2), 51, 2);
+  EXPECT_EQ(Pixel(p, 1, 1, 0), 51);
+  PrepareFocusGlow(false);
+  EXPECT_FALSE(IsCharacterOutlineWanted());
 }
 
 // A plane facing the camera at z = -5 (world z is the depth axis here).
