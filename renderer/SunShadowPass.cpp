@@ -79,11 +79,12 @@ uniform float u_Darkness;
 uniform float u_MaxDistance;
 uniform bool u_Cinematic;
 uniform vec3 u_LightDirection;
-vec3 ReceiverGradient(vec3 world, int k) {
-  vec4 lp = u_LightVP[k] * vec4(world, 1.0);
-  vec3 p = lp.xyz / lp.w * 0.5 + 0.5;
-  vec3 dx = dFdx(p);
-  vec3 dy = dFdy(p);
+// The receiver plane's depth slope in the cascade's map, from the screen
+// derivatives of the world position: the light projection is affine, so
+// the map-space derivatives are the world ones carried through it.
+vec3 ReceiverGradient(vec3 worldDx, vec3 worldDy, int k) {
+  vec3 dx = (u_LightVP[k] * vec4(worldDx, 0.0)).xyz * 0.5;
+  vec3 dy = (u_LightVP[k] * vec4(worldDy, 0.0)).xyz * 0.5;
   float det = dx.x * dy.y - dx.y * dy.x;
   if (abs(det) < 1e-10) return vec3(0.0);
   vec2 g = vec2(dx.z * dy.y - dy.z * dx.y, dy.z * dx.x - dx.z * dy.x) / det;
@@ -108,9 +109,9 @@ void main() {
   float d = texture(u_Depth, vUv).r;
   vec4 wp = u_ViewProjInverse * vec4(vUv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   vec3 world = wp.xyz / wp.w;
-  vec3 gradients[4];
-  for (int k = 0; k < 4; ++k) gradients[k] = ReceiverGradient(world, k);
-  vec3 n = cross(dFdx(world), dFdy(world));
+  vec3 worldDx = dFdx(world);
+  vec3 worldDy = dFdy(world);
+  vec3 n = cross(worldDx, worldDy);
   float viewDepth = -(u_View * vec4(world, 1.0)).z;
   if (d >= 0.99999 || viewDepth >= u_MaxDistance) { FragColor = vec4(1.0); return; }
   n = length(n) < 1e-5 ? vec3(0.0, 0.0, 1.0) : normalize(n);
@@ -124,9 +125,10 @@ void main() {
     float b = smoothstep(u_Splits[i] - 300.0, u_Splits[i] + 300.0, viewDepth);
     if (b < 1.0) { chosen = i; blend = b; break; }
   }
-  float shadow = SampleCascade(world, n, chosen, gradients[chosen], radius);
+  float shadow = SampleCascade(world, n, chosen, ReceiverGradient(worldDx, worldDy, chosen), radius);
   if (blend > 0.0 && chosen < last) {
-    shadow = mix(shadow, SampleCascade(world, n, chosen + 1, gradients[chosen + 1], radius), blend);
+    vec3 next = ReceiverGradient(worldDx, worldDy, chosen + 1);
+    shadow = mix(shadow, SampleCascade(world, n, chosen + 1, next, radius), blend);
   }
   shadow = mix(shadow, 1.0, smoothstep(0.85 * u_MaxDistance, u_MaxDistance, viewDepth));
   vec3 lit = vec3(mix(u_Darkness, 1.0, shadow));
