@@ -351,6 +351,37 @@ TEST_F(ScreenSpacePassPixels, FocusedMonstersGlowWithoutPostProcessing) {
   EXPECT_FALSE(IsCharacterOutlineWanted());
 }
 
+// One-pixel stripes on a wall in focus (left half, z = -10) and on one far
+// behind the focus (right half, z = -60).
+void StripedWalls() {
+  for (int column = 0; column < 32; ++column) {
+    const float near0 = -10.0f + static_cast<float>(column) * 0.3125f;
+    const float far0 = static_cast<float>(column) * 1.875f;
+    const float shade = column % 2 == 0 ? 1.0f : 0.0f;
+    Quad(shade, shade, shade, {{near0, -10, -10}, {near0 + 0.3125f, -10, -10}, {near0 + 0.3125f, 10, -10}, {near0, 10, -10}});
+    Quad(shade, shade, shade, {{far0, -60, -60}, {far0 + 1.875f, -60, -60}, {far0 + 1.875f, 60, -60}, {far0, 60, -60}});
+  }
+}
+
+TEST_F(ScreenSpacePassPixels, DepthOfFieldBlursBehindTheFocusAndKeepsTheFocusBandExact) {
+  Settings({});
+  const std::vector<uint8_t> sharp = Frame(StripedWalls);
+  ASSERT_EQ(Pixel(sharp, 40, 32, 1) + Pixel(sharp, 41, 32, 1), 255) << "the far stripes alternate";
+  Settings({{"DOFEnable", "1"}, {"DOFAutoFocus", "0"}, {"DOFFocalDistance", "10"}, {"DOFFocalRange", "2"},
+            {"DOFFarMaxBlur", "1"}, {"DOFFarBlurRange", "1"}});
+  const std::vector<uint8_t> blurred = Frame(StripedWalls);
+  for (int x = 2; x < 30; ++x) {
+    EXPECT_EQ(Pixel(blurred, x, 32, 1), Pixel(sharp, x, 32, 1)) << "in the focus band pixel " << x << " is exact";
+  }
+  int sharpContrast = 0;
+  int blurredContrast = 0;
+  for (int x = 36; x < 62; ++x) {
+    sharpContrast += std::abs(Pixel(sharp, x, 32, 1) - Pixel(sharp, x + 1, 32, 1));
+    blurredContrast += std::abs(Pixel(blurred, x, 32, 1) - Pixel(blurred, x + 1, 32, 1));
+  }
+  EXPECT_LT(blurredContrast, sharpContrast / 2) << "behind the focus the stripes blur";
+}
+
 // A plane facing the camera at z = -5 (world z is the depth axis here).
 void FacingPlane() { Quad(0.8f, 0.8f, 0.8f, {{-9, -9, -5}, {9, -9, -5}, {9, 9, -5}, {-9, 9, -5}}); }
 
