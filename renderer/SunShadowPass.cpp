@@ -404,8 +404,6 @@ void CaptureClothShadowGrid(const float* points, int columns, int rows, unsigned
 const std::vector<float>& CapturedGridVertices() { return g_sunShadows.gridVertices; }
 const std::vector<ShadowGridRecord>& CapturedGrids() { return g_sunShadows.grids; }
 
-bool SunShadowsDisabled() { return g_sunShadows.shadowDepthFailed || g_sunShadows.shadowReceiverFailed; }
-
 void RunObjectShadowPass() {
   SunShadowState& s = g_sunShadows;
   PostProcessFrameState& f = GetPostProcessFrameState();

@@ -35,8 +35,6 @@ const std::vector<ShadowGridRecord>& CapturedGrids();
 // The pass: casters into the cascades, then the receiver over the scene.
 // Runs once per frame; ends the collection.
 void RunObjectShadowPass();
-// Whether a latch has switched the shadows off for the run.
-bool SunShadowsDisabled();
 // Deletes the maps and programs and forgets the latches (tests, fast exit).
 void ShutdownSunShadowPass();
 

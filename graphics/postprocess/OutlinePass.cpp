@@ -1,6 +1,7 @@
 #include "graphics/postprocess/OutlinePass.h"
 
 #include <algorithm>
+#include <array>
 
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -87,12 +88,12 @@ struct OutlineState {
 
 OutlineState g_outline;
 
-void FlushBatchedDraws() {
+void FlushDrawsBeforeOutlineMask() {
   CompatFlush();
   GetRender3DBackendHolder().Flush();
 }
 
-int BoundFramebuffer() {
+int OutlineBoundFramebuffer() {
   GLint framebuffer = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
   return framebuffer;
@@ -108,8 +109,8 @@ bool EnsureOutlineTarget(ColorTarget& target, int width, int height) {
 
 bool OpenObjectMask() {
   OutlineState& o = g_outline;
-  FlushBatchedDraws();
-  o.savedFramebuffer = BoundFramebuffer();
+  FlushDrawsBeforeOutlineMask();
+  o.savedFramebuffer = OutlineBoundFramebuffer();
   const PostProcessFrameState& f = GetPostProcessFrameState();
   if (!EnsureOutlineTarget(o.mask, f.renderWidth, f.renderHeight)) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(o.savedFramebuffer));
@@ -146,8 +147,8 @@ bool BeginObjectOutlineMask(float red, float green, float blue) {
 bool BeginCharacterOutlineMask() {
   OutlineState& o = g_outline;
   if (o.standaloneFocus) {
-    FlushBatchedDraws();
-    o.savedFramebuffer = BoundFramebuffer();
+    FlushDrawsBeforeOutlineMask();
+    o.savedFramebuffer = OutlineBoundFramebuffer();
     glGetIntegerv(GL_VIEWPORT, o.savedViewport.data());
     ClearOutlineMask();
     glBindFramebuffer(GL_FRAMEBUFFER, o.mask.framebuffer);
@@ -165,7 +166,7 @@ bool BeginCharacterOutlineMask() {
 
 void EndOutlineMask() {
   OutlineState& o = g_outline;
-  FlushBatchedDraws();
+  FlushDrawsBeforeOutlineMask();
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(o.savedFramebuffer));
   if (o.viewportChanged) {
     glViewport(o.savedViewport[0], o.savedViewport[1], o.savedViewport[2], o.savedViewport[3]);
@@ -176,7 +177,7 @@ void EndOutlineMask() {
 void ClearOutlineMask() {
   OutlineState& o = g_outline;
   if (o.mask.framebuffer == 0) return;
-  const int framebuffer = BoundFramebuffer();
+  const int framebuffer = OutlineBoundFramebuffer();
   const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
   GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
   GLfloat clearColor[4] = {};
@@ -205,7 +206,7 @@ void PrepareFocusGlow(bool wanted) {
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   if (viewport[2] <= 0 || viewport[3] <= 0) return;
-  FlushBatchedDraws();
+  FlushDrawsBeforeOutlineMask();
   PostPassStateGuard guard;
   guard.Save();
   GLint arrayBuffer = 0;
@@ -232,10 +233,10 @@ bool IsCharacterOutlineWanted() { return IsOutlineActive() || g_outline.standalo
 void RunStandaloneFocusGlow() {
   OutlineState& o = g_outline;
   if (!o.standaloneFocus || !o.outlineRequested) return;
-  FlushBatchedDraws();
+  FlushDrawsBeforeOutlineMask();
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  const int framebuffer = BoundFramebuffer();
+  const int framebuffer = OutlineBoundFramebuffer();
   PostPassStateGuard guard;
   guard.Save();
   RunOutlinePass(o.mask.width, o.mask.height, GetEffectivePostProcessSettings(), static_cast<uint32_t>(framebuffer),
@@ -308,8 +309,6 @@ void RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
 void NoteOutlineFrameBegun() {
   if (g_outline.outlineRequested) g_outline.requestedLastFrame = true;
 }
-
-std::array<float, 3> OutlineColor() { return g_outline.color; }
 
 void ShutdownOutlinePass() {
   OutlineState& o = g_outline;

@@ -6,7 +6,6 @@
 // focus glow alone, right after the characters are drawn.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "graphics/postprocess/PostProcessSettings.h"
@@ -40,8 +39,6 @@ void RunOutlinePass(int width, int height, const PostProcessSettings& settings, 
 // The frame began: marks left from an earlier frame are cleared before the
 // next mark.
 void NoteOutlineFrameBegun();
-// The outline colour of the next composite.
-std::array<float, 3> OutlineColor();
 // Deletes the targets and programs and forgets the latch.
 void ShutdownOutlinePass();
 

@@ -444,7 +444,7 @@ int FirstWorldOfGroup(int group) {
   return -1;
 }
 
-class AmbientParticlePixels : public ScreenSpacePassPixels {
+class WorldPassPixels : public ScreenSpacePassPixels {
  protected:
   void SetUp() override {
     ScreenSpacePassPixels::SetUp();
@@ -471,7 +471,7 @@ class AmbientParticlePixels : public ScreenSpacePassPixels {
   }
 };
 
-TEST_F(AmbientParticlePixels, TheSnowWorldDrawsItsCountInOneInstancedDrawAtLevelThreeOnly) {
+TEST_F(WorldPassPixels, TheSnowWorldDrawsItsCountInOneInstancedDrawAtLevelThreeOnly) {
   const int snow = FirstWorldOfGroup(kEnvironmentGroupSnow);
   ASSERT_GE(snow, 0);
   ParticleWorld world(snow);
@@ -489,7 +489,7 @@ TEST_F(AmbientParticlePixels, TheSnowWorldDrawsItsCountInOneInstancedDrawAtLevel
   EXPECT_EQ(Draw().first, 0u) << "only the main game scene has ambient particles";
 }
 
-TEST_F(AmbientParticlePixels, AGlErrorSwitchesTheParticlesOffWithItsLine) {
+TEST_F(WorldPassPixels, AGlErrorSwitchesTheParticlesOffWithItsLine) {
   ParticleWorld world(FirstWorldOfGroup(kEnvironmentGroupSnow));
   SetWorldReadServices(&world);
   Settings({{"EnvironmentQuality", "3"}});
@@ -501,7 +501,7 @@ TEST_F(AmbientParticlePixels, AGlErrorSwitchesTheParticlesOffWithItsLine) {
       << PostLog();
 }
 
-TEST_F(AmbientParticlePixels, TheAtmosphereFogsWhatLiesBeyondTheHeroAndNothingNearer) {
+TEST_F(WorldPassPixels, TheAtmosphereFogsWhatLiesBeyondTheHeroAndNothingNearer) {
   ParticleWorld world(FirstWorldOfGroup(kEnvironmentGroupSnow));
   SetWorldReadServices(&world);
   // From (1000, -500, 100) along +y, z up; the hero stands 1500 units ahead.
