@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/ClientClock.h"
 #include "app/SceneId.h"
 #include "graphics/GL.h"
 #include "graphics/GpuBenchmark.h"
@@ -140,6 +141,110 @@ void main() {
 }
 )";
 
+const char* const kVolumetricSunlightFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_Depth;
+uniform sampler2DArrayShadow u_ShadowMap;
+uniform mat4 u_ViewProjInverse;
+uniform mat4 u_View;
+uniform mat4 u_LightVP[3];
+uniform vec2 u_Splits;
+uniform vec3 u_Eye;
+uniform vec3 u_Sun;
+uniform float u_Height;
+uniform float u_Time;
+uniform int u_ReplaceSky;
+uniform float u_Density;
+uniform vec3 u_AirColor;
+vec3 WorldAt(vec2 uv, float d) {
+  vec4 p = u_ViewProjInverse * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
+  return p.xyz / p.w;
+}
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float ValueNoise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x),
+             u.y);
+}
+float Clouds(vec2 p) {
+  float sum = 0.0;
+  float amplitude = 0.55;
+  for (int i = 0; i < 5; ++i) {
+    sum += ValueNoise(p) * amplitude;
+    amplitude *= 0.48;
+    p = mat2(1.6, 1.2, -1.2, 1.6) * p + vec2(19.2, 7.8);
+  }
+  return sum;
+}
+vec4 CloudLayer(vec2 p, float distance, vec3 sun) {
+  float n = Clouds(p);
+  float cover = smoothstep(0.31, 0.57, n);
+  vec3 normal = normalize(vec3((Clouds(p - vec2(0.08, 0.0)) - Clouds(p + vec2(0.08, 0.0))) * 1.2,
+                               (Clouds(p - vec2(0.0, 0.08)) - Clouds(p + vec2(0.0, 0.08))) * 1.2, 1.0));
+  float direct = max(dot(normal, sun), 0.0);
+  float thickness = smoothstep(0.38, 0.68, n);
+  vec3 shadowColour = mix(vec3(0.105, 0.16, 0.235), vec3(0.22, 0.28, 0.35), thickness);
+  vec3 lit = mix(shadowColour, vec3(0.69, 0.67, 0.59), smoothstep(0.08, 0.94, direct));
+  lit = mix(lit, vec3(0.26, 0.34, 0.43), smoothstep(7000.0, 42000.0, distance));
+  return vec4(lit, cover * (1.0 - smoothstep(26000.0, 85000.0, distance)));
+}
+vec3 DrawnSky(vec3 dir, vec3 sun) {
+  float haze = pow(1.0 - abs(dir.z), 3.0);
+  vec3 air = mix(vec3(0.045, 0.12, 0.235), vec3(0.32, 0.39, 0.46), haze) +
+             vec3(0.20, 0.13, 0.055) * pow(max(dot(dir, sun), 0.0), 24.0);
+  if (dir.z < -0.015) {
+    float lowDistance = max(u_Eye.z - u_Height + 3100.0, 1.0) / max(-dir.z, 0.015);
+    vec4 low = CloudLayer((u_Eye.xy + dir.xy * lowDistance) * 0.00072 + vec2(u_Time * 0.003, 29.7), lowDistance, sun);
+    air = mix(air, low.rgb * 0.76, low.a * 0.85);
+    float highDistance = max(u_Eye.z - u_Height + 1900.0, 1.0) / max(-dir.z, 0.015);
+    vec4 high = CloudLayer((u_Eye.xy + dir.xy * highDistance) * 0.00135 + vec2(u_Time * 0.006, 0.0), highDistance, sun);
+    air = mix(air, high.rgb, high.a);
+  }
+  return pow(max(air, vec3(0.0)), vec3(1.0 / 2.2));
+}
+float Visibility(vec3 p, float viewDepth) {
+  int k = viewDepth < u_Splits.x ? 0 : (viewDepth < u_Splits.y ? 1 : 2);
+  vec4 lp = u_LightVP[k] * vec4(p, 1.0);
+  vec3 q = lp.xyz / lp.w * 0.5 + 0.5;
+  if (any(lessThanEqual(q, vec3(0.0))) || any(greaterThanEqual(q, vec3(1.0)))) return 1.0;
+  return texture(u_ShadowMap, vec4(q.xy, float(k), q.z - 0.0004));
+}
+void main() {
+  float d = texture(u_Depth, vUv).r;
+  vec3 sun = normalize(u_Sun);
+  if (d >= 0.99999) {
+    if (u_ReplaceSky == 0) { FragColor = vec4(0.0); return; }
+    vec3 dir = normalize(WorldAt(vUv, 0.9999) - u_Eye);
+    FragColor = vec4(DrawnSky(dir, sun), 1.0);
+    return;
+  }
+  vec3 target = WorldAt(vUv, d);
+  vec3 ray = target - u_Eye;
+  float distance = length(ray);
+  if (distance < 1.0) { FragColor = vec4(0.0); return; }
+  vec3 dir = ray / distance;
+  float march = min(distance, 3200.0);
+  float stepLength = march / 8.0;
+  float cosine = dot(-dir, sun);
+  float phase = 0.45 + 0.7 * pow(max(cosine, 0.0), 3.0);
+  vec3 scatter = vec3(0.0);
+  float transmittance = 1.0;
+  for (int i = 0; i < 8; ++i) {
+    vec3 p = u_Eye + dir * ((float(i) + 0.5) * stepLength);
+    float heightDensity = exp(-max(p.z - u_Height - 80.0, 0.0) / 380.0);
+    float extinction = 1.0 - exp(-u_Density * heightDensity * stepLength);
+    float viewDepth = -(u_View * vec4(p, 1.0)).z;
+    vec3 incident = u_AirColor + mix(u_AirColor, vec3(0.95, 0.68, 0.33), 0.25) * Visibility(p, viewDepth) * phase;
+    scatter += transmittance * extinction * incident;
+    transmittance *= 1.0 - extinction;
+  }
+  FragColor = vec4(scatter, 1.0 - transmittance);
+}
+)";
+
 struct SunShadowState {
   // The collection of the frame.
   bool collecting = false;
@@ -166,6 +271,10 @@ struct SunShadowState {
   GLuint gridBuffer = 0;
   uint32_t receiverProgram = 0;
   bool shadowReceiverFailed = false;
+  uint32_t volumetricProgram = 0;
+  bool volumetricFailed = false;
+  uint32_t lastSunlightLog = 0;
+  bool sunlightLogged = false;
   GLuint instanceBuffer = 0;
   int errorLogCount = 0;
   int errorSwitchCount = 0;
@@ -349,6 +458,49 @@ void CheckShadowPassErrors(int casterCount, int cascades, int size) {
     s.shadowDepthFailed = true;
     ClientLogWrite(
         "[PostProcess] QX Varnel shadow pass disabled after repeated GL errors; planar shadow restored.\r\n");
+  }
+}
+
+// The light scattered along the view rays through the shadow maps, and in
+// world 82 the drawn sky; over the scene after the receiver.
+void DrawVolumetricSunlight(const CameraMatrices& camera, const std::array<Matrix4, kMaxShadowCascades>& lightMatrices,
+                            const ShadowCascadeSplits& splits, const Vec3& light, int world, int casterCount,
+                            int mapSize) {
+  SunShadowState& s = g_sunShadows;
+  int cellX = 0;
+  int cellY = 0;
+  float hero[3] = {};
+  if (!WorldReadServices().HeroPlace(cellX, cellY, hero)) return;
+  if (EnsurePostProgram(s.volumetricProgram, s.volumetricFailed, kVolumetricSunlightFragmentShader,
+                        "Volumetric sunlight") == 0) {
+    return;
+  }
+  Matrix4 inverseView{};
+  if (!InvertMatrix4(camera.view, inverseView)) return;
+  const GLuint program = s.volumetricProgram;
+  const CinematicGradeProfile grade = GetCinematicGradeProfile(world);
+  gl::UseProgram(program);
+  glUniform1i(ShadowUniform(program, "u_Depth"), 0);
+  glUniform1i(ShadowUniform(program, "u_ShadowMap"), 3);
+  glUniformMatrix4fv(ShadowUniform(program, "u_ViewProjInverse"), 1, GL_FALSE, camera.inverseViewProjection.data());
+  glUniformMatrix4fv(ShadowUniform(program, "u_View"), 1, GL_FALSE, camera.view.data());
+  glUniformMatrix4fv(ShadowUniform(program, "u_LightVP"), 3, GL_FALSE, lightMatrices[0].data());
+  glUniform2f(ShadowUniform(program, "u_Splits"), splits.splits[1], splits.splits[2]);
+  glUniform3fv(ShadowUniform(program, "u_Eye"), 1, camera.eye.data());
+  glUniform3fv(ShadowUniform(program, "u_Sun"), 1, light.data());
+  glUniform1f(ShadowUniform(program, "u_Height"), hero[2]);
+  glUniform1f(ShadowUniform(program, "u_Time"), static_cast<float>(GetClientTickCount() % 10000000u) * 0.001f);
+  glUniform1i(ShadowUniform(program, "u_ReplaceSky"), world == 82 ? 1 : 0);
+  glUniform1f(ShadowUniform(program, "u_Density"), grade.airDensity);
+  glUniform3fv(ShadowUniform(program, "u_AirColor"), 1, grade.airColor.data());
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  DrawFullscreenTriangle();
+  const uint32_t now = GetClientTickCount();
+  if (!s.sunlightLogged || now - s.lastSunlightLog >= 5000u) {
+    s.sunlightLogged = true;
+    s.lastSunlightLog = now;
+    ClientLogWrite("[PostProcess] sunlight shadows=%u volume=8steps size=%d\r\n", static_cast<unsigned>(casterCount),
+                   mapSize);
   }
 }
 
@@ -544,6 +696,7 @@ void RunObjectShadowPass() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     DrawFullscreenTriangle();
+    if (cinematic) DrawVolumetricSunlight(camera, lightMatrices, splits, light, world, static_cast<int>(casters.size()), size);
   }
 
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -560,7 +713,8 @@ void ShutdownSunShadowPass() {
   SunShadowState& s = g_sunShadows;
   if (s.framebuffer != 0) glDeleteFramebuffers(1, &s.framebuffer);
   if (s.depthArray != 0) glDeleteTextures(1, &s.depthArray);
-  for (GLuint program : {s.objectProgram, s.gridProgram, static_cast<GLuint>(s.receiverProgram)}) {
+  for (GLuint program : {s.objectProgram, s.gridProgram, static_cast<GLuint>(s.receiverProgram),
+                         static_cast<GLuint>(s.volumetricProgram)}) {
     if (program != 0) glDeleteProgram(program);
   }
   if (s.gridVertexArray != 0) glDeleteVertexArrays(1, &s.gridVertexArray);

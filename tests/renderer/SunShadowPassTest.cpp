@@ -16,6 +16,7 @@
 #include "app/SceneId.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/PostProcessShadows.h"
+#include "graphics/WorldReadServices.h"
 #include "graphics/postprocess/EnvironmentProfiles.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
@@ -208,8 +209,8 @@ class SunShadowPixels : public ::testing::Test {
     ClientLogClose();
     data::ClearPathCache();
   }
-  void Settings(const char* shadows, const char* cascades) {
-    test::WritePostProcessIni(folder_.Path(), {{"PostProcessEnable", "1"}, {"FXAAEnable", "0"},
+  void Settings(const char* shadows, const char* cascades, const char* cinematic = "0") {
+    test::WritePostProcessIni(folder_.Path(), {{"CinematicOstrelEnable", cinematic},{"PostProcessEnable", "1"}, {"FXAAEnable", "0"},
                                                {"VignetteIntensity", "0"}, {"SSAOEnable", "0"},
                                                {"BloomEnable", "0"}, {"WaterFogEnable", "0"},
                                                {"ToneMappingEnable", "0"}, {"GammaCorrectEnable", "0"},
@@ -295,6 +296,45 @@ TEST_F(SunShadowPixels, TheBoxDarkensTheGroundBehindItToTheSunsDarknessAndLeaves
     }
   }
   EXPECT_EQ(ClientLog().find("shadow pass GL error"), std::string::npos) << ClientLog();
+}
+
+// A world with the hero standing at the origin.
+class HeroAtOrigin final : public IWorldReadServices {
+ public:
+  explicit HeroAtOrigin(int world) : world_(world) {}
+  int ActiveWorld() override { return world_; }
+  bool HeroPlace(int& cellX, int& cellY, float* position) override {
+    cellX = cellY = 0;
+    position[0] = position[1] = position[2] = 0.0f;
+    return true;
+  }
+
+ private:
+  int world_;
+};
+
+TEST_F(SunShadowPixels, TheCinematicSunlightDrawsTheSkyOfItsWorldOnly) {
+  struct Case {
+    int world;
+    bool skyDrawn;
+  };
+  for (const Case& c : {Case{82, true}, Case{1, false}}) {
+    HeroAtOrigin hero(c.world);
+    SetWorldReadServices(&hero);
+    Settings("1", "3", "1");
+    const std::vector<uint8_t> p = Frame();
+    SetWorldReadServices(nullptr);
+    // The top rows look past the ground's far edge into the sky.
+    const size_t sky = (static_cast<size_t>(kWindow - 2) * kWindow + kWindow / 2) * 4;
+    const int brightness = p[sky] + p[sky + 1] + p[sky + 2];
+    if (c.skyDrawn) {
+      EXPECT_GT(brightness, 30) << "world " << c.world << " gets the drawn sky";
+    } else {
+      EXPECT_EQ(brightness, 0) << "world " << c.world << " keeps its sky";
+    }
+  }
+  EXPECT_NE(ClientLog().find("[PostProcess] sunlight shadows=1 volume=8steps size="), std::string::npos) << ClientLog();
+  EXPECT_EQ(ClientLog().find("shader failed"), std::string::npos) << ClientLog();
 }
 
 }  // namespace sun_shadow_pass_test
