@@ -298,6 +298,33 @@ TEST_F(SunShadowPixels, TheBoxDarkensTheGroundBehindItToTheSunsDarknessAndLeaves
   EXPECT_EQ(ClientLog().find("shadow pass GL error"), std::string::npos) << ClientLog();
 }
 
+TEST_F(SunShadowPixels, TheFarCascadeIsRedrawnEverySecondFrameFromThreeCascadesOn) {
+  struct Case {
+    const char* cascades;
+    bool cached;
+  };
+  for (const Case& c : {Case{"2", false}, Case{"3", true}, Case{"4", true}}) {
+    Settings("1", c.cascades);
+    Frame();
+    std::vector<uint64_t> draws;
+    for (int frame = 0; frame < 4; ++frame) {
+      gl::Counters() = gl::DrawCounters{};
+      Frame();
+      draws.push_back(gl::Counters().drawCalls);
+    }
+    // The box is one draw per cascade it is drawn into.
+    if (c.cached) {
+      EXPECT_EQ(draws[0], draws[2]) << c.cascades;
+      EXPECT_EQ(draws[1], draws[3]) << c.cascades;
+      EXPECT_EQ(draws[0] > draws[1] ? draws[0] - draws[1] : draws[1] - draws[0], 1u) << c.cascades
+                                                                                       << " cascades: one frame skips the far one";
+    } else {
+      EXPECT_EQ(draws[0], draws[1]) << c.cascades << " cascades: nothing is cached";
+      EXPECT_EQ(draws[1], draws[2]) << c.cascades;
+    }
+  }
+}
+
 // A world with the hero standing at the origin.
 class HeroAtOrigin final : public IWorldReadServices {
  public:
