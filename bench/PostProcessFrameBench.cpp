@@ -10,6 +10,11 @@
 // rasterising); ratio = classic_us / post_us (above 1 the post-processed
 // frame is cheaper, as rendering at half size can make it on a software
 // rasteriser).
+//
+// BM_PostProcessPasses times the sample's post-processed frame with its sun
+// shadows, ambient occlusion and bloom against the same frame with the three
+// off: passes_us and plain_us, ratio = plain_us / passes_us (what the three
+// passes leave of the frame rate).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,5 +83,43 @@ void BM_PostProcessFrame(benchmark::State& state) {
   gfx::ResetPostProcessSettingsSource();
 }
 BENCHMARK(BM_PostProcessFrame)->Arg(0)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PostProcessPasses(benchmark::State& state) {
+  PostProcessRig rig;
+  if (!rig.Ready()) {
+    state.SkipWithError(rig.Why().c_str());
+    return;
+  }
+  gfx::ReloadPostProcessSettings();
+  gfx::PostProcessSettings passes = gfx::GetPostProcessSettings();
+  passes.ShadowEnable = true;
+  passes.SSAOEnable = true;
+  passes.BloomEnable = true;
+  gfx::PostProcessSettings plain = passes;
+  plain.ShadowEnable = false;
+  plain.SSAOEnable = false;
+  plain.BloomEnable = false;
+  rig.Settle();
+  rig.TimedFrame(passes);
+  rig.TimedFrame(plain);
+  if (gfx::GetPostProcessFrameState().frameCounter == 0) {
+    state.SkipWithError("the post-processed frame did not begin");
+    return;
+  }
+  double passesUs = 0.0;
+  double plainUs = 0.0;
+  for (auto _ : state) {
+    const double p = rig.TimedFrame(passes);
+    plainUs += rig.TimedFrame(plain);
+    passesUs += p;
+    state.SetIterationTime(p / 1e6);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["passes_us"] = passesUs / frames;
+  state.counters["plain_us"] = plainUs / frames;
+  state.counters["ratio"] = passesUs > 0.0 ? plainUs / passesUs : 0.0;
+  gfx::ResetPostProcessSettingsSource();
+}
+BENCHMARK(BM_PostProcessPasses)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

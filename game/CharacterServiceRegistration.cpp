@@ -7,6 +7,7 @@
 #include "game/HeroControlServices.h"
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
+#include "graphics/postprocess/OutlinePass.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/ClientOptionTables.h"
@@ -125,6 +126,9 @@ class HeroCharacterFrameServices final : public world::WorldCharacterFrameServic
 class HeroTargetCharacterDrawServices final : public world::WorldCharacterDrawServices {
  public:
   int TargetCharacterIndex() override { return HeroControl().ActionTarget; }
+  // The focus glow of the monsters that target the hero.
+  void PrepareFocusGlow(bool wanted) override { client::graphics::PrepareFocusGlow(wanted); }
+  void ComposeFocusGlow() override { client::graphics::RunStandaloneFocusGlow(); }
   // The hide-and-move switches of the options window.
   bool ClientOptionFlag(int option) override { return ui::GetClientOptionFlag(option); }
 };
@@ -133,6 +137,15 @@ class HeroTargetCharacterDrawServices final : public world::WorldCharacterDrawSe
 class WavePartDrawServices final : public world::IPartDrawServices {
  public:
   float RuzoruFloorHeight(float x, float y) override { return world::RuzoruMap::GetWaveHeight(x, y); }
+  // The selection outline and the focus marks of the post-processed frame.
+  bool IsFocusGlowReady() override { return client::graphics::IsCharacterOutlineWanted(); }
+  bool BeginFocusGlowMask(float r, float g, float b) override {
+    // Pure green is the focus marks' channel; any other colour outlines a
+    // selected object.
+    if (r == 0.0f && g == 1.0f && b == 0.0f) return client::graphics::BeginCharacterOutlineMask();
+    return client::graphics::BeginObjectOutlineMask(r, g, b);
+  }
+  void EndFocusGlowMask() override { client::graphics::EndOutlineMask(); }
 };
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "game/skills/ItemTooltipRegistration.h"
 #include "game/session/SessionStateRegistration.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
-#include "graphics/postprocess/PostProcessPassServices.h"
+#include "renderer/ScenePostProcessPasses.h"
 #include "graphics/DeviceTexts.h"
 #include "renderer/ModelGpuBuffers.h"
 #include "renderer/ModelEffectsOption.h"
@@ -74,6 +74,7 @@
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "updater/UpdateCheck.h"
+#include "world/ClothShadowCasters.h"
 #include "world/items/CustomExcellentOptions.h"
 #include "world/items/GearScore.h"
 #include "world/StartupLoadServices.h"
@@ -232,8 +233,9 @@ void WireClientServices() {
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
   // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
   qx::client::graphics::RegisterModelGpuStatics();
-  // The post-processed frame calls the client's passes in its order.
-  qx::client::graphics::RegisterClientPostProcessPasses();
+  // The post-processed frame calls the client's passes in its order; the model renderer adds the sun shadows.
+  qx::client::graphics::RegisterScenePostProcessPasses();
+  qx::world::RegisterSunShadowClothCasters();
   // The OpenGL services hand the model renderer's backend and executor on when the device comes up.
   qx::client::graphics::backends::opengl::RegisterOpenGLModelRenderer();
   // The graphics device reads the asset tables through their readers.

@@ -19,5 +19,7 @@ class IClothShadowCasters {
 IClothShadowCasters& GetClothShadowCasters();
 // null puts the default back.
 void SetClothShadowCasters(IClothShadowCasters* casters);
+// Hands the grids to the sun shadow maps of the post-processed frame (the boot).
+void RegisterSunShadowClothCasters();
 
 }  // namespace qx::world

@@ -1,6 +1,11 @@
 #include "graphics/postprocess/PostPassHelpers.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "graphics/GL.h"
+#include "graphics/ProjectionState.h"
+#include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessShaderBuild.h"
 #include "platform/ClientLog.h"
 
@@ -19,6 +24,14 @@ namespace {
 
 GLuint g_fullscreenVao = 0;
 GLuint g_fullscreenBuffer = 0;
+
+struct SceneDepthCopy {
+  GLuint framebuffer = 0;
+  GLuint texture = 0;
+  int width = 0;
+  int height = 0;
+};
+SceneDepthCopy g_sceneDepthCopy;
 
 int GetPostInt(GLenum name) {
   GLint value = 0;
@@ -153,6 +166,76 @@ uint32_t EnsurePostProgram(uint32_t& slot, bool& failed, const char* fragmentSou
     ClientLogWrite("[PostProcess] QX Varnel %s shader failed; pass disabled.\r\n", name);
   }
   return slot;
+}
+
+bool CopySceneDepth(int width, int height) {
+  SceneDepthCopy& copy = g_sceneDepthCopy;
+  const GLuint scene = GetPostProcessFrameState().sceneFramebuffer;
+  if (scene == 0 || width <= 0 || height <= 0) return false;
+  if (copy.framebuffer == 0) glGenFramebuffers(1, &copy.framebuffer);
+  if (copy.texture == 0) glGenTextures(1, &copy.texture);
+  if (copy.framebuffer == 0 || copy.texture == 0) return false;
+  if (copy.width != width || copy.height != height) {
+    GLint unitTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &unitTexture);
+    gl::BindTexture(GL_TEXTURE_2D, copy.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
+                 nullptr);
+    gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(unitTexture));
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, copy.texture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    copy.width = width;
+    copy.height = height;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene);
+  if (DrainGlErrors() != 0) {
+    // A failed allocation is tried again on the next frame.
+    copy.width = 0;
+    copy.height = 0;
+    return false;
+  }
+  return true;
+}
+
+uint32_t SceneDepthCopyTexture() { return g_sceneDepthCopy.texture; }
+
+void DeleteSceneDepthCopy() {
+  SceneDepthCopy& copy = g_sceneDepthCopy;
+  if (copy.framebuffer != 0) glDeleteFramebuffers(1, &copy.framebuffer);
+  if (copy.texture != 0) glDeleteTextures(1, &copy.texture);
+  copy = SceneDepthCopy{};
+}
+
+bool GetCameraMatrices(CameraMatrices& out) {
+  const ProjectionState& state = GetProjectionState();
+  Matrix4 view{};
+  Matrix4 projection{};
+  std::memcpy(view.data(), state.view, sizeof(state.view));
+  std::memcpy(projection.data(), state.projection, sizeof(state.projection));
+  if (std::abs(projection[15]) > 0.0001f) return false;
+  Matrix4 inverseView{};
+  if (!InvertMatrix4(view, inverseView)) return false;
+  const Matrix4 viewProjection = MultiplyMatrix4(projection, view);
+  Matrix4 inverse{};
+  if (!InvertMatrix4(viewProjection, inverse)) return false;
+  out.view = view;
+  out.viewProjection = viewProjection;
+  out.inverseViewProjection = inverse;
+  out.eye = {inverseView[12], inverseView[13], inverseView[14]};
+  out.right = {view[0], view[4], view[8]};
+  out.up = {view[1], view[5], view[9]};
+  return true;
 }
 
 }  // namespace qx::client::graphics

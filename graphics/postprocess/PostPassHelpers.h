@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/postprocess/PostMatrix.h"
+
 namespace qx::client::graphics {
 
 // GLSL 3.30: attribute 0 is the position, vUv = position * 0.5 + 0.5.
@@ -68,5 +70,27 @@ int DrainGlErrors();
 // the fragment source unless the failure flag is set; a failed build sets
 // the flag and logs "QX Varnel <name> shader failed; pass disabled." once.
 uint32_t EnsurePostProgram(uint32_t& slot, bool& failed, const char* fragmentSource, const char* name);
+
+// Copies the scene target's depth and stencil over (0, 0, width, height) into
+// a texture the passes can sample while the scene target stays bound (made or
+// resized first); false when GL reported an error.
+bool CopySceneDepth(int width, int height);
+// The texture of that copy, 0 before the first one.
+uint32_t SceneDepthCopyTexture();
+// Deletes the copy (the fast exit, tests between contexts).
+void DeleteSceneDepthCopy();
+
+// The camera of the current projection state.
+struct CameraMatrices {
+  Matrix4 view{};
+  Matrix4 viewProjection{};
+  Matrix4 inverseViewProjection{};
+  std::array<float, 3> eye{};
+  std::array<float, 3> right{};
+  std::array<float, 3> up{};
+};
+// Reads it; false for an orthographic projection (2D drawing) or a view or
+// product without an inverse.
+bool GetCameraMatrices(CameraMatrices& out);
 
 }  // namespace qx::client::graphics

@@ -14,6 +14,7 @@
 #include "graphics/postprocess/CompositePasses.h"
 #include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostProcessLog.h"
+#include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "platform/ClientLog.h"
@@ -323,6 +324,7 @@ bool BeginScene() {
   MeasureCharacterFocus(f);
   f.sceneActive = true;
   ++f.frameCounter;
+  NoteOutlineFrameBegun();
   f.shadowCaptureActive = s.ShadowEnable && f.sceneDepthTexture != 0 && PostProcessPassServices().ObjectShadowsReady();
   SetPostProcessShadowsActive(f.shadowCaptureActive);
   const uint32_t now = GetClientTickCount();
@@ -442,6 +444,8 @@ void ShutdownPostProcessing() {
     if (target->texture != 0) glDeleteTextures(1, &target->texture);
   }
   ShutdownCompositePasses();
+  ShutdownClientPostProcessPasses();
+  PostProcessPassServices().ReleasePassResources();
   DeleteFullscreenTriangle();
   f = PostProcessFrameState{};
   ResetPostProcessSettingsStore();

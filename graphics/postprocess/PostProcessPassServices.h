@@ -31,6 +31,9 @@ class IPostProcessPassServices {
   virtual uint32_t RunScreenSpacePasses(uint32_t sceneColor, int /*width*/, int /*height*/) { return sceneColor; }
   // The bloom pass; its result texture, or 0 when it did not render.
   virtual uint32_t RunBloom(int /*width*/, int /*height*/) { return 0; }
+  // Deletes the GL objects of the passes and forgets their failures (the
+  // fast exit, tests between contexts).
+  virtual void ReleasePassResources() {}
 };
 
 // Registers the passes (not owned); null restores the null passes.
@@ -42,8 +45,23 @@ bool PostProcessPassServicesRegistered();
 
 // The client's passes: each one that is not built yet keeps the interface's
 // empty body (docs/seams.md lists them).
-class ClientPostProcessPasses final : public IPostProcessPassServices {};
+// The model renderer builds its scene passes (the sun shadows) on this one.
+class ClientPostProcessPasses : public IPostProcessPassServices {
+ public:
+  void RunAtmosphere() override;
+  void RunAmbientParticles() override;
+  void RunWaterFog(float surfaceHeight) override;
+  uint32_t RunScreenSpacePasses(uint32_t sceneColor, int width, int height) override;
+  uint32_t RunBloom(int width, int height) override;
+  void ReleasePassResources() override;
+
+ private:
+  // What the screen-space passes left for bloom and the composite to read.
+  uint32_t compositeInput_ = 0;
+};
 // Registers the client's passes (the boot).
 void RegisterClientPostProcessPasses();
+// Deletes every GL object of the client's passes and forgets their failures.
+void ShutdownClientPostProcessPasses();
 
 }  // namespace qx::client::graphics

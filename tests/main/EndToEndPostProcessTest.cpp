@@ -3,7 +3,10 @@
 // render path chosen (the registry's RenderState 1) reads its settings file,
 // opens the post-processed frame in the world and still shows the hero on
 // screen; the world's picture goes beside the road's pictures. The same
-// folder with PostProcessEnable=0 draws the classic frame.
+// folder with PostProcessEnable=0 draws the classic frame, and with every
+// pass llvmpipe can draw switched on (sun shadows, ambient occlusion, the
+// outline, depth of field, bloom and the atmosphere) the world still shows,
+// with no pass switched off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +38,10 @@ TEST_F(EndToEndPostProcess, TheWorldIsDrawnThroughThePostProcessedFrame) {
   EXPECT_NE(Log().find("[PostProcess] Render target format: "), std::string::npos) << Log();
   EXPECT_NE(PostProcessLog().find("BeginScene active: viewport="), std::string::npos) << PostProcessLog();
   EXPECT_EQ(Log().find("shader failed; pass disabled."), std::string::npos) << "every pass program builds\n" << Log();
+  EXPECT_NE(Log().find("[PostProcess] Bloom render target format: RGBA16F HDR"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("shadows disabled"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("shadow pass GL error"), std::string::npos) << Log();
+  EXPECT_NE(PostProcessLog().find("[Duvadiru325] map=1 "), std::string::npos) << "the atmosphere ran\n" << PostProcessLog();
   EXPECT_EQ(hero.live, 1);
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
@@ -50,6 +57,30 @@ TEST_F(EndToEndPostProcess, PostProcessEnableZeroGivesTheClassicFrame) {
   EXPECT_NE(Log().find("[PostProcess] Config source:"), std::string::npos) << Log();
   EXPECT_NE(Log().find("modernRender=enabled"), std::string::npos) << Log();
   EXPECT_EQ(PostProcessLog().find("BeginScene active"), std::string::npos) << PostProcessLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+class EndToEndEveryPostProcessPass : public qx::test::EndToEndRun {
+ protected:
+  EndToEndEveryPostProcessPass() : EndToEndRun("postprocess-every-") {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      folder.WriteText("registry.ini", "[Config]\r\nRenderState=dword:1\r\n");
+      qx::test::PostProcessIniKeys keys = qx::test::SamplePostProcessKeys();
+      keys.insert(keys.end(), {{"DOFEnable", "1"}, {"OutlineEnable", "1"}, {"SSAOEnable", "1"}});
+      qx::test::WritePostProcessIni(folder.Path(), keys);
+    };
+  }
+};
+
+TEST_F(EndToEndEveryPostProcessPass, TheWorldShowsWithEveryPassOn) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  EXPECT_NE(Log().find("[PostProcess] QX Varnel passes: SSAO=1 FXAA=1 DOF=1"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("pass disabled"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("shadows disabled"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("bloom disabled"), std::string::npos) << Log();
+  EXPECT_EQ(hero.live, 1);
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -21,7 +21,9 @@ void WritePostProcessIni(const std::filesystem::path& root, const PostProcessIni
 // programs, whose big mesh draw llvmpipe does not survive; level 1 keeps the
 // classic ground under the post-processed frame.
 PostProcessIniKeys SamplePostProcessKeys() {
-  return {{"EffectPreset", "2"}, {"UpscaleMode", "4"}, {"EnvironmentQuality", "1"}};
+  return {{"EffectPreset", "2"},     {"BloomEnable", "1"},       {"ShadowEnable", "1"},
+          {"ShadowIntensity", "1"},  {"ShadowQuality", "1024"},  {"ShadowCascades", "2"},
+          {"UpscaleMode", "4"},      {"EnvironmentQuality", "1"}};
 }
 
 }  // namespace qx::test

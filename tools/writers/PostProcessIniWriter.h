@@ -16,9 +16,10 @@ std::string PostProcessIniText(const PostProcessIniKeys& keys);
 // Writes it below root, creating the folders.
 void WritePostProcessIni(const std::filesystem::path& root, const PostProcessIniKeys& keys);
 
-// What the sample folder runs with: preset 2 (bloom off, ambient occlusion,
-// FXAA) at half the window size, which llvmpipe draws fluidly, with the
-// environment quality at 1 (the classic ground).
+// What the sample folder runs with: preset 2 (ambient occlusion, FXAA) with
+// bloom and two cascades of 1024 sun shadows at full strength on, at half
+// the window size, which llvmpipe draws fluidly, with the environment
+// quality at 1 (the classic ground).
 PostProcessIniKeys SamplePostProcessKeys();
 
 }  // namespace qx::test

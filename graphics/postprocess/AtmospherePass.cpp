@@ -1,0 +1,205 @@
+#include "graphics/postprocess/AtmospherePass.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/ClientClock.h"
+#include "app/SceneId.h"
+#include "graphics/GL.h"
+#include "graphics/GpuBenchmark.h"
+#include "graphics/WorldReadServices.h"
+#include "graphics/postprocess/EnvironmentProfiles.h"
+#include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostProcessFrame.h"
+#include "graphics/postprocess/PostProcessLog.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
+
+namespace qx::client::graphics {
+
+namespace {
+
+const char* const kAtmosphereFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_Depth;
+uniform sampler2D u_Scene;
+uniform sampler2D u_Env;
+uniform sampler2D u_Height;
+uniform vec4 u_Fog;
+uniform vec3 u_Grade;
+uniform vec3 u_Sky;
+uniform vec4 u_Look;
+uniform vec3 u_FogColor;
+uniform vec3 u_Eye;
+uniform vec3 u_Hero;
+uniform mat4 u_InvViewProj;
+uniform float u_Time;
+uniform bool u_HasTerrain;
+uniform int u_Pass;
+vec3 WorldAt(vec2 uv, float d) {
+  vec4 p = u_InvViewProj * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
+  return p.xyz / p.w;
+}
+void main() {
+  float d = texture(u_Depth, vUv).r;
+  vec3 P = WorldAt(vUv, d);
+  vec3 n = cross(dFdx(P), dFdy(P));
+  if (d >= 0.9999) { FragColor = u_Pass == 0 ? vec4(1.0) : vec4(0.0); return; }
+  float dist = length(P - u_Eye);
+  float start = length(u_Hero - u_Eye);
+  float f = 0.0;
+  float run = dist - start;
+  if (run > 0.0) {
+    float tau = u_Fog.x * run;
+    if (u_Fog.y > 0.0) {
+      float x = max((P.z - u_Eye.z) / u_Fog.z, -30.0);
+      float k = abs(x) > 0.001 ? (1.0 - exp(-x)) / x : 1.0 - 0.5 * x;
+      tau += u_Fog.y * exp(-max((u_Eye.z - u_Hero.z) / u_Fog.z, -30.0)) * k * run;
+    }
+    float cap = 0.05 + (u_Fog.w - 0.05) * smoothstep(900.0, 1800.0, length(P.xy - u_Hero.xy));
+    f = min(1.0 - exp(-tau), cap);
+  }
+  float pers = u_Look.x * (1.0 - exp(-max(dist - start, 0.0) * u_Fog.x * 1.5));
+  vec3 mul = mix(vec3(1.0), u_Sky, pers) * u_Grade * (1.0 - f);
+  vec3 add = u_FogColor * f;
+  if (u_Look.z > 0.0 && dot(n, n) > 1e-12) {
+    vec2 q = P.xy * 0.006;
+    float t = u_Time;
+    float s = (sin(3.1 * q.x + t) + sin(2.7 * q.y - 0.8 * t) + sin(2.3 * (q.x + q.y) + 1.3 * t) +
+               sin(3.7 * (q.x - q.y) - 1.1 * t)) * 0.25;
+    float c = pow(1.0 - abs(s), 6.0) - 0.2850;
+    mul *= 1.0 + u_Look.z * c * smoothstep(0.5, 0.9, abs(normalize(n).z));
+  }
+  if (u_Look.w > 0.0 && u_HasTerrain) {
+    vec2 tc = (P.xy * 0.01 + 0.5) / 256.0;
+    float on = texture(u_Env, tc).g * (1.0 - smoothstep(15.0, 40.0, abs(P.z - texture(u_Height, tc).r))) *
+               (1.0 - smoothstep(1500.0, 4000.0, dist));
+    if (on > 0.01) {
+      float t = u_Time;
+      vec2 uv2 = vUv + vec2(sin(0.021 * P.x + 1.7 * t) + sin(0.033 * P.y - 1.3 * t),
+                            sin(0.025 * P.y + 1.5 * t) + sin(0.017 * P.x - 1.1 * t)) * 0.0018 * u_Look.w * on;
+      if (texture(u_Depth, uv2).r < d - 0.00002) uv2 = vUv;
+      add += texture(u_Scene, uv2).rgb * mul * on;
+      mul *= 1.0 - on;
+    }
+  }
+  FragColor = u_Pass == 0 ? vec4(mul, 1.0) : vec4(add, 0.0);
+}
+)";
+
+struct AtmospherePassState {
+  uint32_t program = 0;
+  bool disabled = false;
+  bool statusLogged = false;
+  uint32_t lastStatus = 0;
+};
+
+AtmospherePassState g_atmosphere;
+
+}  // namespace
+
+void RunAtmospherePass() {
+  AtmospherePassState& p = g_atmosphere;
+  const PostProcessSettings s = GetEffectivePostProcessSettings();
+  const EnvironmentSettings environment = GetEnvironmentSettings(s.EnvironmentQuality, s.CinematicOstrelEnable);
+  if (!environment.atmosphereOn || p.disabled) return;
+  const int world = WorldReadServices().ActiveWorld();
+  if (CurrentSceneId != kSceneMainGame || world < 0) return;
+  int cellX = 0;
+  int cellY = 0;
+  float hero[3] = {};
+  if (!WorldReadServices().HeroPlace(cellX, cellY, hero)) return;
+  PostProcessFrameState& f = GetPostProcessFrameState();
+  if (!f.sceneActive || f.sceneDepthTexture == 0) return;
+  const GLuint program = EnsurePostProgram(p.program, p.disabled, kAtmosphereFragmentShader, "Duvadiru325 atmosfera");
+  if (program == 0) return;
+  CameraMatrices camera;
+  if (!GetCameraMatrices(camera)) return;
+
+  const int group = GetEnvironmentGroup(world);
+  const EnvironmentProfile& profile = GetEnvironmentProfile(group);
+  const float fog[4] = {environment.fogAmount * profile.fogDensity,
+                        environment.heightFogOn ? profile.heightFogDensity * environment.fogAmount : 0.0f,
+                        profile.heightFalloff, environment.fogMax};
+  Rgb grade = {1.0f, 1.0f, 1.0f};
+  if (environment.gradeOn) grade = ComputeGradeTint(profile, environment.gradeAmount);
+  const SunProfile sun = GetSunProfile(world);
+  Rgb sky = ComputeSkyTone(sun.skyToneKind, &sun.color).sky;
+  const float luminance = 0.2126f * sky[0] + 0.7152f * sky[1] + 0.0722f * sky[2];
+  if (luminance > 0.0001f) {
+    for (float& c : sky) c /= luminance;
+  }
+  // No terrain maps exist, so there is no refraction of terrain water.
+  const bool hasTerrain = false;
+  const float look[4] = {environment.perspectiveAmount * profile.perspective, 0.0f,
+                         environment.causticsOn ? profile.caustics : 0.0f, 0.0f};
+
+  MarkGpuTimestamp(6);
+  DrainGlErrors();
+  {
+    const ScopedPostPassState state;
+    glActiveTexture(GL_TEXTURE3);
+    GLint unit3 = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &unit3);
+    if (CopySceneDepth(f.renderWidth, f.renderHeight)) {
+      glViewport(0, 0, f.renderWidth, f.renderHeight);
+      gl::UseProgram(program);
+      BindTextureUnit(0, SceneDepthCopyTexture());
+      BindTextureUnit(1, 0);
+      BindTextureUnit(2, 0);
+      BindTextureUnit(3, 0);
+      glUniform1i(glGetUniformLocation(program, "u_Depth"), 0);
+      glUniform1i(glGetUniformLocation(program, "u_Scene"), 1);
+      glUniform1i(glGetUniformLocation(program, "u_Env"), 2);
+      glUniform1i(glGetUniformLocation(program, "u_Height"), 3);
+      glUniform4fv(glGetUniformLocation(program, "u_Fog"), 1, fog);
+      glUniform3fv(glGetUniformLocation(program, "u_Grade"), 1, grade.data());
+      glUniform3fv(glGetUniformLocation(program, "u_Sky"), 1, sky.data());
+      glUniform4fv(glGetUniformLocation(program, "u_Look"), 1, look);
+      glUniform3fv(glGetUniformLocation(program, "u_FogColor"), 1, profile.fogColor.data());
+      glUniform3fv(glGetUniformLocation(program, "u_Eye"), 1, camera.eye.data());
+      glUniform3fv(glGetUniformLocation(program, "u_Hero"), 1, hero);
+      glUniformMatrix4fv(glGetUniformLocation(program, "u_InvViewProj"), 1, GL_FALSE,
+                         camera.inverseViewProjection.data());
+      glUniform1f(glGetUniformLocation(program, "u_Time"),
+                  static_cast<float>(GetClientTickCount() % 3600000u) * 0.001f);
+      glUniform1i(glGetUniformLocation(program, "u_HasTerrain"), hasTerrain ? 1 : 0);
+      const GLint pass = glGetUniformLocation(program, "u_Pass");
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+      glUniform1i(pass, 0);
+      DrawFullscreenTriangle();
+      glBlendFunc(GL_ONE, GL_ONE);
+      glUniform1i(pass, 1);
+      DrawFullscreenTriangle();
+    }
+    BindTextureUnit(3, static_cast<uint32_t>(unit3));
+  }
+  const int error = DrainGlErrors();
+  MarkGpuTimestamp(7);
+  if (error != 0) {
+    p.disabled = true;
+    WritePostProcessLog("[Duvadiru325] GL error 0x%X no passe de atmosfera; passe desligado neste cliente",
+                        static_cast<unsigned>(error));
+    return;
+  }
+  const uint32_t now = GetClientTickCount();
+  if (!p.statusLogged || now - p.lastStatus > 10000u) {
+    p.statusLogged = true;
+    p.lastStatus = now;
+    const int particles = std::max(0, std::min(profile.particleCount, environment.particleLimit));
+    WritePostProcessLog(
+        "[Duvadiru325] map=%d group=%s environment=%d cinematic=%d fog=%.5f height=%.5f max=%.2f grade=%.2f "
+        "caustics=%.2f refraction=%d terrain=%d particles=%d",
+        world, GetEnvironmentGroupName(group), environment.level, environment.cinematic ? 1 : 0, fog[0], fog[1],
+        fog[3], environment.gradeOn ? environment.gradeAmount : 0.0f, look[2], look[3] > 0.0f ? 1 : 0,
+        hasTerrain ? 1 : 0, particles);
+  }
+}
+
+void ShutdownAtmospherePass() {
+  if (g_atmosphere.program != 0) glDeleteProgram(g_atmosphere.program);
+  g_atmosphere = AtmospherePassState{};
+}
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,97 @@
+// The client's passes of the post-processed frame and the order the
+// screen-space passes run in over the scene target.
+#include <cstdint>
+
+#include "graphics/postprocess/AmbientParticles.h"
+#include "graphics/postprocess/AtmospherePass.h"
+#include "graphics/postprocess/BloomPass.h"
+#include "graphics/postprocess/DofPass.h"
+#include "graphics/postprocess/OutlinePass.h"
+#include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostProcessFrame.h"
+#include "graphics/postprocess/PostProcessPassServices.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
+#include "graphics/postprocess/SsaoPass.h"
+#include "graphics/postprocess/WaterFogPass.h"
+
+namespace qx::client::graphics {
+
+namespace {
+
+// One screen-space pass: whether it runs this frame, and the pass over the
+// scene, which returns the texture the next pass and the composite read.
+struct ScreenSpacePass {
+  bool (*wanted)(const PostProcessSettings& settings, const PostProcessFrameState& frame);
+  uint32_t (*run)(uint32_t input, int width, int height, const PostProcessSettings& settings);
+};
+
+bool SsaoWanted(const PostProcessSettings& s, const PostProcessFrameState& f) {
+  return s.SSAOEnable && f.sceneDepthTexture != 0;
+}
+uint32_t RunSsaoOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
+  // The occlusion is multiplied into the scene target itself.
+  RunSsaoPass(width, height, s);
+  return input;
+}
+
+bool OutlineWanted(const PostProcessSettings& s, const PostProcessFrameState&) { return s.OutlineEnable; }
+uint32_t RunOutlineOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
+  // The halo and the focus glow are blended into the scene target.
+  RunOutlinePass(width, height, s, GetPostProcessFrameState().sceneFramebuffer, 0, 0);
+  return input;
+}
+
+bool DofWanted(const PostProcessSettings& s, const PostProcessFrameState& f) {
+  return s.DOFEnable && f.sceneDepthTexture != 0;
+}
+uint32_t RunDofOverScene(uint32_t input, int width, int height, const PostProcessSettings& s) {
+  return RunDofPass(width, height, input, s);
+}
+
+// In the order they run: the occlusion darkens the scene, the outline is laid
+// over it, then the depth of field blurs it all.
+constexpr ScreenSpacePass kScreenSpacePasses[] = {
+    {SsaoWanted, RunSsaoOverScene},
+    {OutlineWanted, RunOutlineOverScene},
+    {DofWanted, RunDofOverScene},
+};
+
+}  // namespace
+
+void ClientPostProcessPasses::RunAtmosphere() { RunAtmospherePass(); }
+
+void ClientPostProcessPasses::RunAmbientParticles() { RenderAmbientParticles(); }
+
+void ClientPostProcessPasses::RunWaterFog(float surfaceHeight) { RunTerrainWaterFogPass(surfaceHeight); }
+
+uint32_t ClientPostProcessPasses::RunScreenSpacePasses(uint32_t sceneColor, int width, int height) {
+  const PostProcessSettings s = GetEffectivePostProcessSettings();
+  const PostProcessFrameState& f = GetPostProcessFrameState();
+  uint32_t texture = sceneColor;
+  for (const ScreenSpacePass& pass : kScreenSpacePasses) {
+    if (pass.wanted(s, f)) texture = pass.run(texture, width, height, s);
+  }
+  compositeInput_ = texture;
+  return texture;
+}
+
+uint32_t ClientPostProcessPasses::RunBloom(int width, int height) {
+  const uint32_t input = compositeInput_ != 0 ? compositeInput_ : GetPostProcessFrameState().sceneColorTexture;
+  compositeInput_ = 0;
+  return RunBloomPass(width, height, input) ? BloomTexture() : 0;
+}
+
+void ClientPostProcessPasses::ReleasePassResources() { ShutdownClientPostProcessPasses(); }
+
+void ShutdownClientPostProcessPasses() {
+  ShutdownSsaoPass();
+  ShutdownDofPass();
+  ShutdownBloomPass();
+  ShutdownWaterFogPass();
+  ShutdownAmbientParticles();
+  ShutdownAtmospherePass();
+  ShutdownOutlinePass();
+  DeleteSceneDepthCopy();
+}
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,325 @@
+#include "graphics/postprocess/OutlinePass.h"
+
+#include <algorithm>
+#include <array>
+
+#include "graphics/GL.h"
+#include "graphics/GLCompatibilityForwarders.h"
+#include "graphics/Render3DBackendHolder.h"
+#include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostProcessFrame.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
+
+namespace qx::client::graphics {
+
+namespace {
+
+const char* const kOutlineBlurFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_Texture;
+uniform vec2 u_TexelSize;
+uniform vec2 u_Direction;
+uniform float u_BlurScale;
+uniform float u_FocusBlurScale;
+uniform float u_Binary;
+vec2 MaskAt(vec2 uv) {
+  vec2 m = texture(u_Texture, uv).rg;
+  return u_Binary > 0.5 ? step(vec2(0.5), m) : m;
+}
+void main() {
+  const float weights[5] = float[5](0.22703, 0.19459, 0.12162, 0.05405, 0.01621);
+  vec2 stepRed = u_Direction * u_TexelSize * u_BlurScale;
+  float red = MaskAt(vUv).r * weights[0];
+  for (int i = 1; i <= 4; ++i) {
+    red += (MaskAt(vUv + stepRed * float(i)).r + MaskAt(vUv - stepRed * float(i)).r) * weights[i];
+  }
+  vec2 stepGreen = u_Direction * u_TexelSize * (u_FocusBlurScale / 2.6);
+  float green = MaskAt(vUv).g;
+  float weightSum = 1.0;
+  for (int i = 1; i <= 12; ++i) {
+    float w = exp(-0.5 * float(i * i) / (4.5 * 4.5));
+    green += (MaskAt(vUv + stepGreen * float(i)).g + MaskAt(vUv - stepGreen * float(i)).g) * w;
+    weightSum += 2.0 * w;
+  }
+  green /= weightSum;
+  FragColor = vec4(red, green, red, 1.0);
+}
+)";
+
+const char* const kOutlineCompositeFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_BlurredMask;
+uniform sampler2D u_OriginalMask;
+uniform vec3 u_OutlineColor;
+uniform float u_Intensity;
+uniform float u_Alpha;
+uniform int u_FocusPass;
+void main() {
+  vec2 blurred = texture(u_BlurredMask, vUv).rg;
+  vec2 original = texture(u_OriginalMask, vUv).rg;
+  if (u_FocusPass == 0) {
+    float halo = clamp(blurred.r * u_Intensity, 0.0, 1.0) * (1.0 - step(0.5, original.r)) * u_Alpha;
+    FragColor = vec4(u_OutlineColor, halo);
+  } else {
+    float focus = (1.0 - exp(-3.4 * blurred.g)) * (1.0 - step(0.5, original.g)) * u_Alpha;
+    FragColor = vec4(vec3(1.10, 0.025, 0.008) * focus, 0.0);
+  }
+}
+)";
+
+struct OutlineState {
+  ColorTarget mask;
+  ColorTarget blurA;
+  ColorTarget blurB;
+  std::array<float, 3> color{1.0f, 0.3f, 0.1f};
+  bool outlineRequested = false;
+  bool requestedLastFrame = false;
+  bool focusDrawn = false;
+  bool standaloneFocus = false;
+  bool viewportChanged = false;
+  int savedFramebuffer = 0;
+  std::array<int, 4> savedViewport{};
+  bool outlineFailed = false;
+  uint32_t blurProgram = 0;
+  uint32_t compositeProgram = 0;
+};
+
+OutlineState g_outline;
+
+void FlushDrawsBeforeOutlineMask() {
+  CompatFlush();
+  GetRender3DBackendHolder().Flush();
+}
+
+int OutlineBoundFramebuffer() {
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  return framebuffer;
+}
+
+bool EnsureOutlineTarget(ColorTarget& target, int width, int height) {
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  const bool ok = EnsureColorTarget(target, width, height, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+  gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+  return ok;
+}
+
+bool OpenObjectMask() {
+  OutlineState& o = g_outline;
+  FlushDrawsBeforeOutlineMask();
+  o.savedFramebuffer = OutlineBoundFramebuffer();
+  const PostProcessFrameState& f = GetPostProcessFrameState();
+  if (!EnsureOutlineTarget(o.mask, f.renderWidth, f.renderHeight)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(o.savedFramebuffer));
+    o.outlineFailed = true;
+    return false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, o.mask.framebuffer);
+  if (!o.outlineRequested || o.requestedLastFrame) {
+    o.requestedLastFrame = false;
+    ClearOutlineMask();
+    glBindFramebuffer(GL_FRAMEBUFFER, o.mask.framebuffer);
+    o.outlineRequested = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+float FocusGlowBlurScale(int height) {
+  return std::max(1.2f, std::min(3.8f, static_cast<float>(height) * 2.6f / 1080.0f));
+}
+
+bool IsOutlineActive() {
+  return IsPostProcessSceneActive() && GetEffectivePostProcessSettings().OutlineEnable && !g_outline.outlineFailed;
+}
+
+bool BeginObjectOutlineMask(float red, float green, float blue) {
+  if (!IsOutlineActive()) return false;
+  if (!OpenObjectMask()) return false;
+  g_outline.color = {red, green, blue};
+  return true;
+}
+
+bool BeginCharacterOutlineMask() {
+  OutlineState& o = g_outline;
+  if (o.standaloneFocus) {
+    FlushDrawsBeforeOutlineMask();
+    o.savedFramebuffer = OutlineBoundFramebuffer();
+    glGetIntegerv(GL_VIEWPORT, o.savedViewport.data());
+    ClearOutlineMask();
+    glBindFramebuffer(GL_FRAMEBUFFER, o.mask.framebuffer);
+    glViewport(0, 0, o.mask.width, o.mask.height);
+    o.viewportChanged = true;
+    o.focusDrawn = true;
+    o.outlineRequested = true;
+    o.requestedLastFrame = false;
+    return true;
+  }
+  if (!IsOutlineActive() || !OpenObjectMask()) return false;
+  o.focusDrawn = true;
+  return true;
+}
+
+void EndOutlineMask() {
+  OutlineState& o = g_outline;
+  FlushDrawsBeforeOutlineMask();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(o.savedFramebuffer));
+  if (o.viewportChanged) {
+    glViewport(o.savedViewport[0], o.savedViewport[1], o.savedViewport[2], o.savedViewport[3]);
+    o.viewportChanged = false;
+  }
+}
+
+void ClearOutlineMask() {
+  OutlineState& o = g_outline;
+  if (o.mask.framebuffer == 0) return;
+  const int framebuffer = OutlineBoundFramebuffer();
+  const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  GLfloat clearColor[4] = {};
+  glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+  glBindFramebuffer(GL_FRAMEBUFFER, o.mask.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+}
+
+void PrepareFocusGlow(bool wanted) {
+  OutlineState& o = g_outline;
+  o.standaloneFocus = false;
+  o.viewportChanged = false;
+  o.focusDrawn = false;
+  if (!wanted) return;
+  // Inside a post-processed scene the frame's EndScene composites.
+  if (IsPostProcessSceneActive() && GetEffectivePostProcessSettings().OutlineEnable) return;
+  if (o.outlineFailed) return;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (viewport[2] <= 0 || viewport[3] <= 0) return;
+  FlushDrawsBeforeOutlineMask();
+  PostPassStateGuard guard;
+  guard.Save();
+  GLint arrayBuffer = 0;
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+  EnsureFullscreenTriangle();
+  gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+  const bool programs =
+      EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader, "FocusGlowBlur") != 0 &&
+      EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader, "FocusGlowComposite") !=
+          0;
+  const int hw = (viewport[2] + 1) / 2;
+  const int hh = (viewport[3] + 1) / 2;
+  if (programs && EnsureOutlineTarget(o.mask, viewport[2], viewport[3]) && EnsureOutlineTarget(o.blurA, hw, hh) &&
+      EnsureOutlineTarget(o.blurB, hw, hh)) {
+    o.outlineRequested = false;
+    o.requestedLastFrame = true;
+    o.standaloneFocus = true;
+  }
+  guard.Restore();
+}
+
+bool IsCharacterOutlineWanted() { return IsOutlineActive() || g_outline.standaloneFocus; }
+
+void RunStandaloneFocusGlow() {
+  OutlineState& o = g_outline;
+  if (!o.standaloneFocus || !o.outlineRequested) return;
+  FlushDrawsBeforeOutlineMask();
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const int framebuffer = OutlineBoundFramebuffer();
+  PostPassStateGuard guard;
+  guard.Save();
+  RunOutlinePass(o.mask.width, o.mask.height, GetEffectivePostProcessSettings(), static_cast<uint32_t>(framebuffer),
+                 viewport[0], viewport[1]);
+  o.standaloneFocus = false;
+  guard.Restore();
+}
+
+void RunOutlinePass(int width, int height, const PostProcessSettings& settings, uint32_t outputFramebuffer, int x,
+                    int y) {
+  OutlineState& o = g_outline;
+  if (!o.outlineRequested) return;
+  o.outlineRequested = false;
+  if (EnsurePostProgram(o.blurProgram, o.outlineFailed, kOutlineBlurFragmentShader, "ObjectOutlineBlur") == 0) return;
+  if (EnsurePostProgram(o.compositeProgram, o.outlineFailed, kOutlineCompositeFragmentShader,
+                        "ObjectOutlineComposite") == 0) {
+    return;
+  }
+  const int hw = (width + 1) / 2;
+  const int hh = (height + 1) / 2;
+  if (!EnsureOutlineTarget(o.blurA, hw, hh) || !EnsureOutlineTarget(o.blurB, hw, hh)) return;
+
+  glDisable(GL_BLEND);
+  glViewport(0, 0, hw, hh);
+  const GLuint blur = o.blurProgram;
+  gl::UseProgram(blur);
+  glUniform1i(glGetUniformLocation(blur, "u_Texture"), 0);
+  glUniform2f(glGetUniformLocation(blur, "u_TexelSize"), 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
+  glUniform1f(glGetUniformLocation(blur, "u_BlurScale"), settings.OutlineWidth);
+  glUniform1f(glGetUniformLocation(blur, "u_FocusBlurScale"), FocusGlowBlurScale(height));
+  const GLint direction = glGetUniformLocation(blur, "u_Direction");
+  const GLint binary = glGetUniformLocation(blur, "u_Binary");
+  glBindFramebuffer(GL_FRAMEBUFFER, o.blurA.framebuffer);
+  BindTextureUnit(0, o.mask.texture);
+  glUniform2f(direction, 1.0f, 0.0f);
+  glUniform1f(binary, 1.0f);
+  DrawFullscreenTriangle();
+  glUniform1f(binary, 0.0f);
+  glBindFramebuffer(GL_FRAMEBUFFER, o.blurB.framebuffer);
+  BindTextureUnit(0, o.blurA.texture);
+  glUniform2f(direction, 0.0f, 1.0f);
+  DrawFullscreenTriangle();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
+  glViewport(x, y, width, height);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  const GLuint composite = o.compositeProgram;
+  gl::UseProgram(composite);
+  BindTextureUnit(0, o.blurB.texture);
+  BindTextureUnit(1, o.mask.texture);
+  glUniform1i(glGetUniformLocation(composite, "u_BlurredMask"), 0);
+  glUniform1i(glGetUniformLocation(composite, "u_OriginalMask"), 1);
+  glUniform3f(glGetUniformLocation(composite, "u_OutlineColor"), o.color[0], o.color[1], o.color[2]);
+  glUniform1f(glGetUniformLocation(composite, "u_Intensity"), settings.OutlineIntensity);
+  glUniform1f(glGetUniformLocation(composite, "u_Alpha"), 1.0f);
+  const GLint focusPass = glGetUniformLocation(composite, "u_FocusPass");
+  glUniform1i(focusPass, 0);
+  DrawFullscreenTriangle();
+  if (o.focusDrawn) {
+    glBlendFunc(GL_ONE, GL_ONE);
+    glUniform1i(focusPass, 1);
+    DrawFullscreenTriangle();
+  }
+  o.focusDrawn = false;
+  glDisable(GL_BLEND);
+  ClearOutlineMask();
+}
+
+void NoteOutlineFrameBegun() {
+  if (g_outline.outlineRequested) g_outline.requestedLastFrame = true;
+}
+
+void ShutdownOutlinePass() {
+  OutlineState& o = g_outline;
+  for (ColorTarget* target : {&o.mask, &o.blurA, &o.blurB}) {
+    if (target->framebuffer != 0) glDeleteFramebuffers(1, &target->framebuffer);
+    if (target->texture != 0) glDeleteTextures(1, &target->texture);
+  }
+  for (uint32_t program : {o.blurProgram, o.compositeProgram}) {
+    if (program != 0) glDeleteProgram(program);
+  }
+  o = OutlineState{};
+}
+
+}  // namespace qx::client::graphics

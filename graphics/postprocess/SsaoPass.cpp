@@ -1,0 +1,259 @@
+#include "graphics/postprocess/SsaoPass.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "graphics/GL.h"
+#include "graphics/postprocess/PostMatrix.h"
+#include "graphics/postprocess/PostPassHelpers.h"
+#include "graphics/postprocess/PostProcessFrame.h"
+
+namespace qx::client::graphics {
+
+namespace {
+
+const char* const kSsaoFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_Depth;
+uniform sampler2D u_Noise;
+uniform vec3 u_Kernel[16];
+uniform mat4 u_Projection;
+uniform mat4 u_ProjInverse;
+uniform vec2 u_TexelSize;
+uniform vec2 u_NoiseScale;
+uniform float u_Radius;
+uniform float u_Bias;
+uniform float u_Strength;
+vec2 SnapUv(vec2 uv) {
+  vec2 snapped = (floor(uv / u_TexelSize) + 0.5) * u_TexelSize;
+  return clamp(snapped, u_TexelSize * 0.5, vec2(1.0) - u_TexelSize * 0.5);
+}
+float DepthAt(vec2 uv) { return texture(u_Depth, SnapUv(uv)).r; }
+vec3 ViewPositionAt(vec2 uv) {
+  vec2 snapped = SnapUv(uv);
+  float d = texture(u_Depth, snapped).r;
+  vec4 p = u_ProjInverse * vec4(snapped * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
+  return p.xyz / p.w;
+}
+void main() {
+  vec2 uv = SnapUv(vUv);
+  if (texture(u_Depth, uv).r >= 0.9999) { FragColor = vec4(1.0); return; }
+  vec3 position = ViewPositionAt(uv);
+  vec3 right = ViewPositionAt(uv + vec2(u_TexelSize.x, 0.0)) - position;
+  vec3 left = position - ViewPositionAt(uv - vec2(u_TexelSize.x, 0.0));
+  vec3 up = ViewPositionAt(uv + vec2(0.0, u_TexelSize.y)) - position;
+  vec3 down = position - ViewPositionAt(uv - vec2(0.0, u_TexelSize.y));
+  vec3 dx = abs(right.z) < abs(left.z) ? right : left;
+  vec3 dy = abs(up.z) < abs(down.z) ? up : down;
+  vec3 n = cross(dx, dy);
+  if (length(n) < 0.000001) { FragColor = vec4(1.0); return; }
+  n = normalize(n);
+  if (n.z < 0.0) n = -n;
+  vec3 randomVector = texture(u_Noise, uv * u_NoiseScale).xyz;
+  vec3 tangent = randomVector - n * dot(randomVector, n);
+  if (length(tangent) < 0.001) {
+    tangent = cross(abs(n.z) < 0.9 ? vec3(0.0, 0.0, 1.0) : vec3(0.0, 1.0, 0.0), n);
+  }
+  tangent = normalize(tangent);
+  vec3 bitangent = cross(n, tangent);
+  mat3 tbn = mat3(tangent, bitangent, n);
+  float surfaceBias = max(u_Bias, 0.25 * max(abs(dx.z), abs(dy.z)));
+  float occlusion = 0.0;
+  for (int i = 0; i < 16; ++i) {
+    vec3 samplePosition = position + tbn * u_Kernel[i] * u_Radius;
+    vec4 clip = u_Projection * vec4(samplePosition, 1.0);
+    if (clip.w <= 0.0) continue;
+    vec2 sampleUv = clip.xy / clip.w * 0.5 + 0.5;
+    if (sampleUv.x < 0.0 || sampleUv.y < 0.0 || sampleUv.x >= 1.0 || sampleUv.y >= 1.0) continue;
+    if (DepthAt(sampleUv) >= 0.9999) continue;
+    vec3 surface = ViewPositionAt(sampleUv);
+    float range = smoothstep(0.0, 1.0, u_Radius / max(abs(position.z - surface.z), 0.001));
+    if (surface.z >= samplePosition.z + u_Bias && dot(surface - position, n) > surfaceBias) occlusion += range;
+  }
+  FragColor = vec4(vec3(clamp(1.0 - occlusion / 16.0 * u_Strength, 0.0, 1.0)), 1.0);
+}
+)";
+
+const char* const kSsaoBlurFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_AOTexture;
+uniform vec2 u_TexelSize;
+uniform vec2 u_Direction;
+void main() {
+  vec2 stepUv = u_Direction * u_TexelSize;
+  float sum = texture(u_AOTexture, vUv).r;
+  sum += (texture(u_AOTexture, vUv + stepUv).r + texture(u_AOTexture, vUv - stepUv).r) * 0.3829;
+  sum += (texture(u_AOTexture, vUv + stepUv * 2.0).r + texture(u_AOTexture, vUv - stepUv * 2.0).r) * 0.1353;
+  FragColor = vec4(vec3(sum / (1.0 + 2.0 * 0.3829 + 2.0 * 0.1353)), 1.0);
+}
+)";
+
+const char* const kSsaoCompositeFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 FragColor;
+uniform sampler2D u_AOTexture;
+void main() {
+  float ao = texture(u_AOTexture, vUv).r;
+  FragColor = vec4(ao, ao, ao, 1.0);
+}
+)";
+
+struct SsaoPassState {
+  uint32_t occlusionProgram = 0;
+  uint32_t blurProgram = 0;
+  uint32_t compositeProgram = 0;
+  bool failed = false;
+  bool kernelReady = false;
+  SsaoKernel kernel;
+  GLuint noiseTexture = 0;
+  ColorTarget aoTarget;
+  ColorTarget aoBlurTarget;
+};
+
+SsaoPassState g_ssao;
+
+struct SsaoRandom {
+  uint32_t state = 0x9E3779B9u;
+  float Draw() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state & 0xFFFFFFu) / 16777215.0f;
+  }
+};
+
+void EnsureSsaoKernel() {
+  SsaoPassState& p = g_ssao;
+  if (p.kernelReady) return;
+  p.kernel = BuildSsaoKernel();
+  glGenTextures(1, &p.noiseTexture);
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  gl::BindTexture(GL_TEXTURE_2D, p.noiseTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB32F, 4, 4, 0, GL_RGB, GL_FLOAT, p.kernel.noise.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+  p.kernelReady = true;
+}
+
+void SetSsaoMatrix(GLuint program, const char* name, const Matrix4& m) {
+  const GLint location = glGetUniformLocation(program, name);
+  if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, m.data());
+}
+void SetSsaoInt(GLuint program, const char* name, int value) {
+  const GLint location = glGetUniformLocation(program, name);
+  if (location >= 0) glUniform1i(location, value);
+}
+void SetSsaoFloat(GLuint program, const char* name, float value) {
+  const GLint location = glGetUniformLocation(program, name);
+  if (location >= 0) glUniform1f(location, value);
+}
+void SetSsaoVec2(GLuint program, const char* name, float x, float y) {
+  const GLint location = glGetUniformLocation(program, name);
+  if (location >= 0) glUniform2f(location, x, y);
+}
+
+}  // namespace
+
+SsaoKernel BuildSsaoKernel() {
+  SsaoKernel kernel;
+  SsaoRandom random;
+  for (int i = 0; i < 16; ++i) {
+    const float vx = random.Draw() * 2.0f - 1.0f;
+    const float vy = random.Draw() * 2.0f - 1.0f;
+    const float vz = random.Draw();
+    const float length = std::sqrt(vx * vx + vy * vy + vz * vz) + 0.000001f;
+    const float t = static_cast<float>(i) / 16.0f;
+    const float scale = (0.1f + 0.9f * t * t) * random.Draw();
+    kernel.samples[i] = {vx / length * scale, vy / length * scale, vz / length * scale};
+  }
+  for (auto& texel : kernel.noise) {
+    const float x = random.Draw() * 2.0f - 1.0f;
+    const float y = random.Draw() * 2.0f - 1.0f;
+    texel = {x, y, 0.0f};
+  }
+  return kernel;
+}
+
+int SsaoTargetSize(int renderSize) { return (renderSize + 1) / 2; }
+
+void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
+  SsaoPassState& p = g_ssao;
+  PostProcessFrameState& f = GetPostProcessFrameState();
+  if (EnsurePostProgram(p.occlusionProgram, p.failed, kSsaoFragmentShader, "SSAO") == 0) return;
+  if (EnsurePostProgram(p.blurProgram, p.failed, kSsaoBlurFragmentShader, "SSAOBlur") == 0) return;
+  if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return;
+  Matrix4 inverse{};
+  if (!InvertMatrix4(f.projectionMatrix, inverse)) return;
+  EnsureSsaoKernel();
+  const int hw = SsaoTargetSize(width);
+  const int hh = SsaoTargetSize(height);
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  const bool targets = EnsureColorTarget(p.aoTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE) &&
+                       EnsureColorTarget(p.aoBlurTarget, hw, hh, GL_R8, GL_RED, GL_UNSIGNED_BYTE);
+  gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+  if (!targets) return;
+
+  glDisable(GL_BLEND);
+  glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
+  glViewport(0, 0, hw, hh);
+  gl::UseProgram(p.occlusionProgram);
+  BindTextureUnit(0, f.sceneDepthTexture);
+  BindTextureUnit(1, p.noiseTexture);
+  SetSsaoInt(p.occlusionProgram, "u_Depth", 0);
+  SetSsaoInt(p.occlusionProgram, "u_Noise", 1);
+  const GLint kernelLocation = glGetUniformLocation(p.occlusionProgram, "u_Kernel");
+  if (kernelLocation >= 0) glUniform3fv(kernelLocation, 16, p.kernel.samples[0].data());
+  SetSsaoMatrix(p.occlusionProgram, "u_Projection", f.projectionMatrix);
+  SetSsaoMatrix(p.occlusionProgram, "u_ProjInverse", inverse);
+  SetSsaoVec2(p.occlusionProgram, "u_TexelSize", 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  SetSsaoVec2(p.occlusionProgram, "u_NoiseScale", static_cast<float>(hw) * 0.25f, static_cast<float>(hh) * 0.25f);
+  SetSsaoFloat(p.occlusionProgram, "u_Radius", settings.SSAORadius);
+  SetSsaoFloat(p.occlusionProgram, "u_Bias", settings.SSAOBias * settings.SSAORadius);
+  SetSsaoFloat(p.occlusionProgram, "u_Strength", settings.SSAOIntensity);
+  DrawFullscreenTriangle();
+
+  gl::UseProgram(p.blurProgram);
+  SetSsaoInt(p.blurProgram, "u_AOTexture", 0);
+  SetSsaoVec2(p.blurProgram, "u_TexelSize", 1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh));
+  glBindFramebuffer(GL_FRAMEBUFFER, p.aoBlurTarget.framebuffer);
+  BindTextureUnit(0, p.aoTarget.texture);
+  SetSsaoVec2(p.blurProgram, "u_Direction", 1.0f, 0.0f);
+  DrawFullscreenTriangle();
+  glBindFramebuffer(GL_FRAMEBUFFER, p.aoTarget.framebuffer);
+  BindTextureUnit(0, p.aoBlurTarget.texture);
+  SetSsaoVec2(p.blurProgram, "u_Direction", 0.0f, 1.0f);
+  DrawFullscreenTriangle();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, f.sceneFramebuffer);
+  glViewport(0, 0, width, height);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+  gl::UseProgram(p.compositeProgram);
+  BindTextureUnit(0, p.aoTarget.texture);
+  SetSsaoInt(p.compositeProgram, "u_AOTexture", 0);
+  DrawFullscreenTriangle();
+  glDisable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ShutdownSsaoPass() {
+  SsaoPassState& p = g_ssao;
+  for (ColorTarget* target : {&p.aoTarget, &p.aoBlurTarget}) {
+    if (target->framebuffer != 0) glDeleteFramebuffers(1, &target->framebuffer);
+    if (target->texture != 0) glDeleteTextures(1, &target->texture);
+  }
+  if (p.noiseTexture != 0) glDeleteTextures(1, &p.noiseTexture);
+  for (uint32_t program : {p.occlusionProgram, p.blurProgram, p.compositeProgram}) {
+    if (program != 0) glDeleteProgram(program);
+  }
+  p = SsaoPassState{};
+}
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,27 @@
+// Screen-space ambient occlusion: creases and contact areas darkened from the
+// scene depth alone, computed at half size with a 16-sample hemisphere kernel
+// turned by a 4x4 noise texture, blurred twice and multiplied into the scene.
+#pragma once
+
+#include <array>
+
+#include "graphics/postprocess/PostProcessSettings.h"
+
+namespace qx::client::graphics {
+
+struct SsaoKernel {
+  std::array<std::array<float, 3>, 16> samples{};
+  std::array<std::array<float, 3>, 16> noise{};
+};
+
+// The kernel and noise of the fixed xorshift seed; the same on every run.
+SsaoKernel BuildSsaoKernel();
+// The half size of the occlusion targets, rounded up.
+int SsaoTargetSize(int renderSize);
+// Occlusion, blur and the multiply into the scene target (bound at the end);
+// does nothing when a program, the projection or a target is missing.
+void RunSsaoPass(int width, int height, const PostProcessSettings& settings);
+// Deletes the targets, the noise and the programs and forgets a failure.
+void ShutdownSsaoPass();
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,26 @@
+#include "renderer/ScenePostProcessPasses.h"
+
+#include "graphics/postprocess/PostProcessFrame.h"
+#include "renderer/SunShadowPass.h"
+
+namespace qx::client::graphics {
+
+void ScenePostProcessPasses::RunSunShadows() {
+  if (IsPostProcessSceneActive() && GetPostProcessFrameState().shadowCaptureActive) RunObjectShadowPass();
+}
+
+bool ScenePostProcessPasses::ObjectShadowsReady() { return BeginSunShadowCapture(); }
+
+void ScenePostProcessPasses::RunObjectShadows() { RunObjectShadowPass(); }
+
+void ScenePostProcessPasses::ReleasePassResources() {
+  ClientPostProcessPasses::ReleasePassResources();
+  ShutdownSunShadowPass();
+}
+
+void RegisterScenePostProcessPasses() {
+  static ScenePostProcessPasses passes;
+  SetPostProcessPassServices(&passes);
+}
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,545 @@
+// The screen-space passes of the post-processed frame on a real context:
+// their pure tables, then small synthetic scenes (a floor meeting a wall, a
+// bright square, a plane below a water surface, a checkered far wall) drawn
+// through BeginScene / EndScene with the client's passes and read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/SceneId.h"
+#include "graphics/ProjectionState.h"
+#include "graphics/WorldReadServices.h"
+#include "graphics/postprocess/AmbientParticles.h"
+#include "graphics/postprocess/BloomPass.h"
+#include "graphics/postprocess/EnvironmentProfiles.h"
+#include "graphics/postprocess/EffectProfile.h"
+#include "graphics/postprocess/OutlinePass.h"
+#include "graphics/postprocess/PostMatrix.h"
+#include "graphics/postprocess/PostProcessFrame.h"
+#include "graphics/postprocess/PostProcessPassServices.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
+#include "graphics/postprocess/SsaoPass.h"
+#include "platform/ClientLog.h"
+#include "platform/GamePathResolver.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/PostProcessIniWriter.h"
+
+namespace qx::client::graphics {
+namespace screen_space_passes_pixels_test {
+
+namespace test = ::qx::test;
+
+// ---- Tables ----
+
+TEST(ScreenSpacePassTables, TheAmbientOcclusionKernelComesFromItsFixedSeed) {
+  uint32_t x = 0x9E3779B9u;
+  auto draw = [&x] {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return static_cast<float>(x & 0xFFFFFFu) / 16777215.0f;
+  };
+  const float vx = draw() * 2.0f - 1.0f;
+  const float vy = draw() * 2.0f - 1.0f;
+  const float vz = draw();
+  const float scale = 0.1f * draw();  // i = 0
+  const float length = std::sqrt(vx * vx + vy * vy + vz * vz) + 0.000001f;
+
+  const SsaoKernel kernel = BuildSsaoKernel();
+  EXPECT_NEAR(kernel.samples[0][0], vx / length * scale, 1e-6f);
+  EXPECT_NEAR(kernel.samples[0][1], vy / length * scale, 1e-6f);
+  EXPECT_NEAR(kernel.samples[0][2], vz / length * scale, 1e-6f);
+  const SsaoKernel again = BuildSsaoKernel();
+  for (size_t i = 0; i < kernel.samples.size(); ++i) {
+    const auto& s = kernel.samples[i];
+    EXPECT_EQ(s, again.samples[i]) << "the same kernel on every run, sample " << i;
+    EXPECT_GE(s[2], 0.0f) << "upper hemisphere, sample " << i;
+    const float t = static_cast<float>(i) / 16.0f;
+    EXPECT_LE(std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]), 0.1f + 0.9f * t * t + 1e-5f)
+        << "samples crowd towards the centre, sample " << i;
+  }
+  for (const auto& texel : kernel.noise) {
+    EXPECT_EQ(texel[2], 0.0f);
+    EXPECT_LE(std::abs(texel[0]), 1.0f);
+  }
+}
+
+TEST(ScreenSpacePassTables, TargetSizesOfTinyRenders) {
+  struct Case {
+    int render, bloom, occlusion;
+  };
+  // Bloom halves down (at least 1); the occlusion halves up.
+  const Case cases[] = {{1, 1, 1}, {2, 1, 1}, {3, 1, 2}, {5, 2, 3}, {64, 32, 32}, {1081, 540, 541}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BloomTargetSize(c.render), c.bloom) << c.render;
+    EXPECT_EQ(SsaoTargetSize(c.render), c.occlusion) << c.render;
+  }
+}
+
+TEST(ScreenSpacePassTables, EffectProfilesByQualityAndCinematic) {
+  struct Case {
+    int quality;
+    bool cinematic;
+    int level;
+    bool isCinematic;
+    float bloomClamp, softFade, heatStrength;
+  };
+  const Case cases[] = {
+      {0, false, 0, false, 0.0f, 0.0f, 0.0f},  {-3, true, 0, false, 0.0f, 0.0f, 0.0f},
+      {1, true, 1, false, 3.0f, 0.0f, 0.0f},   {2, false, 2, false, 3.0f, 0.25f, 0.0f},
+      {3, false, 3, false, 3.0f, 0.45f, 2.5f}, {3, true, 3, true, 3.0f, 0.55f, 3.5f},
+      {9, true, 3, true, 3.0f, 0.55f, 3.5f},
+  };
+  for (const Case& c : cases) {
+    const EffectProfile p = GetEffectProfile(c.quality, c.cinematic);
+    EXPECT_EQ(p.level, c.level) << c.quality;
+    EXPECT_EQ(p.cinematic, c.isCinematic) << c.quality;
+    EXPECT_EQ(p.bloomClamp, c.bloomClamp) << c.quality;
+    EXPECT_EQ(p.softFade, c.softFade) << c.quality;
+    EXPECT_EQ(p.heatStrength, c.heatStrength) << c.quality;
+    EXPECT_EQ(p.fxColorOn, c.level > 0) << c.quality;
+  }
+}
+
+TEST(ScreenSpacePassTables, TheFocusGlowWidensWithTheRenderHeight) {
+  const struct {
+    int height;
+    float scale;
+  } cases[] = {{1, 1.2f}, {498, 1.2f}, {1080, 2.6f}, {1579, 3.8f}, {2160, 3.8f}};
+  for (const auto& c : cases) EXPECT_NEAR(FocusGlowBlurScale(c.height), c.scale, 0.01f) << c.height;
+}
+
+TEST(ScreenSpacePassTables, MatrixInverseAndProduct) {
+  const Matrix4 m = {2, 0, 0, 0, 0, 4, 0, 0, 0, 0, -1.002f, -1, 3, 5, -0.2002f, 0};
+  Matrix4 inverse{};
+  ASSERT_TRUE(InvertMatrix4(m, inverse));
+  const Matrix4 identity = MultiplyMatrix4(m, inverse);
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(identity[i], i % 5 == 0 ? 1.0f : 0.0f, 1e-5f) << i;
+  Matrix4 untouched{};
+  untouched[0] = 7.0f;
+  EXPECT_FALSE(InvertMatrix4(Matrix4{}, untouched)) << "a singular matrix is refused";
+  EXPECT_EQ(untouched[0], 7.0f);
+}
+
+// ---- Pixels ----
+
+constexpr int kWindow = 64;
+
+class ScreenSpacePassPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!context_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    data::ClearPathCache();
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    ShutdownPostProcessing();
+    RegisterClientPostProcessPasses();
+    CurrentSceneId = kSceneMainGame;
+  }
+  void TearDown() override {
+    if (context_.Ready()) ShutdownPostProcessing();
+    SetPostProcessPassServices(nullptr);
+    CurrentSceneId = kSceneNone;
+    ClientLogClose();
+    data::ClearPathCache();
+  }
+  // The settings every case starts from: no FXAA, tone mapping, vignette or
+  // pass of its own, so a pass under test is all that changes the scene.
+  void Settings(test::PostProcessIniKeys keys) {
+    test::PostProcessIniKeys all = {{"PostProcessEnable", "1"}, {"FXAAEnable", "0"},      {"VignetteIntensity", "0"},
+                                    {"SSAOEnable", "0"},        {"BloomEnable", "0"},     {"DOFEnable", "0"},
+                                    {"WaterFogEnable", "0"},    {"SharpenEnable", "0"},   {"ToneMappingEnable", "0"},
+                                    {"ColorGradeEnable", "0"},  {"GammaCorrectEnable", "0"}};
+    for (const auto& key : keys) {
+      auto same = std::find_if(all.begin(), all.end(), [&](const auto& k) { return k.first == key.first; });
+      if (same != all.end()) {
+        same->second = key.second;
+      } else {
+        all.push_back(key);
+      }
+    }
+    test::WritePostProcessIni(folder_.Path(), all);
+    data::ClearPathCache();
+    ReloadPostProcessSettings();
+  }
+  // A frame through the post-processed frame: the camera (a frustum from
+  // z = -1 to -100 looking down -z), then the world drawn by draw, then
+  // inside (the passes the world calls), then EndScene.
+  std::vector<uint8_t> Frame(const std::function<void()>& draw, const std::function<void()>& inside = {}) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWindow, kWindow);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-1.0, 1.0, -1.0, 1.0, 1.0, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    EXPECT_TRUE(BeginScene());
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    draw();
+    glDisable(GL_DEPTH_TEST);
+    if (inside) inside();
+    EndScene();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    return test::ReadWindowPixels(kWindow);
+  }
+  std::string ClientLog() const { return folder_.ReadText("QxError.log"); }
+  int Count(const std::string& log, const std::string& text) const {
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+
+  test::GLTestContext context_{kWindow, kWindow};
+  test::TempGameFolder folder_;
+};
+
+int Pixel(const std::vector<uint8_t>& pixels, int x, int y, int c) {
+  return pixels[(static_cast<size_t>(y) * kWindow + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)];
+}
+
+int WorstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  int worst = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (i % 4 != 3) worst = std::max(worst, std::abs(a[i] - b[i]));
+  }
+  return worst;
+}
+
+void Quad(float r, float g, float b, const float (&corners)[4][3]) {
+  glColor3f(r, g, b);
+  glBegin(GL_QUADS);
+  for (const auto& c : corners) glVertex3f(c[0], c[1], c[2]);
+  glEnd();
+}
+
+// A floor at y = -1 that meets a wall at z = -6: the crease is the line
+// across the middle of the picture.
+void FloorAndWall() {
+  Quad(0.6f, 0.6f, 0.6f, {{-8, -1, -1.5f}, {8, -1, -1.5f}, {8, -1, -6}, {-8, -1, -6}});
+  Quad(0.6f, 0.6f, 0.6f, {{-8, -1, -6}, {8, -1, -6}, {8, 8, -6}, {-8, 8, -6}});
+}
+
+TEST_F(ScreenSpacePassPixels, AmbientOcclusionDarkensTheCreaseAndLeavesOpenSurfacesAndTheSky) {
+  Settings({});
+  const std::vector<uint8_t> plain = Frame(FloorAndWall);
+  // The crease projects to y = -1 / 6 in NDC: row 26 of 64.
+  ASSERT_NEAR(Pixel(plain, 32, 26, 1), 153, 2) << "the wall is drawn";
+
+  Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "0"}, {"SSAORadius", "1"}});
+  EXPECT_LE(WorstDifference(Frame(FloorAndWall), plain), 1) << "intensity 0 leaves the scene unchanged";
+
+  // Four times the strength, so the crease stands out of the 8-bit target.
+  Settings({{"SSAOEnable", "1"}, {"SSAOIntensity", "4"}, {"SSAORadius", "1"}, {"SSAOBias", "0.025"}});
+  const std::vector<uint8_t> occluded = Frame(FloorAndWall);
+  EXPECT_LT(Pixel(occluded, 32, 26, 1), Pixel(plain, 32, 26, 1) * 0.85) << "the crease darkens";
+  EXPECT_LT(Pixel(occluded, 32, 26, 1), Pixel(occluded, 32, 22, 1)) << "most at the crease itself";
+  EXPECT_NEAR(Pixel(occluded, 32, 60, 1), Pixel(plain, 32, 60, 1), 2) << "the open wall high above stays";
+  EXPECT_NEAR(Pixel(occluded, 32, 14, 1), Pixel(plain, 32, 14, 1), 2) << "the open floor near the camera stays";
+
+  const auto floorOnly = [] { Quad(0.6f, 0.6f, 0.6f, {{-8, -1, -1.5f}, {8, -1, -1.5f}, {8, -1, -6}, {-8, -1, -6}}); };
+  const std::vector<uint8_t> sky = Frame(floorOnly);
+  EXPECT_EQ(Pixel(sky, 32, 50, 0), 0) << "the sky is never darkened (and stays black)";
+  EXPECT_NEAR(Pixel(sky, 32, 20, 1), 153, 2) << "a flat floor occludes nothing";
+}
+
+// A white square over black: the glow must reach past its edge.
+void BrightSquare() { Quad(1.0f, 1.0f, 1.0f, {{-0.5f, -0.5f, -2}, {0.5f, -0.5f, -2}, {0.5f, 0.5f, -2}, {-0.5f, 0.5f, -2}}); }
+
+TEST_F(ScreenSpacePassPixels, BloomGlowsAroundABrightSquareAndNotFarFromIt) {
+  Settings({});
+  const std::vector<uint8_t> plain = Frame(BrightSquare);
+  // The square covers NDC -0.25..0.25: pixels 24..39.
+  ASSERT_EQ(Pixel(plain, 32, 32, 0), 255);
+  ASSERT_EQ(Pixel(plain, 21, 32, 0), 0);
+
+  Settings({{"BloomEnable", "1"}, {"BloomIntensity", "1"}, {"BloomThreshold", "0.72"}, {"BloomRadius", "1.5"}});
+  const std::vector<uint8_t> bloom = Frame(BrightSquare);
+  EXPECT_GT(Pixel(bloom, 21, 32, 0), 20) << "the glow reaches three pixels out";
+  EXPECT_GT(Pixel(bloom, 32, 42, 1), 20);
+  EXPECT_EQ(Pixel(bloom, 2, 2, 0), 0) << "the far corner stays black";
+  EXPECT_EQ(Count(ClientLog(), "[PostProcess] Bloom render target format: RGBA16F HDR (32x32)"), 1) << ClientLog();
+
+  const auto dimSquare = [] { Quad(0.3f, 0.3f, 0.3f, {{-0.5f, -0.5f, -2}, {0.5f, -0.5f, -2}, {0.5f, 0.5f, -2}, {-0.5f, 0.5f, -2}}); };
+  const std::vector<uint8_t> dim = Frame(dimSquare);
+  EXPECT_EQ(Pixel(dim, 21, 32, 0), 0) << "below the threshold nothing glows";
+}
+
+TEST_F(ScreenSpacePassPixels, ADriverWithoutEitherBloomFormatSwitchesBloomOffAfterOneAttempt) {
+  Settings({{"BloomEnable", "1"}, {"BloomIntensity", "1"}});
+  ForceBloomTargetFailureForTest();
+  std::vector<uint8_t> last;
+  for (int frame = 0; frame < 3; ++frame) last = Frame(BrightSquare);
+  const std::string log = ClientLog();
+  EXPECT_EQ(Count(log, "[PostProcess] Bloom RGBA16F unavailable; falling back to RGBA8. glError=0x0501"), 1) << log;
+  EXPECT_EQ(Count(log, "[PostProcess] Bloom RGBA8 fallback failed. glError=0x0501"), 1) << log;
+  EXPECT_EQ(Pixel(last, 21, 32, 0), 0) << "the frame composites without bloom";
+  EXPECT_EQ(Pixel(last, 32, 32, 0), 255);
+}
+
+// A grey backdrop, and a square marked in the mask as a selected object.
+void Backdrop() { Quad(0.5f, 0.5f, 0.5f, {{-9, -9, -5}, {9, -9, -5}, {9, 9, -5}, {-9, 9, -5}}); }
+void MaskedSquare() { Quad(1.0f, 0.0f, 0.0f, {{-1, -1, -4}, {1, -1, -4}, {1, 1, -4}, {-1, 1, -4}}); }
+
+TEST_F(ScreenSpacePassPixels, TheOutlineHaloLiesOnlyOutsideTheMarkedSilhouette) {
+  Settings({{"OutlineEnable", "1"}, {"OutlineIntensity", "2.2"}, {"OutlineWidth", "1.6"}});
+  const std::vector<uint8_t> plain = Frame(Backdrop);
+  bool began = false;
+  const std::vector<uint8_t> outlined = Frame([&] {
+    Backdrop();
+    glDisable(GL_DEPTH_TEST);
+    began = BeginObjectOutlineMask(1.0f, 0.15f, 0.1f);
+    if (began) MaskedSquare();
+    EndOutlineMask();
+  });
+  ASSERT_TRUE(began);
+  // The square covers NDC -0.25..0.25: pixels 24..39.
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(Pixel(outlined, 32, 32, c), Pixel(plain, 32, 32, c)) << "never over the silhouette, channel " << c;
+    EXPECT_EQ(Pixel(outlined, 2, 2, c), Pixel(plain, 2, 2, c)) << "nothing far from it, channel " << c;
+  }
+  EXPECT_GT(Pixel(outlined, 22, 32, 0), Pixel(plain, 22, 32, 0) + 30) << "the halo just outside is red";
+  EXPECT_LT(Pixel(outlined, 22, 32, 2), Pixel(plain, 22, 32, 2));
+  const std::vector<uint8_t> next = Frame(Backdrop);
+  EXPECT_LE(WorstDifference(next, plain), 1) << "the marks do not outlive their frame";
+
+  Settings({{"OutlineEnable", "0"}});
+  glViewport(0, 0, kWindow, kWindow);
+  ASSERT_TRUE(BeginScene());
+  EXPECT_FALSE(BeginObjectOutlineMask(1.0f, 0.0f, 0.0f)) << "OutlineEnable off refuses the mask";
+  EndScene();
+}
+
+TEST_F(ScreenSpacePassPixels, FocusedMonstersGlowWithoutPostProcessing) {
+  Settings({{"PostProcessEnable", "0"}, {"OutlineEnable", "1"}});
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, kWindow, kWindow);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glFrustum(-1.0, 1.0, -1.0, 1.0, 1.0, 100.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  PrepareFocusGlow(true);
+  ASSERT_TRUE(IsCharacterOutlineWanted());
+  EXPECT_FALSE(BeginObjectOutlineMask(1.0f, 0.0f, 0.0f)) << "no selection outline outside the frame";
+  ASSERT_TRUE(BeginCharacterOutlineMask());
+  Quad(0.0f, 1.0f, 0.0f, {{-1, -1, -4}, {1, -1, -4}, {1, 1, -4}, {-1, 1, -4}});
+  EndOutlineMask();
+  RunStandaloneFocusGlow();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const std::vector<uint8_t> p = test::ReadWindowPixels(kWindow);
+  EXPECT_EQ(Pixel(p, 32, 32, 0), 51) << "never over the monster";
+  EXPECT_GT(Pixel(p, 22, 32, 0), 51 + 20) << "a red glow round it";
+  EXPECT_NEAR(Pixel(p, 22, 32, 2), 51, 2);
+  EXPECT_EQ(Pixel(p, 1, 1, 0), 51);
+  PrepareFocusGlow(false);
+  EXPECT_FALSE(IsCharacterOutlineWanted());
+}
+
+// One-pixel stripes on a wall in focus (left half, z = -10) and on one far
+// behind the focus (right half, z = -60).
+void StripedWalls() {
+  for (int column = 0; column < 32; ++column) {
+    const float near0 = -10.0f + static_cast<float>(column) * 0.3125f;
+    const float far0 = static_cast<float>(column) * 1.875f;
+    const float shade = column % 2 == 0 ? 1.0f : 0.0f;
+    Quad(shade, shade, shade, {{near0, -10, -10}, {near0 + 0.3125f, -10, -10}, {near0 + 0.3125f, 10, -10}, {near0, 10, -10}});
+    Quad(shade, shade, shade, {{far0, -60, -60}, {far0 + 1.875f, -60, -60}, {far0 + 1.875f, 60, -60}, {far0, 60, -60}});
+  }
+}
+
+TEST_F(ScreenSpacePassPixels, DepthOfFieldBlursBehindTheFocusAndKeepsTheFocusBandExact) {
+  Settings({});
+  const std::vector<uint8_t> sharp = Frame(StripedWalls);
+  ASSERT_EQ(Pixel(sharp, 40, 32, 1) + Pixel(sharp, 41, 32, 1), 255) << "the far stripes alternate";
+  Settings({{"DOFEnable", "1"}, {"DOFAutoFocus", "0"}, {"DOFFocalDistance", "10"}, {"DOFFocalRange", "2"},
+            {"DOFFarMaxBlur", "1"}, {"DOFFarBlurRange", "1"}});
+  const std::vector<uint8_t> blurred = Frame(StripedWalls);
+  for (int x = 2; x < 30; ++x) {
+    EXPECT_EQ(Pixel(blurred, x, 32, 1), Pixel(sharp, x, 32, 1)) << "in the focus band pixel " << x << " is exact";
+  }
+  int sharpContrast = 0;
+  int blurredContrast = 0;
+  for (int x = 36; x < 62; ++x) {
+    sharpContrast += std::abs(Pixel(sharp, x, 32, 1) - Pixel(sharp, x + 1, 32, 1));
+    blurredContrast += std::abs(Pixel(blurred, x, 32, 1) - Pixel(blurred, x + 1, 32, 1));
+  }
+  EXPECT_LT(blurredContrast, sharpContrast / 2) << "behind the focus the stripes blur";
+}
+
+// A plane facing the camera at z = -5 (world z is the depth axis here).
+void FacingPlane() { Quad(0.8f, 0.8f, 0.8f, {{-9, -9, -5}, {9, -9, -5}, {9, 9, -5}, {-9, 9, -5}}); }
+
+TEST_F(ScreenSpacePassPixels, WaterFogTintsWhatLiesBelowTheSurfaceOnly) {
+  Settings({});
+  const std::vector<uint8_t> plain = Frame(FacingPlane);
+  IPostProcessPassServices& passes = PostProcessPassServices();
+  struct Case {
+    const char* name;
+    const char* density;
+    float surface;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"a density of 0 draws nothing", "0", 10.0f, false},
+      {"a point above the surface keeps transmission 1", "0.04", -10.0f, false},
+      {"a point 15 units below the surface is fogged", "0.04", 10.0f, true},
+  };
+  for (const Case& c : cases) {
+    Settings({{"WaterFogEnable", "1"}, {"WaterFogDensity", c.density}});
+    const std::vector<uint8_t> fogged = Frame(FacingPlane, [&] { passes.RunWaterFog(c.surface); });
+    if (!c.changes) {
+      EXPECT_LE(WorstDifference(fogged, plain), 1) << c.name;
+      continue;
+    }
+    // Transmission e^(-0.04 * k * 15) for k = 3.0, 1.8, 1.2, plus the water colour for what is absorbed.
+    const float colour[3] = {0.05f, 0.22f, 0.3f};
+    const float k[3] = {3.0f, 1.8f, 1.2f};
+    for (int ch = 0; ch < 3; ++ch) {
+      const float t = std::exp(-0.04f * k[ch] * 15.0f);
+      EXPECT_NEAR(Pixel(fogged, 32, 32, ch), (0.8f * t + colour[ch] * (1.0f - t)) * 255.0f, 2.0f)
+          << c.name << ", channel " << ch;
+    }
+    EXPECT_LT(Pixel(fogged, 32, 32, 0), Pixel(fogged, 32, 32, 2)) << "red fades first, blue last";
+  }
+}
+
+// A world with a hero standing at (1000, 1000, 0).
+class ParticleWorld final : public IWorldReadServices {
+ public:
+  explicit ParticleWorld(int world) : world_(world) {}
+  int ActiveWorld() override { return world_; }
+  bool HeroPlace(int& cellX, int& cellY, float* position) override {
+    cellX = 10;
+    cellY = 10;
+    position[0] = 1000.0f;
+    position[1] = 1000.0f;
+    position[2] = 0.0f;
+    return true;
+  }
+
+ private:
+  int world_;
+};
+
+int FirstWorldOfGroup(int group) {
+  for (int world = 0; world < 256; ++world) {
+    if (GetEnvironmentGroup(world) == group) return world;
+  }
+  return -1;
+}
+
+class WorldPassPixels : public ScreenSpacePassPixels {
+ protected:
+  void SetUp() override {
+    ScreenSpacePassPixels::SetUp();
+    if (IsSkipped()) return;
+    ProjectionState camera;
+    MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 5000.0f);
+    const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, 0, -400, 1};
+    std::copy(std::begin(view), std::end(view), camera.view);
+    SetProjectionState(camera);
+  }
+  void TearDown() override {
+    SetWorldReadServices(nullptr);
+    SetProjectionState(ProjectionState{});
+    ScreenSpacePassPixels::TearDown();
+  }
+  // One call of the pass; the instanced draws and instances it issued.
+  std::pair<uint32_t, uint64_t> Draw() {
+    gl::Counters() = gl::DrawCounters{};
+    PostProcessPassServices().RunAmbientParticles();
+    return {gl::Counters().instancedDraws, gl::Counters().instances};
+  }
+  std::string PostLog() const {
+    return folder_.Exists("Data/Engine/PostProcess.log") ? folder_.ReadText("Data/Engine/PostProcess.log") : "";
+  }
+};
+
+TEST_F(WorldPassPixels, TheSnowWorldDrawsItsCountInOneInstancedDrawAtLevelThreeOnly) {
+  const int snow = FirstWorldOfGroup(kEnvironmentGroupSnow);
+  ASSERT_GE(snow, 0);
+  ParticleWorld world(snow);
+  SetWorldReadServices(&world);
+  const int count = GetEnvironmentProfile(kEnvironmentGroupSnow).particleCount;
+  ASSERT_EQ(count, 220);
+  for (const char* level : {"0", "1", "2"}) {
+    Settings({{"EnvironmentQuality", level}});
+    EXPECT_EQ(Draw(), (std::pair<uint32_t, uint64_t>{0, 0})) << "level " << level;
+  }
+  Settings({{"EnvironmentQuality", "3"}});
+  EXPECT_EQ(Draw(), (std::pair<uint32_t, uint64_t>{1, 220}));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  CurrentSceneId = kSceneCharacterSelect;
+  EXPECT_EQ(Draw().first, 0u) << "only the main game scene has ambient particles";
+}
+
+TEST_F(WorldPassPixels, AGlErrorSwitchesTheParticlesOffWithItsLine) {
+  ParticleWorld world(FirstWorldOfGroup(kEnvironmentGroupSnow));
+  SetWorldReadServices(&world);
+  Settings({{"EnvironmentQuality", "3"}});
+  ForceAmbientParticleGlErrorForTest();
+  EXPECT_EQ(Draw().first, 1u);
+  EXPECT_EQ(Draw().first, 0u) << "latched off after the error";
+  EXPECT_NE(PostLog().find("[Duvadiru325] GL error 0x500 nas particulas de ambiente; particulas desligadas neste cliente"),
+            std::string::npos)
+      << PostLog();
+}
+
+TEST_F(WorldPassPixels, TheAtmosphereFogsWhatLiesBeyondTheHeroAndNothingNearer) {
+  ParticleWorld world(FirstWorldOfGroup(kEnvironmentGroupSnow));
+  SetWorldReadServices(&world);
+  // From (1000, -500, 100) along +y, z up; the hero stands 1500 units ahead.
+  ProjectionState camera;
+  MakePerspectiveMatrix(camera.projection, 60.0f, 1.0f, 10.0f, 10000.0f);
+  const float view[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, -1000, -100, -500, 1};
+  std::copy(std::begin(view), std::end(view), camera.view);
+  SetProjectionState(camera);
+  const auto walls = [&] {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(camera.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(camera.view);
+    // Nearer than the hero on the left, far beyond it on the right.
+    Quad(0.5f, 0.5f, 0.5f, {{-1000, 300, -800}, {1000, 300, -800}, {1000, 300, 1000}, {-1000, 300, 1000}});
+    Quad(0.5f, 0.5f, 0.5f, {{1000, 5000, -9000}, {20000, 5000, -9000}, {20000, 5000, 9000}, {1000, 5000, 9000}});
+  };
+  IPostProcessPassServices& passes = PostProcessPassServices();
+  Settings({{"EnvironmentQuality", "0"}});
+  const std::vector<uint8_t> plain = Frame(walls, [&] { passes.RunAtmosphere(); });
+  ASSERT_NEAR(Pixel(plain, 16, 32, 1), 128, 2);
+  ASSERT_NEAR(Pixel(plain, 48, 32, 1), 128, 2);
+  Settings({{"EnvironmentQuality", "1"}});
+  const std::vector<uint8_t> fogged = Frame(walls, [&] { passes.RunAtmosphere(); });
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(Pixel(fogged, 16, 32, c), Pixel(plain, 16, 32, c), 1) << "nearer than the hero: no fog, channel " << c;
+  }
+  const Rgb fogColour = GetEnvironmentProfile(kEnvironmentGroupSnow).fogColor;
+  const float fogMax = GetEnvironmentSettings(1, false).fogMax;
+  // Far beyond the hero the fog reaches its cap.
+  for (int c = 0; c < 3; ++c) {
+    const float capped = 0.5f * (1.0f - fogMax) + fogColour[static_cast<size_t>(c)] * fogMax;
+    EXPECT_LE(std::abs(Pixel(fogged, 48, 32, c) - Pixel(plain, 48, 32, c)), std::abs(capped * 255.0f - 128.0f) + 12.0f)
+        << "never past the cap, channel " << c;
+  }
+  EXPECT_GT(WorstDifference(fogged, plain), 8) << "the far wall is fogged";
+  EXPECT_NE(PostLog().find("[Duvadiru325] map="), std::string::npos) << PostLog();
+}
+
+}  // namespace screen_space_passes_pixels_test
+}  // namespace qx::client::graphics
