@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 // in different frames as a person's would arrive.
 constexpr auto kInputPause = 60ms;
 // The longest wait for the client's frames after a pointer move.
-constexpr auto kFrameWait = 1000ms;
+constexpr auto kDoubleClickEdgeWait = 100ms;
 
 bool NearColour(const uint8_t* a, const uint8_t* b, int tolerance) {
   for (int c = 0; c < 3; ++c)
@@ -138,8 +138,8 @@ void XDisplayDriver::MoveTo(int x, int y) {
   WaitForFrames(2, std::move(shown));
 }
 
-void XDisplayDriver::WaitForFrames(int count, std::vector<char> shown) const {
-  const auto deadline = std::chrono::steady_clock::now() + kFrameWait;
+void XDisplayDriver::WaitForFrames(int count, std::vector<char> shown, std::chrono::milliseconds limit) const {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   for (int frames = 0; frames < count && std::chrono::steady_clock::now() < deadline;) {
     std::vector<char> now = ScreenBytes();
     if (now != shown) {
@@ -177,11 +177,15 @@ void XDisplayDriver::DoubleClick(int x, int y) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);
   MoveTo(x, y);
+  // Each edge is given the client's next frames, but never so long that the
+  // four stretch past the double-click time (half a second, counted where the
+  // client takes the presses in): on slow frames they arrive together, which
+  // the client still reads as a double click.
   for (int edge = 0; edge < 4; ++edge) {
     std::vector<char> shown = ScreenBytes();
     calls_->fakeButton(display, 1, edge % 2 == 0 ? True : False, 0);
     calls_->sync(display, False);
-    WaitForFrames(2, std::move(shown));
+    WaitForFrames(2, std::move(shown), kDoubleClickEdgeWait);
   }
 }
 

@@ -104,8 +104,9 @@ class XDisplayDriver {
   // A button of the X numbering (1 left, 2 middle, 3 right) down and up at the point.
   void ButtonClick(unsigned button, int x, int y);
   // Waits until the screen has changed count times from shown (the client
-  // drew that many frames), or for kFrameWait on a still screen.
-  void WaitForFrames(int count, std::vector<char> shown) const;
+  // drew that many frames), or at most `limit` (a still screen).
+  void WaitForFrames(int count, std::vector<char> shown,
+                     std::chrono::milliseconds limit = std::chrono::milliseconds(1000)) const;
   struct Calls;
   // The X id of the largest mapped top-level window (0 for none), with its rectangle.
   unsigned long LargestWindowId(int& x, int& y, int& width, int& height) const;
