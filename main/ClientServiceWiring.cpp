@@ -161,6 +161,8 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
+#include "ui/NPCDialogueWindow.h"
+#include "ui/QuestProgressWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
@@ -383,6 +385,9 @@ void WireClientServices() {
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
   qx::ui::RegisterMyQuestInfoWindow();
+  // The NPC dialogue (73) and the quest progress windows (68, 69) replace their stand-ins.
+  qx::ui::RegisterNpcDialogueWindow();
+  qx::ui::RegisterQuestProgressWindows();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();
   // The duel score window (49) replaces its stand-in.

@@ -12,6 +12,7 @@
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/QuestProgressWindow.h"
 #include "ui/TextRowWrap.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -114,6 +115,21 @@ void CNewUIMyQuestInfoWindow::SetMyQuestList(const std::vector<uint32_t>& keys) 
   if (lines_.empty()) SetMessage(kNoQuestText);
   selected_ = -1;
   contents_.clear();
+}
+
+void CNewUIMyQuestInfoWindow::ShowQuestProgress(uint32_t key, int window) {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  CNewUIQuestProgress* progress = GetQuestProgressWindow(static_cast<unsigned>(window));
+  if (system == nullptr || progress == nullptr) return;
+  progress->SetQuest(key);
+  if (!system->IsVisible(progress->Id())) system->Show(progress->Id());
+}
+
+void CNewUIMyQuestInfoWindow::CloseQuestProgressWindows() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  for (unsigned id : {static_cast<unsigned>(kQuestProgressWindow), static_cast<unsigned>(kQuestProgressByEtcWindow)})
+    if (system->IsVisible(id)) system->Hide(id);
 }
 
 void CNewUIMyQuestInfoWindow::ClearSelection() {

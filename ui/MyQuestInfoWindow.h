@@ -38,6 +38,9 @@ class CNewUIMyQuestInfoWindow : public CNewUIObj, public INewUIWindowSteps, publ
 
   // ---- The quest manager's calls ----
   void SetMyQuestList(const std::vector<uint32_t>& keys) override;
+  // The progress window of the step (68 or 69) shows it; both close at the end.
+  void ShowQuestProgress(uint32_t key, int window) override;
+  void CloseQuestProgressWindows() override;
 
   void ClearSelection();
   uint32_t GetSelectedQuestKey() const;
