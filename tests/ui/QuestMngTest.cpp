@@ -92,9 +92,10 @@ TEST_F(QuestMngTest, TheSampleFilesLoadUnscrambledAndTheFirstRecordOfAKeyWins) {
   Mng().SetNpc(test::kSampleQuestGiverType);
   EXPECT_EQ(Mng().GetNpcIndex(), test::kSampleQuestGiverType);
   EXPECT_STREQ(Mng().GetNpcText(0), "Olá, viajante. Tenho um pedido a fazer.");
-  EXPECT_STREQ(Mng().GetNpcAnswerText(0, 0), "Adeus.");
+  EXPECT_STREQ(Mng().GetNpcAnswerText(0, 1), "Adeus.");
   EXPECT_EQ(Mng().GetNpcAnswerResult(0, 0), 901);
-  EXPECT_EQ(Mng().GetNpcAnswerResult(0, 1), -1) << "answer 1 has word 0";
+  EXPECT_EQ(Mng().GetNpcAnswerResult(0, 1), 902);
+  EXPECT_EQ(Mng().GetNpcAnswerResult(0, 2), -1) << "answer 2 has word 0";
   EXPECT_EQ(Mng().GetNpcAnswerResult(7, 0), -1) << "no such dialogue";
 }
 
