@@ -8,6 +8,7 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
@@ -113,6 +114,8 @@ void CNewUIMyQuestInfoWindow::SetMyQuestList(const std::vector<uint32_t>& keys) 
   }
   messageRows_.clear();
   if (lines_.empty()) SetMessage(kNoQuestText);
+  ClientLogWrite("[QUEST] quest book: %d quests%s%s\r\n", static_cast<int>(lines_.size()), lines_.empty() ? "" : ", first ",
+                 lines_.empty() ? "" : lines_.front().text.c_str());
   selected_ = -1;
   contents_.clear();
 }
@@ -159,7 +162,10 @@ void CNewUIMyQuestInfoWindow::ShowQuestSummary() {
     contents_.push_back(std::move(row));
 }
 
-void CNewUIMyQuestInfoWindow::OpeningProcess() { RecordWindowStep(kMyQuestWindowId, true); }
+void CNewUIMyQuestInfoWindow::OpeningProcess() {
+  RecordWindowStep(kMyQuestWindowId, true);
+  ClientLogWrite("[QUEST] quest book open with %d quests\r\n", static_cast<int>(lines_.size()));
+}
 
 bool CNewUIMyQuestInfoWindow::ClosingProcess() {
   RecordWindowStep(kMyQuestWindowId, false);

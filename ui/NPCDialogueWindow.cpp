@@ -11,6 +11,7 @@
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/QuestPetRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -53,6 +54,9 @@ constexpr int kDialogueActionFloor = 900, kUnknownActionDialogue = 999;
 constexpr uint32_t kDialogueTextColour = 0xFFD2E6FFu;  // (255, 230, 210)
 
 bool DialogueHudLook() { return GetHudLook() == 1 || GetHudLook() == 2; }
+
+int DialoguePixelX(int x) { return static_cast<int>(static_cast<float>(x) * client::UiScaleX); }
+int DialoguePixelY(int y) { return static_cast<int>(static_cast<float>(y) * client::UiScaleY); }
 
 bool IsGensNpc(int npc) { return npc == kGensNpcFirst || npc == kGensNpcSecond; }
 
@@ -140,6 +144,10 @@ void CNewUINPCDialogue::Rebuild() {
   textPrevOn_ = false;
   answerPrevOn_ = false;
   hovered_ = 0;
+  ClientLogWrite("[QUEST] NPC %d dialogue %d%s: %d text pages, %d answers; first answer at %d,%d; next page at %d,%d\r\n",
+                 CQuestMng::Instance().GetNpcIndex(), dialogue_, listMode_ ? " (quest list)" : "", lastTextPage_ + 1,
+                 AnswerCount(), DialoguePixelX(x_ + 60), DialoguePixelY(y_ + 203 + 7), DialoguePixelX(x_ + 153 + 8),
+                 DialoguePixelY(y_ + 165 + 9));
 }
 
 void CNewUINPCDialogue::SetText() {
@@ -297,7 +305,10 @@ bool CNewUINPCDialogue::UpdateMouseEvent() {
   }
   if (textNextOn_ && textNext_.UpdateMouseEvent()) {
     textPage_ = std::min(textPage_ + 1, lastTextPage_);
-    if (textPage_ == lastTextPage_) endReached_ = true;
+    if (textPage_ == lastTextPage_ && !endReached_) {
+      endReached_ = true;
+      ClientLogWrite("[QUEST] NPC dialogue %d: its answers show\r\n", dialogue_);
+    }
     textNextOn_ = textPage_ < lastTextPage_;
     textPrevOn_ = true;
     audio::PlaySoundEffect(kDialogueClickSound);

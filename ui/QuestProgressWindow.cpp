@@ -10,6 +10,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/QuestPetRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
@@ -46,6 +47,9 @@ constexpr int kProgressClickSound = 25, kProgressOpenSound = 28;
 constexpr int kProgressCloseTip = 1002, kProgressCompleteCaption = 2811;
 constexpr uint32_t kProgressTextColour = 0xFFD2E6FFu;  // (255, 230, 210)
 constexpr uint32_t kCompleteTint = 0xFFD2E6FFu, kCompleteOffTint = 0xFFAAAAAAu;
+
+int ProgressPixelX(int x) { return static_cast<int>(static_cast<float>(x) * client::UiScaleX); }
+int ProgressPixelY(int y) { return static_cast<int>(static_cast<float>(y) * client::UiScaleY); }
 
 bool ProgressHudLook() { return GetHudLook() == 1 || GetHudLook() == 2; }
 
@@ -127,6 +131,7 @@ void CNewUIQuestProgress::SetQuest(uint32_t key) {
     // the quest book's detail view shows; this window keeps its button as it is.
     mode_ = kRequirements;
     nextOn_ = lastStoryPage_ != 0;
+    ClientLogWrite("[QUEST] step %08X in window %u: %d story pages, no answers\r\n", key, Id(), lastStoryPage_ + 1);
     return;
   }
   questionRows_.clear();
@@ -147,6 +152,9 @@ void CNewUIQuestProgress::SetQuest(uint32_t key) {
   mode_ = kStory;
   hovered_ = 0;
   nextOn_ = true;
+  ClientLogWrite("[QUEST] step %08X in window %u: %d story pages, %d answers; next page at %d,%d; first answer at %d,%d\r\n",
+                 key, Id(), lastStoryPage_ + 1, AnswerCount(), ProgressPixelX(x_ + 153 + 8),
+                 ProgressPixelY(y_ + (byEtc_ ? 165 : 168) + 9), ProgressPixelX(x_ + 60), ProgressPixelY(AnswerTop() + 7));
 }
 
 // ---- Window steps ---------------------------------------------------------------
@@ -246,6 +254,7 @@ bool CNewUIQuestProgress::UpdateMouseEvent() {
       ++storyPage_;
     } else if (mode_ == kStory) {
       mode_ = kQuestion;
+      ClientLogWrite("[QUEST] step %08X: its question shows\r\n", key_);
     }
     nextOn_ = !(storyPage_ == lastStoryPage_ && mode_ != kStory);
     prevOn_ = lastStoryPage_ > 0 && storyPage_ > 0;
@@ -280,6 +289,7 @@ bool CNewUIQuestProgress::UpdateAnswers() {
       hovered_ = a + 1;
       if (!IsKeyRelease(kKeyLeftButton)) return true;
       network::SendQuestProgressAnswer(key_, a + 1);
+      ClientLogWrite("[QUEST] step %08X: answer %d sent\r\n", key_, a + 1);
       audio::PlaySoundEffect(kProgressClickSound);
       maySend_ = false;
       return false;

@@ -1,4 +1,4 @@
-// The demo server's quest giver "Lia", beside the smith: a talk opens her
+// The demo server's quest giver "Lia" (kQuestGiver): a talk opens her
 // dialogue (0xF9 0x01); asking for her tasks lists the sample quest "A carta
 // perdida" (0xF6 0x0A); choosing it sends its first step (0xF6 0x0B), whose
 // story and question the progress window shows; answering yes sends the
