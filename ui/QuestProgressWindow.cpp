@@ -127,8 +127,7 @@ void CNewUIQuestProgress::SetQuest(uint32_t key) {
   maySend_ = true;
   prevOn_ = false;
   if (quests.GetAnswerText(key, 0) == nullptr) {
-    // The requirement and reward lines come with the step's detail, which
-    // the quest book's detail view shows; this window keeps its button as it is.
+    FillRequirementList();
     mode_ = kRequirements;
     nextOn_ = lastStoryPage_ != 0;
     ClientLogWrite("[QUEST] step %08X in window %u: %d story pages, no answers\r\n", key, Id(), lastStoryPage_ + 1);
@@ -155,6 +154,21 @@ void CNewUIQuestProgress::SetQuest(uint32_t key) {
   ClientLogWrite("[QUEST] step %08X in window %u: %d story pages, %d answers; next page at %d,%d; first answer at %d,%d\r\n",
                  key, Id(), lastStoryPage_ + 1, AnswerCount(), ProgressPixelX(x_ + 153 + 8),
                  ProgressPixelY(y_ + (byEtc_ ? 165 : 168) + 9), ProgressPixelX(x_ + 60), ProgressPixelY(AnswerTop() + 7));
+}
+
+void CNewUIQuestProgress::FillRequirementList() {
+  CQuestMng& quests = CQuestMng::Instance();
+  if (quests.GetQuestDetail(key_) == nullptr) return;
+  contents_.clear();
+  std::vector<SQuestLine> lines;
+  const bool allMet = quests.GetQuestDetailLines(lines, kQuestDetailLineCapacity, key_);
+  const SQuestLine blank{kKitFontNormal, 0xFFFFFFFFu, " ", kQuestLineHeader, 0, 0};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // The reward groups start with their headers, each after a blank line.
+    if (i > 0 && lines[i].kind == kQuestLineHeader) contents_.push_back({blank, 1});
+    contents_.push_back({lines[i], 3});
+  }
+  SetCompleteButtonEnabled(allMet);
 }
 
 // ---- Window steps ---------------------------------------------------------------
@@ -230,6 +244,15 @@ bool CNewUIQuestProgress::Render() {
       const int rowY = r < firstAnswerRow ? y_ + 222 + kProgressRowHeight * r
                                           : AnswerTop() + 4 + kProgressRowHeight * (r - firstAnswerRow);
       text.RenderText(TextLeft(), rowY, questionRows_[static_cast<size_t>(r)].c_str(), 0, 0, 1);
+    }
+  }
+  if (mode_ == kRequirements) {
+    // The list box's 12 rows of 13 units above its bottom at y + 360.
+    for (size_t r = 0; r < contents_.size() && r < 12; ++r) {
+      const SQuestLine& line = contents_[r].line;
+      text.SetFont(line.font);
+      text.SetTextColor(line.colour);
+      text.RenderText(x_ + 9, y_ + 202 + 13 * static_cast<int>(r), line.text.c_str(), 174 - 18, 0, contents_[r].alignment);
     }
   }
   if (prevOn_) prev_.Render();

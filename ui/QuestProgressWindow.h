@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/QuestMng.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
@@ -48,6 +49,12 @@ class CNewUIQuestProgress : public CNewUIObj, public INewUIWindowSteps {
   bool MaySend() const { return maySend_; }
   bool NextEnabled() const { return nextOn_; }
   bool CompleteEnabled() const { return completeOn_; }
+  // The requirement and reward rows of mode 2, each with its alignment (1 left, 3 centred).
+  struct ContentsRow {
+    SQuestLine line;
+    int alignment = 1;
+  };
+  const std::vector<ContentsRow>& Contents() const { return contents_; }
 
   void OpeningProcess() override;
   bool ClosingProcess() override;
@@ -68,6 +75,7 @@ class CNewUIQuestProgress : public CNewUIObj, public INewUIWindowSteps {
   int AnswerTop() const { return y_ + (byEtc_ ? 203 : 251); }
   bool UpdateAnswers();
   void Hide();
+  void FillRequirementList();
 
   bool byEtc_ = false;
   CNewUIObjManager* manager_ = nullptr;
@@ -82,6 +90,7 @@ class CNewUIQuestProgress : public CNewUIObj, public INewUIWindowSteps {
   int hovered_ = 0;
   int mode_ = kStory;
   bool maySend_ = false;
+  std::vector<ContentsRow> contents_;
 };
 
 // Window 69: the steps that other triggers start; closing it also takes the

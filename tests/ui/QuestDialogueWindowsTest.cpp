@@ -324,5 +324,38 @@ TEST_F(QuestDialogueWindowsTest, AStepOfOtherTriggersOpensWindow69WhoseCloseTake
   EXPECT_TRUE(CQuestMng::Instance().HasNoPendingQuest());
 }
 
+TEST_F(QuestDialogueWindowsTest, AStepWithItsDetailListsItsLinesAndCompletesOnceWhenAllAreMet) {
+  QuestDetailInput detail;
+  detail.key = test::kSampleQuestKey + 1;
+  detail.requirements = {{8, 0, 10, 12, {}}};
+  detail.rewards = {{2, 0, 500, {}}};
+  CQuestMng::Instance().SetQuestDetail(detail);
+  CQuestMng::Instance().SetQuestState(test::kSampleQuestKey + 1);
+  ASSERT_TRUE(System().IsVisible(kQuestProgressWindow));
+  ASSERT_EQ(progress_->CurrentMode(), CNewUIQuestProgress::kRequirements);
+  // The requirement header and line, a blank line, the reward header and line; centred but the blank.
+  ASSERT_EQ(progress_->Contents().size(), 5u);
+  EXPECT_EQ(progress_->Contents()[2].line.text, " ");
+  EXPECT_EQ(progress_->Contents()[2].alignment, 1);
+  EXPECT_EQ(progress_->Contents()[4].line.text, "Zen: 500");
+  EXPECT_EQ(progress_->Contents()[4].alignment, 3);
+  EXPECT_TRUE(progress_->CompleteEnabled());
+
+  // The complete button (108 x 29 at x + 41, y + 362) asks once.
+  Click(*progress_, 400 + 41 + 50, 362 + 14);
+  Click(*progress_, 400 + 41 + 50, 362 + 14);
+  Bytes confirm{0xF6, 0x0D};
+  const Bytes key = KeyBytes(test::kSampleQuestKey + 1);
+  confirm.insert(confirm.end(), key.begin(), key.end());
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{confirm}));
+  EXPECT_FALSE(progress_->MaySend());
+
+  // An unmet requirement keeps the button off.
+  detail.requirements = {{8, 0, 10, 3, {}}};
+  CQuestMng::Instance().SetQuestDetail(detail);
+  progress_->SetQuest(test::kSampleQuestKey + 1);
+  EXPECT_FALSE(progress_->CompleteEnabled());
+}
+
 }  // namespace
 }  // namespace qx::ui
