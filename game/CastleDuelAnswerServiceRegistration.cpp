@@ -11,6 +11,7 @@
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 #include "ui/DuelMessageBoxes.h"
+#include "ui/NPCDialogueWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/DuelScoreWindow.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
@@ -91,6 +92,14 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
 // the hero's own gens or of the other one, owned by its object.
 class ClientFactionAnswerServices final : public network::IFactionAnswerServices {
  public:
+  // The gens NPCs' results turn the open NPC dialogue to their page.
+  bool NpcDialogueOpen() override {
+    const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+    return windows != nullptr && windows->IsVisible(ui::kNpcDialogueWindowId);
+  }
+  void ShowNpcDialoguePage(int page) override {
+    if (ui::CNewUINPCDialogue* dialogue = ui::GetNpcDialogueWindow()) dialogue->SetDialogue(page);
+  }
   void CreateGensMarker(world::CHARACTER& character, int effect) override {
     const float still[3] = {0.0f, 0.0f, 0.0f};
     world::effects::SpawnEffect(effect, character.Object.Position, still, still, 0, &character.Object);

@@ -36,6 +36,14 @@ class PetAnswerServices final : public network::IQuestPetServices {
   void RemoveQuestEntry(uint32_t entry) override;
   void SetCurrentQuestList(const std::vector<uint32_t>& entries) override;
   void SetDialogueNpc(int npcType) override;
+  // ---- The dialogue and progress windows' part ----
+  bool IsWindowVisible(int id) override;
+  // The NPC's quest list in the open dialogue.
+  void SetAnswerList(const std::vector<uint32_t>& entries) override;
+  // The step's completion was refused: the open progress window's button goes off.
+  void EnableQuestProgressButton() override;
+  // The Gens NPCs' contribution points.
+  void SetDialogueNpcValue(uint32_t value) override;
 };
 
 // The reader's detail as the quest manager keeps it.

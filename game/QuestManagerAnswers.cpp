@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "ui/NPCDialogueWindow.h"
+#include "ui/NewUISystem.h"
+#include "ui/QuestProgressWindow.h"
+
 namespace qx::game {
 
 ui::QuestDetailInput QuestDetailInputOf(const network::QuestDetail& detail) {
@@ -39,5 +43,26 @@ void PetAnswerServices::SetCurrentQuestList(const std::vector<uint32_t>& entries
 }
 
 void PetAnswerServices::SetDialogueNpc(int npcType) { ui::CQuestMng::Instance().SetNpc(npcType); }
+
+bool PetAnswerServices::IsWindowVisible(int id) {
+  const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+  return windows != nullptr && id >= 0 && windows->IsVisible(static_cast<unsigned>(id));
+}
+
+void PetAnswerServices::SetAnswerList(const std::vector<uint32_t>& entries) {
+  if (ui::CNewUINPCDialogue* dialogue = ui::GetNpcDialogueWindow()) dialogue->SetQuestList(entries);
+}
+
+void PetAnswerServices::EnableQuestProgressButton() {
+  for (unsigned id : {static_cast<unsigned>(ui::kQuestProgressWindow), static_cast<unsigned>(ui::kQuestProgressByEtcWindow)}) {
+    if (!IsWindowVisible(static_cast<int>(id))) continue;
+    if (ui::CNewUIQuestProgress* progress = ui::GetQuestProgressWindow(id)) progress->SetCompleteButtonEnabled(false);
+    return;
+  }
+}
+
+void PetAnswerServices::SetDialogueNpcValue(uint32_t value) {
+  if (ui::CNewUINPCDialogue* dialogue = ui::GetNpcDialogueWindow()) dialogue->SetContribution(value);
+}
 
 }  // namespace qx::game

@@ -164,6 +164,8 @@
 #include "ui/social/GuildWindowRegistration.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
+#include "ui/NPCDialogueWindow.h"
+#include "ui/QuestProgressWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
@@ -391,6 +393,9 @@ void WireClientServices() {
   // The guild window (6), the guild creation window (21) and the faction ranking (74) replace theirs.
   qx::ui::social::RegisterGuildWindows();
   qx::ui::RegisterMyQuestInfoWindow();
+  // The NPC dialogue (73) and the quest progress windows (68, 69) replace their stand-ins.
+  qx::ui::RegisterNpcDialogueWindow();
+  qx::ui::RegisterQuestProgressWindows();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();
   // The duel score window (49) replaces its stand-in.

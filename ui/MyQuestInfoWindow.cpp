@@ -8,10 +8,12 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/QuestProgressWindow.h"
 #include "ui/TextRowWrap.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -112,8 +114,25 @@ void CNewUIMyQuestInfoWindow::SetMyQuestList(const std::vector<uint32_t>& keys) 
   }
   messageRows_.clear();
   if (lines_.empty()) SetMessage(kNoQuestText);
+  ClientLogWrite("[QUEST] quest book: %d quests%s%s\r\n", static_cast<int>(lines_.size()), lines_.empty() ? "" : ", first ",
+                 lines_.empty() ? "" : lines_.front().text.c_str());
   selected_ = -1;
   contents_.clear();
+}
+
+void CNewUIMyQuestInfoWindow::ShowQuestProgress(uint32_t key, int window) {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  CNewUIQuestProgress* progress = GetQuestProgressWindow(static_cast<unsigned>(window));
+  if (system == nullptr || progress == nullptr) return;
+  progress->SetQuest(key);
+  if (!system->IsVisible(progress->Id())) system->Show(progress->Id());
+}
+
+void CNewUIMyQuestInfoWindow::CloseQuestProgressWindows() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  for (unsigned id : {static_cast<unsigned>(kQuestProgressWindow), static_cast<unsigned>(kQuestProgressByEtcWindow)})
+    if (system->IsVisible(id)) system->Hide(id);
 }
 
 void CNewUIMyQuestInfoWindow::ClearSelection() {
@@ -143,7 +162,10 @@ void CNewUIMyQuestInfoWindow::ShowQuestSummary() {
     contents_.push_back(std::move(row));
 }
 
-void CNewUIMyQuestInfoWindow::OpeningProcess() { RecordWindowStep(kMyQuestWindowId, true); }
+void CNewUIMyQuestInfoWindow::OpeningProcess() {
+  RecordWindowStep(kMyQuestWindowId, true);
+  ClientLogWrite("[QUEST] quest book open with %d quests\r\n", static_cast<int>(lines_.size()));
+}
 
 bool CNewUIMyQuestInfoWindow::ClosingProcess() {
   RecordWindowStep(kMyQuestWindowId, false);

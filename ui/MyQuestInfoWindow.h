@@ -23,7 +23,8 @@ inline constexpr int kMyQuestWindowHeight = 429;
 inline constexpr int kMyQuestLineHeight = 13;
 inline constexpr int kMyQuestListRows = 8;  // 105 high
 
-struct SCurQuestItem {
+// One line of the quest list (the list box of ui/kit keeps its own row record).
+struct MyQuestBookLine {
   uint32_t key = 0;
   std::string text;  // "%d.%s", at most 63 bytes
 };
@@ -38,10 +39,13 @@ class CNewUIMyQuestInfoWindow : public CNewUIObj, public INewUIWindowSteps, publ
 
   // ---- The quest manager's calls ----
   void SetMyQuestList(const std::vector<uint32_t>& keys) override;
+  // The progress window of the step (68 or 69) shows it; both close at the end.
+  void ShowQuestProgress(uint32_t key, int window) override;
+  void CloseQuestProgressWindows() override;
 
   void ClearSelection();
   uint32_t GetSelectedQuestKey() const;
-  const std::vector<SCurQuestItem>& Lines() const { return lines_; }
+  const std::vector<MyQuestBookLine>& Lines() const { return lines_; }
   // The selected quest's name and summary rows (empty when none is selected).
   const std::vector<std::string>& Contents() const { return contents_; }
   // The rows shown when there is no quest.
@@ -66,7 +70,7 @@ class CNewUIMyQuestInfoWindow : public CNewUIObj, public INewUIWindowSteps, publ
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
   int listX_ = 0, listY_ = 0;
-  std::vector<SCurQuestItem> lines_;
+  std::vector<MyQuestBookLine> lines_;
   int selected_ = -1;
   std::vector<std::string> contents_;
   std::vector<std::string> messageRows_;

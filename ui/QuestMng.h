@@ -54,6 +54,20 @@ struct QuestDetailInput {
   int randomPick = 0;
 };
 
+// One line of a step's requirement and reward list as the windows draw it.
+inline constexpr int kQuestLineHeader = 0;
+inline constexpr int kQuestLineRequirement = 1;
+inline constexpr int kQuestLineReward = 2;
+inline constexpr int kQuestDetailLineCapacity = 13;
+struct SQuestLine {
+  int font = 1;  // the kit's font code: 1 normal, 2 bold
+  uint32_t colour = 0;  // 0xAABBGGRR
+  std::string text;  // at most 63 characters
+  uint32_t kind = kQuestLineHeader;
+  uint32_t type = 0;
+  uint16_t index = 0;
+};
+
 // What the manager asks of the quest windows.
 class IQuestWindowServices {
  public:
@@ -98,6 +112,11 @@ class CQuestMng {
   // ---- Details ----
   void SetQuestDetail(const QuestDetailInput& input);
   const SQuestDetail* GetQuestDetail(uint32_t key) const;
+  // The step's lines (an empty detail is made for a key without one): the
+  // requirement header and lines, then the fixed and the random rewards with
+  // their headers. False with no lines when they need more than capacity;
+  // otherwise whether every requirement is met.
+  bool GetQuestDetailLines(std::vector<SQuestLine>& lines, int capacity, uint32_t key);
 
   // ---- Current quests and flags ----
   bool HasQuestEntry(uint32_t key) const;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/DataFileHelpers.h"
 #include "game/PetAnswerServices.h"
+#include "game/WorldPopulationService.h"
+#include "net/answers/WorldPopulationServices.h"
 #include "net/answers/QuestPetAnswers.h"
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"
@@ -16,7 +19,13 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/QuestDataWriter.h"
+#include "platform/ClientLog.h"
+#include "ui/MyQuestInfoWindow.h"
+#include "ui/NPCDialogueWindow.h"
+#include "ui/NewUISystem.h"
 #include "ui/QuestMng.h"
+#include "ui/QuestProgressWindow.h"
+#include "ui/TextRowWrap.h"
 
 namespace qx::game {
 namespace {
@@ -131,6 +140,82 @@ TEST_F(QuestManagerAnswersTest, ADetailIsKeptFlaggedAndOpensTheStep) {
   EXPECT_EQ(detail->rewards[1].amount, 50u);
   EXPECT_EQ(Mng().GetQuestFlag(test::kSampleQuestKey), 1);
   EXPECT_EQ(Mng().CurrentQuests(), (std::vector<uint32_t>{test::kSampleQuestKey}));
+}
+
+// The answers that reach the windows: the dialogue opens once for its NPC,
+// takes the NPC's quest list only while open, a step opens window 68, a
+// refused completion turns its button off and the completed state closes it.
+class QuestWindowAnswersTest : public QuestManagerAnswersTest {
+ protected:
+  void SetUp() override {
+    ui::SetTextRowCutter([](const char* source, char* rows, int, int maxRows, int rowSize) {
+      if (maxRows < 1) return 0;
+      std::snprintf(rows, static_cast<size_t>(rowSize), "%s", source);
+      return 1;
+    });
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    ui::CNewUISystem::Destroy();
+    ui::RegisterMyQuestInfoWindow();
+    ui::RegisterNpcDialogueWindow();
+    ui::RegisterQuestProgressWindows();
+    ui::CNewUISystem::Create();
+    ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
+    network::SetWorldPopulationServices(&population_);
+  }
+  void TearDown() override {
+    network::SetWorldPopulationServices(nullptr);
+    ui::CNewUISystem::Destroy();
+    for (unsigned id : {ui::kMyQuestWindowId, ui::kNpcDialogueWindowId, 68u, 69u}) ui::SetWindowMaker(id, nullptr);
+    ui::SetTextRowCutter({});
+    ClientLogClose();
+  }
+  static int SendHead(uint8_t head, const Bytes& data) {
+    const Bytes frame = test::MakeC1Frame(head, data);
+    for (const network::AnswerRoute& route : network::QuestPetAnswerRoutes())
+      if (route.head == head) return route.handler(frame.data(), static_cast<int>(frame.size()), false);
+    return -1;
+  }
+  static ui::CNewUISystem& System() { return *ui::CNewUISystem::GetInstance(); }
+  WorldPopulationService population_;
+};
+
+TEST_F(QuestWindowAnswersTest, TheDialogueListStepResultAndCompletionReachTheirWindows) {
+  const uint8_t giver = static_cast<uint8_t>(test::kSampleQuestGiverType);
+  // 0x0A before the dialogue is open is dropped.
+  Send(ListFrame(0x0A, {test::kSampleQuestKey}, 1));
+  ASSERT_TRUE(SendHead(0xF9, {0x01, giver, 0, 0, 0, 0, 0, 0, 0}) == 1);
+  ASSERT_TRUE(System().IsVisible(ui::kNpcDialogueWindowId));
+  ui::CNewUINPCDialogue* dialogue = ui::GetNpcDialogueWindow();
+  ASSERT_NE(dialogue, nullptr);
+  EXPECT_EQ(Mng().GetNpcIndex(), test::kSampleQuestGiverType);
+  EXPECT_FALSE(dialogue->ListMode());
+  EXPECT_EQ(dialogue->AnswerCount(), 2);
+  // A second open while open changes nothing.
+  SendHead(0xF9, {0x01, 7, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Mng().GetNpcIndex(), test::kSampleQuestGiverType);
+
+  Send(ListFrame(0x0A, {test::kSampleQuestKey}, 1));
+  EXPECT_TRUE(dialogue->ListMode());
+  EXPECT_EQ(dialogue->AnswerRows(), (std::vector<std::string>{"1. [Q]A carta perdida", "2. Voltar"}));
+
+  Send(KeyFrame(0x0B, test::kSampleQuestKey));
+  ASSERT_TRUE(System().IsVisible(ui::kQuestProgressWindow));
+  ui::CNewUIQuestProgress* progress = ui::GetQuestProgressWindow(ui::kQuestProgressWindow);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->QuestKey(), test::kSampleQuestKey);
+
+  // Result 2: the open window's complete button goes off; the quest stays.
+  progress->SetCompleteButtonEnabled(true);
+  Bytes refused = KeyFrame(0x0D, test::kSampleQuestKey);
+  refused.push_back(2);
+  Send(refused);
+  EXPECT_FALSE(progress->CompleteEnabled());
+  EXPECT_TRUE(System().IsVisible(ui::kQuestProgressWindow));
+
+  // State 255 takes the quest off the list and closes the window.
+  Send(KeyFrame(0x0B, (test::kSampleQuestKey & 0xFFFF0000u) | 255u));
+  EXPECT_FALSE(System().IsVisible(ui::kQuestProgressWindow));
+  EXPECT_TRUE(Mng().CurrentQuests().empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
+#include "text/GlobalText.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/QuestDataWriter.h"
 
@@ -92,9 +93,10 @@ TEST_F(QuestMngTest, TheSampleFilesLoadUnscrambledAndTheFirstRecordOfAKeyWins) {
   Mng().SetNpc(test::kSampleQuestGiverType);
   EXPECT_EQ(Mng().GetNpcIndex(), test::kSampleQuestGiverType);
   EXPECT_STREQ(Mng().GetNpcText(0), "Olá, viajante. Tenho um pedido a fazer.");
-  EXPECT_STREQ(Mng().GetNpcAnswerText(0, 0), "Adeus.");
+  EXPECT_STREQ(Mng().GetNpcAnswerText(0, 1), "Adeus.");
   EXPECT_EQ(Mng().GetNpcAnswerResult(0, 0), 901);
-  EXPECT_EQ(Mng().GetNpcAnswerResult(0, 1), -1) << "answer 1 has word 0";
+  EXPECT_EQ(Mng().GetNpcAnswerResult(0, 1), 902);
+  EXPECT_EQ(Mng().GetNpcAnswerResult(0, 2), -1) << "answer 2 has word 0";
   EXPECT_EQ(Mng().GetNpcAnswerResult(7, 0), -1) << "no such dialogue";
 }
 
@@ -231,6 +233,64 @@ TEST_F(QuestMngTest, ADetailWithoutAFirstRequirementOrRewardKeepsOneEmptyEntry) 
   EXPECT_EQ(detail->randomPick, 1);
   EXPECT_EQ(detail->rewards[2].type, 4u);
   EXPECT_EQ(Mng().GetQuestDetail(0x00010002), nullptr);
+}
+
+TEST_F(QuestMngTest, TheDetailLinesFillThirteenAtMostWithTheirHeadersColoursAndResult) {
+  text::SetGlobalText(2809, "Requisitos");
+  text::SetGlobalText(2810, "Recompensas");
+  text::SetGlobalText(3082, "Sorteio: %d de");
+  text::SetGlobalText(1361, "Nada");
+  text::SetGlobalText(3075, "Alvo %d: %d/%d");
+  const uint32_t key = 0x00050001;
+  QuestDetailInput full;
+  full.key = key;
+  // Kills done, kills short, counted goal over its need, a level, an unknown type.
+  full.requirements = {{1, 30, 5, 7, {}}, {1, 31, 5, 2, {}}, {64, 3, 4, 9, {}}, {8, 0, 10, 12, {}}, {99, 0, 0, 0, {}}};
+  full.rewards = {{2, 0, 500, {}}, {1, 0, 90, {}}, {0, 0, 0, {}}, {2, 0, 7, {}}, {1, 0, 8, {}}};
+  full.randomRewardCount = 2;
+  full.randomPick = 1;
+  Mng().SetQuestDetail(full);
+
+  std::vector<SQuestLine> lines;
+  EXPECT_FALSE(Mng().GetQuestDetailLines(lines, 12, key)) << "5 + 5 entries and 3 headers need 13";
+  EXPECT_TRUE(lines.empty());
+  EXPECT_FALSE(Mng().GetQuestDetailLines(lines, kQuestDetailLineCapacity, key)) << "the second kill is short";
+  ASSERT_EQ(lines.size(), 13u);
+  const struct {
+    size_t at;
+    const char* text;
+    uint32_t colour;
+    uint32_t kind;
+  } rows[] = {
+      {0, "Requisitos", 0xFF4DE6B3u, kQuestLineHeader},
+      {1, "Mon.: ? x 5/5", 0xFF67BFDFu, kQuestLineRequirement},  // no monster table: "?", the count clamped
+      {2, "Mon.: ? x 2/5", 0xFF1E1EFFu, kQuestLineRequirement},
+      {3, "Alvo 3: 4/4", 0xFF67BFDFu, kQuestLineRequirement},     // a numbered text as a checked format
+      {4, "Level: 10 TEXT_NOT_FOUND_2812", 0xFF67BFDFu, kQuestLineRequirement},
+      {5, "", 0u, kQuestLineRequirement},                        // unknown: no text, colour 0
+      {6, "Recompensas", 0xFF4DE6B3u, kQuestLineHeader},
+      {7, "Zen: 500", 0xFF67BFDFu, kQuestLineReward},
+      {9, "Nada", 0xFF67BFDFu, kQuestLineReward},
+      {10, "Sorteio: 1 de", 0xFF4DE6B3u, kQuestLineHeader},
+      {11, "Zen: 7", 0xFFDF6767u, kQuestLineReward},
+      {12, "Exp.: 8", 0xFFDF6767u, kQuestLineReward},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.at);
+    EXPECT_EQ(lines[row.at].text, row.text);
+    EXPECT_EQ(lines[row.at].colour, row.colour);
+    EXPECT_EQ(lines[row.at].kind, row.kind);
+  }
+
+  // An unknown requirement leaves the result as it was; a key without a detail gets an empty one.
+  full.requirements = {{1, 30, 5, 7, {}}, {99, 0, 0, 0, {}}};
+  Mng().SetQuestDetail(full);
+  EXPECT_TRUE(Mng().GetQuestDetailLines(lines, kQuestDetailLineCapacity, key));
+  EXPECT_TRUE(Mng().GetQuestDetailLines(lines, kQuestDetailLineCapacity, 0x00060001));
+  ASSERT_EQ(lines.size(), 1u) << "an all-zero detail: the header alone";
+  EXPECT_EQ(lines[0].text, "Requisitos");
+  EXPECT_NE(Mng().GetQuestDetail(0x00060001), nullptr);
+  text::ClearGlobalTexts();
 }
 
 }  // namespace

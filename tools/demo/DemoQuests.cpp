@@ -17,7 +17,7 @@ constexpr int kReportedQuests = 4;
 std::vector<test::Bytes> DemoQuestEntryFrames() {
   return {test::MakeQuestStatesFrame(kReportedQuests, {{kDemoTrackedQuest, kQuestRunning}}),
           test::MakeQuestKillCountsFrame({{kDemoQuestWolf, kDemoQuestWolvesKilled}}),
-          test::MakeCurrentQuestListFrame({test::kSampleQuestKey})};
+          test::MakeCurrentQuestListFrame({})};
 }
 
 }  // namespace qx::demo

@@ -1,8 +1,8 @@
 // The demo hero's classic quests: at the world entry the server reports
 // quest 0 of the sample quest table ("Os lobos do vale", five wolves) as
 // running, with two wolves already killed, so the HUD's quest tracker shows it;
-// and the hero's current quest "A carta perdida" of the sample's quest data
-// files, which the quest book lists.
+// and the hero's current quests of the sample's quest data files: none,
+// until the quest giver's "A carta perdida" is accepted.
 #pragma once
 
 #include <vector>

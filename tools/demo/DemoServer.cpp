@@ -543,6 +543,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
+  if (DemoQuestGiver::Takes(body)) {
+    if (world_.Entered()) return questGiver_.Answer(body);
+    log_("a quest request before the world entry: ignored");
+    return {};
+  }
   if (DemoHelper::Takes(body)) {
     if (world_.Entered()) return helper_.Answer(body, account_->name + "/" + heroName_);
     log_("a helper request before the world entry: ignored");

@@ -98,7 +98,7 @@ void DemoWorld::SetCrowd(int count) {
   count = std::clamp(count, 0, kMaxCrowd);
   // The world's own dwellers, whose cells and wander boxes a crowd home keeps clear of.
   std::vector<Dweller> others = {kSmith,       kVaultKeeper, kMixer,     kLuckyTrader,
-                                 kJewelMixer, kRerollNpc,   kWallWalker, kJavelinThrower};
+                                 kJewelMixer, kRerollNpc,   kWallWalker, kJavelinThrower, kQuestGiver};
   for (const Monster& monster : monsters_) others.push_back(monster.home);
   const auto clear = [&](int x, int y) {
     // The wall and the wall walker's way east of the join cell stay free.
@@ -178,6 +178,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   records.push_back(ViewportRecord(kLuckyTrader, kLuckyTrader.x, kLuckyTrader.y));
   records.push_back(ViewportRecord(kJewelMixer, kJewelMixer.x, kJewelMixer.y));
   records.push_back(ViewportRecord(kRerollNpc, kRerollNpc.x, kRerollNpc.y));
+  records.push_back(ViewportRecord(kQuestGiver, kQuestGiver.x, kQuestGiver.y));
   if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
   std::vector<Bytes> frames = MonsterViewportFrames(records);
@@ -200,7 +201,8 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
 Bytes DemoWorld::Walk(Monster& monster) {
   const auto taken = [&](int x, int y) {
     if ((x == kSmith.x && y == kSmith.y) || (x == kVaultKeeper.x && y == kVaultKeeper.y) ||
-        (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y))
+        (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y) ||
+        (x == kQuestGiver.x && y == kQuestGiver.y))
       return true;
     return std::any_of(monsters_.begin(), monsters_.end(), [&](const Monster& other) {
       return &other != &monster && !other.dead && other.x == x && other.y == y;

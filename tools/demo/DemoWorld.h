@@ -64,6 +64,10 @@ inline constexpr Dweller kLuckyTrader = {1103, kLuckyTraderType, 130, 124, 1};
 // may pass it); both in sight of the join cell (tools/demo/DemoJewelMixer).
 inline constexpr Dweller kJewelMixer = {1105, test::kSampleJewelMixer.type, 131, 124, 1};
 inline constexpr Dweller kRerollNpc = {1106, test::kSampleRerollNpc.type, 129, 123, 1};
+// The quest giver between the smith and the join cell, apart from every NPC
+// on the screen so that a press names her alone; the wandering monsters step
+// round her cell (tools/demo/DemoQuestGiver).
+inline constexpr Dweller kQuestGiver = {1107, test::kSampleQuestGiver.type, 129, 117, 3};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.

@@ -442,7 +442,7 @@ constexpr Palette kSmithPalette = {{{120, 72, 36}, {70, 70, 78}, kSkin, {30, 22,
 
 // The other NPCs wear the smith's cut in their own colours, each its own
 // model file and picture: a blue-coated vault keeper, a violet alchemist,
-// a green trader, a teal jeweller and a red gem cutter. Only the smith holds a hammer.
+// a green trader, a teal jeweller, a red gem cutter and a rose-clad quest giver. Only the smith holds a hammer.
 struct NpcLook {
   const test::SampleNpc* npc;
   const char* texture;
@@ -456,6 +456,7 @@ const NpcLook kNpcLooks[] = {
     {&test::kSampleLuckyTrader, "SampleLuckyTrader.jpg", {{{40, 118, 60}, {210, 170, 50}, kSkin, {60, 40, 20}}}, false},
     {&test::kSampleJewelMixer, "SampleJewelMixer.jpg", {{{30, 110, 130}, {230, 200, 90}, kSkin, {240, 240, 250}}}, false},
     {&test::kSampleRerollNpc, "SampleRerollNpc.jpg", {{{140, 40, 40}, {90, 90, 100}, kSkin, {220, 220, 60}}}, false},
+    {&test::kSampleQuestGiver, "SampleQuestGiver.jpg", {{{200, 120, 160}, {240, 230, 200}, kSkin, {250, 210, 90}}}, false},
 };
 
 std::vector<FigureBox> NpcBoxes(const Palette& palette, bool hammer) {

@@ -37,8 +37,10 @@ inline constexpr SampleNpc kSampleMixer = {238, "Alquimista", "Data/Npc/MixNpc01
 inline constexpr SampleNpc kSampleLuckyTrader = {579, "Mercador da sorte", "Data/Npc/LuckyItem/npc_burial.bmd"};
 inline constexpr SampleNpc kSampleJewelMixer = {241, "Joalheiro", "Data/Npc/Master01.bmd"};
 inline constexpr SampleNpc kSampleRerollNpc = {239, "Lapidador", "Data/Npc/Tournament01.bmd"};
-inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,     kSampleVaultKeeper, kSampleMixer,
-                                            kSampleLuckyTrader, kSampleJewelMixer, kSampleRerollNpc};
+// The quest giver of the sample's quest data files (tools/writers/QuestDataWriter).
+inline constexpr SampleNpc kSampleQuestGiver = {243, "Lia", "Data/Npc/ElfMerchant01.bmd"};
+inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper, kSampleMixer,    kSampleLuckyTrader,
+                                            kSampleJewelMixer, kSampleRerollNpc,   kSampleQuestGiver};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square

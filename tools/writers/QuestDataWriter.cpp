@@ -54,8 +54,9 @@ std::vector<uint8_t> WriteQuestWordsFile(const std::vector<QuestWordRow>& rows, 
 }
 
 std::vector<NpcDialogueRow> SampleNpcDialogues() {
-  // Dialogue 0: her line and a farewell; the quest list comes from the server.
-  return {{(static_cast<uint32_t>(kSampleQuestGiverType) << 16) + 0, 2001, {{2002, 901}}}};
+  // Dialogue 0: her line, the question for her quests (the list comes from
+  // the server) and a farewell that leaves the talk.
+  return {{(static_cast<uint32_t>(kSampleQuestGiverType) << 16) + 0, 2001, {{2003, 901}, {2002, 902}}}};
 }
 
 std::vector<QuestProgressRow> SampleQuestProgress() {
@@ -69,7 +70,7 @@ std::vector<QuestProgressRow> SampleQuestProgress() {
   step.summaryWord = 1002;
   QuestProgressRow accepted = step;
   accepted.key = kSampleQuestKey + 1;
-  accepted.progressWord = 1007;
+  accepted.progressWord = 1008;
   accepted.questionWord = 0;
   accepted.answerWords = {};
   return {step, accepted};
@@ -83,9 +84,13 @@ std::vector<QuestWordRow> SampleQuestWords() {
       {1004, "Você aceita procurar a carta?", {}},
       {1005, "Sim, eu procuro.", {}},
       {1006, "Agora não.", {}},
-      {1007, "Lia agradece. A carta deve estar perto dos lobos.", {}},
+      {1007, "Voltar", {}},
+      {1008, "Lia agradece. A carta deve estar perto dos lobos.", {}},
+      {1501, "Tenho uma tarefa para você:", {}},
+      {1502, "Não tenho tarefas agora.", {}},
       {2001, "Olá, viajante. Tenho um pedido a fazer.", {}},
       {2002, "Adeus.", {}},
+      {2003, "Você tem uma tarefa para mim?", {}},
   };
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
 
 namespace qx::test {
 
@@ -46,7 +47,7 @@ std::vector<uint8_t> WriteQuestWordsFile(const std::vector<QuestWordRow>& rows, 
 
 // The sample's quest: quest 1 step 1, "A carta perdida", given by the
 // sample's quest giver (NPC type kSampleQuestGiverType) through her dialogue 0.
-inline constexpr int kSampleQuestGiverType = 242;
+inline constexpr int kSampleQuestGiverType = kSampleQuestGiver.type;
 inline constexpr uint32_t kSampleQuestKey = 0x00010001;
 inline constexpr uint32_t kSampleQuestNameWord = 1001;
 std::vector<NpcDialogueRow> SampleNpcDialogues();

@@ -53,6 +53,8 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts() {
       {3157, "Valor extra: %d", {}},
       {1140, "Missões", {}},
       {2825, "Nenhuma missão em andamento.", {}},
+      {2811, "Concluir", {}},
+      {2814, "Missão concluída.", {}},
       {1217, "Pet", {}},
       {1749, "Árvore Master", {}},
       {3505, "Distribuir pontos em", {}},

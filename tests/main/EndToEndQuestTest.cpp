@@ -1,0 +1,126 @@
+// The quest giver, end to end: in the demo world a press on Lia beside the
+// smith walks the hero up to talk; her dialogue opens with her line, and her
+// first answer asks for her tasks, which the server lists; choosing the quest
+// opens the progress window on its story, whose next page shows the
+// question; the first answer accepts it, and the quest book, opened from the
+// character sheet's quest button, lists "A carta perdida".
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
+
+namespace end_to_end_quest_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndQuest : public qx::test::EndToEndRun {
+ protected:
+  EndToEndQuest() : EndToEndRun("quest-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  // The point after the marker on the newest line holding the prefix.
+  bool PointAfter(const std::string& prefix, const std::string& marker, int& x, int& y) const {
+    const std::string log = Log();
+    const size_t at = log.rfind(prefix);
+    if (at == std::string::npos) return false;
+    const size_t mark = log.find(marker, at);
+    if (mark == std::string::npos) return false;
+    return std::sscanf(log.c_str() + mark + marker.size(), "%d,%d", &x, &y) == 2;
+  }
+  // Clicks the window point until the client log holds the line once more.
+  bool ClickUntil(int x, int y, const std::string& line) {
+    const size_t before = Count(line);
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count(line) <= before && std::chrono::steady_clock::now() < limit) {
+      driver_->MoveTo(windowX_ + x, windowY_ + y);
+      std::this_thread::sleep_for(250ms);
+      driver_->Click(windowX_ + x, windowY_ + y);
+      WaitForLog(line, 3s);
+    }
+    return Count(line) > before;
+  }
+};
+
+TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookLists) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  const std::string dialogue = "[QUEST] NPC 243 dialogue 0:";
+  ASSERT_TRUE(TalkToNpc(qx::demo::kQuestGiver.key, dialogue)) << "her dialogue never opened\n" << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the quest giver: her dialogue opens")) << ServerLog();
+  int x = 0, y = 0;
+  ASSERT_TRUE(PointAfter(dialogue, "first answer at ", x, y)) << Log();
+  // The dialogue stands in the rightmost 190 x 429 column.
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  // The sample's window pictures: the rose body and the red frame fill most of it.
+  const int columnX = windowX_ + px(ui.virtualWidth - 190.0f), columnW = px(190), columnH = py(429);
+  const auto windowDrawn = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture column = p.Region(columnX, windowY_, columnW, columnH);
+    int framed = 0;
+    for (size_t i = 0; i + 3 < column.rgba.size(); i += 4) {
+      const int r = column.rgba[i], g = column.rgba[i + 1], b = column.rgba[i + 2];
+      if ((std::abs(r - 133) < 12 && std::abs(g - 60) < 12 && std::abs(b - 87) < 12) ||
+          (std::abs(r - 247) < 12 && std::abs(g - 60) < 12 && std::abs(b - 59) < 12))
+        ++framed;
+    }
+    return framed > columnW * columnH / 2;
+  };
+  CaptureStep("7-dialogue", windowDrawn);
+
+  // Her first answer asks for her tasks; the server lists the quest.
+  const std::string list = "[QUEST] NPC 243 dialogue 0 (quest list): 1 text pages, 2 answers";
+  ASSERT_TRUE(ClickUntil(x, y, list)) << Log() << ServerLog();
+  CaptureStep("8-quest-list");
+
+  // The quest: its first step opens the progress window on its story.
+  const std::string step = "[QUEST] step 00010001 in window 68: 1 story pages, 2 answers";
+  ASSERT_TRUE(ClickUntil(x, y, step)) << Log() << ServerLog();
+  EXPECT_TRUE(WaitForServerLog("quest choice: quest 1, its first step")) << ServerLog();
+  int nextX = 0, nextY = 0, answerX = 0, answerY = 0;
+  ASSERT_TRUE(PointAfter(step, "next page at ", nextX, nextY)) << Log();
+  ASSERT_TRUE(PointAfter(step, "first answer at ", answerX, answerY)) << Log();
+  CaptureStep("9-story");
+  ASSERT_TRUE(ClickUntil(nextX, nextY, "[QUEST] step 00010001: its question shows")) << Log();
+  CaptureStep("10-question");
+
+  // Yes: one answer goes out and the accepted step comes back.
+  ASSERT_TRUE(ClickUntil(answerX, answerY, "[QUEST] step 00010001: answer 1 sent")) << Log();
+  ASSERT_TRUE(WaitForServerLog("quest answer 1: quest 1 accepted")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[QUEST] quest book: 1 quests, first 1.A carta perdida", kStepLimit)) << Log();
+  EXPECT_EQ(ServerLogCount("quest answer 1"), 1u) << ServerLog();
+  CaptureStep("11-accepted");
+
+  // Escape closes the progress window and the dialogue; C opens the sheet,
+  // whose quest button (36 x 29 at x + 50, y + 392) opens the quest book.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  const float sheetLeft = ui.virtualWidth - 380.0f;
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  const std::string book = "[QUEST] quest book open with 1 quests";
+  while (Count(book) == 0 && std::chrono::steady_clock::now() < limit) {
+    driver_->PressKey('c');
+    std::this_thread::sleep_for(1s);
+    driver_->MoveTo(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
+    std::this_thread::sleep_for(250ms);
+    driver_->Click(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
+    WaitForLog(book, 3s);
+    if (Count(book) == 0) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  }
+  ASSERT_GT(Count(book), 0u) << "the sheet's quest button opened no quest book\n" << Log();
+  CaptureStep("12-quest-book");
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_quest_test

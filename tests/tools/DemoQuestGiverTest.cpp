@@ -1,0 +1,84 @@
+// The demo's quest giver: her talk, her quest list, the quest's first step,
+// the answers that accept or decline it, and what she no longer offers.
+#include "tools/demo/DemoQuestGiver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/demo/DemoWorld.h"
+#include "tools/writers/QuestDataWriter.h"
+
+namespace qx::demo {
+namespace {
+
+using test::Bytes;
+
+Bytes KeyBytes(uint32_t key) {
+  return {static_cast<uint8_t>(key), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key >> 16),
+          static_cast<uint8_t>(key >> 24)};
+}
+Bytes QuestRequest(uint8_t sub, uint32_t key, uint8_t answer) {
+  Bytes body{0xF6, sub};
+  const Bytes k = KeyBytes(key);
+  body.insert(body.end(), k.begin(), k.end());
+  body.push_back(answer);
+  return body;
+}
+
+class DemoQuestGiverTest : public ::testing::Test {
+ protected:
+  std::vector<Bytes> Ask(const Bytes& body) {
+    EXPECT_TRUE(DemoQuestGiver::Takes(body));
+    return giver_.Answer(body);
+  }
+  std::vector<std::string> log_;
+  DemoQuestGiver giver_{[this](const std::string& line) { log_.push_back(line); }};
+};
+
+TEST_F(DemoQuestGiverTest, HerTalkListAndFirstStepLeadToTheAcceptedQuest) {
+  const Bytes talk{0x30, static_cast<uint8_t>(kQuestGiver.key >> 8), static_cast<uint8_t>(kQuestGiver.key)};
+  EXPECT_EQ(Ask(talk), (std::vector<Bytes>{MakeNpcDialogueOpenFrame(test::kSampleQuestGiverType, 0)}));
+  EXPECT_EQ(MakeNpcDialogueOpenFrame(243, 0), (Bytes{0xC1, 12, 0xF9, 0x01, 243, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(DemoQuestGiver::Takes({0x30, 0x04, 0x4C})) << "the smith's talk is not hers";
+
+  EXPECT_EQ(Ask({0xF6, 0x21}), (std::vector<Bytes>{MakeNpcQuestListFrame({test::kSampleQuestKey})}));
+  Bytes list{0xC1, 12, 0xF6, 0x0A, 0, 0, 1, 0};
+  const Bytes key = KeyBytes(test::kSampleQuestKey);
+  list.insert(list.end(), key.begin(), key.end());
+  EXPECT_EQ(MakeNpcQuestListFrame({test::kSampleQuestKey}), list) << "count at 6, keys from 8";
+
+  EXPECT_EQ(Ask(QuestRequest(0x0B, test::kSampleQuestKey, 1)),
+            (std::vector<Bytes>{MakeQuestStateFrame(test::kSampleQuestKey)}));
+  EXPECT_EQ(Ask(QuestRequest(0x0C, test::kSampleQuestKey, 1)),
+            (std::vector<Bytes>{MakeQuestStateFrame(test::kSampleQuestKey + 1)}));
+  EXPECT_TRUE(giver_.Accepted());
+  EXPECT_EQ(log_.back(), "quest answer 1: quest 1 accepted");
+
+  // Taken: she offers nothing more, and the old step is answered no more.
+  EXPECT_EQ(Ask({0xF6, 0x21}), (std::vector<Bytes>{MakeNpcQuestListFrame({})}));
+  EXPECT_TRUE(Ask(QuestRequest(0x0B, test::kSampleQuestKey, 1)).empty());
+  EXPECT_TRUE(Ask(QuestRequest(0x0C, test::kSampleQuestKey, 1)).empty());
+}
+
+TEST_F(DemoQuestGiverTest, DecliningEndsTheStepAndShortOrForeignRequestsAreOnlyLogged) {
+  EXPECT_EQ(Ask(QuestRequest(0x0C, test::kSampleQuestKey, 2)),
+            (std::vector<Bytes>{MakeQuestResultFrame(test::kSampleQuestKey, 1)}));
+  EXPECT_FALSE(giver_.Accepted());
+  const struct {
+    const char* name;
+    Bytes body;
+  } ignored[] = {{"ShortChoice", {0xF6, 0x0B, 1, 0}},
+                 {"OtherQuest", QuestRequest(0x0B, 0x00090001, 1)},
+                 {"Farewell", {0xF6, 0x22}},
+                 {"Completion", {0xF6, 0x0D, 2, 0, 1, 0}}};
+  for (const auto& request : ignored) {
+    log_.clear();
+    EXPECT_TRUE(Ask(request.body).empty()) << request.name;
+    EXPECT_EQ(log_.size(), 1u) << request.name;
+  }
+}
+
+}  // namespace
+}  // namespace qx::demo

@@ -1,0 +1,105 @@
+#include "tools/demo/DemoQuestGiver.h"
+
+#include <utility>
+
+
+namespace qx::demo {
+
+namespace {
+
+constexpr uint8_t kQuestGiverTalkHead = 0x30, kQuestHead = 0xF6, kNpcDialogueHead = 0xF9;
+// The client's quest-system request sub-codes (net/requests/QuestPetRequests.h).
+constexpr uint8_t kAskTasks = 0x21, kFarewell = 0x22, kChooseQuest = 0x0B, kAnswerStep = 0x0C;
+constexpr uint8_t kQuestEndsStep = 1;
+
+int QuestGiverTalkedTo(const test::Bytes& body) { return body.size() == 3 ? body[1] << 8 | body[2] : -1; }
+
+void PutU32(test::Bytes& data, uint32_t value) {
+  for (int i = 0; i < 4; ++i) data.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// The quest key of a request [0xF6, sub, key (4 bytes), ...].
+uint32_t RequestKey(const test::Bytes& body) {
+  return static_cast<uint32_t>(body[2] | body[3] << 8 | body[4] << 16) | static_cast<uint32_t>(body[5]) << 24;
+}
+
+}  // namespace
+
+test::Bytes MakeNpcDialogueOpenFrame(int npcType, uint32_t points) {
+  test::Bytes data{0x01, static_cast<uint8_t>(npcType & 0xFF), static_cast<uint8_t>(npcType >> 8 & 0xFF), 0, 0};
+  PutU32(data, points);
+  return test::MakeC1Frame(kNpcDialogueHead, data);
+}
+
+test::Bytes MakeNpcQuestListFrame(const std::vector<uint32_t>& keys) {
+  const auto count = static_cast<uint16_t>(keys.size());
+  test::Bytes data{0x0A, 0, 0, static_cast<uint8_t>(count & 0xFF), static_cast<uint8_t>(count >> 8)};
+  for (uint32_t key : keys) PutU32(data, key);
+  return test::MakeC1Frame(kQuestHead, data);
+}
+
+test::Bytes MakeQuestStateFrame(uint32_t key) {
+  test::Bytes data{0x0B};
+  PutU32(data, key);
+  return test::MakeC1Frame(kQuestHead, data);
+}
+
+test::Bytes MakeQuestResultFrame(uint32_t key, uint8_t result) {
+  test::Bytes data{0x0D};
+  PutU32(data, key);
+  data.push_back(result);
+  return test::MakeC1Frame(kQuestHead, data);
+}
+
+DemoQuestGiver::DemoQuestGiver(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+
+bool DemoQuestGiver::Takes(const test::Bytes& body) {
+  if (body.empty()) return false;
+  if (body[0] == kQuestGiverTalkHead) return QuestGiverTalkedTo(body) == kQuestGiver.key;
+  return body[0] == kQuestHead && body.size() >= 2;
+}
+
+std::vector<test::Bytes> DemoQuestGiver::Answer(const test::Bytes& body) {
+  if (body[0] == kQuestGiverTalkHead) {
+    log_("talk to the quest giver: her dialogue opens");
+    return {MakeNpcDialogueOpenFrame(test::kSampleQuestGiverType, 0)};
+  }
+  const uint8_t sub = body[1];
+  if (sub == kAskTasks) {
+    log_(accepted_ ? "the quest giver's tasks: none left" : "the quest giver's tasks: quest 1");
+    return {MakeNpcQuestListFrame(accepted_ ? std::vector<uint32_t>{} : std::vector<uint32_t>{test::kSampleQuestKey})};
+  }
+  if (sub == kFarewell) {
+    log_("farewell to the quest giver");
+    return {};
+  }
+  const bool keyed = body.size() >= 6;
+  if (sub == kChooseQuest && body.size() >= 7) {
+    const uint32_t key = RequestKey(body);
+    if (key != test::kSampleQuestKey || accepted_) {
+      log_("quest choice " + std::to_string(key) + ": not offered");
+      return {};
+    }
+    log_("quest choice: quest 1, its first step");
+    return {MakeQuestStateFrame(test::kSampleQuestKey)};
+  }
+  if (sub == kAnswerStep && body.size() >= 7) {
+    const uint32_t key = RequestKey(body);
+    if (key != test::kSampleQuestKey || accepted_) {
+      log_("quest answer for " + std::to_string(key) + ": no such step");
+      return {};
+    }
+    if (body[6] == 1) {
+      accepted_ = true;
+      log_("quest answer 1: quest 1 accepted");
+      return {MakeQuestStateFrame(test::kSampleQuestKey + 1)};
+    }
+    log_("quest answer " + std::to_string(body[6]) + ": quest 1 declined");
+    return {MakeQuestResultFrame(test::kSampleQuestKey, kQuestEndsStep)};
+  }
+  log_("quest request " + std::to_string(sub) + (keyed ? " for " + std::to_string(RequestKey(body)) : "") +
+       ": nothing to answer");
+  return {};
+}
+
+}  // namespace qx::demo

@@ -1,0 +1,41 @@
+// The demo server's quest giver "Lia" (kQuestGiver): a talk opens her
+// dialogue (0xF9 0x01); asking for her tasks lists the sample quest "A carta
+// perdida" (0xF6 0x0A); choosing it sends its first step (0xF6 0x0B), whose
+// story and question the progress window shows; answering yes sends the
+// accepted step, which puts the quest in the hero's quest book, and no ends
+// the step (0xF6 0x0D result 1). One state per connection.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/demo/DemoWorld.h"
+#include "tools/writers/PeerFrames.h"
+#include "tools/writers/QuestDataWriter.h"
+
+namespace qx::demo {
+
+class DemoQuestGiver {
+ public:
+  explicit DemoQuestGiver(std::function<void(const std::string&)> log);
+  // A talk to her, or a quest-system request (head 0xF6).
+  static bool Takes(const test::Bytes& body);
+  std::vector<test::Bytes> Answer(const test::Bytes& body);
+  bool Accepted() const { return accepted_; }
+
+ private:
+  std::function<void(const std::string&)> log_;
+  bool accepted_ = false;
+};
+
+// 0xF9/0x01: the NPC's number at 4, the contribution points at 8.
+test::Bytes MakeNpcDialogueOpenFrame(int npcType, uint32_t points);
+// 0xF6/0x0A: count at 6, quest keys from 8.
+test::Bytes MakeNpcQuestListFrame(const std::vector<uint32_t>& keys);
+// 0xF6/0x0B: the quest key at 4.
+test::Bytes MakeQuestStateFrame(uint32_t key);
+// 0xF6/0x0D: the quest key at 4, the result at 8.
+test::Bytes MakeQuestResultFrame(uint32_t key, uint8_t result);
+
+}  // namespace qx::demo
