@@ -159,6 +159,7 @@
 #include "scenes/SceneState.h"
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
+#include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/events/EventWindowRegistration.h"
@@ -382,6 +383,7 @@ void WireClientServices() {
   qx::ui::menupanels::RegisterUtilityMenu();
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
+  qx::ui::social::RegisterFriendWindow();
   qx::ui::RegisterMyQuestInfoWindow();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();

@@ -193,12 +193,12 @@ TEST_F(ChatRoomWindowTest, FriendMenuFindsTheOneToOneRoom) {
     EXPECT_TRUE(window->PartnerOffline());
     EXPECT_EQ(window->Lines().back().text, "ligacao perdida");
   }
-  GetFriendMenu().MarkRoomActivity(pair.Id());
-  GetFriendMenu().MarkRoomActivity(pair.Id());
-  EXPECT_EQ(GetFriendMenu().RoomsWithNews(), std::vector<int>{pair.Id()});
+  GetFriendMenu().Blink(pair.Id());
+  GetFriendMenu().Blink(pair.Id());
+  EXPECT_EQ(GetFriendMenu().BlinkingWindows(), std::vector<int>{pair.Id()});
   ResetSocial();
   EXPECT_TRUE(GetSocialWindows().ChatWindows().empty());
-  EXPECT_TRUE(GetFriendMenu().RoomsWithNews().empty());
+  EXPECT_TRUE(GetFriendMenu().BlinkingWindows().empty());
 }
 
 }  // namespace social_stores_test

@@ -14,6 +14,7 @@
 #include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
+#include "ui/FriendMenu.h"
 #include "ui/hud/RoomSwitch.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
@@ -238,6 +239,7 @@ void CNewUIMainFrameWindow::Rescale(double, double) {
 
 bool CNewUIMainFrameWindow::Update() {
   WatchMainMenuDocument(client::CurrentSceneId == client::kSceneMainGame);
+  GetFriendMenu().AdvanceFrame();
   if (gainFlash_ && client::GetClientTickCount() - gainFlashTick_ >= 2000) {
     gainFlash_ = false;
     gainedExp_ = 0;
@@ -357,6 +359,7 @@ bool CNewUIMainFrameWindow::Render() {
   } else {
     RenderClassicHud();
   }
+  GetFriendMenu().RenderHudButton();
   const client::ClientCustomData& data = client::GetClientCustomData();
   const int corner = data.FeatureByte(47);
   if (corner != 0 && hooks.screenshotPending()) logoStamp_ = std::chrono::steady_clock::now();
