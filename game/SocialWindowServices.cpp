@@ -5,6 +5,7 @@
 #include <map>
 
 #include "net/ChatRoomLinks.h"
+#include "platform/ClientLog.h"
 #include "net/answers/FriendLetterAnswers.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"
@@ -126,7 +127,11 @@ void SocialFriendLetterService::AskFriendRequest(const std::string& name, const 
   if (windows == nullptr) return;
   const uint32_t id = windows->AddWindow(ui::kWindowKindQuestion, -1, -1, text.c_str(),
                                          static_cast<uint32_t>(ui::social::kFriendRequestOwner), 0);
-  if (auto* question = dynamic_cast<ui::social::CUIQuestionWindow*>(windows->FindWindow(id))) question->SetRequesterName(name);
+  auto* question = dynamic_cast<ui::social::CUIQuestionWindow*>(windows->FindWindow(id));
+  if (question == nullptr) return;
+  question->SetRequesterName(name);
+  ClientLogWrite("[FRIEND] friend request of %s asked at %d,%d\r\n", question->RequesterName().c_str(), question->GetX(),
+                 question->GetY());
 }
 
 void SocialFriendLetterService::ShowMessageWindow(const std::string& text) { ui::CreateCommonMessageBox(text, kWhite); }

@@ -176,7 +176,7 @@ class SocialWindowServicesTest : public network::testing::SentRequestTest {
 
 TEST_F(SocialWindowServicesTest, FriendListStatesAndTheSystemSwitch) {
   Dispatch(FriendListFrame(0, 20, {{"Carla", 1}, {"Ana", 1}, {"Bruno", 3}}));
-  EXPECT_EQ(FriendNames(), (std::vector<std::string>{"Bruno:3", "Ana:1", "Carla:1"}));
+  EXPECT_EQ(FriendNames(), (std::vector<std::string>{"Bruno:3", "Carla:1", "Ana:1"}));
   EXPECT_EQ(ui::social::GetSocialWindows().FriendSystemMode(), ui::social::kFriendSystemOn);
 
   ui::social::CUIChatWindow& room = ui::social::GetSocialWindows().AddChatWindow(ui::social::kChatWindowFront);

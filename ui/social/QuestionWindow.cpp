@@ -3,6 +3,7 @@
 #include <string>
 
 #include "net/requests/FriendLetterRoomRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextWidthWrap.h"
@@ -90,6 +91,7 @@ void CUIQuestionWindow::Answer(bool yes) {
   const uint8_t answer = yes ? 1 : 0;
   if (owner_ == kFriendRequestOwner) {
     network::SendFriendRequestAnswer(answer, requester_.c_str());
+    ClientLogWrite("[FRIEND] friend request of %s answered %d\r\n", requester_.c_str(), answer);
   } else {
     CUIWindowMgr::SendToWindow(static_cast<uint32_t>(owner_), kWindowMessageQuestionAnswered, static_cast<int>(id_), answer);
   }
