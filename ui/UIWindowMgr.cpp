@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
@@ -311,6 +312,11 @@ void CUIWindowMgr::HandleManagerMessage(const UIMessageRecord& message) {
       break;
     case kManagerMessageClose:
       audio::PlaySoundEffect(kWindowSound);
+      // The press that closed a window under the mouse must not reach the world behind it.
+      if (CheckMouseInRectEx(window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight(), 1) == 1) {
+        client::LeftButtonPressed = 0;
+        client::LeftButtonDown = 0;
+      }
       CloseWindow(windowId);
       FocusNextFront();
       break;

@@ -38,7 +38,15 @@ TEST_F(EndToEndFriendQuestion, TheQuestionShowsAndOkAcceptsTheRequest) {
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-friend-question", WindowShownAt(px(x), py(y), px(150), py(100))));
+  // The question may already stand there when the world's picture is taken,
+  // so its light panel (the sample's frame picture) is what shows it.
+  const int left = windowX_ + px(static_cast<float>(x)), top = windowY_ + py(static_cast<float>(y + 21));
+  const int width = px(150), height = py(100 - 21);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-friend-question", [&](const qx::test::ScreenPicture& p) {
+    double mean[3] = {0, 0, 0};
+    p.MeanColour(left, top, width, height, mean);
+    return mean[0] > 150 && mean[1] > 150 && mean[2] > 150;
+  }));
 
   const int okX = windowX_ + px(static_cast<float>(x + 1 + 18 + 25)), okY = windowY_ + py(static_cast<float>(y + 21 + 40 + 10));
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
@@ -53,7 +61,16 @@ TEST_F(EndToEndFriendQuestion, TheQuestionShowsAndOkAcceptsTheRequest) {
   ASSERT_GT(ServerLogCount("friend request of Corvo accepted"), 0u) << "OK sent no answer\n" << ServerLog() << Log();
   EXPECT_EQ(ServerLogCount("friend request of Corvo"), 1u) << "one answer only\n" << ServerLog();
   EXPECT_GT(Count("[FRIEND] friend request of Corvo answered 1"), 0u) << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-friend-accepted"));
+  {
+    const std::string log = Log();
+    const size_t asked = log.find("[FRIEND] friend request of Corvo asked at");
+    const size_t answered = log.find("[FRIEND] friend request of Corvo answered");
+    ASSERT_LT(asked, answered);
+    EXPECT_EQ(log.substr(asked, answered - asked).find("[HERO] walk to"), std::string::npos)
+        << "the click on OK fell through to the ground\n" << log;
+  }
+  // Answered, the question leaves the world there again.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-friend-accepted", WindowShownAt(px(static_cast<float>(x)), py(static_cast<float>(y + 21)), width, height)));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

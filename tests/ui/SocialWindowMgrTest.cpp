@@ -12,7 +12,9 @@
 #include "tests/ui/KitTestSupport.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/NewUIManager.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
 
 namespace qx::ui {
@@ -199,8 +201,10 @@ TEST_F(SocialWindowMgrTest, TheCloseButtonClosesAndTheTitleShows) {
   MoveMouse(static_cast<float>(100 + window.GetWidth() - 12), 112);
   client::LeftButtonReleased = 1;
   MouseOwnerControlId = 0;
+  client::LeftButtonPressed = 1;
   Manager().Update();  // the click queues the close
   EXPECT_EQ(Manager().FindWindow(id), nullptr);
+  EXPECT_EQ(client::LeftButtonPressed, 0) << "the press does not fall through to the world";
 }
 
 TEST_F(SocialWindowMgrTest, MessagesReachTheirWindowsAndNeverAClosedOne) {
@@ -299,6 +303,28 @@ TEST_F(SocialWindowMgrTest, MinimiseAllHidesEveryNormalWindowButTheModalOne) {
   text.calls.clear();
   Manager().RenderAll();
   for (const kittest::TextCall& call : text.calls) EXPECT_NE(call.text, "w") << "a minimised window is not drawn";
+}
+
+TEST_F(SocialWindowMgrTest, TheSocialWindowTakesTheMouseOverAQuestionOnly) {
+  CNewUIObjManager objects;
+  social::CNewUIFriendWindow window;
+  ASSERT_TRUE(window.Create(&objects));
+  EXPECT_FALSE(window.IsVisible()) << "it starts hidden";
+  const uint32_t id = Manager().AddWindow(kWindowKindQuestion, -1, -1, "Aceitar?", 0, 0);
+  const CUIBaseWindow& question = Window(id);
+  struct Case {
+    const char* name;
+    float x, y;
+    bool passesOn;
+  };
+  for (const Case& c : {Case{"OverTheOkButton", static_cast<float>(question.GetX() + 1 + 18 + 25),
+                             static_cast<float>(question.GetY() + 21 + 40 + 10), false},
+                        Case{"OverTheWorld", 600, 100, true}}) {
+    SCOPED_TRACE(c.name);
+    MoveMouse(c.x, c.y);
+    MouseOwnerControlId = 0;
+    EXPECT_EQ(window.UpdateMouseEvent(), c.passesOn);
+  }
 }
 
 TEST(SocialFriendListTest, SortsDescendingAndCopiesToTheListBox) {

@@ -49,13 +49,17 @@ bool CNewUIFriendWindow::Render() {
 bool CNewUIFriendWindow::UpdateMouseEvent() {
   CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
   if (windows == nullptr) return true;
+  const uint32_t ownerBefore = MouseOwnerControlId;
   windows->Update();
+  // An old control found under the mouse or holding it takes the mouse
+  // whether or not the friend window is open (a question may stand alone).
+  const bool controlsTookMouse = CapturedControlId != 0 || (MouseOwnerControlId != 0 && MouseOwnerControlId != ownerBefore);
   CUIBaseWindow* friendWindow = windows->FriendWindowId() != 0 ? windows->FindWindow(windows->FriendWindowId()) : nullptr;
-  if (friendWindow == nullptr) return true;
+  if (friendWindow == nullptr) return !controlsTookMouse;
   ClampWindowToScreen(*friendWindow, true, true);
   const bool over = CheckMouseIn(static_cast<float>(friendWindow->GetX()), static_cast<float>(friendWindow->GetY()),
                                  static_cast<float>(friendWindow->GetWidth()), static_cast<float>(friendWindow->GetHeight()));
-  return !(over || CapturedControlId != 0 || MouseOwnerControlId != 0);
+  return !(over || controlsTookMouse);
 }
 
 bool CNewUIFriendWindow::UpdateKeyEvent() {
