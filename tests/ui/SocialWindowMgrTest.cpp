@@ -366,6 +366,34 @@ TEST(SocialFriendMenuTest, BlinksOnceListedAndRefusesLongPendingNames) {
   EXPECT_EQ(menu.PendingRooms().size(), 1u);
 }
 
+TEST_F(SocialWindowMgrTest, TheHudButtonBlinksInTheFirstTwelveFramesOfTwentyFour) {
+  CUIFriendMenu menu;
+  menu.Blink(5);
+  const auto blinkDraws = [&] {
+    int count = 0;
+    for (const kittest::DrawCall& call : draw.Quads()) count += call.texture == 31226 ? 1 : 0;
+    return count;
+  };
+  int shown = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    draw.calls.clear();
+    menu.RenderHudButton();
+    if (blinkDraws() != 0) {
+      ++shown;
+      const kittest::DrawCall call = draw.Quads().back();
+      EXPECT_EQ(call.x, static_cast<float>(menu.GetX() + 4)) << "the closed friend window's blink place";
+      EXPECT_EQ(call.v, 0.0f);
+    }
+  }
+  EXPECT_EQ(shown, 12);
+  menu.Unblink(5);
+  draw.calls.clear();
+  menu.RenderHudButton();
+  EXPECT_EQ(blinkDraws(), 0);
+  EXPECT_EQ(menu.GetX(), (1024 - 640) / 2 + 582);
+  EXPECT_EQ(menu.GetY(), 768 - 45);
+}
+
 TEST(SocialFriendMenuTest, TheLetterMarkBlinksSixCycles) {
   CUIFriendMenu menu;
   menu.SetNewLetter(true);
