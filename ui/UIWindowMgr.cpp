@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
@@ -350,8 +352,12 @@ void CUIWindowMgr::MinimiseAll() {
 void CUIWindowMgr::ShowSocialWindow(int x, int y) {
   hidden_.clear();
   if (assets::CharacterAttr != nullptr && assets::CharacterAttr->level < kLowestSocialLevel) {
-    if (CNewUIChatLogWindow* chat = GetChatLogWindow())
-      chat->AddText("", text::GetGlobalText(kLowLevelText), TYPE_SYSTEM_MESSAGE, 0, nullptr);
+    if (CNewUIChatLogWindow* chat = GetChatLogWindow()) {
+      // Pressing the command again does not repeat the line.
+      const std::string line = text::GetGlobalText(kLowLevelText);
+      const std::vector<ChatLine> lines = chat->Lines();
+      if (lines.empty() || lines.back().text != line) chat->AddText("", line, TYPE_SYSTEM_MESSAGE, 0, nullptr);
+    }
     return;
   }
   if (CUIBaseWindow* friendWindow = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr) {
@@ -373,6 +379,9 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
         ClampWindowToScreen(*opened, true, false);
         opened->RestoreMaximised(savedGeometry_.maximised, savedGeometry_.savedY, savedGeometry_.savedHeight);
         opened->Relayout();
+        audio::PlaySoundEffect(kWindowSound);
+        audio::PlaySoundEffect(kSocialOpenSound);
+        Update();
       }
     }
   }

@@ -12,6 +12,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/KitNeighbours.h"
 #include "ui/NewUIManager.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/NewUIFriendWindow.h"
@@ -324,6 +325,43 @@ TEST_F(SocialWindowMgrTest, TheSocialWindowTakesTheMouseOverAQuestionOnly) {
     MoveMouse(c.x, c.y);
     MouseOwnerControlId = 0;
     EXPECT_EQ(window.UpdateMouseEvent(), c.passesOn);
+  }
+}
+
+TEST_F(SocialWindowMgrTest, PalettePresetsInsideAndOutsideAWindowRender) {
+  struct Case {
+    const char* name;
+    int depth;
+    int preset;
+    float alpha;
+    int r, g, b, a;  // -1: the colour stays
+  };
+  const Case cases[] = {
+      {"OutsideZero", 0, 0, 1.0f, 146, 134, 121, 255},
+      {"OutsideThreeTakesItsOwnAlpha", 0, 3, 1.0f, 0, 0, 0, 179},
+      {"OutsideEighteen", 0, 18, 0.5f, 205, 209, 133, 127},
+      {"OutsideSixteenAsFifteen", 0, 16, 1.0f, 194, 194, 194, 255},
+      {"OutsideUnknownKeepsTheColour", 0, 19, 1.0f, -1, -1, -1, -1},
+      {"InsideSeven", 1, 7, 1.0f, 8, 16, 26, 245},
+      {"InsideFive", 1, 5, 1.0f, 25, 55, 80, 255},
+      {"InsideAnyOther", 1, 12, 1.0f, 106, 123, 136, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw.calls.clear();
+    BaseWindowRenderDepth = c.depth;
+    SetPresetColor(c.preset, c.alpha);
+    BaseWindowRenderDepth = 0;
+    const std::vector<kittest::DrawCall> colours = draw.OfKind("setcolor");
+    if (c.r < 0) {
+      EXPECT_TRUE(colours.empty());
+      continue;
+    }
+    ASSERT_EQ(colours.size(), 1u);
+    EXPECT_NEAR(colours[0].r * 255.0f, static_cast<float>(c.r), 0.5f);
+    EXPECT_NEAR(colours[0].g * 255.0f, static_cast<float>(c.g), 0.5f);
+    EXPECT_NEAR(colours[0].b * 255.0f, static_cast<float>(c.b), 0.5f);
+    EXPECT_NEAR(colours[0].a * 255.0f, static_cast<float>(c.a), 0.5f);
   }
 }
 
