@@ -169,6 +169,7 @@ bool CNewUIMainFrameWindow::Create(CNewUIObjManager* manager, CNewUI3DRenderMng*
   SetButtonInfo();
   RefreshHudMetrics();
   itemHotKey_.LayoutSlots(look_);
+  GetFriendMenu().Init();
   GetHudNeighbourHooks().hitFlashCreate();
   Show(true);
   g_mainFrame = this;
@@ -234,6 +235,7 @@ void CNewUIMainFrameWindow::Rescale(double, double) {
   SetButtonInfo();
   RefreshHudMetrics();
   itemHotKey_.LayoutSlots(look_);
+  GetFriendMenu().Init();
   ServerHitGame::GetInstance().Resize();
 }
 
