@@ -278,6 +278,7 @@ TEST_F(SocialWindowMgrTest, EnterAnswersOnlyTheFrontQuestionAndNotTheOneItOpened
   EXPECT_EQ(owner.received[0].param2, 1);
   EXPECT_EQ(Manager().FindWindow(front), nullptr);
   EXPECT_NE(Manager().FindWindow(back), nullptr) << "the question behind it is still asking";
+  EXPECT_FALSE(IsKeyPress(13)) << "the answering Enter is taken";
 }
 
 TEST_F(SocialWindowMgrTest, QuestionShowsItsTextAndButtons) {

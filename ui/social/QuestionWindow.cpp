@@ -75,7 +75,11 @@ void CUIQuestionWindow::DoActionSub(int messageOnly) {
   ok_.DoAction(messageOnly);
   if (variant_ == kQuestionTwoButtons) cancel_.DoAction(messageOnly);
   const CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
-  if (manager != nullptr && manager->GetFrontWindow() == id_ && IsKeyPress(client::platform::VK_RETURN)) Answer(true);
+  if (manager != nullptr && manager->GetFrontWindow() == id_ && IsKeyPress(client::platform::VK_RETURN)) {
+    Answer(true);
+    // The Enter that answered does not open the chat input as well.
+    GetKeyStateTable()[client::platform::VK_RETURN] = kKeyNone;
+  }
 }
 
 int CUIQuestionWindow::HandleMessage() {
