@@ -5,17 +5,22 @@
 #include <map>
 
 #include "net/ChatRoomLinks.h"
+#include "platform/ClientLog.h"
 #include "net/answers/FriendLetterAnswers.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/NewUISystem.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/FriendMenu.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
+#include "ui/social/NewUIFriendWindow.h"
+#include "ui/social/QuestionWindow.h"
 #include "ui/social/SocialWindowSet.h"
 
 namespace qx::game {
@@ -36,29 +41,6 @@ constexpr uint32_t kEmptyPhotoWord = 0xFFF80000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr const char* kHiddenPhotoSender = "halvor";
 constexpr const char* kOfferLetterStart = "Oferta recebida pelo Discord.";
-
-// Each open friend-request box and the name it asks about.
-std::map<const ui::CNewUIMessageBoxBase*, std::string>& AskedNames() {
-  static std::map<const ui::CNewUIMessageBoxBase*, std::string> names;
-  return names;
-}
-
-int AnswerFriendRequest(ui::CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload, uint8_t accept) {
-  const auto asked = AskedNames().find(box);
-  if (asked != AskedNames().end()) {
-    network::SendFriendRequestAnswer(accept, asked->second.c_str());
-    AskedNames().erase(asked);
-  }
-  return ui::MsgBoxCloseCallback(box, payload);
-}
-
-int AcceptFriendRequest(ui::CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
-  return AnswerFriendRequest(box, payload, 1);
-}
-
-int RefuseFriendRequest(ui::CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
-  return AnswerFriendRequest(box, payload, 0);
-}
 
 bool SameNameNoCase(const std::string& a, const char* b) {
   const size_t length = std::strlen(b);
@@ -91,11 +73,6 @@ ui::social::CUIChatWindow* RoomWindow(int windowId) { return ui::social::GetSoci
 
 }  // namespace
 
-std::string AskedFriendName(const ui::CNewUIMessageBoxBase* box) {
-  const auto asked = AskedNames().find(box);
-  return asked != AskedNames().end() ? asked->second : std::string();
-}
-
 void RegisterRoomLinkClosedLine() {
   network::ChatRoomLinks::Instance().SetLinkClosedHandler([](int chatWindowId) {
     if (ui::social::CUIChatWindow* window = ui::social::GetSocialWindows().FindChatWindow(chatWindowId))
@@ -117,6 +94,7 @@ void SocialFriendLetterService::ReplaceFriendList(const std::vector<network::Fri
   list.Sort(ui::social::kSortFriendsByName);
   list.Sort(ui::social::kSortFriendsByState);
   ui::social::GetSocialWindows().SetFriendSystemMode(ui::social::kFriendSystemOn);
+  if (ui::CUIWindowMgr* windows = ui::CUIWindowMgr::GetInstance()) windows->SetFriendServiceMode(1);
 }
 
 void SocialFriendLetterService::AddFriend(const network::FriendEntry& entry) {
@@ -139,15 +117,21 @@ void SocialFriendLetterService::SetAllFriendStates(uint8_t state) {
   ui::social::GetFriendList().Sort(ui::social::kKeepSortMode);
   ui::GetFriendMenu().MarkAllRoomsOffline();
   ui::social::GetSocialWindows().SetFriendSystemMode(ui::social::kFriendSystemOff);
+  if (ui::CUIWindowMgr* windows = ui::CUIWindowMgr::GetInstance()) windows->SetFriendServiceMode(0);
 }
 
 void SocialFriendLetterService::AskFriendRequest(const std::string& name, const std::string& text) {
-  ui::TContainer<ui::CNewUICommonMessageBox> container;
-  ui::CNewUICommonMessageBox* box = ui::CNewUIMessageBoxMng::GetInstance().AddMsgBox(container);
-  if (box == nullptr || !box->Initialize(ui::kCommonBoxOkCancel, text, kWhite, 0, 3.0f)) return;
-  box->AddCallback(AcceptFriendRequest, ui::kMsgBoxEventOk);
-  box->AddCallback(RefuseFriendRequest, ui::kMsgBoxEventCancel);
-  AskedNames()[box] = name;
+  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+  if (system != nullptr && !system->IsVisible(ui::social::kFriendWindowId)) system->Show(ui::social::kFriendWindowId);
+  ui::CUIWindowMgr* windows = ui::CUIWindowMgr::GetInstance();
+  if (windows == nullptr) return;
+  const uint32_t id = windows->AddWindow(ui::kWindowKindQuestion, -1, -1, text.c_str(),
+                                         static_cast<uint32_t>(ui::social::kFriendRequestOwner), 0);
+  auto* question = dynamic_cast<ui::social::CUIQuestionWindow*>(windows->FindWindow(id));
+  if (question == nullptr) return;
+  question->SetRequesterName(name);
+  ClientLogWrite("[FRIEND] friend request of %s asked at %d,%d\r\n", question->RequesterName().c_str(), question->GetX(),
+                 question->GetY());
 }
 
 void SocialFriendLetterService::ShowMessageWindow(const std::string& text) { ui::CreateCommonMessageBox(text, kWhite); }
@@ -255,12 +239,12 @@ void SocialChatRoomService::NoteRoomMessage(int windowId) {
   ui::social::CUIChatWindow* window = windows.FindChatWindow(windowId);
   if (window == nullptr) return;
   if (window->State() == ui::social::kChatWindowHidden) {
-    ui::GetFriendMenu().MarkRoomActivity(windowId);
+    ui::GetFriendMenu().Blink(windowId);
     if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow())
       chat->AddText("", text::GetGlobalText(kRoomNewsText), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
     window->SetState(ui::social::kChatWindowMinimised);
   } else if (window->State() == ui::social::kChatWindowMinimised || windows.CurrentWindowId() != windowId) {
-    ui::GetFriendMenu().MarkRoomActivity(windowId);
+    ui::GetFriendMenu().Blink(windowId);
   }
 }
 

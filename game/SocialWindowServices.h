@@ -7,10 +7,6 @@
 #include "net/answers/ChatRoomServices.h"
 #include "net/answers/FriendLetterServices.h"
 
-namespace qx::ui {
-class CNewUIMessageBoxBase;
-}
-
 namespace qx::game {
 
 class SocialFriendLetterService final : public network::IFriendLetterServices {
@@ -52,9 +48,6 @@ class SocialChatRoomService final : public network::IChatRoomServices {
   int RoomWindowRoom(int windowId) override;
   void NoteRoomMessage(int windowId) override;
 };
-
-// The friend request the Yes/No box asks about; empty when it asks none.
-std::string AskedFriendName(const ui::CNewUIMessageBoxBase* box);
 
 // The letter windows show a kept letter text again through the letter answer.
 void RegisterLetterTextReplay();

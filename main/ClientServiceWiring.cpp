@@ -162,6 +162,7 @@
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/social/GuildWindowRegistration.h"
+#include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
@@ -392,6 +393,7 @@ void WireClientServices() {
   qx::ui::social::RegisterPartyWindows();
   // The guild window (6), the guild creation window (21) and the faction ranking (74) replace theirs.
   qx::ui::social::RegisterGuildWindows();
+  qx::ui::social::RegisterFriendWindow();
   qx::ui::RegisterMyQuestInfoWindow();
   // The NPC dialogue (73) and the quest progress windows (68, 69) replace their stand-ins.
   qx::ui::RegisterNpcDialogueWindow();

@@ -254,7 +254,8 @@ Bytes DemoSocialRequests() {
                named(0xCA, "Ulf"), MakeFilteredRequestFrame({0xC0}), MakeFilteredRequestFrame({0xC9}),
                MakeFilteredRequestFrame({0xC7, 0x00, 0x01, 0x00}), MakeFilteredRequestFrame({0xC8, 0x00, 0x01, 0x00}),
                MakeFilteredRequestFrame({0xC7, 0x00}), MakeFilteredRequestFrame({0x42}),
-               MakeFilteredRequestFrame({0xC1})});
+               MakeFilteredRequestFrame({0xC1}), named(0xC2, std::string("\x01" "Corvo")),
+               named(0xC2, std::string("\x00" "Corvo")), MakeFilteredRequestFrame({0xC2})});
 }
 
 // The chat server's road: a wrong ticket, the right one, messages, an

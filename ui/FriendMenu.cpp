@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/ClientWindowContext.h"
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterPool.h"
 
@@ -14,7 +18,9 @@ namespace qx::ui {
 
 namespace {
 
-constexpr int kRoomNewsSound = 40;
+constexpr int32_t kFriendMenuLetterTexture = 31225;
+constexpr int32_t kFriendMenuBlinkTexture = 31226;
+constexpr int32_t kFriendMenuButtonTexture = 31227;
 constexpr int kRoomLinkLostText = 402;
 
 bool IsHeroName(const std::string& name) {
@@ -25,9 +31,32 @@ bool IsHeroName(const std::string& name) {
 
 }  // namespace
 
+void CUIFriendMenu::Init() {
+  const int screenWidth = static_cast<int>(client::GetScreenWidth());
+  const int screenHeight = static_cast<int>(client::GetScreenHeight());
+  SetOptionFlags(0);
+  buttonHeight_ = 18;
+  buttonLineY_ = screenHeight - 45;
+  SetPosition((screenWidth - 640) / 2 + 582, buttonLineY_);
+  SetSize(52, 0);
+  SetState(kWindowStateMinimised);
+  newLetter_ = false;
+  letterBlinkCount_ = 0;
+}
+
+bool CUIFriendMenu::AddPendingRequest(const std::string& friendName) {
+  if (friendName.empty() || friendName.size() > static_cast<size_t>(social::kFriendNameLength)) return false;
+  pendingRooms_.push_back(friendName);
+  return true;
+}
+
+bool CUIFriendMenu::HasPendingRequest(const std::string& friendName) const {
+  return std::any_of(pendingRooms_.begin(), pendingRooms_.end(),
+                     [&](const std::string& name) { return social::SameFriendName(name, friendName); });
+}
+
 void CUIFriendMenu::RequestRoomWith(const std::string& friendName) {
-  if (friendName.empty()) return;
-  pendingRooms_.push_back(friendName.substr(0, social::kFriendNameLength));
+  if (!AddPendingRequest(friendName)) return;
   network::SendRequestChatRoomOpen(friendName.c_str());
 }
 
@@ -57,16 +86,51 @@ void CUIFriendMenu::MarkAllRoomsOffline() {
   }
 }
 
-void CUIFriendMenu::MarkRoomActivity(int chatWindowId) {
-  audio::PlaySoundEffect(kRoomNewsSound);
-  if (std::find(roomsWithNews_.begin(), roomsWithNews_.end(), chatWindowId) == roomsWithNews_.end())
-    roomsWithNews_.push_back(chatWindowId);
+void CUIFriendMenu::Blink(int windowId) {
+  audio::PlaySoundEffect(kFriendMenuBlinkSound);
+  if (std::find(blinking_.begin(), blinking_.end(), windowId) == blinking_.end()) blinking_.push_back(windowId);
+}
+
+void CUIFriendMenu::Unblink(int windowId) {
+  const auto found = std::find(blinking_.begin(), blinking_.end(), windowId);
+  if (found != blinking_.end()) blinking_.erase(found);
+}
+
+void CUIFriendMenu::TickLetterBlink() {
+  if (++letterBlinkCount_ <= 5) return;
+  letterBlinkCount_ = 0;
+  newLetter_ = false;
+}
+
+void CUIFriendMenu::RenderHudButton() {
+  const CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+  const bool open = windows != nullptr && windows->FriendWindowId() != 0;
+  const float x = static_cast<float>(x_);
+  const float y = static_cast<float>(buttonLineY_);
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTestWhite();
+  if (open) draw.Bitmap(kFriendMenuButtonTexture, x, y, 52, 18, 0, 0, 52.0f / 64.0f, 18.0f / 32.0f, true, true, 0);
+  const bool shown = frameCount_ % 24 <= 11;
+  if (HasBlinkingWindows() && shown) {
+    if (open) {
+      draw.Bitmap(kFriendMenuBlinkTexture, x + 7, y + 3, 25, 14, 0, 0.4375f, 0.78125f, 0.4375f, true, true, 0);
+    } else {
+      draw.Bitmap(kFriendMenuBlinkTexture, x + 4, y + 2, 25, 14, 0, 0, 0.78125f, 0.4375f, true, true, 0);
+    }
+  }
+  const bool unread = social::GetLetterList().HasUnreadLetter();
+  if (!unread) newLetter_ = false;
+  if (unread && (!newLetter_ || shown)) {
+    draw.Bitmap(kFriendMenuLetterTexture, open ? x + 36 : x + 33, open ? y + 7 : y + 5, 15, 9, 0, 0, 0.9375f, 0.5625f,
+                true, true, 0);
+  }
+  if (newLetter_ && frameCount_ % 24 == 11) TickLetterBlink();
+  ++frameCount_;
 }
 
 void CUIFriendMenu::Reset() {
   pendingRooms_.clear();
-  roomsWithNews_.clear();
-  newLetter_ = false;
+  blinking_.clear();
 }
 
 CUIFriendMenu& GetFriendMenu() {

@@ -1,15 +1,98 @@
 #include "ui/UIWindowMgr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "assets/CharacterAttribute.h"
+#include "audio/AudioService.h"
+#include "net/requests/FriendLetterRoomRequests.h"
+#include "text/GlobalText.h"
+#include "ui/ChatLine.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/FriendMenu.h"
+#include "ui/NewUISystem.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/social/QuestionWindow.h"
 
 namespace qx::ui {
 
 namespace {
+
+constexpr int kFriendTitleText = 990;
+constexpr int kFriendAwayTitleText = 1066;
+constexpr int kLowLevelText = 1067;
+constexpr int kLowestSocialLevel = 6;
+constexpr int kSocialOpenSound = 28;
+constexpr int kDefaultWindowY = 332;
+constexpr int kPlacementStep = 20;
+constexpr unsigned kSocialWindowId = 1;
+
 std::unique_ptr<CUIWindowMgr>& WindowMgrInstance() {
   static std::unique_ptr<CUIWindowMgr> instance;
   return instance;
 }
+
+bool IsModalKind(int kind) {
+  return kind == kWindowKindTextInput || kind == kWindowKindModalQuestion || kind == kWindowKindModalNotice;
+}
+
+bool RefusedWhileModal(int kind) { return IsModalKind(kind) || kind == kWindowKindLetterWrite; }
+
+bool IsShown(const CUIBaseWindow& window) {
+  return window.GetState() != kWindowStateMinimised && window.GetState() != kWindowStateHidden;
+}
+
+void EraseId(std::vector<uint32_t>& ids, uint32_t id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
+
 }  // namespace
+
+namespace {
+
+struct ScreenPlace {
+  int x, y, width, height;
+};
+
+// Where ClampWindowToScreen puts a window of that place.
+ScreenPlace ClampedPlace(int x, int y, int width, int height, bool bottomMargin) {
+  const int screenWidth = static_cast<int>(std::floor(client::GetScreenWidth()));
+  const int screenHeight = static_cast<int>(std::floor(client::GetScreenHeight()));
+  const int margin = bottomMargin ? static_cast<int>(std::ceil(hud::CurrentHudMetrics().scale * 180.0f + 4.0f)) + 8 : 0;
+  ScreenPlace place{x, y, std::min(width, std::max(screenWidth - 16, 1)), std::min(height, std::max(screenHeight - margin - 16, 1))};
+  place.x = std::min(x, screenWidth - place.width - 8);
+  if (place.x < 9) place.x = 8;
+  place.y = std::min(y, screenHeight - place.height - margin - 8);
+  if (place.y < 9) place.y = 8;
+  return place;
+}
+
+}  // namespace
+
+bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout) {
+  const ScreenPlace place = ClampedPlace(window.GetX(), window.GetY(), window.GetWidth(), window.GetHeight(), bottomMargin);
+  if (place.width == window.GetWidth() && place.height == window.GetHeight() && place.x == window.GetX() &&
+      place.y == window.GetY())
+    return false;
+  window.SetSize(place.width, place.height);
+  window.SetPosition(place.x, place.y);
+  if (relayout) window.Relayout();
+  return true;
+}
+
+CUIWindowMgr::CUIWindowMgr() {
+  LastLetterWindowX = -1;
+  LastLetterWindowY = -1;
+}
+
+CUIWindowMgr::~CUIWindowMgr() {
+  // Windows that close with the manager must not find it half gone.
+  windows_.clear();
+  tabWindows_.clear();
+}
 
 CUIWindowMgr* CUIWindowMgr::GetInstance() { return WindowMgrInstance().get(); }
 
@@ -17,15 +100,85 @@ void CUIWindowMgr::Create() {
   if (!WindowMgrInstance()) WindowMgrInstance() = std::make_unique<CUIWindowMgr>();
 }
 
-void CUIWindowMgr::Destroy() { WindowMgrInstance().reset(); }
+void CUIWindowMgr::Destroy() {
+  WindowMgrInstance().reset();
+  SocialModalWindowId = 0;
+}
 
-void CUIWindowMgr::AddWindow(CUIBaseWindow* window) {
-  if (window != nullptr) windows_.emplace(window->GetID(), window);
+std::unique_ptr<CUIBaseWindow> CUIWindowMgr::MakeWindow(int kind, const char* title, uint32_t parentId) {
+  std::unique_ptr<CUIBaseWindow> window;
+  switch (kind) {
+    case kWindowKindPlain: window = std::make_unique<CUIBaseWindow>(); break;
+    case kWindowKindModalQuestion:
+    case kWindowKindQuestion: window = std::make_unique<social::CUIQuestionWindow>(social::kQuestionTwoButtons); break;
+    case kWindowKindModalNotice:
+    case kWindowKindNotice: window = std::make_unique<social::CUIQuestionWindow>(social::kQuestionOneButton); break;
+    default: return nullptr;
+  }
+  window->Init(title, parentId);
+  return window;
+}
+
+bool CUIWindowMgr::FindFreePlace(int& x, int& y, int width, int height, bool bottomMargin) const {
+  const int screenWidth = static_cast<int>(client::GetScreenWidth());
+  const int screenHeight = static_cast<int>(client::GetScreenHeight());
+  bool moved = true;
+  while (moved) {
+    moved = false;
+    // A window sits there when it stands where the screen clamp would put the new one.
+    const ScreenPlace place = ClampedPlace(x, y, width, height, bottomMargin);
+    for (const auto& [id, other] : windows_) {
+      if (other->GetX() != place.x || other->GetY() != place.y) continue;
+      if (x + kPlacementStep + width <= screenWidth) x += kPlacementStep;
+      if (y + kPlacementStep + height <= screenHeight) y += kPlacementStep;
+      if (x + kPlacementStep + width > screenWidth && y + kPlacementStep + height > screenHeight) {
+        if (y % 10 == 9) return false;
+        x = y = y % 10 + 1;
+      }
+      moved = true;
+      break;
+    }
+  }
+  return true;
+}
+
+uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint32_t parentId, int flags) {
+  if (SocialModalWindowId != 0 && RefusedWhileModal(kind)) return 0;
+  if (kind == kWindowKindFriend && friendWindowId_ != 0) return 0;
+  std::unique_ptr<CUIBaseWindow> window = MakeWindow(kind, title, parentId);
+  if (!window) return 0;
+  if (x == -1) x = 0;
+  if (y == -1) y = kDefaultWindowY;
+  if ((flags & kAddWindowNoClashPlacement) == 0 && !FindFreePlace(x, y, window->GetWidth(), window->GetHeight(), kind == kWindowKindFriend))
+    return 0;
+  window->SetPosition(x, y);
+  ClampWindowToScreen(*window, kind == kWindowKindFriend, false);
+  const uint32_t id = window->GetID();
+  CUIBaseWindow* placed = window.get();
+  windows_[id] = std::move(window);
+  stacking_.push_back(id);
+  if (IsModalKind(kind)) SocialModalWindowId = id;
+  if (kind == kWindowKindQuestion || kind == kWindowKindNotice) questions_.push_back(id);
+  if (kind == kWindowKindFriend) {
+    friendWindowId_ = id;
+    if (friendServiceMode_ == 0) network::SendRequestFriendList();
+  }
+  placed->Relayout();
+  return id;
+}
+
+void CUIWindowMgr::RegisterTabWindow(CUIBaseWindow* window) {
+  if (window != nullptr) tabWindows_.emplace(window->GetID(), window);
 }
 
 CUIBaseWindow* CUIWindowMgr::FindWindow(uint32_t windowId) const {
-  const auto found = windows_.find(windowId);
-  return found != windows_.end() ? found->second : nullptr;
+  if (const auto owned = windows_.find(windowId); owned != windows_.end()) return owned->second.get();
+  if (const auto tab = tabWindows_.find(windowId); tab != tabWindows_.end()) return tab->second;
+  return nullptr;
+}
+
+bool CUIWindowMgr::IsWindowId(uint32_t windowId) const {
+  return windows_.count(windowId) != 0 || tabWindows_.count(windowId) != 0;
 }
 
 void CUIWindowMgr::SendToWindow(uint32_t windowId, int messageId, int param1, int param2) {
@@ -33,6 +186,227 @@ void CUIWindowMgr::SendToWindow(uint32_t windowId, int messageId, int param1, in
   if (manager == nullptr) return;
   CUIBaseWindow* window = manager->FindWindow(windowId);
   if (window != nullptr) window->SendUIMessage(messageId, param1, param2);
+}
+
+uint32_t CUIWindowMgr::GetFrontWindow() const { return stacking_.empty() ? 0 : stacking_.back(); }
+
+uint32_t CUIWindowMgr::GetFrontOtherWindow() const {
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    if (*it != friendWindowId_) return *it;
+  }
+  return 0;
+}
+
+void CUIWindowMgr::EraseFromStacking(uint32_t windowId) {
+  EraseId(stacking_, windowId);
+  if (stacking_.empty()) mouseOwner_ = 0;
+}
+
+void CUIWindowMgr::MoveToFront(uint32_t windowId) {
+  EraseId(stacking_, windowId);
+  stacking_.push_back(windowId);
+}
+
+void CUIWindowMgr::MoveToBack(uint32_t windowId) {
+  EraseId(stacking_, windowId);
+  stacking_.insert(stacking_.begin(), windowId);
+}
+
+void CUIWindowMgr::CloseWindow(uint32_t windowId) {
+  const auto found = windows_.find(windowId);
+  if (found == windows_.end()) return;
+  CUIBaseWindow& window = *found->second;
+  if (windowId == friendWindowId_) {
+    if (CNewUISystem* system = CNewUISystem::GetInstance(); system != nullptr && system->IsVisible(kSocialWindowId))
+      system->Hide(kSocialWindowId);
+    if (SocialModalWindowId != 0) return;
+    savedGeometry_ = {window.GetX(), window.GetY(), window.GetWidth(), window.GetHeight(),
+                      window.SavedY(), window.SavedHeight(), window.IsMaximised()};
+    friendWindowId_ = 0;
+    // The tabs go with the friend window: their ids must find nothing now.
+    tabWindows_.clear();
+  }
+  if (addFriendInputId_ == windowId) addFriendInputId_ = 0;
+  EraseId(questions_, windowId);
+  EraseId(hidden_, windowId);
+  windows_.erase(found);
+  EraseFromStacking(windowId);
+  if (mouseOwner_ == windowId) mouseOwner_ = 0;
+  if (SocialModalWindowId == windowId) SocialModalWindowId = 0;
+}
+
+void CUIWindowMgr::Reset() {
+  friendWindowId_ = 0;
+  windows_.clear();
+  tabWindows_.clear();
+  stacking_.clear();
+  hidden_.clear();
+  questions_.clear();
+  openLetters_.clear();
+  mouseOwner_ = 0;
+  SocialModalWindowId = 0;
+  savedTab_ = 0;
+  friendServiceMode_ = 1;
+  friendTitleTextId_ = kFriendTitleText;
+  addFriendInputId_ = 0;
+  refuseChat_ = 0;
+}
+
+void CUIWindowMgr::Update() {
+  if (SocialModalWindowId != 0 && windows_.count(SocialModalWindowId) == 0) SocialModalWindowId = 0;
+  if (friendWindowId_ != 0) {
+    const CUIBaseWindow* friendWindow = FindWindow(friendWindowId_);
+    if (friendWindow != nullptr && friendWindow->GetState() == kWindowStateMinimised) CloseWindow(friendWindowId_);
+  }
+  // A window that closes while the others run must not be reached again.
+  const std::vector<uint32_t> order(stacking_.rbegin(), stacking_.rend());
+  for (uint32_t id : order) {
+    CUIBaseWindow* window = FindWindow(id);
+    if (window != nullptr && IsShown(*window)) window->DoAction(0);
+  }
+  while (HasMessages()) {
+    PopMessage();
+    HandleManagerMessage(current_);
+  }
+  drawnSinceUpdate = 0;
+}
+
+void CUIWindowMgr::FocusNextFront() {
+  const CUIBaseWindow* front = FindWindow(GetFrontWindow());
+  if (front != nullptr && IsShown(*front)) {
+    SendToWindow(front->GetID(), kWindowMessageFocus, 0, 0);
+  } else {
+    mouseOwner_ = 0;
+    FocusedControlId = 0;
+  }
+}
+
+void CUIWindowMgr::Activate(uint32_t windowId) {
+  CUIBaseWindow* window = FindWindow(windowId);
+  if (window == nullptr || windows_.count(windowId) == 0) return;
+  const CUIBaseWindow* front = FindWindow(GetFrontWindow());
+  if (!window->HasTextInput() && front != nullptr && front->HasTextInput()) FocusedControlId = 0;
+  if (window->GetState() == kWindowStateMinimised) window->SetState(kWindowStateNormal);
+  if (GetFrontWindow() != windowId) {
+    MoveToFront(windowId);
+    window->SendUIMessage(kWindowMessageFocus, 0, 0);
+  }
+  mouseOwner_ = windowId;
+  GetFriendMenu().Unblink(static_cast<int>(windowId));
+}
+
+void CUIWindowMgr::HandleManagerMessage(const UIMessageRecord& message) {
+  const auto windowId = static_cast<uint32_t>(message.param1);
+  CUIBaseWindow* window = windowId != 0 ? FindWindow(windowId) : nullptr;
+  if (window == nullptr || windows_.count(windowId) == 0) return;
+  switch (message.id) {
+    case kManagerMessageActivate: Activate(windowId); break;
+    case kManagerMessageMinimise:
+      if (windowId == friendWindowId_ && SocialModalWindowId != 0) break;
+      audio::PlaySoundEffect(kWindowSound);
+      window->SetState(kWindowStateMinimised);
+      MoveToBack(windowId);
+      FocusNextFront();
+      break;
+    case kManagerMessageMaximise:
+      window->ToggleMaximise();
+      audio::PlaySoundEffect(kWindowSound);
+      break;
+    case kManagerMessageClose:
+      audio::PlaySoundEffect(kWindowSound);
+      // The press that closed a window under the mouse must not reach the world behind it.
+      if (CheckMouseInRectEx(window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight(), 1) == 1) {
+        client::LeftButtonPressed = 0;
+        client::LeftButtonDown = 0;
+      }
+      CloseWindow(windowId);
+      FocusNextFront();
+      break;
+    case kManagerMessageSendToBack:
+      if (!stacking_.empty() && stacking_.front() != windowId) MoveToBack(windowId);
+      break;
+    default: break;
+  }
+}
+
+void CUIWindowMgr::RenderAll() {
+  for (uint32_t id : std::vector<uint32_t>(stacking_)) {
+    CUIBaseWindow* window = FindWindow(id);
+    if (window == nullptr || !IsShown(*window)) continue;
+    ClampWindowToScreen(*window, id == friendWindowId_, true);
+    window->Render();
+  }
+  drawnSinceUpdate = 1;
+}
+
+void CUIWindowMgr::MinimiseAll() {
+  for (const auto& [id, window] : windows_) {
+    if (window->GetState() != kWindowStateNormal || id == SocialModalWindowId) continue;
+    hidden_.push_back(id);
+    window->SetState(kWindowStateMinimised);
+  }
+  mouseOwner_ = 0;
+  FocusedControlId = 0;
+}
+
+void CUIWindowMgr::ShowSocialWindow(int x, int y) {
+  hidden_.clear();
+  if (assets::CharacterAttr != nullptr && assets::CharacterAttr->level < kLowestSocialLevel) {
+    if (CNewUIChatLogWindow* chat = GetChatLogWindow()) {
+      // Pressing the command again does not repeat the line.
+      const std::string line = text::GetGlobalText(kLowLevelText);
+      const std::vector<ChatLine> lines = chat->Lines();
+      if (lines.empty() || lines.back().text != line) chat->AddText("", line, TYPE_SYSTEM_MESSAGE, 0, nullptr);
+    }
+    return;
+  }
+  if (CUIBaseWindow* friendWindow = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr) {
+    if (friendWindow->GetState() == kWindowStateMinimised) {
+      friendWindow->SetState(kWindowStateNormal);
+    } else if (friendWindow->GetState() == kWindowStateNormal) {
+      CloseWindow(friendWindowId_);
+      return;
+    }
+  } else {
+    const std::string title = text::GetGlobalText(friendTitleTextId_);
+    const bool saved = savedGeometry_.width != 0;
+    const uint32_t id = AddWindow(kWindowKindFriend, saved ? savedGeometry_.x : x, saved ? savedGeometry_.y : y,
+                                  title.c_str(), 0, 0);
+    if (CUIBaseWindow* opened = id != 0 ? FindWindow(id) : nullptr) {
+      Activate(id);
+      if (saved) {
+        opened->SetSize(savedGeometry_.width, savedGeometry_.height);
+        ClampWindowToScreen(*opened, true, false);
+        opened->RestoreMaximised(savedGeometry_.maximised, savedGeometry_.savedY, savedGeometry_.savedHeight);
+        opened->Relayout();
+        audio::PlaySoundEffect(kWindowSound);
+        audio::PlaySoundEffect(kSocialOpenSound);
+        Update();
+      }
+    }
+  }
+  audio::PlaySoundEffect(kWindowSound);
+  audio::PlaySoundEffect(kSocialOpenSound);
+}
+
+void CUIWindowMgr::SetFriendServiceMode(int mode) {
+  friendServiceMode_ = mode;
+  const int textId = mode == 1 ? kFriendTitleText : kFriendAwayTitleText;
+  if (textId == friendTitleTextId_) return;
+  friendTitleTextId_ = textId;
+  if (CUIBaseWindow* friendWindow = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr)
+    friendWindow->SetTitle("Social - QX Varnel");
+}
+
+bool CUIWindowMgr::OpenLetter(uint16_t letterId) {
+  if (openLetters_.count(letterId) != 0) return true;
+  openLetters_[letterId] = 0;
+  return false;
+}
+
+uint32_t CUIWindowMgr::FindLetterWindow(uint16_t letterId) const {
+  const auto found = openLetters_.find(letterId);
+  return found != openLetters_.end() ? found->second : 0;
 }
 
 }  // namespace qx::ui

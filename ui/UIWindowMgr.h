@@ -1,49 +1,164 @@
-// The manager of the older social windows, as far as the network pump and
-// the classic controls see it: the chat rooms, each with its own chat-server
-// link and chat window, and the windows registered by id, to which controls
-// post their UI messages.
+// The manager of the older social windows: it creates them by kind, owns them
+// by window id, keeps them stacked back to front, places new ones so they do
+// not cover each other, keeps the one modal window, routes focus, mouse and
+// its own messages (activate, minimise, maximise, close, send to back), draws
+// them, and keeps the friend window's geometry between openings. It also
+// holds the chat rooms the network pump polls.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "net/NetworkWindowHooks.h"
-#include "ui/kit/UIControl.h"
+#include "ui/kit/UIBaseWindow.h"
 
 namespace qx::ui {
 
 // The id of the open modal window of the old windows, 0 while none is open.
 inline uint32_t SocialModalWindowId = 0;
+// Where the last letter read window stood when it closed; (-1, -1) when none did.
+inline int LastLetterWindowX = -1;
+inline int LastLetterWindowY = -1;
+
+// Window kinds of CUIWindowMgr::AddWindow.
+inline constexpr int kWindowKindPlain = 0;
+inline constexpr int kWindowKindChat = 1;
+inline constexpr int kWindowKindInvitedChat = 2;
+inline constexpr int kWindowKindFriend = 3;
+inline constexpr int kWindowKindTextInput = 4;
+inline constexpr int kWindowKindModalQuestion = 5;
+inline constexpr int kWindowKindLetterRead = 6;
+inline constexpr int kWindowKindLetterWrite = 7;
+inline constexpr int kWindowKindModalNotice = 8;
+inline constexpr int kWindowKindQuestion = 9;
+inline constexpr int kWindowKindNotice = 10;
+
+// AddWindow flag: place at the position given, even over another window.
+inline constexpr int kAddWindowNoClashPlacement = 0x01;
+
+// The friend window's geometry as it was when it closed (width 0: never).
+struct SavedFriendWindowGeometry {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int savedY = 0;
+  int savedHeight = 0;
+  bool maximised = false;
+};
+
+// Moves the window into the screen and shrinks it to fit; with the bottom
+// margin the HUD's band stays free. False when nothing changed.
+bool ClampWindowToScreen(CUIBaseWindow& window, bool bottomMargin, bool relayout);
 
 class CUIWindowMgr : public CUIMessage {
  public:
+  CUIWindowMgr();
+  ~CUIWindowMgr() override;
+  CUIWindowMgr(const CUIWindowMgr&) = delete;
+  CUIWindowMgr& operator=(const CUIWindowMgr&) = delete;
+
   // The manager of the friend window; null while it does not exist.
   static CUIWindowMgr* GetInstance();
   static void Create();
   static void Destroy();
 
+  // ---- Windows --------------------------------------------------------------
+  // Builds a window of the kind, placed at (x, y) (-1: 0 and 332) or, unless
+  // the flag says otherwise, stepped down-right past the windows that sit
+  // there. 0 when the kind is refused (a modal window is open, the friend
+  // window exists) or no place is left.
+  uint32_t AddWindow(int kind, int x, int y, const char* title, uint32_t parentId, int flags);
+  // Registers a window that someone else owns (the friend window's tabs);
+  // FindWindow finds it after the owned windows.
+  void RegisterTabWindow(CUIBaseWindow* window);
+  void ForgetTabWindow(uint32_t windowId) { tabWindows_.erase(windowId); }
+  // The window registered under the id, owned or tab; null when none is.
+  CUIBaseWindow* FindWindow(uint32_t windowId) const;
+  bool IsWindowId(uint32_t windowId) const;
+  bool HasWindow(uint32_t windowId) const { return IsWindowId(windowId); }
+  // Queues the message on the window registered under the id; no window, no message.
+  static void SendToWindow(uint32_t windowId, int messageId, int param1, int param2);
+  // Deletes the window; the friend window's geometry is kept first.
+  void CloseWindow(uint32_t windowId);
+  // Every window closed, the lists emptied; the friend window's saved
+  // geometry stays.
+  void Reset();
+  // The per-frame work: the modal id checked, a minimised friend window
+  // closed, every shown window's messages and mouse front to back, then the
+  // manager's own messages.
+  void Update();
+  // Every shown window clamped and drawn, back to front.
+  void RenderAll();
+
+  // The front-most window id, 0 when none.
+  uint32_t GetFrontWindow() const;
+  // The front-most window id other than the friend window, 0 when none.
+  uint32_t GetFrontOtherWindow() const;
+  const std::vector<uint32_t>& StackingOrder() const { return stacking_; }
+  void AddQuestionWindow(uint32_t windowId) { questions_.push_back(windowId); }
+  const std::vector<uint32_t>& QuestionWindows() const { return questions_; }
+  // Minimises every normal window but the modal one (the social window hides).
+  void MinimiseAll();
+  const std::vector<uint32_t>& HiddenWindows() const { return hidden_; }
+  // The friend window toggles: restored, closed, or opened where it was.
+  void ShowSocialWindow(int x, int y);
+  // 1 with a friend list, 0 when the friend service reported itself away.
+  void SetFriendServiceMode(int mode);
+  int FriendServiceMode() const { return friendServiceMode_; }
+  int FriendWindowTitleTextId() const { return friendTitleTextId_; }
+  uint32_t FriendWindowId() const { return friendWindowId_; }
+  const SavedFriendWindowGeometry& SavedFriendGeometry() const { return savedGeometry_; }
+  int SavedFriendTab() const { return savedTab_; }
+  uint32_t MouseOwnerWindowId() const { return mouseOwner_; }
+
+  // ---- Open letters ---------------------------------------------------------
+  // Marks the letter open; true when it already was.
+  bool OpenLetter(uint16_t letterId);
+  uint32_t FindLetterWindow(uint16_t letterId) const;
+  void ForgetLetter(uint16_t letterId) { openLetters_.erase(letterId); }
+
+  // ---- Chat rooms -----------------------------------------------------------
   // The chat rooms by room number.
   const std::map<int, network::ChatRoomConnection>& ChatRooms() const { return rooms_; }
   // Registers or replaces a room; the link stays owned by the caller.
   void AddChatRoom(const network::ChatRoomConnection& room) { rooms_[room.roomNumber] = room; }
   void RemoveChatRoom(int roomNumber) { rooms_.erase(roomNumber); }
 
-  // Registers a window (not owned) under its control id; the first one wins.
-  void AddWindow(CUIBaseWindow* window);
-  void RemoveWindow(uint32_t windowId) { windows_.erase(windowId); }
-  // The window registered under the id, or null.
-  CUIBaseWindow* FindWindow(uint32_t windowId) const;
-  bool HasWindow(uint32_t windowId) const { return windows_.count(windowId) != 0; }
-  // Queues the message on the window registered under the id; no window, no message.
-  static void SendToWindow(uint32_t windowId, int messageId, int param1, int param2);
-
   // 1 once the windows have been drawn since the last update; held scroll
   // buttons of their lists step only then.
-  int drawnSinceUpdate = 0;
+  int drawnSinceUpdate = 1;
 
  private:
+  std::unique_ptr<CUIBaseWindow> MakeWindow(int kind, const char* title, uint32_t parentId);
+  // Steps (x, y) past the windows that sit there; false when no place is left.
+  bool FindFreePlace(int& x, int& y, int width, int height, bool bottomMargin) const;
+  void HandleManagerMessage(const UIMessageRecord& message);
+  void Activate(uint32_t windowId);
+  // After a minimise or close: the new front window gets the focus, or none.
+  void FocusNextFront();
+  void MoveToFront(uint32_t windowId);
+  void MoveToBack(uint32_t windowId);
+  void EraseFromStacking(uint32_t windowId);
+
+  uint32_t mouseOwner_ = 0;
+  uint32_t friendWindowId_ = 0;
+  std::map<uint32_t, std::unique_ptr<CUIBaseWindow>> windows_;
+  std::map<uint32_t, CUIBaseWindow*> tabWindows_;
+  std::vector<uint32_t> stacking_;
+  std::map<uint16_t, uint32_t> openLetters_;
+  std::vector<uint32_t> hidden_;
+  std::vector<uint32_t> questions_;
+  SavedFriendWindowGeometry savedGeometry_;
+  int refuseChat_ = 0;
+  int savedTab_ = 0;
+  int friendServiceMode_ = 1;
+  int friendTitleTextId_ = 990;
+  uint32_t addFriendInputId_ = 0;
   std::map<int, network::ChatRoomConnection> rooms_;
-  std::map<uint32_t, CUIBaseWindow*> windows_;
 };
 
 }  // namespace qx::ui

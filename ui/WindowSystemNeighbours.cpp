@@ -10,6 +10,7 @@
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/shop/MyShopWindow.h"
 #include "ui/social/PartyListWindow.h"
 #include "world/character/CharacterActions.h"
@@ -42,6 +43,14 @@ void IWindowSystemNeighbours::PlacePartyListAtX(int x) {
 
 void IWindowSystemNeighbours::SetMenuButtonState(int button, bool pressed) {
   if (hud::CNewUIMainFrameWindow* frame = hud::GetMainFrame()) frame->SetMenuButtonState(button, pressed);
+}
+
+void IWindowSystemNeighbours::OpenFriendMainWindow(int x, int y) {
+  if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance()) manager->ShowSocialWindow(x, y);
+}
+
+void IWindowSystemNeighbours::HideAllFriendWindows() {
+  if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance()) manager->MinimiseAll();
 }
 
 void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }

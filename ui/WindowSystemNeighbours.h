@@ -11,9 +11,10 @@ class IWindowSystemNeighbours {
   virtual ~IWindowSystemNeighbours() = default;
   // The main frame's menu button 0..6, pressed or released.
   virtual void SetMenuButtonState(int button, bool pressed);
-  // The friend window's own window manager.
-  virtual void OpenFriendMainWindow(int /*x*/, int /*y*/) {}
-  virtual void HideAllFriendWindows() {}
+  // The old social windows: the friend window shown at (x, y), or every
+  // old window minimised.
+  virtual void OpenFriendMainWindow(int x, int y);
+  virtual void HideAllFriendWindows();
   // Places a window beside the inventory (4, 13, 69, 74, 77, 78).
   virtual void SetWindowPos(unsigned /*id*/, int /*x*/, int /*y*/) {}
   // The inventory extension's own placement for the opening window (0: for

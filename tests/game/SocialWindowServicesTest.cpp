@@ -25,6 +25,8 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/social/QuestionWindow.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
@@ -174,7 +176,7 @@ class SocialWindowServicesTest : public network::testing::SentRequestTest {
 
 TEST_F(SocialWindowServicesTest, FriendListStatesAndTheSystemSwitch) {
   Dispatch(FriendListFrame(0, 20, {{"Carla", 1}, {"Ana", 1}, {"Bruno", 3}}));
-  EXPECT_EQ(FriendNames(), (std::vector<std::string>{"Bruno:3", "Ana:1", "Carla:1"}));
+  EXPECT_EQ(FriendNames(), (std::vector<std::string>{"Bruno:3", "Carla:1", "Ana:1"}));
   EXPECT_EQ(ui::social::GetSocialWindows().FriendSystemMode(), ui::social::kFriendSystemOn);
 
   ui::social::CUIChatWindow& room = ui::social::GetSocialWindows().AddChatWindow(ui::social::kChatWindowFront);
@@ -264,30 +266,36 @@ TEST_F(SocialWindowServicesTest, LetterPhotosBySender) {
   }
 }
 
-TEST_F(SocialWindowServicesTest, EachFriendRequestBoxAnswersWithItsOwnAskingName) {
+TEST_F(SocialWindowServicesTest, EachFriendQuestionAnswersWithItsOwnAskingName) {
+  ui::CUIWindowMgr::Create();
   Dispatch(test::MakeC1Frame(0xC2, Name10("Zelda")));
   Dispatch(test::MakeC1Frame(0xC2, Name10("Yuna")));
-  const std::vector<ui::CNewUIMessageBoxBase*> boxes = ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes();
-  ASSERT_EQ(boxes.size(), 2u);
+  ui::CUIWindowMgr& windows = *ui::CUIWindowMgr::GetInstance();
+  ASSERT_EQ(windows.QuestionWindows().size(), 2u);
   struct Case {
-    ui::CNewUIMessageBoxBase* box;
-    uint32_t event;
+    uint32_t windowId;
+    int button;
     uint8_t accept;
     const char* name;
   };
-  // The later request is answered first; the earlier box still holds its own name.
-  for (const Case c : {Case{boxes[1], ui::kMsgBoxEventCancel, 0, "Yuna"}, Case{boxes[0], ui::kMsgBoxEventOk, 1, "Zelda"}}) {
+  // The later request is answered first; the earlier question still holds its own name.
+  for (const Case c : {Case{windows.QuestionWindows()[1], ui::social::kQuestionCancelButton, 0, "Yuna"},
+                       Case{windows.QuestionWindows()[0], ui::social::kQuestionOkButton, 1, "Zelda"}}) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(AskedFriendName(c.box), c.name);
-    const sprig::xstreambuf payload;
-    c.box->FindCallback(c.event)(c.box, &payload);
+    auto* question = dynamic_cast<ui::social::CUIQuestionWindow*>(windows.FindWindow(c.windowId));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->RequesterName(), c.name);
+    EXPECT_EQ(question->Rows()[0].rfind(c.name, 0), 0u) << "the question starts with the asking name";
+    question->SendUIMessageDirect(ui::kUIMessageButtonClick, c.button, 0);
+    question->SendUIMessageDirect(ui::kUIMessageButtonClick, c.button, 0);
     Bytes expected{network::kFriendAnswerHead, c.accept};
     const Bytes name = Name10(c.name);
     expected.insert(expected.end(), name.begin(), name.end());
-    EXPECT_EQ(SentBodies(), std::vector<Bytes>{expected});
-    EXPECT_TRUE(AskedFriendName(c.box).empty());
+    EXPECT_EQ(SentBodies(), std::vector<Bytes>{expected}) << "a second click answers nothing more";
+    windows.Update();
+    EXPECT_EQ(windows.FindWindow(c.windowId), nullptr) << "the answered question closes";
   }
-  ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
+  ui::CUIWindowMgr::Destroy();
 }
 
 TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
@@ -328,11 +336,11 @@ TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
   }
   EXPECT_EQ(background->State(), ui::social::kChatWindowMinimised);
   EXPECT_EQ(ChatLogTexts(), std::vector<std::string>{"t1063"}) << "only the hidden window's first message is announced";
-  EXPECT_EQ(ui::GetFriendMenu().RoomsWithNews(), std::vector<int>{background->Id()});
+  EXPECT_EQ(ui::GetFriendMenu().BlinkingWindows(), std::vector<int>{background->Id()});
   EXPECT_EQ(background->Lines().size(), 2u);
   const Bytes toFront = test::MakeC1Frame(0x04, message);
   network::ReceiveChatServerPacket(front->Id(), 0x04, toFront.data());
-  EXPECT_EQ(ui::GetFriendMenu().RoomsWithNews(), std::vector<int>{background->Id()}) << "the front window gets no mark";
+  EXPECT_EQ(ui::GetFriendMenu().BlinkingWindows(), std::vector<int>{background->Id()}) << "the front window gets no mark";
 
   ui::social::GetSocialWindows().CloseChatWindow(front->Id());
   EXPECT_EQ(network::ChatRoomLinks::Instance().Rooms().count(9), 0u) << "a closed window leaves its room";

@@ -102,6 +102,45 @@ TEST_F(DemoSocialTest, TheFriendGreetsOnceAWhileAfterTheEntry) {
   for (const Bytes& frame : game_.Tick(kEntryMs + 3 * kGreetMs)) EXPECT_NE(frame[2], 0xC0) << "only once";
 }
 
+TEST_F(DemoSocialTest, ASecondPlayerAsksAfterTheGreetingAndAnAcceptMakesHimAFriend) {
+  game_.Tick(kEntryMs + kGreetMs);
+  const auto requests = [](const std::vector<Bytes>& frames) {
+    int count = 0;
+    for (const Bytes& frame : frames) count += frame[0] == 0xC1 && frame[2] == 0xC2 ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(requests(game_.Tick(kEntryMs + kGreetMs + kDemoFriendRequestAfterMs - 1)), 0) << "not yet";
+  std::vector<Bytes> due = game_.Tick(kEntryMs + kGreetMs + kDemoFriendRequestAfterMs);
+  ASSERT_EQ(requests(due), 1);
+  EXPECT_TRUE(Logged("Corvo asks Halvard to be friends"));
+  EXPECT_EQ(requests(game_.Tick(kEntryMs + 4 * kGreetMs)), 0) << "only once";
+
+  struct Case {
+    const char* name;
+    Bytes body;
+    size_t answers;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a refusal", WithName({0xC2, 0x00}, "Corvo"), 0, "friend request of Corvo refused"},
+      {"an answer about someone who never asked", WithName({0xC2, 0x01}, "Ulf"), 0, "friend request of Ulf refused"},
+      {"the acceptance", WithName({0xC2, 0x01}, "Corvo"), 1, "friend request of Corvo accepted"},
+      {"an acceptance again", WithName({0xC2, 0x01}, "Corvo"), 0, "friend request of Corvo accepted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Bytes> answers = Ask(c.body);
+    ASSERT_EQ(answers.size(), c.answers);
+    EXPECT_TRUE(Logged(c.line)) << log_;
+    if (c.answers == 1) {
+      EXPECT_EQ(answers[0][2], 0xC1);
+      EXPECT_EQ(answers[0][3], 1) << "added";
+      EXPECT_EQ(std::string(answers[0].begin() + 4, answers[0].begin() + 9), "Corvo");
+    }
+  }
+  EXPECT_EQ(Ask(WithName({0xC1}, "Corvo"))[0][3], 4) << "Corvo is listed now";
+}
+
 TEST_F(DemoSocialTest, SocialRequestsByTable) {
   struct Case {
     const char* name;

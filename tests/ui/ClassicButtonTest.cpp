@@ -21,7 +21,7 @@ class ClassicButtonTest : public kittest::KitFixture {
  protected:
   ClassicButtonTest() {
     CUIWindowMgr::Create();
-    CUIWindowMgr::GetInstance()->AddWindow(&window);
+    CUIWindowMgr::GetInstance()->RegisterTabWindow(&window);
     ButtonPressOwnerId = 0;
     BaseWindowRenderDepth = 0;
   }

@@ -31,7 +31,7 @@ class MixListBoxesTest : public kittest::ListFixture {
  protected:
   MixListBoxesTest() {
     CUIWindowMgr::Create();
-    CUIWindowMgr::GetInstance()->AddWindow(&sink_);
+    CUIWindowMgr::GetInstance()->RegisterTabWindow(&sink_);
   }
   ~MixListBoxesTest() override {
     CUIWindowMgr::Destroy();

@@ -61,7 +61,7 @@ class SocialListBoxesTest : public text::testing::ClassicTextFixture {
     client::LeftButtonDoubleClick = 0;
     FocusedControlId = 0;
     CUIWindowMgr::Create();
-    CUIWindowMgr::GetInstance()->AddWindow(&sink_);
+    CUIWindowMgr::GetInstance()->RegisterTabWindow(&sink_);
     std::strcpy(hero_.Name, "Heroi");
     world::Hero = &hero_;
   }

@@ -39,9 +39,10 @@ TEST(FriendListTest, SortModesAndTenCharacterNames) {
   list.AddFriend("Bruno", 0, 1);
   list.AddFriend("Dario", 0, 3);
   list.Sort(kSortFriendsByName);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Ana:3", "Bruno:1", "Carla:1", "Dario:3"}));
+  // Both orders are descending: the chat palette list shows its first row at the bottom.
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"Dario:3", "Carla:1", "Bruno:1", "Ana:3"}));
   list.Sort(kSortFriendsByState);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Ana:3", "Dario:3", "Bruno:1", "Carla:1"}))
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"Dario:3", "Ana:3", "Carla:1", "Bruno:1"}))
       << "by state, highest first, names in order within a state";
   list.SetFriendState("Carla", 0, 9);
   list.Sort(kKeepSortMode);
@@ -193,12 +194,12 @@ TEST_F(ChatRoomWindowTest, FriendMenuFindsTheOneToOneRoom) {
     EXPECT_TRUE(window->PartnerOffline());
     EXPECT_EQ(window->Lines().back().text, "ligacao perdida");
   }
-  GetFriendMenu().MarkRoomActivity(pair.Id());
-  GetFriendMenu().MarkRoomActivity(pair.Id());
-  EXPECT_EQ(GetFriendMenu().RoomsWithNews(), std::vector<int>{pair.Id()});
+  GetFriendMenu().Blink(pair.Id());
+  GetFriendMenu().Blink(pair.Id());
+  EXPECT_EQ(GetFriendMenu().BlinkingWindows(), std::vector<int>{pair.Id()});
   ResetSocial();
   EXPECT_TRUE(GetSocialWindows().ChatWindows().empty());
-  EXPECT_TRUE(GetFriendMenu().RoomsWithNews().empty());
+  EXPECT_TRUE(GetFriendMenu().BlinkingWindows().empty());
 }
 
 }  // namespace social_stores_test

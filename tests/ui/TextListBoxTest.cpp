@@ -238,6 +238,7 @@ TEST_F(TextListBoxTest, ArrowOnAShortListClicksButDoesNotScroll) {
 
 TEST_F(TextListBoxTest, OldWindowRepeatWaitsForADraw) {
   CUIWindowMgr::Create();
+  CUIWindowMgr::GetInstance()->drawnSinceUpdate = 0;
   TestList list = Filled(40, 5);
   list.SetParent(77);
   list.UpdateScrollBar();

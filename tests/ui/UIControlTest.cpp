@@ -73,7 +73,7 @@ TEST_F(UIControlTest, ArrangeAndResizeFollowTheParentClientArea) {
   ProbeWindow window;
   window.SetPosition(100, 50);
   window.SetSize(300, 200);  // client: left 101, top 71, 290 x 174
-  Manager().AddWindow(&window);
+  Manager().RegisterTabWindow(&window);
 
   struct Case {
     int type;
@@ -162,8 +162,8 @@ TEST_F(UIControlTest, PressOverAControlBringsItsTopWindowForward) {
   ProbeWindow top;
   ProbeWindow inner;
   inner.SetParentID(top.GetID());
-  Manager().AddWindow(&top);
-  Manager().AddWindow(&inner);
+  Manager().RegisterTabWindow(&top);
+  Manager().RegisterTabWindow(&inner);
   ProbeControl control;
   control.SetParentID(inner.GetID());
   control.SetSize(50, 50);
@@ -177,7 +177,7 @@ TEST_F(UIControlTest, PressOverAControlBringsItsTopWindowForward) {
 
 TEST_F(UIControlTest, BusyControlTakesTheMouseWithoutRaisingItsWindow) {
   ProbeWindow window;
-  Manager().AddWindow(&window);
+  Manager().RegisterTabWindow(&window);
   ProbeControl control;
   control.SetParentID(window.GetID());
   control.SetSize(50, 50);

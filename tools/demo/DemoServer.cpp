@@ -761,6 +761,11 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   if (greetDueMs_ >= 0 && nowMs_ >= greetDueMs_) {
     greetDueMs_ = -1;
     for (Bytes& frame : social_.Greeting(heroName_)) due.push_back(std::move(frame));
+    friendRequestDueMs_ = nowMs_ + kDemoFriendRequestAfterMs;
+  }
+  if (friendRequestDueMs_ >= 0 && nowMs_ >= friendRequestDueMs_) {
+    friendRequestDueMs_ = -1;
+    due.push_back(social_.FriendRequest(heroName_));
   }
   return due;
 }

@@ -181,6 +181,7 @@ class DemoRequestReader {
   DemoChatRoom chatRoom_{&ownTickets_, log_};
   int greetAfterMs_ = 0;
   int64_t greetDueMs_ = -1;
+  int64_t friendRequestDueMs_ = -1;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
   DemoJewelBank jewelBank_{log_};

@@ -210,6 +210,13 @@ std::vector<Bytes> DemoSocial::Greeting(const std::string& heroName) {
   return frames;
 }
 
+Bytes DemoSocial::FriendRequest(const std::string& heroName) {
+  log_(std::string(kDemoAskingFriendName) + " asks " + heroName + " to be friends");
+  Bytes data(10, 0);
+  PutName(data, 0, kDemoAskingFriendName);
+  return test::MakeC1Frame(0xC2, data);
+}
+
 bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vector<Bytes>& answers) {
   if (body.empty()) return false;
   const uint8_t head = body[0];
@@ -239,7 +246,21 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
       answers.push_back(test::MakeC1Frame(0xC3, data));
       return true;
     }
-    case 0xC2:
+    case 0xC2: {
+      if (body.size() < 2) return true;
+      const std::string name = NameAt(body, 2);
+      const bool accepted = body[1] == 1 && name == kDemoAskingFriendName;
+      log_("friend request of " + name + (accepted ? " accepted" : " refused"));
+      if (accepted && !IsFriend(name)) {
+        friends_.push_back(name);
+        Bytes data(12, 0);
+        data[0] = 1;
+        PutName(data, 1, name);
+        data[11] = kDemoFriendOnline;
+        answers.push_back(test::MakeC1Frame(0xC1, data));
+      }
+      return true;
+    }
     case 0xC4:
       return true;
     case 0xC9:

@@ -7,7 +7,9 @@
 // (the friend list, her new letter, the party, the hero's guild with its
 // notice and her invitation into a room with a ticket); on the chat server (127.0.0.1:55980)
 // a room login checked against the tickets handed out, the member list and
-// the friend's hello, and every message said in the room echoed back.
+// the friend's hello, and every message said in the room echoed back. A
+// while after the greeting a second player ("Corvo") asks to be the hero's
+// friend; an accepting answer makes him one.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,9 @@ using test::Bytes;
 inline constexpr const char* kDemoFriendName = "Brisa";
 inline constexpr const char* kDemoGuildName = "Aurora";
 inline constexpr uint32_t kDemoGuildNumber = 1;
+inline constexpr const char* kDemoAskingFriendName = "Corvo";
+// How long after the greeting the second player's friend request comes.
+inline constexpr int kDemoFriendRequestAfterMs = 3000;
 inline constexpr uint16_t kDemoChatPort = 55980;
 inline constexpr uint16_t kDemoFirstRoom = 7;
 inline constexpr uint16_t kDemoLetterId = 1;
@@ -50,6 +55,8 @@ class DemoSocial {
   // The friend list, the friend's new letter, the party and the friend's
   // invitation into a room of her own.
   std::vector<Bytes> Greeting(const std::string& heroName);
+  // The second player's friend request (head 0xC2).
+  Bytes FriendRequest(const std::string& heroName);
   // The answers to a friend, letter, room or party request ([head, data...]
   // without the filter); false when the head is none of them.
   bool Answer(const Bytes& body, const std::string& heroName, std::vector<Bytes>& answers);

@@ -383,6 +383,10 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       // Friends and letters.
       {1075, "Amigo adicionado.", {}}, {1051, " quer ser seu amigo.", {}}, {1062, "Você recebeu uma carta.", {}},
       {1073, "A caixa de cartas está cheia.", {}}, {1054, "Carta: %s", {}},
+      // The old social windows: the friend window's titles, the question's
+      // caption and buttons, and the line below the social level.
+      {990, "Amigos", {}}, {1066, "Amigos (indisponível)", {}}, {991, "Pergunta", {}},
+      {1037, "Sim", {}}, {1038, "Não", {}}, {1067, "Amigos a partir do nível 6.", {}},
       // The party window: its title, the lines without a party, the life
       // line's joint, and the party's end.
       {190, "Party", {}}, {191, "Você não está numa party.", {}}, {192, "Convide um jogador com", {}},

@@ -14,6 +14,7 @@
 #include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
+#include "ui/FriendMenu.h"
 #include "ui/hud/RoomSwitch.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
@@ -168,6 +169,7 @@ bool CNewUIMainFrameWindow::Create(CNewUIObjManager* manager, CNewUI3DRenderMng*
   SetButtonInfo();
   RefreshHudMetrics();
   itemHotKey_.LayoutSlots(look_);
+  GetFriendMenu().Init();
   GetHudNeighbourHooks().hitFlashCreate();
   Show(true);
   g_mainFrame = this;
@@ -233,11 +235,13 @@ void CNewUIMainFrameWindow::Rescale(double, double) {
   SetButtonInfo();
   RefreshHudMetrics();
   itemHotKey_.LayoutSlots(look_);
+  GetFriendMenu().Init();
   ServerHitGame::GetInstance().Resize();
 }
 
 bool CNewUIMainFrameWindow::Update() {
   WatchMainMenuDocument(client::CurrentSceneId == client::kSceneMainGame);
+  GetFriendMenu().AdvanceFrame();
   if (gainFlash_ && client::GetClientTickCount() - gainFlashTick_ >= 2000) {
     gainFlash_ = false;
     gainedExp_ = 0;
@@ -357,6 +361,7 @@ bool CNewUIMainFrameWindow::Render() {
   } else {
     RenderClassicHud();
   }
+  GetFriendMenu().RenderHudButton();
   const client::ClientCustomData& data = client::GetClientCustomData();
   const int corner = data.FeatureByte(47);
   if (corner != 0 && hooks.screenshotPending()) logoStamp_ = std::chrono::steady_clock::now();

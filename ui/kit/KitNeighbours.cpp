@@ -1,5 +1,8 @@
 #include "ui/kit/KitNeighbours.h"
 
+#include <cstdint>
+#include <iterator>
+
 #include "app/ClientCustomData.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -50,6 +53,23 @@ void RenderBoxedText(int x, int y, const char* text) {
   if (NeighbourHooks().boxedText) NeighbourHooks().boxedText(x, y, text);
 }
 
+namespace {
+
+// The old windows' colours outside a window render, by preset; alphaScale 0
+// means 255 x alpha.
+struct PresetColour {
+  uint8_t r, g, b;
+  int alphaScale;
+};
+constexpr PresetColour kOutsideWindowPresets[] = {
+    {146, 134, 121, 0}, {37, 37, 37, 0},    {106, 97, 88, 0},   {0, 0, 0, 179},     {173, 167, 150, 0},
+    {53, 49, 48, 0},    {26, 22, 21, 0},    {0, 0, 0, 0},       {153, 156, 166, 0}, {136, 138, 147, 0},
+    {83, 85, 93, 0},    {102, 104, 112, 0}, {0, 0, 8, 0},       {0, 0, 0, 0},       {185, 185, 185, 0},
+    {194, 194, 194, 0}, {194, 194, 194, 0}, {209, 188, 134, 0}, {205, 209, 133, 0},
+};
+
+}  // namespace
+
 void SetPresetColor(int preset, float alpha) {
   const int a = static_cast<int>(alpha * 255.0f);
   if (BaseWindowRenderDepth > 0) {
@@ -62,12 +82,10 @@ void SetPresetColor(int preset, float alpha) {
       default: SetKitColorBytes(106, 123, 136, a); return;
     }
   }
-  switch (preset) {
-    case 0: SetKitColorBytes(146, 134, 121, a); return;
-    case 2: SetKitColorBytes(106, 97, 88, a); return;
-    case 7: SetKitColorBytes(0, 0, 0, a); return;
-    default: return;
-  }
+  // Presets outside the table leave the colour as it is.
+  if (preset < 0 || preset >= static_cast<int>(std::size(kOutsideWindowPresets))) return;
+  const PresetColour& c = kOutsideWindowPresets[preset];
+  SetKitColorBytes(c.r, c.g, c.b, c.alphaScale != 0 ? static_cast<int>(alpha * static_cast<float>(c.alphaScale)) : a);
 }
 
 }  // namespace qx::ui

@@ -2,6 +2,7 @@
 
 #include "app/InputState.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/kit/UIBaseWindow.h"
 
 namespace qx::ui {
 

@@ -117,14 +117,4 @@ class CUIControl : public CUIMessage {
   int32_t rectMode_ = 1;
 };
 
-// The old social windows' base as far as their controls see it: a control
-// with a client area that arranged and resized controls follow.
-class CUIBaseWindow : public CUIControl {
- public:
-  virtual int GetClientLeft(int offset) const { return x_ + 1 + offset; }
-  virtual int GetClientTop(int offset) const { return y_ + 21 + offset; }
-  virtual int GetClientWidth() const { return width_ - 10; }
-  virtual int GetClientHeight() const { return height_ - 26; }
-};
-
 }  // namespace qx::ui

@@ -1,8 +1,25 @@
 #include "ui/social/FriendList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qx::ui::social {
+
+namespace {
+
+// A name goes first when, at the first differing character within the
+// shorter name, its character is greater as a signed byte.
+bool FriendNameGoesFirst(const FriendListEntry& a, const FriendListEntry& b) {
+  const size_t shorter = std::min(a.name.size(), b.name.size());
+  for (size_t i = 0; i < shorter; ++i) {
+    const auto ca = static_cast<signed char>(a.name[i]);
+    const auto cb = static_cast<signed char>(b.name[i]);
+    if (ca != cb) return ca > cb;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool SameFriendName(const std::string& a, const std::string& b) {
   return a.compare(0, kFriendNameLength, b, 0, kFriendNameLength) == 0;
@@ -36,10 +53,24 @@ void FriendList::SetAllStates(uint8_t flag, uint8_t state) {
 void FriendList::Sort(int mode) {
   if (mode != kKeepSortMode) sortMode_ = mode;
   if (sortMode_ == kSortFriendsByName) {
-    std::stable_sort(entries_.begin(), entries_.end(), [](const FriendListEntry& a, const FriendListEntry& b) { return a.name < b.name; });
+    std::stable_sort(entries_.begin(), entries_.end(), FriendNameGoesFirst);
   } else if (sortMode_ == kSortFriendsByState) {
     std::stable_sort(entries_.begin(), entries_.end(), [](const FriendListEntry& a, const FriendListEntry& b) { return a.state > b.state; });
   }
+}
+
+int FriendList::CopyToListBox(std::deque<GUILDLIST_TEXT>& rows, const char* selectName) const {
+  rows.clear();
+  int selected = 0;
+  for (const FriendListEntry& entry : entries_) {
+    GUILDLIST_TEXT row;
+    std::strncpy(row.name, entry.name.c_str(), kFriendNameLength);
+    row.number = entry.flag;
+    row.server = entry.state;
+    rows.push_back(row);
+    if (selectName != nullptr && SameFriendName(entry.name, selectName)) selected = static_cast<int>(rows.size());
+  }
+  return selected;
 }
 
 const FriendListEntry* FriendList::Find(const std::string& name) const {

@@ -1,11 +1,15 @@
 // The hero's friend list of the classic social windows: each friend's name
 // (10 characters), a flag byte and the state byte the server gives, kept in
-// the order of the current sort mode.
+// the order of the current sort mode. Both orders are descending: the chat
+// palette list draws its first row at the bottom, so the window shows them
+// ascending from the top.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <string>
+
+#include "ui/kit/GuildListBoxes.h"
 
 namespace qx::ui::social {
 
@@ -27,9 +31,13 @@ class FriendList {
   void RemoveFriend(const std::string& name);
   void SetFriendState(const std::string& name, uint8_t flag, uint8_t state);
   void SetAllStates(uint8_t flag, uint8_t state);
-  // 0 by name, 1 by state (highest first), -1 the current mode; the mode
-  // given becomes the current one. Equal entries keep their order.
+  // 0 by name (greater first, characters compared as signed bytes over the
+  // shorter name), 1 by state (highest first), -1 the current mode; the mode
+  // given becomes the current one; other modes leave the order.
   void Sort(int mode);
+  // The list box's rows become a copy of the list; the 1-based position of
+  // the last row named selectName, 0 when none is (or selectName is null).
+  int CopyToListBox(std::deque<GUILDLIST_TEXT>& rows, const char* selectName) const;
   void Clear() { entries_.clear(); }
 
   const FriendListEntry* Find(const std::string& name) const;

@@ -58,6 +58,13 @@ void LetterStore::Clear() {
   texts_.clear();
 }
 
+bool LetterStore::HasUnreadLetter() const {
+  for (const LetterStoreHeader& header : letters_) {
+    if (header.read == 0) return true;
+  }
+  return false;
+}
+
 LetterStore& GetLetterList() {
   static LetterStore store;
   return store;

@@ -41,6 +41,8 @@ class LetterStore {
 
   const std::list<LetterStoreHeader>& Letters() const { return letters_; }
   int Count() const { return static_cast<int>(letters_.size()); }
+  // True while a kept header is unread (read state 0).
+  bool HasUnreadLetter() const;
   int SortMode() const { return sortMode_; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "net/ChatRoomLinks.h"
 #include "ui/FriendMenu.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/social/FriendList.h"
 
 namespace qx::ui::social {
@@ -93,6 +94,7 @@ SocialWindowSet& GetSocialWindows() {
 }
 
 void ResetSocial() {
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance()) windows->Reset();
   GetFriendList().Clear();
   GetLetterList().Clear();
   GetFriendMenu().Reset();

@@ -1,0 +1,77 @@
+// A friend request, end to end: the road of EndToEndRun into the world with
+// the friend's greeting; a while after it a second player asks to be the
+// hero's friend, the old-style question window shows over the world, and its
+// OK sends the accepting answer the demo server logs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_friend_question_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndFriendQuestion : public qx::test::EndToEndRun {
+ protected:
+  EndToEndFriendQuestion() : EndToEndRun("friend-question-") {}
+};
+
+TEST_F(EndToEndFriendQuestion, TheQuestionShowsAndOkAcceptsTheRequest) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ASSERT_TRUE(WaitForServerLog("Corvo asks Halvard to be friends")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend request of Corvo asked at").c_str(),
+                        "[FRIEND] friend request of Corvo asked at %d,%d", &x, &y),
+            2)
+      << Log();
+
+  // The question is 150 x 100 at the logged place; OK is 50 x 20 at (18, 40) of its content.
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  // The question may already stand there when the world's picture is taken,
+  // so its light panel (the sample's frame picture) is what shows it.
+  const int left = windowX_ + px(static_cast<float>(x)), top = windowY_ + py(static_cast<float>(y + 21));
+  const int width = px(150), height = py(100 - 21);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-friend-question", [&](const qx::test::ScreenPicture& p) {
+    double mean[3] = {0, 0, 0};
+    p.MeanColour(left, top, width, height, mean);
+    return mean[0] > 150 && mean[1] > 150 && mean[2] > 150;
+  }));
+
+  const int okX = windowX_ + px(static_cast<float>(x + 1 + 18 + 25)), okY = windowY_ + py(static_cast<float>(y + 21 + 40 + 10));
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount("friend request of Corvo accepted") == 0 && std::chrono::steady_clock::now() < limit) {
+    driver_->MoveTo(okX, okY);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(okX, okY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (ServerLogCount("friend request of Corvo accepted") == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(ServerLogCount("friend request of Corvo accepted"), 0u) << "OK sent no answer\n" << ServerLog() << Log();
+  EXPECT_EQ(ServerLogCount("friend request of Corvo"), 1u) << "one answer only\n" << ServerLog();
+  EXPECT_GT(Count("[FRIEND] friend request of Corvo answered 1"), 0u) << Log();
+  {
+    const std::string log = Log();
+    const size_t asked = log.find("[FRIEND] friend request of Corvo asked at");
+    const size_t answered = log.find("[FRIEND] friend request of Corvo answered");
+    ASSERT_LT(asked, answered);
+    EXPECT_EQ(log.substr(asked, answered - asked).find("[HERO] walk to"), std::string::npos)
+        << "the click on OK fell through to the ground\n" << log;
+  }
+  // Answered, the question leaves the world there again.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-friend-accepted", WindowShownAt(px(static_cast<float>(x)), py(static_cast<float>(y + 21)), width, height)));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_friend_question_test

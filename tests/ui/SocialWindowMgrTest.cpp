@@ -1,0 +1,446 @@
+// The old social windows over the recording 2D layer: where new windows land,
+// the one modal window, dragging and resizing against the screen, the
+// manager's messages, the question window's answers and Enter key, and the
+// friend list's and friend menu's rules.
+#include "ui/UIWindowMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui/KitTestSupport.h"
+#include "ui/FriendMenu.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/NewUIManager.h"
+#include "ui/social/FriendList.h"
+#include "ui/social/NewUIFriendWindow.h"
+#include "ui/social/QuestionWindow.h"
+
+namespace qx::ui {
+namespace social_window_mgr_test {
+
+// A window owned elsewhere that records the messages it is sent.
+class OwnerProbe final : public CUIBaseWindow {
+ public:
+  int HandleMessage() override {
+    received.push_back(current_);
+    return 1;
+  }
+  std::vector<UIMessageRecord> received;
+};
+
+class SocialWindowMgrTest : public kittest::KitFixture {
+ protected:
+  SocialWindowMgrTest() {
+    CUIWindowMgr::Create();
+    MouseOwnerControlId = 0;
+    CapturedControlId = 0;
+  }
+  ~SocialWindowMgrTest() override {
+    CUIWindowMgr::Destroy();
+    MouseOwnerControlId = 0;
+    CapturedControlId = 0;
+  }
+  static CUIWindowMgr& Manager() { return *CUIWindowMgr::GetInstance(); }
+  static CUIBaseWindow& Window(uint32_t id) { return *Manager().FindWindow(id); }
+  // One frame of the old windows with the mouse at (x, y), the left button held or not.
+  static void Frame(float x, float y, bool held) {
+    MoveMouse(x, y);
+    client::LeftButtonDown = held ? 1 : 0;
+    MouseOwnerControlId = 0;
+    Manager().Update();
+  }
+};
+
+TEST_F(SocialWindowMgrTest, NewWindowsStepDownRightPastTheOnesThatSitThere) {
+  struct Case {
+    int x, y;
+    int expectedX, expectedY;
+  };
+  // The default place is (0, 332); the screen clamp keeps 8 units from the left edge.
+  const Case cases[] = {{-1, -1, 8, 332}, {-1, -1, 20, 352}, {-1, -1, 40, 372}, {300, 200, 300, 200}, {300, 200, 320, 220}};
+  for (const Case& c : cases) {
+    const uint32_t id = Manager().AddWindow(kWindowKindPlain, c.x, c.y, "w", 0, 0);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(Window(id).GetX(), c.expectedX);
+    EXPECT_EQ(Window(id).GetY(), c.expectedY);
+    EXPECT_EQ(Manager().GetFrontWindow(), id) << "a new window comes to the front";
+  }
+  const uint32_t over = Manager().AddWindow(kWindowKindPlain, 300, 200, "w", 0, kAddWindowNoClashPlacement);
+  EXPECT_EQ(Window(over).GetX(), 300) << "the flag places it over the other";
+}
+
+TEST_F(SocialWindowMgrTest, AFullScreenRestartsInTheCornerAndFinallyRefuses) {
+  int created = 0;
+  uint32_t id = 1;
+  while (id != 0 && created < 5000) {
+    id = Manager().AddWindow(kWindowKindPlain, -1, -1, "w", 0, 0);
+    if (id != 0) ++created;
+  }
+  EXPECT_EQ(id, 0u) << "no place left gives 0";
+  EXPECT_LT(created, 5000);
+  EXPECT_EQ(Manager().StackingOrder().size(), static_cast<size_t>(created)) << "a refused window is not kept";
+  bool restarted = false;
+  for (uint32_t window : Manager().StackingOrder()) restarted |= Window(window).GetY() < 332;
+  EXPECT_TRUE(restarted) << "windows restarted near the top-left corner";
+}
+
+TEST_F(SocialWindowMgrTest, OneModalWindowAtATime) {
+  const uint32_t modal = Manager().AddWindow(kWindowKindModalQuestion, -1, -1, "ask", 0, 0);
+  ASSERT_NE(modal, 0u);
+  EXPECT_EQ(SocialModalWindowId, modal);
+  struct Case {
+    const char* name;
+    int kind;
+    bool created;
+  };
+  for (const Case& c : {Case{"SecondModalQuestion", kWindowKindModalQuestion, false},
+                        Case{"ModalNotice", kWindowKindModalNotice, false},
+                        Case{"LetterWrite", kWindowKindLetterWrite, false},
+                        Case{"QuestionOfTheList", kWindowKindQuestion, true},
+                        Case{"Plain", kWindowKindPlain, true},
+                        Case{"UnknownKind", 11, false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Manager().AddWindow(c.kind, -1, -1, "x", 0, 0) != 0, c.created);
+  }
+  Manager().CloseWindow(modal);
+  EXPECT_EQ(SocialModalWindowId, 0u);
+  EXPECT_NE(Manager().AddWindow(kWindowKindModalQuestion, -1, -1, "ask", 0, 0), 0u) << "closing it frees the place";
+}
+
+TEST_F(SocialWindowMgrTest, DragStopsAtTheScreenEdge) {
+  const uint32_t id = Manager().AddWindow(kWindowKindPlain, 100, 100, "w", 0, 0);
+  CUIBaseWindow& window = Window(id);
+  Frame(110, 105, true);  // on the title bar
+  EXPECT_EQ(window.GetState(), kWindowStateMoving);
+  Frame(5000, 4000, true);
+  EXPECT_EQ(window.GetX(), 1024 - window.GetWidth());
+  EXPECT_EQ(window.GetY(), 768 - window.GetHeight());
+  Frame(-5000, -4000, true);
+  EXPECT_EQ(window.GetX(), 0);
+  EXPECT_EQ(window.GetY(), 0);
+  Frame(0, 0, false);
+  EXPECT_EQ(window.GetState(), kWindowStateNormal);
+  EXPECT_EQ(CapturedControlId, 0u) << "the release ends the capture";
+}
+
+TEST_F(SocialWindowMgrTest, ResizingIsBoundedByTheMinimumAndTheScreen) {
+  const uint32_t id = Manager().AddWindow(kWindowKindPlain, 100, 100, "w", 0, 0);
+  CUIBaseWindow& window = Window(id);
+  const float gripX = static_cast<float>(100 + window.GetWidth() - 5);
+  const float gripY = static_cast<float>(100 + window.GetHeight() - 5);
+  Frame(gripX, gripY, true);
+  ASSERT_EQ(window.GetState(), kWindowStateResizing);
+  Frame(0, 0, true);
+  EXPECT_EQ(window.GetWidth(), 100);
+  EXPECT_EQ(window.GetHeight(), 100);
+  Frame(5000, 5000, true);
+  EXPECT_EQ(window.GetWidth(), 1024 - 100);
+  EXPECT_EQ(window.GetHeight(), 768 - 100);
+  Frame(5000, 5000, false);
+  EXPECT_EQ(window.GetState(), kWindowStateNormal);
+  // The top-left grip grows the window up and left, never past the edge.
+  Frame(102, 102, true);
+  ASSERT_EQ(window.GetState(), kWindowStateResizing);
+  Frame(52, 62, true);
+  EXPECT_EQ(window.GetX(), 50);
+  EXPECT_EQ(window.GetY(), 60);
+  EXPECT_EQ(window.GetWidth(), 1024 - 100 + 50);
+  Frame(-500, -500, true);
+  EXPECT_EQ(window.GetX(), 50) << "a move past the edge is refused";
+}
+
+TEST_F(SocialWindowMgrTest, ManagerMessagesActivateMinimiseMaximiseCloseAndSendBack) {
+  const uint32_t a = Manager().AddWindow(kWindowKindPlain, 100, 100, "a", 0, 0);
+  const uint32_t b = Manager().AddWindow(kWindowKindPlain, 400, 100, "b", 0, 0);
+  const auto post = [](int message, uint32_t id) {
+    Manager().SendUIMessage(message, static_cast<int>(id), 0);
+    Manager().Update();
+  };
+  post(kManagerMessageActivate, a);
+  EXPECT_EQ(Manager().GetFrontWindow(), a);
+  EXPECT_EQ(Manager().MouseOwnerWindowId(), a);
+  EXPECT_TRUE(Window(a).HasMessages()) << "the activated window is told it has the focus";
+
+  post(kManagerMessageMinimise, a);
+  EXPECT_EQ(Window(a).GetState(), kWindowStateMinimised);
+  EXPECT_EQ(Manager().StackingOrder().front(), a);
+  EXPECT_EQ(Manager().GetFrontWindow(), b);
+
+  post(kManagerMessageActivate, a);
+  EXPECT_EQ(Window(a).GetState(), kWindowStateNormal) << "activating restores it";
+
+  post(kManagerMessageMaximise, b);
+  EXPECT_EQ(Window(b).GetY(), 0);
+  EXPECT_EQ(Window(b).GetHeight(), 768 - 48);
+  post(kManagerMessageMaximise, b);
+  EXPECT_EQ(Window(b).GetY(), 100);
+  EXPECT_EQ(Window(b).GetHeight(), 170);
+
+  post(kManagerMessageSendToBack, a);
+  EXPECT_EQ(Manager().StackingOrder(), (std::vector<uint32_t>{a, b}));
+
+  sounds.Clear();
+  post(kManagerMessageClose, b);
+  EXPECT_EQ(Manager().FindWindow(b), nullptr);
+  EXPECT_EQ(Manager().GetFrontWindow(), a);
+  EXPECT_EQ(sounds.Ids(), std::vector<int>{kWindowSound});
+  post(kManagerMessageClose, a);
+  EXPECT_EQ(Manager().MouseOwnerWindowId(), 0u) << "the last window gone, no window has the mouse";
+  post(kManagerMessageClose, 9999);  // no such window: nothing happens
+}
+
+TEST_F(SocialWindowMgrTest, TheCloseButtonClosesAndTheTitleShows) {
+  const uint32_t id = Manager().AddWindow(kWindowKindPlain, 100, 100, "Titulo", 0, 0);
+  CUIBaseWindow& window = Window(id);
+  Manager().RenderAll();
+  bool titleDrawn = false;
+  for (const kittest::TextCall& call : text.calls) titleDrawn |= call.text == "Titulo" && call.x == 112 && call.y == 108;
+  EXPECT_TRUE(titleDrawn);
+  MoveMouse(static_cast<float>(100 + window.GetWidth() - 12), 112);
+  client::LeftButtonReleased = 1;
+  MouseOwnerControlId = 0;
+  client::LeftButtonPressed = 1;
+  Manager().Update();  // the click queues the close
+  EXPECT_EQ(Manager().FindWindow(id), nullptr);
+  EXPECT_EQ(client::LeftButtonPressed, 0) << "the press does not fall through to the world";
+}
+
+TEST_F(SocialWindowMgrTest, MessagesReachTheirWindowsAndNeverAClosedOne) {
+  OwnerProbe tab;
+  Manager().RegisterTabWindow(&tab);
+  for (int message = 1; message <= 14; ++message) CUIWindowMgr::SendToWindow(tab.GetID(), message, message * 10, 0);
+  tab.DoAction(1);
+  ASSERT_EQ(tab.received.size(), 14u);
+  for (int message = 1; message <= 14; ++message) EXPECT_EQ(tab.received[message - 1].param1, message * 10);
+
+  const uint32_t gone = Manager().AddWindow(kWindowKindPlain, -1, -1, "w", 0, 0);
+  Manager().CloseWindow(gone);
+  CUIWindowMgr::SendToWindow(gone, 10, 1, 0);  // finds nothing
+  Manager().Reset();
+  EXPECT_EQ(Manager().FindWindow(tab.GetID()), nullptr) << "a reset forgets the tabs with their window";
+  CUIWindowMgr::SendToWindow(tab.GetID(), 10, 1, 0);
+  EXPECT_FALSE(tab.HasMessages());
+}
+
+TEST_F(SocialWindowMgrTest, QuestionsAnswerTheirOwnerOnceAndClose) {
+  OwnerProbe owner;
+  Manager().RegisterTabWindow(&owner);
+  struct Case {
+    const char* name;
+    int kind;
+    int button;
+    int answer;  // -1: no answer
+  };
+  for (const Case& c : {Case{"OkOfTwo", kWindowKindQuestion, social::kQuestionOkButton, 1},
+                        Case{"CancelOfTwo", kWindowKindQuestion, social::kQuestionCancelButton, 0},
+                        Case{"OkOfOne", kWindowKindNotice, social::kQuestionOkButton, 1},
+                        Case{"CancelIsNotOnANotice", kWindowKindNotice, social::kQuestionCancelButton, -1}}) {
+    SCOPED_TRACE(c.name);
+    owner.received.clear();
+    const uint32_t id = Manager().AddWindow(c.kind, -1, -1, "Aceitar?", owner.GetID(), 0);
+    ASSERT_NE(id, 0u);
+    Window(id).SendUIMessageDirect(kUIMessageButtonClick, c.button, 0);
+    Window(id).SendUIMessageDirect(kUIMessageButtonClick, c.button, 0);
+    Manager().Update();
+    owner.DoAction(1);
+    if (c.answer < 0) {
+      EXPECT_TRUE(owner.received.empty());
+      EXPECT_NE(Manager().FindWindow(id), nullptr);
+      Manager().CloseWindow(id);
+      continue;
+    }
+    ASSERT_EQ(owner.received.size(), 1u) << "answered once";
+    EXPECT_EQ(owner.received[0].id, kWindowMessageQuestionAnswered);
+    EXPECT_EQ(owner.received[0].param1, static_cast<int>(id));
+    EXPECT_EQ(owner.received[0].param2, c.answer);
+    EXPECT_EQ(Manager().FindWindow(id), nullptr);
+  }
+}
+
+TEST_F(SocialWindowMgrTest, EnterAnswersOnlyTheFrontQuestionAndNotTheOneItOpened) {
+  OwnerProbe owner;
+  Manager().RegisterTabWindow(&owner);
+  const uint32_t back = Manager().AddWindow(kWindowKindQuestion, -1, -1, "first", owner.GetID(), 0);
+  GetKeyStateTable()[13] = kKeyPress;
+  const uint32_t front = Manager().AddWindow(kWindowKindQuestion, -1, -1, "second", owner.GetID(), 0);
+  EXPECT_FALSE(IsKeyPress(13)) << "the Enter that opened the question is swallowed";
+  Manager().Update();
+  EXPECT_NE(Manager().FindWindow(front), nullptr);
+
+  GetKeyStateTable()[13] = kKeyPress;
+  Manager().Update();
+  owner.DoAction(1);
+  ASSERT_EQ(owner.received.size(), 1u);
+  EXPECT_EQ(owner.received[0].param1, static_cast<int>(front));
+  EXPECT_EQ(owner.received[0].param2, 1);
+  EXPECT_EQ(Manager().FindWindow(front), nullptr);
+  EXPECT_NE(Manager().FindWindow(back), nullptr) << "the question behind it is still asking";
+  EXPECT_FALSE(IsKeyPress(13)) << "the answering Enter is taken";
+}
+
+TEST_F(SocialWindowMgrTest, QuestionShowsItsTextAndButtons) {
+  const uint32_t id = Manager().AddWindow(kWindowKindQuestion, -1, -1, "Brisa quer ser sua amiga. Aceitar?", 0, 0);
+  auto& question = dynamic_cast<social::CUIQuestionWindow&>(Window(id));
+  EXPECT_EQ(question.Rows()[0].rfind("Brisa", 0), 0u);
+  EXPECT_EQ(question.GetWidth(), 150);
+  EXPECT_EQ(question.GetHeight(), 100);
+  Manager().RenderAll();
+  bool firstRow = false;
+  for (const kittest::TextCall& call : text.calls) firstRow |= call.text == question.Rows()[0];
+  EXPECT_TRUE(firstRow);
+  EXPECT_EQ(Manager().drawnSinceUpdate, 1);
+}
+
+TEST_F(SocialWindowMgrTest, MinimiseAllHidesEveryNormalWindowButTheModalOne) {
+  const uint32_t plain = Manager().AddWindow(kWindowKindPlain, -1, -1, "w", 0, 0);
+  const uint32_t modal = Manager().AddWindow(kWindowKindModalQuestion, -1, -1, "ask", 0, 0);
+  Manager().MinimiseAll();
+  EXPECT_EQ(Window(plain).GetState(), kWindowStateMinimised);
+  EXPECT_EQ(Window(modal).GetState(), kWindowStateNormal);
+  EXPECT_EQ(Manager().HiddenWindows(), std::vector<uint32_t>{plain});
+  draw.calls.clear();
+  text.calls.clear();
+  Manager().RenderAll();
+  for (const kittest::TextCall& call : text.calls) EXPECT_NE(call.text, "w") << "a minimised window is not drawn";
+}
+
+TEST_F(SocialWindowMgrTest, TheSocialWindowTakesTheMouseOverAQuestionOnly) {
+  CNewUIObjManager objects;
+  social::CNewUIFriendWindow window;
+  ASSERT_TRUE(window.Create(&objects));
+  EXPECT_FALSE(window.IsVisible()) << "it starts hidden";
+  const uint32_t id = Manager().AddWindow(kWindowKindQuestion, -1, -1, "Aceitar?", 0, 0);
+  const CUIBaseWindow& question = Window(id);
+  struct Case {
+    const char* name;
+    float x, y;
+    bool passesOn;
+  };
+  for (const Case& c : {Case{"OverTheOkButton", static_cast<float>(question.GetX() + 1 + 18 + 25),
+                             static_cast<float>(question.GetY() + 21 + 40 + 10), false},
+                        Case{"OverTheWorld", 600, 100, true}}) {
+    SCOPED_TRACE(c.name);
+    MoveMouse(c.x, c.y);
+    MouseOwnerControlId = 0;
+    EXPECT_EQ(window.UpdateMouseEvent(), c.passesOn);
+  }
+}
+
+TEST_F(SocialWindowMgrTest, PalettePresetsInsideAndOutsideAWindowRender) {
+  struct Case {
+    const char* name;
+    int depth;
+    int preset;
+    float alpha;
+    int r, g, b, a;  // -1: the colour stays
+  };
+  const Case cases[] = {
+      {"OutsideZero", 0, 0, 1.0f, 146, 134, 121, 255},
+      {"OutsideThreeTakesItsOwnAlpha", 0, 3, 1.0f, 0, 0, 0, 179},
+      {"OutsideEighteen", 0, 18, 0.5f, 205, 209, 133, 127},
+      {"OutsideSixteenAsFifteen", 0, 16, 1.0f, 194, 194, 194, 255},
+      {"OutsideUnknownKeepsTheColour", 0, 19, 1.0f, -1, -1, -1, -1},
+      {"InsideSeven", 1, 7, 1.0f, 8, 16, 26, 245},
+      {"InsideFive", 1, 5, 1.0f, 25, 55, 80, 255},
+      {"InsideAnyOther", 1, 12, 1.0f, 106, 123, 136, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw.calls.clear();
+    BaseWindowRenderDepth = c.depth;
+    SetPresetColor(c.preset, c.alpha);
+    BaseWindowRenderDepth = 0;
+    const std::vector<kittest::DrawCall> colours = draw.OfKind("setcolor");
+    if (c.r < 0) {
+      EXPECT_TRUE(colours.empty());
+      continue;
+    }
+    ASSERT_EQ(colours.size(), 1u);
+    EXPECT_NEAR(colours[0].r * 255.0f, static_cast<float>(c.r), 0.5f);
+    EXPECT_NEAR(colours[0].g * 255.0f, static_cast<float>(c.g), 0.5f);
+    EXPECT_NEAR(colours[0].b * 255.0f, static_cast<float>(c.b), 0.5f);
+    EXPECT_NEAR(colours[0].a * 255.0f, static_cast<float>(c.a), 0.5f);
+  }
+}
+
+TEST(SocialFriendListTest, SortsDescendingAndCopiesToTheListBox) {
+  social::FriendList list;
+  for (const auto& [name, state] : std::vector<std::pair<std::string, uint8_t>>{
+           {"ana", 3}, {"Bia", 3}, {"anabel", 7}, {"\xC9lio", 3}, {"zed", 255}})
+    list.AddFriend(name, 0, state);
+  list.Sort(social::kSortFriendsByName);
+  std::vector<std::string> names;
+  for (const auto& entry : list.Entries()) names.push_back(entry.name);
+  // Greater first; "ana" and "anabel" tie over the shorter name; byte 0xC9 is negative as a signed byte.
+  EXPECT_EQ(names, (std::vector<std::string>{"zed", "ana", "anabel", "Bia", "\xC9lio"}));
+  list.Sort(social::kSortFriendsByState);
+  EXPECT_EQ(list.Entries().front().name, "zed");
+  EXPECT_EQ(list.Entries()[1].name, "anabel");
+  EXPECT_EQ(list.Entries()[2].name, "ana") << "equal states keep the name order";
+
+  std::deque<GUILDLIST_TEXT> rows(3);
+  list.AddFriend("ana", 0, 1);
+  EXPECT_EQ(list.CopyToListBox(rows, "ana"), 6) << "the last row of that name";
+  EXPECT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].server, 255);
+  EXPECT_EQ(list.CopyToListBox(rows, "nobody"), 0);
+  EXPECT_EQ(list.CopyToListBox(rows, nullptr), 0);
+}
+
+TEST(SocialFriendMenuTest, BlinksOnceListedAndRefusesLongPendingNames) {
+  test::RecordingSounds sounds;
+  CUIFriendMenu menu;
+  menu.Blink(7);
+  menu.Blink(7);
+  EXPECT_EQ(menu.BlinkingWindows(), std::vector<int>{7});
+  EXPECT_EQ(sounds.Ids(), (std::vector<int>{kFriendMenuBlinkSound, kFriendMenuBlinkSound}));
+  menu.Unblink(7);
+  EXPECT_FALSE(menu.HasBlinkingWindows());
+  EXPECT_FALSE(menu.AddPendingRequest("OnzeLetrasX"));
+  EXPECT_TRUE(menu.AddPendingRequest("DezLetrasX"));
+  EXPECT_TRUE(menu.HasPendingRequest("DezLetrasX"));
+  EXPECT_EQ(menu.PendingRooms().size(), 1u);
+}
+
+TEST_F(SocialWindowMgrTest, TheHudButtonBlinksInTheFirstTwelveFramesOfTwentyFour) {
+  CUIFriendMenu menu;
+  menu.Blink(5);
+  const auto blinkDraws = [&] {
+    int count = 0;
+    for (const kittest::DrawCall& call : draw.Quads()) count += call.texture == 31226 ? 1 : 0;
+    return count;
+  };
+  int shown = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    draw.calls.clear();
+    menu.RenderHudButton();
+    if (blinkDraws() != 0) {
+      ++shown;
+      const kittest::DrawCall call = draw.Quads().back();
+      EXPECT_EQ(call.x, static_cast<float>(menu.GetX() + 4)) << "the closed friend window's blink place";
+      EXPECT_EQ(call.v, 0.0f);
+    }
+  }
+  EXPECT_EQ(shown, 12);
+  menu.Unblink(5);
+  draw.calls.clear();
+  menu.RenderHudButton();
+  EXPECT_EQ(blinkDraws(), 0);
+  EXPECT_EQ(menu.GetX(), (1024 - 640) / 2 + 582);
+  EXPECT_EQ(menu.GetY(), 768 - 45);
+}
+
+TEST(SocialFriendMenuTest, TheLetterMarkBlinksSixCycles) {
+  CUIFriendMenu menu;
+  menu.SetNewLetter(true);
+  for (int i = 0; i < 5; ++i) menu.TickLetterBlink();
+  EXPECT_TRUE(menu.NewLetter());
+  menu.TickLetterBlink();
+  EXPECT_FALSE(menu.NewLetter());
+}
+
+}  // namespace social_window_mgr_test
+}  // namespace qx::ui

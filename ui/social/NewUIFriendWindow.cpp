@@ -1,0 +1,81 @@
+#include "ui/social/NewUIFriendWindow.h"
+
+#include <memory>
+
+#include "audio/AudioService.h"
+#include "platform/VirtualKeys.h"
+#include "ui/FriendMenu.h"
+#include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/UIControl.h"
+#include "ui/social/FriendList.h"
+#include "ui/social/LetterStore.h"
+
+namespace qx::ui::social {
+
+CNewUIFriendWindow::~CNewUIFriendWindow() {
+  CUIWindowMgr::Destroy();
+  if (manager_ != nullptr) manager_->RemoveUIObj(this);
+}
+
+bool CNewUIFriendWindow::Create(CNewUIObjManager* manager) {
+  if (manager == nullptr) return false;
+  manager_ = manager;
+  manager_->AddUIObj(kFriendWindowId, this);
+  CUIWindowMgr::Destroy();
+  CUIWindowMgr::Create();
+  CUIWindowMgr::GetInstance()->Reset();
+  GetFriendList().Clear();
+  GetLetterList().Clear();
+  GetFriendMenu().Reset();
+  Show(false);
+  return true;
+}
+
+void CNewUIFriendWindow::ResetSocialData() {
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance()) windows->Reset();
+  GetFriendList().Clear();
+  GetLetterList().Clear();
+  GetFriendMenu().Reset();
+}
+
+bool CNewUIFriendWindow::Render() {
+  if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance()) windows->RenderAll();
+  return true;
+}
+
+bool CNewUIFriendWindow::UpdateMouseEvent() {
+  CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+  if (windows == nullptr) return true;
+  const uint32_t ownerBefore = MouseOwnerControlId;
+  windows->Update();
+  // An old control found under the mouse or holding it takes the mouse
+  // whether or not the friend window is open (a question may stand alone).
+  const bool controlsTookMouse = CapturedControlId != 0 || (MouseOwnerControlId != 0 && MouseOwnerControlId != ownerBefore);
+  CUIBaseWindow* friendWindow = windows->FriendWindowId() != 0 ? windows->FindWindow(windows->FriendWindowId()) : nullptr;
+  if (friendWindow == nullptr) return !controlsTookMouse;
+  ClampWindowToScreen(*friendWindow, true, true);
+  const bool over = CheckMouseIn(static_cast<float>(friendWindow->GetX()), static_cast<float>(friendWindow->GetY()),
+                                 static_cast<float>(friendWindow->GetWidth()), static_cast<float>(friendWindow->GetHeight()));
+  return !(over || controlsTookMouse);
+}
+
+bool CNewUIFriendWindow::UpdateKeyEvent() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr || !system->IsVisible(kFriendWindowId) || !IsKeyPress(client::platform::VK_ESCAPE)) return true;
+  system->Hide(kFriendWindowId);
+  audio::PlaySoundEffect(kWindowSound);
+  return false;
+}
+
+void RegisterFriendWindow() {
+  SetWindowMaker(kFriendWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIFriendWindow>();
+    created = window->Create(manager);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+}
+
+}  // namespace qx::ui::social
