@@ -2,7 +2,7 @@
 // table, which the list answers fill, as the windows' bracket source.
 #pragma once
 
-#include "ui/events/BloodCastleEntryWindow.h"
+#include "ui/events/EventEntryWindows.h"
 
 namespace qx::network {
 

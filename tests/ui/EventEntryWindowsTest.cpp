@@ -1,8 +1,8 @@
-// The blood castle's entry window over a bracket source and recording
-// services: the opening locks every level but the hero's, captions the
-// first eight brackets and asks the server to close its NPC window; the
-// entry looks for the castle's ticket of the level, then the any-level
-// ticket, and sends the entry or shows the no-ticket box.
+// The devil square's and blood castle's entry windows over a bracket source
+// and recording services: the opening locks every level but the hero's,
+// captions the first seven or eight brackets and asks the server to close
+// its NPC window; the entry looks for the event's tickets in their order and
+// sends the entry or shows the no-ticket box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +10,10 @@
 
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
-#include "ui/events/BloodCastleEntryWindow.h"
+#include "ui/events/EventEntryWindows.h"
 
 namespace qx::ui::events {
-namespace blood_castle_entry_window_test {
+namespace event_entry_windows_test {
 
 class FixedBrackets final : public IEntryBracketSource {
  public:
@@ -46,6 +46,9 @@ class RecordingEntryServices final : public IEventEntryWindowServices {
   void SendBloodCastleEnter(int eventLevel, int position) override {
     log.push_back("enter " + std::to_string(eventLevel) + " " + std::to_string(position));
   }
+  void SendDevilSquareEnter(int eventLevel, int position) override {
+    log.push_back("square " + std::to_string(eventLevel) + " " + std::to_string(position));
+  }
   void ShowMessage(const std::string& line) override { log.push_back("box " + line); }
   void HideWindow(unsigned id) override { log.push_back("hide " + std::to_string(id)); }
   void PlaySound(int id) override { log.push_back("sound " + std::to_string(id)); }
@@ -58,17 +61,19 @@ class RecordingEntryServices final : public IEventEntryWindowServices {
   std::vector<std::string> log;
 };
 
-class BloodCastleEntryWindowTest : public kittest::KitFixture {
+class EventEntryWindowsTest : public kittest::KitFixture {
  protected:
-  BloodCastleEntryWindowTest() {
+  EventEntryWindowsTest() {
     SetEntryBracketSource(&source);
     SetEventEntryWindowServices(&services);
     text::SetGlobalText(kBloodCastleTitleText, "Castle");
     text::SetGlobalText(kNoEntryTicketText, "no ticket");
+    text::SetGlobalText(kDevilSquareTitleText, "Square");
+    text::SetGlobalText(kNoDevilSquareTicketText, "no square ticket");
     for (int i = 0; i < 9; ++i) source.brackets.push_back({0, 15 + 80 * i, 80 + 80 * i, i});
     source.brackets[7].flags = kEntryBracketCountsResets;
   }
-  ~BloodCastleEntryWindowTest() override {
+  ~EventEntryWindowsTest() override {
     SetEntryBracketSource(nullptr);
     SetEventEntryWindowServices(nullptr);
     text::ClearGlobalTexts();
@@ -78,7 +83,7 @@ class BloodCastleEntryWindowTest : public kittest::KitFixture {
   CNewUIEnterBloodCastle window;
 };
 
-TEST_F(BloodCastleEntryWindowTest, OpeningEnablesOnlyTheHerosBracket) {
+TEST_F(EventEntryWindowsTest, OpeningEnablesOnlyTheHerosBracket) {
   source.hero = 2;
   window.OpeningProcess();
   EXPECT_EQ(services.log, (std::vector<std::string>{"close window request"}));
@@ -103,7 +108,7 @@ TEST_F(BloodCastleEntryWindowTest, OpeningEnablesOnlyTheHerosBracket) {
   EXPECT_TRUE(services.log.empty()) << "no bracket: nothing is sent";
 }
 
-TEST_F(BloodCastleEntryWindowTest, TicketsAreSearchedInOrderAndTheEntrySentOrRefused) {
+TEST_F(EventEntryWindowsTest, TicketsAreSearchedInOrderAndTheEntrySentOrRefused) {
   struct Case {
     const char* why;
     std::vector<RecordingEntryServices::Ticket> tickets;
@@ -130,7 +135,44 @@ TEST_F(BloodCastleEntryWindowTest, TicketsAreSearchedInOrderAndTheEntrySentOrRef
   }
 }
 
-TEST_F(BloodCastleEntryWindowTest, AClickOnTheHerosLevelEntersAndEscapeCloses) {
+TEST_F(EventEntryWindowsTest, TheSquareHasSevenLevelsItsOwnTicketsAndA0BasedRequest) {
+  CNewUIDevilSquareEnter square;
+  source.hero = 7;
+  square.OpeningProcess();
+  EXPECT_EQ(source.lists.back(), kDevilSquareBracketList);
+  EXPECT_EQ(square.HeroBracket(), -1) << "the eighth record has no button in the square";
+  EXPECT_EQ(square.LevelButton(6).GetName(), "Square 7 (Nível 495~560)");
+  EXPECT_EQ(square.LevelButton(7).GetName(), "") << "no eighth caption";
+
+  struct Case {
+    const char* why;
+    int hero;
+    std::vector<RecordingEntryServices::Ticket> tickets;
+    std::vector<std::string> searches;
+    std::string sent;
+  };
+  const Case cases[] = {
+      {"a level-0 ticket first, whatever else is carried", 2, {{7187, 3, 14}, {7187, 0, 12}, {6702, 0, 30}},
+       {"7187/0"}, "square 2 12"},
+      {"then the ticket of the bracket's level", 2, {{7187, 3, 14}, {6702, 0, 30}}, {"7187/0", "7187/3"},
+       "square 2 14"},
+      {"then the any-level ticket; the first bracket sends 0, not 1", 0, {{6702, 5, 30}},
+       {"7187/0", "7187/1", "6702/-1"}, "square 0 30"},
+      {"none: the square's box", 0, {}, {"7187/0", "7187/1", "6702/-1"}, "box no square ticket"},
+  };
+  for (const Case& c : cases) {
+    source.hero = c.hero;
+    square.OpeningProcess();
+    services.log.clear();
+    services.searches.clear();
+    services.tickets = c.tickets;
+    square.EnterHeroBracket();
+    EXPECT_EQ(services.searches, c.searches) << c.why;
+    EXPECT_EQ(services.log, (std::vector<std::string>{c.sent, "hide 19"})) << c.why;
+  }
+}
+
+TEST_F(EventEntryWindowsTest, AClickOnTheHerosLevelEntersAndEscapeCloses) {
   window.SetPos(834, 0);
   source.hero = 1;
   services.tickets = {{6703, 0, 5}};
@@ -161,5 +203,5 @@ TEST_F(BloodCastleEntryWindowTest, AClickOnTheHerosLevelEntersAndEscapeCloses) {
   EXPECT_EQ(services.log, (std::vector<std::string>{"hide 20", "sound 25"}));
 }
 
-}  // namespace blood_castle_entry_window_test
+}  // namespace event_entry_windows_test
 }  // namespace qx::ui::events

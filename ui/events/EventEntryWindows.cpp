@@ -1,5 +1,6 @@
-#include "ui/events/BloodCastleEntryWindow.h"
+#include "ui/events/EventEntryWindows.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/ClientWindowContext.h"
@@ -37,6 +38,7 @@ constexpr int32_t kEntryLevelImage = 31336;
 constexpr int kEntryAboutRows = 7;
 constexpr int kEntryAboutRowBytes = 38;
 constexpr int kEntryTextCentred = 3;
+constexpr int kEntryTitleCentredOnX = 8;
 constexpr uint32_t kEntryBoxColour = 0xFFFFFFFFu;
 
 struct EntryTextureFile {
@@ -54,6 +56,27 @@ IEventEntryWindowServices* g_entryServices = nullptr;
 IEntryBracketSource* g_bracketSource = nullptr;
 
 bool BracketShown(const EntryBracket& b) { return b.min != -1 || b.max != -1; }
+
+const EventEntryLayout kBloodCastleLayout = {
+    kBloodCastleEntryWindowId, kBloodCastleEntryButtons, 125, 55, kBloodCastleBracketList, kBloodCastleTitleText,
+    kBloodCastleAboutText, kNoEntryTicketText, 4.1f, true,
+    {{kBloodCastleTicketType, TicketLevel::kEventLevelPlusOne}, {kBloodCastleAnyTicketType, TicketLevel::kAny}}, 2};
+const EventEntryLayout kDevilSquareLayout = {
+    kDevilSquareEntryWindowId, kDevilSquareEntryButtons, 155, 45, kDevilSquareBracketList, kDevilSquareTitleText,
+    kDevilSquareAboutText, kNoDevilSquareTicketText, 4.0f, false,
+    {{kDevilSquareTicketType, TicketLevel::kZero},
+     {kDevilSquareTicketType, TicketLevel::kEventLevelPlusOne},
+     {kDevilSquareAnyTicketType, TicketLevel::kAny}},
+    3};
+
+int TicketLevelFor(TicketLevel level, int eventLevel) {
+  switch (level) {
+    case TicketLevel::kZero: return 0;
+    case TicketLevel::kEventLevelPlusOne: return eventLevel + 1;
+    case TicketLevel::kAny: break;
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -75,6 +98,9 @@ int IEventEntryWindowServices::FindItemIndex(int type, int level) {
 void IEventEntryWindowServices::SendCloseWindow() { network::SendRequestCloseWindow(); }
 void IEventEntryWindowServices::SendBloodCastleEnter(int eventLevel, int inventoryPosition) {
   network::SendRequestBloodCastleEnter(eventLevel, inventoryPosition);
+}
+void IEventEntryWindowServices::SendDevilSquareEnter(int eventLevel, int inventoryPosition) {
+  network::SendRequestDevilSquareEnter(eventLevel, inventoryPosition);
 }
 void IEventEntryWindowServices::ShowMessage(const std::string& line) { CreateCommonMessageBox(line, kEntryBoxColour); }
 void IEventEntryWindowServices::HideWindow(unsigned id) {
@@ -99,18 +125,25 @@ std::string FormatBracketCaption(const std::string& title, const EntryBracket& b
   return caption;
 }
 
-// ---- The window ---------------------------------------------------------------------------------
+// ---- The windows --------------------------------------------------------------------------------
 
-CNewUIEnterBloodCastle::~CNewUIEnterBloodCastle() {
+const EventEntryLayout& BloodCastleEntryLayout() { return kBloodCastleLayout; }
+const EventEntryLayout& DevilSquareEntryLayout() { return kDevilSquareLayout; }
+
+CNewUIEventEntryWindow::~CNewUIEventEntryWindow() {
   if (manager_ == nullptr) return;
   for (const EntryTextureFile& t : kEntryTextures) assets::DeleteBitmap(t.index);
   manager_->RemoveUIObj(this);
 }
 
-bool CNewUIEnterBloodCastle::Create(CNewUIObjManager* manager, int x, int y) {
+int CNewUIEventEntryWindow::Buttons() const {
+  return std::min(layout_.buttons, static_cast<int>(brackets_.size()));
+}
+
+bool CNewUIEventEntryWindow::Create(CNewUIObjManager* manager, int x, int y) {
   if (manager == nullptr) return false;
   manager_ = manager;
-  manager_->AddUIObj(kBloodCastleEntryWindowId, this);
+  manager_->AddUIObj(layout_.id, this);
   for (const EntryTextureFile& t : kEntryTextures)
     assets::LoadBitmap(t.file, t.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
   close_.ChangeButtonImgState(true, kEntryCloseImage, false, false, false, 0, 0, 0, 0);
@@ -121,20 +154,20 @@ bool CNewUIEnterBloodCastle::Create(CNewUIObjManager* manager, int x, int y) {
   return true;
 }
 
-void CNewUIEnterBloodCastle::SetPos(int x, int y) {
+void CNewUIEventEntryWindow::SetPos(int x, int y) {
   x_ = x;
   y_ = y;
   close_.SetRect(static_cast<float>(x + 13), static_cast<float>(y + 392), 36, 29);
-  for (int i = 0; i < kBloodCastleEntryButtons; ++i)
-    LevelButton(i).SetRect(static_cast<float>(x + 6), static_cast<float>(y + 125 + 33 * i), 180, 29);
+  for (int i = 0; i < layout_.buttons; ++i)
+    LevelButton(i).SetRect(static_cast<float>(x + 6), static_cast<float>(y + layout_.buttonTop + 33 * i), 180, 29);
 }
 
-void CNewUIEnterBloodCastle::Rescale(double oldWidth, double /*oldHeight*/) {
+void CNewUIEventEntryWindow::Rescale(double oldWidth, double /*oldHeight*/) {
   SetPos(text::AnchorToScreen(static_cast<int>(oldWidth), x_, text::kAnchorRight), y_);
 }
 
-void CNewUIEnterBloodCastle::OpeningProcess() {
-  RecordWindowStep(kBloodCastleEntryWindowId, true);
+void CNewUIEventEntryWindow::OpeningProcess() {
+  RecordWindowStep(layout_.id, true);
   IEventEntryWindowServices& services = EventEntryWindowServices();
   services.SendCloseWindow();
   for (CNewUIButton& level : levels_) {
@@ -142,16 +175,16 @@ void CNewUIEnterBloodCastle::OpeningProcess() {
     level.Lock(true);
   }
   IEntryBracketSource* source = EntryBracketSource();
-  brackets_ = source != nullptr ? source->Brackets(kBloodCastleBracketList) : std::vector<EntryBracket>{};
-  heroBracket_ = source != nullptr ? source->FindHeroBracket(kBloodCastleBracketList, services.HeroLevel(),
-                                                             services.HeroResets(), services.HeroHasSecondEvolution())
+  brackets_ = source != nullptr ? source->Brackets(layout_.list) : std::vector<EntryBracket>{};
+  heroBracket_ = source != nullptr ? source->FindHeroBracket(layout_.list, services.HeroLevel(), services.HeroResets(),
+                                                             services.HeroHasSecondEvolution())
                                    : -1;
-  const std::string title = text::GetGlobalText(kBloodCastleTitleText);
-  for (int i = 0; i < kBloodCastleEntryButtons && i < static_cast<int>(brackets_.size()); ++i) {
+  const std::string title = text::GetGlobalText(layout_.titleText);
+  for (int i = 0; i < Buttons(); ++i) {
     LevelButton(i).SetFontCode(kKitFontBold);
     LevelButton(i).SetName(FormatBracketCaption(title, brackets_[static_cast<std::size_t>(i)]));
   }
-  if (heroBracket_ >= 0 && heroBracket_ < kBloodCastleEntryButtons && heroBracket_ < static_cast<int>(brackets_.size())) {
+  if (heroBracket_ >= 0 && heroBracket_ < Buttons()) {
     LevelButton(heroBracket_).Lock(false);
     LevelButton(heroBracket_).SetNameColor(kBracketActiveColour);
   } else {
@@ -159,59 +192,79 @@ void CNewUIEnterBloodCastle::OpeningProcess() {
   }
 }
 
-bool CNewUIEnterBloodCastle::ClosingProcess() {
-  RecordWindowStep(kBloodCastleEntryWindowId, false);
+bool CNewUIEventEntryWindow::ClosingProcess() {
+  RecordWindowStep(layout_.id, false);
   EventEntryWindowServices().SendCloseWindow();
   return true;
 }
 
-void CNewUIEnterBloodCastle::EnterHeroBracket() {
+void CNewUIEventEntryWindow::EnterHeroBracket() {
   IEventEntryWindowServices& services = EventEntryWindowServices();
-  if (heroBracket_ < 0 || heroBracket_ >= static_cast<int>(brackets_.size())) return;
-  const EntryBracket& bracket = brackets_[static_cast<std::size_t>(heroBracket_)];
-  int position = services.FindItemIndex(kBloodCastleTicketType, bracket.eventLevel + 1);
-  if (position == -1) position = services.FindItemIndex(kBloodCastleAnyTicketType, -1);
-  if (position != -1) {
-    services.SendBloodCastleEnter(bracket.eventLevel, position);
-  } else {
-    services.ShowMessage(text::GetGlobalText(kNoEntryTicketText));
+  if (heroBracket_ < 0 || heroBracket_ >= Buttons()) return;
+  const int eventLevel = brackets_[static_cast<std::size_t>(heroBracket_)].eventLevel;
+  int position = -1;
+  for (int i = 0; i < layout_.ticketCount && position == -1; ++i) {
+    const EntryTicket& ticket = layout_.tickets[i];
+    position = services.FindItemIndex(ticket.type, TicketLevelFor(ticket.level, eventLevel));
   }
-  services.HideWindow(kBloodCastleEntryWindowId);
+  if (position == -1) {
+    services.ShowMessage(text::GetGlobalText(layout_.noTicketText));
+  } else if (layout_.bloodCastle) {
+    services.SendBloodCastleEnter(eventLevel, position);
+  } else {
+    services.SendDevilSquareEnter(eventLevel, position);
+  }
+  services.HideWindow(layout_.id);
 }
 
-bool CNewUIEnterBloodCastle::UpdateMouseEvent() {
+bool CNewUIEventEntryWindow::UpdateMouseEvent() {
   const bool corner = IsKeyPress(kKeyLeftButton) &&
                       CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12);
   if (close_.UpdateMouseEvent() || corner) {
-    EventEntryWindowServices().HideWindow(kBloodCastleEntryWindowId);
+    EventEntryWindowServices().HideWindow(layout_.id);
     return false;
   }
   if (heroBracket_ >= 0 && LevelButton(heroBracket_).UpdateMouseEvent()) EnterHeroBracket();
   return !CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kEntryWindowWidth, kEntryWindowHeight);
 }
 
-bool CNewUIEnterBloodCastle::UpdateKeyEvent() {
+bool CNewUIEventEntryWindow::UpdateKeyEvent() {
   if (!IsVisible() || !IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) return true;
   IEventEntryWindowServices& services = EventEntryWindowServices();
-  services.HideWindow(kBloodCastleEntryWindowId);
+  services.HideWindow(layout_.id);
   services.PlaySound(kEntryEscapeSound);
   return false;
 }
 
-bool CNewUIEnterBloodCastle::Render() {
+void CNewUIEventEntryWindow::RenderDescription() {
+  KitText().SetFont(kKitFontNormal);
+  const int top = y_ + layout_.textTop;
+  if (!layout_.bloodCastle) {
+    for (int i = 0; i < 6; ++i)
+      RenderTextWithColors(text::GetGlobalText(layout_.aboutText + i).c_str(), x_ + 3, top + 15 * i, kEntryWindowWidth,
+                           0, 0xFFFFFFFFu, 0, kEntryTextCentred);
+    return;
+  }
+  char rows[kEntryAboutRows][kEntryAboutRowBytes] = {};
+  const int used =
+      text::WrapTextLines(text::GetGlobalText(layout_.aboutText).c_str(), &rows[0][0], kEntryAboutRows, kEntryAboutRowBytes);
+  for (int i = 0; i < used; ++i)
+    RenderTextWithColors(rows[i], x_ + 3, top + 20 * i, kEntryWindowWidth, 0, 0xFFFFFFFFu, 0, kEntryTextCentred);
+}
+
+bool CNewUIEventEntryWindow::Render() {
   KitDraw().EnableAlphaTestWhite();
   RenderWindowBackground(static_cast<float>(x_), static_cast<float>(y_), 0, 0.0f);
-  IKitTextRenderer& text = KitText();
-  text.SetFont(kKitFontBold);
-  RenderTextWithColors(text::GetGlobalText(kBloodCastleTitleText).c_str(), x_ + 60, y_ + GetPanelContentOffsetX(), 72,
-                       21, 0xFFFFFFFFu, 0, kEntryTextCentred);
-  char rows[kEntryAboutRows][kEntryAboutRowBytes] = {};
-  const int used = text::WrapTextLines(text::GetGlobalText(kBloodCastleAboutText).c_str(), &rows[0][0],
-                                       kEntryAboutRows, kEntryAboutRowBytes);
-  text.SetFont(kKitFontNormal);
-  for (int i = 0; i < used; ++i)
-    RenderTextWithColors(rows[i], x_ + 3, y_ + 55 + 20 * i, kEntryWindowWidth, 0, 0xFFFFFFFFu, 0, kEntryTextCentred);
-  for (int i = 0; i < kBloodCastleEntryButtons && i < static_cast<int>(brackets_.size()); ++i)
+  KitText().SetFont(kKitFontBold);
+  const std::string title = text::GetGlobalText(layout_.titleText);
+  if (layout_.bloodCastle)
+    RenderTextWithColors(title.c_str(), x_ + 60, y_ + GetPanelContentOffsetX(), 72, 21, 0xFFFFFFFFu, 0,
+                         kEntryTextCentred);
+  else
+    RenderTextWithColors(title.c_str(), x_ + 95, y_ + GetPanelContentOffsetX(), 0, 21, 0xFFFFFFFFu, 0,
+                         kEntryTitleCentredOnX);
+  RenderDescription();
+  for (int i = 0; i < Buttons(); ++i)
     if (BracketShown(brackets_[static_cast<std::size_t>(i)])) LevelButton(i).Render();
   close_.Render();
   KitDraw().DisableAlphaBlend();
