@@ -122,6 +122,7 @@ ICastleMatchServices& CastleMatchServices() {
   return g_castleServices != nullptr ? *g_castleServices : defaults;
 }
 void SetCastleMatchServices(ICastleMatchServices* services) { g_castleServices = services; }
+bool CastleMatchServicesRegistered() { return g_castleServices != nullptr; }
 
 // ---- Blood castle -------------------------------------------------------------------------------
 

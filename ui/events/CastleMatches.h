@@ -54,8 +54,9 @@ class ICastleMatchServices {
   virtual void DrawResultLine(int x, int y, const std::string& line, bool bold, int r, int g, int b);
 };
 ICastleMatchServices& CastleMatchServices();
-// Null restores the defaults (tests).
+// Null restores the idle defaults.
 void SetCastleMatchServices(ICastleMatchServices* services);
+bool CastleMatchServicesRegistered();
 
 class CNewBloodCastleSystem final : public CSBaseMatch {
  public:

@@ -113,6 +113,7 @@ IEventEntryWindowServices& EventEntryWindowServices() {
   return g_entryServices != nullptr ? *g_entryServices : defaults;
 }
 void SetEventEntryWindowServices(IEventEntryWindowServices* services) { g_entryServices = services; }
+bool EventEntryWindowServicesRegistered() { return g_entryServices != nullptr; }
 
 void SetEntryBracketSource(IEntryBracketSource* source) { g_bracketSource = source; }
 IEntryBracketSource* EntryBracketSource() { return g_bracketSource; }

@@ -88,8 +88,9 @@ class IEventEntryWindowServices {
   virtual void PlaySound(int id);
 };
 IEventEntryWindowServices& EventEntryWindowServices();
-// Null restores the defaults (tests).
+// Null restores the idle defaults.
 void SetEventEntryWindowServices(IEventEntryWindowServices* services);
+bool EventEntryWindowServicesRegistered();
 
 // One ticket of the search: the type and the level asked for.
 enum class TicketLevel : uint8_t { kAny, kZero, kEventLevelPlusOne };
