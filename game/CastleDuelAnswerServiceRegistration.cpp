@@ -13,7 +13,9 @@
 #include "ui/DuelMessageBoxes.h"
 #include "ui/NPCDialogueWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/events/CastleMatches.h"
 #include "ui/events/DuelScoreWindow.h"
+#include "ui/events/EventEntryWindows.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/UIManager.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
@@ -164,6 +166,12 @@ void RegisterCastleDuelAnswerServices() {
   network::SetEventEntryAnswerServices(&eventEntry);
   static ClientFortressGuardianServices fortressGuardian;
   network::SetFortressGuardianServices(&fortressGuardian);
+  // The castle matches and the entry windows reach the real windows, sounds,
+  // world, inventory and game link.
+  static ui::events::ICastleMatchServices castleMatches;
+  ui::events::SetCastleMatchServices(&castleMatches);
+  static ui::events::IEventEntryWindowServices entryWindows;
+  ui::events::SetEventEntryWindowServices(&entryWindows);
 }
 
 }  // namespace qx::game

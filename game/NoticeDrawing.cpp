@@ -10,6 +10,7 @@
 #include "net/answers/SiegeBattleAnswers.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIMapName.h"
+#include "ui/events/MatchFactory.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/CharacterPool.h"
@@ -39,6 +40,7 @@ void RenderNotices() {
   const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;
   PumpNoticeQueue();
+  if (ui::events::CSBaseMatch* match = ui::events::CurrentMatch()) match->RenderEventNotice(client::GetClientTickCount());
   const std::vector<Notice>& lines = PendingNotices();
   ++g_frames;
   if (lines.empty()) return;

@@ -38,6 +38,7 @@
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
 #include "net/InGameShopSystem.h"
+#include "net/answers/EventEntryBrackets.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "net/requests/ActionRequestNeighbours.h"
@@ -400,8 +401,10 @@ void WireClientServices() {
   qx::ui::RegisterQuestProgressWindows();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();
-  // The duel score window (49) replaces its stand-in.
+  // The event windows (20, 43, 44, 45, 49) replace their stand-ins; the
+  // entry window reads the server's bracket lists.
   qx::ui::events::RegisterEventWindows();
+  qx::ui::events::SetEntryBracketSource(&qx::network::PacketListBrackets());
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

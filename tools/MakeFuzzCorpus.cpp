@@ -1449,6 +1449,22 @@ Seeds QuestFeatureSeeds() {
 
 // The duel, castle, siege, event, fortress and faction answers: head index
 // in the target's list, then the frame's body from its head on.
+Seeds BloodCastleRankingSeeds() {
+  const auto ranking = [](uint8_t kind, uint8_t count, int entries) {
+    Bytes frame{0xC1, 0, 0xF3, 0xB4, kind, count};
+    for (int i = 0; i < entries; ++i) {
+      for (const char c : std::string("Halvard\0\0\0", 10)) frame.push_back(static_cast<uint8_t>(c));
+      for (const int b : {0x87, 0xD6, 0x12, i}) frame.push_back(static_cast<uint8_t>(b));
+    }
+    frame[1] = static_cast<uint8_t>(frame.size());
+    return frame;
+  };
+  return {{"seed-gate-three", ranking(0, 3, 3)},
+          {"seed-statue-overcounted", ranking(1, 5, 2)},
+          {"seed-kind-seven", ranking(7, 1, 1)},
+          {"seed-empty", ranking(0, 0, 0)}};
+}
+
 Seeds CastleDuelSeeds() {
   const auto duel = [](const Bytes& body) {
     Bytes seed{0, 0};
@@ -1520,6 +1536,9 @@ Seeds CastleDuelSeeds() {
       {"seed-devil-square-enter", castle(8, false, Bytes{6})},
       {"seed-chaos-castle-time", castle(9, false, Bytes{4, 1, 3, 44})},
       {"seed-match-state", castle(10, false, Bytes{17})},
+      {"seed-blood-castle-stage", castle(16, false, Bytes{0, 0x58, 0x02, 3, 0, 10, 0, 0x01, 0x80, 2})},
+      {"seed-blood-castle-result", castle(11, false, Bytes{1, 255, 'H', 'a', 'l', 'v', 0, 0, 0, 0, 0, 0, 0, 0,
+                                                           5, 0, 0, 0, 0x50, 0xC3, 0, 0, 3, 0, 0, 0})},
       {"seed-match-result", castle(11, false, Bytes{2, 7, 'N', 'a', 'm', 'e', 0, 0, 0, 0, 0, 0, 5, 0, 0, 0})},
       {"seed-gold-bowman", castle(12, false, Bytes{0, 12, 0, 0, 0, 0x34, 0x12, 0, 0, 5, 0})},
       {"seed-blood-castle-enter", castle(15, false, Bytes{5})},
@@ -1762,6 +1781,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzPvpRecordAnswers", PvpRecordSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzCastleDuelAnswers", CastleDuelSeeds},
+      {"FuzzBloodCastleRanking", BloodCastleRankingSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzQuestData", QuestDataSeeds},
       {"FuzzSessionState", SessionStateSeeds},

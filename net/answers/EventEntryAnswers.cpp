@@ -11,6 +11,8 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"
+#include "platform/ClientLog.h"
+#include "ui/events/BloodCastleRanking.h"
 #include "ui/events/MatchFactory.h"
 
 namespace qx::network {
@@ -171,6 +173,13 @@ int ReceiveMatchStateFrame(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The gate or statue ranking of the blood castle's panel (F3/B4).
+int ReceiveBloodCastleRanking(const uint8_t* packet, int size, bool) {
+  if (!ui::events::ReadBloodCastleRanking(packet, size, EventEntryAnswerServices().NowMs()))
+    ClientLogWrite("[EVENT] ranking frame of %d bytes not taken\r\n", size);
+  return 1;
+}
+
 // ---- Gold archer and serial NPCs ----------------------------------------------
 
 void KeepExchangeItem(const AnswerReader& fields, int at) {
@@ -254,6 +263,7 @@ constexpr AnswerRoute kEventEntryRoutes[] = {
     {kSerialRegisterHead, kAnyCode, 4, ReceiveSerialRegisterResult},
     {kEventSoundHead, kAnyCode, 4, ReceiveEventSound},
     {kChaosCastleEnterHead, 0x01, 4, ReceiveChaosCastleEnterResult},
+    {kBloodCastleRankingHead, kBloodCastleRankingSub, 4, ReceiveBloodCastleRanking},
 };
 
 }  // namespace

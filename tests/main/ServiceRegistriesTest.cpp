@@ -30,6 +30,8 @@
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/FactionAnswers.h"
 #include "net/answers/EventEntryAnswers.h"
+#include "ui/events/CastleMatches.h"
+#include "ui/events/EventEntryWindows.h"
 #include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -199,6 +201,10 @@ const Registry kRegistries[] = {
      [] { qx::network::SetFactionAnswerServices(nullptr); }},
     {"SetEventEntryAnswerServices", qx::network::EventEntryAnswerServicesRegistered,
      [] { qx::network::SetEventEntryAnswerServices(nullptr); }},
+    {"SetCastleMatchServices", qx::ui::events::CastleMatchServicesRegistered,
+     [] { qx::ui::events::SetCastleMatchServices(nullptr); }},
+    {"SetEventEntryWindowServices", qx::ui::events::EventEntryWindowServicesRegistered,
+     [] { qx::ui::events::SetEventEntryWindowServices(nullptr); }},
     {"SetFortressGuardianServices", qx::network::FortressGuardianServicesRegistered,
      [] { qx::network::SetFortressGuardianServices(nullptr); }},
 };

@@ -13,6 +13,8 @@
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
+#include "ui/events/BloodCastleRanking.h"
+#include "ui/events/CastleMatches.h"
 #include "ui/events/MatchFactory.h"
 #include "world/maps/MapManager.h"
 
@@ -210,6 +212,51 @@ TEST_F(EventEntryAnswersTest, AnnouncementsHoldUntilAnotherHeldCodeOrZero) {
   ui::events::CreateMatchForWorld(world::GetMapManager(), 1);
   EXPECT_EQ(ui::events::CurrentMatch(), nullptr);
   EXPECT_EQ(Dispatch(Frame(kMatchStateHead, {4})), 1);
+}
+
+// The castle's stage and result frames reach its match; a result after the
+// move out of the castle reaches the retired one; the ranking frame fills the
+// castle panel's top three.
+TEST_F(EventEntryAnswersTest, CastleFramesReachTheCastleMatchAndTheRanking) {
+  class QuietCastle final : public ui::events::ICastleMatchServices {
+   public:
+    bool IsWindowVisible(unsigned) override { return false; }
+    void ShowWindow(unsigned) override {}
+    void PlaySound(int id, bool) override { sounds.push_back(id); }
+    void StopSound(int) override {}
+    void PlayEventStartPose(int) override {}
+    void ShowBloodCastleResult() override { ++boxes; }
+    std::vector<int> sounds;
+    int boxes = 0;
+  } castle;
+  ui::events::SetCastleMatchServices(&castle);
+  ui::events::CreateMatchForWorld(world::GetMapManager(), 11);
+  ASSERT_NE(ui::events::CurrentMatch(), nullptr);
+  EXPECT_EQ(Dispatch(Frame(kMatchStateFrameHead, {0, 0x58, 0x02, 3, 0, 10, 0, 0xFF, 0xFF, 0})), 1);
+  EXPECT_EQ(ui::events::CurrentMatch()->State(), 1);
+  EXPECT_EQ(ui::events::CurrentMatch()->TimeLeft(), 600);
+  EXPECT_EQ(castle.sounds, (std::vector<int>{139}));
+
+  ui::events::CSBaseMatch* castleMatch = ui::events::CurrentMatch();
+  ui::events::CreateMatchForWorld(world::GetMapManager(), 1);
+  Bytes result{1, 255, 'H', 'a', 'l', 'v', 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0x50, 0xC3, 0, 0, 3, 0, 0, 0};
+  EXPECT_EQ(Dispatch(Frame(kMatchResultHead, result)), 1);
+  EXPECT_EQ(ui::events::RetiredMatch(), castleMatch);
+  EXPECT_EQ(castleMatch->ResultCount(), 1);
+  EXPECT_EQ(castleMatch->ResultRows()[0].values[1], 50000);
+  EXPECT_EQ(castle.boxes, 1);
+  ui::events::SetCastleMatchServices(nullptr);
+
+  ui::events::GetBloodCastleRanking() = {};
+  events_.now = 7000;
+  Bytes ranking{kBloodCastleRankingSub, 1, 1, 'R', 'i', 'v', 'a', 'l', 0, 0, 0, 0, 0, 0x40, 0x42, 0x0F, 0};
+  EXPECT_EQ(Dispatch(Frame(kBloodCastleRankingHead, ranking)), 1);
+  EXPECT_EQ(ui::events::GetBloodCastleRanking().kind, ui::events::kRankingStatue);
+  ASSERT_EQ(ui::events::GetBloodCastleRanking().count, 1);
+  EXPECT_EQ(ui::events::GetBloodCastleRanking().entries[0].name, "Rival");
+  EXPECT_EQ(ui::events::GetBloodCastleRanking().entries[0].value, 1000000u);
+  EXPECT_EQ(ui::events::GetBloodCastleRanking().receivedMs, 7000u);
+  ui::events::GetBloodCastleRanking() = {};
 }
 
 Bytes GoldBowman(uint8_t result, int32_t count, const Bytes& item) {

@@ -31,6 +31,16 @@ void WriteEventWindowPictures(const std::filesystem::path& root) {
   FillFigureRect(px, w, 27, 29, 24, 20, 12, 10, 10, 255);
   FillFigureRect(px, w, 27, 52, 24, 20 - 4, 12, 10, 10, 255);
   WriteFileUnder(root, "Data/Interface/newui_Figure_ground.OZT", WrapImage(EncodeTga(w, h, 4, px, true), kOztPrefix));
+
+  // 124 x 81: the event clocks' frame, a dark red panel in a gold frame with
+  // a darker band under the time (drawn from row 50).
+  constexpr int cw = 124, ch = 81;
+  std::vector<uint8_t> clock(static_cast<size_t>(cw) * ch * 4);
+  FillFigureRect(clock, cw, 0, 0, cw, ch, 150, 115, 50, 255);
+  FillFigureRect(clock, cw, 3, 3, cw - 6, ch - 6, 48, 14, 12, 235);
+  FillFigureRect(clock, cw, 8, 48, cw - 16, 24, 20, 8, 8, 255);
+  WriteFileUnder(root, "Data/Interface/newui_Figure_blood.OZT",
+                 WrapImage(EncodeTga(cw, ch, 4, clock, true), kOztPrefix));
 }
 
 }  // namespace qx::test

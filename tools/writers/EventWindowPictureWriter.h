@@ -1,5 +1,6 @@
 // Writes the event windows' pictures: the figure panel the duel score
-// window (and the guild battle score) draws its names and scores on.
+// window (and the guild battle score) draws its names and scores on, and the
+// frame of the event clocks (windows 43 and 44).
 #pragma once
 
 #include <filesystem>

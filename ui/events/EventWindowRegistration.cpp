@@ -5,7 +5,9 @@
 #include "app/ClientWindowContext.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
+#include "ui/events/EventEntryWindows.h"
 #include "ui/events/DuelScoreWindow.h"
+#include "ui/events/EventTimerWindows.h"
 
 namespace qx::ui::events {
 
@@ -14,6 +16,28 @@ void RegisterEventWindows() {
     auto window = std::make_unique<CNewUIBattleSoccerScore>();
     created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kBattleScoreWidth,
                              static_cast<int>(client::GetScreenHeight()) - 51 - kBattleScoreHeight);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kBloodCastleTimeWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIBloodCastle>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - 127,
+                             static_cast<int>(client::GetScreenHeight()) - 51 - 91);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kChaosCastleTimeWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIChaosCastleTime>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - 127,
+                             static_cast<int>(client::GetScreenHeight()) - 51 - 91);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kDevilSquareEntryWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIDevilSquareEnter>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - 190, 0);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kBloodCastleEntryWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIEnterBloodCastle>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - 190, 0);
     return std::unique_ptr<CNewUIObj>(std::move(window));
   });
   SetWindowMaker(kDuelWindowId, [](CNewUIObjManager* manager, bool& created) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "ui/events/CastleMatches.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::events {
@@ -24,6 +25,8 @@ std::unique_ptr<CSBaseMatch>& RetiredSlot() {
 
 std::unique_ptr<CSBaseMatch> MakeMatch(MatchKind kind) {
   switch (kind) {
+    case MatchKind::kBloodCastle: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CNewBloodCastleSystem());
+    case MatchKind::kChaosCastle: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CNewChaosCastleSystem());
     case MatchKind::kDoppelGanger: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CDoppelGangerMatch());
     case MatchKind::kNone: return nullptr;
     default: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CPlainEventMatch(kind));

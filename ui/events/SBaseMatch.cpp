@@ -3,6 +3,11 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
+#include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
 
 namespace qx::ui::events {
 
@@ -12,6 +17,7 @@ constexpr int kFirstHeldNotice = 17;
 constexpr int kLastHeldNotice = 20;
 constexpr int kBoardFromRight = 115;
 constexpr int kBoardTop = 100;
+constexpr int kNoticeCentredOnX = 8;
 
 int g_liveMatchObjects = 0;
 
@@ -57,6 +63,39 @@ bool CSBaseMatch::SetEventNotice(int code, uint32_t nowMs) {
   noticeCode_ = code;
   noticeTime_ = nowMs;
   return true;
+}
+
+std::string EventNoticeLine(int code, int s) {
+  auto withWord = [s](int format, int word) {
+    return text::FormatTextArgs(text::GetGlobalText(format), {text::GetGlobalText(word), s});
+  };
+  auto plain = [s](int format) { return text::FormatTextArgs(text::GetGlobalText(format), {s}); };
+  if (code >= 4 && code <= 7) return withWord(code + 820, 1146);
+  if (code == 11 || code == 13 || code == 14) return withWord(code + 813, 1147);
+  if (code == 12) return withWord(828, 1147);
+  if (code == 15) return plain(2384);
+  if (code == 16) return plain(2386);
+  if (IsHeldNotice(code)) return plain(code + 2843);
+  if (code >= 1 && code <= 22) return plain(code + 639);
+  return {};
+}
+
+void CSBaseMatch::RenderEventNotice(uint32_t nowMs) {
+  if (noticeCode_ < 1 || noticeCode_ > 22) return;
+  const uint32_t elapsed = nowMs - noticeTime_;
+  if (elapsed > kEventNoticeShownMs) {
+    noticeCode_ = 0;
+    return;
+  }
+  const std::string line = EventNoticeLine(noticeCode_, 30 - static_cast<int>(elapsed / 1000));
+  KitDraw().EnableAlphaTest(false);
+  IKitTextRenderer& text = KitText();
+  text.SetFont(kKitFontNormal);
+  text.SetTextColor(hud::HudColor(128, 128, 255, 255));
+  text.SetBgColor(hud::HudColor(0, 0, 0, 128));
+  const float hudHeight = hud::CurrentHudMetrics().scale * 180.0f + 4.0f;
+  const int y = static_cast<int>(client::GetScreenHeight() - hudHeight) - 24;
+  text.RenderText(static_cast<int>(client::GetScreenWidth()) / 2, y, line.c_str(), 0, 0, kNoticeCentredOnX);
 }
 
 int LiveMatchObjects() { return g_liveMatchObjects; }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qx::ui::events {
 
@@ -57,6 +58,9 @@ class CSBaseMatch {
   // Stores the announcement code and when; a stored code of 17 to 20 gives
   // way only to another of 17 to 20 or to 0. False when it was kept out.
   bool SetEventNotice(int code, uint32_t nowMs);
+  // Every frame: a stored code of 1 to 22 younger than 30 s is drawn as one
+  // line above the main bar with its count-down; an older one is cleared.
+  void RenderEventNotice(uint32_t nowMs);
 
   MatchKind Kind() const { return kind_; }
   int NoticeCode() const { return noticeCode_; }
@@ -114,6 +118,11 @@ class CDoppelGangerMatch final : public CSBaseMatch {
   void SetMatchResult(int, int, const uint8_t*, int, int) override {}
   void RenderResult() override {}
 };
+
+// The announcement line of a code (1 to 22) with s seconds left; empty for
+// any other code.
+std::string EventNoticeLine(int code, int secondsLeft);
+inline constexpr uint32_t kEventNoticeShownMs = 30000;
 
 // Match objects alive now (tests watch lifetimes with it).
 int LiveMatchObjects();

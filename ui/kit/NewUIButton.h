@@ -75,6 +75,7 @@ class CNewUIButton : public CNewUIBaseButton {
   void SetStateFrame(int state, int frame);
   void SetAlpha(float alpha, bool alsoCaption);
   void SetName(const std::string& text) { caption_ = text; }
+  const std::string& GetName() const { return caption_; }
   void SetNameColor(uint32_t color) { captionColor_ = color; }
   void SetNameBgColor(uint32_t color) { captionBg_ = color; }
   void SetNameOffset(int dx, int dy) {

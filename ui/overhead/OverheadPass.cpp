@@ -5,6 +5,7 @@
 #include "app/FrameProfiler.h"
 #include "text/ExpFloat.h"
 #include "text/GlobalRenderText.h"
+#include "ui/events/MatchFactory.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/map/BattleRoyaleOverlay.h"
 #include "ui/map/BossBar.h"
@@ -63,6 +64,8 @@ void RenderOverheadTexts() {
   }
   CPersonalShopTitleMap::GetInstance()->RenderAll();
   draw.DisableAlphaBlend();
+  // The event match keeps its timer window open and fed after the plates.
+  if (events::CSBaseMatch* match = events::CurrentMatch()) match->Update();
 }
 
 void UpdateOverheadTexts() {
