@@ -161,6 +161,7 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
+#include "ui/siege/CastleWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
@@ -387,6 +388,8 @@ void WireClientServices() {
   qxrml::RegisterPartyListDocument();
   // The duel score window (49) replaces its stand-in.
   qx::ui::events::RegisterEventWindows();
+  // The castle lord's window (23) replaces its stand-in.
+  qx::ui::RegisterCastleWindow();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

@@ -118,6 +118,13 @@ Bytes MakeCastleTaxChangeAnswer(uint8_t result, uint8_t kind, uint32_t value) {
   return MakeC1Frame(kCastleHead, data);
 }
 
+Bytes MakeCastleNpcBuyAnswer(uint8_t result, int32_t kind, int32_t index) {
+  Bytes data{0x05, result, 0, 0, 0};
+  PutLE32(data, kind);
+  PutLE32(data, index);
+  return MakeC1Frame(kCastleHead, data);
+}
+
 Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money) {
   Bytes data{0x10, result};
   PutBE64(data, money);
