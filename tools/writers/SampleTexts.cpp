@@ -502,6 +502,58 @@ std::vector<TextTableRecord> SampleHelperTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleCastleTexts() {
+  return {
+      {1106, "Aplicar", {}},
+      {1246, "Cofre", {}},
+      {1550, "Melhorar", {}},
+      {1551, "Comprar este portão?", {}},
+      {1552, "Reparar este portão?", {}},
+      {1553, "Preço: %d joias e %d zen", {}},
+      {1554, "Deseja continuar?", {}},
+      {1555, "Aumentar a vida do portão?", {}},
+      {1556, "Aumentar a defesa do portão?", {}},
+      {1557, "Mapa do castelo", {}},
+      {1558, "Comprar", {}},
+      {1559, "Reparar", {}},
+      {1560, "Vida: %d / %d", {}},
+      {1561, "Defesa: %d", {}},
+      {1562, "Regeneração: %d", {}},
+      {1563, "Vida +%d", {}},
+      {1564, "Defesa +%d", {}},
+      {1565, "Regeneração +%d", {}},
+      {1566, "Taxa do alquimista: %d%%", {}},
+      {1567, "Taxa das lojas: %d%%", {}},
+      {1568, "Aplicar as novas taxas?", {}},
+      {1572, "Taxas do castelo", {}},
+      {1573, "Alquimista: %d%% (nova: %d%%)", {}},
+      {1574, "Lojas: %d%% (nova: %d%%)", {}},
+      {1575, "As taxas valem nas lojas", {}},
+      {1576, "e no alquimista de todos", {}},
+      {1577, "os reinos do castelo.", {}},
+      {1578, "A taxa vai de 0% a 3%.", {}},
+      {1579, "A mudança vale na hora.", {}},
+      {1580, "Só o senhor do castelo", {}},
+      {1581, "muda as taxas.", {}},
+      {1582, "O zen das taxas vai", {}},
+      {1583, "para o cofre do castelo.", {}},
+      {1585, "Retire o zen do cofre", {}},
+      {1586, "para o seu inventário;", {}},
+      {1587, "o cofre guarda o resto.", {}},
+      {1588, "Senhor do castelo", {}},
+      {1589, "Portões", {}},
+      {1590, "Estátuas", {}},
+      {1591, "Taxas", {}},
+      {1610, "Comprar esta estátua?", {}},
+      {1611, "Reparar esta estátua?", {}},
+      {1613, "Aumentar a vida da estátua?", {}},
+      {1614, "Aumentar a defesa da estátua?", {}},
+      {1615, "Aumentar a regeneração da estátua?", {}},
+      {1617, "Custo: %d zen", {}},
+      {1640, "Alquimia", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleDuelBoxTexts() {
   return {
       {609, "Fechar", {}},
@@ -551,6 +603,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleCastleTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
   // The ware's price in the shop's buy view: the price and the price again, grouped.
