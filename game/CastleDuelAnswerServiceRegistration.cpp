@@ -16,6 +16,7 @@
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/UIManager.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
+#include "ui/siege/CatapultWindow.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/mix/GemIntegrationBoxes.h"
 
@@ -80,6 +81,13 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   void CreateNotice(const std::string& text, int style) override { game::CreateNotice(text.c_str(), style); }
   void ClosePopup() override {
     if (ui::CUIPopup* popup = ui::GetUIPopup()) popup->Close();
+  }
+  // The catapult window (26) opens on the catapult the hero took and builds its targets.
+  void ShowCatapultWindow(int key, int side) override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    system->Show(ui::kCatapultWindowId);
+    if (ui::CNewUICatapultWindow* window = ui::GetCatapultWindow()) window->SetCatapult(key, side);
   }
   // A catapult's stone flies its arc from the catapult to the point it was aimed at.
   void LaunchCatapultStone(int effect, const float* from, const float* to) override {

@@ -162,6 +162,7 @@
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/siege/CastleWindow.h"
+#include "ui/siege/CatapultWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
@@ -390,6 +391,8 @@ void WireClientServices() {
   qx::ui::events::RegisterEventWindows();
   // The castle lord's window (23) replaces its stand-in.
   qx::ui::RegisterCastleWindow();
+  // The siege catapult's window (26) replaces its stand-in.
+  qx::ui::RegisterCatapultWindow();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

@@ -551,6 +551,20 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1615, "Aumentar a regeneração da estátua?", {}},
       {1617, "Custo: %d zen", {}},
       {1640, "Alquimia", {}},
+      // The siege catapult's window.
+      {1400, "Catapulta de ataque", {}},
+      {1401, "Catapulta de defesa", {}},
+      {1402, "Portão esquerdo", {}},
+      {1403, "Portão central", {}},
+      {1404, "Portão direito", {}},
+      {1405, "Pátio", {}},
+      {1406, "Flanco esquerdo", {}},
+      {1407, "Flanco direito", {}},
+      {1408, "Ponte", {}},
+      {1409, "Escolha um alvo", {}},
+      {1410, "e dispare a pedra.", {}},
+      {1411, "Cada disparo leva tempo.", {}},
+      {1499, "Disparar", {}},
   };
 }
 
