@@ -17,6 +17,7 @@
 #include "ui/UIManager.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GatemanWindow.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/mix/GemIntegrationBoxes.h"
 
@@ -105,11 +106,15 @@ class ClientFactionAnswerServices final : public network::IFactionAnswerServices
   }
 };
 
-// The gate keeper's refusal shows its box; the guard, castle and gateman
-// windows are not built, so the rest keeps the castle's state and chat lines.
+// The gate keeper's refusal shows its box and its answer its window; the
+// guard window is not built, so its answers keep the castle's state and chat lines.
 class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
  public:
   void RaiseGateKeeperFailBox() override { ui::RaiseGatemanFailBox(); }
+  // The gate keeper's window (24) shows the values the answer kept.
+  void ShowGateKeeperWindow() override {
+    if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) system->Show(ui::kGatemanWindowId);
+  }
   void ShowHuntZonePopup(const std::string& line) override {
     ui::CUIPopup* popup = ui::GetUIPopup();
     if (popup == nullptr) return;

@@ -163,6 +163,7 @@
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/siege/CastleWindow.h"
 #include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GatemanWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
@@ -393,6 +394,8 @@ void WireClientServices() {
   qx::ui::RegisterCastleWindow();
   // The siege catapult's window (26) replaces its stand-in.
   qx::ui::RegisterCatapultWindow();
+  // The gate keeper's window (24) replaces its stand-in.
+  qx::ui::RegisterGatemanWindow();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

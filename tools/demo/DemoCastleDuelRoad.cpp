@@ -26,9 +26,11 @@ constexpr uint8_t kTalkHead = 0x30;
 // The talk answer's NPC kind of the castle lord: the castle window.
 constexpr uint8_t kCastleLordWindow = 12;
 
-bool TalksToTheCastleLord(const Bytes& body) {
-  return body.size() == 3 && body[0] == kTalkHead && (body[1] << 8 | body[2]) == test::kSampleCastleLordKey;
+bool TalksTo(const Bytes& body, uint16_t key) {
+  return body.size() == 3 && body[0] == kTalkHead && (body[1] << 8 | body[2]) == key;
 }
+bool TalksToTheCastleLord(const Bytes& body) { return TalksTo(body, test::kSampleCastleLordKey); }
+bool TalksToTheGateKeeper(const Bytes& body) { return TalksTo(body, test::kSampleGateKeeperKey); }
 
 uint32_t LE32At(const Bytes& body, size_t at) {
   return static_cast<uint32_t>(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24);
@@ -60,7 +62,8 @@ DemoCastleDuelRoad::DemoCastleDuelRoad(std::function<void(const std::string&)> l
 
 bool DemoCastleDuelRoad::Takes(const Bytes& body) {
   if (body.empty()) return false;
-  if (TalksToTheCastleLord(body)) return true;
+  if (TalksToTheCastleLord(body) || TalksToTheGateKeeper(body)) return true;
+  if (body[0] == network::kHuntZoneRequestHead) return true;
   switch (body[0]) {
     case network::kDuelHead:
     case network::kCastleRequestHead:
@@ -82,6 +85,15 @@ std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKe
   if (TalksToTheCastleLord(body)) {
     log_("talk to the castle lord: the castle window opens");
     return {test::MakeTalkNpcAnswer(kCastleLordWindow)};
+  }
+  if (TalksToTheGateKeeper(body)) {
+    log_("talk to the gate keeper: the entry fee window opens");
+    return {test::MakeGateKeeperAnswer(1, true, kDemoEntryFee, kDemoEntryFeeMax, kDemoEntryFeeStep)};
+  }
+  if (body[0] == network::kHuntZoneRequestHead) {
+    if (body.size() >= 6 && body[1] == network::kSubHuntZoneEnter)
+      log_("hunting ground entry for " + std::to_string(LE32At(body, 2)) + " zen");
+    return {};
   }
   switch (body[0]) {
     case network::kDuelHead: return AnswerDuel(body, nowMs);
