@@ -8,6 +8,7 @@
 #include "net/answers/FortressGuardianAnswers.h"
 #include "game/HeroControl.h"
 #include "game/Notices.h"
+#include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 #include "ui/DuelMessageBoxes.h"
@@ -113,7 +114,11 @@ class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
   void RaiseGateKeeperFailBox() override { ui::RaiseGatemanFailBox(); }
   // The gate keeper's window (24) shows the values the answer kept.
   void ShowGateKeeperWindow() override {
-    if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) system->Show(ui::kGatemanWindowId);
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    system->Show(ui::kGatemanWindowId);
+    if (system->IsVisible(ui::kGatemanWindowId))
+      ClientLogWrite("[CASTLE] gate keeper window open, state %d\r\n", network::GetCastleState().gateKeeperAnswer);
   }
   void ShowHuntZonePopup(const std::string& line) override {
     ui::CUIPopup* popup = ui::GetUIPopup();

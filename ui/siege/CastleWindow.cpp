@@ -19,9 +19,9 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "ui/kit/PanelFrames.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "ui/siege/CastleMsgBoxes.h"
+#include "ui/siege/SiegeWindowFrame.h"
 #include "world/items/MixRecipeMgr.h"
 
 namespace qx::ui {
@@ -434,13 +434,7 @@ std::vector<std::string> CNewUICastleWindow::StatusLines() const {
 
 void CNewUICastleWindow::RenderFrame() const {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  if (!RenderPanelFrame(x, y, kCastleWindowWidth, kCastleWindowHeight)) {
-    RenderImage(kCastleBack, x + 2, y + 28, 186, 391);
-    RenderImage(kCastleTop, x, y, 190, 64);
-    RenderImage(kCastleLeft, x, y + 64, 21, 320);
-    RenderImage(kCastleRight, x + 169, y + 64, 21, 320);
-    RenderImage(kCastleBottom, x, y + 384, 190, 45);
-  }
+  RenderSiegeWindowFrame(x, y);
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontBold);
   text.SetTextColor(kTitleColour);

@@ -17,7 +17,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "ui/kit/PanelFrames.h"
+#include "ui/siege/SiegeWindowFrame.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectUpdate.h"
 
@@ -274,13 +274,7 @@ void CNewUICatapultWindow::Rescale(double oldWidth, double) {
 bool CNewUICatapultWindow::Render() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   KitDraw().EnableAlphaTestWhite();
-  if (!RenderPanelFrame(x, y, kCatapultWindowWidth, kCatapultWindowHeight)) {
-    RenderImage(kCatapultBack, x + 2, y + 28, 186, 391);
-    RenderImage(kCatapultTop, x, y, 190, 64);
-    RenderImage(kCatapultLeft, x, y + 64, 21, 320);
-    RenderImage(kCatapultRight, x + 169, y + 64, 21, 320);
-    RenderImage(kCatapultBottom, x, y + 384, 190, 45);
-  }
+  RenderSiegeWindowFrame(x, y);
   RenderImage(kCatapultTableFirst + 0, x + 12, y + 1, 14, 14);
   RenderImage(kCatapultTableFirst + 1, x + 166, y + 1, 14, 14);
   RenderImage(kCatapultTableFirst + 4, x + 25, y + 1, 141, 14);

@@ -22,7 +22,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "ui/kit/PanelFrames.h"
+#include "ui/siege/SiegeWindowFrame.h"
 #include "ui/siege/UIGateKeeper.h"
 
 namespace qx::ui {
@@ -143,7 +143,6 @@ bool CNewUIGatemanWindow::PressMain() {
 void CNewUIGatemanWindow::OpeningProcess() {
   LayOutForState();
   RecordWindowStep(kGatemanWindowId, true);
-  ClientLogWrite("[CASTLE] gate keeper window open, state %d\r\n", GetUIGateKeeper().State());
 }
 
 bool CNewUIGatemanWindow::ClosingProcess() {
@@ -215,7 +214,7 @@ bool CNewUIGatemanWindow::Render() {
   const CUIGateKeeper& keeper = GetUIGateKeeper();
   const int state = keeper.State();
   KitDraw().EnableAlphaTestWhite();
-  RenderWindowBackground(static_cast<float>(x_), static_cast<float>(y_), 0, 0.0f);
+  RenderSiegeWindowFrame(static_cast<float>(x_), static_cast<float>(y_));
   IKitTextRenderer& text = KitText();
   text.SetBgColor(0);
   text.SetFont(kKitFontBold);
