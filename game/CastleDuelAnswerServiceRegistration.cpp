@@ -8,6 +8,7 @@
 #include "net/answers/FortressGuardianAnswers.h"
 #include "game/HeroControl.h"
 #include "game/Notices.h"
+#include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 #include "ui/DuelMessageBoxes.h"
@@ -19,6 +20,8 @@
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/UIManager.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
+#include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GatemanWindow.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/mix/GemIntegrationBoxes.h"
 
@@ -84,6 +87,13 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   void ClosePopup() override {
     if (ui::CUIPopup* popup = ui::GetUIPopup()) popup->Close();
   }
+  // The catapult window (26) opens on the catapult the hero took and builds its targets.
+  void ShowCatapultWindow(int key, int side) override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    system->Show(ui::kCatapultWindowId);
+    if (ui::CNewUICatapultWindow* window = ui::GetCatapultWindow()) window->SetCatapult(key, side);
+  }
   // A catapult's stone flies its arc from the catapult to the point it was aimed at.
   void LaunchCatapultStone(int effect, const float* from, const float* to) override {
     world::effects::SpawnEffect(effect, from, to, nullptr, 0, nullptr, 1);
@@ -108,11 +118,19 @@ class ClientFactionAnswerServices final : public network::IFactionAnswerServices
   }
 };
 
-// The gate keeper's refusal shows its box; the guard, castle and gateman
-// windows are not built, so the rest keeps the castle's state and chat lines.
+// The gate keeper's refusal shows its box and its answer its window; the
+// guard window is not built, so its answers keep the castle's state and chat lines.
 class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
  public:
   void RaiseGateKeeperFailBox() override { ui::RaiseGatemanFailBox(); }
+  // The gate keeper's window (24) shows the values the answer kept.
+  void ShowGateKeeperWindow() override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    system->Show(ui::kGatemanWindowId);
+    if (system->IsVisible(ui::kGatemanWindowId))
+      ClientLogWrite("[CASTLE] gate keeper window open, state %d\r\n", network::GetCastleState().gateKeeperAnswer);
+  }
   void ShowHuntZonePopup(const std::string& line) override {
     ui::CUIPopup* popup = ui::GetUIPopup();
     if (popup == nullptr) return;

@@ -168,6 +168,9 @@
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
 #include "ui/QuestProgressWindow.h"
+#include "ui/siege/CastleWindow.h"
+#include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GatemanWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
@@ -405,6 +408,12 @@ void WireClientServices() {
   // entry window reads the server's bracket lists.
   qx::ui::events::RegisterEventWindows();
   qx::ui::events::SetEntryBracketSource(&qx::network::PacketListBrackets());
+  // The castle lord's window (23) replaces its stand-in.
+  qx::ui::RegisterCastleWindow();
+  // The siege catapult's window (26) replaces its stand-in.
+  qx::ui::RegisterCatapultWindow();
+  // The gate keeper's window (24) replaces its stand-in.
+  qx::ui::RegisterGatemanWindow();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

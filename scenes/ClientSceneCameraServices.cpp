@@ -7,6 +7,7 @@
 #include "game/HeroControlServices.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/SceneState.h"
+#include "ui/siege/CatapultWindow.h"
 #include "world/CameraPresets.h"
 #include "world/CameraShake.h"
 #include "world/CameraTour.h"
@@ -158,8 +159,8 @@ void ClientSceneCameraServices::Write(const client::graphics::CameraRecord& came
   records_.defaults = {game.fov, game.pitch, game.heightOffset, game.targetDistance, game.distance};
 }
 
-// The Doppelganger, PK-field and catapult values stay clear until the event
-// worlds and the event windows set them.
+// The Doppelganger and PK-field values stay clear until the event worlds set
+// them; the catapult window gives the look point of a flying shot.
 CameraWorldInputs ClientSceneCameraServices::WorldInputs() {
   CameraWorldInputs in = FrameCameraInputs();
   const world::CMapManager& maps = world::GetMapManager();
@@ -171,6 +172,12 @@ CameraWorldInputs ClientSceneCameraServices::WorldInputs() {
   in.shake = world::GetCameraShake();
   in.loginScene = world::LoginSceneLook();
   in.characterScene = GetCharacterSceneServices().CharacterSceneLook();
+  // A stone of the hero's catapult shot in flight holds the look point.
+  if (const ui::CNewUICatapultWindow* catapult = ui::GetCatapultWindow();
+      catapult != nullptr && catapult->HasFocusPoint()) {
+    in.catapultLook = true;
+    catapult->GetFocusPoint(in.catapultLookPoint);
+  }
   return in;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "net/CastleRecords.h"
 #include "net/answers/AnswerRoutes.h"
 
 namespace qx::network {
@@ -21,58 +22,6 @@ inline constexpr uint8_t kSiegeGuildListHead = 0xB4;
 inline constexpr uint8_t kSiegeBattleGuildListHead = 0xB5;
 inline constexpr uint8_t kGateKeeperHead = 0xB9;
 inline constexpr uint8_t kRirUrazAnswerHead = 0xBD;
-inline constexpr int kCastleGateKind = 277;
-inline constexpr int kCastleStatueKind = 283;
-inline constexpr int kCastleGates = 6;
-inline constexpr int kCastleStatues = 4;
-inline constexpr int kCastleLevels = 4;
-inline constexpr int kCastleNpcRecordSize = 28;
-
-// One gate or statue, laid out as the 28-byte record of the NPC list answer.
-struct CastleNpcRecord {
-  int32_t kind = 0;
-  int32_t index = 0;
-  int32_t defenceLevel = 0;
-  int32_t regenerationLevel = 0;
-  int32_t maxLife = 0;
-  int32_t life = 0;
-  uint8_t x = 0;
-  uint8_t y = 0;
-  uint8_t alive = 0;
-  uint8_t spare = 0;
-};
-
-using CastleLevelTable = std::array<int32_t, kCastleLevels>;
-
-// The castle lord's record, the gate keeper and the siege registration.
-struct CastleState {
-  CastleLevelTable gateMaxLife{1900000, 2500000, 3500000, 5200000};
-  CastleLevelTable statueMaxLife{1500000, 2200000, 3400000, 5000000};
-  CastleLevelTable gateDefence{100, 180, 300, 520};
-  CastleLevelTable statueDefence{80, 180, 340, 550};
-  CastleLevelTable statueRegeneration{0, 1, 2, 3};
-  std::array<CastleNpcRecord, kCastleGates> gates{};
-  std::array<CastleNpcRecord, kCastleStatues> statues{};
-  int32_t chaosMixTax = 0;
-  int32_t chaosMixTaxEdited = 0;
-  int32_t shopTax = 0;
-  int32_t shopTaxEdited = 0;
-  uint64_t money = 0;
-  // The hunting-zone gate keeper.
-  uint8_t huntZonePublic = 0;
-  uint8_t gateKeeperAnswer = 0;
-  int32_t entryFee = 0;
-  int32_t entryFeeEdited = 0;
-  int32_t entryFeeStep = 0;
-  int32_t entryFeeMax = 0;
-  // The siege registration of the own guild.
-  int32_t registered = 0;
-  int32_t markCount = 0;
-};
-CastleState& GetCastleState();
-// Null for a kind other than 277 and 283 or an index outside 1..6 (gates) or 1..4 (statues).
-CastleNpcRecord* FindCastleNpc(int kind, int index);
-
 // The tax percents the mix window and the shops add.
 extern int32_t ChaosMixTaxRate;
 extern int32_t ShopTaxRate;

@@ -170,6 +170,87 @@ TEST_F(EndToEndPlaces, AWarpIntoAWorldWithoutItsTerrainLeavesTheHeroPlayingInThe
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The castle lord of the siege world: a press on him opens the castle
+// window (23) at the right edge, which asks for the gates, the statues and
+// the castle's taxes; its buy button on the gate for sale raises the
+// confirmation, whose Enter buys it, and Escape closes the window, which
+// ends its mix session with the server.
+TEST_F(EndToEndPlaces, TheCastleLordOpensTheCastleWindowWhoseBuyButtonBuysTheGateForSale) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(11);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  // The world before the window, which the window's picture is told from.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-siege-world"));
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleLordKey, "[CASTLE] castle window open at")) << ServerLog() << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the castle lord: the castle window opens")) << ServerLog();
+  for (const char* asked : {"castle gate list sent", "castle statue list sent", "castle information sent"})
+    ASSERT_TRUE(WaitForServerLog(asked)) << ServerLog();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 190.0f;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-castle-window", WindowShownAt(px(left), 0, px(190), py(429))));
+
+  // The demo's first gate is for sale: its buy button (53 x 23 at 68, 250).
+  const int xAt = windowX_ + px(left + 68 + 26), yAt = windowY_ + py(250 + 11);
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count("[CASTLE] confirmation 1 asked") == 0 && std::chrono::steady_clock::now() < limit) {
+    driver_->MoveTo(xAt, yAt);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(xAt, yAt);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count("[CASTLE] confirmation 1 asked") == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count("[CASTLE] confirmation 1 asked"), 0u) << "the buy button raised no box\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-castle-buy-box"));
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForServerLog("castle gate 1 bought")) << ServerLog() << Log();
+  // The bought gate stands with its bars on the map, and the page offers its
+  // upgrades (the HP upgrade's button at 110, 310) where the buy button was.
+  ASSERT_NO_FATAL_FAILURE(
+      CaptureStep("10-castle-gate-bought", WindowShownAt(px(left + 110), py(310), px(53), py(23))));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  EXPECT_TRUE(WaitForServerLog("mix exit")) << "closing the window ends its mix session\n" << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The gate keeper of the castle's hunting ground: a press on him opens his
+// fee window (24), whose "Entrar" pays the demo's entry fee of 5 000 zen.
+TEST_F(EndToEndPlaces, TheGateKeeperOpensTheFeeWindowWhoseEntryPaysTheFee) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(11);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  // The world before the window, which the window's picture is told from.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-siege-world"));
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleGateKeeperKey, "[CASTLE] gate keeper window open, state 1"))
+      << ServerLog() << Log();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 190.0f;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-gate-keeper-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  // "Entrar" (53 x 23 at 68, 100) under the fee.
+  const int xAt = windowX_ + px(left + 68 + 26), yAt = windowY_ + py(100 + 11);
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount("hunting ground entry for 5000 zen") == 0 && std::chrono::steady_clock::now() < limit) {
+    driver_->MoveTo(xAt, yAt);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(xAt, yAt);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (ServerLogCount("hunting ground entry for 5000 zen") == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(ServerLogCount("hunting ground entry for 5000 zen"), 0u) << "Entrar paid no fee\n" << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // The other places: the world's module makes its monsters and the world's
 // sign shows; the hero walks and strikes there.
 struct PlaceCase {

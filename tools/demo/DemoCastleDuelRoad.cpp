@@ -8,6 +8,8 @@
 #include "net/requests/DuelWatchRequests.h"
 #include "net/requests/EventEntryRequests.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
+#include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/SamplePlaces.h"
 #include "tools/demo/DemoRequestFields.h"
 
 namespace qx::demo {
@@ -20,6 +22,15 @@ constexpr int kStatueKind = 283;
 constexpr int kGates = 6;
 constexpr int kStatues = 4;
 constexpr int kLifeLostPerRound = 100 / kDuelRounds;
+constexpr uint8_t kTalkHead = 0x30;
+// The talk answer's NPC kind of the castle lord: the castle window.
+constexpr uint8_t kCastleLordWindow = 12;
+
+bool TalksTo(const Bytes& body, uint16_t key) {
+  return body.size() == 3 && body[0] == kTalkHead && (body[1] << 8 | body[2]) == key;
+}
+bool TalksToTheCastleLord(const Bytes& body) { return TalksTo(body, test::kSampleCastleLordKey); }
+bool TalksToTheGateKeeper(const Bytes& body) { return TalksTo(body, test::kSampleGateKeeperKey); }
 
 uint32_t LE32At(const Bytes& body, size_t at) {
   return static_cast<uint32_t>(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24);
@@ -51,6 +62,8 @@ DemoCastleDuelRoad::DemoCastleDuelRoad(std::function<void(const std::string&)> l
 
 bool DemoCastleDuelRoad::Takes(const Bytes& body) {
   if (body.empty()) return false;
+  if (TalksToTheCastleLord(body) || TalksToTheGateKeeper(body)) return true;
+  if (body[0] == network::kHuntZoneRequestHead) return true;
   switch (body[0]) {
     case network::kDuelHead:
     case network::kCastleRequestHead:
@@ -69,6 +82,19 @@ std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKe
                                               int64_t nowMs) {
   heroKey_ = heroKey;
   heroName_ = heroName;
+  if (TalksToTheCastleLord(body)) {
+    log_("talk to the castle lord: the castle window opens");
+    return {test::MakeTalkNpcAnswer(kCastleLordWindow)};
+  }
+  if (TalksToTheGateKeeper(body)) {
+    log_("talk to the gate keeper: the entry fee window opens");
+    return {test::MakeGateKeeperAnswer(1, true, kDemoEntryFee, kDemoEntryFeeMax, kDemoEntryFeeStep)};
+  }
+  if (body[0] == network::kHuntZoneRequestHead) {
+    if (body.size() >= 6 && body[1] == network::kSubHuntZoneEnter)
+      log_("hunting ground entry for " + std::to_string(LE32At(body, 2)) + " zen");
+    return {};
+  }
   switch (body[0]) {
     case network::kDuelHead: return AnswerDuel(body, nowMs);
     case network::kCastleRequestHead:
@@ -134,10 +160,12 @@ std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
   if (body.size() < 2) return {};
   if (body[0] == network::kCastleNpcListRequestHead) {
     if (body[1] != 1 && body[1] != 2) return {test::MakeCastleNpcListAnswer(2, {})};
+    log_(std::string("castle ") + (body[1] == 1 ? "gate" : "statue") + " list sent");
     return {test::MakeCastleNpcListAnswer(1, CastleNpcs(body[1]))};
   }
   switch (body[1]) {
     case network::kSubCastleInfo:
+      log_("castle information sent");
       return {test::MakeCastleTaxInfoAnswer(1, kDemoChaosMixTax, kDemoShopTax, money_)};
     case network::kSubCastleTaxChange:
       if (body.size() < 7) return {};
@@ -150,6 +178,13 @@ std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
       money_ -= amount;
       log_("castle money out: " + std::to_string(amount));
       return {test::MakeCastleMoneyOutAnswer(1, money_)};
+    }
+    case network::kSubCastleNpcBuy: {
+      if (body.size() < 10) return {};
+      const auto kind = static_cast<int32_t>(LE32At(body, 2));
+      const auto index = static_cast<int32_t>(LE32At(body, 6));
+      log_("castle " + std::string(kind == kGateKind ? "gate " : "statue ") + std::to_string(index) + " bought");
+      return {test::MakeCastleNpcBuyAnswer(1, kind, index)};
     }
     case network::kSubGateOperate: {
       if (body.size() < 5) return {};

@@ -1,4 +1,5 @@
-// The demo server's castle, event and duel roads: the castle window's lists
+// The demo server's castle, event and duel roads: the castle lord's and the
+// gate keeper's talks, the castle window's lists
 // and information (six gates, four statues, the tax rates and money), the
 // tax change, the money withdrawal and the gate switch; the devil square,
 // blood castle and chaos castle entries, accepted with the match's entered
@@ -29,6 +30,10 @@ inline constexpr uint8_t kDuelRefused = 15;
 inline constexpr uint8_t kDemoChaosMixTax = 3;
 inline constexpr uint8_t kDemoShopTax = 5;
 inline constexpr uint64_t kDemoCastleMoney = 1500000;
+// The gate keeper's entry fee to the castle's hunting ground, its maximum and step.
+inline constexpr int32_t kDemoEntryFee = 5000;
+inline constexpr int32_t kDemoEntryFeeMax = 100000;
+inline constexpr int32_t kDemoEntryFeeStep = 1000;
 // The match state the entries send (held by the match until the event ends).
 inline constexpr uint8_t kDemoEnteredMatchState = 17;
 

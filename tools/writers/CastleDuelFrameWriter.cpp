@@ -118,6 +118,21 @@ Bytes MakeCastleTaxChangeAnswer(uint8_t result, uint8_t kind, uint32_t value) {
   return MakeC1Frame(kCastleHead, data);
 }
 
+Bytes MakeCastleNpcBuyAnswer(uint8_t result, int32_t kind, int32_t index) {
+  Bytes data{0x05, result, 0, 0, 0};
+  PutLE32(data, kind);
+  PutLE32(data, index);
+  return MakeC1Frame(kCastleHead, data);
+}
+
+Bytes MakeGateKeeperAnswer(uint8_t state, bool isPublic, int32_t fee, int32_t maxFee, int32_t step) {
+  Bytes data{0x03, state, static_cast<uint8_t>(isPublic ? 1 : 0), 0, 0};
+  PutLE32(data, fee);
+  PutLE32(data, maxFee);
+  PutLE32(data, step);
+  return MakeC1Frame(0xB9, data);
+}
+
 Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money) {
   Bytes data{0x10, result};
   PutBE64(data, money);

@@ -42,6 +42,11 @@ Bytes MakeCastleNpcListAnswer(uint8_t result, const std::vector<CastleNpcFields>
 Bytes MakeCastleTaxInfoAnswer(uint8_t result, uint8_t chaosMixTax, uint8_t shopTax, uint64_t money);
 // 0xB2/0x09: the kind changed and its value (high byte first).
 Bytes MakeCastleTaxChangeAnswer(uint8_t result, uint8_t kind, uint32_t value);
+// 0xB2/0x05: the purchase's result, the NPC's kind and number (32-bit each at bytes 8 and 12).
+Bytes MakeCastleNpcBuyAnswer(uint8_t result, int32_t kind, int32_t index);
+// 0xB9/0x03: the gate keeper's state (1 paid entry, 2 free, 3 the owner's
+// settings), the public flag and the fee, maximum and step (32-bit each at bytes 8, 12, 16).
+Bytes MakeGateKeeperAnswer(uint8_t state, bool isPublic, int32_t fee, int32_t maxFee, int32_t step);
 // 0xB2/0x10: the money left (high byte first).
 Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money);
 // 0xB2/0x12: result, opened (1) or closed (0), the gate's key.

@@ -41,6 +41,9 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/delete_secret_number.OZT", 171, 23, false},
       // The mix and lucky-item windows' button (four states stacked).
       {"Data/Interface/newui_bt_mix.OZT", 44, 140, false, 4},
+      // The siege catapult window's target buttons (three states stacked).
+      {"Data/Interface/newui_Btn_gate.OZT", 46, 108, false, 3},
+      {"Data/Interface/newui_Btn_round.OZT", 77, 141, false, 3},
       // The event timer's art: header, body and footer on the left, the row frames and arrows right.
       {"Data/Interface/EventList/eventlist_ui.OZT", 960, 410, false},
   };

@@ -53,6 +53,8 @@ constexpr SamplePlaceMonster kMarshMonsters[] = {
 constexpr SamplePlaceMonster kSiegeMonsters[] = {
     {3701, 220, 854, 131, 118, 7, "Guarda do castelo"},
     {3702, 277, 850, 125, 120, 3, "Portão do cerco"},
+    {kSampleCastleLordKey, kSampleCastleLordType, 1229, 130, 121, 1, "Senhor do castelo"},
+    {kSampleGateKeeperKey, kSampleGateKeeperType, 1233, 126, 121, 1, "Porteiro do castelo"},
 };
 
 // The valley's own beast (its figure is the valley's).

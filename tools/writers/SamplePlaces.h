@@ -57,8 +57,14 @@ inline constexpr int kSampleRelicsWorld = 38;
 inline constexpr int kSampleWorld31 = 31;
 // A regional map, the dark marsh of world 56, with a Sapi beast and a shadow pawn.
 inline constexpr int kSampleMarshWorld = 56;
-// The siege world, 30, out of battle: a castle guard and a siege gate.
+// The siege world, 30, out of battle: a castle guard, a siege gate, the
+// castle lord, whose talk opens the castle window, and the gate keeper of
+// the castle's hunting ground, whose talk opens the entry fee window.
 inline constexpr int kSampleSiegeWorld = 30;
+inline constexpr uint16_t kSampleCastleLordKey = 3703;
+inline constexpr uint16_t kSampleCastleLordType = 223;
+inline constexpr uint16_t kSampleGateKeeperKey = 3704;
+inline constexpr uint16_t kSampleGateKeeperType = 224;
 // A custom map: world 120, which the pack's record binds to the lake map of
 // world 113, with two of the valley's beasts.
 inline constexpr int kSampleLakeWorld = 120;

@@ -556,6 +556,96 @@ std::vector<TextTableRecord> SampleHelperTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleCastleTexts() {
+  return {
+      {1106, "Aplicar", {}},
+      {1246, "Cofre", {}},
+      {1550, "Melhorar", {}},
+      {1551, "Comprar este portão?", {}},
+      {1552, "Reparar este portão?", {}},
+      {1553, "Preço: %d joias e %d zen", {}},
+      {1554, "Deseja continuar?", {}},
+      {1555, "Aumentar a vida do portão?", {}},
+      {1556, "Aumentar a defesa do portão?", {}},
+      {1557, "Mapa do castelo", {}},
+      {1558, "Comprar", {}},
+      {1559, "Reparar", {}},
+      {1560, "Vida: %d / %d", {}},
+      {1561, "Defesa: %d", {}},
+      {1562, "Regeneração: %d", {}},
+      {1563, "Vida +%d", {}},
+      {1564, "Defesa +%d", {}},
+      {1565, "Regeneração +%d", {}},
+      {1566, "Taxa do alquimista: %d%%", {}},
+      {1567, "Taxa das lojas: %d%%", {}},
+      {1568, "Aplicar as novas taxas?", {}},
+      {1572, "Taxas do castelo", {}},
+      {1573, "Alquimista: %d%% (nova: %d%%)", {}},
+      {1574, "Lojas: %d%% (nova: %d%%)", {}},
+      {1575, "As taxas valem nas lojas", {}},
+      {1576, "e no alquimista de todos", {}},
+      {1577, "os reinos do castelo.", {}},
+      {1578, "A taxa vai de 0% a 3%.", {}},
+      {1579, "A mudança vale na hora.", {}},
+      {1580, "Só o senhor do castelo", {}},
+      {1581, "muda as taxas.", {}},
+      {1582, "O zen das taxas vai", {}},
+      {1583, "para o cofre do castelo.", {}},
+      {1585, "Retire o zen do cofre", {}},
+      {1586, "para o seu inventário;", {}},
+      {1587, "o cofre guarda o resto.", {}},
+      {1588, "Senhor do castelo", {}},
+      {1589, "Portões", {}},
+      {1590, "Estátuas", {}},
+      {1591, "Taxas", {}},
+      {1610, "Comprar esta estátua?", {}},
+      {1611, "Reparar esta estátua?", {}},
+      {1613, "Aumentar a vida da estátua?", {}},
+      {1614, "Aumentar a defesa da estátua?", {}},
+      {1615, "Aumentar a regeneração da estátua?", {}},
+      {1617, "Custo: %d zen", {}},
+      {1640, "Alquimia", {}},
+      // The siege catapult's window.
+      {1400, "Catapulta de ataque", {}},
+      {1401, "Catapulta de defesa", {}},
+      {1402, "Portão esquerdo", {}},
+      {1403, "Portão central", {}},
+      {1404, "Portão direito", {}},
+      {1405, "Pátio", {}},
+      {1406, "Flanco esquerdo", {}},
+      {1407, "Flanco direito", {}},
+      {1408, "Ponte", {}},
+      {1409, "Escolha um alvo", {}},
+      {1410, "e dispare a pedra.", {}},
+      {1411, "Cada disparo leva tempo.", {}},
+      {1499, "Disparar", {}},
+      // The gate keeper's window and boxes.
+      {224, "zen", {}},
+      {860, "O porteiro não pode atender agora.", {}},
+      {1593, "Entrar", {}},
+      {1596, "Porteiro do castelo", {}},
+      {1597, "Entrada do campo de caça", {}},
+      {1598, "Aberto a todos", {}},
+      {1599, "Nova taxa", {}},
+      {1600, "Taxa máxima: %s zen", {}},
+      {1601, "A taxa sobe e desce", {}},
+      {1602, "Taxa atual: %s zen", {}},
+      {1618, "em passos de %s zen.", {}},
+      {1619, "Aplicar", {}},
+      {1624, "O campo de caça do castelo", {}},
+      {1625, "recebe visitantes pela", {}},
+      {1626, "taxa que o dono define.", {}},
+      {1627, "Zen insuficiente.", {}},
+      {1628, "Traga a taxa de entrada.", {}},
+      {1629, "O campo de caça está", {}},
+      {1630, "fechado aos visitantes", {}},
+      {1631, "neste momento.", {}},
+      {1632, "Entrada: %s zen", {}},
+      {1633, "Pague a taxa para entrar", {}},
+      {1634, "no campo de caça do castelo.", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleDuelBoxTexts() {
   return {
       {609, "Fechar", {}},
@@ -605,6 +695,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleCastleTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
   // The ware's price in the shop's buy view: the price and the price again, grouped.

@@ -44,6 +44,8 @@ std::vector<TextTableRecord> SampleHelperTexts();
 std::vector<TextTableRecord> SampleInventoryExtensionTexts();
 // The duel boxes and the dialog box's button.
 std::vector<TextTableRecord> SampleDuelBoxTexts();
+// The castle lord's, the siege catapult's and the gate keeper's windows and their boxes.
+std::vector<TextTableRecord> SampleCastleTexts();
 // The world road's remaining texts: the HUD menu's and the helper's buttons,
 // button tips, two map names, the mount and pet names and the later classes' names.
 std::vector<TextTableRecord> SampleWorldRoadTexts();

@@ -60,6 +60,7 @@ float KitScaleX();
 float KitScaleY();
 
 // GL filter and wrap values of the kit's own picture loads.
+inline constexpr int kKitFilterNearest = 0x2600;
 inline constexpr int kKitFilterLinear = 0x2601;
 inline constexpr int kKitWrapClampToEdge = 0x812F;
 

@@ -43,6 +43,7 @@ class CNewUIBaseButton {
   float GetWidth() const { return width_; }
   float GetHeight() const { return height_; }
   void Lock(bool locked) { locked_ = locked ? 1 : 0; }
+  bool IsLocked() const { return locked_ != 0; }
   void SetPos(float x, float y);
   void SetSize(float w, float h);
   void SetRect(float x, float y, float w, float h) {

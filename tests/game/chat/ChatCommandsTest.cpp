@@ -20,6 +20,7 @@
 #include "graphics/Screenshots.h"
 #include "net/requests/LoginRequests.h"
 #include "ui/ChatNeighbours.h"
+#include "ui/NewUIManager.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "game/chat/ChatEmotes.h"
 #include "net/SocialState.h"

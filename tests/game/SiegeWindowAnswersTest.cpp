@@ -1,0 +1,87 @@
+// The siege windows through the castle and siege answers with the client's
+// answer services: the catapult state (0xB7/0x00) opens window 26 on its
+// catapult with the side's targets, the gate keeper's answer (0xB9/0x03)
+// opens window 24 with its values, and a refused one opens nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/CastleDuelAnswerServiceRegistration.h"
+#include "net/CastleRecords.h"
+#include "net/answers/CastleAnswers.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/SiegeAnswers.h"
+#include "platform/ClientLog.h"
+#include "tests/net/SentRequestCapture.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/CastleDuelFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
+#include "ui/NewUISystem.h"
+#include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GatemanWindow.h"
+#include "ui/siege/UIGateKeeper.h"
+
+namespace qx::game {
+namespace siege_window_answers_test {
+
+using network::testing::Bytes;
+
+class SiegeWindowAnswersTest : public network::testing::SentRequestTest {
+ protected:
+  void SetUp() override {
+    SentRequestTest::SetUp();
+    network::SetGamePacketHandler(nullptr);
+    RegisterCastleDuelAnswerServices();
+    network::GetCastleState() = network::CastleState{};
+    folder_ = std::make_unique<test::TempGameFolder>();
+    ClientLogOpen(folder_->PathOf("QxError.log").c_str());
+    ui::CNewUISystem::Destroy();
+    ui::RegisterCatapultWindow();
+    ui::RegisterGatemanWindow();
+    ui::CNewUISystem::Create();
+    ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
+  }
+  void TearDown() override {
+    ui::CNewUISystem::Destroy();
+    ui::SetWindowMaker(ui::kCatapultWindowId, nullptr);
+    ui::SetWindowMaker(ui::kGatemanWindowId, nullptr);
+    network::SetCastleAnswerServices(nullptr);
+    network::SetSiegeAnswerServices(nullptr);
+    network::GetCastleState() = network::CastleState{};
+    ClientLogClose();
+    folder_.reset();
+    SentRequestTest::TearDown();
+  }
+  static void Dispatch(const Bytes& frame) {
+    network::DispatchGamePacket(frame[2], frame.data(), static_cast<int>(frame.size()), false);
+  }
+  static bool Shown(unsigned id) { return ui::CNewUISystem::GetInstance()->IsVisible(id); }
+
+  std::unique_ptr<test::TempGameFolder> folder_;
+};
+
+TEST_F(SiegeWindowAnswersTest, TheCatapultStateOpensItsWindowOnThatCatapult) {
+  // Result 1, side 2, the catapult key 0x0666 high byte first.
+  Dispatch(test::MakeC1Frame(0xB7, {0x00, 1, 2, 0x06, 0x66}));
+  ASSERT_TRUE(Shown(ui::kCatapultWindowId));
+  ui::CNewUICatapultWindow* window = ui::GetCatapultWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->CatapultKey(), 0x0666);
+  EXPECT_EQ(window->Targets().Count(), 3);
+}
+
+TEST_F(SiegeWindowAnswersTest, TheGateKeepersAnswerOpensTheFeeWindowAndARefusalDoesNot) {
+  Dispatch(test::MakeGateKeeperAnswer(0, false, 0, 0, 0));
+  EXPECT_FALSE(Shown(ui::kGatemanWindowId));
+  Dispatch(test::MakeGateKeeperAnswer(3, true, 5000, 100000, 1000));
+  ASSERT_TRUE(Shown(ui::kGatemanWindowId));
+  const ui::CUIGateKeeper& keeper = ui::GetUIGateKeeper();
+  EXPECT_EQ(keeper.State(), 3);
+  EXPECT_TRUE(keeper.IsPublic());
+  EXPECT_EQ(keeper.EditedFee(), 5000);
+  EXPECT_EQ(keeper.MaxFee(), 100000);
+  EXPECT_EQ(keeper.FeeStep(), 1000);
+}
+
+}  // namespace siege_window_answers_test
+}  // namespace qx::game
