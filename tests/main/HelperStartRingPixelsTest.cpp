@@ -17,18 +17,21 @@ constexpr int kHeight = 512;
 // A pixel counts as lit when one of its channels rose by this much.
 constexpr int kLit = 40;
 
-// Pixels of the world (the HUD's rows at the bottom left out) lit since before.
-int LitSince(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+bool LitAt(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after, size_t at) {
+  for (size_t k = 0; k < 3; ++k)
+    if (int{after[at + k]} - int{before[at + k]} >= kLit) return true;
+  return false;
+}
+
+// Pixels of the world (the HUD's rows at the bottom left out) lit since
+// before in `after`, and, when given, in `also` too.
+int LitSince(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after,
+             const std::vector<uint8_t>* also = nullptr) {
   int lit = 0;
   for (int y = 120; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-      for (size_t k = 0; k < 3; ++k) {
-        if (int{after[at + k]} - int{before[at + k]} >= kLit) {
-          ++lit;
-          break;
-        }
-      }
+      if (LitAt(before, after, at) && (also == nullptr || LitAt(before, *also, at))) ++lit;
     }
   }
   return lit;
@@ -53,8 +56,12 @@ TEST(HelperStartRingPixelsTest, TheStartSpreadsARingOnTheGroundForAMoment) {
   EXPECT_GT(lit, kWidth * kHeight / 50) << "the ring lights the ground around the hero";
   EXPECT_GT(lit, 5 * idle + 100) << "far more than the flame's flicker (" << idle << " pixels) lights";
 
-  rig.Settle(40);  // 2 s after the start the ring is gone
-  EXPECT_LT(LitSince(before, rig.ReadFrame()), 2 * idle + 100);
+  // 2 s after the start the ring is gone: of the ground it lit, hardly
+  // anything is lit still (the flame's flicker and the drifting leaves light
+  // pixels of their own anywhere, so only the ring's own pixels are asked).
+  rig.Settle(40);
+  const std::vector<uint8_t> after = rig.ReadFrame();
+  EXPECT_LT(LitSince(before, after, &ring), lit / 10);
 }
 
 }  // namespace helper_start_ring_pixels_test

@@ -251,6 +251,8 @@ void WriteHelperSettingsPictures(const std::filesystem::path& root) {
   WriteTga(root, "Data/Interface/newui_guild_tab03.OZT", 64, 32, Fill(64, 32, 60, 45, 25));
   // The faction ranking's panel behind the hero's rank.
   WriteTga(root, "Data/Interface/newui_gens_rankback.OZT", 256, 128, Fill(256, 128, 40, 32, 24));
+  // The NPC dialogue's faction points bar.
+  WriteTga(root, "Data/Interface/Gens_point.OZT", 256, 32, Fill(256, 32, 90, 70, 30));
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_RangeMinus.OZT", 16, 16, Fill(16, 16, 150, 110, 50));
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_InputNumber.OZT", 32, 16, Fill(32, 16, 230, 225, 210));
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_InputString.OZT", 128, 16, Fill(128, 16, 230, 225, 210));
