@@ -111,10 +111,11 @@ TEST_F(ScriptWindowDataDemoTest, TheEventListFillsTheThreeTabs) {
   framework::SFDataEventInfo& events = framework::SFDataEventInfo::Instance();
   events.ResetAndRequest();
   ASSERT_TRUE(Serve());
-  EXPECT_EQ(events.GetTotalRowCount(), 4);
-  ASSERT_EQ(events.GetTabRows(0).size(), 2u);
+  EXPECT_EQ(events.GetTotalRowCount(), 5);
+  ASSERT_EQ(events.GetTabRows(0).size(), 3u);
   EXPECT_EQ(events.GetTabRows(0)[0].name, "Devil Square");
   EXPECT_EQ(events.GetTabRows(0)[1].time_remaining, -2);
+  EXPECT_EQ(events.GetTabRows(0)[2].time_remaining, 600);
   EXPECT_EQ(events.GetTabRows(1)[0].time_remaining, 1800);
 }
 

@@ -27,7 +27,8 @@ DemoDataFrames DemoEventList() {
   return {test::MakeEventListFrame({{1, 0, 0, "Devil Square"},
                                     {2, 1, 1800, "Blood Castle"},
                                     {3, 2, 5400, "Chaos Castle"},
-                                    {4, 0, -2, "Castle Siege"}})};
+                                    {4, 0, -2, "Castle Siege"},
+                                    {5, 3, 600, "Kalima"}})};
 }
 
 }  // namespace
