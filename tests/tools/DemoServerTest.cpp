@@ -431,6 +431,7 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   struct Due {
     std::vector<SeenRecord> entries;
     std::vector<PeerFrame> casts;
+    std::vector<Bytes> strikes;  // the damage answers to the hero
   };
   const auto due = [&](int64_t t) {
     Due d;
@@ -438,6 +439,7 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
       if (frame[0] == 0xC3) {
         EXPECT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, d.casts));
       }
+      if (frame.size() > 2 && frame[0] == 0xC1 && frame[2] == 0x11) d.strikes.push_back(frame);
       for (const SeenRecord& seen : ReadMonsterViewport(frame))
         if (seen.key == kJavelinThrower.key) d.entries.push_back(seen);
     }
@@ -468,9 +470,15 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
       MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000));
   EXPECT_EQ(cast.casts[0].body, Bytes(answer.begin() + 2, answer.end())) << "skill 45 of the thrower on the hero";
   EXPECT_TRUE(cast.entries.empty()) << "it steps in once";
+  // Each throw strikes the hero: the damage answer carries its new life (of
+  // 110) and its shield.
+  EXPECT_EQ(cast.strikes, (std::vector<Bytes>{MakeDamageAnswer(kHeroKey, 7, 0, 103, 60)}));
   EXPECT_TRUE(due(first + kJavelinThrowEveryMs - 1).casts.empty());
-  EXPECT_EQ(due(first + kJavelinThrowEveryMs).casts.size(), 1u);
+  const Due second = due(first + kJavelinThrowEveryMs);
+  EXPECT_EQ(second.casts.size(), 1u);
+  EXPECT_EQ(second.strikes, (std::vector<Bytes>{MakeDamageAnswer(kHeroKey, 7, 0, 96, 60)}));
   EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
+  EXPECT_TRUE(Logged("the hero takes 7, life 96")) << log_;
 }
 
 // Every monster the viewport shows takes the hero's blows, the javelin
