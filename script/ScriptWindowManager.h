@@ -213,6 +213,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void UpdateGuildPage();
   // The running invasions with their countdowns and monsters.
   void UpdateInvasionPage();
+  // The season pass's level, counters and missions.
+  void UpdateSeasonPassPage();
 
   // ---- Script objects ----
   // A control description scripts prepare and address by handle.
@@ -333,7 +335,6 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
 
   // The system data pages still to come (empty steps until they exist).
   void UpdateResetsPage() {}
-  void UpdateSeasonPassPage() {}
   void UpdateQuestsPage() {}
   void UpdateSoulPage() {}
 
@@ -365,6 +366,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   int64_t guildVersion_ = -1;
   int64_t rankingsVersion_ = -1;
   int64_t rankingsPreviewVersion_ = -1;
+  int64_t seasonPassVersion_ = -1;
   uint64_t storeWrites_ = 0;
   std::vector<HotKey> hotkeys_;
   ScriptLoader scriptLoader_;

@@ -15,6 +15,7 @@
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
 #include "framework/providers/SFDataRanking.h"
+#include "framework/providers/SFDataSeasonPass.h"
 #include "script/ScriptDataPages.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/support/FakeClockService.h"
@@ -424,6 +425,76 @@ TEST(ScriptRankingsPage, TheTableMovesWithTheListAndThePreviewAlone) {
     assert(get('rankings.table').columns[4].title == 'Pontos' and get('rankings.current_tab') == 1)
   )"),
             "");
+}
+
+// ---- Season pass page ----
+
+TEST(ScriptSeasonPassPage, MissionProgressStatesAndCounts) {
+  framework::SFDataSeasonPass& pass = framework::SFDataSeasonPass::Instance();
+  const auto mission = [](const char* id, int32_t required, int32_t progress, int32_t state, int32_t available,
+                          const char* unit, int32_t premium) {
+    qx::test::SeasonPassMission m;
+    m.id = id;
+    m.title = std::string("Missao ") + id;
+    m.period = "daily";
+    m.unit = unit;
+    m.required = required;
+    m.progress = progress;
+    m.state = state;
+    m.exp = 50;
+    m.level = 2;
+    m.available = available;
+    m.premium = premium;
+    return m;
+  };
+  qx::test::SeasonPassHead head;
+  head.season = 4;
+  head.totalExp = 150;
+  head.level = 3;
+  head.levelStartExp = 100;
+  head.nextLevelExp = 300;
+  head.dailyDone = 1;
+  head.dailyLimit = 5;
+  head.weeklyDone = 2;
+  head.weeklyLimit = 7;
+  const std::vector<uint8_t> frame = qx::test::MakeSeasonPassFrame(
+      head, {mission("kills", 10, 3, 1, 1, "kills", 1), mission("free", 0, 0, 0, 1, "", 0),
+             mission("done", 5, 5, 3, 0, "", 0), mission("locked", 4, 1, 1, 0, "", 0)});
+  ASSERT_TRUE(pass.ApplySeasonPass(frame.data(), static_cast<int>(frame.size())));
+  ManagerFixture f;
+  f.manager.UpdateSeasonPassPage();
+  EXPECT_EQ(Check(f.manager, R"(
+    assert(get('seasonpass.title') == 'Passe de Batalha' and get('seasonpass.loaded') == true)
+    assert(get('seasonpass.season_id') == 4 and get('seasonpass.level') == 3 and get('seasonpass.pass_ratio') == 0.25)
+    assert(get('seasonpass.pass_exp_text') == '150/300')
+    assert(get('seasonpass.summary') == 'Nivel 3 | EXP 150 | Diarias 1/5 | Semanais 2/7', get('seasonpass.summary'))
+    assert(get('seasonpass.achievement_count') == '1/5' and get('seasonpass.weekly_achievement_count') == '2/7')
+    local rows, t = get('seasonpass.rows'), get('seasonpass.table')
+    assert(rows == get('seasonpass.missions') and rows == t.rows and #rows == 4)
+    local kills, free, done, locked = rows[1], rows[2], rows[3], rows[4]
+    assert(kills.progress_text == '3/10 kills' and kills.progress_ratio == 0.3 and kills.state_text == 'Em andamento')
+    assert(math.abs(kills.progress_percent - 30) < 1e-9 and kills.index == 1)
+    assert(kills.premium == true and kills.premium_only == true and free.premium_only == false)
+    -- Nothing required: no ratio, never a division by zero.
+    assert(free.progress_text == '0/0' and free.progress_ratio == 0 and free.progress_percent == 0)
+    assert(free.state_text == 'Aguardando')
+    assert(done.state_text == 'Resgatada' and done.completed == true and done.claimed == true)
+    assert(locked.state_text == 'Bloqueada' and locked.completed == false)
+    assert(get('seasonpass.completed_count') == 1 and get('seasonpass.in_progress_count') == 2)
+    local progress = t.columns[3]
+    assert(#t.columns == 5 and progress.key == 'progress_text' and progress.type == 'progress')
+    assert(progress.progress_fill_color == 3862856742 and progress.progress_track_color == 3692631056)
+    assert(progress.progress_text_color == 4294958200 and t.columns[1].title == 'N\195\173vel')
+  )"),
+            "");
+  // An unchanged pass writes nothing; a new store publishes it again.
+  const uint64_t before = f.manager.StoreWriteCount();
+  f.manager.UpdateSeasonPassPage();
+  EXPECT_EQ(f.manager.StoreWriteCount(), before);
+  f.manager.Release();
+  ASSERT_TRUE(f.manager.Create(&f.windows));
+  f.manager.UpdateSeasonPassPage();
+  EXPECT_EQ(Check(f.manager, "assert(#get('seasonpass.rows') == 4)"), "");
 }
 
 }  // namespace
