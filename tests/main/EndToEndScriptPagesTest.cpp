@@ -2,7 +2,9 @@
 // tab shows the hero's life text from the player page, and the text changes
 // when the demo's javelin thrower strikes the hero; its "Eventos" tab asks
 // the demo server for the event list and shows the events page's table,
-// whose countdown text moves on once a second.
+// whose countdown text moves on once a second; its "Passe" tab lists the
+// demo season's missions, and "Resgatar" sends the claim the demo server
+// answers.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,8 +22,12 @@ using namespace std::chrono_literals;
 constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C;
 // In the guide's units (x, y, w, h): the page tabs, the life text of the
 // "Jogador" page and the time column of the "Eventos" table's rows.
-constexpr int kPlayerTab[4] = {16 + 88, 214, 86, 22};
-constexpr int kEventsTab[4] = {16 + 2 * 88, 214, 86, 22};
+constexpr int kPlayerTab[4] = {16 + 66, 214, 64, 22};
+constexpr int kEventsTab[4] = {16 + 2 * 66, 214, 64, 22};
+constexpr int kPassTab[4] = {16 + 3 * 66, 214, 64, 22};
+// The "Passe" page's mission rows and its claim button.
+constexpr int kMissionRows[4] = {12, 36 + 24 + 18, 396, 3 * 16};
+constexpr int kClaimButton[4] = {12, 36 + 142, 120, 24};
 constexpr int kLifeText[4] = {16 + 64, 36 + 56, 120, 20};
 constexpr int kEventTimes[4] = {16 + 130, 36 + 24 + 18, 80, 3 * 16};
 // The third row's time: the demo's running event.
@@ -89,6 +95,21 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
       return region(p, kRunningEventTime).ChangedShare(time, 24) > 0.01;
     })) << step;
   }
+
+  // "Passe": the demo season's missions with their progress; "Resgatar"
+  // claims the mission done, and the demo server hears the claim.
+  const qx::test::ScreenPicture noMissions = region(last_, kMissionRows);
+  click(kPassTab);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7f-pass-page", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kMissionRows).ChangedShare(noMissions, 24) > 0.05;
+  }));
+  const qx::test::ScreenPicture missions = region(last_, kMissionRows);
+  click(kClaimButton);
+  ASSERT_TRUE(WaitForServerLog("season pass claim login", 30s)) << ServerLog() << Log();
+  // The answer marks the mission claimed: its state text changes.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7g-pass-claimed", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kMissionRows).ChangedShare(missions, 24) > 0.005;
+  }));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

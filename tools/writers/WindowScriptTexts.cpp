@@ -16,19 +16,23 @@ ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWin
 // in the chat; beside them the hero's model, turned by a drag, and on first
 // opening a portrait slot of the hero at the right edge. The tabs below
 // swap the column for the "Jogador" page (the hero's level, life and mana
-// texts and gauges from the player page) or the "Eventos" page (the events
-// page's table with its countdowns).
+// texts and gauges from the player page), the "Eventos" page (the events
+// page's table with its countdowns) or the "Passe" page (the season pass's
+// missions with their progress, and "Resgatar" claiming the first mission
+// done).
 const char* SampleGuideScriptText() {
   return R"(-- The players' guide of the sample realm.
 imports("package.binding")
 imports("package.actions")
 imports("package.windows")
+imports("package.systems.seasonpass")
 
 binding.set("guia.cliques", 0)
 binding.set("guia.pagina", 0)
 binding.set("guia.ver_guia", true)
 binding.set("guia.ver_jogador", false)
 binding.set("guia.ver_eventos", false)
+binding.set("guia.ver_passe", false)
 -- A reload builds the window anew, so its portrait slot is laid again.
 guia_retrato = nil
 actions.register("guia.pedir_ajuda", function()
@@ -86,13 +90,30 @@ return {
       {kind = "table", id = "eventos_tabela", x = 0, y = 24, width = 268, height = 146, bind = "events.table",
        style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
     },
-    {kind = "tabs", id = "paginas", x = 16, y = 214, width = 86, height = 22, spacing = 2, current_bind = "guia.pagina",
-     tabs = {{text = "Guia", value = 0}, {text = "Jogador", value = 1}, {text = "Eventos", value = 2}},
+    {
+      kind = "column", id = "passe", x = 12, y = 36, width = 396, height = 170, visible_bind = "guia.ver_passe",
+      {kind = "label", id = "passe_resumo", x = 0, y = 0, width = 396, height = 20, text_bind = "seasonpass.summary"},
+      {kind = "table", id = "passe_tabela", x = 0, y = 24, width = 396, height = 112, bind = "seasonpass.table",
+       style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
+      {kind = "button", id = "resgatar", x = 0, y = 142, width = 120, height = 24, text = "Resgatar",
+       on_click = function()
+         for _, mission in ipairs(binding.get("seasonpass.rows") or {}) do
+           if mission.state == 2 then
+             seasonpass.claim(mission.id)
+             return
+           end
+         end
+       end},
+    },
+    {kind = "tabs", id = "paginas", x = 16, y = 214, width = 64, height = 22, spacing = 2, current_bind = "guia.pagina",
+     tabs = {{text = "Guia", value = 0}, {text = "Jogador", value = 1}, {text = "Eventos", value = 2},
+             {text = "Passe", value = 3}},
      on_change = function(position, value)
        binding.set("guia.pagina", value)
        binding.set("guia.ver_guia", value == 0)
        binding.set("guia.ver_jogador", value == 1)
        binding.set("guia.ver_eventos", value == 2)
+       binding.set("guia.ver_passe", value == 3)
        if value == 2 then actions.run("events.refresh") end
      end},
   },
