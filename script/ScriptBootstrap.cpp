@@ -104,6 +104,7 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterRankingsModule();
   RegisterPlayerModules();
   RegisterItemsModule();
+  RegisterNpcTalkModule();
   RegisterWindowsModule();
 }
 

@@ -215,6 +215,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void UpdateInvasionPage();
   // The season pass's level, counters and missions.
   void UpdateSeasonPassPage();
+  // The NPC conversation's actions and selection; run by its readers only.
+  void UpdateNpcTalkPage();
 
   // ---- Script objects ----
   // A control description scripts prepare and address by handle.
@@ -314,6 +316,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // "package.client.player" and "package.client.party".
   void RegisterPlayerModules();
   void RegisterItemsModule();
+  void RegisterNpcTalkModule();
   void RegisterWindowsModule();
   // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
   void RegisterRenderTable();
@@ -358,7 +361,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // A script's own title under the key, else the default, written back.
   void KeepScriptTitle(const std::string& key, const std::string& fallback);
 
-  int32_t npcTalkVersion_ = -1;
+  int64_t npcTalkVersion_ = -1;
   int64_t jewelBankVersion_ = -1;
   int64_t eventsVersion_ = -1;
   int64_t eventsTab_ = -1;

@@ -14,6 +14,7 @@
 #include "framework/providers/SFDataEventInfo.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
+#include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
 #include "framework/providers/SFDataSeasonPass.h"
 #include "script/ScriptDataPages.h"
@@ -425,6 +426,49 @@ TEST(ScriptRankingsPage, TheTableMovesWithTheListAndThePreviewAlone) {
     assert(get('rankings.table').columns[4].title == 'Pontos' and get('rankings.current_tab') == 1)
   )"),
             "");
+}
+
+// ---- NPC talk page ----
+
+TEST(ScriptNpcTalkPage, TheSelectedRowIsItsPlaceInTheRowsAndAReloadRepublishes) {
+  framework::SFDataNpcTalk& talk = framework::SFDataNpcTalk::Instance();
+  ASSERT_TRUE(talk.HandleNpcTalkText(R"({"cmd":"NPC_TALK",
+      "metadata":{"Action":"OPEN","TalkId":12,"NpcIndex":40,"NpcClass":257,"NpcMap":2,"NpcX":130,"NpcY":120},
+      "data":[{"Id":5,"Type":"move","Name":"Lorencia","Zen":5000,"HasItem":true,"ItemIndex":7181},
+              {"Id":6,"Type":"move","Name":"Noria"},
+              {"Id":9,"Type":"buff","Name":"Bless"}]})"));
+  ASSERT_TRUE(talk.SelectAction(1));
+  ManagerFixture f;
+  // The frame does not run this page: only its readers do.
+  f.manager.Update();
+  EXPECT_EQ(Check(f.manager, "assert(get('npctalk.rows') == nil)"), "");
+  ASSERT_EQ(RunScript(f.manager, "imports('package.systems.npctalk')"), "");
+  EXPECT_EQ(Check(f.manager, R"(
+    local rows = npctalk.get_rows()
+    assert(#rows == 3 and rows == npctalk.get_actions() and npctalk.get_count() == 3)
+    local c = npctalk.get_context()
+    assert(c.talk_id == 12 and c.npc_class == 257 and c.npc_x == 130 and c.count == 3)
+    assert(rows[1].index == 0 and rows[1].zen == 5000 and rows[1].has_item == true and rows[1].item_index == 7181)
+    assert(npctalk.get_selected() == rows[2] and rows[2].index == 1 and npctalk.get_selected_id() == 6)
+    assert(npctalk.get_selected_index() == 1)
+    assert(npctalk.select_by_row(3) == false and npctalk.select_by_row(2) == true)
+    assert(npctalk.get_selected().name == 'Bless' and npctalk.get_selected_id() == 9)
+  )"),
+            "");
+  // A script's change to the keys stays until the provider moves, or the scripts reload.
+  ASSERT_EQ(Check(f.manager, "binding.set('npctalk.count', 99)"), "");
+  EXPECT_EQ(Check(f.manager, "assert(npctalk.get_count() == 99)"), "");
+  f.manager.ReloadScripts();
+  ASSERT_EQ(RunScript(f.manager, "imports('package.systems.npctalk')"), "");
+  EXPECT_EQ(Check(f.manager, "assert(npctalk.get_count() == 3)"), "");
+  // An empty conversation: no rows, nothing selected.
+  ASSERT_TRUE(talk.HandleNpcTalkText(R"({"cmd":"NPC_TALK","metadata":{"Action":"OPEN","TalkId":13},"data":[]})"));
+  EXPECT_EQ(Check(f.manager, R"(
+    assert(#npctalk.get_rows() == 0 and npctalk.get_count() == 0 and npctalk.get_context().count == 0)
+    assert(npctalk.get_selected() == nil and npctalk.get_selected_id() == -1)
+  )"),
+            "");
+  talk.Clear();
 }
 
 // ---- Season pass page ----
