@@ -55,7 +55,7 @@ void CNewUIScriptWindowManager::Bootstrap() {
   npcTalkVersion_ = -1;
   jewelBankVersion_ = -1;
   eventsVersion_ = eventsTab_ = invasionVersion_ = guildVersion_ = -1;
-  rankingsVersion_ = rankingsPreviewVersion_ = seasonPassVersion_ = -1;
+  rankingsVersion_ = rankingsPreviewVersion_ = seasonPassVersion_ = soulVersion_ = -1;
   RegisterLuaTypes();
   RegisterModules();
   RegisterBuiltinActions();

@@ -217,6 +217,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void UpdateSeasonPassPage();
   // The NPC conversation's actions and selection; run by its readers only.
   void UpdateNpcTalkPage();
+  // The hero's soul point trees, through the registered soul point source.
+  void UpdateSoulPage();
 
   // ---- Script objects ----
   // A control description scripts prepare and address by handle.
@@ -339,7 +341,6 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // The system data pages still to come (empty steps until they exist).
   void UpdateResetsPage() {}
   void UpdateQuestsPage() {}
-  void UpdateSoulPage() {}
 
   ui::CNewUIObjManager* windowManager_ = nullptr;
   ScriptLuaState lua_;
@@ -370,6 +371,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   int64_t rankingsVersion_ = -1;
   int64_t rankingsPreviewVersion_ = -1;
   int64_t seasonPassVersion_ = -1;
+  int64_t soulVersion_ = -1;
   uint64_t storeWrites_ = 0;
   std::vector<HotKey> hotkeys_;
   ScriptLoader scriptLoader_;

@@ -18,6 +18,7 @@
 #include "framework/providers/SFDataRanking.h"
 #include "framework/providers/SFDataSeasonPass.h"
 #include "script/ScriptDataPages.h"
+#include "script/ScriptSoulPointsSource.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/SentRequestCapture.h"
@@ -469,6 +470,70 @@ TEST(ScriptNpcTalkPage, TheSelectedRowIsItsPlaceInTheRowsAndAReloadRepublishes) 
   )"),
             "");
   talk.Clear();
+}
+
+// ---- Soul points page ----
+
+// The state the soul page reads in these tests.
+uint32_t g_soulVersion = 0;
+SoulPointsView g_soul;
+
+TEST(ScriptSoulPage, NodeRowsLevelsEffectTextsAndCosts) {
+  const SoulPointsSource kept = GetSoulPointsSource();
+  SetSoulPointsSource({[] { return g_soulVersion; }, [](SoulPointsView& view) { view = g_soul; }});
+  const auto node = [](int32_t index, int32_t tree, int32_t kind, int32_t level, const char* name) {
+    SoulPointsNodeView n;
+    n.index = index;
+    n.tree = tree;
+    n.effectKind = kind;
+    n.level = level;
+    n.effectValues[0] = 5;
+    n.effectValues[1] = 10;
+    n.effectValues[2] = 20;
+    n.costs[0] = 3;
+    n.costs[1] = 5;
+    n.costs[2] = 8;
+    n.name = name;
+    return n;
+  };
+  g_soul = SoulPointsView{};
+  g_soul.total = 12;
+  g_soul.used = 8;
+  g_soul.free = 4;
+  g_soul.resetCost = 1000000;
+  g_soul.nodes = {node(0, 0, 16, 0, "Furia"), node(1, 1, 1, 3, "Pele"), node(2, 6, 5, 7, "Sopro"),
+                  node(3, 3, 2, 1, "Sorte"), node(4, 2, 2, 2, "Cura")};
+  g_soulVersion = 7;
+  ManagerFixture f;
+  f.manager.Update();
+  EXPECT_EQ(Check(f.manager, R"(
+    assert(get('soul.summary') == 'Pontos livres: 4   |   Usados: 8   |   Total: 12', get('soul.summary'))
+    assert(get('soul.free') == 4 and get('soul.title') == nil)
+    assert(get('soul.reset_text') == 'Redistribuir custa 1000000 Zen. Ganhe 5 pontos por reset e 75 por Grand Reset.')
+    local rows, t = get('soul.rows'), get('soul.table')
+    assert(rows == t.rows and #t.columns == 6 and t.columns[1].title == '\195\129rvore')
+    assert(t.columns[2].align == 'left' and t.columns[3].align == 'center')
+    local expected = {
+      -- tree, level, level_text, current, next, next_cost, cost_text, can_learn
+      {'Attack', 0, '0/3', '-', '-5%', 3, '3', true},
+      {'Defense', 3, '3/3', '+20', 'm\195\161ximo', 0, '-', false},
+      {'Support', 3, '3/3', '+20', 'm\195\161ximo', 0, '-', false},
+      {'Misc', 1, '1/3', '+5%', '+10%', 5, '5', false},
+      {'Support', 2, '2/3', '+10%', '+20%', 8, '8', false},
+    }
+    for i, e in ipairs(expected) do
+      local r = rows[i]
+      assert(r.tree == e[1] and r.level == e[2] and r.level_text == e[3], r.name)
+      assert(r.current == e[4] and r.next == e[5], r.name .. ' ' .. r.current .. ' ' .. r.next)
+      assert(r.next_cost == e[6] and r.cost_text == e[7] and r.can_learn == e[8], r.name)
+    end
+    assert(rows[1].index == 0 and rows[1].name == 'Furia')
+  )"),
+            "");
+  const uint64_t before = f.manager.StoreWriteCount();
+  f.manager.UpdateSoulPage();
+  EXPECT_EQ(f.manager.StoreWriteCount(), before) << "an unchanged state writes nothing";
+  SetSoulPointsSource(kept);
 }
 
 // ---- Season pass page ----
