@@ -9,6 +9,8 @@
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
 #include "framework/EventTimerWindow.h"
+#include "net/answers/SoulPointsInfo.h"
+#include "script/ScriptSoulPointsSource.h"
 #include "script/ScriptWindowManager.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "framework/ShopPageControl.h"
@@ -417,6 +419,29 @@ void WireClientServices() {
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();
+  // Their soul points page reads the soul point state the answers keep.
+  qx::script::SetSoulPointsSource(
+      {[] { return qx::network::SoulPointsInfo::Instance().updateCounter; },
+       [](qx::script::SoulPointsView& view) {
+         const qx::network::SoulPointsInfo& soul = qx::network::SoulPointsInfo::Instance();
+         view.total = soul.totalPoints;
+         view.used = soul.usedPoints;
+         view.free = soul.freePoints;
+         view.resetCost = soul.resetCost;
+         view.nodes.clear();
+         for (const qx::network::SoulPointNode& node : soul.nodes) {
+           qx::script::SoulPointsNodeView& row = view.nodes.emplace_back();
+           row.index = node.index;
+           row.tree = node.tree;
+           row.effectKind = node.effectKind;
+           row.level = node.level;
+           for (int i = 0; i < 3; ++i) {
+             row.effectValues[i] = node.effectValues[i];
+             row.costs[i] = node.costs[i];
+           }
+           row.name = node.name;
+         }
+       }});
   qx::ui::character::GetCharacterSheetHooks().openScriptHtmlWindow = [](const char* name, int id) {
     qx::script::CNewUIScriptWindowManager* manager = qx::script::GetScriptWindowManager();
     return manager != nullptr && name != nullptr && manager->ToggleWindowNamed(name, static_cast<unsigned>(id));

@@ -51,8 +51,11 @@ void CNewUIScriptWindowManager::Bootstrap() {
   OpenSandboxedLibraries(L);
   lua_newtable(L);
   dataStore_ = LuaRef::FromTop(L);
+  // A new store holds none of the pages' keys: each publishes again.
   npcTalkVersion_ = -1;
   jewelBankVersion_ = -1;
+  eventsVersion_ = eventsTab_ = invasionVersion_ = guildVersion_ = -1;
+  rankingsVersion_ = rankingsPreviewVersion_ = seasonPassVersion_ = soulVersion_ = -1;
   RegisterLuaTypes();
   RegisterModules();
   RegisterBuiltinActions();
@@ -99,6 +102,9 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterObjectsModule();
   RegisterJewelBankModule();
   RegisterRankingsModule();
+  RegisterPlayerModules();
+  RegisterItemsModule();
+  RegisterNpcTalkModule();
   RegisterWindowsModule();
 }
 

@@ -34,6 +34,7 @@ void CNewUIScriptWindowManager::SetData(const std::string& key, int valueIndex) 
   lua_pushvalue(L, valueIndex);
   lua_rawset(L, -3);
   lua_pop(L, 1);
+  ++storeWrites_;
 }
 
 void CNewUIScriptWindowManager::SetDataString(const std::string& key, const std::string& text) {
@@ -48,6 +49,24 @@ void CNewUIScriptWindowManager::SetDataInteger(const std::string& key, int64_t v
   lua_pushinteger(L, static_cast<lua_Integer>(value));
   SetData(key, -1);
   lua_pop(L, 1);
+}
+
+void CNewUIScriptWindowManager::SetDataNumber(const std::string& key, double value) {
+  lua_State* L = Lua();
+  lua_pushnumber(L, static_cast<lua_Number>(value));
+  SetData(key, -1);
+  lua_pop(L, 1);
+}
+
+void CNewUIScriptWindowManager::SetDataBool(const std::string& key, bool value) {
+  lua_State* L = Lua();
+  lua_pushboolean(L, value ? 1 : 0);
+  SetData(key, -1);
+  lua_pop(L, 1);
+}
+
+void CNewUIScriptWindowManager::KeepScriptTitle(const std::string& key, const std::string& fallback) {
+  SetDataString(key, GetDataString(key, fallback));
 }
 
 }  // namespace qx::script

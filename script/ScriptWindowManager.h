@@ -191,10 +191,34 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   bool ResolveDefaultSkin(const std::string& kind, int tableIndex);
   void RegisterWindowHotkey(const std::string& id, int key, bool ctrl, bool alt, bool shift);
 
+  // Stores a float, a boolean.
+  void SetDataNumber(const std::string& key, double value);
+  void SetDataBool(const std::string& key, bool value);
+  // The store writes since the manager was made (every setter above counts).
+  uint64_t StoreWriteCount() const { return storeWrites_; }
+
   // ---- Data pages ----
-  // Rewrites the "jewelbank." keys when the jewel bank provider's version
-  // moved (always the first time after the store exists).
+  // Each copies one game system into the store under its prefix; all but
+  // the player page write only when their provider's version moved (always
+  // the first time after the store exists). With no store they do nothing.
+  // Rewrites the "jewelbank." keys.
   void UpdateJewelBankPage();
+  // The hero's vitals under "player.", rewritten on every call.
+  void UpdatePlayerPage();
+  // The ranking table, its tabs (every call) and the ranked character's preview.
+  void UpdateRankingsPage();
+  // The three event tabs with their countdowns; the tab keys every call.
+  void UpdateEventsPage();
+  // The hero's guild, its members, unions and notices.
+  void UpdateGuildPage();
+  // The running invasions with their countdowns and monsters.
+  void UpdateInvasionPage();
+  // The season pass's level, counters and missions.
+  void UpdateSeasonPassPage();
+  // The NPC conversation's actions and selection; run by its readers only.
+  void UpdateNpcTalkPage();
+  // The hero's soul point trees, through the registered soul point source.
+  void UpdateSoulPage();
 
   // ---- Script objects ----
   // A control description scripts prepare and address by handle.
@@ -291,6 +315,10 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterObjectsModule();
   void RegisterJewelBankModule();
   void RegisterRankingsModule();
+  // "package.client.player" and "package.client.party".
+  void RegisterPlayerModules();
+  void RegisterItemsModule();
+  void RegisterNpcTalkModule();
   void RegisterWindowsModule();
   // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
   void RegisterRenderTable();
@@ -310,17 +338,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   bool HtmlDragMouseStep();
   void SendHtmlEvent(const char* name, const std::string& json);
 
-  // The system data pages: each copies its provider into the store once the
-  // provider's version moved (empty steps until the pages exist).
-  void UpdatePlayerPage() {}
-  void UpdateRankingsPage() {}
-  void UpdateEventsPage() {}
-  void UpdateGuildPage() {}
-  void UpdateInvasionPage() {}
+  // The system data pages still to come (empty steps until they exist).
   void UpdateResetsPage() {}
-  void UpdateSeasonPassPage() {}
   void UpdateQuestsPage() {}
-  void UpdateSoulPage() {}
 
   ui::CNewUIObjManager* windowManager_ = nullptr;
   ScriptLuaState lua_;
@@ -339,8 +359,20 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   std::unordered_map<std::string, HtmlWindowConfig> htmlConfigs_;
   bool htmlDragActive_ = false;
   std::string htmlDragWindowId_;
-  int32_t npcTalkVersion_ = -1;
+  // A script's own title under the key, else the default, written back.
+  void KeepScriptTitle(const std::string& key, const std::string& fallback);
+
+  int64_t npcTalkVersion_ = -1;
   int64_t jewelBankVersion_ = -1;
+  int64_t eventsVersion_ = -1;
+  int64_t eventsTab_ = -1;
+  int64_t invasionVersion_ = -1;
+  int64_t guildVersion_ = -1;
+  int64_t rankingsVersion_ = -1;
+  int64_t rankingsPreviewVersion_ = -1;
+  int64_t seasonPassVersion_ = -1;
+  int64_t soulVersion_ = -1;
+  uint64_t storeWrites_ = 0;
   std::vector<HotKey> hotkeys_;
   ScriptLoader scriptLoader_;
   std::unordered_map<int32_t, ScriptObjectRecord> objects_;

@@ -10,12 +10,14 @@
 
 #include "framework/providers/SFDataEventInfo.h"
 #include "framework/providers/SFDataRanking.h"
+#include "framework/providers/SFDataSeasonPass.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/GameConnection.h"
 #include "net/LoginFlowState.h"
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
+#include "net/requests/SeasonPassRequests.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
@@ -44,6 +46,9 @@ class ProviderHandingHeroState final : public IHeroStateServices {
         break;
       case PacketConsumer::EventInformation:
         framework::SFDataEventInfo::Instance().ApplyEventList(packet, size);
+        break;
+      case PacketConsumer::SeasonPass:
+        framework::SFDataSeasonPass::Instance().ApplySeasonPass(packet, size);
         break;
       default:
         break;
@@ -111,11 +116,31 @@ TEST_F(ScriptWindowDataDemoTest, TheEventListFillsTheThreeTabs) {
   framework::SFDataEventInfo& events = framework::SFDataEventInfo::Instance();
   events.ResetAndRequest();
   ASSERT_TRUE(Serve());
-  EXPECT_EQ(events.GetTotalRowCount(), 4);
-  ASSERT_EQ(events.GetTabRows(0).size(), 2u);
+  EXPECT_EQ(events.GetTotalRowCount(), 5);
+  ASSERT_EQ(events.GetTabRows(0).size(), 3u);
   EXPECT_EQ(events.GetTabRows(0)[0].name, "Devil Square");
   EXPECT_EQ(events.GetTabRows(0)[1].time_remaining, -2);
+  EXPECT_EQ(events.GetTabRows(0)[2].time_remaining, 600);
   EXPECT_EQ(events.GetTabRows(1)[0].time_remaining, 1800);
+}
+
+TEST_F(ScriptWindowDataDemoTest, TheSeasonPassOfTheEntryAndAClaimedMission) {
+  framework::SFDataSeasonPass& pass = framework::SFDataSeasonPass::Instance();
+  const Bytes entry = demo::DemoSeasonPassFrame();
+  ASSERT_TRUE(pass.ApplySeasonPass(entry.data(), static_cast<int>(entry.size())));
+  ASSERT_EQ(pass.GetMissionCount(), 3);
+  EXPECT_EQ(pass.GetMissions()[1].id, "login");
+  EXPECT_EQ(pass.GetMissions()[1].state, 2);
+  const int32_t exp = pass.GetTotalExp();
+  ASSERT_TRUE(SendSeasonPassClaim("login"));
+  ASSERT_TRUE(Serve());
+  EXPECT_EQ(pass.GetMissions()[1].state, 3) << "the claimed mission";
+  EXPECT_EQ(pass.GetMissions()[0].state, 1) << "the others stay";
+  EXPECT_EQ(pass.GetTotalExp(), exp + pass.GetMissions()[1].exp);
+  // A mission not done yet is not claimed.
+  ASSERT_TRUE(SendSeasonPassClaim("kills"));
+  ASSERT_TRUE(Serve());
+  EXPECT_EQ(pass.GetMissions()[0].state, 1);
 }
 
 // The same answers from a game server on the loopback, through the client's

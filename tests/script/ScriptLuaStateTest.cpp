@@ -144,7 +144,8 @@ TEST(ScriptActionsTest, EventsTabIsStoredAsANonNegativeInteger) {
     const char* payload;
     const char* stored;
   };
-  const Case cases[] = {{"-3", "0"}, {"'2'", "2"}, {"1.5", "1"}, {"nil", "0"}, {"{value = 4}", "4"}};
+  // The events page the action ends with clamps the tab to the last of three.
+  const Case cases[] = {{"-3", "0"}, {"'2'", "2"}, {"1.5", "1"}, {"nil", "0"}, {"{value = 4}", "2"}};
   ManagerFixture f;
   ASSERT_EQ(RunScript(f.manager, "imports('package.binding'); imports('package.actions')"), "");
   for (const Case& c : cases) {

@@ -45,6 +45,7 @@
 #include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
+#include "tools/demo/DemoScriptWindowData.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/QuestAnswerWriter.h"
@@ -232,8 +233,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
     const std::vector<Bytes> quests = DemoQuestEntryFrames();
     const std::vector<Bytes> shop = DemoInGameShop::EntryFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + 1 + shop.size() + 2 +
-                                  features.size() + 1 + 1 + 1);
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + 1 + 1 + shop.size() +
+                                  2 + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
     // Then the running quest, its kill counters and the hero's current quest.
@@ -242,14 +243,15 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
               quests);
     // Then the jewel bank's contents.
     EXPECT_EQ(answers[9 + entry.size() + quests.size()][3], 0x4F) << "the jewel bank";
+    EXPECT_EQ(answers[10 + entry.size() + quests.size()], DemoSeasonPassFrame()) << "the season pass";
     // After the shop's versions, the custom option record (item tiers as stars) and the hero's Gear Score.
-    const size_t optionsAt = 10 + entry.size() + quests.size() + shop.size();
+    const size_t optionsAt = 11 + entry.size() + quests.size() + shop.size();
     EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(0, 0x40));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
-    const auto shopAt = answers.begin() + 10 + static_cast<std::ptrdiff_t>(entry.size() + quests.size());
+    const auto shopAt = answers.begin() + 11 + static_cast<std::ptrdiff_t>(entry.size() + quests.size());
     EXPECT_EQ(std::vector<Bytes>(shopAt, shopAt + static_cast<std::ptrdiff_t>(shop.size())), shop);
     EXPECT_EQ(shop, (std::vector<Bytes>{MakeC1Frame(0xD2, {0x0C, 1, 0, 0, 0, 0, 0}),
                                         MakeC1Frame(0xD2, {0x15, 1, 0, 0, 0, 0, 0})}));
@@ -433,6 +435,7 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
   struct Due {
     std::vector<SeenRecord> entries;
     std::vector<PeerFrame> casts;
+    std::vector<Bytes> strikes;  // the damage answers to the hero
   };
   const auto due = [&](int64_t t) {
     Due d;
@@ -440,6 +443,7 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
       if (frame[0] == 0xC3) {
         EXPECT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, d.casts));
       }
+      if (frame.size() > 2 && frame[0] == 0xC1 && frame[2] == 0x11) d.strikes.push_back(frame);
       for (const SeenRecord& seen : ReadMonsterViewport(frame))
         if (seen.key == kJavelinThrower.key) d.entries.push_back(seen);
     }
@@ -470,9 +474,15 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
       MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000));
   EXPECT_EQ(cast.casts[0].body, Bytes(answer.begin() + 2, answer.end())) << "skill 45 of the thrower on the hero";
   EXPECT_TRUE(cast.entries.empty()) << "it steps in once";
+  // Each throw strikes the hero: the damage answer carries its new life (of
+  // 110) and its shield.
+  EXPECT_EQ(cast.strikes, (std::vector<Bytes>{MakeDamageAnswer(kHeroKey, 7, 0, 103, 60)}));
   EXPECT_TRUE(due(first + kJavelinThrowEveryMs - 1).casts.empty());
-  EXPECT_EQ(due(first + kJavelinThrowEveryMs).casts.size(), 1u);
+  const Due second = due(first + kJavelinThrowEveryMs);
+  EXPECT_EQ(second.casts.size(), 1u);
+  EXPECT_EQ(second.strikes, (std::vector<Bytes>{MakeDamageAnswer(kHeroKey, 7, 0, 96, 60)}));
   EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
+  EXPECT_TRUE(Logged("the hero takes 7, life 96")) << log_;
 }
 
 // Every monster the viewport shows takes the hero's blows, the javelin
@@ -1248,10 +1258,10 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
-  // the map's spots, the helper's block, the quest, the jewel bank, the custom option record and the Gear Score,
-  // the welcome notice, the viewport and the boss board.
+  // the map's spots, the helper's block, the quest, the jewel bank, the season pass, the custom option record and
+  // the Gear Score, the welcome notice, the viewport and the boss board.
   const size_t entryFrames =
-      1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() + 1 +
+      1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() + 1 + 1 +
       DemoInGameShop::EntryFrames().size() + 2 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);

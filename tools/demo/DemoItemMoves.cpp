@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "tools/writers/GameDataTableWriter.h"
+#include "tools/demo/DemoWorld.h"
 #include "tools/writers/HeroStateFrameWriter.h"
+#include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
 
@@ -193,6 +195,12 @@ std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
   log_(what + ": " + (healing ? "life " + std::to_string(life_) : "mana " + std::to_string(mana_)) + ", " +
        std::to_string(left) + " left");
   return answers;
+}
+
+test::Bytes DemoItemMoves::StrikeHero(uint32_t damage) {
+  life_ = life_ > damage ? life_ - damage : 1;
+  log_("the hero takes " + std::to_string(damage) + ", life " + std::to_string(life_));
+  return test::MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life_, kShield);
 }
 
 bool DemoItemMoves::PutAt(int position, const test::ItemBytes12& item) {

@@ -37,6 +37,9 @@ class DemoItemMoves {
   // of the main grid (the enciphered move answer); a split that cannot be
   // made gets the pile's unchanged count.
   std::vector<test::Bytes> AnswerSplit(const test::Bytes& body, uint8_t& serial);
+  // A monster's blow: the hero's life falls by the damage (never below 1, so
+  // the demo hero lives on) and the damage answer tells the client.
+  test::Bytes StrikeHero(uint32_t damage);
   // Puts an item back into the first free place of the main grid; its wire
   // position, -1 when it fits nowhere.
   int TakeBack(const test::ItemBytes12& item);

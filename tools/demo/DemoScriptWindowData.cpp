@@ -16,6 +16,8 @@ constexpr uint8_t kDemoRankingOpen = 0xE6;
 constexpr uint8_t kDemoRankingTab = 0xE7;
 constexpr uint8_t kDemoRankingPreview = 0xEF;
 constexpr uint8_t kDemoRankingTabs = 2;
+constexpr uint8_t kDemoSeasonPassClaim = 0xE9;
+constexpr size_t kDemoClaimKeyAt = 2, kDemoClaimKeyBytes = 64;
 
 // Two tabs of the demo realm's champions: by level and by resets.
 std::vector<test::RankingFrameRow> DemoRankingRows(int tab) {
@@ -27,15 +29,70 @@ DemoDataFrames DemoEventList() {
   return {test::MakeEventListFrame({{1, 0, 0, "Devil Square"},
                                     {2, 1, 1800, "Blood Castle"},
                                     {3, 2, 5400, "Chaos Castle"},
-                                    {4, 0, -2, "Castle Siege"}})};
+                                    {4, 0, -2, "Castle Siege"},
+                                    {5, 3, 600, "Kalima"}})};
+}
+
+// The demo season: kill wolves (under way), enter the realm (done, its
+// reward waiting), and a premium boss mission not open yet.
+test::SeasonPassMission DemoSeasonMission(const char* id, const char* title, int32_t required, int32_t progress,
+                                          int32_t state, int32_t available, const char* unit, int32_t premium) {
+  test::SeasonPassMission mission;
+  mission.id = id;
+  mission.title = title;
+  mission.period = "daily";
+  mission.unit = unit;
+  mission.rewardText = "50 EXP";
+  mission.required = required;
+  mission.progress = progress;
+  mission.state = state;
+  mission.exp = 50;
+  mission.level = 1;
+  mission.available = available;
+  mission.premium = premium;
+  return mission;
+}
+
+std::vector<uint8_t> DemoSeasonPassFrameWith(const std::string& claimed) {
+  test::SeasonPassHead head;
+  head.season = 1;
+  head.totalExp = 120;
+  head.level = 2;
+  head.levelStartExp = 100;
+  head.nextLevelExp = 200;
+  head.dailyDone = 1;
+  head.dailyLimit = 3;
+  head.weeklyDone = 0;
+  head.weeklyLimit = 5;
+  std::vector<test::SeasonPassMission> missions = {
+      DemoSeasonMission("kills", "Cace lobos", 10, 3, 1, 1, "kills", 0),
+      DemoSeasonMission("login", "Entre no reino", 1, 1, 2, 1, "", 0),
+      DemoSeasonMission("boss", "Derrote o chefe", 1, 0, 0, 0, "", 1),
+  };
+  for (test::SeasonPassMission& mission : missions) {
+    if (mission.id != claimed || mission.state != 2) continue;
+    mission.state = 3;
+    head.totalExp += mission.exp;
+  }
+  return test::MakeSeasonPassFrame(head, missions);
 }
 
 }  // namespace
 
+std::vector<uint8_t> DemoSeasonPassFrame() { return DemoSeasonPassFrameWith(""); }
+
+std::string DemoSeasonPassClaimKey(const std::vector<uint8_t>& body) {
+  std::string key;
+  for (size_t i = kDemoClaimKeyAt; i < body.size() && i < kDemoClaimKeyAt + kDemoClaimKeyBytes && body[i] != 0; ++i)
+    key.push_back(static_cast<char>(body[i]));
+  return key;
+}
+
 bool IsScriptWindowDataRequest(const std::vector<uint8_t>& body) {
   if (body.size() < 2 || body[0] != kDemoDataHead) return false;
   const uint8_t sub = body[1];
-  return sub == kDemoEventList || sub == kDemoRankingOpen || sub == kDemoRankingTab || sub == kDemoRankingPreview;
+  return sub == kDemoEventList || sub == kDemoRankingOpen || sub == kDemoRankingTab || sub == kDemoRankingPreview ||
+         sub == kDemoSeasonPassClaim;
 }
 
 std::optional<DemoDataFrames> AnswerScriptWindowDataRequest(const std::vector<uint8_t>& body) {
@@ -43,6 +100,8 @@ std::optional<DemoDataFrames> AnswerScriptWindowDataRequest(const std::vector<ui
   switch (body[1]) {
     case kDemoEventList:
       return DemoEventList();
+    case kDemoSeasonPassClaim:
+      return DemoDataFrames{DemoSeasonPassFrameWith(DemoSeasonPassClaimKey(body))};
     case kDemoRankingOpen:
       return DemoDataFrames{test::MakeRankingTabCountFrame(kDemoRankingTabs)};
     case kDemoRankingTab: {

@@ -1,10 +1,13 @@
 // The demo server's answers to the script windows' data requests under head
 // 0xF3: the scheduled events (0xE8), the ranking's open request (0xE6, the
-// tab count), a tab's rows (0xE7) and a ranked character's preview (0xEF).
+// tab count), a tab's rows (0xE7), a ranked character's preview (0xEF) and
+// the season pass claim (0xE9, answered by the pass with that mission
+// claimed); and the season pass the world entry brings (0xF2).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qx::demo {
@@ -13,5 +16,9 @@ namespace qx::demo {
 bool IsScriptWindowDataRequest(const std::vector<uint8_t>& body);
 // The answers for the body; none for one that does not fit its layout.
 std::optional<std::vector<std::vector<uint8_t>>> AnswerScriptWindowDataRequest(const std::vector<uint8_t>& body);
+// The demo season's pass: three missions, one of them done and not claimed.
+std::vector<uint8_t> DemoSeasonPassFrame();
+// The key of a claim body [0xF3, 0xE9, key (65 bytes, zero-filled)].
+std::string DemoSeasonPassClaimKey(const std::vector<uint8_t>& body);
 
 }  // namespace qx::demo

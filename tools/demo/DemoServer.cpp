@@ -352,6 +352,8 @@ std::vector<Bytes> DemoRequestReader::AnswerScriptWindowData(const Bytes& body) 
     return {};
   }
   if (body.size() >= 3 && body[1] == 0xE7) log_("ranking tab " + std::to_string(body[2]) + " asked");
+  if (body[1] == 0xE9) log_("season pass claim " + DemoSeasonPassClaimKey(body));
+  if (body[1] == 0xE8) log_("event list asked");
   std::optional<std::vector<Bytes>> answers = AnswerScriptWindowDataRequest(body);
   if (!answers) {
     log_("a script window data request that does not fit: ignored");
@@ -461,6 +463,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
   // The jewel bank's contents, for the script windows that show it.
   answers.push_back(jewelBank_.ListFrame());
+  // The season pass, for the guide's "Passe" page.
+  answers.push_back(DemoSeasonPassFrame());
   // The cash shop's catalogue and banner versions.
   for (Bytes& frame : DemoInGameShop::EntryFrames()) answers.push_back(std::move(frame));
   // The custom option record: no option scheme, item tiers in the star style (the tooltip's tier line).
@@ -751,8 +755,10 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   for (Bytes& frame : castleRoad_.Tick(nowMs_)) due.push_back(std::move(frame));
   for (const Bytes& cast : world_.BoltCasts(nowMs_))
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
-  for (const Bytes& cast : world_.JavelinThrows(nowMs_))
+  for (const Bytes& cast : world_.JavelinThrows(nowMs_)) {
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
+    due.push_back(itemMoves_.StrikeHero(kJavelinDamage));
+  }
   if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
     moveDueMs_ = -1;
     log_("server move sent: 127.0.0.1:" + std::to_string(movePort_));

@@ -87,12 +87,15 @@ inline constexpr int kBoltCastEveryMs = 4000;
 // viewport on its cell, out of everyone's wander box, and from then on casts
 // skill kJavelinSkill on the hero every kJavelinThrowEveryMs. Its attack
 // throws three javelins that rise, turn and fly at the hero and burst on it
-// in pounding balls. It never walks; like the wall walker it takes blows as
-// the other monsters do, and is back on its cell kRespawnMs after its death.
+// in pounding balls, each throw taking kJavelinDamage of the hero's life.
+// It never walks; like the wall walker it takes blows as the other monsters
+// do, and is back on its cell kRespawnMs after its death.
 inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
 inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 118, 4};
 inline constexpr uint16_t kJavelinSkill = 45;
 inline constexpr int kJavelinThrowEveryMs = 3000;
+// What each throw takes off the hero's life.
+inline constexpr uint32_t kJavelinDamage = 7;
 
 // A monster stays within this many cells of its home (each way).
 inline constexpr int kWanderReach = 2;

@@ -14,14 +14,25 @@ ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWin
 // column: a label showing the store's "guia.cliques", the realm's banner,
 // "Contar" counting up in the label and "Ajuda" asking the server for help
 // in the chat; beside them the hero's model, turned by a drag, and on first
-// opening a portrait slot of the hero at the right edge.
+// opening a portrait slot of the hero at the right edge. The tabs below
+// swap the column for the "Jogador" page (the hero's level, life and mana
+// texts and gauges from the player page), the "Eventos" page (the events
+// page's table with its countdowns) or the "Passe" page (the season pass's
+// missions with their progress, and "Resgatar" claiming the first mission
+// done).
 const char* SampleGuideScriptText() {
   return R"(-- The players' guide of the sample realm.
 imports("package.binding")
 imports("package.actions")
 imports("package.windows")
+imports("package.systems.seasonpass")
 
 binding.set("guia.cliques", 0)
+binding.set("guia.pagina", 0)
+binding.set("guia.ver_guia", true)
+binding.set("guia.ver_jogador", false)
+binding.set("guia.ver_eventos", false)
+binding.set("guia.ver_passe", false)
 -- A reload builds the window anew, so its portrait slot is laid again.
 guia_retrato = nil
 actions.register("guia.pedir_ajuda", function()
@@ -32,7 +43,7 @@ return {
   kind = "window",
   id = "guia",
   title = "Guia QX",
-  x = 110, y = 90, width = 420, height = 220,
+  x = 110, y = 90, width = 420, height = 246,
   movable = true,
   hotkey = "L", ctrl = true,
   background_color = {r = 20, g = 42, b = 74, a = 235},
@@ -40,7 +51,7 @@ return {
   title_text_color = 0xFFFFF0C0,
   children = {
     {
-      kind = "column", id = "coluna", x = 16, y = 36, width = 268, height = 170,
+      kind = "column", id = "coluna", x = 16, y = 36, width = 268, height = 170, visible_bind = "guia.ver_guia",
       {kind = "image", id = "faixa", x = 0, y = 0, width = 268, height = 24,
        texture = "Interface/ScriptWindows/header.tga"},
       {kind = "label", id = "cliques", x = 0, y = 34, width = 120, height = 20, font = "big",
@@ -55,6 +66,56 @@ return {
       {kind = "character_preview", id = "heroi", x = 136, y = 30, width = 120, height = 140,
        angle = 90, zoom = 0.8},
     },
+    {
+      kind = "column", id = "jogador", x = 16, y = 36, width = 268, height = 170, visible_bind = "guia.ver_jogador",
+      {kind = "label", id = "nome", x = 0, y = 0, width = 268, height = 20, text_bind = "player.name",
+       text_color = 0xFFFFF0C0},
+      {kind = "label", id = "nivel_rotulo", x = 0, y = 26, width = 60, height = 20, text = "N\195\173vel"},
+      {kind = "label", id = "nivel", x = 64, y = 26, width = 80, height = 20, text_bind = "player.level",
+       text_color = 0xFFFFE080},
+      {kind = "label", id = "vida_rotulo", x = 0, y = 56, width = 60, height = 20, text = "Vida"},
+      {kind = "label", id = "vida", x = 64, y = 56, width = 120, height = 20, text_bind = "player.hp_text",
+       text_color = 0xFFFF8080, background_color = 0xFF0A1A30},
+      {kind = "gauge", id = "vida_barra", x = 0, y = 80, width = 268, height = 12, value_bind = "player.hp_ratio",
+       fill_color = 0xFFD03030, track_color = 0xFF301010},
+      {kind = "label", id = "mana_rotulo", x = 0, y = 104, width = 60, height = 20, text = "Mana"},
+      {kind = "label", id = "mana", x = 64, y = 104, width = 120, height = 20, text_bind = "player.mp_text",
+       text_color = 0xFF80A0FF},
+      {kind = "gauge", id = "mana_barra", x = 0, y = 128, width = 268, height = 12, value_bind = "player.mp_ratio",
+       fill_color = 0xFF3050D0, track_color = 0xFF101030},
+    },
+    {
+      kind = "column", id = "eventos", x = 16, y = 36, width = 268, height = 170, visible_bind = "guia.ver_eventos",
+      {kind = "label", id = "eventos_resumo", x = 0, y = 0, width = 268, height = 20, text_bind = "events.summary"},
+      {kind = "table", id = "eventos_tabela", x = 0, y = 24, width = 268, height = 146, bind = "events.table",
+       style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
+    },
+    {
+      kind = "column", id = "passe", x = 12, y = 36, width = 396, height = 170, visible_bind = "guia.ver_passe",
+      {kind = "label", id = "passe_resumo", x = 0, y = 0, width = 396, height = 20, text_bind = "seasonpass.summary"},
+      {kind = "table", id = "passe_tabela", x = 0, y = 24, width = 396, height = 112, bind = "seasonpass.table",
+       style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
+      {kind = "button", id = "resgatar", x = 0, y = 142, width = 120, height = 24, text = "Resgatar",
+       on_click = function()
+         for _, mission in ipairs(binding.get("seasonpass.rows") or {}) do
+           if mission.state == 2 then
+             seasonpass.claim(mission.id)
+             return
+           end
+         end
+       end},
+    },
+    {kind = "tabs", id = "paginas", x = 16, y = 214, width = 64, height = 22, spacing = 2, current_bind = "guia.pagina",
+     tabs = {{text = "Guia", value = 0}, {text = "Jogador", value = 1}, {text = "Eventos", value = 2},
+             {text = "Passe", value = 3}},
+     on_change = function(position, value)
+       binding.set("guia.pagina", value)
+       binding.set("guia.ver_guia", value == 0)
+       binding.set("guia.ver_jogador", value == 1)
+       binding.set("guia.ver_eventos", value == 2)
+       binding.set("guia.ver_passe", value == 3)
+       if value == 2 then actions.run("events.refresh") end
+     end},
   },
   on_open = function(id)
     local guide = windows.find(id)

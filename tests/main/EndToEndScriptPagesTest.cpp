@@ -1,0 +1,116 @@
+// The guide's data pages, end to end: Ctrl+L opens the guide, its "Jogador"
+// tab shows the hero's life text from the player page, and the text changes
+// when the demo's javelin thrower strikes the hero; its "Eventos" tab asks
+// the demo server for the event list and shows the events page's table,
+// whose countdown text moves on once a second; its "Passe" tab lists the
+// demo season's missions, and "Resgatar" sends the claim the demo server
+// answers.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_script_pages_test {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C;
+// In the guide's units (x, y, w, h): the page tabs, the life text of the
+// "Jogador" page and the time column of the "Eventos" table's rows.
+constexpr int kPlayerTab[4] = {16 + 66, 214, 64, 22};
+constexpr int kEventsTab[4] = {16 + 2 * 66, 214, 64, 22};
+constexpr int kPassTab[4] = {16 + 3 * 66, 214, 64, 22};
+// The "Passe" page's mission rows and its claim button.
+constexpr int kMissionRows[4] = {12, 36 + 24 + 18, 396, 3 * 16};
+constexpr int kClaimButton[4] = {12, 36 + 142, 120, 24};
+constexpr int kLifeText[4] = {16 + 64, 36 + 56, 120, 20};
+constexpr int kEventTimes[4] = {16 + 130, 36 + 24 + 18, 80, 3 * 16};
+// The third row's time: the demo's running event.
+constexpr int kRunningEventTime[4] = {16 + 130, 36 + 24 + 18 + 2 * 16, 80, 16};
+
+class EndToEndScriptPages : public qx::test::EndToEndRun {
+ protected:
+  EndToEndScriptPages() : EndToEndRun("script-pages-") {}
+};
+
+TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--wander", "off", "--javelins-after-ms", "1000", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  const std::string opens = "[SFLuaWindow] Hot key opens guia";
+  bool opened = false;
+  for (int press = 0; press < 3 && !opened; ++press) {
+    const size_t before = Count(opens);
+    driver_->PressKeyWith(kControl, kLetterL);
+    opened = WaitForMore(opens, before);
+  }
+  ASSERT_TRUE(opened) << "Ctrl+L never opened the guide\n" << Log();
+  int x = 0, y = 0, w = 0, h = 0;
+  const std::string line = LastLineWith(opens);
+  ASSERT_EQ(std::sscanf(line.c_str(), "[SFLuaWindow] Hot key opens guia at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+      << line;
+  const qx::client::UiScaleResult scale = HudLookSixScale();
+  const auto sx = [&](int units) { return static_cast<int>(units * scale.scaleX); };
+  const auto sy = [&](int units) { return static_cast<int>(units * scale.scaleY); };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-guide", WindowShownAt(sx(x), sy(y), sx(w), sy(h))));
+  const auto region = [&](const qx::test::ScreenPicture& p, const int (&r)[4]) {
+    return p.Region(windowX_ + sx(x + r[0]), windowY_ + sy(y + r[1]), sx(r[2]), sy(r[3]));
+  };
+  const auto click = [&](const int (&r)[4]) { ClickCentre(sx(x + r[0]), sy(y + r[1]), sx(r[2]), sy(r[3])); };
+
+  // "Jogador": the life text appears where the guide's column was.
+  const qx::test::ScreenPicture column = region(last_, kLifeText);
+  click(kPlayerTab);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7a-player-page", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kLifeText).ChangedShare(column, 24) > 0.05;
+  }));
+  // The thrower's javelins take the hero's life down: the text follows.
+  const qx::test::ScreenPicture fullLife = region(last_, kLifeText);
+  ASSERT_TRUE(WaitForServerLog("the hero takes 7, life 103", 60s)) << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7b-life-falls", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kLifeText).ChangedShare(fullLife, 24) > 0.01;
+  }));
+
+  // "Eventos": the list is asked for and its table fills; the demo's
+  // running event counts down in the time column.
+  const qx::test::ScreenPicture noEvents = region(last_, kEventTimes);
+  click(kEventsTab);
+  ASSERT_TRUE(WaitForServerLog("event list asked", 30s)) << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7c-events-page", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kEventTimes).ChangedShare(noEvents, 24) > 0.05;
+  }));
+  // The running event's time changes twice: the rows may arrive with the
+  // first change, so the second is the countdown's own step at the latest.
+  for (const char* step : {"7d-running-event", "7e-countdown-moves"}) {
+    const qx::test::ScreenPicture time = region(last_, kRunningEventTime);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(step, [&](const qx::test::ScreenPicture& p) {
+      return region(p, kRunningEventTime).ChangedShare(time, 24) > 0.01;
+    })) << step;
+  }
+
+  // "Passe": the demo season's missions with their progress; "Resgatar"
+  // claims the mission done, and the demo server hears the claim.
+  const qx::test::ScreenPicture noMissions = region(last_, kMissionRows);
+  click(kPassTab);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7f-pass-page", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kMissionRows).ChangedShare(noMissions, 24) > 0.05;
+  }));
+  const qx::test::ScreenPicture missions = region(last_, kMissionRows);
+  click(kClaimButton);
+  ASSERT_TRUE(WaitForServerLog("season pass claim login", 30s)) << ServerLog() << Log();
+  // The answer marks the mission claimed: its state text changes.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7g-pass-claimed", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kMissionRows).ChangedShare(missions, 24) > 0.005;
+  }));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_script_pages_test
