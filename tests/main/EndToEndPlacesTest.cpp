@@ -74,16 +74,20 @@ class EndToEndPlaces : public qx::test::EndToEndRun {
   }
   // A press on the nearest monster: the hero walks up and strikes it.
   void StrikeTheNearestMonster(const qx::test::HeroScreenPoint& hero) {
+    settledBeforeStrike_ = Count("[WORLD] hero on screen at");
     ScreenSpot monster;
     ASSERT_TRUE(NearestMonster(hero, monster)) << Log();
     const std::string hit = "monster " + std::to_string(monster.key) + " hit for";
     EXPECT_TRUE(PressOnUntil(monster, [&] { return ServerLogCount(hit) > 0; }))
         << "the hero never struck monster " << monster.key << "\n" << ServerLog() << Log();
   }
-  // Once the hero has settled again, a ground press walks it.
+  // Once the hero has settled after the strike's walk (a line the client
+  // may have written long before this is called, or none when the hero
+  // struck where it stood), a ground press walks it.
   void WalkAgain() {
     qx::test::HeroScreenPoint hero;
-    ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", Count("[WORLD] hero on screen at")));
+    qx::test::WaitForClientLogCount(folder_, "[WORLD] hero on screen at", settledBeforeStrike_, kPressAnswerLimit,
+                                    client_.get());
     ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
     EXPECT_TRUE(WalkOnTheGround(hero)) << "no ground press walked the hero\n" << Log();
   }
@@ -94,6 +98,8 @@ class EndToEndPlaces : public qx::test::EndToEndRun {
     return StartGroundWalk(hero, {{3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 3}}, true) &&
            WaitForMore("[HERO] arrived at", arrivals);
   }
+
+  size_t settledBeforeStrike_ = 0;
 };
 
 TEST_F(EndToEndPlaces, TheMoveLineCarriesTheHeroIntoTheFortWhereItsGateStandsAndTheHeroWalksAndStrikes) {
