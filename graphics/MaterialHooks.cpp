@@ -1,12 +1,22 @@
 #include "graphics/MaterialHooks.h"
 
+#include "graphics/postprocess/MaterialUniforms.h"
+#include "graphics/postprocess/ShaderInjection.h"
+
 namespace qx::client::graphics {
 
-bool CompileInjectedShader(GLuint, GLenum, const char*) { return false; }
+bool CompileInjectedShader(GLuint shader, GLenum type, const char* source) {
+  CompileInjectedShaderSource(shader, type, source);
+  return true;
+}
 
-void CachePbrUniforms(GLuint) {}
+void CachePbrUniforms(GLuint program) { CachePbrUniformSet(program); }
 
-void ApplyMaterialUniforms(GLuint, int32_t, bool, bool, const float*, const float*, int, int) {}
+void ApplyMaterialUniforms(GLuint program, int32_t, bool lit, bool, const float*, const float*, int, int) {
+  // Surface codes come with the texture classification; until then every
+  // draw is surface 0 and only the dynamic lights reach it.
+  UploadMaterialTable(program, 0, lit);
+}
 
 bool IsMaterialTexture(int32_t) { return false; }
 
