@@ -1,5 +1,6 @@
 #include "graphics/MaterialHooks.h"
 
+#include "graphics/postprocess/EffectPass.h"
 #include "graphics/postprocess/MaterialUniforms.h"
 #include "graphics/postprocess/ShaderInjection.h"
 
@@ -10,9 +11,14 @@ bool CompileInjectedShader(GLuint shader, GLenum type, const char* source) {
   return true;
 }
 
-void CachePbrUniforms(GLuint program) { CachePbrUniformSet(program); }
+void CachePbrUniforms(GLuint program) {
+  CacheFxUniformSet(program);
+  CachePbrUniformSet(program);
+}
 
-void ApplyMaterialUniforms(GLuint program, int32_t, bool lit, bool, const float*, const float*, int, int) {
+void ApplyMaterialUniforms(GLuint program, int32_t, bool lit, bool, const float* projection, const float*,
+                           int blendMode, int) {
+  SetFxUniforms(program, projection, blendMode, false);
   // Surface codes come with the texture classification; until then every
   // draw is surface 0 and only the dynamic lights reach it.
   UploadMaterialTable(program, 0, lit);

@@ -42,6 +42,7 @@ void BeginMaterialFrame(const MaterialFrameInputs& inputs) {
   f.lights.count = 0;
   f.materialQuality = 0;
   f.world = inputs.world;
+  f.heroLive = inputs.heroLive;
   const PostProcessSettings s = GetEffectivePostProcessSettings();
   const bool lightsWanted = DynamicLightsWanted(inputs.worldDrawable && inputs.world >= 0);
 

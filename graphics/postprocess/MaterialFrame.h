@@ -35,6 +35,7 @@ struct MaterialFrameState {
   uint32_t litBindings = 0;
   uint32_t lastDiagnosticsMs = 0;
   int world = -1;
+  bool heroLive = false;
 };
 
 MaterialFrameState& GetMaterialFrameState();

@@ -12,6 +12,7 @@
 
 #include "graphics/BasicShader.h"
 #include "graphics/BlendModes.h"
+#include "graphics/GLBatchTypes.h"
 #include "graphics/postprocess/MaterialFrame.h"
 #include "graphics/postprocess/MaterialUniforms.h"
 #include "platform/GamePathResolver.h"
