@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "app/ClientClock.h"
 #include "graphics/PostProcessLighting.h"
@@ -78,6 +79,13 @@ void BeginMaterialFrame(const MaterialFrameInputs& inputs) {
   f.sunColour = sun.color;
   f.time = static_cast<float>(GetClientTickCount() % 1000000u) * 0.001f;
   f.active = true;
+}
+
+bool DrawsUnderFrameCamera(const float* projection, const float* view) {
+  const MaterialFrameState& f = g_materialFrame;
+  return f.active && projection != nullptr && view != nullptr &&
+         std::memcmp(projection, f.projection.data(), sizeof(float) * 16) == 0 &&
+         std::memcmp(view, f.view.data(), sizeof(float) * 16) == 0;
 }
 
 void EndMaterialFrame() {

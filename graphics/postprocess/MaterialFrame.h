@@ -45,6 +45,9 @@ MaterialFrameState& GetMaterialFrameState();
 bool DynamicLightsWanted(bool worldDrawable);
 // Once per frame before the world draws: levels, camera, light selection.
 void BeginMaterialFrame(const MaterialFrameInputs& inputs);
+// Materials are active and both matrices equal, bit for bit, those the
+// frame's setup captured.
+bool DrawsUnderFrameCamera(const float* projection, const float* view);
 // After the world: the diagnostics line every five seconds; clears active.
 void EndMaterialFrame();
 

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "graphics/BasicShader.h"
 #include "graphics/BlendModes.h"
 #include "graphics/GLBatchTypes.h"
+#include "graphics/ProjectionState.h"
 #include "graphics/postprocess/MaterialFrame.h"
 #include "graphics/postprocess/MaterialUniforms.h"
 #include "platform/GamePathResolver.h"
@@ -193,6 +195,10 @@ class DynamicLightPixels : public InjectedShaderScene {
     ++frame.frameCounter;
     frame.active = true;
     frame.camera = {0.0f, 0.0f, 5.0f};
+    // The frame's camera is the one the draws use (identity matrices here).
+    const ProjectionState& drawn = GetProjectionState();
+    std::copy(drawn.projection, drawn.projection + 16, frame.projection.begin());
+    std::copy(drawn.view, drawn.view + 16, frame.view.begin());
     frame.lights.count = withLight ? 1 : 0;
     frame.lights.position[0] = {0.0f, 0.0f, 0.5f, 2.0f};
     frame.lights.colour[0] = {3.0f, 3.0f, 3.0f, 0.12f};
@@ -233,6 +239,21 @@ TEST_F(DynamicLightPixels, ALightBrightensTheClassicColourByAtMostAThird) {
   const test::Rgba8 lit = DrawGrey(true);
   EXPECT_TRUE(test::Near(lit, 0.797f, 0.797f, 0.797f, 6)) << lit[0];
   EXPECT_LE(lit[0], static_cast<int>(0.8f * 255.0f + 1.5f));
+}
+
+TEST_F(DynamicLightPixels, ADrawUnderAnotherCameraGetsNoLight) {
+  const test::Rgba8 lit = DrawGrey(true);
+  EXPECT_GT(lit[0], 180);
+  GetMaterialFrameState().view[12] = 1.0f;  // the frame's camera moved away
+  const GLuint program = CompileBasicShader();
+  ASSERT_NE(program, 0u);
+  BasicShaderUniforms uniforms;
+  GetBasicShaderUniforms(program, uniforms);
+  SetBasicShaderUniforms(program, uniforms, kBlendOpaque, true, false, nullptr, 0);
+  GLint count = -1;
+  glGetUniformiv(program, glGetUniformLocation(program, "sLightCount"), &count);
+  EXPECT_EQ(count, 0);
+  glDeleteProgram(program);
 }
 
 TEST_F(DynamicLightPixels, OutsideASetUpFrameNoLightArrives) {
