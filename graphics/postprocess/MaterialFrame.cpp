@@ -9,6 +9,7 @@
 #include "graphics/PostProcessLighting.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/postprocess/EnvironmentProfiles.h"
+#include "graphics/postprocess/MaterialRules.h"
 #include "graphics/postprocess/PostMatrix.h"
 #include "graphics/postprocess/PostProcessLog.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
@@ -68,7 +69,7 @@ void BeginMaterialFrame(const MaterialFrameInputs& inputs) {
     f.selectMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   if (IsShaderInjectionRejected()) f.lights.count = 0;
-  f.materialQuality = IsShaderInjectionRejected() ? 0 : std::clamp(s.MaterialQuality, 0, 3);
+  f.materialQuality = IsShaderInjectionRejected() || f.pbrLatched ? 0 : std::clamp(s.MaterialQuality, 0, 3);
   if (!cameraValid) return;
   if (!lightsWanted && f.materialQuality == 0) return;
   f.projection = proj;
@@ -77,6 +78,12 @@ void BeginMaterialFrame(const MaterialFrameInputs& inputs) {
   const SunProfile sun = GetSunProfile(inputs.world);
   f.sunDirection = sun.direction;
   f.sunColour = sun.color;
+  if (f.materialQuality > 0) {
+    LoadMaterialsTable();
+    const SkyTone tone = ComputeSkyTone(sun.skyToneKind, &sun.color);
+    f.sky = tone.sky;
+    f.ground = tone.ground;
+  }
   f.time = static_cast<float>(GetClientTickCount() % 1000000u) * 0.001f;
   f.active = true;
 }

@@ -29,6 +29,11 @@ struct MaterialFrameState {
   std::array<float, 3> camera{};
   std::array<float, 3> sunDirection{};
   std::array<float, 3> sunColour{};
+  std::array<float, 3> sky{};
+  std::array<float, 3> ground{};
+  // A GL error while sending the category arrays: no shade by category for
+  // the rest of the run.
+  bool pbrLatched = false;
   float time = 0.0f;
   SelectedLights lights;
   double selectMs = 0.0;

@@ -4,6 +4,8 @@
 
 #include "graphics/GL.h"
 #include "graphics/postprocess/MaterialFrame.h"
+#include "graphics/postprocess/MaterialRules.h"
+#include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostProcessLog.h"
 
 namespace qx::client::graphics {
@@ -29,8 +31,13 @@ struct PbrUniformSet {
   uint32_t lightStamp = 0;
   int32_t pbrQuality = -1;
   int32_t category = -1;
+  int32_t catA = -1;
+  int32_t catB = -1;
+  int32_t sky = -1;
+  int32_t ground = -1;
   int lastPbrQuality = -99;
   int lastCategory = -99;
+  uint32_t tableStamp = 0;
 };
 
 std::unordered_map<uint32_t, PbrUniformSet>& UniformSets() {
@@ -47,6 +54,7 @@ class GLMaterialUniformSink final : public IMaterialUniformSink {
   void SetVec4Array(int32_t location, int count, const float* values) override {
     glUniform4fv(location, count, values);
   }
+  int DrainErrors() override { return DrainGlErrors(); }
 };
 
 // Samplers of different types may not share a unit in one program, so the
@@ -85,18 +93,22 @@ void CachePbrUniformSet(uint32_t program, const UniformLocationLookup& lookup) {
   set.sunTint = lookup(program, "sSunTint");
   set.pbrQuality = lookup(program, "sPbrQuality");
   set.category = lookup(program, "sCategory");
+  set.catA = lookup(program, "sCatA");
+  set.catB = lookup(program, "sCatB");
+  set.sky = lookup(program, "sEnvSky");
+  set.ground = lookup(program, "sEnvGround");
   if (set.material >= 0 && set.pbrQuality < 0) {
     WritePostProcessLog("[Vizevovu324] programa %u sem uniformes PBR (o driver removeu); PBR nao atua nele", program);
   }
   UniformSets()[program] = set;
 }
 
-void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit) {
+void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int category) {
   GLMaterialUniformSink sink;
-  UploadMaterialTable(program, surfaceCode, lit, sink);
+  UploadMaterialTable(program, surfaceCode, lit, category, sink);
 }
 
-void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, IMaterialUniformSink& sink) {
+void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int category, IMaterialUniformSink& sink) {
   auto found = UniformSets().find(program);
   if (found == UniformSets().end()) return;
   PbrUniformSet& set = found->second;
@@ -105,6 +117,7 @@ void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, IMaterialU
     // Outside a set-up frame the draw shades as the classic path does.
     surfaceCode = 0;
     lit = false;
+    category = 0;
   }
   if (set.materialMaps >= 0) sink.SetInt(set.materialMaps, kMaterialMapsUnit);
   if (set.mapsReady >= 0) sink.SetInt(set.mapsReady, 0);
@@ -114,21 +127,39 @@ void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, IMaterialU
   }
   const int lights = lit ? frame.lights.count : 0;
   const int quality = frame.active ? frame.materialQuality : 0;
-  if ((surfaceCode != 0 || lights != 0) && set.frameStamp != frame.frameCounter) {
+  const bool categoryInUse = category > 0 && quality >= 1;
+  if ((surfaceCode != 0 || lights != 0 || categoryInUse) && set.frameStamp != frame.frameCounter) {
     if (set.camera >= 0) sink.SetVec3(set.camera, frame.camera.data());
     if (set.time >= 0) sink.SetFloat(set.time, frame.time);
     if (set.sunDir >= 0) sink.SetVec3(set.sunDir, frame.sunDirection.data());
     if (set.sunTint >= 0) sink.SetVec3(set.sunTint, frame.sunColour.data());
+    if (quality > 0) {
+      if (set.sky >= 0) sink.SetVec3(set.sky, frame.sky.data());
+      if (set.ground >= 0) sink.SetVec3(set.ground, frame.ground.data());
+    }
     set.frameStamp = frame.frameCounter;
   }
   if (quality != set.lastPbrQuality) {
     if (set.pbrQuality >= 0) sink.SetInt(set.pbrQuality, quality);
     set.lastPbrQuality = quality;
   }
-  // No draw has a material category yet, so the shade by category stays off.
-  if (set.lastCategory != 0) {
-    if (set.category >= 0) sink.SetInt(set.category, 0);
-    set.lastCategory = 0;
+  if (categoryInUse && set.tableStamp != MaterialTableVersion() && set.catA >= 0 && set.catB >= 0) {
+    // What earlier GL work left behind is not this upload's error.
+    sink.DrainErrors();
+    sink.SetVec4Array(set.catA, kMaterialCategoryCount, MaterialCategoryArrayA()[0].data());
+    sink.SetVec4Array(set.catB, kMaterialCategoryCount, MaterialCategoryArrayB()[0].data());
+    set.tableStamp = MaterialTableVersion();
+    const int error = sink.DrainErrors();
+    if (error != 0 && !frame.pbrLatched) {
+      frame.pbrLatched = true;
+      WritePostProcessLog("[Vizevovu324] GL error 0x%X ao enviar a tabela de materiais; PBR desligado neste cliente",
+                          static_cast<unsigned>(error));
+    }
+  }
+  const int sentCategory = categoryInUse ? category : 0;
+  if (set.lastCategory != sentCategory) {
+    if (set.category >= 0) sink.SetInt(set.category, sentCategory);
+    set.lastCategory = sentCategory;
   }
   if (lights > 0 && set.lightStamp != frame.frameCounter) {
     if (set.lightPos >= 0) sink.SetVec4Array(set.lightPos, lights, frame.lights.position[0].data());

@@ -17,6 +17,8 @@ class IMaterialUniformSink {
   virtual void SetFloat(int32_t location, float value) = 0;
   virtual void SetVec3(int32_t location, const float* value) = 0;
   virtual void SetVec4Array(int32_t location, int count, const float* values) = 0;
+  // Reads GL errors until none is left; the last one, or 0.
+  virtual int DrainErrors() { return 0; }
 };
 
 // The location of a uniform in a program, -1 when it has none.
@@ -28,9 +30,12 @@ using UniformLocationLookup = std::function<int32_t(uint32_t program, const char
 void CachePbrUniformSet(uint32_t program);
 void CachePbrUniformSet(uint32_t program, const UniformLocationLookup& lookup);
 // Sends what the draw needs and the program has not received: surface code,
-// the frame's camera, time and sun, the lights for a lit draw.
-void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit);
-void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, IMaterialUniformSink& sink);
+// the frame's camera, time and sun, the lights for a lit draw, the category
+// and, once per table load, the category arrays. A GL error raised by the
+// arrays switches the shade by category off for the run (errors left by
+// earlier GL work are drained first and do not count).
+void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int category);
+void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int category, IMaterialUniformSink& sink);
 // Drops every cached set (shutdown, tests).
 void ReleasePbrUniformSets();
 

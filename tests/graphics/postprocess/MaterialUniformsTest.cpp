@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "graphics/postprocess/MaterialFrame.h"
+#include "graphics/postprocess/MaterialRules.h"
+#include "platform/GamePathResolver.h"
+#include "tests/support/TempGameFolder.h"
 
 namespace qx::client::graphics {
 namespace material_uniforms_test {
 
 constexpr const char* kNames[] = {"sMaterial", "sCamera",   "sTime",      "sMaterialMaps", "sMapsReady",
                                   "sLightCount", "sLightPos", "sLightColor", "sLightSpot",   "sLightClassic",
-                                  "sSunDir",   "sSunTint",  "sPbrQuality", "sCategory"};
+                                  "sSunDir",   "sSunTint",  "sPbrQuality", "sCategory", "sCatA", "sCatB", "sEnvSky", "sEnvGround"};
 
 class RecordingSink final : public IMaterialUniformSink {
  public:
@@ -28,7 +31,15 @@ class RecordingSink final : public IMaterialUniformSink {
   void SetVec4Array(int32_t location, int count, const float*) override {
     sent.push_back(std::string(kNames[location]) + "[" + std::to_string(count) + "]");
   }
+  int DrainErrors() override {
+    if (errors.empty()) return 0;
+    const int e = errors.front();
+    errors.erase(errors.begin());
+    return e;
+  }
   std::vector<std::string> sent;
+  // What each drain of GL errors finds, in turn.
+  std::vector<int> errors;
 };
 
 class MaterialUpload : public ::testing::Test {
@@ -55,7 +66,7 @@ class MaterialUpload : public ::testing::Test {
   }
   std::vector<std::string> Upload(bool lit, uint32_t program = kProgram) {
     RecordingSink sink;
-    UploadMaterialTable(program, 0, lit, sink);
+    UploadMaterialTable(program, 0, lit, 0, sink);
     return sink.sent;
   }
 
@@ -83,6 +94,40 @@ TEST_F(MaterialUpload, ARepeatedDrawSendsOnlyWhatChanged) {
 TEST_F(MaterialUpload, ADrawWithoutLightsOrSurfaceSendsNoCameraNorTime) {
   NextFrame(0);
   EXPECT_EQ(Upload(true), (Sent{"sMaterialMaps", "sMapsReady", "sMaterial", "sPbrQuality", "sCategory", "sLightCount"}));
+}
+
+TEST_F(MaterialUpload, OnlyAnErrorOfTheCategoryArraysSwitchesTheShadeByCategoryOff) {
+  test::TempGameFolder folder;
+  data::ClearPathCache();
+  ResetMaterialsTableForTest();
+  LoadMaterialsTable();
+  NextFrame(0);
+  GetMaterialFrameState().materialQuality = 1;
+  struct Case {
+    std::vector<int> errors;
+    bool latched;
+  };
+  // An error left by earlier GL work is drained first; one raised by the
+  // arrays themselves latches.
+  for (const Case& c : {Case{{0x502, 0}, false}, Case{{0, 0x501}, true}}) {
+    GetMaterialFrameState().pbrLatched = false;
+    SetUp();
+    NextFrame(0);
+    GetMaterialFrameState().materialQuality = 1;
+    RecordingSink sink;
+    sink.errors = c.errors;
+    UploadMaterialTable(kProgram, 0, false, 2, sink);
+    EXPECT_EQ(GetMaterialFrameState().pbrLatched, c.latched);
+    EXPECT_NE(std::find(sink.sent.begin(), sink.sent.end(), "sCatA[13]"), sink.sent.end());
+    EXPECT_NE(std::find(sink.sent.begin(), sink.sent.end(), "sCategory"), sink.sent.end());
+    // The arrays go once per table load.
+    RecordingSink again;
+    UploadMaterialTable(kProgram, 0, false, 2, again);
+    EXPECT_EQ(std::find(again.sent.begin(), again.sent.end(), "sCatA[13]"), again.sent.end());
+  }
+  GetMaterialFrameState().pbrLatched = false;
+  ResetMaterialsTableForTest();
+  data::ClearPathCache();
 }
 
 TEST_F(MaterialUpload, OutsideASetUpFrameTheDrawIsUnlit) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "graphics/BlendModes.h"
 #include "graphics/GLBatchTypes.h"
 #include "graphics/ProjectionState.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/TextureNames.h"
 #include "graphics/postprocess/MaterialFrame.h"
+#include "graphics/postprocess/MaterialRules.h"
 #include "graphics/postprocess/MaterialUniforms.h"
 #include "platform/GamePathResolver.h"
 #include "tests/graphics/GLTestContext.h"
@@ -25,6 +29,7 @@
 namespace qx::client::graphics {
 namespace shader_injection_test {
 
+constexpr int32_t kSwordTexture = 7;
 constexpr const char* kRejectionTag = "[Vizevovu323] injected shader rejected";
 
 TEST(ShaderInjectionText, TextsWithoutTheirMarkersComeOutUnchanged) {
@@ -186,7 +191,7 @@ TEST_F(InjectedShaderScene, ARefusedVertexStageTakesTheEditedFragmentStageBackTo
 // selected light just above its centre.
 class DynamicLightPixels : public InjectedShaderScene {
  protected:
-  test::Rgba8 DrawGrey(bool withLight) {
+  test::Rgba8 DrawGrey(bool withLight, int materialQuality = 0) {
     const GLuint program = CompileBasicShader();
     EXPECT_NE(program, 0u);
     BasicShaderUniforms uniforms;
@@ -204,9 +209,12 @@ class DynamicLightPixels : public InjectedShaderScene {
     frame.lights.colour[0] = {3.0f, 3.0f, 3.0f, 0.12f};
     frame.lights.spot[0] = {0.0f, 0.0f, -1.0f, -2.0f};
     frame.lights.classic[0] = {0.5f, 0.5f, 0.5f, 2.0f};
-    const GLuint white = test::SolidTexture(255, 255, 255, 255);
+    frame.materialQuality = materialQuality;
+    const GLuint white = test::SolidTexture(220, 220, 220, 255);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, white);
+    // The texture-table number the draw classifies by.
+    GetGLStateCache().lastBoundTexture = kSwordTexture;
     SetBasicShaderUniforms(program, uniforms, kBlendOpaque, true, false, nullptr, 0);
     const std::vector<VertexGPU> quad = test::FullQuad(0.0f, 0.5f, 0.5f, 0.5f, 1.0f);
     GLuint vao = 0;
@@ -233,17 +241,37 @@ class DynamicLightPixels : public InjectedShaderScene {
 };
 
 TEST_F(DynamicLightPixels, ALightBrightensTheClassicColourByAtMostAThird) {
-  EXPECT_TRUE(test::Near(DrawGrey(false), 0.5f, 0.5f, 0.5f));
+  const float albedo = 220.0f / 255.0f;
+  const float classic = 0.5f * albedo;
+  EXPECT_TRUE(test::Near(DrawGrey(false), classic, classic, classic));
   // The light's share of the light map is 1 at the centre, so it may add at
-  // most 0.3 of the white albedo; its strength takes nearly all of that.
+  // most 0.3 of the albedo; its strength takes nearly all of that.
   const test::Rgba8 lit = DrawGrey(true);
-  EXPECT_TRUE(test::Near(lit, 0.797f, 0.797f, 0.797f, 6)) << lit[0];
-  EXPECT_LE(lit[0], static_cast<int>(0.8f * 255.0f + 1.5f));
+  const float most = classic + 0.3f * albedo;
+  EXPECT_TRUE(test::Near(lit, most, most, most, 6)) << lit[0];
+  EXPECT_LE(lit[0], static_cast<int>(most * 255.0f + 1.5f));
+}
+
+TEST_F(DynamicLightPixels, AMetalTextureIsShadedByItsCategoryWithinTheBrightnessLock) {
+  ResetMaterialsTableForTest();
+  LoadMaterialsTable();
+  const TextureFileNameReader previous = SetTextureFileNameReader(
+      [](int32_t number) -> const char* { return number == kSwordTexture ? "Data/Item/Sword01.jpg" : nullptr; });
+  const test::Rgba8 classic = DrawGrey(false, 0);
+  const test::Rgba8 metal = DrawGrey(false, 1);
+  SetTextureFileNameReader(previous);
+  ResetMaterialsTableForTest();
+  EXPECT_NE(metal[0], classic[0]) << "the metal shade changes the pixel";
+  // Never darker than 0.92 of the classic luma, nor brighter than the
+  // category's boost (1.6), in linear light.
+  const auto linear = [](int v) { return std::pow(static_cast<float>(v) / 255.0f, 2.2f); };
+  EXPECT_GE(linear(metal[0]), 0.92f * linear(classic[0]) - 0.01f);
+  EXPECT_LE(linear(metal[0]), 1.6f * linear(classic[0]) + 0.01f);
 }
 
 TEST_F(DynamicLightPixels, ADrawUnderAnotherCameraGetsNoLight) {
   const test::Rgba8 lit = DrawGrey(true);
-  EXPECT_GT(lit[0], 180);
+  EXPECT_GT(lit[0], 150) << "the light reaches a draw under the frame's camera";
   GetMaterialFrameState().view[12] = 1.0f;  // the frame's camera moved away
   const GLuint program = CompileBasicShader();
   ASSERT_NE(program, 0u);
