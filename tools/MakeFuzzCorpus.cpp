@@ -593,6 +593,16 @@ Seeds MaterialsTextSeeds() {
                                    "folders\ncategory Ice nan 1 1 1 1 1 1 1\nrule world3 tileground Snow # cold\n")}};
 }
 
+Seeds MaterialMapHeaderSeeds() {
+  Bytes header = FromText("XEVMAT02");
+  for (uint32_t v : {512u, 512u, 18u}) {
+    for (int b = 0; b < 4; ++b) header.push_back(static_cast<uint8_t>(v >> (8 * b)));
+  }
+  Bytes seventeen = header;
+  seventeen[16] = 17;
+  return {{"seed-header", header}, {"seed-seventeen", seventeen}};
+}
+
 Seeds IniSeeds() {
   return {{"seed-config", FromText(qx::test::SampleConfigIniText())},
           {"seed-deployment", FromText(qx::test::DeploymentIniText())}};
@@ -1723,6 +1733,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzUpdateDownloads", UpdateDownloadSeeds},
       {"FuzzCameraFiles", CameraFileSeeds},
       {"FuzzMaterialsText", MaterialsTextSeeds},
+      {"FuzzMaterialMapHeader", MaterialMapHeaderSeeds},
       {"FuzzEventDirections", EventDirectionSeeds},
       {"FuzzFleeWalk", FleeWalkSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},

@@ -9,6 +9,7 @@
 #include "graphics/PostProcessLighting.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/postprocess/EnvironmentProfiles.h"
+#include "graphics/postprocess/MaterialMaps.h"
 #include "graphics/postprocess/MaterialRules.h"
 #include "graphics/postprocess/PostMatrix.h"
 #include "graphics/postprocess/PostProcessLog.h"
@@ -71,7 +72,7 @@ void BeginMaterialFrame(const MaterialFrameInputs& inputs) {
   if (IsShaderInjectionRejected()) f.lights.count = 0;
   f.materialQuality = IsShaderInjectionRejected() || f.pbrLatched ? 0 : std::clamp(s.MaterialQuality, 0, 3);
   if (!cameraValid) return;
-  if (!lightsWanted && f.materialQuality == 0) return;
+  if (!s.CinematicOstrelEnable && !lightsWanted && f.materialQuality == 0) return;
   f.projection = proj;
   f.view = view;
   f.camera = {inverse[12], inverse[13], inverse[14]};
@@ -85,6 +86,8 @@ void BeginMaterialFrame(const MaterialFrameInputs& inputs) {
     f.ground = tone.ground;
   }
   f.time = static_cast<float>(GetClientTickCount() % 1000000u) * 0.001f;
+  // The hand-made surfaces' maps follow the cinematic setting.
+  if (s.CinematicOstrelEnable) LoadMaterialMaps();
   f.active = true;
 }
 
@@ -97,6 +100,7 @@ bool DrawsUnderFrameCamera(const float* projection, const float* view) {
 
 void EndMaterialFrame() {
   MaterialFrameState& f = g_materialFrame;
+  RestoreMaterialMapsBinding();
   const uint32_t now = GetClientTickCount();
   if (now - f.lastDiagnosticsMs > kMaterialDiagnosticsMs) {
     const DynamicLightStats& stats = LastDynamicLightStats();

@@ -4,6 +4,7 @@
 
 #include "graphics/GL.h"
 #include "graphics/postprocess/MaterialFrame.h"
+#include "graphics/postprocess/MaterialMaps.h"
 #include "graphics/postprocess/MaterialRules.h"
 #include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostProcessLog.h"
@@ -120,7 +121,7 @@ void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int catego
     category = 0;
   }
   if (set.materialMaps >= 0) sink.SetInt(set.materialMaps, kMaterialMapsUnit);
-  if (set.mapsReady >= 0) sink.SetInt(set.mapsReady, 0);
+  if (set.mapsReady >= 0) sink.SetInt(set.mapsReady, MaterialMapsReady() ? 1 : 0);
   if (surfaceCode != set.lastSurface) {
     if (set.material >= 0) sink.SetInt(set.material, surfaceCode);
     set.lastSurface = surfaceCode;
