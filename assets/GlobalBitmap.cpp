@@ -103,6 +103,12 @@ void WriteErrorRecord(BitmapEntry& record) {
 // the process-wide table (0, the error record's, when it is not loaded).
 uint32_t ReadTextureName(int32_t number) { return CGlobalBitmap::GetInstance().GetTexture(number)->GlTexture; }
 
+// The file name the materials classify a texture number by.
+const char* ReadTextureFileName(int32_t number) {
+  const BitmapEntry* entry = CGlobalBitmap::GetInstance().FindTexture(number);
+  return entry != nullptr ? entry->FullName.c_str() : nullptr;
+}
+
 }  // namespace
 
 void BitmapEntry::SetName(const std::string& name) {
@@ -123,7 +129,8 @@ CGlobalBitmap::~CGlobalBitmap() { UnloadAllImages(); }
 CGlobalBitmap& CGlobalBitmap::GetInstance() {
   static CGlobalBitmap bitmaps;
   // The device binds texture numbers through this table from its creation on.
-  static const bool textureNamesRead = (client::graphics::SetTextureNameReader(&ReadTextureName), true);
+  static const bool textureNamesRead = (client::graphics::SetTextureNameReader(&ReadTextureName),
+                                        client::graphics::SetTextureFileNameReader(&ReadTextureFileName), true);
   (void)textureNamesRead;
   return bitmaps;
 }

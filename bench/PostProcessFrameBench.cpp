@@ -15,6 +15,11 @@
 // shadows, ambient occlusion and bloom against the same frame with the three
 // off: passes_us and plain_us, ratio = plain_us / passes_us (what the three
 // passes leave of the frame rate).
+//
+// BM_PostProcessMaterials times the sample's post-processed frame with its
+// dynamic lights, material level and effect pass against the same frame with
+// the three off: lit_us and unlit_us, ratio = unlit_us / lit_us (what the
+// per-pixel lighting and the effect pass leave of the frame rate).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -121,5 +126,43 @@ void BM_PostProcessPasses(benchmark::State& state) {
   gfx::ResetPostProcessSettingsSource();
 }
 BENCHMARK(BM_PostProcessPasses)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PostProcessMaterials(benchmark::State& state) {
+  PostProcessRig rig;
+  if (!rig.Ready()) {
+    state.SkipWithError(rig.Why().c_str());
+    return;
+  }
+  gfx::ReloadPostProcessSettings();
+  gfx::PostProcessSettings lit = gfx::GetPostProcessSettings();
+  lit.DynamicLights = 16;
+  lit.MaterialQuality = 2;
+  lit.EffectQuality = 3;
+  gfx::PostProcessSettings unlit = lit;
+  unlit.DynamicLights = 0;
+  unlit.MaterialQuality = 0;
+  unlit.EffectQuality = 0;
+  rig.Settle();
+  rig.TimedFrame(lit);
+  rig.TimedFrame(unlit);
+  if (gfx::GetPostProcessFrameState().frameCounter == 0) {
+    state.SkipWithError("the post-processed frame did not begin");
+    return;
+  }
+  double litUs = 0.0;
+  double unlitUs = 0.0;
+  for (auto _ : state) {
+    const double p = rig.TimedFrame(lit);
+    unlitUs += rig.TimedFrame(unlit);
+    litUs += p;
+    state.SetIterationTime(p / 1e6);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["lit_us"] = litUs / frames;
+  state.counters["unlit_us"] = unlitUs / frames;
+  state.counters["ratio"] = litUs > 0.0 ? unlitUs / litUs : 0.0;
+  gfx::ResetPostProcessSettingsSource();
+}
+BENCHMARK(BM_PostProcessMaterials)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,11 +19,11 @@ out vec2 v_uv;
 out vec4 v_color;
 out float v_fog_distance;
 void main() {
-  vec4 viewPosition = u_view * vec4(a_position, 1.0);
+  vec4 view_position = u_view * vec4(a_position, 1.0);
   v_uv = a_uv;
   v_color = a_color;
-  v_fog_distance = abs(viewPosition.z);
-  gl_Position = u_proj * viewPosition;
+  v_fog_distance = abs(view_position.z);
+  gl_Position = u_proj * view_position;
 }
 )";
 

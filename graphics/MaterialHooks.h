@@ -1,6 +1,7 @@
 // Where the lighting and material code of post-processing plugs into the
-// immediate-mode shader: shader injection, material uniforms and the test for
-// material textures. Until that code exists every hook declines.
+// scene shaders: shader injection, material uniforms and the test for
+// material textures (no texture has a material until textures are
+// classified).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,9 @@
 
 namespace qx::client::graphics {
 
-// Compiles a lighting/material variant of source into shader; false when it
-// did not handle it (the caller compiles the plain source).
+// Compiles a lighting/material variant of source into shader (the plain
+// source when the edit is refused or injection is off); true when it handled
+// the compile, and the caller reads the status.
 bool CompileInjectedShader(GLuint shader, GLenum type, const char* source);
 // Looks up and caches the program's lighting and material uniforms.
 void CachePbrUniforms(GLuint program);

@@ -4,7 +4,18 @@ namespace qx::client::graphics {
 
 namespace {
 TextureNameReader g_reader = nullptr;
+TextureFileNameReader g_fileNameReader = nullptr;
 }  // namespace
+
+const char* TextureFileNameOf(int32_t number) {
+  return g_fileNameReader != nullptr ? g_fileNameReader(number) : nullptr;
+}
+
+TextureFileNameReader SetTextureFileNameReader(TextureFileNameReader reader) {
+  const TextureFileNameReader previous = g_fileNameReader;
+  g_fileNameReader = reader;
+  return previous;
+}
 
 uint32_t GLTextureNameOf(int32_t number) { return g_reader != nullptr ? g_reader(number) : 0; }
 

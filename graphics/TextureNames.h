@@ -17,4 +17,10 @@ TextureNameReader SetTextureNameReader(TextureNameReader reader);
 // True while a reader is registered.
 bool TextureNameReaderRegistered();
 
+// The file name (with its folder path) of a loaded texture-table number,
+// null when none is loaded there or no reader is registered.
+using TextureFileNameReader = const char* (*)(int32_t number);
+const char* TextureFileNameOf(int32_t number);
+TextureFileNameReader SetTextureFileNameReader(TextureFileNameReader reader);
+
 }  // namespace qx::client::graphics

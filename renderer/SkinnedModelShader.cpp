@@ -49,7 +49,8 @@ void main() {
   worldPos.xyz += u_UseInstanceBodyOrigin ? aInstanceBodyOrigin : u_BodyOrigin;
   vec4 viewPos = uView * worldPos;
   gl_Position = uProj * viewPos;
-  v_normal = normalize(mat3(bone) * aNorm);
+  vec3 normal = normalize(mat3(bone) * aNorm);
+  v_normal = normal;
   vec4 bodyLight = u_UseInstanceLight ? aInstanceBodyLight : u_BodyLight;
   vec4 lightPosition = u_UseInstanceLight ? aInstanceLightPosition : u_LightPosition;
   vec4 color = bodyLight;
@@ -57,7 +58,8 @@ void main() {
     float luminosity = max(dot(v_normal, lightPosition.xyz) * 0.8 + 0.4, 0.2);
     color = vec4(bodyLight.rgb * luminosity, bodyLight.a);
   }
-  v_color = min(color, vec4(1.0));
+  vec4 final_color = color;
+  v_color = min(final_color, 1.0);
   v_uv = aTex;
   v_fog_distance = abs(viewPos.z);
 }
@@ -105,7 +107,8 @@ void main() {
   else if (chromeMode != 0) uv = vec2(n.z * 0.5 + 0.2, n.y * 0.5 + 0.5);
   uv += u_BlendMeshTexCoord;
   if (clampUv && (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0)) discard;
-  vec4 color = texture(uTexture, uv) * v_color;
+  vec4 tex = texture(uTexture, uv);
+  vec4 color = tex * v_color;
   if (u_fog_enabled != 0) {
     float factor;
     if (u_fog_mode == 0) factor = clamp((u_fog_end - v_fog_distance) / max(u_fog_end - u_fog_start, 0.0001), 0.0, 1.0);

@@ -3,6 +3,7 @@
 #include "app/ClientWindowContext.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/WorldReadServices.h"
+#include "graphics/postprocess/MaterialFrame.h"
 #include "graphics/postprocess/PostProcessFrame.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
@@ -30,6 +31,17 @@ bool BeginMainScenePostProcess(int frameDiagnosticStage) {
                             gfx::BeginScene();
   return g_mainPostProcessActive;
 }
+
+void BeginMainSceneMaterials(int world, bool worldDrawable, bool heroLive, float (*terrainHeight)(float, float)) {
+  gfx::MaterialFrameInputs inputs;
+  inputs.world = world;
+  inputs.worldDrawable = worldDrawable;
+  inputs.heroLive = heroLive;
+  inputs.terrainHeight = terrainHeight;
+  gfx::BeginMaterialFrame(inputs);
+}
+
+void EndMainSceneMaterials() { gfx::EndMaterialFrame(); }
 
 void RunMainSceneAtmosphere() {
   if (!g_mainPostProcessActive) return;

@@ -9,6 +9,11 @@ namespace qx::scenes {
 // opens the post-processed frame when the gate lets it; true when the world
 // of this frame draws into the scene target.
 bool BeginMainScenePostProcess(int frameDiagnosticStage);
+// The frame's lights and materials for the scene shaders (every frame, after
+// the gate); the terrain height places the lights above the ground.
+void BeginMainSceneMaterials(int world, bool worldDrawable, bool heroLive, float (*terrainHeight)(float, float));
+// After the world: the material diagnostics.
+void EndMainSceneMaterials();
 // Sun shadows, atmosphere and the start of the effect pass (an open frame only).
 void RunMainSceneAtmosphere();
 // The end of the effect pass and the ambient particles (every frame), then

@@ -17,7 +17,9 @@
 #include "net/answers/LoginAnswers.h"
 #include "net/LoginFlowState.h"
 #include "platform/ServiceShortcuts.h"
+#include "graphics/PostProcessLighting.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "graphics/postprocess/MaterialFrame.h"
 #include "graphics/MatrixQuad.h"
 #include "graphics/RenderPasses.h"
 #include "scenes/MainScenePostProcess.h"
@@ -167,6 +169,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         client::graphics::GetRender3DBackendHolder().ProcessUploadQueue();
         world::DampCameraShake();
         // The world's light starts each frame from its lit light, and its water moves.
+        // The lights added to the frame's light map from here on are captured for the scene shaders.
+        client::graphics::BeginLightCapture(client::graphics::DynamicLightsWanted(g_enteredWorld >= 0));
         if (g_enteredWorld >= 0) {
           world::CopyLitLightToFrameLight();
           world::UpdateTerrainWaves();
@@ -251,7 +255,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
         game::CaptureMouseRay();
         if (g_enteredWorld >= 0 && world::Hero != nullptr)
           world::BeginSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
-        return BeginMainScenePostProcess(FrameStage());
+        const bool scene = BeginMainScenePostProcess(FrameStage());
+        BeginMainSceneMaterials(g_enteredWorld >= 0 ? CurrentWorld() : -1, g_enteredWorld >= 0,
+                                world::Hero != nullptr && world::Hero->Object.Live != 0, &world::GetTerrainHeight);
+        return scene;
       }
       case MainRenderPass::kTerrain:
         // The wave surface is the ground of the Ruzoru worlds; it is drawn after the effects.
@@ -306,6 +313,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::EndSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
         if (g_enteredWorld >= 0) game::UpdateMousePicking();
         // The world is finished: the post-processed picture goes to the window before the interface.
+        EndMainSceneMaterials();
         EndMainScenePostProcess();
         return true;
       case MainRenderPass::kBegin2D:

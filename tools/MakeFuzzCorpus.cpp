@@ -587,6 +587,23 @@ Seeds ShopDialogTextSeeds() {
           {"seed-huge-price", joined({"99999999999999999999", "%%%s %", "~~~###{dias}{dias"})}};
 }
 
+Seeds MaterialsTextSeeds() {
+  return {{"seed-rules", FromText("# categories\r\ncategory Metal 1 0.38 0.5 0.3 0 1 1.6 0\r\nfolders world item\r\n"
+                                  "rule * rock Stone\r\nrule item sword Metal\r\nmode chrome Metal\r\n")},
+          {"seed-errors", FromText("Category Metal 1\ncategory Nenhum 0 0 0 0 0 0 1 0\nrule * rock\nmode gloss Stone\n"
+                                   "folders\ncategory Ice nan 1 1 1 1 1 1 1\nrule world3 tileground Snow # cold\n")}};
+}
+
+Seeds MaterialMapHeaderSeeds() {
+  Bytes header = FromText("XEVMAT02");
+  for (uint32_t v : {512u, 512u, 18u}) {
+    for (int b = 0; b < 4; ++b) header.push_back(static_cast<uint8_t>(v >> (8 * b)));
+  }
+  Bytes seventeen = header;
+  seventeen[16] = 17;
+  return {{"seed-header", header}, {"seed-seventeen", seventeen}};
+}
+
 Seeds IniSeeds() {
   return {{"seed-config", FromText(qx::test::SampleConfigIniText())},
           {"seed-deployment", FromText(qx::test::DeploymentIniText())}};
@@ -1735,6 +1752,8 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzUpdateFileList", UpdateFileListSeeds},
       {"FuzzUpdateDownloads", UpdateDownloadSeeds},
       {"FuzzCameraFiles", CameraFileSeeds},
+      {"FuzzMaterialsText", MaterialsTextSeeds},
+      {"FuzzMaterialMapHeader", MaterialMapHeaderSeeds},
       {"FuzzEventDirections", EventDirectionSeeds},
       {"FuzzFleeWalk", FleeWalkSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},

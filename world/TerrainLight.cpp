@@ -147,7 +147,7 @@ void AddTerrainLight(float x, float y, const float colour[3], int range, Terrain
   if (client::IsLowSpecDynamicLightDisabled()) return;
   if (!IsCellCoordinateUsable(x / kTerrainCellSize) || !IsCellCoordinateUsable(y / kTerrainCellSize)) return;
   if (&map == &Terrain().TerrainFrameLight) {
-    client::graphics::AddSceneLight(x, y, colour, static_cast<float>(range), 0);
+    client::graphics::CaptureLight(x, y, colour, static_cast<float>(range), 0);
   }
   ForEachDiscCell(x, y, range, [&](uint16_t index, float weight) {
     TerrainRgb& cell = map[index];

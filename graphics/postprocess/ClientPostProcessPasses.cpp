@@ -6,6 +6,7 @@
 #include "graphics/postprocess/AtmospherePass.h"
 #include "graphics/postprocess/BloomPass.h"
 #include "graphics/postprocess/DofPass.h"
+#include "graphics/postprocess/EffectPass.h"
 #include "graphics/postprocess/OutlinePass.h"
 #include "graphics/postprocess/PostPassHelpers.h"
 #include "graphics/postprocess/PostProcessFrame.h"
@@ -60,6 +61,10 @@ constexpr ScreenSpacePass kScreenSpacePasses[] = {
 
 void ClientPostProcessPasses::RunAtmosphere() { RunAtmospherePass(); }
 
+void ClientPostProcessPasses::BeginEffects() { BeginEffectPass(); }
+
+void ClientPostProcessPasses::EndEffects() { EndEffectPass(); }
+
 void ClientPostProcessPasses::RunAmbientParticles() { RenderAmbientParticles(); }
 
 void ClientPostProcessPasses::RunWaterFog(float surfaceHeight) { RunTerrainWaterFogPass(surfaceHeight); }
@@ -91,6 +96,7 @@ void ShutdownClientPostProcessPasses() {
   ShutdownAmbientParticles();
   ShutdownAtmospherePass();
   ShutdownOutlinePass();
+  ReleaseEffectPass();
   DeleteSceneDepthCopy();
 }
 

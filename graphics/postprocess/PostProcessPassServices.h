@@ -49,6 +49,8 @@ bool PostProcessPassServicesRegistered();
 class ClientPostProcessPasses : public IPostProcessPassServices {
  public:
   void RunAtmosphere() override;
+  void BeginEffects() override;
+  void EndEffects() override;
   void RunAmbientParticles() override;
   void RunWaterFog(float surfaceHeight) override;
   uint32_t RunScreenSpacePasses(uint32_t sceneColor, int width, int height) override;

@@ -42,6 +42,10 @@ TEST_F(EndToEndPostProcess, TheWorldIsDrawnThroughThePostProcessedFrame) {
   EXPECT_EQ(Log().find("shadows disabled"), std::string::npos) << Log();
   EXPECT_EQ(Log().find("shadow pass GL error"), std::string::npos) << Log();
   EXPECT_NE(PostProcessLog().find("[Duvadiru325] map=1 "), std::string::npos) << "the atmosphere ran\n" << PostProcessLog();
+  EXPECT_EQ(PostProcessLog().find("injected shader rejected"), std::string::npos) << PostProcessLog();
+  EXPECT_NE(PostProcessLog().find("[Vizevovu327] map=1 effects="), std::string::npos) << "the effect pass ran\n"
+                                                                                      << PostProcessLog();
+  EXPECT_EQ(PostProcessLog().find("efeitos vizevovuizados desligados"), std::string::npos) << PostProcessLog();
   EXPECT_EQ(hero.live, 1);
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

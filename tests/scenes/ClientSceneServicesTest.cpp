@@ -374,13 +374,13 @@ class ClientLightBurstTest : public ClientSceneWorld, public ::testing::WithPara
   ClientLightBurstTest() {
     savedConfig_ = gfx::GetPostProcessConfig();
     ResetLightBursts();
-    gfx::BeginSceneLightFrame();
+    gfx::BeginLightCapture(true);
     SetLightBurstServices(&GetClientLightBurstServices());
   }
   ~ClientLightBurstTest() override {
     SetLightBurstServices(nullptr);
     ResetLightBursts();
-    gfx::BeginSceneLightFrame();
+    gfx::BeginLightCapture(true);
     gfx::GetPostProcessConfig() = savedConfig_;
   }
   test::FakeClockService clock;

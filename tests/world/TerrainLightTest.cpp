@@ -68,10 +68,10 @@ TEST_F(TerrainLightTest, FrameLightIsAlsoASceneLightAndOtherMapsAreNot) {
 
 TEST_F(TerrainLightTest, SceneLightsKeepAtMost512AndRefuseFaintOnes) {
   const float faint[3] = {0.001f, 0.001f, 0.001f};
-  EXPECT_FALSE(pp::AddSceneLight(0, 0, faint, 3.0f, 0));
+  EXPECT_FALSE(pp::CaptureLight(0, 0, faint, 3.0f, 0));
   const float bright[3] = {1.0f, 0.0f, 0.0f};
-  EXPECT_FALSE(pp::AddSceneLight(0, 0, bright, 0.0f, 0));
-  for (int i = 0; i < 520; ++i) pp::AddSceneLight(0, 0, bright, 1.0f, 0);
+  EXPECT_FALSE(pp::CaptureLight(0, 0, bright, 0.0f, 0));
+  for (int i = 0; i < 520; ++i) pp::CaptureLight(0, 0, bright, 1.0f, 0);
   EXPECT_EQ(pp::SceneLightCount(), 512u);
   EXPECT_EQ(pp::SceneLightOverflow(), 8u);
 }

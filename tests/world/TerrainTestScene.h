@@ -43,7 +43,7 @@ inline void ResetTerrainState(int scene) {
   GetTerrainFrustumState() = TerrainFrustumState{};
   SetTerrainVisibleRange(TerrainVisibleRange{});
   client::graphics::GetPostProcessConfig() = client::graphics::PostProcessConfig{};
-  client::graphics::BeginSceneLightFrame();
+  client::graphics::BeginLightCapture(true);
 }
 
 }  // namespace qx::world::testing

@@ -19,11 +19,14 @@ void WritePostProcessIni(const std::filesystem::path& root, const PostProcessIni
 
 // Environment quality 2 and above would put the ground on the GPU ground's
 // programs, whose big mesh draw llvmpipe does not survive; level 1 keeps the
-// classic ground under the post-processed frame.
+// classic ground under the post-processed frame. Torches and spells light
+// the ground around them, metal, stone and wood textures are shaded by their
+// material category, and fire shimmers with the heat of the effect pass.
 PostProcessIniKeys SamplePostProcessKeys() {
   return {{"EffectPreset", "2"},     {"BloomEnable", "1"},       {"ShadowEnable", "1"},
           {"ShadowIntensity", "1"},  {"ShadowQuality", "1024"},  {"ShadowCascades", "2"},
-          {"UpscaleMode", "4"},      {"EnvironmentQuality", "1"}};
+          {"UpscaleMode", "4"},      {"EnvironmentQuality", "1"}, {"DynamicLights", "8"},
+          {"MaterialQuality", "2"},  {"EffectQuality", "3"}};
 }
 
 }  // namespace qx::test

@@ -1,0 +1,303 @@
+#include "graphics/postprocess/InjectedShadingLibrary.h"
+
+namespace qx::client::graphics {
+
+const char* const kLightingLibraryText = R"(
+uniform int sMaterial;
+uniform sampler2DArray sMaterialMaps;
+uniform bool sMapsReady;
+uniform vec3 sCamera;
+uniform float sTime;
+uniform vec3 sSunDir;
+uniform vec3 sSunTint;
+uniform int sLightCount;
+uniform vec4 sLightPos[16];
+uniform vec4 sLightColor[16];
+uniform vec4 sLightSpot[16];
+uniform vec4 sLightClassic[16];
+uniform int sPbrQuality;
+uniform int sCategory;
+uniform vec4 sCatA[13];
+uniform vec4 sCatB[13];
+uniform vec3 sEnvSky;
+uniform vec3 sEnvGround;
+in vec3 v_surfaceWorld;
+in vec3 v_surfaceNormal;
+in vec3 v_surfaceLight;
+const float sMaxBoost = 0.3;
+const float sPi = 3.14159265;
+float sLuma(vec3 c) { return dot(c, vec3(0.2126, 0.7152, 0.0722)); }
+vec3 sSunL() { return dot(sSunDir, sSunDir) > 1e-6 ? normalize(sSunDir) : normalize(vec3(0.68, -0.42, 0.60)); }
+vec3 sSunColor() { return dot(sSunTint, sSunTint) > 1e-6 ? sSunTint : vec3(1.0); }
+vec3 sSafe(vec3 v, vec3 fallback) { float l = dot(v, v); return l > 1e-12 ? v * inversesqrt(l) : fallback; }
+float sAttenuation(float d, float r) {
+  float x = d / r;
+  float w = clamp(1.0 - x * x * x * x, 0.0, 1.0);
+  return w * w / (1.0 + 4.0 * x * x);
+}
+vec3 sLin(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 sSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+float sD_GGX(float nh, float a) { float a2 = a * a; float d = nh * nh * (a2 - 1.0) + 1.0; return a2 / (sPi * d * d); }
+float sG_Smith(float nv, float nl, float r) {
+  float k = (r + 1.0) * (r + 1.0) * 0.125;
+  return (nv / (nv * (1.0 - k) + k)) * (nl / (nl * (1.0 - k) + k));
+}
+vec3 sF_Schlick(float c, vec3 f0) { return f0 + (1.0 - f0) * pow(clamp(1.0 - c, 0.0, 1.0), 5.0); }
+vec2 sEnvBRDF(float nv, float r) {
+  vec4 q = r * vec4(-1.0, -0.0275, -0.572, 0.022) + vec4(1.0, 0.0425, 1.04, -0.04);
+  float a = min(q.x * q.x, exp2(-9.28 * nv)) * q.x + q.y;
+  return vec2(-1.04 * a + q.z, 1.04 * a + q.w);
+}
+vec3 sEnvColor(vec3 R, float rough) {
+  vec3 h = (sEnvSky + sEnvGround) * 0.5;
+  vec3 c = R.z >= 0.0 ? mix(h, sEnvSky, smoothstep(0.0, 0.6, R.z)) : mix(h, sEnvGround, smoothstep(0.0, 0.4, -R.z));
+  return mix(c, h, clamp(rough * rough * 1.5, 0.0, 1.0));
+}
+void sSurfaceFrame(vec3 normal, vec3 P, out vec3 N, out vec3 V) {
+  N = sSafe(normal, sSafe(cross(dFdx(P), dFdy(P)), vec3(0.0, 0.0, 1.0)));
+  V = sSafe(sCamera - P, N);
+  if (dot(N, V) < 0.0) N = -N;
+}
+void sTangentFrame(vec3 N, vec3 dp1, vec3 dp2, vec2 uv1, vec2 uv2, float det, out vec3 T, out vec3 B) {
+  T = sSafe((dp1 * uv2.y - dp2 * uv1.y) / det, vec3(1.0, 0.0, 0.0));
+  B = sSafe((dp2 * uv1.x - dp1 * uv2.x) / det, vec3(0.0, 1.0, 0.0));
+}
+void sOrthogonal(vec3 N, inout vec3 T, inout vec3 B) {
+  T = sSafe(T - N * dot(N, T), vec3(1.0, 0.0, 0.0));
+  B = sSafe(B - N * dot(N, B) - T * dot(T, B), cross(N, T));
+}
+vec3 sDynamicLight(vec3 albedo, vec3 P, vec3 normal) {
+  if (sLightCount <= 0) return vec3(0.0);
+  vec3 N; vec3 V;
+  sSurfaceFrame(normal, P, N, V);
+  vec3 low = vec3(0.0);
+  vec3 extra = vec3(0.0);
+  int n = min(sLightCount, 16);
+  for (int i = 0; i < n; ++i) {
+    vec3 cl = sLightClassic[i].rgb * max(sLightClassic[i].w - length(P.xy - sLightPos[i].xy) * 0.01, 0.0);
+    low += cl;
+    vec3 Lv = sLightPos[i].xyz - P;
+    float r = sLightPos[i].w;
+    float d2 = dot(Lv, Lv);
+    if (d2 >= r * r) continue;
+    float d = sqrt(d2);
+    vec3 L = Lv / max(d, 0.001);
+    float att = sAttenuation(d, r);
+    float cone = sLightSpot[i].w;
+    if (cone > -1.5) att *= smoothstep(cone, min(cone + 0.08, 1.0), dot(-L, sLightSpot[i].xyz));
+    float ndl = max(dot(N, L), 0.0);
+    float spec = pow(max(dot(N, sSafe(L + V, N)), 0.0), 24.0) * sLightColor[i].w;
+    vec3 raw = max(sLightColor[i].rgb * att * (ndl + spec) - cl, vec3(0.0));
+    vec3 cap = sMaxBoost * cl;
+    extra += cap * (1.0 - exp(-raw / max(cap, vec3(1e-4))));
+  }
+  return albedo * min(extra, sMaxBoost * min(low, vec3(1.0)));
+}
+vec3 sShade(vec3 albedo, vec3 illumination, vec3 P, vec3 normal, vec2 uv, vec2 slope, int material) {
+  if (material == 23) {
+    float crest = 0.5 + 0.5 * sin(P.x * 0.014 + P.y * 0.021 - sTime * 0.65);
+    return albedo * illumination * (0.16 + 0.10 * crest);
+  }
+  vec3 N; vec3 V;
+  sSurfaceFrame(normal, P, N, V);
+  bool mapped = sMapsReady && material >= 5 && material <= 22;
+  vec4 props = mapped ? texture(sMaterialMaps, vec3(uv, float(material - 5))) : vec4(0.5, 0.5, 0.48, 0.0);
+  vec3 dp1 = dFdx(P); vec3 dp2 = dFdy(P);
+  vec2 uv1 = dFdx(uv); vec2 uv2 = dFdy(uv);
+  float det = uv1.x * uv2.y - uv1.y * uv2.x;
+  if (abs(det) > 1e-10) {
+    vec3 T; vec3 B;
+    sTangentFrame(N, dp1, dp2, uv1, uv2, det, T, B);
+    if (mapped) {
+      vec2 xy = props.rg * 2.0 - 1.0;
+      vec3 tn = vec3(xy, sqrt(max(1.0 - dot(xy, xy), 0.001)));
+      sOrthogonal(N, T, B);
+      N = sSafe(T * tn.x + B * tn.y + N * tn.z, N);
+    } else {
+      N = sSafe(N - (T * slope.x + B * slope.y) * 3.0, N);
+    }
+  }
+  if (material == 4) {
+    vec2 q = P.xy * 0.026;
+    float t = sTime * 0.65;
+    float cross2 = cos(0.63 * q.x + 0.74 * q.y - 0.82 * t);
+    vec2 wave = vec2(0.12 * cos(q.x + t) + 0.07 * cross2, 0.10 * sin(0.8 * q.y - t) + 0.08 * cross2);
+    N = normalize(vec3(-wave, 1.0));
+    vec3 L = sSunL();
+    vec3 H = sSafe(L + V, N);
+    float fresnel = 0.025 + 0.975 * pow(1.0 - max(dot(N, V), 0.0), 5.0);
+    vec3 reflected = mix(vec3(0.12, 0.19, 0.25), vec3(0.38, 0.57, 0.76), smoothstep(-0.2, 0.8, reflect(-V, N).z));
+    float glint = pow(max(dot(N, H), 0.0), 160.0) * 2.4;
+    vec3 water = mix(vec3(0.025, 0.19, 0.19) * (0.70 + 0.55 * sLuma(albedo)), reflected, fresnel) +
+                 glint * vec3(1.4, 1.1, 0.72);
+    return sSrgb(water);
+  }
+  if (material == 24) {
+    vec3 L = sSunL();
+    float ndl = max(dot(N, L), 0.0);
+    vec3 native = max(illumination, vec3(0.0));
+    vec3 lit = sLin(albedo) * (0.30 + 0.70 * ndl * sSunColor()) * clamp(native, 0.14, 1.5);
+    float highlight = pow(max(dot(N, sSafe(L + V, N)), 0.0), 12.0) * 0.035;
+    return sSrgb(lit + highlight * min(native, vec3(1.0)));
+  }
+  int m = material;
+  if (!mapped && m >= 5) m = m == 21 ? 3 : 1;
+  float gold = 0.0;
+  if (m == 1 || m == 3)
+    gold = smoothstep(0.06, 0.22, albedo.r - albedo.b) * smoothstep(0.02, 0.12, albedo.g - albedo.b);
+  if (m == 3) gold = max(gold, 0.75);
+  float rough = mix(m == 2 ? 0.88 : 0.48, 0.27, gold);
+  float metal = 0.9 * gold;
+  if (mapped) {
+    rough = clamp(props.b, 0.20, 0.95);
+    metal = props.a;
+  }
+  vec3 dnx = dFdx(N); vec3 dny = dFdy(N);
+  float variance = max(dot(dnx, dnx), dot(dny, dny));
+  if (mapped) rough = sqrt(clamp(rough * rough + min(variance, 0.2), 0.04, 0.95));
+  vec3 base = sLin(albedo);
+  vec3 L = sSunL();
+  vec3 H = sSafe(L + V, N);
+  float nl = max(dot(N, L), 0.0);
+  float nv = max(dot(N, V), 0.025);
+  float nh = max(dot(N, H), 0.0);
+  float hv = max(dot(H, V), 0.0);
+  float a = rough * rough;
+  float dd = nh * nh * (a * a - 1.0) + 1.0;
+  float D = a * a / (sPi * dd * dd + 0.00001);
+  float k = (rough + 1.0) * (rough + 1.0) * 0.125;
+  float G = (nv / (nv * (1.0 - k) + k)) * (nl / (nl * (1.0 - k) + k + 0.00001));
+  vec3 f0 = mix(vec3(0.045), base, metal);
+  vec3 F = f0 + (1.0 - f0) * pow(1.0 - hv, 5.0);
+  vec3 spec = D * G * F / max(4.0 * nl * nv, 0.001);
+  vec3 ambient = vec3(mix(0.1707, 0.3802, 0.5 * N.z + 0.5));
+  vec3 diffuse = (1.0 - F) * (1.0 - metal) * base;
+  vec3 direct = (diffuse + sPi * spec) * 1.2340 * sSunColor() * nl;
+  vec3 R = reflect(-V, N);
+  float sky = mix(0.1374, 0.8425, smoothstep(-0.35, 0.12, R.z));
+  sky = mix(sky, 0.6606, smoothstep(0.12, 0.8, R.z));
+  sky = mix(sky, 0.6458, 0.45 * rough * rough);
+  vec3 envF = f0 + (max(vec3(1.0 - rough), f0) - f0) * pow(1.0 - nv, 5.0);
+  vec3 env = sky * envF * (0.85 - 0.25 * rough);
+  vec3 nativeTint = clamp(illumination, 0.0, 1.2);
+  vec3 fillTint = mix(vec3(1.0), nativeTint, 0.35);
+  vec3 colour = (base * ambient * (1.0 - 0.7 * metal) + env) * fillTint + direct * clamp(nativeTint, 0.12, 1.2);
+  return sSrgb(colour);
+}
+vec3 sPbrShade(vec3 albedo, vec3 ref, vec3 normal, vec3 P, vec3 dp1, vec3 dp2, vec2 du1, vec2 du2, vec4 detail,
+               int cat) {
+  int ci = clamp(cat, 0, 12);
+  vec4 A = sCatA[ci];
+  vec4 B = sCatB[ci];
+  vec3 base = sLin(albedo);
+  vec3 refL = sLin(ref);
+  vec3 light = clamp(refL / max(base, vec3(1e-4)), 0.0, 4.0);
+  vec3 N; vec3 V;
+  sSurfaceFrame(normal, P, N, V);
+  float det = du1.x * du2.y - du1.y * du2.x;
+  if (sPbrQuality >= 2 && A.w > 0.0 && abs(det) > 1e-10) {
+    vec3 T; vec3 Bt;
+    sTangentFrame(N, dp1, dp2, du1, du2, det, T, Bt);
+    sOrthogonal(N, T, Bt);
+    vec3 Np = sSafe(N - (T * detail.x + Bt * detail.y) * A.w, N);
+    if (dot(Np, V) > 0.05) N = Np;
+  }
+  float l = sLuma(albedo);
+  float metal = A.x;
+  if (B.y > 0.0) {
+    float hi = max(albedo.r, max(albedo.g, albedo.b));
+    float lo = min(albedo.r, min(albedo.g, albedo.b));
+    float sat = (hi - lo) / max(hi, 0.001);
+    float grey = (1.0 - smoothstep(0.20, 0.45, sat)) * smoothstep(0.18, 0.40, l);
+    float gold = smoothstep(0.06, 0.22, albedo.r - albedo.b) * smoothstep(0.02, 0.12, albedo.g - albedo.b) *
+                 smoothstep(0.30, 0.50, l);
+    metal *= mix(1.0, max(grey, gold), B.y);
+  }
+  float rough = A.y - B.w * smoothstep(0.70, 0.95, l);
+  if (sPbrQuality >= 2) rough += min(4.0 * detail.w, 0.15);
+  rough = clamp(rough, 0.12, 1.0);
+  float nv = max(dot(N, V), 0.03);
+  vec3 f0 = mix(vec3(0.08 * A.z), base, metal);
+  vec2 eb = sEnvBRDF(nv, rough);
+  float specOcc = mix(smoothstep(0.04, 0.30, l), 1.0, metal);
+  vec3 specAmb = (f0 * eb.x + eb.y) * specOcc;
+  vec3 kd = (1.0 - specAmb) * (1.0 - metal);
+  vec3 env = sPbrQuality >= 3 ? sEnvColor(reflect(-V, N), rough) : (sEnvSky + sEnvGround) * 0.5;
+  vec3 Ls = sSunL();
+  vec3 H = sSafe(Ls + V, N);
+  float nh = max(dot(N, H), 0.0);
+  float nl = max(dot(N, Ls), 0.0);
+  float hv = max(dot(H, V), 0.0);
+  vec3 spec = sD_GGX(nh, rough * rough) * sG_Smith(nv, nl, rough) * sF_Schlick(hv, f0) / (4.0 * nv) * specOcc;
+  vec3 colour = (base * kd + env * specAmb) * light * detail.z + spec * sSunColor() * min(light, vec3(1.0));
+  float lr = sLuma(refL);
+  float lc = sLuma(colour);
+  if (lc < 0.92 * lr) colour = lc <= 1e-6 ? 0.92 * refL : colour * (0.92 * lr / lc);
+  else if (lc > B.z * lr) colour *= B.z * lr / lc;
+  colour += base * B.x * smoothstep(0.25, 0.75, l);
+  return sSrgb(colour);
+}
+)";
+
+const char* const kEffectsBlockText = R"(
+uniform int sFxQuality;
+uniform int sFxMode;
+uniform vec4 sFxProj;
+uniform vec4 sFxParams;
+uniform sampler2D sFxDepth;
+vec4 sFxApply(vec4 c, float d) {
+  int m = sFxMode & 3;
+  if (sFxQuality <= 0 || m == 0) return c;
+  float fade = 1.0;
+  if ((sFxMode & 4) != 0 && sFxProj.z > 0.0) {
+    float facing = 1.0 - smoothstep(0.02, 0.2, fwidth(d));
+    float z = texelFetch(sFxDepth, ivec2(gl_FragCoord.xy), 0).r;
+    if (z < 1.0 && facing > 0.0) {
+      float den = 2.0 * z - 1.0 + sFxProj.x;
+      float sceneDistance = abs(den) < 1e-7 ? 1e9 : sFxProj.y / den;
+      fade = mix(1.0, clamp((sceneDistance - d) / sFxProj.z, 0.0, 1.0), facing);
+    }
+  }
+  if (m == 2) {
+    c.a *= fade;
+    return c;
+  }
+  if (m == 1 && sFxProj.w > 0.5 && sFxParams.x > 0.0) {
+    float w = 1.0 - smoothstep(sFxParams.y, sFxParams.z, d);
+    c.rgb *= 1.0 + sFxParams.x * w * smoothstep(0.55, 1.0, max(c.r, max(c.g, c.b)));
+  }
+  c.rgb *= fade;
+  return c;
+}
+)";
+
+std::string TextureSlopeFunctionsText(const char* sampler) {
+  const std::string s(sampler);
+  return "vec3 sTexel(vec2 q) { return texture(" + s + ", q).rgb; }\n"
+         "vec2 sSlope(vec2 q) {\n"
+         "  vec2 t = 1.0 / vec2(textureSize(" + s + ", 0));\n"
+         "  return vec2(sLuma(sTexel(q + vec2(t.x, 0.0))) - sLuma(sTexel(q - vec2(t.x, 0.0))),\n"
+         "              sLuma(sTexel(q + vec2(0.0, t.y))) - sLuma(sTexel(q - vec2(0.0, t.y))));\n"
+         "}\n"
+         "vec4 sPbrDetail(vec2 q, vec2 du1, vec2 du2) {\n"
+         "  vec2 sz = vec2(textureSize(" + s + ", 0));\n"
+         "  vec2 t = 1.0 / sz;\n"
+         "  float fade = clamp((3.0 - max(length(du1 * sz), length(du2 * sz))) * 0.5, 0.0, 1.0);\n"
+         "  if (fade <= 0.0) return vec4(0.0, 0.0, 1.0, 0.0);\n"
+         "  float l[9];\n"
+         "  for (int y = 0; y < 3; ++y)\n"
+         "    for (int x = 0; x < 3; ++x)\n"
+         "      l[y * 3 + x] = sLuma(textureLod(" + s + ", q + vec2(float(x - 1), float(y - 1)) * t, 0.0).rgb);\n"
+         "  float gx = (l[2] + 2.0 * l[5] + l[8]) - (l[0] + 2.0 * l[3] + l[6]);\n"
+         "  float gy = (l[6] + 2.0 * l[7] + l[8]) - (l[0] + 2.0 * l[1] + l[2]);\n"
+         "  float m = 0.0;\n"
+         "  float sq = 0.0;\n"
+         "  for (int i = 0; i < 9; ++i) { m += l[i]; sq += l[i] * l[i]; }\n"
+         "  m /= 9.0;\n"
+         "  float variance = max(sq / 9.0 - m * m, 0.0);\n"
+         "  return vec4(gx * 0.25 * fade, gy * 0.25 * fade, mix(1.0, clamp(1.0 + (l[4] - m) * 3.0, 0.8, 1.0), fade),\n"
+         "              variance * fade);\n"
+         "}\n";
+}
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,19 @@
+// The GLSL texts that shader injection splices into the scene shaders: the
+// lighting and material library (sun, dynamic lights, numbered surface
+// materials, the metal/roughness shade by category), the per-kind texture
+// slope and detail functions, and the effects block with its soft fade.
+#pragma once
+
+#include <string>
+
+namespace qx::client::graphics {
+
+// Uniforms, inputs and functions shared by every injected fragment shader.
+extern const char* const kLightingLibraryText;
+// The effects block: the sFx uniforms and sFxApply (colour, fog distance).
+extern const char* const kEffectsBlockText;
+
+// sSlope and sPbrDetail over a 2D sampler of the host shader.
+std::string TextureSlopeFunctionsText(const char* sampler);
+
+}  // namespace qx::client::graphics
