@@ -563,7 +563,10 @@ TEST_F(MyShopWindowTest, TheResetClosesTheShopAndDropsItsTitleAndTheBubbles) {
   Shop()->SetShopStatus(3);
   Shop()->SetTitle("Loja");
   world::CHARACTER* c = world::GetCharacter(7);
+  const auto keptKind = c->Object.Kind;
+  c->Object.Kind = 1;  // a player
   overhead::CPersonalShopTitleMap::GetInstance()->AddShopTitle(1, c, "bolha");
+  c->Object.Kind = keptKind;
   ASSERT_EQ(overhead::CPersonalShopTitleMap::GetInstance()->Count(), 1u);
   ResetPersonalShopState();
   EXPECT_FALSE(Shop()->IsShopOpen());
