@@ -45,6 +45,16 @@ uint32_t ClientCustomData::BlockWord(size_t offset) const {
          static_cast<uint32_t>(features_[offset + 2]) << 16 | static_cast<uint32_t>(features_[offset + 3]) << 24;
 }
 
+HotKeyCondition ClientCustomData::ItemTooltipHotKey() const {
+  const size_t at = kItemTooltipHotKeyOffset;
+  HotKeyCondition condition;
+  condition.enabled = features_[at];
+  condition.modifiers = features_[at + 1];
+  condition.key = static_cast<uint16_t>(features_[at + 2] | features_[at + 3] << 8);
+  condition.trigger = features_[at + 4];
+  return condition;
+}
+
 bool ClientCustomData::PluginEnabled() const { return BlockWord(kPluginSwitchOffset) != 0; }
 
 std::string ClientCustomData::PluginName() const {

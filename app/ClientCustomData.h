@@ -29,9 +29,20 @@ enum class PackResult {
   kSectionDoesNotFit,
 };
 
+// A key condition of the custom data: a key, its modifiers and the way it
+// is used (the windows test it against the frame's key state).
+struct HotKeyCondition {
+  uint8_t enabled = 0;    // 0: the condition never holds
+  uint8_t modifiers = 0;  // bit 0 Ctrl, bit 1 Alt, bit 2 Shift
+  uint16_t key = 0;       // virtual-key code; 0: the modifiers alone
+  uint8_t trigger = 0;    // 1 pressed, 2 released, 3 held, else pressed or held
+};
+
 class ClientCustomData {
  public:
   static constexpr size_t kFeatureBlockSize = 308;
+  // The item-tooltip key condition: enabled, modifiers, key (16-bit), trigger.
+  static constexpr size_t kItemTooltipHotKeyOffset = 104;
   // Feature byte n is block byte 224 + n.
   static constexpr size_t kFeatureByteOffset = 224;
   static constexpr int kFeatureByteCount = 84;
@@ -81,6 +92,8 @@ class ClientCustomData {
   // The plug-in switch (block bytes 116..119) and library name (120..151).
   bool PluginEnabled() const;
   std::string PluginName() const;
+  // The item-tooltip key condition (block bytes 104..108, see HotKeyCondition).
+  HotKeyCondition ItemTooltipHotKey() const;
   // Feature byte 79: the start-up frame-rate dialog is offered.
   bool ShowFpsDialog() const { return FeatureByte(79) != 0; }
   // Feature byte 80: the frame-rate limit (0..255 frames per second).

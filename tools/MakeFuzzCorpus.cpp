@@ -1262,6 +1262,18 @@ Seeds ChatStyleSeeds() {
   };
 }
 
+Seeds ChatBlockedFileSeeds() {
+  return {
+      {"seed-lines", FromText("Ana\nBob\n")},
+      {"seed-comment", FromText("Ana Bob // pests\nCid\n")},
+      {"seed-end", FromText("Ana\nend\nBob\n")},
+      {"seed-quoted", FromText("\"7Lobo\"\n\"[GM]Ana\"\n\"end\"\n")},
+      {"seed-numbers", FromText("# 12 , -3.5 ; { } 7Lobo")},
+      {"seed-open-quote", FromText("\"Ana")},
+      {"seed-long", FromText(std::string(600, 'x'))},
+  };
+}
+
 // Byte 0 even: the rest is itemtooltip.json; 1 mod 4: a custom option record
 // frame; 3 mod 4: a Gear Score frame.
 Seeds ItemTooltipJsonSeeds() {
@@ -1740,6 +1752,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCharacterParts", CharacterPartSeeds},
       {"FuzzChatServerDispatcher", ChatServerSeeds},
       {"FuzzChatStyles", ChatStyleSeeds},
+      {"FuzzChatBlockedFile", ChatBlockedFileSeeds},
       {"FuzzItemTooltipJson", ItemTooltipJsonSeeds},
       {"FuzzHudSkinFiles", HudSkinFileSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},

@@ -189,6 +189,7 @@ bool CNewUIChatInputBox::Create(CNewUIObjManager* manager, CNewUIChatLogWindow* 
     }
     texturesLoaded_ = true;
   }
+  blockList_.Create();
   Show(false);
   systemLogSeparate_ = chatLog_->IsTypeShown(TYPE_SYSTEM_MESSAGE) ? 0 : 1;
   Current() = this;
@@ -208,7 +209,6 @@ void CNewUIChatInputBox::Release() {
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   manager_ = nullptr;
   chatLog_ = nullptr;
-  blockedNames_.clear();
   if (Current() == this) Current() = nullptr;
   ResetFields();
 }
@@ -298,20 +298,17 @@ std::string CNewUIChatInputBox::WhisperTarget() const {
   return std::string(name, strnlen(name, kChatWhisperNameMax));
 }
 
-bool CNewUIChatInputBox::IsBlockedName(const std::string& name) const {
-  const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
-  if (hooks.isBlockedName) return hooks.isBlockedName(name);
-  return !name.empty() && std::find(blockedNames_.begin(), blockedNames_.end(), name) != blockedNames_.end();
-}
+bool CNewUIChatInputBox::IsBlockedName(const std::string& name) const { return blockList_.IsBlocked(name); }
 
 bool CNewUIChatInputBox::AddBlockedName(const std::string& name) {
   if (name.empty()) return false;
   if (IsBlockedName(name)) return true;
-  const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
-  if (hooks.addBlockedName) return hooks.addBlockedName(name);
-  blockedNames_.push_back(name);
+  blockList_.SetInputText(name);
+  blockList_.AddFromInput();
   return IsBlockedName(name);
 }
+
+bool CNewUIChatInputBox::UnblockName(const std::string& name) { return blockList_.Unblock(name); }
 
 bool CNewUIChatInputBox::IsTyping() const {
   return (messageBox_ && messageBox_->HaveFocus()) || (whisperBox_ && whisperBox_->HaveFocus());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ChatBlocked.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -55,8 +56,12 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   void SetWhisperTarget(const std::string& name);
   void SetWhisperText(const std::string& name);
   std::string WhisperTarget() const;
+  // The block list: membership (main game scene only), blocking through the
+  // list's name entry (true when the name is blocked afterwards), unblocking.
   bool IsBlockedName(const std::string& name) const;
   bool AddBlockedName(const std::string& name);
+  bool UnblockName(const std::string& name);
+  CEIChatBlocked& BlockList() { return blockList_; }
   bool IsTyping() const;
   bool IsSystemLogSeparate() const { return systemLogSeparate_ != 0; }
   bool IsWhisperBlocked() const;
@@ -129,7 +134,7 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   uint8_t typeToggles_[4] = {1, 1, 1, 1};
   uint8_t blockEditorOpen_ = 0;
   int maximumLength_ = 180;
-  std::vector<std::string> blockedNames_;
+  CEIChatBlocked blockList_;
   bool texturesLoaded_ = false;
   // Between OpenInput and CloseInput.
   bool inputOpen_ = false;

@@ -1,6 +1,6 @@
 // What the chat input line and the chat log ask of systems built elsewhere:
 // the command processor and emotes, the move command window and its
-// request, the block list, the HTML chat panel, the item-link announcements,
+// request, the HTML chat panel, the item-link announcements,
 // the character under the mouse and the command list popup. Each hook starts
 // with its smallest behaviour; the owning subsystems and tests replace them.
 #pragma once
@@ -24,9 +24,6 @@ struct ChatNeighbourHooks {
   std::function<int(const std::string& name)> moveTargetIndex;
   std::function<int()> moveCheckValue;
   std::function<void(int checkValue, int targetIndex)> sendMoveCommand;
-  // The block list: membership, and adding a name (committed and saved).
-  std::function<bool(const std::string& name)> isBlockedName;
-  std::function<bool(const std::string& name)> addBlockedName;
   // The "Chat" HTML panel is switched on.
   std::function<bool()> htmlChatPanel;
   // While it is: the panel's update, run by the log's drawing, and the

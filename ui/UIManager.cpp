@@ -4,6 +4,7 @@
 #include "audio/AudioService.h"
 #include "net/requests/LoginRequests.h"
 #include "text/LanguageService.h"
+#include "ui/shop/PersonalShopChecks.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/JewelHarmonyInfo.h"
 #include "world/items/MixRecipeMgr.h"
@@ -39,6 +40,7 @@ CUIManager::CUIManager() {
                                    kHarmonyTableExitCode);
   }
   popup_.Reset();
+  ResetPersonalShopState();
 }
 
 CUIManager::~CUIManager() {
@@ -86,6 +88,7 @@ void CUIManager::Close(int kind) {
 
 void CUIManager::ResetClassicState() {
   popup_.Reset();
+  ResetPersonalShopState();
   kind7Open_ = kind14Open_ = kinds12And18Open_ = kind27Open_ = false;
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/InputState.h"
+#include "app/SceneId.h"
 #include "net/MemorySocketBackend.h"
 #include "net/PosixSocketBackend.h"
 #include "net/RequestFilterTable.h"
@@ -24,6 +25,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/ChatInputBox.h"
@@ -47,7 +49,13 @@ struct ChatRequest {
 
 class ChatFixture : public KitFixture {
  protected:
+  // The block list file the chat input reads and writes lives here.
+  test::TempGameFolder gameFolder_;
+
   ChatFixture() {
+    // The block list is consulted in the main game scene only.
+    keptScene_ = client::CurrentSceneId;
+    client::CurrentSceneId = client::kSceneMainGame;
     // The test deployment's request filter, as the server removes it.
     keptFilter_ = network::GetRequestFilterTable();
     network::SetRequestFilterTable(qx::test::TestRequestFilter());
@@ -84,6 +92,7 @@ class ChatFixture : public KitFixture {
     world::Hero = keptHero_;
     text::ClearGlobalTexts();
     SetLayout(0);
+    client::CurrentSceneId = keptScene_;
   }
 
   // The interface layout byte of the client custom data.
@@ -195,6 +204,7 @@ class ChatFixture : public KitFixture {
   network::MemorySocketBackend* socket_ = nullptr;
   size_t taken_ = 0;
   world::CHARACTER* keptHero_ = nullptr;
+  int keptScene_ = 0;
 };
 
 }  // namespace qx::ui::kittest

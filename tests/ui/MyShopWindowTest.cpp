@@ -19,7 +19,12 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "platform/VirtualKeys.h"
 #include "ui/TextInputBox.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/shop/MyShopWindow.h"
+#include "ui/shop/PersonalShopChecks.h"
+#include "assets/GameDataTables.h"
+#include "world/CharacterPool.h"
+#include <cstring>
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/ShopWindowServices.h"
 
@@ -464,6 +469,110 @@ TEST_F(MyShopWindowTest, TheOneNumberBoxPricesTheItemAndAsksAgainBelowItsSellPri
     DiscardBoxes();
     network::g_bItemMoveWait = 0;
   }
+}
+
+TEST_F(MyShopWindowTest, AClickOnTheTitleRaisesTheTitleBoxWhoseCheckedTitleIsStored) {
+  text::SetGlobalText(kPersonalShopNameText, "shop name?");
+  text::SetGlobalText(kPersonalShopNameRefusedText, "bad name");
+  assets::FilterList& filter = assets::FilterWordList();
+  const int keptCount = filter.Count;
+  char keptWord[assets::kFilterWordSize] = {};
+  std::memcpy(keptWord, filter.Words[0], sizeof keptWord);
+  std::strncpy(filter.Words[0], "ofensa", assets::kFilterWordSize - 1);
+  filter.Count = 1;
+  struct Case {
+    const char* name;
+    std::string typed;
+    bool staysOpen;
+    std::string title;  // the title afterwards (it starts as "Antes")
+    bool refusedLine;
+  };
+  const Case cases[] = {
+      {"an empty entry leaves the box open", "", true, "Antes", false},
+      {"a plain title is stored", "Loja da Ana", false, "Loja da Ana", false},
+      {"a filtered word spelt with blanks", "o f e n s a", false, "Antes", true},
+      {"two leading blanks", "  Loja", false, "Antes", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    System().Show(kMyShopWindowId);
+    Shop()->SetTitle("Antes");
+    Log().Clear();
+    DiscardBoxes();
+    ClickAt(static_cast<float>(Shop()->X() + 60), static_cast<float>(Shop()->Y() + 60));
+    ASSERT_EQ(OpenBoxCount(), 1u);
+    auto* box = dynamic_cast<CNewUITextInputMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Input(), nullptr);
+    EXPECT_EQ(box->Input()->GetOptionFlags(), 8u);
+    ASSERT_EQ(box->Lines().size(), 1u);
+    EXPECT_EQ(box->Lines()[0].text, "shop name?");
+    box->Input()->SetText(c.typed.c_str());
+    const int result = box->FindCallback(kMsgBoxEventOk)(box, nullptr);
+    EXPECT_EQ(result == kMsgBoxGoOn, c.staysOpen);
+    EXPECT_EQ(Shop()->GetTitle(), c.title);
+    EXPECT_EQ(ChatTexts(), c.refusedLine ? std::vector<std::string>{"bad name|" + std::to_string(TYPE_SYSTEM_MESSAGE)}
+                                         : std::vector<std::string>{});
+    EXPECT_TRUE(Sent().empty());
+  }
+  DiscardBoxes();
+  std::memcpy(filter.Words[0], keptWord, sizeof keptWord);
+  filter.Count = keptCount;
+}
+
+TEST_F(MyShopWindowTest, AStoredTitleKeepsSixtyThreeBytes) {
+  Shop()->SetTitle(std::string(62, 'a') + "\xC3\xA9" + "zz");
+  EXPECT_EQ(Shop()->GetTitle(), std::string(62, 'a'));
+}
+
+TEST_F(MyShopWindowTest, PricingIsCompleteOnlyWhenEveryItemHasAPricedField) {
+  struct Case {
+    const char* name;
+    bool item;
+    network::PersonalShopPrice price;
+    bool priceRecord;
+    bool incomplete;
+  };
+  network::PersonalShopPrice zen, kindOnly, jewel, none;
+  zen.zen = 10;
+  kindOnly.kind = 3;
+  jewel.jewels[2] = 1;
+  const Case cases[] = {
+      {"an empty shop", false, none, false, true},
+      {"an item without a record", true, none, false, true},
+      {"a record of zeros", true, none, true, true},
+      {"only the kind set", true, kindOnly, true, true},
+      {"a zen price", true, zen, true, false},
+      {"a jewel price", true, jewel, true, false},
+  };
+  System().Show(kMyShopWindowId);
+  for (const Case& c : cases) {
+    Inventory()->ShopClearItems();
+    prices_.Clear();
+    if (c.item) Inventory()->ShopInsertItem(2, test::MakeItemBytes(kPotion, 0, 1).data());
+    if (c.priceRecord) prices_.Set(kFirstShopPosition + 2, c.price);
+    EXPECT_EQ(IsShopPricingIncomplete(), c.incomplete) << c.name;
+  }
+  PutPricedPotion(0);
+  System().Hide(kMyShopWindowId);
+  EXPECT_TRUE(IsShopPricingIncomplete()) << "no shop window open";
+}
+
+TEST_F(MyShopWindowTest, TheResetClosesTheShopAndDropsItsTitleAndTheBubbles) {
+  Shop()->SetShopOpen(true);
+  Shop()->SetShopStatus(3);
+  Shop()->SetTitle("Loja");
+  world::CHARACTER* c = world::GetCharacter(7);
+  const auto keptKind = c->Object.Kind;
+  c->Object.Kind = 1;  // a player
+  overhead::CPersonalShopTitleMap::GetInstance()->AddShopTitle(1, c, "bolha");
+  c->Object.Kind = keptKind;
+  ASSERT_EQ(overhead::CPersonalShopTitleMap::GetInstance()->Count(), 1u);
+  ResetPersonalShopState();
+  EXPECT_FALSE(Shop()->IsShopOpen());
+  EXPECT_EQ(Shop()->ShopStatus(), -1);
+  EXPECT_EQ(Shop()->GetTitle(), "");
+  EXPECT_EQ(overhead::CPersonalShopTitleMap::GetInstance()->Count(), 0u);
 }
 
 }  // namespace my_shop_window_test

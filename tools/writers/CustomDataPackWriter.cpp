@@ -50,6 +50,16 @@ CustomDataPackWriter& CustomDataPackWriter::FeatureByte(int n, uint8_t value) {
   return *this;
 }
 
+CustomDataPackWriter& CustomDataPackWriter::ItemTooltipHotKey(uint8_t enabled, uint8_t modifiers, uint16_t key,
+                                                              uint8_t trigger) {
+  features_.at(104) = enabled;
+  features_.at(105) = modifiers;
+  features_.at(106) = static_cast<uint8_t>(key & 0xFF);
+  features_.at(107) = static_cast<uint8_t>(key >> 8);
+  features_.at(108) = trigger;
+  return *this;
+}
+
 CustomDataPackWriter& CustomDataPackWriter::ItemTexture(int32_t number, std::string_view fileName, int32_t filter,
                                                         int32_t wrapMode) {
   ByteWriter out;
@@ -235,9 +245,11 @@ CustomDataPackWriter SampleCustomDataPack() {
   CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
   // The modern HUD look; inventory extension pages on, two of them allowed;
   // the helper's buttons and settings key; the master skill tree on; the
-  // cash shop's key and button; the event timer's H key.
+  // cash shop's key and button; the event timer's H key; Ctrl held shows
+  // the tooltip of the item on the ground under the mouse.
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(24, 1).FeatureByte(25, 1).FeatureByte(26, 1);
   pack.FeatureByte(66, 1);
+  pack.ItemTooltipHotKey(1, 1, 0, 0);
   AddSampleCommandList(pack);
   AddSampleStackableRules(pack);
   return pack;

@@ -79,6 +79,8 @@ class CustomDataPackWriter {
   // The plain feature block written (starts as DefaultFeatureBlock).
   FeatureBlock& Features() { return features_; }
   CustomDataPackWriter& FeatureByte(int n, uint8_t value);
+  // The item-tooltip key condition (block bytes 104..108).
+  CustomDataPackWriter& ItemTooltipHotKey(uint8_t enabled, uint8_t modifiers, uint16_t key, uint8_t trigger);
 
   // One record of the pack's own tables, fields at their offsets.
   CustomDataPackWriter& ItemTexture(int32_t number, std::string_view fileName, int32_t filter, int32_t wrapMode);

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitText.h"
+#include "ui/menupanels/HotKeyCondition.h"
 #include "ui/overhead/OverheadNeighbours.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "world/DroppedItems.h"
 
@@ -53,6 +56,16 @@ void RenderDroppedItemNames(bool characterPointed) {
     if (item->NameScreenX == INT16_MIN) continue;
     RenderDroppedItemName(*item, static_cast<int>(item->NameScreenX / sx), static_cast<int>(item->NameScreenY / sy));
   }
+}
+
+void RenderPointedItemTooltip() {
+  const int pointed = PointedItemIndex();
+  if (pointed < 0 || !menupanels::IsHotKeyConditionMet(client::GetClientCustomData().ItemTooltipHotKey())) return;
+  const world::DroppedItem* item = world::GetDroppedItem(pointed);
+  CNewUIItemTooltip* tooltip = GetItemTooltip();
+  if (item == nullptr || item->Object.Live == 0 || tooltip == nullptr) return;
+  tooltip->RenderItemTooltip(static_cast<int>(client::PointerX), static_cast<int>(client::PointerY), &item->Item, false,
+                             0, false);
 }
 
 }  // namespace qx::ui::overhead

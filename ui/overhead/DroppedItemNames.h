@@ -1,7 +1,8 @@
 // The names of the items lying on the ground: the one under the mouse beside
 // the pointer, and every item's at its own place while Alt is held or its
 // toggle (Alt pressed) is on. Each name is a small dark box in the name's
-// colour class.
+// colour class. A key condition of the custom data shows the pointed item's
+// tooltip.
 #pragma once
 
 namespace qx::world {
@@ -20,5 +21,8 @@ void RenderDroppedItemName(const world::DroppedItem& item, int x, int y);
 // The pointed item's name beside the mouse when no character or NPC is
 // pointed, then every other item's while Alt is held or the toggle is on.
 void RenderDroppedItemNames(bool characterPointed);
+// The pointed item's tooltip at the mouse while the custom data's item
+// tooltip key condition holds.
+void RenderPointedItemTooltip();
 
 }  // namespace qx::ui::overhead

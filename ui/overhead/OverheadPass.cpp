@@ -43,6 +43,7 @@ void RenderOverheadTexts() {
     const bool characterPointed = SelectNamePlates(AskName);
     RenderDroppedItemNames(characterPointed);
     RenderPowerPopup(client::GetMonotonicMs());
+    RenderPointedItemTooltip();
   }
   {
     client::FrameProfilerStage stage("name_boss_br");

@@ -6,7 +6,6 @@
 #include "audio/AudioService.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "net/requests/PersonalShopPrices.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -24,6 +23,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
 #include "ui/kit/TextListBox.h"
+#include "ui/shop/PersonalShopChecks.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/ShopItemServices.h"
 
@@ -213,30 +213,11 @@ int CNewUIMyShopInventory::GetPointedPosition() const {
   return cell < 0 ? -1 : kMyShopFirstPosition + cell;
 }
 
-std::string CNewUIMyShopInventory::GetTitle() const {
-  if (titleInput_ && titleInput_->IsCreated()) {
-    char text[4 * kMyShopTitleCharacters + 4] = {};
-    titleInput_->GetText(text, static_cast<int>(sizeof text));
-    return text;
-  }
-  return title_;
-}
+std::string CNewUIMyShopInventory::GetTitle() const { return title_; }
 
 void CNewUIMyShopInventory::SetTitle(const std::string& title) {
-  title_ = title;
-  if (titleInput_ && titleInput_->IsCreated()) titleInput_->SetText(title.c_str());
-}
-
-bool CNewUIMyShopInventory::HasUnpricedShopItem() const {
-  if (grid_.GetNumberOfItems() == 0) return true;
-  const network::PersonalShopPriceList* prices = network::GetPersonalShopPriceList(network::kOwnShopPriceList);
-  for (int i = 0; i < grid_.GetNumberOfItems(); ++i) {
-    const assets::ITEM& item = *grid_.GetItem(i);
-    const network::PersonalShopPrice* price =
-        prices != nullptr ? prices->Find(kMyShopFirstPosition + item.Y * kMyShopColumns + item.X) : nullptr;
-    if (price == nullptr || !price->HasPrice()) return true;
-  }
-  return false;
+  title_ = CutShopTitle(title);
+  if (titleInput_ && titleInput_->IsCreated()) titleInput_->SetText(title_.c_str());
 }
 
 bool CNewUIMyShopInventory::ClosingProcess() {
@@ -327,8 +308,9 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
     }
     if (IsKeyRelease(kKeyLeftButton) && titleInput_ &&
         titleInput_->IsMouseOver(static_cast<int>(listinput::MouseX()), static_cast<int>(listinput::MouseY()))) {
-      titleInput_->SetState(1);
-      titleInput_->GiveFocus(false);
+      // The title is typed into its own box, where the name check runs.
+      RaisePersonalShopNameBox();
+      return false;
     }
     if (shopOpen_ && FeatureOn(kOfflineShopFeature) && IsKeyRelease(kKeyLeftButton) &&
         CheckMouseIn(static_cast<float>(x_ + 40), static_cast<float>(y_ + 350), 108, 30)) {
@@ -353,7 +335,7 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
   }
   if (!openLocked_ && buttons_[1].UpdateMouseEvent()) {
     const std::string title = GetTitle();
-    if (HasUnpricedShopItem() || title.empty()) {
+    if (IsShopPricingIncomplete() || title.empty()) {
       MyShopNotice(kMyShopCannotOpenText);
     } else if (!shopOpen_) {
       RaisePersonalShopCreateBox();

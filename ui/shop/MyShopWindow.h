@@ -1,6 +1,6 @@
 // The hero's own personal shop (window 14): an 8 × 4 grid beside the
 // inventory where items are laid out for sale (cell c is position 214 + c),
-// a title entry, and buttons that open the shop (or give an open shop a new
+// a title entry (a click raises the title box), and buttons that open the shop (or give an open shop a new
 // title), close it and close the window. An item dropped on the grid asks
 // for its price first; an item moved inside the shop keeps its price. While
 // the shop is closed the feature-chosen mode buttons are offered, while it
@@ -78,12 +78,10 @@ class CNewUIMyShopInventory : public CNewUIObj, public INewUIWindowSteps {
   void RemoveItem(int cell);
   void RemoveAllItems() { grid_.RemoveAllItems(); }
   int GetPointedPosition() const;
-  // The title entry's text; empty before the entry exists.
+  // The title the title box stored (at most 63 bytes), which the entry shows.
   std::string GetTitle() const;
   void SetTitle(const std::string& title);
   void ClearTitle() { SetTitle(std::string()); }
-  // True when the shop holds no item, or an item without a positive price.
-  bool HasUnpricedShopItem() const;
 
  private:
   bool ProcessItemInput();

@@ -11,6 +11,8 @@
 #include "net/requests/NpcTradeRequests.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "ui/ChatLine.h"
+#include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/NewUISystem.h"
@@ -20,6 +22,7 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/PersonalShopChecks.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
 #include "net/requests/FactionConfirmRequests.h"
@@ -147,6 +150,17 @@ int PersonalShopPriceCheckOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*
 
 int PersonalShopPriceCheckCancel(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   ReturnPickedItem();
+  return CloseConfirm(box);
+}
+
+int PersonalShopNameOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  const std::string typed = ReadTypedText(box);
+  if (typed.empty()) return kMsgBoxGoOn;
+  if (IsValidShopName(typed)) {
+    if (CNewUIMyShopInventory* shop = GetMyShopWindow()) shop->SetTitle(CutShopTitle(typed));
+  } else if (CNewUIChatLogWindow* log = GetChatLogWindow()) {
+    log->AddText("", text::GetGlobalText(kPersonalShopNameRefusedText), TYPE_SYSTEM_MESSAGE, 0, nullptr);
+  }
   return CloseConfirm(box);
 }
 
@@ -308,6 +322,22 @@ bool CPersonalShopItemValueCheckMsgBoxLayout::SetLayout() {
   box->AddCallback(PersonalShopPriceCheckOk, kMsgBoxEventEnter);
   box->AddCallback(PersonalShopPriceCheckCancel, kMsgBoxEventCancel);
   return true;
+}
+
+bool CPersonalShopNameMsgBoxLayout::SetLayout() {
+  CNewUITextInputMsgBox* box = GetMsgBox();
+  if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, 1, 130, 12, 28, 0)) return false;
+  if (CUITextInputBox* input = box->Input()) input->SetOptionFlags(kTextInputNameFlags);
+  box->AddMsg(text::GetGlobalText(kPersonalShopNameText), kConfirmTextColour, 0);
+  box->AddCallback(PersonalShopNameOk, kMsgBoxEventEnter);
+  box->AddCallback(PersonalShopNameOk, kMsgBoxEventOk);
+  box->AddCallback(JustClose, kMsgBoxEventCancel);
+  return true;
+}
+
+bool RaisePersonalShopNameBox() {
+  std::unique_ptr<CPersonalShopNameMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
 }
 
 bool CPersonalShopCreateMsgBoxLayout::SetLayout() {

@@ -28,6 +28,7 @@ inline constexpr int kPersonalShopBuyText = 1100;
 inline constexpr int kPersonalShopPriceText = 1129;
 inline constexpr int kPersonalShopLowPriceText = 1132, kPersonalShopLowPriceNoteText = 1133;
 inline constexpr int kPersonalShopCreateText = 1131;
+inline constexpr int kPersonalShopNameText = 1128, kPersonalShopNameRefusedText = 1130;
 
 class CConfirmBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
@@ -81,6 +82,13 @@ class CPersonalShopItemValueCheckMsgBoxLayout : public TMsgBoxLayout<CNewUI3DIte
   bool SetLayout() override;
 };
 
+// Asks for the shop title: a title the name check accepts becomes the own
+// shop's title (cut to 63 bytes), another one writes text 1130 to the chat.
+class CPersonalShopNameMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> {
+ public:
+  bool SetLayout() override;
+};
+
 class CPersonalShopCreateMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
   bool SetLayout() override;
@@ -116,6 +124,8 @@ bool RaisePersonalShopBuyBox();
 // the box of four entries (zen and three jewel amounts) and a kind; without
 // it the one-number entry, whose price below the item's sell price asks again.
 bool RaisePersonalShopPriceBox();
+// The shop title entry of the own shop.
+bool RaisePersonalShopNameBox();
 // Opening the own shop; OK sends the title and closes the shop and inventory.
 bool RaisePersonalShopCreateBox();
 
