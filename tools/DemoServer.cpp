@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
                  "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--javelins-after-ms N] [--rival on|off] "
-                 "[--greet-after-ms N] [--crowd N] [--publish-updates DIR]\n",
+                 "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--publish-updates DIR]\n",
                  argv[0]);
     return 2;
   }
@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
       options.shopPort = static_cast<uint16_t>(value);
     } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
       options.greetAfterMs = static_cast<int>(value);
+    } else if (option == "--friend-request-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
+      options.friendRequestAfterMs = static_cast<int>(value);
     } else if (option == "--javelins-after-ms" && ReadPort(argv[i + 1], 1, 600000, value)) {
       options.javelinsAfterMs = static_cast<int>(value);
     } else if (option == "--crowd" && ReadPort(argv[i + 1], 0, qx::demo::kMaxCrowd, value)) {

@@ -39,7 +39,8 @@ class EndToEndGuildWindow : public qx::test::EndToEndRun {
 TEST_F(EndToEndGuildWindow, GOpensTheMembersOfTheHerosGuildAndExpulsarRemovesTheFriend) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                                        "--friend-request-after-ms", "0"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
 

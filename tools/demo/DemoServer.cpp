@@ -767,7 +767,7 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   if (greetDueMs_ >= 0 && nowMs_ >= greetDueMs_) {
     greetDueMs_ = -1;
     for (Bytes& frame : social_.Greeting(heroName_)) due.push_back(std::move(frame));
-    friendRequestDueMs_ = nowMs_ + kDemoFriendRequestAfterMs;
+    if (friendRequestAfterMs_ > 0) friendRequestDueMs_ = nowMs_ + friendRequestAfterMs_;
   }
   if (friendRequestDueMs_ >= 0 && nowMs_ >= friendRequestDueMs_) {
     friendRequestDueMs_ = -1;
@@ -1027,7 +1027,10 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->KeepOptionsIn(&savedOptions_);
       connection.reader->KeepHelperBlocksIn(&helperBlocks_);
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
-      if (i == 1) connection.reader->GreetAfter(options_.greetAfterMs);
+      if (i == 1) {
+        connection.reader->GreetAfter(options_.greetAfterMs);
+        connection.reader->AskFriendshipAfter(options_.friendRequestAfterMs);
+      }
       if (!options_.wander) connection.reader->StopWandering();
       if (!options_.bolts) connection.reader->StopBolts();
       connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);

@@ -126,6 +126,8 @@ class DemoRequestReader {
   }
   // afterMs after the world entry the demo friend greets the hero (0: never).
   void GreetAfter(int afterMs) { greetAfterMs_ = afterMs; }
+  // afterMs after the greeting the second player asks to be the hero's friend (0: never).
+  void AskFriendshipAfter(int afterMs) { friendRequestAfterMs_ = afterMs; }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -180,6 +182,7 @@ class DemoRequestReader {
   DemoSocial social_{&ownTickets_, log_};
   DemoChatRoom chatRoom_{&ownTickets_, log_};
   int greetAfterMs_ = 0;
+  int friendRequestAfterMs_ = kDemoFriendRequestAfterMs;
   int64_t greetDueMs_ = -1;
   int64_t friendRequestDueMs_ = -1;
   // The mixer: its talk, the mix box's moves and the mix.
@@ -245,6 +248,8 @@ class DemoServer {
     uint16_t chatPort = 0;
     // Milliseconds after the world entry when the demo friend greets the hero (0: never).
     int greetAfterMs = 0;
+    // Milliseconds after the greeting when the second player asks to be the hero's friend (0: never).
+    int friendRequestAfterMs = kDemoFriendRequestAfterMs;
     // The shop file server's port (0: no shop file server).
     uint16_t shopPort = 0;
     // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
