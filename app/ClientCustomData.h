@@ -81,6 +81,9 @@ class ClientCustomData {
   // The plug-in switch (block bytes 116..119) and library name (120..151).
   bool PluginEnabled() const;
   std::string PluginName() const;
+  // Block bytes 220..223: the reconnect window's time budget in
+  // milliseconds; 0 switches the automatic reconnect off.
+  uint32_t ReconnectBudgetMs() const { return BlockWord(220); }
   // Feature byte 79: the start-up frame-rate dialog is offered.
   bool ShowFpsDialog() const { return FeatureByte(79) != 0; }
   // Feature byte 80: the frame-rate limit (0..255 frames per second).

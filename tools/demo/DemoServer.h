@@ -125,6 +125,15 @@ class DemoRequestReader {
   }
   // afterMs after the world entry the demo friend greets the hero (0: never).
   void GreetAfter(int afterMs) { greetAfterMs_ = afterMs; }
+  // Where the server keeps whether the drop command has dropped a game link
+  // (not owned): the command drops one link per server run.
+  void ShareLinkDrop(bool* dropped) { linkDropped_ = dropped; }
+  // True once after the drop command: the connection is to be closed.
+  bool TakeLinkDrop() {
+    const bool drop = dropAsked_;
+    dropAsked_ = false;
+    return drop;
+  }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -180,6 +189,9 @@ class DemoRequestReader {
   DemoChatRoom chatRoom_{&ownTickets_, log_};
   int greetAfterMs_ = 0;
   int64_t greetDueMs_ = -1;
+  bool ownLinkDropped_ = false;
+  bool* linkDropped_ = &ownLinkDropped_;
+  bool dropAsked_ = false;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
   DemoJewelBank jewelBank_{log_};
@@ -190,6 +202,9 @@ class DemoRequestReader {
   DemoInventoryExtensions extensions_{log_};
   DemoMasterSkills masterSkills_{log_};
 };
+
+// The chat command that drops the hero's game link once.
+inline constexpr const char* kDemoLinkDropCommand = "/queda";
 
 // The four codes the demo's server move carries and its second server expects back.
 inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};
@@ -293,6 +308,8 @@ class DemoServer {
   uint16_t movePort_ = 0;
   DemoSavedOptions savedOptions_;
   DemoHelperBlocks helperBlocks_;
+  // The drop command has closed a game link in this run.
+  bool gameLinkDropped_ = false;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
