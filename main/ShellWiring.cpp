@@ -66,8 +66,8 @@ void WireShellHooks() {
   hooks.sendRoundTripPing = &network::SendRoundTripPingPacket;
   hooks.advanceSkillCooldowns = &game::CSkillManager::AdvanceCooldowns;
   hooks.closeGameConnection = [] {
-    // Leaving the client ends the kept login with the link.
-    ui::GetReconnectSession().ForgetPassword();
+    // Leaving the client ends the kept login with the link, and the close is no lost link.
+    ui::GetReconnectSession().OnClientExit();
     network::GetSocketClient().Close();
   };
   hooks.shutdownSound = &audio::ShutdownSound;

@@ -94,6 +94,8 @@ bool CNewUIReconnect::Render() {
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(false);
   draw.ColorRect(0, 0, client::GetScreenWidth(), client::GetScreenHeight(), 0.45f * a, 1, true);
+  // The untextured overlay leaves texturing off: the state is set again for the panel.
+  draw.EnableAlphaTest(false);
 
   if (!textureTried_) {
     textureTried_ = true;

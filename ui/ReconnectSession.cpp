@@ -92,6 +92,11 @@ void ReconnectSession::SetLoginAccount(const std::string& account, const std::st
 
 void ReconnectSession::ForgetPassword() { WipeReconnectText(password_); }
 
+void ReconnectSession::OnClientExit() {
+  ForgetPassword();
+  SetState(kReconnectOff, kReconnectConnecting, 0, 0);
+}
+
 void ReconnectSession::OnConnectionLost() {
   if (!FeatureOn() || !InMainScene() || state_ == kReconnectOff) return;
   SetState(kReconnectRunning, kReconnectConnecting, kReconnectAttemptIntervalMs,

@@ -63,6 +63,9 @@ class ReconnectSession {
   void SetLoginAccount(const std::string& account, const std::string& password);
   // Wipes the kept password (log-out, exit).
   void ForgetPassword();
+  // The client is closing: the password goes and the link's close that
+  // follows starts no reconnect.
+  void OnClientExit();
 
   // ---- Events ----
   // An unintended drop of a connected game link.
