@@ -657,11 +657,12 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {MakeChatAnswer("Guia", "Comandos do reino: /ajuda mostra esta lista.")};
   }
   if (chat.text == kDemoLinkDropCommand) {
-    if (*linkDropped_) {
+    bool& dropped = linkDropped_ != nullptr ? *linkDropped_ : ownLinkDropped_;
+    if (dropped) {
       log_("chat command /queda: the link was dropped once already");
       return {};
     }
-    *linkDropped_ = true;
+    dropped = true;
     dropAsked_ = true;
     log_("chat command /queda: dropping the game link");
     return {};

@@ -190,7 +190,7 @@ class DemoRequestReader {
   int greetAfterMs_ = 0;
   int64_t greetDueMs_ = -1;
   bool ownLinkDropped_ = false;
-  bool* linkDropped_ = &ownLinkDropped_;
+  bool* linkDropped_ = nullptr;
   bool dropAsked_ = false;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
