@@ -54,6 +54,7 @@
 #include "text/GlobalText.h"
 #include "framework/providers/OptionPostProcessBridge.h"
 #include "ui/NewUIReconnect.h"
+#include "ui/inventory/NewUIInventoryJewel.h"
 #include "ui/ClientOptionHooks.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/CommandList.h"
@@ -385,6 +386,8 @@ void WireClientServices() {
   qx::framework::RegisterEventTimerWindow();
   // The reconnect window (84) replaces its stand-in.
   qx::ui::RegisterReconnectWindow();
+  // The jewel bank window (83) replaces its stand-in.
+  qx::ui::RegisterInventoryJewelWindow();
   // The utility menu (window 85) of the hero position bar's menu button.
   qx::ui::menupanels::RegisterUtilityMenu();
   // The party window (3) and the party list (42) replace their stand-ins.
