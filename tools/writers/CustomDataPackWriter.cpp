@@ -242,6 +242,8 @@ CustomDataPackWriter SampleCustomDataPack() {
   // cash shop's key and button; the event timer's H key.
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(24, 1).FeatureByte(25, 1).FeatureByte(26, 1);
   pack.FeatureByte(66, 1);
+  // The inventory's jewel bank button and its J key.
+  pack.FeatureByte(67, 1);
   // A lost game link is taken up again within a minute.
   PutBlockWord(pack.Features(), kSampleReconnectBudgetOffset, kSampleReconnectBudgetMs);
   AddSampleCommandList(pack);
