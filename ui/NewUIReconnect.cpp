@@ -25,7 +25,7 @@ constexpr int kReconnectAlignLeft = 1;
 constexpr int kReconnectAlignCentre = 3;
 constexpr int kReconnectStepCount = 4;
 
-uint32_t PackColour(int r, int g, int b, int a = 255) {
+uint32_t ReconnectColour(int r, int g, int b, int a = 255) {
   const auto clamp = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
   return clamp(r) | clamp(g) << 8 | clamp(b) << 16 | clamp(a) << 24;
 }
@@ -132,29 +132,29 @@ bool CNewUIReconnect::Render() {
   const uint32_t savedBg = text.GetBgColor();
   text.SetBgColor(0);
   text.SetFont(kKitFontBold);
-  text.SetTextColor(PackColour(255, 210, 120));
+  text.SetTextColor(ReconnectColour(255, 210, 120));
   text.RenderText(static_cast<int>(ox), static_cast<int>(oy + 11), ReconnectTitle(step), 330, 0, kReconnectAlignCentre);
   text.SetFont(kKitFontNormal);
   std::string stepLine = ReconnectStepText(step);
   stepLine.append(static_cast<size_t>(static_cast<int>(std::floor(2.5f * t)) % 4), '.');
-  text.SetTextColor(PackColour(255, 255, 255));
+  text.SetTextColor(ReconnectColour(255, 255, 255));
   text.RenderText(static_cast<int>(ox + 72), static_cast<int>(oy + 38), stepLine.c_str(), 0, 0, kReconnectAlignLeft);
   const float q = 0.5f * std::sin(4.0f * t) + 0.5f;
   const float scale = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
   float lx = ox + 72;
   for (int i = 0; i < kReconnectStepCount; ++i) {
-    const uint32_t colour = i < step    ? PackColour(120, 220, 140)
-                            : i == step ? PackColour(static_cast<int>(80 * q + 120), static_cast<int>(50 * q + 190), 255)
-                                        : PackColour(115, 120, 130);
+    const uint32_t colour = i < step    ? ReconnectColour(120, 220, 140)
+                            : i == step ? ReconnectColour(static_cast<int>(80 * q + 120), static_cast<int>(50 * q + 190), 255)
+                                        : ReconnectColour(115, 120, 130);
     text.SetTextColor(colour);
     text.RenderText(static_cast<int>(lx), static_cast<int>(oy + 56), ReconnectStepLabel(i), 0, 0, kReconnectAlignLeft);
     lx += static_cast<float>(text.GetTextExtentPoint(ReconnectStepLabel(i)).cx) / scale + 4;
     if (i + 1 == kReconnectStepCount) break;
-    text.SetTextColor(PackColour(90, 95, 105));
+    text.SetTextColor(ReconnectColour(90, 95, 105));
     text.RenderText(static_cast<int>(lx), static_cast<int>(oy + 56), ">", 0, 0, kReconnectAlignLeft);
     lx += static_cast<float>(text.GetTextExtentPoint(">").cx) / scale + 4;
   }
-  text.SetTextColor(PackColour(230, 240, 255));
+  text.SetTextColor(ReconnectColour(230, 240, 255));
   text.RenderText(static_cast<int>(ox), static_cast<int>(oy + 85), ReconnectCountDownLine(session.SecondsLeft(now)).c_str(),
                   330, 0, kReconnectAlignCentre);
   text.SetTextColor(savedText);

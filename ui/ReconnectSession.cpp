@@ -21,10 +21,10 @@ namespace qx::ui {
 
 namespace {
 
-constexpr size_t kAddressChars = 15;
-constexpr size_t kAccountChars = 10;
-constexpr size_t kPasswordChars = 20;
-constexpr size_t kCharacterNameChars = 10;
+constexpr size_t kReconnectAddressChars = 15;
+constexpr size_t kReconnectAccountChars = 10;
+constexpr size_t kReconnectPasswordChars = 20;
+constexpr size_t kReconnectNameChars = 10;
 
 void WipeReconnectText(std::string& text) {
   volatile char* bytes = text.data();
@@ -39,7 +39,7 @@ uint8_t ReconnectLanguageId() {
   return language != nullptr ? language->GetLanguageId() : text::kDefaultLanguageId;
 }
 
-bool HookAnswers(const std::function<bool()>& hook) { return hook && hook(); }
+bool ReconnectHookAnswers(const std::function<bool()>& hook) { return hook && hook(); }
 
 }  // namespace
 
@@ -78,16 +78,16 @@ void ReconnectSession::SetState(int state, int phase, uint32_t interval, uint32_
 
 void ReconnectSession::RememberGameServer(const std::string& address, uint16_t port) {
   if (!FeatureOn() || address.empty() || !IsGameServerPortNumber(port)) return;
-  serverAddress_ = address.substr(0, kAddressChars);
+  serverAddress_ = address.substr(0, kReconnectAddressChars);
   serverPort_ = port;
   movedToAddress_.clear();
   movedToPort_ = 0;
 }
 
 void ReconnectSession::SetLoginAccount(const std::string& account, const std::string& password) {
-  account_ = account.substr(0, kAccountChars);
+  account_ = account.substr(0, kReconnectAccountChars);
   WipeReconnectText(password_);
-  password_ = password.substr(0, kPasswordChars);
+  password_ = password.substr(0, kReconnectPasswordChars);
 }
 
 void ReconnectSession::ForgetPassword() { WipeReconnectText(password_); }
@@ -102,7 +102,7 @@ void ReconnectSession::OnConnectionLost() {
   SetState(kReconnectRunning, kReconnectConnecting, kReconnectAttemptIntervalMs,
            client::GetClientCustomData().ReconnectBudgetMs());
   loginSent_ = false;
-  helperWasRunning_ = HookAnswers(GetReconnectHooks().helperRunning);
+  helperWasRunning_ = ReconnectHookAnswers(GetReconnectHooks().helperRunning);
   ClientLogWrite("[RECONNECT] link lost; reconnecting to %s:%d\r\n", serverAddress_.c_str(),
                  static_cast<int>(serverPort_));
   if (GetReconnectHooks().releaseOtherCharacters) GetReconnectHooks().releaseOtherCharacters();
@@ -110,7 +110,7 @@ void ReconnectSession::OnConnectionLost() {
   characterName_.clear();
   if (assets::CharacterAttr != nullptr) {
     const char* name = assets::CharacterAttr->name;
-    characterName_.assign(name, std::find(name, name + kCharacterNameChars, '\0'));
+    characterName_.assign(name, std::find(name, name + kReconnectNameChars, '\0'));
   }
 }
 
@@ -195,7 +195,7 @@ void ReconnectSession::OnServerMoveOrder(const std::string& address, uint16_t po
   if (state_ == kReconnectRunning && phase_ != kReconnectLoadingCharacter) return;
   // Only a game server's port is ever gone back to, whatever the order names.
   if (IsGameServerPortNumber(port)) {
-    movedToAddress_ = address.substr(0, kAddressChars);
+    movedToAddress_ = address.substr(0, kReconnectAddressChars);
     movedToPort_ = port;
   } else {
     ClientLogWrite("[RECONNECT] move order to port %d is no game server's: not kept\r\n", static_cast<int>(port));

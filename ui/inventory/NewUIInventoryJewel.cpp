@@ -40,7 +40,7 @@ uint32_t JewelColour(int r, int g, int b) {
   return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 | 0xFF000000u;
 }
 
-int64_t ShownCount(int64_t count) { return count < 0 ? 0 : count; }
+int64_t JewelShownCount(int64_t count) { return count < 0 ? 0 : count; }
 
 std::string JewelName(int itemType) {
   const world::ITEM_ATTRIBUTE& attribute = world::CGMItemMng::GetInstance().GetItemAttribute(itemType);
@@ -58,7 +58,7 @@ void JewelBox(float x, float y, float w, float h, float r, float g, float b, flo
 }  // namespace
 
 JewelWithdrawal JewelWithdrawalFor(int64_t count, bool ctrl, bool shift) {
-  const int64_t kept = ShownCount(count);
+  const int64_t kept = JewelShownCount(count);
   JewelWithdrawal out;
   if (ctrl) {
     out.allowed = kept >= 10;
@@ -274,7 +274,7 @@ bool CNewUIInventoryJewel::Render() {
     const JewelBankEntry& e = entries_[order[i]];
     const float t = RowTop(i) * kJewelAtlasScale;
     const bool hovered = hoveredRow_ == static_cast<int>(order[i]);
-    const int64_t kept = ShownCount(e.count);
+    const int64_t kept = JewelShownCount(e.count);
     text.SetTextColor(hovered ? JewelColour(255, 236, 164)
                               : kept > 0 ? JewelColour(232, 220, 192) : JewelColour(148, 154, 168));
     text.RenderText(static_cast<int>(fx + 54.72f), static_cast<int>(fy + t), JewelName(e.itemType).c_str(), 107, 25, 1);
