@@ -94,6 +94,9 @@ class ClientCustomData {
   std::string PluginName() const;
   // The item-tooltip key condition (block bytes 104..108, see HotKeyCondition).
   HotKeyCondition ItemTooltipHotKey() const;
+  // Block bytes 220..223: the reconnect window's time budget in
+  // milliseconds; 0 switches the automatic reconnect off.
+  uint32_t ReconnectBudgetMs() const { return BlockWord(220); }
   // Feature byte 79: the start-up frame-rate dialog is offered.
   bool ShowFpsDialog() const { return FeatureByte(79) != 0; }
   // Feature byte 80: the frame-rate limit (0..255 frames per second).

@@ -46,6 +46,7 @@
 #include "net/requests/ActionRequestNeighbours.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "net/requests/SocialInviteRequests.h"
+#include "scenes/ReconnectWorldHooks.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneServiceRegistration.h"
 #include "scenes/SceneStartupLoadServices.h"
@@ -55,6 +56,8 @@
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"
 #include "framework/providers/OptionPostProcessBridge.h"
+#include "ui/NewUIReconnect.h"
+#include "ui/inventory/NewUIInventoryJewel.h"
 #include "ui/ClientOptionHooks.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/CommandList.h"
@@ -186,6 +189,8 @@ void WireClientServices() {
   qx::network::RegisterReceivePathDispatchers();
   // The transport and the requests reach the chat log, the reconnect window and the chat rooms.
   qx::ui::RegisterNetworkWindowHooks();
+  // The reconnect session asks the helper and clears the world through the scenes.
+  qx::scenes::RegisterReconnectWorldHooks();
   // The characters' action requests leave through the game link.
   qx::network::RegisterActionRequestNeighbours();
   // The answers of the world phase reach the pool, the hero, the windows and the chat log.
@@ -391,6 +396,10 @@ void WireClientServices() {
   qx::framework::RegisterDefaultPositionWindow();
   // The event timer (window 88) lists the event-info provider's schedule.
   qx::framework::RegisterEventTimerWindow();
+  // The reconnect window (84) replaces its stand-in.
+  qx::ui::RegisterReconnectWindow();
+  // The jewel bank window (83) replaces its stand-in.
+  qx::ui::RegisterInventoryJewelWindow();
   // The utility menu (window 85) of the hero position bar's menu button.
   qx::ui::menupanels::RegisterUtilityMenu();
   // The cash shop window (65) replaces its stand-in.

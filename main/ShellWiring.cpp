@@ -20,6 +20,7 @@
 #include "scenes/SceneState.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextFontSettings.h"
+#include "ui/ReconnectSession.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/SystemMenuRequests.h"
@@ -64,7 +65,11 @@ void WireShellHooks() {
   hooks.inMainGame = [] { return scenes::CurrentSceneId == scenes::kSceneMainGame; };
   hooks.sendRoundTripPing = &network::SendRoundTripPingPacket;
   hooks.advanceSkillCooldowns = &game::CSkillManager::AdvanceCooldowns;
-  hooks.closeGameConnection = [] { network::GetSocketClient().Close(); };
+  hooks.closeGameConnection = [] {
+    // Leaving the client ends the kept login with the link, and the close is no lost link.
+    ui::GetReconnectSession().OnClientExit();
+    network::GetSocketClient().Close();
+  };
   hooks.shutdownSound = &audio::ShutdownSound;
   hooks.destroyGraphicsDevice = [] {
     // The script HTML view's context shares the device's objects: it goes first.

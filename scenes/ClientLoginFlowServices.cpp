@@ -18,6 +18,7 @@
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharacterRoster.h"
+#include "ui/ReconnectSession.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerImmigrationErrorMsgBox.h"
 #include "ui/UIManager.h"
@@ -251,6 +252,20 @@ void ClientLoginFlowServices::FinishWorldEntry(int world) {
 }
 
 std::string ClientLoginFlowServices::WorldName(int world) { return world::GetMapManager().GetWorldName(world); }
+
+void ClientLoginFlowServices::ReconnectRememberGameServer(const std::string& address, uint16_t port) {
+  ui::GetReconnectSession().RememberGameServer(address, port);
+}
+void ClientLoginFlowServices::ReconnectOnLoginResult(int result) { ui::GetReconnectSession().OnLoginResult(result); }
+void ClientLoginFlowServices::ReconnectOnLogoutResult(int result) { ui::GetReconnectSession().OnLogoutResult(result); }
+void ClientLoginFlowServices::ReconnectOnCharacterList() { ui::GetReconnectSession().OnCharacterList(); }
+void ClientLoginFlowServices::ReconnectOnWorldEntered() { ui::GetReconnectSession().OnJoinMapResult(); }
+void ClientLoginFlowServices::ReconnectSetMoveTarget(const std::string& address, uint16_t port) {
+  ui::GetReconnectSession().OnServerMoveOrder(address, port);
+}
+void ClientLoginFlowServices::ReconnectOnServerMoveResult(int result) {
+  ui::GetReconnectSession().OnServerMoveResult(result);
+}
 
 void ClientLoginFlowServices::ContinueServerMove() { game::CSMServer::Instance().SendServerMoveAuth(); }
 

@@ -27,6 +27,14 @@ class ClientLoginFlowServices final : public BasicLoginFlowServices {
   void ContinueServerMove() override;
   void SetServerMoveTarget(const std::string& address, uint16_t port, const std::array<uint32_t, 4>& codes) override;
   void ResetServerMove() override;
+  // The reconnect session of the window system (ui/ReconnectSession).
+  void ReconnectRememberGameServer(const std::string& address, uint16_t port) override;
+  void ReconnectOnLoginResult(int result) override;
+  void ReconnectOnLogoutResult(int result) override;
+  void ReconnectOnCharacterList() override;
+  void ReconnectOnWorldEntered() override;
+  void ReconnectSetMoveTarget(const std::string& address, uint16_t port) override;
+  void ReconnectOnServerMoveResult(int result) override;
   // The guild cache empties; the downloaded emblem textures wait for their cache.
   void ClearGuildMarks() override;
   // The duel and the classic quests of the stay are reset; the HUD values,

@@ -15,6 +15,7 @@
 #include "scenes/MainSceneWorld.h"
 #include "scenes/UIMng.h"
 #include "scenes/login/ServerListManager.h"
+#include "ui/ReconnectSession.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/ServerLostMessageBox.h"
 #include "world/effects/Weather.h"
@@ -86,6 +87,7 @@ bool ClientSceneFrameServices::IsGameConnected() { return network::GetSocketClie
 
 // Before the manager's box list exists no box is made; the frame's watch has
 // marked the loss as shown all the same, so no second try follows.
+int ClientSceneFrameServices::ReconnectState() { return ui::GetReconnectSession().GetState(); }
 void ClientSceneFrameServices::ShowServerLostMessageBox() { ui::ShowServerLostMessageBox(); }
 
 // What the world sounds choose by: the world and its kind, the weather, the hero's cell and tile.

@@ -35,7 +35,8 @@ class ClientSceneFrameServices final : public ISceneFrameServices {
   void IconExportStep() override;
   // The game link has a socket.
   bool IsGameConnected() override;
-  int ReconnectState() override { return 0; }
+  // The reconnect session's state (1 while a lost link is being taken up again).
+  int ReconnectState() override;
   void ShowServerLostMessageBox() override;
   WorldSoundState WorldSoundInputs() override;
   void RunEventMusicHooks() override;

@@ -5,7 +5,7 @@
 #include "net/ChatRoomLinks.h"
 #include "net/NetworkWindowHooks.h"
 #include "ui/ChatLogWindow.h"
-#include "ui/NewUIReconnect.h"
+#include "ui/ReconnectSession.h"
 
 namespace qx::ui {
 
@@ -14,7 +14,7 @@ void RegisterNetworkWindowHooks() {
   hooks.addSystemLine = [](const std::string& text) {
     if (CNewUIChatLogWindow* chat = GetChatLogWindow()) chat->AddText("", text, TYPE_SYSTEM_MESSAGE, 0, nullptr);
   };
-  hooks.gameLinkLost = [] { GetReconnectWindow()->OnConnectionLost(); };
+  hooks.gameLinkLost = [] { GetReconnectSession().OnConnectionLost(); };
   // The room links own their records; a closed room leaves no copy behind.
   hooks.chatRooms = []() -> const std::map<int, network::ChatRoomConnection>* {
     return &network::ChatRoomLinks::Instance().Rooms();

@@ -1,21 +1,63 @@
-// The automatic reconnect window: takes over when the game-server link is
-// lost in the game and reconnects to the same server.
+// The reconnect window (84): while the game link is being taken up again it
+// dims the whole screen and shows a panel with the step of the reconnect,
+// its four stages and the seconds left of its budget. Its update step runs
+// the reconnect session; it never takes the mouse or the keys.
 #pragma once
+
+#include <cstdint>
+
+#include "ui/ReconnectSession.h"
+#include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
 
-class CNewUIReconnect {
+class CNewUIObjManager;
+
+inline constexpr int kReconnectPanelWidth = 352;
+inline constexpr int kReconnectPanelHeight = 113;
+inline constexpr int32_t kReconnectPanelTexture = 35495;
+inline constexpr int32_t kReconnectSpinnerTexture = 32140;
+inline constexpr int32_t kReconnectPlainTexture = 31136;
+
+// The panel's texts (the classic drawing's own, in Portuguese).
+const char* ReconnectStepText(int step);
+// The stage labels of steps 0..3; empty for any other.
+const char* ReconnectStepLabel(int step);
+const char* ReconnectTitle(int step);
+// The count-down line with the seconds filled in.
+std::string ReconnectCountDownLine(int seconds);
+
+class CNewUIReconnect : public CNewUIObj {
  public:
-  // The game-server link was lost; the window decides whether to reconnect.
-  void OnConnectionLost() { ++connectionsLost_; }
-  int ConnectionsLost() const { return connectionsLost_; }
-  void Reset() { connectionsLost_ = 0; }
+  CNewUIReconnect() = default;
+  ~CNewUIReconnect() override;
+  CNewUIReconnect(const CNewUIReconnect&) = delete;
+  CNewUIReconnect& operator=(const CNewUIReconnect&) = delete;
+
+  // Registers under id 84 at (x, y), hidden; false without a manager.
+  bool Create(CNewUIObjManager* manager, int x, int y);
+
+  bool Render() override;
+  // The session's frame step; shown exactly while a reconnect runs.
+  bool Update() override;
+  bool UpdateMouseEvent() override { return true; }
+  bool UpdateKeyEvent() override { return true; }
+  float GetLayerDepth() override { return 10.0f; }
+  void Rescale(double previousWidth, double previousHeight) override;
+
+  int X() const { return x_; }
+  int Y() const { return y_; }
 
  private:
-  int connectionsLost_ = 0;
+  CNewUIObjManager* manager_ = nullptr;
+  int x_ = 0;
+  int y_ = 0;
+  uint32_t animationStart_ = 0;
+  bool textureTried_ = false;
+  bool texturePresent_ = false;
 };
 
-// The reconnect window of the window system.
-CNewUIReconnect* GetReconnectWindow();
+// Registers the window's maker with the window system.
+void RegisterReconnectWindow();
 
 }  // namespace qx::ui

@@ -25,6 +25,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
+#include "ui/ReconnectSession.h"
 #include "ui/TextInputBox.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitText.h"
@@ -55,7 +56,7 @@ void WipeAndClear(std::string& text) {
 }
 
 // The game's own sender: the login request, a new connect-server link with
-// its greeting, and no reconnect window yet to keep the credentials.
+// its greeting, and the reconnect session that keeps the credentials.
 class NetworkLoginRequestSender final : public ILoginRequestSender {
  public:
   void SendLogin(const std::string& account, const std::string& password, uint8_t languageId) override {
@@ -66,7 +67,9 @@ class NetworkLoginRequestSender final : public ILoginRequestSender {
     const char* address = values.serverAddress != nullptr ? values.serverAddress : "";
     if (network::ConnectToServer(address, values.port) == 1) network::SendRequestConnectGreeting();
   }
-  void KeepReconnectCredentials(const std::string&, const std::string&) override {}
+  void KeepReconnectCredentials(const std::string& account, const std::string& password) override {
+    ui::GetReconnectSession().SetLoginAccount(account, password);
+  }
 };
 
 NetworkLoginRequestSender g_networkLoginSender;

@@ -296,8 +296,9 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
 
   // The update check's list header is held back a moment, so the login scene
   // is seen before the server list; the join map too, for the loading picture.
+  // Port 0 lets the demo server take the first free one of the game servers' range.
   std::vector<std::string> arguments{folder_.Path(), "--connect-port", std::to_string(connectPort), "--game-port",
-                                     std::to_string(gamePort), "--hold", "F4:10:2500", "--hold", "F3:03:3000",
+                                     std::to_string(gameServerPortRange_ ? 0 : gamePort), "--hold", "F4:10:2500", "--hold", "F3:03:3000",
                                      "--run-for-ms", "600000"};
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
   server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());

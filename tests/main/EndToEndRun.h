@@ -213,6 +213,10 @@ class EndToEndRun : public ::testing::Test {
   // screens, which the steps click as a person would; false switches them
   // off in config.ini, and the steps click the classic windows.
   bool loginFlowPanels_ = true;
+  // The demo game server listens on a port of the game servers' range
+  // (55901..56000, scrambled), the only servers a lost link is taken up
+  // with again; otherwise on a port outside it, free for parallel runs.
+  bool gameServerPortRange_ = false;
   PrivateXServer x_{"1280x1024x24"};
   TempGameFolder folder_;
   std::unique_ptr<XDisplayDriver> driver_;

@@ -14,7 +14,6 @@
 #include "tools/writers/LoopbackPeer.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "ui/NewUIReconnect.h"
 
 namespace qx::network {
 namespace {
@@ -127,7 +126,7 @@ TEST_F(GameConnectionTest, ALostGameServerLinkGoesToTheReconnectWindow) {
   g_pNetworkClient->SendPacket(hello.data(), 3);
 
   ASSERT_TRUE(PumpUntil([] { return g_bAutoRetryPending != 0 || g_iAutoRetryCount > 0; }));
-  EXPECT_EQ(ui::GetReconnectWindow()->ConnectionsLost(), 1);
+  EXPECT_EQ(testing::LostLinksReported(), 1);
   EXPECT_EQ(g_bGameServerLink, 0);
   EXPECT_EQ(LogCount("[AUTORETRY] queda imediata na conexao; reconectando sozinho (1/2)\r\n"), 1);
   g_pNetworkClient->Close();

@@ -20,11 +20,19 @@
 #include "platform/WindowMessages.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "ui/ChatLogWindow.h"
-#include "ui/NewUIReconnect.h"
+#include "net/NetworkWindowHooks.h"
+#include "ui/ReconnectSession.h"
 
 namespace qx::network::testing {
 
 namespace pf = qx::client::platform;
+
+namespace {
+int g_lostLinksReported = 0;
+void CountLostLink() { ++g_lostLinksReported; }
+}  // namespace
+
+int LostLinksReported() { return g_lostLinksReported; }
 
 bool ScriptedBackend::Startup() {
   lastError_ = state_.startupFails ? state_.startupError : 0;
@@ -146,7 +154,12 @@ void NetLinkTest::SetUp() {
   pf::MainMessageQueue().Clear();
   TakePoppedUpMessages();
   ui::GetChatLogWindow()->Clear();
-  ui::GetReconnectWindow()->Reset();
+  ui::GetReconnectSession().Reset();
+  // The transport's handover is counted here; a test of the reconnect
+  // itself registers the windows' hooks again.
+  g_lostLinksReported = 0;
+  savedLostLinkHook_ = GetNetworkWindowHooks().gameLinkLost;
+  GetNetworkWindowHooks().gameLinkLost = &CountLostLink;
   client::CurrentSceneId = client::kSceneLogin;
   SetGamePacketHandler([this](int head, const uint8_t* frame, int size, bool enciphered) {
     DispatchedFrame seen{head, Bytes(frame, frame + size), enciphered};
@@ -163,6 +176,8 @@ void NetLinkTest::TearDown() {
   pf::MainMessageQueue().Clear();
   ResetGameConnectionState();
   client::CurrentSceneId = client::kSceneNone;
+  GetNetworkWindowHooks().gameLinkLost = savedLostLinkHook_;
+  ui::GetReconnectSession().Reset();
 }
 
 std::string NetLinkTest::Log() const { return folder_.ReadText("QxError.log"); }

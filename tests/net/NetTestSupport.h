@@ -97,6 +97,10 @@ void PumpPasses(int passes);
 // The version tag of the test deployment, as its requests carry it.
 inline constexpr std::array<uint8_t, 5> kTestVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
 
+// How many lost game links the transport handed over since the fixture's
+// set-up (the fixture counts them in place of the reconnect window).
+int LostLinksReported();
+
 // One frame as the game-packet dispatcher saw it.
 struct DispatchedFrame {
   int head = 0;
@@ -122,6 +126,7 @@ class NetLinkTest : public ::testing::Test {
   std::vector<DispatchedFrame> dispatched_;
   // What the dispatcher answers; 1 unless a test changes it.
   std::function<int(const DispatchedFrame&)> answer_;
+  void (*savedLostLinkHook_)() = nullptr;
 };
 
 }  // namespace qx::network::testing

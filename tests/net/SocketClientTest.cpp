@@ -10,7 +10,6 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TestCaseName.h"
-#include "ui/NewUIReconnect.h"
 
 namespace qx::network {
 namespace {
@@ -81,7 +80,7 @@ TEST_P(LostLinkTest, OnlyAnOpenGameServerLinkIsHandedToTheReconnectWindow) {
   g_bGameServerLink = c.gameServerLink;
   socket_.gamePort = c.gamePort;
   client_->Close();
-  EXPECT_EQ(ui::GetReconnectWindow()->ConnectionsLost(), c.toldReconnect);
+  EXPECT_EQ(testing::LostLinksReported(), c.toldReconnect);
   EXPECT_EQ(g_bGameServerLink, c.flag != 0 ? 0 : c.gameServerLink);
 }
 

@@ -931,6 +931,25 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
   EXPECT_TRUE(Attack(fort.monsters[1].key).empty());
 }
 
+TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
+  bool dropped = false;
+  reader_.ShareLinkDrop(&dropped);
+  EXPECT_TRUE(Ask(ChatRequestBody("Halvard", kDemoLinkDropCommand)).empty()) << "the command is not echoed";
+  EXPECT_TRUE(dropped);
+  EXPECT_TRUE(reader_.TakeLinkDrop());
+  EXPECT_FALSE(reader_.TakeLinkDrop()) << "asked once";
+  EXPECT_TRUE(Logged("chat command /queda: dropping the game link")) << log_;
+
+  // The connection of the reconnect shares the run's flag: no second drop.
+  DemoRequestReader again = Reader(DemoRequestReader::Role::kGameServer);
+  again.ShareLinkDrop(&dropped);
+  ASSERT_EQ(again.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+  ASSERT_FALSE(again.Answer(Plain(MakeFilteredRequestFrame(JoinMapBody("Halvard")))).empty());
+  EXPECT_TRUE(again.Answer(Plain(MakeFilteredRequestFrame(ChatRequestBody("Halvard", kDemoLinkDropCommand)))).empty());
+  EXPECT_FALSE(again.TakeLinkDrop());
+  EXPECT_TRUE(Logged("chat command /queda: the link was dropped once already")) << log_;
+}
+
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "hello there")),
             std::vector<Bytes>{MakeChatAnswer("Halvard", "hello there")});

@@ -665,6 +665,17 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("chat command /ajuda answered");
     return {MakeChatAnswer("Guia", "Comandos do reino: /ajuda mostra esta lista.")};
   }
+  if (chat.text == kDemoLinkDropCommand) {
+    bool& dropped = linkDropped_ != nullptr ? *linkDropped_ : ownLinkDropped_;
+    if (dropped) {
+      log_("chat command /queda: the link was dropped once already");
+      return {};
+    }
+    dropped = true;
+    dropAsked_ = true;
+    log_("chat command /queda: dropping the game link");
+    return {};
+  }
   const std::string& speaker = heroName_.empty() ? chat.name : heroName_;
   // The log keeps one line per event, whatever bytes the text holds.
   std::string shown = chat.text;
@@ -1027,6 +1038,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->KeepOptionsIn(&savedOptions_);
       connection.reader->KeepHelperBlocksIn(&helperBlocks_);
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
+      connection.reader->ShareLinkDrop(&gameLinkDropped_);
       if (i == 1) {
         connection.reader->GreetAfter(options_.greetAfterMs);
         connection.reader->AskFriendshipAfter(options_.friendRequestAfterMs);
@@ -1065,6 +1077,10 @@ void DemoServer::Run(int timeLimitMs) {
         const bool sound = connection.reader->Take(buffer, static_cast<size_t>(received), answers);
         deliver(connection, answers);
         if (!sound) connection.closing = true;
+        if (connection.reader->TakeLinkDrop()) {
+          Log("game server: the link is dropped");
+          connection.closing = true;
+        }
       });
     }
     // What was just asked goes out at the top of the next pass; a stream

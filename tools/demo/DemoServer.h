@@ -128,6 +128,15 @@ class DemoRequestReader {
   void GreetAfter(int afterMs) { greetAfterMs_ = afterMs; }
   // afterMs after the greeting the second player asks to be the hero's friend (0: never).
   void AskFriendshipAfter(int afterMs) { friendRequestAfterMs_ = afterMs; }
+  // Where the server keeps whether the drop command has dropped a game link
+  // (not owned): the command drops one link per server run.
+  void ShareLinkDrop(bool* dropped) { linkDropped_ = dropped; }
+  // True once after the drop command: the connection is to be closed.
+  bool TakeLinkDrop() {
+    const bool drop = dropAsked_;
+    dropAsked_ = false;
+    return drop;
+  }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -185,6 +194,9 @@ class DemoRequestReader {
   int friendRequestAfterMs_ = kDemoFriendRequestAfterMs;
   int64_t greetDueMs_ = -1;
   int64_t friendRequestDueMs_ = -1;
+  bool ownLinkDropped_ = false;
+  bool* linkDropped_ = nullptr;
+  bool dropAsked_ = false;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
   DemoJewelBank jewelBank_{log_};
@@ -196,6 +208,9 @@ class DemoRequestReader {
   DemoInventoryExtensions extensions_{log_};
   DemoMasterSkills masterSkills_{log_};
 };
+
+// The chat command that drops the hero's game link once.
+inline constexpr const char* kDemoLinkDropCommand = "/queda";
 
 // The four codes the demo's server move carries and its second server expects back.
 inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};
@@ -301,6 +316,8 @@ class DemoServer {
   uint16_t movePort_ = 0;
   DemoSavedOptions savedOptions_;
   DemoHelperBlocks helperBlocks_;
+  // The drop command has closed a game link in this run.
+  bool gameLinkDropped_ = false;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

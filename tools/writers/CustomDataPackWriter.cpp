@@ -241,6 +241,10 @@ void WriteCustomDataFiles(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/av-code45.pak", SampleCustomDataPack().Bytes());
 }
 
+void PutBlockWord(FeatureBlock& block, size_t offset, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) block.at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
+}
+
 CustomDataPackWriter SampleCustomDataPack() {
   CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
   // The modern HUD look; inventory extension pages on, two of them allowed;
@@ -250,6 +254,10 @@ CustomDataPackWriter SampleCustomDataPack() {
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(24, 1).FeatureByte(25, 1).FeatureByte(26, 1);
   pack.FeatureByte(66, 1);
   pack.ItemTooltipHotKey(1, 1, 0, 0);
+  // The inventory's jewel bank button and its J key.
+  pack.FeatureByte(67, 1);
+  // A lost game link is taken up again within a minute.
+  PutBlockWord(pack.Features(), kSampleReconnectBudgetOffset, kSampleReconnectBudgetMs);
   AddSampleCommandList(pack);
   AddSampleStackableRules(pack);
   return pack;

@@ -142,9 +142,14 @@ const ConnectRecordFields& SampleConnectRecord();
 // Appends the [CustomData] keys to root's Data/Custom/deployment.ini and
 // writes the sample connection record and the pack of SampleCustomDataPack.
 void WriteCustomDataFiles(const std::filesystem::path& root);
-// The minimal game folder's pack: its features, the sample stackable-item
-// rules and command list.
+// The minimal game folder's pack: its features (the reconnect budget
+// among them), the sample stackable-item rules and command list.
 CustomDataPackWriter SampleCustomDataPack();
+// The feature block's reconnect budget (block bytes 220..223) of the sample pack.
+inline constexpr size_t kSampleReconnectBudgetOffset = 220;
+inline constexpr uint32_t kSampleReconnectBudgetMs = 60000;
+// Writes a little-endian 32-bit word into the block.
+void PutBlockWord(FeatureBlock& block, size_t offset, uint32_t value);
 // The vault page command of the sample command list (its entry 10), which
 // the demo server answers with the vault's page.
 inline constexpr const char* kSampleVaultPageCommand = "/bau";

@@ -38,6 +38,7 @@
 #include "tools/writers/EndurancePictureWriter.h"
 #include "tools/writers/MiniMapFileWriter.h"
 #include "tools/writers/BossBarPictureWriter.h"
+#include "tools/writers/ReconnectPictureWriter.h"
 #include "tools/writers/EventWindowPictureWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
@@ -374,6 +375,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteMiniMapFiles(root);
   // The boss bar's sheet (over the small start-up one) and the damage panel's.
   WriteBossBarPictures(root);
+  // The reconnect window's panel.
+  WriteReconnectPicture(root);
   // The event windows' figure panel (the duel score window).
   WriteEventWindowPictures(root);
   // The quest tracker's sheet (its map-only tick).

@@ -13,6 +13,7 @@
 #include "net/requests/ItemRequests.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
+#include "ui/inventory/NewUIInventoryJewel.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
@@ -369,6 +370,12 @@ bool CNewUIMyInventory::RightClick() {
   int position = -1;
   assets::ITEM* item = PointedGridItem(position);
   if (item == nullptr) return false;
+  // Ctrl and a right click put a jewel the bank keeps into the bank, open or not.
+  constexpr int kJewelDepositKey = 0x11;
+  if (IsKeyPress(kJewelDepositKey) || IsKeyRepeat(kJewelDepositKey)) {
+    CNewUIInventoryJewel* bank = GetInventoryJewelWindow();
+    if (bank != nullptr && bank->DepositFromInventory(item, position)) return true;
+  }
   return UseItemAt(*item, position);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shop/ShopWindowServices.h"
 
+#include "ui/inventory/NewUIInventoryJewel.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "ui/shop/MyShopWindow.h"
@@ -63,6 +64,18 @@ void ShopWindowServices::TradePartnerOk(int state) {
 
 void ShopWindowServices::TradeReturnOfferedItems() {
   if (CNewUITrade* trade = GetTradeWindow()) trade->RememberPartnerItems();
+}
+
+bool ShopWindowServices::JewelWindowExists() { return GetInventoryJewelWindow() != nullptr; }
+
+void ShopWindowServices::JewelClearJewels() {
+  if (CNewUIInventoryJewel* window = GetInventoryJewelWindow()) window->ClearEntries();
+}
+
+void ShopWindowServices::JewelAddJewel(int jewelIndex, int type, int level, uint64_t count) {
+  // The frame carries 48 bits, so the count always fits.
+  if (CNewUIInventoryJewel* window = GetInventoryJewelWindow())
+    window->AddEntry(jewelIndex, type, level, static_cast<int64_t>(count));
 }
 
 void ShopWindowServices::PurchaseShopSetTitle(const std::string& title) {

@@ -1,7 +1,7 @@
 // The shop and trade windows as the NPC, shop and trade answers reach them:
 // each call goes to the window once the main scene has made it, and does
-// nothing before. What no window here keeps yet (the mix, jewel and
-// event windows) keeps the null service's behaviour.
+// nothing before. What no window here keeps yet (the mix and event
+// windows) keeps the null service's behaviour.
 #pragma once
 
 #include "net/requests/NpcWindowServices.h"
@@ -34,6 +34,11 @@ class ShopWindowServices : public network::INpcWindowServices {
   void MyShopSetStatus(int status) override;
   std::string MyShopTitle() override;
   void MyShopSetTitle(const std::string& title) override;
+
+  // The jewel bank window (83) lists the server's jewels.
+  bool JewelWindowExists() override;
+  void JewelClearJewels() override;
+  void JewelAddJewel(int jewelIndex, int type, int level, uint64_t count) override;
 
   void PurchaseShopSetTitle(const std::string& title) override;
   void PurchaseShopRemoveAllItems() override;

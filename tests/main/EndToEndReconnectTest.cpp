@@ -1,0 +1,77 @@
+// The reconnect, end to end: in the world the hero says "/queda" and the demo
+// server closes the game link; the reconnect window dims the screen and
+// counts down, then the client connects to the same game server again,
+// signs in with the account of the login, asks for the characters and
+// rejoins with the same hero, who stands in the world again. The pictures of
+// the waiting screen and of the world after the rejoin go beside the road's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_reconnect_test {
+
+constexpr const char* kHeroLine = "[WORLD] hero on screen at";
+
+// The share of the pixels of a rectangle that are darker by a fifth or more
+// than the same pixel of the other picture, among those not black there.
+double DarkenedShare(const qx::test::ScreenPicture& now, const qx::test::ScreenPicture& before) {
+  if (now.width != before.width || now.height != before.height) return 0.0;
+  size_t lit = 0, darker = 0;
+  for (size_t i = 0; i + 3 < now.rgba.size(); i += 4) {
+    const int was = before.rgba[i] + before.rgba[i + 1] + before.rgba[i + 2];
+    if (was < 60) continue;
+    ++lit;
+    if ((now.rgba[i] + now.rgba[i + 1] + now.rgba[i + 2]) * 5 <= was * 4) ++darker;
+  }
+  return lit == 0 ? 0.0 : static_cast<double>(darker) / static_cast<double>(lit);
+}
+
+class EndToEndReconnect : public qx::test::EndToEndRun {
+ protected:
+  EndToEndReconnect() : EndToEndRun("reconnect-") { gameServerPortRange_ = true; }
+};
+
+TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // The world left of the middle, above the chat log: no window covers it.
+  const int left = windowX_ + windowWidth_ / 50, top = windowY_ + windowHeight_ / 5;
+  const int width = windowWidth_ / 5, height = windowHeight_ / 4;
+  const qx::test::ScreenPicture before = world.Region(left, top, width, height);
+
+  ASSERT_TRUE(SayInChat("/queda")) << Log();
+  ASSERT_TRUE(WaitForServerLog("game server: the link is dropped")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[RECONNECT] link lost; reconnecting to 127.0.0.1:", kStepLimit)) << Log();
+  // The window's overlay dims the whole screen while it counts down.
+  qx::test::ScreenPicture waiting;
+  ASSERT_TRUE(driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return DarkenedShare(p.Region(left, top, width, height), before) > 0.6; },
+      kStepLimit, waiting))
+      << "the screen never dimmed\n" << Log();
+  waiting.WritePng(kCaptureFolder + "/reconnect-7-waiting.png");
+  EXPECT_EQ(qx::test::ClientLogCount(folder_, "> Connection closed."), 0u) << "no server-lost box while it waits";
+
+  // Thirty seconds after the drop the client connects; ten more and it signs in.
+  ASSERT_TRUE(WaitForLog("[RECONNECT] signing in again as \"demo\"", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForServerLog("login accepted for account demo")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[RECONNECT] back in the world as ", kStepLimit)) << Log();
+  ASSERT_TRUE(qx::test::WaitForClientLogCount(folder_, kHeroLine, 1, kStepLimit, client_.get())) << Log();
+  const std::string log = Log();
+  const size_t at = log.rfind(kHeroLine);
+  qx::test::HeroScreenPoint back;
+  ASSERT_TRUE(qx::test::ParseHeroScreenPoint(log.substr(at, log.find_first_of("\r\n", at) - at), back));
+  EXPECT_EQ(back.live, 1) << "the hero stands in the world again";
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-back-in-the-world", [&](const qx::test::ScreenPicture& p) {
+    return DarkenedShare(p.Region(left, top, width, height), before) < 0.2;
+  }));
+  EXPECT_EQ(qx::test::ClientLogCount(folder_, "> Connection closed."), 0u) << Log();
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_reconnect_test
