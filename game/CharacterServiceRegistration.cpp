@@ -1,6 +1,7 @@
 #include "game/CharacterServiceRegistration.h"
 
 #include "game/AttackPermission.h"
+#include "assets/BoneAnimation.h"
 #include "game/HeroCharacterEffectServices.h"
 #include "game/chat/ChatCommands.h"
 #include "game/HeroControl.h"
@@ -31,6 +32,7 @@
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/event/RuzoruMap.h"
 #include "world/object/PartDrawServices.h"
+#include "world/object/WingFxDraw.h"
 
 namespace qx::game {
 
@@ -129,10 +131,14 @@ class HeroTargetCharacterDrawServices final : public world::WorldCharacterDrawSe
   bool ClientOptionFlag(int option) override { return ui::GetClientOptionFlag(option); }
 };
 
-// The Ruzoru worlds' drifting objects ride the wave surface.
+// The Ruzoru worlds' drifting objects ride the wave surface; wings draw the
+// sprites of the wing effect file at the bones just animated.
 class WavePartDrawServices final : public world::IPartDrawServices {
  public:
   float RuzoruFloorHeight(float x, float y) override { return world::RuzoruMap::GetWaveHeight(x, y); }
+  void ApplyCustomWingEffects(world::OBJECT& object, assets::BMD& model, int itemIndex, int level) override {
+    world::DrawWingFx(object, model, itemIndex, level, assets::SharedBoneBuffer);
+  }
 };
 
 }  // namespace

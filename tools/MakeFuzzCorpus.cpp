@@ -21,6 +21,7 @@
 #include "tools/writers/BuffTableWriter.h"
 #include "tools/writers/PetTableWriter.h"
 #include "tools/writers/CapeListWriter.h"
+#include "tools/writers/CustomItemFileWriter.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
@@ -792,6 +793,18 @@ Seeds CapeListSeeds() {
   windows.WindowsLineEnds().Entry({}).End();
   return {{"seed-list", FromText(list.Text())}, {"seed-windows", FromText(windows.Text())},
           {"seed-record", qx::test::CapeRecord(12 * 512 + 29, 1, 0, 1, "main.jpg", "glow.jpg")}};
+}
+
+Seeds WingFxExpressionSeeds() {
+  qx::test::CustomItemTextWriter file;
+  file.Comment(" wing effects")
+      .WingFx({12, 5, 3, 0, 15, "flare.jpg", "Pulse160598B(-3)*0.6+0.2", "1", "rand@1A%50/100", "0.3"})
+      .WingFx({12, 5, 7, 4, 9, "\"star two.jpg\"", "Range160667E(1,6,10,0)", "Sin968C15(WorldTime/500)", "1",
+               "Abs15F9412(-0.5)"});
+  return {{"seed-file", FromText(file.Text())},
+          {"seed-pulse", FromText("Pulse160598B(-3,90)*trunc(WorldTime%1000)/1000")},
+          {"seed-calls", FromText("f32(f64(2))*-(1+2)--3%0x10+.5e1")},
+          {"seed-rand", FromText("rand@FFFFFFFFF+rand")}};
 }
 
 Seeds MasterSkillFileSeeds() {
@@ -1682,6 +1695,7 @@ Seeds HarmonyOptionTableSeeds() {
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
+      {"FuzzWingFxExpressions", WingFxExpressionSeeds},
       {"FuzzShopScriptLines", ShopScriptLineSeeds},
       {"FuzzHarmonyOptionTable", HarmonyOptionTableSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},
