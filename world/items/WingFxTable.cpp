@@ -66,6 +66,9 @@ bool LoadWingFxFile(const std::string& path, WingFxTable& table) {
   std::string text(static_cast<size_t>(size), '\0');
   if (!file.ReadExact(text.data(), size)) return false;
   const WingFxReadCounts counts = ReadWingFxText(text, table);
+  size_t entries = 0;
+  for (const auto& item : table) entries += item.second.size();
+  ClientLogWrite("[WingFx] %s: %zu wing effects of %zu items\r\n", path.c_str(), entries, table.size());
   if (counts.invalidExpressions > 0) {
     DebugConsoleWrite(GetDebugConsole(), 3, "[TV21WINGFX] %d linhas com expressao invalida",
                       counts.invalidExpressions);
