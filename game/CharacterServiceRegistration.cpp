@@ -8,6 +8,7 @@
 #include "game/HeroControlServices.h"
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
+#include "game/ModelEffectTable.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/ClientOptionTables.h"
@@ -93,11 +94,26 @@ class WindowHeroControlServices final : public IHeroControlServices {
 // each member's pool slot (400 while out of view).
 class PartyTypeEffectServices final : public world::ICharacterTypeEffectServices {
  public:
+  // The monster effect table's records of the character's monster type.
+  void RenderCustomMonsterEffects(assets::BMD& model, world::CHARACTER& character, world::OBJECT& object) override {
+    GetMonsterEffectTable().DrawAtCharacterBones(model, character, object);
+  }
   int PartyMemberCount() override { return ui::social::PartyRosterCount(); }
   int PartyMemberIndex(int member) override {
     if (member < 0 || member >= ui::social::PartyRosterCount()) return world::kNoCharacter;
     const int index = network::g_PartyMembers[static_cast<size_t>(member)].viewportIndex;
     return index >= 0 ? index : world::kNoCharacter;
+  }
+};
+
+// Linked items and followers spawn the item effect table's records at their bones.
+class ModelEffectAttachmentServices final : public world::WorldCharacterAttachmentServices {
+ public:
+  void ApplyModelEffectTable(int model, assets::BMD& bmd, world::OBJECT& link) override {
+    GetModelEffectTable().DrawAtObjectBones(model, bmd, link);
+  }
+  void ApplyFollowerModelEffects(int model, assets::BMD& bmd, world::OBJECT& follower) override {
+    GetModelEffectTable().DrawAtSharedBones(model, bmd, follower);
   }
 };
 
@@ -147,7 +163,7 @@ void RegisterCharacterServices() {
   static world::WorldMonsterCreationServices creation;
   static HeroCharacterFrameServices frame;
   static HeroTargetCharacterDrawServices draw;
-  static world::WorldCharacterAttachmentServices attachments;
+  static ModelEffectAttachmentServices attachments;
   static world::TerrainCharacterGround ground;
   static HeroCharacterEffectServices effects;
   static HeroWalkService heroWalk;

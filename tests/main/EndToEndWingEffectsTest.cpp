@@ -1,8 +1,9 @@
-// The hero's wing of the README's run, end to end: the demo server equips
+// The bone effects of the README's run, end to end: the demo server equips
 // the sample hero with the wing whose effect file sets breathing blue glows
 // at its tips and flickering sparks at its lower edges; once the hero stands
 // in world 1 the client has read that file and the glows show round the
-// hero's back.
+// hero's back. The sample monster's effect blocks throw orange sparks up
+// from its brow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace end_to_end_wing_effects_test {
 // Pale blue well above red: the glow pictures of the wing (the dungeon and
 // the wing's own panels are browns and greys).
 bool WingGlowBlue(const uint8_t* p) { return p[2] > 170 && p[2] > p[0] + 40 && p[1] > p[0] + 15; }
+// Bright orange to yellow: the sparks (the beast's horns and pale band are duller).
+bool SparkOrange(const uint8_t* p) { return p[0] > 240 && p[1] > 120 && p[2] + 40 < p[1]; }
 
 class EndToEndWingEffects : public qx::test::EndToEndRun {
  protected:
@@ -30,6 +33,18 @@ class EndToEndWingEffects : public qx::test::EndToEndRun {
         if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
         const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
         if (WingGlowBlue(&picture.rgba[at])) ++count;
+      }
+    }
+    return count;
+  }
+  // Spark pixels within 150 pixels above a window point (a monster's feet).
+  int SparksAbove(const qx::test::ScreenPicture& picture, int spotX, int spotY) const {
+    int count = 0;
+    for (int y = windowY_ + spotY - 150; y <= windowY_ + spotY; ++y) {
+      for (int x = windowX_ + spotX - 90; x <= windowX_ + spotX + 90; ++x) {
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+        if (SparkOrange(&picture.rgba[at])) ++count;
       }
     }
     return count;
@@ -48,6 +63,13 @@ TEST_F(EndToEndWingEffects, TheHerosWingGlowsAtItsBones) {
     return GlowRoundTheHero(picture, hero) >= 30;
   }));
   EXPECT_GE(GlowRoundTheHero(last_, hero), 30) << "no wing glow shows round the hero";
+  qx::test::ScreenSpot monster;
+  ASSERT_TRUE(NearestMonster(hero, monster)) << "no monster stands on the window\n" << Log();
+  // Sparks come on logic ticks and live a second, so the picture is taken once some show.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-monster-sparks", [this, &monster](const qx::test::ScreenPicture& picture) {
+    return SparksAbove(picture, monster.x, monster.y) >= 6;
+  }));
+  EXPECT_GE(SparksAbove(last_, monster.x, monster.y), 6) << "no spark rises from the monster";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
