@@ -32,6 +32,7 @@
 #include "world/items/MonkSystem.h"
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/event/RuzoruMap.h"
+#include "world/object/ItemSparkles.h"
 #include "world/object/PartDrawServices.h"
 #include "world/object/WingFxDraw.h"
 
@@ -106,9 +107,14 @@ class PartyTypeEffectServices final : public world::ICharacterTypeEffectServices
   }
 };
 
-// Linked items and followers spawn the item effect table's records at their bones.
-class ModelEffectAttachmentServices final : public world::WorldCharacterAttachmentServices {
+// Linked items draw the built-in sparkles of their item type; they and the
+// followers spawn the item effect table's records at their bones.
+class ItemEffectAttachmentServices final : public world::WorldCharacterAttachmentServices {
  public:
+  void ApplyCustomItemEffects(world::OBJECT& owner, assets::BMD& model, int itemIndex,
+                              const client::Matrix34* bones) override {
+    world::DrawBuiltinItemSparkles(&owner, &model, itemIndex, bones);
+  }
   void ApplyModelEffectTable(int model, assets::BMD& bmd, world::OBJECT& link) override {
     GetModelEffectTable().DrawAtObjectBones(model, bmd, link);
   }
@@ -163,7 +169,7 @@ void RegisterCharacterServices() {
   static world::WorldMonsterCreationServices creation;
   static HeroCharacterFrameServices frame;
   static HeroTargetCharacterDrawServices draw;
-  static ModelEffectAttachmentServices attachments;
+  static ItemEffectAttachmentServices attachments;
   static world::TerrainCharacterGround ground;
   static HeroCharacterEffectServices effects;
   static HeroWalkService heroWalk;
