@@ -28,6 +28,7 @@
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/WorldCharacterServices.h"
+#include "world/items/CustomItemGlow.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/CinematicDirection.h"
@@ -154,9 +155,17 @@ class HeroTargetCharacterDrawServices final : public world::WorldCharacterDrawSe
 };
 
 // The Ruzoru worlds' drifting objects ride the wave surface; wings draw the
-// sprites of the wing effect file at the bones just animated.
+// sprites of the wing effect file at the bones just animated; custom items
+// glow in the colours of the glow file (and models 7900 and 7908 in their own).
 class WavePartDrawServices final : public world::IPartDrawServices {
  public:
+  bool GetCustomItemTint(int model, float factor, float* rgb) override {
+    return rgb != nullptr && world::GetCustomItemGlow(model, factor, rgb);
+  }
+  bool HasCustomItemMeshTint(int model) override { return world::HasCustomMeshGlow(model); }
+  bool CustomItemMeshTint(int model, int mesh, float brightness, float* rgb) override {
+    return rgb != nullptr && world::GetCustomMeshGlow(model, mesh, brightness, rgb);
+  }
   float RuzoruFloorHeight(float x, float y) override { return world::RuzoruMap::GetWaveHeight(x, y); }
   void ApplyCustomWingEffects(world::OBJECT& object, assets::BMD& model, int itemIndex, int level) override {
     world::DrawWingFx(object, model, itemIndex, level, assets::SharedBoneBuffer);

@@ -807,6 +807,15 @@ Seeds WingFxExpressionSeeds() {
           {"seed-rand", FromText("rand@FFFFFFFFF+rand")}};
 }
 
+Seeds CustomItemGlowSeeds() {
+  qx::test::CustomItemTextWriter file;
+  file.Comment(" glows").Glow(12, 5, 0.5f, 0.7f, 1.0f).Glow(12, 5, 1.0f, 0.2f, 0.2f, "0 1").Glow(0, 1, 2.0f, 2.0f, 2.0f, "0 -1");
+  qx::test::CustomItemTextWriter windows;
+  windows.WindowsLineEnds().Glow(15, 511, 0.1f, 0.2f, 0.3f, "0");
+  return {{"seed-file", FromText(file.Text())}, {"seed-windows", FromText(windows.Text())},
+          {"seed-huge", FromText("1 1 1e50 2 3 4 99999999999\n")}};
+}
+
 Seeds MasterSkillFileSeeds() {
   const qx::test::Mask3& mask = qx::test::TestXorMask3();
   const Bytes tree = qx::test::WriteMasterSkillTreeFile(qx::test::SampleMasterNodes(), mask, 0x1234);
@@ -1696,6 +1705,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
       {"FuzzWingFxExpressions", WingFxExpressionSeeds},
+      {"FuzzCustomItemGlow", CustomItemGlowSeeds},
       {"FuzzShopScriptLines", ShopScriptLineSeeds},
       {"FuzzHarmonyOptionTable", HarmonyOptionTableSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},
