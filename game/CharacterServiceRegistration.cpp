@@ -33,6 +33,7 @@
 #include "world/items/MonkSystem.h"
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/event/RuzoruMap.h"
+#include "world/object/EarringDraw.h"
 #include "world/object/ItemSparkles.h"
 #include "world/object/PartDrawServices.h"
 #include "world/object/WingFxDraw.h"
@@ -163,6 +164,10 @@ class WavePartDrawServices final : public world::IPartDrawServices {
     return rgb != nullptr && world::GetCustomItemGlow(model, factor, rgb);
   }
   bool HasCustomItemMeshTint(int model) override { return world::HasCustomMeshGlow(model); }
+  // The sixteen earrings draw with passes of their own.
+  bool RenderCustomItemTexture(assets::BMD& model, world::OBJECT& object, int type, float alpha) override {
+    return world::RenderCustomEarring(model, object, type, alpha);
+  }
   bool CustomItemMeshTint(int model, int mesh, float brightness, float* rgb) override {
     return rgb != nullptr && world::GetCustomMeshGlow(model, mesh, brightness, rgb);
   }
