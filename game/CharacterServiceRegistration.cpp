@@ -28,6 +28,7 @@
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/WorldCharacterServices.h"
+#include "world/items/ClawModels.h"
 #include "world/items/CustomItemGlow.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/MonkSystem.h"
@@ -204,6 +205,9 @@ void RegisterCharacterServices() {
   world::SetCharacterTypeEffectServices(&typeEffects);
   world::SetPartDrawServices(&partDraw);
   world::SetItemPartServices(&itemParts);
+  // A registered claw item loads its left and right models from the claw file.
+  static world::ClawModelRegistry clawModels;
+  world::SetMonkHandModelRegistry(&clawModels);
   // The Monk's chain hits leave as skill requests.
   world::SetMonkSkillRequestSender([](int skill, int key) { network::SendRequestSkill(skill, key); });
   // The long moves and the flee walk start the hero's walk with the walk request.

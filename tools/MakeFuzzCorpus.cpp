@@ -807,13 +807,15 @@ Seeds WingFxExpressionSeeds() {
           {"seed-rand", FromText("rand@FFFFFFFFF+rand")}};
 }
 
-Seeds CustomItemGlowSeeds() {
+Seeds CustomItemFileSeeds() {
   qx::test::CustomItemTextWriter file;
   file.Comment(" glows").Glow(12, 5, 0.5f, 0.7f, 1.0f).Glow(12, 5, 1.0f, 0.2f, 0.2f, "0 1").Glow(0, 1, 2.0f, 2.0f, 2.0f, "0 -1");
   qx::test::CustomItemTextWriter windows;
   windows.WindowsLineEnds().Glow(15, 511, 0.1f, 0.2f, 0.3f, "0");
   return {{"seed-file", FromText(file.Text())}, {"seed-windows", FromText(windows.Text())},
-          {"seed-huge", FromText("1 1 1e50 2 3 4 99999999999\n")}};
+          {"seed-huge", FromText("1 1 1e50 2 3 4 99999999999\n")},
+          {"seed-claws", FromText(qx::test::CustomItemTextWriter().Comment(" claws").Claw(2, 30, "claw_L", "claw_R", "3 12")
+                                      .Claw(2, 31, "a", "b").Text())}};
 }
 
 Seeds MasterSkillFileSeeds() {
@@ -1705,7 +1707,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
       {"FuzzWingFxExpressions", WingFxExpressionSeeds},
-      {"FuzzCustomItemGlow", CustomItemGlowSeeds},
+      {"FuzzCustomItemFiles", CustomItemFileSeeds},
       {"FuzzShopScriptLines", ShopScriptLineSeeds},
       {"FuzzHarmonyOptionTable", HarmonyOptionTableSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},

@@ -8,18 +8,16 @@ namespace qx::sample {
 namespace {
 
 // The particle pool's rising spark (BITMAP_SPARK, sub-type 0: thrown up, then
-// falling back) and the sprite pool's soft glow.
+// falling back).
 constexpr int kRisingSpark = 32048;
-constexpr int kSoftGlow = 32002;
 
 }  // namespace
 
 void AddSampleModelEffects(test::CustomDataPackWriter& pack) {
   const int32_t monster = test::kSampleMonsterType;
-  // Orange sparks from the brow on every logic tick, a warm glow over it every frame.
+  // Orange sparks from the brow and the back on every logic tick.
   pack.ModelEffect(test::PackSection::kModelEffects5, {monster, kRisingSpark, 0, kBeastBrowBone, 1, 255, 150, 60, 1.2f, 0.0f});
   pack.ModelEffect(test::PackSection::kModelEffects5, {monster, kRisingSpark, 0, 1, 1, 255, 120, 40, 0.9f, 0.0f});
-  pack.ModelEffect(test::PackSection::kModelEffects6, {monster, kSoftGlow, 0, kBeastBrowBone, 0, 255, 140, 60, 0.8f, 0.0f});
 }
 
 }  // namespace qx::sample

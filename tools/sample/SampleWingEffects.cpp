@@ -94,18 +94,19 @@ void WriteSampleWingEffects(const std::filesystem::path& root) {
                          test::WrapImage(test::EncodeJpeg(64, 64, 3, pixels), test::kOzjPrefix));
   }
   // Blue glows breathe at the tips; white sparks flicker at the lower edges,
-  // both edges with the same draw of one seed; a gold glow at the root shows
-  // only on wings of level 9 and above (the hero's are +0).
+  // both edges alike; a gold glow at the root shows only on wings of level 9
+  // and above (the hero's are +0). Every value follows the world time, so a
+  // frame drawn twice looks the same.
   test::CustomItemTextWriter file;
   file.Comment(" group index bone lowest highest texture size red green blue")
       .WingFx({12, 0, kWingTipLeft, 0, 15, "sample_wing_glow.jpg", "0.5+Pulse160598B(-3)*0.4",
                "0.4+Pulse160598B(-3)*0.6", "0.7", "1"})
       .WingFx({12, 0, kWingTipRight, 0, 15, "sample_wing_glow.jpg", "0.5+Pulse160598B(-3,180)*0.4",
                "0.4+Pulse160598B(-3,180)*0.6", "0.7", "1"})
-      .WingFx({12, 0, kWingLowLeft, 0, 15, "sample_wing_spark.jpg", "0.25+rand@1%100/400",
-               "Range160667E(6,10,10,0)", "Range160667E(6,10,10,0)", "1"})
-      .WingFx({12, 0, kWingLowRight, 0, 15, "sample_wing_spark.jpg", "0.25+rand@1%100/400",
-               "Range160667E(6,10,10,0)", "Range160667E(6,10,10,0)", "1"})
+      .WingFx({12, 0, kWingLowLeft, 0, 15, "sample_wing_spark.jpg", "0.25+Abs15F9412(Sin968C15(WorldTime/23))*0.2",
+               "0.8+Sin968C15(WorldTime/41)*0.2", "0.8+Sin968C15(WorldTime/41)*0.2", "1"})
+      .WingFx({12, 0, kWingLowRight, 0, 15, "sample_wing_spark.jpg", "0.25+Abs15F9412(Sin968C15(WorldTime/23))*0.2",
+               "0.8+Sin968C15(WorldTime/41)*0.2", "0.8+Sin968C15(WorldTime/41)*0.2", "1"})
       .WingFx({12, 0, kWingRoot, 9, 15, "sample_wing_spark.jpg", "0.6", "1", "0.8", "0.3"});
   test::WriteFileUnder(root, "Data/Custom/Talven21WingFx.txt", std::vector<uint8_t>(file.Text().begin(), file.Text().end()));
 }
