@@ -2,8 +2,8 @@
 // the sample hero with the wing whose effect file sets breathing blue glows
 // at its tips and flickering sparks at its lower edges; once the hero stands
 // in world 1 the client has read that file and the glows show round the
-// hero's back. The sample monster's effect blocks throw orange sparks up
-// from its brow.
+// hero's back. The pack's effect blocks throw orange sparks up from the
+// smith's hammer hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_wing_effects_test {
 
@@ -37,7 +38,7 @@ class EndToEndWingEffects : public qx::test::EndToEndRun {
     }
     return count;
   }
-  // Spark pixels within 150 pixels above a window point (a monster's feet).
+  // Spark pixels within 150 pixels above a window point (the smith's feet).
   int SparksAbove(const qx::test::ScreenPicture& picture, int spotX, int spotY) const {
     int count = 0;
     for (int y = windowY_ + spotY - 150; y <= windowY_ + spotY; ++y) {
@@ -63,13 +64,16 @@ TEST_F(EndToEndWingEffects, TheHerosWingGlowsAtItsBones) {
     return GlowRoundTheHero(picture, hero) >= 30;
   }));
   EXPECT_GE(GlowRoundTheHero(last_, hero), 30) << "no wing glow shows round the hero";
-  qx::test::ScreenSpot monster;
-  ASSERT_TRUE(NearestMonster(hero, monster)) << "no monster stands on the window\n" << Log();
+  qx::test::ScreenSpot smith;
+  bool smithShown = false;
+  for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+    if (spot.key == qx::demo::kSmith.key) smith = spot, smithShown = true;
+  ASSERT_TRUE(smithShown) << "the smith is not on the window\n" << Log();
   // Sparks come on logic ticks and live a second, so the picture is taken once some show.
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-monster-sparks", [this, &monster](const qx::test::ScreenPicture& picture) {
-    return SparksAbove(picture, monster.x, monster.y) >= 6;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-smith-sparks", [this, &smith](const qx::test::ScreenPicture& picture) {
+    return SparksAbove(picture, smith.x, smith.y) >= 6;
   }));
-  EXPECT_GE(SparksAbove(last_, monster.x, monster.y), 6) << "no spark rises from the monster";
+  EXPECT_GE(SparksAbove(last_, smith.x, smith.y), 6) << "no spark flies from the smith's hammer";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -14,10 +14,12 @@ constexpr int kRisingSpark = 32048;
 }  // namespace
 
 void AddSampleModelEffects(test::CustomDataPackWriter& pack) {
-  const int32_t monster = test::kSampleMonsterType;
-  // Orange sparks from the brow and the back on every logic tick.
-  pack.ModelEffect(test::PackSection::kModelEffects5, {monster, kRisingSpark, 0, kBeastBrowBone, 1, 255, 150, 60, 1.2f, 0.0f});
-  pack.ModelEffect(test::PackSection::kModelEffects5, {monster, kRisingSpark, 0, 1, 1, 255, 120, 40, 0.9f, 0.0f});
+  // On the smith alone: the valley's monsters come by the dozen in the
+  // crowd and frame benchmarks, where sparks on every one would fill the view.
+  const int32_t smith = test::kSampleSmith.type;
+  // Orange sparks from the hammer hand on every logic tick.
+  pack.ModelEffect(test::PackSection::kModelEffects5, {smith, kRisingSpark, 0, kHandRight, 1, 255, 150, 60, 1.2f, 0.0f});
+  pack.ModelEffect(test::PackSection::kModelEffects5, {smith, kRisingSpark, 0, kHandRight, 1, 255, 200, 90, 0.8f, 0.0f});
 }
 
 }  // namespace qx::sample

@@ -1,5 +1,6 @@
-// The bone effects of the sample folder's custom data pack: sparks that rise
-// from the sample monster's brow and back, from the monster effect blocks.
+// The bone effects of the sample folder's custom data pack: sparks that fly
+// from the smith's hammer, from the monster effect blocks (keyed by the
+// character's type, which NPCs carry too).
 #pragma once
 
 #include "tools/writers/CustomDataPackWriter.h"

@@ -158,7 +158,7 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   test::CustomDataPackWriter pack = test::SampleCustomDataPack();
   for (const test::SamplePlace& place : test::SamplePlaces())
     if (place.baseWorld != -1) pack.CustomMap(place.world, place.baseWorld, place.nameText, 0, kSampleLakeTitleImage);
-  // Sparks rise from the sample monster.
+  // Sparks fly from the smith's hammer.
   AddSampleModelEffects(pack);
   WriteSampleMapNameImages(root);
   test::WriteFileUnder(root, "Data/av-code45.pak", pack.Bytes());
