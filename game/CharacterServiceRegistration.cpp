@@ -1,6 +1,7 @@
 #include "game/CharacterServiceRegistration.h"
 
 #include "game/AttackPermission.h"
+#include "assets/BoneAnimation.h"
 #include "game/HeroCharacterEffectServices.h"
 #include "game/chat/ChatCommands.h"
 #include "game/HeroControl.h"
@@ -8,6 +9,7 @@
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "graphics/postprocess/OutlinePass.h"
+#include "game/ModelEffectTable.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/ClientOptionTables.h"
@@ -27,11 +29,16 @@
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/WorldCharacterServices.h"
+#include "world/items/ClawModels.h"
+#include "world/items/CustomItemGlow.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/event/RuzoruMap.h"
+#include "world/object/EarringDraw.h"
+#include "world/object/ItemSparkles.h"
 #include "world/object/PartDrawServices.h"
+#include "world/object/WingFxDraw.h"
 
 namespace qx::game {
 
@@ -92,11 +99,31 @@ class WindowHeroControlServices final : public IHeroControlServices {
 // each member's pool slot (400 while out of view).
 class PartyTypeEffectServices final : public world::ICharacterTypeEffectServices {
  public:
+  // The monster effect table's records of the character's monster type.
+  void RenderCustomMonsterEffects(assets::BMD& model, world::CHARACTER& character, world::OBJECT& object) override {
+    GetMonsterEffectTable().DrawAtCharacterBones(model, character, object);
+  }
   int PartyMemberCount() override { return ui::social::PartyRosterCount(); }
   int PartyMemberIndex(int member) override {
     if (member < 0 || member >= ui::social::PartyRosterCount()) return world::kNoCharacter;
     const int index = network::g_PartyMembers[static_cast<size_t>(member)].viewportIndex;
     return index >= 0 ? index : world::kNoCharacter;
+  }
+};
+
+// Linked items draw the built-in sparkles of their item type; they and the
+// followers spawn the item effect table's records at their bones.
+class ItemEffectAttachmentServices final : public world::WorldCharacterAttachmentServices {
+ public:
+  void ApplyCustomItemEffects(world::OBJECT& owner, assets::BMD& model, int itemIndex,
+                              const client::Matrix34* bones) override {
+    world::DrawBuiltinItemSparkles(&owner, &model, itemIndex, bones);
+  }
+  void ApplyModelEffectTable(int model, assets::BMD& bmd, world::OBJECT& link) override {
+    GetModelEffectTable().DrawAtObjectBones(model, bmd, link);
+  }
+  void ApplyFollowerModelEffects(int model, assets::BMD& bmd, world::OBJECT& follower) override {
+    GetModelEffectTable().DrawAtSharedBones(model, bmd, follower);
   }
 };
 
@@ -133,9 +160,22 @@ class HeroTargetCharacterDrawServices final : public world::WorldCharacterDrawSe
   bool ClientOptionFlag(int option) override { return ui::GetClientOptionFlag(option); }
 };
 
-// The Ruzoru worlds' drifting objects ride the wave surface.
+// The Ruzoru worlds' drifting objects ride the wave surface; wings draw the
+// sprites of the wing effect file at the bones just animated; custom items
+// glow in the colours of the glow file (and models 7900 and 7908 in their own).
 class WavePartDrawServices final : public world::IPartDrawServices {
  public:
+  bool GetCustomItemTint(int model, float factor, float* rgb) override {
+    return rgb != nullptr && world::GetCustomItemGlow(model, factor, rgb);
+  }
+  bool HasCustomItemMeshTint(int model) override { return world::HasCustomMeshGlow(model); }
+  // The sixteen earrings draw with passes of their own.
+  bool RenderCustomItemTexture(assets::BMD& model, world::OBJECT& object, int type, float alpha) override {
+    return world::RenderCustomEarring(model, object, type, alpha);
+  }
+  bool CustomItemMeshTint(int model, int mesh, float brightness, float* rgb) override {
+    return rgb != nullptr && world::GetCustomMeshGlow(model, mesh, brightness, rgb);
+  }
   float RuzoruFloorHeight(float x, float y) override { return world::RuzoruMap::GetWaveHeight(x, y); }
   // The selection outline and the focus marks of the post-processed frame.
   bool IsFocusGlowReady() override { return client::graphics::IsCharacterOutlineWanted(); }
@@ -146,6 +186,9 @@ class WavePartDrawServices final : public world::IPartDrawServices {
     return client::graphics::BeginObjectOutlineMask(r, g, b);
   }
   void EndFocusGlowMask() override { client::graphics::EndOutlineMask(); }
+  void ApplyCustomWingEffects(world::OBJECT& object, assets::BMD& model, int itemIndex, int level) override {
+    world::DrawWingFx(object, model, itemIndex, level, assets::SharedBoneBuffer);
+  }
 };
 
 }  // namespace
@@ -154,7 +197,7 @@ void RegisterCharacterServices() {
   static world::WorldMonsterCreationServices creation;
   static HeroCharacterFrameServices frame;
   static HeroTargetCharacterDrawServices draw;
-  static world::WorldCharacterAttachmentServices attachments;
+  static ItemEffectAttachmentServices attachments;
   static world::TerrainCharacterGround ground;
   static HeroCharacterEffectServices effects;
   static HeroWalkService heroWalk;
@@ -175,6 +218,9 @@ void RegisterCharacterServices() {
   world::SetCharacterTypeEffectServices(&typeEffects);
   world::SetPartDrawServices(&partDraw);
   world::SetItemPartServices(&itemParts);
+  // A registered claw item loads its left and right models from the claw file.
+  static world::ClawModelRegistry clawModels;
+  world::SetMonkHandModelRegistry(&clawModels);
   // The Monk's chain hits leave as skill requests.
   world::SetMonkSkillRequestSender([](int skill, int key) { network::SendRequestSkill(skill, key); });
   // The long moves and the flee walk start the hero's walk with the walk request.

@@ -221,9 +221,9 @@ PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t
   RawRecordTable spareEntries{spareEntries_.recordSize};
   RawRecordTable renderGroupLinks{renderGroupLinks_.recordSize};
   game::ModelEffectTable& modelEffects = game::GetModelEffectTable();
-  game::ModelEffectTable& modelEffects2 = game::GetModelEffectTable2();
+  game::ModelEffectTable& monsterEffects = game::GetMonsterEffectTable();
   modelEffects.Clear();
-  modelEffects2.Clear();
+  monsterEffects.Clear();
 
   struct Section {
     const char* name;
@@ -243,12 +243,12 @@ PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t
       {"item effect keys", [&] { return ReadRecordTable(reader, effectKeys, DecodeEffectKey); }},
       {"custom monsters", [&] { return ReadRecordTable(reader, monsters); }},
       {"custom names", [&] { return ReadRecordTable(reader, names, DecodeName); }},
-      {"model effects 1", [&] { return modelEffects.ReadPackSection(reader, 1); }},
-      {"model effects 2", [&] { return modelEffects.ReadPackSection(reader, 0); }},
-      {"model effects 3", [&] { return modelEffects.ReadPackSection(reader, 1); }},
-      {"model effects 4", [&] { return modelEffects.ReadPackSection(reader, 0); }},
-      {"model effects 5", [&] { return modelEffects2.ReadPackSection(reader, 1); }},
-      {"model effects 6", [&] { return modelEffects2.ReadPackSection(reader, 0); }},
+      {"model effects 1", [&] { return modelEffects.LoadBlock(reader, 1); }},
+      {"model effects 2", [&] { return modelEffects.LoadBlock(reader, 0); }},
+      {"model effects 3", [&] { return modelEffects.LoadBlock(reader, 1); }},
+      {"model effects 4", [&] { return modelEffects.LoadBlock(reader, 0); }},
+      {"model effects 5", [&] { return monsterEffects.LoadBlock(reader, 1); }},
+      {"model effects 6", [&] { return monsterEffects.LoadBlock(reader, 0); }},
       {"render groups", [&] { return ReadRecordTable(reader, renderGroups); }},
       {"spare groups", [&] { return ReadRecordTable(reader, spareGroups); }},
       {"membership offers", [&] { return ReadRecordTable(reader, membershipOffers); }},

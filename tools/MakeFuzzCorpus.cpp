@@ -22,6 +22,7 @@
 #include "tools/writers/BuffTableWriter.h"
 #include "tools/writers/PetTableWriter.h"
 #include "tools/writers/CapeListWriter.h"
+#include "tools/writers/CustomItemFileWriter.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
@@ -825,6 +826,29 @@ Seeds CapeListSeeds() {
   windows.WindowsLineEnds().Entry({}).End();
   return {{"seed-list", FromText(list.Text())}, {"seed-windows", FromText(windows.Text())},
           {"seed-record", qx::test::CapeRecord(12 * 512 + 29, 1, 0, 1, "main.jpg", "glow.jpg")}};
+}
+
+Seeds WingFxExpressionSeeds() {
+  qx::test::CustomItemTextWriter file;
+  file.Comment(" wing effects")
+      .WingFx({12, 5, 3, 0, 15, "flare.jpg", "Pulse160598B(-3)*0.6+0.2", "1", "rand@1A%50/100", "0.3"})
+      .WingFx({12, 5, 7, 4, 9, "\"star two.jpg\"", "Range160667E(1,6,10,0)", "Sin968C15(WorldTime/500)", "1",
+               "Abs15F9412(-0.5)"});
+  return {{"seed-file", FromText(file.Text())},
+          {"seed-pulse", FromText("Pulse160598B(-3,90)*trunc(WorldTime%1000)/1000")},
+          {"seed-calls", FromText("f32(f64(2))*-(1+2)--3%0x10+.5e1")},
+          {"seed-rand", FromText("rand@FFFFFFFFF+rand")}};
+}
+
+Seeds CustomItemFileSeeds() {
+  qx::test::CustomItemTextWriter file;
+  file.Comment(" glows").Glow(12, 5, 0.5f, 0.7f, 1.0f).Glow(12, 5, 1.0f, 0.2f, 0.2f, "0 1").Glow(0, 1, 2.0f, 2.0f, 2.0f, "0 -1");
+  qx::test::CustomItemTextWriter windows;
+  windows.WindowsLineEnds().Glow(15, 511, 0.1f, 0.2f, 0.3f, "0");
+  return {{"seed-file", FromText(file.Text())}, {"seed-windows", FromText(windows.Text())},
+          {"seed-huge", FromText("1 1 1e50 2 3 4 99999999999\n")},
+          {"seed-claws", FromText(qx::test::CustomItemTextWriter().Comment(" claws").Claw(2, 30, "claw_L", "claw_R", "3 12")
+                                      .Claw(2, 31, "a", "b").Text())}};
 }
 
 Seeds MasterSkillFileSeeds() {
@@ -1746,6 +1770,8 @@ Seeds HarmonyOptionTableSeeds() {
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
+      {"FuzzWingFxExpressions", WingFxExpressionSeeds},
+      {"FuzzCustomItemFiles", CustomItemFileSeeds},
       {"FuzzShopScriptLines", ShopScriptLineSeeds},
       {"FuzzHarmonyOptionTable", HarmonyOptionTableSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},

@@ -20,6 +20,7 @@
 #include "tools/sample/SampleLoadingLogo.h"
 #include "tools/sample/SampleCreatures.h"
 #include "tools/sample/SampleEffectModels.h"
+#include "tools/sample/SampleWingEffects.h"
 #include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SamplePlaceWorlds.h"
 #include "tools/sample/SampleRingPictures.h"
@@ -73,6 +74,7 @@ const Skeleton& HumanSkeleton() {
     // The grips, in the middle of the hands at the forearms' ends.
     bones[kHandRight] = {"HandRight", kForearmRight, {0.0f, 0.0f, -27.0f}};
     bones[kHandLeft] = {"HandLeft", kForearmLeft, {0.0f, 0.0f, -27.0f}};
+    bones[kBack] = {"Back", kSpine, {0.0f, 9.0f, 20.0f}};
     return bones;
   }();
   return skeleton;
@@ -795,6 +797,8 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
     WritePalette(root, kPlayerFolder, ClassTexture(c), LookOf(c).palette);
   }
   WriteModel(root, std::string(kPlayerFolder) + "Shadow01.bmd", SampleShadowSpec());
+  // The hero's wing and the glows its effect file sets on it.
+  WriteSampleWingEffects(root);
   WritePalette(root, kPlayerFolder, "BodyShadow.jpg", {{{20, 20, 20}, {20, 20, 20}, {20, 20, 20}, {20, 20, 20}}});
 
   WriteModel(root, test::MonsterModelPath(test::kSampleMonsterType), SampleMonsterSpec());

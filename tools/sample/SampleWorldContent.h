@@ -35,6 +35,8 @@ enum HumanBone : int16_t {
   // hand); the ones between them move with the hips and hold nothing.
   kHandRight = 33,
   kHandLeft = 42,
+  // The upper back, where the client hangs a player's wings.
+  kBack = 47,
   kHumanBoneCount
 };
 // The bones of the monster, a horned beast on four legs: twelve that move

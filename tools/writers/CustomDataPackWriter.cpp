@@ -162,6 +162,19 @@ CustomDataPackWriter& CustomDataPackWriter::JewelRule(const JewelRuleRow& row) {
   return Records(PackSection::kJewels, out.Bytes(), 1);
 }
 
+CustomDataPackWriter& CustomDataPackWriter::ModelEffect(PackSection section, const ModelEffectRow& row) {
+  ByteWriter out;
+  PutI32(out, row.key);
+  PutI32(out, row.effectType);
+  PutI32(out, row.subType);
+  out.U16(static_cast<uint16_t>(row.bone));
+  out.U16(static_cast<uint16_t>(row.kind));
+  out.U8(row.red).U8(row.green).U8(row.blue).U8(0);
+  out.F32(row.scale);
+  out.F32(row.rotation);
+  return Records(section, out.Bytes(), 1);
+}
+
 CustomDataPackWriter& CustomDataPackWriter::Records(PackSection section, const std::vector<uint8_t>& plain,
                                                     uint32_t recordCount) {
   Section& s = At(section);

@@ -68,6 +68,19 @@ struct JewelRuleRow {
   std::string modelName;  // written into 32 bytes
 };
 
+// One bone effect record of the model effect sections (28 bytes); the kind
+// field is written as given (the client takes the section's).
+struct ModelEffectRow {
+  int32_t key = 0;  // item type or monster type
+  int32_t effectType = 0;
+  int32_t subType = 0;
+  int16_t bone = 0;
+  int16_t kind = 0;
+  uint8_t red = 255, green = 255, blue = 255;
+  float scale = 1.0f;
+  float rotation = 0.0f;
+};
+
 // The feature block a client has before loading: all 0 except bytes
 // 224..240, 244..247, 254, 269 and 270 (1) and 255 (2).
 FeatureBlock DefaultFeatureBlock();
@@ -103,6 +116,8 @@ class CustomDataPackWriter {
                                 std::string_view hint = {});
   CustomDataPackWriter& Wing(const WingEntryRow& row);
   CustomDataPackWriter& JewelRule(const JewelRuleRow& row);
+  // One record of a model effect section (kModelEffects1 .. kModelEffects6).
+  CustomDataPackWriter& ModelEffect(PackSection section, const ModelEffectRow& row);
   // Any section: plain record bytes (recordCount records of equal size).
   CustomDataPackWriter& Records(PackSection section, const std::vector<uint8_t>& plain, uint32_t recordCount);
   // Writes this count for the section instead of the number of its records.

@@ -239,6 +239,8 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow boots = row(11 * 512 + 2, "Botas de Couro", 2, 2, 6, 7, 1, 40);
   boots.defense = 4;
   boots.kind = 20;
+  ItemTableRow wings = row(12 * 512 + 0, "Asas da Aurora", 3, 2, 7, 15, 1, 0);
+  wings.durability = 255;
   ItemTableRow orb = row(12 * 512 + 15, "Orbe da Sorte", 1, 1, 255, 0, 0, 0);
   ItemTableRow potion = row(14 * 512 + 0, "Poção de Cura", 1, 1, 255, 0, 0, 0);
   potion.durability = 1;
@@ -257,7 +259,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
-  return {sword, shield, armour, boots, orb, potion, jewel, manaPotion, pet, bow, arrows};
+  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, bow, arrows};
 }
 
 }  // namespace qx::test

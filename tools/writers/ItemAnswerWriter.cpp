@@ -132,6 +132,7 @@ std::vector<InventoryRecord> SampleHeroInventory() {
       {0, MakeItemBytes(0 * 512 + 1, 0x80 | 3 << 3, 30)},  // a sword at +3 with its skill in the right hand
       {3, MakeItemBytes(8 * 512 + 2, 0, 40, 0, 0x05)}, // armour, a piece of the sample set
       {6, MakeItemBytes(11 * 512 + 2, 0, 25)},         // boots
+      {7, MakeItemBytes(12 * 512 + 0, 0, 255)},        // wings, whose glows the wing effect file sets
       {8, MakeItemBytes(13 * 512 + 0, 0, 255)},        // the escort pet in the pet slot
       {22, MakeItemBytes(14 * 512 + 0, 0, 12)},        // a pile of 12 healing potions
       {23, MakeItemBytes(14 * 512 + 13, 0, 5)},        // a pile of 5 jewels

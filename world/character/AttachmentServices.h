@@ -43,6 +43,8 @@ class ICharacterAttachmentServices {
                                       const client::Matrix34* /*bones*/) {}
   // The model effect table's sprites and particles of a linked item.
   virtual void ApplyModelEffectTable(int /*model*/, assets::BMD& /*model*/, OBJECT& /*link*/) {}
+  // The same of a follower just animated into the shared bone buffer.
+  virtual void ApplyFollowerModelEffects(int /*model*/, assets::BMD& /*model*/, OBJECT& /*follower*/) {}
   // A cloth runs for the item index on the owner.
   virtual bool HasClothFor(int /*itemIndex*/, const OBJECT& /*owner*/) { return false; }
   // The owner object has attached physics entries.

@@ -207,7 +207,7 @@ bool RenderFollower(CreatureRecord& r, bool forced) {
     const float light[3] = {0.5f * x, 0.8f * x, 0.6f * x};
     GetEffectSpawner().SpawnSprite(assets::BITMAP_LIGHT, r.Position, 1.0f, light, &r, 0.0f, 0);
   } else if (assets::BMD* model = assets::GetModel(r.Type)) {
-    CharacterAttachmentServices().ApplyModelEffectTable(r.Type, *model, r);
+    CharacterAttachmentServices().ApplyFollowerModelEffects(r.Type, *model, r);
   }
   return true;
 }

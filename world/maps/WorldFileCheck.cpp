@@ -17,13 +17,13 @@ namespace qx::world {
 namespace {
 
 constexpr int kSiegeFileWorld = 30;
-constexpr int kRirUrazWorld = 34;
+constexpr int kRirUrazCheckedWorld = 34;
 
 }  // namespace
 
 int WorldAttributeFileNumber(int world, int number) {
   if (world == kSiegeFileWorld) return IsSiegeBattleOn() ? number * 10 + 2 : number;
-  if (world == kRirUrazWorld) {
+  if (world == kRirUrazCheckedWorld) {
     const uint8_t variant = GetRirUrazVariant();
     if (variant == 1) return number * 10 + 1;
     if (variant == 2) return number * 10 + 2;
@@ -33,7 +33,7 @@ int WorldAttributeFileNumber(int world, int number) {
 
 const char* WorldLightFileName(int world) {
   if (world == kSiegeFileWorld && IsSiegeBattleOn()) return "TerrainLight2.jpg";
-  if (world == kRirUrazWorld) {
+  if (world == kRirUrazCheckedWorld) {
     const uint8_t variant = GetRirUrazVariant();
     if (variant == 1) return "TerrainLight1.jpg";
     if (variant == 2) return "TerrainLight2.jpg";

@@ -124,7 +124,7 @@ bool PetActionCollecterSkeleton::Effect(PetObject& pet, CHARACTER&, double) {
 
 bool PetActionWisp::Effect(PetObject& pet, CHARACTER& owner, double) {
   OBJECT& o = *pet.Object();
-  if (assets::BMD* model = FindLoadedModel(o.Type)) CharacterAttachmentServices().ApplyModelEffectTable(o.Type, *model, o);
+  if (assets::BMD* model = FindLoadedModel(o.Type)) CharacterAttachmentServices().ApplyFollowerModelEffects(o.Type, *model, o);
   if (owner.Object.PetEventFlag == 1) {
     const float angle[3] = {0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 5; ++i) GetEffectSpawner().SpawnJoint(32131, o.Position, o.Position, angle, 0, &o, 40.0f);

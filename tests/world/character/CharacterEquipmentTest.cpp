@@ -255,3 +255,22 @@ TEST_F(EquipmentTest, LookOfHelmsScalesAndClassChanges) {
 
 }  // namespace character_equipment_test
 }  // namespace qx::world
+
+namespace qx::world {
+namespace character_equipment_test {
+
+TEST(WingDisplayModelTest, FourteenWingsDrawAsAnotherWing) {
+  struct Case {
+    int model;
+    int drawnAs;
+  } const cases[] = {
+      {7870, 7452}, {7871, 7453}, {7872, 7451}, {7873, 7454}, {7874, 7990}, {7875, 7490}, {7876, 7497},
+      {7878, 7485}, {7879, 7484}, {7880, 7486}, {7881, 7487}, {7882, 7488}, {7883, 7491}, {7884, 7498},
+      {7877, 7877},  // not in the table: keeps its own model
+      {7448, 7448}, {7869, 7869}, {7885, 7885},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetWingDisplayModel(c.model), c.drawnAs) << c.model;
+}
+
+}  // namespace character_equipment_test
+}  // namespace qx::world

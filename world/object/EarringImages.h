@@ -1,0 +1,19 @@
+// The three built-in earring images, complete JPEG files the build writes
+// into the program (tools/make_earring_images): slot 0 the chrome sweep,
+// 1 the pink glow, 2 the blue glow.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qx::world {
+
+struct EmbeddedImage {
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+};
+
+// The image of a slot; empty outside 0..2.
+EmbeddedImage EmbeddedEarringImage(int slot);
+
+}  // namespace qx::world
