@@ -459,6 +459,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
   // The running quest the HUD's tracker shows.
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
+  // The quest book: the pinned quest fills the tracker, the valley's monsters carry the quest marker.
+  for (Bytes& frame : questBook_.EntryFrames()) answers.push_back(std::move(frame));
   // The jewel bank's contents, for the script windows that show it.
   answers.push_back(jewelBank_.ListFrame());
   // The cash shop's catalogue and banner versions.
@@ -543,6 +545,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
+  if (DemoQuestBook::Takes(body)) {
+    if (world_.Entered()) return questBook_.Answer(body);
+    log_("a quest action before the world entry: ignored");
+    return {};
+  }
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");
