@@ -340,6 +340,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_(answer ? (body[1] == 0xBE ? "kill log sent" : "character overview sent") : "a kill-log or overview request ignored");
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
+  if (DemoQuestBook::Takes(body)) {
+    if (world_.Entered()) return questBook_.Answer(body);
+    log_("a quest action before the world entry: ignored");
+    return {};
+  }
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) return EnterWorld(body);
   return {};
@@ -545,11 +550,6 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
-  if (DemoQuestBook::Takes(body)) {
-    if (world_.Entered()) return questBook_.Answer(body);
-    log_("a quest action before the world entry: ignored");
-    return {};
-  }
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");

@@ -33,7 +33,7 @@ void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
   if (c.Object.Kind == kHealthBarMonster) {
     if (!HealthBarAnchor(c, 100.0f, x, y)) return;
     overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
-    if (quest::IsQuestTargetMonster(c.Object.Type, overlay.BarLevel(c.Key), world::GetMapManager().WorldActive))
+    if (quest::IsQuestTargetMonster(c.MonsterIndex, overlay.BarLevel(c.Key), world::GetMapManager().WorldActive))
       quest::RenderQuestTargetMarker(x, y);
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ClientLog.h"
 #include "ui/NewUISystem.h"
 
 namespace qx::ui::quest {
@@ -61,7 +62,9 @@ void OpenQuestSystemAt(int32_t questId) {
   state.selectedQuest = questId;
   state.detailScroll = 0;
   const CNewUISystem* system = CNewUISystem::GetInstance();
-  if (system != nullptr && system->IsVisible(kQuestSystemWindowId))
+  const bool open = system != nullptr && system->IsVisible(kQuestSystemWindowId);
+  ClientLogWrite("[QUEST] quest %d chosen; asking for its %s\r\n", questId, open ? "detail" : "quest book");
+  if (open)
     SendQuestAction(kQuestActionSelect, questId);
   else
     SendQuestAction(kQuestActionOpenBook, 0);
