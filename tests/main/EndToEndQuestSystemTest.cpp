@@ -1,8 +1,9 @@
 // The quest system, end to end: after the world entry the demo server sends
 // the hero's quest book, whose pinned quest "Caça no vale" the HUD's quest
-// tracker shows; a click on its row asks for the book, the server's list
-// opens the quest window (127) on that quest, and the selection brings its
-// detail with its objectives and rewards.
+// tracker shows, and the valley's monsters carry the quest marker; a click on
+// the quest's row asks for the book, the server's list keeps that quest
+// selected and asks for it, and its detail comes with its objectives and
+// rewards.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,7 +19,7 @@ class EndToEndQuestSystem : public qx::test::EndToEndRun {
   EndToEndQuestSystem() : EndToEndRun("questsystem-") {}
 };
 
-TEST_F(EndToEndQuestSystem, TheTrackedQuestsClickOpensTheQuestWindowOnIt) {
+TEST_F(EndToEndQuestSystem, TheTrackedQuestsClickBringsItsDetailAndRewards) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
@@ -37,11 +38,12 @@ TEST_F(EndToEndQuestSystem, TheTrackedQuestsClickOpensTheQuestWindowOnIt) {
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const int windowPointX = windowX_ + static_cast<int>(static_cast<float>(x) * ui.scaleX);
   const int windowPointY = windowY_ + static_cast<int>(static_cast<float>(y) * ui.scaleY);
-  const std::string opened = "[QUEST] quest window 127 opened on quest " + quest;
+  const std::string chosen = "[QUEST] quest " + quest + " chosen; asking for its quest book";
   driver_->MoveTo(windowPointX, windowPointY);
-  ASSERT_TRUE(ClickUntilLogged(windowPointX, windowPointY, opened)) << Log() << ServerLog();
-  EXPECT_TRUE(WaitForLog("[QUEST] detail of quest " + quest + ": 2 objectives, 2 rewards", kStepLimit)) << Log();
-  CaptureStep("8-quest-window");
+  ASSERT_TRUE(ClickUntilLogged(windowPointX, windowPointY, chosen)) << Log();
+  EXPECT_TRUE(WaitForLog("[QUEST] detail of quest " + quest + ": 2 objectives, 2 rewards", kStepLimit))
+      << Log() << ServerLog();
+  CaptureStep("8-quest-detail");
   CloseClient();
 }
 

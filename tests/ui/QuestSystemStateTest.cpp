@@ -422,6 +422,17 @@ TEST(QuestTargetMarkerTest, ATriangleOfEighteenStripsScaledByTheWindowWidth) {
   EXPECT_EQ(last.r + last.g + last.b + last.a, 4.0f) << "white again at the end";
 }
 
+// The quest window's object for the window system; without one the id has
+// the window system's stub, which the quest list leaves closed.
+class StandInQuestWindow final : public CNewUIObj {
+ public:
+  bool Render() override { return true; }
+  bool Update() override { return true; }
+  bool UpdateMouseEvent() override { return true; }
+  bool UpdateKeyEvent() override { return true; }
+  float GetLayerDepth() override { return 4.35f; }
+};
+
 // With the window system: the list's open flag opens window 127, and a
 // tracked quest's click asks for the book or, with the window open, for the detail.
 class QuestWindowSystemTest : public QuestSystemTest {
@@ -431,18 +442,40 @@ class QuestWindowSystemTest : public QuestSystemTest {
     folder_ = std::make_unique<test::TempGameFolder>();
     ClientLogOpen(folder_->PathOf("QxError.log").c_str());
     CNewUISystem::Destroy();
+    if (withWindow_) {
+      SetWindowMaker(kQuestSystemWindowId, [](CNewUIObjManager* manager, bool& created) {
+        auto window = std::make_unique<StandInQuestWindow>();
+        window->Show(false);
+        created = manager->AddUIObj(kQuestSystemWindowId, window.get());
+        return std::unique_ptr<CNewUIObj>(std::move(window));
+      });
+    }
     CNewUISystem::Create();
     ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
     Actions();
   }
   void TearDown() override {
     CNewUISystem::Destroy();
+    SetWindowMaker(kQuestSystemWindowId, nullptr);
     ClientLogClose();
     folder_.reset();
     QuestSystemTest::TearDown();
   }
   std::unique_ptr<test::TempGameFolder> folder_;
+  bool withWindow_ = true;
 };
+
+class QuestWithoutWindowTest : public QuestWindowSystemTest {
+ protected:
+  QuestWithoutWindowTest() { withWindow_ = false; }
+};
+
+TEST_F(QuestWithoutWindowTest, TheOpenFlagLeavesTheStubWindowClosed) {
+  Feed(test::MakeQuestListFrame(0x01, {Quest(7, 1)}));
+  EXPECT_EQ(Actions(), (std::vector<SentAction>{{1, 7}})) << "the detail is still asked for";
+  EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(kQuestSystemWindowId))
+      << "an open flag with nothing to draw would hide the tracker";
+}
 
 TEST_F(QuestWindowSystemTest, ATrackedQuestsClickOpensTheBookOnIt) {
   CNewUISystem& system = *CNewUISystem::GetInstance();
