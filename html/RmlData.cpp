@@ -59,16 +59,18 @@ void Data::Clear() {
   object.clear();
 }
 
-void Data::MakeArray() {
-  if (kind == kArray) return;
+Data& Data::MakeArray() {
+  if (kind == kArray) return *this;
   Clear();
   kind = kArray;
+  return *this;
 }
 
-void Data::MakeObject() {
-  if (kind == kObject) return;
+Data& Data::MakeObject() {
+  if (kind == kObject) return *this;
   Clear();
   kind = kObject;
+  return *this;
 }
 
 Data& Data::operator[](const std::string& key) {
@@ -110,6 +112,24 @@ int Data::AsInt() const {
     }
     default: return 0;
   }
+}
+
+bool Data::AsBool() const {
+  switch (kind) {
+    case kBool: return boolValue;
+    case kInt: return intValue != 0;
+    case kDouble: return !(doubleValue == 0.0);
+    case kString: return !string.empty();
+    case kArray:
+    case kObject: return true;
+    default: return false;
+  }
+}
+
+const Data* Data::Find(const std::string& key) const {
+  if (kind != kObject) return nullptr;
+  const auto found = object.find(key);
+  return found != object.end() ? &found->second : nullptr;
 }
 
 }  // namespace qxrml

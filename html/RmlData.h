@@ -31,14 +31,21 @@ class Data {
 
   // Back to null with every field emptied.
   void Clear();
-  void MakeArray();
-  void MakeObject();
+  // An array (or object) keeps its elements (members); any other kind is cleared first.
+  Data& MakeArray();
+  Data& MakeObject();
   // The member (a null one inserted when missing); a non-object is made an empty object first.
   Data& operator[](const std::string& key);
   // Appends a null element and returns it; a non-array is made an empty array first.
   Data& Append();
   // bool 0/1, int, double truncated, text read as atoi does; 0 for the rest.
   int AsInt() const;
+  // bool itself, int and double non-zero (a NaN counts), text non-empty;
+  // arrays and objects are true even when empty, null is false.
+  bool AsBool() const;
+  // The member, or null when missing or when the value is not an object;
+  // never inserts nor changes the kind.
+  const Data* Find(const std::string& key) const;
 
   int32_t kind = kNull;
   bool boolValue = false;

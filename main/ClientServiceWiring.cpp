@@ -74,7 +74,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/UIWindowPlacement.h"
 #include "net/answers/HeroStateAnswers.h"
-#include "ui/hud/ClassicQuestTrackerSource.h"
+#include "ui/quest/QuestHudServices.h"
 #include "ui/hud/HudGameOptionWindows.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/character/CharacterSheetHooks.h"
@@ -505,8 +505,9 @@ void WireClientServices() {
   };
   // The vault's usage fee counts the hero's master level.
   qx::ui::SetVaultMasterLevelSource([] { return static_cast<int>(qx::network::g_MasterLevel.level); });
-  // The HUD's quest tracker follows the classic quests the server reports as running.
-  qx::ui::hud::RegisterClassicQuestTracker();
+  // The HUD's quest tracker follows the quest system's pinned quests, then the
+  // classic quests the server reports as running; a click opens the quest book.
+  qx::ui::quest::RegisterQuestSystemTracker();
   // The vault's page arrows send the page command of the server's command list.
   qx::ui::SetVaultPageCommandSender(
       [](int page) { qx::ui::SendListedCommand(qx::ui::kVaultPageCommandIndex, std::to_string(page)); });

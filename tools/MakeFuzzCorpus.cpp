@@ -50,6 +50,7 @@
 #include "tools/writers/PacketKeyFileWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/QuestSystemFrameWriter.h"
 #include "tools/writers/RenderGroupFileWriter.h"
 #include "tools/writers/ResolutionsXmlWriter.h"
 #include "tools/writers/RmlFixtureWriter.h"
@@ -957,6 +958,51 @@ Seeds ServerListSeeds() {
 }
 
 // The first byte picks the file (0 dialogue, 1 progress, 2 words) or 3, an 0xF6 answer.
+// Byte 0 picks the answer (and bit 2 the append flag), then the frame's
+// bytes after its sub-code.
+Seeds QuestSystemAnswerSeeds() {
+  const auto seed = [](uint8_t pick, const Bytes& frame) {
+    Bytes out{pick};
+    const size_t from = frame[0] == 0xC1 ? 4 : 5;
+    out.insert(out.end(), frame.begin() + static_cast<std::ptrdiff_t>(from), frame.end());
+    return out;
+  };
+  qx::test::QuestEntryFields wolves;
+  wolves.questId = 11;
+  wolves.pinned = 1;
+  wolves.repeatKind = 0x82;
+  wolves.world = 3;
+  wolves.objectives = {{"Lobos", 2, 5}, {"Peles", 0, 3}};
+  qx::test::QuestEntryFields overcounted = wolves;
+  overcounted.questId = 12;
+  overcounted.objectiveCount = 9;
+  qx::test::QuestDetailFields detail;
+  detail.questId = 11;
+  detail.requirementText = "Nivel 10";
+  detail.objectives = {{"Lobos", 2, 5}};
+  detail.rewards.resize(2);
+  detail.rewards[0].value1 = 5000;
+  detail.rewards[1].type = 2;
+  detail.rewards[1].value1 = 14;
+  detail.rewards[1].value2 = 13;
+  detail.rewards[1].customText = "Joia";
+  detail.description = "Os lobos do vale.";
+  detail.note = "Nota";
+  detail.alert = "Alerta";
+  qx::test::QuestDetailFields elevenRewards = detail;
+  elevenRewards.rewards.assign(11, {});
+  return {{"seed-list-open", seed(0, qx::test::MakeQuestListFrame(0x01, {wolves, overcounted}))},
+          {"seed-list-append", seed(4, qx::test::MakeQuestListFrame(0x02, {wolves}, 1, 257))},
+          {"seed-list-overcounted", seed(0, qx::test::MakeQuestListFrame(0x00, {wolves}, 0, 0, 30, 1, 40))},
+          {"seed-detail", seed(1, qx::test::MakeQuestDetailFrame(detail))},
+          {"seed-detail-eleven-rewards", seed(1, qx::test::MakeQuestDetailFrame(elevenRewards))},
+          {"seed-progress", seed(6, qx::test::MakeQuestProgressFrame(11, 2, 1, 3, 3))},
+          {"seed-progress-index-five", seed(2, qx::test::MakeQuestProgressFrame(11, 2, 5, 3, 3))},
+          {"seed-targets", seed(3, qx::test::MakeQuestTargetsFrame({{.monsterType = 12, .world = 3, .minLevel = 0, .kind = 1, .reserved = 0},
+                                                                {.kind = 2, .reserved = 0}}))},
+          {"seed-targets-kind-three", seed(3, qx::test::MakeQuestTargetsFrame({{.monsterType = 0xFFFF, .world = 0xFFFF, .minLevel = 0, .kind = 3, .reserved = 0}}))}};
+}
+
 Seeds QuestDataSeeds() {
   const auto& mask = qx::test::TestXorMask3();
   auto picked = [](uint8_t kind, Bytes body) {
@@ -1842,6 +1888,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzBloodCastleRanking", BloodCastleRankingSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzQuestData", QuestDataSeeds},
+      {"FuzzQuestSystemAnswers", QuestSystemAnswerSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

@@ -10,6 +10,7 @@
 #include "world/CharacterPool.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
+#include "ui/quest/QuestHudServices.h"
 
 namespace qx::game {
 
@@ -73,6 +74,8 @@ bool CameraHotKeyNeighbours::ToggleScriptHtmlWindow(const char* name, unsigned i
 }
 
 bool CameraHotKeyNeighbours::IsKillLogShown() { return qxrml::IsKillLogOpen(); }
+
+bool CameraHotKeyNeighbours::FeatureNotice(int key, int /*action*/) { return key == 'T' && ui::quest::HasReadyQuest(); }
 void CameraHotKeyNeighbours::HideKillLog() { qxrml::CloseKillLog(); }
 void CameraHotKeyNeighbours::ToggleKillLog() { qxrml::ToggleKillLog(); }
 

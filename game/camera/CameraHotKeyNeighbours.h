@@ -35,6 +35,9 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   bool IsKillLogShown() override;
   void HideKillLog() override;
   void ToggleKillLog() override;
+  // The quest system's menu entry (T) carries its badge while a quest waits
+  // to be turned in.
+  bool FeatureNotice(int key, int action) override;
 
   // ---- Inventory, shops and item windows ----
   bool HoldsPickedItem() override;

@@ -14,6 +14,7 @@
 #include "world/items/CustomOptionConfig.h"
 #include "world/character/FleeWalk.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/quest/QuestSystemState.h"
 
 namespace qx::network {
 
@@ -31,6 +32,7 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   ILoginFlowServices& services = GetLoginFlowServices();
   services.ClearPerAccountState();
   world::StopFleeWalk();
+  ui::quest::ResetQuestSystem();
   const AnswerReader fields(packet, size, "ReceiveCharacterList");
   if (size <= 8) return 1;
   const unsigned count = fields.U8(kCountOffset);

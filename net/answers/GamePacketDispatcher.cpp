@@ -31,6 +31,7 @@
 #include "net/answers/PacketListTable.h"
 #include "net/answers/PvpRecordAnswerRoutes.h"
 #include "net/answers/QuestPetAnswers.h"
+#include "net/answers/QuestSystemAnswerRoutes.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
@@ -107,7 +108,8 @@ const GamePacketRouter& GameRouter() {
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),
                                        WorldEventMonkAnswerRoutes(),
-                                       FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes()};
+                                       FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
+                                       QuestSystemAnswerRoutes()};
   return router;
 }
 

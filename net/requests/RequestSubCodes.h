@@ -37,6 +37,9 @@ inline constexpr uint8_t kSubLatencyProbe = 0xDD;
 inline constexpr uint8_t kSubRoomSwitch = 0xB5;
 // The season pass claim of the script windows: the claimed key follows.
 inline constexpr uint8_t kSubSeasonPassClaim = 0xE9;
+// The quest system's action (open the book, select, accept, complete,
+// abandon, pin, leave an NPC's list); the answers come as F3 C8/D0/D1/D2.
+inline constexpr uint8_t kSubQuestAction = 0xCF;
 
 // Server move (head 0xB1) and the item box request (head 0x3F).
 inline constexpr uint8_t kServerMoveHead = 0xB1;

@@ -8,6 +8,7 @@
 #include "app/InputState.h"
 #include "app/SceneId.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
+#include "ui/quest/QuestSystemState.h"
 #include "graphics/RendererCamera.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/FakePlatform.h"
@@ -255,6 +256,20 @@ TEST_F(CameraKeysTest, F11WhileTheOrbitIsOffChangesNothing) {
   Press(0x7A);
   EXPECT_EQ(renderer.writes, writes);
   EXPECT_NEAR(renderer.game.distance, 600.0f, kTolerance);
+}
+
+TEST(CameraHotKeyNeighboursTest, TheQuestEntryCarriesItsBadgeWhileAQuestIsReady) {
+  ui::quest::QuestSystemState& state = ui::quest::GetQuestSystemState();
+  state = {};
+  state.quests.resize(2);
+  state.quests[0].state = ui::quest::kQuestActive;
+  state.quests[1].state = ui::quest::kQuestNew;
+  CameraHotKeyNeighbours& n = GetCameraHotKeyNeighbours();
+  EXPECT_FALSE(n.FeatureNotice('T', 0)) << "nothing to turn in";
+  state.quests[1].state = ui::quest::kQuestReady;
+  EXPECT_TRUE(n.FeatureNotice('T', 0));
+  EXPECT_FALSE(n.FeatureNotice('N', 0)) << "the other entries carry none";
+  state = {};
 }
 
 }  // namespace camera_controller_test

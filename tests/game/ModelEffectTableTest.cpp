@@ -19,6 +19,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::game {

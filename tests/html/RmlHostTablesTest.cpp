@@ -4,6 +4,7 @@
 // "gltex:" sources (those the windows write among them) and their texel regions, and the minimum font size rule.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -81,6 +82,45 @@ TEST(RmlHostData, AsIntReadsEveryKind) {
       {"huge double saturates", Data(1e300), 2147483647},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.AsInt(), c.expected) << c.name;
+}
+
+TEST(RmlHostData, AsBoolFindAndKeptContainers) {
+  Data emptyArray;
+  emptyArray.MakeArray();
+  Data emptyObject;
+  emptyObject.MakeObject();
+  struct Case {
+    const char* name;
+    Data value;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"the empty text is false", Data(""), false},   {"a text is true", Data("0"), true},
+      {"an empty array is true", emptyArray, true},    {"an empty object is true", emptyObject, true},
+      {"int 0 is false", Data(0), false},              {"int -1 is true", Data(-1), true},
+      {"NaN is true", Data(std::nan("")), true},       {"0.0 is false", Data(0.0), false},
+      {"null is false", Data(), false},                {"false stays false", Data(false), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.AsBool(), c.expected) << c.name;
+
+  Data object;
+  object["a"] = 1;
+  ASSERT_NE(object.Find("a"), nullptr);
+  EXPECT_EQ(object.Find("a")->intValue, 1);
+  EXPECT_EQ(object.Find("b"), nullptr) << "a missing key is not inserted";
+  EXPECT_EQ(object.object.size(), 1u);
+  Data array;
+  array.Append() = 1;
+  EXPECT_EQ(array.Find("a"), nullptr) << "an array has no members";
+  EXPECT_EQ(Data().Find("a"), nullptr) << "nor has null";
+  EXPECT_EQ(array.kind, Data::kArray) << "Find changes no kind";
+
+  for (int i = 0; i < 2; ++i) array.Append() = i;
+  EXPECT_EQ(array.MakeArray().array.size(), 3u) << "an array keeps its elements";
+  EXPECT_EQ(object.MakeObject().object.size(), 1u) << "an object keeps its members";
+  Data moved = object;
+  moved = std::move(*&moved);
+  EXPECT_EQ(moved.object.size(), 1u) << "a move onto itself changes nothing";
 }
 
 TEST(RmlHostData, ConversionsToAndFromVariants) {

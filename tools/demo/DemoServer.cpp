@@ -340,6 +340,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_(answer ? (body[1] == 0xBE ? "kill log sent" : "character overview sent") : "a kill-log or overview request ignored");
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
+  if (DemoQuestBook::Takes(body)) {
+    if (world_.Entered()) return questBook_.Answer(body);
+    log_("a quest action before the world entry: ignored");
+    return {};
+  }
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) return EnterWorld(body);
   return {};
@@ -461,6 +466,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
   // The running quest the HUD's tracker shows.
   for (Bytes& frame : DemoQuestEntryFrames()) answers.push_back(std::move(frame));
+  // The quest book: the pinned quest fills the tracker, the valley's monsters carry the quest marker.
+  for (Bytes& frame : questBook_.EntryFrames()) answers.push_back(std::move(frame));
   // The jewel bank's contents, for the script windows that show it.
   answers.push_back(jewelBank_.ListFrame());
   // The season pass, for the guide's "Passe" page.

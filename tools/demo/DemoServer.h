@@ -38,6 +38,7 @@
 #include "tools/demo/DemoMasterSkills.h"
 #include "tools/demo/DemoJewelBank.h"
 #include "tools/demo/DemoJewelMixer.h"
+#include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tools/writers/ConnectServerScript.h"
@@ -202,6 +203,7 @@ class DemoRequestReader {
   DemoJewelBank jewelBank_{log_};
   DemoJewelMixer jewelMixer_{log_};
   DemoQuestGiver questGiver_{log_};
+  DemoQuestBook questBook_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
   // The hero's inventory extension pages and their purchase.

@@ -229,6 +229,11 @@ float HealthBarOverlay::DrawSeconds(HealthBarState& state) {
 
 // ---- Drawing ----
 
+int HealthBarOverlay::BarLevel(uint16_t key) const {
+  const auto it = bars_.find(key);
+  return it != bars_.end() ? it->second.level : 0;
+}
+
 void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char* name, int level, bool highlighted,
                                       float x, float y) {
   float s = 1.0f, b = 1.0f;

@@ -88,6 +88,8 @@ class HealthBarOverlay {
   void ApplyDamage(uint16_t key, int64_t damage);
   bool RemoveBar(uint16_t key);
   void Clear();
+  // The level of the character's bar record, 0 when none has arrived.
+  int BarLevel(uint16_t key) const;
   std::optional<HealthBarState> FindBar(uint16_t key) const;
   // The hero's bar follows the hero's own life, shield and level, which its
   // stat answers keep fresher than the server's bar records.

@@ -6,8 +6,11 @@
 #include "graphics/WorldScreenProjection.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/quest/QuestHudServices.h"
+#include "ui/quest/QuestTargetMarker.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::ui::hud {
 
@@ -30,6 +33,8 @@ void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
   if (c.Object.Kind == kHealthBarMonster) {
     if (!HealthBarAnchor(c, 100.0f, x, y)) return;
     overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
+    if (quest::IsQuestTargetMonster(c.MonsterIndex, overlay.BarLevel(c.Key), world::GetMapManager().WorldActive))
+      quest::RenderQuestTargetMarker(x, y);
     return;
   }
   const float lift = c.Object.MountKind > 0 ? 160.0f : 100.0f;

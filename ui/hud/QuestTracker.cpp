@@ -193,11 +193,16 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
     return y + 17;
   }
   const float sx = ScaleX();
+  std::string shownRows;
   for (const TrackedQuest& quest : quests) {
     if (s.rowCount < kMaxTrackedQuests) {
       s.rowY[s.rowCount] = y;
       s.rowQuest[s.rowCount] = quest.id;
       ++s.rowCount;
+      char row[64];
+      std::snprintf(row, sizeof row, " quest %d at %d,%d", quest.id, static_cast<int>(x + kQuestTrackerWidth / 2),
+                    static_cast<int>(y + 7));
+      shownRows += row;
     }
     const QuestCategoryColor c = source.GetQuestCategoryColor(quest.category);
     char colour[16];
@@ -246,6 +251,10 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
       y += 14;
     }
     y += 3;
+  }
+  if (shownRows != s.loggedRows) {
+    s.loggedRows = shownRows;
+    ClientLogWrite("[HUD] quest tracker rows:%s\r\n", shownRows.c_str());
   }
   return y + 2;
 }

@@ -83,6 +83,8 @@ struct QuestTrackerState {
   bool docShown = false;
   bool docFailed = false;
   std::string lastSignature, lastLayout;
+  // The tracked rows last written to the client log ("quest N at X,Y").
+  std::string loggedRows;
   // The host's rebuild count when this code last showed the document.
   uint32_t reloadCount = 0;
 };

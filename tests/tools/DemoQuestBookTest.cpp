@@ -1,0 +1,71 @@
+// The demo server's quest book: the world entry sends the list (opening no
+// window) with its one pinned quest and the target rule; the book's action
+// answers with a list that opens the window, a selection with the quest's
+// detail, a pin toggles, accept and abandon change the state; a quest not in
+// the book and a malformed request are ignored with a log line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/demo/DemoQuestBook.h"
+
+namespace qx::demo {
+namespace {
+
+std::vector<uint8_t> Action(uint8_t action, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  return {0xF3, test::kQuestActionRequestSub, action, static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+          static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
+}
+
+// The pinned byte and state of the list frame's record of the quest, or -1.
+int Pinned(const std::vector<uint8_t>& list, int32_t quest) {
+  const int count = list[11] | list[12] << 8;
+  for (int i = 0; i < count; ++i) {
+    const size_t at = 13 + 259 * static_cast<size_t>(i);
+    const int32_t id = static_cast<int32_t>(list[at] | list[at + 1] << 8 | list[at + 2] << 16 | list[at + 3] << 24);
+    if (id == quest) return list[at + 6];
+  }
+  return -1;
+}
+
+TEST(DemoQuestBookTest, TheEntryListAndTheActionsAnswers) {
+  std::vector<std::string> log;
+  DemoQuestBook book([&log](const std::string& line) { log.push_back(line); });
+  const std::vector<std::vector<uint8_t>> entry = book.EntryFrames();
+  ASSERT_EQ(entry.size(), 2u);
+  EXPECT_EQ(entry[0][4], 0xC8);
+  EXPECT_EQ(entry[0][5], 0) << "the entry's list opens no window";
+  EXPECT_EQ(entry[0][11], 3) << "three quests";
+  EXPECT_EQ(Pinned(entry[0], kDemoPinnedQuest), 1);
+  EXPECT_EQ(entry[1][4], 0xD2);
+
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> body;
+    std::vector<uint8_t> subs;  // the sub-codes answered
+  };
+  const Case cases[] = {
+      {"the book opens the window", Action(0, 0), {0xC8}},
+      {"a selection sends the detail", Action(1, kDemoPinnedQuest), {0xD0}},
+      {"a pin sends the list and the detail", Action(5, kDemoPinnedQuest), {0xC8, 0xD0}},
+      {"leaving an NPC's list", Action(6, 0), {}},
+      {"a quest not in the book", Action(1, 999), {}},
+      {"too short", {0xF3, test::kQuestActionRequestSub, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(DemoQuestBook::Takes(c.body)) << c.name;
+    const std::vector<std::vector<uint8_t>> answers = book.Answer(c.body);
+    std::vector<uint8_t> subs;
+    for (const std::vector<uint8_t>& frame : answers) subs.push_back(frame[4]);
+    EXPECT_EQ(subs, c.subs) << c.name;
+  }
+  EXPECT_EQ(book.Answer(Action(0, 0)).at(0)[5], 0x01) << "the book's list has the open flag";
+  EXPECT_EQ(Pinned(book.Answer(Action(0, 0)).at(0), kDemoPinnedQuest), 0) << "the pin was toggled off";
+  EXPECT_EQ(log.size(), 2u) << "the unknown quest and the short request are logged";
+  EXPECT_FALSE(DemoQuestBook::Takes({0xF3, 0xC8}));
+}
+
+}  // namespace
+}  // namespace qx::demo

@@ -1,0 +1,40 @@
+// The demo hero's quest book of the quest system: three quests (the pinned
+// "Caça no vale" with its objectives, which the HUD's tracker shows, one
+// offered and one daily), sent after the world entry with the target rule
+// of the valley's monsters; the quest actions (head F3, sub-code 0xCF) are
+// answered: the book opens the quest window, a selection sends the
+// quest's detail and rewards, accept, abandon and complete change the
+// quest's state, and a pin toggles it. One state per connection.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/writers/PeerFrames.h"
+#include "tools/writers/QuestSystemFrameWriter.h"
+
+namespace qx::demo {
+
+inline constexpr int32_t kDemoPinnedQuest = 301;
+inline constexpr const char* kDemoPinnedQuestName = "Caça no vale";
+
+class DemoQuestBook {
+ public:
+  explicit DemoQuestBook(std::function<void(const std::string&)> log);
+  // A quest action request.
+  static bool Takes(const test::Bytes& body);
+  // The list (no window opens) and the target rules, for the world entry.
+  std::vector<test::Bytes> EntryFrames() const;
+  std::vector<test::Bytes> Answer(const test::Bytes& body);
+
+ private:
+  test::QuestEntryFields* Find(int32_t questId);
+  test::Bytes ListFrame(uint8_t flags) const;
+  test::Bytes DetailFrame(const test::QuestEntryFields& quest) const;
+
+  std::function<void(const std::string&)> log_;
+  std::vector<test::QuestEntryFields> quests_;
+};
+
+}  // namespace qx::demo
