@@ -72,7 +72,7 @@ TEST_F(EndToEndSettingsPanel, OOpensThePanelAndOkKeepsAnUntickedSwitch) {
                         "%d,%d, %d x %d; %f x %f", &x, &y, &width, &height, &unitX, &unitY),
             6)
       << shown;
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("1-panel"));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("1-panel", WindowShownAt(x, y, width, height)));
 
   // The panel's design is 1010 x 850 units of its picture scaled to its size.
   const double w = width / unitX, h = height / unitY;
@@ -90,11 +90,22 @@ TEST_F(EndToEndSettingsPanel, OOpensThePanelAndOkKeepsAnUntickedSwitch) {
   const double contentX = 320 * t, rowTop = sidebarTop + 6 + 24 + 24;
   ASSERT_TRUE(RepeatUntilLogged([&] { at(contentX + 16 + 6, rowTop + 3 + 6); }, "> Option \"Mostrar FPS\" set to 0."))
       << "the click left \"Mostrar FPS\" ticked\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("2-no-fps"));
+  // With a change made "Aplicar" is drawn enabled: its text turns light.
+  const double okX = w - 244 + 37, okY = 798 * s - 11 + 11;
+  // (A disabled caption stays below 130 in every channel.)
+  const int applyLeft = windowX_ + x + static_cast<int>((w - 244 + 156) * unitX);
+  const int applyTop = windowY_ + y + static_cast<int>((798 * s - 11) * unitY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("2-no-fps", [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture button = p.Region(applyLeft, applyTop, static_cast<int>(74 * unitX),
+                                                    static_cast<int>(22 * unitY));
+    int light = 0;
+    for (size_t i = 0; i + 3 < button.rgba.size(); i += 4)
+      if (button.rgba[i] > 150 && button.rgba[i + 1] > 150 && button.rgba[i + 2] > 150) ++light;
+    return light > 20;
+  }));
 
   // "OK" closes the panel, which sends the options once; the switch is kept.
   const size_t kept = KeptBlocks();
-  const double okX = w - 244 + 37, okY = 798 * s - 11 + 11;
   ASSERT_TRUE(RepeatUntilLogged([&] { at(okX, okY); }, "> Options window closed."))
       << "\"OK\" left the panel open\n" << Log();
   const auto end = std::chrono::steady_clock::now() + kStepLimit;
