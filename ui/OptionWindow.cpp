@@ -201,7 +201,11 @@ CNewUIOptionWindow::CNewUIOptionWindow() {
   choiceBoxes_[3].x = 4, choiceBoxes_[3].y = 140, choiceBoxes_[3].width = 120;
 }
 
-CNewUIOptionWindow::~CNewUIOptionWindow() { Unregister(); }
+CNewUIOptionWindow::~CNewUIOptionWindow() {
+  Unregister();
+  // The catalogue's items are bound to this window's values.
+  SettingsCatalog().clear();
+}
 
 bool CNewUIOptionWindow::Create(CNewUIObjManager* manager, int /*x*/, int /*y*/) {
   if (manager == nullptr) return false;
