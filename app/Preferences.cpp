@@ -1,6 +1,7 @@
 #include "app/Preferences.h"
 
 #include <cstdio>
+#include <strings.h>
 #include <filesystem>
 #include <system_error>
 
@@ -135,9 +136,10 @@ void SaveVolumeLevel() {
 }
 
 const char* SelectLanguageText(const char* portuguese, const char* english, const char* spanish) {
+  // The code is compared without regard to case: "eng" is English too.
   const std::string& code = g_Preferences.LanguageCode;
-  if (code == "Eng") return english;
-  if (code == "Spn") return spanish;
+  if (strcasecmp(code.c_str(), "Eng") == 0) return english;
+  if (strcasecmp(code.c_str(), "Spn") == 0) return spanish;
   return portuguese;
 }
 

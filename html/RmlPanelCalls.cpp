@@ -12,6 +12,10 @@ bool IRmlPanelCalls::IsDocumentVisible(const std::string& document) {
   return qxrml::IsDocumentVisible(document.c_str());
 }
 
+bool IRmlPanelCalls::OpenDocument(const std::string& document, bool show) {
+  return qxrml::OpenDocument(document.c_str(), show) != nullptr;
+}
+
 bool IRmlPanelCalls::OpenDocumentWithModel(const std::string& document, const std::string& model, const Data& data) {
   return qxrml::OpenDocumentWithModel(document.c_str(), model.c_str(), &data, nullptr, nullptr);
 }

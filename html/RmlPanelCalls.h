@@ -18,6 +18,8 @@ class IRmlPanelCalls {
   virtual ~IRmlPanelCalls() = default;
   virtual bool IsPanelEnabled(const std::string& panel);
   virtual bool IsDocumentVisible(const std::string& document);
+  // Opens the document (shown or not) without a model; false when it does not open.
+  virtual bool OpenDocument(const std::string& document, bool show);
   // Opens and shows the document with the model bound, no events.
   virtual bool OpenDocumentWithModel(const std::string& document, const std::string& model, const Data& data);
   virtual void UpdateModel(const std::string& model, const Data& data);

@@ -27,6 +27,7 @@
 #include "app/UiFonts.h"
 #include "main/BootObjects.h"
 #include "audio/AudioService.h"
+#include "html/AutoStatusBadge.h"
 #include "html/BattleRoyaleDocument.h"
 #include "html/ItemPanels.h"
 #include "html/BuffTooltipDocuments.h"
@@ -271,6 +272,7 @@ void PosixStartupServices::ShowMainWindow(int showCommand) {
 bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
   qxrml::RegisterMiniMapDocuments();
+  qxrml::RegisterAutoStatusBadge();
   qxrml::RegisterBattleRoyalePanel();
   qxrml::RegisterItemPanels();
   qx::scenes::ReadLoginFlowPanelSwitches();

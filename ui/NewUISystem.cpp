@@ -22,6 +22,7 @@
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
+#include "ui/SettingsCatalog.h"
 #include "ui/hud/HeroPositionInfo.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/map/MiniMap.h"
@@ -411,7 +412,7 @@ bool CNewUISystem::LoadMainSceneInterface() {
                           id);
       return false;
     }
-    if (id == kChatInput) optionWindow_.BuildControls();
+    if (id == kChatInput) BuildSettingsCatalog(optionWindow_);
   }
   // The script window manager is shown once it exists.
   windowManager_.ShowInterface(95, true);

@@ -1,28 +1,24 @@
 // What the options window reads and saves of the post-processing settings:
-// the settings live above this floor, so the boot fills these hooks. Until
-// it does the window's post-processing switches change nothing.
+// the settings service lives above this floor, so the boot fills these
+// hooks. Until it does the window's post-processing items change nothing.
 #pragma once
 
 #include <functional>
 
+#include "graphics/postprocess/PostProcessSettings.h"
+
 namespace qx::ui {
 
-// The switches of the post-processing settings the "Efeitos" page shows.
-struct OptionPostProcessSwitches {
-  bool postProcess = false;
-  bool ssao = false;
-  bool bloom = false;
-  bool sharpen = false;
-  bool toneMapping = false;
-  bool colorGrade = false;
-  bool operator==(const OptionPostProcessSwitches&) const = default;
-};
+// The options window's working copy of the post-processing settings.
+using OptionPostProcessSettings = client::graphics::PostProcessSettings;
 
 struct OptionPostProcessHooks {
-  // The current settings' switches; false when there are none to read.
-  std::function<bool(OptionPostProcessSwitches&)> read;
-  // Writes the switches into the settings, saves them to their file and applies them.
-  std::function<void(const OptionPostProcessSwitches&)> save;
+  // The current settings; false when there are none to read.
+  std::function<bool(OptionPostProcessSettings&)> read;
+  // Saves the record to its file and makes it the current settings.
+  std::function<void(const OptionPostProcessSettings&)> save;
+  // Makes the record current for a preview, saving nothing.
+  std::function<void(const OptionPostProcessSettings&)> preview;
 };
 
 OptionPostProcessHooks& GetOptionPostProcessHooks();

@@ -21,6 +21,7 @@
 #include "platform/RegistryStore.h"
 #include "ui/ClientOptionTables.h"
 #include "ui/NewUIManager.h"
+#include "ui/SettingsCatalog.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -101,7 +102,23 @@ constexpr int kByteAuto = 0, kByteWhisper = 1, kByteHelp = 2, kByteEffect = 3, k
 namespace {
 
 // The post-processing switches by their kPostSwitch index.
-constexpr int kPostEnable = 0, kPostSsao = 1, kPostBloom = 2, kPostRealistic = 3, kPostSharpen = 4;
+constexpr int kPostEnable = 0, kPostSsao = 1, kPostBloom = 2, kPostRealistic = 3, kPostSharpen = 4, kPostFxaa = 5,
+              kPostDof = 6, kPostWater = 7, kPostOutline = 8, kPostShadow = 9;
+
+// The copy's switch of a kPostSwitch index other than "Cores realistas".
+bool& OptionPostSwitchField(OptionPostProcessSettings& s, int index) {
+  switch (index) {
+    case kPostEnable: return s.PostProcessEnable;
+    case kPostSsao: return s.SSAOEnable;
+    case kPostBloom: return s.BloomEnable;
+    case kPostFxaa: return s.FXAAEnable;
+    case kPostDof: return s.DOFEnable;
+    case kPostWater: return s.WaterFogEnable;
+    case kPostOutline: return s.OutlineEnable;
+    case kPostShadow: return s.ShadowEnable;
+    default: return s.SharpenEnable;
+  }
+}
 
 const OptionRow kOptionCheckRows[] = {
     {0, "#automatic", 4, 20, "Ataque autom\xC3\xA1tico", OptionRow::kWindowByte, kByteAuto},
@@ -121,10 +138,15 @@ const OptionRow kOptionCheckRows[] = {
     {2, "#x_quest", 4, 218, "Lista de Quests", OptionRow::kDisplayFlag, kDisplayQuestTrack},
     {2, "#x_sprite", 94, 218, "Efeitos r\xC3\xA1pidos", OptionRow::kDisplayFlag, kDisplaySpriteInstancing},
     {3, "#fx_on", 4, 20, "Ativar efeitos visuais", OptionRow::kPostSwitch, kPostEnable},
+    {3, "#fx_fxaa", 4, 44, "Bordas suaves", OptionRow::kPostSwitch, kPostFxaa},
     {3, "#fx_ssao", 94, 44, "Sombra de contato", OptionRow::kPostSwitch, kPostSsao},
+    {3, "#fx_dof", 184, 44, "Desfoque do fundo", OptionRow::kPostSwitch, kPostDof},
     {3, "#fx_bloom", 4, 62, "Brilho (bloom)", OptionRow::kPostSwitch, kPostBloom},
     {3, "#fx_real", 94, 62, "Cores realistas", OptionRow::kPostSwitch, kPostRealistic},
     {3, "#fx_sharp", 184, 62, "Nitidez", OptionRow::kPostSwitch, kPostSharpen},
+    {3, "#fx_water", 4, 80, "N\xC3\xA9voa da \xC3\xA1gua", OptionRow::kPostSwitch, kPostWater},
+    {3, "#fx_outline", 94, 80, "Contorno do alvo", OptionRow::kPostSwitch, kPostOutline},
+    {3, "#fx_csm", 184, 98, "Sombras reais", OptionRow::kPostSwitch, kPostShadow},
     {3, "#fx_tgpu", 184, 80, "Ch\xC3\xA3o na GPU", OptionRow::kGraphicsFlag, 0},
     {3, "#fx_tdyn", 4, 98, "Luz no ch\xC3\xA3o", OptionRow::kGraphicsFlag, 1},
     {3, "#fx_tpbr", 94, 98, "Ch\xC3\xA3o realista", OptionRow::kGraphicsFlag, 2},
@@ -179,7 +201,11 @@ CNewUIOptionWindow::CNewUIOptionWindow() {
   choiceBoxes_[3].x = 4, choiceBoxes_[3].y = 140, choiceBoxes_[3].width = 120;
 }
 
-CNewUIOptionWindow::~CNewUIOptionWindow() { Unregister(); }
+CNewUIOptionWindow::~CNewUIOptionWindow() {
+  Unregister();
+  // The catalogue's items are bound to this window's values.
+  SettingsCatalog().clear();
+}
 
 bool CNewUIOptionWindow::Create(CNewUIObjManager* manager, int /*x*/, int /*y*/) {
   if (manager == nullptr) return false;
@@ -199,6 +225,7 @@ void CNewUIOptionWindow::Unregister() {
 void CNewUIOptionWindow::SetPos() {
   x_ = static_cast<int>((client::GetScreenWidth() - static_cast<float>(kOptionWindowWidth)) / 2.0f);
   y_ = static_cast<int>((client::GetScreenHeight() - static_cast<float>(kOptionBottomBar + kOptionWindowHeight)) / 2.0f);
+  if (!SettingsCatalog().empty()) LayoutPanel();
 }
 
 void CNewUIOptionWindow::BuildControls() {
@@ -207,6 +234,7 @@ void CNewUIOptionWindow::BuildControls() {
     LoadGraphicsOptions();
     LoadPostProcessCopy();
   }
+  FillChoiceBoxes();
   controlsBuilt_ = true;
 }
 
@@ -267,13 +295,7 @@ bool CNewUIOptionWindow::CheckRowValue(const CheckRow& row) {
     case CheckRow::kGraphicsFlag: return GraphicsOptionTable()[static_cast<size_t>(row.index)].value != 0;
     case CheckRow::kShowNames: return overhead::CharacterNamesShown();
     case CheckRow::kPostSwitch:
-      switch (row.index) {
-        case kPostEnable: return postProcess_.postProcess;
-        case kPostSsao: return postProcess_.ssao;
-        case kPostBloom: return postProcess_.bloom;
-        case kPostRealistic: return realisticColours_;
-        default: return postProcess_.sharpen;
-      }
+      return row.index == kPostRealistic ? realisticColours_ : OptionPostSwitchField(postProcess_, row.index);
   }
   return false;
 }
@@ -285,13 +307,10 @@ void CNewUIOptionWindow::SetCheckRowValue(const CheckRow& row, bool on) {
     case CheckRow::kGraphicsFlag: GraphicsOptionTable()[static_cast<size_t>(row.index)].value = on ? 1 : 0; break;
     case CheckRow::kShowNames: overhead::SetCharacterNamesShown(on); break;
     case CheckRow::kPostSwitch:
-      switch (row.index) {
-        case kPostEnable: postProcess_.postProcess = on; break;
-        case kPostSsao: postProcess_.ssao = on; break;
-        case kPostBloom: postProcess_.bloom = on; break;
-        case kPostRealistic: realisticColours_ = on; break;
-        default: postProcess_.sharpen = on; break;
-      }
+      if (row.index == kPostRealistic)
+        realisticColours_ = on;
+      else
+        OptionPostSwitchField(postProcess_, row.index) = on;
       postProcessChanged_ = true;
       break;
   }
@@ -365,6 +384,10 @@ void CNewUIOptionWindow::OpeningProcess() {
   LoadPostProcessCopy();
   FillChoiceBoxes();
   for (OptionChoiceBox& box : choiceBoxes_) box.open = false;
+  panel_.Reset();
+  if (!SettingsCatalog().empty()) LayoutPanel();
+  TakeSnapshot();
+  if (UsesPanelLook()) panel_.LogPlace();
   ClientLogWrite("> Options window opened; window on screen at %d,%d, %d x %d.\r\n",
                  static_cast<int>(std::lround(x_ * client::UiScaleX)), static_cast<int>(std::lround(y_ * client::UiScaleY)),
                  static_cast<int>(std::lround(kOptionWindowWidth * client::UiScaleX)),
@@ -373,6 +396,7 @@ void CNewUIOptionWindow::OpeningProcess() {
 
 bool CNewUIOptionWindow::ClosingProcess() {
   for (OptionChoiceBox& box : choiceBoxes_) box.open = false;
+  panel_.CloseDropDown();
   draggedScaled_ = -1;
   const WindowSystemHooks& hooks = GetWindowSystemHooks();
   if (hooks.saveGameOptions) hooks.saveGameOptions();
@@ -381,17 +405,21 @@ bool CNewUIOptionWindow::ClosingProcess() {
 }
 
 void CNewUIOptionWindow::Close() {
-  if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kOptionWindowId);
+  Hide();
   audio::PlaySoundEffect(kOptionClickSound);
+}
+
+void CNewUIOptionWindow::Hide() {
+  if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kOptionWindowId);
 }
 
 void CNewUIOptionWindow::LoadPostProcessCopy() {
   const OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
-  OptionPostProcessSwitches current;
+  OptionPostProcessSettings current;
   if (!hooks.read || !hooks.read(current)) return;
   postProcessChanged_ = false;
   postProcess_ = current;
-  realisticColours_ = current.toneMapping && current.colorGrade;
+  realisticColours_ = current.ToneMappingEnable && current.ColorGradeEnable;
   postProcessLoaded_ = true;
 }
 
@@ -405,20 +433,39 @@ void CNewUIOptionWindow::CommitPostProcessWhenChanged() {
     LoadPostProcessCopy();
     return;
   }
+  CommitPostProcess();
+}
+
+void CNewUIOptionWindow::SetRealisticColours(bool on) {
+  realisticColours_ = on;
+  postProcessChanged_ = true;
+}
+
+void CNewUIOptionWindow::CommitPostProcess() {
   postProcessChanged_ = false;
-  postProcess_.toneMapping = realisticColours_;
-  postProcess_.colorGrade = realisticColours_;
-  hooks.save(postProcess_);
+  postProcess_.ToneMappingEnable = realisticColours_;
+  postProcess_.ColorGradeEnable = realisticColours_;
+  // The screen-space shadow replaces the contact shadow.
+  if (postProcess_.SSAOEnable) postProcess_.ContactShadowIntensity = 0.0f;
+  const OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
+  if (hooks.save) hooks.save(postProcess_);
+}
+
+void CNewUIOptionWindow::PreviewPostProcess() {
+  const OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
+  if (hooks.preview) hooks.preview(postProcess_);
 }
 
 bool CNewUIOptionWindow::Update() {
   WriteBackChangedClientOptions();
-  if (GraphicsOptionsLoaded()) CommitPostProcessWhenChanged();
+  // A dragged slider previews; its release commits.
+  if (GraphicsOptionsLoaded() && !panel_.SliderActive()) CommitPostProcessWhenChanged();
   return true;
 }
 
 bool CNewUIOptionWindow::UpdateKeyEvent() {
   if (!IsVisible() || !IsKeyPress(kOptionEscapeKey)) return true;
+  if (panel_.CloseDropDown()) return false;
   for (OptionChoiceBox& box : choiceBoxes_)
     if (box.open) {
       box.open = false;
@@ -429,6 +476,7 @@ bool CNewUIOptionWindow::UpdateKeyEvent() {
 }
 
 bool CNewUIOptionWindow::UpdateMouseEvent() {
+  if (UsesPanelLook()) return HandlePanelMouse();
   if (currentPage_ == 2 && HandleScaledSliders()) return false;
   if (currentPage_ == 2 && IsKeyRelease(kKeyLeftButton) && OptionMouseIn(x_ + 280, y_ + 276, 90, 18)) {
     RestoreTabbedDefaults();
@@ -615,7 +663,13 @@ void RenderOptionSliderBar(float x, float y, float width, float height, float fr
     OptionColorRect(x + static_cast<float>(i) * width / static_cast<float>(segments) - 1, y, 2, height, 0, 0, 0, 1);
 }
 
+bool CNewUIOptionWindow::UsesPanelLook() { return !SettingsCatalog().empty() && IsPanelLookAvailable(); }
+
 bool CNewUIOptionWindow::Render() {
+  if (UsesPanelLook()) {
+    RenderPanel();
+    return true;
+  }
   IKitDrawLayer& layer = KitDraw();
   layer.EnableAlphaTest(true);
   layer.SetColor(1, 1, 1, 1);
@@ -705,7 +759,7 @@ void CNewUIOptionWindow::RenderPage() {
     case 3:
       RenderOptionHeading(b, a, 270, "Efeitos visuais");
       RenderOptionNote(b + 4, y_ + 266, 262, "Efeitos visuais avan\xC3\xA7" "ados. Desligue se o FPS cair.");
-      if (!postProcess_.postProcess)
+      if (!postProcess_.PostProcessEnable)
         OptionText(b + 4, y_ + 280, "Marque \"Ativar efeitos visuais\" para usar.", 262, 14, 1,
                    OptionTextColor(255, 170, 90, 255), kKitFontNormal);
       break;

@@ -1,10 +1,13 @@
 // The in-game options window (window 35): it holds the game's option values
 // (sound volume 0..10, render level 0..4, automatic attack, whisper sound,
 // the on-screen tips and the other switches the server keeps) and shows them
-// with the config.ini switches of the client option tables in a 384 x 306
-// tabbed window: "Geral", "Vídeo", "Extra" and "Efeitos". A change takes
-// effect at once; the switches of config.ini are written on the next frame
-// and hiding the window sends the game options.
+// with the config.ini switches of the client option tables, either as the
+// settings catalogue in the scaled "Configurações" panel or, when the
+// panel's pictures are missing, in a 384 x 306 tabbed window: "Geral",
+// "Vídeo", "Extra" and "Efeitos". A change takes effect at once; the
+// switches of config.ini are written on the next frame, a snapshot taken on
+// opening lets "Cancelar" undo the changes, and hiding the window sends the
+// game options.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/OptionPanelLook.h"
 #include "ui/OptionPostProcessAccess.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
@@ -40,6 +44,22 @@ struct OptionChoiceBox {
   const std::string& SelectedText() const;
 };
 
+// The values "Cancelar" brings back: the window's bytes and levels, the
+// frame limit, the option tables, the show-names and realistic-colours flags
+// and the post-processing copy.
+struct OptionSnapshot {
+  bool bytes[9] = {};
+  int volumeLevel = 0;
+  int renderLevel = 0;
+  int frameLimit = 0;
+  uint8_t flags[18] = {};
+  int scaled[3] = {};
+  uint8_t graphics[3] = {};
+  bool showNames = true;
+  bool realisticColours = false;
+  OptionPostProcessSettings postProcess;
+};
+
 // A horizontal bar filled to the fraction (0..1), with black marks between
 // `segments` equal parts when there is more than one.
 void RenderOptionSliderBar(float x, float y, float width, float height, float fraction, int segments);
@@ -62,6 +82,8 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool HasControls() const { return controlsBuilt_; }
   int X() const { return x_; }
   int Y() const { return y_; }
+  // Where the panel look's layout put the window.
+  void SetPlace(int x, int y) { x_ = x, y_ = y; }
   // Centres the window above the 51-unit bottom bar of the virtual screen.
   void SetPos();
 
@@ -108,15 +130,56 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   void WriteResolution();
   // Stores [FONT] UserFontSize of the font-size list's selection and rebuilds the fonts.
   void WriteUserFontSize();
+  // Fills the list boxes once (resolutions, font sizes, frame limits, window
+  // modes) and selects the current values.
+  void FillChoiceBoxes();
   // The "Vídeo" page's list boxes: 0 resolution, 1 font size, 2 frame limit, 3 window mode.
   OptionChoiceBox& ChoiceBox(int which) { return choiceBoxes_[which < 0 || which > 3 ? 0 : which]; }
   int CurrentPage() const { return currentPage_; }
   // The working copy of the post-processing switches the "Efeitos" page edits,
   // and "Cores realistas" (tone mapping and colour grading together).
-  OptionPostProcessSwitches& PostProcessCopy() { return postProcess_; }
+  OptionPostProcessSettings& PostProcessCopy() { return postProcess_; }
   bool IsRealisticColoursOn() const { return realisticColours_; }
 
-  // The page is 0 again and the tables are read anew; logs where it is.
+  // The window's bytes by their snapshot order: 0 automatic attack,
+  // 1 whisper sound, 2 on-screen tips, 3 effects, 4 equipment on other
+  // characters, 5 terrain, 6 objects, 7 blood screen, 8 PVP with CTRL; null otherwise.
+  bool* OptionByte(int which) { return WindowByte(which); }
+  void SetRealisticColours(bool on);
+  // A catalogue or page item changed the copy: it is saved on the next frame.
+  void MarkPostProcessChanged() { postProcessChanged_ = true; }
+  // Saves the copy now: tone mapping and colour grading follow "Cores
+  // realistas", the contact shadow is off under the screen-space shadow.
+  void CommitPostProcess();
+  // Makes the copy current for a preview while a slider is dragged.
+  void PreviewPostProcess();
+  // Redoes the resolution (and, with the flag, the window's style) and the placement.
+  void ApplyDisplayChange(bool fontReload, bool windowModeChanged);
+
+  // ---- The snapshot behind "Cancelar" and "Aplicar" ----
+  void TakeSnapshot();
+  OptionSnapshot CurrentValues() const;
+  // A value differs from the snapshot.
+  bool IsDirty() const;
+  // Brings every value of the snapshot back and stores it where it lives.
+  void RevertChanges();
+  // Every value to its default, stored; the snapshot stays, so "Cancelar" undoes it.
+  void RestoreDefaults();
+
+  // ---- The panel look ----
+  // Loads the panel's pictures on the first call; false when one is missing.
+  bool IsPanelLookAvailable() { return panel_.IsAvailable(); }
+  void LayoutPanel() { panel_.Layout(*this); }
+  void RenderPanel() { panel_.Render(*this); }
+  bool HandlePanelMouse() { return panel_.HandleMouse(*this); }
+  int GetCurrentSection() const { return panel_.CurrentSection(); }
+  OptionPanelLook& Panel() { return panel_; }
+  // The catalogue is drawn in the panel look (its pictures loaded).
+  bool UsesPanelLook();
+  // Hides the window through the window system.
+  void Hide();
+
+  // The page is 0 again, the tables are read anew and the snapshot taken; logs where it is.
   void OpeningProcess() override;
   // Closes an open list and saves the game options (the window always lets itself close).
   bool ClosingProcess() override;
@@ -141,7 +204,6 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
 
  private:
   void Close();
-  void FillChoiceBoxes();
   bool* WindowByte(int which);
   bool CheckRowValue(const CheckRow& row);
   void SetCheckRowValue(const CheckRow& row, bool on);
@@ -155,7 +217,6 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool HandleCheckRows();
   void HandleGeneralBars();
   void RestoreTabbedDefaults();
-  void ApplyDisplayChange(bool fontReload, bool windowModeChanged);
   void LoadPostProcessCopy();
   void CommitPostProcessWhenChanged();
 
@@ -178,11 +239,13 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   int currentPage_ = -1;
   int draggedScaled_ = -1;
   OptionChoiceBox choiceBoxes_[4];
-  OptionPostProcessSwitches postProcess_;
+  OptionPostProcessSettings postProcess_;
   bool realisticColours_ = false;
   bool postProcessLoaded_ = false;
   // A switch of the window changed since the copy was loaded or saved.
   bool postProcessChanged_ = false;
+  OptionSnapshot snapshot_;
+  OptionPanelLook panel_;
 };
 
 }  // namespace qx::ui

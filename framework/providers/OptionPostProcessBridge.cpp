@@ -7,30 +7,16 @@ namespace qx::framework {
 
 void RegisterOptionPostProcessBridge() {
   ui::OptionPostProcessHooks& hooks = ui::GetOptionPostProcessHooks();
-  hooks.read = [](ui::OptionPostProcessSwitches& out) {
-    const PostProcessSettings settings = PostProcessConfig().GetConfig();
-    out.postProcess = settings.PostProcessEnable;
-    out.ssao = settings.SSAOEnable;
-    out.bloom = settings.BloomEnable;
-    out.sharpen = settings.SharpenEnable;
-    out.toneMapping = settings.ToneMappingEnable;
-    out.colorGrade = settings.ColorGradeEnable;
+  hooks.read = [](ui::OptionPostProcessSettings& out) {
+    out = PostProcessConfig().GetConfig();
     return true;
   };
-  hooks.save = [](const ui::OptionPostProcessSwitches& in) {
+  hooks.save = [](const ui::OptionPostProcessSettings& in) {
     IPostProcessConfigService& service = PostProcessConfig();
-    PostProcessSettings settings = service.GetConfig();
-    settings.PostProcessEnable = in.postProcess;
-    settings.SSAOEnable = in.ssao;
-    settings.BloomEnable = in.bloom;
-    settings.SharpenEnable = in.sharpen;
-    settings.ToneMappingEnable = in.toneMapping;
-    settings.ColorGradeEnable = in.colorGrade;
-    // The screen-space shadow replaces the contact shadow.
-    if (settings.SSAOEnable) settings.ContactShadowIntensity = 0.0f;
-    service.Save(settings);
-    service.Apply(settings, 0);
+    service.Save(in);
+    service.Apply(in, 0);
   };
+  hooks.preview = [](const ui::OptionPostProcessSettings& in) { PostProcessConfig().Apply(in, 1); };
 }
 
 }  // namespace qx::framework

@@ -62,6 +62,22 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   while (casts() < 2 && std::chrono::steady_clock::now() < castLimit) std::this_thread::sleep_for(50ms);
   ASSERT_GE(casts(), 2u) << "the running helper cast nothing on its own\n" << Log();
   CaptureStep("8-helper-hunting");
+  // The hunting badge stands under the top bar: its red plate spans the
+  // middle sixth of the window, 72 pixels down.
+  {
+    const int left = windowX_ + windowWidth_ * 43 / 100, top = windowY_ + 76;
+    const int width = windowWidth_ * 14 / 100, height = 12;
+    qx::test::ScreenPicture badge;
+    const bool shown = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return qx::test::CountPixels(p.Region(left, top, width, height), [](const uint8_t* px) {
+                   return px[0] >= 80 && px[0] <= 170 && px[1] <= 60 && px[2] <= 50;
+                 }) > width * height / 3;
+        },
+        kStepLimit, badge);
+    badge.WritePng(kCaptureFolder + "/helper-8-badge.png");
+    EXPECT_TRUE(shown) << "no hunting badge while the helper runs";
+  }
   // The kill's experience rises over the hero's shoulder for a moment: "+1.250 EXP" in yellow.
   {
     ASSERT_TRUE(WaitForServerLog("monster 1005 dies")) << "the helper killed not the nearest monster\n" << ServerLog();

@@ -2,12 +2,15 @@
 // Escape brings the game menu, its "Opções" opens the options window; on
 // the "Extra" page the player unticks "Mostrar FPS", which the client writes
 // to config.ini on the next frame, and Escape closes the window, which sends
-// the game options once: the demo server keeps one option block.
+// the game options once: the demo server keeps one option block. The
+// panel's frame sheet is taken out of the folder, so the window falls back
+// to its tabbed look.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,7 +29,11 @@ constexpr char kOptionsOpened[] = "> Options window opened; window on screen at 
 
 class EndToEndOptions : public qx::test::EndToEndRun {
  protected:
-  EndToEndOptions() : EndToEndRun("options-") {}
+  EndToEndOptions() : EndToEndRun("options-") {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      std::filesystem::remove(folder.PathOf("Data/Interface/CVOpt/gm.OZT"));
+    };
+  }
 
   // Presses or clicks until the client logs the line once more than before.
   bool RepeatUntilLogged(const std::function<void()>& act, const std::string& line) {

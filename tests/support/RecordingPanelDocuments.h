@@ -24,6 +24,13 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
 
   bool IsPanelEnabled(const std::string&) override { return panelsOn; }
   bool IsDocumentVisible(const std::string& document) override { return visible[document]; }
+  bool OpenDocument(const std::string& document, bool show) override {
+    ++opens;
+    calls.push_back("open " + document);
+    if (!openSucceeds) return false;
+    visible[document] = show;
+    return true;
+  }
   bool OpenDocumentWithModel(const std::string& document, const std::string& model, const qxrml::Data& data) override {
     ++opens;
     calls.push_back("open " + document + " " + model);

@@ -302,21 +302,21 @@ namespace option_window_test {
 class OptionWindowEffectsTest : public OptionWindowTest {
  protected:
   OptionWindowEffectsTest() {
-    settings.postProcess = true;
-    settings.bloom = true;
+    settings.PostProcessEnable = true;
+    settings.BloomEnable = true;
     OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
-    hooks.read = [this](OptionPostProcessSwitches& out) {
+    hooks.read = [this](OptionPostProcessSettings& out) {
       out = settings;
       return true;
     };
-    hooks.save = [this](const OptionPostProcessSwitches& in) {
+    hooks.save = [this](const OptionPostProcessSettings& in) {
       settings = in;
       ++saves;
     };
   }
   ~OptionWindowEffectsTest() override { GetOptionPostProcessHooks() = OptionPostProcessHooks{}; }
 
-  OptionPostProcessSwitches settings;
+  OptionPostProcessSettings settings;
   int saves = 0;
 };
 
@@ -328,13 +328,13 @@ TEST_F(OptionWindowEffectsTest, ASwitchIsSavedOnceOnTheNextFrameAndRealisticColo
   EXPECT_EQ(saves, 0) << "nothing changed, nothing saved";
   ClickCheckBox("#fx_bloom");
   EXPECT_EQ(saves, 1);
-  EXPECT_FALSE(settings.bloom);
+  EXPECT_FALSE(settings.BloomEnable);
   System().Update();
   EXPECT_EQ(saves, 1) << "saved once";
   ClickCheckBox("#fx_real");
   EXPECT_EQ(saves, 2);
-  EXPECT_TRUE(settings.toneMapping);
-  EXPECT_TRUE(settings.colorGrade);
+  EXPECT_TRUE(settings.ToneMappingEnable);
+  EXPECT_TRUE(settings.ColorGradeEnable);
   // The reminder shows while the master switch is off.
   auto Reminder = [this] {
     text.calls.clear();
@@ -345,7 +345,7 @@ TEST_F(OptionWindowEffectsTest, ASwitchIsSavedOnceOnTheNextFrameAndRealisticColo
   };
   EXPECT_FALSE(Reminder());
   ClickCheckBox("#fx_on");
-  EXPECT_FALSE(settings.postProcess);
+  EXPECT_FALSE(settings.PostProcessEnable);
   EXPECT_TRUE(Reminder());
 }
 
@@ -355,18 +355,18 @@ TEST_F(OptionWindowEffectsTest, ASwitchChangedElsewhereIsFollowedAndNeverOverwri
   ASSERT_NO_FATAL_FAILURE(Open());
   ClickTab(3);
   System().Update();
-  settings.postProcess = false;
-  settings.bloom = false;
+  settings.PostProcessEnable = false;
+  settings.BloomEnable = false;
   System().Update();
   System().Update();
   EXPECT_EQ(saves, 0) << "the window wrote its copy over the change";
-  EXPECT_FALSE(settings.postProcess);
-  EXPECT_FALSE(Options().PostProcessCopy().postProcess) << "the page shows the settings as they are";
+  EXPECT_FALSE(settings.PostProcessEnable);
+  EXPECT_FALSE(Options().PostProcessCopy().PostProcessEnable) << "the page shows the settings as they are";
   // A click of the window's own still saves, over the current settings.
   ClickCheckBox("#fx_bloom");
   EXPECT_EQ(saves, 1);
-  EXPECT_TRUE(settings.bloom);
-  EXPECT_FALSE(settings.postProcess);
+  EXPECT_TRUE(settings.BloomEnable);
+  EXPECT_FALSE(settings.PostProcessEnable);
 }
 
 }  // namespace option_window_test

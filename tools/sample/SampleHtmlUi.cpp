@@ -105,6 +105,29 @@ div { display: block; }
 )";
 }
 
+// The helper's badge: a plate under the top bar, shown while hunting or
+// walking a route, tinted by which of the two it is.
+std::string SampleAutoStatusDocumentText() {
+  return R"(<rml>
+<head>
+<title>AutoStatus</title>
+<style>
+body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; pointer-events: none; }
+div { display: block; }
+#auto_status { display: none; position: absolute; left: 42%; top: 72px; width: 16%; padding: 4px 0px;
+  border: 1px #c8a24a; border-radius: 4px; font-size: 13px; color: #ffffff; text-align: center; }
+#auto_status.shown { display: block; }
+#auto_status.hunt { background-color: #7a1e14d8; }
+#auto_status.move { background-color: #14407ad8; }
+</style>
+</head>
+<body>
+<div id="auto_status"><div id="auto_status_label"></div></div>
+</body>
+</rml>
+)";
+}
+
 void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, bool loginFlowPanels) {
   for (const FaceCopy& face : kFaces) {
     test::WriteFileUnder(root, std::string("Data/Font/") + face.name,
@@ -115,6 +138,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
                          Bytes(std::string("1\t") + table.title + "\r\n"));
   }
   test::WriteFileUnder(root, "Data/UI/Loading.rml", Bytes(SampleLoadingDocumentText()));
+  test::WriteFileUnder(root, "Data/UI/AutoStatus.rml", Bytes(SampleAutoStatusDocumentText()));
   test::WriteFileUnder(root, "Data/UI/ServerSelect.rml", Bytes(SampleServerSelectDocumentText()));
   test::WriteFileUnder(root, "Data/UI/CharSelect.rml", Bytes(SampleCharSelectDocumentText()));
   test::IniWriter rml;
@@ -144,7 +168,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("QuestTracker", 1)
       .Key("SkillPanel", 1)
       .Key("SetBonus", 1)
-      .Key("VipBuffTip", 1);
+      .Key("VipBuffTip", 1)
+      .Key("AutoStatus", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

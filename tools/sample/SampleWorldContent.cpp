@@ -9,6 +9,7 @@
 #include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/DamageFontWriter.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/OptionPanelPictureWriter.h"
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/PostProcessIniWriter.h"
@@ -843,6 +844,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleLoadingLogo(root);
   WriteSampleHtmlUi(root);
   WriteSampleScriptWindows(root);
+  // The options window's "Configurações" panel.
+  test::WriteOptionPanelPictures(root);
   // The item tooltip rules: the hero's sword shows its configured lines.
   test::WriteSampleItemTooltipJson(root);
   // The world graded and anti-aliased; PostProcessEnable=0 in the file gives the classic picture.

@@ -1,0 +1,480 @@
+// The options window's settings catalogue and its "Configurações" panel,
+// through the window system's frames over config.ini fixtures and recorded
+// post-processing settings: the catalogue's mappings, preview and commit,
+// the snapshot behind "Cancelar" and "Aplicar", the panel's layout numbers,
+// drop-down window, slider steps and scroll end, and the tabbed look when a
+// picture of the panel is missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
+#include "app/FrameRateTarget.h"
+#include "app/IniFile.h"
+#include "app/InputState.h"
+#include "net/requests/GameOptionRequests.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/ui/KitTestSupport.h"
+#include "tools/writers/OptionPanelPictureWriter.h"
+#include "ui/ClientOptionTables.h"
+#include "ui/NewUISystem.h"
+#include "ui/OptionPostProcessAccess.h"
+#include "ui/OptionWindow.h"
+#include "ui/SettingsCatalog.h"
+#include "ui/hud/HudGameOptionWindows.h"
+#include "ui/overhead/NameSelection.h"
+
+namespace qx::ui::kittest {
+namespace option_settings_panel_test {
+
+constexpr char kConfig[] = "Data/Custom/config.ini";
+
+class OptionSettingsPanelTest : public KitFixture {
+ protected:
+  explicit OptionSettingsPanelTest(bool pictures = true)
+      : savedWidth_(client::WindowPixelWidth), savedHeight_(client::WindowPixelHeight) {
+    folder.WriteText(kConfig, "");
+    if (pictures) test::WriteOptionPanelPictures(folder.Path());
+    client::WindowPixelWidth = 640;
+    client::WindowPixelHeight = 480;
+    clientconfig::ClearConfigIntCache();
+    client::ResetFrameRateTarget();
+    ResetClientOptionTables();
+    overhead::SetCharacterNamesShown(true);
+    GetWindowSystemHooks() = WindowSystemHooks{};
+    GetWindowSystemHooks().saveGameOptions = [this] { blocks.push_back(network::BuildGameOptionBlock()); };
+    OptionPostProcessHooks& hooks = GetOptionPostProcessHooks();
+    hooks.read = [this](OptionPostProcessSettings& out) {
+      out = settings;
+      return true;
+    };
+    hooks.save = [this](const OptionPostProcessSettings& in) {
+      settings = in;
+      ++saves;
+    };
+    hooks.preview = [this](const OptionPostProcessSettings& in) {
+      previewed = in;
+      ++previews;
+    };
+    hud::RegisterHudGameOptionWindows();
+    CNewUISystem::Destroy();
+    CNewUISystem::Create();
+  }
+  ~OptionSettingsPanelTest() override {
+    CNewUISystem::Destroy();
+    CNewUISystem::Create();
+    SettingsCatalog().clear();
+    network::SetGameOptionWindows(nullptr);
+    GetWindowSystemHooks() = WindowSystemHooks{};
+    GetOptionPostProcessHooks() = OptionPostProcessHooks{};
+    clientconfig::ClearConfigIntCache();
+    client::ResetFrameRateTarget();
+    ResetClientOptionTables();
+    overhead::SetCharacterNamesShown(true);
+    client::WindowPixelWidth = savedWidth_;
+    client::WindowPixelHeight = savedHeight_;
+  }
+  static CNewUISystem& System() { return *CNewUISystem::GetInstance(); }
+  static CNewUIOptionWindow& Options() { return *System().GetOptionWindow(); }
+  static OptionPanelLook& Panel() { return Options().Panel(); }
+  void Open() {
+    ASSERT_TRUE(System().LoadMainSceneInterface());
+    ASSERT_FALSE(SettingsCatalog().empty());
+    System().Show(kOptionWindowId);
+    ASSERT_TRUE(System().IsVisible(kOptionWindowId));
+  }
+  // The catalogue item of that label (the first one), with its place in the catalogue.
+  static const SettingsItem& Item(const std::string& label, int* section = nullptr, int* row = nullptr,
+                                  int* index = nullptr) {
+    std::vector<SettingsSection>& catalog = SettingsCatalog();
+    for (size_t s = 0; s < catalog.size(); ++s)
+      for (size_t r = 0; r < catalog[s].rows.size(); ++r)
+        for (size_t i = 0; i < catalog[s].rows[r].size(); ++i)
+          if (catalog[s].rows[r][i].label == label) {
+            if (section) *section = static_cast<int>(s);
+            if (row) *row = static_cast<int>(r);
+            if (index) *index = static_cast<int>(i);
+            return catalog[s].rows[r][i];
+          }
+    ADD_FAILURE() << "no item " << label;
+    static const SettingsItem kNone;
+    return kNone;
+  }
+  // A press and release at (x, y) through the system's frames.
+  void ClickAt(float x, float y) {
+    MoveMouse(x, y);
+    LeftFrame(true);
+    System().Update();
+    LeftFrame(false);
+    System().Update();
+    LeftFrame(false);
+  }
+  void ClickIn(const OptionPanelRect& r) { ClickAt(r.x + r.w / 2, r.y + r.h / 2); }
+  // The item's place after the panel's layout, scrolled into the view.
+  OptionPanelItemPlace PlaceOf(const std::string& label) {
+    int s = 0, r = 0, i = 0;
+    Item(label, &s, &r, &i);
+    OptionPanelItemPlace place;
+    Options().LayoutPanel();
+    EXPECT_TRUE(Panel().ItemPlace(s, r, i, place)) << label;
+    return place;
+  }
+  void PressEscape() {
+    client::GetInputState().SetKey(27, true);
+    UpdateKeyStates();
+    System().Update();
+    client::GetInputState().SetKey(27, false);
+    UpdateKeyStates();
+  }
+  int Stored(const char* section, const char* key) const {
+    return clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, section, key, -99);
+  }
+
+  test::TempGameFolder folder;
+  std::vector<network::GameOptionBlock> blocks;
+  OptionPostProcessSettings settings;
+  OptionPostProcessSettings previewed;
+  int saves = 0;
+  int previews = 0;
+
+ private:
+  unsigned savedWidth_, savedHeight_;
+};
+
+// ---- The catalogue ----
+
+TEST_F(OptionSettingsPanelTest, TheCatalogueHoldsItsSectionsInOrderWithTheirCategories) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  struct Expected {
+    const char* title;
+    int category;
+  };
+  const Expected expected[] = {{"Geral", 0},
+                               {"Ocultar", 0},
+                               {"Movimento", 0},
+                               {"Interface", 0},
+                               {"Combate", 0},
+                               {"Desempenho", 0},
+                               {"Janela", 1},
+                               {"Renderiza\xC3\xA7\xC3\xA3o", 1},
+                               {"Perfil gr\xC3\xA1" "fico", 1},
+                               {"Nitidez e desempenho", 1},
+                               {"Visual do QX Varnel", 1},
+                               {"Efeitos visuais", 1},
+                               {"Luz e sombras", 1},
+                               {"Sombras e ch\xC3\xA3o", 1},
+                               {"Volume", 2}};
+  const std::vector<SettingsSection>& catalog = SettingsCatalog();
+  ASSERT_EQ(catalog.size(), std::size(expected));
+  for (size_t i = 0; i < catalog.size(); ++i) {
+    EXPECT_EQ(catalog[i].title, expected[i].title) << i;
+    EXPECT_EQ(catalog[i].category, expected[i].category) << i;
+  }
+  // A second interface load rebuilds the catalogue rather than appending to it.
+  System().Hide(kOptionWindowId);
+  ASSERT_TRUE(System().LoadMainSceneInterface());
+  EXPECT_EQ(SettingsCatalog().size(), std::size(expected));
+}
+
+TEST_F(OptionSettingsPanelTest, TheVideoItemsMapTheirFieldsBothWays) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  OptionPostProcessSettings& copy = Options().PostProcessCopy();
+  struct ReadCase {
+    const char* label;
+    std::function<void(OptionPostProcessSettings&)> set;
+    int32_t shown;
+    const char* why;
+  };
+  const ReadCase reads[] = {
+      {"Nitidez do FSR", [](auto& s) { s.UpscaleSharpness = 1.0f; }, 1, "1.0 is moderate"},
+      {"Nitidez do FSR", [](auto& s) { s.UpscaleSharpness = 0.2f; }, 2, "below 0.25 is strong"},
+      {"Nitidez do FSR", [](auto& s) { s.UpscaleSharpness = 1.5f; }, 0, "1.5 and more is soft"},
+      {"Dist\xC3\xA2ncia de sombra", [](auto& s) { s.ShadowDistance = 4000.0f; }, 3000, "a tie goes to the smaller"},
+      {"Dist\xC3\xA2ncia de sombra", [](auto& s) { s.ShadowDistance = 8000.0f; }, 7000, "8000 ties 7000 and 9000"},
+      {"Dist\xC3\xA2ncia de sombra", [](auto& s) { s.ShadowDistance = 100.0f; }, 2000, "below the nearest"},
+      {"Qualidade de luz", [](auto& s) { s.DynamicLights = 6; }, 8, "6 lights read as 8"},
+      {"Qualidade de luz", [](auto& s) { s.DynamicLights = 12; }, 16, "12 lights read as 16"},
+      {"Qualidade de luz", [](auto& s) { s.DynamicLights = -3; }, 0, "none or fewer is original"},
+      {"Qualidade de sombra", [](auto& s) { s.ShadowEnable = false; }, 0, "off"},
+      {"Qualidade de sombra",
+       [](auto& s) {
+         s.ShadowEnable = true;
+         s.ShadowQuality = 4096;
+       },
+       4, "a 4096 map is the highest"},
+      {"Qualidade de sombra",
+       [](auto& s) {
+         s.ShadowEnable = true;
+         s.ShadowQuality = 2048;
+         s.ShadowCascades = 2;
+       },
+       1, "fewer than 3 cascades"},
+      {"Qualidade de material", [](auto& s) { s.MaterialQuality = 9; }, 3, "kept in 0..3"},
+  };
+  for (const ReadCase& c : reads) {
+    c.set(copy);
+    EXPECT_EQ(Item(c.label).Value(), c.shown) << c.label << ": " << c.why;
+  }
+
+  struct WriteCase {
+    const char* label;
+    int32_t value;
+    std::function<bool(const OptionPostProcessSettings&)> check;
+    const char* why;
+  };
+  const WriteCase writes[] = {
+      {"Nitidez do FSR", 0, [](const auto& s) { return s.UpscaleSharpness == 2.0f; }, "soft stores 2.0"},
+      {"Qualidade de luz", 20, [](const auto& s) { return s.DynamicLights == 16; }, "20 lights are kept at 16"},
+      {"Dist\xC3\xA2ncia de sombra", 7000, [](const auto& s) { return s.ShadowDistance == 7000.0f; },
+       "the distance as a real"},
+      {"AMD FSR 1", 2, [](const auto& s) { return s.UpscaleMode == 2 && s.PostProcessEnable; },
+       "an upscale mode turns the effects on"},
+      {"Qualidade de sombra", 4,
+       [](const auto& s) { return s.ShadowEnable && s.ShadowCascades == 4 && s.ShadowQuality == 4096; },
+       "the highest level"},
+      {"Qualidade de sombra", 0,
+       [](const auto& s) { return !s.ShadowEnable && s.ShadowCascades == 4 && s.ShadowQuality == 4096; },
+       "off keeps cascades and map size"},
+  };
+  for (const WriteCase& c : writes) {
+    copy.PostProcessEnable = false;
+    const int before = saves;
+    Item(c.label).setValue(c.value, true);
+    EXPECT_TRUE(c.check(settings)) << c.label << ": " << c.why;
+    EXPECT_EQ(saves, before + 1) << c.label << " commits once";
+  }
+}
+
+TEST_F(OptionSettingsPanelTest, TheGraphicsProfileIsMarkedOnlyWhileTheCopyMatchesIt) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const SettingsItem& profile = Item("Perfil gr\xC3\xA1" "fico");
+  OptionPostProcessSettings classic;
+  classic.PostProcessEnable = classic.CinematicOstrelEnable = false;
+  classic.EffectPreset = 0;
+  Options().PostProcessCopy() = classic;
+  EXPECT_EQ(profile.Value(), 0) << "a classic copy without a preset built";
+  profile.setValue(3, true);
+  EXPECT_EQ(settings.EffectPreset, 3);
+  EXPECT_EQ(profile.Value(), 3);
+  EXPECT_FALSE(settings.ToneMappingEnable);
+  Item("Qualidade de luz").setValue(16, true);
+  EXPECT_EQ(profile.Value(), -1) << "changed away from the preset";
+  const int before = saves;
+  profile.setValue(9, true);
+  EXPECT_EQ(saves, before) << "an unknown profile changes nothing";
+}
+
+TEST_F(OptionSettingsPanelTest, SlidersPreviewWhileDraggedAndCommitOnRelease) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const SettingsItem& contact = Item("Sombra de contato");  // the switch of "Efeitos visuais"
+  EXPECT_EQ(contact.kind, kSettingsSwitch);
+  int s = 0;
+  Item("Raio", &s);
+  const SettingsItem& strength = SettingsCatalog()[static_cast<size_t>(s)].rows[4][0];
+  ASSERT_EQ(strength.label, "Sombra de contato");
+  strength.setValue(150, false);
+  EXPECT_FLOAT_EQ(previewed.SSAOIntensity, 1.5f);
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(saves, 0) << "a drag saves nothing";
+  strength.setValue(150, true);
+  EXPECT_EQ(saves, 1);
+  EXPECT_FLOAT_EQ(settings.SSAOIntensity, 1.5f);
+  EXPECT_EQ(strength.FormatValue(150), "150%");
+  EXPECT_EQ(Item("Raio").FormatValue(60), "60");
+
+  // "Tooltips" writes only on a final value that differs from the stored one.
+  const SettingsItem& tooltips = Item("Tooltips");
+  tooltips.setValue(120, false);
+  EXPECT_EQ(Stored("FONT", "TooltipScale"), -99) << "dragging writes nothing";
+  tooltips.setValue(100, true);
+  EXPECT_EQ(Stored("FONT", "TooltipScale"), -99) << "the stored value is not written again";
+  tooltips.setValue(120, true);
+  EXPECT_EQ(Stored("FONT", "TooltipScale"), 120);
+  // "Multidão" is written on every change, dragged or not.
+  Item("Multid\xC3\xA3o").setValue(20, false);
+  EXPECT_EQ(Stored("FPS", "CrowdPlayers"), 20);
+}
+
+// ---- The snapshot ----
+
+TEST_F(OptionSettingsPanelTest, CancelBringsBackTheValuesOfBeforeEvenAfterRestoreDefaults) {
+  folder.WriteText(kConfig, "[HUD]\r\nShowFps=1\r\n[UI]\r\nScale=100\r\n[OTHER]\r\nKeep=7\r\n");
+  settings.BloomEnable = true;
+  settings.DynamicLights = 8;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Options().SetVolumeLevel(3);
+  Options().TakeSnapshot();
+  EXPECT_FALSE(Options().IsDirty());
+
+  // Cancel right after showing changes and writes nothing.
+  Options().RevertChanges();
+  EXPECT_EQ(saves, 0);
+
+  Item("Mostrar FPS").setSwitch(false);
+  Item("Ataque autom\xC3\xA1tico").setSwitch(false);
+  Item("Qualidade de luz").setValue(16, true);
+  EXPECT_TRUE(Options().IsDirty());
+  Options().RestoreDefaults();
+  EXPECT_EQ(Options().GetVolumeLevel(), 5);
+  EXPECT_FALSE(settings.BloomEnable) << "the default record";
+  EXPECT_EQ(settings.DynamicLights, 0);
+  Options().RevertChanges();
+  EXPECT_FALSE(Options().IsDirty());
+  EXPECT_TRUE(Options().IsAutoAttackOn());
+  EXPECT_EQ(Options().GetVolumeLevel(), 3);
+  EXPECT_EQ(DisplayFlag(kDisplayShowFps).value, 1);
+  EXPECT_EQ(Stored("HUD", "ShowFps"), 1);
+  EXPECT_TRUE(settings.BloomEnable);
+  EXPECT_EQ(settings.DynamicLights, 8) << "the value of before the change";
+  EXPECT_EQ(Stored("OTHER", "Keep"), 7) << "every other key stays";
+}
+
+// ---- The panel ----
+
+TEST_F(OptionSettingsPanelTest, ThePanelIsLaidOutOnTheViewAndDraggedNoCloserThanFourUnits) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(Options().UsesPanelLook());
+  const OptionPanelRect& panel = Panel().PanelBox();
+  EXPECT_FLOAT_EQ(panel.w, 560.0f);
+  EXPECT_FLOAT_EQ(panel.h, 464.0f) << "the view less 16";
+  EXPECT_EQ(Options().X(), 40);
+  EXPECT_EQ(Options().Y(), 8);
+  // The title drags the panel; the edges stop it.
+  const auto Drag = [&](float dx, float dy) {
+    const float sx = panel.x + panel.w / 2, sy = panel.y + 10;
+    MoveMouse(sx, sy);
+    LeftFrame(true);
+    System().Update();
+    MoveMouse(sx + dx, sy + dy);
+    LeftFrame(true);
+    System().Update();
+    LeftFrame(false);
+    System().Update();
+  };
+  Drag(-500, -500);
+  EXPECT_EQ(Options().X(), 4);
+  EXPECT_EQ(Options().Y(), 4);
+  Drag(900, 900);
+  EXPECT_EQ(Options().X(), 640 - 560 - 4);
+  EXPECT_EQ(Options().Y(), 480 - 464 - 4);
+  // The drag offset survives hiding and showing.
+  System().Hide(kOptionWindowId);
+  System().Show(kOptionWindowId);
+  EXPECT_EQ(Options().X(), 76);
+}
+
+TEST_F(OptionSettingsPanelTest, DropDownWindowsSliderStepsAndTheScrollEnd) {
+  struct DropCase {
+    int count, current, first;
+    const char* why;
+  };
+  const DropCase drops[] = {{12, 6, 2, "the seventh in the middle shows 3 to 10"},
+                            {12, 11, 4, "the last shows the last 8"},
+                            {12, 1, 0, "the second starts at the first"},
+                            {5, 4, 0, "fewer than 8 all show"}};
+  for (const DropCase& c : drops) EXPECT_EQ(OptionPanelLook::DropDownStart(c.count, c.current), c.first) << c.why;
+  SettingsItem slider;
+  slider.minimum = 20, slider.maximum = 150, slider.step = 10;
+  EXPECT_EQ(OptionPanelLook::SnapSliderValue(slider, 0.25f), 50);
+  EXPECT_EQ(OptionPanelLook::SnapSliderValue(slider, 2.0f), 150);
+  slider.step = 0;
+  EXPECT_EQ(OptionPanelLook::SnapSliderValue(slider, 0.5f), 85) << "a step of 0 counts as 1";
+
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const float maxScroll = Panel().ContentHeight() - Panel().ContentBox().h;
+  ASSERT_GT(maxScroll, 0.0f);
+  MoveMouse(Panel().ContentBox().x + 4, Panel().ContentBox().y + 4);
+  for (int turn = 0; turn < 200; ++turn) {
+    client::WheelSteps = -1;
+    System().Update();
+  }
+  EXPECT_FLOAT_EQ(Panel().ScrollTarget(), maxScroll) << "the wheel stops at the end";
+  for (int frame = 0; frame < 60; ++frame) System().Render();
+  EXPECT_FLOAT_EQ(Panel().Scroll(), maxScroll);
+  EXPECT_EQ(Options().GetCurrentSection(), static_cast<int>(SettingsCatalog().size()) - 1);
+
+  // The volume slider at the end: a press on its track sets the snapped value.
+  const OptionPanelItemPlace volume = PlaceOf("Volume");
+  ClickAt(volume.control.x + volume.control.w * 0.7f, volume.control.y + 2);
+  EXPECT_EQ(Options().GetVolumeLevel(), 7);
+  EXPECT_FALSE(Panel().SliderActive()) << "the release lets the slider go";
+}
+
+TEST_F(OptionSettingsPanelTest, ApplyWithNothingChangedDoesNothingAndCancelRevertsAndHides) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Options().LayoutPanel();
+  sounds.Clear();
+  ClickIn(Panel().ButtonBox(2));  // "Aplicar"
+  EXPECT_TRUE(blocks.empty()) << "no packet";
+  EXPECT_TRUE(sounds.Ids().empty()) << "no sound";
+
+  // A click on "Ataque automático" in the content turns it off.
+  ASSERT_TRUE(Options().IsAutoAttackOn());
+  ClickIn(PlaceOf("Ataque autom\xC3\xA1tico").control);
+  EXPECT_FALSE(Options().IsAutoAttackOn());
+  ClickIn(Panel().ButtonBox(2));
+  ASSERT_EQ(blocks.size(), 1u) << "applied: the options are sent";
+  EXPECT_FALSE(Options().IsDirty()) << "and a new snapshot taken";
+
+  ClickIn(PlaceOf("Ataque autom\xC3\xA1tico").control);
+  EXPECT_TRUE(Options().IsAutoAttackOn());
+  ClickIn(Panel().ButtonBox(1));  // "Cancelar"
+  EXPECT_FALSE(System().IsVisible(kOptionWindowId));
+  EXPECT_FALSE(Options().IsAutoAttackOn()) << "back to the applied value";
+  ASSERT_EQ(blocks.size(), 2u) << "the hide sends the options once";
+
+  System().Show(kOptionWindowId);
+  ClickIn(Panel().ButtonBox(0));  // "OK"
+  EXPECT_FALSE(System().IsVisible(kOptionWindowId));
+  EXPECT_EQ(blocks.size(), 3u);
+}
+
+TEST_F(OptionSettingsPanelTest, EscapeClosesTheOpenDropDownBeforeTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  // "Vídeo" in the sidebar brings its first section, "Janela", into view.
+  Options().LayoutPanel();
+  ClickIn(Panel().CategoryBox(1));
+  for (int frame = 0; frame < 60; ++frame) System().Render();
+  EXPECT_EQ(SettingsCatalog()[static_cast<size_t>(Options().GetCurrentSection())].title, "Janela");
+  const OptionPanelItemPlace fps = PlaceOf("FPS");
+  ClickIn(fps.control);
+  ASSERT_GE(Panel().OpenDropDown(), 0);
+  // Its rows start 31 below the row top: the third one is 60.
+  ClickAt(fps.control.x + 10, fps.area.y + 31 + 16 * 2 + 8);
+  EXPECT_LT(Panel().OpenDropDown(), 0);
+  EXPECT_EQ(client::ReadFrameLimitConfig(), 60);
+  ClickIn(fps.control);
+  ASSERT_GE(Panel().OpenDropDown(), 0);
+  PressEscape();
+  EXPECT_LT(Panel().OpenDropDown(), 0);
+  EXPECT_TRUE(System().IsVisible(kOptionWindowId));
+  PressEscape();
+  EXPECT_FALSE(System().IsVisible(kOptionWindowId));
+}
+
+// Without the frame sheet the panel look is never used: the tabbed look is drawn.
+class OptionSettingsPanelMissingTest : public OptionSettingsPanelTest {
+ protected:
+  OptionSettingsPanelMissingTest() : OptionSettingsPanelTest(false) {}
+};
+
+TEST_F(OptionSettingsPanelMissingTest, TheTabbedLookIsDrawnAtThePanelsPlace) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_FALSE(Options().UsesPanelLook());
+  text.calls.clear();
+  Options().Render();
+  bool tabs = false, title = false;
+  for (const TextCall& call : text.calls) {
+    if (call.text == "Geral") tabs = true;
+    if (call.text.find("Configura") != std::string::npos) title = true;
+  }
+  EXPECT_TRUE(tabs);
+  EXPECT_FALSE(title);
+  EXPECT_EQ(Options().X(), 40) << "placed where the panel's layout put it";
+}
+
+}  // namespace option_settings_panel_test
+}  // namespace qx::ui::kittest
