@@ -11,6 +11,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
@@ -351,6 +352,12 @@ void CUIWindowMgr::RenderAll() {
   drawnSinceUpdate = 1;
 }
 
+bool CUIWindowMgr::TextInputHasFocus() const {
+  for (const auto& [id, window] : windows_)
+    if (IsShown(*window) && window->TextInputHasFocus()) return true;
+  return false;
+}
+
 void CUIWindowMgr::MinimiseAll() {
   for (const auto& [id, window] : windows_) {
     if (window->GetState() != kWindowStateNormal || id == SocialModalWindowId) continue;
@@ -359,6 +366,7 @@ void CUIWindowMgr::MinimiseAll() {
   }
   mouseOwner_ = 0;
   FocusedControlId = 0;
+  ClientLogWrite("[FRIEND] social windows hidden\r\n");
 }
 
 void CUIWindowMgr::ShowSocialWindow(int x, int y) {
@@ -399,6 +407,9 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
   }
   audio::PlaySoundEffect(kWindowSound);
   audio::PlaySoundEffect(kSocialOpenSound);
+  if (const CUIBaseWindow* shown = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr)
+    ClientLogWrite("[FRIEND] friend window open at %d,%d size %d,%d\r\n", shown->GetX(), shown->GetY(), shown->GetWidth(),
+                   shown->GetHeight());
 }
 
 void CUIWindowMgr::SetFriendServiceMode(int mode) {

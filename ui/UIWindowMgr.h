@@ -105,6 +105,9 @@ class CUIWindowMgr : public CUIMessage {
   // Minimises every normal window but the modal one (the social window hides).
   void MinimiseAll();
   const std::vector<uint32_t>& HiddenWindows() const { return hidden_; }
+  // True while a shown window's text input box holds the keyboard focus: the
+  // keys are text then, not hot keys.
+  bool TextInputHasFocus() const;
   // The friend window toggles: restored, closed, or opened where it was.
   void ShowSocialWindow(int x, int y);
   // 1 with a friend list, 0 when the friend service reported itself away.

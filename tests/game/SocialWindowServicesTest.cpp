@@ -305,6 +305,7 @@ TEST_F(SocialWindowServicesTest, TheFriendWindowAddsAFriendByTheNameTypedOrPicke
   EXPECT_EQ(ui::SocialModalWindowId, input) << "the text input is the one modal window";
   EXPECT_EQ(windows.AddWindow(ui::kWindowKindModalQuestion, -1, -1, "?", 0, 0), 0u);
   ASSERT_TRUE(ui::social::AddFriendInputWaitsForName());
+  EXPECT_TRUE(windows.TextInputHasFocus()) << "typed keys are the name's, not hot keys";
   auto* box = dynamic_cast<ui::social::CUITextInputWindow*>(windows.FindWindow(input));
   ASSERT_NE(box, nullptr);
 
@@ -321,6 +322,7 @@ TEST_F(SocialWindowServicesTest, TheFriendWindowAddsAFriendByTheNameTypedOrPicke
   EXPECT_EQ(windows.FindWindow(input), nullptr) << "OK closes the window";
   EXPECT_EQ(ui::SocialModalWindowId, 0u);
   EXPECT_FALSE(ui::social::AddFriendInputWaitsForName());
+  EXPECT_FALSE(windows.TextInputHasFocus());
   windows.Update();
   Bytes expected{network::kFriendAddHead};
   const Bytes name = Name10("Corvoantig");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,30 @@ TEST_F(SocialWindowMgrTest, TheFriendWindowReopensWithItsSavedGeometryAndTab) {
   ASSERT_NE(lettered, nullptr);
   EXPECT_EQ(lettered->CurrentTab(), social::kFriendTabLetters);
   EXPECT_FALSE(GetFriendMenu().NewLetter());
+}
+
+// Drawn, the friend window shows its tab strip, the friends tab's headers,
+// its friends and its four buttons inside its rectangle.
+TEST_F(SocialWindowMgrTest, TheFriendWindowDrawsItsTabsListAndButtonsInside) {
+  social::FriendList& friends = social::GetFriendList();
+  friends.Clear();
+  friends.AddFriend("Brisa", 0, 1);
+  Manager().ShowSocialWindow(300, 200);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  text.calls.clear();
+  Manager().RenderAll();
+  std::vector<std::string> shown;
+  for (const kittest::TextCall& call : text.calls) {
+    shown.push_back(call.text);
+    EXPECT_GE(call.x, window->GetX()) << call.text;
+    EXPECT_LT(call.x, window->GetX() + window->GetWidth()) << call.text;
+    EXPECT_GE(call.y, window->GetY()) << call.text;
+    EXPECT_LT(call.y, window->GetY() + window->GetHeight()) << call.text;
+  }
+  for (const char* expected : {"Amigos", "Cartas / ofertas", "Conversas", "Recusar chat", "Adicionar", "Remover", "Conversar", "Brisa"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+  friends.Clear();
 }
 
 // The friends tab's buttons: Remove asks about the selected friend only,

@@ -10,6 +10,7 @@
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/FriendMenu.h"
@@ -202,6 +203,8 @@ void CUIFriendListTabWindow::OnButton(int button) {
       if (opened == 0) return;
       manager->SetAddFriendInputId(opened);
       ArrangeOpened(opened);
+      if (const CUIBaseWindow* asked = manager->FindWindow(opened))
+        ClientLogWrite("[FRIEND] add-friend name asked at %d,%d\r\n", asked->GetX(), asked->GetY());
       return;
     }
     case kFriendRemoveButton: {

@@ -82,6 +82,8 @@ void CUITextInputWindow::DoActionSub(int messageOnly) {
   }
 }
 
+bool CUITextInputWindow::TextInputHasFocus() const { return box_ != nullptr && !closing_ && box_->HaveFocus(); }
+
 int CUITextInputWindow::HandleMessage() {
   switch (current_.id) {
     case kUIMessageButtonClick:

@@ -34,6 +34,7 @@ class CUITextInputWindow : public CUIBaseWindow {
   void RenderSub() override;
   int HandleMessage() override;
   void DoActionSub(int messageOnly) override;
+  bool TextInputHasFocus() const override;
 
   uint32_t Owner() const { return owner_; }
   // Replaces the box's text (a name picked in the world).
