@@ -26,22 +26,22 @@ namespace qx::ui::social {
 namespace {
 
 constexpr int kFriendWindowSound = 25;
-constexpr int kNameHeaderText = 1021;
-constexpr int kStateHeaderText = 1022;
-constexpr int kAddFriendCaptionText = 1023;
-constexpr int kRemoveFriendQuestionText = 1024;
-constexpr int kLetterButtonText = 1015;
-constexpr int kRefuseChatQuestionText = 1036;
-constexpr int kLetterWriteTitleText = 1071;
-constexpr int kTabCellWidth = 80;
-constexpr int kTabCellHeight = 19;
-constexpr int kListRelayoutMessage = 14;
-constexpr uint8_t kHighestChatState = 252;
-constexpr uint32_t kHeaderColour = 230 | 220 << 8 | 200 << 16 | 255u << 24;
-constexpr uint32_t kCaptionColour = 241 | 237 << 8 | 228 << 16 | 255u << 24;
+constexpr int kFriendWinNameHeaderText = 1021;
+constexpr int kFriendWinStateHeaderText = 1022;
+constexpr int kFriendWinAddFriendCaptionText = 1023;
+constexpr int kFriendWinRemoveFriendQuestionText = 1024;
+constexpr int kFriendWinLetterButtonText = 1015;
+constexpr int kFriendWinRefuseChatQuestionText = 1036;
+constexpr int kFriendWinLetterWriteTitleText = 1071;
+constexpr int kFriendWinTabCellWidth = 80;
+constexpr int kFriendWinTabCellHeight = 19;
+constexpr int kFriendWinListRelayoutMessage = 14;
+constexpr uint8_t kFriendWinHighestChatState = 252;
+constexpr uint32_t kFriendWinHeaderColour = 230 | 220 << 8 | 200 << 16 | 255u << 24;
+constexpr uint32_t kFriendWinCaptionColour = 241 | 237 << 8 | 228 << 16 | 255u << 24;
 
-const char* const kTabTitles[3] = {"Amigos", "Cartas / ofertas", "Conversas"};
-const char* const kButtonCaptions[3] = {"Adicionar", "Remover", "Conversar"};
+const char* const kFriendWinTabTitles[3] = {"Amigos", "Cartas / ofertas", "Conversas"};
+const char* const kFriendWinButtonCaptions[3] = {"Adicionar", "Remover", "Conversar"};
 
 bool FriendWindowFrameImage() {
   const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_COLLECTIONS_UI);
@@ -85,7 +85,7 @@ void CUIFriendListTabWindow::Init(const char* title, uint32_t parentId) {
   list_.SetResizeType(3, 0, -39);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     CUIButton& button = buttons_[i];
-    const std::string caption = i < 3 ? kButtonCaptions[i] : text::GetGlobalText(kLetterButtonText);
+    const std::string caption = i < 3 ? kFriendWinButtonCaptions[i] : text::GetGlobalText(kFriendWinLetterButtonText);
     button.SetInfo(static_cast<int>(i) + 1, caption.c_str());
     button.SetParentID(id_);
     button.SetArrangeType(2, 2 + 51 * static_cast<int>(i), 17);
@@ -96,7 +96,7 @@ void CUIFriendListTabWindow::Init(const char* title, uint32_t parentId) {
 
 void CUIFriendListTabWindow::Relayout() {
   const float scale = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
-  const std::string header = text::GetGlobalText(kNameHeaderText);
+  const std::string header = text::GetGlobalText(kFriendWinNameHeaderText);
   const int headerWidth = static_cast<int>(std::ceil(static_cast<float>(KitText().GetTextExtentPoint(header.c_str()).cx) / scale));
   nameColumn_ = std::max(headerWidth + 12, 120);
   stateColumn_ = std::max(GetClientWidth() - nameColumn_ - 12, 60);
@@ -111,7 +111,7 @@ void CUIFriendListTabWindow::Relayout() {
   list_.SendUIMessage(kUIMessageArrange, 0, 0);
   list_.SendUIMessage(kUIMessageResize, 0, 0);
   list_.SendUIMessage(kUIMessageResize, 0, 0);
-  list_.SendUIMessage(kListRelayoutMessage, 0, 0);
+  list_.SendUIMessage(kFriendWinListRelayoutMessage, 0, 0);
   list_.DoAction(1);
 }
 
@@ -143,10 +143,10 @@ void CUIFriendListTabWindow::RenderSub() {
   const bool overName = FriendWindowMouseIn(GetClientLeft(0), GetClientTop(0), nameColumn_, 19);
   const bool overState = FriendWindowMouseIn(GetClientLeft(0) + nameColumn_, GetClientTop(0), stateColumn_, 19);
   text.SetBgColor(0);
-  text.SetTextColor(overName || friends.SortMode() == kSortFriendsByName ? 0xFFFFFFFFu : kHeaderColour);
-  text.RenderText(GetClientLeft(4), GetClientTop(3), text::GetGlobalText(kNameHeaderText).c_str(), 0, 0, 0);
-  text.SetTextColor(overState || friends.SortMode() == kSortFriendsByState ? 0xFFFFFFFFu : kHeaderColour);
-  text.RenderText(GetClientLeft(4) + nameColumn_, GetClientTop(3), text::GetGlobalText(kStateHeaderText).c_str(), 0, 0, 0);
+  text.SetTextColor(overName || friends.SortMode() == kSortFriendsByName ? 0xFFFFFFFFu : kFriendWinHeaderColour);
+  text.RenderText(GetClientLeft(4), GetClientTop(3), text::GetGlobalText(kFriendWinNameHeaderText).c_str(), 0, 0, 0);
+  text.SetTextColor(overState || friends.SortMode() == kSortFriendsByState ? 0xFFFFFFFFu : kFriendWinHeaderColour);
+  text.RenderText(GetClientLeft(4) + nameColumn_, GetClientTop(3), text::GetGlobalText(kFriendWinStateHeaderText).c_str(), 0, 0, 0);
 }
 
 void CUIFriendListTabWindow::DoActionSub(int messageOnly) {
@@ -199,7 +199,7 @@ void CUIFriendListTabWindow::OnButton(int button) {
   switch (button) {
     case kFriendAddButton: {
       const uint32_t opened =
-          manager->AddWindow(kWindowKindTextInput, -1, -1, text::GetGlobalText(kAddFriendCaptionText).c_str(), id_, 0);
+          manager->AddWindow(kWindowKindTextInput, -1, -1, text::GetGlobalText(kFriendWinAddFriendCaptionText).c_str(), id_, 0);
       if (opened == 0) return;
       manager->SetAddFriendInputId(opened);
       ArrangeOpened(opened);
@@ -209,14 +209,14 @@ void CUIFriendListTabWindow::OnButton(int button) {
     }
     case kFriendRemoveButton: {
       if (name.empty()) return;
-      const std::string question = name + text::GetGlobalText(kRemoveFriendQuestionText);
+      const std::string question = name + text::GetGlobalText(kFriendWinRemoveFriendQuestionText);
       const uint32_t opened = manager->AddWindow(kWindowKindModalQuestion, -1, -1, question.c_str(), id_, 0);
       if (opened != 0) ArrangeOpened(opened);
       return;
     }
     case kFriendChatButton: {
       const FriendListEntry* entry = name.empty() ? nullptr : GetFriendList().Find(name);
-      if (entry == nullptr || entry->state > kHighestChatState) return;
+      if (entry == nullptr || entry->state > kFriendWinHighestChatState) return;
       const int window = GetFriendMenu().FindRoomWindowByName(name);
       if (window == kRoomWindowWithoutPartner) return;
       if (window == kNoRoomWindow) {
@@ -228,7 +228,7 @@ void CUIFriendListTabWindow::OnButton(int button) {
       return;
     }
     case kFriendLetterButton: {
-      const std::string title = text::FormatTextArgs(text::GetGlobalText(kLetterWriteTitleText), {1000});
+      const std::string title = text::FormatTextArgs(text::GetGlobalText(kFriendWinLetterWriteTitleText), {1000});
       const uint32_t opened = manager->AddWindow(kWindowKindLetterWrite, 100, 100, title.c_str(), 0, 0);
       if (opened != 0) ArrangeOpened(opened);
       return;
@@ -277,9 +277,9 @@ void CUIFriendWindow::Init(const char* title, uint32_t parentId) {
   SetPosition(50, 50);
   SetSize(370, 238);
   SetLimitSize(370, 238, 0, 0);
-  friends_.Init(kTabTitles[kFriendTabFriends], id_);
-  letters_.Init(kTabTitles[kFriendTabLetters], id_);
-  conversations_.Init(kTabTitles[kFriendTabConversations], id_);
+  friends_.Init(kFriendWinTabTitles[kFriendTabFriends], id_);
+  letters_.Init(kFriendWinTabTitles[kFriendTabLetters], id_);
+  conversations_.Init(kFriendWinTabTitles[kFriendTabConversations], id_);
   CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   for (CUIBaseWindow* tab : {static_cast<CUIBaseWindow*>(&friends_), static_cast<CUIBaseWindow*>(&letters_),
                              static_cast<CUIBaseWindow*>(&conversations_)}) {
@@ -320,7 +320,7 @@ void CUIFriendWindow::DoActionSub(int messageOnly) { Tab(currentTab_).DoAction(m
 void CUIFriendWindow::DoMouseActionSub() {
   if (state_ == kWindowStateResizing) return;
   for (int tab = 0; tab < 3; ++tab) {
-    if (!FriendWindowMouseIn(GetClientLeft(kTabCellWidth * tab), GetClientTop(2), kTabCellWidth, kTabCellHeight)) continue;
+    if (!FriendWindowMouseIn(GetClientLeft(kFriendWinTabCellWidth * tab), GetClientTop(2), kFriendWinTabCellWidth, kFriendWinTabCellHeight)) continue;
     hoveredTab_ = tab;
     if (client::LeftButtonDown != 0) {
       const bool changed = tab != currentTab_;
@@ -344,7 +344,7 @@ void CUIFriendWindow::DoMouseActionSub() {
     network::SendFriendSystemState(1);
     manager->SetRefuseChat(0);
   } else {
-    manager->AddWindow(kWindowKindModalQuestion, -1, -1, text::GetGlobalText(kRefuseChatQuestionText).c_str(), id_, 0);
+    manager->AddWindow(kWindowKindModalQuestion, -1, -1, text::GetGlobalText(kFriendWinRefuseChatQuestionText).c_str(), id_, 0);
   }
 }
 
@@ -376,13 +376,13 @@ void CUIFriendWindow::RenderSub() {
 
   IKitTextRenderer& text = KitText();
   for (int tab = 0; tab < 3; ++tab) {
-    const int x = GetClientLeft(kTabCellWidth * tab);
-    RenderFriendCell(x, GetClientTop(2), kTabCellWidth, kTabCellHeight, tab == currentTab_ || tab == hoveredTab_);
+    const int x = GetClientLeft(kFriendWinTabCellWidth * tab);
+    RenderFriendCell(x, GetClientTop(2), kFriendWinTabCellWidth, kFriendWinTabCellHeight, tab == currentTab_ || tab == hoveredTab_);
     text.SetBgColor(0);
-    text.SetTextColor(kCaptionColour);
-    text.RenderText(x, GetClientTop(6), kTabTitles[tab], kTabCellWidth, 0, 3);
+    text.SetTextColor(kFriendWinCaptionColour);
+    text.RenderText(x, GetClientTop(6), kFriendWinTabTitles[tab], kFriendWinTabCellWidth, 0, 3);
   }
-  text.SetTextColor(kCaptionColour);
+  text.SetTextColor(kFriendWinCaptionColour);
   text.RenderText(GetClientLeft(258), GetClientTop(6), "Recusar chat", 90, 0, 1);
   const CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   RenderCheckBox(GetClientLeft(244), GetClientTop(5), manager != nullptr ? manager->RefuseChat() : 0);
