@@ -24,6 +24,7 @@
 #include "ui/social/PartyListWindow.h"
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
+#include "ui/social/TextInputWindow.h"
 #include "net/SocialState.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterTypeEffectServices.h"
@@ -59,6 +60,9 @@ class WindowHeroControlServices final : public IHeroControlServices {
     return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
   }
   bool IsHeroLocked() override { return world::GetDirection().IsHeroLocked(); }
+  // The add-friend window takes the name of a character the hero right-clicks.
+  bool FriendWindowWaitsForName() override { return ui::social::AddFriendInputWaitsForName(); }
+  void GiveFriendWindowName(const std::string& name) override { ui::social::GiveAddFriendInputName(name); }
   // The flee walk the server ordered has the hero.
   bool IsUnstickActive() override { return world::IsFleeWalkActive(); }
   bool IsMouseOverMainFrame() override {

@@ -17,6 +17,7 @@
 #include "ui/hud/LetterNotification.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/FriendWindow.h"
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/NewUIFriendWindow.h"
@@ -100,13 +101,18 @@ void SocialFriendLetterService::ReplaceFriendList(const std::vector<network::Fri
 void SocialFriendLetterService::AddFriend(const network::FriendEntry& entry) {
   ui::social::GetFriendList().AddFriend(entry.name, 0, entry.state);
   ui::social::GetFriendList().Sort(ui::social::kKeepSortMode);
+  ui::social::RefreshFriendWindowList();
 }
 
-void SocialFriendLetterService::RemoveFriend(const std::string& name) { ui::social::GetFriendList().RemoveFriend(name); }
+void SocialFriendLetterService::RemoveFriend(const std::string& name) {
+  ui::social::GetFriendList().RemoveFriend(name);
+  ui::social::RefreshFriendWindowList();
+}
 
 void SocialFriendLetterService::SetFriendState(const std::string& name, uint8_t state) {
   ui::social::GetFriendList().SetFriendState(name, 0, state);
   ui::social::GetFriendList().Sort(ui::social::kKeepSortMode);
+  ui::social::RefreshFriendWindowList();
   const int windowId = ui::GetFriendMenu().FindRoomWindowByName(name);
   if (windowId == ui::kNoRoomWindow || windowId == ui::kRoomWindowWithoutPartner) return;
   if (ui::social::CUIChatWindow* window = RoomWindow(windowId)) window->SetPartnerOffline(state > kFriendShownOffline);
@@ -115,6 +121,7 @@ void SocialFriendLetterService::SetFriendState(const std::string& name, uint8_t 
 void SocialFriendLetterService::SetAllFriendStates(uint8_t state) {
   ui::social::GetFriendList().SetAllStates(0, state);
   ui::social::GetFriendList().Sort(ui::social::kKeepSortMode);
+  ui::social::RefreshFriendWindowList();
   ui::GetFriendMenu().MarkAllRoomsOffline();
   ui::social::GetSocialWindows().SetFriendSystemMode(ui::social::kFriendSystemOff);
   if (ui::CUIWindowMgr* windows = ui::CUIWindowMgr::GetInstance()) windows->SetFriendServiceMode(0);

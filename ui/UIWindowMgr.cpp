@@ -11,13 +11,16 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/social/FriendWindow.h"
 #include "ui/social/QuestionWindow.h"
+#include "ui/social/TextInputWindow.h"
 
 namespace qx::ui {
 
@@ -109,6 +112,8 @@ std::unique_ptr<CUIBaseWindow> CUIWindowMgr::MakeWindow(int kind, const char* ti
   std::unique_ptr<CUIBaseWindow> window;
   switch (kind) {
     case kWindowKindPlain: window = std::make_unique<CUIBaseWindow>(); break;
+    case kWindowKindFriend: window = std::make_unique<social::CUIFriendWindow>(); break;
+    case kWindowKindTextInput: window = std::make_unique<social::CUITextInputWindow>(); break;
     case kWindowKindModalQuestion:
     case kWindowKindQuestion: window = std::make_unique<social::CUIQuestionWindow>(social::kQuestionTwoButtons); break;
     case kWindowKindModalNotice:
@@ -161,6 +166,11 @@ uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint
   if (kind == kWindowKindQuestion || kind == kWindowKindNotice) questions_.push_back(id);
   if (kind == kWindowKindFriend) {
     friendWindowId_ = id;
+    if (auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(placed)) {
+      CUIFriendMenu& menu = GetFriendMenu();
+      friendWindow->SetCurrentTab(menu.NewLetter() ? social::kFriendTabLetters : savedTab_);
+      menu.SetNewLetter(false);
+    }
     if (friendServiceMode_ == 0) network::SendRequestFriendList();
   }
   placed->Relayout();
@@ -222,6 +232,8 @@ void CUIWindowMgr::CloseWindow(uint32_t windowId) {
     if (SocialModalWindowId != 0) return;
     savedGeometry_ = {window.GetX(), window.GetY(), window.GetWidth(), window.GetHeight(),
                       window.SavedY(), window.SavedHeight(), window.IsMaximised()};
+    if (const auto* friendWindow = dynamic_cast<const social::CUIFriendWindow*>(&window))
+      savedTab_ = friendWindow->CurrentTab();
     friendWindowId_ = 0;
     // The tabs go with the friend window: their ids must find nothing now.
     tabWindows_.clear();
@@ -250,6 +262,7 @@ void CUIWindowMgr::Reset() {
   friendTitleTextId_ = kFriendTitleText;
   addFriendInputId_ = 0;
   refuseChat_ = 0;
+  enteredTexts_.clear();
 }
 
 void CUIWindowMgr::Update() {
@@ -339,6 +352,12 @@ void CUIWindowMgr::RenderAll() {
   drawnSinceUpdate = 1;
 }
 
+bool CUIWindowMgr::TextInputHasFocus() const {
+  for (const auto& [id, window] : windows_)
+    if (IsShown(*window) && window->TextInputHasFocus()) return true;
+  return false;
+}
+
 void CUIWindowMgr::MinimiseAll() {
   for (const auto& [id, window] : windows_) {
     if (window->GetState() != kWindowStateNormal || id == SocialModalWindowId) continue;
@@ -347,6 +366,7 @@ void CUIWindowMgr::MinimiseAll() {
   }
   mouseOwner_ = 0;
   FocusedControlId = 0;
+  ClientLogWrite("[FRIEND] social windows hidden\r\n");
 }
 
 void CUIWindowMgr::ShowSocialWindow(int x, int y) {
@@ -387,6 +407,9 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
   }
   audio::PlaySoundEffect(kWindowSound);
   audio::PlaySoundEffect(kSocialOpenSound);
+  if (const CUIBaseWindow* shown = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr)
+    ClientLogWrite("[FRIEND] friend window open at %d,%d size %d,%d\r\n", shown->GetX(), shown->GetY(), shown->GetWidth(),
+                   shown->GetHeight());
 }
 
 void CUIWindowMgr::SetFriendServiceMode(int mode) {
@@ -396,6 +419,14 @@ void CUIWindowMgr::SetFriendServiceMode(int mode) {
   friendTitleTextId_ = textId;
   if (CUIBaseWindow* friendWindow = friendWindowId_ != 0 ? FindWindow(friendWindowId_) : nullptr)
     friendWindow->SetTitle("Social - QX Varnel");
+}
+
+std::string CUIWindowMgr::TakeEnteredText(uint32_t senderId) {
+  const auto found = enteredTexts_.find(senderId);
+  if (found == enteredTexts_.end()) return {};
+  std::string text = std::move(found->second);
+  enteredTexts_.erase(found);
+  return text;
 }
 
 bool CUIWindowMgr::OpenLetter(uint16_t letterId) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "net/NetworkWindowHooks.h"
@@ -104,6 +105,9 @@ class CUIWindowMgr : public CUIMessage {
   // Minimises every normal window but the modal one (the social window hides).
   void MinimiseAll();
   const std::vector<uint32_t>& HiddenWindows() const { return hidden_; }
+  // True while a shown window's text input box holds the keyboard focus: the
+  // keys are text then, not hot keys.
+  bool TextInputHasFocus() const;
   // The friend window toggles: restored, closed, or opened where it was.
   void ShowSocialWindow(int x, int y);
   // 1 with a friend list, 0 when the friend service reported itself away.
@@ -114,6 +118,16 @@ class CUIWindowMgr : public CUIMessage {
   const SavedFriendWindowGeometry& SavedFriendGeometry() const { return savedGeometry_; }
   int SavedFriendTab() const { return savedTab_; }
   uint32_t MouseOwnerWindowId() const { return mouseOwner_; }
+  // The add-friend text-input window (0 when none is open).
+  uint32_t AddFriendInputId() const { return addFriendInputId_; }
+  void SetAddFriendInputId(uint32_t windowId) { addFriendInputId_ = windowId; }
+  // 1 while the hero refuses chat invitations (kept past the friend window).
+  int RefuseChat() const { return refuseChat_; }
+  void SetRefuseChat(int refuse) { refuseChat_ = refuse; }
+  // A text-input window's text, kept for its owner with message 11 (whose
+  // parameter 1 is the sender's id); taking it forgets it.
+  void PostEnteredText(uint32_t senderId, const std::string& text) { enteredTexts_[senderId] = text; }
+  std::string TakeEnteredText(uint32_t senderId);
 
   // ---- Open letters ---------------------------------------------------------
   // Marks the letter open; true when it already was.
@@ -158,6 +172,7 @@ class CUIWindowMgr : public CUIMessage {
   int friendServiceMode_ = 1;
   int friendTitleTextId_ = 990;
   uint32_t addFriendInputId_ = 0;
+  std::map<uint32_t, std::string> enteredTexts_;
   std::map<int, network::ChatRoomConnection> rooms_;
 };
 

@@ -20,16 +20,20 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "tests/net/RedirectedRoomBackend.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/support/FakePlatform.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "tools/writers/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/social/FriendWindow.h"
 #include "ui/social/QuestionWindow.h"
+#include "ui/social/TextInputWindow.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
+#include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/LetterActions.h"
@@ -264,6 +268,78 @@ TEST_F(SocialWindowServicesTest, LetterPhotosBySender) {
     }
     ++id;
   }
+}
+
+// The friend window's Add: the text-input window asks for a name, a right
+// click in the world may fill it in (the hero control's pick), and OK sends
+// the add-friend request with that name; an empty OK keeps the window open.
+TEST_F(SocialWindowServicesTest, TheFriendWindowAddsAFriendByTheNameTypedOrPicked) {
+  test::FakePlatformApp app(test::AppSlot::kRegister);
+  // The social window opens from level 6 on.
+  if (assets::CharacterAttr != nullptr) assets::CharacterAttr->level = 10;
+  ui::CUIWindowMgr::Create();
+  ui::CUIWindowMgr& windows = *ui::CUIWindowMgr::GetInstance();
+  Dispatch(FriendListFrame(0, 50, {{"Brisa", 1}, {"Ulf", 255}}));
+  windows.ShowSocialWindow(100, 100);
+  auto* friendWindow = dynamic_cast<ui::social::CUIFriendWindow*>(windows.FindWindow(windows.FriendWindowId()));
+  ASSERT_NE(friendWindow, nullptr);
+  // Opened on the friends tab (a letter that arrived before would open the letters tab).
+  friendWindow->SetCurrentTab(ui::social::kFriendTabFriends);
+  ui::social::CUIFriendListTabWindow& tab = friendWindow->FriendsTab();
+  EXPECT_EQ(tab.ListBox().GetLineCount(), 2) << "the friend list is shown";
+  Dispatch(test::MakeC1Frame(0xC1, [] {
+    Bytes data{1};
+    const Bytes n = Name10("Thora");
+    data.insert(data.end(), n.begin(), n.end());
+    data.push_back(1);
+    return data;
+  }()));
+  EXPECT_EQ(tab.ListBox().GetLineCount(), static_cast<int>(ui::social::GetFriendList().Entries().size()))
+      << "a friend added by the server shows at once";
+  TakeSentFrames();
+
+  EXPECT_FALSE(ui::social::AddFriendInputWaitsForName());
+  tab.SendUIMessageDirect(ui::kUIMessageButtonClick, ui::social::kFriendAddButton, 0);
+  const uint32_t input = windows.AddFriendInputId();
+  ASSERT_NE(input, 0u);
+  EXPECT_EQ(ui::SocialModalWindowId, input) << "the text input is the one modal window";
+  EXPECT_EQ(windows.AddWindow(ui::kWindowKindModalQuestion, -1, -1, "?", 0, 0), 0u);
+  ASSERT_TRUE(ui::social::AddFriendInputWaitsForName());
+  EXPECT_TRUE(windows.TextInputHasFocus()) << "typed keys are the name's, not hot keys";
+  auto* box = dynamic_cast<ui::social::CUITextInputWindow*>(windows.FindWindow(input));
+  ASSERT_NE(box, nullptr);
+
+  box->SendUIMessageDirect(ui::kUIMessageButtonClick, ui::social::kTextInputOkButton, 0);
+  windows.Update();
+  EXPECT_NE(windows.FindWindow(input), nullptr) << "an empty name keeps the window open";
+  EXPECT_TRUE(SentBodies().empty());
+
+  ui::social::GiveAddFriendInputName("Corvoantigo");
+  EXPECT_EQ(box->Text(), "Corvoantig") << "a picked name is cut to 10 characters";
+  box->SendUIMessageDirect(ui::kUIMessageButtonClick, ui::social::kTextInputOkButton, 0);
+  box->SendUIMessageDirect(ui::kUIMessageButtonClick, ui::social::kTextInputOkButton, 0);
+  windows.Update();
+  EXPECT_EQ(windows.FindWindow(input), nullptr) << "OK closes the window";
+  EXPECT_EQ(ui::SocialModalWindowId, 0u);
+  EXPECT_FALSE(ui::social::AddFriendInputWaitsForName());
+  EXPECT_FALSE(windows.TextInputHasFocus());
+  windows.Update();
+  Bytes expected{network::kFriendAddHead};
+  const Bytes name = Name10("Corvoantig");
+  expected.insert(expected.end(), name.begin(), name.end());
+  EXPECT_EQ(SentBodies(), std::vector<Bytes>{expected}) << "one request with the name";
+
+  // Cancel sends nothing.
+  tab.SendUIMessageDirect(ui::kUIMessageButtonClick, ui::social::kFriendAddButton, 0);
+  const uint32_t again = windows.AddFriendInputId();
+  ASSERT_NE(again, 0u);
+  ui::social::GiveAddFriendInputName("Ulf");
+  windows.FindWindow(again)->SendUIMessageDirect(ui::kUIMessageButtonClick, ui::social::kTextInputCancelButton, 0);
+  windows.Update();
+  windows.Update();
+  EXPECT_EQ(windows.FindWindow(again), nullptr);
+  EXPECT_TRUE(SentBodies().empty());
+  ui::CUIWindowMgr::Destroy();
 }
 
 TEST_F(SocialWindowServicesTest, EachFriendQuestionAnswersWithItsOwnAskingName) {

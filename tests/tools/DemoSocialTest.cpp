@@ -4,8 +4,15 @@
 // game server handed out, with the room's echo.
 #include "tools/demo/DemoSocial.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +49,23 @@ uint32_t TicketOf(const Bytes& roomAddress) {
   uint32_t ticket = 0;
   for (int i = 0; i < 4; ++i) ticket |= static_cast<uint32_t>(roomAddress[20 + i]) << (8 * i);
   return ticket;
+}
+
+std::string AddressOf(const Bytes& roomAddress) {
+  return std::string(roomAddress.begin() + 3, std::find(roomAddress.begin() + 3, roomAddress.begin() + 18, uint8_t{0}));
+}
+
+// Whether something listens on address:port now.
+bool SocialTestListening(const std::string& address, uint16_t port) {
+  const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (probe < 0) return false;
+  sockaddr_in peer{};
+  peer.sin_family = AF_INET;
+  peer.sin_port = htons(port);
+  const bool parsed = inet_pton(AF_INET, address.c_str(), &peer.sin_addr) == 1;
+  const bool connected = parsed && ::connect(probe, reinterpret_cast<sockaddr*>(&peer), sizeof(peer)) == 0;
+  ::close(probe);
+  return connected;
 }
 
 uint16_t RoomOf(const Bytes& roomAddress) { return static_cast<uint16_t>(roomAddress[18] | roomAddress[19] << 8); }
@@ -217,6 +241,56 @@ TEST_F(DemoSocialTest, TheChatServerTakesEachTicketOnceAndEchoes) {
   EXPECT_TRUE(Say(tooLong).empty());
   EXPECT_TRUE(Say({0x05}).empty());
   EXPECT_TRUE(Logged("room " + std::to_string(number) + " keep-alive")) << log_;
+}
+
+// The client reaches every chat server on one port. A demo without a chat
+// server of its own hands out no room: the client would meet whatever other
+// demo holds that port and be refused there (a "could not join" box over
+// everything else on screen).
+TEST_F(DemoSocialTest, WithoutAChatServerNoRoomIsHandedOut) {
+  game_.UseChatAddress("");
+  for (const Bytes& frame : game_.Tick(kEntryMs + kGreetMs)) EXPECT_NE(frame[2], 0xCA) << "no invitation";
+  EXPECT_TRUE(Logged("Brisa greets Halvard: friend list, letter and party")) << log_;
+  const std::vector<Bytes> asked = Ask(WithName({0xCA}, "Brisa"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0][35], 2) << "the room service is unavailable";
+  EXPECT_TRUE(Logged("no room with Brisa: no chat server")) << log_;
+
+  game_.UseChatAddress("127.0.0.3");
+  const std::vector<Bytes> room = Ask(WithName({0xCA}, "Brisa"));
+  ASSERT_EQ(room.size(), 1u);
+  EXPECT_EQ(room[0][35], 1);
+  EXPECT_EQ(AddressOf(room[0]), "127.0.0.3");
+}
+
+// Demos side by side (tests running at once, the README's run beside them)
+// each listen for rooms on an address of their own.
+TEST(DemoChatServerAddressTest, DemosSideBySideEachHaveTheirOwnChatServer) {
+  DemoServerData data;
+  std::string error;
+  ASSERT_TRUE(ReadDemoServerIni(DemoServerIniText(), data, error)) << error;
+  DemoServer::Options options;
+  options.chatPort = kDemoChatPort;
+  options.log = [](const std::string&) {};
+  std::vector<std::unique_ptr<DemoServer>> servers;
+  for (int i = 0; i < 2; ++i) {
+    servers.push_back(std::make_unique<DemoServer>(data, options));
+    ASSERT_TRUE(servers.back()->Open());
+  }
+  ASSERT_FALSE(servers[0]->ChatAddress().empty());
+  ASSERT_FALSE(servers[1]->ChatAddress().empty());
+  EXPECT_NE(servers[0]->ChatAddress(), servers[1]->ChatAddress());
+  for (const auto& server : servers) {
+    EXPECT_EQ(server->ChatPort(), kDemoChatPort);
+    EXPECT_EQ(server->ChatAddress().rfind("127.0.0.", 0), 0u) << server->ChatAddress();
+    EXPECT_TRUE(SocialTestListening(server->ChatAddress(), kDemoChatPort)) << server->ChatAddress();
+  }
+  servers.clear();
+
+  DemoServer without(data, DemoServer::Options{});
+  ASSERT_TRUE(without.Open());
+  EXPECT_TRUE(without.ChatAddress().empty());
+  EXPECT_EQ(without.ChatPort(), 0);
 }
 
 }  // namespace demo_social_test

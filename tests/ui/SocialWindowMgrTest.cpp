@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/NewUIManager.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/FriendWindow.h"
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
 
@@ -292,6 +294,123 @@ TEST_F(SocialWindowMgrTest, QuestionShowsItsTextAndButtons) {
   for (const kittest::TextCall& call : text.calls) firstRow |= call.text == question.Rows()[0];
   EXPECT_TRUE(firstRow);
   EXPECT_EQ(Manager().drawnSinceUpdate, 1);
+}
+
+// The friend window's command toggles it; reopened, it stands where it was
+// closed with the size and tab it had, and its old tabs' ids reach nothing.
+TEST_F(SocialWindowMgrTest, TheFriendWindowReopensWithItsSavedGeometryAndTab) {
+  Manager().ShowSocialWindow(100, 60);
+  const uint32_t first = Manager().FriendWindowId();
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(first));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetWidth(), 370);
+  EXPECT_EQ(window->GetHeight(), 238);
+  const uint32_t oldTab = window->FriendsTab().GetID();
+  EXPECT_EQ(Manager().FindWindow(oldTab), &window->FriendsTab()) << "the tabs are registered";
+  EXPECT_EQ(Manager().AddWindow(kWindowKindFriend, -1, -1, "again", 0, 0), 0u) << "one friend window at a time";
+  window->SetPosition(120, 80);
+  window->SetSize(400, 260);
+  window->SetCurrentTab(social::kFriendTabConversations);
+
+  Manager().ShowSocialWindow(100, 60);
+  EXPECT_EQ(Manager().FriendWindowId(), 0u) << "the second press closes it";
+  EXPECT_EQ(Manager().FindWindow(oldTab), nullptr);
+  CUIWindowMgr::SendToWindow(oldTab, kUIMessageButtonClick, social::kFriendAddButton, 0);
+  Manager().Update();
+  EXPECT_EQ(Manager().AddFriendInputId(), 0u) << "a message to an old tab id does nothing";
+
+  Manager().ShowSocialWindow(100, 60);
+  auto* reopened = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetX(), 120);
+  EXPECT_EQ(reopened->GetY(), 80);
+  EXPECT_EQ(reopened->GetWidth(), 400);
+  EXPECT_EQ(reopened->GetHeight(), 260);
+  EXPECT_EQ(reopened->CurrentTab(), social::kFriendTabConversations);
+
+  // Minimised, it closes on the next update and keeps its geometry.
+  Manager().SendUIMessage(kManagerMessageMinimise, static_cast<int>(reopened->GetID()), 0);
+  Manager().Update();
+  Manager().Update();
+  EXPECT_EQ(Manager().FriendWindowId(), 0u);
+  EXPECT_EQ(Manager().SavedFriendGeometry().width, 400);
+
+  // A new letter opens it on the letters tab once.
+  GetFriendMenu().SetNewLetter(true);
+  Manager().ShowSocialWindow(100, 60);
+  auto* lettered = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(lettered, nullptr);
+  EXPECT_EQ(lettered->CurrentTab(), social::kFriendTabLetters);
+  EXPECT_FALSE(GetFriendMenu().NewLetter());
+}
+
+// Drawn, the friend window shows its tab strip, the friends tab's headers,
+// its friends and its four buttons inside its rectangle.
+TEST_F(SocialWindowMgrTest, TheFriendWindowDrawsItsTabsListAndButtonsInside) {
+  social::FriendList& friends = social::GetFriendList();
+  friends.Clear();
+  friends.AddFriend("Brisa", 0, 1);
+  Manager().ShowSocialWindow(300, 200);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  text.calls.clear();
+  Manager().RenderAll();
+  std::vector<std::string> shown;
+  for (const kittest::TextCall& call : text.calls) {
+    shown.push_back(call.text);
+    EXPECT_GE(call.x, window->GetX()) << call.text;
+    EXPECT_LT(call.x, window->GetX() + window->GetWidth()) << call.text;
+    EXPECT_GE(call.y, window->GetY()) << call.text;
+    EXPECT_LT(call.y, window->GetY() + window->GetHeight()) << call.text;
+  }
+  for (const char* expected : {"Amigos", "Cartas / ofertas", "Conversas", "Recusar chat", "Adicionar", "Remover", "Conversar", "Brisa"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+  friends.Clear();
+}
+
+// The friends tab's buttons: Remove asks about the selected friend only,
+// Add opens the one text input, and the headers sort the list.
+TEST_F(SocialWindowMgrTest, TheFriendsTabAsksBeforeRemovingAndSortsByItsHeaders) {
+  social::FriendList& friends = social::GetFriendList();
+  friends.Clear();
+  friends.AddFriend("Brisa", 0, 1);
+  friends.AddFriend("Aldo", 0, 255);
+  friends.AddFriend("Corvo", 0, 3);
+  friends.Sort(social::kSortFriendsByName);
+  Manager().ShowSocialWindow(100, 60);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  social::CUIFriendListTabWindow& tab = window->FriendsTab();
+  ASSERT_EQ(tab.ListBox().GetLineCount(), 3);
+
+  tab.ListBox().SetSelectedLine(0);
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kFriendRemoveButton, 0);
+  EXPECT_EQ(SocialModalWindowId, 0u) << "no row selected: no question";
+  tab.ListBox().SetSelectedLine(1);
+  const std::string selected = tab.SelectedName();
+  ASSERT_FALSE(selected.empty());
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kFriendRemoveButton, 0);
+  ASSERT_NE(SocialModalWindowId, 0u);
+  auto* question = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Rows()[0].rfind(selected, 0), 0u) << "the question names the friend";
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kFriendAddButton, 0);
+  EXPECT_EQ(Manager().AddFriendInputId(), 0u) << "nothing opens while a modal window is open";
+  Manager().CloseWindow(question->GetID());
+
+  // The state header: highest state first, then the name header back.
+  tab.Relayout();
+  MoveMouse(static_cast<float>(tab.GetClientLeft(0) + tab.NameColumnWidth() + 5), static_cast<float>(tab.GetClientTop(5)));
+  client::LeftButtonDown = 1;
+  tab.DoMouseActionSub();
+  EXPECT_EQ(friends.SortMode(), social::kSortFriendsByState);
+  EXPECT_EQ(client::LeftButtonDown, 0) << "the press is taken";
+  MoveMouse(static_cast<float>(tab.GetClientLeft(5)), static_cast<float>(tab.GetClientTop(5)));
+  client::LeftButtonDown = 1;
+  tab.DoMouseActionSub();
+  EXPECT_EQ(friends.SortMode(), social::kSortFriendsByName);
+  EXPECT_EQ(tab.SelectedName(), selected) << "the selected friend stays selected";
+  friends.Clear();
 }
 
 TEST_F(SocialWindowMgrTest, MinimiseAllHidesEveryNormalWindowButTheModalOne) {

@@ -94,7 +94,7 @@ Bytes DemoPlainBody(const PeerFrame& frame) {
   return body;
 }
 
-int DemoOpenListener(uint16_t port) {
+int DemoOpenListener(uint16_t port, uint32_t loopbackAddress = INADDR_LOOPBACK) {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (socket < 0) return -1;
   const int yes = 1;
@@ -102,7 +102,7 @@ int DemoOpenListener(uint16_t port) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_addr.s_addr = htonl(loopbackAddress);
   if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(socket, 16) != 0) {
     close(socket);
     return -1;
@@ -882,16 +882,22 @@ bool DemoServer::Open() {
   return true;
 }
 
-// Without the chat server the rest still serves: the rooms it hands out stay unanswered.
+// The client reaches every chat server on one port, so demos running side
+// by side each take an address of their own for it. Without the chat server
+// the rest still serves and no room is handed out.
 void DemoServer::OpenChatServer() {
   if (options_.chatPort == 0) return;
-  chatListener_ = DemoOpenListener(options_.chatPort);
+  for (int n = 1; n <= kDemoChatAddresses && chatListener_ < 0; ++n) {
+    chatListener_ = DemoOpenListener(options_.chatPort, INADDR_LOOPBACK - 1 + static_cast<uint32_t>(n));
+    if (chatListener_ >= 0) chatAddress_ = "127.0.0." + std::to_string(n);
+  }
   if (chatListener_ < 0) {
-    Log("no chat server: cannot listen on 127.0.0.1:" + std::to_string(options_.chatPort));
+    Log("no chat server: cannot listen on port " + std::to_string(options_.chatPort) + " of 127.0.0.1 to 127.0.0." +
+        std::to_string(kDemoChatAddresses));
     return;
   }
   chatPort_ = DemoPortOf(chatListener_);
-  Log("chat server on 127.0.0.1:" + std::to_string(chatPort_));
+  Log("chat server on " + chatAddress_ + ":" + std::to_string(chatPort_));
 }
 
 // Without the shop file server the rest still serves: the shop's downloads fail.
@@ -1045,6 +1051,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->KeepOptionsIn(&savedOptions_);
       connection.reader->KeepHelperBlocksIn(&helperBlocks_);
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
+      connection.reader->UseChatAddress(chatAddress_);
       connection.reader->ShareLinkDrop(&gameLinkDropped_);
       if (i == 1) {
         connection.reader->GreetAfter(options_.greetAfterMs);

@@ -138,6 +138,8 @@ class DemoRequestReader {
     dropAsked_ = false;
     return drop;
   }
+  // The chat server's address the rooms are handed out on (empty: none).
+  void UseChatAddress(const std::string& address) { social_.UseChatAddress(address); }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -262,6 +264,8 @@ class DemoServer {
     // The second listener's port (0: the first free scrambled port after the game port's).
     uint16_t movePort = 0;
     // The chat server's port (0: no chat server; the client's rooms use 55980).
+    // It listens on 127.0.0.1, or on the first free address of 127.0.0.2 and
+    // up when another demo holds that port there.
     uint16_t chatPort = 0;
     // Milliseconds after the world entry when the demo friend greets the hero (0: never).
     int greetAfterMs = 0;
@@ -290,6 +294,8 @@ class DemoServer {
   uint16_t MovePort() const { return movePort_; }
   // The chat server's port; 0 without one.
   uint16_t ChatPort() const { return chatPort_; }
+  // The chat server's loopback address; empty without one.
+  const std::string& ChatAddress() const { return chatAddress_; }
   // The shop file server's port; 0 without one.
   uint16_t ShopPort() const { return shopHttp_ != nullptr ? shopHttp_->Port() : 0; }
   // Serves on its own thread until Stop.
@@ -311,6 +317,7 @@ class DemoServer {
   int moveListener_ = -1;
   int chatListener_ = -1;
   uint16_t chatPort_ = 0;
+  std::string chatAddress_;
   std::unique_ptr<DemoShopHttp> shopHttp_;
   DemoRoomTickets roomTickets_;
   uint16_t connectPort_ = 0;

@@ -194,19 +194,20 @@ Bytes DemoSocial::RoomAddress(const std::string& friendName, const std::string& 
   const uint16_t room = nextRoom_++;
   const uint32_t ticket = 0x5EED0000u + room * 7919u;
   (*tickets_)[room] = {ticket, heroName};
-  log_("room " + std::to_string(room) + " with " + friendName + " handed out: chat server 127.0.0.1:" +
+  log_("room " + std::to_string(room) + " with " + friendName + " handed out: chat server " + chatAddress_ + ":" +
        std::to_string(kDemoChatPort));
-  return MakeRoomAddressFrame("127.0.0.1", room, ticket, kind, friendName, 1);
+  return MakeRoomAddressFrame(chatAddress_, room, ticket, kind, friendName, 1);
 }
 
 std::vector<Bytes> DemoSocial::Greeting(const std::string& heroName) {
-  log_(std::string(kDemoFriendName) + " greets " + heroName + ": friend list, letter, party and room invitation");
+  log_(std::string(kDemoFriendName) + " greets " + heroName +
+       (chatAddress_.empty() ? ": friend list, letter and party" : ": friend list, letter, party and room invitation"));
   std::vector<Bytes> frames = {FriendList(),
                                MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime,
                                                      kLetterSubject, 2),
                                PartyListFrame(heroName, partyEnded_), PartyLifeFrame(),
                                GuildViewportFrame(), GuildInfoFrame(), GuildNoticeFrame()};
-  frames.push_back(RoomAddress(kDemoFriendName, heroName, 2));
+  if (!chatAddress_.empty()) frames.push_back(RoomAddress(kDemoFriendName, heroName, 2));
   return frames;
 }
 
@@ -287,6 +288,11 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
       if (!IsFriend(name)) {
         log_("no room with " + name + ": no friend of that name");
         answers.push_back(MakeRoomAddressFrame("", 0, 0, 0, name, 0));
+        return true;
+      }
+      if (chatAddress_.empty()) {
+        log_("no room with " + name + ": no chat server");
+        answers.push_back(MakeRoomAddressFrame("", 0, 0, 0, name, 2));
         return true;
       }
       answers.push_back(RoomAddress(name, heroName, 0));

@@ -5,8 +5,9 @@
 // friend's expulsion ends the party; expelling her from the guild takes her
 // off its list), and a while after the world entry the friend's greeting
 // (the friend list, her new letter, the party, the hero's guild with its
-// notice and her invitation into a room with a ticket); on the chat server (127.0.0.1:55980)
-// a room login checked against the tickets handed out, the member list and
+// notice and, when the demo has a chat server, her invitation into a room
+// with a ticket); on the chat server (port 55980 of the demo's own loopback
+// address) a room login checked against the tickets handed out, the member list and
 // the friend's hello, and every message said in the room echoed back. A
 // while after the greeting a second player ("Corvo") asks to be the hero's
 // friend; an accepting answer makes him one.
@@ -31,6 +32,9 @@ inline constexpr const char* kDemoAskingFriendName = "Corvo";
 // How long after the greeting the second player's friend request comes.
 inline constexpr int kDemoFriendRequestAfterMs = 3000;
 inline constexpr uint16_t kDemoChatPort = 55980;
+// The loopback address a demo's chat server listens on when 127.0.0.1's
+// chat port is taken by another demo: 127.0.0.2 and up, at most this many.
+inline constexpr int kDemoChatAddresses = 64;
 inline constexpr uint16_t kDemoFirstRoom = 7;
 inline constexpr uint16_t kDemoLetterId = 1;
 inline constexpr uint8_t kDemoFriendOnline = 1;
@@ -51,6 +55,10 @@ class DemoSocial {
   DemoSocial(DemoRoomTickets* tickets, std::function<void(const std::string&)> log);
   // Where the tickets are kept (not owned), shared with the chat server's connections.
   void UseTickets(DemoRoomTickets* tickets) { tickets_ = tickets; }
+  // The address of the chat server the rooms are handed out on; empty when
+  // the demo has none, so no room is handed out (a room on another demo's
+  // chat server would be refused there).
+  void UseChatAddress(const std::string& address) { chatAddress_ = address; }
 
   // The friend list, the friend's new letter, the party and the friend's
   // invitation into a room of her own.
@@ -67,6 +75,7 @@ class DemoSocial {
   bool IsFriend(const std::string& name) const;
 
   DemoRoomTickets* tickets_;
+  std::string chatAddress_ = "127.0.0.1";
   std::function<void(const std::string&)> log_;
   std::vector<std::string> friends_{kDemoFriendName};
   bool letterKept_ = true;
@@ -80,10 +89,15 @@ class DemoChatRoom {
  public:
   DemoChatRoom(DemoRoomTickets* tickets, std::function<void(const std::string&)> log);
   void UseTickets(DemoRoomTickets* tickets) { tickets_ = tickets; }
+  // The address of the chat server the rooms are handed out on; empty when
+  // the demo has none, so no room is handed out (a room on another demo's
+  // chat server would be refused there).
+  void UseChatAddress(const std::string& address) { chatAddress_ = address; }
   std::vector<Bytes> Answer(const Bytes& body);
 
  private:
   DemoRoomTickets* tickets_;
+  std::string chatAddress_ = "127.0.0.1";
   std::function<void(const std::string&)> log_;
   bool joined_ = false;
   uint16_t room_ = 0;

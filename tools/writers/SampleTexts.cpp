@@ -387,6 +387,10 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       // caption and buttons, and the line below the social level.
       {990, "Amigos", {}}, {1066, "Amigos (indisponível)", {}}, {991, "Pergunta", {}},
       {1037, "Sim", {}}, {1038, "Não", {}}, {1067, "Amigos a partir do nível 6.", {}},
+      // The old friend window: its list's headers and states, its buttons and questions.
+      {1015, "Carta", {}}, {1021, "Nome", {}}, {1022, "Estado", {}}, {1023, "Nome do amigo", {}},
+      {1024, " deixa de ser seu amigo?", {}}, {1036, "Recusar os convites de conversa?", {}},
+      {1039, "Desligado", {}}, {1041, "Ausente", {}}, {1042, "Servidor %d", {}}, {1071, "Nova carta (%d)", {}},
       // The party window: its title, the lines without a party, the life
       // line's joint, and the party's end.
       {190, "Party", {}}, {191, "Você não está numa party.", {}}, {192, "Convide um jogador com", {}},

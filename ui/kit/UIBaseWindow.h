@@ -76,6 +76,8 @@ class CUIBaseWindow : public CUIControl {
   virtual int GetClientHeight() const { return height_ - 26; }
   // False keeps the window open when its close button is clicked.
   virtual bool CanClose() { return true; }
+  // True while a text input box of this window holds the keyboard focus.
+  virtual bool TextInputHasFocus() const { return false; }
   virtual void RenderSub() {}
   virtual void RenderOver() {}
   virtual void DoMouseActionSub() {}

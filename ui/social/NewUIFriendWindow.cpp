@@ -64,7 +64,12 @@ bool CNewUIFriendWindow::UpdateMouseEvent() {
 
 bool CNewUIFriendWindow::UpdateKeyEvent() {
   CNewUISystem* system = CNewUISystem::GetInstance();
-  if (system == nullptr || !system->IsVisible(kFriendWindowId) || !IsKeyPress(client::platform::VK_ESCAPE)) return true;
+  if (system == nullptr || !system->IsVisible(kFriendWindowId)) return true;
+  if (!IsKeyPress(client::platform::VK_ESCAPE)) {
+    // Keys typed into an old window's input box are text, not hot keys.
+    const CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
+    return windows == nullptr || !windows->TextInputHasFocus();
+  }
   system->Hide(kFriendWindowId);
   audio::PlaySoundEffect(kWindowSound);
   return false;

@@ -1,0 +1,93 @@
+// The old friend window, end to end: the road of EndToEndRun into the world
+// with the friend's greeting and the second player's request, which brings
+// the social window with the friend window (answered with Enter); F closes
+// the friend window and opens it again where it was, its Add button asks for
+// a name, and the name typed there reaches the demo server as a new friend.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_friend_window_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndFriendWindow : public qx::test::EndToEndRun {
+ protected:
+  EndToEndFriendWindow() : EndToEndRun("friend-window-") {}
+};
+
+TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  // The question of the second player comes first; Enter answers the front question.
+  ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count("[FRIEND] friend request of Corvo answered") == 0 && std::chrono::steady_clock::now() < limit) {
+    const size_t frames = Count("[FRIEND]");
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    WaitForMore("[FRIEND]", frames);
+  }
+  ASSERT_TRUE(WaitForServerLog("friend request of Corvo accepted")) << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-question-answered"));
+
+  // The question brought the social window with the friend window; F closes
+  // it and F again opens it where it was.
+  ASSERT_GT(Count("[FRIEND] friend window open at"), 0u) << Log();
+  const auto pressUntil = [&](const std::string& line) {
+    const size_t before = Count(line);
+    while (Count(line) == before && std::chrono::steady_clock::now() < limit + kStepLimit) {
+      const size_t friendLines = Count("[FRIEND]");
+      driver_->PressKey('f');
+      WaitForMore("[FRIEND]", friendLines);
+    }
+    return Count(line) > before;
+  };
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(),
+                        "[FRIEND] friend window open at %d,%d size %d,%d", &x, &y, &w, &h),
+            4)
+      << Log();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](int units) { return static_cast<int>(static_cast<float>(units) * ui.scaleX); };
+  const auto py = [&](int units) { return static_cast<int>(static_cast<float>(units) * ui.scaleY); };
+  ASSERT_TRUE(pressUntil("[FRIEND] social windows hidden")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-friend-window-closed", WindowShownAt(px(x), py(y), px(w), py(h))));
+  ASSERT_TRUE(pressUntil("[FRIEND] friend window open at")) << Log();
+  ASSERT_EQ(LastLineWith("[FRIEND] friend window open at"),
+            "[FRIEND] friend window open at " + std::to_string(x) + "," + std::to_string(y) + " size " +
+                std::to_string(w) + "," + std::to_string(h))
+      << "reopened where it was\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-friend-window", WindowShownAt(px(x), py(y), px(w), py(h))));
+
+  // Brisa's letter came with the greeting, so the window opened on the
+  // letters tab; the friends tab's cell is the first of the strip, at (0, 2)
+  // of the client area, 80 x 19. Add sits at the foot of the friends tab:
+  // (2, tab height - 18) of the tab, which starts 42 units below the
+  // window's top, one unit in.
+  const int tabHeight = h - 26 - 19;
+  const int step = (w - 10 - 4) / 4;
+  const int addX = windowX_ + px(x + 1 + 2 + (step - 3) / 2), addY = windowY_ + py(y + 42 + tabHeight - 18 + 8);
+  const size_t walksBefore = Count("[HERO] walk to");
+  while (Count("[FRIEND] add-friend name asked at") == 0 && std::chrono::steady_clock::now() < limit + 2 * kStepLimit) {
+    driver_->Click(windowX_ + px(x + 1 + 40), windowY_ + py(y + 21 + 2 + 9));
+    driver_->Click(addX, addY);
+    WaitForMore("[FRIEND]", Count("[FRIEND]"));
+  }
+  ASSERT_GT(Count("[FRIEND] add-friend name asked at"), 0u) << Log();
+  EXPECT_EQ(Count("[HERO] walk to"), walksBefore) << "the clicks stayed in the window\n" << Log();
+  driver_->Type("Thora");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForServerLog("friend Thora added")) << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-friend-added"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_friend_window_test
