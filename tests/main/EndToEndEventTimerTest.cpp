@@ -33,7 +33,7 @@ TEST_F(EndToEndEventTimer, HOpensTheTimerWithTheDemoServersEvents) {
   const std::string shown = qx::test::ClientLogLineWith(folder_, "[UI] event timer shown at");
   int x = 0, y = 0, w = 0, h = 0;
   ASSERT_EQ(std::sscanf(shown.c_str() + shown.find(" at "), " at %d,%d size %d,%d", &x, &y, &w, &h), 4) << shown;
-  ASSERT_TRUE(WaitForLog("[UI] event timer lists 3 events", 20s)) << "the demo's events never arrived\n" << Log();
+  ASSERT_TRUE(WaitForLog("[UI] event timer lists 4 events", 20s)) << "the demo's events never arrived\n" << Log();
   // The rows' gold names stand where the loading text stood.
   const double scale = w / 190.0;
   const int rowsX = windowX_ + x + static_cast<int>(19 * scale);

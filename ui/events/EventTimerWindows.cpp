@@ -111,18 +111,18 @@ int EventTimerFrameY() {
   return static_cast<int>(client::GetScreenHeight()) - TimerBottomGap() - kTimerFrameHeight - 8;
 }
 
-// ---- Window 43 ----------------------------------------------------------------------------------
+// ---- Both clocks --------------------------------------------------------------------------------
 
-CNewUIBloodCastle::~CNewUIBloodCastle() {
+CEventClockWindow::~CEventClockWindow() {
   if (manager_ == nullptr) return;
   assets::DeleteBitmap(kFigureBloodTexture);
   manager_->RemoveUIObj(this);
 }
 
-bool CNewUIBloodCastle::Create(CNewUIObjManager* manager, int x, int y) {
+bool CEventClockWindow::Create(CNewUIObjManager* manager, int x, int y) {
   if (manager == nullptr) return false;
   manager_ = manager;
-  manager_->AddUIObj(kBloodCastleTimeWindowId, this);
+  manager_->AddUIObj(windowId_, this);
   x_ = x;
   y_ = y;
   assets::LoadBitmap("Interface\\newui_Figure_blood.tga", kFigureBloodTexture, kKitFilterLinear, kKitWrapClampToEdge,
@@ -131,16 +131,18 @@ bool CNewUIBloodCastle::Create(CNewUIObjManager* manager, int x, int y) {
   return true;
 }
 
-void CNewUIBloodCastle::SetTime(int seconds) {
+void CEventClockWindow::SetTime(int seconds) {
   seconds_ = seconds;
   timeText_ = FormatEventTime(seconds, static_cast<int>(client::WorldTimeMs) % 60);
   timeColour_ = EventTimeColour(seconds);
 }
 
-void CNewUIBloodCastle::SetCounters(int value, int total) {
+void CEventClockWindow::SetCounters(int value, int total) {
   counterValue_ = value;
   counterTotal_ = total;
 }
+
+// ---- Window 43 ----------------------------------------------------------------------------------
 
 void CNewUIBloodCastle::SetTitle(const char* title) {
   title_ = title != nullptr ? std::string(title).substr(0, kTitleLimit) : std::string();
@@ -249,35 +251,6 @@ void CNewUIBloodCastle::RenderPanel() {
 }
 
 // ---- Window 44 ----------------------------------------------------------------------------------
-
-CNewUIChaosCastleTime::~CNewUIChaosCastleTime() {
-  if (manager_ == nullptr) return;
-  assets::DeleteBitmap(kFigureBloodTexture);
-  manager_->RemoveUIObj(this);
-}
-
-bool CNewUIChaosCastleTime::Create(CNewUIObjManager* manager, int x, int y) {
-  if (manager == nullptr) return false;
-  manager_ = manager;
-  manager_->AddUIObj(kChaosCastleTimeWindowId, this);
-  x_ = x;
-  y_ = y;
-  assets::LoadBitmap("Interface\\newui_Figure_blood.tga", kFigureBloodTexture, kKitFilterLinear, kKitWrapClampToEdge,
-                     true, false);
-  Show(false);
-  return true;
-}
-
-void CNewUIChaosCastleTime::SetTime(int seconds) {
-  seconds_ = seconds;
-  timeText_ = FormatEventTime(seconds, static_cast<int>(client::WorldTimeMs) % 60);
-  timeColour_ = EventTimeColour(seconds);
-}
-
-void CNewUIChaosCastleTime::SetCounters(int value, int total) {
-  counterValue_ = value;
-  counterTotal_ = total;
-}
 
 bool CNewUIChaosCastleTime::Update() {
   if (IsVisible() && !world::GetMapManager().IsChaosCastleWorld()) Show(false);

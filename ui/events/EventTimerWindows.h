@@ -35,17 +35,47 @@ int EventTimeColour(int seconds);
 // Where both clocks sit: y of the plain frame above the main bar.
 int EventTimerFrameY();
 
-class CNewUIBloodCastle : public CNewUIObj {
+// What both clocks share: the registration under their window id with the
+// figure image, the time text with its colour and the counter line.
+class CEventClockWindow : public CNewUIObj {
  public:
-  CNewUIBloodCastle() = default;
-  ~CNewUIBloodCastle() override;
+  ~CEventClockWindow() override;
 
-  // Registers the window under 43, hidden, and loads the figure image; false
-  // without a manager.
+  // Registers the window under its id, hidden, and loads the figure image;
+  // false without a manager.
   bool Create(CNewUIObjManager* manager, int x, int y);
 
   void SetTime(int seconds);
   void SetCounters(int value, int total);
+
+  bool UpdateKeyEvent() override { return true; }
+
+  int X() const { return x_; }
+  int Y() const { return y_; }
+  int Seconds() const { return seconds_; }
+  int TimeColour() const { return timeColour_; }
+  const std::string& TimeText() const { return timeText_; }
+  int CounterValue() const { return counterValue_; }
+  int CounterTotal() const { return counterTotal_; }
+
+ protected:
+  explicit CEventClockWindow(unsigned windowId) : windowId_(windowId) {}
+
+  unsigned windowId_;
+  CNewUIObjManager* manager_ = nullptr;
+  int x_ = 0;
+  int y_ = 0;
+  std::string timeText_;
+  int seconds_ = 0;
+  int timeColour_ = kTimeColourNormal;
+  int counterTotal_ = kNoCounterLine;
+  int counterValue_ = 0;
+};
+
+class CNewUIBloodCastle : public CEventClockWindow {
+ public:
+  CNewUIBloodCastle() : CEventClockWindow(kBloodCastleTimeWindowId) {}
+
   // At most 63 characters; null clears it.
   void SetTitle(const char* title);
   void SetSharedMode(int flag) { sharedMode_ = flag; }
@@ -54,18 +84,10 @@ class CNewUIBloodCastle : public CNewUIObj {
   bool Render() override;
   bool Update() override;
   bool UpdateMouseEvent() override;
-  bool UpdateKeyEvent() override { return true; }
   float GetLayerDepth() override { return 1.2f; }
   void Rescale(double oldWidth, double oldHeight) override;
 
-  int X() const { return x_; }
-  int Y() const { return y_; }
-  int Seconds() const { return seconds_; }
-  int TimeColour() const { return timeColour_; }
-  const std::string& TimeText() const { return timeText_; }
   const std::string& Title() const { return title_; }
-  int CounterValue() const { return counterValue_; }
-  int CounterTotal() const { return counterTotal_; }
   int SharedMode() const { return sharedMode_; }
 
  private:
@@ -74,52 +96,20 @@ class CNewUIBloodCastle : public CNewUIObj {
   void RenderPlainFrame();
   void RenderPanel();
 
-  CNewUIObjManager* manager_ = nullptr;
-  int x_ = 0;
-  int y_ = 0;
-  std::string timeText_;
   std::string title_;
-  int seconds_ = 0;
-  int timeColour_ = kTimeColourNormal;
-  int counterTotal_ = kNoCounterLine;
-  int counterValue_ = 0;
   int sharedMode_ = 0;
   int panelX_ = 0, panelY_ = 0, panelW_ = 0, panelH_ = 0;
 };
 
-class CNewUIChaosCastleTime : public CNewUIObj {
+class CNewUIChaosCastleTime : public CEventClockWindow {
  public:
-  CNewUIChaosCastleTime() = default;
-  ~CNewUIChaosCastleTime() override;
-
-  bool Create(CNewUIObjManager* manager, int x, int y);
-  void SetTime(int seconds);
-  void SetCounters(int value, int total);
+  CNewUIChaosCastleTime() : CEventClockWindow(kChaosCastleTimeWindowId) {}
 
   bool Render() override;
   bool Update() override;
   bool UpdateMouseEvent() override;
-  bool UpdateKeyEvent() override { return true; }
   float GetLayerDepth() override { return 1.3f; }
   void Rescale(double oldWidth, double oldHeight) override;
-
-  int X() const { return x_; }
-  int Y() const { return y_; }
-  int Seconds() const { return seconds_; }
-  int TimeColour() const { return timeColour_; }
-  const std::string& TimeText() const { return timeText_; }
-  int CounterValue() const { return counterValue_; }
-  int CounterTotal() const { return counterTotal_; }
-
- private:
-  CNewUIObjManager* manager_ = nullptr;
-  int x_ = 0;
-  int y_ = 0;
-  std::string timeText_;
-  int seconds_ = 0;
-  int timeColour_ = kTimeColourNormal;
-  int counterTotal_ = kNoCounterLine;
-  int counterValue_ = 0;
 };
 
 }  // namespace qx::ui::events

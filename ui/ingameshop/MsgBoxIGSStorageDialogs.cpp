@@ -225,13 +225,13 @@ void CMsgBoxIGSUseItemConfirm::SetInfo(uint32_t key1, uint32_t key2, uint16_t it
   rows_ = WrapUseText(FormatShopText(2923, "Usar %s agora?", {entry_.itemName}), kUseRowWidth);
 }
 
-bool CMsgBoxIGSUseItemConfirm::Render() {
+bool CMsgBoxIGSUseItemConfirm::RenderConfirmation(int background, int titleText) {
   IKitDrawLayer& layer = KitDraw();
   layer.EnableAlphaTest(true);
   layer.SetColor(1, 1, 1, 1);
   RenderDimBackground(true);
-  RenderClassicShopBackground(static_cast<float>(X()), static_cast<float>(Y()), 7);
-  RenderDialogText(static_cast<float>(X()), static_cast<float>(Y() + 10), text::GetGlobalText(2922), 190,
+  RenderClassicShopBackground(static_cast<float>(X()), static_cast<float>(Y()), background);
+  RenderDialogText(static_cast<float>(X()), static_cast<float>(Y() + 10), text::GetGlobalText(titleText), 190,
                    kShopAlignCentre, ShopTextColor(255, 255, 255), kKitFontBold);
   RenderUseRows(X(), Y(), rows_);
   OkButton().Render();
@@ -239,6 +239,8 @@ bool CMsgBoxIGSUseItemConfirm::Render() {
   layer.DisableAlphaBlend();
   return true;
 }
+
+bool CMsgBoxIGSUseItemConfirm::Render() { return RenderConfirmation(7, 2922); }
 
 void CMsgBoxIGSUseItemConfirm::Confirm() {
   const world::BuffScriptLoader* buffs = world::GetBuffScriptLoader();
@@ -266,20 +268,7 @@ void CMsgBoxIGSUseBuffConfirm::SetInfo(uint32_t key1, uint32_t key2, uint16_t it
                       kUseRowWidth);
 }
 
-bool CMsgBoxIGSUseBuffConfirm::Render() {
-  IKitDrawLayer& layer = KitDraw();
-  layer.EnableAlphaTest(true);
-  layer.SetColor(1, 1, 1, 1);
-  RenderDimBackground(true);
-  RenderClassicShopBackground(static_cast<float>(X()), static_cast<float>(Y()), 5);
-  RenderDialogText(static_cast<float>(X()), static_cast<float>(Y() + 10), text::GetGlobalText(3046), 190,
-                   kShopAlignCentre, ShopTextColor(255, 255, 255), kKitFontBold);
-  RenderUseRows(X(), Y(), rows_);
-  OkButton().Render();
-  CancelButton().Render();
-  layer.DisableAlphaBlend();
-  return true;
-}
+bool CMsgBoxIGSUseBuffConfirm::Render() { return RenderConfirmation(5, 3046); }
 
 void CMsgBoxIGSUseBuffConfirm::Confirm() { SendUse(entry_); }
 

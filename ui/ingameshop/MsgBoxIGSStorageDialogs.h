@@ -97,6 +97,9 @@ class CMsgBoxIGSUseItemConfirm : public ShopUseFlowDialog {
   const std::vector<std::string>& Rows() const { return rows_; }
 
  protected:
+  // The dim screen, the box's background and title, the wrapped rows and both buttons.
+  bool RenderConfirmation(int background, int titleText);
+
   std::vector<std::string> rows_;
 };
 
