@@ -104,6 +104,7 @@ void CNewUIMixExpansion::ReceiveAnswer(int subCode, const uint8_t* frame, int si
       recipeList_.Clear();
       for (const MixRecipe& recipe : data_.recipes) recipeList_.AddCaption(recipe.name);
       ClientLogWrite("[MIX] recipe list: %d recipe(s)\r\n", static_cast<int>(data_.recipes.size()));
+      LogPlaces();
       break;
     case 0x04:
       data_.ReceiveRecipeDetails(frame, size);
@@ -138,10 +139,23 @@ void CNewUIMixExpansion::StartMix() {
   ClientLogWrite("[MIX] mix started\r\n");
 }
 
-void CNewUIMixExpansion::OpeningProcess() {
-  ClientLogWrite("[MIX] mix expansion open; recipe row 0 at %d,%d\r\n",
-                 static_cast<int>(static_cast<float>(x_ + 95) * client::UiScaleX),
-                 static_cast<int>(static_cast<float>(y_ + 230) * client::UiScaleY));
+void CNewUIMixExpansion::OpeningProcess() {}
+
+void CNewUIMixExpansion::LogPlaces() const {
+  // Window pixels, for a person (or a run) reading the log.
+  const auto place = [](const char* what, int x, int y) {
+    ClientLogWrite("[MIX] expansion %s on screen at %d,%d\r\n", what,
+                   static_cast<int>(static_cast<float>(x) * client::UiScaleX),
+                   static_cast<int>(static_cast<float>(y) * client::UiScaleY));
+  };
+  place("recipe row 0", x_ + 95, y_ + 230);
+  place("box", x_ + 80, y_ + 222);
+  place("mix button", x_ + 95, y_ + 396);
+  if (CNewUIMyInventory* inventory = GetMyInventory())
+    if (const CNewUIInventoryCtrl* main = inventory->GetInventoryCtrl(0)) {
+      place("inventory cell 0", main->X() + 10, main->Y() + 10);
+      place("inventory cell 1", main->X() + 30, main->Y() + 10);
+    }
 }
 
 bool CNewUIMixExpansion::ClosingProcess() {

@@ -68,6 +68,8 @@ class CNewUIMixExpansion : public CNewUIObj, public INewUIWindowSteps {
   bool ClosingProcess() override;
 
  private:
+  // Where the recipe list, the box, the mix button and the inventory's first cells are drawn.
+  void LogPlaces() const;
   bool UpdateBoxMouse();
   bool MouseInBox() const;
   void RenderTexts();
