@@ -169,6 +169,7 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/social/GuildWindowRegistration.h"
 #include "ui/social/NewUIFriendWindow.h"
+#include "ui/mix/NewUIMixExpansion.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
@@ -406,6 +407,8 @@ void WireClientServices() {
   qx::ui::RegisterInGameShopWindow();
   // The party window (3) and the party list (42) replace their stand-ins.
   qx::ui::social::RegisterPartyWindows();
+  // The mix expansion (92) replaces its stand-in.
+  qx::ui::RegisterMixExpansionWindow();
   // The guild window (6), the guild creation window (21) and the faction ranking (74) replace theirs.
   qx::ui::social::RegisterGuildWindows();
   qx::ui::social::RegisterFriendWindow();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/MixExpansionFrameWriter.h"
 #include "tools/writers/PvpRecordFrameWriter.h"
 #include "tools/writers/RirUrazMessageWriter.h"
 #include "tools/writers/ByteWriter.h"
@@ -818,6 +819,30 @@ Seeds ShopScriptLineSeeds() {
           {"seed-products", FromText(qx::test::DemoShopProductText())},
           {"seed-banners", FromText(qx::test::DemoShopBannerText("shop.invalid:1"))},
           {"seed-separators", FromText("@@1@@|@\r\n@\n\n1@@@2@\n")}};
+}
+
+Seeds MixExpansionFrameSeeds() {
+  // Byte 0 picks the frame kinds the rest is fed as.
+  const auto with = [](uint8_t pick, const Bytes& frame) {
+    Bytes out = {pick};
+    out.insert(out.end(), frame.begin(), frame.end());
+    return out;
+  };
+  qx::test::MixRuleFields rule;
+  rule.typeMin = rule.typeMax = 5;
+  rule.countMin = rule.countMax = 2;
+  qx::test::MixDetailsFields details;
+  details.currency = 0x85;
+  details.specialItemA = 14 * 512 + 13;
+  details.bonusPerSpecialA = 10;
+  details.rules = {rule, rule};
+  const std::vector<qx::test::MixBoxEntry> box = {{0, qx::test::MakeItemBytes(5)}, {7, qx::test::MakeItemBytes(5)}};
+  return {{"seed-list", with(1, qx::test::MakeMixRecipeListFrame({{3, "Wings"}, {300, "Wide"}}))},
+          {"seed-list-overcount", with(1, qx::test::MakeMixRecipeListFrame({{3, "Wings"}}, 200))},
+          {"seed-details", with(10, qx::test::MakeMixRecipeDetailsFrame(details))},
+          {"seed-details-overcount", with(2, qx::test::MakeMixRecipeDetailsFrame(details, 90))},
+          {"seed-box", with(4, qx::test::MakeMixBoxContentsFrame(box))},
+          {"seed-box-overcount", with(12, qx::test::MakeMixBoxContentsFrame(box, 120))}};
 }
 
 Seeds CapeListSeeds() {
@@ -1818,6 +1843,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCapeList", CapeListSeeds},
       {"FuzzWingFxExpressions", WingFxExpressionSeeds},
       {"FuzzCustomItemFiles", CustomItemFileSeeds},
+      {"FuzzMixExpansionFrames", MixExpansionFrameSeeds},
       {"FuzzShopScriptLines", ShopScriptLineSeeds},
       {"FuzzHarmonyOptionTable", HarmonyOptionTableSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},

@@ -35,6 +35,7 @@
 #include "tools/demo/DemoShopHttp.h"
 #include "tools/demo/DemoInventoryExtensions.h"
 #include "tools/demo/DemoItemMoves.h"
+#include "tools/demo/DemoMixExpansion.h"
 #include "tools/demo/DemoMasterSkills.h"
 #include "tools/demo/DemoJewelBank.h"
 #include "tools/demo/DemoJewelMixer.h"
@@ -204,6 +205,7 @@ class DemoRequestReader {
   DemoMixAnswers mixer_{itemMoves_, log_};
   DemoJewelBank jewelBank_{log_};
   DemoJewelMixer jewelMixer_{log_};
+  DemoMixExpansion mixExpansion_{itemMoves_, log_};
   DemoQuestGiver questGiver_{log_};
   DemoQuestBook questBook_{log_};
   // The helper's settings block and its start and stop.

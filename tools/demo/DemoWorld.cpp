@@ -98,7 +98,8 @@ void DemoWorld::SetCrowd(int count) {
   count = std::clamp(count, 0, kMaxCrowd);
   // The world's own dwellers, whose cells and wander boxes a crowd home keeps clear of.
   std::vector<Dweller> others = {kSmith,       kVaultKeeper, kMixer,     kLuckyTrader,
-                                 kJewelMixer, kRerollNpc,   kWallWalker, kJavelinThrower, kQuestGiver};
+                                 kJewelMixer, kRerollNpc,   kWallWalker, kJavelinThrower, kQuestGiver,
+                                 kCraftsman};
   for (const Monster& monster : monsters_) others.push_back(monster.home);
   const auto clear = [&](int x, int y) {
     // The wall and the wall walker's way east of the join cell stay free.
@@ -179,6 +180,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   records.push_back(ViewportRecord(kJewelMixer, kJewelMixer.x, kJewelMixer.y));
   records.push_back(ViewportRecord(kRerollNpc, kRerollNpc.x, kRerollNpc.y));
   records.push_back(ViewportRecord(kQuestGiver, kQuestGiver.x, kQuestGiver.y));
+  records.push_back(ViewportRecord(kCraftsman, kCraftsman.x, kCraftsman.y));
   if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
   std::vector<Bytes> frames = MonsterViewportFrames(records);

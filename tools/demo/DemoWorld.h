@@ -68,6 +68,9 @@ inline constexpr Dweller kRerollNpc = {1106, test::kSampleRerollNpc.type, 129, 1
 // on the screen so that a press names her alone; the wandering monsters step
 // round her cell (tools/demo/DemoQuestGiver).
 inline constexpr Dweller kQuestGiver = {1107, test::kSampleQuestGiver.type, 129, 117, 3};
+// The craftsman west of the lucky trader, in sight of the join cell; talking
+// to him opens the mix expansion (tools/demo/DemoMixExpansion).
+inline constexpr Dweller kCraftsman = {1108, test::kSampleCraftsman.type, 127, 124, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.

@@ -460,6 +460,7 @@ const NpcLook kNpcLooks[] = {
     {&test::kSampleJewelMixer, "SampleJewelMixer.jpg", {{{30, 110, 130}, {230, 200, 90}, kSkin, {240, 240, 250}}}, false},
     {&test::kSampleRerollNpc, "SampleRerollNpc.jpg", {{{140, 40, 40}, {90, 90, 100}, kSkin, {220, 220, 60}}}, false},
     {&test::kSampleQuestGiver, "SampleQuestGiver.jpg", {{{200, 120, 160}, {240, 230, 200}, kSkin, {250, 210, 90}}}, false},
+    {&test::kSampleCraftsman, "SampleCraftsman.jpg", {{{190, 110, 40}, {90, 60, 30}, kSkin, {60, 60, 70}}}, false},
 };
 
 std::vector<FigureBox> NpcBoxes(const Palette& palette, bool hammer) {

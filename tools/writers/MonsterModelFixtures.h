@@ -39,8 +39,10 @@ inline constexpr SampleNpc kSampleJewelMixer = {241, "Joalheiro", "Data/Npc/Mast
 inline constexpr SampleNpc kSampleRerollNpc = {239, "Lapidador", "Data/Npc/Tournament01.bmd"};
 // The quest giver of the sample's quest data files (tools/writers/QuestDataWriter).
 inline constexpr SampleNpc kSampleQuestGiver = {243, "Lia", "Data/Npc/ElfMerchant01.bmd"};
-inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper, kSampleMixer,    kSampleLuckyTrader,
-                                            kSampleJewelMixer, kSampleRerollNpc,   kSampleQuestGiver};
+// The craftsman of the demo server's mix expansion (tools/demo/DemoMixExpansion).
+inline constexpr SampleNpc kSampleCraftsman = {244, "Artes\xC3\xA3o", "Data/Npc/SnowMerchant01.bmd"};
+inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper, kSampleMixer,      kSampleLuckyTrader,
+                                            kSampleJewelMixer, kSampleRerollNpc,   kSampleQuestGiver, kSampleCraftsman};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square

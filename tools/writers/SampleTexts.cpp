@@ -431,6 +431,8 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {596, "Zen insuficiente.", {}}, {580, "Nenhuma receita para %s.", {}}, {581, "Sem espaço no inventário.", {}},
       {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}}, {594, "A mistura falhou.", {}},
       {595, "Mistura bem-sucedida!", {}},
+      // The mix expansion: the cost label, the material heading and the box's count.
+      {1372, "Custo", {}}, {2809, "Materiais:", {}}, {69, "Itens na caixa: %d", {}},
       // The chaos mix menu: title, lines (some with the hero's name) and the three mixes.
       {734, "Misturador", {}}, {872, "O que vamos misturar?", {}}, {873, "%s, junte itens e jóias", {}},
       {1680, "e tente a sorte, %s.", {}}, {870, "Peças finas, %s,", {}}, {871, "pedem a mistura fina.", {}},

@@ -2,6 +2,7 @@
 
 #include "app/ClientCustomData.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/mix/NewUIMixExpansion.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/NpcShopWindow.h"
@@ -72,9 +73,12 @@ void MoveCompanionWindow(const CompanionGridOffsets& offsets, int x, int y) {
     case 15:
       MoveWindowAndGrid(GetPurchaseShopWindow(), x, y, offsets.first);
       break;
+    case 92:
+      if (CNewUIMixExpansion* mix = GetMixExpansion()) mix->SetPos(x, y);
+      break;
     default:
-      // The lucky-item window stays where it is; the jewel inventory, the mix
-      // expansion and the inventory core have no window of their own yet.
+      // The lucky-item window stays where it is; the jewel inventory and the
+      // inventory core have no window of their own yet.
       break;
   }
 }

@@ -38,6 +38,7 @@
 #include "world/items/NewUIItemMng.h"
 #include "world/items/SetItemOptions.h"
 #include "ui/mix/NewUILuckyItemWnd.h"
+#include "ui/mix/NewUIMixExpansion.h"
 #include "ui/mix/NewUIMixInventory.h"
 
 namespace qx::ui {
@@ -707,6 +708,18 @@ void CNewUIMyInventory::Render3D() {
 
 void CNewUIMyInventory::MixInsertItem(int cell, const uint8_t* itemBytes) {
   if (CNewUIMixInventory* mix = GetMixInventory()) mix->InsertItem(cell, itemBytes);
+}
+
+void CNewUIMyInventory::MixExpansionCommitPendingMove() {
+  if (CNewUIMixExpansion* mix = GetMixExpansion()) mix->FinishTakeOut();
+}
+
+void CNewUIMyInventory::MixExpansionCancelPendingMove() {
+  if (CNewUIMixExpansion* mix = GetMixExpansion()) mix->CancelTakeOut();
+}
+
+void CNewUIMyInventory::MixExpansionPlaceItem(int target, const uint8_t* itemBytes) {
+  if (CNewUIMixExpansion* mix = GetMixExpansion()) mix->PlaceItem(target, itemBytes);
 }
 
 void CNewUIMyInventory::LuckyItemResult(int success, int cell, const uint8_t* itemBytes) {

@@ -170,6 +170,9 @@ class CNewUIMyInventory : public CNewUIObj,
   }
   // The mix box takes an answered move or the mix result.
   void MixInsertItem(int cell, const uint8_t* itemBytes) override;
+  void MixExpansionCommitPendingMove() override;
+  void MixExpansionCancelPendingMove() override;
+  void MixExpansionPlaceItem(int target, const uint8_t* itemBytes) override;
   void LuckyItemResult(int success, int cell, const uint8_t* itemBytes) override;
   void CommitInventoryMove() override { ConfirmPendingMove(); }
   void CancelInventoryMove() override { CancelPendingMove(); }

@@ -8,6 +8,7 @@
 #include "ui/shop/TradeWindow.h"
 #include "ui/vault/StorageInventory.h"
 #include "ui/mix/NewUILuckyItemWnd.h"
+#include "ui/mix/NewUIMixExpansion.h"
 #include "ui/mix/NewUIMixInventory.h"
 
 namespace qx::ui {
@@ -148,6 +149,12 @@ void ShopWindowServices::StorageOnLockState(int code) {
 
 void ShopWindowServices::MixSetState(int state) {
   if (CNewUIMixInventory* mix = GetMixInventory()) mix->SetMixState(state);
+}
+
+bool ShopWindowServices::MixExpansionExists() { return GetMixExpansion() != nullptr; }
+
+void ShopWindowServices::MixExpansionAnswer(int subCode, const uint8_t* frame, int size) {
+  if (CNewUIMixExpansion* mix = GetMixExpansion()) mix->ReceiveAnswer(subCode, frame, size);
 }
 
 void ShopWindowServices::MixClearItems() {

@@ -52,6 +52,9 @@ class ShopWindowServices : public network::INpcWindowServices {
   // The mix window's state and box.
   void MixSetState(int state) override;
   void MixClearItems() override;
+  // The mix expansion window's 4F answers.
+  bool MixExpansionExists() override;
+  void MixExpansionAnswer(int subCode, const uint8_t* frame, int size) override;
   // The lucky-item window takes mix results while it has a mode.
   bool LuckyItemResultMode() override;
 };

@@ -1,0 +1,102 @@
+// The mix expansion, end to end: in the small world of a demo server whose
+// monsters stay on their cells, a press on the craftsman walks the hero up to
+// talk; the server's answer opens the mix expansion beside the inventory with
+// its two recipes. A click on the first recipe asks for its materials, the
+// shield and the jewels carried from the inventory go into the box, and the
+// mix button sends the mix, which the server answers with the shield one
+// level higher in the refilled box.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
+
+namespace end_to_end_mix_expansion_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndMixExpansion : public qx::test::EndToEndRun {
+ protected:
+  EndToEndMixExpansion() : EndToEndRun("mixexp-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  bool Place(const std::string& what, int& x, int& y) const {
+    const std::string log = Log();
+    const std::string line = "[MIX] expansion " + what + " on screen at ";
+    const size_t at = log.rfind(line);
+    return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d,%d", &x, &y) == 2;
+  }
+  // A click as a person makes it: the pointer rests a moment first.
+  void ClickAt(int x, int y) {
+    driver_->MoveTo(windowX_ + x, windowY_ + y);
+    std::this_thread::sleep_for(250ms);
+    driver_->Click(windowX_ + x, windowY_ + y);
+    std::this_thread::sleep_for(250ms);
+  }
+  // Clicks at the point until `done` holds, looking again for 2 s after each click.
+  bool ClickUntil(int x, int y, const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+      ClickAt(x, y);
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (!done() && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    }
+    return done();
+  }
+  bool ServerSaid(const std::string& line) const { return ServerLog().find(line) != std::string::npos; }
+  // Picks an item up at one point and lets it go at another until the server logs the line.
+  bool Carry(int fromX, int fromY, int toX, int toY, const std::string& serverLine) {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (!ServerSaid(serverLine) && std::chrono::steady_clock::now() < limit) {
+      ClickAt(fromX, fromY);
+      ClickAt(toX, toY);
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (!ServerSaid(serverLine) && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    }
+    return ServerSaid(serverLine);
+  }
+};
+
+TEST_F(EndToEndMixExpansion, TheCraftsmanOpensTheMixExpansionAndMixesTheFirstRecipe) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  ASSERT_TRUE(TalkToNpc(qx::demo::kCraftsman.key, "[MIX] expansion recipe row 0 on screen at"))
+      << "the mix expansion never got its recipes\n" << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the craftsman: the mix expansion opens with 2 recipes")) << ServerLog();
+  int rowX = 0, rowY = 0, boxX = 0, boxY = 0, buttonX = 0, buttonY = 0, invX = 0, invY = 0, nextX = 0, nextY = 0;
+  ASSERT_TRUE(Place("recipe row 0", rowX, rowY) && Place("box", boxX, boxY) && Place("mix button", buttonX, buttonY) &&
+              Place("inventory cell 0", invX, invY) && Place("inventory cell 1", nextX, nextY))
+      << Log();
+  const double unit = (nextX - invX) / 20.0;
+  ASSERT_GT(unit, 0.5) << Log();
+  CaptureStep("7-recipes");
+
+  const auto detailed = [this] { return Count("[MIX] recipe details: 2 material(s)") > 0; };
+  ASSERT_TRUE(ClickUntil(rowX, rowY, detailed)) << "the first recipe's materials never came\n" << Log();
+  EXPECT_TRUE(ServerSaid("mix expansion recipe 1: 2 materials")) << ServerLog();
+  CaptureStep("8-materials");
+
+  // The 2 x 2 shield lies at inventory cell 8 (wire position 30), the jewels at cell 1 (23).
+  const int shieldX = invX + static_cast<int>(10 * unit), shieldY = invY + static_cast<int>(30 * unit);
+  ASSERT_TRUE(Carry(shieldX, shieldY, boxX, boxY, "mix expansion move 0:30 -> 23:0: accepted")) << ServerLog() << Log();
+  ASSERT_TRUE(Carry(nextX, nextY, boxX, boxY, "mix expansion move 0:23 -> 23:1: accepted")) << ServerLog() << Log();
+  CaptureStep("9-boxed");
+
+  const auto mixed = [this] { return ServerSaid("mix expansion mix of recipe 1: the shield goes up to level 2"); };
+  ASSERT_TRUE(ClickUntil(buttonX, buttonY, mixed)) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[MIX] box contents: 1 item(s)", kStepLimit)) << Log();
+  CaptureStep("10-mixed");
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_mix_expansion_test
