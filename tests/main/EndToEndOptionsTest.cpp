@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -33,34 +31,6 @@ class EndToEndOptions : public qx::test::EndToEndRun {
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
       std::filesystem::remove(folder.PathOf("Data/Interface/CVOpt/gm.OZT"));
     };
-  }
-
-  // Presses or clicks until the client logs the line once more than before.
-  bool RepeatUntilLogged(const std::function<void()>& act, const std::string& line) {
-    const size_t before = Count(line);
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      act();
-      const auto end = std::chrono::steady_clock::now() + 20s;
-      while (std::chrono::steady_clock::now() < end) {
-        if (Count(line) > before) return true;
-        std::this_thread::sleep_for(20ms);
-      }
-    }
-    return false;
-  }
-  // The demo server's "options of <hero> kept" lines.
-  size_t KeptBlocks() const {
-    std::istringstream log(ServerLog());
-    size_t count = 0;
-    for (std::string line; std::getline(log, line);)
-      if (line.find("options of ") != std::string::npos && line.find(" kept") != std::string::npos) ++count;
-    return count;
-  }
-  std::string ConfigText() const {
-    std::ifstream file(folder_.PathOf("Data/Custom/config.ini"), std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
   }
 };
 
@@ -95,9 +65,9 @@ TEST_F(EndToEndOptions, UntickingShowFpsWritesTheSwitchAndClosingSendsTheOptions
   ASSERT_TRUE(RepeatUntilLogged([&] { at(102 + 184 + 20, 36 + 182 + 7); }, "> Option #x_fps set to 0."))
       << "the click left \"Mostrar FPS\" ticked\n" << Log();
   const auto end = std::chrono::steady_clock::now() + kStepLimit;
-  while (ConfigText().find("ShowFps=0") == std::string::npos && std::chrono::steady_clock::now() < end)
+  while (CustomConfigText().find("ShowFps=0") == std::string::npos && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(20ms);
-  EXPECT_NE(ConfigText().find("ShowFps=0"), std::string::npos) << ConfigText();
+  EXPECT_NE(CustomConfigText().find("ShowFps=0"), std::string::npos) << CustomConfigText();
   // The box's mark goes: the check box shows its empty inside.
   const int markX = windowX_ + x + static_cast<int>((102 + 184 + 5) * scaleX);
   const int markY = windowY_ + y + static_cast<int>((36 + 182 + 7) * scaleY);
@@ -109,12 +79,12 @@ TEST_F(EndToEndOptions, UntickingShowFpsWritesTheSwitchAndClosingSendsTheOptions
   }));
 
   // Escape closes the window, which sends the options once.
-  const size_t kept = KeptBlocks();
+  const size_t kept = KeptOptionBlocks();
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, "> Options window closed."))
       << "Escape left the options window open\n" << Log();
   const auto settle = std::chrono::steady_clock::now() + kStepLimit;
-  while (KeptBlocks() <= kept && std::chrono::steady_clock::now() < settle) std::this_thread::sleep_for(20ms);
-  EXPECT_EQ(KeptBlocks(), kept + 1) << ServerLog();
+  while (KeptOptionBlocks() <= kept && std::chrono::steady_clock::now() < settle) std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(KeptOptionBlocks(), kept + 1) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

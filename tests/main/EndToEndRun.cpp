@@ -551,14 +551,33 @@ bool EndToEndRun::PressEnterUntilChatInput(bool open) {
   return ChatInputOpen() == open;
 }
 
-bool EndToEndRun::ClickUntilLogged(int x, int y, const std::string& line) {
+bool EndToEndRun::RepeatUntilLogged(const std::function<void()>& act, const std::string& line) {
   const size_t before = ClientLogCount(folder_, line);
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   while (ClientLogCount(folder_, line) == before && std::chrono::steady_clock::now() < limit) {
-    driver_->Click(x, y);
+    act();
     WaitForClientLogCount(folder_, line, before, kPressAnswerLimit, client_.get());
   }
   return ClientLogCount(folder_, line) > before;
+}
+
+bool EndToEndRun::ClickUntilLogged(int x, int y, const std::string& line) {
+  return RepeatUntilLogged([&] { driver_->Click(x, y); }, line);
+}
+
+size_t EndToEndRun::KeptOptionBlocks() const {
+  std::istringstream log(ServerLog());
+  size_t count = 0;
+  for (std::string line; std::getline(log, line);)
+    if (line.find("options of ") != std::string::npos && line.find(" kept") != std::string::npos) ++count;
+  return count;
+}
+
+std::string EndToEndRun::CustomConfigText() const {
+  std::ifstream file(folder_.PathOf("Data/Custom/config.ini"), std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 bool EndToEndRun::SayInChat(const std::string& text) {

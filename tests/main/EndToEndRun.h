@@ -112,10 +112,16 @@ class EndToEndRun : public ::testing::Test {
   // may take a tap unseen, so each press waits for the client to log the
   // change and is made again when it did not. True once the line is so.
   bool PressEnterUntilChatInput(bool open);
-  // Clicks the point until the client logs the line once more than before
-  // the first click: each click waits for that line as long as a slow frame
-  // may take, so a click is made again only when the client missed it.
+  // Acts (a press, a click) until the client logs the line once more than
+  // before the first act: each act waits for that line as long as a slow
+  // frame may take, so it is made again only when the client missed it.
+  bool RepeatUntilLogged(const std::function<void()>& act, const std::string& line);
+  // RepeatUntilLogged with a click on the point.
   bool ClickUntilLogged(int x, int y, const std::string& line);
+  // The demo server's "options of <hero> kept" lines, and the game folder's
+  // Data/Custom/config.ini as it stands.
+  size_t KeptOptionBlocks() const;
+  std::string CustomConfigText() const;
   // Enter until the input line is open, the text typed into it, Enter until
   // it is closed again (the line sent); true once it is.
   bool SayInChat(const std::string& text);

@@ -8,9 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -28,32 +25,6 @@ constexpr char kOptionsOpened[] = "> Options window opened;";
 class EndToEndSettingsPanel : public qx::test::EndToEndRun {
  protected:
   EndToEndSettingsPanel() : EndToEndRun("settings-panel-") {}
-
-  bool RepeatUntilLogged(const std::function<void()>& act, const std::string& line) {
-    const size_t before = Count(line);
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      act();
-      const auto end = std::chrono::steady_clock::now() + 20s;
-      while (std::chrono::steady_clock::now() < end) {
-        if (Count(line) > before) return true;
-        std::this_thread::sleep_for(20ms);
-      }
-    }
-    return false;
-  }
-  size_t KeptBlocks() const {
-    std::istringstream log(ServerLog());
-    size_t count = 0;
-    for (std::string line; std::getline(log, line);)
-      if (line.find("options of ") != std::string::npos && line.find(" kept") != std::string::npos) ++count;
-    return count;
-  }
-  std::string ConfigText() const {
-    std::ifstream file(folder_.PathOf("Data/Custom/config.ini"), std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
 };
 
 TEST_F(EndToEndSettingsPanel, OOpensThePanelAndOkKeepsAnUntickedSwitch) {
@@ -105,15 +76,15 @@ TEST_F(EndToEndSettingsPanel, OOpensThePanelAndOkKeepsAnUntickedSwitch) {
   }));
 
   // "OK" closes the panel, which sends the options once; the switch is kept.
-  const size_t kept = KeptBlocks();
+  const size_t kept = KeptOptionBlocks();
   ASSERT_TRUE(RepeatUntilLogged([&] { at(okX, okY); }, "> Options window closed."))
       << "\"OK\" left the panel open\n" << Log();
   const auto end = std::chrono::steady_clock::now() + kStepLimit;
-  while ((ConfigText().find("ShowFps=0") == std::string::npos || KeptBlocks() <= kept) &&
+  while ((CustomConfigText().find("ShowFps=0") == std::string::npos || KeptOptionBlocks() <= kept) &&
          std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(20ms);
-  EXPECT_NE(ConfigText().find("ShowFps=0"), std::string::npos) << ConfigText();
-  EXPECT_EQ(KeptBlocks(), kept + 1) << ServerLog();
+  EXPECT_NE(CustomConfigText().find("ShowFps=0"), std::string::npos) << CustomConfigText();
+  EXPECT_EQ(KeptOptionBlocks(), kept + 1) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
