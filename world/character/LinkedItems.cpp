@@ -131,13 +131,16 @@ bool LinkedPlaceBackWing(OBJECT& owner, const ItemAnchorRow& row, int itemIndex,
   return true;
 }
 
-// The owner's model must exist for the bone-follow placement.
+// The owner's model must exist for the bone-follow placement. The bone's
+// translation reaches the item through the parent matrix, so the offset is
+// only turned into the bone's frame here: taking the translation into the
+// origin as well would hang the item a second bone length away.
 bool LinkedPlaceOnBone(OBJECT& owner, int linkBone, const float offset[3], assets::BMD& item) {
   const assets::BMD* ownerModel = FindLoadedModel(owner.Type);
   const client::Matrix34* bone = owner.GetBoneTransform(linkBone);
   if (ownerModel == nullptr || bone == nullptr) return false;
   float p[3];
-  client::TransformPoint(offset, *bone, p);
+  client::RotateVector(offset, *bone, p);
   LinkedCopyMatrix(*bone, ParentMatrix);
   for (int k = 0; k < 3; ++k) item.BodyOrigin[k] = p[k] * ownerModel->ModelScale + owner.Position[k];
   return true;

@@ -219,6 +219,29 @@ TEST_F(CharacterAttachmentsTest, ItemsOnAMissingBoneOrUnderBuff18AreNotDrawn) {
   EXPECT_GT(part.AnimationFrame, 0.0f);
 }
 
+TEST_F(CharacterAttachmentsTest, AHandItemSitsAtItsBoneOnceWithTheOffsetTurnedByTheBone) {
+  CHARACTER& c = Player();
+  c.Object.Scale = 1.5f;
+  world::FindLoadedModel(MODEL_PLAYER)->ModelScale = 1.5f;
+  const float position[3] = {1000.0f, 2000.0f, 300.0f};
+  for (int k = 0; k < 3; ++k) c.Object.Position[k] = position[k];
+  // The hand bone is turned a quarter about z: its x axis points along y.
+  client::Matrix34& hand = *c.Object.GetBoneTransform(kRightHandBone);
+  hand[0][0] = 0.0f, hand[0][1] = -1.0f, hand[1][0] = 1.0f, hand[1][1] = 0.0f;
+  assets::BMD& item = Item(1400, 1);
+  const int noKeys[] = {0};
+  item.Bones[0].BoneKeys.Layout(noKeys);  // a root posed at the item's origin
+  world::RenderLinkedItem(10.0f, 0.0f, 0.0f, &c, &c.Weapon[0], 1400, 0, 0, false, 1, 0, true);
+  world::FindLoadedModel(MODEL_PLAYER)->ModelScale = 1.0f;
+
+  const float bone = static_cast<float>(kRightHandBone);
+  // The bone's point (33, 0, 0) and the offset turned onto y, both at the owner's scale.
+  const float want[3] = {position[0] + 1.5f * bone, position[1] + 1.5f * 10.0f, position[2]};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(assets::SharedBoneBuffer[0][k][3] * item.ModelScale + item.BodyOrigin[k], want[k], 1e-3f)
+        << "axis " << k << ": the item's root in the world takes the bone's translation once";
+}
+
 TEST_F(CharacterAttachmentsTest, BackWingsThatNeedBone19AreLeftOutWithoutIt) {
   world::CustomWingEntry entry;
   entry.effectClass = 2;
