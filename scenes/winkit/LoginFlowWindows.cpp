@@ -8,6 +8,7 @@
 #include "scenes/login/ServerSelWin.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/character/CharMakeWin.h"
+#include "scenes/winkit/GameCensorship.h"
 #include "scenes/winkit/ServerMsgWin.h"
 #include "scenes/winkit/SystemWindows.h"
 #include "ui/TextInputBox.h"
@@ -59,8 +60,8 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   }
   void AddServerMessage(const std::string& text) override { ServerMsgWindow().AddMessage(text); }
   int SelectedServerPvpKind() override { return CServerListManager::GetInstance().GetSelectServerPvpKind(); }
-  void SetRatingMarksState(int) override {}
-  void SetRatingMarksVisible(bool) override {}
+  void SetRatingMarksState(int state) override { CGameCensorship::Instance().SetMode(state); }
+  void SetRatingMarksVisible(bool visible) override { CGameCensorship::Instance().SetVisible(visible ? 1 : 0); }
 
  private:
   // Built on first use and kept to the end of the process, as the manager

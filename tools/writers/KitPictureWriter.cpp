@@ -61,6 +61,12 @@ const std::vector<KitPictureFile>& TitlePictureFiles() {
         {"Data/Interface/lo_lo.OZJ", 16, 16, true},
         {"Data/Interface/lo_back_tv5_03.OZJ", 400, 100, true},
         {"Data/Interface/lo_back_tv5_04.OZJ", 400, 100, true},
+        // The age-rating marks, loaded with the login windows.
+        {"Data/Interface/gamecensorship_12.OZT", 99, 116, false},
+        {"Data/Interface/gamecensorship_15.OZT", 99, 116, false},
+        {"Data/Interface/gamecensorship_18.OZT", 99, 116, false},
+        {"Data/Interface/gamecensorship_fear.OZT", 99, 116, false},
+        {"Data/Interface/gamecensorship_vio.OZT", 99, 116, false},
     };
     const int sizes[6][2] = {{512, 512}, {512, 512}, {256, 512}, {512, 223}, {512, 223}, {256, 223}};
     for (const char* set : {"lo_back_im0", "lo_back_tv5_im0"})
