@@ -161,7 +161,7 @@ TEST_F(MacroMainWindowTest, TheControlsShowTheRecordOfTheClassPageAndASaveWrites
     if (c.petGroup) {
       EXPECT_EQ(Main()->OptionGroupOnPage(0)->GetIndex(), 2);
     }
-    EXPECT_EQ(Main()->ItemNames().Names(), (std::vector<std::string>{"Joia", "Asa"}));
+    EXPECT_EQ(Main()->ItemNames().GetTexts(), (std::vector<std::string>{"Joia", "Asa"}));
 
     Main()->SaveToController();
     EXPECT_EQ(access_.log.back(), "save");
@@ -298,16 +298,70 @@ TEST_F(MacroMainWindowTest, TheItemNameListRefusesRepeatsAndAThirteenthNameAndSa
   input->SetText("Espada");
   ClickButton(11);
   EXPECT_EQ(TakeBoxText(), "text 3568") << "a name already listed";
-  EXPECT_EQ(Main()->ItemNames().Names().size(), 1u);
+  EXPECT_EQ(Main()->ItemNames().GetTexts().size(), 1u);
   const std::string longName(30, 'x');
   EXPECT_TRUE(Main()->ItemNames().AddText(longName));
   for (int i = 2; i < 12; ++i) ASSERT_TRUE(Main()->ItemNames().AddText("n" + std::to_string(i)));
   input->SetText("treze");
   ClickButton(11);
   EXPECT_EQ(TakeBoxText(), "full 12|text 3568") << "the full list's box, then the refusal";
-  EXPECT_EQ(Main()->ItemNames().Names().size(), 12u);
+  EXPECT_EQ(Main()->ItemNames().GetTexts().size(), 12u);
   Main()->SaveToController();
   EXPECT_EQ(access_.main.itemNames[1], std::string(27, 'x'));
+}
+
+TEST_F(MacroMainWindowTest, TheItemNameListSelectsByClickScrollsByWheelAndSaysWhyNothingIsDeleted) {
+  for (int id : {3571, 3572}) text::SetGlobalText(id, "text " + std::to_string(id));
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ChooseTab(1);
+  CUIListBox& list = Main()->ItemNames();
+  std::vector<int> told;
+  list.SetSelectionCallback([&](int index) { told.push_back(index); });
+  EXPECT_EQ(list.X(), Main()->X() + 204) << "the list sits where the window placed it";
+
+  list.DeleteSelected();
+  EXPECT_EQ(TakeBoxText(), "text 3571") << "an empty list";
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) ASSERT_TRUE(list.AddText(name));
+  list.DeleteSelected();
+  EXPECT_EQ(TakeBoxText(), "text 3572") << "nothing selected";
+
+  const int h = list.LineHeight();
+  ASSERT_GT(h, 0);
+  const auto clickLine = [&](int line) {
+    ClickAt(static_cast<float>(list.X() + 20), static_cast<float>(list.Y() + line * h + 7 + h / 2));
+  };
+  clickLine(1);
+  EXPECT_EQ(list.Selected(), 1);
+  // Each wheel step over the box moves a tenth of the way: two steps past
+  // seven hidden names show the second name first.
+  MoveMouse(static_cast<float>(list.X() + 20), static_cast<float>(list.Y() + 20));
+  for (int step = 0; step < 2; ++step) {
+    client::WheelSteps = -1;
+    Frame();
+    EXPECT_EQ(client::WheelSteps, 0) << "the list takes the wheel";
+  }
+  EXPECT_EQ(list.FirstVisible(), 1);
+  clickLine(0);
+  EXPECT_EQ(list.Selected(), list.FirstVisible()) << "a click picks the text shown on the line";
+  list.DeleteSelected();
+  EXPECT_EQ(list.GetTexts().size(), 11u);
+  EXPECT_EQ(list.Selected(), -1);
+  EXPECT_EQ(told.back(), -1) << "the callback hears every change";
+
+  // With two names, a click on the third line holds nothing to select.
+  list.Clear();
+  ASSERT_TRUE(list.AddText("x"));
+  ASSERT_TRUE(list.AddText("y"));
+  list.ScrollBar().SetPercent(0.0f);
+  clickLine(2);
+  EXPECT_EQ(list.Selected(), -1);
+  clickLine(1);
+  EXPECT_EQ(list.Selected(), 1);
+  list.Clear();
+  EXPECT_EQ(list.Selected(), 1) << "clearing keeps the index";
+  list.DeleteSelected();
+  EXPECT_EQ(TakeBoxText(), "text 3571");
+  EXPECT_EQ(list.GetText(0), nullptr);
 }
 
 TEST_F(MacroMainWindowTest, TheComboAndTheSkillOptionsExcludeEachOther) {

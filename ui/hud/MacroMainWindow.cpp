@@ -47,6 +47,8 @@ constexpr int kStringFrame = 31788, kButtonEmpty = 31334, kExitImage = 31378, kC
 constexpr int kSkillBoxLit = kSkillBox2, kRankDigits = 31538;
 constexpr int kMsgBack = 31330, kBackLeft = 31363, kBackRight = 31364, kBackTop = 31362, kBackBottom = 31365;
 constexpr int kTabOff = 31474, kTabOn = 31475, kHeaderPlate = 31476;
+// The pick-up names: a box of five lines holding twelve names.
+constexpr int kItemNameListWidth = 154, kItemNameListHeight = 78, kItemNameListLines = 5, kItemNameListCapacity = 12;
 constexpr struct {
   int index;
   const char* file;
@@ -161,6 +163,7 @@ bool CNewUIMacroMain::Create(CNewUIObjManager* manager, int x, int y) {
   });
   CreateTextsAndImages();
   CreateOptionGroup();
+  itemNames_.Create(0, 0, kItemNameListWidth, kItemNameListHeight, kItemNameListLines, kItemNameListCapacity);
   PlaceFollowAndList();
   Show(false);
   g_macroMain = this;
@@ -331,7 +334,7 @@ void CNewUIMacroMain::PlaceOptionGroup() {
 }
 
 void CNewUIMacroMain::PlaceFollowAndList() {
-  itemNames_.SetPos(x_ + 204, y_ + 164);
+  itemNames_.SetPosition(x_ + 204, y_ + 164);
   follow_.SetPos(x_ + 206, y_ + 160);
 }
 
@@ -440,7 +443,7 @@ void CNewUIMacroMain::SaveToController() {
   s.skill2Delay = GetInputNumber(1);
   s.skill3Delay = GetInputNumber(2);
   for (std::string& name : s.itemNames) name.clear();
-  const std::vector<std::string>& names = itemNames_.Names();
+  const std::vector<std::string>& names = itemNames_.GetTexts();
   for (size_t i = 0; i < names.size() && i < s.itemNames.size(); ++i)
     s.itemNames[i] = names[i].substr(0, kHelperSettingsItemNameLength);
   if (sliderValue_ != -1) {
@@ -673,7 +676,7 @@ void CNewUIMacroMain::UpdateInputFocus() {
       client::platform::FocusMainWindow();
     box->DoMouseAction();
   }
-  if (tab_ == kMacroTabCollecting) itemNames_.UpdateMouseEvent();
+  if (tab_ == kMacroTabCollecting) itemNames_.Update();
   if (tab_ == kMacroTabOther && Vip()) follow_.UpdateMouseEvent();
 }
 
@@ -893,7 +896,7 @@ void CNewUIMacroMain::RenderElements() {
     for (auto& [id, group] : groups_.PageOf(classPage_)) group->Render();
     RenderPicker();
   } else if (tab_ == kMacroTabCollecting) {
-    itemNames_.Render();
+    itemNames_.Render(true);
   } else if (vip) {
     RenderTextWithColors("Seguir Selecionado", follow_.X(), follow_.Y() - 15, 0, 0, Rgb(255, 255, 255), 0, 1);
     follow_.Render();

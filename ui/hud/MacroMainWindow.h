@@ -10,9 +10,9 @@
 #include <string>
 
 #include "ui/StubWindows.h"
+#include "ui/UIListBox.h"
 #include "ui/TextInputBox.h"
 #include "ui/hud/HelperFollowChooser.h"
-#include "ui/hud/HelperItemNameList.h"
 #include "ui/hud/HelperSkillPicker.h"
 #include "ui/hud/MacroElementRegistry.h"
 #include "ui/kit/MacroUIItems.h"
@@ -79,7 +79,7 @@ class CNewUIMacroMain : public CNewUIObj, public INewUIWindowSteps {
   int PickupRange() const { return pickupRange_; }
   int SliderValue() const { return sliderValue_; }
   HelperSkillPicker& Picker() { return picker_; }
-  HelperItemNameList& ItemNames() { return itemNames_; }
+  CUIListBox& ItemNames() { return itemNames_; }
   HelperFollowChooser& Follow() { return follow_; }
   CNewUIButton* ButtonOnPage(int id) const { return buttons_.On(classPage_, static_cast<uint8_t>(id)); }
   CCheckBox* CheckBoxOnPage(int id) const { return checks_.On(classPage_, static_cast<uint8_t>(id)); }
@@ -116,7 +116,7 @@ class CNewUIMacroMain : public CNewUIObj, public INewUIWindowSteps {
   void RenderPicker();
 
   CNewUIObjManager* manager_ = nullptr;
-  HelperItemNameList itemNames_;
+  CUIListBox itemNames_;
   int x_ = 0, y_ = 0;
   MacroElementRegistry<CCheckBox> checks_;
   MacroElementRegistry<COptionButtonGroup> groups_;
