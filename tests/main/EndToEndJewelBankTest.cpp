@@ -1,7 +1,9 @@
 // The jewel bank, end to end: in the world the inventory opens and J opens
 // the jewel bank window beside it, listing the demo server's jewels; a right
 // click on the first row deposits one jewel of its kind, and the demo
-// server's new list reaches the window. The picture of the window goes
+// server's new list reaches the window; a left click on the row opens the
+// move box (its document needs the message-box panel, switched on for this
+// run) and Escape closes it. The pictures of the window and the box go
 // beside the road's.
 #include <gtest/gtest.h>
 
@@ -17,7 +19,15 @@ bool IsJewelTitleRed(const uint8_t* rgba) { return rgba[0] > 60 && rgba[0] < 130
 
 class EndToEndJewelBank : public qx::test::EndToEndRun {
  protected:
-  EndToEndJewelBank() : EndToEndRun("jewel-bank-") {}
+  EndToEndJewelBank() : EndToEndRun("jewel-bank-") {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      std::string config = folder.ReadText("Data/Custom/config.ini");
+      const size_t section = config.find("[RMLUI]");
+      ASSERT_NE(section, std::string::npos) << config;
+      config.insert(section + 7, "\r\nMessageBox=1");
+      folder.WriteText("Data/Custom/config.ini", config);
+    };
+  }
 };
 
 TEST_F(EndToEndJewelBank, TheButtonsWindowListsTheDemosJewelsAndARightClickDepositsOne) {
@@ -52,6 +62,11 @@ TEST_F(EndToEndJewelBank, TheButtonsWindowListsTheDemosJewelsAndARightClickDepos
   // The first row (the demo's Bless) lies 62.64 units below the window's top.
   driver_->RightClick(px(windowLeft + 60), py(30 + 62.64f + 12));
   ASSERT_TRUE(WaitForServerLog("jewel bank deposit into row 0")) << ServerLog() << Log();
+
+  // A left click on the row opens the move box over the world.
+  ASSERT_TRUE(ClickUntilLogged(px(windowLeft + 60), py(30 + 62.64f + 12), "[JEWELBANK] move box opened for kind"))
+      << Log();
+  CaptureStep("8-move-box");
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -14,6 +14,7 @@
 #include "platform/ClientLog.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/inventory/JewelBankBox.h"
 #include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -210,6 +211,11 @@ bool CNewUIInventoryJewel::UpdateMouseEvent() {
         audio::PlaySoundEffect(kJewelBankSound);
         network::SendRequestJewelBankWithdraw(static_cast<uint8_t>(e.jewelIndex), take.bundle ? 1 : 0, take.amount);
       }
+    } else if (hoveredButton_ < 0 && hoveredRow_ >= 0 && hoveredRow_ == pressedRow_) {
+      const JewelBankEntry& e = entries_[static_cast<size_t>(hoveredRow_)];
+      audio::PlaySoundEffect(kJewelBankSound);
+      OpenJewelBankBox(static_cast<uint8_t>(e.jewelIndex), e.itemType, e.level >= 0 && e.level <= 15 ? e.level : -1,
+                       JewelShownCount(e.count), JewelName(e.itemType));
     }
     pressedButton_ = pressedRow_ = -1;
   }
