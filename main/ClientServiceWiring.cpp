@@ -67,6 +67,7 @@
 #include "ui/menupanels/AtlasBorderBox.h"
 #include "ui/menupanels/CommandFilter.h"
 #include "ui/menupanels/UtilityMenu.h"
+#include "ui/menupanels/VipPurchaseWindow.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
 #include "ui/itemwindows/GemMixState.h"
@@ -403,6 +404,8 @@ void WireClientServices() {
   qx::ui::RegisterInventoryJewelWindow();
   // The utility menu (window 85) of the hero position bar's menu button.
   qx::ui::menupanels::RegisterUtilityMenu();
+  // The VIP purchase window (86) the utility menu opens replaces its stand-in.
+  qx::ui::menupanels::RegisterVipPurchaseWindow();
   // The cash shop window (65) replaces its stand-in.
   qx::ui::RegisterInGameShopWindow();
   // The party window (3) and the party list (42) replace their stand-ins.

@@ -158,9 +158,10 @@ TEST_F(NumberedTextLoadTest, TheSampleFolderGivesTheLoginRoadItsTexts) {
   EXPECT_EQ(GetGlobalText(459), "Imagem salva em %s");
   for (const test::TextTableRecord& record : test::SampleMessageBoxTexts())
     EXPECT_EQ(GetGlobalText(static_cast<int>(record.number)), record.text);
-  // The global table holds the item input box's three labels and the
-  // personal shops' seven price lines, apart from the main table's numbers.
-  EXPECT_EQ(GlobalTextTable().Size(), 10u);
+  // The global table holds the item input box's three labels, the personal
+  // shops' seven price lines and the utility menu's and VIP window's six
+  // texts, apart from the main table's numbers.
+  EXPECT_EQ(GlobalTextTable().Size(), 16u);
   EXPECT_EQ(GetGlobalText(GlobalTextTable(), 58), "Zen");
   EXPECT_EQ(GetGlobalText(GlobalTextTable(), 49), "Preço: %s zen");
   EXPECT_NE(GetGlobalText(49), "Preço: %s zen");

@@ -345,6 +345,17 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("a quest action before the world entry: ignored");
     return {};
   }
+  if (body[1] == 0xF0 && body.size() >= 6) {
+    // A VIP purchase: the server says how it went in a notice, as it would.
+    const uint32_t plan = static_cast<uint32_t>(body[2]) | static_cast<uint32_t>(body[3]) << 8 |
+                          static_cast<uint32_t>(body[4]) << 16 | static_cast<uint32_t>(body[5]) << 24;
+    if (!world_.Entered()) {
+      log_("a VIP purchase before the world entry: ignored");
+      return {};
+    }
+    log_("VIP plan " + std::to_string(plan) + " bought");
+    return {MakeNoticeFrame(0, "Plano VIP " + std::to_string(plan) + " ativado.")};
+  }
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) return EnterWorld(body);
   return {};

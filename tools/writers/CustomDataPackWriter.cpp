@@ -121,6 +121,18 @@ CustomDataPackWriter& CustomDataPackWriter::Command(int32_t id, std::string_view
   return Records(PackSection::kCommandFilters, CommandRecordBytes(id, command, information, hint), 1);
 }
 
+CustomDataPackWriter& CustomDataPackWriter::MembershipOffer(int32_t id, const std::array<int32_t, 3>& benefits,
+                                                            int32_t level, const std::array<int32_t, 3>& prices,
+                                                            std::string_view name) {
+  ByteWriter out;
+  PutI32(out, id);
+  for (int32_t value : benefits) PutI32(out, value);
+  PutI32(out, level);
+  for (int32_t price : prices) PutI32(out, price);
+  PutPackText(out, name, 32);
+  return Records(PackSection::kMembershipOffers, out.Bytes(), 1);
+}
+
 CustomDataPackWriter& CustomDataPackWriter::StackableRule(int32_t itemType, int16_t itemLevel, int16_t maxCount,
                                                           uint16_t showCount, uint8_t canSplit,
                                                           uint8_t countsAsQuantity) {
@@ -273,6 +285,10 @@ CustomDataPackWriter SampleCustomDataPack() {
   PutBlockWord(pack.Features(), kSampleReconnectBudgetOffset, kSampleReconnectBudgetMs);
   AddSampleCommandList(pack);
   AddSampleStackableRules(pack);
+  // The utility menu's event timer, VIP purchase and options buttons, and two VIP plans.
+  pack.FeatureByte(58, 1).FeatureByte(59, 1).FeatureByte(62, 1);
+  pack.MembershipOffer(1, {10, 5, 30}, 1, {0, 50, 0}, "VIP Bronze").MembershipOffer(2, {25, 10, 30}, 2, {90000, 120, 0},
+                                                                                    "VIP Prata");
   return pack;
 }
 

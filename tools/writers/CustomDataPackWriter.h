@@ -114,6 +114,9 @@ class CustomDataPackWriter {
   // empty entry.
   CustomDataPackWriter& Command(int32_t id, std::string_view command, std::string_view information = {},
                                 std::string_view hint = {});
+  // One VIP plan (64 bytes: id, three benefit values, VIP level, three prices, name).
+  CustomDataPackWriter& MembershipOffer(int32_t id, const std::array<int32_t, 3>& benefits, int32_t level,
+                                        const std::array<int32_t, 3>& prices, std::string_view name);
   CustomDataPackWriter& Wing(const WingEntryRow& row);
   CustomDataPackWriter& JewelRule(const JewelRuleRow& row);
   // One record of a model effect section (kModelEffects1 .. kModelEffects6).

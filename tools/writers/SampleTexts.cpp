@@ -704,6 +704,10 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleCastleTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
+  // The utility menu's title and the VIP purchase window's buy caption and question.
+  main.records.push_back({3450, "Utilidades", {}});
+  main.records.push_back({2293, "Comprar", {}});
+  main.records.push_back({2897, "Deseja comprar este plano VIP?", {}});
   // The ware's price in the shop's buy view: the price and the price again, grouped.
   main.records.push_back({1620, "Preço: %s zen (%s)", {}});
   // The names of the worlds beyond the valley.
@@ -715,6 +719,13 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   global.records = {{58, "Zen", {}}, {59, "Joias", {}}, {60, "Moedas", {}}};
   // The personal shops' price lines: zen, the three coins, the three jewels.
   global.records.push_back({49, "Preço: %s zen", {}});
+  // The utility menu's buttons and the VIP plans' benefit lines.
+  global.records.push_back({25, "Eventos", {}});
+  global.records.push_back({26, "Plano VIP", {}});
+  global.records.push_back({44, "Opções", {}});
+  global.records.push_back({40, "Experiência extra: %d%%", {}});
+  global.records.push_back({41, "Queda de itens extra: %d%%", {}});
+  global.records.push_back({42, "Duração: %d dias", {}});
   global.records.push_back({55, "Preço: %s moedas de bronze", {}});
   global.records.push_back({56, "Preço: %s moedas de prata", {}});
   global.records.push_back({57, "Preço: %s moedas de ouro", {}});
