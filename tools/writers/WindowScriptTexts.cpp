@@ -262,7 +262,7 @@ local presets = {
   [2] = {PostProcessEnable = true, ToneMappingEnable = true, ColorGradeEnable = true, BloomEnable = true,
          BloomIntensity = 0.4, Exposure = 1.1, Contrast = 1.25, Saturation = 1.5, Temperature = 0.1},
   [3] = {PostProcessEnable = true, ToneMappingEnable = true, ColorGradeEnable = true, BloomEnable = false,
-         Exposure = 0.9, Contrast = 1.15, Saturation = 0.6, Temperature = 0.35, VignetteIntensity = 1.8},
+         Exposure = 0.9, Contrast = 1.15, Saturation = 0.3, Temperature = 0.1, VignetteIntensity = 1.8},
 }
 
 binding.set("posproc.ui.presets", {{value = 0, text = "Cl\195\161ssico"}, {value = 1, text = "Natural"},
