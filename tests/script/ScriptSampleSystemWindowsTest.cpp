@@ -1,9 +1,11 @@
 // The sample folder's event timer and post-processing windows over the
 // system modules: the timer asks for the schedule when it opens and its
-// table lists the chosen page with the countdowns; a preset chosen in the
+// table lists the chosen page with the countdowns; the guild window asks for
+// the members and lists them with their offices; a preset chosen in the
 // post-processing window is previewed at once and not yet saved.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,8 +14,10 @@
 #include "framework/ComboBox.h"
 #include "framework/Table.h"
 #include "framework/providers/SFDataEventInfo.h"
+#include "framework/providers/SFDataGuildInfo.h"
 #include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "net/requests/FeatureRequests.h"
+#include "net/requests/PartyGuildRequests.h"
 #include "platform/GamePathResolver.h"
 #include "script/SFLuaWindow.h"
 #include "tests/script/ScriptTestSupport.h"
@@ -22,6 +26,8 @@
 #include "tests/ui/SentRequestCapture.h"
 #include "tools/writers/ProviderFrameWriter.h"
 #include "tools/writers/WindowScriptTexts.h"
+#include "world/CharacterPool.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::script::test {
 namespace {
@@ -92,6 +98,39 @@ TEST_F(SampleSystemWindowsTest, APresetIsPreviewedAtOnceAndWaitsForSalvar) {
   // Nothing is written before "Salvar".
   EXPECT_EQ(folder.ReadText("Data/Engine/PostProcess.ini"), "[PostProcess]\r\nPostProcessEnable=0\r\n");
   client::graphics::ResetPostProcessSettingsStore();
+}
+
+TEST_F(SampleSystemWindowsTest, TheGuildWindowAsksForTheMembersAndListsThem) {
+  ui::uitest::SentRequestCapture requests;
+  world::CHARACTER* keptHero = world::Hero;
+  world::CHARACTER* hero = world::GetCharacter(0);
+  hero->Initialize();
+  world::Hero = hero;
+  const world::GuildMarkRecord kept = world::GuildCacheTable()[12];
+  world::GuildCacheTable()[12] = world::GuildMarkRecord{};
+  std::strcpy(world::GuildCacheTable()[12].guildName, "Aurora");
+  hero->GuildStatus = 128;
+  hero->GuildMarkIndex = 12;
+  framework::SFDataGuildInfo& guild = framework::SFDataGuildInfo::Instance();
+  guild.RefreshFromHero();
+  guild.SetMembers(0, "", {{"Halvard", 1, 0, 128}, {"Lia", 2, 255, 0}});
+
+  SFLuaWindow* window = Load("guilda.lua", qx::test::SampleGuildScriptText(), "guilda");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Title(), "Guild");
+  window->ShowNow();
+  EXPECT_EQ(requests.Sent().back(), (std::vector<uint8_t>{network::kGuildMemberListHead}));
+  EXPECT_EQ(f.manager.GetDataString("guilda.ui.limite", "").rfind("Membros: 2 / ", 0), 0u);
+  auto* table = dynamic_cast<framework::SFTable*>(window->FindNamedControl("membros"));
+  ASSERT_NE(table, nullptr);
+  table->RefreshData();
+  EXPECT_EQ(table->rows, (SampleRows{{"Halvard", "Master", "0"}, {"Lia", "Membro", "-"}}));
+
+  guild.Clear();
+  world::GuildCacheTable()[12] = kept;
+  hero->Initialize();
+  world::Hero = keptHero;
+  guild.RefreshFromHero();
 }
 
 }  // namespace
