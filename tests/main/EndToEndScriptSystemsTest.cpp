@@ -1,7 +1,8 @@
 // The sample's event timer and post-processing windows, end to end on the
 // modern render path: Ctrl+E opens the timer, whose opening asks the demo
 // server for the event list and whose table then counts the running event
-// down; Ctrl+G opens the post-processing presets, "Cinema" chosen in the
+// down; Ctrl+U opens the guild window, which asks for the member list;
+// Ctrl+G opens the post-processing presets, "Cinema" chosen in the
 // combo box greys the world at once (its saturation falls), and "Salvar"
 // writes the preset's values to Data/Engine/PostProcess.ini.
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace end_to_end_script_systems_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kControl = 0xFFE3, kLetterE = 0x0065, kLetterG = 0x0067;
+constexpr unsigned long kControl = 0xFFE3, kLetterE = 0x0065, kLetterG = 0x0067, kLetterU = 0x0075;
 // In the windows' units (x, y, w, h): the timer's table rows, the presets'
 // combo box and "Salvar".
 constexpr int kAgendaRows[4] = {14, 56 + 18, 272, 3 * 16};
@@ -57,6 +58,15 @@ class EndToEndScriptSystems : public qx::test::EndToEndRun {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
       if (PostProcessLog().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+  // The server has logged the guild member list request more often than before.
+  bool WaitForMoreGuildListRequests(size_t before) const {
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (ServerLogCount("guild member list asked") > before) return true;
       std::this_thread::sleep_for(50ms);
     }
     return false;
@@ -115,6 +125,16 @@ TEST_F(EndToEndScriptSystems, TheTimerCountsDownAndAPresetGreysTheWorldUntilSave
   const size_t closed = Count(closes);
   driver_->PressKeyWith(kControl, kLetterE);
   ASSERT_TRUE(WaitForMore(closes, closed)) << Log();
+
+  // The guild window asks for the member list when it opens.
+  int guildWindow[4] = {};
+  const size_t asked = ServerLogCount("guild member list asked");
+  ASSERT_NO_FATAL_FAILURE(OpenByHotKey(kLetterU, "guilda", guildWindow));
+  ASSERT_TRUE(WaitForMoreGuildListRequests(asked)) << ServerLog() << Log();
+  const std::string guildCloses = "[SFLuaWindow] Hot key closes guilda";
+  const size_t guildClosed = Count(guildCloses);
+  driver_->PressKeyWith(kControl, kLetterU);
+  ASSERT_TRUE(WaitForMore(guildCloses, guildClosed)) << Log();
 
   // The presets: "Cinema" greys the world beside the window at once.
   int presets[4] = {};
