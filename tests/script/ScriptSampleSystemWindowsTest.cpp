@@ -100,37 +100,51 @@ TEST_F(SampleSystemWindowsTest, APresetIsPreviewedAtOnceAndWaitsForSalvar) {
   client::graphics::ResetPostProcessSettingsStore();
 }
 
+// The hero as the master of "Aurora" with two members, put back afterwards.
+class AuroraGuildScope {
+ public:
+  AuroraGuildScope() : keptHero_(world::Hero), kept_(world::GuildCacheTable()[12]) {
+    hero_ = world::GetCharacter(0);
+    hero_->Initialize();
+    world::Hero = hero_;
+    world::GuildCacheTable()[12] = world::GuildMarkRecord{};
+    std::strcpy(world::GuildCacheTable()[12].guildName, "Aurora");
+    hero_->GuildStatus = 128;
+    hero_->GuildMarkIndex = 12;
+    Guild().RefreshFromHero();
+    Guild().SetMembers(0, "", {{"Halvard", 1, 0, 128}, {"Lia", 2, 255, 0}});
+  }
+  ~AuroraGuildScope() {
+    Guild().Clear();
+    world::GuildCacheTable()[12] = kept_;
+    hero_->Initialize();
+    world::Hero = keptHero_;
+    Guild().RefreshFromHero();
+  }
+  AuroraGuildScope(const AuroraGuildScope&) = delete;
+  AuroraGuildScope& operator=(const AuroraGuildScope&) = delete;
+
+ private:
+  static framework::SFDataGuildInfo& Guild() { return framework::SFDataGuildInfo::Instance(); }
+  world::CHARACTER* hero_ = nullptr;
+  world::CHARACTER* keptHero_;
+  world::GuildMarkRecord kept_;
+};
+
 TEST_F(SampleSystemWindowsTest, TheGuildWindowAsksForTheMembersAndListsThem) {
   ui::uitest::SentRequestCapture requests;
-  world::CHARACTER* keptHero = world::Hero;
-  world::CHARACTER* hero = world::GetCharacter(0);
-  hero->Initialize();
-  world::Hero = hero;
-  const world::GuildMarkRecord kept = world::GuildCacheTable()[12];
-  world::GuildCacheTable()[12] = world::GuildMarkRecord{};
-  std::strcpy(world::GuildCacheTable()[12].guildName, "Aurora");
-  hero->GuildStatus = 128;
-  hero->GuildMarkIndex = 12;
-  framework::SFDataGuildInfo& guild = framework::SFDataGuildInfo::Instance();
-  guild.RefreshFromHero();
-  guild.SetMembers(0, "", {{"Halvard", 1, 0, 128}, {"Lia", 2, 255, 0}});
-
+  AuroraGuildScope guild;
   SFLuaWindow* window = Load("guilda.lua", qx::test::SampleGuildScriptText(), "guilda");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Title(), "Guild");
   window->ShowNow();
+  ASSERT_FALSE(requests.Sent().empty());
   EXPECT_EQ(requests.Sent().back(), (std::vector<uint8_t>{network::kGuildMemberListHead}));
   EXPECT_EQ(f.manager.GetDataString("guilda.ui.limite", "").rfind("Membros: 2 / ", 0), 0u);
   auto* table = dynamic_cast<framework::SFTable*>(window->FindNamedControl("membros"));
   ASSERT_NE(table, nullptr);
   table->RefreshData();
   EXPECT_EQ(table->rows, (SampleRows{{"Halvard", "Master", "0"}, {"Lia", "Membro", "-"}}));
-
-  guild.Clear();
-  world::GuildCacheTable()[12] = kept;
-  hero->Initialize();
-  world::Hero = keptHero;
-  guild.RefreshFromHero();
 }
 
 }  // namespace
