@@ -102,6 +102,9 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterObjectsModule();
   RegisterJewelBankModule();
   RegisterRankingsModule();
+  RegisterGuildModule();
+  RegisterEventsModules();
+  RegisterPostProcessModule();
   RegisterPlayerModules();
   RegisterItemsModule();
   RegisterNpcTalkModule();

@@ -315,6 +315,10 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterObjectsModule();
   void RegisterJewelBankModule();
   void RegisterRankingsModule();
+  void RegisterGuildModule();
+  // "package.systems.events" and "package.systems.invasion".
+  void RegisterEventsModules();
+  void RegisterPostProcessModule();
   // "package.client.player" and "package.client.party".
   void RegisterPlayerModules();
   void RegisterItemsModule();

@@ -1234,6 +1234,9 @@ Seeds ScriptWindowSeeds() {
           {"seed-guide", road(0, qx::test::SampleGuideScriptText())},
           {"seed-jewel-bank", road(0, qx::test::SampleJewelBankScriptText())},
           {"seed-ranking", road(0, qx::test::SampleRankingScriptText())},
+          {"seed-event-timer", road(0, qx::test::SampleEventTimerScriptText())},
+          {"seed-post-process", road(0, qx::test::SamplePostProcessScriptText())},
+          {"seed-guild", road(0, qx::test::SampleGuildScriptText())},
           {"seed-widgets", road(2, "{kind = 'window', id = 'w', children = {"
                                    "{kind = 'meta_table', id = 't', source = 'k', columns = {{template = '{upper($a)}{'},"
                                    " {template = '{hex($b)} {commify(x)} {money($c)} {a,,b}'}}},"

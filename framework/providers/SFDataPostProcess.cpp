@@ -1,5 +1,6 @@
 #include "framework/providers/SFDataPostProcess.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx::framework {
@@ -54,6 +55,10 @@ bool SFDataPostProcess::SetParameter(const std::string& name, float value) {
   if (!std::isfinite(value)) return false;
   float* field = PostProcessParameterNamed(edited_, name);
   if (field == nullptr) return false;
+  // Held to the range the settings file's load keeps, so a saved value is
+  // read back as it was saved.
+  if (const client::graphics::PostProcessField* range = client::graphics::FindPostProcessField(name.c_str()))
+    value = std::clamp(value, range->minimum, range->maximum);
   *field = value;
   Preview();
   return true;

@@ -22,7 +22,8 @@ class SFDataPostProcess {
 
   void Reload();
   // False (nothing changes) for a name not among the settings of its kind;
-  // a parameter that is not finite is refused the same way.
+  // a parameter that is not finite is refused the same way, and one outside
+  // the settings file's range is held to it.
   bool SetSwitch(const std::string& name, bool value);
   bool SetParameter(const std::string& name, float value);
   bool SetDebugMode(const std::string& name, int value);

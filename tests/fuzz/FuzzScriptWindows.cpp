@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       script::RunTextChunk(L,
                            "imports('package.binding') imports('package.actions') "
                            "imports('package.controls.objects') imports('package.systems.jewelbank') "
-                           "imports('package.systems.rankings')",
+                           "imports('package.systems.rankings') imports('package.systems.events') "
+                           "imports('package.systems.invasion') imports('package.systems.guild') "
+                           "imports('package.systems.postprocess') imports('package.client.party')",
                            "=fuzz-imports", error);
       script::RunTextChunk(L, text, "=fuzz", error);
       manager.RunAction("fuzz");

@@ -57,6 +57,9 @@ void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::ofstream(scripts / "guia.lua", std::ios::binary | std::ios::trunc) << test::SampleGuideScriptText();
   std::ofstream(scripts / "jewelbank.lua", std::ios::binary | std::ios::trunc) << test::SampleJewelBankScriptText();
   std::ofstream(scripts / "ranking.lua", std::ios::binary | std::ios::trunc) << test::SampleRankingScriptText();
+  std::ofstream(scripts / "eventos.lua", std::ios::binary | std::ios::trunc) << test::SampleEventTimerScriptText();
+  std::ofstream(scripts / "guilda.lua", std::ios::binary | std::ios::trunc) << test::SampleGuildScriptText();
+  std::ofstream(scripts / "posproc.lua", std::ios::binary | std::ios::trunc) << test::SamplePostProcessScriptText();
   std::ofstream(scripts / "painel.lua", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardScriptText();
   const std::filesystem::path pages = root / "Data" / "Lua" / "html" / "painel";
   std::filesystem::create_directories(pages, error);

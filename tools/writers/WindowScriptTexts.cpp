@@ -185,8 +185,10 @@ return {
   x = 250, y = 110, width = 330, height = 250,
   movable = true,
   hotkey = "R", ctrl = true,
-  on_open = function() actions.run("rankings.refresh") end,
+  on_open = function() rankings.request_refresh() end,
   children = {
+    {kind = "label", id = "resumo", x = 14, y = 214, width = 302, height = 14, text_bind = "rankings.summary",
+     text_color = 0xFFFFE080},
     {kind = "combo", id = "aba", x = 14, y = 34, width = 130, height = 20,
      items_bind = "ranking.ui.tabs", selected_bind = "ranking.ui.tab",
      on_change = function(value)
@@ -203,12 +205,142 @@ return {
        {header = "Nome", template = "{upper($name)}", width = 160},
        {header = "Pontos", template = "{commify($score)}", width = 100, align = "right"},
      }},
-    {kind = "gauge", id = "abas", x = 14, y = 222, width = 302, height = 10,
+    {kind = "gauge", id = "abas", x = 14, y = 230, width = 302, height = 10,
      current_bind = "ranking.ui.tab_number", required_bind = "ranking.ui.tab_count",
      fill_color = 0xFF3CB2FF},
   },
 }
 )";
+}
+
+// The event timer: Ctrl+E asks the server for the schedule and shows the
+// chosen page of events with their countdowns, and under them how many
+// invasions run.
+const char* SampleEventTimerScriptText() {
+  return R"LUA(-- The realm's event timer.
+imports("package.systems.events")
+imports("package.systems.invasion")
+
+events.set_title("Agenda do reino")
+
+return {
+  kind = "window",
+  id = "eventos",
+  title = events.get_title(),
+  x = 140, y = 120, width = 300, height = 236,
+  movable = true,
+  hotkey = "E", ctrl = true,
+  on_open = function() events.request_refresh() end,
+  children = {
+    {kind = "label", id = "resumo", x = 14, y = 34, width = 272, height = 18, text_bind = "events.summary",
+     text_color = 0xFFFFE080},
+    {kind = "table", id = "agenda", x = 14, y = 56, width = 272, height = 118, bind = "events.table",
+     style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
+    {kind = "label", id = "invasoes", x = 14, y = 178, width = 272, height = 18, text_bind = "invasion.summary",
+     text_color = 0xFFFF9060},
+    {kind = "tabs", id = "paginas", x = 14, y = 202, width = 64, height = 22, spacing = 2,
+     current_bind = "events.current_tab",
+     tabs = {{text = "Hoje", value = 0}, {text = "Semana", value = 1}, {text = "Outros", value = 2}},
+     on_change = function(position, value) events.set_current_tab(value) end},
+  },
+}
+)LUA";
+}
+
+// The hero's guild: Ctrl+U asks for the member list and shows the guild's
+// mark, its summary, the member limit and the members with their offices;
+// "Janela" opens or closes the classic guild window.
+const char* SampleGuildScriptText() {
+  return R"LUA(-- The hero's guild.
+imports("package.binding")
+imports("package.systems.guild")
+
+binding.set("guilda.ui.limite", "")
+
+return {
+  kind = "window",
+  id = "guilda",
+  title = guild.get_title(),
+  x = 120, y = 100, width = 300, height = 236,
+  movable = true,
+  hotkey = "U", ctrl = true,
+  on_open = function()
+    guild.request_refresh()
+    binding.set("guilda.ui.limite", guild.member_limit_text())
+  end,
+  children = {
+    {kind = "canvas", id = "marca", x = 14, y = 34, width = 40, height = 40,
+     render = function(x, y, w, h) guild.render_mark(x, y, w, h) end},
+    {kind = "label", id = "resumo", x = 62, y = 34, width = 224, height = 18, text_bind = "guild.summary",
+     text_color = 0xFFFFE080},
+    {kind = "label", id = "limite", x = 62, y = 56, width = 224, height = 18, text_bind = "guilda.ui.limite"},
+    {kind = "table", id = "membros", x = 14, y = 82, width = 272, height = 110, bind = "guild.table",
+     style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
+    {kind = "button", id = "janela", x = 14, y = 200, width = 120, height = 24, text = "Janela",
+     on_click = function() guild.toggle_native() end},
+  },
+}
+)LUA";
+}
+
+// The post-processing settings: Ctrl+G opens the edit; a preset chosen in
+// the combo box is previewed on the world at once, "Salvar" keeps it in
+// Data/Engine/PostProcess.ini and "Cancelar" brings the saved one back.
+const char* SamplePostProcessScriptText() {
+  return R"LUA(-- The picture's post-processing presets.
+imports("package.binding")
+imports("package.systems.postprocess")
+
+local presets = {
+  [0] = {PostProcessEnable = false},
+  [1] = {PostProcessEnable = true, ToneMappingEnable = true, ColorGradeEnable = false, BloomEnable = false,
+         Exposure = 1.0, Contrast = 1.0, Saturation = 1.0, Temperature = 0.0, VignetteIntensity = 1.0},
+  [2] = {PostProcessEnable = true, ToneMappingEnable = true, ColorGradeEnable = true, BloomEnable = true,
+         BloomIntensity = 0.4, Exposure = 1.1, Contrast = 1.25, Saturation = 1.5, Temperature = 0.1},
+  [3] = {PostProcessEnable = true, ToneMappingEnable = true, ColorGradeEnable = true, BloomEnable = false,
+         Exposure = 0.9, Contrast = 1.15, Saturation = 0.3, Temperature = 0.1, VignetteIntensity = 1.8},
+}
+
+binding.set("posproc.ui.presets", {{value = 0, text = "Cl\195\161ssico"}, {value = 1, text = "Natural"},
+                                   {value = 2, text = "Vivo"}, {value = 3, text = "Cinema"}})
+binding.set("posproc.ui.preset", 0)
+binding.set("posproc.ui.estado", "")
+
+local function show_state(text)
+  binding.set("posproc.ui.estado", postprocess.is_dirty() and "Pr\195\169via (n\195\163o salvo)" or text)
+end
+
+return {
+  kind = "window",
+  id = "posproc",
+  title = "P\195\179s-processamento",
+  x = 180, y = 140, width = 260, height = 150,
+  movable = true,
+  hotkey = "G", ctrl = true,
+  on_open = function()
+    postprocess.begin_edit()
+    show_state("")
+  end,
+  children = {
+    {kind = "label", id = "rotulo", x = 14, y = 36, width = 90, height = 20, text = "Predefini\195\167\195\163o"},
+    {kind = "combo", id = "preset", x = 110, y = 36, width = 136, height = 20,
+     items_bind = "posproc.ui.presets", selected_bind = "posproc.ui.preset",
+     on_change = function(value)
+       postprocess.set_many(presets[value] or {})
+       show_state("")
+     end},
+    {kind = "label", id = "estado", x = 14, y = 68, width = 232, height = 18, text_bind = "posproc.ui.estado",
+     text_color = 0xFFFFE080},
+    {kind = "button", id = "salvar", x = 14, y = 106, width = 110, height = 24, text = "Salvar",
+     on_click = function() show_state(postprocess.save() and "Salvo" or "Falha ao salvar") end},
+    {kind = "button", id = "cancelar", x = 136, y = 106, width = 110, height = 24, text = "Cancelar",
+     on_click = function()
+       postprocess.cancel()
+       show_state("")
+     end},
+  },
+}
+)LUA";
 }
 
 // The notice board: an HTML window over its page, with the hero's portrait

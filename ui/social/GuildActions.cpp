@@ -4,18 +4,21 @@
 #include <cstring>
 #include <memory>
 
+#include "assets/BitmapIds.h"
 #include "net/requests/PartyGuildRequests.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/MessageBoxFactory.h"
 #include "ui/kit/GuildMarks.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/social/GuildInfoWindow.h"
 #include "ui/social/GuildOfficeBox.h"
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildPasswordBox.h"
 #include "ui/social/GuildSelection.h"
 #include "world/CharacterPool.h"
+#include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {
 
@@ -137,6 +140,17 @@ std::string FormatGuildMemberCount(int count) {
   else
     std::snprintf(line, sizeof line, "Membros: %d", count);
   return line;
+}
+
+void RenderHeroGuildMark(float x, float y, float width, float height) {
+  if (!(width > 0.0f) || !(height > 0.0f)) return;
+  if (HeroGuildRecord() == nullptr) return;
+  world::BuildGuildMarkTexture(world::Hero->GuildMarkIndex, false);
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTestWhite();
+  // The mark texture holds the whole mark: drawn over its full extent.
+  draw.Bitmap(assets::BITMAP_GUILD, x, y, width, height, 0, 0, 1, 1, true, true, 0.0f);
+  draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 }  // namespace qx::ui::social

@@ -18,6 +18,9 @@ bool GuildAskUnionOut();
 bool GuildIsMaster();
 // "Membros: %d / %d" for the guild master, "Membros: %d" otherwise.
 std::string FormatGuildMemberCount(int count);
+// The hero's guild mark over the rectangle (UI units); nothing without a
+// guild mark or for an empty rectangle.
+void RenderHeroGuildMark(float x, float y, float width, float height);
 
 // The hero's guild record names: empty when the hero has no guild entry.
 std::string HeroGuildName();
