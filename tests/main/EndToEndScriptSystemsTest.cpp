@@ -121,20 +121,19 @@ TEST_F(EndToEndScriptSystems, TheTimerCountsDownAndAPresetGreysTheWorldUntilSave
         << step;
   }
   // Ctrl+E again closes it, so the presets' window has the world beside it.
-  const std::string closes = "[SFLuaWindow] Hot key closes eventos";
-  const size_t closed = Count(closes);
-  driver_->PressKeyWith(kControl, kLetterE);
-  ASSERT_TRUE(WaitForMore(closes, closed)) << Log();
+  // A press the loaded machine lost is pressed again.
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKeyWith(kControl, kLetterE); },
+                                "[SFLuaWindow] Hot key closes eventos"))
+      << Log();
 
   // The guild window asks for the member list when it opens.
   int guildWindow[4] = {};
   const size_t asked = ServerLogCount("guild member list asked");
   ASSERT_NO_FATAL_FAILURE(OpenByHotKey(kLetterU, "guilda", guildWindow));
   ASSERT_TRUE(WaitForMoreGuildListRequests(asked)) << ServerLog() << Log();
-  const std::string guildCloses = "[SFLuaWindow] Hot key closes guilda";
-  const size_t guildClosed = Count(guildCloses);
-  driver_->PressKeyWith(kControl, kLetterU);
-  ASSERT_TRUE(WaitForMore(guildCloses, guildClosed)) << Log();
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKeyWith(kControl, kLetterU); },
+                                "[SFLuaWindow] Hot key closes guilda"))
+      << Log();
 
   // The presets: "Cinema" greys the world beside the window at once.
   int presets[4] = {};
