@@ -105,6 +105,9 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterPlayerModules();
   RegisterItemsModule();
   RegisterNpcTalkModule();
+  RegisterSoulPointsModule();
+  RegisterMasterModule();
+  RegisterAttributesModule();
   RegisterWindowsModule();
 }
 
