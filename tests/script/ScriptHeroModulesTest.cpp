@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "text/GlobalText.h"
+#include "platform/GamePathResolver.h"
+#include "assets/CharacterAttribute.h"
+#include "script/SFLuaWindow.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/ProviderFrameWriter.h"
 #include "ui/hud/MasterSkillTree.h"
 
@@ -256,6 +262,45 @@ TEST(AttributesModuleTest, NumberedTextsComeBackAsTheyAreStored) {
     assert(a.get_global_text() == a.get_global_text(0))
   )"),
             "");
+  text::GlobalTextTable().Clear();
+}
+
+// ---- The sample's hero panel ----
+
+TEST(HeroPanelScriptTest, ThePanelShowsTheHerosNameClassLevelAndTheNumberedLabels) {
+  text::SetGlobalText(21, "Cavaleiro");
+  text::GlobalTextTable().Replace(58, "Zen");
+  assets::CharacterAttribute* const kept = assets::CharacterAttr;
+  assets::CharacterAttribute hero{};
+  std::strcpy(hero.name, "Brisa");
+  hero.class_code = 0x11;  // a first evolution of base class 1
+  hero.level = 57;
+  hero.gold = 12345;
+  assets::CharacterAttr = &hero;
+  qx::test::TempGameFolder folder;
+  folder.WriteText("Data/Lua/Windows/heroi.lua", qx::test::SampleHeroPanelScriptText());
+  client::data::ClearPathCache();
+  ManagerFixture f;
+  ASSERT_TRUE(f.manager.LoadWindowScriptByName("heroi.lua"));
+  auto* panel = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("heroi"));
+  ASSERT_NE(panel, nullptr);
+  for (const char* control : {"copia", "nome", "classe", "nivel", "zen_rotulo", "zen"})
+    EXPECT_NE(panel->FindNamedControl(control), nullptr) << control;
+  EXPECT_EQ(RunScript(f.manager, R"(
+    local b = ui.import('binding')
+    assert(b.get('heroi.nome') == 'Brisa' and b.get('heroi.classe') == 'Cavaleiro', b.get('heroi.classe'))
+    assert(b.get('heroi.nivel') == '57' and b.get('heroi.zen') == '12345')
+  )"),
+            "");
+  // Without the hero the panel says so.
+  assets::CharacterAttr = nullptr;
+  f.manager.ReloadScripts();
+  EXPECT_EQ(RunScript(f.manager, R"(
+    local b = ui.import('binding')
+    assert(b.get('heroi.nome') == 'Jogador offline' and b.get('heroi.classe') == '' and b.get('heroi.nivel') == '0')
+  )"),
+            "");
+  assets::CharacterAttr = kept;
   text::GlobalTextTable().Clear();
 }
 
