@@ -31,7 +31,7 @@ return {
   title = "Her\195\179i",
   x = 140, y = 100, width = 240, height = 150,
   movable = true,
-  hotkey = "H", ctrl = true,
+  hotkey = "H", ctrl = true, fade_time = 0,
   background_color = {r = 30, g = 24, b = 16, a = 235},
   border_color = 0xFFE0B040,
   title_text_color = 0xFFFFF0C0,
