@@ -57,6 +57,7 @@
 #include "tools/writers/RmlFixtureWriter.h"
 #include "tools/writers/EventBracketWriter.h"
 #include "tools/writers/LayoutFileWriter.h"
+#include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/LoadingProfileWriter.h"
 #include "tools/writers/MiniMapFileWriter.h"
@@ -1234,6 +1235,12 @@ Seeds ScriptWindowSeeds() {
           {"seed-guide", road(0, qx::test::SampleGuideScriptText())},
           {"seed-jewel-bank", road(0, qx::test::SampleJewelBankScriptText())},
           {"seed-ranking", road(0, qx::test::SampleRankingScriptText())},
+          {"seed-hero-panel", road(0, qx::test::SampleHeroPanelScriptText())},
+          {"seed-hero-modules", road(1, "sp = ui.import('soulpoints') sp.add(300) sp.add(-1) sp.get_rows() "
+                                        "m = ui.import('master') m.get_header() m.render_tree(1, 0, 0, 0/0, 1/0) "
+                                        "a = ui.import('attributes') a.get_global_text(-5) a.text_global('%s%n') "
+                                        "p = ui.import('seasonpass') p.set_title({}) p.get_pass_ratio() "
+                                        "p.claim(string.rep('x', 300))")},
           {"seed-widgets", road(2, "{kind = 'window', id = 'w', children = {"
                                    "{kind = 'meta_table', id = 't', source = 'k', columns = {{template = '{upper($a)}{'},"
                                    " {template = '{hex($b)} {commify(x)} {money($c)} {a,,b}'}}},"

@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       script::RunTextChunk(L,
                            "imports('package.binding') imports('package.actions') "
                            "imports('package.controls.objects') imports('package.systems.jewelbank') "
-                           "imports('package.systems.rankings')",
+                           "imports('package.systems.rankings') imports('package.systems.soulpoints') "
+                           "imports('package.systems.seasonpass') imports('package.systems.master') "
+                           "imports('package.client.attributes') imports('package.client.player')",
                            "=fuzz-imports", error);
       script::RunTextChunk(L, text, "=fuzz", error);
       manager.RunAction("fuzz");
