@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataSeasonPass.h"
 #include "net/requests/ChatRequests.h"
 #include "script/ScriptSoulPointsSource.h"
@@ -263,6 +264,51 @@ TEST(AttributesModuleTest, NumberedTextsComeBackAsTheyAreStored) {
   )"),
             "");
   text::GlobalTextTable().Clear();
+}
+
+// ---- Every module of the hero's systems, as one script sees them ----
+
+TEST(HeroModulesTest, EachModuleHoldsItsFunctionsAndAnswersAScript) {
+  assets::CharacterAttribute* const kept = assets::CharacterAttr;
+  assets::CharacterAttr = nullptr;
+  framework::SFDataNpcTalk::Instance().Clear();
+  ManagerFixture f;
+  EXPECT_EQ(RunScript(f.manager, R"(
+    local expected = {
+      soulpoints = {'get_free', 'get_spent', 'get_earned', 'get_reset_zen', 'is_loaded', 'get_rows', 'get_table',
+                    'request_refresh', 'add', 'reset'},
+      seasonpass = {'get_title', 'set_title', 'get_summary', 'get_rows', 'get_missions', 'get_table', 'get_level',
+                    'get_total_exp', 'get_pass_ratio', 'get_daily_completed', 'get_max_per_day',
+                    'get_weekly_completed', 'get_max_per_week', 'request_refresh', 'claim'},
+      npctalk = {'get_context', 'get_actions', 'get_rows', 'get_count', 'get_selected_index', 'get_selected_id',
+                 'get_selected', 'select_by_row', 'request_action', 'request_selected'},
+      master = {'is_master', 'get_header', 'category_title', 'render_tree', 'render_tooltip'},
+      player = {'is_loaded', 'get_attribute', 'get_character_attribute', 'get_machine', 'get_character_machine',
+                'get_skills', 'get_equipment', 'get_equipment_fake', 'get_name', 'get_level', 'get_reset',
+                'get_gold', 'get_summary'},
+      attributes = {'get_global_text', 'global_text', 'get_text_global', 'text_global'},
+    }
+    for name, functions in pairs(expected) do
+      local module = ui.import(name)
+      assert(type(module) == 'table', name)
+      local count = 0
+      for _ in pairs(module) do count = count + 1 end
+      assert(count == #functions, name .. ' has ' .. count .. ' functions')
+      for _, f in ipairs(functions) do assert(type(module[f]) == 'function', name .. '.' .. f) end
+    end
+    -- What each answers with nothing loaded.
+    assert(math.type(soulpoints.get_free()) == 'integer' and soulpoints.is_loaded() == false)
+    assert(type(seasonpass.get_title()) == 'string' and math.type(seasonpass.get_level()) == 'integer')
+    assert(math.type(seasonpass.get_pass_ratio()) == 'float' and seasonpass.claim('') == false)
+    assert(npctalk.get_selected_id() == -1 and npctalk.request_selected() == false)
+    assert(type(master.get_header()) == 'table' and master.get_header() ~= master.get_header())
+    assert(player.get_attribute().valid == false and player.get_summary() == 'Jogador offline')
+    assert(player.get_name() == '' and player.get_level() == 0 and player.get_gold() == 0)
+    assert(#player.get_skills() == 0 and #player.get_equipment() == 0)
+    assert(attributes.get_global_text(123456) == 'TEXT_NOT_FOUND_123456')
+  )"),
+            "");
+  assets::CharacterAttr = kept;
 }
 
 // ---- The sample's hero panel ----
