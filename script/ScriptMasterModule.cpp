@@ -3,6 +3,7 @@
 // hovered node's tooltip. Nothing is read from the data store: the header
 // comes from the master level state, the drawing from the tree's script
 // view, and both only while the master skill tree window exists.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -26,7 +27,7 @@ bool MasterWindowExists() {
 
 double MasterNumberArgument(lua_State* L, int index) {
   const double value = lua_tonumberx(L, index, nullptr);
-  return value == value ? value : 0.0;  // NaN draws nothing
+  return std::isfinite(value) ? value : 0.0;  // NaN and infinities draw nothing
 }
 
 void PushMasterText(lua_State* L, const std::string& text) { lua_pushlstring(L, text.data(), text.size()); }

@@ -359,6 +359,7 @@ std::vector<Bytes> DemoRequestReader::AnswerScriptWindowData(const Bytes& body) 
   if (body.size() >= 3 && body[1] == 0xE7) log_("ranking tab " + std::to_string(body[2]) + " asked");
   if (body[1] == 0xE9) log_("season pass claim " + DemoSeasonPassClaimKey(body));
   if (body[1] == 0xE8) log_("event list asked");
+  if (body[1] == 0xF6) log_("NPC talk action " + std::to_string(DemoNpcTalkActionId(body)) + " answered");
   std::optional<std::vector<Bytes>> answers = AnswerScriptWindowDataRequest(body);
   if (!answers) {
     log_("a script window data request that does not fit: ignored");
