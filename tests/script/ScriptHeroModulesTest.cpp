@@ -15,6 +15,7 @@
 #include "net/requests/ChatRequests.h"
 #include "script/ScriptSoulPointsSource.h"
 #include "tests/script/ScriptTestSupport.h"
+#include "tests/ui/KitTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "text/GlobalText.h"
 #include "platform/GamePathResolver.h"
@@ -23,7 +24,9 @@
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/ProviderFrameWriter.h"
+#include "ui/NewUISystem.h"
 #include "ui/hud/MasterSkillTree.h"
+#include "ui/hud/MasterSkillTreeFiles.h"
 
 namespace qx::script::test {
 namespace {
@@ -243,6 +246,52 @@ TEST(MasterModuleTest, TheHeaderFollowsTheMasterLevelAndNoWindowDrawsNothing) {
   )"),
             "");
   hooks = kept;
+}
+
+// With the master skill tree window landed, the module draws through it:
+// the class and category titles, a tree's boxes in the script's rectangle,
+// and the hovered node's tooltip once.
+class MasterWindowModuleTest : public ui::kittest::KitFixture {
+ protected:
+  void SetUp() override {
+    ui::hud::MasterSkillTreeData().fill({});
+    // Tree 0: nodes 1 (skill 301) and 2 (skill 302) in rank 1.
+    ui::hud::MasterSkillTreeData()[0] = {1, 4, 0, 1, 20, 0, 0, 0, 301, 1.0f};
+    ui::hud::MasterSkillTreeData()[1] = {2, 4, 0, 1, 0, 0, 0, 0, 302, 1.0f};
+    ui::hud::GetMasterSkillTree() = ui::hud::MasterSkillTree{};
+    ui::hud::GetMasterSkillTree().SetClassTree(28);
+    text::SetGlobalText(1759, "Defesa: %d");
+    text::SetGlobalText(1670, "Mestre");
+    ui::CNewUISystem::Destroy();
+    ui::CNewUISystem::Create();
+    ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
+    ASSERT_EQ(RunScript(f.manager, "m = ui.import('master')"), "");
+  }
+  void TearDown() override {
+    ui::CNewUISystem::Destroy();
+    ui::hud::GetMasterSkillTree() = ui::hud::MasterSkillTree{};
+    ui::hud::MasterSkillTreeData().fill({});
+    text::ClearGlobalTexts();
+  }
+
+  ManagerFixture f;
+};
+
+TEST_F(MasterWindowModuleTest, TheLandedWindowDrawsTheTreeIntoTheScriptsRectangle) {
+  EXPECT_EQ(RunScript(f.manager, R"(
+    assert(m.get_header().class_name == 'Mestre', m.get_header().class_name)
+    assert(m.category_title(0) == 'Defesa: 0' and m.category_title(3) == '')
+  )"),
+            "");
+  draw.calls.clear();
+  EXPECT_EQ(RunScript(f.manager, "assert(m.render_tree(3, 0, 0, 200, 200) == true)"), "");
+  EXPECT_TRUE(draw.calls.empty()) << "no fourth tree";
+  EXPECT_EQ(RunScript(f.manager, "assert(m.render_tree(0, 100, 50, 200, 200) == true)"), "");
+  EXPECT_FALSE(draw.calls.empty()) << "the tree's boxes";
+  for (const ui::kittest::DrawCall& c : draw.OfKind("rect")) {
+    EXPECT_GE(c.x, 100.0f);
+    EXPECT_LE(c.x + c.w, 300.0f) << "inside the rectangle";
+  }
 }
 
 // ---- Numbered texts ----
