@@ -439,6 +439,7 @@ void WireClientServices() {
       {[] { return qx::network::SoulPointsInfo::Instance().updateCounter; },
        [](qx::script::SoulPointsView& view) {
          const qx::network::SoulPointsInfo& soul = qx::network::SoulPointsInfo::Instance();
+         view.loaded = soul.changed;
          view.total = soul.totalPoints;
          view.used = soul.usedPoints;
          view.free = soul.freePoints;

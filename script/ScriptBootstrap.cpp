@@ -108,6 +108,9 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterPlayerModules();
   RegisterItemsModule();
   RegisterNpcTalkModule();
+  RegisterSoulPointsModule();
+  RegisterMasterModule();
+  RegisterAttributesModule();
   RegisterWindowsModule();
 }
 

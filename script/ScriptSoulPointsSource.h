@@ -20,6 +20,8 @@ struct SoulPointsNodeView {
 };
 
 struct SoulPointsView {
+  // Set once the first soul point answer arrived.
+  bool loaded = false;
   int64_t total = 0;
   int64_t used = 0;
   int64_t free = 0;

@@ -323,6 +323,10 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterPlayerModules();
   void RegisterItemsModule();
   void RegisterNpcTalkModule();
+  void RegisterSoulPointsModule();
+  void RegisterMasterModule();
+  // "package.client.attributes": the numbered texts.
+  void RegisterAttributesModule();
   void RegisterWindowsModule();
   // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
   void RegisterRenderTable();

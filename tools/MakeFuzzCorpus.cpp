@@ -57,6 +57,7 @@
 #include "tools/writers/RmlFixtureWriter.h"
 #include "tools/writers/EventBracketWriter.h"
 #include "tools/writers/LayoutFileWriter.h"
+#include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/LoadingProfileWriter.h"
 #include "tools/writers/MiniMapFileWriter.h"
@@ -190,6 +191,22 @@ Bytes DemoHelperSaveBody() {
   return body;
 }
 
+// A chat request body [0x00, name (10 bytes), text, 0].
+Bytes ChatBodyOf(const std::string& text) {
+  Bytes body{0x00, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0};
+  body.insert(body.end(), text.begin(), text.end());
+  body.push_back(0);
+  return body;
+}
+
+// An NPC talk answer body [0xF3, 0xF6, JSON text, 0].
+Bytes NpcTalkAnswerBody(const std::string& json) {
+  Bytes body{0xF3, 0xF6};
+  body.insert(body.end(), json.begin(), json.end());
+  body.push_back(0);
+  return body;
+}
+
 Seeds DemoServerRequestSeeds() {
   using namespace qx::test;
   using qx::demo::CreateCharacterBody;
@@ -221,6 +238,11 @@ Seeds DemoServerRequestSeeds() {
            Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0x11, 0x03}),
                  MakeFilteredRequestFrame({0x00, 'H', 'a'}), MakeFilteredRequestFrame({0xD4, 130})})},
           {"seed-game-social", Join({{0xFF}, enciphered, joinMap, DemoSocialRequests()})},
+          {"seed-game-hero-panel",
+           Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame(ChatBodyOf("/nivel")),
+                 MakeFilteredRequestFrame(NpcTalkAnswerBody(R"({"cmd":"NPC_TALK","sub":1,"data":[{"TalkId":3,)"
+                                                            R"("ActionId":8,"NpcIndex":41}]})")),
+                 MakeFilteredRequestFrame(NpcTalkAnswerBody(R"({"cmd":"NPC_TALK","TalkId":99999999999})"))})},
           {"seed-game-helper",
            Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0xBF, 0x51, 0x00}),
                  MakeFilteredLongRequestFrame(DemoHelperSaveBody()), MakeFilteredRequestFrame({0xAE, 0x00, 0x01}),
@@ -1237,6 +1259,12 @@ Seeds ScriptWindowSeeds() {
           {"seed-event-timer", road(0, qx::test::SampleEventTimerScriptText())},
           {"seed-post-process", road(0, qx::test::SamplePostProcessScriptText())},
           {"seed-guild", road(0, qx::test::SampleGuildScriptText())},
+          {"seed-hero-panel", road(0, qx::test::SampleHeroPanelScriptText())},
+          {"seed-hero-modules", road(1, "sp = ui.import('soulpoints') sp.add(300) sp.add(-1) sp.get_rows() "
+                                        "m = ui.import('master') m.get_header() m.render_tree(1, 0, 0, 0/0, 1/0) "
+                                        "a = ui.import('attributes') a.get_global_text(-5) a.text_global('%s%n') "
+                                        "p = ui.import('seasonpass') p.set_title({}) p.get_pass_ratio() "
+                                        "p.claim(string.rep('x', 300))")},
           {"seed-widgets", road(2, "{kind = 'window', id = 'w', children = {"
                                    "{kind = 'meta_table', id = 't', source = 'k', columns = {{template = '{upper($a)}{'},"
                                    " {template = '{hex($b)} {commify(x)} {money($c)} {a,,b}'}}},"

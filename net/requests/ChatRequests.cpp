@@ -65,31 +65,33 @@ void HeroNameBytes(char (&out)[kChatRequestNameSize]) {
   }
 }
 
-void SendChatText(std::string_view text, bool nameRule) {
+// True when the text left as a chat request.
+bool SendChatText(std::string_view text, bool nameRule) {
   ChatSenderState& s = ChatSender();
-  if (s.floodCounter > kChatFloodLimit) return;
-  if (s.floodCounter > 0 && text == s.lastText) return;
+  if (s.floodCounter > kChatFloodLimit) return false;
+  if (s.floodCounter > 0 && text == s.lastText) return false;
   s.lastText.assign(text.substr(0, kLastTextCapacity));
   s.floodCounter = kChatFloodRestart;
 
-  if (nameRule && HeroNameHidesChat() && !ChatTextStartsWith(text, "/") && !ChatTextStartsWith(text, "!")) return;
+  if (nameRule && HeroNameHidesChat() && !ChatTextStartsWith(text, "/") && !ChatTextStartsWith(text, "!")) return false;
   if (HeroIsWalking()) {
-    if (ChatTextStartsWith(text, text::GetGlobalText(kWalkingDropPrefixText))) return;
+    if (ChatTextStartsWith(text, text::GetGlobalText(kWalkingDropPrefixText))) return false;
   } else if (ChatTextStartsWith(text, "/")) {
     if (ChatTextStartsWith(text, text::GetGlobalText(kWhisperOffCommandText))) {
       s.whisperRefused = true;
       AddNetworkSystemLine(text::GetGlobalText(kWhisperOffLineText));
-      return;
+      return false;
     }
     if (ChatTextStartsWith(text, text::GetGlobalText(kWhisperOnCommandText))) {
       s.whisperRefused = false;
       AddNetworkSystemLine(text::GetGlobalText(kWhisperOnLineText));
-      return;
+      return false;
     }
   }
   char name[kChatRequestNameSize];
   HeroNameBytes(name);
   SendNamedText(kChatRequestHead, name, text);
+  return true;
 }
 
 }  // namespace
@@ -97,9 +99,9 @@ void SendChatText(std::string_view text, bool nameRule) {
 void SetWhisperRefused(bool refused) { ChatSender().whisperRefused = refused; }
 bool IsWhisperRefused() { return ChatSender().whisperRefused; }
 
-void SendRequestChat(const char* text) {
-  if (text == nullptr) return;
-  SendChatText(std::string_view(text, strnlen(text, CStreamPacketEngine::kCapacity)), true);
+bool SendRequestChat(const char* text) {
+  if (text == nullptr) return false;
+  return SendChatText(std::string_view(text, strnlen(text, CStreamPacketEngine::kCapacity)), true);
 }
 
 void SendRequestChatWide(std::u16string_view text) { SendChatText(client::platform::WideToUtf8(text), false); }

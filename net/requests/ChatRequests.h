@@ -33,8 +33,10 @@ inline constexpr int kWhisperOnLineText = 268;
 void SetWhisperRefused(bool refused);
 bool IsWhisperRefused();
 
-// A narrow zero-terminated text of a window, script or hot key.
-void SendRequestChat(const char* text);
+// A narrow zero-terminated text of a window, script or hot key; true when
+// it left as a chat request, false when the flood counter, the repeat rule
+// or one of the local rules kept it back.
+bool SendRequestChat(const char* text);
 // The typed line of the chat input box, sent as UTF-8; the hidden-name rule
 // does not apply to it.
 void SendRequestChatWide(std::u16string_view text);

@@ -62,7 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            "imports('package.controls.objects') imports('package.systems.jewelbank') "
                            "imports('package.systems.rankings') imports('package.systems.events') "
                            "imports('package.systems.invasion') imports('package.systems.guild') "
-                           "imports('package.systems.postprocess') imports('package.client.party')",
+                           "imports('package.systems.postprocess') imports('package.client.party') "
+                           "imports('package.systems.soulpoints') "
+                           "imports('package.systems.seasonpass') imports('package.systems.master') "
+                           "imports('package.client.attributes') imports('package.client.player')",
                            "=fuzz-imports", error);
       script::RunTextChunk(L, text, "=fuzz", error);
       manager.RunAction("fuzz");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/providers/SFDataEventInfo.h"
+#include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
 #include "framework/providers/SFDataSeasonPass.h"
 #include "net/answers/GamePacketDispatcher.h"
@@ -143,6 +144,28 @@ TEST_F(ScriptWindowDataDemoTest, TheSeasonPassOfTheEntryAndAClaimedMission) {
   EXPECT_EQ(pass.GetMissions()[0].state, 1);
 }
 
+TEST_F(ScriptWindowDataDemoTest, AnNpcTalkAnswerGetsTheTalksNextPage) {
+  framework::SFDataNpcTalk& talk = framework::SFDataNpcTalk::Instance();
+  ASSERT_TRUE(talk.HandleNpcTalkText(
+      R"({"cmd":"NPC_TALK","metadata":{"Action":"OPEN","TalkId":3,"NpcIndex":41},"data":[{"Id":8,"Name":"Ir"}]})"));
+  ASSERT_TRUE(talk.SendSelectedAction());
+  const std::vector<test::PeerFrame> sent = TakeSentFrames();
+  ASSERT_EQ(sent.size(), 1u);
+  const auto answers = demo::AnswerScriptWindowDataRequest(RemoveRequestFilter(sent[0].body, 3));
+  ASSERT_TRUE(answers.has_value());
+  ASSERT_EQ(answers->size(), 1u);
+  // The JSON message (C2 0xFE 0x00) carries the next page from byte 5.
+  const Bytes& page = (*answers)[0];
+  ASSERT_GT(page.size(), 5u);
+  EXPECT_EQ(page[3], 0xFE);
+  ASSERT_TRUE(talk.HandleNpcTalkText(std::string(page.begin() + 5, page.end())));
+  EXPECT_EQ(talk.GetTalkId(), 4);
+  EXPECT_EQ(talk.GetNpcIndex(), 41);
+  ASSERT_EQ(talk.GetActions().size(), 1u);
+  EXPECT_EQ(talk.GetActions()[0].name, "Obrigado (8)");
+  talk.Clear();
+}
+
 // The same answers from a game server on the loopback, through the client's
 // receive path: the ranking opened, a row previewed and the event list.
 class ScriptWindowDataLoopbackTest : public testing::NetLinkTest {
@@ -213,6 +236,8 @@ TEST(ScriptWindowDataDemoRoad, RequestsThatDoNotFitAreNotAnswered) {
       {{0xF3, 0xE7, 9}, true},                   // a tab the demo does not have: no rows
       {{0xF3, 0x00}, false},                     // not this road's
       {{0xF4, 0xE8}, false},
+      {{0xF3, 0xF6, '{', '}'}, false},             // an NPC talk answer without its closing zero
+      {{0xF3, 0xF6, '{', '}', 0}, false},          // nor its fields
   };
   for (const Case& c : cases) {
     const auto answers = demo::AnswerScriptWindowDataRequest(c.body);

@@ -956,6 +956,23 @@ TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
   EXPECT_TRUE(Logged("chat command /queda: the link was dropped once already")) << log_;
 }
 
+// Each "/nivel" levels the hero up by one from the level it entered at.
+TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOne) {
+  int previous = -1;
+  for (int ask = 0; ask < 2; ++ask) {
+    const std::vector<Bytes> answers = Ask(ChatRequestBody("Halvard", kDemoLevelUpCommand));
+    ASSERT_EQ(answers.size(), 1u) << "the command is not echoed";
+    // [C1, size, F3, 05, level (16 bits, low byte first), ...]
+    ASSERT_GE(answers[0].size(), 6u);
+    EXPECT_EQ(answers[0][2], 0xF3);
+    EXPECT_EQ(answers[0][3], 0x05);
+    const int level = answers[0][4] | answers[0][5] << 8;
+    if (previous >= 0) EXPECT_EQ(level, previous + 1);
+    EXPECT_TRUE(Logged("chat command /nivel: the hero reaches level " + std::to_string(level))) << log_;
+    previous = level;
+  }
+}
+
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "hello there")),
             std::vector<Bytes>{MakeChatAnswer("Halvard", "hello there")});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/ProviderFrameWriter.h"
 
 namespace qx::demo {
@@ -18,6 +19,8 @@ constexpr uint8_t kDemoRankingPreview = 0xEF;
 constexpr uint8_t kDemoRankingTabs = 2;
 constexpr uint8_t kDemoSeasonPassClaim = 0xE9;
 constexpr size_t kDemoClaimKeyAt = 2, kDemoClaimKeyBytes = 64;
+constexpr uint8_t kDemoNpcTalkAction = 0xF6;
+constexpr size_t kDemoNpcTalkTextAt = 2;
 
 // Two tabs of the demo realm's champions: by level and by resets.
 std::vector<test::RankingFrameRow> DemoRankingRows(int tab) {
@@ -77,6 +80,26 @@ std::vector<uint8_t> DemoSeasonPassFrameWith(const std::string& claimed) {
   return test::MakeSeasonPassFrame(head, missions);
 }
 
+// The number after "\"Key\":" in the text; -1 without one.
+int DemoNpcTalkNumber(const std::string& text, const std::string& key) {
+  const std::string marker = "\"" + key + "\":";
+  const size_t at = text.find(marker);
+  if (at == std::string::npos) return -1;
+  int value = 0;
+  bool digits = false;
+  for (size_t i = at + marker.size(); i < text.size() && i < at + marker.size() + 9; ++i) {
+    if (text[i] < '0' || text[i] > '9') break;
+    value = value * 10 + (text[i] - '0');
+    digits = true;
+  }
+  return digits ? value : -1;
+}
+
+std::string DemoNpcTalkText(const std::vector<uint8_t>& body) {
+  if (body.size() <= kDemoNpcTalkTextAt || body.back() != 0) return {};
+  return std::string(body.begin() + kDemoNpcTalkTextAt, body.end() - 1);
+}
+
 }  // namespace
 
 std::vector<uint8_t> DemoSeasonPassFrame() { return DemoSeasonPassFrameWith(""); }
@@ -92,7 +115,12 @@ bool IsScriptWindowDataRequest(const std::vector<uint8_t>& body) {
   if (body.size() < 2 || body[0] != kDemoDataHead) return false;
   const uint8_t sub = body[1];
   return sub == kDemoEventList || sub == kDemoRankingOpen || sub == kDemoRankingTab || sub == kDemoRankingPreview ||
-         sub == kDemoSeasonPassClaim;
+         sub == kDemoSeasonPassClaim || sub == kDemoNpcTalkAction;
+}
+
+int DemoNpcTalkActionId(const std::vector<uint8_t>& body) {
+  return body.size() >= 2 && body[1] == kDemoNpcTalkAction ? DemoNpcTalkNumber(DemoNpcTalkText(body), "ActionId")
+                                                           : -1;
 }
 
 std::optional<DemoDataFrames> AnswerScriptWindowDataRequest(const std::vector<uint8_t>& body) {
@@ -102,6 +130,19 @@ std::optional<DemoDataFrames> AnswerScriptWindowDataRequest(const std::vector<ui
       return DemoEventList();
     case kDemoSeasonPassClaim:
       return DemoDataFrames{DemoSeasonPassFrameWith(DemoSeasonPassClaimKey(body))};
+    case kDemoNpcTalkAction: {
+      // [0xF3, 0xF6, the NPC_TALK answer as JSON text, 0]: the next page of
+      // the talk, a thank-you with one way out.
+      const std::string text = DemoNpcTalkText(body);
+      const int talk = DemoNpcTalkNumber(text, "TalkId"), action = DemoNpcTalkNumber(text, "ActionId"),
+                npc = DemoNpcTalkNumber(text, "NpcIndex");
+      if (text.find("\"cmd\":\"NPC_TALK\"") == std::string::npos || talk < 0 || action < 0 || npc < 0)
+        return std::nullopt;
+      return DemoDataFrames{test::MakeJsonMessageFrame(
+          "{\"cmd\":\"NPC_TALK\",\"metadata\":{\"Action\":\"OPEN\",\"TalkId\":" + std::to_string(talk + 1) +
+          ",\"NpcIndex\":" + std::to_string(npc) + "},\"data\":[{\"Id\":1,\"Type\":\"close\",\"Name\":\"Obrigado (" +
+          std::to_string(action) + ")\"}]}")};
+    }
     case kDemoRankingOpen:
       return DemoDataFrames{test::MakeRankingTabCountFrame(kDemoRankingTabs)};
     case kDemoRankingTab: {

@@ -2,7 +2,8 @@
 // 0xF3: the scheduled events (0xE8), the ranking's open request (0xE6, the
 // tab count), a tab's rows (0xE7), a ranked character's preview (0xEF) and
 // the season pass claim (0xE9, answered by the pass with that mission
-// claimed); and the season pass the world entry brings (0xF2).
+// claimed), an NPC talk answer (0xF6, answered by the talk's next page);
+// and the season pass the world entry brings (0xF2).
 #pragma once
 
 #include <cstdint>
@@ -20,5 +21,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AnswerScriptWindowDataRequest(c
 std::vector<uint8_t> DemoSeasonPassFrame();
 // The key of a claim body [0xF3, 0xE9, key (65 bytes, zero-filled)].
 std::string DemoSeasonPassClaimKey(const std::vector<uint8_t>& body);
+// The action id of an NPC talk answer [0xF3, 0xF6, JSON text, 0]; -1 for
+// another body or one without it.
+int DemoNpcTalkActionId(const std::vector<uint8_t>& body);
 
 }  // namespace qx::demo

@@ -370,6 +370,7 @@ std::vector<Bytes> DemoRequestReader::AnswerScriptWindowData(const Bytes& body) 
   if (body.size() >= 3 && body[1] == 0xE7) log_("ranking tab " + std::to_string(body[2]) + " asked");
   if (body[1] == 0xE9) log_("season pass claim " + DemoSeasonPassClaimKey(body));
   if (body[1] == 0xE8) log_("event list asked");
+  if (body[1] == 0xF6) log_("NPC talk action " + std::to_string(DemoNpcTalkActionId(body)) + " answered");
   std::optional<std::vector<Bytes>> answers = AnswerScriptWindowDataRequest(body);
   if (!answers) {
     log_("a script window data request that does not fit: ignored");
@@ -444,9 +445,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // the hero is at the level the character list shows.
   const auto listedHero = std::find_if(roster_.begin(), roster_.end(),
                                        [&name](const ListedCharacter& c) { return c.name == name; });
-  std::vector<Bytes> answers = listedHero != roster_.end()
-                                   ? WithHeroEntryFrames(MakeJoinMapAnswer(where), listedHero->level)
-                                   : WithHeroEntryFrames(MakeJoinMapAnswer(where));
+  heroLevel_ = listedHero != roster_.end() ? listedHero->level : 12;
+  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(where), heroLevel_);
   // A character that saved its options gets them back in place of the sample's.
   const auto saved = SavedOptions().find(account_->name + "/" + heroName_);
   if (saved != SavedOptions().end()) {
@@ -683,6 +683,21 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (chat.text == "/ajuda") {
     log_("chat command /ajuda answered");
     return {MakeChatAnswer("Guia", "Comandos do reino: /ajuda mostra esta lista.")};
+  }
+  // A level up on demand, with the entry's maxima and five more points.
+  if (chat.text == kDemoLevelUpCommand && world_.Entered()) {
+    test::HeroLevelUp up;
+    up.level = ++heroLevel_;
+    up.points = 10;
+    up.maxima[0] = 110;
+    up.maxima[1] = 40;
+    up.maxima[2] = 60;
+    up.maxima[3] = 30;
+    up.experience[0] = 15000;
+    up.experience[1] = 15000;
+    up.experience[2] = 21000;
+    log_("chat command /nivel: the hero reaches level " + std::to_string(heroLevel_));
+    return {test::MakeLevelUpFrame(up)};
   }
   if (chat.text == kDemoLinkDropCommand) {
     bool& dropped = linkDropped_ != nullptr ? *linkDropped_ : ownLinkDropped_;

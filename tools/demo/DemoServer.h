@@ -173,6 +173,7 @@ class DemoRequestReader {
   uint8_t sendSerial_ = 0;  // of the enciphered answers of this connection
   int64_t nowMs_ = 0;
   std::string heroName_;  // of the character in the world
+  uint16_t heroLevel_ = 12;  // raised by each "/nivel"
   DemoWorld world_;
   DemoSavedOptions ownOptions_;
   DemoSavedOptions* savedOptions_ = nullptr;
@@ -217,6 +218,8 @@ class DemoRequestReader {
 
 // The chat command that drops the hero's game link once.
 inline constexpr const char* kDemoLinkDropCommand = "/queda";
+// The chat command that levels the hero up by one.
+inline constexpr const char* kDemoLevelUpCommand = "/nivel";
 
 // The four codes the demo's server move carries and its second server expects back.
 inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};

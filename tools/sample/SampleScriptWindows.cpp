@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/IniFile.h"
+#include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/WrappedImageWriter.h"
 
@@ -61,6 +62,7 @@ void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::ofstream(scripts / "guilda.lua", std::ios::binary | std::ios::trunc) << test::SampleGuildScriptText();
   std::ofstream(scripts / "posproc.lua", std::ios::binary | std::ios::trunc) << test::SamplePostProcessScriptText();
   std::ofstream(scripts / "painel.lua", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardScriptText();
+  std::ofstream(scripts / "heroi.lua", std::ios::binary | std::ios::trunc) << test::SampleHeroPanelScriptText();
   const std::filesystem::path pages = root / "Data" / "Lua" / "html" / "painel";
   std::filesystem::create_directories(pages, error);
   std::ofstream(pages / "index.html", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardPageText();
