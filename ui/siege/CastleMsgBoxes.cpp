@@ -81,7 +81,7 @@ bool CCastleWithdrawMsgBoxLayout::SetLayout() {
   return true;
 }
 
-bool RaiseCastleConfirmBox(const std::vector<std::string>& lines) {
+bool RaiseCastleActionBox(const std::vector<std::string>& lines) {
   g_castleBoxLines = lines;
   std::unique_ptr<CCastleMsgBoxLayout> layout;
   const bool raised = CreateMessageBox(layout);
