@@ -224,6 +224,30 @@ TEST_F(EndToEndPlaces, TheCastleLordOpensTheCastleWindowWhoseBuyButtonBuysTheGat
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The blood castle's herald: a press on him ends the event (the demo sends
+// the end state and the final result), the castle's result board shows the
+// hero's result and its OK closes it.
+TEST_F(EndToEndPlaces, TheHeraldEndsTheBloodCastleAndItsResultBoardClosesOnOk) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(14);
+  ASSERT_EQ(place.world, qx::test::kSampleBloodCastleWorld);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-blood-castle"));
+  const char kShown[] = "[EVENT] blood castle result board shown; OK at";
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleHeraldKey, kShown)) << ServerLog() << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the herald: the blood castle ends with its result")) << ServerLog();
+  const std::string line = LastLineWith(kShown);
+  int ox = 0, oy = 0, ow = 0, oh = 0;
+  ASSERT_EQ(std::sscanf(line.c_str() + line.find(" at "), " at %d,%d size %d,%d", &ox, &oy, &ow, &oh), 4) << line;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("12-blood-castle-result-board", WindowShownAt(ox, oy, ow, oh)));
+  const char kClosed[] = "[EVENT] blood castle result board closed";
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + ox + ow / 2, windowY_ + oy + oh / 2, kClosed)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // The gate keeper of the castle's hunting ground: a press on him opens his
 // fee window (24), whose "Entrar" pays the demo's entry fee of 5 000 zen.
 TEST_F(EndToEndPlaces, TheGateKeeperOpensTheFeeWindowWhoseEntryPaysTheFee) {

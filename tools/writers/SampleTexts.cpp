@@ -671,6 +671,23 @@ std::vector<TextTableRecord> SampleDuelBoxTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleEventBoardTexts() {
+  return {
+      // The blood castle's result board (858 and 860 are shared with other lines).
+      {857, "O Castelo Sangrento foi vencido", {}},
+      {859, "O Castelo Sangrento resistiu.", {}},
+      {861, "Experiência: %d", {}},
+      {862, "Zen: %d", {}},
+      {863, "Pontos: %d", {}},
+      // The temple's holy-item bars and the storage a hero without the item talks to.
+      {2417, "Tomando o item sagrado...", {}},
+      {2418, "Guardando o item sagrado...", {}},
+      {2092, "Você não carrega o item sagrado.", {}},
+      // The quest book's give-up question.
+      {2817, "Desistir desta missão?", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -702,6 +719,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCastleTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleEventBoardTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
   // The ware's price in the shop's buy view: the price and the price again, grouped.

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/ClientCustomData.h"
+#include "graphics/VirtualScreen.h"
+#include "platform/ClientLog.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/events/MatchFactory.h"
@@ -19,6 +21,20 @@ constexpr int kCastleBoardFrameRows = 6;
 constexpr int32_t kRankBoardLineTexture = 31338;
 constexpr int32_t kRankBoardSeparatorTexture = 31340;
 
+const char* EventBoardName(EventResultBoard board) {
+  switch (board) {
+    case EventResultBoard::kBloodCastle: return "blood castle";
+    case EventResultBoard::kChaosCastle: return "chaos castle";
+    case EventResultBoard::kDevilSquare: return "devil square";
+  }
+  return "";
+}
+
+int EventBoardOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
+  ClientLogWrite("[EVENT] %s result board closed\r\n", EventBoardName(static_cast<CEventResultMsgBox*>(box)->Board()));
+  return MsgBoxCloseCallback(box, payload);
+}
+
 int EventBoardOnClick(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   auto* board = static_cast<CEventResultMsgBox*>(box);
   if (!board->OkButton().IsMouseIn()) return kMsgBoxGoOn;
@@ -26,10 +42,19 @@ int EventBoardOnClick(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   return kMsgBoxHandled;
 }
 
+// Where the OK button is, in window pixels (the end-to-end runs click it).
 template <typename TLayout>
 bool RaiseEventBoardOver() {
   std::unique_ptr<TLayout> layout;
-  return CreateMessageBox(layout);
+  typename TLayout::BoxType* box = nullptr;
+  if (!CreateMessageBox(layout, &box) || box == nullptr) return false;
+  const CNewUIMessageBoxButton& ok = box->OkButton();
+  ClientLogWrite("[EVENT] %s result board shown; OK at %d,%d size %d,%d\r\n", EventBoardName(box->Board()),
+                 static_cast<int>(client::graphics::ScaleToWindowX(ok.X())),
+                 static_cast<int>(client::graphics::ScaleToWindowY(ok.Y())),
+                 static_cast<int>(client::graphics::ScaleToWindowX(ok.Width())),
+                 static_cast<int>(client::graphics::ScaleToWindowY(ok.Height())));
+  return true;
 }
 
 int EventBoardHeight(EventResultBoard board) {
@@ -40,7 +65,7 @@ int EventBoardHeight(EventResultBoard board) {
 
 bool CEventResultMsgBox::Initialize(float depth) {
   AddCallback(EventBoardOnClick, kMsgBoxEventLeftClick);
-  AddCallback(MsgBoxCloseCallback, kMsgBoxEventOk);
+  AddCallback(EventBoardOnOk, kMsgBoxEventOk);
   const int y = board_ == EventResultBoard::kDevilSquare ? kDevilSquareRankBoardY : kEventResultBoardY;
   Create(kEventResultBoardX, static_cast<float>(y), kEventResultBoardWidth, EventBoardHeight(board_), depth);
   const bool compact = IsCompactBoxSkin();
