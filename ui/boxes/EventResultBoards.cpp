@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/ClientCustomData.h"
 #include "graphics/VirtualScreen.h"
 #include "platform/ClientLog.h"
 #include "ui/CommonMessageBox.h"
@@ -10,6 +9,7 @@
 #include "ui/events/MatchFactory.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitNeighbours.h"
 #include "ui/kit/PanelFrames.h"
 
 namespace qx::ui {
@@ -116,7 +116,7 @@ bool CEventResultMsgBox::Render() {
     return true;
   }
   // With the panel skin the ranking draws a panel of its own.
-  if (client::GetClientCustomData().Mode16() != kPanelSkinStyle) RenderRankFrame();
+  if (GetHudLook() != kPanelSkinStyle) RenderRankFrame();
   layer.EnableBlendAdditive();
   if (match != nullptr) match->RenderResult();
   layer.EnableAlphaTest(true);
