@@ -625,6 +625,9 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1410, "e dispare a pedra.", {}},
       {1411, "Cada disparo leva tempo.", {}},
       {1499, "Disparar", {}},
+      // The castle's money withdrawal box.
+      {1571, "Quanto zen retirar do castelo?", {}},
+      {1570, "Digite o valor e confirme.", {}},
       // The gate keeper's window and boxes.
       {224, "zen", {}},
       {860, "O porteiro não pode atender agora.", {}},

@@ -198,6 +198,9 @@ TEST_F(CastleWindowTest, TheWithdrawalBoxStaysOpenForAnAmountTheCastleCannotPay)
   auto* box = Top<CNewUITextInputMsgBox>();
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->Input(), nullptr);
+  std::vector<std::string> lines;
+  for (const MsgBoxTextLine& line : box->Lines()) lines.push_back(line.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"t1571", "t1570"}));
   Sent();
   for (const char* refused : {"", "0", "-5", "-1500000", "1500001", "4294967296"}) {
     box->Input()->SetText(refused);
