@@ -4,7 +4,9 @@
 
 #include "app/ClientClock.h"
 #include "audio/AudioService.h"
+#include "graphics/VirtualScreen.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
@@ -47,6 +49,7 @@ bool TempleWindowOpen() {
 int HolyItemInterrupted(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   auto* progress = dynamic_cast<CCursedTempleProgressMsgBox*>(box);
   if (progress == nullptr || !progress->TakeOutcome()) return kMsgBoxGoOn;
+  ClientLogWrite("[TEMPLE] holy-item bar broken off\r\n");
   audio::PlaySoundEffect(kHolyItemClickSound);
   CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
   world::GetCursedTemple().SetTalkPending(false);
@@ -56,6 +59,7 @@ int HolyItemInterrupted(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
 int HolyItemCompleted(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   auto* progress = dynamic_cast<CCursedTempleProgressMsgBox*>(box);
   if (progress == nullptr || !progress->TakeOutcome()) return kMsgBoxGoOn;
+  ClientLogWrite("[TEMPLE] holy-item bar full: talk to NPC %d\r\n", progress->NpcKey());
   network::SendRequestTalkNpc(progress->NpcKey());
   audio::PlaySoundEffect(kHolyItemClickSound);
   CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
@@ -75,6 +79,12 @@ bool RaiseHolyItemBox(int npcKey) {
   CCursedTempleProgressMsgBox* box = nullptr;
   if (!CreateMessageBox(layout, &box) || box == nullptr) return false;
   box->SetNpcKey(npcKey);
+  // Where the box is, in window pixels (the end-to-end runs look at it).
+  ClientLogWrite("[TEMPLE] holy-item bar for NPC %d at %d,%d size %d,%d\r\n", npcKey,
+                 static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(box->X()))),
+                 static_cast<int>(client::graphics::ScaleToWindowY(static_cast<float>(box->Y()))),
+                 static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(box->Width()))),
+                 static_cast<int>(client::graphics::ScaleToWindowY(static_cast<float>(box->Height()))));
   return true;
 }
 
