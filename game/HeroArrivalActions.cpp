@@ -15,7 +15,9 @@
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "ui/ChatLine.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
+#include "ui/boxes/HolyItemProgressBox.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -24,7 +26,9 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/CursedTemple.h"
 
 namespace qx::game {
 
@@ -149,6 +153,31 @@ void UseTargetObject(CHARACTER& hero, OBJECT& o) {
 }
 
 constexpr int kAltarTalkBaseClass = 2;
+constexpr int kHolyItemStatueType = 380;
+constexpr int kFirstHolyItemStorageType = 383;
+constexpr int kLastHolyItemStorageType = 384;
+constexpr int kNotCarryingHolyItemText = 2092;
+
+// In a temple world the holy item's statue and the storages are not talked
+// to at once: the take or delivery bar runs first and its end talks to them.
+// While one runs (or its talk is pending) another talk to them does nothing.
+// True when the NPC was one of them.
+bool TalkToHolyItemNpc(const CHARACTER& hero, const CHARACTER& npc) {
+  const int type = npc.MonsterIndex;
+  const bool storage = type >= kFirstHolyItemStorageType && type <= kLastHolyItemStorageType;
+  if (type != kHolyItemStatueType && !storage) return false;
+  if (!world::GetMapManager().IsCursedTempleWorld()) return false;
+  world::TALVEN3A::CursedTemple& temple = world::GetCursedTemple();
+  if (temple.IsTalkPending()) return true;
+  if (storage && temple.CarrierKey() != hero.Key) {
+    HeroControlServices().AddChatLine(text::GetGlobalText(kNotCarryingHolyItemText), ui::TYPE_ERROR_MESSAGE);
+    return true;
+  }
+  temple.SetTalkPending(true);
+  const ui::HolyItemAction action = storage ? ui::HolyItemAction::kSave : ui::HolyItemAction::kTake;
+  if (!ui::RaiseHolyItemProgress(action, npc.Key)) temple.SetTalkPending(false);
+  return true;
+}
 
 void TalkToTargetNpc(CHARACTER& hero, OBJECT& /*o*/) {
   HeroControlState& s = HeroControl();
@@ -185,7 +214,9 @@ void TalkToTargetNpc(CHARACTER& hero, OBJECT& /*o*/) {
   // maps beside the conversation.
   const int model = npc->Object.Type;
   const bool altar = model >= assets::MODEL_RIRURAZ_ALTAR1 && model < assets::MODEL_RIRURAZ_ALTAR1 + ui::kAltarCount;
-  if (rirUrazBattle && altar && hero.GetBaseClass() == kAltarTalkBaseClass) {
+  if (TalkToHolyItemNpc(hero, *npc)) {
+    // The bar's end talks to the NPC.
+  } else if (rirUrazBattle && altar && hero.GetBaseClass() == kAltarTalkBaseClass) {
     ui::RaiseAltarTalkBox(s.TalkNpc);
   } else if (!(rirUraz && !rirUrazBattle && altar)) {
     if (rirUraz && !rirUrazBattle && model == assets::MODEL_NPC_QUARREL)

@@ -1695,6 +1695,18 @@ Seeds CastleDuelSeeds() {
       {"seed-blood-castle-result", castle(11, false, Bytes{1, 255, 'H', 'a', 'l', 'v', 0, 0, 0, 0, 0, 0, 0, 0,
                                                            5, 0, 0, 0, 0x50, 0xC3, 0, 0, 3, 0, 0, 0})},
       {"seed-match-result", castle(11, false, Bytes{2, 7, 'N', 'a', 'm', 'e', 0, 0, 0, 0, 0, 0, 5, 0, 0, 0})},
+      // The hero's rank 3 and two ranking rows, a final odd byte putting the hero in the devil square.
+      {"seed-devil-square-ranking", castle(11, false, [] {
+         Bytes ranking{3, 2};
+         for (const char* name : {"Halv", "Rune"}) {
+           Bytes row(24, 0);
+           for (int i = 0; i < 4; ++i) row[static_cast<size_t>(i)] = static_cast<uint8_t>(name[i]);
+           row[12] = 90;
+           ranking.insert(ranking.end(), row.begin(), row.end());
+         }
+         ranking.push_back(1);
+         return ranking;
+       }())},
       {"seed-gold-bowman", castle(12, false, Bytes{0, 12, 0, 0, 0, 0x34, 0x12, 0, 0, 5, 0})},
       {"seed-blood-castle-enter", castle(15, false, Bytes{5})},
       {"seed-serial-register", castle(17, false, Bytes(65, 0x41))},

@@ -42,6 +42,9 @@ bool OrderCastleNpcLifeUpgrade(const CastleNpcRecord& record) {
 
 void PressGateSwitchButton() {
   GateSwitchSelection& selection = GetGateSwitchSelection();
+  // No gate chosen (or the last press took it): a request for key 0 would
+  // name no gate.
+  if (selection.gateKey == 0) return;
   SendRequestGateOperate(!selection.wasOpen, selection.gateKey);
   selection.gateKey = 0;
 }

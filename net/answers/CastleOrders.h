@@ -17,7 +17,7 @@ void OrderCastleNpcDefenceUpgrade(const CastleNpcRecord& record);
 // sending nothing, at the top level or for another kind.
 bool OrderCastleNpcLifeUpgrade(const CastleNpcRecord& record);
 // Opens the chosen gate when it was closed when chosen, else closes it; the
-// chosen key goes back to 0.
+// chosen key goes back to 0. Without a chosen key nothing is sent.
 void PressGateSwitchButton();
 
 }  // namespace qx::network

@@ -24,6 +24,8 @@ constexpr uint8_t kCastleDuelFuzzHeads[] = {0xAA, 0xB2, 0xB3, 0xB4, 0xB5, 0xB9, 
                                             0xB6, 0xB7, 0xB8, 0xBA, 0xBB, 0xBC, 0xF7};
 // The siege answers share head 0xB2 (sub-codes 0x11 to 0x17) with the castle ones.
 
+int g_matchWorld = 11;
+
 void ResetCastleDuelState() {
   qx::world::CDuelMgr::Instance().Reset();
   qx::network::GetCastleState() = qx::network::CastleState{};
@@ -31,13 +33,14 @@ void ResetCastleDuelState() {
   qx::network::ReleaseCrownSwitchUsers();
   qx::network::GetSiegeMapState() = qx::network::SiegeMapState{};
   // The event answers act on an event world's match.
-  qx::ui::events::CreateMatchForWorld(qx::world::GetMapManager(), 11);
+  qx::ui::events::CreateMatchForWorld(qx::world::GetMapManager(), g_matchWorld);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static qx::fuzz::FuzzAnswerWorld world;
+  g_matchWorld = size > 0 && (data[size - 1] & 1) != 0 ? 9 : 11;
   qx::fuzz::DispatchFuzzAnswer(world, kCastleDuelFuzzHeads, data, size, &ResetCastleDuelState);
   return 0;
 }

@@ -53,6 +53,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
+#include "ui/boxes/HolyItemProgressBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/hud/SkillList.h"
@@ -63,6 +64,7 @@
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/CursedTemple.h"
 #include "world/session/ClassicQuests.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterFrameServices.h"
@@ -1897,6 +1899,57 @@ TEST_F(GateZonesTest, ASecondGateMoveWaitsForTheFirstToBeAnswered) {
   HeroControl().WarpWaitFrames = 0;
   CheckGateZones();
   EXPECT_TRUE(GateMoves().empty()) << "the first move is still pending";
+}
+
+// In a temple world the holy item's statue and the storages start the bar
+// instead of a conversation; a storage wants the hero to carry the item, and
+// a second talk while a bar runs does nothing.
+TEST_F(HeroTalkBoxTest, TheTemplesHolyItemNpcsRunTheBarInsteadOfTalking) {
+  text::SetGlobalText(ui::kHolyItemTakeText, "taking");
+  text::SetGlobalText(ui::kHolyItemSaveText, "storing");
+  text::SetGlobalText(2092, "not carrying");
+  world::TALVEN3A::CursedTemple& temple = world::GetCursedTemple();
+  temple.Reset();
+  temple.SetTalkPending(false);
+  auto talkToType = [this](int type) {
+    Character(2, 4, kHeroCellX + 1, kHeroCellY, 1100).MonsterIndex = static_cast<int16_t>(type);
+    HeroControl().TalkNpc = 2;
+    hero_->ArrivalAction = kPendingTalk;
+    RunArrivalAction(*hero_, hero_->Object, 0);
+  };
+  auto progressLine = [] {
+    auto* box = dynamic_cast<ui::CCursedTempleProgressMsgBox*>(Boxes().GetTopBox());
+    return box != nullptr && !box->Lines().empty() ? box->Lines()[0].text + "@" + std::to_string(box->NpcKey())
+                                                   : std::string();
+  };
+  world::GetMapManager().WorldActive = 45;
+
+  talkToType(380);
+  EXPECT_EQ(progressLine(), "taking@1100");
+  EXPECT_TRUE(temple.IsTalkPending());
+  talkToType(380);
+  EXPECT_EQ(Boxes().OpenBoxes().size(), 1u) << "no second bar while one runs";
+  EXPECT_TRUE(services_.talks.empty()) << "the bar talks when it is full";
+  Boxes().DiscardMsgBox(Boxes().GetTopBox());
+  temple.SetTalkPending(false);
+
+  talkToType(383);
+  EXPECT_TRUE(Boxes().IsEmpty()) << "a storage without the holy item";
+  EXPECT_EQ(services_.chat, std::vector<std::string>{"4:not carrying"});
+  EXPECT_FALSE(temple.IsTalkPending());
+
+  uint8_t carrier[12] = {0xC1, 12, 0xBF, 0x01, 0, 0, kHeroKey & 0xFF, kHeroKey >> 8, 0, 0, 0, 0};
+  temple.ReceiveTeamState(carrier, sizeof carrier);
+  talkToType(384);
+  EXPECT_EQ(progressLine(), "storing@1100");
+  Boxes().DiscardMsgBox(Boxes().GetTopBox());
+  temple.Reset();
+  temple.SetTalkPending(false);
+
+  world::GetMapManager().WorldActive = 2;
+  talkToType(380);
+  EXPECT_TRUE(Boxes().IsEmpty());
+  EXPECT_EQ(services_.talks, std::vector<int>{1100}) << "outside the temple the statue's type only talks";
 }
 
 }  // namespace hero_control_test

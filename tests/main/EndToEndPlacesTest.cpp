@@ -224,6 +224,56 @@ TEST_F(EndToEndPlaces, TheCastleLordOpensTheCastleWindowWhoseBuyButtonBuysTheGat
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The blood castle's herald: a press on him ends the event (the demo sends
+// the end state and the final result), the castle's result board shows the
+// hero's result and its OK closes it.
+TEST_F(EndToEndPlaces, TheHeraldEndsTheBloodCastleAndItsResultBoardClosesOnOk) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(14);
+  ASSERT_EQ(place.world, qx::test::kSampleBloodCastleWorld);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-blood-castle"));
+  const char kShown[] = "[EVENT] blood castle result board shown; OK at";
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleHeraldKey, kShown)) << ServerLog() << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the herald: the blood castle ends with its result")) << ServerLog();
+  const std::string line = LastLineWith(kShown);
+  int ox = 0, oy = 0, ow = 0, oh = 0;
+  ASSERT_EQ(std::sscanf(line.c_str() + line.find(" at "), " at %d,%d size %d,%d", &ox, &oy, &ow, &oh), 4) << line;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("12-blood-castle-result-board", WindowShownAt(ox, oy, ow, oh)));
+  const char kClosed[] = "[EVENT] blood castle result board closed";
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + ox + ow / 2, windowY_ + oy + oh / 2, kClosed)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The temple's statue: a press on it starts the holy-item bar instead of a
+// talk, and the full bar (ten seconds of standing still in the open
+// temple match) talks to the statue.
+TEST_F(EndToEndPlaces, TheTempleStatuesHolyItemBarRunsFullAndTalksToTheStatue) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(7);
+  ASSERT_EQ(place.world, qx::test::kSampleTempleWorld);
+  const uint16_t statue = place.monsters[0].key;
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  // The temple before the bar, which the bar's picture is told from.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("13-temple"));
+  const std::string started = "[TEMPLE] holy-item bar for NPC " + std::to_string(statue);
+  ASSERT_TRUE(TalkToNpc(statue, started)) << Log();
+  const std::string line = LastLineWith(started);
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  ASSERT_EQ(std::sscanf(line.c_str() + line.find(" at "), " at %d,%d size %d,%d", &bx, &by, &bw, &bh), 4) << line;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("14-temple-holy-item-bar", WindowShownAt(bx, by, bw, bh)));
+  const std::string full = "[TEMPLE] holy-item bar full: talk to NPC " + std::to_string(statue);
+  ASSERT_TRUE(WaitForLog(full, kStepLimit)) << Log();
+  EXPECT_EQ(Count("[TEMPLE] holy-item bar broken off"), 0u) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // The gate keeper of the castle's hunting ground: a press on him opens his
 // fee window (24), whose "Entrar" pays the demo's entry fee of 5 000 zen.
 TEST_F(EndToEndPlaces, TheGateKeeperOpensTheFeeWindowWhoseEntryPaysTheFee) {

@@ -97,15 +97,17 @@ TEST_F(CastleOrdersTest, GatesAndStatuesAreBoughtRepairedAndUpgraded) {
   EXPECT_EQ(SentBodies(), (std::vector<Bytes>{Join({{0xB2, kSubCastleNpcUpgrade}, LE32(277), LE32(1), LE32(3), LE32(30)})}));
 }
 
-TEST_F(CastleOrdersTest, TheGateSwitchTogglesTheChosenGateOnce) {
+TEST_F(CastleOrdersTest, TheGateSwitchTogglesTheChosenGateOnceAndSendsNothingWithoutAGate) {
   GetGateSwitchSelection() = {0x0150, true};
   PressGateSwitchButton();
+  PressGateSwitchButton();
+  GetGateSwitchSelection() = {0, false};
   PressGateSwitchButton();
   GetGateSwitchSelection() = {0x0151, false};
   PressGateSwitchButton();
   EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{0xB2, kSubGateOperate, 0, 0x01, 0x50},
-                                              {0xB2, kSubGateOperate, 0, 0x00, 0x00},
-                                              {0xB2, kSubGateOperate, 1, 0x01, 0x51}}));
+                                              {0xB2, kSubGateOperate, 1, 0x01, 0x51}}))
+      << "a second press and a press with no gate chosen send nothing";
 }
 
 }  // namespace castle_orders_test

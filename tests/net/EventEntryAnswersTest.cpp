@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,30 @@ TEST_F(EventEntryAnswersTest, AnnouncementsHoldUntilAnotherHeldCodeOrZero) {
 // The castle's stage and result frames reach its match; a result after the
 // move out of the castle reaches the retired one; the ranking frame fills the
 // castle panel's top three.
+// The devil square's ranking (byte 4 the rows, byte 3 the hero's rank)
+// reaches its match, also after the hero has left the square.
+TEST_F(EventEntryAnswersTest, TheDevilSquareRankingReachesItsMatchOnlyBelow200Rows) {
+  ui::events::CreateMatchForWorld(world::GetMapManager(), 9);
+  ui::events::CSBaseMatch* square = ui::events::CurrentMatch();
+  ASSERT_NE(square, nullptr);
+  ui::events::CreateMatchForWorld(world::GetMapManager(), 1);
+  Bytes rows{7, 2};
+  for (const char* name : {"Halv", "Rune"}) {
+    Bytes row(24, 0);
+    std::memcpy(row.data(), name, 4);
+    row[12] = 99;
+    rows.insert(rows.end(), row.begin(), row.end());
+  }
+  EXPECT_EQ(Dispatch(Frame(kMatchResultHead, rows)), 1);
+  EXPECT_EQ(square->ResultCount(), 2);
+  EXPECT_EQ(square->ResultValue(), 7);
+  EXPECT_STREQ(square->ResultRows()[1].name, "Rune");
+  rows[1] = 200;
+  rows[0] = 1;
+  EXPECT_EQ(Dispatch(Frame(kMatchResultHead, rows)), 1);
+  EXPECT_EQ(square->ResultValue(), 7) << "200 rows are no ranking";
+}
+
 TEST_F(EventEntryAnswersTest, CastleFramesReachTheCastleMatchAndTheRanking) {
   class QuietCastle final : public ui::events::ICastleMatchServices {
    public:

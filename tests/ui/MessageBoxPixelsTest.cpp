@@ -39,6 +39,9 @@
 #include "ui/NewUIRenderNumber.h"
 #include "ui/OptionWindow.h"
 #include "ui/SystemMenuMsgBox.h"
+#include "ui/boxes/EventResultBoards.h"
+#include "ui/events/MatchFactory.h"
+#include "world/maps/MapManager.h"
 #include "ui/WindowMenu.h"
 #include "text/GlobalText.h"
 #include "ui/UIWindowPlacement.h"
@@ -442,6 +445,60 @@ TEST_F(MessageBoxPixelsTest, TheKeyPadAndTheCombineBoxDrawInBothSkins) {
     EXPECT_NE(combine->KindButton(1).X(), combine->KindButton(0).X()) << "two columns";
     CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(combine);
   }
+  GetKitNeighbourHooks().hudLook = [] { return 0; };
+}
+
+// The three result boards over their matches in the classic and the compact
+// skin: the frame to its full height, the OK button at the board's bottom
+// centre, and (blood and chaos castle) the match's result lines inside.
+TEST_F(MessageBoxPixelsTest, TheResultBoardsDrawTheirFramesAndOkInBothSkins) {
+  constexpr Rgb kLine = {200, 200, 60}, kSeparator = {60, 200, 200}, kCompactOk = {120, 60, 200};
+  Solid(31338, kLine);
+  Solid(31340, kSeparator);
+  Solid(kCompactButtonAtlas, kCompactOk);
+  for (int id : {857, 858, 1151, 1152}) text::SetGlobalText(id, "Resultado");
+  text::SetGlobalText(228, "OK");
+  for (int id : {861, 862, 863, 1162, 1163}) text::SetGlobalText(id, "Valor %d");
+  struct Board {
+    const char* name;
+    int world, kind, height;
+  };
+  const Board boards[] = {{"blood", 11, 255, 207}, {"chaos", 18, 254, 207}, {"devil", 9, 3, 348}};
+  std::vector<uint8_t> rows(3 * 24, 0);
+  for (int look : {0, 1}) {
+    GetKitNeighbourHooks().hudLook = [look] { return look; };
+    for (const Board& b : boards) {
+      SCOPED_TRACE(std::string(b.name) + (look == 0 ? " classic" : " compact"));
+      events::CreateMatchForWorld(world::GetMapManager(), b.world);
+      ASSERT_NE(events::CurrentMatch(), nullptr);
+      events::CurrentMatch()->SetMatchResult(b.kind, 1, rows.data(), static_cast<int>(rows.size()), 1);
+      auto* box = dynamic_cast<CEventResultMsgBox*>(CNewUIMessageBoxMng::GetInstance().GetTopBox());
+      ASSERT_NE(box, nullptr);
+      const std::vector<uint8_t> shown = Frame(20, 20, false);
+      Snapshot(shown, (std::string("_board_") + b.name + (look == 0 ? "_classic" : "_compact")).c_str());
+      const int x = box->X(), y = box->Y();
+      // The castle boards' frame is the message boxes' common one, whose
+      // compact pictures are the HUD look's; the rank board draws its own.
+      const bool rank = b.height == 348;
+      if (look == 0 || rank) {
+        ExpectColor(At(shown, x + 5, y + 5), {90, 60, 30}, "frame top");
+        ExpectColor(At(shown, x + 5, y + b.height - 5), {60, 40, 20}, "frame bottom");
+      }
+      ExpectColor(At(shown, x - 3, y + b.height / 2), {0, 0, 0}, "left of the board");
+      const CNewUIMessageBoxButton& ok = box->OkButton();
+      // The rank board's button is of kind 0, which keeps its own picture in both skins.
+      ExpectColor(At(shown, static_cast<int>(ok.X()) + 2, static_cast<int>(ok.Y()) + 2),
+                  look == 0 || rank ? kOkStates[0] : kCompactOk, "the OK button");
+      if (rank) {
+        ExpectColor(At(shown, x + 100, y + 75), kSeparator, "the first separator");
+        ExpectColor(At(shown, x + 100, y + 240), kLine, "the line below the ranking rows");
+      } else {
+        EXPECT_TRUE(AnyBright(shown, x + 20, y + 80, 190, 60)) << "the match's result lines";
+      }
+      CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(box);
+    }
+  }
+  events::ClearMatches();
   GetKitNeighbourHooks().hudLook = [] { return 0; };
 }
 

@@ -25,12 +25,16 @@ constexpr int kLifeLostPerRound = 100 / kDuelRounds;
 constexpr uint8_t kTalkHead = 0x30;
 // The talk answer's NPC kind of the castle lord: the castle window.
 constexpr uint8_t kCastleLordWindow = 12;
+// The blood castle's end state and the result kind of its final result.
+constexpr uint8_t kBloodCastleEndState = 2;
+constexpr uint8_t kBloodCastleResultKind = 255;
 
 bool TalksTo(const Bytes& body, uint16_t key) {
   return body.size() == 3 && body[0] == kTalkHead && (body[1] << 8 | body[2]) == key;
 }
 bool TalksToTheCastleLord(const Bytes& body) { return TalksTo(body, test::kSampleCastleLordKey); }
 bool TalksToTheGateKeeper(const Bytes& body) { return TalksTo(body, test::kSampleGateKeeperKey); }
+bool TalksToTheHerald(const Bytes& body) { return TalksTo(body, test::kSampleHeraldKey); }
 
 uint32_t LE32At(const Bytes& body, size_t at) {
   return static_cast<uint32_t>(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24);
@@ -62,7 +66,7 @@ DemoCastleDuelRoad::DemoCastleDuelRoad(std::function<void(const std::string&)> l
 
 bool DemoCastleDuelRoad::Takes(const Bytes& body) {
   if (body.empty()) return false;
-  if (TalksToTheCastleLord(body) || TalksToTheGateKeeper(body)) return true;
+  if (TalksToTheCastleLord(body) || TalksToTheGateKeeper(body) || TalksToTheHerald(body)) return true;
   if (body[0] == network::kHuntZoneRequestHead) return true;
   switch (body[0]) {
     case network::kDuelHead:
@@ -89,6 +93,11 @@ std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKe
   if (TalksToTheGateKeeper(body)) {
     log_("talk to the gate keeper: the entry fee window opens");
     return {test::MakeGateKeeperAnswer(1, true, kDemoEntryFee, kDemoEntryFeeMax, kDemoEntryFeeStep)};
+  }
+  if (TalksToTheHerald(body)) {
+    log_("talk to the herald: the blood castle ends with its result");
+    return {test::MakeMatchStateFrame(kBloodCastleEndState, {0, 0, 0}),
+            test::MakeMatchResultFrame(1, kBloodCastleResultKind, heroName_, kDemoBloodCastleResult)};
   }
   if (body[0] == network::kHuntZoneRequestHead) {
     if (body.size() >= 6 && body[1] == network::kSubHuntZoneEnter)

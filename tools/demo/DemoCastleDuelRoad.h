@@ -1,5 +1,6 @@
-// The demo server's castle, event and duel roads: the castle lord's and the
-// gate keeper's talks, the castle window's lists
+// The demo server's castle, event and duel roads: the castle lord's, the
+// gate keeper's and the blood castle herald's talks (the herald ends the
+// event and sends its result), the castle window's lists
 // and information (six gates, four statues, the tax rates and money), the
 // tax change, the money withdrawal and the gate switch; the devil square,
 // blood castle and chaos castle entries, accepted with the match's entered
@@ -8,6 +9,7 @@
 // watch join of a channel where Rival fights.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +36,8 @@ inline constexpr uint64_t kDemoCastleMoney = 1500000;
 inline constexpr int32_t kDemoEntryFee = 5000;
 inline constexpr int32_t kDemoEntryFeeMax = 100000;
 inline constexpr int32_t kDemoEntryFeeStep = 1000;
+// The herald's blood castle result: points, experience and zen.
+inline constexpr std::array<int32_t, 3> kDemoBloodCastleResult = {1200, 50000, 30000};
 // The match state the entries send (held by the match until the event ends).
 inline constexpr uint8_t kDemoEnteredMatchState = 17;
 

@@ -141,6 +141,7 @@ void WriteSampleMapNameImages(const std::filesystem::path& root) {
       {"IllusionTemple.tga", {130, 80, 160}}, {"didize.tga", {150, 120, 70}},
       {"ordeal.tga", {110, 90, 130}},         {"SwampOfCalmness.tga", {60, 110, 90}},
       {"loren.tga", {160, 140, 90}},          {kSampleLakeTitleImage, {60, 150, 180}},
+      {"bloodcastle.tga", {170, 40, 40}},
   };
   for (const TitleImage& image : kTitleImages) test::WriteMapNameImage(root, "Por", image.file, image.colour);
 }

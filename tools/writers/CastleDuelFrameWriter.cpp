@@ -152,4 +152,24 @@ Bytes MakeEventEntryResult(uint8_t head, uint8_t result) {
 
 Bytes MakeMatchStateAnswer(uint8_t state) { return MakeC1Frame(kMatchStateHead, {state}); }
 
+Bytes MakeMatchStateFrame(uint8_t type, const std::vector<uint16_t>& values) {
+  Bytes data{type};
+  for (const uint16_t v : values) {
+    data.push_back(static_cast<uint8_t>(v & 0xFF));
+    data.push_back(static_cast<uint8_t>(v >> 8));
+  }
+  return MakeC1Frame(0x9B, data);
+}
+
+Bytes MakeMatchResultFrame(uint8_t flag, uint8_t kind, const std::string& name, const std::array<int32_t, 3>& values) {
+  Bytes data{flag, kind};
+  Bytes row(24, 0);
+  for (size_t i = 0; i < name.size() && i < 10; ++i) row[i] = static_cast<uint8_t>(name[i]);
+  for (size_t v = 0; v < values.size(); ++v)
+    for (size_t b = 0; b < 4; ++b)
+      row[12 + 4 * v + b] = static_cast<uint8_t>(static_cast<uint32_t>(values[v]) >> (8 * b));
+  data.insert(data.end(), row.begin(), row.end());
+  return MakeC1Frame(0x93, data);
+}
+
 }  // namespace qx::test

@@ -4,6 +4,7 @@
 // gate results; the event entry results and the match state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,5 +57,10 @@ Bytes MakeGateOperateAnswer(uint8_t result, bool open, uint16_t gateKey);
 // Heads 0x90 and 0x9A: the result at byte 3; 0xAF: sub-code 0x01, result at byte 4.
 Bytes MakeEventEntryResult(uint8_t head, uint8_t result);
 Bytes MakeMatchStateAnswer(uint8_t state);
+// 0x9B: the state type at byte 3, then the 16-bit values low byte first.
+Bytes MakeMatchStateFrame(uint8_t type, const std::vector<uint16_t>& values);
+// 0x93: the flag at byte 3, the result kind at byte 4, then one 24-byte row:
+// the name (10 bytes), two padding bytes and three 32-bit values low byte first.
+Bytes MakeMatchResultFrame(uint8_t flag, uint8_t kind, const std::string& name, const std::array<int32_t, 3>& values);
 
 }  // namespace qx::test

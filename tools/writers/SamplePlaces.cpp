@@ -63,6 +63,10 @@ constexpr SamplePlaceMonster kLakeMonsters[] = {
     {3802, 0, 777, 125, 120, 3},
 };
 
+constexpr SamplePlaceMonster kBloodCastleMonsters[] = {
+    {kSampleHeraldKey, kSampleHeraldType, 1218, 130, 119, 1, "Arauto do castelo"},
+};
+
 constexpr SamplePlace kPlaces[] = {
     {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters},
     {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters},
@@ -75,6 +79,7 @@ constexpr SamplePlace kPlaces[] = {
     {12, "Lago das Ninfas", 1, kSampleLakeWorld, 121, 128, 118, 3890, "Lago das Ninfas", kLakeMonsters,
      kSampleLakeBaseWorld},
     {13, "Reliquias de Reravor", 1, kSampleRelicsWorld, 39, 128, 118, 2178, "Reliquias de Reravor", kRelicMonsters},
+    {14, "Castelo Sangrento", 1, kSampleBloodCastleWorld, 12, 128, 118, 56, "Castelo Sangrento", kBloodCastleMonsters},
 };
 
 }  // namespace

@@ -65,6 +65,12 @@ inline constexpr uint16_t kSampleCastleLordKey = 3703;
 inline constexpr uint16_t kSampleCastleLordType = 223;
 inline constexpr uint16_t kSampleGateKeeperKey = 3704;
 inline constexpr uint16_t kSampleGateKeeperType = 224;
+// The first blood castle, world 11 (its files are World12), with the
+// castle's herald, whose talk the server answers with the event's end: the
+// end state and the result frame, which the client shows on its result board.
+inline constexpr int kSampleBloodCastleWorld = 11;
+inline constexpr uint16_t kSampleHeraldKey = 3901;
+inline constexpr uint16_t kSampleHeraldType = 232;
 // A custom map: world 120, which the pack's record binds to the lake map of
 // world 113, with two of the valley's beasts.
 inline constexpr int kSampleLakeWorld = 120;

@@ -625,6 +625,9 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1410, "e dispare a pedra.", {}},
       {1411, "Cada disparo leva tempo.", {}},
       {1499, "Disparar", {}},
+      // The castle's money withdrawal box.
+      {1571, "Quanto zen retirar do castelo?", {}},
+      {1570, "Digite o valor e confirme.", {}},
       // The gate keeper's window and boxes.
       {224, "zen", {}},
       {860, "O porteiro não pode atender agora.", {}},
@@ -671,6 +674,23 @@ std::vector<TextTableRecord> SampleDuelBoxTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleEventBoardTexts() {
+  return {
+      // The blood castle's result board (858 and 860 are shared with other lines).
+      {857, "O Castelo Sangrento foi vencido", {}},
+      {859, "O Castelo Sangrento resistiu.", {}},
+      {861, "Experiência: %d", {}},
+      {862, "Zen: %d", {}},
+      {863, "Pontos: %d", {}},
+      // The temple's holy-item bars and the storage a hero without the item talks to.
+      {2417, "Tomando o item sagrado...", {}},
+      {2418, "Guardando o item sagrado...", {}},
+      {2092, "Você não carrega o item sagrado.", {}},
+      // The quest book's give-up question.
+      {2817, "Desistir desta missão?", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -702,6 +722,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCastleTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleEventBoardTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
   // The utility menu's title and the VIP purchase window's buy caption and question.

@@ -46,6 +46,8 @@ std::vector<TextTableRecord> SampleInventoryExtensionTexts();
 std::vector<TextTableRecord> SampleDuelBoxTexts();
 // The castle lord's, the siege catapult's and the gate keeper's windows and their boxes.
 std::vector<TextTableRecord> SampleCastleTexts();
+// The event result boards, the temple's holy-item bars and the quest give-up question.
+std::vector<TextTableRecord> SampleEventBoardTexts();
 // The world road's remaining texts: the HUD menu's and the helper's buttons,
 // button tips, two map names, the mount and pet names and the later classes' names.
 std::vector<TextTableRecord> SampleWorldRoadTexts();

@@ -8,7 +8,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/NewUISystem.h"
-#include "ui/events/CastleResultBoxes.h"
+#include "ui/boxes/EventResultBoards.h"
 #include "ui/events/EventTimerWindows.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/kit/KitText.h"
@@ -107,8 +107,8 @@ void ICastleMatchServices::SetArenaStage(uint8_t stage, bool strike) {
   arena.Stage = stage;
   if (strike) arena.Strike = true;
 }
-void ICastleMatchServices::ShowBloodCastleResult() { ShowBloodCastleResultBox(); }
-void ICastleMatchServices::ShowChaosCastleResult() { ShowChaosCastleResultBox(); }
+void ICastleMatchServices::ShowBloodCastleResult() { RaiseEventResultBoard(EventResultBoard::kBloodCastle); }
+void ICastleMatchServices::ShowChaosCastleResult() { RaiseEventResultBoard(EventResultBoard::kChaosCastle); }
 void ICastleMatchServices::DrawResultLine(int x, int y, const std::string& line, bool bold, int r, int g, int b) {
   IKitTextRenderer& text = KitText();
   text.SetFont(bold ? kKitFontBold : kKitFontNormal);

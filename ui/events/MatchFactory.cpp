@@ -4,6 +4,7 @@
 #include <new>
 
 #include "ui/events/CastleMatches.h"
+#include "ui/events/DevilSquareMatch.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::events {
@@ -27,6 +28,7 @@ std::unique_ptr<CSBaseMatch> MakeMatch(MatchKind kind) {
   switch (kind) {
     case MatchKind::kBloodCastle: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CNewBloodCastleSystem());
     case MatchKind::kChaosCastle: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CNewChaosCastleSystem());
+    case MatchKind::kDevilSquare: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CSDevilSquareMatch());
     case MatchKind::kDoppelGanger: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CDoppelGangerMatch());
     case MatchKind::kNone: return nullptr;
     default: return std::unique_ptr<CSBaseMatch>(new (std::nothrow) CPlainEventMatch(kind));

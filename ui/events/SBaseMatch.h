@@ -97,7 +97,7 @@ class CSBaseMatch {
   int boardY_ = 0;
 };
 
-// The kinds whose own objects are not built yet (1, 2, 3, 4): the base's
+// The kinds whose own objects are not built yet (the temple's, 4): the base's
 // values are kept, the four slots do nothing.
 class CPlainEventMatch final : public CSBaseMatch {
  public:

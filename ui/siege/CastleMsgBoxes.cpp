@@ -15,10 +15,11 @@ namespace {
 constexpr int kCastleBoxSound = 25;
 constexpr float kCastleBoxDepth = 3.0f;
 constexpr uint32_t kCastleBoxTextColour = 0xFFFFFFFFu;
-// The withdrawal's amount: up to ten digits in the 4-byte field.
+// The withdrawal's amount: up to eight digits.
 constexpr int kWithdrawInputWidth = 50;
-constexpr int kWithdrawInputLength = 10;
-constexpr int kWithdrawPromptText = 236;
+constexpr int kWithdrawInputLength = 8;
+constexpr int kWithdrawPromptText = 1571;
+constexpr int kWithdrawHintText = 1570;
 
 CastleConfirmation g_castleConfirmation = CastleConfirmation::kNone;
 // The lines of the castle box being raised.
@@ -75,13 +76,14 @@ bool CCastleWithdrawMsgBoxLayout::SetLayout() {
     return false;
   if (CUITextInputBox* input = box->Input()) input->SetOptionFlags(kTextInputAmountFlags);
   box->AddMsg(text::GetGlobalText(kWithdrawPromptText), kCastleBoxTextColour, 0);
+  box->AddMsg(text::GetGlobalText(kWithdrawHintText), kCastleBoxTextColour, 0);
   box->AddCallback(CastleWithdrawOnOk, kMsgBoxEventEnter);
   box->AddCallback(CastleWithdrawOnOk, kMsgBoxEventOk);
   box->AddCallback(MsgBoxCloseCallback, kMsgBoxEventCancel);
   return true;
 }
 
-bool RaiseCastleConfirmBox(const std::vector<std::string>& lines) {
+bool RaiseCastleActionBox(const std::vector<std::string>& lines) {
   g_castleBoxLines = lines;
   std::unique_ptr<CCastleMsgBoxLayout> layout;
   const bool raised = CreateMessageBox(layout);

@@ -30,7 +30,7 @@ class CCastleWithdrawMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox> 
 };
 
 // The castle box with its lines (at least one); false when none could be made.
-bool RaiseCastleConfirmBox(const std::vector<std::string>& lines);
+bool RaiseCastleActionBox(const std::vector<std::string>& lines);
 bool RaiseCastleWithdrawBox();
 
 }  // namespace qx::ui

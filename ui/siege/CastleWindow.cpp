@@ -277,7 +277,7 @@ bool CNewUICastleWindow::Press(CastleButton which) {
   }
   const auto confirm = [](CastleConfirmation type, std::vector<std::string> lines) {
     SetCastleConfirmation(type);
-    if (RaiseCastleConfirmBox(lines)) ClientLogWrite("[CASTLE] confirmation %d asked\r\n", static_cast<int>(type));
+    if (RaiseCastleActionBox(lines)) ClientLogWrite("[CASTLE] confirmation %d asked\r\n", static_cast<int>(type));
   };
   const std::string cost = GroupNumberInText(Formatted(1617, {info.GetRepairCost(record)}), info.GetRepairCost(record));
   const auto upgrade = [&](int level, int64_t price) {

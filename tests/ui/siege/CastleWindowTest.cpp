@@ -198,8 +198,11 @@ TEST_F(CastleWindowTest, TheWithdrawalBoxStaysOpenForAnAmountTheCastleCannotPay)
   auto* box = Top<CNewUITextInputMsgBox>();
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->Input(), nullptr);
+  std::vector<std::string> lines;
+  for (const MsgBoxTextLine& line : box->Lines()) lines.push_back(line.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"t1571", "t1570"}));
   Sent();
-  for (const char* refused : {"", "0", "1500001", "4294967296"}) {
+  for (const char* refused : {"", "0", "-5", "-1500000", "1500001", "4294967296"}) {
     box->Input()->SetText(refused);
     EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), kMsgBoxGoOn) << refused;
   }
@@ -207,6 +210,33 @@ TEST_F(CastleWindowTest, TheWithdrawalBoxStaysOpenForAnAmountTheCastleCannotPay)
   box->Input()->SetText("250000");
   EXPECT_EQ(box->FindCallback(kMsgBoxEventEnter)(box, nullptr), kMsgBoxHandled);
   EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{0xB2, 0x10, 0x90, 0xD0, 0x03, 0x00}}));
+}
+
+// Each action type of the window sends its own requests on OK (the tax
+// change two, one per rate); the withdrawal's type and types outside the
+// window's only close the box.
+TEST_F(CastleWindowTest, TheActionBoxsOkSendsTheRequestsOfTypesOneToTenAndNothingForOthers) {
+  network::CastleState& castle = network::GetCastleState();
+  castle.gates[0] = Npc(kCastleGateKind, 1, 0, 1000, 1000);
+  castle.statues[0] = Npc(kCastleStatueKind, 1, 0, 1000, 1000);
+  castle.gateMaxLife = {1000, 2000, 3000, 4000};
+  castle.statueMaxLife = {1000, 2000, 3000, 4000};
+  struct Case {
+    int type;
+    size_t requests;
+  };
+  const Case cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1},
+                        {7, 1}, {8, 1}, {9, 1}, {10, 2}, {11, 0}, {42, 0}, {-1, 0}};
+  for (const Case& c : cases) {
+    SetCastleConfirmation(static_cast<CastleConfirmation>(c.type));
+    ASSERT_TRUE(RaiseCastleActionBox({"line"})) << c.type;
+    Sent();
+    PressBoxOk();
+    EXPECT_EQ(OpenBoxCount(), 0u) << "type " << c.type << " closes its box";
+    const std::vector<Bytes> sent = SentBodies();
+    EXPECT_EQ(sent.size(), c.requests) << "type " << c.type;
+    for (const Bytes& body : sent) EXPECT_EQ(body.front(), 0xB2) << "type " << c.type;
+  }
 }
 
 TEST_F(CastleWindowTest, TheMixTabOpensTheMixWindowInItsCastleMode) {
