@@ -12,6 +12,7 @@
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/social/GuildInfoWindow.h"
 #include "ui/UIMapName.h"
+#include "ui/events/MatchFactory.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -142,6 +143,12 @@ void HeroStateService::ConfirmShopPurchase(int slot) {
   shop->SetConfirmBuyCell(static_cast<uint8_t>(slot));
   ui::RaiseConfirmBuyBox();
 }
+
+void HeroStateService::SetIceMatchState(int state, const uint16_t (&values)[4], int) {
+  ui::events::EnsureBattleIce3Match(state, values[0]);
+}
+
+void HeroStateService::EndIceMatch() { ui::events::EndBattleIce3Match(); }
 
 bool HeroStateService::IsGambleOpen() { return world::GambleSystem::GetInstance().flag; }
 

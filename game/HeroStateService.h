@@ -30,6 +30,9 @@ class HeroStateService final : public network::IHeroStateServices {
   bool IsGemBundleItem(int itemType) override;
   // The NPC shop keeps the slot and raises the purchase confirmation.
   void ConfirmShopPurchase(int slot) override;
+  // The ice battle's match takes the flag and the seconds left, and ends.
+  void SetIceMatchState(int state, const uint16_t (&values)[4], int last) override;
+  void EndIceMatch() override;
   // The NPC shop was opened as a gamble shop.
   bool IsGambleOpen() override;
   // Bit 0 of the selected server's flags (the non-PvP servers); clear without a reader.

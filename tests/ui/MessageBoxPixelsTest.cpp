@@ -490,7 +490,8 @@ TEST_F(MessageBoxPixelsTest, TheResultBoardsDrawTheirFramesAndOkInBothSkins) {
       ExpectColor(At(shown, static_cast<int>(ok.X()) + 2, static_cast<int>(ok.Y()) + 2),
                   look == 0 || rank ? kOkStates[0] : kCompactOk, "the OK button");
       if (rank) {
-        ExpectColor(At(shown, x + 100, y + 75), kSeparator, "the first separator");
+        // The first separator lies under the dark panel of the column heads.
+        ExpectColor(At(shown, x + 100, y + 93), kSeparator, "the second separator");
         ExpectColor(At(shown, x + 100, y + 240), kLine, "the line below the ranking rows");
       } else {
         EXPECT_TRUE(AnyBright(shown, x + 20, y + 80, 190, 60)) << "the match's result lines";

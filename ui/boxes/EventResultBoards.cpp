@@ -6,6 +6,7 @@
 #include "platform/ClientLog.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/events/DevilSquareMatch.h"
 #include "ui/events/MatchFactory.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -118,7 +119,7 @@ bool CEventResultMsgBox::Render() {
   // With the panel skin the ranking draws a panel of its own.
   if (GetHudLook() != kPanelSkinStyle) RenderRankFrame();
   layer.EnableBlendAdditive();
-  if (match != nullptr) match->RenderResult();
+  events::RenderDevilSquareRankBoard(X(), Y(), Width(), Height());
   layer.EnableAlphaTest(true);
   layer.SetColor(1, 1, 1, 1);
   ok_.Render();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "ui/events/BattleIce3Match.h"
 #include "ui/events/CastleMatches.h"
 #include "ui/events/DevilSquareMatch.h"
 #include "world/maps/MapManager.h"
@@ -58,6 +59,18 @@ void CreateMatchForWorld(const world::CMapManager& maps, int world) {
 void RetireCurrentMatch() {
   if (!CurrentSlot()) return;
   RetiredSlot() = std::move(CurrentSlot());
+}
+
+void EnsureBattleIce3Match(int active, int seconds) {
+  if (CurrentMatch() == nullptr || CurrentMatch()->Kind() != MatchKind::kBattleIce3) {
+    RetireCurrentMatch();
+    CurrentSlot() = std::unique_ptr<CSBaseMatch>(new (std::nothrow) CBattleIce3Match());
+  }
+  if (auto* ice = dynamic_cast<CBattleIce3Match*>(CurrentMatch())) ice->SetIceState(active, seconds);
+}
+
+void EndBattleIce3Match() {
+  if (CurrentMatch() != nullptr && CurrentMatch()->Kind() == MatchKind::kBattleIce3) RetireCurrentMatch();
 }
 
 void ClearMatches() {

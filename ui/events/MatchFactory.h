@@ -25,6 +25,11 @@ void CreateMatchForWorld(const world::CMapManager& maps, int world);
 // With a current match: the retired one is destroyed and the current one
 // takes its place. Without one nothing happens.
 void RetireCurrentMatch();
+// The current match becomes an ice battle (the one there, else a new one
+// after the current is retired) and takes the server's flag and seconds.
+void EnsureBattleIce3Match(int active, int seconds);
+// A current ice battle becomes the retired match; any other stays.
+void EndBattleIce3Match();
 // Both gone (log-out of the client, tests).
 void ClearMatches();
 
