@@ -21,15 +21,15 @@
 namespace qx::script::test {
 namespace {
 
-constexpr int kBless = 7181;
-constexpr int kSoul = 7182;
+constexpr int kResetBless = 7181;
+constexpr int kResetSoul = 7182;
 
 // The hero record and the inventory window the tables count from; both
 // are put back as they were when the fixture goes.
 class ResetHeroFixture {
  public:
   ResetHeroFixture() : keptHero_(assets::CharacterAttr) {
-    for (int type : {kBless, kSoul}) {
+    for (int type : {kResetBless, kResetSoul}) {
       world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
       a.CellWidth = a.CellHeight = 1;
     }
@@ -104,11 +104,11 @@ TEST(ScriptResetTables, RequiredItemsCountTheInventoryAtAnyLevel) {
   for (const Case& c : cases) {
     ManagerFixture f;
     ResetHeroFixture hero;
-    hero.Hold(kSoul, 2, 40);  // another jewel counts for nothing
-    hero.Hold(kBless, c.owned);
+    hero.Hold(kResetSoul, 2, 40);  // another jewel counts for nothing
+    hero.Hold(kResetBless, c.owned);
     framework::ResetRecord record;
     record.enabled = true;
-    record.required_items = {{kBless, 3}};
+    record.required_items = {{kResetBless, 3}};
     const std::string checks = std::string("local i = t.required_items[1]\n") + c.checks + R"(
       assert(#t.required_items == 1 and i.item_index == 7181 and i.item_count == 3)
       assert(math.type(i.owned_count) == 'integer' and math.type(i.text_color) == 'integer')
@@ -155,7 +155,7 @@ TEST(ScriptResetTables, WithoutAHeroOrAnInventoryNothingIsMet) {
   framework::ResetRecord record;
   record.enabled = true;
   record.min_level = 1;
-  record.required_items = {{kBless, 1}};
+  record.required_items = {{kResetBless, 1}};
   EXPECT_EQ(CheckRequirementTable(f.manager, record, "Reset", false, R"(
     assert(t.current_level == 0 and t.current_reset == 0 and t.current_zen == 0)
     assert(t.met_level == false and t.met_zen == true)
@@ -189,7 +189,7 @@ void OfferReset(int minReset) {
   framework::SFDataResetInfo::Instance().SetResetInfo(values, nullptr, nullptr, 0);
 }
 
-std::string CheckPage(CNewUIScriptWindowManager& manager, const std::string& text) {
+std::string CheckResetsPage(CNewUIScriptWindowManager& manager, const std::string& text) {
   return RunScript(manager, "imports('package.binding')\nlocal get = binding.get\n" + text);
 }
 
@@ -197,7 +197,7 @@ TEST(ScriptResetsPage, BothKindsOfflineGiveNoRowsAndTheSummarySaysSo) {
   ManagerFixture f;
   ResetHeroFixture hero;
   f.manager.UpdateResetsPage();
-  EXPECT_EQ(CheckPage(f.manager, R"(
+  EXPECT_EQ(CheckResetsPage(f.manager, R"(
     assert(get('resets.title') == 'Resets')
     assert(get('resets.summary') == 'Reset ativo: n\195\163o | Master Reset ativo: n\195\163o', get('resets.summary'))
     assert(#get('resets.rows') == 0 and get('resets.table').rows == get('resets.rows'))
@@ -213,10 +213,10 @@ TEST(ScriptResetsPage, BothKindsOfflineGiveNoRowsAndTheSummarySaysSo) {
 TEST(ScriptResetsPage, RowsFollowTheOfferedKindsOnAVersionChangeOnly) {
   ManagerFixture f;
   ResetHeroFixture hero;
-  hero.Hold(kBless, 2);
-  OfferMaster(5, {kBless, 0}, {3, 9});  // a pair with no item is not kept
+  hero.Hold(kResetBless, 2);
+  OfferMaster(5, {kResetBless, 0}, {3, 9});  // a pair with no item is not kept
   f.manager.UpdateResetsPage();
-  EXPECT_EQ(CheckPage(f.manager, R"(
+  EXPECT_EQ(CheckResetsPage(f.manager, R"(
     local rows = get('resets.rows')
     assert(#rows == 1 and rows[1].type == 'Master Reset' and rows[1].progress == '1/3')
     assert(rows[1].reset == 5 and rows[1].level == 380 and rows[1].zen == 2000000 and rows[1].items == 1)
@@ -230,11 +230,11 @@ TEST(ScriptResetsPage, RowsFollowTheOfferedKindsOnAVersionChangeOnly) {
   const uint64_t before = f.manager.StoreWriteCount();
   f.manager.UpdateResetsPage();
   EXPECT_EQ(f.manager.StoreWriteCount(), before);
-  EXPECT_EQ(CheckPage(f.manager, "assert(get('resets.master_reset_info').current_reset == 4)"), "");
+  EXPECT_EQ(CheckResetsPage(f.manager, "assert(get('resets.master_reset_info').current_reset == 4)"), "");
 
   OfferReset(8);
   f.manager.UpdateResetsPage();
-  EXPECT_EQ(CheckPage(f.manager, R"(
+  EXPECT_EQ(CheckResetsPage(f.manager, R"(
     local rows = get('resets.rows')
     assert(#rows == 2 and rows[1].type == 'Reset' and rows[2].type == 'Master Reset')
     -- The normal kind never asks for resets.
