@@ -37,9 +37,10 @@ const char* QuestRewardTypeName(uint32_t type);
 // A missing text of the quest manager as the empty text.
 std::string StringOrEmpty(const char* text);
 
-// A quest id from Lua: an integer whole (quest ids use all 32 bits), any
-// other value as the store's integer reading gives it.
-int64_t ReadQuestIdValue(lua_State* L, int index);
+// A quest id from Lua: an integer whole (quest ids use all 32 bits, more
+// than a 32-bit signed reading keeps), any other value as `converted`, the
+// caller's integer reading of it.
+int64_t QuestIdOf(lua_State* L, int index, int32_t converted);
 // The id names a quest of the hero's current-quest list.
 bool IsCurrentQuestId(int64_t id);
 // The script's selection under "quests.selected_id" (0 when none).

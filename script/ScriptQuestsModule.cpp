@@ -45,7 +45,7 @@ int QuestsGetValueBody(lua_State* L) {
 
 int QuestsGetSelectedIdBody(lua_State* L) {
   PushQuestsKey(L, "quests.selected_id");
-  const int64_t id = ReadQuestIdValue(L, -1);
+  const int64_t id = QuestIdOf(L, -1, ScriptValueToInt(L, -1, 0));
   lua_pop(L, 1);
   lua_pushinteger(L, id);
   return 1;
@@ -68,7 +68,7 @@ int QuestsRequestRefreshBody(lua_State* L) {
 // The argument, else the stored selection when the argument is below 1;
 // 0 when neither names a current quest.
 int64_t ChosenQuestId(lua_State* L) {
-  int64_t id = ReadQuestIdValue(L, 1);
+  int64_t id = QuestIdOf(L, 1, ArgInt(L, 1));
   if (id < 1) id = StoredQuestSelection(*ManagerOf(L));
   return IsCurrentQuestId(id) ? id : 0;
 }
@@ -88,7 +88,7 @@ void SelectQuest(CNewUIScriptWindowManager& manager, int64_t id) {
 }
 
 int QuestsSelectByIdBody(lua_State* L) {
-  const int64_t id = ReadQuestIdValue(L, 1);
+  const int64_t id = QuestIdOf(L, 1, ArgInt(L, 1));
   const bool found = IsCurrentQuestId(id);
   if (found) SelectQuest(*ManagerOf(L), id);
   lua_pushboolean(L, found ? 1 : 0);

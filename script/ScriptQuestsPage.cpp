@@ -44,9 +44,8 @@ std::string QuestStatusText(uint32_t selected) {
 
 }  // namespace
 
-int64_t ReadQuestIdValue(lua_State* L, int index) {
-  if (lua_isinteger(L, index)) return lua_tointeger(L, index);
-  return ToInt(L, index, 0);
+int64_t QuestIdOf(lua_State* L, int index, int32_t converted) {
+  return lua_isinteger(L, index) ? static_cast<int64_t>(lua_tointeger(L, index)) : converted;
 }
 
 bool IsCurrentQuestId(int64_t id) {
@@ -56,7 +55,7 @@ bool IsCurrentQuestId(int64_t id) {
 int64_t StoredQuestSelection(CNewUIScriptWindowManager& manager) {
   lua_State* L = manager.Lua();
   manager.GetData("quests.selected_id").Push(L);
-  const int64_t id = ReadQuestIdValue(L, -1);
+  const int64_t id = QuestIdOf(L, -1, ToInt(L, -1, 0));
   lua_pop(L, 1);
   return id;
 }

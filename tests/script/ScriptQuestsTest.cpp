@@ -29,6 +29,7 @@ namespace {
 constexpr uint32_t kWolves = 0x00050002;  // quest 5, step 2
 constexpr uint32_t kLetter = 0x00070001;  // quest 7, step 1, drawn by the other window
 constexpr uint32_t kMine = 0x00020005;    // quest 2, step 5: 131077
+constexpr uint32_t kHigh = 0x90000001;    // a quest index past 32767: the id's top bit set
 constexpr int kQuestBless = 7181;
 
 class RecordingScriptQuestWindows final : public ui::IQuestWindowServices {
@@ -41,7 +42,8 @@ class RecordingScriptQuestWindows final : public ui::IQuestWindowServices {
 // of its lines; the quest words:
 //   wolves: name, summary, NPC and hero words, answers 0 and 2 only;
 //   letter: name only, no answers, the other window kind;
-//   mine: name and summary.
+//   mine: name and summary;
+//   high: name only.
 class QuestManagerFixture {
  public:
   QuestManagerFixture() {
@@ -50,7 +52,9 @@ class QuestManagerFixture {
     qx::test::QuestProgressRow wolves{kWolves, 0, 11, 12, {13, 0, 14, 0, 0}, 15, 16};
     qx::test::QuestProgressRow letter{kLetter, 1, 0, 0, {}, 21, 0};
     qx::test::QuestProgressRow mine{kMine, 0, 0, 0, {31, 0, 0, 0, 0}, 32, 33};
-    folder_.WriteFile("Data/Local/QuestProgress.bmd", qx::test::WriteQuestProgressFile({wolves, letter, mine}, mask));
+    qx::test::QuestProgressRow high{kHigh, 0, 0, 0, {}, 41, 0};
+    folder_.WriteFile("Data/Local/QuestProgress.bmd",
+                      qx::test::WriteQuestProgressFile({wolves, letter, mine, high}, mask));
     folder_.WriteFile("Data/Local/Por/QuestWords.bmd",
                       qx::test::WriteQuestWordsFile({{11, "Os lobos voltaram.", {}},
                                                      {12, "Eu cuido deles.", {}},
@@ -61,7 +65,8 @@ class QuestManagerFixture {
                                                      {21, "A carta", {}},
                                                      {31, "Sim", {}},
                                                      {32, "A mina", {}},
-                                                     {33, "Desca a mina.", {}}},
+                                                     {33, "Desca a mina.", {}},
+                                                     {41, "A torre", {}}},
                                                     mask));
     client::data::ClearPathCache();
     ui::CQuestMng::Instance().Reset();
@@ -274,6 +279,16 @@ TEST(ScriptQuestsPage, TheSelectionIsRepairedKeptOrReplaced) {
             "");
   f.manager.UpdateQuestsPage();
   EXPECT_EQ(CheckQuestsPage(f.manager, "assert(get('quests.selected_id') == 327682)"), "");
+  // Ids are whole 32-bit values: one past the signed range stays selected.
+  quests.Mng().SetCurrentQuestList({kWolves, kHigh});
+  EXPECT_EQ(CheckQuestsPage(f.manager, "binding.set('quests.selected_id', 0x90000001)"), "");
+  f.manager.UpdateQuestsPage();
+  EXPECT_EQ(CheckQuestsPage(f.manager, R"(
+    assert(get('quests.selected_id') == 0x90000001 and get('quests.selected_subject') == 'A torre')
+    assert(get('quests.selected_status') == 'EP: 36864 | Etapa: 1 | UI: Main', get('quests.selected_status'))
+    assert(get('quests.active_rows')[2].quest_index == 0x90000001 and get('quests.active_rows')[2].ep == 36864)
+  )"),
+            "");
   // A script's title stays.
   EXPECT_EQ(CheckQuestsPage(f.manager, "binding.set('quests.title', 'Missoes')"), "");
   f.manager.UpdateQuestsPage();
@@ -283,28 +298,31 @@ TEST(ScriptQuestsPage, TheSelectionIsRepairedKeptOrReplaced) {
 TEST(ScriptQuestsModule, SelectionsAndRequestsOfAScript) {
   ManagerFixture f;
   QuestManagerFixture quests;
-  quests.Mng().SetCurrentQuestList({kWolves});
+  quests.Mng().SetCurrentQuestList({kWolves, kHigh});
   ASSERT_EQ(RunScript(f.manager, "imports('package.systems.quests')"), "");
   ui::uitest::SentRequestCapture capture;
   EXPECT_EQ(RunScript(f.manager, R"(
-    assert(quests.count() == 1 and quests.get_selected_id() == 327682)
-    assert(quests.get_title() == 'Quests' and quests.get_summary() == 'Quests ativas: 1 | Selecionada: Lobos do vale')
-    assert(#quests.get_active_quests() == 1 and quests.get_table().rows[1].subject == 'Lobos do vale')
+    assert(quests.count() == 2 and quests.get_selected_id() == 327682)
+    assert(quests.get_title() == 'Quests' and quests.get_summary() == 'Quests ativas: 2 | Selecionada: Lobos do vale')
+    assert(#quests.get_active_quests() == 2 and quests.get_table().rows[1].subject == 'Lobos do vale')
     assert(quests.get_selected().subject == 'Lobos do vale' and #quests.get_selected_lines() == 0)
     assert(quests.request_refresh() == true)
     -- 0 asks for the stored selection.
     assert(quests.request_detail(0) == true)
     -- Ids compare whole: the same quest at another step is not current.
     assert(quests.select_by_id(0x00050003) == false and quests.request_detail(0x00050003) == false)
-    assert(quests.select_by_row(1) == false and quests.select_by_row(-1) == false)
+    assert(quests.select_by_row(2) == false and quests.select_by_row(-1) == false)
     assert(quests.select_by_row(0) == true)
     assert(quests.select_by_id(327682.4) == true)
+    -- A whole 32-bit id, past the signed range.
+    assert(quests.select_by_id(0x90000001) == true and quests.get_selected_id() == 0x90000001)
   )"),
             "");
   const std::vector<std::vector<uint8_t>> sent = capture.Sent();
   const uint8_t head = network::kQuestSystemHead;
   const std::vector<uint8_t> detail = {head, network::kSubQuestDetail, 0x02, 0x00, 0x05, 0x00};
-  const std::vector<std::vector<uint8_t>> expected = {{head, network::kSubQuestList}, detail, detail, detail};
+  const std::vector<uint8_t> high = {head, network::kSubQuestDetail, 0x01, 0x00, 0x00, 0x90};
+  const std::vector<std::vector<uint8_t>> expected = {{head, network::kSubQuestList}, detail, detail, detail, high};
   EXPECT_EQ(sent, expected);
 }
 
