@@ -5,6 +5,7 @@
 // "package.systems.quests" module with the requests it sends.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/QuestDataWriter.h"
+#include "ui/MyQuestInfoWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/QuestMng.h"
 
@@ -344,6 +346,20 @@ TEST(ScriptQuestsModule, OpeningAQuestHandsItToTheQuestManager) {
   EXPECT_TRUE(capture.Sent().empty()) << "opening sends nothing";
   ASSERT_EQ(quests.windows.shown.size(), 1u);
   EXPECT_EQ(quests.windows.shown[0], std::make_pair(kLetter, ui::kQuestProgressByEtcWindow));
+
+  // With the window system, the quest book opens, toggles and closes.
+  ui::CNewUISystem::Create();
+  auto book = std::make_unique<ui::CNewUIMyQuestInfoWindow>();
+  ASSERT_TRUE(book->Create(ui::CNewUISystem::GetInstance()->GetWindowManager(), 0, 0));
+  EXPECT_EQ(RunScript(f.manager, R"(
+    assert(quests.open_native_list() == true and quests.is_native_list_open() == true)
+    assert(quests.toggle_native_list() == true and quests.is_native_list_open() == false)
+    assert(quests.toggle_native_list() == true and quests.is_native_list_open() == true)
+    assert(quests.close_native_list() == true and quests.is_native_list_open() == false)
+  )"),
+            "");
+  book.reset();
+  ui::CNewUISystem::Destroy();
 }
 
 }  // namespace
