@@ -362,5 +362,19 @@ TEST(ScriptQuestsModule, OpeningAQuestHandsItToTheQuestManager) {
   ui::CNewUISystem::Destroy();
 }
 
+TEST(ScriptQuestsModule, BeforeTheStoreExistsTheReadersGiveTheirDefaults) {
+  ManagerFixture f;
+  QuestManagerFixture quests;
+  quests.Mng().SetCurrentQuestList({kWolves});
+  ASSERT_EQ(RunScript(f.manager, "imports('package.systems.quests')"), "");
+  f.manager.Release();
+  EXPECT_EQ(RunScript(f.manager, R"(
+    assert(quests.get_summary() == 'Nenhuma quest ativa.' and quests.get_title() == 'Quests')
+    assert(quests.count() == 0 and quests.get_selected_id() == 0)
+    assert(quests.get_active_quests() == nil and quests.get_table() == nil and quests.get_selected() == nil)
+  )"),
+            "");
+}
+
 }  // namespace
 }  // namespace qx::script::test

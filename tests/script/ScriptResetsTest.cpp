@@ -278,5 +278,20 @@ TEST(ScriptResetsModule, ReadersRefreshAndScriptKeysLastUntilTheNextChange) {
             "");
 }
 
+TEST(ScriptResetsModule, BeforeTheStoreExistsTheReadersGiveTheirDefaults) {
+  ManagerFixture f;
+  ResetHeroFixture hero;
+  OfferReset(0);
+  ASSERT_EQ(RunScript(f.manager, "imports('package.systems.resets')"), "");
+  f.manager.Release();
+  EXPECT_EQ(RunScript(f.manager, R"(
+    assert(resets.get_title() == 'Resets' and resets.get_summary() == 'Janela base do sistema de resets.')
+    assert(resets.get_rows() == nil and resets.get_reset_info() == nil and resets.request_refresh() == true)
+    -- The provider is read without the store.
+    assert(resets.has_reset() == true)
+  )"),
+            "");
+}
+
 }  // namespace
 }  // namespace qx::script::test
