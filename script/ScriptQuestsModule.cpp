@@ -81,7 +81,7 @@ int QuestsRequestDetailBody(lua_State* L) {
 }
 
 // Stores the selection, asks for its detail and rebuilds the page.
-void SelectQuest(CNewUIScriptWindowManager& manager, int64_t id) {
+void SelectQuestForScript(CNewUIScriptWindowManager& manager, int64_t id) {
   manager.SetDataInteger("quests.selected_id", id);
   network::SendRequestQuestDetail(static_cast<uint32_t>(id));
   manager.UpdateQuestsPage();
@@ -90,7 +90,7 @@ void SelectQuest(CNewUIScriptWindowManager& manager, int64_t id) {
 int QuestsSelectByIdBody(lua_State* L) {
   const int64_t id = QuestIdOf(L, 1, ArgInt(L, 1));
   const bool found = IsCurrentQuestId(id);
-  if (found) SelectQuest(*ManagerOf(L), id);
+  if (found) SelectQuestForScript(*ManagerOf(L), id);
   lua_pushboolean(L, found ? 1 : 0);
   return 1;
 }
@@ -99,7 +99,7 @@ int QuestsSelectByRowBody(lua_State* L) {
   const int32_t row = ArgInt(L, 1);
   const std::vector<uint32_t>& current = ui::CQuestMng::Instance().CurrentQuests();
   const bool found = row >= 0 && static_cast<size_t>(row) < current.size();
-  if (found) SelectQuest(*ManagerOf(L), current[static_cast<size_t>(row)]);
+  if (found) SelectQuestForScript(*ManagerOf(L), current[static_cast<size_t>(row)]);
   lua_pushboolean(L, found ? 1 : 0);
   return 1;
 }

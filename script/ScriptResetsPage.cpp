@@ -25,7 +25,7 @@ constexpr PageColumn kResetColumns[] = {
     {"zen", "Zen", 70, "center"},     {"points", "Pontos", 60, "center"},
 };
 
-const char* YesNoText(bool yes) { return yes ? "sim" : "n\xC3\xA3o"; }
+const char* ResetOfferedText(bool yes) { return yes ? "sim" : "n\xC3\xA3o"; }
 
 // Appends the kind's row to the list at rows when the server offers it.
 void AppendResetRow(lua_State* L, int rows, const framework::ResetRecord& record, const char* name, bool master,
@@ -55,8 +55,8 @@ void CNewUIScriptWindowManager::UpdateResetsPage() {
   lua_State* L = Lua();
   const int top = lua_gettop(L);
   SetDataString("resets.title", "Resets");
-  SetDataString("resets.summary", std::string("Reset ativo: ") + YesNoText(reset.enabled) +
-                                      " | Master Reset ativo: " + YesNoText(master.enabled));
+  SetDataString("resets.summary", std::string("Reset ativo: ") + ResetOfferedText(reset.enabled) +
+                                      " | Master Reset ativo: " + ResetOfferedText(master.enabled));
   MakeResetRequirementTable(L, reset, kResetKindName, false);
   SetData("resets.reset_info", -1);
   MakeResetRequirementTable(L, master, kMasterResetKindName, true);
