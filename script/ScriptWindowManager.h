@@ -219,6 +219,10 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void UpdateNpcTalkPage();
   // The hero's soul point trees, through the registered soul point source.
   void UpdateSoulPage();
+  // The reset and master-reset requirements beside the hero's values.
+  void UpdateResetsPage();
+  // The hero's current quests and the selected one; rebuilt on every call.
+  void UpdateQuestsPage();
 
   // ---- Script objects ----
   // A control description scripts prepare and address by handle.
@@ -327,6 +331,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterMasterModule();
   // "package.client.attributes": the numbered texts.
   void RegisterAttributesModule();
+  void RegisterResetsModule();
+  void RegisterQuestsModule();
   void RegisterWindowsModule();
   // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
   void RegisterRenderTable();
@@ -345,10 +351,6 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // The HTML drag of the mouse routing; true when it took the mouse.
   bool HtmlDragMouseStep();
   void SendHtmlEvent(const char* name, const std::string& json);
-
-  // The system data pages still to come (empty steps until they exist).
-  void UpdateResetsPage() {}
-  void UpdateQuestsPage() {}
 
   ui::CNewUIObjManager* windowManager_ = nullptr;
   ScriptLuaState lua_;
@@ -380,6 +382,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   int64_t rankingsPreviewVersion_ = -1;
   int64_t seasonPassVersion_ = -1;
   int64_t soulVersion_ = -1;
+  int64_t resetsVersion_ = -1;
   uint64_t storeWrites_ = 0;
   std::vector<HotKey> hotkeys_;
   ScriptLoader scriptLoader_;

@@ -44,4 +44,10 @@ void SFDataResetInfo::SetMasterResetInfo(const ResetRecordValues& values, const 
   ++version_;
 }
 
+void SFDataResetInfo::Clear() {
+  reset_ = ResetRecord{};
+  master_ = ResetRecord{};
+  ++version_;
+}
+
 }  // namespace qx::framework

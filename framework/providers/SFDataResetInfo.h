@@ -55,6 +55,9 @@ class SFDataResetInfo {
   void SetMasterResetInfo(const ResetRecordValues& values, const int32_t* itemIndexes, const int32_t* itemCounts,
                           int pairCount);
 
+  // Both records back to not offered (a new character; tests).
+  void Clear();
+
   const ResetRecord& GetResetInfo() const { return reset_; }
   const ResetRecord& GetMasterResetInfo() const { return master_; }
   bool HasResetInfo() const { return reset_.enabled; }

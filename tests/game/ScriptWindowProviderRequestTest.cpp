@@ -249,6 +249,28 @@ TEST_F(FeatureAnswersToProvidersTest, ResetRecordsReachTheProviderInTheSettersOr
   EXPECT_EQ(resets.GetMasterResetInfo().reward_point, 200);
 }
 
+TEST_F(FeatureAnswersToProvidersTest, ResetFramesOfTheWritersReachTheProviderAtTheirOffsets) {
+  test::ResetInfoFields reset{7, 100, 350, 99, 1000000, 14, 80, {{7181, 3}, {7182, 1}}};
+  Feed(test::MakeResetInfoFrame(reset));
+  test::ResetInfoFields master{1, 5, 400, 30, 3000000000u, 15, 200, {{7181, 10}}};
+  Feed(test::MakeMasterResetInfoFrame(master));
+  const framework::SFDataResetInfo& resets = framework::SFDataResetInfo::Instance();
+  framework::ResetRecord expected;
+  expected.enabled = true;
+  expected.current = 7;
+  expected.max = 100;
+  expected.min_level = 350;  // the normal kind asks for no resets
+  expected.req_money = 1000000;
+  expected.reward_item = 14;
+  expected.reward_point = 80;
+  expected.required_items = {{7181, 3}, {7182, 1}};
+  EXPECT_EQ(resets.GetResetInfo(), expected);
+  EXPECT_EQ(resets.GetMasterResetInfo().min_reset, 30);
+  EXPECT_EQ(resets.GetMasterResetInfo().req_money, 3000000000u);
+  EXPECT_EQ(resets.GetMasterResetInfo().reward_item, 15);
+  EXPECT_EQ(resets.GetMasterResetInfo().required_items, (std::vector<framework::ResetRequiredItem>{{7181, 10}}));
+}
+
 class JewelWindowPresent final : public network::INpcWindowServices {
  public:
   bool JewelWindowExists() override { return true; }

@@ -4,7 +4,9 @@
 // the demo server for the event list and shows the events page's table,
 // whose countdown text moves on once a second; its "Passe" tab lists the
 // demo season's missions, and "Resgatar" sends the claim the demo server
-// answers.
+// answers; its "Quests" tab asks the demo server for the hero's quests and
+// shows the quests page's summary; its "Resets" tab shows the two resets the
+// demo offers, the reset within the hero's reach.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,6 +27,13 @@ constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C;
 constexpr int kPlayerTab[4] = {16 + 66, 214, 64, 22};
 constexpr int kEventsTab[4] = {16 + 2 * 66, 214, 64, 22};
 constexpr int kPassTab[4] = {16 + 3 * 66, 214, 64, 22};
+constexpr int kQuestsTab[4] = {16 + 4 * 66, 214, 64, 22};
+constexpr int kResetsTab[4] = {16 + 5 * 66, 214, 64, 22};
+// The "Quests" page's summary line; the "Resets" page's rows and its line
+// on the reset.
+constexpr int kQuestsSummary[4] = {12, 36, 396, 20};
+constexpr int kResetRows[4] = {12, 36 + 24 + 18, 396, 2 * 16};
+constexpr int kResetReady[4] = {12, 36 + 92, 396, 20};
 // The "Passe" page's mission rows and its claim button.
 constexpr int kMissionRows[4] = {12, 36 + 24 + 18, 396, 3 * 16};
 constexpr int kClaimButton[4] = {12, 36 + 142, 120, 24};
@@ -109,6 +118,25 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
   // The answer marks the mission claimed: its state text changes.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7g-pass-claimed", [&](const qx::test::ScreenPicture& p) {
     return region(p, kMissionRows).ChangedShare(missions, 24) > 0.005;
+  }));
+
+  // "Quests": the page asks for the hero's quests, which the demo answers
+  // with none yet; the summary line says so where the missions were.
+  const qx::test::ScreenPicture passSummary = region(last_, kQuestsSummary);
+  click(kQuestsTab);
+  ASSERT_TRUE(WaitForServerLog("quest list asked: no current quest", 30s)) << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7h-quests-page", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kQuestsSummary).ChangedShare(passSummary, 24) > 0.01;
+  }));
+
+  // "Resets": the demo's two resets fill the table, and the line below says
+  // the hero is ready for the reset (level 150, the zen and three jewels).
+  const qx::test::ScreenPicture noResets = region(last_, kResetRows);
+  const qx::test::ScreenPicture noReadyLine = region(last_, kResetReady);
+  click(kResetsTab);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7i-resets-page", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kResetRows).ChangedShare(noResets, 24) > 0.05 &&
+           region(p, kResetReady).ChangedShare(noReadyLine, 24) > 0.01;
   }));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -1,5 +1,6 @@
 // The demo's quest giver: her talk, her quest list, the quest's first step,
-// the answers that accept or decline it, and what she no longer offers.
+// the answers that accept or decline it, what she no longer offers, and the
+// hero's current quests she names when asked.
 #include "tools/demo/DemoQuestGiver.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/QuestDataWriter.h"
 
 namespace qx::demo {
@@ -38,6 +40,8 @@ class DemoQuestGiverTest : public ::testing::Test {
 };
 
 TEST_F(DemoQuestGiverTest, HerTalkListAndFirstStepLeadToTheAcceptedQuest) {
+  EXPECT_EQ(Ask({0xF6, 0x0A}), (std::vector<Bytes>{test::MakeCurrentQuestListFrame({})}))
+      << "no current quest before hers is taken";
   const Bytes talk{0x30, static_cast<uint8_t>(kQuestGiver.key >> 8), static_cast<uint8_t>(kQuestGiver.key)};
   EXPECT_EQ(Ask(talk), (std::vector<Bytes>{MakeNpcDialogueOpenFrame(test::kSampleQuestGiverType, 0)}));
   EXPECT_EQ(MakeNpcDialogueOpenFrame(243, 0), (Bytes{0xC1, 12, 0xF9, 0x01, 243, 0, 0, 0, 0, 0, 0, 0}));
@@ -55,6 +59,10 @@ TEST_F(DemoQuestGiverTest, HerTalkListAndFirstStepLeadToTheAcceptedQuest) {
             (std::vector<Bytes>{MakeQuestStateFrame(test::kSampleQuestKey + 1)}));
   EXPECT_TRUE(giver_.Accepted());
   EXPECT_EQ(log_.back(), "quest answer 1: quest 1 accepted");
+
+  // The accepted quest's step is the hero's one current quest.
+  EXPECT_EQ(Ask({0xF6, 0x0A}), (std::vector<Bytes>{test::MakeCurrentQuestListFrame({test::kSampleQuestKey + 1})}));
+  EXPECT_EQ(log_.back(), "quest list asked: 1 current quest");
 
   // Taken: she offers nothing more, and the old step is answered no more.
   EXPECT_EQ(Ask({0xF6, 0x21}), (std::vector<Bytes>{MakeNpcQuestListFrame({})}));

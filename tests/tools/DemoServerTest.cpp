@@ -45,6 +45,7 @@
 #include "tools/writers/HeroStateFrameWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
+#include "tools/demo/DemoResets.h"
 #include "tools/demo/DemoScriptWindowData.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
@@ -235,8 +236,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const std::vector<Bytes> quests = DemoQuestEntryFrames();
     const std::vector<Bytes> book = DemoQuestBook([](const std::string&) {}).EntryFrames();
     const std::vector<Bytes> shop = DemoInGameShop::EntryFrames();
+    const std::vector<Bytes> resets = DemoResetInfoFrames();
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + book.size() + 1 + 1 +
-                                  shop.size() + 2 + features.size() + 1 + 1 + 1);
+                                  resets.size() + shop.size() + 2 + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
     // Then the running quest, its kill counters and the hero's current quest.
@@ -249,14 +251,21 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // Then the jewel bank's contents.
     EXPECT_EQ(answers[9 + entry.size() + quests.size() + book.size()][3], 0x4F) << "the jewel bank";
     EXPECT_EQ(answers[10 + entry.size() + quests.size() + book.size()], DemoSeasonPassFrame()) << "the season pass";
+    // Then the two resets' requirements.
+    const auto resetsAt = answers.begin() + 11 + static_cast<std::ptrdiff_t>(entry.size() + quests.size() + book.size());
+    EXPECT_EQ(std::vector<Bytes>(resetsAt, resetsAt + static_cast<std::ptrdiff_t>(resets.size())), resets);
+    ASSERT_EQ(resets.size(), 2u);
+    EXPECT_EQ(resets[0][3], 0x39) << "the reset first";
+    EXPECT_EQ(resets[1][3], 0x3A) << "then the master reset";
     // After the shop's versions, the custom option record (item tiers as stars) and the hero's Gear Score.
-    const size_t optionsAt = 11 + entry.size() + quests.size() + book.size() + shop.size();
+    const size_t optionsAt = 11 + entry.size() + quests.size() + book.size() + resets.size() + shop.size();
     EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(0, 0x40));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
-    const auto shopAt = answers.begin() + 11 + static_cast<std::ptrdiff_t>(entry.size() + quests.size() + book.size());
+    const auto shopAt =
+        answers.begin() + 11 + static_cast<std::ptrdiff_t>(entry.size() + quests.size() + book.size() + resets.size());
     EXPECT_EQ(std::vector<Bytes>(shopAt, shopAt + static_cast<std::ptrdiff_t>(shop.size())), shop);
     EXPECT_EQ(shop, (std::vector<Bytes>{MakeC1Frame(0xD2, {0x0C, 1, 0, 0, 0, 0, 0}),
                                         MakeC1Frame(0xD2, {0x15, 1, 0, 0, 0, 0, 0})}));
@@ -1300,11 +1309,11 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
-  // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass, the custom
-  // option record and the Gear Score, the welcome notice, the viewport and the boss board.
+  // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass, the
+  // resets, the custom option record and the Gear Score, the welcome notice, the viewport and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
-      DemoQuestBook([](const std::string&) {}).EntryFrames().size() + 1 + 1 +
+      DemoQuestBook([](const std::string&) {}).EntryFrames().size() + 1 + 1 + DemoResetInfoFrames().size() +
       DemoInGameShop::EntryFrames().size() + 2 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);

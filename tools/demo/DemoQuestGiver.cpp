@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tools/writers/FeatureFrameWriter.h"
+
 
 namespace qx::demo {
 
@@ -10,6 +12,7 @@ namespace {
 constexpr uint8_t kQuestGiverTalkHead = 0x30, kQuestHead = 0xF6, kNpcDialogueHead = 0xF9;
 // The client's quest-system request sub-codes (net/requests/QuestPetRequests.h).
 constexpr uint8_t kAskTasks = 0x21, kFarewell = 0x22, kChooseQuest = 0x0B, kAnswerStep = 0x0C;
+constexpr uint8_t kAskCurrentQuests = 0x0A;
 constexpr uint8_t kQuestEndsStep = 1;
 
 int QuestGiverTalkedTo(const test::Bytes& body) { return body.size() == 3 ? body[1] << 8 | body[2] : -1; }
@@ -68,6 +71,11 @@ std::vector<test::Bytes> DemoQuestGiver::Answer(const test::Bytes& body) {
   if (sub == kAskTasks) {
     log_(accepted_ ? "the quest giver's tasks: none left" : "the quest giver's tasks: quest 1");
     return {MakeNpcQuestListFrame(accepted_ ? std::vector<uint32_t>{} : std::vector<uint32_t>{test::kSampleQuestKey})};
+  }
+  if (sub == kAskCurrentQuests && body.size() == 2) {
+    log_(accepted_ ? "quest list asked: 1 current quest" : "quest list asked: no current quest");
+    return {test::MakeCurrentQuestListFrame(accepted_ ? std::vector<uint32_t>{test::kSampleQuestKey + 1}
+                                                      : std::vector<uint32_t>{})};
   }
   if (sub == kFarewell) {
     log_("farewell to the quest giver");

@@ -3,7 +3,9 @@
 // perdida" (0xF6 0x0A); choosing it sends its first step (0xF6 0x0B), whose
 // story and question the progress window shows; answering yes sends the
 // accepted step, which puts the quest in the hero's quest book, and no ends
-// the step (0xF6 0x0D result 1). One state per connection.
+// the step (0xF6 0x0D result 1). Asked for the hero's quest list (0xF6
+// 0x0A), she names the accepted quest's step as the one current quest
+// (0xF6 0x1A). One state per connection.
 #pragma once
 
 #include <functional>

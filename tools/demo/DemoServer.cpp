@@ -30,6 +30,7 @@
 #include "tools/writers/ServerMoveFrames.h"
 #include "tools/demo/DemoPetStatus.h"
 #include "tools/demo/DemoQuests.h"
+#include "tools/demo/DemoResets.h"
 #include "tools/demo/DemoScriptWindowData.h"
 #include "tools/demo/DemoServerCharacters.h"
 
@@ -483,6 +484,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(jewelBank_.ListFrame());
   // The season pass, for the guide's "Passe" page.
   answers.push_back(DemoSeasonPassFrame());
+  // The two resets' requirements, for the guide's "Resets" page.
+  for (Bytes& frame : DemoResetInfoFrames()) answers.push_back(std::move(frame));
   // The cash shop's catalogue and banner versions.
   for (Bytes& frame : DemoInGameShop::EntryFrames()) answers.push_back(std::move(frame));
   // The custom option record: no option scheme, item tiers in the star style (the tooltip's tier line).

@@ -96,6 +96,33 @@ Bytes MakeCurrentQuestListFrame(const std::vector<uint32_t>& entries, int declar
   return MakeC1Frame(0xF6, data);
 }
 
+namespace {
+
+// Sub-code, three bytes of padding, the values at their offsets from 8,
+// then the ten item indexes and the ten counts.
+Bytes MakeResetKindFrame(uint8_t sub, const std::vector<uint32_t>& values, const ResetInfoFields& fields) {
+  const size_t idsAt = 8 + 4 * values.size();
+  Bytes data(idsAt + 80 - 3, 0);
+  data[0] = sub;
+  for (size_t i = 0; i < values.size(); ++i) PutU32(data, 8 + 4 * i - 3, values[i]);
+  for (size_t i = 0; i < fields.items.size() && i < 10; ++i) {
+    PutU32(data, idsAt + 4 * i - 3, fields.items[i].first);
+    PutU32(data, idsAt + 40 + 4 * i - 3, fields.items[i].second);
+  }
+  return MakeC1Frame(0x4E, data);
+}
+
+}  // namespace
+
+Bytes MakeResetInfoFrame(const ResetInfoFields& f) {
+  return MakeResetKindFrame(0x39, {f.current, f.max, f.minLevel, f.rewardItem, f.rewardPoint, f.reqMoney}, f);
+}
+
+Bytes MakeMasterResetInfoFrame(const ResetInfoFields& f) {
+  return MakeResetKindFrame(0x3A,
+                            {f.current, f.max, f.minLevel, f.minReset, f.rewardItem, f.rewardPoint, f.reqMoney}, f);
+}
+
 const char* const kWorldEntryNoticeTitle = "Welcome to the demo realm";
 
 std::vector<std::string> WorldEntryNoticeLines() {

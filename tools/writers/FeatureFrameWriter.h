@@ -1,11 +1,12 @@
 // Answers of the game server's newer features for tests, the demo server
 // and the fuzz corpus: JSON messages, the notice box, the battle-royale
-// state, the warp-chain start and the quest lists, and the world-entry
-// answers built from them.
+// state, the warp-chain start, the quest lists and the reset requirements,
+// and the world-entry answers built from them.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/writers/PeerFrames.h"
@@ -49,6 +50,27 @@ Bytes MakeWarpChainStartFrame(uint32_t start, uint8_t flag = 1);
 
 // 0xF6/0x1A: count at 4, entries (u32) from 5.
 Bytes MakeCurrentQuestListFrame(const std::vector<uint32_t>& entries, int declaredCount = -1);
+
+// The requirements of one reset kind (0x4E/0x39, the reset, or 0x4E/0x3A,
+// the master reset); minReset is written by the master kind only, at most
+// 10 item pairs are written.
+struct ResetInfoFields {
+  uint32_t current = 0;
+  uint32_t max = 0;
+  uint32_t minLevel = 0;
+  uint32_t minReset = 0;
+  uint32_t reqMoney = 0;
+  uint32_t rewardItem = 0;
+  uint32_t rewardPoint = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> items;  // item index, count
+};
+// 0x4E/0x39 (112 bytes): current at 8, max 12, minimum level 16, reward
+// item 20, reward points 24, zen 28, item indexes from 32, counts from 72.
+Bytes MakeResetInfoFrame(const ResetInfoFields& fields);
+// 0x4E/0x3A (116 bytes): current at 8, max 12, minimum level 16, minimum
+// resets 20, reward item 24, reward points 28, zen 32, item indexes from
+// 36, counts from 76.
+Bytes MakeMasterResetInfoFrame(const ResetInfoFields& fields);
 
 // What the demo server and the game-server script send after the hero's
 // entry frames: the notice box, the warp-chain start, the item permissions

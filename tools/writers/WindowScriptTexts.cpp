@@ -17,15 +17,20 @@ ui.default.style("window::close_button", {texture = {path = "Interface/ScriptWin
 // opening a portrait slot of the hero at the right edge. The tabs below
 // swap the column for the "Jogador" page (the hero's level, life and mana
 // texts and gauges from the player page), the "Eventos" page (the events
-// page's table with its countdowns) or the "Passe" page (the season pass's
+// page's table with its countdowns), the "Passe" page (the season pass's
 // missions with their progress, and "Resgatar" claiming the first mission
-// done).
+// done), the "Quests" page (the hero's current quests, asked of the server
+// when the page opens) or the "Resets" page (the two resets the server
+// offers, whether the hero meets the reset's needs, and the jewels the
+// master reset still asks for).
 const char* SampleGuideScriptText() {
   return R"(-- The players' guide of the sample realm.
 imports("package.binding")
 imports("package.actions")
 imports("package.windows")
 imports("package.systems.seasonpass")
+imports("package.systems.quests")
+imports("package.systems.resets")
 
 binding.set("guia.cliques", 0)
 binding.set("guia.pagina", 0)
@@ -33,6 +38,18 @@ binding.set("guia.ver_guia", true)
 binding.set("guia.ver_jogador", false)
 binding.set("guia.ver_eventos", false)
 binding.set("guia.ver_passe", false)
+binding.set("guia.ver_quests", false)
+binding.set("guia.ver_resets", false)
+-- What the "Resets" page says of the reset and of the master reset's jewels.
+function guia_mostrar_resets()
+  local reset = resets.get_reset_info() or {}
+  binding.set("guia.reset_pode", reset.can_execute and "Reset: pronto" or "Reset: requisitos pendentes")
+  local faltam = {}
+  for _, item in ipairs((resets.get_master_reset_info() or {}).required_items or {}) do
+    if not item.met then faltam[#faltam + 1] = item.owned_count .. "/" .. item.item_count end
+  end
+  binding.set("guia.reset_faltam", #faltam > 0 and "Master Reset: joias " .. table.concat(faltam, ", ") or "")
+end
 -- A reload builds the window anew, so its portrait slot is laid again.
 guia_retrato = nil
 actions.register("guia.pedir_ajuda", function()
@@ -105,16 +122,38 @@ return {
          end
        end},
     },
+    {
+      kind = "column", id = "quests", x = 12, y = 36, width = 396, height = 170, visible_bind = "guia.ver_quests",
+      {kind = "label", id = "quests_resumo", x = 0, y = 0, width = 396, height = 20, text_bind = "quests.summary"},
+      {kind = "table", id = "quests_tabela", x = 0, y = 24, width = 396, height = 112, bind = "quests.table",
+       columns = {{key = "subject", title = "Quest", width = 230}, {key = "ep", title = "EP", width = 50},
+                  {key = "step", title = "Etapa", width = 60}},
+       style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
+    },
+    {
+      kind = "column", id = "resets", x = 12, y = 36, width = 396, height = 170, visible_bind = "guia.ver_resets",
+      {kind = "label", id = "resets_resumo", x = 0, y = 0, width = 396, height = 20, text_bind = "resets.summary"},
+      {kind = "table", id = "resets_tabela", x = 0, y = 24, width = 396, height = 60, bind = "resets.table",
+       style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
+      {kind = "label", id = "resets_pode", x = 0, y = 92, width = 396, height = 20, text_bind = "guia.reset_pode",
+       text_color = 0xFF59FF7A},
+      {kind = "label", id = "resets_faltam", x = 0, y = 116, width = 396, height = 20, text_bind = "guia.reset_faltam",
+       text_color = 0xFF9A9A9A},
+    },
     {kind = "tabs", id = "paginas", x = 16, y = 214, width = 64, height = 22, spacing = 2, current_bind = "guia.pagina",
      tabs = {{text = "Guia", value = 0}, {text = "Jogador", value = 1}, {text = "Eventos", value = 2},
-             {text = "Passe", value = 3}},
+             {text = "Passe", value = 3}, {text = "Quests", value = 4}, {text = "Resets", value = 5}},
      on_change = function(position, value)
        binding.set("guia.pagina", value)
        binding.set("guia.ver_guia", value == 0)
        binding.set("guia.ver_jogador", value == 1)
        binding.set("guia.ver_eventos", value == 2)
        binding.set("guia.ver_passe", value == 3)
+       binding.set("guia.ver_quests", value == 4)
        if value == 2 then actions.run("events.refresh") end
+       binding.set("guia.ver_resets", value == 5)
+       if value == 4 then quests.request_refresh() end
+       if value == 5 then guia_mostrar_resets() end
      end},
   },
   on_open = function(id)
