@@ -16,6 +16,7 @@
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ChatRequests.h"
+#include "net/requests/QuestPetRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "script/LuaState.h"
 #include "script/ScriptWindowManager.h"
@@ -65,7 +66,7 @@ class ScriptHeroModulesLoopbackTest : public testing::NetLinkTest {
 };
 
 TEST_F(ScriptHeroModulesLoopbackTest, TheServerReadsTheModulesRequestsInOrder) {
-  constexpr size_t kSent = 4;
+  constexpr size_t kSent = 5;
   test::LoopbackPeer game;
   test::ScriptAnswersAfterFrames(game, 0x0101, testing::kTestVersionTag, std::vector<std::vector<Bytes>>(kSent));
   ASSERT_NE(game.Port(), 0);
@@ -92,6 +93,8 @@ TEST_F(ScriptHeroModulesLoopbackTest, TheServerReadsTheModulesRequestsInOrder) {
   // An id no action has sends nothing.
   EXPECT_EQ(Run("assert(talk.request_action(7) == false and talk.request_action(-1) == false)"), "");
   EXPECT_EQ(Run("assert(talk.select_by_row(1) == true and talk.request_selected() == true)"), "");
+  // The quest list's refresh asks for the hero's quests.
+  EXPECT_EQ(Run("q = ui.import('quests') assert(q.request_refresh() == true)"), "");
 
   ASSERT_TRUE(testing::PumpUntil([&game] { return game.Frames().size() >= kSent; })) << game.Failure();
   std::vector<Bytes> bodies;
@@ -117,6 +120,7 @@ TEST_F(ScriptHeroModulesLoopbackTest, TheServerReadsTheModulesRequestsInOrder) {
   ASSERT_EQ(bodies[3].size(), 2u + json.size() + 1);
   EXPECT_EQ(std::string(bodies[3].begin() + 2, bodies[3].end() - 1), json);
   EXPECT_EQ(bodies[3].back(), 0) << "the text goes with its closing zero";
+  EXPECT_EQ(bodies[4], (Bytes{kQuestSystemHead, kSubQuestList}));
 
   testing::PumpPasses(5);
   g_pNetworkClient->Close();
