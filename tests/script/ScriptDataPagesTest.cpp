@@ -19,6 +19,7 @@
 #include "framework/providers/SFDataSeasonPass.h"
 #include "script/ScriptDataPages.h"
 #include "script/ScriptSoulPointsSource.h"
+#include "tests/script/HeroGuildFixture.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/SentRequestCapture.h"
@@ -296,44 +297,23 @@ TEST(ScriptInvasionPage, RowsMonstersAndClocksPastNinetyNineHours) {
 
 // ---- Guild page ----
 
-class GuildPageTest : public ::testing::Test {
+class GuildPageTest : public HeroGuildFixture {
  protected:
   void SetUp() override {
-    keptHero_ = world::Hero;
-    hero_ = world::GetCharacter(0);
-    hero_->Initialize();
-    world::Hero = hero_;
-    kept_ = world::GuildCacheTable()[12];
-    world::GuildMarkRecord& record = world::GuildCacheTable()[12];
-    record = world::GuildMarkRecord{};
+    JoinHeroToGuild();
+    world::GuildMarkRecord& record = Record();
     record.key = 3400;
-    std::strcpy(record.guildName, "Falcons");
     std::strcpy(record.unionName, "North");
     record.mark[0] = 5;
     record.mark[1] = 200;
-    hero_->GuildStatus = 128;
     hero_->GuildType = 1;
     hero_->GuildRelationship = 2;
-    hero_->GuildMarkIndex = 12;
     guild().RefreshFromHero();
     guild().SetMembers(static_cast<int32_t>(4000000000u), "Ravens",
                        {{"Brisa", 1, 3, 128}, {"Corvo", 2, 255, 64}, {"Vento", 3, 0, 32}, {"Neve", 4, 1, 16}});
     guild().SetUnions({{"North", 12, {1, 250}}});
     for (const char* text : {"Bem-vindos", "Guerra hoje", "Reuniao"}) guild().AddNotice(text);
   }
-  void TearDown() override {
-    guild().Clear();
-    world::GuildCacheTable()[12] = kept_;
-    hero_->Initialize();
-    world::Hero = keptHero_;
-    guild().RefreshFromHero();
-  }
-  static framework::SFDataGuildInfo& guild() { return framework::SFDataGuildInfo::Instance(); }
-
-  world::CHARACTER* hero_ = nullptr;
-  world::CHARACTER* keptHero_ = nullptr;
-  world::GuildMarkRecord kept_;
-  ManagerFixture f;
 };
 
 TEST_F(GuildPageTest, MembersRolesMarksAndNotices) {

@@ -18,6 +18,7 @@
 #include "net/SocialState.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/PartyGuildRequests.h"
+#include "tests/script/HeroGuildFixture.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/KitTestSupport.h"
@@ -50,37 +51,18 @@ class NewRequests {
 
 // ---- Guild ----
 
-class GuildModuleTest : public ::testing::Test {
+class GuildModuleTest : public HeroGuildFixture {
  protected:
   void SetUp() override {
-    keptHero_ = world::Hero;
-    hero_ = world::GetCharacter(0);
-    hero_->Initialize();
-    world::Hero = hero_;
-    kept_ = world::GuildCacheTable()[12];
-    world::GuildMarkRecord& record = world::GuildCacheTable()[12];
-    record = world::GuildMarkRecord{};
-    std::strcpy(record.guildName, "Falcons");
-    hero_->GuildStatus = 128;
-    hero_->GuildMarkIndex = 12;
+    JoinHeroToGuild();
     guild().RefreshFromHero();
     guild().SetMembers(900, "", {{"Brisa", 1, 3, 128}, {"Corvo", 2, 255, 64}});
     ASSERT_EQ(RunScript(f.manager, "imports('package.systems.guild')"), "");
   }
   void TearDown() override {
     ui::SetKitDrawLayer(nullptr);
-    guild().Clear();
-    world::GuildCacheTable()[12] = kept_;
-    hero_->Initialize();
-    world::Hero = keptHero_;
-    guild().RefreshFromHero();
+    HeroGuildFixture::TearDown();
   }
-  static framework::SFDataGuildInfo& guild() { return framework::SFDataGuildInfo::Instance(); }
-
-  world::CHARACTER* hero_ = nullptr;
-  world::CHARACTER* keptHero_ = nullptr;
-  world::GuildMarkRecord kept_;
-  ManagerFixture f;
 };
 
 TEST_F(GuildModuleTest, ViewsReadThePageAndAnUnchangedGuildKeepsItsTables) {
