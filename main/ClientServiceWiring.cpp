@@ -25,6 +25,7 @@
 #include "game/PetServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "game/OverheadNeighbourRegistration.h"
+#include "game/ItemLinkBoard.h"
 #include "game/SpotMarkers.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "game/skills/ItemTooltipRegistration.h"
@@ -485,6 +486,8 @@ void WireClientServices() {
   // The texts over the characters read the pointed character and the name key.
   qx::game::RegisterOverheadNeighbours();
   qx::game::RegisterSpotMarkerNeighbours();
+  // Announced items colour their chat lines and show their tooltips over them.
+  qx::game::RegisterItemLinkBoard();
   // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
   qx::game::RegisterSessionStateServices();
   // The siege marks name the guilds through the guild-mark table.

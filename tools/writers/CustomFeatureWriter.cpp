@@ -1,0 +1,60 @@
+#include "tools/writers/CustomFeatureWriter.h"
+
+#include <algorithm>
+
+#include "tools/writers/GameFolderWriter.h"
+
+namespace qx::test {
+
+std::string SampleNpc247Json() {
+  return std::string(R"({
+  // The valley's guardian west of the join cell; every other NPC 247 keeps its default look.
+  "configs": [
+    {
+      "map": 0, "x": )") + std::to_string(kSampleNpc247X) + R"(, "y": )" + std::to_string(kSampleNpc247Y) + R"(,
+      "name": ")" + kSampleNpc247Name + R"(",
+      "class": 0,
+      "armor": {"type": 8, "index": 2, "level": 7},
+      "boots": {"type": 11, "index": 2},
+      "weapon_right": {"type": 0, "index": 1, "level": 3, "excellent": 1},
+      "wing": {"type": 12, "index": 0},
+      "pet": null,
+    },
+  ]
+}
+)";
+}
+
+void WriteSampleNpc247Json(const std::filesystem::path& root) {
+  const std::string json = SampleNpc247Json();
+  WriteFileUnder(root, "Data/Engine/npc247.json", std::vector<uint8_t>(json.begin(), json.end()));
+}
+
+namespace {
+void PutText(Bytes& out, size_t at, const std::string& text, size_t width) {
+  std::copy_n(text.begin(), std::min(text.size(), width), out.begin() + static_cast<std::ptrdiff_t>(at));
+}
+}  // namespace
+
+Bytes MakeItemLinkAnnouncement(const std::string& name, const std::string& text, const ItemBytes12& item) {
+  Bytes data(84, 0);  // from byte 3 of the frame
+  data[0] = 0x71;
+  PutText(data, 1, name, 10);
+  PutText(data, 12, text, 59);
+  std::copy(item.begin(), item.end(), data.begin() + 72);
+  return MakeC1Frame(0xD7, data);
+}
+
+Bytes MakeAnnouncedItemsList(const std::string& name, int count, const std::vector<ItemBytes12>& items) {
+  Bytes data(205, 0);
+  data[0] = 0x73;
+  PutText(data, 1, name, 10);
+  data[12] = static_cast<uint8_t>(count);
+  for (size_t i = 0; i < items.size() && i < 16; ++i)
+    std::copy(items[i].begin(), items[i].end(), data.begin() + 13 + static_cast<std::ptrdiff_t>(12 * i));
+  return MakeC1Frame(0xD7, data);
+}
+
+ItemBytes12 DemoAnnouncedItem() { return MakeItemBytes(0 * 512 + 1, 9 << 3, 30, 0x01); }
+
+}  // namespace qx::test

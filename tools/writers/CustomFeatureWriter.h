@@ -1,0 +1,35 @@
+// Data/Engine/npc247.json of the sample folder and the fuzz corpus, and the
+// frames of the server-fed custom features: item-link announcements and
+// announced-item lists (head 0xD7).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/PeerFrames.h"
+
+namespace qx::test {
+
+// The demo world's NPC 247 west of the join cell, dressed by the sample's
+// file: a name, the sample armour and boots, a sword and the sample wings.
+inline constexpr int kSampleNpc247X = 124;
+inline constexpr int kSampleNpc247Y = 118;
+inline constexpr const char* kSampleNpc247Name = "Guardia Aurora";
+std::string SampleNpc247Json();
+void WriteSampleNpc247Json(const std::filesystem::path& root);
+
+// 0xD7/0x71, 87 bytes: the player's name (10 bytes), the chat text (59) and the item.
+Bytes MakeItemLinkAnnouncement(const std::string& name, const std::string& text, const ItemBytes12& item);
+// 0xD7/0x73, 208 bytes: the player's name, the count byte and up to 16 items.
+Bytes MakeAnnouncedItemsList(const std::string& name, int count, const std::vector<ItemBytes12>& items);
+
+// The announcement the demo server sends after the world entry: a player of
+// the valley shows an excellent sword, with the chat line it goes with.
+inline constexpr const char* kDemoAnnouncerName = "Bardo";
+inline constexpr const char* kDemoAnnouncedText = "[Espada curta] quem da mais?";
+ItemBytes12 DemoAnnouncedItem();
+
+}  // namespace qx::test
