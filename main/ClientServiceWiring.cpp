@@ -26,6 +26,7 @@
 #include "game/FloorReaderRegistration.h"
 #include "game/OverheadNeighbourRegistration.h"
 #include "game/ItemLinkBoard.h"
+#include "game/MountAndCrow.h"
 #include "game/SpotMarkers.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "game/skills/ItemTooltipRegistration.h"
@@ -195,6 +196,8 @@ void WireClientServices() {
   qx::scenes::RegisterReconnectWorldHooks();
   // The characters' action requests leave through the game link.
   qx::network::RegisterActionRequestNeighbours();
+  // The same neighbours with the mount and crow in use, and the durability window's mount step.
+  qx::game::RegisterMountAndCrow();
   // The answers of the world phase reach the pool, the hero, the windows and the chat log.
   qx::game::RegisterAnswerServices();
   // The quest, pet, helper, event, shop, server-command, feature and JSON answers.
