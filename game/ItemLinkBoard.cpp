@@ -123,7 +123,8 @@ void ItemLinkBoard::ReceiveAnnouncement(const uint8_t* packet, int size) {
   std::copy(packet + 75, packet + 87, entry.bytes.begin());
   entry.receivedMs = client::GetClientTickCount();
   if (entry.receivedMs == 0) entry.receivedMs = 1;
-  ClientLogWrite("[ITEMLINK] anuncio recebido: %.10s \"%.59s\"\r\n", EscapeForLog(entry.name).c_str(),
+  // Cut to their fields first: the escapes make the texts longer.
+  ClientLogWrite("[ITEMLINK] anuncio recebido: %s \"%s\"\r\n", EscapeForLog(entry.name).c_str(),
                  EscapeForLog(entry.text).c_str());
   entry.item = ItemFromBytes(entry.bytes.data());
   ItemLinkColour(entry.item, entry.rgb);
@@ -155,8 +156,8 @@ bool ItemLinkBoard::FindColour(const std::string& name, const std::string& text,
     const std::string key = name + "|" + text;
     if (key != lastUnmatched_) {
       lastUnmatched_ = key;
-      ClientLogWrite("[ITEMLINK] linha sem item: %.10s \"%.59s\"\r\n", EscapeForLog(name).c_str(),
-                     EscapeForLog(text).c_str());
+      ClientLogWrite("[ITEMLINK] linha sem item: %s \"%s\"\r\n", EscapeForLog(name.substr(0, kNameBytes)).c_str(),
+                     EscapeForLog(text.substr(0, kTextBytes)).c_str());
     }
   }
   return false;

@@ -489,6 +489,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   const std::string valley = where.world == kJoinWorld ? "Vale das Brumas" : "Vale das Folhas";
   answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao " + valley + ", " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
+  // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
+  for (Bytes& frame : customFeatures_.EntryFrames()) answers.push_back(std::move(frame));
   // The first monster is the valley's boss: its damage board brings up the boss bar.
   answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
                                              {{heroName_, kMonsterLife - kBossShownLife}}));
@@ -555,6 +557,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   }
   if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
   if (world_.Entered() && mixExpansion_.Takes(body)) return mixExpansion_.Answer(body, sendSerial_);
+  if (DemoCustomFeatures::Takes(body)) {
+    if (world_.Entered()) return customFeatures_.Answer(body);
+    log_("a ride or announced-items request before the world entry: ignored");
+    return {};
+  }
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");

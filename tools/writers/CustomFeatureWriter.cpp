@@ -57,4 +57,33 @@ Bytes MakeAnnouncedItemsList(const std::string& name, int count, const std::vect
 
 ItemBytes12 DemoAnnouncedItem() { return MakeItemBytes(0 * 512 + 1, 9 << 3, 30, 0x01); }
 
+Bytes MakeMountStateFrame(uint8_t mountPosition, uint8_t crowPosition, uint8_t code, bool dismounted) {
+  return MakeC1Frame(0xF3, {0xCC, mountPosition, crowPosition, code, static_cast<uint8_t>(dismounted ? 1 : 0)});
+}
+
+Bytes MakeOtherMountFrame(uint16_t key, uint16_t mountType, uint8_t excellent, bool summon) {
+  return MakeC1Frame(0xF3, {0xCA, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), static_cast<uint8_t>(mountType >> 8),
+                            static_cast<uint8_t>(mountType), excellent, static_cast<uint8_t>(summon ? 1 : 0)});
+}
+
+Bytes MakeOtherCrowFrame(uint16_t key, bool on) {
+  return MakeC1Frame(0xF3, {0xCB, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), static_cast<uint8_t>(on ? 1 : 0)});
+}
+
+Bytes MakeItemSkinResult(uint8_t code, uint8_t slot, int32_t cost, const ItemBytes12& item,
+                         const std::vector<uint16_t>& types, int declaredTypes) {
+  Bytes data = {0x9F, code, slot};
+  const uint32_t raw = static_cast<uint32_t>(cost);
+  for (int shift = 0; shift < 32; shift += 8) data.push_back(static_cast<uint8_t>(raw >> shift));
+  data.insert(data.end(), item.begin(), item.end());
+  const uint16_t count = static_cast<uint16_t>(declaredTypes >= 0 ? declaredTypes : static_cast<int>(types.size()));
+  data.push_back(static_cast<uint8_t>(count));
+  data.push_back(static_cast<uint8_t>(count >> 8));
+  for (uint16_t type : types) {
+    data.push_back(static_cast<uint8_t>(type));
+    data.push_back(static_cast<uint8_t>(type >> 8));
+  }
+  return MakeC2Frame(0xF3, data);
+}
+
 }  // namespace qx::test

@@ -32,4 +32,18 @@ inline constexpr const char* kDemoAnnouncerName = "Bardo";
 inline constexpr const char* kDemoAnnouncedText = "[Espada curta] quem da mais?";
 ItemBytes12 DemoAnnouncedItem();
 
+// The demo's mount: the sample inventory's bag item at wire position
+// kDemoMountPosition, in use from the world entry with the hero dismounted,
+// so Ctrl+Z mounts it.
+inline constexpr int kDemoMountType = 13 * 512 + 2;
+inline constexpr uint8_t kDemoMountPosition = 61;
+// 0xF3/0xCC, 8 bytes: mount and crow positions (255 none), result code, dismounted flag.
+Bytes MakeMountStateFrame(uint8_t mountPosition, uint8_t crowPosition, uint8_t code, bool dismounted);
+// 0xF3/0xCA and 0xF3/0xCB: another character's mount (65535 none) and crow.
+Bytes MakeOtherMountFrame(uint16_t key, uint16_t mountType, uint8_t excellent, bool summon);
+Bytes MakeOtherCrowFrame(uint16_t key, bool on);
+// 0xF3/0x9F (C2): result, slot, zen cost, the skin item and the account's skin types.
+Bytes MakeItemSkinResult(uint8_t code, uint8_t slot, int32_t cost, const ItemBytes12& item,
+                         const std::vector<uint16_t>& types, int declaredTypes = -1);
+
 }  // namespace qx::test
