@@ -478,6 +478,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(test::MakeCustomOptionConfigFrame(0, 0x40));
   // The hero's Gear Score for the character sheet.
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
+  // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
+  for (Bytes& frame : customFeatures_.EntryFrames()) answers.push_back(std::move(frame));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());
@@ -489,8 +491,6 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   const std::string valley = where.world == kJoinWorld ? "Vale das Brumas" : "Vale das Folhas";
   answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao " + valley + ", " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
-  // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
-  for (Bytes& frame : customFeatures_.EntryFrames()) answers.push_back(std::move(frame));
   // The first monster is the valley's boss: its damage board brings up the boss bar.
   answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
                                              {{heroName_, kMonsterLife - kBossShownLife}}));

@@ -8,7 +8,7 @@ namespace qx::test {
 
 std::string SampleNpc247Json() {
   return std::string(R"({
-  // The valley's guardian west of the join cell; every other NPC 247 keeps its default look.
+  // The valley's guardian north-west of the join cell; every other NPC 247 keeps its default look.
   "configs": [
     {
       "map": 0, "x": )") + std::to_string(kSampleNpc247X) + R"(, "y": )" + std::to_string(kSampleNpc247Y) + R"(,

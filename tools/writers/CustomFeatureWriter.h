@@ -13,10 +13,10 @@
 
 namespace qx::test {
 
-// The demo world's NPC 247 west of the join cell, dressed by the sample's
+// The demo world's NPC 247 north-west of the join cell, dressed by the sample's
 // file: a name, the sample armour and boots, a sword and the sample wings.
-inline constexpr int kSampleNpc247X = 124;
-inline constexpr int kSampleNpc247Y = 118;
+inline constexpr int kSampleNpc247X = 126;
+inline constexpr int kSampleNpc247Y = 116;
 inline constexpr const char* kSampleNpc247Name = "Guardia Aurora";
 std::string SampleNpc247Json();
 void WriteSampleNpc247Json(const std::filesystem::path& root);
