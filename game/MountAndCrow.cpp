@@ -5,6 +5,7 @@
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "net/requests/ActionRequestNeighbours.h"
+#include "platform/ClientLog.h"
 #include "net/requests/FeatureRequests.h"
 #include "ui/hud/EnduranceNeighbours.h"
 #include "ui/CustomItemHelpers.h"
@@ -157,6 +158,8 @@ void MountAndCrow::ReceiveMountState(const uint8_t* packet, int size) {
   mountPosition_ = mount;
   crowPosition_ = crow;
   dismounted_ = dismounted;
+  ClientLogWrite("[MOUNT] estado: montaria %d corvo %d codigo %d desmontado %d\r\n", mount, crow, code,
+                 dismounted ? 1 : 0);
 
   world::CHARACTER* hero = n_.Hero();
   if (hero != nullptr) {
@@ -242,6 +245,7 @@ void MountAndCrow::ReceiveOtherCrow(const uint8_t* packet, int size) {
 
 void MountAndCrow::RequestToggleRide() {
   if (GetMountItemInUse() == nullptr) {
+    ClientLogWrite("[MOUNT] sem montaria em uso (posicao %d)\r\n", mountPosition_);
     n_.ShowNotice(kNoMountInUseText, true);
     return;
   }
@@ -249,6 +253,7 @@ void MountAndCrow::RequestToggleRide() {
   if (toggled_ && now - toggleMs_ < kToggleRideGapMs) return;
   toggled_ = true;
   toggleMs_ = now;
+  ClientLogWrite("[MOUNT] pedido de montar ou desmontar enviado\r\n");
   n_.SendToggleRide();
 }
 

@@ -208,7 +208,7 @@ TEST_F(Npc247ConfigsTest, TheFileIsReadAgainOnlyAfterItsTimeChanged) {
 TEST_F(Npc247ConfigsTest, TheSampleFileDressesTheDemoWorldsNpc) {
   Save(test::SampleNpc247Json(), 20);
   EXPECT_FALSE(configs_.Apply(npc_, 0, 1, 1)) << "only the one cell";
-  ASSERT_TRUE(configs_.Apply(npc_, 0, test::kSampleNpc247X, test::kSampleNpc247Y));
+  ASSERT_TRUE(configs_.Apply(npc_, test::kSampleNpc247World, test::kSampleNpc247X, test::kSampleNpc247Y));
   EXPECT_STREQ(npc_.Name, test::kSampleNpc247Name);
   EXPECT_EQ(npc_.Wing.Type, assets::MODEL_ITEM + 12 * 512);
   EXPECT_EQ(npc_.Helper.Type, -1);

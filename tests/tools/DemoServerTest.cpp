@@ -381,7 +381,8 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     EXPECT_EQ(seen[k].tx, seen[k].x) << "standing, not walking in";
     const int apart = CellsApart(seen[k].x, seen[k].y, kJoinCellX, kJoinCellY);
     EXPECT_GE(apart, 2);
-    EXPECT_LE(apart, 4);
+    // NPC 247 stands one cell further, where the screen shows it.
+    EXPECT_LE(apart, expected.key == kNpc247.key ? 5 : 4);
   }
   // The nine NPCs are nine NPC types, so each shows its own name.
   std::set<int> npcTypes;

@@ -340,6 +340,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_(answer ? (body[1] == 0xBE ? "kill log sent" : "character overview sent") : "a kill-log or overview request ignored");
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
+  if (DemoCustomFeatures::Takes(body)) {
+    if (world_.Entered()) return customFeatures_.Answer(body);
+    log_("a ride request before the world entry: ignored");
+    return {};
+  }
   if (DemoQuestBook::Takes(body)) {
     if (world_.Entered()) return questBook_.Answer(body);
     log_("a quest action before the world entry: ignored");
@@ -559,7 +564,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (world_.Entered() && mixExpansion_.Takes(body)) return mixExpansion_.Answer(body, sendSerial_);
   if (DemoCustomFeatures::Takes(body)) {
     if (world_.Entered()) return customFeatures_.Answer(body);
-    log_("a ride or announced-items request before the world entry: ignored");
+    log_("an announced-items request before the world entry: ignored");
     return {};
   }
   if (DemoQuestGiver::Takes(body)) {

@@ -8,10 +8,10 @@ namespace qx::test {
 
 std::string SampleNpc247Json() {
   return std::string(R"({
-  // The valley's guardian north-west of the join cell; every other NPC 247 keeps its default look.
+  // The valley's guardian beside the vault keeper; every other NPC 247 keeps its default look.
   "configs": [
     {
-      "map": 0, "x": )") + std::to_string(kSampleNpc247X) + R"(, "y": )" + std::to_string(kSampleNpc247Y) + R"(,
+      "map": )") + std::to_string(kSampleNpc247World) + R"(, "x": )" + std::to_string(kSampleNpc247X) + R"(, "y": )" + std::to_string(kSampleNpc247Y) + R"(,
       "name": ")" + kSampleNpc247Name + R"(",
       "class": 0,
       "armor": {"type": 8, "index": 2, "level": 7},
