@@ -226,6 +226,8 @@ void RegisterItemLinkBoard() {
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.chatItemLinkTooltip = [line = hud.chatItemLinkTooltip] {
     if (line) line();
+    // Escape closes the announced-item list as it closes the list's panel.
+    if (GetItemLinkBoard().ListOpen() && ui::IsKeyPress(client::platform::VK_ESCAPE)) GetItemLinkBoard().CloseList();
     const assets::ITEM* item = GetItemLinkBoard().TakeHoveredItem();
     ui::CNewUIItemTooltip* tooltip = ui::GetItemTooltip();
     if (item == nullptr || tooltip == nullptr) return;
