@@ -196,7 +196,10 @@ void MountAndCrow::ApplyHeroMount(int previousModel) {
   const assets::ITEM* mount = GetActiveMountItem();
   if (mount == nullptr) {
     shownModel_ = -1;
-    if (!restricted && pet != nullptr) n_.CreateCompanion(pet->Type, pet->ExcellentOption, *hero, kMountCompanionSlot);
+    // The pet gets its companion back only after a shown mount took it: a
+    // hero on foot already has it, and a second one would follow the hero.
+    if (!restricted && pet != nullptr && previousModel != -1)
+      n_.CreateCompanion(pet->Type, pet->ExcellentOption, *hero, kMountCompanionSlot);
     return;
   }
   if (previousModel == -1 && pet != nullptr) n_.DeleteCompanion(pet->Type, *hero);

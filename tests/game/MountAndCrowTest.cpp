@@ -138,6 +138,17 @@ TEST_F(MountAndCrowTest, AMountInUseRidesWithThePetBehindAndARepeatChangesNothin
   EXPECT_EQ(n_.notices[0].rfind("E J\xC3\xA1 existe uma montaria", 0), 0u) << "only the code's message";
 }
 
+TEST_F(MountAndCrowTest, AHeroOnFootKeepsItsOnePetAndDismountingGivesItBack) {
+  n_.equipment[8] = Item(kPet);
+  Take(test::MakeMountStateFrame(kMountAt, 255, 5, true));
+  EXPECT_EQ(n_.Take(), (Calls{"equipment", "hero clear slot 3"})) << "no second pet for a hero that never rode";
+  Take(test::MakeMountStateFrame(kMountAt, 255, 6, false));
+  n_.Take();
+  Take(test::MakeMountStateFrame(kMountAt, 255, 6, true));
+  EXPECT_EQ(n_.Take(), (Calls{"equipment", "hero delete 6658", "hero clear slot 3",
+                              "hero companion " + std::to_string(kPet) + " slot 0", "hero summon"}));
+}
+
 TEST_F(MountAndCrowTest, DismountingKeepsThePositionsAndTakesTheMountModelAway) {
   Take(test::MakeMountStateFrame(kMountAt, 255, 5, false));
   n_.Take();
