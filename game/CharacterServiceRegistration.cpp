@@ -9,6 +9,7 @@
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "game/ModelEffectTable.h"
+#include "game/Npc247Configs.h"
 #include "graphics/postprocess/OutlinePass.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/MoveCombatRequests.h"
@@ -151,6 +152,18 @@ class HeroCharacterFrameServices final : public world::WorldCharacterFrameServic
   void AddHeadChat(const char* name, const char* text, world::CHARACTER& character) override {
     ui::overhead::CGMHeadChat::GetInstance()->AddChat(name, text, &character, ui::overhead::kHeadChatBubble, -1);
   }
+  // An NPC 247 the configuration file dressed keeps its configured animation.
+  bool ApplyNpc247Action(world::CHARACTER& character, world::OBJECT& object) override {
+    return GetNpc247Configs().KeepAnimation(character, object);
+  }
+};
+
+// A new NPC 247 takes the look its record of the configuration file gives it.
+class ConfiguredMonsterCreationServices final : public world::WorldMonsterCreationServices {
+ public:
+  void ApplyNpc247Config(world::CHARACTER& character, int world, int x, int y) override {
+    GetNpc247Configs().Apply(character, world, x, y);
+  }
 };
 
 // The character the hero walks to or acts on is drawn on its own, lit.
@@ -198,7 +211,7 @@ class WavePartDrawServices final : public world::IPartDrawServices {
 }  // namespace
 
 void RegisterCharacterServices() {
-  static world::WorldMonsterCreationServices creation;
+  static ConfiguredMonsterCreationServices creation;
   static HeroCharacterFrameServices frame;
   static HeroTargetCharacterDrawServices draw;
   static ItemEffectAttachmentServices attachments;

@@ -7,6 +7,7 @@
 #include "game/AIController.h"
 #include "game/CursedTempleWindows.h"
 #include "game/EventNpcBoxes.h"
+#include "game/ItemLinkBoard.h"
 #include "game/PetAnswerServices.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
@@ -190,6 +191,8 @@ class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices
   void GuildLeft() override { framework::SFDataGuildInfo::Instance().Clear(); }
   int MaxInventoryExtensions() override { return std::min<int>(client::GetClientCustomData().FeatureByte(21), 4); }
   void SetInventoryExtensionPrice(uint32_t price) override { price_ = price; }
+  // Item-link announcements and announced-item lists.
+  void OfferItemLinkFrame(const uint8_t* packet, int size) override { GetItemLinkBoard().Receive(packet, size); }
   void SetInventoryExtensions(int open, bool furtherAvailable) override {
     if (ui::CNewUIInvenExpansion* panel = ui::GetInvenExpansion())
       panel->SetExtensionInfo(open, furtherAvailable ? price_ : 0);

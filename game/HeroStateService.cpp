@@ -2,6 +2,8 @@
 
 #include "world/items/GemTable.h"
 
+#include "game/ItemSkins.h"
+#include "game/MountAndCrow.h"
 #include "game/SpotMarkers.h"
 
 #include "game/ProviderPacketRoutes.h"
@@ -108,6 +110,22 @@ void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_
   if (consumer == network::PacketConsumer::SpotMarkers) {
     ReceiveSpotMarkers(packet, size);
     return;
+  }
+  switch (consumer) {
+    case network::PacketConsumer::ItemSkinResult:
+      GetItemSkins().Receive(packet, size, ClientItemSkinNeighbours());
+      return;
+    case network::PacketConsumer::MountState:
+      GetMountAndCrow().ReceiveMountState(packet, size);
+      return;
+    case network::PacketConsumer::OtherMount:
+      GetMountAndCrow().ReceiveOtherMount(packet, size);
+      return;
+    case network::PacketConsumer::OtherCrow:
+      GetMountAndCrow().ReceiveOtherCrow(packet, size);
+      return;
+    default:
+      break;
   }
   if (HandPacketToProvider(consumer, packet, size)) return;
   if (consumer != network::PacketConsumer::OverheadTexts) return;

@@ -1,5 +1,7 @@
 #include "game/PetAnswerServices.h"
 
+#include "game/MountAndCrow.h"
+
 #include "assets/CharacterAttribute.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/character/CharacterClasses.h"
@@ -33,6 +35,11 @@ void PetAnswerServices::SetDarkHorseInformation(int, const network::PetInformati
   assets::CharacterAttribute* hero = assets::CharacterAttr;
   if (hero == nullptr) return;
   world::ApplyDarkHorseOption(hero->equipment[8], StatusOf(record), hero->dexterity);
+}
+
+bool PetAnswerServices::IsCustomMountSlot(int slot) {
+  const MountAndCrow& state = GetMountAndCrow();
+  return slot > 21 && (slot == state.GetMountPositionInUse() || slot == state.GetCrowPositionInUse());
 }
 
 void PetAnswerServices::SetHeroMountState(int state) {

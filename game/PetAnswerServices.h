@@ -19,6 +19,8 @@ class PetAnswerServices final : public network::IQuestPetServices {
   void SetDarkHorseInformation(int slot, const network::PetInformation& record) override;
   // The hero object's pet event flag (1 summoned, 2 dismissed).
   void SetHeroMountState(int state) override;
+  // The bag positions of the mount and crow in use keep their companion records too.
+  bool IsCustomMountSlot(int slot) override;
   void RecalculateHero() override;
   // The dark spirit's command answer and attack reports.
   void PetCommand(world::CHARACTER& owner, int targetKey, int command) override;

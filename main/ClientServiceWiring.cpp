@@ -25,6 +25,8 @@
 #include "game/PetServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "game/OverheadNeighbourRegistration.h"
+#include "game/ItemLinkBoard.h"
+#include "game/MountAndCrow.h"
 #include "game/SpotMarkers.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "game/skills/ItemTooltipRegistration.h"
@@ -195,6 +197,8 @@ void WireClientServices() {
   qx::scenes::RegisterReconnectWorldHooks();
   // The characters' action requests leave through the game link.
   qx::network::RegisterActionRequestNeighbours();
+  // The same neighbours with the mount and crow in use, and the durability window's mount step.
+  qx::game::RegisterMountAndCrow();
   // The answers of the world phase reach the pool, the hero, the windows and the chat log.
   qx::game::RegisterAnswerServices();
   // The quest, pet, helper, event, shop, server-command, feature and JSON answers.
@@ -489,6 +493,8 @@ void WireClientServices() {
   // The texts over the characters read the pointed character and the name key.
   qx::game::RegisterOverheadNeighbours();
   qx::game::RegisterSpotMarkerNeighbours();
+  // Announced items colour their chat lines and show their tooltips over them.
+  qx::game::RegisterItemLinkBoard();
   // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
   qx::game::RegisterSessionStateServices();
   // The siege marks name the guilds through the guild-mark table.

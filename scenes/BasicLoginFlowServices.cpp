@@ -1,6 +1,7 @@
 #include "scenes/BasicLoginFlowServices.h"
 
 #include "app/ClientCustomData.h"
+#include "game/MountAndCrow.h"
 #include "net/MessageWindowPopups.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
@@ -38,6 +39,8 @@ CServerSelWin* ServerSelWindow() {
 }  // namespace
 
 void BasicLoginFlowServices::DropFriendLists() { ui::social::ResetSocial(); }
+
+void BasicLoginFlowServices::ClearPerAccountState() { game::GetMountAndCrow().Reset(); }
 
 void BasicLoginFlowServices::CompleteRoomSwitch(bool ok) { CompleteRoomSwitchSelection(ok); }
 

@@ -52,7 +52,8 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void DropFriendLists() override;
 
   int SelectSceneLayout() override;
-  void ClearPerAccountState() override {}
+  // Nothing is in use as mount or crow before a character is chosen.
+  void ClearPerAccountState() override;
   void RefreshGuildRelationMarks() override {}
   void SetCreationUnlock(int value) override;
   void SetClassUnlockFlags(const std::array<uint8_t, 4>& flags) override { ApplyClassUnlockFlags(flags); }

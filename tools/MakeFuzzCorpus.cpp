@@ -68,6 +68,7 @@
 #include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/ServerListWriter.h"
 #include "tools/writers/SetItemTableWriter.h"
+#include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/ItemTooltipTableWriter.h"
 #include "tools/writers/SlideTipWriter.h"
@@ -1402,6 +1403,36 @@ Seeds ChatBlockedFileSeeds() {
 
 // Byte 0 even: the rest is itemtooltip.json; 1 mod 4: a custom option record
 // frame; 3 mod 4: a Gear Score frame.
+// The first byte even: npc247.json's text; odd: a run of frames, each after its length byte.
+Seeds CustomFeatureSeeds() {
+  const auto file = [](const std::string& text) { return Join({{0x00}, FromText(text)}); };
+  const auto frames = [](const std::vector<Bytes>& run) {
+    Bytes out = {0x01};
+    for (const Bytes& frame : run) {
+      out.push_back(static_cast<uint8_t>(frame.size()));
+      out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
+  };
+  using namespace qx::test;
+  const ItemBytes12 sword = DemoAnnouncedItem();
+  Bytes oddSize = MakeItemLinkAnnouncement("Bardo", "[x] y", sword);
+  oddSize.pop_back();
+  return {
+      {"seed-sample", file(SampleNpc247Json())},
+      {"seed-root-array", file(R"([{"map":-1,"wing":null,"helm":7,"boots":{"type":20,"index":600,"level":99}},1,"x"])")},
+      {"seed-bad", file(R"({"configs":[{"name":"a",)")},
+      {"seed-no-list", file(R"({"configs":{"map":0}})")},
+      {"seed-announce-list", frames({MakeItemLinkAnnouncement(kDemoAnnouncerName, kDemoAnnouncedText, sword),
+                                     MakeAnnouncedItemsList(kDemoAnnouncerName, 20, std::vector<ItemBytes12>(16, sword)),
+                                     oddSize})},
+      {"seed-control-bytes", frames({MakeItemLinkAnnouncement("a\r\nb", "[c]\x1B d", sword)})},
+      {"seed-mounts", frames({MakeMountStateFrame(61, 62, 0, false), MakeMountStateFrame(61, 255, 6, true),
+                              MakeOtherMountFrame(300, 6659, 1, true), MakeOtherCrowFrame(300, false)})},
+      {"seed-skins", frames({MakeItemSkinResult(1, 2, 5000, sword, {1, 2, 3}), MakeItemSkinResult(2, 9, -1, sword, {}, 40)})},
+  };
+}
+
 Seeds ItemTooltipJsonSeeds() {
   const auto file = [](const std::string& text) { return Join({{0x00}, FromText(text)}); };
   const auto frame = [](Bytes bytes) { return Join({{0x01}, bytes}); };
@@ -1948,6 +1979,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzLoadingProfile", LoadingProfileSeeds},
       {"FuzzMiniMapMarkers", MiniMapMarkerSeeds},
       {"FuzzSpotMarkers", SpotMarkerSeeds},
+      {"FuzzCustomFeatures", CustomFeatureSeeds},
       {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzAdvancedStats", AdvancedStatsSeeds},

@@ -10,6 +10,7 @@
 #include "ui/ChatDrawing.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/ChatNeighbours.h"
 #include "ui/TextInputBox.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -269,6 +270,11 @@ void CNewUIChatLogWindow::RenderChatLine(float x, float y, const ChatLine& line,
     textColour = {style->second.text[0], style->second.text[1], style->second.text[2]};
     textAlpha = a * static_cast<float>(style->second.text[3]) / 255.0f;
   }
+  // An announced item's line takes the item's colour.
+  const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
+  uint8_t linkRgb[3] = {};
+  if (!line.name.empty() && hooks.itemLinkColour && hooks.itemLinkColour(line.name, line.text, linkRgb))
+    textColour = {linkRgb[0], linkRgb[1], linkRgb[2]};
   int cx = static_cast<int>(x);
   const int cy = static_cast<int>(y);
   if (notice) {

@@ -289,10 +289,13 @@ bool CNewUIChatLogWindow::RenderLog() {
     const bool over = !line.name.empty() &&
                       CheckMouseIn(static_cast<float>(textX), static_cast<float>(lineY),
                                    static_cast<float>(std::min(width_, textWidth + 10)), static_cast<float>(textHeight));
+    const ChatNeighbourHooks& chatHooks = GetChatNeighbourHooks();
+    bool clickTaken = false;
+    if (over && !drawingSystemBox_ && chatHooks.itemLinkHover) clickTaken = chatHooks.itemLinkHover(line.name, line.text);
     if (over && !drawingSystemBox_) {
       hoverFound = true;
       hoveredLine_ = drawn[row];
-      if (IsKeyRelease(kKeyLeftButton)) {
+      if (!clickTaken && IsKeyRelease(kKeyLeftButton)) {
         if (CNewUIChatInputBox* input = GetChatInputBox()) input->SetWhisperTarget(line.name);
       }
     }
@@ -310,6 +313,9 @@ bool CNewUIChatLogWindow::RenderLog() {
       background = Rgba(s.background[0], s.background[1], s.background[2], s.background[3]);
       bold = s.bold;
     }
+    uint8_t linkRgb[3] = {};
+    if (!line.name.empty() && chatHooks.itemLinkColour && chatHooks.itemLinkColour(line.name, line.text, linkRgb))
+      colour = Rgba(linkRgb[0], linkRgb[1], linkRgb[2], 255);
     if (over) {
       background = Rgba(30, 30, 30, 180);
       colour = Rgba(255, 128, 255, 255);

@@ -5,6 +5,7 @@
 // with its smallest behaviour; the owning subsystems and tests replace them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,11 @@ struct ChatNeighbourHooks {
   std::function<bool()> feedHtmlChatMouse;
   // The item-link registry knows the announcement of this name and text.
   std::function<bool(const std::string& name, const std::string& text)> itemLinkAnnouncement;
+  // The line colour of an announced item's chat line (true when the line is one).
+  std::function<bool(const std::string& name, const std::string& text, uint8_t rgb[3])> itemLinkColour;
+  // The line under the mouse: the announced item's tooltip, or its player's
+  // announced items on Shift and a left click (true: the click is taken).
+  std::function<bool(const std::string& name, const std::string& text)> itemLinkHover;
   // The name of the player under the mouse that a right click may take;
   // empty when there is none (or it is a monster or an NPC).
   std::function<std::string()> playerNameUnderMouse;

@@ -1,5 +1,7 @@
 #include "game/camera/CameraHotKeyNeighbours.h"
 
+#include "game/MountAndCrow.h"
+
 #include "game/AIController.h"
 #include "game/CameraController.h"
 #include "game/camera/GMCameraControll.h"
@@ -62,6 +64,8 @@ void CameraHotKeyNeighbours::SetInGameShopOpenRequested(bool requested) {
 }
 
 bool CameraHotKeyNeighbours::HelperCanStart() { return CAIController::GetInstance().CanStart(); }
+
+void CameraHotKeyNeighbours::ToggleMountShortcut() { GetMountAndCrow().RequestToggleRide(); }
 
 bool CameraHotKeyNeighbours::ScriptWindowHotKey() {
   script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager();

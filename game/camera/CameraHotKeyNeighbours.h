@@ -31,6 +31,8 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   void CloseQuickCommand() override;
   // The helper's start check (it shows its own refusal).
   bool HelperCanStart() override;
+  // Ctrl+Z: off the mount in use and back on.
+  void ToggleMountShortcut() override;
   // The HTML kill log: B and the main menu toggle it, Escape closes it first.
   bool IsKillLogShown() override;
   void HideKillLog() override;

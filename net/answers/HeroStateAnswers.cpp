@@ -485,6 +485,11 @@ constexpr AnswerRoute kHeroStateRoutes[] = {
     {kHeroStateHead, 0xCE, 4, ReceiveGuildInformationValues},
     {kHeroStateHead, 0xD4, 4, HandWholePacket<PacketConsumer::OverheadTexts>},
     {kHeroStateHead, 0xD6, 4, HandWholePacket<PacketConsumer::SpotMarkers>},
+    // The custom features: item skins, the mounts and crows used from the bag.
+    {kHeroStateHead, 0x9F, 4, HandWholePacket<PacketConsumer::ItemSkinResult>},
+    {kHeroStateHead, 0xCA, 4, HandWholePacket<PacketConsumer::OtherMount>},
+    {kHeroStateHead, 0xCB, 4, HandWholePacket<PacketConsumer::OtherCrow>},
+    {kHeroStateHead, 0xCC, 4, HandWholePacket<PacketConsumer::MountState>},
     {kHeroStateHead, 0xD8, 6, ReceiveMixRates},
     {kHeroStateHead, 0xD9, 16, ReceiveHudValues},
     {kHeroStateHead, 0xDB, 4, ReceiveLongMoveTarget},

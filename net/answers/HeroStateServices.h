@@ -33,6 +33,10 @@ enum class PacketConsumer {
   SeasonPass,          // the season-pass data provider (0xF2)
   CharacterInformation,  // the character information window, when it exists (0xF3)
   SpotMarkers,         // the map's spot-marker list (0xD6)
+  ItemSkinResult,      // an item skin operation's outcome (0x9F)
+  MountState,          // the hero's mount and crow in use (0xCC)
+  OtherMount,          // another character's mount (0xCA)
+  OtherCrow,           // another character's crow (0xCB)
 };
 
 class IHeroStateServices {

@@ -112,4 +112,16 @@ void SendRequestPersonalShopBuy(int sellerKey, const std::string& sellerName, in
   packet.Send(SendPath::kEncrypted);
 }
 
+void SendRequestItemLinkAnnounce(int position) { SendFeatureSubByte(kItemLinkHead, kSubItemLinkAnnounce, position); }
+
+void SendRequestAnnouncedItems(const std::string& name) {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kItemLinkHead);
+  packet.AddByte(kSubItemLinkList);
+  packet.AddText(name.c_str(), 11);
+  packet.Send(SendPath::kPlain);
+}
+
+void SendRequestToggleRide() { SendFeatureSubOnly(kFeatureInfoHead, kSubToggleRide); }
+
 }  // namespace qx::network

@@ -39,6 +39,13 @@ inline constexpr uint8_t kSubPersonalShopBuy = 0x06;
 // The map's spot markers, asked under the sub-code their chunks come back with.
 inline constexpr uint8_t kSubSpotMarkers = 0xD6;
 
+// The custom features: the item-link announce and list requests (head 0xD7)
+// and the toggle-ride request (head 0xF3).
+inline constexpr uint8_t kItemLinkHead = 0xD7;
+inline constexpr uint8_t kSubItemLinkAnnounce = 0x70;
+inline constexpr uint8_t kSubItemLinkList = 0x72;
+inline constexpr uint8_t kSubToggleRide = 0xCD;
+
 // The first inventory position of the hero's own personal-shop grid.
 inline constexpr int kPersonalShopFirstPosition = 214;
 
@@ -84,5 +91,11 @@ void SendRequestMixExpansion2(int value);
 // C1, 18 bytes, enciphered: seller key and name, the item's position in the
 // seller's shop grid (sent as position + 214, high byte first).
 void SendRequestPersonalShopBuy(int sellerKey, const std::string& sellerName, int itemPosition);
+// C1, 5 bytes: byte 4 the announced item's position (equipment slot, or bag position + 22).
+void SendRequestItemLinkAnnounce(int position);
+// C1, 15 bytes: bytes 4..14 the player's name, zero-padded.
+void SendRequestAnnouncedItems(const std::string& name);
+// C1, 4 bytes: the hero gets off or back on the mount in use.
+void SendRequestToggleRide();
 
 }  // namespace qx::network

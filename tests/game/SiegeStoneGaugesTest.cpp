@@ -5,6 +5,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "game/NoticeDrawing.h"
+#include "game/Notices.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/special/SiegeTestWorld.h"
@@ -17,8 +18,10 @@ namespace {
 
 class SiegeStoneGaugesTest : public test::FreshPool {
  protected:
+  // The notice board starts empty: a notice a test before left would draw its box here too.
   void SetUp() override {
     FreshPool::SetUp();
+    ClearNotices();
     ui::SetKitDrawLayer(&draw_);
   }
   void TearDown() override {

@@ -83,7 +83,9 @@ TEST_F(InventoryLoopbackTest, TheEncipheredListFillsTheInventoryAPlainOneIsRepor
   EXPECT_EQ(store_.FindItem(8)->Type, 6 * 512 + 4);
   ASSERT_NE(store_.FindItem(64), nullptr) << "position 86 is the first cell of extension grid 1";
   ASSERT_NE(store_.ShopItem(0), nullptr);
-  EXPECT_EQ(store_.GridItemCount(), 15) << "five items and the ten loose jewels along the main grid's bottom";
+  EXPECT_EQ(store_.GridItemCount(), 16) << "six items (the mount among them) and the ten loose jewels along the main grid's bottom";
+  ASSERT_NE(store_.FindItem(39), nullptr);
+  EXPECT_EQ(store_.FindItem(39)->Type, 13 * 512 + 2);
   ASSERT_NE(store_.FindItem(63), nullptr);
   EXPECT_EQ(store_.FindItem(63)->Type, 14 * 512 + 13);
   // The plain list changed nothing and went back to the server as a report.

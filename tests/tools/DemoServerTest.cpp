@@ -237,8 +237,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const std::vector<Bytes> book = DemoQuestBook([](const std::string&) {}).EntryFrames();
     const std::vector<Bytes> shop = DemoInGameShop::EntryFrames();
     const std::vector<Bytes> resets = DemoResetInfoFrames();
+    const std::vector<Bytes> custom = DemoCustomFeatures([](const std::string&) {}).EntryFrames();
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + book.size() + 1 + 1 +
-                                  resets.size() + shop.size() + 2 + features.size() + 1 + 1 + 1);
+                                  resets.size() + shop.size() + 2 + features.size() + custom.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
     // Then the running quest, its kill counters and the hero's current quest.
@@ -363,8 +364,8 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
   // The viewport comes just before the boss's damage board.
   const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
   // The smith, the vault keeper, the mixer, the lucky trader, the jewel mixer, the reroll NPC, the quest
-  // giver, the craftsman and the walker.
-  ASSERT_EQ(seen.size(), std::size(kMonsters) + 9);
+  // giver, the craftsman, NPC 247 and the walker.
+  ASSERT_EQ(seen.size(), std::size(kMonsters) + 10);
   EXPECT_EQ(seen.back().key, kWallWalker.key);
   EXPECT_EQ(seen.back().x, kWallWalker.x);
   EXPECT_EQ(seen.back().y, kWallWalker.y);
@@ -378,7 +379,8 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
                               : k == monsters + 4 ? kJewelMixer
                               : k == monsters + 5 ? kRerollNpc
                               : k == monsters + 6 ? kQuestGiver
-                                                  : kCraftsman;
+                              : k == monsters + 7 ? kCraftsman
+                                                  : kNpc247;
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);
@@ -388,12 +390,13 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     EXPECT_EQ(seen[k].tx, seen[k].x) << "standing, not walking in";
     const int apart = CellsApart(seen[k].x, seen[k].y, kJoinCellX, kJoinCellY);
     EXPECT_GE(apart, 2);
-    EXPECT_LE(apart, 4);
+    // NPC 247 stands one cell further, where the screen shows it.
+    EXPECT_LE(apart, expected.key == kNpc247.key ? 5 : 4);
   }
-  // The eight NPCs are eight NPC types, so each shows its own name.
+  // The nine NPCs are nine NPC types, so each shows its own name.
   std::set<int> npcTypes;
   for (size_t k = std::size(kMonsters); k + 1 < seen.size(); ++k) npcTypes.insert(seen[k].type);
-  EXPECT_EQ(npcTypes.size(), 8u);
+  EXPECT_EQ(npcTypes.size(), 9u);
   EXPECT_TRUE(Logged("world entered by Halvard")) << log_;
   EXPECT_TRUE(Logged("viewport: 3 monsters, the smith and the wall walker around 130,120")) << log_;
 }
@@ -662,7 +665,7 @@ TEST_F(DemoCrowdTest, TheGateWalkBringsTheWholeCrowdBackInShortFrames) {
     for (const SeenRecord& r : records) ++seen[r.key];
   }
   EXPECT_EQ(frames, 1 + (kCrowd + kCrowdRecordsPerFrame - 1) / kCrowdRecordsPerFrame);
-  EXPECT_EQ(seen.size(), std::size(kMonsters) + 9 + kCrowd);
+  EXPECT_EQ(seen.size(), std::size(kMonsters) + 10 + kCrowd);
   for (const auto& [key, times] : seen) EXPECT_EQ(times, 1) << key;
 }
 
@@ -890,8 +893,8 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(static_cast<uint16_t>(kSampleGateExit), kJoinWorld, kSampleGateExitX,
                                            kSampleGateExitY, 1));
-  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 9)
-      << "who stands around comes back: the eight NPCs and the walker";
+  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 10)
+      << "who stands around comes back: the nine NPCs and the walker";
   EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
 }
 
@@ -1310,11 +1313,13 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
   // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass, the
-  // resets, the custom option record and the Gear Score, the welcome notice, the viewport and the boss board.
+  // resets, the custom option record and the Gear Score, the mount state and the item announcement, the
+  // welcome notice, the viewport and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
       DemoQuestBook([](const std::string&) {}).EntryFrames().size() + 1 + 1 + DemoResetInfoFrames().size() +
-      DemoInGameShop::EntryFrames().size() + 2 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      DemoInGameShop::EntryFrames().size() + 2 + DemoCustomFeatures([](const std::string&) {}).EntryFrames().size() +
+      MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

@@ -341,6 +341,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_(answer ? (body[1] == 0xBE ? "kill log sent" : "character overview sent") : "a kill-log or overview request ignored");
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
+  if (DemoCustomFeatures::Takes(body)) {
+    if (world_.Entered()) return customFeatures_.Answer(body);
+    log_("a ride request before the world entry: ignored");
+    return {};
+  }
   if (DemoQuestBook::Takes(body)) {
     if (world_.Entered()) return questBook_.Answer(body);
     log_("a quest action before the world entry: ignored");
@@ -492,6 +497,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(test::MakeCustomOptionConfigFrame(0, 0x40));
   // The hero's Gear Score for the character sheet.
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
+  // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
+  for (Bytes& frame : customFeatures_.EntryFrames()) answers.push_back(std::move(frame));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());
@@ -569,6 +576,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   }
   if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
   if (world_.Entered() && mixExpansion_.Takes(body)) return mixExpansion_.Answer(body, sendSerial_);
+  if (DemoCustomFeatures::Takes(body)) {
+    if (world_.Entered()) return customFeatures_.Answer(body);
+    log_("an announced-items request before the world entry: ignored");
+    return {};
+  }
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");

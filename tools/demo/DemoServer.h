@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
+#include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
 #include "tools/demo/DemoInGameShop.h"
 #include "tools/demo/DemoShopHttp.h"
@@ -207,6 +208,8 @@ class DemoRequestReader {
   DemoJewelBank jewelBank_{log_};
   DemoJewelMixer jewelMixer_{log_};
   DemoMixExpansion mixExpansion_{itemMoves_, log_};
+  // The announced item, the mount in use and the toggle-ride answer.
+  DemoCustomFeatures customFeatures_{log_};
   DemoQuestGiver questGiver_{log_};
   DemoQuestBook questBook_{log_};
   // The helper's settings block and its start and stop.

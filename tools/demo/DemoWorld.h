@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/PeerFrames.h"
@@ -71,6 +72,10 @@ inline constexpr Dweller kQuestGiver = {1107, test::kSampleQuestGiver.type, 129,
 // The craftsman west of the lucky trader, in sight of the join cell; talking
 // to him opens the mix expansion (tools/demo/DemoMixExpansion).
 inline constexpr Dweller kCraftsman = {1108, test::kSampleCraftsman.type, 127, 124, 1};
+// NPC 247 west of the vault keeper, five cells from the join cell and out of the
+// monsters' wander boxes, dressed
+// by the sample's Data/Engine/npc247.json (tools/writers/CustomFeatureWriter).
+inline constexpr Dweller kNpc247 = {1109, 247, test::kSampleNpc247X, test::kSampleNpc247Y, 3};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.

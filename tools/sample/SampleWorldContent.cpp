@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/DamageFontWriter.h"
 #include "tools/writers/GameFolderWriter.h"
@@ -849,6 +850,7 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   test::WriteOptionPanelPictures(root);
   // The item tooltip rules: the hero's sword shows its configured lines.
   test::WriteSampleItemTooltipJson(root);
+  test::WriteSampleNpc247Json(root);
   // The world graded and anti-aliased; PostProcessEnable=0 in the file gives the classic picture.
   test::WritePostProcessIni(root, test::SamplePostProcessKeys());
   SampleMediaWritten media;

@@ -250,6 +250,9 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   manaPotion.durability = 1;
   ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
   pet.durability = 255;
+  // The mount the demo server puts in the bag and in use (CustomFeatureWriter).
+  ItemTableRow mount = row(13 * 512 + 2, "Chifre de UnicÃ³rnio", 1, 1, 255, 1, 1, 0);
+  mount.durability = 255;
   // The sample bow hero's bow and arrows (SampleBowHeroInventory).
   ItemTableRow bow = row(4 * 512 + 0, "Arco Curto", 2, 3, 0, 2, 1, 20);
   bow.damageMin = 3;
@@ -259,7 +262,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
-  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, bow, arrows};
+  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows};
 }
 
 }  // namespace qx::test

@@ -187,6 +187,8 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
       {351, "Flechas: %d (%d)", {}},
       {352, "Virotes: %d (%d)", {}},
+      // The durability column's bar of the demo's mount in use (item 13/2).
+      {355, "Chifre de Unic\xC3\xB3rnio", {}},
       // A bow hero's reload from the bag, and its empty bag.
       {250, "Munição recarregada.", {}},
       {251, "Não há mais munição.", {}},

@@ -1,0 +1,94 @@
+// The items players show to everybody: the last 64 announcements the game
+// server relayed (player, chat text and item bytes), which colour the chat
+// line they go with by the item's quality for 30 minutes and show the item's
+// tooltip over it, and the list of one player's announced items a Shift and
+// left click on such a line asks for.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assets/InventoryItem.h"
+
+namespace qx::game {
+
+inline constexpr int kItemLinkRing = 64;
+inline constexpr int kItemLinkAnnouncementSize = 87;
+inline constexpr int kAnnouncedItemsSize = 208;
+inline constexpr int kAnnouncedItemsShown = 16;
+inline constexpr uint32_t kItemLinkLifeMs = 1800000;
+inline constexpr uint32_t kAnnouncedItemsRequestGapMs = 600;
+
+struct ItemLinkAnnouncement {
+  std::string name;  // up to 10 characters
+  std::string text;  // up to 59 characters
+  std::array<uint8_t, 12> bytes{};
+  uint32_t receivedMs = 0;  // 0: an empty entry
+  uint8_t rgb[3] = {};
+  assets::ITEM item;
+};
+
+// Printable bytes pass; control bytes become "\xNN", so a player's name or
+// chat text cannot break or forge a line of the client log.
+std::string EscapeForLog(const std::string& text);
+
+// The line colour of an announced item: socket, ancient, excellent, +7 or more, else plain.
+void ItemLinkColour(const assets::ITEM& item, uint8_t rgb[3]);
+
+// Whether a chat line (name, text) is the line of an announcement's name and text.
+bool ItemLinkLineMatches(const std::string& entryName, const std::string& entryText, const std::string& name,
+                         const std::string& text);
+
+class ItemLinkBoard {
+ public:
+  // Any head 0xD7 frame: sub-code 0x71 is an announcement, 0x73 a list of announced items.
+  void Receive(const uint8_t* packet, int size);
+
+  // True, with the colour, when the chat line is that of a live announcement.
+  bool FindColour(const std::string& name, const std::string& text, uint8_t rgb[3]);
+  // The chat line under the mouse: Shift and a left press ask for the player's
+  // announced items (true: the click is taken); otherwise its item's tooltip
+  // is drawn at the next tooltip draw.
+  bool Hover(const std::string& name, const std::string& text, bool shiftHeld, bool leftPressed);
+  // The item of the hovered line, once per hover (null when none).
+  const assets::ITEM* TakeHoveredItem();
+
+  // Asks for a player's announced items (the hero's own without a name) and
+  // opens the list; at most once per 600 ms.
+  void RequestAnnouncedItems(const std::string& name);
+
+  const ItemLinkAnnouncement& Entry(int index) const { return ring_[static_cast<size_t>(index)]; }
+  uint32_t Received() const { return received_; }
+  bool ListOpen() const { return listOpen_; }
+  bool ListLoading() const { return listLoading_; }
+  const std::string& ListName() const { return listName_; }
+  const std::vector<assets::ITEM>& ListItems() const { return listItems_; }
+  void CloseList();
+  void Reset();
+
+ private:
+  void ReceiveAnnouncement(const uint8_t* packet, int size);
+  void ReceiveList(const uint8_t* packet, int size);
+  const ItemLinkAnnouncement* FindLive(const std::string& name, const std::string& text) const;
+
+  std::array<ItemLinkAnnouncement, kItemLinkRing> ring_{};
+  uint32_t received_ = 0;
+  std::string lastUnmatched_;
+  const ItemLinkAnnouncement* hovered_ = nullptr;
+  uint32_t hoveredReceivedMs_ = 0;
+  bool listOpen_ = false, listLoading_ = false;
+  bool listRequested_ = false;
+  uint32_t listRequestMs_ = 0;
+  std::string listName_;
+  std::vector<assets::ITEM> listItems_;
+};
+
+// The client's one board.
+ItemLinkBoard& GetItemLinkBoard();
+
+// The chat log's colour, hover and tooltip hooks and the 0xD7 feed.
+void RegisterItemLinkBoard();
+
+}  // namespace qx::game

@@ -1,0 +1,74 @@
+// The server-fed custom features, end to end: in the demo world the NPC 247
+// beside the vault keeper stands dressed as the sample's npc247.json says, the
+// valley player's item announcement colours its chat line in the excellent
+// item's green, and Ctrl+Z mounts the hero on the bag's mount in use.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+#include "tools/writers/CustomFeatureWriter.h"
+
+namespace end_to_end_custom_features_test {
+
+constexpr unsigned long kControl = 0xFFE3;
+constexpr unsigned long kZ = 0x007A;
+constexpr unsigned kNpc247Key = 1109;
+
+// The excellent item's line colour, 36, 242, 136, through the text's smoothing.
+bool AnnouncedGreen(const uint8_t* rgba) {
+  return rgba[1] > 170 && rgba[0] < 110 && rgba[2] > 80 && rgba[2] < 190 && rgba[1] > rgba[2] + 50;
+}
+
+class EndToEndCustomFeatures : public qx::test::EndToEndRun {
+ protected:
+  EndToEndCustomFeatures() : EndToEndRun("custom-") {}
+  // The chat log's corner of the window: its lower left third.
+  qx::test::ScreenPicture ChatCorner(const qx::test::ScreenPicture& p) const {
+    return p.Region(windowX_, windowY_ + windowHeight_ * 2 / 3, windowWidth_ / 2, windowHeight_ / 3);
+  }
+};
+
+TEST_F(EndToEndCustomFeatures, TheDressedNpcTheAnnouncedItemsLineAndCtrlZMounts) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+
+  // NPC 247 took the file's look at its creation.
+  const std::string applied = "[NPC247] mapa " + std::to_string(qx::test::kSampleNpc247World) + " (" +
+                              std::to_string(qx::test::kSampleNpc247X) + "," +
+                              std::to_string(qx::test::kSampleNpc247Y) +
+                              "): config aplicada (nome=" + qx::test::kSampleNpc247Name + " classe=0 anim=-1)";
+  ASSERT_TRUE(WaitForLog(applied, kStepLimit)) << Log();
+  EXPECT_NE(Log().find("[NPC247] 1 configuracao(oes) carregada(s) de .\\Data\\Engine\\npc247.json"),
+            std::string::npos);
+  bool npcOnScreen = false;
+  for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+    if (spot.key == kNpc247Key) {
+      npcOnScreen = true;
+      last_.Region(windowX_ + spot.x - 80, windowY_ + spot.y - 160, 160, 180).WritePng(kCaptureFolder + "/custom-7-npc247.png");
+    }
+  EXPECT_TRUE(npcOnScreen) << "NPC 247 stands in sight of the join cell\n" << Log();
+
+  // The announcement came before its chat line; the line is drawn in the item's colour.
+  ASSERT_TRUE(WaitForLog(std::string("[ITEMLINK] anuncio recebido: ") + qx::test::kDemoAnnouncerName + " \"" +
+                             qx::test::kDemoAnnouncedText + "\"",
+                         kStepLimit))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-announced-line", [this](const qx::test::ScreenPicture& p) {
+    return qx::test::CountPixels(ChatCorner(p), AnnouncedGreen) > 30;
+  }));
+  ChatCorner(last_).WritePng(kCaptureFolder + "/custom-8-chat-corner.png");
+  EXPECT_GT(qx::test::CountPixels(ChatCorner(last_), AnnouncedGreen), 30) << "the line is not in the item's green";
+
+  // On foot at the entry; Ctrl+Z asks the server, whose answer mounts the hero.
+  EXPECT_NE(Log().find("[MOUNT] estado: montaria 61 corvo -1 codigo 5 desmontado 1"), std::string::npos) << Log();
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKeyWith(kControl, kZ); },
+                                "[MOUNT] estado: montaria 61 corvo -1 codigo 6 desmontado 0"))
+      << Log() << "\n" << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-mounted"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_custom_features_test

@@ -1,0 +1,34 @@
+#include "ui/CustomItemHelpers.h"
+
+#include <strings.h>
+
+#include "text/LanguageService.h"
+#include "ui/ChatLine.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/kit/GroupedNumbers.h"
+
+namespace qx::ui {
+
+int LanguageIndexOf(const std::string& code) {
+  if (strcasecmp(code.c_str(), "Eng") == 0) return 1;
+  if (strcasecmp(code.c_str(), "Spn") == 0) return 2;
+  return 0;
+}
+
+int GetLanguageIndex() {
+  const text::CLanguageService* language = text::CLanguageService::Global();
+  return language != nullptr ? LanguageIndexOf(language->LanguageCode()) : 0;
+}
+
+std::string FormatZenAmount(uint32_t value) {
+  std::string text = std::to_string(value);
+  AddThousandsSeparators(text);
+  return text;
+}
+
+void ShowNotice(const std::string& text, bool error) {
+  if (CNewUIChatLogWindow* log = GetChatLogWindow())
+    log->AddText("", text, error ? TYPE_ERROR_MESSAGE : TYPE_SYSTEM_MESSAGE, 0, nullptr);
+}
+
+}  // namespace qx::ui
