@@ -17,6 +17,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
+#include "ui/social/LetterStore.h"
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
 
@@ -411,6 +412,107 @@ TEST_F(SocialWindowMgrTest, TheFriendsTabAsksBeforeRemovingAndSortsByItsHeaders)
   EXPECT_EQ(friends.SortMode(), social::kSortFriendsByName);
   EXPECT_EQ(tab.SelectedName(), selected) << "the selected friend stays selected";
   friends.Clear();
+}
+
+// The letters tab lists the letter box in its order, keeps the selected
+// letter selected through a refresh and a re-sort by its headers, ticks
+// every letter with its select-all box, and Delete asks only with letters
+// ticked (otherwise it explains with a one-button notice).
+TEST_F(SocialWindowMgrTest, TheLettersTabListsSortsTicksAndAsksBeforeDeleting) {
+  social::LetterStore& letters = social::GetLetterList();
+  letters.Clear();
+  letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 0});
+  letters.AddLetter({8, "Aldo", "zeta", "2026-12-03", "09:00:00", 1});
+  letters.AddLetter({9, "Corvo", "beta", "2026-12-02", "08:00:00", 1});
+  letters.SortLetters(social::kSortLettersNewestFirst);
+  Manager().ShowSocialWindow(100, 60);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  social::CUILetterBoxTabWindow& tab = window->LettersTab();
+  EXPECT_EQ(Manager().FindWindow(tab.GetID()), &tab) << "the tab is registered";
+  ASSERT_EQ(tab.ListBox().GetLineCount(), 3);
+  EXPECT_EQ(tab.ListBox().MutableRows()[0].id, 8) << "newest first, as the store keeps them";
+
+  tab.ListBox().SetSelectedLine(3);
+  ASSERT_NE(tab.SelectedLetter(), nullptr);
+  EXPECT_EQ(tab.SelectedLetter()->id, 7);
+  window->SetCurrentTab(social::kFriendTabLetters);
+  tab.Relayout();
+  // The sender header sorts by sender; the selected letter moves with it.
+  MoveMouse(static_cast<float>(tab.GetClientLeft(tab.ListBox().FirstColumnX() + 5)), static_cast<float>(tab.GetClientTop(5)));
+  client::LeftButtonReleased = 1;
+  tab.DoMouseActionSub();
+  EXPECT_EQ(letters.SortMode(), social::kSortLettersBySender);
+  EXPECT_EQ(client::LeftButtonReleased, 0) << "the click is taken";
+  ASSERT_NE(tab.SelectedLetter(), nullptr);
+  EXPECT_EQ(tab.SelectedLetter()->id, 7) << "the selected letter stays selected";
+
+  // Delete with nothing ticked: the one-button notice, no question.
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kLetterBoxDeleteButton, 0);
+  auto* notice = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Variant(), social::kQuestionOneButton);
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kLetterBoxDeleteButton, 0);
+  EXPECT_EQ(SocialModalWindowId, notice->GetID()) << "no command while a modal window is open";
+  Manager().CloseWindow(notice->GetID());
+
+  // The select-all box ticks every letter; Delete then asks first.
+  MoveMouse(static_cast<float>(tab.GetClientLeft(3)), static_cast<float>(tab.GetClientTop(5)));
+  client::LeftButtonReleased = 1;
+  tab.DoMouseActionSub();
+  EXPECT_EQ(tab.SelectAllMark(), 1);
+  EXPECT_EQ(letters.SortMode(), social::kSortLettersBySender) << "the check box does not sort";
+  for (const LETTERLIST_TEXT& row : tab.ListBox().MutableRows()) EXPECT_EQ(row.selected, 1) << row.id;
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kLetterBoxDeleteButton, 0);
+  auto* question = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Variant(), social::kQuestionTwoButtons);
+  EXPECT_EQ(question->Owner(), static_cast<int32_t>(tab.GetID())) << "the answer comes back to the tab";
+  Manager().CloseWindow(question->GetID());
+
+  // A letter leaving the box: the refresh drops its row and every tick.
+  letters.RemoveLetter(8);
+  social::RefreshFriendWindowLetters();
+  EXPECT_EQ(tab.ListBox().GetLineCount(), 2);
+  EXPECT_EQ(tab.SelectAllMark(), 0);
+  for (const LETTERLIST_TEXT& row : tab.ListBox().MutableRows()) EXPECT_EQ(row.selected, 0) << row.id;
+  letters.Clear();
+}
+
+// The conversations tab lists the open old windows by title (not the friend
+// window), drops one that closes, and its button minimises all of them but
+// the friend window; a click on a minimised one's row brings it back in front.
+TEST_F(SocialWindowMgrTest, TheConversationsTabListsTheOpenWindowsAndBringsThemBack) {
+  const uint32_t before = Manager().AddWindow(kWindowKindQuestion, -1, -1, "first", 0, 0);
+  Manager().ShowSocialWindow(100, 60);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  social::CUIChatRoomListTabWindow& tab = window->ConversationsTab();
+  const uint32_t after = Manager().AddWindow(kWindowKindNotice, -1, -1, "second", 0, 0);
+  std::vector<int> listed;
+  for (const WINDOWLIST_TEXT& row : tab.WindowList().Rows()) listed.push_back(row.windowId);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<int>{static_cast<int>(before), static_cast<int>(after)}))
+      << "the window open before and the one opened after, never the friend window";
+
+  Manager().CloseWindow(after);
+  ASSERT_EQ(tab.WindowList().GetLineCount(), 1);
+  EXPECT_EQ(tab.WindowList().Rows()[0].windowId, static_cast<int>(before));
+
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kChatRoomListMinimiseButton, 0);
+  EXPECT_EQ(Window(before).GetState(), kWindowStateMinimised);
+  EXPECT_EQ(window->GetState(), kWindowStateNormal) << "the friend window stays";
+  EXPECT_TRUE(Manager().HiddenWindows().empty());
+
+  tab.WindowList().SetSelectedLine(1);
+  tab.SendUIMessageDirect(kUIMessageRowDoubleClick, static_cast<int>(tab.WindowList().GetID()), 0);
+  Manager().Update();
+  EXPECT_EQ(Window(before).GetState(), kWindowStateNormal);
+  EXPECT_EQ(Manager().GetFrontWindow(), before);
+  // Again on the front window: it is minimised.
+  tab.SendUIMessageDirect(kUIMessageRowDoubleClick, static_cast<int>(tab.WindowList().GetID()), 0);
+  Manager().Update();
+  EXPECT_EQ(Window(before).GetState(), kWindowStateMinimised);
 }
 
 TEST_F(SocialWindowMgrTest, MinimiseAllHidesEveryNormalWindowButTheModalOne) {

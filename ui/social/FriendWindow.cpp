@@ -283,7 +283,6 @@ void CUIFriendWindow::Init(const char* title, uint32_t parentId) {
   CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   for (CUIBaseWindow* tab : {static_cast<CUIBaseWindow*>(&friends_), static_cast<CUIBaseWindow*>(&letters_),
                              static_cast<CUIBaseWindow*>(&conversations_)}) {
-    tab->SetOptionFlags(0);
     tab->SetArrangeType(0, 0, 21);
     tab->SetResizeType(3, 0, -19);
     if (manager != nullptr) manager->RegisterTabWindow(tab);
@@ -294,6 +293,12 @@ CUIBaseWindow& CUIFriendWindow::Tab(int tab) {
   if (tab == kFriendTabLetters) return letters_;
   if (tab == kFriendTabConversations) return conversations_;
   return friends_;
+}
+
+uint32_t CUIFriendWindow::TabListId(int tab) {
+  if (tab == kFriendTabLetters) return letters_.ListBox().GetID();
+  if (tab == kFriendTabConversations) return conversations_.WindowList().GetID();
+  return friends_.ListBox().GetID();
 }
 
 void CUIFriendWindow::ArrangeTabs() {
@@ -328,7 +333,7 @@ void CUIFriendWindow::DoMouseActionSub() {
         audio::PlaySoundEffect(kFriendWindowSound);
         currentTab_ = tab;
       }
-      if (tab == kFriendTabFriends) FocusedControlId = friends_.ListBox().GetID();
+      FocusedControlId = TabListId(tab);
       client::LeftButtonDown = 0;
       Relayout();
     }
@@ -351,9 +356,7 @@ void CUIFriendWindow::DoMouseActionSub() {
 int CUIFriendWindow::HandleMessage() {
   CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   switch (current_.id) {
-    case kWindowMessageFocus:
-      if (currentTab_ == kFriendTabFriends) FocusedControlId = friends_.ListBox().GetID();
-      return 1;
+    case kWindowMessageFocus: FocusedControlId = TabListId(currentTab_); return 1;
     case kWindowMessageQuestionAnswered:
       if (current_.param2 == 1 && manager != nullptr && manager->RefuseChat() == 0) {
         network::SendFriendSystemState(0);
