@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FakeClockSource.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
@@ -513,6 +514,38 @@ TEST_F(SocialWindowMgrTest, TheConversationsTabListsTheOpenWindowsAndBringsThemB
   tab.SendUIMessageDirect(kUIMessageRowDoubleClick, static_cast<int>(tab.WindowList().GetID()), 0);
   Manager().Update();
   EXPECT_EQ(Window(before).GetState(), kWindowStateMinimised);
+}
+
+// A click an old window or a classic list box takes holds the input for
+// 125 ms of the client clock (the cursor and the hero leave it alone); a
+// click elsewhere holds nothing, and the character scene clears the hold.
+TEST_F(SocialWindowMgrTest, AClickOnAnOldWindowOrItsListHoldsTheInputFor125Ms) {
+  test::FakeClockSource clock(5000.0);
+  ClearClassicInputHold();
+  const uint32_t id = Manager().AddWindow(kWindowKindPlain, 100, 100, "w", 0, kAddWindowNoClashPlacement);
+  const CUIBaseWindow& window = Window(id);
+  client::LeftButtonPressed = 1;
+  Frame(static_cast<float>(window.GetX() - 20), static_cast<float>(window.GetY() - 20), true);
+  EXPECT_FALSE(ClassicInputHeld()) << "a click beside the window";
+  client::LeftButtonPressed = 1;
+  Frame(static_cast<float>(window.GetX() + 30), static_cast<float>(window.GetY() + 60), true);
+  EXPECT_TRUE(ClassicInputHeld());
+  clock.Advance(124.0);
+  EXPECT_TRUE(ClassicInputHeld());
+  clock.Advance(1.0);
+  EXPECT_FALSE(ClassicInputHeld()) << "125 ms later the input is free again";
+
+  CUIWindowListBox list;
+  list.SetPosition(10, 200);
+  list.SetSize(100, 80);
+  MoveMouse(40, 160);
+  client::LeftButtonDown = 1;
+  list.DoMouseAction();
+  EXPECT_TRUE(ClassicInputHeld()) << "the list took the press";
+  ClearClassicInputHold();
+  EXPECT_FALSE(ClassicInputHeld());
+  client::LeftButtonPressed = 0;
+  client::LeftButtonDown = 0;
 }
 
 TEST_F(SocialWindowMgrTest, MinimiseAllHidesEveryNormalWindowButTheModalOne) {
