@@ -19,6 +19,7 @@
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterBoxTab.h"
+#include "ui/social/LetterReadWindow.h"
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/NewUIFriendWindow.h"
@@ -179,6 +180,7 @@ void SocialFriendLetterService::StoreLetterText(const network::LetterText& lette
   window.title = text::FormatTextArgs(text::GetGlobalText(kLetterTitleText), {header->subject});
   window.text = letter.text.substr(0, kLetterWindowText);
   FillLetterPhoto(window, letter);
+  ui::social::ShowLetterReadWindow(window);
 }
 
 void SocialFriendLetterService::RemoveLetter(uint16_t id) {

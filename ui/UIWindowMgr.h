@@ -141,6 +141,8 @@ class CUIWindowMgr : public CUIMessage {
   // Marks the letter open; true when it already was.
   bool OpenLetter(uint16_t letterId);
   uint32_t FindLetterWindow(uint16_t letterId) const;
+  // The letter's read window; the letter counts as open.
+  void BindLetterWindow(uint16_t letterId, uint32_t windowId) { openLetters_[letterId] = windowId; }
   void ForgetLetter(uint16_t letterId) { openLetters_.erase(letterId); }
 
   // ---- Chat rooms -----------------------------------------------------------

@@ -2,7 +2,9 @@
 // with the friend's greeting and the second player's request, which brings
 // the social window with the friend window (answered with Enter); F closes
 // the friend window and opens it again where it was, its Add button asks for
-// a name, and the name typed there reaches the demo server as a new friend.
+// a name, and the name typed there reaches the demo server as a new friend;
+// the letters tab lists Brisa's letter, and Read shows it in its window
+// with her photo.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -87,6 +89,23 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForServerLog("friend Thora added")) << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-friend-added"));
+
+  // The letters tab (the strip's second cell) lists Brisa's letter: its row
+  // is the list's first, 17 units below the tab's top, and Read, the tab's
+  // second button, asks for its text, which opens its read window.
+  const int rowX = windowX_ + px(x + 1 + 25 + 30), rowY = windowY_ + py(y + 42 + 17 + 6);
+  const int readX = windowX_ + px(x + 1 + 53 + 25), readY = windowY_ + py(y + 42 + tabHeight - 17 + 7);
+  while (Count("[FRIEND] letter ") == 0 && std::chrono::steady_clock::now() < limit + 3 * kStepLimit) {
+    driver_->Click(windowX_ + px(x + 1 + 80 + 40), windowY_ + py(y + 21 + 2 + 9));
+    driver_->Click(rowX, rowY);
+    driver_->Click(readX, readY);
+    WaitForMore("[FRIEND]", Count("[FRIEND]"));
+  }
+  ASSERT_TRUE(WaitForServerLog("letter 1 read")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] letter 1 shown at", kStepLimit)) << Log();
+  int lx = 0, ly = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter 1 shown at").c_str(), "[FRIEND] letter 1 shown at %d,%d", &lx, &ly), 2);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-letter-read", WindowShownAt(px(lx), py(ly), px(520), py(260))));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

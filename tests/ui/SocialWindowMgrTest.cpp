@@ -18,7 +18,9 @@
 #include "ui/NewUIManager.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
+#include "ui/social/LetterReadWindow.h"
 #include "ui/social/LetterStore.h"
+#include "ui/social/SocialWindowSet.h"
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
 
@@ -477,6 +479,60 @@ TEST_F(SocialWindowMgrTest, TheLettersTabListsSortsTicksAndAsksBeforeDeleting) {
   EXPECT_EQ(tab.ListBox().GetLineCount(), 2);
   EXPECT_EQ(tab.SelectAllMark(), 0);
   for (const LETTERLIST_TEXT& row : tab.ListBox().MutableRows()) EXPECT_EQ(row.selected, 0) << row.id;
+  letters.Clear();
+}
+
+// A letter's text shows in one read window per letter, a line per
+// paragraph; Next on the last letter only selects it in the letters tab,
+// Previous closes the window for the one before, and Close forgets the letter.
+TEST_F(SocialWindowMgrTest, ALetterShowsInItsOwnReadWindowAndStepsThroughTheBox) {
+  social::LetterStore& letters = social::GetLetterList();
+  letters.Clear();
+  letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 1});
+  letters.AddLetter({8, "Aldo", "zeta", "2026-12-03", "09:00:00", 1});
+  letters.SortLetters(social::kSortLettersNewestFirst);
+  Manager().ShowSocialWindow(100, 60);
+  auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(friendWindow, nullptr);
+
+  social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(7);
+  record.header = *letters.FindLetter(7);
+  record.title = "Carta: ola";
+  record.text = "Encontre-me\r\n\r\nperto da fogueira.";
+  record.noPhoto = true;
+  social::ShowLetterReadWindow(record);
+  const uint32_t id = Manager().FindLetterWindow(7);
+  auto* window = dynamic_cast<social::CUILetterReadWindow*>(Manager().FindWindow(id));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetTitle(), "Carta: ola");
+  EXPECT_EQ(window->TextList().GetLineCount(), 2) << "a line per paragraph, the empty piece left out";
+  EXPECT_EQ(window->GetWidth(), 520);
+  social::ShowLetterReadWindow(record);
+  EXPECT_EQ(Manager().FindLetterWindow(7), id) << "one window per letter";
+  Manager().Update();
+  EXPECT_EQ(Manager().GetFrontWindow(), id);
+
+  // The oldest letter is the last one: Next only selects it in the box.
+  window->SendUIMessageDirect(kUIMessageButtonClick, social::kLetterReadNextButton, 0);
+  Manager().Update();
+  EXPECT_EQ(Manager().FindWindow(id), window);
+  ASSERT_NE(friendWindow->LettersTab().SelectedLetter(), nullptr);
+  EXPECT_EQ(friendWindow->LettersTab().SelectedLetter()->id, 7);
+
+  // Delete asks first, for this window.
+  window->SendUIMessageDirect(kUIMessageButtonClick, social::kLetterReadDeleteButton, 0);
+  auto* question = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Owner(), static_cast<int32_t>(id));
+  Manager().CloseWindow(question->GetID());
+
+  // Previous: the box selects the newer letter and this window closes.
+  window->SendUIMessageDirect(kUIMessageButtonClick, social::kLetterReadPreviousButton, 0);
+  Manager().Update();
+  EXPECT_EQ(Manager().FindWindow(id), nullptr);
+  ASSERT_NE(friendWindow->LettersTab().SelectedLetter(), nullptr);
+  EXPECT_EQ(friendWindow->LettersTab().SelectedLetter()->id, 8);
+  EXPECT_EQ(social::GetSocialWindows().FindLetterWindow(7), nullptr) << "the closed window's letter is forgotten";
   letters.Clear();
 }
 

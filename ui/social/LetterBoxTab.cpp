@@ -151,6 +151,14 @@ void CUILetterBoxTabWindow::DoMouseActionSub() {
 
 const LETTERLIST_TEXT* CUILetterBoxTabWindow::SelectedLetter() { return list_.GetSelectedRow(); }
 
+void CUILetterBoxTabWindow::SelectLetter(uint16_t letterId) {
+  int line = 0;
+  const CUILetterListBox::Store& rows = list_.Rows();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].id == letterId) line = static_cast<int>(i) + 1;
+  list_.SetSelectedLine(line);
+}
+
 void CUILetterBoxTabWindow::SelectAll(int flag) {
   selectAll_ = flag == 1 ? 1 : 0;
   list_.SelectAll(selectAll_);

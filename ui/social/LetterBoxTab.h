@@ -34,6 +34,8 @@ class CUILetterBoxTabWindow : public CUITabWindow {
   int SelectAllMark() const { return selectAll_; }
   // The selected letter's row; null when none is selected.
   const LETTERLIST_TEXT* SelectedLetter();
+  // The row of the letter becomes the selected one (none when it is not listed).
+  void SelectLetter(uint16_t letterId);
   CUILetterListBox& ListBox() { return list_; }
 
  private:
