@@ -55,12 +55,12 @@ Bytes LetterTextFrame(uint16_t id) {
   data[1] = static_cast<uint8_t>(id), data[2] = static_cast<uint8_t>(id >> 8);
   data[3] = static_cast<uint8_t>(text.size()), data[4] = static_cast<uint8_t>(text.size() >> 8);
   // Brisa's look: every part slot of the appearance block empty (item 8191),
-  // so her photo wears her class's own clothes.
+  // so her photo wears her class's own clothes; the class byte (40 of the
+  // block) stays 0, the hero's class, whose clothes the sample folder holds.
   for (size_t word = 0; word < 13; ++word) {
     data[8 - 3 + word * 4 + 2] = 0xF8;
     data[8 - 3 + word * 4 + 3] = 0xFF;
   }
-  data[40 + 8 - 3] = 0x20;  // the sender's class: the archer
   data[60 - 3] = 0x80 | 5;  // zoom step 2, turned 30 degrees
   data.insert(data.end(), text.begin(), text.end());
   return test::MakeC1Frame(0xC7, data);
