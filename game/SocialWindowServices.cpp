@@ -20,6 +20,7 @@
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterBoxTab.h"
 #include "ui/social/LetterReadWindow.h"
+#include "ui/social/LetterWriteWindow.h"
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/NewUIFriendWindow.h"
@@ -146,6 +147,7 @@ void SocialFriendLetterService::AskFriendRequest(const std::string& name, const 
 void SocialFriendLetterService::ShowMessageWindow(const std::string& text) { ui::CreateCommonMessageBox(text, kWhite); }
 
 void SocialFriendLetterService::FinishLetterWrite(uint32_t windowId, bool sent) {
+  if (ui::social::CUILetterWriteWindow* window = ui::social::FindLetterWriteWindow(windowId)) window->FinishSend(sent);
   ui::social::SocialWindowSet& windows = ui::social::GetSocialWindows();
   if (sent) {
     windows.CloseLetterWriteWindow(static_cast<int>(windowId));

@@ -20,6 +20,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterReadWindow.h"
+#include "ui/social/LetterWriteWindow.h"
 #include "ui/social/QuestionWindow.h"
 #include "ui/social/TextInputWindow.h"
 
@@ -116,6 +117,7 @@ std::unique_ptr<CUIBaseWindow> CUIWindowMgr::MakeWindow(int kind, const char* ti
     case kWindowKindFriend: window = std::make_unique<social::CUIFriendWindow>(); break;
     case kWindowKindTextInput: window = std::make_unique<social::CUITextInputWindow>(); break;
     case kWindowKindLetterRead: window = std::make_unique<social::CUILetterReadWindow>(); break;
+    case kWindowKindLetterWrite: window = std::make_unique<social::CUILetterWriteWindow>(); break;
     case kWindowKindModalQuestion:
     case kWindowKindQuestion: window = std::make_unique<social::CUIQuestionWindow>(social::kQuestionTwoButtons); break;
     case kWindowKindModalNotice:

@@ -20,6 +20,7 @@
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterReadWindow.h"
 #include "ui/social/LetterStore.h"
+#include "ui/social/LetterWriteWindow.h"
 #include "ui/social/SocialWindowSet.h"
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
@@ -534,6 +535,43 @@ TEST_F(SocialWindowMgrTest, ALetterShowsInItsOwnReadWindowAndStepsThroughTheBox)
   EXPECT_EQ(friendWindow->LettersTab().SelectedLetter()->id, 8);
   EXPECT_EQ(social::GetSocialWindows().FindLetterWindow(7), nullptr) << "the closed window's letter is forgotten";
   letters.Clear();
+}
+
+// A reply's write window names the sender and a subject cut to 32 bytes;
+// a send waits for its result (a failure lets it send again, success
+// closes it), and closing with a subject typed asks first.
+TEST_F(SocialWindowMgrTest, TheWriteWindowRepliesSendsOnceAndAsksBeforeClosingATypedLetter) {
+  const std::string longSubject(60, 'x');
+  social::CUILetterWriteWindow* window = social::OpenLetterWriteWindow("Brisa", longSubject);
+  ASSERT_NE(window, nullptr);
+  const uint32_t id = window->GetID();
+  EXPECT_EQ(window->Recipient(), "Brisa");
+  EXPECT_FALSE(window->Subject().empty());
+  EXPECT_LE(window->Subject().size(), 32u) << window->Subject();
+  EXPECT_TRUE(window->TextInputHasFocus()) << "the text box takes the keys";
+
+  window->Send();
+  EXPECT_FALSE(window->Sending()) << "no text: nothing goes";
+  EXPECT_EQ(window->Photo().Pose(), 122);
+  window->SendUIMessageDirect(kUIMessageButtonClick, social::kLetterWriteNextPoseButton, 0);
+  EXPECT_EQ(window->Photo().Pose(), 131) << "the pose buttons step the photo";
+
+  EXPECT_FALSE(window->CanClose()) << "a subject is typed";
+  ASSERT_NE(SocialModalWindowId, 0u);
+  EXPECT_EQ(Manager().AddWindow(kWindowKindLetterWrite, 100, 100, "again", 0, 0), 0u) << "refused while a question is open";
+  auto* question = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Owner(), static_cast<int32_t>(id));
+  question->Answer(true);
+  Manager().Update();
+  Manager().Update();
+  EXPECT_EQ(Manager().FindWindow(id), nullptr) << "yes closes the letter";
+  EXPECT_EQ(social::FindLetterWriteWindow(id), nullptr);
+
+  // An empty window closes at once.
+  social::CUILetterWriteWindow* empty = social::OpenLetterWriteWindow("", "");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->CanClose());
 }
 
 // The conversations tab lists the open old windows by title (not the friend

@@ -397,6 +397,10 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       {1025, "Minimizar", {}}, {1026, "Janelas abertas", {}}, {1012, "Próxima", {}}, {1013, "Anterior", {}},
       {1014, "De %s em %s %s", {}}, {997, "Arraste para girar.", {}}, {998, "Roda do rato: zoom.", {}},
       {999, "Botão direito: repor.", {}},
+      // The letter write window: labels, buttons, the missing fields and the close question.
+      {1000, "Para", {}}, {1005, "Assunto", {}}, {1001, "Enviar", {}}, {1003, "< Pose", {}}, {1004, "Pose >", {}},
+      {1006, "Escreva o destinatário.", {}}, {1007, "Escreva o assunto.", {}}, {1008, "Escreva o texto.", {}},
+      {1009, "Descartar a carta?", {}}, {1016, "Re: %s", {}},
       // The party window: its title, the lines without a party, the life
       // line's joint, and the party's end.
       {190, "Party", {}}, {191, "Você não está numa party.", {}}, {192, "Convide um jogador com", {}},

@@ -20,6 +20,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/LetterWriteWindow.h"
 
 namespace qx::ui::social {
 
@@ -32,7 +33,6 @@ constexpr int kFriendWinAddFriendCaptionText = 1023;
 constexpr int kFriendWinRemoveFriendQuestionText = 1024;
 constexpr int kFriendWinLetterButtonText = 1015;
 constexpr int kFriendWinRefuseChatQuestionText = 1036;
-constexpr int kFriendWinLetterWriteTitleText = 1071;
 constexpr int kFriendWinTabCellWidth = 80;
 constexpr int kFriendWinTabCellHeight = 19;
 constexpr int kFriendWinListRelayoutMessage = 14;
@@ -227,12 +227,7 @@ void CUIFriendListTabWindow::OnButton(int button) {
       manager->SendUIMessage(kManagerMessageActivate, window, 0);
       return;
     }
-    case kFriendLetterButton: {
-      const std::string title = text::FormatTextArgs(text::GetGlobalText(kFriendWinLetterWriteTitleText), {1000});
-      const uint32_t opened = manager->AddWindow(kWindowKindLetterWrite, 100, 100, title.c_str(), 0, 0);
-      if (opened != 0) ArrangeOpened(opened);
-      return;
-    }
+    case kFriendLetterButton: OpenLetterWriteWindow(name, ""); return;
     default: return;
   }
 }

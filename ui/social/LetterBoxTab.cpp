@@ -16,6 +16,7 @@
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
+#include "ui/social/LetterWriteWindow.h"
 
 namespace qx::ui::social {
 
@@ -27,7 +28,6 @@ constexpr int kLetterBoxDateText = 1029;
 constexpr int kLetterBoxSubjectText = 1030;
 constexpr int kLetterBoxDeleteQuestionText = 1017;
 constexpr int kLetterBoxNothingCheckedText = 1031;
-constexpr int kLetterBoxWriteTitleText = 1071;
 constexpr int kLetterBoxSenderColumn = 78;
 constexpr int kLetterBoxDateColumn = 64;
 constexpr int kLetterBoxHeaderHeight = 19;
@@ -191,16 +191,12 @@ void CUILetterBoxTabWindow::OnCommand(int button) {
   CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   if (manager == nullptr || SocialModalWindowId != 0) return;
   switch (button) {
-    case kLetterBoxWriteButton:
-    case kLetterBoxReplyButton: {
-      if (button == kLetterBoxReplyButton && SelectedLetter() == nullptr) return;
-      const std::string title = text::FormatTextArgs(text::GetGlobalText(kLetterBoxWriteTitleText), {1000});
-      const uint32_t opened = manager->AddWindow(kWindowKindLetterWrite, 100, 100, title.c_str(), 0, 0);
-      if (opened == 0) return;
-      CUIWindowMgr::SendToWindow(opened, kUIMessageArrange, 0, 0);
-      CUIWindowMgr::SendToWindow(opened, kUIMessageResize, 0, 0);
+    case kLetterBoxWriteButton: OpenLetterWriteWindow("", ""); return;
+    case kLetterBoxReplyButton:
+      if (const LETTERLIST_TEXT* letter = SelectedLetter())
+        OpenLetterWriteWindow(std::string(letter->sender, strnlen(letter->sender, sizeof(letter->sender))),
+                              std::string(letter->subject, strnlen(letter->subject, sizeof(letter->subject))));
       return;
-    }
     case kLetterBoxReadButton:
       if (const LETTERLIST_TEXT* letter = SelectedLetter()) OpenLetter(static_cast<uint16_t>(letter->id));
       return;

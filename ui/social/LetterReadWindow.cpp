@@ -15,6 +15,7 @@
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
+#include "ui/social/LetterWriteWindow.h"
 
 namespace qx::ui::social {
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kLetterReadHeaderText = 1014;
 constexpr int kLetterReadDeleteQuestionText = 1017;
-constexpr int kLetterReadWriteTitleText = 1071;
 constexpr uint32_t kLetterReadWindowOptions = 27;
 constexpr int kLetterReadPhotoWidth = 119;
 constexpr uint32_t kLetterReadHeaderColour = 235 | 205 << 8 | 142 << 16 | 255u << 24;
@@ -185,11 +185,10 @@ int CUILetterReadWindow::HandleMessage() {
     case kUIMessageButtonClick:
       if (manager == nullptr || SocialModalWindowId != 0) return 1;
       switch (current_.param1) {
-        case kLetterReadReplyButton: {
-          const std::string title = text::FormatTextArgs(text::GetGlobalText(kLetterReadWriteTitleText), {1000});
-          manager->AddWindow(kWindowKindLetterWrite, 100, 100, title.c_str(), 0, 0);
+        case kLetterReadReplyButton:
+          OpenLetterWriteWindow(LetterReadField(header_.sender, sizeof(header_.sender)),
+                                LetterReadField(header_.subject, sizeof(header_.subject)));
           break;
-        }
         case kLetterReadDeleteButton:
           manager->AddWindow(kWindowKindModalQuestion, -1, -1, text::GetGlobalText(kLetterReadDeleteQuestionText).c_str(), id_, 0);
           break;
