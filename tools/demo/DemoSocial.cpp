@@ -270,6 +270,15 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
     }
     case 0xC4:
       return true;
+    case 0xC5: {
+      // window id (4), recipient (10), subject (60), pose, action, text length (2), text
+      if (body.size() < 1 + 4 + 10) return true;
+      const std::string name = NameAt(body, 5);
+      const bool known = IsFriend(name) || name == kDemoAskingFriendName;
+      log_("letter to " + name + (known ? " sent" : ": no such player"));
+      answers.push_back(test::MakeC1Frame(0xC5, {static_cast<uint8_t>(known ? 1 : 2), body[1], body[2], body[3], body[4]}));
+      return true;
+    }
     case 0xC9:
       if (letterKept_)
         answers.push_back(MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime, kLetterSubject, 0));

@@ -400,7 +400,8 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       // The letter write window: labels, buttons, the missing fields and the close question.
       {1000, "Para", {}}, {1005, "Assunto", {}}, {1001, "Enviar", {}}, {1003, "< Pose", {}}, {1004, "Pose >", {}},
       {1006, "Escreva o destinatário.", {}}, {1007, "Escreva o assunto.", {}}, {1008, "Escreva o texto.", {}},
-      {1009, "Descartar a carta?", {}}, {1016, "Re: %s", {}},
+      {1009, "Descartar a carta?", {}}, {1016, "Re: %s", {}}, {1046, "Carta enviada (%d zen).", {}},
+      {1061, "Esse destinatário não existe.", {}},
       // The party window: its title, the lines without a party, the life
       // line's joint, and the party's end.
       {190, "Party", {}}, {191, "Você não está numa party.", {}}, {192, "Convide um jogador com", {}},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/UiFonts.h"
+#include "platform/ClientLog.h"
 #include "text/CharacterBoundaryCut.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
@@ -207,6 +208,7 @@ void CUILetterWriteWindow::Send() {
 
 void CUILetterWriteWindow::FinishSend(bool sent) {
   if (sent) {
+    ClientLogWrite("[FRIEND] letter sent, its window closes\r\n");
     Close();
   } else {
     sending_ = false;
@@ -269,6 +271,8 @@ CUILetterWriteWindow* OpenLetterWriteWindow(const std::string& recipient, const 
   CUIWindowMgr::SendToWindow(id, kUIMessageArrange, 0, 0);
   CUIWindowMgr::SendToWindow(id, kUIMessageResize, 0, 0);
   manager->SendUIMessage(kManagerMessageActivate, static_cast<int>(id), 0);
+  ClientLogWrite("[FRIEND] letter write window at %d,%d size %d,%d\r\n", window->GetX(), window->GetY(), window->GetWidth(),
+                 window->GetHeight());
   return window;
 }
 
