@@ -20,6 +20,7 @@
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/UIControl.h"
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/social/PartyListWindow.h"
@@ -61,6 +62,8 @@ class WindowHeroControlServices final : public IHeroControlServices {
     return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
   }
   bool IsHeroLocked() override { return world::GetDirection().IsHeroLocked(); }
+  // A classic list box or old window took a click a moment ago.
+  bool ControlHoldsInput() override { return ui::ClassicInputHeld(); }
   // The add-friend window takes the name of a character the hero right-clicks.
   bool FriendWindowWaitsForName() override { return ui::social::AddFriendInputWaitsForName(); }
   void GiveFriendWindowName(const std::string& name) override { ui::social::GiveAddFriendInputName(name); }

@@ -18,6 +18,9 @@
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
+#include "ui/social/LetterBoxTab.h"
+#include "ui/social/LetterReadWindow.h"
+#include "ui/social/LetterWriteWindow.h"
 #include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/NewUIFriendWindow.h"
@@ -144,6 +147,7 @@ void SocialFriendLetterService::AskFriendRequest(const std::string& name, const 
 void SocialFriendLetterService::ShowMessageWindow(const std::string& text) { ui::CreateCommonMessageBox(text, kWhite); }
 
 void SocialFriendLetterService::FinishLetterWrite(uint32_t windowId, bool sent) {
+  if (ui::social::CUILetterWriteWindow* window = ui::social::FindLetterWriteWindow(windowId)) window->FinishSend(sent);
   ui::social::SocialWindowSet& windows = ui::social::GetSocialWindows();
   if (sent) {
     windows.CloseLetterWriteWindow(static_cast<int>(windowId));
@@ -157,6 +161,7 @@ void SocialFriendLetterService::StoreLetter(const network::LetterHeader& header,
   store.AddLetter({header.id, header.sender, header.subject, header.date, header.time, header.readState});
   if (newLetter) ui::GetFriendMenu().SetNewLetter(true);
   store.SortLetters(newLetter ? ui::social::kKeepSortMode : ui::social::kSortLettersNewestFirst);
+  ui::social::RefreshFriendWindowLetters();
 }
 
 int SocialFriendLetterService::LetterCount() { return ui::social::GetLetterList().Count(); }
@@ -171,14 +176,19 @@ void SocialFriendLetterService::StoreLetterText(const network::LetterText& lette
   ui::social::LetterStoreHeader* header = store.FindLetter(letter.id);
   if (header == nullptr) return;
   header->read = 1;
+  ui::social::RefreshFriendWindowLetters();
   ui::social::LetterReadWindow& window = ui::social::GetSocialWindows().OpenLetterWindow(letter.id);
   window.header = *header;
   window.title = text::FormatTextArgs(text::GetGlobalText(kLetterTitleText), {header->subject});
   window.text = letter.text.substr(0, kLetterWindowText);
   FillLetterPhoto(window, letter);
+  ui::social::ShowLetterReadWindow(window);
 }
 
-void SocialFriendLetterService::RemoveLetter(uint16_t id) { ui::social::GetLetterList().RemoveLetter(id); }
+void SocialFriendLetterService::RemoveLetter(uint16_t id) {
+  ui::social::GetLetterList().RemoveLetter(id);
+  ui::social::RefreshFriendWindowLetters();
+}
 
 bool SocialFriendLetterService::AddRoomSystemLine(uint32_t windowId, const std::string& text) {
   ui::social::CUIChatWindow* window = RoomWindow(static_cast<int>(windowId));

@@ -13,6 +13,7 @@
 #include "script/ScriptSoulPointsSource.h"
 #include "script/ScriptWindowManager.h"
 #include "framework/LayoutWindowNeighbours.h"
+#include "framework/PhotoCharacterViewer.h"
 #include "framework/ShopPageControl.h"
 #include "framework/providers/SFDataResetInfo.h"
 #include "game/chat/ChatCommandRegistration.h"
@@ -400,6 +401,8 @@ void WireClientServices() {
   qx::ui::RegisterItemModelDrawing();
   // The game masters' item position editor (window 94) replaces its stand-in.
   qx::framework::RegisterDefaultPositionWindow();
+  // The script previews draw their character through the letters' photo viewer.
+  qx::framework::RegisterPhotoCharacterViewer();
   // The event timer (window 88) lists the event-info provider's schedule.
   qx::framework::RegisterEventTimerWindow();
   // The reconnect window (84) replaces its stand-in.

@@ -23,6 +23,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/ImageHelpers.h"
+#include "ui/kit/UIControl.h"
 #include "ui/kit/KeyStates.h"
 #include "world/Input.h"
 #include "world/RuntimeSystems.h"
@@ -55,7 +56,10 @@ constexpr int kCharacterSceneClearedEquipment = 8;
 class ClientCharacterSceneServices final : public ICharacterSceneServices {
  public:
   int CharacterSceneLook() override { return client::GetClientCustomData().FeatureBlock()[kCharacterSceneLookByte]; }
-  void ResetInterfaceState() override { ui::MouseOverInterface = 0; }
+  void ResetInterfaceState() override {
+    ui::MouseOverInterface = 0;
+    ui::ClearClassicInputHold();
+  }
   void LoadSceneWorld(int world) override {
     world::GetMapManager().WorldActive = world;
     worldLoaded_ = world >= 0 && world::GetMapManager().LoadTerrainFiles();

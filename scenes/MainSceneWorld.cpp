@@ -35,6 +35,7 @@
 #include "scenes/UIMng.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIMapName.h"
+#include "ui/kit/UIControl.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
@@ -183,7 +184,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // The hero's move counts the arrival down; below 30 the interface takes input.
         if (scenes::ArrivalCountdown > 0) --scenes::ArrivalCountdown;
         if (g_enteredWorld >= 0) {
-          game::HeroControl().MouseOnInterface = MouseInBottomStrip();
+          // A click a classic control took keeps the mouse on the interface for a moment.
+          game::HeroControl().MouseOnInterface = MouseInBottomStrip() || ui::ClassicInputHeld();
           // Alt with a digit fires a chat macro before the hero's orders.
           game::FireHeldChatMacros();
           game::UpdateHeroControl();

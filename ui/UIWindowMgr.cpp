@@ -19,6 +19,8 @@
 #include "ui/NewUISystem.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/social/FriendWindow.h"
+#include "ui/social/LetterReadWindow.h"
+#include "ui/social/LetterWriteWindow.h"
 #include "ui/social/QuestionWindow.h"
 #include "ui/social/TextInputWindow.h"
 
@@ -114,6 +116,8 @@ std::unique_ptr<CUIBaseWindow> CUIWindowMgr::MakeWindow(int kind, const char* ti
     case kWindowKindPlain: window = std::make_unique<CUIBaseWindow>(); break;
     case kWindowKindFriend: window = std::make_unique<social::CUIFriendWindow>(); break;
     case kWindowKindTextInput: window = std::make_unique<social::CUITextInputWindow>(); break;
+    case kWindowKindLetterRead: window = std::make_unique<social::CUILetterReadWindow>(); break;
+    case kWindowKindLetterWrite: window = std::make_unique<social::CUILetterWriteWindow>(); break;
     case kWindowKindModalQuestion:
     case kWindowKindQuestion: window = std::make_unique<social::CUIQuestionWindow>(social::kQuestionTwoButtons); break;
     case kWindowKindModalNotice:
@@ -173,8 +177,37 @@ uint32_t CUIWindowMgr::AddWindow(int kind, int x, int y, const char* title, uint
     }
     if (friendServiceMode_ == 0) network::SendRequestFriendList();
   }
+  if (kind != kWindowKindPlain && kind != kWindowKindFriend) {
+    if (CUIWindowListBox* list = FriendWindowList()) list->AddText(static_cast<int>(id), placed->GetTitle().c_str(), 0);
+  }
   placed->Relayout();
   return id;
+}
+
+CUIWindowListBox* CUIWindowMgr::FriendWindowList() const {
+  const auto found = friendWindowId_ != 0 ? windows_.find(friendWindowId_) : windows_.end();
+  if (found == windows_.end()) return nullptr;
+  auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(found->second.get());
+  return friendWindow != nullptr ? &friendWindow->ConversationsTab().WindowList() : nullptr;
+}
+
+void CUIWindowMgr::RefreshWindowList() {
+  CUIWindowListBox* list = FriendWindowList();
+  if (list == nullptr) return;
+  list->Clear();
+  for (const auto& [id, window] : windows_) {
+    if (id == friendWindowId_ || std::find(hidden_.begin(), hidden_.end(), id) != hidden_.end()) continue;
+    list->AddText(static_cast<int>(id), window->GetTitle().c_str(), 0);
+  }
+}
+
+void CUIWindowMgr::MinimiseOtherWindows() {
+  for (const auto& [id, window] : windows_) {
+    if (id == friendWindowId_ || id == SocialModalWindowId || window->GetState() != kWindowStateNormal) continue;
+    window->SetState(kWindowStateMinimised);
+  }
+  mouseOwner_ = 0;
+  FocusedControlId = 0;
 }
 
 void CUIWindowMgr::RegisterTabWindow(CUIBaseWindow* window) {
@@ -239,6 +272,7 @@ void CUIWindowMgr::CloseWindow(uint32_t windowId) {
     tabWindows_.clear();
   }
   if (addFriendInputId_ == windowId) addFriendInputId_ = 0;
+  if (CUIWindowListBox* list = FriendWindowList()) list->RemoveText(static_cast<int>(windowId));
   EraseId(questions_, windowId);
   EraseId(hidden_, windowId);
   windows_.erase(found);
@@ -394,6 +428,7 @@ void CUIWindowMgr::ShowSocialWindow(int x, int y) {
                                   title.c_str(), 0, 0);
     if (CUIBaseWindow* opened = id != 0 ? FindWindow(id) : nullptr) {
       Activate(id);
+      RefreshWindowList();
       if (saved) {
         opened->SetSize(savedGeometry_.width, savedGeometry_.height);
         ClampWindowToScreen(*opened, true, false);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "net/NetworkWindowHooks.h"
+#include "ui/kit/MixListBoxes.h"
 #include "ui/kit/UIBaseWindow.h"
 
 namespace qx::ui {
@@ -105,6 +106,13 @@ class CUIWindowMgr : public CUIMessage {
   // Minimises every normal window but the modal one (the social window hides).
   void MinimiseAll();
   const std::vector<uint32_t>& HiddenWindows() const { return hidden_; }
+  void ClearHiddenWindows() { hidden_.clear(); }
+  // The conversations tab's button: every normal window but the friend
+  // window and the modal one is minimised (none of them joins the hidden list).
+  void MinimiseOtherWindows();
+  // The friend window's list of windows filled again: every window but the
+  // friend window and the hidden ones, by title.
+  void RefreshWindowList();
   // True while a shown window's text input box holds the keyboard focus: the
   // keys are text then, not hot keys.
   bool TextInputHasFocus() const;
@@ -133,6 +141,8 @@ class CUIWindowMgr : public CUIMessage {
   // Marks the letter open; true when it already was.
   bool OpenLetter(uint16_t letterId);
   uint32_t FindLetterWindow(uint16_t letterId) const;
+  // The letter's read window; the letter counts as open.
+  void BindLetterWindow(uint16_t letterId, uint32_t windowId) { openLetters_[letterId] = windowId; }
   void ForgetLetter(uint16_t letterId) { openLetters_.erase(letterId); }
 
   // ---- Chat rooms -----------------------------------------------------------
@@ -148,6 +158,8 @@ class CUIWindowMgr : public CUIMessage {
 
  private:
   std::unique_ptr<CUIBaseWindow> MakeWindow(int kind, const char* title, uint32_t parentId);
+  // The open friend window's list of windows; null while it is closed.
+  CUIWindowListBox* FriendWindowList() const;
   // Steps (x, y) past the windows that sit there; false when no place is left.
   bool FindFreePlace(int& x, int& y, int width, int height, bool bottomMargin) const;
   void HandleManagerMessage(const UIMessageRecord& message);

@@ -2,7 +2,9 @@
 // with the friend's greeting and the second player's request, which brings
 // the social window with the friend window (answered with Enter); F closes
 // the friend window and opens it again where it was, its Add button asks for
-// a name, and the name typed there reaches the demo server as a new friend.
+// a name, and the name typed there reaches the demo server as a new friend;
+// the letters tab lists Brisa's letter, Read shows it in its window with
+// her photo, and a reply typed in the write window reaches the demo server.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -87,6 +89,48 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForServerLog("friend Thora added")) << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-friend-added"));
+
+  // The letters tab (the strip's second cell) lists Brisa's letter: its row
+  // is the list's first, 17 units below the tab's top, and Read, the tab's
+  // second button, asks for its text, which opens its read window.
+  const int rowX = windowX_ + px(x + 1 + 25 + 30), rowY = windowY_ + py(y + 42 + 17 + 6);
+  const int readX = windowX_ + px(x + 1 + 53 + 25), readY = windowY_ + py(y + 42 + tabHeight - 17 + 7);
+  while (Count("[FRIEND] letter ") == 0 && std::chrono::steady_clock::now() < limit + 3 * kStepLimit) {
+    driver_->Click(windowX_ + px(x + 1 + 80 + 40), windowY_ + py(y + 21 + 2 + 9));
+    driver_->Click(rowX, rowY);
+    driver_->Click(readX, readY);
+    WaitForMore("[FRIEND]", Count("[FRIEND]"));
+  }
+  ASSERT_TRUE(WaitForServerLog("letter 1 read")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] letter 1 shown at", kStepLimit)) << Log();
+  int lx = 0, ly = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter 1 shown at").c_str(), "[FRIEND] letter 1 shown at %d,%d", &lx, &ly), 2);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-letter-read", WindowShownAt(px(lx), py(ly), px(520), py(260))));
+
+  // Responder (the read window's first button, at (2, 16) from its client
+  // area's bottom) opens the write window to Brisa with the text box in
+  // focus; the typed line goes with Enviar (its first button, at (12, 16))
+  // and the demo server's answer closes the window.
+  const int replyX = windowX_ + px(lx + 1 + 2 + 32), replyY = windowY_ + py(ly + 21 + (260 - 26) - 16 + 7);
+  while (Count("[FRIEND] letter write window at") == 0 && std::chrono::steady_clock::now() < limit + 4 * kStepLimit) {
+    driver_->Click(replyX, replyY);
+    WaitForMore("[FRIEND]", Count("[FRIEND]"));
+  }
+  int wx = 0, wy = 0, ww = 0, wh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter write window at").c_str(),
+                        "[FRIEND] letter write window at %d,%d size %d,%d", &wx, &wy, &ww, &wh),
+            4)
+      << Log();
+  // It opens over the read window, so the picture only has to change.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("12-letter-write"));
+  driver_->Type("Ate logo");
+  const int sendX = windowX_ + px(wx + 1 + 12 + 25), sendY = windowY_ + py(wy + 21 + (wh - 26) - 16 + 7);
+  while (Count("[FRIEND] letter sent") == 0 && std::chrono::steady_clock::now() < limit + 5 * kStepLimit) {
+    driver_->Click(sendX, sendY);
+    WaitForMore("[FRIEND]", Count("[FRIEND]"));
+  }
+  ASSERT_TRUE(WaitForServerLog("letter to Brisa sent")) << ServerLog() << Log();
+  ASSERT_GT(Count("[FRIEND] letter sent"), 0u) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FakeClockSource.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/FriendMenu.h"
 #include "ui/kit/KeyStates.h"
@@ -17,6 +18,10 @@
 #include "ui/NewUIManager.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
+#include "ui/social/LetterReadWindow.h"
+#include "ui/social/LetterStore.h"
+#include "ui/social/LetterWriteWindow.h"
+#include "ui/social/SocialWindowSet.h"
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
 
@@ -411,6 +416,230 @@ TEST_F(SocialWindowMgrTest, TheFriendsTabAsksBeforeRemovingAndSortsByItsHeaders)
   EXPECT_EQ(friends.SortMode(), social::kSortFriendsByName);
   EXPECT_EQ(tab.SelectedName(), selected) << "the selected friend stays selected";
   friends.Clear();
+}
+
+// The letters tab lists the letter box in its order, keeps the selected
+// letter selected through a refresh and a re-sort by its headers, ticks
+// every letter with its select-all box, and Delete asks only with letters
+// ticked (otherwise it explains with a one-button notice).
+TEST_F(SocialWindowMgrTest, TheLettersTabListsSortsTicksAndAsksBeforeDeleting) {
+  social::LetterStore& letters = social::GetLetterList();
+  letters.Clear();
+  letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 0});
+  letters.AddLetter({8, "Aldo", "zeta", "2026-12-03", "09:00:00", 1});
+  letters.AddLetter({9, "Corvo", "beta", "2026-12-02", "08:00:00", 1});
+  letters.SortLetters(social::kSortLettersNewestFirst);
+  Manager().ShowSocialWindow(100, 60);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  social::CUILetterBoxTabWindow& tab = window->LettersTab();
+  EXPECT_EQ(Manager().FindWindow(tab.GetID()), &tab) << "the tab is registered";
+  ASSERT_EQ(tab.ListBox().GetLineCount(), 3);
+  EXPECT_EQ(tab.ListBox().MutableRows()[0].id, 8) << "newest first, as the store keeps them";
+
+  tab.ListBox().SetSelectedLine(3);
+  ASSERT_NE(tab.SelectedLetter(), nullptr);
+  EXPECT_EQ(tab.SelectedLetter()->id, 7);
+  window->SetCurrentTab(social::kFriendTabLetters);
+  tab.Relayout();
+  // The sender header sorts by sender; the selected letter moves with it.
+  MoveMouse(static_cast<float>(tab.GetClientLeft(tab.ListBox().FirstColumnX() + 5)), static_cast<float>(tab.GetClientTop(5)));
+  client::LeftButtonReleased = 1;
+  tab.DoMouseActionSub();
+  EXPECT_EQ(letters.SortMode(), social::kSortLettersBySender);
+  EXPECT_EQ(client::LeftButtonReleased, 0) << "the click is taken";
+  ASSERT_NE(tab.SelectedLetter(), nullptr);
+  EXPECT_EQ(tab.SelectedLetter()->id, 7) << "the selected letter stays selected";
+
+  // Delete with nothing ticked: the one-button notice, no question.
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kLetterBoxDeleteButton, 0);
+  auto* notice = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Variant(), social::kQuestionOneButton);
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kLetterBoxDeleteButton, 0);
+  EXPECT_EQ(SocialModalWindowId, notice->GetID()) << "no command while a modal window is open";
+  Manager().CloseWindow(notice->GetID());
+
+  // The select-all box ticks every letter; Delete then asks first.
+  MoveMouse(static_cast<float>(tab.GetClientLeft(3)), static_cast<float>(tab.GetClientTop(5)));
+  client::LeftButtonReleased = 1;
+  tab.DoMouseActionSub();
+  EXPECT_EQ(tab.SelectAllMark(), 1);
+  EXPECT_EQ(letters.SortMode(), social::kSortLettersBySender) << "the check box does not sort";
+  for (const LETTERLIST_TEXT& row : tab.ListBox().MutableRows()) EXPECT_EQ(row.selected, 1) << row.id;
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kLetterBoxDeleteButton, 0);
+  auto* question = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Variant(), social::kQuestionTwoButtons);
+  EXPECT_EQ(question->Owner(), static_cast<int32_t>(tab.GetID())) << "the answer comes back to the tab";
+  Manager().CloseWindow(question->GetID());
+
+  // A letter leaving the box: the refresh drops its row and every tick.
+  letters.RemoveLetter(8);
+  social::RefreshFriendWindowLetters();
+  EXPECT_EQ(tab.ListBox().GetLineCount(), 2);
+  EXPECT_EQ(tab.SelectAllMark(), 0);
+  for (const LETTERLIST_TEXT& row : tab.ListBox().MutableRows()) EXPECT_EQ(row.selected, 0) << row.id;
+  letters.Clear();
+}
+
+// A letter's text shows in one read window per letter, a line per
+// paragraph; Next on the last letter only selects it in the letters tab,
+// Previous closes the window for the one before, and Close forgets the letter.
+TEST_F(SocialWindowMgrTest, ALetterShowsInItsOwnReadWindowAndStepsThroughTheBox) {
+  social::LetterStore& letters = social::GetLetterList();
+  letters.Clear();
+  letters.AddLetter({7, "Brisa", "ola", "2026-12-01", "10:00:00", 1});
+  letters.AddLetter({8, "Aldo", "zeta", "2026-12-03", "09:00:00", 1});
+  letters.SortLetters(social::kSortLettersNewestFirst);
+  Manager().ShowSocialWindow(100, 60);
+  auto* friendWindow = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(friendWindow, nullptr);
+
+  social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(7);
+  record.header = *letters.FindLetter(7);
+  record.title = "Carta: ola";
+  record.text = "Encontre-me\r\n\r\nperto da fogueira.";
+  record.noPhoto = true;
+  social::ShowLetterReadWindow(record);
+  const uint32_t id = Manager().FindLetterWindow(7);
+  auto* window = dynamic_cast<social::CUILetterReadWindow*>(Manager().FindWindow(id));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetTitle(), "Carta: ola");
+  EXPECT_EQ(window->TextList().GetLineCount(), 2) << "a line per paragraph, the empty piece left out";
+  EXPECT_EQ(window->GetWidth(), 520);
+  social::ShowLetterReadWindow(record);
+  EXPECT_EQ(Manager().FindLetterWindow(7), id) << "one window per letter";
+  Manager().Update();
+  EXPECT_EQ(Manager().GetFrontWindow(), id);
+
+  // The oldest letter is the last one: Next only selects it in the box.
+  window->SendUIMessageDirect(kUIMessageButtonClick, social::kLetterReadNextButton, 0);
+  Manager().Update();
+  EXPECT_EQ(Manager().FindWindow(id), window);
+  ASSERT_NE(friendWindow->LettersTab().SelectedLetter(), nullptr);
+  EXPECT_EQ(friendWindow->LettersTab().SelectedLetter()->id, 7);
+
+  // Delete asks first, for this window.
+  window->SendUIMessageDirect(kUIMessageButtonClick, social::kLetterReadDeleteButton, 0);
+  auto* question = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Owner(), static_cast<int32_t>(id));
+  Manager().CloseWindow(question->GetID());
+
+  // Previous: the box selects the newer letter and this window closes.
+  window->SendUIMessageDirect(kUIMessageButtonClick, social::kLetterReadPreviousButton, 0);
+  Manager().Update();
+  EXPECT_EQ(Manager().FindWindow(id), nullptr);
+  ASSERT_NE(friendWindow->LettersTab().SelectedLetter(), nullptr);
+  EXPECT_EQ(friendWindow->LettersTab().SelectedLetter()->id, 8);
+  EXPECT_EQ(social::GetSocialWindows().FindLetterWindow(7), nullptr) << "the closed window's letter is forgotten";
+  letters.Clear();
+}
+
+// A reply's write window names the sender and a subject cut to 32 bytes;
+// a send waits for its result (a failure lets it send again, success
+// closes it), and closing with a subject typed asks first.
+TEST_F(SocialWindowMgrTest, TheWriteWindowRepliesSendsOnceAndAsksBeforeClosingATypedLetter) {
+  const std::string longSubject(60, 'x');
+  social::CUILetterWriteWindow* window = social::OpenLetterWriteWindow("Brisa", longSubject);
+  ASSERT_NE(window, nullptr);
+  const uint32_t id = window->GetID();
+  EXPECT_EQ(window->Recipient(), "Brisa");
+  EXPECT_FALSE(window->Subject().empty());
+  EXPECT_LE(window->Subject().size(), 32u) << window->Subject();
+  EXPECT_TRUE(window->TextInputHasFocus()) << "the text box takes the keys";
+
+  window->Send();
+  EXPECT_FALSE(window->Sending()) << "no text: nothing goes";
+  EXPECT_EQ(window->Photo().Pose(), 122);
+  window->SendUIMessageDirect(kUIMessageButtonClick, social::kLetterWriteNextPoseButton, 0);
+  EXPECT_EQ(window->Photo().Pose(), 131) << "the pose buttons step the photo";
+
+  EXPECT_FALSE(window->CanClose()) << "a subject is typed";
+  ASSERT_NE(SocialModalWindowId, 0u);
+  EXPECT_EQ(Manager().AddWindow(kWindowKindLetterWrite, 100, 100, "again", 0, 0), 0u) << "refused while a question is open";
+  auto* question = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Owner(), static_cast<int32_t>(id));
+  question->Answer(true);
+  Manager().Update();
+  Manager().Update();
+  EXPECT_EQ(Manager().FindWindow(id), nullptr) << "yes closes the letter";
+  EXPECT_EQ(social::FindLetterWriteWindow(id), nullptr);
+
+  // An empty window closes at once.
+  social::CUILetterWriteWindow* empty = social::OpenLetterWriteWindow("", "");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->CanClose());
+}
+
+// The conversations tab lists the open old windows by title (not the friend
+// window), drops one that closes, and its button minimises all of them but
+// the friend window; a click on a minimised one's row brings it back in front.
+TEST_F(SocialWindowMgrTest, TheConversationsTabListsTheOpenWindowsAndBringsThemBack) {
+  const uint32_t before = Manager().AddWindow(kWindowKindQuestion, -1, -1, "first", 0, 0);
+  Manager().ShowSocialWindow(100, 60);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  social::CUIChatRoomListTabWindow& tab = window->ConversationsTab();
+  const uint32_t after = Manager().AddWindow(kWindowKindNotice, -1, -1, "second", 0, 0);
+  std::vector<int> listed;
+  for (const WINDOWLIST_TEXT& row : tab.WindowList().Rows()) listed.push_back(row.windowId);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<int>{static_cast<int>(before), static_cast<int>(after)}))
+      << "the window open before and the one opened after, never the friend window";
+
+  Manager().CloseWindow(after);
+  ASSERT_EQ(tab.WindowList().GetLineCount(), 1);
+  EXPECT_EQ(tab.WindowList().Rows()[0].windowId, static_cast<int>(before));
+
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kChatRoomListMinimiseButton, 0);
+  EXPECT_EQ(Window(before).GetState(), kWindowStateMinimised);
+  EXPECT_EQ(window->GetState(), kWindowStateNormal) << "the friend window stays";
+  EXPECT_TRUE(Manager().HiddenWindows().empty());
+
+  tab.WindowList().SetSelectedLine(1);
+  tab.SendUIMessageDirect(kUIMessageRowDoubleClick, static_cast<int>(tab.WindowList().GetID()), 0);
+  Manager().Update();
+  EXPECT_EQ(Window(before).GetState(), kWindowStateNormal);
+  EXPECT_EQ(Manager().GetFrontWindow(), before);
+  // Again on the front window: it is minimised.
+  tab.SendUIMessageDirect(kUIMessageRowDoubleClick, static_cast<int>(tab.WindowList().GetID()), 0);
+  Manager().Update();
+  EXPECT_EQ(Window(before).GetState(), kWindowStateMinimised);
+}
+
+// A click an old window or a classic list box takes holds the input for
+// 125 ms of the client clock (the cursor and the hero leave it alone); a
+// click elsewhere holds nothing, and the character scene clears the hold.
+TEST_F(SocialWindowMgrTest, AClickOnAnOldWindowOrItsListHoldsTheInputFor125Ms) {
+  test::FakeClockSource clock(5000.0);
+  ClearClassicInputHold();
+  const uint32_t id = Manager().AddWindow(kWindowKindPlain, 100, 100, "w", 0, kAddWindowNoClashPlacement);
+  const CUIBaseWindow& window = Window(id);
+  client::LeftButtonPressed = 1;
+  Frame(static_cast<float>(window.GetX() - 20), static_cast<float>(window.GetY() - 20), true);
+  EXPECT_FALSE(ClassicInputHeld()) << "a click beside the window";
+  client::LeftButtonPressed = 1;
+  Frame(static_cast<float>(window.GetX() + 30), static_cast<float>(window.GetY() + 60), true);
+  EXPECT_TRUE(ClassicInputHeld());
+  clock.Advance(124.0);
+  EXPECT_TRUE(ClassicInputHeld());
+  clock.Advance(1.0);
+  EXPECT_FALSE(ClassicInputHeld()) << "125 ms later the input is free again";
+
+  CUIWindowListBox list;
+  list.SetPosition(10, 200);
+  list.SetSize(100, 80);
+  MoveMouse(40, 160);
+  client::LeftButtonDown = 1;
+  list.DoMouseAction();
+  EXPECT_TRUE(ClassicInputHeld()) << "the list took the press";
+  ClearClassicInputHold();
+  EXPECT_FALSE(ClassicInputHeld());
+  client::LeftButtonPressed = 0;
+  client::LeftButtonDown = 0;
 }
 
 TEST_F(SocialWindowMgrTest, MinimiseAllHidesEveryNormalWindowButTheModalOne) {

@@ -299,8 +299,12 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   }
   if (account_ == nullptr) return {};
   // The data of a long frame (C2, or C4 around one) starts a byte later, and so does its filter.
-  const bool longFrame = !frame.wire.empty() && (frame.wire[0] == 0xC2 || frame.wire[0] == 0xC4);
-  const Bytes body = UnfilterRequestBody(DemoPlainBody(frame), longFrame ? 4 : 3);
+  // The letter send is built as a long frame whatever its size, which the
+  // cipher's short form (C3) does not tell; its head byte is not filtered.
+  const Bytes plain = DemoPlainBody(frame);
+  const bool longFrame = (!frame.wire.empty() && (frame.wire[0] == 0xC2 || frame.wire[0] == 0xC4)) ||
+                         (frame.deciphered && !plain.empty() && plain[0] == 0xC5);
+  const Bytes body = UnfilterRequestBody(plain, longFrame ? 4 : 3);
   if (body.empty()) return {};
   if (body[0] == 0xD4) {
     Bytes walked = AnswerHeroMoveRequest(frame, kHeroKey);

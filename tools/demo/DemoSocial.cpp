@@ -54,7 +54,13 @@ Bytes LetterTextFrame(uint16_t id) {
   Bytes data(62 - 3, 0);
   data[1] = static_cast<uint8_t>(id), data[2] = static_cast<uint8_t>(id >> 8);
   data[3] = static_cast<uint8_t>(text.size()), data[4] = static_cast<uint8_t>(text.size() >> 8);
-  data[40 + 8 - 3] = 0x20;  // the sender's class: the archer
+  // Brisa's look: every part slot of the appearance block empty (item 8191),
+  // so her photo wears her class's own clothes; the class byte (40 of the
+  // block) stays 0, the hero's class, whose clothes the sample folder holds.
+  for (size_t word = 0; word < 13; ++word) {
+    data[8 - 3 + word * 4 + 2] = 0xF8;
+    data[8 - 3 + word * 4 + 3] = 0xFF;
+  }
   data[60 - 3] = 0x80 | 5;  // zoom step 2, turned 30 degrees
   data.insert(data.end(), text.begin(), text.end());
   return test::MakeC1Frame(0xC7, data);
@@ -264,6 +270,15 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
     }
     case 0xC4:
       return true;
+    case 0xC5: {
+      // window id (4), recipient (10), subject (60), pose, action, text length (2), text
+      if (body.size() < 1 + 4 + 10) return true;
+      const std::string name = NameAt(body, 5);
+      const bool known = IsFriend(name) || name == kDemoAskingFriendName;
+      log_("letter to " + name + (known ? " sent" : ": no such player"));
+      answers.push_back(test::MakeC1Frame(0xC5, {static_cast<uint8_t>(known ? 1 : 2), body[1], body[2], body[3], body[4]}));
+      return true;
+    }
     case 0xC9:
       if (letterKept_)
         answers.push_back(MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime, kLetterSubject, 0));

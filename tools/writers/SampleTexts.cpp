@@ -393,6 +393,17 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       {1015, "Carta", {}}, {1021, "Nome", {}}, {1022, "Estado", {}}, {1023, "Nome do amigo", {}},
       {1024, " deixa de ser seu amigo?", {}}, {1036, "Recusar os convites de conversa?", {}},
       {1039, "Desligado", {}}, {1041, "Ausente", {}}, {1042, "Servidor %d", {}}, {1071, "Nova carta (%d)", {}},
+      // Its letters and conversations tabs, the letter window and the photo's help.
+      {1027, "Ler", {}}, {1010, "Responder", {}}, {1011, "Apagar", {}}, {1028, "De", {}}, {1029, "Data", {}},
+      {1030, "Assunto", {}}, {1017, "Apagar as cartas marcadas?", {}}, {1031, "Marque as cartas a apagar.", {}},
+      {1025, "Minimizar", {}}, {1026, "Janelas abertas", {}}, {1012, "Próxima", {}}, {1013, "Anterior", {}},
+      {1014, "De %s em %s %s", {}}, {997, "Arraste para girar.", {}}, {998, "Roda do rato: zoom.", {}},
+      {999, "Botão direito: repor.", {}},
+      // The letter write window: labels, buttons, the missing fields and the close question.
+      {1000, "Para", {}}, {1005, "Assunto", {}}, {1001, "Enviar", {}}, {1003, "< Pose", {}}, {1004, "Pose >", {}},
+      {1006, "Escreva o destinatário.", {}}, {1007, "Escreva o assunto.", {}}, {1008, "Escreva o texto.", {}},
+      {1009, "Descartar a carta?", {}}, {1016, "Re: %s", {}}, {1046, "Carta enviada (%d zen).", {}},
+      {1061, "Esse destinatário não existe.", {}},
       // The party window: its title, the lines without a party, the life
       // line's joint, and the party's end.
       {190, "Party", {}}, {191, "Você não está numa party.", {}}, {192, "Convide um jogador com", {}},

@@ -82,6 +82,7 @@ class CUITextListBox : public CUIControl {
         trackRepeat_ = 0;
       } else {
         FocusedControlId = id_;
+        HoldClassicInput();
         OnBoxPressed();
         ScrollBarPress();
       }

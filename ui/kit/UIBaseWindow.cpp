@@ -124,6 +124,7 @@ int CUIBaseWindow::DoMouseAction() {
   const bool click = client::LeftButtonReleased != 0 && (MouseOwnerControlId == 0 || MouseOwnerControlId == id_);
   const bool held = client::LeftButtonDown != 0;
   if (BaseWindowMouseIn(x_, y_, width_, height_)) {
+    if (client::LeftButtonPressed != 0 || client::LeftButtonReleased != 0) HoldClassicInput();
     const int buttonY = y_ + 8;
     const int minimiseX = (options_ & kWindowMaximiseButton) != 0 ? x_ + width_ - 38 : x_ + width_ - 27;
     if ((options_ & kWindowTitleBar) != 0 && BaseWindowMouseIn(x_ + width_ - 16, buttonY, 9, 9)) {

@@ -1,5 +1,6 @@
 #include "ui/kit/UIControl.h"
 
+#include "app/ClientClock.h"
 #include "app/InputState.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/UIBaseWindow.h"
@@ -11,6 +12,22 @@ uint32_t MouseOwnerControlId = 0;
 uint32_t CapturedControlId = 0;
 uint32_t FocusedControlId = 0;
 uint8_t MouseOverInterface = 0;
+
+namespace {
+// The client clock's time until which the input stays held; 0: not held.
+double ClassicInputHoldUntil = 0.0;
+}  // namespace
+
+void HoldClassicInput() { ClassicInputHoldUntil = client::GetClockSource().NowMs() + kClassicInputHoldMs; }
+
+bool ClassicInputHeld() {
+  if (ClassicInputHoldUntil == 0.0) return false;
+  if (client::GetClockSource().NowMs() < ClassicInputHoldUntil) return true;
+  ClassicInputHoldUntil = 0.0;
+  return false;
+}
+
+void ClearClassicInputHold() { ClassicInputHoldUntil = 0.0; }
 
 void CUIMessage::SendUIMessage(int id, int param1, int param2) { queue_.push_back({id, param1, param2}); }
 

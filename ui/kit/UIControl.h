@@ -44,6 +44,15 @@ extern uint32_t CapturedControlId;
 extern uint32_t FocusedControlId;
 extern uint8_t MouseOverInterface;
 
+// The input-hold counter of the classic controls: a classic list box or an
+// old window that takes a click holds the input for 125 ms of the client
+// clock, so the click that landed on it neither walks the hero nor changes
+// the cursor; the character scene's set-up clears it.
+inline constexpr int kClassicInputHoldMs = 125;
+void HoldClassicInput();
+bool ClassicInputHeld();
+void ClearClassicInputHold();
+
 // 1 when the UI-unit mouse lies in the rectangle: mode 2 runs upward from y
 // (y is the bottom edge), any other mode downward; right and bottom exclusive.
 int CheckMouseInRectEx(int x, int y, int width, int height, int mode);

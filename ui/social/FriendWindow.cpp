@@ -20,6 +20,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/LetterWriteWindow.h"
 
 namespace qx::ui::social {
 
@@ -32,7 +33,6 @@ constexpr int kFriendWinAddFriendCaptionText = 1023;
 constexpr int kFriendWinRemoveFriendQuestionText = 1024;
 constexpr int kFriendWinLetterButtonText = 1015;
 constexpr int kFriendWinRefuseChatQuestionText = 1036;
-constexpr int kFriendWinLetterWriteTitleText = 1071;
 constexpr int kFriendWinTabCellWidth = 80;
 constexpr int kFriendWinTabCellHeight = 19;
 constexpr int kFriendWinListRelayoutMessage = 14;
@@ -227,12 +227,7 @@ void CUIFriendListTabWindow::OnButton(int button) {
       manager->SendUIMessage(kManagerMessageActivate, window, 0);
       return;
     }
-    case kFriendLetterButton: {
-      const std::string title = text::FormatTextArgs(text::GetGlobalText(kFriendWinLetterWriteTitleText), {1000});
-      const uint32_t opened = manager->AddWindow(kWindowKindLetterWrite, 100, 100, title.c_str(), 0, 0);
-      if (opened != 0) ArrangeOpened(opened);
-      return;
-    }
+    case kFriendLetterButton: OpenLetterWriteWindow(name, ""); return;
     default: return;
   }
 }
@@ -283,7 +278,6 @@ void CUIFriendWindow::Init(const char* title, uint32_t parentId) {
   CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   for (CUIBaseWindow* tab : {static_cast<CUIBaseWindow*>(&friends_), static_cast<CUIBaseWindow*>(&letters_),
                              static_cast<CUIBaseWindow*>(&conversations_)}) {
-    tab->SetOptionFlags(0);
     tab->SetArrangeType(0, 0, 21);
     tab->SetResizeType(3, 0, -19);
     if (manager != nullptr) manager->RegisterTabWindow(tab);
@@ -294,6 +288,12 @@ CUIBaseWindow& CUIFriendWindow::Tab(int tab) {
   if (tab == kFriendTabLetters) return letters_;
   if (tab == kFriendTabConversations) return conversations_;
   return friends_;
+}
+
+uint32_t CUIFriendWindow::TabListId(int tab) {
+  if (tab == kFriendTabLetters) return letters_.ListBox().GetID();
+  if (tab == kFriendTabConversations) return conversations_.WindowList().GetID();
+  return friends_.ListBox().GetID();
 }
 
 void CUIFriendWindow::ArrangeTabs() {
@@ -328,7 +328,7 @@ void CUIFriendWindow::DoMouseActionSub() {
         audio::PlaySoundEffect(kFriendWindowSound);
         currentTab_ = tab;
       }
-      if (tab == kFriendTabFriends) FocusedControlId = friends_.ListBox().GetID();
+      FocusedControlId = TabListId(tab);
       client::LeftButtonDown = 0;
       Relayout();
     }
@@ -351,9 +351,7 @@ void CUIFriendWindow::DoMouseActionSub() {
 int CUIFriendWindow::HandleMessage() {
   CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
   switch (current_.id) {
-    case kWindowMessageFocus:
-      if (currentTab_ == kFriendTabFriends) FocusedControlId = friends_.ListBox().GetID();
-      return 1;
+    case kWindowMessageFocus: FocusedControlId = TabListId(currentTab_); return 1;
     case kWindowMessageQuestionAnswered:
       if (current_.param2 == 1 && manager != nullptr && manager->RefuseChat() == 0) {
         network::SendFriendSystemState(0);

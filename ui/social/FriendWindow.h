@@ -13,6 +13,8 @@
 #include "ui/kit/ClassicButton.h"
 #include "ui/kit/SocialListBoxes.h"
 #include "ui/kit/UIBaseWindow.h"
+#include "ui/social/ChatRoomListTab.h"
+#include "ui/social/LetterBoxTab.h"
 
 namespace qx::ui::social {
 
@@ -70,18 +72,20 @@ class CUIFriendWindow : public CUIBaseWindow {
   int HoveredTab() const { return hoveredTab_; }
   void SetCurrentTab(int tab);
   CUIFriendListTabWindow& FriendsTab() { return friends_; }
-  CUITabWindow& LettersTab() { return letters_; }
-  CUITabWindow& ConversationsTab() { return conversations_; }
+  CUILetterBoxTabWindow& LettersTab() { return letters_; }
+  CUIChatRoomListTabWindow& ConversationsTab() { return conversations_; }
 
  private:
   CUIBaseWindow& Tab(int tab);
+  // The list box of the tab, which takes the keyboard focus with it.
+  uint32_t TabListId(int tab);
   void ArrangeTabs();
 
   int currentTab_ = kFriendTabFriends;
   int hoveredTab_ = kFriendTabFriends;
   CUIFriendListTabWindow friends_;
-  CUITabWindow conversations_;
-  CUITabWindow letters_;
+  CUIChatRoomListTabWindow conversations_;
+  CUILetterBoxTabWindow letters_;
 };
 
 // The friend window's list reloaded from the friend list, when the window is open.

@@ -4,6 +4,7 @@
 #include "text/CharacterBoundaryCut.h"
 #include "text/GlobalText.h"
 #include "ui/ChatWordFilter.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/social/LetterStore.h"
 
@@ -70,6 +71,12 @@ bool SendLetter(LetterWriteWindow& window) {
 }
 
 void OpenLetter(uint16_t id) {
+  if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance()) {
+    if (const uint32_t shown = manager->FindLetterWindow(id); shown != 0) {
+      manager->SendUIMessage(kManagerMessageActivate, static_cast<int>(shown), 0);
+      return;
+    }
+  }
   SocialWindowSet& windows = GetSocialWindows();
   if (const LetterReadWindow* open = windows.FindLetterWindow(id)) {
     windows.SetCurrentWindowId(open->id);

@@ -1,0 +1,279 @@
+#include "ui/social/LetterWriteWindow.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/UiFonts.h"
+#include "platform/ClientLog.h"
+#include "text/CharacterBoundaryCut.h"
+#include "text/GlobalText.h"
+#include "text/LanguageService.h"
+#include "text/TextArgFormat.h"
+#include "ui/TextInputBox.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "ui/kit/MessageBoxHelpers.h"
+#include "ui/social/LetterActions.h"
+#include "ui/social/PhotoPoses.h"
+#include "ui/social/SocialWindowSet.h"
+
+namespace qx::ui::social {
+
+namespace {
+
+constexpr uint32_t kLetterWriteWindowOptions = 27;
+constexpr int kLetterWriteRecipientLabelText = 1000;
+constexpr int kLetterWriteSubjectLabelText = 1005;
+constexpr int kLetterWriteMissingTextText = 1008;
+constexpr int kLetterWriteCloseQuestionText = 1009;
+constexpr int kLetterWriteTitleText = 1071;
+constexpr int kLetterWriteReplyText = 1016;
+constexpr size_t kLetterWriteReplyBytes = 32;
+constexpr int kLetterWriteReadBytes = 1024;
+constexpr int kLetterWritePhotoWidth = 119;
+constexpr int kLetterWriteRecipientBox = 0;
+constexpr int kLetterWriteSubjectBox = 1;
+constexpr int kLetterWriteTextBox = 2;
+constexpr uint32_t kLetterWriteLabelColour = 230 | 220 << 8 | 200 << 16 | 255u << 24;
+
+struct LetterWriteButtonLayout {
+  int id;
+  int text;
+  int x;
+};
+
+constexpr LetterWriteButtonLayout kLetterWriteButtons[4] = {
+    {kLetterWriteSendButton, 1001, 12},
+    {kLetterWriteCloseButton, 1002, 63},
+    {kLetterWritePreviousPoseButton, 1003, 250},
+    {kLetterWriteNextPoseButton, 1004, 301},
+};
+
+int LetterWriteUtf8Bytes() {
+  const text::CLanguageService* language = text::CLanguageService::Global();
+  const int bytes = language != nullptr ? language->GetUtf8Bytes() : text::kDefaultUtf8Bytes;
+  return bytes > 0 ? bytes : text::kDefaultUtf8Bytes;
+}
+
+}  // namespace
+
+CUILetterWriteWindow::CUILetterWriteWindow() { hasTextInput_ = true; }
+
+CUILetterWriteWindow::~CUILetterWriteWindow() = default;
+
+void CUILetterWriteWindow::Init(const char* title, uint32_t parentId) {
+  CUIBaseWindow::Init(title, parentId);
+  SetOptionFlags(kLetterWriteWindowOptions);
+  const float scale = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
+  const std::string label = text::GetGlobalText(kLetterWriteRecipientLabelText);
+  labelWidth_ = static_cast<int>(std::lround(static_cast<float>(KitText().GetTextExtentPoint(label.c_str()).cx) / scale)) + 8;
+  const int u = LetterWriteUtf8Bytes();
+  const int limits[3] = {10, 60 / u - 1, kLetterTextLimit / u - 1};
+  const int heights[3] = {14, 14, 135};
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    auto box = std::make_unique<CUITextInputBox>();
+    if (i == kLetterWriteTextBox) box->SetOption(1);
+    box->InitOnMainWindow(238, heights[i], limits[i], 0);
+    box->SetFont(client::UiFontNormal);
+    box->SetTextColor(255, 255, 230, 210);
+    box->SetBackColor(0, 0, 0, 0);
+    box->SetTextLimit(limits[i]);
+    box->SetState(kTextBoxStateNormal);
+    boxes_[i] = std::move(box);
+  }
+  for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->SetTabTarget(boxes_[(i + 1) % boxes_.size()].get());
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i].SetInfo(kLetterWriteButtons[i].id, text::GetGlobalText(kLetterWriteButtons[i].text).c_str());
+    buttons_[i].SetParentID(id_);
+    buttons_[i].SetArrangeType(2, kLetterWriteButtons[i].x, 16);
+    buttons_[i].SetSize(50, 14);
+  }
+  SetSize(370, 240);
+  SetLimitSize(370, 240, 0, 0);
+  photo_.SetParentID(id_);
+  photo_.SetArrangeType(1, kLetterWritePhotoWidth, 30);
+  photo_.SetResizeType(2, kLetterWritePhotoWidth, -49);
+  photo_.Init(0);
+  photo_.CopyHeroAppearance();
+  photo_.SetFollowHero(1);
+  photo_.SetPose(kPhotoPoseStand);
+  photo_.SetAngle(90.0f);
+  focusBox_ = kLetterWriteRecipientBox;
+}
+
+void CUILetterWriteWindow::PlaceBoxes() {
+  boxes_[kLetterWriteRecipientBox]->SetPosition(GetClientLeft(labelWidth_), GetClientTop(3));
+  boxes_[kLetterWriteSubjectBox]->SetPosition(GetClientLeft(labelWidth_), GetClientTop(18));
+  boxes_[kLetterWriteTextBox]->SetPosition(GetClientLeft(5), GetClientTop(33));
+}
+
+void CUILetterWriteWindow::Relayout() {
+  PlaceBoxes();
+  for (CUIButton& button : buttons_) button.SendUIMessageDirect(kUIMessageArrange, 0, 0);
+  photo_.SendUIMessageDirect(kUIMessageArrange, 0, 0);
+  photo_.SendUIMessageDirect(kUIMessageResize, 0, 0);
+  boxes_[static_cast<size_t>(focusBox_)]->GiveFocus(false);
+}
+
+void CUILetterWriteWindow::RenderSub() {
+  PlaceBoxes();
+  IKitTextRenderer& text = KitText();
+  text.SetBgColor(0);
+  text.SetTextColor(kLetterWriteLabelColour);
+  text.RenderText(GetClientLeft(4), GetClientTop(4), text::GetGlobalText(kLetterWriteRecipientLabelText).c_str(), 0, 0, 1);
+  text.RenderText(GetClientLeft(4), GetClientTop(19), text::GetGlobalText(kLetterWriteSubjectLabelText).c_str(), 0, 0, 1);
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    const CUITextInputBox& box = *boxes_[i];
+    RenderFilledBox(static_cast<float>(box.GetX() - 1), static_cast<float>(box.GetY() - 1), static_cast<float>(box.GetWidth() + 2),
+                    static_cast<float>(box.GetHeight() + 2), 0, 0, 0, 255);
+    boxes_[i]->Render();
+  }
+  for (CUIButton& button : buttons_) button.Render();
+}
+
+void CUILetterWriteWindow::RenderOver() { photo_.Render(); }
+
+void CUILetterWriteWindow::DoActionSub(int messageOnly) {
+  for (CUIButton& button : buttons_) button.DoAction(messageOnly);
+  if (messageOnly == 1) return;
+  for (auto& box : boxes_) box->DoMouseAction();
+}
+
+void CUILetterWriteWindow::DoMouseActionSub() {
+  if (state_ != kWindowStateMoving && state_ != kWindowStateResizing) photo_.DoMouseAction();
+}
+
+bool CUILetterWriteWindow::TextInputHasFocus() const {
+  for (const auto& box : boxes_)
+    if (box->HaveFocus()) return true;
+  return false;
+}
+
+std::string CUILetterWriteWindow::Recipient() const {
+  std::vector<char> out(kLetterWriteReadBytes, '\0');
+  boxes_[kLetterWriteRecipientBox]->GetText(out.data(), kLetterWriteReadBytes);
+  return std::string(out.data()).substr(0, 10);
+}
+
+std::string CUILetterWriteWindow::Subject() const {
+  std::vector<char> out(kLetterWriteReadBytes, '\0');
+  boxes_[kLetterWriteSubjectBox]->GetText(out.data(), kLetterWriteReadBytes);
+  return out.data();
+}
+
+std::string CUILetterWriteWindow::Text() const {
+  std::vector<char> out(kLetterWriteReadBytes * 4, '\0');
+  boxes_[kLetterWriteTextBox]->GetText(out.data(), static_cast<int>(out.size()));
+  return out.data();
+}
+
+void CUILetterWriteWindow::SetRecipient(const std::string& name) {
+  boxes_[kLetterWriteRecipientBox]->SetText(name.substr(0, 10).c_str());
+  focusBox_ = kLetterWriteSubjectBox;
+  boxes_[kLetterWriteSubjectBox]->GiveFocus(false);
+}
+
+void CUILetterWriteWindow::SetReplySubject(const std::string& subject) {
+  boxes_[kLetterWriteSubjectBox]->SetText(subject.c_str());
+  focusBox_ = kLetterWriteTextBox;
+  boxes_[kLetterWriteTextBox]->GiveFocus(false);
+}
+
+void CUILetterWriteWindow::Send() {
+  if (sending_) return;
+  LetterWriteWindow letter;
+  letter.id = static_cast<int>(id_);
+  letter.recipient = Recipient();
+  letter.subject = Subject();
+  letter.text = Text();
+  letter.zoom = photo_.Zoom();
+  letter.angle = ((static_cast<int>(photo_.Angle()) % 360) + 360) % 360;
+  letter.action = photo_.Pose();
+  const int missing = letter.recipient.empty() ? kLetterWriteRecipientBox
+                      : letter.subject.empty() ? kLetterWriteSubjectBox
+                      : letter.text.empty()    ? kLetterWriteTextBox
+                                               : -1;
+  if (missing == kLetterWriteTextBox) CreateCommonMessageBox(text::GetGlobalText(kLetterWriteMissingTextText), 0xFFFFFFFFu);
+  if (missing >= 0) {
+    // The recipient's and subject's messages come with the send itself.
+    if (missing != kLetterWriteTextBox) SendLetter(letter);
+    focusBox_ = missing;
+    boxes_[static_cast<size_t>(missing)]->GiveFocus(false);
+    return;
+  }
+  sending_ = SendLetter(letter);
+}
+
+void CUILetterWriteWindow::FinishSend(bool sent) {
+  if (sent) {
+    ClientLogWrite("[FRIEND] letter sent, its window closes\r\n");
+    Close();
+  } else {
+    sending_ = false;
+  }
+}
+
+void CUILetterWriteWindow::Close() {
+  if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance()) manager->SendUIMessage(kManagerMessageClose, static_cast<int>(id_), 0);
+}
+
+bool CUILetterWriteWindow::CanClose() {
+  if (Subject().empty() && Text().empty()) return true;
+  if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance())
+    manager->AddWindow(kWindowKindModalQuestion, -1, -1, text::GetGlobalText(kLetterWriteCloseQuestionText).c_str(), id_, 0);
+  return false;
+}
+
+int CUILetterWriteWindow::HandleMessage() {
+  switch (current_.id) {
+    case kUIMessageButtonClick:
+      if (SocialModalWindowId != 0) return 1;
+      switch (current_.param1) {
+        case kLetterWriteSendButton: Send(); break;
+        case kLetterWriteCloseButton:
+          if (CanClose()) Close();
+          break;
+        case kLetterWritePreviousPoseButton: photo_.StepPose(-1); break;
+        case kLetterWriteNextPoseButton: photo_.StepPose(1); break;
+        default: break;
+      }
+      return 1;
+    case kWindowMessageQuestionAnswered:
+      if (current_.param2 == 1) Close();
+      return 1;
+    case kWindowMessageFocus:
+      boxes_[static_cast<size_t>(focusBox_)]->GiveFocus(false);
+      focusBox_ = kLetterWriteRecipientBox;
+      return 1;
+    default: return 0;
+  }
+}
+
+CUILetterWriteWindow* FindLetterWriteWindow(uint32_t windowId) {
+  CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
+  return manager != nullptr ? dynamic_cast<CUILetterWriteWindow*>(manager->FindWindow(windowId)) : nullptr;
+}
+
+CUILetterWriteWindow* OpenLetterWriteWindow(const std::string& recipient, const std::string& subject) {
+  CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
+  if (manager == nullptr) return nullptr;
+  const std::string title = text::FormatTextArgs(text::GetGlobalText(kLetterWriteTitleText), {1000});
+  const uint32_t id = manager->AddWindow(kWindowKindLetterWrite, 100, 100, title.c_str(), 0, 0);
+  CUILetterWriteWindow* window = FindLetterWriteWindow(id);
+  if (window == nullptr) return nullptr;
+  if (!recipient.empty()) window->SetRecipient(recipient);
+  if (!subject.empty()) {
+    const std::string reply = text::FormatTextArgs(text::GetGlobalText(kLetterWriteReplyText), {subject});
+    window->SetReplySubject(text::CutAtCharacterBoundaryOf(reply, kLetterWriteReplyBytes, 65001));
+  }
+  CUIWindowMgr::SendToWindow(id, kUIMessageArrange, 0, 0);
+  CUIWindowMgr::SendToWindow(id, kUIMessageResize, 0, 0);
+  manager->SendUIMessage(kManagerMessageActivate, static_cast<int>(id), 0);
+  ClientLogWrite("[FRIEND] letter write window at %d,%d size %d,%d\r\n", window->GetX(), window->GetY(), window->GetWidth(),
+                 window->GetHeight());
+  return window;
+}
+
+}  // namespace qx::ui::social
