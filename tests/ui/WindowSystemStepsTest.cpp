@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
 #include "net/requests/ItemRequests.h"
@@ -75,6 +76,9 @@ class RecordingWindowNeighbours final : public IWindowSystemNeighbours {
 class WindowSystemStepsTest : public KitFixture {
  protected:
   WindowSystemStepsTest() {
+    // The window context registers its own metrics when first made, which
+    // some window's creation does: made now, before the test's screen.
+    client::GetClientWindowContext();
     savedFeatures_ = client::GetClientCustomData().FeatureBlock();
     SetWindowSystemNeighbours(&neighbours);
     GetWindowSystemHooks() = WindowSystemHooks{};

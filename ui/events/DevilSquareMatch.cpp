@@ -23,8 +23,8 @@ namespace qx::ui::events {
 
 namespace {
 
-constexpr int kDevilSquareWorld = 9, kDevilSquareAlsoWorld = 32;
-constexpr int kNewLookStyle = 6;
+constexpr int kDevilSquareFirstWorld = 9, kDevilSquareSecondWorld = 32;
+constexpr int kDevilSquareNewLook = 6;
 
 int DevilU16(const uint8_t* packet, int size, int at) { return at + 1 < size ? packet[at] | packet[at + 1] << 8 : 0; }
 
@@ -34,7 +34,7 @@ uint32_t DevilColour(int r, int g, int b) {
 
 std::string DevilRowName(const MatchResultRow& row) { return std::string(row.name, strnlen(row.name, 10)); }
 
-std::string HeroNameText() {
+std::string DevilHeroName() {
   const char* name = world::Hero != nullptr ? world::Hero->Name : "";
   return std::string(name, strnlen(name, sizeof(world::Hero->Name)));
 }
@@ -128,7 +128,7 @@ void CSDevilSquareMatch::Update() {
   const int state = State() & 0xFF;
   const int world = services.CurrentWorld();
   const bool active = (state == kDevilSquareStagePoints || state == kDevilSquareStageBoss) &&
-                      (world == kDevilSquareWorld || world == kDevilSquareAlsoWorld);
+                      (world == kDevilSquareFirstWorld || world == kDevilSquareSecondWorld);
   if (!active) {
     if (services.IsWindowVisible(kBloodCastleTimeWindowId)) {
       if (window != nullptr) window->SetTitle("");
@@ -172,7 +172,7 @@ void CSDevilSquareMatch::RenderResult() {
   text.SetFont(kKitFontNormal);
   const uint32_t white = DevilColour(255, 255, 255), green = DevilColour(0, 255, 0);
   DevilText(bx + 30, by + 40, text::GetGlobalText(647), white);
-  DevilText(bx + 30, by + 56, text::FormatTextArgs(text::GetGlobalText(648), {HeroNameText()}), white);
+  DevilText(bx + 30, by + 56, text::FormatTextArgs(text::GetGlobalText(648), {DevilHeroName()}), white);
   DevilText(bx + 30, by + 80, text::GetGlobalText(680), green, 75, 3);
   DevilText(bx + 90, by + 80, text::GetGlobalText(682), green, 50, 3);
   DevilText(bx + 140, by + 80, text::GetGlobalText(683), green, 38, 3);
@@ -192,7 +192,7 @@ void RenderDevilSquareRankBoard(int x, int y, int w, int h) {
   const uint32_t keptColour = text.GetTextColor(), keptBack = text.GetBgColor();
   text.SetBgColor(0);
   int line = 0;
-  if (GetHudLook() == kNewLookStyle) {
+  if (GetHudLook() == kDevilSquareNewLook) {
     RenderWindowFrame(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h),
                       text::GetGlobalText(647).c_str(), false);
     line = y + 22;
@@ -202,7 +202,7 @@ void RenderDevilSquareRankBoard(int x, int y, int w, int h) {
     line = y + 56;
   }
   text.SetFont(kKitFontNormal);
-  DevilText(x, line, text::FormatTextArgs(text::GetGlobalText(648), {HeroNameText()}), DevilColour(235, 228, 214), w,
+  DevilText(x, line, text::FormatTextArgs(text::GetGlobalText(648), {DevilHeroName()}), DevilColour(235, 228, 214), w,
             0, 3);
   hud::RenderInsetBox(static_cast<float>(x + 6), static_cast<float>(line + 15), static_cast<float>(w - 12), 15, 0.6f);
   KitText().SetBgColor(0);
