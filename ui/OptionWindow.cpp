@@ -19,6 +19,7 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "platform/RegistryStore.h"
+#include "ui/ChatInputBox.h"
 #include "ui/ClientOptionTables.h"
 #include "ui/NewUIManager.h"
 #include "ui/SettingsCatalog.h"
@@ -372,6 +373,9 @@ void CNewUIOptionWindow::WriteUserFontSize() {
   clientconfig::SetCustomConfigInt("FONT", "UserFontSize", size);
   client::UiFontForceReload = true;
   client::GetClientWindowContext().ReloadFonts(size < 1 ? kOptionDefaultFontSize : size);
+  // The rebuild let go of the fonts the chat input line held.
+  if (CNewUISystem* system = CNewUISystem::GetInstance())
+    if (CNewUIChatInputBox* chat = system->GetChatInputBox()) chat->SetFont(client::UiFontNormal);
 }
 
 // ---- Slots ----
