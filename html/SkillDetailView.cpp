@@ -217,11 +217,6 @@ SkillDetailServices ClientSkillDetailServices() {
   return s;
 }
 
-SkillDetailView& ClientSkillDetailView() {
-  static SkillDetailView view(HostPanelCalls(), ClientSkillDetailServices());
-  return view;
-}
-
 // The skill tooltip's hook: the detail while Shift is held, else the name.
 bool SkillDetailTooltip(int x, int y, int position) {
   const qx::assets::CharacterAttribute* attr = qx::assets::CharacterAttr;
@@ -234,6 +229,11 @@ bool SkillDetailTooltip(int x, int y, int position) {
 }
 
 }  // namespace
+
+SkillDetailView& ClientSkillDetailView() {
+  static SkillDetailView view(HostPanelCalls(), ClientSkillDetailServices());
+  return view;
+}
 
 bool IsShiftHeld() {
   return qx::ui::IsKeyPress(kSkillDetailShiftKey) || qx::ui::IsKeyRepeat(kSkillDetailShiftKey) ||

@@ -78,6 +78,7 @@ class SkillDetailView {
 
 // ---- The client's view ----
 
+SkillDetailView& ClientSkillDetailView();
 // True while Shift is held (the key table or the keyboard's state).
 bool IsShiftHeld();
 void ShowSkillDetail(int skill);

@@ -24,10 +24,23 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
+#include "tools/sample/SampleSkillDetailDocument.h"
 #include "ui/hud/MasterSkillTreePanel.h"
 
 namespace qx::sample {
 namespace {
+
+TEST(SampleHtmlUi, TheSkillDetailDocumentParsesAndBindsWhatTheViewPushes) {
+  rml::Document document;
+  ASSERT_TRUE(document.LoadFromText(SampleSkillDetailDocumentText(), "Data/UI/SkillDetail.rml",
+                                    [](const std::string&, std::string&) { return false; }));
+  EXPECT_TRUE(document.AllWarnings().empty()) << document.AllWarnings().front();
+  const std::string text = SampleSkillDetailDocumentText();
+  for (const char* member : {"data-model=\"SkillDetailData\"", "b : Badges", "b.Text", "b.Color", "b.Back", "Title",
+                             "LoadingText", "c : Cols", "r : c.Rows", "r.Cls", "r.A", "r.B", "HasIcon", "id=\"sd_icon\"",
+                             ".sd-section", ".sd-kv", ".sd-code", ".sd-alert", ".sd-text"})
+    EXPECT_NE(text.find(member), std::string::npos) << member;
+}
 
 TEST(SampleHtmlUi, TheLoadingDocumentParsesAndNamesTheModelsMembers) {
   rml::Document document;

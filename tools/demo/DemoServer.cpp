@@ -1,4 +1,5 @@
 #include "tools/demo/DemoPvpRecords.h"
+#include "tools/demo/DemoSkillDetails.h"
 #include "tools/demo/DemoServer.h"
 
 #include <arpa/inet.h>
@@ -338,6 +339,12 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   if (IsPvpRecordRequest(body)) {
     std::optional<Bytes> answer = world_.Entered() ? AnswerPvpRecordRequest(body) : std::nullopt;
     log_(answer ? (body[1] == 0xBE ? "kill log sent" : "character overview sent") : "a kill-log or overview request ignored");
+    return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
+  }
+  if (IsSkillDetailRequest(body)) {
+    std::optional<Bytes> answer = world_.Entered() ? AnswerSkillDetailRequest(body) : std::nullopt;
+    log_(answer ? "skill detail " + std::to_string(SkillDetailRequestSkill(body)) + " sent"
+                : std::string("a skill detail request ignored"));
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
   if (DemoQuestBook::Takes(body)) {

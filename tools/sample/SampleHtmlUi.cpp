@@ -15,6 +15,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleSkillDetailDocument.h"
 #include "tools/sample/SampleVaultDocument.h"
 
 namespace qx::sample {
@@ -147,6 +148,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   test::WriteItemDocuments(root);
   WriteSampleHudDocuments(root);
   WriteSamplePvpDocuments(root);
+  WriteSampleSkillDetailDocument(root);
   WriteSampleChatDocument(root);
   WriteSampleVaultDocument(root);
   WriteSampleCharInfoDocument(root);
@@ -169,7 +171,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("SkillPanel", 1)
       .Key("SetBonus", 1)
       .Key("VipBuffTip", 1)
-      .Key("AutoStatus", 1);
+      .Key("AutoStatus", 1)
+      .Key("SkillTooltip", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")
