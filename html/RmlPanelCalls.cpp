@@ -1,6 +1,7 @@
 #include "html/RmlPanelCalls.h"
 
 #include "html/RmlHost.h"
+#include "html/rml/RmlElement.h"
 
 #include <utility>
 
@@ -84,6 +85,22 @@ void IRmlPanelCalls::RenderContext(const std::string& document) { qxrml::RenderC
 
 bool IRmlPanelCalls::IsScrolledToBottom(const std::string& document, const std::string& id) {
   return qxrml::IsElementScrolledToBottom(document.c_str(), id.c_str());
+}
+
+bool IRmlPanelCalls::GetElementPosition(const std::string& document, const std::string& id, float& x, float& y) {
+  const qx::rml::Element* element = qxrml::FindElement(document.c_str(), id.c_str());
+  if (element == nullptr) return false;
+  x = element->Box().x;
+  y = element->Box().y;
+  for (const qx::rml::Element* up = element->Parent(); up != nullptr; up = up->Parent()) {
+    x -= up->Box().scrollX;
+    y -= up->Box().scrollY;
+  }
+  return true;
+}
+
+void IRmlPanelCalls::ScrollIntoView(const std::string& document, const std::string& id) {
+  qxrml::ScrollElementIntoView(document.c_str(), id.c_str());
 }
 
 bool IRmlPanelCalls::IsElementHovered(const std::string& document, const std::string& id) {

@@ -28,6 +28,7 @@
 #include "main/BootObjects.h"
 #include "audio/AudioService.h"
 #include "html/AutoStatusBadge.h"
+#include "html/SettingsDocument.h"
 #include "html/SkillDetailView.h"
 #include "html/BattleRoyaleDocument.h"
 #include "html/ItemPanels.h"
@@ -275,6 +276,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterMiniMapDocuments();
   qxrml::RegisterAutoStatusBadge();
   qxrml::RegisterSkillDetailView();
+  qxrml::RegisterSettingsDocument();
   qxrml::RegisterBattleRoyalePanel();
   qxrml::RegisterItemPanels();
   qx::scenes::ReadLoginFlowPanelSwitches();

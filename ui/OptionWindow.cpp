@@ -480,6 +480,8 @@ bool CNewUIOptionWindow::UpdateKeyEvent() {
 }
 
 bool CNewUIOptionWindow::UpdateMouseEvent() {
+  // The HTML host feeds the document every mouse event.
+  if (UsesSettingsDocument()) return true;
   if (UsesPanelLook()) return HandlePanelMouse();
   if (currentPage_ == 2 && HandleScaledSliders()) return false;
   if (currentPage_ == 2 && IsKeyRelease(kKeyLeftButton) && OptionMouseIn(x_ + 280, y_ + 276, 90, 18)) {
@@ -669,7 +671,21 @@ void RenderOptionSliderBar(float x, float y, float width, float height, float fr
 
 bool CNewUIOptionWindow::UsesPanelLook() { return !SettingsCatalog().empty() && IsPanelLookAvailable(); }
 
+bool CNewUIOptionWindow::UsesSettingsDocument() const {
+  const OptionSettingsDocumentHooks& hooks = GetOptionSettingsDocumentHooks();
+  return !SettingsCatalog().empty() && hooks.enabled && hooks.update && hooks.enabled();
+}
+
+void CNewUIOptionWindow::UpdateSettingsDocument() {
+  const OptionSettingsDocumentHooks& hooks = GetOptionSettingsDocumentHooks();
+  if (hooks.update) hooks.update(*this);
+}
+
 bool CNewUIOptionWindow::Render() {
+  if (UsesSettingsDocument()) {
+    UpdateSettingsDocument();
+    return true;
+  }
   if (UsesPanelLook()) {
     RenderPanel();
     return true;
