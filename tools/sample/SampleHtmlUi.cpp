@@ -15,6 +15,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
 #include "tools/sample/SampleVaultDocument.h"
 
@@ -149,6 +150,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleHudDocuments(root);
   WriteSamplePvpDocuments(root);
   WriteSampleSkillDetailDocument(root);
+  WriteSampleSettingsDocument(root);
   WriteSampleChatDocument(root);
   WriteSampleVaultDocument(root);
   WriteSampleCharInfoDocument(root);
@@ -172,7 +174,9 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("SetBonus", 1)
       .Key("VipBuffTip", 1)
       .Key("AutoStatus", 1)
-      .Key("SkillTooltip", 1);
+      .Key("SkillTooltip", 1)
+      // The options window's HTML look; 1 shows it in place of the panel.
+      .Key("Settings", 0);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")
