@@ -2,6 +2,7 @@
 
 #include "html/RmlHost.h"
 #include "html/rml/RmlElement.h"
+#include "html/rml/RmlScrolling.h"
 
 #include <utility>
 
@@ -100,7 +101,15 @@ bool IRmlPanelCalls::GetElementPosition(const std::string& document, const std::
 }
 
 void IRmlPanelCalls::ScrollIntoView(const std::string& document, const std::string& id) {
-  qxrml::ScrollElementIntoView(document.c_str(), id.c_str());
+  qx::rml::Element* element = qxrml::FindElement(document.c_str(), id.c_str());
+  if (element == nullptr) return;
+  // Boxes are laid out unscrolled, so the offset inside the container does
+  // not depend on how far it has scrolled.
+  for (qx::rml::Element* up = element->Parent(); up != nullptr; up = up->Parent())
+    if (qx::rml::IsScrollContainer(*up, true)) {
+      qx::rml::SetScrollPosition(*up, up->Box().scrollX, element->Box().y - up->Box().ContentY());
+      return;
+    }
 }
 
 bool IRmlPanelCalls::IsElementHovered(const std::string& document, const std::string& id) {

@@ -54,7 +54,8 @@ class IRmlPanelCalls {
   // Where the element's border box shows, its scrolling ancestors' offsets
   // taken off; false when it is missing.
   virtual bool GetElementPosition(const std::string& document, const std::string& id, float& x, float& y);
-  // Scrolls the element's scrolling ancestors so it shows.
+  // Scrolls the element's nearest scrolling ancestor so the element's top
+  // meets the ancestor's top (as far as its content allows), at once.
   virtual void ScrollIntoView(const std::string& document, const std::string& id);
 };
 
