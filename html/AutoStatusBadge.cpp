@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "html/RmlHost.h"
+#include "ui/map/MiniMap.h"
 #include "ui/hud/HelperSettingsAccess.h"
 
 namespace qxrml {
@@ -44,8 +45,9 @@ AutoStatusBadge& ClientAutoStatusBadge() {
 }  // namespace
 
 void UpdateAutoStatusDocument() {
-  // The mini map walks no routes yet, so the hero is never moving by one.
-  ClientAutoStatusBadge().Update(qx::ui::hud::HelperSettingsAccess().IsRunning(), false);
+  const qx::ui::map::CNewUIMiniMap* map = qx::ui::map::GetMiniMap();
+  ClientAutoStatusBadge().Update(qx::ui::hud::HelperSettingsAccess().IsRunning(),
+                                 map != nullptr && map->IsAutoWalking());
 }
 
 void RegisterAutoStatusBadge() { AddHtmlPanelWatcher(UpdateAutoStatusDocument); }

@@ -1,6 +1,8 @@
 #include "html/RmlPanelCalls.h"
 
 #include "html/RmlHost.h"
+#include "html/rml/RmlElement.h"
+#include "html/rml/RmlScrolling.h"
 
 #include <utility>
 
@@ -84,6 +86,30 @@ void IRmlPanelCalls::RenderContext(const std::string& document) { qxrml::RenderC
 
 bool IRmlPanelCalls::IsScrolledToBottom(const std::string& document, const std::string& id) {
   return qxrml::IsElementScrolledToBottom(document.c_str(), id.c_str());
+}
+
+bool IRmlPanelCalls::GetElementPosition(const std::string& document, const std::string& id, float& x, float& y) {
+  const qx::rml::Element* element = qxrml::FindElement(document.c_str(), id.c_str());
+  if (element == nullptr) return false;
+  x = element->Box().x;
+  y = element->Box().y;
+  for (const qx::rml::Element* up = element->Parent(); up != nullptr; up = up->Parent()) {
+    x -= up->Box().scrollX;
+    y -= up->Box().scrollY;
+  }
+  return true;
+}
+
+void IRmlPanelCalls::ScrollIntoView(const std::string& document, const std::string& id) {
+  qx::rml::Element* element = qxrml::FindElement(document.c_str(), id.c_str());
+  if (element == nullptr) return;
+  // Boxes are laid out unscrolled, so the offset inside the container does
+  // not depend on how far it has scrolled.
+  for (qx::rml::Element* up = element->Parent(); up != nullptr; up = up->Parent())
+    if (qx::rml::IsScrollContainer(*up, true)) {
+      qx::rml::SetScrollPosition(*up, up->Box().scrollX, element->Box().y - up->Box().ContentY());
+      return;
+    }
 }
 
 bool IRmlPanelCalls::IsElementHovered(const std::string& document, const std::string& id) {

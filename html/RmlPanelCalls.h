@@ -51,6 +51,12 @@ class IRmlPanelCalls {
   virtual bool IsElementHovered(const std::string& document, const std::string& id);
   // RML a later open of the document is built from.
   virtual void RegisterInlineDocument(const std::string& document, const std::string& rml);
+  // Where the element's border box shows, its scrolling ancestors' offsets
+  // taken off; false when it is missing.
+  virtual bool GetElementPosition(const std::string& document, const std::string& id, float& x, float& y);
+  // Scrolls the element's nearest scrolling ancestor so the element's top
+  // meets the ancestor's top (as far as its content allows), at once.
+  virtual void ScrollIntoView(const std::string& document, const std::string& id);
 };
 
 // The set that forwards to the host.

@@ -28,6 +28,8 @@
 #include "main/BootObjects.h"
 #include "audio/AudioService.h"
 #include "html/AutoStatusBadge.h"
+#include "html/SettingsDocument.h"
+#include "html/SkillDetailView.h"
 #include "html/BattleRoyaleDocument.h"
 #include "html/ItemPanels.h"
 #include "html/BuffTooltipDocuments.h"
@@ -273,6 +275,8 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
   qxrml::RegisterMiniMapDocuments();
   qxrml::RegisterAutoStatusBadge();
+  qxrml::RegisterSkillDetailView();
+  qxrml::RegisterSettingsDocument();
   qxrml::RegisterBattleRoyalePanel();
   qxrml::RegisterItemPanels();
   qx::scenes::ReadLoginFlowPanelSwitches();

@@ -26,6 +26,7 @@
 #include "tools/writers/CustomItemFileWriter.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
+#include "tools/writers/SkillDetailFrameWriter.h"
 #include "tools/writers/ChatFrameWriter.h"
 #include "tools/writers/ChatFixtureWriter.h"
 #include "tools/writers/ConnectServerScript.h"
@@ -1576,6 +1577,25 @@ Seeds PvpRecordSeeds() {
   };
 }
 
+// The skill detail's answer from the skill number on: step 0 the view, 1 the dispatcher.
+Seeds SkillDetailSeeds() {
+  using namespace qx::test;
+  const auto from = [](uint8_t step, const Bytes& frame) {
+    Bytes seed{step};
+    seed.insert(seed.end(), frame.begin() + 5, frame.end());
+    return seed;
+  };
+  const Bytes full = MakeSkillDetailFrame(1, {{1, "Raio  (Mestre)"}, {2, "Magia de ataque | Elemento: Raio"},
+                                              {7, "Dano"}, {0, "Dano base: 120"}, {4, "Alcance 6"}, {5, "Custa mana"}});
+  Bytes cut = MakeSkillDetailFrame(2, {{1, "Veneno"}, {0, "Dura\xC3\xA7\xC3\xA3o: 10 s"}}, 9);
+  cut.resize(cut.size() - 3);
+  return {
+      {"seed-skill-detail", from(0, full)},
+      {"seed-skill-detail-cut", from(0, cut)},
+      {"seed-dispatch-skill-detail", from(1, full)},
+  };
+}
+
 // The invasion tracker: step 0 a head 0x4E frame (C2 flag, then the body from
 // the sub-code), step 1 the monster information from its type on, step 2 a
 // frame of the tracker (pointer, buttons, wheel, seconds).
@@ -1984,6 +2004,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzAdvancedStats", AdvancedStatsSeeds},
       {"FuzzPvpRecordAnswers", PvpRecordSeeds},
+      {"FuzzSkillDetailAnswers", SkillDetailSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzCastleDuelAnswers", CastleDuelSeeds},
       {"FuzzBloodCastleRanking", BloodCastleRankingSeeds},

@@ -19,6 +19,7 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "platform/RegistryStore.h"
+#include "ui/ChatInputBox.h"
 #include "ui/ClientOptionTables.h"
 #include "ui/NewUIManager.h"
 #include "ui/SettingsCatalog.h"
@@ -372,6 +373,9 @@ void CNewUIOptionWindow::WriteUserFontSize() {
   clientconfig::SetCustomConfigInt("FONT", "UserFontSize", size);
   client::UiFontForceReload = true;
   client::GetClientWindowContext().ReloadFonts(size < 1 ? kOptionDefaultFontSize : size);
+  // The rebuild let go of the fonts the chat input line held.
+  if (CNewUISystem* system = CNewUISystem::GetInstance())
+    if (CNewUIChatInputBox* chat = system->GetChatInputBox()) chat->SetFont(client::UiFontNormal);
 }
 
 // ---- Slots ----
@@ -476,6 +480,8 @@ bool CNewUIOptionWindow::UpdateKeyEvent() {
 }
 
 bool CNewUIOptionWindow::UpdateMouseEvent() {
+  // The HTML host feeds the document every mouse event.
+  if (UsesSettingsDocument()) return true;
   if (UsesPanelLook()) return HandlePanelMouse();
   if (currentPage_ == 2 && HandleScaledSliders()) return false;
   if (currentPage_ == 2 && IsKeyRelease(kKeyLeftButton) && OptionMouseIn(x_ + 280, y_ + 276, 90, 18)) {
@@ -665,7 +671,21 @@ void RenderOptionSliderBar(float x, float y, float width, float height, float fr
 
 bool CNewUIOptionWindow::UsesPanelLook() { return !SettingsCatalog().empty() && IsPanelLookAvailable(); }
 
+bool CNewUIOptionWindow::UsesSettingsDocument() const {
+  const OptionSettingsDocumentHooks& hooks = GetOptionSettingsDocumentHooks();
+  return !SettingsCatalog().empty() && hooks.enabled && hooks.update && hooks.enabled();
+}
+
+void CNewUIOptionWindow::UpdateSettingsDocument() {
+  const OptionSettingsDocumentHooks& hooks = GetOptionSettingsDocumentHooks();
+  if (hooks.update) hooks.update(*this);
+}
+
 bool CNewUIOptionWindow::Render() {
+  if (UsesSettingsDocument()) {
+    UpdateSettingsDocument();
+    return true;
+  }
   if (UsesPanelLook()) {
     RenderPanel();
     return true;

@@ -17,6 +17,7 @@
 
 #include "ui/OptionPanelLook.h"
 #include "ui/OptionPostProcessAccess.h"
+#include "ui/OptionSettingsDocumentAccess.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -176,6 +177,10 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   OptionPanelLook& Panel() { return panel_; }
   // The catalogue is drawn in the panel look (its pictures loaded).
   bool UsesPanelLook();
+  // The catalogue is shown as the HTML settings document (its panel on).
+  bool UsesSettingsDocument() const;
+  // One frame of the HTML settings document, which draws the window then.
+  void UpdateSettingsDocument();
   // Hides the window through the window system.
   void Hide();
 

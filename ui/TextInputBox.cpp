@@ -304,6 +304,8 @@ bool CUITextInputBox::HaveFocus() const { return control_ && control_->HasFocus(
 
 void CUITextInputBox::SetFont(void* font) {
   font_ = font;
+  // A new font (a rebuilt set after a size change) has its own line height.
+  lineHeight_ = 0.0f;
   if (IsCreated() && font != nullptr) control_->SetFont(font);
 }
 

@@ -75,6 +75,7 @@ class CUITextInputBox {
   void GiveFocus(bool selectAll);
   bool HaveFocus() const;
   void SetFont(void* font);
+  void* Font() const { return font_; }
   void SetTextLimit(int characters);
   // The box Tab moves to (not owned).
   void SetTabTarget(CUITextInputBox* box) { tabTarget_ = box; }

@@ -8,6 +8,7 @@
 #include "assets/BitmapIds.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
+#include "html/SkillDetailView.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/HealthBarAnswer.h"
 #include "net/answers/HeroStateServices.h"
@@ -442,6 +443,12 @@ int ReceiveIceMatchValues(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The skill detail the tooltip asked for; the view reads (and bounds) the frame.
+int ReceiveSkillDetailAnswer(const uint8_t* packet, int size, bool) {
+  qxrml::ReceiveSkillDetail(packet, static_cast<size_t>(size));
+  return 1;
+}
+
 // Minimum sizes: the dispatcher's where it names one; shorter fixed layouts
 // are logged and ignored by their handlers.
 constexpr AnswerRoute kHeroStateRoutes[] = {
@@ -464,6 +471,7 @@ constexpr AnswerRoute kHeroStateRoutes[] = {
     // Skills and saved options.
     {kHeroStateHead, 0x11, 4, ReceiveSkillList},
     {kHeroStateHead, 0x30, 4, ReceiveOptionData},
+    {kHeroStateHead, 0xDC, 4, ReceiveSkillDetailAnswer},
     // Hero state and feature answers.
     {kHeroStateHead, 0x06, 4, ReceiveStatPoints},
     {kHeroStateHead, 0x07, 4, ReceiveHeroLifeShield},

@@ -74,5 +74,7 @@ inline constexpr uint8_t kSubNpcTalkAction = 0xF6;
 // answers come back under the same sub-codes.
 inline constexpr uint8_t kSubKillLog = 0xBE;
 inline constexpr uint8_t kSubCharacterOverview = 0xC3;
+// The skill detail of the tooltip held with Shift; answered under the same sub-code.
+inline constexpr uint8_t kSubSkillDetail = 0xDC;
 
 }  // namespace qx::network

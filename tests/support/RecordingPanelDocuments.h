@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "html/RmlPanelCalls.h"
@@ -58,10 +59,22 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     calls.push_back("class " + document + " " + id + " " + cls + (on ? " on" : " off"));
   }
   uint32_t GetUiReloadCount() override { return passes; }
-  bool GetElementSize(const std::string&, const std::string&, float& width, float& height) override {
-    width = elementWidth;
-    height = elementHeight;
+  bool GetElementSize(const std::string& document, const std::string& id, float& width, float& height) override {
+    const auto it = sizes.find(document + " " + id);
+    width = it != sizes.end() ? it->second.first : elementWidth;
+    height = it != sizes.end() ? it->second.second : elementHeight;
     return true;
+  }
+  // From the positions given; false for an element without one.
+  bool GetElementPosition(const std::string& document, const std::string& id, float& x, float& y) override {
+    const auto it = positions.find(document + " " + id);
+    if (it == positions.end()) return false;
+    x = it->second.first;
+    y = it->second.second;
+    return true;
+  }
+  void ScrollIntoView(const std::string& document, const std::string& id) override {
+    calls.push_back("scroll-into-view " + document + " " + id);
   }
   void ScrollElement(const std::string& document, const std::string& id, float fraction) override {
     calls.push_back("scroll " + document + " " + id + " " + std::to_string(fraction));
@@ -135,7 +148,9 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   uint32_t passes = 0;
   std::vector<std::string> calls;
   bool openSucceeds = true;
-  float elementWidth = 0, elementHeight = 0;  // what GetElementSize answers
+  float elementWidth = 0, elementHeight = 0;  // what GetElementSize answers without an entry in sizes
+  // By "document id".
+  std::map<std::string, std::pair<float, float>> sizes, positions;
   int opens = 0;
   int pushes = 0;
   std::map<std::string, bool> visible;

@@ -264,6 +264,14 @@ void XDisplayDriver::PressKeyWith(unsigned long modifier, unsigned long keysym) 
   std::this_thread::sleep_for(kInputPause);
 }
 
+void XDisplayDriver::HoldKey(unsigned long keysym, bool down) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  calls_->fakeKey(display, calls_->keysymToKeycode(display, keysym), down ? True : False, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
 void XDisplayDriver::PressKey(unsigned long keysym) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

@@ -73,6 +73,8 @@ class XDisplayDriver {
   void PressKeyWith(unsigned long modifier, unsigned long keysym);
   // A key by its X key symbol (e.g. 0xFF0D Return, 0xFF09 Tab).
   void PressKey(unsigned long keysym);
+  // A key held down (true) or let go (false), e.g. 0xFFE1 Shift_L.
+  void HoldKey(unsigned long keysym, bool down);
   // Printable ASCII, one key press per character (shift for capitals and symbols).
   void Type(const std::string& text);
 

@@ -1045,6 +1045,24 @@ TEST_F(DemoWorldTest, AHeroWalkIsAnsweredAndLogged) {
   EXPECT_TRUE(Logged("hero walks to 132,120")) << log_;
 }
 
+TEST_F(DemoWorldTest, TheSkillDetailOfTheSpellsIsAnsweredAndLogged) {
+  const std::vector<Bytes> answers = reader_.Answer(Plain(MakeFilteredRequestFrame({0xF3, 0xDC, 2, 0})));
+  ASSERT_EQ(answers.size(), 1u);
+  const Bytes& frame = answers[0];
+  ASSERT_GE(frame.size(), 8u);
+  EXPECT_EQ((Bytes{frame[0], frame[3], frame[4], frame[5], frame[6], frame[7]}), (Bytes{0xC2, 0xF3, 0xDC, 2, 0, 12}))
+      << "Bola de fogo's twelve entries";
+  EXPECT_EQ((frame[1] << 8 | frame[2]), static_cast<int>(frame.size()));
+  EXPECT_EQ(frame[8], 1) << "the title first";
+  EXPECT_TRUE(Logged("skill detail 2 sent")) << log_;
+  const std::vector<Bytes> other = reader_.Answer(Plain(MakeFilteredRequestFrame({0xF3, 0xDC, 9, 0})));
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_EQ(other[0].size(), 8u) << "another skill: no entries";
+  log_.clear();
+  EXPECT_TRUE(reader_.Answer(Plain(MakeFilteredRequestFrame({0xF3, 0xDC, 2}))).empty());
+  EXPECT_TRUE(Logged("a skill detail request ignored")) << log_;
+}
+
 TEST_F(DemoWorldTest, RequestsThatDoNotFitAreLoggedAndIgnored) {
   const struct {
     const char* name;

@@ -24,10 +24,24 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
+#include "tools/sample/SampleSettingsDocument.h"
+#include "tools/sample/SampleSkillDetailDocument.h"
 #include "ui/hud/MasterSkillTreePanel.h"
 
 namespace qx::sample {
 namespace {
+
+TEST(SampleHtmlUi, TheSkillDetailDocumentParsesAndBindsWhatTheViewPushes) {
+  rml::Document document;
+  ASSERT_TRUE(document.LoadFromText(SampleSkillDetailDocumentText(), "Data/UI/SkillDetail.rml",
+                                    [](const std::string&, std::string&) { return false; }));
+  EXPECT_TRUE(document.AllWarnings().empty()) << document.AllWarnings().front();
+  const std::string text = SampleSkillDetailDocumentText();
+  for (const char* member : {"data-model=\"SkillDetailData\"", "b : Badges", "b.Text", "b.Color", "b.Back", "Title",
+                             "LoadingText", "c : Cols", "r : c.Rows", "r.Cls", "r.A", "r.B", "HasIcon", "id=\"sd_icon\"",
+                             ".sd-section", ".sd-kv", ".sd-code", ".sd-alert", ".sd-text"})
+    EXPECT_NE(text.find(member), std::string::npos) << member;
+}
 
 TEST(SampleHtmlUi, TheLoadingDocumentParsesAndNamesTheModelsMembers) {
   rml::Document document;
@@ -238,6 +252,59 @@ TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
                      top + kMasterWinNodeAreaTop + kMasterWinNodeHeight / 2),
             "sel:302");
   EXPECT_EQ(actionAt(left + kMasterWinLearnButton.CentreX(), top + kMasterWinLearnButton.CentreY()), "learn");
+}
+
+// The settings document with a model of two categories: the content and
+// navigation carry the ids and "nav-target" values the document's code
+// reads, and a click on a switch sends SetBool with its key and new value.
+TEST(SampleHtmlUi, TheSettingsDocumentCarriesItsIdsAndSendsItsEvents) {
+  test::FixedAdvanceFont font;
+  rml::Context context("settings", font, 1024, 768);
+  rml::DataTree tree;
+  std::string error;
+  const char* const kModel = R"json({"Title": "Op", "DefaultText": "P", "CancelText": "C", "Categories": [
+    {"Id": 0, "Name": "Jogo", "Open": true, "Sections": [{"Id": 0, "Active": true, "Title": "A", "Rows": [{"Items": [
+      {"Key": "0.0.0", "Type": 0, "Label": "FPS", "Tip": "", "Bool": true, "Int": 0, "Min": 0, "Max": 1, "Step": 1,
+       "Text": "0", "Options": [], "Width": "width: 100%;"}]}]}]},
+    {"Id": 1, "Name": "Video", "Open": false, "Sections": [{"Id": 1, "Active": false, "Title": "B", "Rows": [{"Items": [
+      {"Key": "1.0.0", "Type": 4, "Label": "Testar", "Tip": "", "Bool": false, "Int": 0, "Min": 0, "Max": 0, "Step": 1,
+       "Text": "0", "Options": [], "Width": "width: 100%;"}]}]}]}]})json";
+  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
+  rml::DataModel* model = context.CreateDataModel("settings_model");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  std::vector<std::string> events;
+  for (const char* name : {"SetBool", "SetInt", "Click"})
+    model->BindEventCallback(name, [&events, name](rml::Event&, const std::vector<rml::Variant>& arguments) {
+      std::string line = name;
+      for (const rml::Variant& argument : arguments) line += " [" + argument.ToString() + "]";
+      events.push_back(line);
+    });
+  rml::Document* document = context.LoadDocumentFromText(SampleSettingsDocumentText(), "Data/UI/Settings.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  rml::Element& body = document->Body();
+  for (const char* id : {"settings_window", "settings_content", "cat-0", "cat-1", "sec-0", "sec-1", "ok_button",
+                         "cancel_button", "close_button", "default_button"})
+    EXPECT_NE(body.FindById(id), nullptr) << id;
+  std::set<std::string> targets;
+  for (rml::Element* e : body.QuerySelectorAll("[nav-target]")) targets.insert(*e->Attribute("nav-target"));
+  EXPECT_EQ(targets, (std::set<std::string>{"cat-0", "cat-1", "sec-0", "sec-1"}));
+  ASSERT_LT(body.FindById("cat-0")->Box().y, body.FindById("cat-1")->Box().y) << "stacked in order";
+
+  body.FindById("settings_window")->SetClass("open", true);
+  context.Update();
+  rml::Element* check = body.QuerySelector("input.check");
+  ASSERT_NE(check, nullptr);
+  EXPECT_NE(check->Attribute("checked"), nullptr) << "the switch shows its value";
+  const rml::LayoutBox& box = check->Box();
+  context.ProcessMouseMove(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2), 0);
+  context.ProcessMouseButtonDown(0, 0);
+  context.ProcessMouseButtonUp(0, 0);
+  context.Update();
+  EXPECT_EQ(events, (std::vector<std::string>{"SetBool [0.0.0] []"})) << "unticked: an empty value";
 }
 
 }  // namespace

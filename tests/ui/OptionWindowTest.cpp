@@ -22,7 +22,9 @@
 #include "tests/support/TempRegistry.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tools/writers/ResolutionsXmlWriter.h"
+#include "ui/ChatInputBox.h"
 #include "ui/ClientOptionTables.h"
+#include "ui/TextInputBox.h"
 #include "ui/NewUISystem.h"
 #include "ui/OptionPostProcessAccess.h"
 #include "ui/OptionWindow.h"
@@ -283,11 +285,27 @@ TEST_F(OptionWindowDisplayTest, WindowModeResolutionAndFontSizeGoThroughTheirSto
   Options().WriteResolution();
   EXPECT_FALSE(Registry("Resolution", value)) << "the stored preference is not written again";
 
-  // The font size goes through the cached reader, so a later cached read has it.
+  // The font size goes through the cached reader, so a later cached read
+  // has it; the rebuilt fonts replace the ones the chat input line held.
+  static client::UiFont rebuilt[2];
+  static int rebuilds = 0;
+  rebuilds = 0;
+  client::UiFont* const savedNormal = client::UiFontNormal;
+  client::ClientWindowContext::SetFontReloader([](int, const std::string&, client::ResolutionInfo&) {
+    client::UiFontNormal = &rebuilt[rebuilds++ % 2];
+  });
+  CNewUIChatInputBox* chat = System().GetChatInputBox();
+  ASSERT_NE(chat, nullptr);
+  ASSERT_NE(chat->MessageBox(), nullptr);
   EXPECT_EQ(clientconfig::ReadConfigIntCached("FONT", "UserFontSize", 0), 0);
   ASSERT_NO_FATAL_FAILURE(PickFromList(1, 3));  // "16"
+  client::ClientWindowContext::SetFontReloader(nullptr);
+  client::UiFontNormal = savedNormal;
   EXPECT_EQ(Stored("FONT", "UserFontSize"), 16);
   EXPECT_EQ(clientconfig::ReadConfigIntCached("FONT", "UserFontSize", 0), 16);
+  EXPECT_EQ(rebuilds, 1);
+  EXPECT_EQ(chat->MessageBox()->Font(), &rebuilt[0]) << "the chat line's message box takes the new font";
+  EXPECT_EQ(chat->WhisperBox()->Font(), &rebuilt[0]);
   ASSERT_NO_FATAL_FAILURE(PickFromList(1, 0));  // "Automático" is no number: 0
   EXPECT_EQ(clientconfig::ReadConfigIntCached("FONT", "UserFontSize", 0), 0);
 }

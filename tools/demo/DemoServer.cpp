@@ -1,4 +1,5 @@
 #include "tools/demo/DemoPvpRecords.h"
+#include "tools/demo/DemoSkillDetails.h"
 #include "tools/demo/DemoServer.h"
 
 #include <arpa/inet.h>
@@ -349,6 +350,12 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     if (world_.Entered()) return customFeatures_.Answer(body);
     log_("a ride request before the world entry: ignored");
     return {};
+  }
+  if (IsSkillDetailRequest(body)) {
+    std::optional<Bytes> answer = world_.Entered() ? AnswerSkillDetailRequest(body) : std::nullopt;
+    log_(answer ? "skill detail " + std::to_string(SkillDetailRequestSkill(body)) + " sent"
+                : std::string("a skill detail request ignored"));
+    return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
   if (DemoQuestBook::Takes(body)) {
     if (world_.Entered()) return questBook_.Answer(body);

@@ -15,6 +15,8 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleSettingsDocument.h"
+#include "tools/sample/SampleSkillDetailDocument.h"
 #include "tools/sample/SampleVaultDocument.h"
 
 namespace qx::sample {
@@ -147,6 +149,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   test::WriteItemDocuments(root);
   WriteSampleHudDocuments(root);
   WriteSamplePvpDocuments(root);
+  WriteSampleSkillDetailDocument(root);
+  WriteSampleSettingsDocument(root);
   WriteSampleChatDocument(root);
   WriteSampleVaultDocument(root);
   WriteSampleCharInfoDocument(root);
@@ -169,7 +173,10 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("SkillPanel", 1)
       .Key("SetBonus", 1)
       .Key("VipBuffTip", 1)
-      .Key("AutoStatus", 1);
+      .Key("AutoStatus", 1)
+      .Key("SkillTooltip", 1)
+      // The options window's HTML look; 1 shows it in place of the panel.
+      .Key("Settings", 0);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")
