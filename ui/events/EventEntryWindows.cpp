@@ -106,6 +106,7 @@ void IEventEntryWindowServices::SendDevilSquareEnter(int eventLevel, int invento
 void IEventEntryWindowServices::SendDoppelgangerEnter(int inventoryPosition) {
   network::SendRequestDoppelGangerEnter(inventoryPosition);
 }
+void IEventEntryWindowServices::SendEmpireGuardianEnter() { network::SendRequestEmpireGuardianEnter(); }
 void IEventEntryWindowServices::ShowDoppelgangerBox(const std::string& line) {
   RaiseEventMapBox<CDoppelGangerMsgBoxLayout>({line});
 }

@@ -85,6 +85,8 @@ class IEventEntryWindowServices {
   virtual void SendDevilSquareEnter(int eventLevel, int inventoryPosition);
   // The doppelganger entry sends the inventory position as it is.
   virtual void SendDoppelgangerEnter(int inventoryPosition);
+  // The Zidoze Dovadudi entry: one byte, 1.
+  virtual void SendEmpireGuardianEnter();
   // The doppelganger event's OK box with the line.
   virtual void ShowDoppelgangerBox(const std::string& line);
   // The hero's character key (-1 without a hero).
