@@ -11,6 +11,7 @@
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
+#include "ui/events/EmpireGuardianWindows.h"
 #include "ui/DuelMessageBoxes.h"
 #include "ui/NPCDialogueWindow.h"
 #include "ui/NewUISystem.h"
@@ -152,6 +153,14 @@ class ClientEventEntryAnswerServices final : public network::IEventEntryAnswerSe
 // and a good combine or split its result box.
 class ClientFortressGuardianServices final : public network::IFortressGuardianServices {
  public:
+  void SetEmpireGuardianDay(int day, int zone, uint32_t remainingMs) override {
+    if (ui::events::CNewUIEmpireGuardianTimer* timer = ui::events::GetEmpireGuardianTimerWindow())
+      timer->SetDay(day, zone, static_cast<int>(remainingMs));
+  }
+  void SetEmpireGuardianPhase(int phase, uint32_t remainingMs, int monsters) override {
+    if (ui::events::CNewUIEmpireGuardianTimer* timer = ui::events::GetEmpireGuardianTimerWindow())
+      timer->SetPhase(phase, static_cast<int>(remainingMs), monsters);
+  }
   void RaiseBox(network::EventMapBox box, const std::vector<std::string>& lines) override {
     using network::EventMapBox;
     switch (box) {

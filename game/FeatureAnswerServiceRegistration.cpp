@@ -23,6 +23,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "platform/ClientLog.h"
+#include "ui/events/DoppelgangerWindows.h"
 #include "ui/DialogMessageBox.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -79,6 +80,36 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
   // A toggled item's state is its durability byte.
   void SetInventoryDurability(int gridPosition, int value) override {
     if (assets::ITEM* item = InventoryItemAt(gridPosition)) item->Durability = static_cast<uint8_t>(value);
+  }
+  // The doppelganger answers reach the entry window (66) and the event bar (67).
+  void SetDoppelgangerEnterFlag(int flag) override {
+    if (ui::events::CNewUIDoppelGangerWindow* window = ui::events::GetDoppelGangerWindow()) window->SetEntered(flag);
+  }
+  void SetDoppelgangerGauge(float position) override {
+    if (ui::events::CNewUIDoppelGangerFrame* frame = ui::events::GetDoppelGangerFrame()) frame->SetMonsterProgress(position);
+  }
+  void SetDoppelgangerMarker(bool shown, float position) override {
+    if (ui::events::CNewUIDoppelGangerFrame* frame = ui::events::GetDoppelGangerFrame()) frame->SetGoalMarker(shown, position);
+  }
+  void SetDoppelgangerValue(uint16_t value) override {
+    if (ui::events::CNewUIDoppelGangerFrame* frame = ui::events::GetDoppelGangerFrame()) frame->SetTimeLeft(value);
+  }
+  void HideDoppelgangerMembers() override {
+    if (ui::events::CNewUIDoppelGangerFrame* frame = ui::events::GetDoppelGangerFrame()) frame->HideAllMembers();
+  }
+  void AddDoppelgangerPosition(int key, float position) override {
+    if (ui::events::CNewUIDoppelGangerFrame* frame = ui::events::GetDoppelGangerFrame())
+      frame->SetMemberPosition(key, position);
+  }
+  void StopDoppelganger() override {
+    if (ui::events::CNewUIDoppelGangerFrame* frame = ui::events::GetDoppelGangerFrame()) {
+      frame->SetClockStopped(true);
+      frame->SetRunning(false);
+    }
+  }
+  // Byte 4 is the stage's value, byte 5 the stage.
+  void SetDoppelgangerCounters(int first, int second) override {
+    if (ui::events::CNewUIDoppelGangerFrame* frame = ui::events::GetDoppelGangerFrame()) frame->SetStage(second, first);
   }
 };
 

@@ -130,6 +130,7 @@ int ReceiveEmpireGuardianEnterResult(const uint8_t* packet, int size, bool) {
       timer.secondShown = fields.U8(6);
       timer.remainingMs = remainingMs;
       timer.mapObjectByte = fields.U8(7);
+      services.SetEmpireGuardianDay(timer.firstShown, timer.secondShown, timer.remainingMs);
       break;
     }
     case 1:
@@ -160,6 +161,7 @@ int ReceiveEmpireGuardianTimer(const uint8_t* packet, int size, bool) {
   timer.stage = fields.U8(4);
   timer.remainingMs = fields.U32LE(8);
   timer.extra = fields.U8(12);
+  services.SetEmpireGuardianPhase(timer.stage, timer.remainingMs, timer.extra);
   // The same byte is the fort's weather code.
   world::SetEmpireGuardianWeather(timer.extra);
   return 1;

@@ -64,6 +64,10 @@ class IFortressGuardianServices {
   virtual void RaiseBox(EventMapBox /*box*/, const std::vector<std::string>& /*lines*/) {}
   virtual bool IsWindowOpen(int id);
   virtual void ShowWindow(int id);
+  // Window 71's heading (day and zone) with the time, and its phase, time
+  // and monster count.
+  virtual void SetEmpireGuardianDay(int /*day*/, int /*zone*/, uint32_t /*remainingMs*/) {}
+  virtual void SetEmpireGuardianPhase(int /*phase*/, uint32_t /*remainingMs*/, int /*monsters*/) {}
   // The gem window's state cleared, with the close request when a mix ran.
   virtual void ResetGemMix() {}
   virtual uint32_t NowMs();

@@ -269,6 +269,7 @@ int ReceiveEventHead(const uint8_t* packet, int size, bool) {
     case 0x12: {
       if (!reader.Has(4, 3)) break;
       services.SetDoppelgangerValue(reader.U16LE(4));
+      services.HideDoppelgangerMembers();
       const CountedList entries = reader.List(reader.U8(6), 8, 4);
       for (int i = 0; i < entries.count; ++i) {
         const int at = entries.RecordOffset(i);

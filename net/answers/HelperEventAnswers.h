@@ -67,6 +67,9 @@ class IHelperEventServices {
   virtual void SetDoppelgangerGauge(float /*position*/) {}
   virtual void SetDoppelgangerMarker(bool /*shown*/, float /*position*/) {}
   virtual void SetDoppelgangerValue(uint16_t /*value*/) {}
+  // The position answer hides every member's marker before it places the
+  // members it lists.
+  virtual void HideDoppelgangerMembers() {}
   virtual void AddDoppelgangerPosition(int /*key*/, float /*position*/) {}
   virtual void StopDoppelganger() {}
   virtual void SetDoppelgangerCounters(int /*first*/, int /*second*/) {}

@@ -56,7 +56,7 @@ bool SendRequestSerialRegister(const std::string& serial, bool roomForPrize) {
 void SendRequestEmpireGuardianEnter() { SendBytes(kEmpireGuardianRequestHead, {kSubEmpireGuardianEnter, 1}); }
 
 void SendRequestDoppelGangerEnter(int itemCell) {
-  SendBytes(kEventSystemRequestHead, {kSubDoppelGangerEnter, ServerSlot(itemCell)});
+  SendBytes(kEventSystemRequestHead, {kSubDoppelGangerEnter, static_cast<uint8_t>(itemCell)});
 }
 
 void SendRequestCursedTempleEnter(int level, int itemCell) {

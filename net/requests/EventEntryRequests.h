@@ -55,7 +55,8 @@ void SendRequestGoldBowmanClose();  // 3 bytes
 // prize; the window then shows its box.
 bool SendRequestSerialRegister(const std::string& serial, bool roomForPrize);
 void SendRequestEmpireGuardianEnter();  // 5 bytes: 1
-// 5 bytes: the entry item's cell.
+// 5 bytes: the entry item's inventory cell as it is (this server reads no
+// slot offset here).
 void SendRequestDoppelGangerEnter(int itemCell);
 // 6 bytes: the temple level and the entry item's cell.
 void SendRequestCursedTempleEnter(int level, int itemCell);

@@ -42,7 +42,7 @@ TEST_F(EventEntryRequestsTest, SizesAndFields) {
       {"gold archer", [] { SendRequestGoldBowmanRegister(1); }, {0x95, 0, 23}},
       {"gold archer close", [] { SendRequestGoldBowmanClose(); }, {0x97}},
       {"zidoze dovadudi", [] { SendRequestEmpireGuardianEnter(); }, {0xF7, kSubEmpireGuardianEnter, 1}},
-      {"doppelganger", [] { SendRequestDoppelGangerEnter(2); }, {0xBF, kSubDoppelGangerEnter, 24}},
+      {"doppelganger", [] { SendRequestDoppelGangerEnter(2); }, {0xBF, kSubDoppelGangerEnter, 2}},
       {"cursed temple", [] { SendRequestCursedTempleEnter(4, 3); }, {0xBF, kSubCursedTempleEnter, 4, 25}},
       {"temple action",
        [] { SendRequestCursedTempleAction(0x0102, 0x1234, 9); },

@@ -49,6 +49,7 @@ class RecordingHelperEvents : public IHelperEventServices {
     calls.push_back("position " + std::to_string(key) + " " + std::to_string(at));
   }
   void StopDoppelganger() override { calls.push_back("stopped"); }
+  void HideDoppelgangerMembers() override { calls.push_back("hide members"); }
   void ShowTempleTeamState(const uint8_t*, int) override { calls.push_back("team window"); }
   void SetTempleState(const uint8_t* packet, int size) override {
     calls.push_back("team state");
@@ -178,9 +179,9 @@ TEST_F(HelperEventAnswersTest, CoinsDoppelgangerAndDurabilityByTable) {
       {Event(0x11, {0, 22}), {"marker shown 0.000000"}, {}},
       {Event(0x11, {1, 3}), {"marker hidden 0.000000"}, {}},
       {Event(0x11, {2, 3}), {}, {}},
-      {Event(0x12, {7, 0, 0, 0}), {"value 7"}, {}},
+      {Event(0x12, {7, 0, 0, 0}), {"value 7", "hide members"}, {}},
       // Three promised, one in the frame.
-      {Event(0x12, {7, 0, 3, 0, 0x05, 0x01, 0, 11}), {"value 7", "position 261 0.500000"}, {}},
+      {Event(0x12, {7, 0, 3, 0, 0x05, 0x01, 0, 11}), {"value 7", "hide members", "position 261 0.500000"}, {}},
       {Event(0x20, {22, 255}), {"durability 0 255"}, {}},
       {Event(0x20, {213, 254}), {"durability 191 254"}, {}},
       {Event(0x20, {21, 255}), {}, {}},

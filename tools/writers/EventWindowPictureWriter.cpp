@@ -41,6 +41,37 @@ void WriteEventWindowPictures(const std::filesystem::path& root) {
   FillFigureRect(clock, cw, 8, 48, cw - 16, 24, 20, 8, 8, 255);
   WriteFileUnder(root, "Data/Interface/newui_Figure_blood.OZT",
                  WrapImage(EncodeTga(cw, ch, 4, clock, true), kOztPrefix));
+
+  // 227 x 87: the doppelganger bar's panel, dark blue in a gold frame with
+  // the bar's dark track at row 78.
+  constexpr int dw = 227, dh = 87;
+  std::vector<uint8_t> back(static_cast<size_t>(dw) * dh * 4);
+  FillFigureRect(back, dw, 0, 0, dw, dh, 150, 115, 50, 255);
+  FillFigureRect(back, dw, 3, 3, dw - 6, dh - 6, 16, 20, 44, 235);
+  FillFigureRect(back, dw, 58, 77, 169, 9, 6, 6, 12, 255);
+  WriteFileUnder(root, "Data/Interface/Double_back.OZT", WrapImage(EncodeTga(dw, dh, 4, back, true), kOztPrefix));
+  // The three bars (256 x 8, the bar uses 165 x 6 of it) and the markers.
+  struct Bar {
+    const char* file;
+    uint8_t r, g, b;
+  };
+  for (const Bar& bar : {Bar{"Data/Interface/Double_bar(R).OZJ", 220, 30, 20},
+                         Bar{"Data/Interface/Double_bar(O).OZJ", 235, 120, 20},
+                         Bar{"Data/Interface/Double_bar(Y).OZJ", 240, 210, 40}}) {
+    const std::vector<uint8_t> pixels = SolidPixels(256, 8, {bar.r, bar.g, bar.b});
+    WriteFileUnder(root, bar.file, WrapImage(EncodeJpeg(256, 8, 3, pixels), kOzjPrefix));
+  }
+  struct Mark {
+    const char* file;
+    int w, h;
+    uint8_t r, g, b;
+  };
+  for (const Mark& mark : {Mark{"Data/Interface/Double_Baricon04.OZT", 9, 8, 90, 230, 90},
+                           Mark{"Data/Interface/Double_Baricon01.OZT", 9, 8, 90, 160, 240},
+                           Mark{"Data/Interface/Double_Micon01.OZT", 13, 7, 250, 250, 250}}) {
+    const std::vector<uint8_t> pixels = SolidPixels(mark.w, mark.h, {mark.r, mark.g, mark.b, 255});
+    WriteFileUnder(root, mark.file, WrapImage(EncodeTga(mark.w, mark.h, 4, pixels), kOztPrefix));
+  }
 }
 
 }  // namespace qx::test

@@ -15,6 +15,7 @@
 #include "text/TextWrap.h"
 #include "text/TranslationTable.h"
 #include "ui/NewUIManager.h"
+#include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/NewUISystem.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/KeyStates.h"
@@ -102,6 +103,14 @@ void IEventEntryWindowServices::SendBloodCastleEnter(int eventLevel, int invento
 void IEventEntryWindowServices::SendDevilSquareEnter(int eventLevel, int inventoryPosition) {
   network::SendRequestDevilSquareEnter(eventLevel, inventoryPosition);
 }
+void IEventEntryWindowServices::SendDoppelgangerEnter(int inventoryPosition) {
+  network::SendRequestDoppelGangerEnter(inventoryPosition);
+}
+void IEventEntryWindowServices::SendEmpireGuardianEnter() { network::SendRequestEmpireGuardianEnter(); }
+void IEventEntryWindowServices::ShowDoppelgangerBox(const std::string& line) {
+  RaiseEventMapBox<CDoppelGangerMsgBoxLayout>({line});
+}
+int IEventEntryWindowServices::HeroKey() { return world::Hero != nullptr ? world::Hero->Key : -1; }
 void IEventEntryWindowServices::ShowMessage(const std::string& line) { CreateCommonMessageBox(line, kEntryBoxColour); }
 void IEventEntryWindowServices::HideWindow(unsigned id) {
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(id);

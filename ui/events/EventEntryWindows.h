@@ -83,6 +83,14 @@ class IEventEntryWindowServices {
   // the square its 0-based level.
   virtual void SendBloodCastleEnter(int eventLevel, int inventoryPosition);
   virtual void SendDevilSquareEnter(int eventLevel, int inventoryPosition);
+  // The doppelganger entry sends the inventory position as it is.
+  virtual void SendDoppelgangerEnter(int inventoryPosition);
+  // The Zidoze Dovadudi entry: one byte, 1.
+  virtual void SendEmpireGuardianEnter();
+  // The doppelganger event's OK box with the line.
+  virtual void ShowDoppelgangerBox(const std::string& line);
+  // The hero's character key (-1 without a hero).
+  virtual int HeroKey();
   virtual void ShowMessage(const std::string& line);
   virtual void HideWindow(unsigned id);
   virtual void PlaySound(int id);

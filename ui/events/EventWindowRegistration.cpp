@@ -5,9 +5,12 @@
 #include "app/ClientWindowContext.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
+#include "ui/events/DoppelgangerWindows.h"
+#include "ui/events/EmpireGuardianWindows.h"
 #include "ui/events/EventEntryWindows.h"
 #include "ui/events/DuelScoreWindow.h"
 #include "ui/events/EventTimerWindows.h"
+#include "world/maps/event/DoppelgangerMaps.h"
 
 namespace qx::ui::events {
 
@@ -38,6 +41,33 @@ void RegisterEventWindows() {
   SetWindowMaker(kBloodCastleEntryWindowId, [](CNewUIObjManager* manager, bool& created) {
     auto window = std::make_unique<CNewUIEnterBloodCastle>();
     created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - 190, 0);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kDoppelgangerEntryWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIDoppelGangerWindow>();
+    CNewUISystem* system = CNewUISystem::GetInstance();
+    created = window->Create(manager, system != nullptr ? system->Get3DRenderMng() : nullptr,
+                             static_cast<int>(client::GetScreenWidth()) - kDoppelgangerEntryWidth, 0);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kDoppelgangerFrameWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIDoppelGangerFrame>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kDoppelgangerFrameWidth,
+                             static_cast<int>(client::GetScreenHeight()) - kDoppelgangerFrameHeight);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  world::SetDoppelgangerRunningQuery(DoppelgangerEventRunning);
+  SetWindowMaker(kEmpireGuardianEntryWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIEmpireGuardianNPC>();
+    CNewUISystem* system = CNewUISystem::GetInstance();
+    created = window->Create(manager, system != nullptr ? system->Get3DRenderMng() : nullptr,
+                             static_cast<int>(client::GetScreenWidth()) - 190, 0);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kEmpireGuardianTimerWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIEmpireGuardianTimer>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kEmpireGuardianTimerWidth,
+                             static_cast<int>(client::GetScreenHeight()) - kEmpireGuardianTimerBottom);
     return std::unique_ptr<CNewUIObj>(std::move(window));
   });
   SetWindowMaker(kDuelWindowId, [](CNewUIObjManager* manager, bool& created) {

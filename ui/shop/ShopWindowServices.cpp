@@ -1,5 +1,6 @@
 #include "ui/shop/ShopWindowServices.h"
 
+#include "ui/events/DoppelgangerWindows.h"
 #include "ui/inventory/NewUIInventoryJewel.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/shop/NpcShopWindow.h"
@@ -164,6 +165,10 @@ void ShopWindowServices::MixClearItems() {
 bool ShopWindowServices::LuckyItemResultMode() {
   const CNewUILuckyItemWnd* lucky = GetLuckyItemWnd();
   return lucky != nullptr && lucky->Mode() != 0;
+}
+
+void ShopWindowServices::DoppelgangerNpcTakes(uint8_t value) {
+  if (events::CNewUIDoppelGangerWindow* window = events::GetDoppelGangerWindow()) window->SetEnterInfo(value);
 }
 
 }  // namespace qx::ui

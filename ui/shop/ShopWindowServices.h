@@ -57,6 +57,8 @@ class ShopWindowServices : public network::INpcWindowServices {
   void MixExpansionAnswer(int subCode, const uint8_t* frame, int size) override;
   // The lucky-item window takes mix results while it has a mode.
   bool LuckyItemResultMode() override;
+  // The doppelganger entry window (66) takes the NPC window's number.
+  void DoppelgangerNpcTakes(uint8_t value) override;
 };
 
 }  // namespace qx::ui
