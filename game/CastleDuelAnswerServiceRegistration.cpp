@@ -22,6 +22,7 @@
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "ui/siege/CatapultWindow.h"
 #include "ui/siege/GatemanWindow.h"
+#include "ui/siege/GuardWindow.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/mix/GemIntegrationBoxes.h"
 
@@ -118,10 +119,35 @@ class ClientFactionAnswerServices final : public network::IFactionAnswerServices
   }
 };
 
-// The gate keeper's refusal shows its box and its answer its window; the
-// guard window is not built, so its answers keep the castle's state and chat lines.
+// The siege state opens the guard's window and the guild lists fill its
+// lists; the gate keeper's refusal shows its box and its answer its window.
 class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
  public:
+  // The guard's window (22) takes the siege state and opens.
+  void ShowGuardWindow(const network::SiegeStateInfo& info) override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    system->Show(ui::kGuardWindowId);
+    ui::CNewUIGuardWindow* window = ui::GetGuardWindow();
+    if (window == nullptr || !system->IsVisible(ui::kGuardWindowId)) return;
+    window->SetSiegeInfo(info);
+    ClientLogWrite("[CASTLE] guard window open, siege state %d\r\n", info.state);
+  }
+  void SetRegisteredGuilds(const std::vector<network::SiegeGuildRow>& rows) override {
+    ui::CNewUIGuardWindow* window = ui::GetGuardWindow();
+    if (window == nullptr) return;
+    window->ClearDeclareGuildList();
+    for (const network::SiegeGuildRow& row : rows)
+      window->AddDeclareGuild(row.name, static_cast<int>(row.value), row.bytes[0], row.bytes[1]);
+    window->SortDeclareGuildList();
+  }
+  void SetBattleGuilds(const std::vector<network::SiegeGuildRow>& rows) override {
+    ui::CNewUIGuardWindow* window = ui::GetGuardWindow();
+    if (window == nullptr) return;
+    window->ClearSiegeGuildList();
+    for (const network::SiegeGuildRow& row : rows)
+      window->AddSiegeGuild(row.name, row.bytes[0], row.bytes[1], static_cast<int>(row.value));
+  }
   void RaiseGateKeeperFailBox() override { ui::RaiseGatemanFailBox(); }
   // The gate keeper's window (24) shows the values the answer kept.
   void ShowGateKeeperWindow() override {

@@ -55,6 +55,7 @@ constexpr SamplePlaceMonster kSiegeMonsters[] = {
     {3702, 277, 850, 125, 120, 3, "Portão do cerco"},
     {kSampleCastleLordKey, kSampleCastleLordType, 1229, 130, 121, 1, "Senhor do castelo"},
     {kSampleGateKeeperKey, kSampleGateKeeperType, 1233, 126, 121, 1, "Porteiro do castelo"},
+    {kSampleCastleGuardKey, kSampleCastleGuardType, 1233, 132, 121, 1, "Sentinela do cerco"},
 };
 
 // The valley's own beast (its figure is the valley's).
