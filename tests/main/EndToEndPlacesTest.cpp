@@ -307,6 +307,42 @@ TEST_F(EndToEndPlaces, TheGateKeeperOpensTheFeeWindowWhoseEntryPaysTheFee) {
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The castle's siege guard: a press on him asks for the siege state, whose
+// answer opens his siege window (22) on its schedule tab with the demo's
+// registration state, and a press on its third tab asks for the declared guilds.
+TEST_F(EndToEndPlaces, TheSiegeGuardOpensTheSiegeWindowWithItsSchedule) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(11);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-siege-world"));
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleGuardKey, "[CASTLE] guard window open, siege state 1"))
+      << ServerLog() << Log();
+  EXPECT_TRUE(WaitForServerLog("siege registration sent")) << ServerLog();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 190.0f;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("15-siege-guard-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  // The guild list tab (56 x 22, the third from x + 12 at y + 84).
+  const int xAt = windowX_ + px(left + 12 + 2 * 57 + 28), yAt = windowY_ + py(84 + 11);
+  const char kListSent[] = "siege declared guilds sent";
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount(kListSent) == 0 && std::chrono::steady_clock::now() < limit) {
+    driver_->MoveTo(xAt, yAt);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(xAt, yAt);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (ServerLogCount(kListSent) == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(ServerLogCount(kListSent), 0u) << "the guild tab asked for nothing\n" << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("16-siege-guard-guilds"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // The other places: the world's module makes its monsters and the world's
 // sign shows; the hero walks and strikes there.
 struct PlaceCase {

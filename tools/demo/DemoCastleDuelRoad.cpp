@@ -181,15 +181,15 @@ std::vector<Bytes> DemoCastleDuelRoad::Tick(int64_t nowMs) {
 // [0xB3, list kind]; [0xB4]: the declared guilds; [0xB2, sub, ...]: the siege state and registration,
 // information, tax change, money out, gate switch.
 std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
+  if (body[0] == network::kSiegeGuildListRequestHead) {
+    log_("siege declared guilds sent");
+    return {test::MakeSiegeDeclaredGuildsAnswer(1, {{"Lobos", 12, 1, 1}, {"Aguias", 30, 1, 2}})};
+  }
   if (body.size() < 2) return {};
   if (body[0] == network::kCastleNpcListRequestHead) {
     if (body[1] != 1 && body[1] != 2) return {test::MakeCastleNpcListAnswer(2, {})};
     log_(std::string("castle ") + (body[1] == 1 ? "gate" : "statue") + " list sent");
     return {test::MakeCastleNpcListAnswer(1, CastleNpcs(body[1]))};
-  }
-  if (body[0] == network::kSiegeGuildListRequestHead) {
-    log_("siege declared guilds sent");
-    return {test::MakeSiegeDeclaredGuildsAnswer(1, {{"Lobos", 12, 1, 1}, {"Aguias", 30, 1, 2}})};
   }
   switch (body[1]) {
     case 0x00:  // the siege state the guard's window opens with

@@ -664,6 +664,12 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1429, "Só um mestre de guilda", {}},
       {1430, "de nível 200 pode inscrever.", {}},
       {1498, "Desistir do cerco?", {}},
+      // The declared guilds' list headings and flags.
+      {1528, "Marcas", {}},
+      {1529, "Aliada", {}},
+      {1530, "Ordem", {}},
+      {1531, "Sim", {}},
+      {1532, "Não", {}},
       // The gate keeper's window and boxes.
       {224, "zen", {}},
       {860, "O porteiro não pode atender agora.", {}},

@@ -139,6 +139,15 @@ void CNewUIGuardWindow::SetPos(int x, int y) {
   register_.SetRect(static_cast<float>(x + 68), static_cast<float>(y + 120), 53, 23);
   mark_.SetRect(static_cast<float>(x + 68), static_cast<float>(y + 200), 53, 23);
   giveUp_.SetRect(static_cast<float>(x + 68), static_cast<float>(y + 370), 53, 23);
+  // The lists sit in the window's table frames (their bottom-left corners),
+  // wherever the window stands on a screen of any width.
+  declared_.SetPosition(x + 15, y + 364);
+  siege_.SetPosition(x + 15, y + 324);
+}
+
+void CNewUIGuardWindow::Rescale(double oldWidth, double) {
+  const int fromRight = static_cast<int>(oldWidth) - x_;
+  SetPos(static_cast<int>(client::GetScreenWidth()) - fromRight, y_);
 }
 
 void CNewUIGuardWindow::SetSiegeInfo(const network::SiegeStateInfo& info) {

@@ -74,6 +74,8 @@ class CNewUIGuardWindow : public CNewUIObj, public INewUIWindowSteps {
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 5.0f; }
   float GetKeyEventOrder() override { return 3.0f; }
+  // Keeps the window's gap to the right edge.
+  void Rescale(double oldWidth, double oldHeight) override;
 
  private:
   void Hide();
