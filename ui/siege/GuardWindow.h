@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/answers/CastleAnswers.h"
+#include "net/CastleRecords.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/GuildListBoxes.h"
 #include "ui/kit/NewUIButton.h"
