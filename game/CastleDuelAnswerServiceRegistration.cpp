@@ -1,6 +1,7 @@
 #include "game/CastleDuelAnswerServiceRegistration.h"
 
 #include "net/answers/CastleAnswers.h"
+#include "net/answers/CastleOrders.h"
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/FactionAnswers.h"
@@ -21,6 +22,7 @@
 #include "ui/UIManager.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
 #include "ui/siege/GuardWindow.h"
 #include "ui/itemwindows/GemMixState.h"
@@ -94,6 +96,19 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
     if (system == nullptr) return;
     system->Show(ui::kCatapultWindowId);
     if (ui::CNewUICatapultWindow* window = ui::GetCatapultWindow()) window->SetCatapult(key, side);
+  }
+  // A gate lever's window (25) shows the chosen gate as it was, and its
+  // button switches that gate.
+  void ShowGateSwitchWindow() override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    system->Show(ui::kGateSwitchWindowId);
+    ui::CNewUIGateSwitchWindow* window = ui::GetGateSwitchWindow();
+    if (window == nullptr || !system->IsVisible(ui::kGateSwitchWindowId)) return;
+    const network::GateSwitchSelection& selection = network::GetGateSwitchSelection();
+    window->SetGate(selection.wasOpen, [] { network::PressGateSwitchButton(); });
+    ClientLogWrite("[CASTLE] gate switch window open, gate %d %s\r\n", selection.gateKey,
+                   selection.wasOpen ? "open" : "closed");
   }
   // A catapult's stone flies its arc from the catapult to the point it was aimed at.
   void LaunchCatapultStone(int effect, const float* from, const float* to) override {

@@ -2,8 +2,9 @@
 // answer services: the catapult state (0xB7/0x00) opens window 26 on its
 // catapult with the side's targets, the gate keeper's answer (0xB9/0x03)
 // opens window 24 with its values, the siege state (0xB2/0x00) opens the
-// guard's window 22 whose lists the guild list answers fill, and a refused
-// one opens nothing.
+// guard's window 22 whose lists the guild list answers fill, a gate lever's
+// answer (0xB2/0x11) opens window 25 whose button switches that gate once,
+// and a refused one opens nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "ui/NewUISystem.h"
 #include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
 #include "ui/siege/GuardWindow.h"
 #include "ui/siege/UIGateKeeper.h"
@@ -42,6 +44,7 @@ class SiegeWindowAnswersTest : public network::testing::SentRequestTest {
     ui::RegisterCatapultWindow();
     ui::RegisterGatemanWindow();
     ui::RegisterGuardWindow();
+    ui::RegisterGateSwitchWindow();
     ui::CNewUISystem::Create();
     ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
   }
@@ -50,6 +53,7 @@ class SiegeWindowAnswersTest : public network::testing::SentRequestTest {
     ui::SetWindowMaker(ui::kCatapultWindowId, nullptr);
     ui::SetWindowMaker(ui::kGatemanWindowId, nullptr);
     ui::SetWindowMaker(ui::kGuardWindowId, nullptr);
+    ui::SetWindowMaker(ui::kGateSwitchWindowId, nullptr);
     network::SetCastleAnswerServices(nullptr);
     network::SetSiegeAnswerServices(nullptr);
     network::GetCastleState() = network::CastleState{};
@@ -110,6 +114,28 @@ TEST_F(SiegeWindowAnswersTest, TheSiegeStateOpensTheGuardsWindowAndTheListsFillI
   EXPECT_EQ(marks, (std::vector<int>{4, 30})) << "sorted by marks, the nameless row left out";
   Dispatch(test::MakeSiegeDeclaredGuildsAnswer(0, {{"Ursos", 1, 1, 1}}));
   EXPECT_EQ(window->DeclareGuildList().GetLineCount(), 2) << "a refused list changes nothing";
+}
+
+TEST_F(SiegeWindowAnswersTest, TheLeversAnswerOpensTheSwitchWindowWhoseButtonSwitchesThatGate) {
+  Dispatch(test::MakeC1Frame(0xB2, {0x11, 0, 0x12, 0x34}));
+  EXPECT_FALSE(Shown(ui::kGateSwitchWindowId)) << "result 0 opens nothing";
+  Dispatch(test::MakeC1Frame(0xB2, {0x11, 1, 0x12, 0x34}));
+  ASSERT_TRUE(Shown(ui::kGateSwitchWindowId));
+  ui::CNewUIGateSwitchWindow* window = ui::GetGateSwitchWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->GateWasOpen()) << "no gate character carries the open buff";
+  TakeSentFrames();
+  window->PressSwitch();
+  EXPECT_FALSE(Shown(ui::kGateSwitchWindowId));
+  std::vector<Bytes> sent;
+  for (const test::PeerFrame& frame : TakeSentFrames())
+    sent.push_back(network::testing::RemoveRequestFilter(frame.body, 3));
+  ASSERT_GE(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (Bytes{0xB2, 0x12, 1, 0x12, 0x34})) << "open the closed gate, its key high byte first";
+  EXPECT_EQ(network::GetGateSwitchSelection().gateKey, 0);
+  window->PressSwitch();
+  for (const test::PeerFrame& frame : TakeSentFrames())
+    EXPECT_NE(network::testing::RemoveRequestFilter(frame.body, 3)[1], 0x12) << "the key was used up";
 }
 
 }  // namespace siege_window_answers_test

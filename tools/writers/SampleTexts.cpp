@@ -670,6 +670,12 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1530, "Ordem", {}},
       {1531, "Sim", {}},
       {1532, "Não", {}},
+      // A castle gate lever's window.
+      {1475, "Alavanca do portão", {}},
+      {1476, "Esta alavanca abre", {}},
+      {1477, "e fecha o portão.", {}},
+      {1478, "Cuidado com o inimigo!", {}},
+      {1479, "Abrir", {}},
       // The gate keeper's window and boxes.
       {224, "zen", {}},
       {860, "O porteiro não pode atender agora.", {}},
