@@ -110,9 +110,11 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
     ClientLogWrite("[CASTLE] gate switch window open, gate %d %s\r\n", selection.gateKey,
                    selection.wasOpen ? "open" : "closed");
   }
-  // A catapult's stone flies its arc from the catapult to the point it was aimed at.
-  void LaunchCatapultStone(int effect, const float* from, const float* to) override {
-    world::effects::SpawnEffect(effect, from, to, nullptr, 0, nullptr, 1);
+  // A catapult's stone flies its arc from the catapult to the point it was
+  // aimed at; one fired from a catapult NPC is the hero's.
+  void LaunchCatapultStone(int effect, const float* from, const float* to, bool heroOwned) override {
+    world::OBJECT* owner = heroOwned && world::Hero != nullptr ? &world::Hero->Object : nullptr;
+    world::effects::SpawnEffect(effect, from, to, nullptr, 0, owner, 1);
   }
 };
 
