@@ -41,6 +41,7 @@ bool TalksToTheCastleLord(const Bytes& body) { return TalksTo(body, test::kSampl
 bool TalksToTheGateKeeper(const Bytes& body) { return TalksTo(body, test::kSampleGateKeeperKey); }
 bool TalksToTheHerald(const Bytes& body) { return TalksTo(body, test::kSampleHeraldKey); }
 bool TalksToTheCastleGuard(const Bytes& body) { return TalksTo(body, test::kSampleCastleGuardKey); }
+bool TalksToTheGateLever(const Bytes& body) { return TalksTo(body, test::kSampleGateLeverKey); }
 
 uint32_t LE32At(const Bytes& body, size_t at) {
   return static_cast<uint32_t>(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24);
@@ -73,7 +74,7 @@ DemoCastleDuelRoad::DemoCastleDuelRoad(std::function<void(const std::string&)> l
 bool DemoCastleDuelRoad::Takes(const Bytes& body) {
   if (body.empty()) return false;
   if (TalksToTheCastleLord(body) || TalksToTheGateKeeper(body) || TalksToTheHerald(body) ||
-      TalksToTheCastleGuard(body))
+      TalksToTheCastleGuard(body) || TalksToTheGateLever(body))
     return true;
   if (body[0] == network::kHuntZoneRequestHead) return true;
   switch (body[0]) {
@@ -106,6 +107,10 @@ std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKe
   if (TalksToTheCastleGuard(body)) {
     log_("talk to the siege guard: the siege state is asked");
     return {test::MakeTalkNpcAnswer(kCastleGuardWindow)};
+  }
+  if (TalksToTheGateLever(body)) {
+    log_("talk to the gate lever: the gate switch window opens");
+    return {test::MakeGateSwitchInfoAnswer(1, test::kSampleSiegeGateKey)};
   }
   if (TalksToTheHerald(body)) {
     log_("talk to the herald: the blood castle ends with its result");

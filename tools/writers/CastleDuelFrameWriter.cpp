@@ -172,6 +172,12 @@ Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money) {
   return MakeC1Frame(kCastleHead, data);
 }
 
+Bytes MakeGateSwitchInfoAnswer(uint8_t result, uint16_t gateKey) {
+  Bytes data{0x11, result};
+  PutKey(data, gateKey);
+  return MakeC1Frame(kCastleHead, data);
+}
+
 Bytes MakeGateOperateAnswer(uint8_t result, bool open, uint16_t gateKey) {
   Bytes data{0x12, result, static_cast<uint8_t>(open ? 1 : 0)};
   PutKey(data, gateKey);

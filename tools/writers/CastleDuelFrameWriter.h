@@ -50,6 +50,8 @@ Bytes MakeCastleNpcBuyAnswer(uint8_t result, int32_t kind, int32_t index);
 Bytes MakeGateKeeperAnswer(uint8_t state, bool isPublic, int32_t fee, int32_t maxFee, int32_t step);
 // 0xB2/0x10: the money left (high byte first).
 Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money);
+// 0xB2/0x11: a gate lever's answer: result and the gate's key (high byte first).
+Bytes MakeGateSwitchInfoAnswer(uint8_t result, uint16_t gateKey);
 // 0xB2/0x12: result, opened (1) or closed (0), the gate's key.
 Bytes MakeGateOperateAnswer(uint8_t result, bool open, uint16_t gateKey);
 
