@@ -1,6 +1,7 @@
 #include "game/CastleDuelAnswerServiceRegistration.h"
 
 #include "net/answers/CastleAnswers.h"
+#include "net/answers/CastleOrders.h"
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/FactionAnswers.h"
@@ -22,7 +23,9 @@
 #include "ui/UIManager.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
+#include "ui/siege/GuardWindow.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/mix/GemIntegrationBoxes.h"
 
@@ -95,9 +98,24 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
     system->Show(ui::kCatapultWindowId);
     if (ui::CNewUICatapultWindow* window = ui::GetCatapultWindow()) window->SetCatapult(key, side);
   }
-  // A catapult's stone flies its arc from the catapult to the point it was aimed at.
-  void LaunchCatapultStone(int effect, const float* from, const float* to) override {
-    world::effects::SpawnEffect(effect, from, to, nullptr, 0, nullptr, 1);
+  // A gate lever's window (25) shows the chosen gate as it was, and its
+  // button switches that gate.
+  void ShowGateSwitchWindow() override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    system->Show(ui::kGateSwitchWindowId);
+    ui::CNewUIGateSwitchWindow* window = ui::GetGateSwitchWindow();
+    if (window == nullptr || !system->IsVisible(ui::kGateSwitchWindowId)) return;
+    const network::GateSwitchSelection& selection = network::GetGateSwitchSelection();
+    window->SetGate(selection.wasOpen, [] { network::PressGateSwitchButton(); });
+    ClientLogWrite("[CASTLE] gate switch window open, gate %d %s\r\n", selection.gateKey,
+                   selection.wasOpen ? "open" : "closed");
+  }
+  // A catapult's stone flies its arc from the catapult to the point it was
+  // aimed at; one fired from a catapult NPC is the hero's.
+  void LaunchCatapultStone(int effect, const float* from, const float* to, bool heroOwned) override {
+    world::OBJECT* owner = heroOwned && world::Hero != nullptr ? &world::Hero->Object : nullptr;
+    world::effects::SpawnEffect(effect, from, to, nullptr, 0, owner, 1);
   }
 };
 
@@ -119,10 +137,35 @@ class ClientFactionAnswerServices final : public network::IFactionAnswerServices
   }
 };
 
-// The gate keeper's refusal shows its box and its answer its window; the
-// guard window is not built, so its answers keep the castle's state and chat lines.
+// The siege state opens the guard's window and the guild lists fill its
+// lists; the gate keeper's refusal shows its box and its answer its window.
 class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
  public:
+  // The guard's window (22) takes the siege state and opens.
+  void ShowGuardWindow(const network::SiegeStateInfo& info) override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    if (system == nullptr) return;
+    system->Show(ui::kGuardWindowId);
+    ui::CNewUIGuardWindow* window = ui::GetGuardWindow();
+    if (window == nullptr || !system->IsVisible(ui::kGuardWindowId)) return;
+    window->SetSiegeInfo(info);
+    ClientLogWrite("[CASTLE] guard window open, siege state %d\r\n", info.state);
+  }
+  void SetRegisteredGuilds(const std::vector<network::SiegeGuildRow>& rows) override {
+    ui::CNewUIGuardWindow* window = ui::GetGuardWindow();
+    if (window == nullptr) return;
+    window->ClearDeclareGuildList();
+    for (const network::SiegeGuildRow& row : rows)
+      window->AddDeclareGuild(row.name, static_cast<int>(row.value), row.bytes[0], row.bytes[1]);
+    window->SortDeclareGuildList();
+  }
+  void SetBattleGuilds(const std::vector<network::SiegeGuildRow>& rows) override {
+    ui::CNewUIGuardWindow* window = ui::GetGuardWindow();
+    if (window == nullptr) return;
+    window->ClearSiegeGuildList();
+    for (const network::SiegeGuildRow& row : rows)
+      window->AddSiegeGuild(row.name, row.bytes[0], row.bytes[1], static_cast<int>(row.value));
+  }
   void RaiseGateKeeperFailBox() override { ui::RaiseGatemanFailBox(); }
   // The gate keeper's window (24) shows the values the answer kept.
   void ShowGateKeeperWindow() override {

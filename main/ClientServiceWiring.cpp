@@ -180,7 +180,9 @@
 #include "ui/QuestProgressWindow.h"
 #include "ui/siege/CastleWindow.h"
 #include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
+#include "ui/siege/GuardWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/PartyWindowDocument.h"
@@ -438,6 +440,10 @@ void WireClientServices() {
   qx::ui::RegisterCatapultWindow();
   // The gate keeper's window (24) replaces its stand-in.
   qx::ui::RegisterGatemanWindow();
+  // The castle guard's siege registration window (22) replaces its stand-in.
+  qx::ui::RegisterGuardWindow();
+  // A castle gate lever's window (25) replaces its stand-in.
+  qx::ui::RegisterGateSwitchWindow();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

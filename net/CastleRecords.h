@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace qx::network {
 
@@ -59,6 +60,21 @@ struct CastleState {
   int32_t markCount = 0;
 };
 CastleState& GetCastleState();
+
+// The siege state the guard window shows (0xB2/0x00): the state (-1 before
+// any siege, 0..9 its stages), the period's two dates and the next stage's,
+// each year and month, day, hour, minute; the owner's names; the seconds left.
+struct SiegeStateInfo {
+  int state = 0;
+  struct Stamp {
+    int year = 0;
+    uint8_t parts[4] = {};
+  };
+  Stamp stamps[3];
+  std::string ownerGuild;
+  std::string ownerMaster;
+  uint32_t remainingSeconds = 0;
+};
 // Null for a kind other than 277 and 283 or an index outside 1..6 (gates) or 1..4 (statues).
 CastleNpcRecord* FindCastleNpc(int kind, int index);
 

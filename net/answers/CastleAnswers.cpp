@@ -79,13 +79,14 @@ int ReceiveCastleSiegeState(const uint8_t* packet, int size, bool) {
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, 1500}, {3, 1501}, {4, 1502}};
   const int result = fields.U8(4);
-  if (result != 1 && result != 2) {
+  if (result == 0 || result == 3 || result == 4) {
     PrintResult(kTexts, result);
     return 1;
   }
   if (!fields.Covers(46)) return 1;
   SiegeStateInfo info;
-  info.state = fields.U8(5);
+  // A signed byte: -1 is the state before any siege is scheduled.
+  info.state = static_cast<int8_t>(fields.U8(5));
   for (int i = 0; i < 3; ++i) {
     const int at = 6 + i * 6;
     info.stamps[i].year = fields.U16BE(at);

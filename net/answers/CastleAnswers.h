@@ -26,19 +26,6 @@ inline constexpr uint8_t kRirUrazAnswerHead = 0xBD;
 extern int32_t ChaosMixTaxRate;
 extern int32_t ShopTaxRate;
 
-// The siege state the guard window shows (0xB2/0x00).
-struct SiegeStateInfo {
-  int state = 0;
-  struct Stamp {
-    int year = 0;
-    uint8_t parts[4] = {};
-  };
-  Stamp stamps[3];
-  std::string ownerGuild;
-  std::string ownerMaster;
-  uint32_t remainingSeconds = 0;
-};
-
 struct SiegeGuildRow {
   std::string name;
   uint32_t value = 0;  // the mark count of a registered guild, the value of a battle guild

@@ -61,8 +61,9 @@ class ISiegeAnswerServices {
   virtual SiegeView CurrentSiegeView() { return SiegeView::kNone; }
   // Window 26 opens for the catapult and its side.
   virtual void ShowCatapultWindow(int /*key*/, int /*side*/) {}
-  // A catapult stone flies from one world point to another.
-  virtual void LaunchCatapultStone(int /*effect*/, const float* /*from*/, const float* /*to*/) {}
+  // A catapult stone flies from one world point to another; a stone the
+  // server reports as fired from a catapult NPC belongs to the hero.
+  virtual void LaunchCatapultStone(int /*effect*/, const float* /*from*/, const float* /*to*/, bool /*heroOwned*/) {}
   // The skill selection saved while the siege skills were shown comes back.
   virtual void RestoreSavedSkillSelection() {}
   // The castle owner's mark (64 palette indexes) for its texture.

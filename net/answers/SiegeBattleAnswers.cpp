@@ -303,10 +303,13 @@ int ReceiveCatapultFire(const uint8_t* packet, int size, bool) {
   if (catapult == nullptr) return 1;
   catapult->Object.CurrentAction = 1;
   catapult->Object.AnimationFrame = 0.0f;
+  // The stone leaves the catapult from above it; a type with no stone still sounds.
   const int side = fields.U8(7);
-  if (side != 1 && side != 2) return 1;
-  const float target[3] = {fields.U8(8) * 100.0f, fields.U8(9) * 100.0f, 100.0f};
-  SiegeAnswerServices().LaunchCatapultStone(StoneOfSide(side), catapult->Object.Position, target);
+  if (side == 1 || side == 2) {
+    const float from[3] = {catapult->Object.Position[0], catapult->Object.Position[1], 500.0f};
+    const float target[3] = {fields.U8(8) * 100.0f, fields.U8(9) * 100.0f, 100.0f};
+    SiegeAnswerServices().LaunchCatapultStone(StoneOfSide(side), from, target, true);
+  }
   audio::PlaySoundEffect(kCatapultSound);
   return 1;
 }
@@ -318,7 +321,7 @@ int ReceiveCatapultStrike(const uint8_t* packet, int size, bool) {
   const float cell[3] = {(fields.U8(5) + 0.5f) * 100.0f, (fields.U8(6) + 0.5f) * 100.0f, 0.0f};
   if (side == 1 || side == 2) {
     const float from[3] = {side == 1 ? 9200.0f : 9400.0f, side == 1 ? 3000.0f : 19000.0f, 500.0f};
-    SiegeAnswerServices().LaunchCatapultStone(StoneOfSide(side), from, cell);
+    SiegeAnswerServices().LaunchCatapultStone(StoneOfSide(side), from, cell, false);
   }
   const float angle[3] = {0.0f, 0.0f, 0.0f};
   const float light[3] = {1.0f, 1.0f, 1.0f};

@@ -1,7 +1,10 @@
 // The siege windows through the castle and siege answers with the client's
 // answer services: the catapult state (0xB7/0x00) opens window 26 on its
 // catapult with the side's targets, the gate keeper's answer (0xB9/0x03)
-// opens window 24 with its values, and a refused one opens nothing.
+// opens window 24 with its values, the siege state (0xB2/0x00) opens the
+// guard's window 22 whose lists the guild list answers fill, a gate lever's
+// answer (0xB2/0x11) opens window 25 whose button switches that gate once,
+// and a refused one opens nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +21,9 @@
 #include "tools/writers/PeerFrames.h"
 #include "ui/NewUISystem.h"
 #include "ui/siege/CatapultWindow.h"
+#include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
+#include "ui/siege/GuardWindow.h"
 #include "ui/siege/UIGateKeeper.h"
 
 namespace qx::game {
@@ -38,6 +43,8 @@ class SiegeWindowAnswersTest : public network::testing::SentRequestTest {
     ui::CNewUISystem::Destroy();
     ui::RegisterCatapultWindow();
     ui::RegisterGatemanWindow();
+    ui::RegisterGuardWindow();
+    ui::RegisterGateSwitchWindow();
     ui::CNewUISystem::Create();
     ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
   }
@@ -45,6 +52,8 @@ class SiegeWindowAnswersTest : public network::testing::SentRequestTest {
     ui::CNewUISystem::Destroy();
     ui::SetWindowMaker(ui::kCatapultWindowId, nullptr);
     ui::SetWindowMaker(ui::kGatemanWindowId, nullptr);
+    ui::SetWindowMaker(ui::kGuardWindowId, nullptr);
+    ui::SetWindowMaker(ui::kGateSwitchWindowId, nullptr);
     network::SetCastleAnswerServices(nullptr);
     network::SetSiegeAnswerServices(nullptr);
     network::GetCastleState() = network::CastleState{};
@@ -53,7 +62,8 @@ class SiegeWindowAnswersTest : public network::testing::SentRequestTest {
     SentRequestTest::TearDown();
   }
   static void Dispatch(const Bytes& frame) {
-    network::DispatchGamePacket(frame[2], frame.data(), static_cast<int>(frame.size()), false);
+    const uint8_t head = frame[0] == 0xC2 ? frame[3] : frame[2];
+    network::DispatchGamePacket(head, frame.data(), static_cast<int>(frame.size()), false);
   }
   static bool Shown(unsigned id) { return ui::CNewUISystem::GetInstance()->IsVisible(id); }
 
@@ -81,6 +91,51 @@ TEST_F(SiegeWindowAnswersTest, TheGateKeepersAnswerOpensTheFeeWindowAndARefusalD
   EXPECT_EQ(keeper.EditedFee(), 5000);
   EXPECT_EQ(keeper.MaxFee(), 100000);
   EXPECT_EQ(keeper.FeeStep(), 1000);
+}
+
+TEST_F(SiegeWindowAnswersTest, TheSiegeStateOpensTheGuardsWindowAndTheListsFillIt) {
+  const std::array<test::SiegeDateFields, 3> dates{{{2027, 1, 4, 20, 0}, {2027, 1, 11, 20, 0}, {2027, 1, 6, 0, 0}}};
+  Dispatch(test::MakeSiegeStateAnswer(3, 1, dates, "Leoes", "Aurelio", 60));
+  EXPECT_FALSE(Shown(ui::kGuardWindowId)) << "result 3 is a refusal";
+  Dispatch(test::MakeSiegeStateAnswer(1, -1, dates, "Leoes", "Aurelio", 3661));
+  ASSERT_TRUE(Shown(ui::kGuardWindowId));
+  ui::CNewUIGuardWindow* window = ui::GetGuardWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->SiegeInfo().state, -1);
+  EXPECT_EQ(window->SiegeInfo().ownerGuild, "Leoes");
+  EXPECT_EQ(window->SiegeInfo().ownerMaster, "Aurelio");
+  EXPECT_EQ(window->SiegeInfo().stamps[1].year, 2027);
+  EXPECT_EQ(window->SiegeInfo().stamps[1].parts[1], 11);
+  EXPECT_EQ(window->SiegeInfo().remainingSeconds, 3661u);
+
+  Dispatch(test::MakeSiegeDeclaredGuildsAnswer(1, {{"Lobos", 30, 1, 1}, {"Aguias", 4, 1, 2}, {"", 9, 0, 0}}));
+  std::vector<int> marks;
+  for (const ui::BCDECLAREGUILD_TEXT& row : window->DeclareGuildList().Rows()) marks.push_back(row.value);
+  EXPECT_EQ(marks, (std::vector<int>{4, 30})) << "sorted by marks, the nameless row left out";
+  Dispatch(test::MakeSiegeDeclaredGuildsAnswer(0, {{"Ursos", 1, 1, 1}}));
+  EXPECT_EQ(window->DeclareGuildList().GetLineCount(), 2) << "a refused list changes nothing";
+}
+
+TEST_F(SiegeWindowAnswersTest, TheLeversAnswerOpensTheSwitchWindowWhoseButtonSwitchesThatGate) {
+  Dispatch(test::MakeC1Frame(0xB2, {0x11, 0, 0x12, 0x34}));
+  EXPECT_FALSE(Shown(ui::kGateSwitchWindowId)) << "result 0 opens nothing";
+  Dispatch(test::MakeC1Frame(0xB2, {0x11, 1, 0x12, 0x34}));
+  ASSERT_TRUE(Shown(ui::kGateSwitchWindowId));
+  ui::CNewUIGateSwitchWindow* window = ui::GetGateSwitchWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->GateWasOpen()) << "no gate character carries the open buff";
+  TakeSentFrames();
+  window->PressSwitch();
+  EXPECT_FALSE(Shown(ui::kGateSwitchWindowId));
+  std::vector<Bytes> sent;
+  for (const test::PeerFrame& frame : TakeSentFrames())
+    sent.push_back(network::testing::RemoveRequestFilter(frame.body, 3));
+  ASSERT_GE(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (Bytes{0xB2, 0x12, 1, 0x12, 0x34})) << "open the closed gate, its key high byte first";
+  EXPECT_EQ(network::GetGateSwitchSelection().gateKey, 0);
+  window->PressSwitch();
+  for (const test::PeerFrame& frame : TakeSentFrames())
+    EXPECT_NE(network::testing::RemoveRequestFilter(frame.body, 3)[1], 0x12) << "the key was used up";
 }
 
 }  // namespace siege_window_answers_test

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -304,6 +305,88 @@ TEST_F(EndToEndPlaces, TheGateKeeperOpensTheFeeWindowWhoseEntryPaysTheFee) {
       std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(ServerLogCount("hunting ground entry for 5000 zen"), 0u) << "Entrar paid no fee\n" << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The siege side windows' bottom piece (190 x 45 at y + 384, right of the
+// close button), red in the sample folder's pictures, tells a drawn window
+// from the world behind it, which the hero's walk and the banner change.
+std::function<bool(const qx::test::ScreenPicture&)> SiegeFrameDrawn(int x, int y, int w, int h) {
+  return [=](const qx::test::ScreenPicture& p) {
+    double mean[3] = {};
+    p.MeanColour(x, y, w, h, mean);
+    return mean[0] > 180.0 && mean[1] < 120.0 && mean[2] < 120.0;
+  };
+}
+
+// The castle's siege guard: a press on him asks for the siege state, whose
+// answer opens his siege window (22) on its schedule tab with the demo's
+// registration state, and a press on its third tab asks for the declared guilds.
+TEST_F(EndToEndPlaces, TheSiegeGuardOpensTheSiegeWindowWithItsSchedule) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(11);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-siege-world"));
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleGuardKey, "[CASTLE] guard window open, siege state 1"))
+      << ServerLog() << Log();
+  EXPECT_TRUE(WaitForServerLog("siege registration sent")) << ServerLog();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 190.0f;
+  ASSERT_NO_FATAL_FAILURE(
+      CaptureStep("15-siege-guard-window", SiegeFrameDrawn(windowX_ + px(left + 60), windowY_ + py(400), px(110), py(20))));
+  // The guild list tab (56 x 22, the third from x + 12 at y + 84).
+  const int xAt = windowX_ + px(left + 12 + 2 * 57 + 28), yAt = windowY_ + py(84 + 11);
+  const char kListSent[] = "siege declared guilds sent";
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount(kListSent) == 0 && std::chrono::steady_clock::now() < limit) {
+    driver_->MoveTo(xAt, yAt);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(xAt, yAt);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (ServerLogCount(kListSent) == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(ServerLogCount(kListSent), 0u) << "the guild tab asked for nothing\n" << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("16-siege-guard-guilds"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The siege gate's lever: a press on it opens the gate switch window (25)
+// with the closed gate, whose "Abrir" asks the server to open that gate.
+TEST_F(EndToEndPlaces, TheGateLeverOpensTheSwitchWindowWhoseButtonOpensTheGate) {
+  const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(11);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(Arrive(place, hero));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-siege-world"));
+  const std::string opened = "[CASTLE] gate switch window open, gate " + std::to_string(qx::test::kSampleSiegeGateKey);
+  ASSERT_TRUE(TalkToNpc(qx::test::kSampleGateLeverKey, opened + " closed")) << ServerLog() << Log();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 190.0f;
+  ASSERT_NO_FATAL_FAILURE(
+      CaptureStep("17-gate-switch-window", SiegeFrameDrawn(windowX_ + px(left + 60), windowY_ + py(400), px(110), py(20))));
+  // "Abrir" (108 x 29 at 41, 320).
+  const int xAt = windowX_ + px(left + 41 + 54), yAt = windowY_ + py(320 + 14);
+  const std::string gateOpened = "gate " + std::to_string(qx::test::kSampleSiegeGateKey) + " opened";
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount(gateOpened) == 0 && std::chrono::steady_clock::now() < limit) {
+    driver_->MoveTo(xAt, yAt);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(xAt, yAt);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (ServerLogCount(gateOpened) == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(ServerLogCount(gateOpened), 0u) << "Abrir opened no gate\n" << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -142,6 +142,15 @@ TEST_F(CastleAnswersTest, TheSiegeRegistrationAndItsGiveUp) {
                                          BE32(3661)}));
   EXPECT_EQ(Dispatch(state), 1);
   EXPECT_EQ(castle_.calls, std::vector<std::string>{"guard 5 Owners/Master 3661 2027"});
+  // The state is a signed byte (-1 before any siege), and only results 0, 3
+  // and 4 are refusals: any other opens the window.
+  castle_.calls.clear();
+  Bytes unscheduled = state;
+  unscheduled[4] = 7;
+  unscheduled[5] = 0xFF;
+  EXPECT_EQ(Dispatch(unscheduled), 1);
+  EXPECT_EQ(castle_.calls, std::vector<std::string>{"guard -1 Owners/Master 3661 2027"});
+  EXPECT_TRUE(TakeChat().empty());
 }
 
 TEST_F(CastleAnswersTest, GatesAndStatuesFollowTheLevelTables) {

@@ -44,8 +44,9 @@ class RecordingSiegeBattle : public ISiegeAnswerServices {
   void ShowCatapultWindow(int key, int side) override {
     calls.push_back("catapult window " + std::to_string(key) + " " + std::to_string(side));
   }
-  void LaunchCatapultStone(int effect, const float* from, const float* to) override {
-    calls.push_back("stone " + std::to_string(effect) + " " + Point(from) + " -> " + Point(to));
+  void LaunchCatapultStone(int effect, const float* from, const float* to, bool heroOwned) override {
+    calls.push_back("stone " + std::to_string(effect) + " " + Point(from) + " -> " + Point(to) +
+                    (heroOwned ? " hero's" : ""));
   }
   void RestoreSavedSkillSelection() override { calls.push_back("skill selection back"); }
   void SetCastleOwnerMark(const uint8_t* indexes) override {
@@ -295,12 +296,14 @@ TEST_F(SiegeBattleAnswersTest, CatapultsLaunchTheirStones) {
 
   EXPECT_EQ(Dispatch(Frame(kCatapultHead, {0x01, 1, 0x06, 0x66, 1, 30, 40})), 1);
   EXPECT_EQ(world::GetCharacter(kCatapult)->Object.CurrentAction, 1);
-  EXPECT_EQ(Dispatch(Frame(kCatapultHead, {0x01, 1, 0x06, 0x66, 3, 30, 40})), 1);  // no side: no stone
+  // No stone for a type other than 1 and 2, but the shot still sounds.
+  EXPECT_EQ(Dispatch(Frame(kCatapultHead, {0x01, 1, 0x06, 0x66, 3, 30, 40})), 1);
   EXPECT_EQ(Dispatch(Frame(kCatapultHead, {0x02, 2, 30, 40})), 1);
-  EXPECT_EQ(siege_.Take(), (std::vector<std::string>{"catapult window 1638 2", "stone 468 1000,2000,0 -> 3000,4000,100",
-                                                     "stone 469 9400,19000,500 -> 3050,4050,0"}));
+  EXPECT_EQ(siege_.Take(),
+            (std::vector<std::string>{"catapult window 1638 2", "stone 468 1000,2000,500 -> 3000,4000,100 hero's",
+                                      "stone 469 9400,19000,500 -> 3050,4050,0"}));
   EXPECT_EQ(population_.LinesStarting("effect"), std::vector<std::string>{"effect 32279/0"});
-  EXPECT_EQ(sounds.Ids(), (std::vector<int>{kCatapultSound, kCatapultSound}));
+  EXPECT_EQ(sounds.Ids(), (std::vector<int>{kCatapultSound, kCatapultSound, kCatapultSound}));
 }
 
 TEST_F(SiegeBattleAnswersTest, OwnerMarkAndObjectBytes) {

@@ -25,6 +25,11 @@ constexpr int kLifeLostPerRound = 100 / kDuelRounds;
 constexpr uint8_t kTalkHead = 0x30;
 // The talk answer's NPC kind of the castle lord: the castle window.
 constexpr uint8_t kCastleLordWindow = 12;
+// The talk answer's NPC kind of the siege guard: the client asks for the siege state.
+constexpr uint8_t kCastleGuardWindow = 13;
+// The siege the guard shows: registration open, two days left.
+constexpr int8_t kDemoSiegeState = 1;
+constexpr uint32_t kDemoSiegeSecondsLeft = 2 * 24 * 3600 + 3 * 3600 + 25 * 60;
 // The blood castle's end state and the result kind of its final result.
 constexpr uint8_t kBloodCastleEndState = 2;
 constexpr uint8_t kBloodCastleResultKind = 255;
@@ -35,6 +40,8 @@ bool TalksTo(const Bytes& body, uint16_t key) {
 bool TalksToTheCastleLord(const Bytes& body) { return TalksTo(body, test::kSampleCastleLordKey); }
 bool TalksToTheGateKeeper(const Bytes& body) { return TalksTo(body, test::kSampleGateKeeperKey); }
 bool TalksToTheHerald(const Bytes& body) { return TalksTo(body, test::kSampleHeraldKey); }
+bool TalksToTheCastleGuard(const Bytes& body) { return TalksTo(body, test::kSampleCastleGuardKey); }
+bool TalksToTheGateLever(const Bytes& body) { return TalksTo(body, test::kSampleGateLeverKey); }
 
 uint32_t LE32At(const Bytes& body, size_t at) {
   return static_cast<uint32_t>(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24);
@@ -66,12 +73,15 @@ DemoCastleDuelRoad::DemoCastleDuelRoad(std::function<void(const std::string&)> l
 
 bool DemoCastleDuelRoad::Takes(const Bytes& body) {
   if (body.empty()) return false;
-  if (TalksToTheCastleLord(body) || TalksToTheGateKeeper(body) || TalksToTheHerald(body)) return true;
+  if (TalksToTheCastleLord(body) || TalksToTheGateKeeper(body) || TalksToTheHerald(body) ||
+      TalksToTheCastleGuard(body) || TalksToTheGateLever(body))
+    return true;
   if (body[0] == network::kHuntZoneRequestHead) return true;
   switch (body[0]) {
     case network::kDuelHead:
     case network::kCastleRequestHead:
     case network::kCastleNpcListRequestHead:
+    case network::kSiegeGuildListRequestHead:
     case network::kDevilSquareEnterRequestHead:
     case network::kBloodCastleEnterRequestHead:
       return true;
@@ -94,6 +104,14 @@ std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKe
     log_("talk to the gate keeper: the entry fee window opens");
     return {test::MakeGateKeeperAnswer(1, true, kDemoEntryFee, kDemoEntryFeeMax, kDemoEntryFeeStep)};
   }
+  if (TalksToTheCastleGuard(body)) {
+    log_("talk to the siege guard: the siege state is asked");
+    return {test::MakeTalkNpcAnswer(kCastleGuardWindow)};
+  }
+  if (TalksToTheGateLever(body)) {
+    log_("talk to the gate lever: the gate switch window opens");
+    return {test::MakeGateSwitchInfoAnswer(1, test::kSampleSiegeGateKey)};
+  }
   if (TalksToTheHerald(body)) {
     log_("talk to the herald: the blood castle ends with its result");
     return {test::MakeMatchStateFrame(kBloodCastleEndState, {0, 0, 0}),
@@ -107,7 +125,8 @@ std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKe
   switch (body[0]) {
     case network::kDuelHead: return AnswerDuel(body, nowMs);
     case network::kCastleRequestHead:
-    case network::kCastleNpcListRequestHead: return AnswerCastle(body);
+    case network::kCastleNpcListRequestHead:
+    case network::kSiegeGuildListRequestHead: return AnswerCastle(body);
     default: return AnswerEntry(body);
   }
 }
@@ -164,8 +183,13 @@ std::vector<Bytes> DemoCastleDuelRoad::Tick(int64_t nowMs) {
   return due;
 }
 
-// [0xB3, list kind]; [0xB2, sub, ...]: information, tax change, money out, gate switch.
+// [0xB3, list kind]; [0xB4]: the declared guilds; [0xB2, sub, ...]: the siege state and registration,
+// information, tax change, money out, gate switch.
 std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
+  if (body[0] == network::kSiegeGuildListRequestHead) {
+    log_("siege declared guilds sent");
+    return {test::MakeSiegeDeclaredGuildsAnswer(1, {{"Lobos", 12, 1, 1}, {"Aguias", 30, 1, 2}})};
+  }
   if (body.size() < 2) return {};
   if (body[0] == network::kCastleNpcListRequestHead) {
     if (body[1] != 1 && body[1] != 2) return {test::MakeCastleNpcListAnswer(2, {})};
@@ -173,6 +197,16 @@ std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
     return {test::MakeCastleNpcListAnswer(1, CastleNpcs(body[1]))};
   }
   switch (body[1]) {
+    case 0x00:  // the siege state the guard's window opens with
+      log_("siege state sent");
+      return {test::MakeSiegeStateAnswer(1, kDemoSiegeState, {{{2027, 1, 4, 20, 0}, {2027, 1, 11, 20, 0}, {2027, 1, 6, 0, 0}}},
+                                         "Leoes", "Aurelio", kDemoSiegeSecondsLeft)};
+    case network::kSubSiegeRegisterInfo:
+      log_("siege registration sent");
+      return {test::MakeSiegeRegisterInfoAnswer(2, 0, false)};
+    case network::kSubSiegeRegister:
+      log_("siege registration asked");
+      return {};
     case network::kSubCastleInfo:
       log_("castle information sent");
       return {test::MakeCastleTaxInfoAnswer(1, kDemoChaosMixTax, kDemoShopTax, money_)};

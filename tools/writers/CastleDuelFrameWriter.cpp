@@ -9,6 +9,7 @@ namespace {
 constexpr uint8_t kDuelHead = 0xAA;
 constexpr uint8_t kCastleHead = 0xB2;
 constexpr uint8_t kCastleNpcListHead = 0xB3;
+constexpr uint8_t kSiegeDeclaredListHead = 0xB4;
 constexpr uint8_t kChaosCastleHead = 0xAF;
 constexpr uint8_t kMatchStateHead = 0x92;
 constexpr size_t kNameBytes = 10;
@@ -106,6 +107,38 @@ Bytes MakeCastleNpcListAnswer(uint8_t result, const std::vector<CastleNpcFields>
   return MakeC2Frame(kCastleNpcListHead, data);
 }
 
+Bytes MakeSiegeStateAnswer(uint8_t result, int8_t state, const std::array<SiegeDateFields, 3>& dates,
+                           const std::string& ownerGuild, const std::string& ownerMaster, uint32_t seconds) {
+  Bytes data{0x00, result, static_cast<uint8_t>(state)};
+  for (const SiegeDateFields& d : dates) {
+    PutKey(data, d.year);
+    data.insert(data.end(), {d.month, d.day, d.hour, d.minute});
+  }
+  for (size_t i = 0; i < 8; ++i) data.push_back(i < ownerGuild.size() ? static_cast<uint8_t>(ownerGuild[i]) : 0);
+  PutName(data, ownerMaster);
+  PutBE32(data, seconds);
+  return MakeC1Frame(kCastleHead, data);
+}
+
+Bytes MakeSiegeRegisterInfoAnswer(uint8_t result, uint32_t marks, bool givenUp) {
+  Bytes data{0x03, result};
+  data.resize(10, 0);  // bytes 4..12: result and the guild's name
+  PutBE32(data, marks);
+  data.push_back(givenUp ? 1 : 0);
+  return MakeC1Frame(kCastleHead, data);
+}
+
+Bytes MakeSiegeDeclaredGuildsAnswer(uint8_t result, const std::vector<DeclaredGuildFields>& guilds) {
+  Bytes data{result, 0, 0, 0};
+  PutLE32(data, static_cast<int32_t>(guilds.size()));
+  for (const DeclaredGuildFields& g : guilds) {
+    for (size_t i = 0; i < 8; ++i) data.push_back(i < g.name.size() ? static_cast<uint8_t>(g.name[i]) : 0);
+    PutBE32(data, g.marks);
+    data.insert(data.end(), {g.flag, g.rank});
+  }
+  return MakeC2Frame(kSiegeDeclaredListHead, data);
+}
+
 Bytes MakeCastleTaxInfoAnswer(uint8_t result, uint8_t chaosMixTax, uint8_t shopTax, uint64_t money) {
   Bytes data{0x08, result, chaosMixTax, shopTax};
   PutBE64(data, money);
@@ -136,6 +169,12 @@ Bytes MakeGateKeeperAnswer(uint8_t state, bool isPublic, int32_t fee, int32_t ma
 Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money) {
   Bytes data{0x10, result};
   PutBE64(data, money);
+  return MakeC1Frame(kCastleHead, data);
+}
+
+Bytes MakeGateSwitchInfoAnswer(uint8_t result, uint16_t gateKey) {
+  Bytes data{0x11, result};
+  PutKey(data, gateKey);
   return MakeC1Frame(kCastleHead, data);
 }
 

@@ -50,8 +50,31 @@ Bytes MakeCastleNpcBuyAnswer(uint8_t result, int32_t kind, int32_t index);
 Bytes MakeGateKeeperAnswer(uint8_t state, bool isPublic, int32_t fee, int32_t maxFee, int32_t step);
 // 0xB2/0x10: the money left (high byte first).
 Bytes MakeCastleMoneyOutAnswer(uint8_t result, uint64_t money);
+// 0xB2/0x11: a gate lever's answer: result and the gate's key (high byte first).
+Bytes MakeGateSwitchInfoAnswer(uint8_t result, uint16_t gateKey);
 // 0xB2/0x12: result, opened (1) or closed (0), the gate's key.
 Bytes MakeGateOperateAnswer(uint8_t result, bool open, uint16_t gateKey);
+
+// 0xB2/0x00: the siege state answer: result, state (a signed byte), three
+// dates (year high byte first, month, day, hour, minute), the owner guild (8)
+// and master (10) names and the remaining seconds (high byte first).
+struct SiegeDateFields {
+  uint16_t year = 0;
+  uint8_t month = 0, day = 0, hour = 0, minute = 0;
+};
+Bytes MakeSiegeStateAnswer(uint8_t result, int8_t state, const std::array<SiegeDateFields, 3>& dates,
+                           const std::string& ownerGuild, const std::string& ownerMaster, uint32_t seconds);
+// 0xB2/0x03: the own guild's registration: result, the mark count (bytes 13..16,
+// high byte first) and the given-up flag at byte 17.
+Bytes MakeSiegeRegisterInfoAnswer(uint8_t result, uint32_t marks, bool givenUp);
+// 0xB4 (C2): the declared guilds: result, count at byte 8 and 14-byte rows
+// from byte 12 (name 8, marks high byte first, flag, rank).
+struct DeclaredGuildFields {
+  std::string name;
+  uint32_t marks = 0;
+  uint8_t flag = 0, rank = 0;
+};
+Bytes MakeSiegeDeclaredGuildsAnswer(uint8_t result, const std::vector<DeclaredGuildFields>& guilds);
 
 // ---- Events ----
 // Heads 0x90 and 0x9A: the result at byte 3; 0xAF: sub-code 0x01, result at byte 4.

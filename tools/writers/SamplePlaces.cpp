@@ -52,9 +52,11 @@ constexpr SamplePlaceMonster kMarshMonsters[] = {
 
 constexpr SamplePlaceMonster kSiegeMonsters[] = {
     {3701, 220, 854, 131, 118, 7, "Guarda do castelo"},
-    {3702, 277, 850, 125, 120, 3, "Portão do cerco"},
+    {kSampleSiegeGateKey, 277, 850, 125, 120, 3, "Portão do cerco"},
     {kSampleCastleLordKey, kSampleCastleLordType, 1229, 130, 121, 1, "Senhor do castelo"},
     {kSampleGateKeeperKey, kSampleGateKeeperType, 1233, 126, 121, 1, "Porteiro do castelo"},
+    {kSampleCastleGuardKey, kSampleCastleGuardType, 1233, 132, 121, 1, "Sentinela do cerco"},
+    {kSampleGateLeverKey, kSampleGateLeverType, 1230, 124, 117, 1, "Alavanca do portão"},
 };
 
 // The valley's own beast (its figure is the valley's).

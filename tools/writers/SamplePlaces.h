@@ -58,13 +58,22 @@ inline constexpr int kSampleWorld31 = 31;
 // A regional map, the dark marsh of world 56, with a Sapi beast and a shadow pawn.
 inline constexpr int kSampleMarshWorld = 56;
 // The siege world, 30, out of battle: a castle guard, a siege gate, the
-// castle lord, whose talk opens the castle window, and the gate keeper of
-// the castle's hunting ground, whose talk opens the entry fee window.
+// castle lord, whose talk opens the castle window, the gate keeper of the
+// castle's hunting ground, whose talk opens the entry fee window, the
+// siege guard NPC, whose talk opens the siege registration window, and a
+// gate lever, whose talk opens the siege gate's switch window.
 inline constexpr int kSampleSiegeWorld = 30;
 inline constexpr uint16_t kSampleCastleLordKey = 3703;
 inline constexpr uint16_t kSampleCastleLordType = 223;
 inline constexpr uint16_t kSampleGateKeeperKey = 3704;
 inline constexpr uint16_t kSampleGateKeeperType = 224;
+// The castle guard, whose talk opens the siege registration window.
+inline constexpr uint16_t kSampleCastleGuardKey = 3705;
+inline constexpr uint16_t kSampleCastleGuardType = 224;
+// A gate lever, whose talk opens the switch window of the siege gate (3702).
+inline constexpr uint16_t kSampleGateLeverKey = 3706;
+inline constexpr uint16_t kSampleGateLeverType = 219;
+inline constexpr uint16_t kSampleSiegeGateKey = 3702;
 // The first blood castle, world 11 (its files are World12), with the
 // castle's herald, whose talk the server answers with the event's end: the
 // end state and the result frame, which the client shows on its result board.
