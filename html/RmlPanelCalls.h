@@ -51,6 +51,8 @@ class IRmlPanelCalls {
   virtual bool IsElementHovered(const std::string& document, const std::string& id);
   // RML a later open of the document is built from.
   virtual void RegisterInlineDocument(const std::string& document, const std::string& rml);
+  // The value of a form control of the document by its id; empty when none.
+  virtual std::string GetFormValue(const std::string& document, const std::string& id);
 };
 
 // The set that forwards to the host.

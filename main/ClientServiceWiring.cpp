@@ -15,6 +15,7 @@
 #include "framework/LayoutWindowNeighbours.h"
 #include "framework/ShopPageControl.h"
 #include "framework/providers/SFDataResetInfo.h"
+#include "game/admin/AdminTool.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
 #include "game/Notices.h"
@@ -495,6 +496,8 @@ void WireClientServices() {
   qx::world::SetSiegeGuildLookup(&qx::scenes::GuildMarkSiegeNames);
   // Typed lines pass the chat command processor and the emotes; "/move" goes through the warp list.
   qx::game::RegisterChatCommands();
+  // "/admintool" opens the game masters' tool; its driver runs in the HTML panel pass.
+  qx::game::RegisterAdminTool();
   // "/crashtest" (with Crash/test.on) raises the fault the crash reporter records.
   qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
   // Notices come from the main thread; a plug-in's call from another is refused.
