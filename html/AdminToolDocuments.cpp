@@ -53,7 +53,7 @@ scrollbarvertical sliderarrowdec, scrollbarvertical sliderarrowinc { width: 0; h
 <div class="tabs">
 <div class="at-tab" data-class-on="TabMap" at-act="tab-map">Informa&#231;&#245;es do mapa</div>
 <div class="at-tab" data-class-on="TabCam" at-act="tab-cam">C&#226;mera</div>
-<div class="at-tab" data-class-on="TabObj" at-act="tab-obj">Objeto</div>
+<div id="at_tab_obj" class="at-tab" data-class-on="TabObj" at-act="tab-obj">Objeto</div>
 <div class="at-tab" data-class-on="TabFx" at-act="tab-fx">Efeitos</div>
 <div class="at-tab" data-class-on="TabInsp" at-act="tab-insp">Inspetor</div>
 </div>
@@ -62,7 +62,7 @@ scrollbarvertical sliderarrowdec, scrollbarvertical sliderarrowinc { width: 0; h
 <div class="kv"><div class="k">Coordenada</div><div class="v">{{Coord}}</div></div>
 <div class="kv"><div class="k">Posi&#231;&#227;o 3D</div><div class="v">{{World}}</div></div>
 <div class="kv"><div class="k">Dire&#231;&#227;o</div><div class="v">{{Dir}}</div></div>
-<div class="check" data-class-on="ReloadsOn" at-act="reloads"><span class="box"></span>Reloads</div>
+<div id="at_reloads" class="check" data-class-on="ReloadsOn" at-act="reloads"><span class="box"></span>Reloads</div>
 </div>
 <div data-if="TabCam">
 <div class="check" data-class-on="CamOn" at-act="cam-toggle"><span class="box"></span>C&#226;mera solta</div>
@@ -74,7 +74,7 @@ scrollbarvertical sliderarrowdec, scrollbarvertical sliderarrowinc { width: 0; h
 <div class="hint">Setas movem, Shift acelera, Page Up e Page Down sobem e descem. O personagem fica parado.</div>
 </div>
 <div data-if="TabObj">
-<div class="chips"><div class="btn" data-class-on="ObjPick" at-act="pick">Selecionar com o mouse</div>
+<div class="chips"><div id="at_pick" class="btn" data-class-on="ObjPick" at-act="pick">Selecionar com o mouse</div>
 <div class="btn" at-act="self">Meu personagem</div><div class="btn" at-act="obj-clear">Limpar</div></div>
 <div class="kv"><div class="k">Alvo</div><div class="v">{{ObjName}}</div></div>
 <div class="kv"><div class="k">Modelo</div><div class="v">{{ObjInfo}}</div></div>

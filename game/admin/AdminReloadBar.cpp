@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "platform/ClientLog.h"
+#include "game/admin/AdminTool.h"
 #include "html/AdminToolDocuments.h"
 #include "html/RmlPanelCalls.h"
 #include "net/requests/ChatRequests.h"
@@ -59,6 +61,7 @@ void HideAdminReloadBar() {
   if (g_bar.shown) {
     qxrml::PanelCalls().ShowDocument(qxrml::kAdminReloadDocument, false);
     g_bar.shown = false;
+    g_bar.boxesLogged = false;
   }
 }
 
@@ -129,6 +132,11 @@ bool UpdateAdminReloadDocument(uint32_t now) {
   if (bottom != g_bar.lastBottom) {
     g_bar.lastBottom = bottom;
     calls.SetElementProperty(qxrml::kAdminReloadDocument, "ar_root", "bottom", std::to_string(bottom) + "px");
+  }
+  if (!g_bar.boxesLogged) {
+    std::vector<std::string> ids;
+    for (const std::string& name : qxrml::AdminReloadSets()) ids.push_back(ButtonId(name));
+    g_bar.boxesLogged = LogAdminElementBoxes(qxrml::kAdminReloadDocument, ids);
   }
   if (g_bar.hint != g_bar.lastHint) {
     g_bar.lastHint = g_bar.hint;

@@ -25,6 +25,7 @@ struct AdminReloadBar {
   std::string sentName;
   uint32_t sentDeadline = 0;
   int lastBottom = -1;
+  bool boxesLogged = false;
 };
 
 AdminReloadBar& GetAdminReloadBar();

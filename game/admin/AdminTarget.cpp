@@ -19,6 +19,7 @@
 #include "html/AdminToolDocuments.h"
 #include "html/RmlPanelCalls.h"
 #include "html/RmlUtf8.h"
+#include "platform/ClientLog.h"
 #include "ui/kit/KitText.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
@@ -29,6 +30,11 @@ namespace qx::game {
 namespace {
 
 constexpr double kNoHitVolume = 1e12;
+// The overlay's sizes in world units: about 5 and 11 pixels at the usual
+// camera distance, and links 2 pixels wide.
+constexpr float kBoneHalfSize = 5.0f;
+constexpr float kSelectedBoneHalfSize = 11.0f;
+constexpr float kLinkHalfWidth = 1.5f;
 
 AdminTarget g_target;
 
@@ -66,6 +72,7 @@ void SetAdminTargetInfo(const std::string& name) {
     }
   }
   g_target.selectedBone = -1;
+  ClientLogWrite("[AdminTool] target %s: %s\r\n", name.c_str(), g_target.info.c_str());
 }
 
 void SelectAdminCharacterTarget(world::CHARACTER& character) {
@@ -106,8 +113,11 @@ int SmallestBoxHit(const float start[3], const float end[3], const std::vector<c
   double bestVolume = kNoHitVolume;
   for (size_t i = 0; i < objects.size(); ++i) {
     const world::OBJECT* o = objects[i];
-    if (o == nullptr || !SegmentMeetsObjectBox(start, end, *o)) continue;
+    if (o == nullptr) continue;
+    // A flat box (a ground tile, a decal) has no volume and would win every
+    // pick it lies under; it is not something one clicks on.
     const double volume = BoxVolume(*o);
+    if (volume <= 0.0 || !SegmentMeetsObjectBox(start, end, *o)) continue;
     if (volume < bestVolume) {
       bestVolume = volume;
       best = static_cast<int>(i);
@@ -177,8 +187,10 @@ void UpdateAdminTargetFrame() {
   assets::BMD* model = assets::GetModel(t.object->Type);
   if (model == nullptr || model->NumBones < 1 || model->NumBones > kAdminMaxBones || model->NumActions < 1) return;
   const world::OBJECT& o = *t.object;
-  // The pose reads the model's current action; every draw sets it again.
+  // The pose reads the model's action, scale and origin; every draw sets them again.
   model->CurrentAction = o.CurrentAction;
+  model->ModelScale = o.Scale;
+  for (int i = 0; i < 3; ++i) model->BodyOrigin[i] = o.Position[i];
   assets::ObjectPose pose;
   pose.AnimationFrame = o.AnimationFrame;
   pose.PriorAnimationFrame = o.PriorAnimationFrame;
@@ -188,10 +200,7 @@ void UpdateAdminTargetFrame() {
     pose.Position[i] = o.Position[i];
   }
   pose.Scale = o.Scale;
-  float local[kAdminMaxBones][3] = {};
-  assets::ComputeBonePositions(*model, pose, local);
-  for (int b = 0; b < model->NumBones; ++b)
-    for (int i = 0; i < 3; ++i) t.bonePositions[b][i] = local[b][i] * o.Scale + o.Position[i];
+  assets::ComputeBonePositions(*model, pose, t.bonePositions);
   t.boneCount = model->NumBones;
   t.model = model;
 }
@@ -201,6 +210,7 @@ bool HandleAdminTargetAction(const std::string& action, std::string& hint) {
   if (action == "pick") {
     t.pickMode = !t.pickMode;
     hint = t.pickMode ? "Clique em um objeto, NPC ou jogador" : "";
+    ClientLogWrite("[AdminTool] pick mode %s\r\n", t.pickMode ? "on" : "off");
   } else if (action == "self") {
     if (world::Hero != nullptr) SelectAdminCharacterTarget(*world::Hero);
   } else if (action == "obj-clear") {
@@ -259,17 +269,25 @@ void RenderAdminOverlay3D() {
     if (bone.EmptyBone != 0) continue;
     const float* p = t.bonePositions[b];
     if (bone.Parent >= 0 && bone.Parent < t.boneCount) {
+      // Two thin strips across each other, so a link shows from any side.
       const float* q = t.bonePositions[bone.Parent];
-      gl.Vertex3f(p[0], p[1], p[2] - 0.5f);
-      gl.Vertex3f(q[0], q[1], q[2] - 0.5f);
-      gl.Vertex3f(q[0], q[1], q[2] + 0.5f);
-      gl.Vertex3f(p[0], p[1], p[2] + 0.5f);
+      for (int axis : {0, 2}) {
+        float a[3] = {p[0], p[1], p[2]}, b[3] = {q[0], q[1], q[2]};
+        a[axis] -= kLinkHalfWidth;
+        b[axis] -= kLinkHalfWidth;
+        gl.Vertex3fv(a);
+        gl.Vertex3fv(b);
+        a[axis] += 2.0f * kLinkHalfWidth;
+        b[axis] += 2.0f * kLinkHalfWidth;
+        gl.Vertex3fv(b);
+        gl.Vertex3fv(a);
+      }
     }
-    mark(p, 2.5f);
+    mark(p, kBoneHalfSize);
   }
   if (t.selectedBone >= 0 && t.selectedBone < t.boneCount) {
     gl.Color3f(1.0f, 0.2f, 0.2f);
-    mark(t.bonePositions[t.selectedBone], 5.5f);
+    mark(t.bonePositions[t.selectedBone], kSelectedBoneHalfSize);
   }
   gl.End();
   gl.Color3f(1.0f, 1.0f, 1.0f);

@@ -15,6 +15,7 @@
 #include "html/RmlHost.h"
 #include "html/RmlPanelCalls.h"
 #include "platform/ClientLog.h"
+#include "ui/BoxDocumentHost.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainGrid.h"
 
@@ -136,6 +137,7 @@ void CloseAdminTool() {
   if (g_tool.documentShown) {
     qxrml::PanelCalls().ShowDocument(qxrml::kAdminToolDocument, false);
     g_tool.documentShown = false;
+    g_tool.boxesLogged = false;
     ClientLogWrite("[AdminTool] closed\r\n");
   }
 }
@@ -145,7 +147,10 @@ void HandleAdminToolAction(const std::string& action) {
     ToggleReloads();
     return;
   }
-  if (HandleTabAction(action)) return;
+  if (HandleTabAction(action)) {
+    g_tool.boxesLogged = false;  // the new tab's controls lie elsewhere
+    return;
+  }
   if (action.rfind("cam-", 0) == 0) {
     HandleFreeCameraAction(action, Field("at_x"), Field("at_y"));
     return;
@@ -297,6 +302,10 @@ void UpdateAdminToolDocument() {
     g_tool.lastSignature = signature;
     calls.UpdateModel(qxrml::kAdminToolModel, BuildAdminToolModel());
   }
+  // Once laid out after a show or a tab change: where the window and its controls lie.
+  if (!g_tool.boxesLogged && g_tool.documentShown)
+    g_tool.boxesLogged =
+        LogAdminElementBoxes(qxrml::kAdminToolDocument, {"at_window", "at_reloads", "at_tab_obj", "at_pick"});
   if (g_tool.reloadsOn && !UpdateAdminReloadDocument(now)) {
     g_tool.openFailed = true;
     ClientLogWrite("[AdminTool] the reload bar's document did not open\r\n");
@@ -306,6 +315,18 @@ void UpdateAdminToolDocument() {
 bool IsAdminToolMouseHeld() {
   if (!g_tool.open || !g_tool.documentShown) return false;
   return IsAdminToolHoldingMouse(g_tool.hint);
+}
+
+bool LogAdminElementBoxes(const char* document, const std::vector<std::string>& ids) {
+  ui::IBoxDocumentHost& host = ui::BoxDocumentHost();
+  bool any = false;
+  for (const std::string& id : ids) {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!host.GetElementBox(document, id, x, y, w, h) || w <= 0 || h <= 0) continue;
+    ClientLogWrite("[AdminTool] %s at %d,%d size %d,%d\r\n", id.c_str(), x, y, w, h);
+    any = true;
+  }
+  return any;
 }
 
 void RegisterAdminTool() { qxrml::AddHtmlPanelWatcher(UpdateAdminToolDocument); }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "html/RmlData.h"
 
@@ -30,6 +31,7 @@ struct AdminToolState {
   bool reloadsOn = false;
   std::string hint;
   uint32_t nextInputPoll = 0;
+  bool boxesLogged = false;  // the shown window's place went to the log
 };
 
 AdminToolState& GetAdminTool();
@@ -53,6 +55,10 @@ std::string AdminToolSignature();
 
 // The hero's mouse gate, and the free camera's effect on the characters' culling.
 bool IsAdminToolMouseHeld();
+
+// Logs where the elements of a shown document lie, in window pixels, as
+// "[AdminTool] <id> at X,Y size W,H"; false when the host has no layout yet.
+bool LogAdminElementBoxes(const char* document, const std::vector<std::string>& ids);
 
 // Puts the driver into the HTML panel pass.
 void RegisterAdminTool();

@@ -255,6 +255,10 @@ TEST_F(AdminToolTest, ThePickTakesTheSmallestBoxTheSegmentMeets) {
   EXPECT_EQ(SmallestBoxHit(start, end, {&building, &npc, &away}), 1) << "the NPC in front of the building";
   EXPECT_EQ(SmallestBoxHit(start, end, {&building}), 0);
   EXPECT_EQ(SmallestBoxHit(start, end, {&away}), -1);
+  world::OBJECT tile;
+  box(tile, 100.0f, 60.0f);
+  tile.BoundingBoxMin[2] = tile.BoundingBoxMax[2] = 0.0f;
+  EXPECT_EQ(SmallestBoxHit(start, end, {&npc, &tile}), 0) << "a flat ground tile under the NPC does not win";
 }
 
 TEST_F(AdminToolTest, TheTargetIsDroppedWhenItsCharacterOrWorldGoes) {
