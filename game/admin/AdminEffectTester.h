@@ -42,4 +42,38 @@ struct AdminEffectTester {
 AdminEffectTester& GetAdminEffectTester();
 void ResetAdminEffectTester();
 
+inline constexpr int kAdminRenderFlagCount = 22;
+struct AdminRenderFlag {
+  const char* name;
+  uint32_t bit;
+};
+// The render-flag word's bits the mesh preview tries, in table order.
+const AdminRenderFlag* AdminRenderFlags();
+
+// The catalogue rows of the family that pass the filter (lower case, contained).
+void RebuildAdminEffectList();
+// The next (+1) or previous (-1) row of the list that is not skipped; for
+// the meshes of RenderMesh: all, 0 … n − 1 in a circle.
+void StepAdminEffect(int direction);
+// The selected row of the family spawned once.
+void ApplyAdminEffect(std::string& hint);
+// Creates one of the family's types at the selected bone or the camera
+// point; a creation that throws puts the row on the skip list.
+void SpawnAdminEffect(int family, int number, int subType, std::string& hint);
+// Continuous spawning and the loops, once a frame.
+void TickAdminEffectLoop(uint32_t now, std::string& hint);
+// The crash guard of the loops, read once a run from the folder: a
+// last-entry file left by a run that died in a loop step joins the skip file.
+void LoadAdminCrashGuard(const std::string& folder);
+// The last-entry file goes when both loops are off or the tool closes.
+void RemoveAdminLastEntryFile();
+// fam-N, fx-prev, fx-next, fx:N, fx-apply, fx-cont, fx-loop, fx-varloop,
+// fx-clear, skip-clear, where-0, where-1, flag:N; false for any other action.
+bool HandleAdminEffectAction(const std::string& action, bool hasTarget, bool playerBody, std::string& hint);
+// "%d:%d" of the family and row.
+std::string AdminSkipKey(int family, int row);
+// The effects tab's texts: the selected name and its place in the list.
+std::string AdminEffectName();
+std::string AdminEffectPosition();
+
 }  // namespace qx::game

@@ -12,6 +12,7 @@
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
 #include "game/admin/AdminEffectCatalogue.h"
+#include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/RendererCamera.h"
@@ -106,6 +107,8 @@ void ClearAdminTarget() {
   g_target.showBones = showBones;
   g_target.boneNames = boneNames;
   g_target.pickMode = pickMode;
+  AdminEffectTester& tester = GetAdminEffectTester();
+  tester.continuous = tester.effectLoop = tester.variableLoop = false;
 }
 
 int SmallestBoxHit(const float start[3], const float end[3], const std::vector<const world::OBJECT*>& objects) {

@@ -15,6 +15,7 @@
 #include "html/RmlHost.h"
 #include "html/RmlPanelCalls.h"
 #include "platform/ClientLog.h"
+#include "platform/UserCacheFiles.h"
 #include "ui/BoxDocumentHost.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainGrid.h"
@@ -27,6 +28,8 @@ constexpr int kMainGameScene = 5;
 constexpr int kGameMasterBuff = 28;
 constexpr uint8_t kGameMasterCodeBits = 0x08 | 0x20;
 constexpr uint32_t kInputPollMs = 150;
+constexpr int kPlayerBodyModel = 1296;
+constexpr size_t kMaxEffectRows = 300;
 
 AdminToolState g_tool;
 
@@ -133,6 +136,7 @@ void CloseAdminTool() {
   ClearAdminTarget();
   target.overlayOn = false;
   GetAdminEffectTester().meshPreview = false;
+  RemoveAdminLastEntryFile();
   GetAdminReloadBar().hint = kReloadDefaultHint;
   if (g_tool.documentShown) {
     qxrml::PanelCalls().ShowDocument(qxrml::kAdminToolDocument, false);
@@ -155,7 +159,10 @@ void HandleAdminToolAction(const std::string& action) {
     HandleFreeCameraAction(action, Field("at_x"), Field("at_y"));
     return;
   }
-  HandleAdminTargetAction(action, g_tool.hint);
+  if (HandleAdminTargetAction(action, g_tool.hint)) return;
+  const AdminTarget& target = GetAdminTarget();
+  const bool playerBody = target.kind == 2 && target.object != nullptr && target.object->Type == kPlayerBodyModel;
+  HandleAdminEffectAction(action, target.kind != 0, playerBody, g_tool.hint);
 }
 
 void PollAdminToolInputs(uint32_t now) {
@@ -164,7 +171,10 @@ void PollAdminToolInputs(uint32_t now) {
   AdminEffectTester& fx = GetAdminEffectTester();
   if (g_tool.tab == kAdminTabEffects) {
     const std::string filter = Field("at_fxf");
-    if (!filter.empty()) fx.filter = filter;
+    if (!filter.empty() && filter != fx.filter) {
+      fx.filter = filter;
+      RebuildAdminEffectList();
+    }
     PollFloat("at_scale", 0.01f, 50.0f, fx.scale);
     PollFloat("at_r", 0.0f, 5.0f, fx.colour[0]);
     PollFloat("at_g", 0.0f, 5.0f, fx.colour[1]);
@@ -212,8 +222,24 @@ qxrml::Data BuildAdminToolModel() {
   data["FxVarLoop"] = fx.variableLoop;
   data["FxSub"] = std::to_string(fx.subType);
   data["SkipCount"] = static_cast<int>(fx.skipSet.size());
-  data["FxRows"].MakeArray();
-  data["FlagRows"].MakeArray();
+  data["FxName"] = AdminEffectName();
+  data["FxPos"] = AdminEffectPosition();
+  qxrml::Data& fxRows = data["FxRows"];
+  fxRows.MakeArray();
+  qxrml::Data& flagRows = data["FlagRows"];
+  flagRows.MakeArray();
+  if (g_tool.tab == kAdminTabEffects) {
+    const AdminNamedTable table = AdminCatalogueTable(fx.family);
+    for (size_t i = 0; i < fx.list.size() && i < kMaxEffectRows; ++i) {
+      const int row = fx.list[i];
+      if (static_cast<size_t>(row) >= table.count) continue;
+      AppendRow(fxRows, table.rows[row].name, "fx:" + std::to_string(row), row == fx.selected[fx.family]);
+    }
+    if (fx.family == 4)
+      for (int i = 0; i < kAdminRenderFlagCount; ++i)
+        AppendRow(flagRows, AdminRenderFlags()[i].name, "flag:" + std::to_string(i),
+                  (fx.renderFlags & AdminRenderFlags()[i].bit) != 0);
+  }
   data["KindItem"] = true;
   data["KindNpc"] = false;
   data["PreviewExc"] = false;
@@ -271,8 +297,12 @@ void UpdateAdminToolDocument() {
     }
     HandleAdminToolAction(action);
   }
+  AdminEffectTester& fx = GetAdminEffectTester();
+  if (!fx.guardLoaded) LoadAdminCrashGuard(client::platform::UserCacheFolder());
+  if (fx.list.empty() && fx.filter.empty()) RebuildAdminEffectList();
   PollAdminToolInputs(now);
   UpdateAdminTargetFrame();
+  TickAdminEffectLoop(now, g_tool.hint);
   AdminTarget& target = GetAdminTarget();
   target.overlayOn = target.kind != 0 || target.pickMode;
 
