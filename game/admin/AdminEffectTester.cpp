@@ -223,14 +223,17 @@ void LoadAdminCrashGuard(const std::string& folder) {
     if (!last.empty()) client::platform::AppendPrivateFile(t.skipPath, last + "\n");
   }
   std::string skips;
-  if (!client::platform::ReadPrivateFile(t.skipPath, skips, kSkipFileLimit)) return;
+  if (client::platform::ReadPrivateFile(t.skipPath, skips, kSkipFileLimit)) AddAdminSkipLines(skips, t.skipSet);
+}
+
+void AddAdminSkipLines(const std::string& text, std::set<std::string>& skipSet) {
   size_t at = 0;
-  while (at < skips.size()) {
-    size_t end = skips.find('\n', at);
-    if (end == std::string::npos) end = skips.size();
-    std::string line = skips.substr(at, std::min(end - at, kGuardLineLimit));
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, std::min(end - at, kGuardLineLimit));
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    if (!line.empty()) t.skipSet.insert(line);
+    if (!line.empty()) skipSet.insert(line);
     at = end + 1;
   }
 }

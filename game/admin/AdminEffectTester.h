@@ -65,6 +65,9 @@ void TickAdminEffectLoop(uint32_t now, std::string& hint);
 // The crash guard of the loops, read once a run from the folder: a
 // last-entry file left by a run that died in a loop step joins the skip file.
 void LoadAdminCrashGuard(const std::string& folder);
+// The skip file's entries: one per line, at most 63 characters each (the
+// rest of a longer line is dropped), trailing CR and LF stripped, empty lines left out.
+void AddAdminSkipLines(const std::string& text, std::set<std::string>& skipSet);
 // The last-entry file goes when both loops are off or the tool closes.
 void RemoveAdminLastEntryFile();
 // fam-N, fx-prev, fx-next, fx:N, fx-apply, fx-cont, fx-loop, fx-varloop,
