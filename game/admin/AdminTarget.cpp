@@ -14,6 +14,7 @@
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
+#include "game/admin/AdminPreviewSpawner.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/WorldScreenProjection.h"
@@ -100,6 +101,8 @@ void SelectAdminObjectTarget(world::OBJECT& object) {
 }
 
 void ClearAdminTarget() {
+  // A preview NPC goes with the target it was made for.
+  if (GetAdminPreviewSpawner().previewNpcSlot >= 0) ClearAdminPreviewNpc();
   const bool showBones = g_target.showBones;
   const bool boneNames = g_target.boneNames;
   const bool pickMode = g_target.pickMode;

@@ -9,6 +9,7 @@
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
+#include "game/admin/AdminPreviewSpawner.h"
 #include "game/admin/AdminReloadBar.h"
 #include "game/admin/AdminTarget.h"
 #include "html/AdminToolDocuments.h"
@@ -110,6 +111,7 @@ void ResetAdminTool() {
   ResetAdminFreeCamera();
   ResetAdminReloadBar();
   ResetAdminEffectTester();
+  ResetAdminPreviewSpawner();
 }
 
 bool IsAdminToolEntitled() {
@@ -162,7 +164,8 @@ void HandleAdminToolAction(const std::string& action) {
   if (HandleAdminTargetAction(action, g_tool.hint)) return;
   const AdminTarget& target = GetAdminTarget();
   const bool playerBody = target.kind == 2 && target.object != nullptr && target.object->Type == kPlayerBodyModel;
-  HandleAdminEffectAction(action, target.kind != 0, playerBody, g_tool.hint);
+  if (HandleAdminEffectAction(action, target.kind != 0, playerBody, g_tool.hint)) return;
+  HandleAdminInspectorAction(action, g_tool.hint);
 }
 
 void PollAdminToolInputs(uint32_t now) {
@@ -186,6 +189,14 @@ void PollAdminToolInputs(uint32_t now) {
     PollFloat("at_blendl", 0.0f, 10.0f, fx.blendMeshLight);
     PollFloat("at_u", -10.0f, 10.0f, fx.texU);
     PollFloat("at_v", -10.0f, 10.0f, fx.texV);
+  } else if (g_tool.tab == kAdminTabInspector) {
+    AdminPreviewSpawner& spawner = GetAdminPreviewSpawner();
+    const std::string search = Field("at_search");
+    if (!search.empty() && search != spawner.searchText) {
+      spawner.searchText = search;
+      RebuildAdminSearchRows();
+    }
+    PollInt("at_lvl", 0, 15, spawner.previewLevel);
   }
 }
 
@@ -240,10 +251,15 @@ qxrml::Data BuildAdminToolModel() {
         AppendRow(flagRows, AdminRenderFlags()[i].name, "flag:" + std::to_string(i),
                   (fx.renderFlags & AdminRenderFlags()[i].bit) != 0);
   }
-  data["KindItem"] = true;
-  data["KindNpc"] = false;
-  data["PreviewExc"] = false;
-  data["SearchRows"].MakeArray();
+  const AdminPreviewSpawner& spawner = GetAdminPreviewSpawner();
+  data["KindItem"] = spawner.searchKind == 0;
+  data["KindNpc"] = spawner.searchKind == 1;
+  data["PreviewExc"] = spawner.previewExcellent;
+  qxrml::Data& searchRows = data["SearchRows"];
+  searchRows.MakeArray();
+  if (g_tool.tab == kAdminTabInspector)
+    for (const AdminSearchRow& row : spawner.searchRows)
+      AppendRow(searchRows, row.text, "sel:" + std::to_string(row.id), false);
   data["CapRows"].MakeArray();
   data["CapCount"] = "0";
   return data;
@@ -271,6 +287,10 @@ std::string AdminToolSignature() {
   s += g_tool.tab == kAdminTabObject ? '1' : '0';
   s += g_tool.tab == kAdminTabEffects ? '1' : '0';
   s += g_tool.tab == kAdminTabInspector ? '1' : '0';
+  const AdminPreviewSpawner& spawner = GetAdminPreviewSpawner();
+  s += "|" + std::to_string(spawner.searchKind) + "|" + std::to_string(spawner.searchRows.size()) +
+       (spawner.previewExcellent ? "|1|" : "|0|");
+  if (!spawner.searchRows.empty()) s += spawner.searchRows.front().text;
   return s;
 }
 
