@@ -1,6 +1,8 @@
 #include "game/CharacterServiceRegistration.h"
 
 #include "game/AttackPermission.h"
+#include "game/admin/AdminFreeCamera.h"
+#include "game/admin/AdminTool.h"
 #include "assets/BoneAnimation.h"
 #include "game/HeroCharacterEffectServices.h"
 #include "game/chat/ChatCommands.h"
@@ -94,6 +96,8 @@ class WindowHeroControlServices final : public IHeroControlServices {
     const ui::social::CNewUIPartyListWindow* list = ui::social::GetPartyListWindow();
     return list != nullptr && list->HoveredRow() >= 0;
   }
+  // The admin tool's pick mode and free camera keep the mouse from the hero.
+  bool IsAdminToolMouseOver() override { return IsAdminToolMouseHeld(); }
   bool CarriesGateBlockItem() override {
     const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
     return inventory != nullptr && inventory->HasItemOfType(kGateBlockItemType, true);
@@ -178,6 +182,8 @@ class HeroTargetCharacterDrawServices final : public world::WorldCharacterDrawSe
   void ComposeFocusGlow() override { client::graphics::RunStandaloneFocusGlow(); }
   // The hide-and-move switches of the options window.
   bool ClientOptionFlag(int option) override { return ui::GetClientOptionFlag(option); }
+  // The admin tool's free camera keeps the characters far from the hero drawn.
+  bool AdminFreeCameraOn() override { return IsFreeCameraOn(); }
 };
 
 // The Ruzoru worlds' drifting objects ride the wave surface; wings draw the

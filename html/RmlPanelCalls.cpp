@@ -116,6 +116,10 @@ bool IRmlPanelCalls::IsElementHovered(const std::string& document, const std::st
   return qxrml::IsElementHovered(document.c_str(), id.c_str());
 }
 
+std::string IRmlPanelCalls::GetFormValue(const std::string& document, const std::string& id) {
+  return qxrml::GetFormValue(document.c_str(), id.c_str());
+}
+
 IRmlPanelCalls& HostPanelCalls() {
   static IRmlPanelCalls calls;
   return calls;

@@ -57,6 +57,8 @@ class IRmlPanelCalls {
   // Scrolls the element's nearest scrolling ancestor so the element's top
   // meets the ancestor's top (as far as its content allows), at once.
   virtual void ScrollIntoView(const std::string& document, const std::string& id);
+  // The value of a form control of the document by its id; empty when none.
+  virtual std::string GetFormValue(const std::string& document, const std::string& id);
 };
 
 // The set that forwards to the host.

@@ -16,6 +16,7 @@
 #include "framework/PhotoCharacterViewer.h"
 #include "framework/ShopPageControl.h"
 #include "framework/providers/SFDataResetInfo.h"
+#include "game/admin/AdminTool.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
 #include "game/Notices.h"
@@ -510,6 +511,8 @@ void WireClientServices() {
   qx::world::SetSiegeGuildLookup(&qx::scenes::GuildMarkSiegeNames);
   // Typed lines pass the chat command processor and the emotes; "/move" goes through the warp list.
   qx::game::RegisterChatCommands();
+  // "/admintool" opens the game masters' tool; its driver runs in the HTML panel pass.
+  qx::game::RegisterAdminTool();
   // "/crashtest" (with Crash/test.on) raises the fault the crash reporter records.
   qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
   // Notices come from the main thread; a plug-in's call from another is refused.

@@ -2,6 +2,7 @@
 
 #include "assets/BitmapEntry.h"
 #include "game/HeroCursor.h"
+#include "game/admin/AdminTarget.h"
 #include "game/NoticeDrawing.h"
 #include "html/RmlHost.h"
 #include "scenes/character/CharSelMainWin.h"
@@ -23,7 +24,11 @@ void ClientSceneOverlayServices::UpdateServerSelectDocument(bool active) {
 
 void ClientSceneOverlayServices::UpdateCharSelectDocument(bool active) { scenes::UpdateCharSelectDocument(active); }
 
-void ClientSceneOverlayServices::RenderMainHtmlContext() { qxrml::RenderMainContext(); }
+void ClientSceneOverlayServices::RenderMainHtmlContext() {
+  qxrml::RenderMainContext();
+  // The admin tool's bone labels lie over its panels.
+  game::DrawAdminBoneLabels();
+}
 
 void ClientSceneOverlayServices::UpdateRmlPanels() {
   // The skill icons of the documents come from the skill list, once the HTML layer is on.

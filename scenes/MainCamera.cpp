@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Math3D.h"
+#include "game/admin/AdminFreeCamera.h"
 #include "scenes/SceneCameraServices.h"
 #include "scenes/SceneState.h"
 
@@ -124,6 +125,8 @@ void MoveCamera(CameraFlavour flavour) {
       for (int i = 0; i < 3; ++i) look[i] = direction.lookPoint[i];
     if (sceneFlavour && tourOn)
       for (int i = 0; i < 3; ++i) look[i] = tour.lookPoint[i];
+    // The admin tool's free camera looks at its own focus point.
+    if (mainScene) game::ApplyFreeCameraFocus(look);
     const float offset[3] = {0.0f, -d, 0.0f};
     float turned[3];
     Turn(offset, camera.angles, turned);

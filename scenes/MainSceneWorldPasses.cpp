@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ConfigCache.h"
+#include "game/admin/AdminTarget.h"
 #include "app/FrameClock.h"
 #include "assets/GameDataTables.h"
 #include "graphics/WorldScreenProjection.h"
@@ -187,7 +188,11 @@ bool RunMainSceneWorldPass(MainRenderPass pass) {
       world::RenderDroppedItems();
       LogDroppedItems();
       break;
-    case MainRenderPass::kObjectsAfter: world::RenderObjectsAfter(); break;
+    case MainRenderPass::kObjectsAfter:
+      world::RenderObjectsAfter();
+      // The admin tool's bones of its target, over the world.
+      game::RenderAdminOverlay3D();
+      break;
     default: break;
   }
   return true;

@@ -1390,6 +1390,16 @@ Seeds ChatStyleSeeds() {
   };
 }
 
+// The admin tool's skip file: entries a line each, CR LF ends, a line too long.
+Seeds AdminSkipFileSeeds() {
+  return {
+      {"seed-lines", FromText("2:5\n1:7\n")},
+      {"seed-crlf", FromText("0:3\r\n\r\n3:29\r\n")},
+      {"seed-long", FromText(std::string(100, '9') + "\n2:1")},
+      {"seed-no-end", FromText("4:0")},
+  };
+}
+
 Seeds ChatBlockedFileSeeds() {
   return {
       {"seed-lines", FromText("Ana\nBob\n")},
@@ -1945,6 +1955,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzChatServerDispatcher", ChatServerSeeds},
       {"FuzzChatStyles", ChatStyleSeeds},
       {"FuzzChatBlockedFile", ChatBlockedFileSeeds},
+      {"FuzzAdminSkipFile", AdminSkipFileSeeds},
       {"FuzzItemTooltipJson", ItemTooltipJsonSeeds},
       {"FuzzHudSkinFiles", HudSkinFileSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},

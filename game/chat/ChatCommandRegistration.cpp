@@ -7,6 +7,7 @@
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatEmotes.h"
 #include "game/HeroControl.h"
+#include "game/admin/AdminTool.h"
 #include "game/icons/ClientIconExport.h"
 #include "graphics/Screenshots.h"
 #include "net/answers/HeroStateServices.h"
@@ -71,6 +72,7 @@ class ChatCommandServiceSet final : public IChatCommandServices {
   void ToggleCharacterNames() override { ui::overhead::ToggleCharacterNames(); }
   void ShowShopTitles() override { ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(true); }
   void HideShopTitles() override { ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(false); }
+  bool HandleAdminToolCommand(const std::string& line) override { return game::HandleAdminToolCommand(line); }
   bool HandleIconExportCommand(const std::string& line) override {
     return icons::ClientIconExport().HandleCommand(line);
   }

@@ -109,6 +109,10 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   bool IsElementHovered(const std::string& document, const std::string& id) override {
     return hoveredElements[document + " " + id];
   }
+  std::string GetFormValue(const std::string& document, const std::string& id) override {
+    ++formReads;
+    return formValues[document + " " + id];
+  }
   void SetClickHandler(const std::string& document, const std::string&, qxrml::ClickHandler handler) override {
     handlers[document] = std::move(handler);
   }
@@ -160,6 +164,9 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   // The hovered attribute value by "document attribute".
   std::map<std::string, std::string> hover;
   std::map<std::string, std::string> inlineSources;
+  // Form control values by "document id", and how often any was read.
+  std::map<std::string, std::string> formValues;
+  int formReads = 0;
   // By "document id": scrolled away from its end, under the pointer.
   std::map<std::string, bool> scrolledUp, hoveredElements;
   std::map<std::string, qxrml::DataEventHandler> events;

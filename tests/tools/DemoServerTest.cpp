@@ -854,6 +854,27 @@ TEST_F(DemoRequestReaderTest, OnlyTheGameMasterEntersWithTheAuthorityByte) {
   }
 }
 
+// The server decides a reload: only the hero that entered with the game
+// masters' byte has it done; anyone else is refused.
+TEST_F(DemoWorldTest, OnlyTheGameMastersReloadIsDone) {
+  struct Case {
+    const char* account;
+    const char* hero;
+    const char* logged;
+  };
+  for (const Case& test : {Case{kDemoGameMasterAccount, kDemoGameMasterName, "chat command /reload item: reloaded for this room"},
+                           Case{"demo", "Halvard", "chat command /reload item: refused, not a game master"}}) {
+    SCOPED_TRACE(test.hero);
+    DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+    ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest(test.account, test.account)).size(), 1u);
+    ASSERT_FALSE(reader.Answer(Plain(MakeFilteredRequestFrame(JoinMapBody(test.hero)))).empty());
+    const std::vector<Bytes> answer =
+        reader.Answer(Plain(MakeFilteredRequestFrame(ChatRequestBody(test.hero, "/reload item"))));
+    EXPECT_EQ(answer.size(), 1u) << "one system line";
+    EXPECT_TRUE(Logged(test.logged)) << log_;
+  }
+}
+
 TEST_F(DemoWorldTest, TheMasterHeroEntersWithHerPointsAndLearnsOneLevelAPoint) {
   const std::vector<Bytes> brynja = Ask(JoinMapBody(kDemoMasterHeroName));
   const Bytes points = MakeMasterLearnResultFrame(0, kDemoMasterFreePoints, 0, 0, 0, 0);

@@ -457,6 +457,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
 std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, const JoinMapFields& where,
                                                    bool noticeBox) {
   heroName_ = name;
+  heroStatusFlags_ = where.statusFlags;
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
   // The hero's values and money, skills and options, the inventory, then who stands around it;
   // the hero is at the level the character list shows.
@@ -735,6 +736,15 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     dropAsked_ = true;
     log_("chat command /queda: dropping the game link");
     return {};
+  }
+  // A data-set reload: the server, not the client, decides who may ask for
+  // it (only a hero that entered with the game masters' control bits).
+  if (chat.text.rfind("/reload ", 0) == 0) {
+    std::string set = chat.text.substr(8);
+    std::replace_if(set.begin(), set.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+    const bool allowed = (heroStatusFlags_ & 0x28) != 0;
+    log_("chat command /reload " + set + (allowed ? ": reloaded for this room" : ": refused, not a game master"));
+    return {MakeChatAnswer("Servidor", allowed ? "Recarregado: " + set : "Sem permissao para /reload")};
   }
   const std::string& speaker = heroName_.empty() ? chat.name : heroName_;
   // The log keeps one line per event, whatever bytes the text holds.

@@ -174,6 +174,7 @@ class DemoRequestReader {
   uint8_t sendSerial_ = 0;  // of the enciphered answers of this connection
   int64_t nowMs_ = 0;
   std::string heroName_;  // of the character in the world
+  uint8_t heroStatusFlags_ = 0;  // its control byte of the join-map answer
   uint16_t heroLevel_ = 12;  // raised by each "/nivel"
   DemoWorld world_;
   DemoSavedOptions ownOptions_;

@@ -1,0 +1,112 @@
+#include "game/admin/AdminPreviewSpawner.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/admin/AdminFreeCamera.h"
+#include "game/admin/AdminTarget.h"
+#include "html/RmlUtf8.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/CharacterNeighbours.h"
+#include "world/character/ItemAttributes.h"
+
+namespace qx::game {
+
+namespace {
+
+constexpr int kItemTypes = 8192;
+constexpr int kMonsterTypes = 1024;
+
+AdminPreviewSpawner g_spawner;
+
+std::string LowerText(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+int SlotOf(const world::CHARACTER* character) {
+  const int index = world::GetCharacterIndex(character);
+  return index >= 0 && index < world::kMaxCharacters ? index : -1;
+}
+
+}  // namespace
+
+AdminPreviewSpawner& GetAdminPreviewSpawner() { return g_spawner; }
+void ResetAdminPreviewSpawner() { g_spawner = AdminPreviewSpawner{}; }
+
+void RebuildAdminSearchRows() {
+  AdminPreviewSpawner& s = g_spawner;
+  s.searchRows.clear();
+  const std::string text = LowerText(s.searchText);
+  if (text.size() < 2) return;
+  if (s.searchKind == 0) {
+    world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+    for (int type = 0; type < kItemTypes && s.searchRows.size() < kAdminMaxSearchRows; ++type) {
+      const world::ITEM_ATTRIBUTE& attribute = items.GetItemAttribute(type);
+      const std::string name(attribute.Name, strnlen(attribute.Name, sizeof attribute.Name));
+      if (name.empty() || LowerText(name).find(text) == std::string::npos) continue;
+      char row[96];
+      std::snprintf(row, sizeof row, "%d/%d  ", type / 512, type % 512);
+      s.searchRows.push_back({type, row + qxrml::EnsureUtf8(name.c_str())});
+    }
+  } else {
+    for (int type = 0; type < kMonsterTypes && s.searchRows.size() < kAdminMaxSearchRows; ++type) {
+      const char* name = world::CharacterNeighbours().MonsterName(type);
+      if (name == nullptr || name[0] == 0 || LowerText(name).find(text) == std::string::npos) continue;
+      s.searchRows.push_back({type, std::to_string(type) + "  " + qxrml::EnsureUtf8(name)});
+    }
+  }
+}
+
+void ClearAdminPreviewNpc() {
+  const int slot = g_spawner.previewNpcSlot;
+  g_spawner.previewNpcSlot = -1;
+  world::CHARACTER* c = slot >= 0 ? world::GetCharacter(slot) : nullptr;
+  if (c != nullptr && c->Object.Live != 0 && c->Key == kAdminPreviewNpcKey)
+    world::DeleteCharacterRecord(c, &c->Object);
+}
+
+void SpawnAdminPreviewNpc(int type, std::string& hint) {
+  ClearAdminTarget();
+  float point[3];
+  GetAdminCameraPoint(point);
+  // The pool hands a creation the slot that already holds its key: a server
+  // character with the preview's key would be taken over, so none is made.
+  if (world::FindCharacterIndex(kAdminPreviewNpcKey) != world::kNoCharacter) {
+    hint = "N\xC3\xA3o foi poss\xC3\xADvel criar este NPC";
+    return;
+  }
+  const int x = static_cast<int>(point[0] / 100.0f) + (IsFreeCameraOn() ? 0 : 2);
+  const int y = static_cast<int>(point[1] / 100.0f);
+  world::CHARACTER* c = world::CharacterNeighbours().CreateMonster(type, x, y, kAdminPreviewNpcKey);
+  const int slot = SlotOf(c);
+  if (slot < 0) {
+    hint = "N\xC3\xA3o foi poss\xC3\xADvel criar este NPC";
+    return;
+  }
+  SelectAdminCharacterTarget(*c);
+  g_spawner.previewNpcSlot = slot;
+}
+
+bool HandleAdminInspectorAction(const std::string& action, std::string& hint) {
+  AdminPreviewSpawner& s = g_spawner;
+  if (action == "kind-item" || action == "kind-npc") {
+    s.searchKind = action == "kind-npc" ? 1 : 0;
+    RebuildAdminSearchRows();
+  } else if (action == "exc") {
+    s.previewExcellent = !s.previewExcellent;
+  } else if (action.rfind("sel:", 0) == 0) {
+    char* end = nullptr;
+    const long id = std::strtol(action.c_str() + 4, &end, 10);
+    if (end == action.c_str() + 4 || *end != '\0') return true;
+    if (s.searchKind == 1 && id >= 0 && id < kMonsterTypes) SpawnAdminPreviewNpc(static_cast<int>(id), hint);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qx::game
