@@ -173,6 +173,7 @@
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
+#include "ui/NPCQuestWindow.h"
 #include "ui/QuestProgressWindow.h"
 #include "ui/siege/CastleWindow.h"
 #include "ui/siege/CatapultWindow.h"
@@ -416,6 +417,8 @@ void WireClientServices() {
   // The NPC dialogue (73) and the quest progress windows (68, 69) replace their stand-ins.
   qx::ui::RegisterNpcDialogueWindow();
   qx::ui::RegisterQuestProgressWindows();
+  // The classic quests' NPC window (5) replaces its stand-in.
+  qx::ui::RegisterNpcQuestWindow();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();
   // The event windows (20, 43, 44, 45, 49) replace their stand-ins; the

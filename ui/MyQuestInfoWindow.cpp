@@ -69,14 +69,14 @@ constexpr struct {
     {104, 72, kQuestBookTabWide, 2824},
 };
 
-constexpr int kNoQuestText = 2825;
-constexpr int kCloseTip = 1002, kOpenTip = 2822, kGiveUpTip = 2823;
-constexpr int kClickSound = 25;
-constexpr int kQuestLineCutWidth = 150;
-constexpr int kQuestSummaryRows = 8;
-constexpr uint32_t kYellow = 0xFF00FFFFu;  // (255, 255, 0)
-constexpr uint32_t kQuestNameColour = 0xFF0AB9FFu;
-constexpr uint32_t kSummaryColour = 0xFFD2E6FFu;
+constexpr int kQuestBookNoQuestText = 2825;
+constexpr int kQuestBookCloseTip = 1002, kQuestBookOpenTip = 2822, kQuestBookGiveUpTip = 2823;
+constexpr int kQuestBookClickSound = 25;
+constexpr int kQuestBookLineCutWidth = 150;
+constexpr int kQuestBookSummaryRows = 8;
+constexpr uint32_t kQuestBookYellow = 0xFF00FFFFu;  // (255, 255, 0)
+constexpr uint32_t kQuestBookNameColour = 0xFF0AB9FFu;
+constexpr uint32_t kQuestBookSummaryColour = 0xFFD2E6FFu;
 
 std::function<void(uint32_t)>& GiveUpBoxOpener() {
   static std::function<void(uint32_t)> opener;
@@ -146,9 +146,9 @@ bool CNewUIMyQuestInfoWindow::Create(CNewUIObjManager* manager, int x, int y) {
   manager_->AddUIObj(kMyQuestWindowId, this);
   for (const auto& image : kQuestBookImages)
     assets::LoadBitmap(image.file, image.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
-  for (auto [button, image, tip] : {std::tuple{&close_, kQuestBookExit, kCloseTip},
-                                    std::tuple{&open_, kQuestBookOpen, kOpenTip},
-                                    std::tuple{&giveUp_, kQuestBookGiveUp, kGiveUpTip}}) {
+  for (auto [button, image, tip] : {std::tuple{&close_, kQuestBookExit, kQuestBookCloseTip},
+                                    std::tuple{&open_, kQuestBookOpen, kQuestBookOpenTip},
+                                    std::tuple{&giveUp_, kQuestBookGiveUp, kQuestBookGiveUpTip}}) {
     button->ChangeButtonImgState(true, image, false, false, false, 0, 0, 0, 0);
     button->SetSize(36, 29);
     button->SetToolTipText(text::GetGlobalText(tip), true);
@@ -210,10 +210,10 @@ void CNewUIMyQuestInfoWindow::SetMyQuestList(const std::vector<uint32_t>& keys) 
     const char* name = CQuestMng::Instance().GetQuestName(key);
     char line[64];
     std::snprintf(line, sizeof line, "%d.%s", number++, name != nullptr ? name : "");
-    lines_.push_back({key, CutQuestLine(line, kQuestLineCutWidth)});
+    lines_.push_back({key, CutQuestLine(line, kQuestBookLineCutWidth)});
     questList_.AddText(static_cast<int>(key), lines_.back().text.c_str());
   }
-  if (tab_ == 0 && lines_.empty()) SetMessage(kNoQuestText);
+  if (tab_ == 0 && lines_.empty()) SetMessage(kQuestBookNoQuestText);
   ClientLogWrite("[QUEST] quest book: %d quests%s%s\r\n", static_cast<int>(lines_.size()), lines_.empty() ? "" : ", first ",
                  lines_.empty() ? "" : lines_.front().text.c_str());
   ClearContents();
@@ -271,10 +271,10 @@ void CNewUIMyQuestInfoWindow::ShowQuestSummary() {
   const uint32_t key = GetSelectedQuestKey();
   if (key == 0) return;
   const char* name = CQuestMng::Instance().GetQuestName(key);
-  AddContentsRow(kKitFontBold, kQuestNameColour, 3, name != nullptr ? name : "");
+  AddContentsRow(kKitFontBold, kQuestBookNameColour, 3, name != nullptr ? name : "");
   KitText().SetFont(kKitFontNormal);
-  for (const std::string& row : WrappedQuestRows(CQuestMng::Instance().GetQuestSummary(key), kQuestSummaryRows, 150))
-    AddContentsRow(kKitFontNormal, kSummaryColour, 1, row);
+  for (const std::string& row : WrappedQuestRows(CQuestMng::Instance().GetQuestSummary(key), kQuestBookSummaryRows, 150))
+    AddContentsRow(kKitFontNormal, kQuestBookSummaryColour, 1, row);
 }
 
 void CNewUIMyQuestInfoWindow::ShowSelectedQuestDetail() {
@@ -307,7 +307,7 @@ void CNewUIMyQuestInfoWindow::OpeningProcess() {
 bool CNewUIMyQuestInfoWindow::ClosingProcess() {
   RecordWindowStep(kMyQuestWindowId, false);
   ClearSelection();
-  audio::PlaySoundEffect(kClickSound);
+  audio::PlaySoundEffect(kQuestBookClickSound);
   return true;
 }
 
@@ -316,9 +316,9 @@ void CNewUIMyQuestInfoWindow::Hide() {
 }
 
 void CNewUIMyQuestInfoWindow::ChooseTab(int tab) {
-  audio::PlaySoundEffect(kClickSound);
+  audio::PlaySoundEffect(kQuestBookClickSound);
   tab_ = tab;
-  if (tab == 0 && lines_.empty()) SetMessage(kNoQuestText);
+  if (tab == 0 && lines_.empty()) SetMessage(kQuestBookNoQuestText);
   if (tab == 2) {
     network::SendRequestQuestEventTab(2);
     network::SendRequestQuestEventTab(3);
@@ -365,7 +365,7 @@ void CNewUIMyQuestInfoWindow::RenderCurrentQuests() {
     questList_.Render();
   } else {
     text.SetFont(kKitFontBold);
-    text.SetTextColor(kYellow);
+    text.SetTextColor(kQuestBookYellow);
     for (size_t r = 0; r < messageRows_.size(); ++r)
       text.RenderText(x_ + 23, y_ + 96 + 18 * static_cast<int>(r), messageRows_[r].c_str(), 0, 0, 1);
   }
@@ -392,7 +392,7 @@ void CNewUIMyQuestInfoWindow::RenderClassicQuest() {
   }
   if (const int message = ClassicQuestMessageText(classic.CurrentState())) SetMessage(message);
   text.SetFont(kKitFontBold);
-  text.SetTextColor(kYellow);
+  text.SetTextColor(kQuestBookYellow);
   for (size_t r = 0; r < messageRows_.size(); ++r)
     text.RenderText(x_ + 23, y_ + 283 + 18 * static_cast<int>(r), messageRows_[r].c_str(), 0, 0, 1);
 }
@@ -409,7 +409,7 @@ void CNewUIMyQuestInfoWindow::RenderCounters() {
   } kBlocks[] = {{56, 2, 105}, {2369, 3, 285}};
   for (const auto& block : kBlocks) {
     text.SetFont(kKitFontBold);
-    text.SetTextColor(kYellow);
+    text.SetTextColor(kQuestBookYellow);
     text.RenderText(x_, y_ + block.top, text::GetGlobalText(block.title).c_str(), kMyQuestWindowWidth, 0, 3);
     text.SetFont(kKitFontNormal);
     text.SetTextColor(0xFFFFFFFFu);
@@ -465,7 +465,7 @@ bool CNewUIMyQuestInfoWindow::UpdateMouseEvent() {
   }
   if (tab_ == 0) {
     if (openOn_ && open_.UpdateMouseEvent()) {
-      audio::PlaySoundEffect(kClickSound);
+      audio::PlaySoundEffect(kQuestBookClickSound);
       const uint32_t key = GetSelectedQuestKey();
       CNewUISystem* system = CNewUISystem::GetInstance();
       CNewUIQuestProgress* byEtc = GetQuestProgressWindow(kQuestProgressByEtcWindow);
@@ -476,7 +476,7 @@ bool CNewUIMyQuestInfoWindow::UpdateMouseEvent() {
       return false;
     }
     if (giveUpOn_ && giveUp_.UpdateMouseEvent()) {
-      audio::PlaySoundEffect(kClickSound);
+      audio::PlaySoundEffect(kQuestBookClickSound);
       const uint32_t key = GetSelectedQuestKey();
       ClientLogWrite("[QUEST] quest book: give up %08X asked\r\n", key);
       if (key != 0 && GiveUpBoxOpener()) GiveUpBoxOpener()(key);
