@@ -301,7 +301,10 @@ void CNewUIMyQuestInfoWindow::OpeningProcess() {
   RecordWindowStep(kMyQuestWindowId, true);
   // The classic tab shows the hero's latest class quest.
   world::CSQuest::Instance().ShowQuestProgress(-1);
-  ClientLogWrite("[QUEST] quest book open with %d quests\r\n", static_cast<int>(lines_.size()));
+  // The first line's middle, in window pixels (its 13 rows start 55 below the list's top).
+  ClientLogWrite("[QUEST] quest book open with %d quests; first line at %d,%d\r\n", static_cast<int>(lines_.size()),
+                 static_cast<int>(static_cast<float>(questList_.GetX() + 20) * client::UiScaleX),
+                 static_cast<int>(static_cast<float>(y_ + 61) * client::UiScaleY));
 }
 
 bool CNewUIMyQuestInfoWindow::ClosingProcess() {

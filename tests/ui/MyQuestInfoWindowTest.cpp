@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -167,6 +168,13 @@ TEST_F(MyQuestInfoWindowTest, TheDetailOfAStepWithoutAnswersFollowsTheSummaryInI
       ++at;
     }
   }
+  // The contents box draws them all (they fit its 16 rows).
+  text.calls.clear();
+  window_.Render();
+  std::vector<std::string> drawn;
+  for (const kittest::TextCall& call : text.calls) drawn.push_back(call.text);
+  for (const SQuestLine& line : lines)
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), line.text), drawn.end()) << line.text;
   // Closing the book clears the selection.
   window_.ClosingProcess();
   EXPECT_EQ(window_.GetSelectedQuestKey(), 0u);
