@@ -180,6 +180,7 @@
 #include "ui/siege/GatemanWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
+#include "html/QuestNpcDialog.h"
 #include "html/PartyWindowDocument.h"
 
 namespace qx::client {
@@ -421,6 +422,8 @@ void WireClientServices() {
   qx::ui::RegisterNpcQuestWindow();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();
+  // An NPC's quest list opens the quest NPC dialog when its panel is on.
+  qxrml::RegisterQuestNpcDialog();
   // The event windows (20, 43, 44, 45, 49) replace their stand-ins; the
   // entry window reads the server's bracket lists.
   qx::ui::events::RegisterEventWindows();
