@@ -15,6 +15,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleQuestNpcDialog.h"
 #include "tools/sample/SampleVaultDocument.h"
 
 namespace qx::sample {
@@ -150,6 +151,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleChatDocument(root);
   WriteSampleVaultDocument(root);
   WriteSampleCharInfoDocument(root);
+  WriteSampleQuestNpcDialog(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -169,7 +171,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("SkillPanel", 1)
       .Key("SetBonus", 1)
       .Key("VipBuffTip", 1)
-      .Key("AutoStatus", 1);
+      .Key("AutoStatus", 1)
+      .Key("QuestNpcDialog", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")
