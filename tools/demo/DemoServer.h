@@ -40,6 +40,7 @@
 #include "tools/demo/DemoJewelBank.h"
 #include "tools/demo/DemoJewelMixer.h"
 #include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoQuestElder.h"
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tools/writers/ConnectServerScript.h"
@@ -207,6 +208,7 @@ class DemoRequestReader {
   DemoJewelMixer jewelMixer_{log_};
   DemoMixExpansion mixExpansion_{itemMoves_, log_};
   DemoQuestGiver questGiver_{log_};
+  DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
