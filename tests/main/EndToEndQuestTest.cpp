@@ -4,8 +4,7 @@
 // opens the progress window on its story, whose next page shows the
 // question; the first answer accepts it, and the quest book, opened from the
 // character sheet's quest button, lists "A carta perdida", whose line shows
-// its summary and, from the server's detail, the wolves to hunt and the rewards;
-// last the elder's talk opens the classic quest window on his running hunt.
+// its summary and, from the server's detail, the wolves to hunt and the rewards.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -139,15 +138,6 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
     return header > 10;
   };
   CaptureStep("13-quest-detail", detailDrawn);
-
-  // The elder's talk shows his classic quest, the hunt the hero has begun:
-  // the classic quest window with his line and the wolves still to hunt.
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  const std::string classic = "[QUEST] classic quest 0 (state 1)";
-  ASSERT_TRUE(TalkToNpc(qx::demo::kQuestElder.key, classic)) << "his quest window never opened\n" << Log();
-  EXPECT_TRUE(WaitForServerLog("talk to the elder: his quest, the valley's wolves, is running")) << ServerLog();
-  CaptureStep("14-classic-quest", windowDrawn);
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -71,11 +71,11 @@ inline constexpr Dweller kQuestGiver = {1107, test::kSampleQuestGiver.type, 129,
 // The craftsman west of the lucky trader, in sight of the join cell; talking
 // to him opens the mix expansion (tools/demo/DemoMixExpansion).
 inline constexpr Dweller kCraftsman = {1108, test::kSampleCraftsman.type, 127, 124, 1};
-// The elder two cells west of the join cell, between the monsters' wander
-// boxes, the vault keeper and the quest giver on the screen, away from the
-// ground the other runs press first; talking to him shows the classic quest
-// he gives (tools/demo/DemoQuestElder).
-inline constexpr Dweller kQuestElder = {1109, test::kSampleQuestElder.type, 128, 119, 3};
+// The elder south-east of the mixer, four cells from the join cell, out of
+// the monsters' wander boxes and far on the screen from the ground the other
+// runs press beside the hero; talking to him shows the classic quest he
+// gives (tools/demo/DemoQuestElder).
+inline constexpr Dweller kQuestElder = {1109, test::kSampleQuestElder.type, 134, 123, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.
