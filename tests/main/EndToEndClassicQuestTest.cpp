@@ -22,7 +22,7 @@ class EndToEndClassicQuest : public qx::test::EndToEndRun {
 TEST_F(EndToEndClassicQuest, TheEldersTalkOpensTheClassicQuestWindowOnTheRunningHunt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--elder", "on", "--log-file", ServerLogPath()}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   const std::string classic = "[QUEST] classic quest 0 (state 1)";

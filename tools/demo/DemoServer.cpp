@@ -555,7 +555,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   }
   if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
   if (world_.Entered() && mixExpansion_.Takes(body)) return mixExpansion_.Answer(body, sendSerial_);
-  if (world_.Entered() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
+  if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");
@@ -1063,6 +1063,7 @@ void DemoServer::Run(int timeLimitMs) {
       if (!options_.bolts) connection.reader->StopBolts();
       connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);
       connection.reader->ShowRival(options_.rival);
+      connection.reader->ShowQuestElder(options_.elder);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);

@@ -114,6 +114,7 @@ class DemoRequestReader {
   void SetJavelinsAfterMs(int ms) { world_.SetJavelinsAfterMs(ms); }
   // Rival stands beside the entry cell, to be challenged to the duel.
   void ShowRival(bool on) { world_.ShowRival(on); }
+  void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
@@ -260,6 +261,7 @@ class DemoServer {
     int javelinsAfterMs = 0;
     // Rival stands beside the entry cell.
     bool rival = false;
+    bool elder = false;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends

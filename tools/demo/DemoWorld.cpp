@@ -181,7 +181,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   records.push_back(ViewportRecord(kRerollNpc, kRerollNpc.x, kRerollNpc.y));
   records.push_back(ViewportRecord(kQuestGiver, kQuestGiver.x, kQuestGiver.y));
   records.push_back(ViewportRecord(kCraftsman, kCraftsman.x, kCraftsman.y));
-  records.push_back(ViewportRecord(kQuestElder, kQuestElder.x, kQuestElder.y));
+  if (elder_) records.push_back(ViewportRecord(kQuestElder, kQuestElder.x, kQuestElder.y));
   if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
   std::vector<Bytes> frames = MonsterViewportFrames(records);
