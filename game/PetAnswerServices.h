@@ -38,6 +38,8 @@ class PetAnswerServices final : public network::IQuestPetServices {
   void RemoveQuestEntry(uint32_t entry) override;
   void SetCurrentQuestList(const std::vector<uint32_t>& entries) override;
   void SetDialogueNpc(int npcType) override;
+  // The selected quest's detail arrived: the quest book lists its lines.
+  void RefreshQuestInfoWindow() override;
   // ---- The dialogue and progress windows' part ----
   bool IsWindowVisible(int id) override;
   // The NPC's quest list in the open dialogue.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/QuestProgressWindow.h"
@@ -43,6 +44,10 @@ void PetAnswerServices::SetCurrentQuestList(const std::vector<uint32_t>& entries
 }
 
 void PetAnswerServices::SetDialogueNpc(int npcType) { ui::CQuestMng::Instance().SetNpc(npcType); }
+
+void PetAnswerServices::RefreshQuestInfoWindow() {
+  if (ui::CNewUIMyQuestInfoWindow* book = ui::GetMyQuestInfoWindow()) book->ShowSelectedQuestDetail();
+}
 
 bool PetAnswerServices::IsWindowVisible(int id) {
   const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();

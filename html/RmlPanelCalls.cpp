@@ -60,6 +60,8 @@ std::string IRmlPanelCalls::GetHoverAttribute(const std::string& document, const
   return qxrml::GetHoverAttribute(document.c_str(), attribute.c_str());
 }
 
+void IRmlPanelCalls::CloseDocument(const std::string& document) { qxrml::CloseDocument(document.c_str()); }
+
 bool IRmlPanelCalls::OpenDocumentWithEvents(const std::string& document, const std::string& model, const Data& data,
                                             const std::vector<std::string>& events, DataEventHandler handler) {
   return qxrml::OpenDocumentWithModel(document.c_str(), model.c_str(), &data, &events, std::move(handler));

@@ -27,6 +27,7 @@ class IRmlPanelCalls {
                                   const std::string& value);
   virtual void SetElementClass(const std::string& document, const std::string& id, const std::string& cls, bool on);
   virtual void ShowDocument(const std::string& document, bool show);
+  virtual void CloseDocument(const std::string& document);
   // The click handler of the document's elements that carry the attribute.
   virtual void SetClickHandler(const std::string& document, const std::string& attribute, ClickHandler handler);
   // HTML panel passes completed so far.

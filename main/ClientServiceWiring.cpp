@@ -178,6 +178,7 @@
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
+#include "ui/NPCQuestWindow.h"
 #include "ui/QuestProgressWindow.h"
 #include "ui/siege/CastleWindow.h"
 #include "ui/siege/CatapultWindow.h"
@@ -186,6 +187,7 @@
 #include "ui/siege/GuardWindow.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
+#include "html/QuestNpcDialog.h"
 #include "html/PartyWindowDocument.h"
 
 namespace qx::client {
@@ -429,8 +431,12 @@ void WireClientServices() {
   // The NPC dialogue (73) and the quest progress windows (68, 69) replace their stand-ins.
   qx::ui::RegisterNpcDialogueWindow();
   qx::ui::RegisterQuestProgressWindows();
+  // The classic quests' NPC window (5) replaces its stand-in.
+  qx::ui::RegisterNpcQuestWindow();
   qxrml::RegisterPartyWindowDocument();
   qxrml::RegisterPartyListDocument();
+  // An NPC's quest list opens the quest NPC dialog when its panel is on.
+  qxrml::RegisterQuestNpcDialog();
   // The event windows (20, 43, 44, 45, 49) replace their stand-ins; the
   // entry window reads the server's bracket lists.
   qx::ui::events::RegisterEventWindows();

@@ -22,6 +22,8 @@ void GameClassicQuestServices::SendQuestAccept(int quest) { network::SendRequest
 
 void GameClassicQuestServices::ClearNpc229Talk() { HeroControl().QuestNpcTalk = false; }
 
+bool GameClassicQuestServices::TalkedToNpc229() { return HeroControl().QuestNpcTalk; }
+
 void RegisterClassicQuestServices() {
   static GameClassicQuestServices neighbours;
   world::SetClassicQuestServices(&neighbours);

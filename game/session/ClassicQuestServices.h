@@ -14,6 +14,7 @@ class GameClassicQuestServices final : public world::IClassicQuestServices {
   int CountInventoryItems(int itemType, int itemLevel) override;
   void SendQuestAccept(int quest) override;
   void ClearNpc229Talk() override;
+  bool TalkedToNpc229() override;
 };
 
 void RegisterClassicQuestServices();

@@ -2,6 +2,7 @@
 // quest manager: the state, detail, result, removal and list frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -26,6 +27,8 @@
 #include "ui/QuestMng.h"
 #include "ui/QuestProgressWindow.h"
 #include "ui/TextRowWrap.h"
+#include "ui/kit/UIControl.h"
+#include "app/InputState.h"
 
 namespace qx::game {
 namespace {
@@ -216,6 +219,43 @@ TEST_F(QuestWindowAnswersTest, TheDialogueListStepResultAndCompletionReachTheirW
   Send(KeyFrame(0x0B, (test::kSampleQuestKey & 0xFFFF0000u) | 255u));
   EXPECT_FALSE(System().IsVisible(ui::kQuestProgressWindow));
   EXPECT_TRUE(Mng().CurrentQuests().empty());
+}
+
+// 0x1B answers the quest book's detail request: the selected quest's
+// requirement and reward lines follow its summary.
+TEST_F(QuestWindowAnswersTest, TheDetailAnswerListsTheSelectedQuestsLinesInTheQuestBook) {
+  const uint32_t accepted = test::kSampleQuestKey + 1;
+  Bytes current{0x1A, 1};
+  PutQuestU32(current, accepted);
+  Send(current);
+  ui::CNewUIMyQuestInfoWindow* book = ui::GetMyQuestInfoWindow();
+  ASSERT_NE(book, nullptr);
+  System().Show(ui::kMyQuestWindowId);
+  book->SetPos(400, 0);
+  ASSERT_EQ(book->Lines().size(), 1u);
+  // A click on its one line (held button, no control owning the mouse yet).
+  client::PointerX = 400 + 30;
+  client::PointerY = 55 + 6;
+  ui::MouseOwnerControlId = 0;
+  client::LeftButtonDown = 1;
+  book->UpdateMouseEvent();
+  client::LeftButtonDown = 0;
+  ASSERT_EQ(book->GetSelectedQuestKey(), accepted);
+  const size_t summary = book->Contents().size();
+
+  Bytes data = KeyFrame(0x1B, accepted);
+  data.insert(data.end(), {1, 1, 0});
+  Bytes entries(5 * 24 + 5 * 22, 0);
+  entries[0] = 1;  // kill monsters
+  entries[6] = 5;
+  entries[120] = 2;  // zen
+  entries[126] = 100;
+  data.insert(data.end(), entries.begin(), entries.end());
+  EXPECT_EQ(Send(data), 1);
+  const std::vector<std::string> contents = book->Contents();
+  ASSERT_GT(contents.size(), summary + 3) << "a blank line and a header before each group";
+  EXPECT_EQ(contents[summary], " ");
+  EXPECT_EQ(std::count(contents.begin(), contents.end(), " "), 2) << "requirements and rewards";
 }
 
 }  // namespace

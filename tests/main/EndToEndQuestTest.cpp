@@ -3,7 +3,8 @@
 // first answer asks for her tasks, which the server lists; choosing the quest
 // opens the progress window on its story, whose next page shows the
 // question; the first answer accepts it, and the quest book, opened from the
-// character sheet's quest button, lists "A carta perdida".
+// character sheet's quest button, lists "A carta perdida", whose line shows
+// its summary and, from the server's detail, the wolves to hunt and the rewards.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -119,6 +120,24 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
   }
   ASSERT_GT(Count(book), 0u) << "the sheet's quest button opened no quest book\n" << Log();
   CaptureStep("12-quest-book");
+
+  // A click on its line asks for its detail; the server's answer lists the
+  // wolves to hunt and the rewards under the summary.
+  int lineX = 0, lineY = 0;
+  ASSERT_TRUE(PointAfter(book, "first line at ", lineX, lineY)) << Log();
+  ASSERT_TRUE(ClickUntil(lineX, lineY, "[QUEST] quest book: detail of 00010002 shows")) << Log() << ServerLog();
+  EXPECT_TRUE(WaitForServerLog("quest detail of quest 1: five wolves, two hunted")) << ServerLog();
+  // The group headers' green-yellow (179, 230, 77) in the book's column.
+  const auto detailDrawn = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture column = p.Region(columnX, windowY_, columnW, columnH);
+    int header = 0;
+    for (size_t i = 0; i + 3 < column.rgba.size(); i += 4)
+      if (std::abs(column.rgba[i] - 179) < 20 && std::abs(column.rgba[i + 1] - 230) < 20 &&
+          std::abs(column.rgba[i + 2] - 77) < 20)
+        ++header;
+    return header > 10;
+  };
+  CaptureStep("13-quest-detail", detailDrawn);
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

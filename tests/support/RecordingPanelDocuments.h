@@ -50,6 +50,10 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     shows.push_back(document + (show ? " show" : " hide"));
     calls.push_back(std::string(show ? "show " : "hide ") + document);
   }
+  void CloseDocument(const std::string& document) override {
+    visible[document] = false;
+    calls.push_back("close " + document);
+  }
   void SetElementProperty(const std::string& document, const std::string& id, const std::string& property,
                           const std::string& value) override {
     calls.push_back("property " + document + " " + id + " " + property + "=" + value);

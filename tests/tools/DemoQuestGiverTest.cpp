@@ -1,6 +1,7 @@
 // The demo's quest giver: her talk, her quest list, the quest's first step,
 // the answers that accept or decline it, what she no longer offers, and the
-// hero's current quests she names when asked.
+// hero's current quests she names when asked, and the accepted step's
+// detail for the quest book.
 #include "tools/demo/DemoQuestGiver.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,29 @@ TEST_F(DemoQuestGiverTest, DecliningEndsTheStepAndShortOrForeignRequestsAreOnlyL
     EXPECT_TRUE(Ask(request.body).empty()) << request.name;
     EXPECT_EQ(log_.size(), 1u) << request.name;
   }
+}
+
+TEST_F(DemoQuestGiverTest, TheAcceptedStepsDetailListsTheWolvesAndTheRewards) {
+  const uint32_t accepted = test::kSampleQuestKey + 1;
+  EXPECT_TRUE(Ask(QuestRequest(0x1B, accepted, 0)).empty()) << "not taken yet";
+  Ask(QuestRequest(0x0C, test::kSampleQuestKey, 1));
+  EXPECT_TRUE(Ask(QuestRequest(0x1B, 0x00090002, 0)).empty()) << "not her quest";
+  const std::vector<Bytes> answer = Ask(QuestRequest(0x1B, accepted, 0));
+  ASSERT_EQ(answer.size(), 1u);
+  const Bytes& frame = answer[0];
+  // C1 header, head and sub, key, counts and pick, five requirements of 24 and five rewards of 22 bytes.
+  ASSERT_EQ(frame.size(), 2u + 2 + 4 + 3 + 5 * 24 + 5 * 22);
+  EXPECT_EQ((Bytes{frame[2], frame[3]}), (Bytes{0xF6, 0x1B}));
+  EXPECT_EQ(Bytes(frame.begin() + 4, frame.begin() + 8), KeyBytes(accepted));
+  EXPECT_EQ((Bytes{frame[8], frame[9], frame[10]}), (Bytes{1, 2, 0}));
+  const size_t requirement = 11, reward = 11 + 5 * 24;
+  EXPECT_EQ(frame[requirement], 1) << "monster kills";
+  EXPECT_EQ(frame[requirement + 4], 2) << "the wolf";
+  EXPECT_EQ(frame[requirement + 6], 5);
+  EXPECT_EQ(frame[requirement + 10], 2) << "two hunted";
+  EXPECT_EQ(frame[reward], 2) << "zen";
+  EXPECT_EQ(frame[reward + 6] | frame[reward + 7] << 8, 5000);
+  EXPECT_EQ(frame[reward + 22], 1) << "experience";
 }
 
 }  // namespace

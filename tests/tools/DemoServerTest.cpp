@@ -364,7 +364,7 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
   // The viewport comes just before the boss's damage board.
   const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
   // The smith, the vault keeper, the mixer, the lucky trader, the jewel mixer, the reroll NPC, the quest
-  // giver, the craftsman, NPC 247 and the walker.
+  // giver, the craftsman, NPC 247 and the walker (the elder only when asked).
   ASSERT_EQ(seen.size(), std::size(kMonsters) + 10);
   EXPECT_EQ(seen.back().key, kWallWalker.key);
   EXPECT_EQ(seen.back().x, kWallWalker.x);

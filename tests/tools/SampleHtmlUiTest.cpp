@@ -24,6 +24,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
+#include "tools/sample/SampleQuestNpcDialog.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
 #include "ui/hud/MasterSkillTreePanel.h"
@@ -188,6 +189,30 @@ TEST(SampleHtmlUi, TheTrackerAndSkillPanelDocumentsReadOnlyTheirModelsKeys) {
     for (const std::string& m : members) EXPECT_EQ(d.entryKeys.count(m), 1u) << "the document reads " << m;
     for (const char* needed : d.needed) EXPECT_NE(d.text.find(needed), std::string::npos) << needed;
   }
+}
+
+// The quest NPC dialog reads only the model the dialog builds and raises
+// only its two events; the folder switches its panel on.
+TEST(SampleHtmlUi, TheQuestNpcDialogReadsItsModelAndRaisesItsTwoEvents) {
+  const std::string text = SampleQuestNpcDialogText();
+  rml::Document document;
+  ASSERT_TRUE(document.LoadFromText(text, "Data/UI/QuestNpcDialog.rml",
+                                    [](const std::string&, std::string&) { return false; }));
+  EXPECT_TRUE(document.AllWarnings().empty()) << document.AllWarnings().front();
+  EXPECT_NE(text.find("data-model=\"QuestNpcDialogData\""), std::string::npos);
+  EXPECT_EQ(ModelNamesRead(text), (std::set<std::string>{"NpcName", "Quests"}));
+  for (const std::string& member : LoopMembersRead(text, "q"))
+    EXPECT_EQ((std::set<std::string>{"Id", "Text", "State", "Type"}).count(member), 1u) << member;
+  EXPECT_NE(text.find("OnSelectQuest(q.Id)"), std::string::npos);
+  EXPECT_NE(text.find("OnClose()"), std::string::npos);
+
+  test::TempGameFolder folder;
+  WriteSampleHtmlUi(folder.Path());
+  client::data::ClearPathCache();
+  qxrml::ForgetPanelSwitches();
+  EXPECT_TRUE(qxrml::IsPanelEnabled("QuestNpcDialog"));
+  EXPECT_TRUE(folder.Exists("Data/UI/QuestNpcDialog.rml"));
+  qxrml::ForgetPanelSwitches();
 }
 
 // The master tree's document reads only members of the model the panel

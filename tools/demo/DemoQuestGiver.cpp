@@ -11,8 +11,11 @@ namespace {
 
 constexpr uint8_t kQuestGiverTalkHead = 0x30, kQuestHead = 0xF6, kNpcDialogueHead = 0xF9;
 // The client's quest-system request sub-codes (net/requests/QuestPetRequests.h).
-constexpr uint8_t kAskTasks = 0x21, kFarewell = 0x22, kChooseQuest = 0x0B, kAnswerStep = 0x0C;
+constexpr uint8_t kAskTasks = 0x21, kFarewell = 0x22, kChooseQuest = 0x0B, kAnswerStep = 0x0C, kAskDetail = 0x1B;
 constexpr uint8_t kAskCurrentQuests = 0x0A;
+// The accepted step's detail: five wolves (monster 2), two hunted; zen and experience.
+constexpr uint32_t kDetailMonsterKills = 1, kDetailZen = 2, kDetailExperience = 1;
+constexpr int kDetailEntries = 5, kDetailRequirementSize = 24, kDetailRewardSize = 22;
 constexpr uint8_t kQuestEndsStep = 1;
 
 int QuestGiverTalkedTo(const test::Bytes& body) { return body.size() == 3 ? body[1] << 8 | body[2] : -1; }
@@ -51,6 +54,38 @@ test::Bytes MakeQuestResultFrame(uint32_t key, uint8_t result) {
   test::Bytes data{0x0D};
   PutU32(data, key);
   data.push_back(result);
+  return test::MakeC1Frame(kQuestHead, data);
+}
+
+test::Bytes MakeQuestDetailFrame(uint32_t key, const std::vector<DemoQuestDetailEntry>& requirements,
+                                 const std::vector<DemoQuestDetailEntry>& rewards) {
+  test::Bytes data{0x1B};
+  PutU32(data, key);
+  data.push_back(static_cast<uint8_t>(requirements.size()));
+  data.push_back(static_cast<uint8_t>(rewards.size()));
+  data.push_back(0);
+  const auto put16 = [](test::Bytes& out, size_t at, uint16_t v) {
+    out[at] = static_cast<uint8_t>(v);
+    out[at + 1] = static_cast<uint8_t>(v >> 8);
+  };
+  const auto put32 = [](test::Bytes& out, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  test::Bytes entries(kDetailEntries * (kDetailRequirementSize + kDetailRewardSize), 0);
+  for (size_t i = 0; i < requirements.size() && i < kDetailEntries; ++i) {
+    const size_t at = i * kDetailRequirementSize;
+    put32(entries, at, requirements[i].kind);
+    put16(entries, at + 4, requirements[i].index);
+    put32(entries, at + 6, requirements[i].amount);
+    put16(entries, at + 10, requirements[i].current);
+  }
+  for (size_t i = 0; i < rewards.size() && i < kDetailEntries; ++i) {
+    const size_t at = kDetailEntries * kDetailRequirementSize + i * kDetailRewardSize;
+    put32(entries, at, rewards[i].kind);
+    put16(entries, at + 4, rewards[i].index);
+    put32(entries, at + 6, rewards[i].amount);
+  }
+  data.insert(data.end(), entries.begin(), entries.end());
   return test::MakeC1Frame(kQuestHead, data);
 }
 
@@ -104,6 +139,16 @@ std::vector<test::Bytes> DemoQuestGiver::Answer(const test::Bytes& body) {
     }
     log_("quest answer " + std::to_string(body[6]) + ": quest 1 declined");
     return {MakeQuestResultFrame(test::kSampleQuestKey, kQuestEndsStep)};
+  }
+  if (sub == kAskDetail && keyed) {
+    const uint32_t key = RequestKey(body);
+    if (key != test::kSampleQuestKey + 1 || !accepted_) {
+      log_("quest detail of " + std::to_string(key) + ": not a quest of the hero");
+      return {};
+    }
+    log_("quest detail of quest 1: five wolves, two hunted");
+    return {MakeQuestDetailFrame(key, {{kDetailMonsterKills, 2, 5, 2}},
+                                 {{kDetailZen, 0, 5000, 0}, {kDetailExperience, 0, 1200, 0}})};
   }
   log_("quest request " + std::to_string(sub) + (keyed ? " for " + std::to_string(RequestKey(body)) : "") +
        ": nothing to answer");

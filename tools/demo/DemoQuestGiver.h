@@ -5,7 +5,9 @@
 // accepted step, which puts the quest in the hero's quest book, and no ends
 // the step (0xF6 0x0D result 1). Asked for the hero's quest list (0xF6
 // 0x0A), she names the accepted quest's step as the one current quest
-// (0xF6 0x1A). One state per connection.
+// (0xF6 0x1A); the quest book's detail request for the accepted step is
+// answered with its requirement (five wolves, two hunted) and its rewards
+// (0xF6 0x1B). One state per connection.
 #pragma once
 
 #include <functional>
@@ -39,5 +41,17 @@ test::Bytes MakeNpcQuestListFrame(const std::vector<uint32_t>& keys);
 test::Bytes MakeQuestStateFrame(uint32_t key);
 // 0xF6/0x0D: the quest key at 4, the result at 8.
 test::Bytes MakeQuestResultFrame(uint32_t key, uint8_t result);
+// One entry of a quest detail: its kind, index and amount (and, for a
+// requirement, how far the hero got).
+struct DemoQuestDetailEntry {
+  uint32_t kind = 0;
+  uint16_t index = 0;
+  uint32_t amount = 0;
+  uint16_t current = 0;
+};
+// 0xF6/0x1B: the key at 4, the counts at 8 and 9, the random pick at 10,
+// five requirements of 24 bytes from 11 and five rewards of 22 bytes after them.
+test::Bytes MakeQuestDetailFrame(uint32_t key, const std::vector<DemoQuestDetailEntry>& requirements,
+                                 const std::vector<DemoQuestDetailEntry>& rewards);
 
 }  // namespace qx::demo

@@ -593,6 +593,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("an announced-items request before the world entry: ignored");
     return {};
   }
+  if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");
@@ -1124,6 +1125,7 @@ void DemoServer::Run(int timeLimitMs) {
       if (!options_.bolts) connection.reader->StopBolts();
       connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);
       connection.reader->ShowRival(options_.rival);
+      connection.reader->ShowQuestElder(options_.elder);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);

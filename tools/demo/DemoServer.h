@@ -41,6 +41,7 @@
 #include "tools/demo/DemoJewelBank.h"
 #include "tools/demo/DemoJewelMixer.h"
 #include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoQuestElder.h"
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tools/writers/ConnectServerScript.h"
@@ -114,6 +115,7 @@ class DemoRequestReader {
   void SetJavelinsAfterMs(int ms) { world_.SetJavelinsAfterMs(ms); }
   // Rival stands beside the entry cell, to be challenged to the duel.
   void ShowRival(bool on) { world_.ShowRival(on); }
+  void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
@@ -212,6 +214,7 @@ class DemoRequestReader {
   // The announced item, the mount in use and the toggle-ride answer.
   DemoCustomFeatures customFeatures_{log_};
   DemoQuestGiver questGiver_{log_};
+  DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
@@ -265,6 +268,7 @@ class DemoServer {
     int javelinsAfterMs = 0;
     // Rival stands beside the entry cell.
     bool rival = false;
+    bool elder = false;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends

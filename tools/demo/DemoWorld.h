@@ -76,6 +76,12 @@ inline constexpr Dweller kCraftsman = {1108, test::kSampleCraftsman.type, 127, 1
 // monsters' wander boxes, dressed
 // by the sample's Data/Engine/npc247.json (tools/writers/CustomFeatureWriter).
 inline constexpr Dweller kNpc247 = {1109, 247, test::kSampleNpc247X, test::kSampleNpc247Y, 3};
+// The elder south-east of the mixer, four cells from the join cell, out of
+// the monsters' wander boxes and far on the screen from the ground the other
+// runs press beside the hero; talking to him shows the classic quest he
+// gives (tools/demo/DemoQuestElder). He stands there only with the server's
+// --elder on (the README run), so the runs that press beside the mixer keep it.
+inline constexpr Dweller kQuestElder = {1110, test::kSampleQuestElder.type, 134, 123, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.
@@ -192,6 +198,9 @@ class DemoWorld {
   // The duel road's second player Rival stands one cell east of the entry
   // cell, facing the hero's entry direction (off by default).
   void ShowRival(bool on) { rival_ = on; }
+  // The elder (kQuestElder) stands in the world only when asked.
+  void ShowQuestElder(bool on) { elder_ = on; }
+  bool QuestElderIn() const { return elder_; }
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
@@ -251,6 +260,7 @@ class DemoWorld {
   int64_t nextBoltMs_ = 0;
   int javelinsAfterMs_ = 0;
   bool rival_ = false;
+  bool elder_ = false;
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   Monster walker_;

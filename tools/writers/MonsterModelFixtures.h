@@ -41,8 +41,11 @@ inline constexpr SampleNpc kSampleRerollNpc = {239, "Lapidador", "Data/Npc/Tourn
 inline constexpr SampleNpc kSampleQuestGiver = {243, "Lia", "Data/Npc/ElfMerchant01.bmd"};
 // The craftsman of the demo server's mix expansion (tools/demo/DemoMixExpansion).
 inline constexpr SampleNpc kSampleCraftsman = {244, "Artes\xC3\xA3o", "Data/Npc/SnowMerchant01.bmd"};
+// The elder who gives the classic quest of the sample's quest table (tools/demo/DemoQuestElder).
+inline constexpr SampleNpc kSampleQuestElder = {245, "Anci\xC3\xA3o", "Data/Npc/SnowWizard01.bmd"};
 inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper, kSampleMixer,      kSampleLuckyTrader,
-                                            kSampleJewelMixer, kSampleRerollNpc,   kSampleQuestGiver, kSampleCraftsman};
+                                            kSampleJewelMixer, kSampleRerollNpc,   kSampleQuestGiver, kSampleCraftsman,
+                                            kSampleQuestElder};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square

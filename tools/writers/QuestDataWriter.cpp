@@ -107,7 +107,11 @@ void WriteQuestBookPictures(const std::filesystem::path& root) {
     int width, height;
     uint8_t r, g, b;
   } pictures[] = {{"Data/Interface/Quest_tab01.OZT", 166, 22, 60, 50, 40},
-                  {"Data/Interface/Quest_tab02.OZT", 48, 22, 120, 100, 60}};
+                  {"Data/Interface/Quest_tab02.OZT", 48, 22, 120, 100, 60},
+                  {"Data/Interface/Quest_tab03.OZT", 72, 22, 120, 100, 60},
+                  // The open and give-up buttons: three frames of 29 rows.
+                  {"Data/Interface/Quest_Bt_open.OZT", 36, 87, 70, 130, 80},
+                  {"Data/Interface/Quest_Bt_cast.OZT", 36, 87, 150, 70, 60}};
   for (const auto& picture : pictures) {
     std::vector<uint8_t> rgba;
     for (int i = 0; i < picture.width * picture.height; ++i) rgba.insert(rgba.end(), {picture.r, picture.g, picture.b, 255});

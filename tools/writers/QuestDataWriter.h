@@ -55,7 +55,7 @@ std::vector<QuestProgressRow> SampleQuestProgress();
 std::vector<QuestWordRow> SampleQuestWords();
 // The three files under root (the words in the language folder).
 void WriteSampleQuestDataFiles(const std::filesystem::path& root, const std::string& languageCode);
-// The quest book's tab strip and selected tab, at their sizes.
+// The quest book's tab strip, its tabs and its open and give-up buttons, at their sizes.
 void WriteQuestBookPictures(const std::filesystem::path& root);
 
 }  // namespace qx::test

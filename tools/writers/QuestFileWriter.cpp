@@ -1,5 +1,7 @@
 #include "tools/writers/QuestFileWriter.h"
 
+#include "tools/writers/MonsterModelFixtures.h"
+
 #include <algorithm>
 
 namespace qx::test {
@@ -77,7 +79,7 @@ QuestRequirementRow MakeQuestRequirement(uint8_t kind, uint16_t type, uint8_t co
 
 std::map<int, QuestRow> SampleQuests() {
   QuestRow first;
-  first.npcType = 1100;
+  first.npcType = kSampleQuestElder.type;
   first.name = "Os lobos do vale";
   QuestRequirementRow kills;
   kills.kind = 2;

@@ -53,7 +53,7 @@ inline constexpr size_t kQuestFileSize = 744 * 200;
 
 // The quests by index (0..199).
 std::vector<uint8_t> WriteQuestFile(const std::map<int, QuestRow>& quests, const std::array<uint8_t, 3>& mask);
-// The sample folder's quests: one for every base class at quest 0, offered by the smith.
+// The sample folder's quests: one for every base class at quest 0, offered by the elder (kSampleQuestElder).
 std::map<int, QuestRow> SampleQuests();
 
 }  // namespace qx::test

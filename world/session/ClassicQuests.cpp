@@ -240,6 +240,7 @@ std::vector<QuestObjectiveProgress> CSQuest::GetQuestProgress(int quest) const {
     line.need = entry.count;
     if (entry.kind == 1) {
       line.type = entry.type * 512 + entry.itemIndex;
+      line.level = entry.itemLevel;
       line.have = ClassicQuestServices().CountInventoryItems(line.type, entry.itemLevel);
     } else {
       line.type = entry.type;

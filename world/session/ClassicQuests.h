@@ -73,6 +73,7 @@ struct QuestObjectiveProgress {
   int type = 0;        // the item type (group × 512 + index) or the monster type
   int have = 0;
   int need = 0;
+  int level = 0;       // the item level an item entry asks for
 };
 
 // What the quest NPC window draws: the dialogue index, its text wrapped into
@@ -96,6 +97,8 @@ class IClassicQuestServices {
   // The accept request: head 0xA2 with the quest index and 1.
   virtual void SendQuestAccept(int quest);
   virtual void ClearNpc229Talk() {}
+  // Whether the hero's last NPC talk was with NPC type 229.
+  virtual bool TalkedToNpc229() { return false; }
   virtual void ClearDialogueSelection() {}
 };
 IClassicQuestServices& ClassicQuestServices();
