@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/ItemList.h"
 #include "framework/MetaTable.h"
+#include "framework/RenderCharacter.h"
+#include "framework/Tabs.h"
 #include "script/SFLuaWindow.h"
 #include "tests/script/ScriptTestSupport.h"
 
@@ -130,6 +133,42 @@ TEST_F(ScriptWindowApiTest, WindowMembersSetTheWindowAndCheckTheirSelf) {
   EXPECT_EQ(w->BackgroundTexture(), kNoScriptTexture);
   ASSERT_EQ(RunScript(f.manager, "w:set_fade_duration(-1)"), "");
   EXPECT_EQ(w->FadeDuration(), 0u);
+}
+
+TEST_F(ScriptWindowApiTest, DataBoundAddMembersBuildTheirKindAndLeaveTheDescriptionAlone) {
+  ASSERT_EQ(RunScript(f.manager, R"(
+    w = windows.create({id = 'd'})
+    local tabs = {id = 'tb', tabs = {{name = 'A'}, {text = 'B', label = 'C'}}}
+    assert(w:add_tabs(tabs) and tabs.type == nil and tabs.kind == nil)
+    binding.set('k', {columns = {{key = 'name'}, {key = 'lvl'}}, rows = {{lvl = 5, 'Ana'}}})
+    assert(w:add_table({id = 'tt', bind = 'k'}))
+    assert(w:add_item_list({id = 'il', items = {{index = 14, count = 0}, {}, {text = 'x'}}}))
+    assert(w:add_character_preview({id = 'cp', bind = 'pv'}))
+    assert(w:add_table({id = 'never', kind = 'button'}) and w:add_tabs(5) ~= nil)
+  )"),
+            "");
+  SFLuaWindow* w = Window("d");
+  ASSERT_NE(w, nullptr);
+  auto* tabs = dynamic_cast<framework::SFTabs*>(w->FindNamedControl("tb"));
+  ASSERT_NE(tabs, nullptr);
+  const auto items = tabs->GetTabs();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].text, "A");
+  EXPECT_EQ(items[1].text, "B");
+  EXPECT_EQ(items[1].value, 1);
+  auto* table = dynamic_cast<framework::SFTable*>(w->FindNamedControl("tt"));
+  ASSERT_NE(table, nullptr);
+  table->RefreshData();
+  EXPECT_EQ(table->rows, (std::vector<framework::SFTable::Row>{{"", "5"}}));
+  EXPECT_NE(dynamic_cast<framework::SFTable*>(w->FindNamedControl("never")), nullptr)
+      << "the member's kind wins over the description's";
+  auto* list = dynamic_cast<framework::SFItemList*>(w->FindNamedControl("il"));
+  ASSERT_NE(list, nullptr);
+  list->Update();
+  ASSERT_EQ(list->Entries().size(), 2u);
+  EXPECT_EQ(list->Entries()[0].count, 0);
+  EXPECT_EQ(list->Entries()[1].item_index, -1);
+  EXPECT_NE(dynamic_cast<framework::SFRenderCharacter*>(w->FindNamedControl("cp")), nullptr);
 }
 
 TEST_F(ScriptWindowApiTest, ItemFormsClampAndRefuseOtherArguments) {
