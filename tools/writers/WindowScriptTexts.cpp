@@ -460,7 +460,7 @@ local window = windows.create({
 if window then
   window:add_item_list({
     id = "lista", x = 10, y = 60, width = 280, height = 250,
-    row_height = 32, model_size = 28, bind = "catalogo.itens",
+    row_height = 44, model_size = 32, bind = "catalogo.itens",
   })
   window:add_obj({
     type = "combo_box", id = "secoes", x = 10, y = 32, width = 180, height = 20,
