@@ -31,7 +31,8 @@ int HtmlUiOpenBody(lua_State* L) {
 int HtmlUiToggleBody(lua_State* L) {
   CNewUIScriptWindowManager* manager = ManagerOf(L);
   const std::string document = ArgString(L, 1);
-  if (manager->HtmlUiOpen() && manager->HtmlUiDocument() == document) return PushHtmlUiResult(L, manager->CloseHtmlUi());
+  if (manager->HtmlUiOpen() && manager->HtmlUiDocument() == document)
+    return PushHtmlUiResult(L, manager->CloseHtmlUi());
   return HtmlUiOpenBody(L);
 }
 

@@ -72,7 +72,8 @@ TEST_F(ScriptRenderPixelsTest, ACanvasPaintsItsRectangleThroughTheRenderTable) {
       [](const std::string& path) { return path == "Interface/paint.tga" ? kPaintTexture : kNoScriptTexture; });
   ASSERT_EQ(RunScript(f.manager, R"(
     imports('package.windows')
-    local w = windows.create({id = 'paint', x = 100, y = 80, width = 240, height = 160, start_open = true, fade_time = 0})
+    local w = windows.create({id = 'paint', x = 100, y = 80, width = 240, height = 160,
+                              start_open = true, fade_time = 0})
     w:set_background_color(0xFF204080)
     assert(w:add_obj({type = 'canvas', id = 'c', x = 20, y = 40, width = 80, height = 50,
       on_render = function(x, y, width, height, alpha)

@@ -248,7 +248,8 @@ TEST_F(ScriptWindowApiTest, TableDefinitionsTakeTheirEditsAndFeedTheirMetaTables
   ASSERT_EQ(RunScript(f.manager, "tables.setonrowselected(h, function() error('boom') end)"), "");
   table->on_row_selected(0);
   EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] MetaTable row callback error: "), std::string::npos);
-  ASSERT_EQ(RunScript(f.manager, "assert(tables.destroy(h) and not tables.destroy(h) and not tables.setsource(h, 'x'))"),
+  ASSERT_EQ(RunScript(f.manager,
+                      "assert(tables.destroy(h) and not tables.destroy(h) and not tables.setsource(h, 'x'))"),
             "");
   EXPECT_TRUE(table->meta_columns_provider().empty());
   EXPECT_TRUE(table->rows_provider().empty());
