@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "app/Timer.h"
 #include "scenes/winkit/Sprite.h"
