@@ -1,6 +1,7 @@
 // The preparation of the manager's Lua state, once per manager: the
 // sandboxed libraries, the data store, the usertypes, the package modules,
-// the built-in actions, the globals `imports` and `createwinhtml`, the page
+// the built-in actions, the globals `imports`, `createwinhtml`, `htmlui`,
+// `importHTML` and `rude.html`, the page
 // request handler of the HTML host, the prelude and the render table.
 #include "html/SciterHost.h"
 #include "platform/ClientLog.h"
@@ -64,6 +65,7 @@ void CNewUIScriptWindowManager::Bootstrap() {
   lua_pushcclosure(L, LuaImports, 1);
   lua_setglobal(L, "imports");
   RegisterHtmlWindowGlobals(L, this);
+  RegisterHtmlUiGlobals(L, this);
   html::CSciterHost::Instance().SetRequestHandler(
       [this](const std::string& name, const std::string& payload) { return HandleHtmlRequest(name, payload); });
   std::string error;
@@ -114,6 +116,8 @@ void CNewUIScriptWindowManager::RegisterModules() {
   RegisterResetsModule();
   RegisterQuestsModule();
   RegisterWindowsModule();
+  RegisterTablesModule();
+  RegisterHtmlUiModule();
 }
 
 }  // namespace qx::script

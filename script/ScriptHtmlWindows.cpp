@@ -67,28 +67,28 @@ std::vector<std::string> ScriptFileCandidates(const std::string& identity) {
   return list;
 }
 
+}  // namespace
+
 // createwinhtml (document or descriptor, descriptor): the window's value, or nil.
 int CreateHtmlWindowBody(lua_State* L) {
   CNewUIScriptWindowManager* manager = ManagerOf(L);
   lua_settop(L, 2);
   std::string document;
   lua_newtable(L);
-  int descriptor = lua_gettop(L);
+  const int descriptor = lua_gettop(L);
+  // Both tables' fields, the second's winning; neither table is kept.
   if (lua_type(L, 1) == LUA_TSTRING)
     document = ArgString(L, 1);
   else if (lua_istable(L, 1))
-    descriptor = 1;
-  if (lua_istable(L, 2)) descriptor = 2;
+    CopyTableFields(L, descriptor, 1);
+  if (lua_istable(L, 2)) CopyTableFields(L, descriptor, 2);
   if (document.empty()) document = manager->ReadHtmlDocumentPath(descriptor);
-  SFLuaWindow* window = manager->CreateHtmlWindow(document, descriptor);
-  if (window == nullptr)
-    lua_pushnil(L);
+  if (const SFLuaWindow* window = manager->CreateHtmlWindow(document, descriptor))
+    PushWindowValue(L, window);
   else
-    PushWindowValue(L, window->Id());
+    lua_pushnil(L);
   return 1;
 }
-
-}  // namespace
 
 void RegisterHtmlWindowGlobals(lua_State* L, CNewUIScriptWindowManager* manager) {
   lua_pushlightuserdata(L, manager);

@@ -19,12 +19,29 @@ int ItemsMakeIndexBody(lua_State* L) {
   return 1;
 }
 
+constexpr const char* kNoMatchingItemsForm =
+    "sol: no matching function call takes this number of arguments and the specified types";
+
+bool IsNumberArgument(lua_State* L, int index) { return lua_type(L, index) == LUA_TNUMBER; }
+
+// (index) or (section, type); any other arguments are refused.
 int ItemsGetInfoBody(lua_State* L) {
-  MakeCatalogItemTable(L, Catalog::Instance().GetItemInfo(ArgInt(L, 1)));
+  const int count = lua_gettop(L);
+  if (count == 1 && IsNumberArgument(L, 1))
+    MakeCatalogItemTable(L, Catalog::Instance().GetItemInfo(ArgInt(L, 1)));
+  else if (count == 2 && IsNumberArgument(L, 1) && IsNumberArgument(L, 2))
+    MakeCatalogItemTable(L, Catalog::Instance().GetItemInfoBySection(ArgInt(L, 1), ArgInt(L, 2)));
+  else
+    throw ScriptError(kNoMatchingItemsForm);
   return 1;
 }
 
+// (section) or (section, include_invalid as a boolean).
 int ItemsSectionItemsBody(lua_State* L) {
+  const int count = lua_gettop(L);
+  if (!((count == 1 && IsNumberArgument(L, 1)) ||
+        (count == 2 && IsNumberArgument(L, 1) && lua_type(L, 2) == LUA_TBOOLEAN)))
+    throw ScriptError(kNoMatchingItemsForm);
   MakeCatalogItemList(L, Catalog::Instance().GetSectionItems(ArgInt(L, 1), ArgBool(L, 2)));
   return 1;
 }

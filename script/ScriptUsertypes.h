@@ -18,8 +18,10 @@ void PushTableHandle(lua_State* L, int32_t handle);
 // Whether the value at the index is a handle of that type; handle is written only then.
 bool ToObjectHandle(lua_State* L, int index, int32_t& handle);
 bool ToTableHandle(lua_State* L, int index, int32_t& handle);
-// A window value naming the window of the id (the empty id names none).
-void PushWindowValue(lua_State* L, const std::string& id);
+class IScriptWindow;
+
+// A window value naming that window while it lives (null: a value naming none).
+void PushWindowValue(lua_State* L, const IScriptWindow* window);
 void RegisterWindowType(lua_State* L, CNewUIScriptWindowManager* manager);
 
 }  // namespace qx::script

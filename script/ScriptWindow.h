@@ -3,6 +3,7 @@
 // of the Lua binding implements it; tests use small stand-ins.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qx::script {
@@ -29,6 +30,15 @@ class IScriptWindow {
   virtual bool UpdateInput() = 0;
   // One frame of the open or close fade.
   virtual void UpdateFade() = 0;
+
+  // The manager's number for this window, given when it joins the window
+  // list and never given again: a script's window value keeps it, so a value
+  // of a destroyed or replaced window finds nothing.
+  uint64_t Serial() const { return serial_; }
+  void SetSerial(uint64_t serial) { serial_ = serial; }
+
+ private:
+  uint64_t serial_ = 0;
 };
 
 }  // namespace qx::script

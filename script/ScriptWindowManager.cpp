@@ -81,6 +81,8 @@ void CNewUIScriptWindowManager::Release() {
   textures_.Clear();
   objects_.clear();
   objectOwners_.clear();
+  tableDefinitions_.clear();
+  reloadRequested_ = false;
   EndHtmlDrag();
   dataStore_.Reset();
   if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
@@ -107,18 +109,28 @@ void CNewUIScriptWindowManager::ReloadScripts() {
   LoadAllScripts();
 }
 
-void CNewUIScriptWindowManager::LoadAllScripts() {
-  if (scriptLoader_) {
-    scriptLoader_(*this);
+void CNewUIScriptWindowManager::RequestReloadScripts() {
+  if (loadingScripts_) {
+    ScriptDebugWrite("[SFLuaWindow] reload_all ignored while the window scripts load");
     return;
   }
-  for (const std::string& path : FindWindowScripts()) LoadWindowScript(path);
+  reloadRequested_ = true;
+}
+
+void CNewUIScriptWindowManager::LoadAllScripts() {
+  loadingScripts_ = true;
+  if (scriptLoader_)
+    scriptLoader_(*this);
+  else
+    for (const std::string& path : FindWindowScripts()) LoadWindowScript(path);
+  loadingScripts_ = false;
 }
 
 // ---- Windows --------------------------------------------------------------------------------
 
 IScriptWindow* CNewUIScriptWindowManager::AddWindow(std::unique_ptr<IScriptWindow> window) {
   if (!window) return nullptr;
+  window->SetSerial(nextWindowSerial_++);
   windows_.push_back(std::move(window));
   return windows_.back().get();
 }
@@ -126,6 +138,12 @@ IScriptWindow* CNewUIScriptWindowManager::AddWindow(std::unique_ptr<IScriptWindo
 IScriptWindow* CNewUIScriptWindowManager::FindScriptWindow(const std::string& id) const {
   for (const std::unique_ptr<IScriptWindow>& window : windows_)
     if (window && window->Id() == id) return window.get();
+  return nullptr;
+}
+
+IScriptWindow* CNewUIScriptWindowManager::FindScriptWindow(const std::string& id, uint64_t serial) const {
+  for (const std::unique_ptr<IScriptWindow>& window : windows_)
+    if (window && window->Serial() == serial && window->Id() == id) return window.get();
   return nullptr;
 }
 
@@ -252,6 +270,10 @@ bool CNewUIScriptWindowManager::Update() {
   // By index: a fade's callback may add windows or reload the scripts.
   for (size_t i = 0; i < windows_.size(); ++i)
     if (windows_[i]) windows_[i]->UpdateFade();
+  if (reloadRequested_) {
+    reloadRequested_ = false;
+    ReloadScripts();
+  }
   pendingDeletes_.clear();
   windows_.erase(std::remove(windows_.begin(), windows_.end(), nullptr), windows_.end());
   return true;

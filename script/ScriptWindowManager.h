@@ -62,11 +62,18 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // go through the pending deletes, so one whose callback asked for the
   // reload lives until the end of the frame update.
   void ReloadScripts();
+  // A reload asked for by a script (windows.reload_all): it runs at the end
+  // of the next frame update, so no window is deleted under its own
+  // callback; one asked for while the scripts load is refused.
+  void RequestReloadScripts();
+  bool ReloadRequested() const { return reloadRequested_; }
 
   // ---- Windows ----
   // Appended at the end of the drawing order (on top).
   IScriptWindow* AddWindow(std::unique_ptr<IScriptWindow> window);
   IScriptWindow* FindScriptWindow(const std::string& id) const;
+  // The window of the id only while it is the one given that serial.
+  IScriptWindow* FindScriptWindow(const std::string& id, uint64_t serial) const;
   void RaiseWindow(IScriptWindow* window);
   // Empties the window's slot, drops its hot keys, close-on-move entry and
   // the objects its script made; the window itself is deleted at the end of
@@ -131,6 +138,10 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   std::string BuildHtmlMessageJson(const std::string& targetWindowId, int value);
   // "rude:message" to the page, only when the target owns it.
   bool SendHtmlMessage(const std::string& windowId, int value);
+  // Opens the document as the active page under the id the options table
+  // (at the index; 0: none) names in "id", else the document's name; the
+  // options are kept as that id's window record.
+  bool OpenHtmlDocument(const std::string& document, int options);
   // A page's request: the move requests, else an action the page's window
   // named in its events, run with the decoded payload.
   bool HandleHtmlRequest(const std::string& name, const std::string& text);
@@ -246,6 +257,32 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // The handle the next record receives.
   int32_t NextObjectHandle() const { return nextObjectHandle_; }
 
+  // ---- Table definitions ----
+  // What a meta table control built from a definition reads: its geometry
+  // and style when it is made, its columns, rows and row callback through
+  // the handle every time.
+  struct TableDefinition {
+    int32_t handle = 0;
+    std::string id;
+    int32_t width = 120, height = 90, headerHeight = 18, rowHeight = 16;
+    bool showHeader = true;
+    std::string source, binder;
+    std::vector<framework::SFMetaTable::MetaColumn> headers;
+    bool showBackground = true, showBorder = true, showHeaderBackground = true;
+    uint32_t backgroundColor = 0xB8050505u, borderColor = 0xFF000000u, headerColor = 0xEB21212Eu;
+    uint32_t selectedRowColor = 0xBF4D2E14u, hoverRowColor = 0x992E2E38u;
+    uint32_t headerTextColor = 0xFFFFDCB4u, rowTextColor = 0xFFFFFFFFu;
+    std::function<void(int)> onRowSelected;
+  };
+  // A new definition; its id is the given one, else "meta_table_<handle>".
+  // Handles count up from 1 and are never reused.
+  int32_t CreateTableDefinition(const std::string& id);
+  bool DestroyTableDefinition(int32_t handle);
+  TableDefinition* FindTableDefinition(int32_t handle);
+  // A meta table control of the definition in the window at (x, y); false
+  // when the handle names no definition.
+  bool AttachMetaTable(SFLuaWindow& window, int32_t handle, int x, int y);
+
   // ---- Controls from descriptors ----
   // Builds the framework control of the object's kind into the window at
   // (x, y) under the named parent (the descriptor's "parent" when empty; the
@@ -334,6 +371,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void RegisterResetsModule();
   void RegisterQuestsModule();
   void RegisterWindowsModule();
+  void RegisterTablesModule();
+  void RegisterHtmlUiModule();
   // ui.render (and RUDE.render): image, nine and nine_scale, after the prelude.
   void RegisterRenderTable();
   void RegisterRowSources();
@@ -395,6 +434,11 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   std::unordered_map<std::string, RowSource> rowSources_;
   std::unordered_map<std::string, RecordLayout> recordLayouts_;
   std::string movingWindowId_;
+  uint64_t nextWindowSerial_ = 1;
+  bool reloadRequested_ = false;
+  bool loadingScripts_ = false;
+  std::unordered_map<int32_t, TableDefinition> tableDefinitions_;
+  int32_t nextTableHandle_ = 1;
 };
 
 // The manager while the main game's windows exist; null otherwise.

@@ -1262,6 +1262,17 @@ Seeds ScriptWindowSeeds() {
           {"seed-post-process", road(0, qx::test::SamplePostProcessScriptText())},
           {"seed-guild", road(0, qx::test::SampleGuildScriptText())},
           {"seed-hero-panel", road(0, qx::test::SampleHeroPanelScriptText())},
+          {"seed-item-catalogue", road(0, qx::test::SampleItemCatalogueScriptText())},
+          {"seed-window-api", road(1, "w = windows.create({id = 'a', start_open = true}) w.title = 'x' "
+                                      "w:set_fade_duration(0/0) w:set_close_button_layout({width = -1}) "
+                                      "h = tables.create('') tables.setheaders(h, {{field = '$idx'}, 7}) "
+                                      "tables.setsource(h, 'k') binding.set('k', {rows = {{1}}}) w:add_object(h, 0, 0) "
+                                      "w:add_tabs({tabs = {{name = 'A'}}}) w:add_table({bind = 'k'}) "
+                                      "w:add_item_list({items = {{index = 14, count = 0}, {}}}) "
+                                      "w:add_character_preview({bind = 'k'}) items.get_section_items(99, true) "
+                                      "windows.create({id = 'a'}) pcall(w.open, w) windows.reload_all() "
+                                      "htmlui.open('p', {id = 'p'}) htmlui.send('', {action = 'x'}) "
+                                      "htmlui.on('e', nil) htmlui.emit('e', 1) rude.html.emit('none')")},
           {"seed-hero-modules", road(1, "sp = ui.import('soulpoints') sp.add(300) sp.add(-1) sp.get_rows() "
                                         "m = ui.import('master') m.get_header() m.render_tree(1, 0, 0, 0/0, 1/0) "
                                         "a = ui.import('attributes') a.get_global_text(-5) a.text_global('%s%n') "

@@ -1,8 +1,9 @@
 // Window scripts and binding calls from arbitrary bytes, run in the script
 // window manager's sandboxed state with small limits. The first byte picks
 // the road: 0 a window script file found in the first script folder and
-// loaded, 1 a chunk run against the binding, actions, objects, jewel bank
-// and rankings modules, 2 a descriptor expression compiled as a window. Each road
+// loaded, 1 a chunk run against the binding, actions, objects, tables,
+// windows, items, htmlui and system modules, 2 a descriptor expression
+// compiled as a window. Each road
 // ends with frames of the manager (data pages, fades, input). Nothing may
 // crash, hang or leave the Lua stack unbalanced.
 #include <cstddef>
@@ -65,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            "imports('package.systems.postprocess') imports('package.client.party') "
                            "imports('package.systems.soulpoints') "
                            "imports('package.systems.seasonpass') imports('package.systems.master') "
-                           "imports('package.client.attributes') imports('package.client.player')",
+                           "imports('package.client.attributes') imports('package.client.player') "
+                           "imports('package.windows') imports('package.controls.tables') "
+                           "imports('package.data.items') imports('package.htmlui')",
                            "=fuzz-imports", error);
       script::RunTextChunk(L, text, "=fuzz", error);
       manager.RunAction("fuzz");

@@ -141,7 +141,14 @@ TEST_F(ScriptControlDescriptionsTest, WindowValuesNeverOutliveTheirWindow) {
   EXPECT_NE(Window(), nullptr);
   f.manager.DestroyWindow("bank");
   f.manager.Update();  // the window goes at the end of the frame
-  EXPECT_EQ(RunScript(f.manager, "assert(w:add_button({}) == false and w:is_open() == false); w:close()"), "");
+  // A value of a gone window is a Lua error, never a reach into the freed window.
+  EXPECT_EQ(RunScript(f.manager, R"(
+    local ok, message = pcall(w.add_button, w, {})
+    assert(not ok and message:find("no longer exists"), message)
+    assert(not pcall(w.is_open, w) and not pcall(w.close, w))
+    assert(w.id == 'bank', 'the id stays readable')
+  )"),
+            "");
   EXPECT_EQ(RunScript(f.manager, "assert(windows.create({}) == nil)"), "");
 }
 

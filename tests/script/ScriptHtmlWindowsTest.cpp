@@ -161,6 +161,35 @@ TEST_F(ScriptHtmlWindowsTest, CreateWinHtmlListsAClosedWindowFromItsDocumentAndK
   ASSERT_EQ(RunScript(M(), "assert(createwinhtml({}) == nil)"), "") << "no document, no window";
 }
 
+TEST_F(ScriptHtmlWindowsTest, HtmlUiOpensTogglesAndSendsOnlyToTheShownPage) {
+  if (!StartEngine()) GTEST_SKIP() << "no OpenGL display available";
+  ASSERT_EQ(RunScript(M(), R"(
+    assert(imports('package.htmlui'))
+    assert(htmlui.send('', {action = 'x'}) == false, 'no page is shown')
+    assert(htmlui.open('ranking/index.html', {id = 'p1'}))
+  )"),
+            "");
+  std::vector<std::string> calls = TakeCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0], R"(rude:open {"windowId":"p1","document":"ranking/index.html"})");
+  ASSERT_EQ(RunScript(M(), R"(
+    assert(htmlui.send('other', {action = 'x'}) == false)
+    assert(htmlui.send('', {action = 'x'}) == true)
+  )"),
+            "");
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{
+                             R"(rude:message {"windowId":"p1","target":null,"action":"x","payload":null})"}));
+  ASSERT_EQ(RunScript(M(), "assert(htmlui.toggle('ranking/index.html'))"), "");
+  EXPECT_FALSE(M().HtmlUiOpen());
+  ASSERT_EQ(RunScript(M(), "assert(htmlui.toggle('ranking/index.html')) assert(htmlui.toggle('guild/index.html'))"),
+            "");
+  EXPECT_EQ(M().HtmlUiDocument(), "guild/index.html") << "toggling another document opens it";
+  ASSERT_EQ(RunScript(M(), "htmlui = nil assert(importHTML('ranking/index.html')) assert(rude.html.send('', 1))"), "");
+  EXPECT_EQ(M().HtmlUiWindowId(), "ranking/index.html");
+  ASSERT_EQ(RunScript(M(), "assert(htmlui == nil) imports('package.htmlui') assert(htmlui.hide())"), "");
+  EXPECT_FALSE(M().HtmlUiOpen());
+}
+
 TEST_F(ScriptHtmlWindowsTest, OpeningAndClosingTellThePageAndOnlyItsOwnerMaySend) {
   if (!StartEngine()) GTEST_SKIP() << "no OpenGL display available";
   ASSERT_EQ(RunScript(M(), "createwinhtml('ranking/index.html', {id = 'html_a', data = {tab = 2},"

@@ -2,7 +2,8 @@
 // system modules: the timer asks for the schedule when it opens and its
 // table lists the chosen page with the countdowns; the guild window asks for
 // the members and lists them with their offices; a preset chosen in the
-// post-processing window is previewed at once and not yet saved.
+// post-processing window is previewed at once and not yet saved; the item
+// catalogue lists the section its combo box picks.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "framework/ComboBox.h"
+#include "framework/ItemList.h"
 #include "framework/Table.h"
 #include "framework/providers/SFDataEventInfo.h"
 #include "framework/providers/SFDataGuildInfo.h"
@@ -27,6 +29,7 @@
 #include "tools/writers/ProviderFrameWriter.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "world/CharacterPool.h"
+#include "world/character/ItemAttributes.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::script::test {
@@ -145,6 +148,41 @@ TEST_F(SampleSystemWindowsTest, TheGuildWindowAsksForTheMembersAndListsThem) {
   ASSERT_NE(table, nullptr);
   table->RefreshData();
   EXPECT_EQ(table->rows, (SampleRows{{"Halvard", "Master", "0"}, {"Lia", "Membro", "-"}}));
+}
+
+TEST_F(SampleSystemWindowsTest, TheItemCatalogueListsTheSectionItsComboBoxPicks) {
+  world::CGMItemMng& catalogue = world::CGMItemMng::GetInstance();
+  catalogue.Clear();
+  std::strcpy(catalogue.GetItemAttribute(512 + 3).Name, "Boots");
+  std::strcpy(catalogue.GetItemAttribute(512 + 4).Name, "Gloves");
+  world::ITEM_ATTRIBUTE& staff = catalogue.GetItemAttribute(5 * 512 + 9);
+  std::strcpy(staff.Name, "Staff");
+  staff.RequireLevel = 40;
+  SFLuaWindow* window = Load("catalogo.lua", qx::test::SampleItemCatalogueScriptText(), "catalogo");
+  ASSERT_NE(window, nullptr);
+  auto* combo = dynamic_cast<framework::SFComboBox*>(window->FindNamedControl("secoes"));
+  auto* list = dynamic_cast<framework::SFItemList*>(window->FindNamedControl("lista"));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(list, nullptr);
+  const auto names = [list] {
+    list->Update();
+    std::vector<std::string> shown;
+    for (const framework::SFItemListEntry& entry : list->Entries()) shown.push_back(entry.name);
+    return shown;
+  };
+  window->ShowNow();
+  combo->ApplyBindings();
+  ASSERT_EQ(combo->ItemCount(), 2) << "only the sections that hold items";
+  EXPECT_EQ(combo->GetSelectedText(), "Secao 1 (2)");
+  EXPECT_EQ(names(), (std::vector<std::string>{"Boots", "Gloves"}));
+  EXPECT_EQ(list->Entries()[0].item_index, 515);
+
+  combo->OnItemChosen(1);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Staff"}));
+  EXPECT_EQ(list->Entries()[0].badge, "Nv 40");
+  combo->ApplyBindings();
+  EXPECT_EQ(combo->GetSelectedValue(), 5) << "the choice sticks through the store";
+  catalogue.Clear();
 }
 
 }  // namespace

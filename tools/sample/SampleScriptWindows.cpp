@@ -63,6 +63,7 @@ void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::ofstream(scripts / "posproc.lua", std::ios::binary | std::ios::trunc) << test::SamplePostProcessScriptText();
   std::ofstream(scripts / "painel.lua", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardScriptText();
   std::ofstream(scripts / "heroi.lua", std::ios::binary | std::ios::trunc) << test::SampleHeroPanelScriptText();
+  std::ofstream(scripts / "catalogo.lua", std::ios::binary | std::ios::trunc) << test::SampleItemCatalogueScriptText();
   const std::filesystem::path pages = root / "Data" / "Lua" / "html" / "painel";
   std::filesystem::create_directories(pages, error);
   std::ofstream(pages / "index.html", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardPageText();

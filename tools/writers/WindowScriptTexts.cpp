@@ -421,4 +421,54 @@ function htmluiReceive(name, payload) {
 )";
 }
 
+// The item catalogue: Ctrl+K lists the items of one section of the item
+// table with their models; the combo box of the sections that hold items
+// switches the list.
+const char* SampleItemCatalogueScriptText() {
+  return R"lua(-- The item catalogue.
+imports("package.windows")
+imports("package.binding")
+imports("package.data.items")
+
+local sections = {}
+for section = 0, items.max_section() do
+  local count = #items.get_section_items(section)
+  if count > 0 then
+    sections[#sections + 1] = {value = section, text = "Secao " .. section .. " (" .. count .. ")"}
+  end
+end
+binding.set("catalogo.secoes", sections)
+
+local function show_section(section)
+  local rows = {}
+  for _, item in ipairs(items.get_section_items(section)) do
+    rows[#rows + 1] = {
+      item_index = item.item_index, name = item.name, header = item.section .. ":" .. item.type,
+      badge = "Nv " .. item.require_level, footer = item.width .. "x" .. item.height,
+    }
+  end
+  binding.set("catalogo.itens", rows)
+  binding.set("catalogo.secao", section)
+end
+show_section(sections[1] and sections[1].value or 0)
+
+local window = windows.create({
+  id = "catalogo", title = "Catalogo de itens",
+  x = 360, y = 90, width = 300, height = 320,
+  hotkey = "K", ctrl = true,
+})
+if window then
+  window:add_item_list({
+    id = "lista", x = 10, y = 60, width = 280, height = 250,
+    row_height = 44, model_size = 32, bind = "catalogo.itens",
+  })
+  window:add_obj({
+    type = "combo_box", id = "secoes", x = 10, y = 32, width = 180, height = 20,
+    items_bind = "catalogo.secoes", selected_bind = "catalogo.secao",
+    on_change = function(value) show_section(value) end,
+  })
+end
+)lua";
+}
+
 }  // namespace qx::test

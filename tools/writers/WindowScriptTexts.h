@@ -3,7 +3,8 @@
 // (jewelbank.lua, Ctrl+J), the rankings (ranking.lua, Ctrl+R), the event
 // timer (eventos.lua, Ctrl+E), the guild (guilda.lua, Ctrl+U), the
 // post-processing presets (posproc.lua, Ctrl+G) and the notice board, an
-// HTML window (painel.lua, Ctrl+T, with its page painel/index.html). The fuzz corpus of the script loader starts from them too.
+// HTML window (painel.lua, Ctrl+T, with its page painel/index.html) and
+// the item catalogue (catalogo.lua, Ctrl+K). The fuzz corpus of the script loader starts from them too.
 #pragma once
 
 namespace qx::test {
@@ -17,5 +18,6 @@ const char* SampleGuildScriptText();
 const char* SamplePostProcessScriptText();
 const char* SampleNoticeBoardScriptText();
 const char* SampleNoticeBoardPageText();
+const char* SampleItemCatalogueScriptText();
 
 }  // namespace qx::test

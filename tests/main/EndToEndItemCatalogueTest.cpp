@@ -1,0 +1,68 @@
+// The sample's item catalogue, end to end: Ctrl+K shows "Catalogo de itens"
+// over the world with the items of the first section that holds any;
+// choosing the next section in its combo box changes the rows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_item_catalogue_test {
+
+constexpr unsigned long kControl = 0xFFE3, kLetterK = 0x006B;
+// In the window's units (x, y, w, h): the combo box, the second row of its
+// open list (rows of 15 from 2 below the box) and the item list.
+constexpr int kCombo[4] = {10, 32, 180, 20};
+constexpr int kSecondSection[4] = {10, 32 + 20 + 2 + 15, 180, 15};
+constexpr int kItemList[4] = {10, 60, 280, 250};
+// The box's own text, and the open list's first row (lit as the chosen one).
+constexpr int kComboText[4] = {12, 35, 100, 14};
+constexpr int kFirstListRow[4] = {12, 32 + 20 + 3, 150, 12};
+
+class EndToEndItemCatalogue : public qx::test::EndToEndRun {
+ protected:
+  EndToEndItemCatalogue() : EndToEndRun("item-catalogue-") {}
+};
+
+TEST_F(EndToEndItemCatalogue, CtrlKListsASectionAndTheComboBoxSwitchesIt) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  EXPECT_NE(Log().find("[SFLuaWindow] Loaded script: .\\Data\\Lua\\Windows\\catalogo.lua"), std::string::npos)
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  const std::string opens = "[SFLuaWindow] Hot key opens catalogo";
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKeyWith(kControl, kLetterK); }, opens))
+      << "Ctrl+K never opened the item catalogue\n" << Log();
+  int x = 0, y = 0, w = 0, h = 0;
+  const std::string line = LastLineWith(opens);
+  ASSERT_EQ(std::sscanf(line.c_str(), "[SFLuaWindow] Hot key opens catalogo at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+      << line;
+  const qx::client::UiScaleResult scale = HudLookSixScale();
+  const auto sx = [&](int units) { return static_cast<int>(units * scale.scaleX); };
+  const auto sy = [&](int units) { return static_cast<int>(units * scale.scaleY); };
+  const auto region = [&](const qx::test::ScreenPicture& p, const int (&r)[4]) {
+    return p.Region(windowX_ + sx(x + r[0]), windowY_ + sy(y + r[1]), sx(r[2]), sy(r[3]));
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-item-catalogue", WindowShownAt(sx(x), sy(y), sx(w), sy(h))));
+
+  const qx::test::ScreenPicture shown = last_;
+  ClickCentre(sx(x + kCombo[0]), sy(y + kCombo[1]), sx(kCombo[2]), sy(kCombo[3]));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7a-sections-listed", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kFirstListRow).ChangedShare(region(shown, kFirstListRow), 24) > 0.4;
+  }));
+  const qx::test::ScreenPicture listed = last_;
+  ClickCentre(sx(x + kSecondSection[0]), sy(y + kSecondSection[1]), sx(kSecondSection[2]), sy(kSecondSection[3]));
+  // The list closes over the new rows and the box names the new section.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7b-next-section", [&](const qx::test::ScreenPicture& p) {
+    return region(p, kFirstListRow).ChangedShare(region(listed, kFirstListRow), 24) > 0.4 &&
+           region(p, kComboText).ChangedShare(region(shown, kComboText), 24) > 0.02 &&
+           region(p, kItemList).ChangedShare(region(shown, kItemList), 24) > 0.01;
+  }));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_item_catalogue_test
