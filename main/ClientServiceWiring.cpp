@@ -65,6 +65,7 @@
 #include "ui/ClientOptionHooks.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/CommandList.h"
+#include "ui/boxes/QuestGiveUpMsgBox.h"
 #include "ui/character/AddPointsBox.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
@@ -428,6 +429,8 @@ void WireClientServices() {
   qx::ui::social::RegisterGuildWindows();
   qx::ui::social::RegisterFriendWindow();
   qx::ui::RegisterMyQuestInfoWindow();
+  // The quest book's give-up button asks first; the box gives up the quest chosen in the book.
+  qx::ui::SetQuestGiveUpBoxOpener([](uint32_t) { qx::ui::RaiseQuestGiveUpBox(); });
   // The NPC dialogue (73) and the quest progress windows (68, 69) replace their stand-ins.
   qx::ui::RegisterNpcDialogueWindow();
   qx::ui::RegisterQuestProgressWindows();

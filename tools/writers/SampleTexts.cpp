@@ -588,6 +588,31 @@ std::vector<TextTableRecord> SampleHelperTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleEventWindowTexts() {
+  return {
+      // The fortress guardian's entry window and stage clock.
+      {2794, "Guardi\xC3\xB5" "es da fortaleza", {}},
+      {2795, "Defenda a fortaleza com o seu grupo.", {}},
+      {2797, "Leve um convite para entrar.", {}},
+      {2783, "Entrar", {}},
+      {2835, "Dia 1: zona 1", {}},
+      {2836, "Dia 2: zona 2", {}},
+      {2837, "Dia 3: zona 3", {}},
+      {2805, "Dia %d - Zona %d", {}},
+      {2844, "Prepara\xC3\xA7\xC3\xA3o", {}},
+      {2845, "Chefe", {}},
+      {865, "Tempo", {}},
+      // The doppelganger's entry window.
+      {2756, "Doppelganger", {}},
+      {2759, "Enfrente as sombras de si mesmo.", {}},
+      {2760, "Cada est\xC3\xA1gio traz sombras mais fortes.", {}},
+      {2761, "Leve um espelho para entrar.", {}},
+      {2762, "Servidor do evento: %d", {}},
+      {2164, "Sem servidor do evento", {}},
+      {2779, "Voc\xC3\xAA precisa de um espelho para entrar.", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleCastleTexts() {
   return {
       {1106, "Aplicar", {}},
@@ -796,6 +821,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleDuelBoxTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCastleTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleEventWindowTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleEventBoardTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);

@@ -45,6 +45,8 @@ std::vector<TextTableRecord> SampleInventoryExtensionTexts();
 // The duel boxes and the dialog box's button.
 std::vector<TextTableRecord> SampleDuelBoxTexts();
 // The castle lord's, the siege catapult's and the gate keeper's windows and their boxes.
+// The fortress guardian's and the doppelganger's windows.
+std::vector<TextTableRecord> SampleEventWindowTexts();
 std::vector<TextTableRecord> SampleCastleTexts();
 // The event result boards, the temple's holy-item bars and the quest give-up question.
 std::vector<TextTableRecord> SampleEventBoardTexts();

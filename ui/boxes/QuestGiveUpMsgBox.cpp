@@ -31,7 +31,7 @@ int QuestGiveUpOnOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
 uint32_t SelectedQuestBookQuest() {
   CNewUISystem* system = CNewUISystem::GetInstance();
   if (system == nullptr) return 0;
-  const auto* book = dynamic_cast<const CNewUIMyQuestInfoWindow*>(system->GetWindow(kMyQuestWindowId));
+  auto* book = dynamic_cast<CNewUIMyQuestInfoWindow*>(system->GetWindow(kMyQuestWindowId));
   return book != nullptr ? book->GetSelectedQuestKey() : 0;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/QuestMng.h"
 #include "ui/NewUISystem.h"
+#include "ui/kit/UIControl.h"
 
 namespace qx::ui::kittest {
 namespace quest_give_up_box_test {
@@ -50,10 +51,13 @@ class QuestGiveUpMsgBoxTest : public ShopWindowFixture {
   // A click on the book's first line chooses that quest.
   void ChooseFirstQuest() {
     System().Show(kMyQuestWindowId);
-    MoveMouse(400 + 9 + 20, 55 + 3);
-    client::LeftButtonPressed = 1;
-    book_->UpdateMouseEvent();
-    client::LeftButtonPressed = 0;
+    MoveMouse(400 + 9 + 20, 55 + 6);
+    for (bool down : {true, false}) {
+      MouseOwnerControlId = 0;
+      client::LeftButtonDown = down ? 1 : 0;
+      LeftFrame(down);
+      book_->UpdateMouseEvent();
+    }
     ASSERT_EQ(book_->GetSelectedQuestKey(), test::kSampleQuestKey);
   }
   static void Escape() { Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }
