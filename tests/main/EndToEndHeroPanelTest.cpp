@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -15,7 +14,7 @@ namespace end_to_end_hero_panel_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kControl = 0xFFE3, kLetterH = 0x0068;
+constexpr unsigned long kLetterH = 0x0068;
 // In the panel's units (x, y, w, h): the name and the level text.
 constexpr int kNameLabel[4] = {16, 34, 208, 22};
 constexpr int kLevelText[4] = {80, 88, 80, 20};
@@ -35,13 +34,9 @@ TEST_F(EndToEndHeroPanel, CtrlHShowsTheHeroAndItsLevelFollowsALevelUp) {
   EXPECT_NE(Log().find("[SFLuaWindow] Loaded script: .\\Data\\Lua\\Windows\\heroi.lua"), std::string::npos) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
-  const std::string opens = "[SFLuaWindow] Hot key opens heroi";
-  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKeyWith(kControl, kLetterH); }, opens))
-      << "Ctrl+H never opened the hero panel\n" << Log();
-  int x = 0, y = 0, w = 0, h = 0;
-  const std::string line = LastLineWith(opens);
-  ASSERT_EQ(std::sscanf(line.c_str(), "[SFLuaWindow] Hot key opens heroi at %d,%d size %d,%d", &x, &y, &w, &h), 4)
-      << line;
+  ScriptWindowRect rect;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterH, "heroi", rect)) << "Ctrl+H never opened the hero panel\n" << Log();
+  const int x = rect.x, y = rect.y, w = rect.w, h = rect.h;
   const qx::client::UiScaleResult scale = HudLookSixScale();
   const auto sx = [&](int units) { return static_cast<int>(units * scale.scaleX); };
   const auto sy = [&](int units) { return static_cast<int>(units * scale.scaleY); };

@@ -3,7 +3,6 @@
 // choosing the next section in its combo box changes the rows.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -11,7 +10,7 @@
 
 namespace end_to_end_item_catalogue_test {
 
-constexpr unsigned long kControl = 0xFFE3, kLetterK = 0x006B;
+constexpr unsigned long kLetterK = 0x006B;
 // In the window's units (x, y, w, h): the combo box, the second row of its
 // open list (rows of 15 from 2 below the box) and the item list.
 constexpr int kCombo[4] = {10, 32, 180, 20};
@@ -34,13 +33,9 @@ TEST_F(EndToEndItemCatalogue, CtrlKListsASectionAndTheComboBoxSwitchesIt) {
       << Log();
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
-  const std::string opens = "[SFLuaWindow] Hot key opens catalogo";
-  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKeyWith(kControl, kLetterK); }, opens))
-      << "Ctrl+K never opened the item catalogue\n" << Log();
-  int x = 0, y = 0, w = 0, h = 0;
-  const std::string line = LastLineWith(opens);
-  ASSERT_EQ(std::sscanf(line.c_str(), "[SFLuaWindow] Hot key opens catalogo at %d,%d size %d,%d", &x, &y, &w, &h), 4)
-      << line;
+  ScriptWindowRect rect;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterK, "catalogo", rect)) << "Ctrl+K never opened the item catalogue\n" << Log();
+  const int x = rect.x, y = rect.y, w = rect.w, h = rect.h;
   const qx::client::UiScaleResult scale = HudLookSixScale();
   const auto sx = [&](int units) { return static_cast<int>(units * scale.scaleX); };
   const auto sy = [&](int units) { return static_cast<int>(units * scale.scaleY); };

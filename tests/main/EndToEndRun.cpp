@@ -565,6 +565,14 @@ bool EndToEndRun::ClickUntilLogged(int x, int y, const std::string& line) {
   return RepeatUntilLogged([&] { driver_->Click(x, y); }, line);
 }
 
+bool EndToEndRun::OpenScriptWindowByHotKey(unsigned long letter, const std::string& id, ScriptWindowRect& rect) {
+  constexpr unsigned long kControlKey = 0xFFE3;
+  const std::string opens = "[SFLuaWindow] Hot key opens " + id;
+  if (!RepeatUntilLogged([&] { driver_->PressKeyWith(kControlKey, letter); }, opens)) return false;
+  const std::string line = LastLineWith(opens);
+  return std::sscanf(line.c_str(), (opens + " at %d,%d size %d,%d").c_str(), &rect.x, &rect.y, &rect.w, &rect.h) == 4;
+}
+
 size_t EndToEndRun::KeptOptionBlocks() const {
   std::istringstream log(ServerLog());
   size_t count = 0;

@@ -118,6 +118,13 @@ class EndToEndRun : public ::testing::Test {
   bool RepeatUntilLogged(const std::function<void()>& act, const std::string& line);
   // RepeatUntilLogged with a click on the point.
   bool ClickUntilLogged(int x, int y, const std::string& line);
+  // Ctrl and the letter until the script window of the id opens (a lost press
+  // is pressed again); its place and size in UI units from the client's line.
+  // False when it never opened or its line does not read.
+  struct ScriptWindowRect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  bool OpenScriptWindowByHotKey(unsigned long letter, const std::string& id, ScriptWindowRect& rect);
   // The demo server's "options of <hero> kept" lines, and the game folder's
   // Data/Custom/config.ini as it stands.
   size_t KeptOptionBlocks() const;

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -21,7 +20,7 @@ namespace end_to_end_script_pages_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C;
+constexpr unsigned long kLetterL = 0x006C;
 // In the guide's units (x, y, w, h): the page tabs, the life text of the
 // "Jogador" page and the time column of the "Eventos" table's rows.
 constexpr int kPlayerTab[4] = {16 + 66, 214, 64, 22};
@@ -54,18 +53,9 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
       hero, world, {"--wander", "off", "--javelins-after-ms", "1000", "--log-file", ServerLogPath()}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
-  const std::string opens = "[SFLuaWindow] Hot key opens guia";
-  bool opened = false;
-  for (int press = 0; press < 3 && !opened; ++press) {
-    const size_t before = Count(opens);
-    driver_->PressKeyWith(kControl, kLetterL);
-    opened = WaitForMore(opens, before);
-  }
-  ASSERT_TRUE(opened) << "Ctrl+L never opened the guide\n" << Log();
-  int x = 0, y = 0, w = 0, h = 0;
-  const std::string line = LastLineWith(opens);
-  ASSERT_EQ(std::sscanf(line.c_str(), "[SFLuaWindow] Hot key opens guia at %d,%d size %d,%d", &x, &y, &w, &h), 4)
-      << line;
+  ScriptWindowRect rect;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterL, "guia", rect)) << "Ctrl+L never opened the guide\n" << Log();
+  const int x = rect.x, y = rect.y, w = rect.w, h = rect.h;
   const qx::client::UiScaleResult scale = HudLookSixScale();
   const auto sx = [&](int units) { return static_cast<int>(units * scale.scaleX); };
   const auto sy = [&](int units) { return static_cast<int>(units * scale.scaleY); };

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -16,7 +15,7 @@ namespace end_to_end_script_ranking_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kControl = 0xFFE3, kLetterR = 0x0072;
+constexpr unsigned long kLetterR = 0x0072;
 // The ranking window's combo box and table in the window's units (x, y, w, h).
 constexpr int kTabCombo[4] = {14, 34, 130, 20};
 constexpr int kTable[4] = {14, 62, 302, 150};
@@ -36,18 +35,9 @@ TEST_F(EndToEndScriptRanking, CtrlRShowsTheDemoRankingAndTheComboAsksForATab) {
       << Log();
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
-  const std::string opens = "[SFLuaWindow] Hot key opens ranking";
-  bool opened = false;
-  for (int press = 0; press < 3 && !opened; ++press) {
-    const size_t before = Count(opens);
-    driver_->PressKeyWith(kControl, kLetterR);
-    opened = WaitForMore(opens, before);
-  }
-  ASSERT_TRUE(opened) << "Ctrl+R never opened the ranking\n" << Log();
-  int x = 0, y = 0, w = 0, h = 0;
-  const std::string line = LastLineWith(opens);
-  ASSERT_EQ(std::sscanf(line.c_str(), "[SFLuaWindow] Hot key opens ranking at %d,%d size %d,%d", &x, &y, &w, &h), 4)
-      << line;
+  ScriptWindowRect rect;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterR, "ranking", rect)) << "Ctrl+R never opened the ranking\n" << Log();
+  const int x = rect.x, y = rect.y, w = rect.w, h = rect.h;
   // Opening asked for the list; the demo server answers with tab 0.
   ASSERT_TRUE(WaitForServerLog("ranking tab 0 asked", 30s)) << ServerLog() << Log();
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -73,19 +72,9 @@ class EndToEndScriptSystems : public qx::test::EndToEndRun {
   }
   // Ctrl+letter until the window's hot key opens it; its place and size.
   void OpenByHotKey(unsigned long letter, const std::string& id, int (&rect)[4]) {
-    const std::string opens = "[SFLuaWindow] Hot key opens " + id;
-    bool opened = false;
-    for (int press = 0; press < 3 && !opened; ++press) {
-      const size_t before = Count(opens);
-      driver_->PressKeyWith(kControl, letter);
-      opened = WaitForMore(opens, before);
-    }
-    ASSERT_TRUE(opened) << "the hot key never opened " << id << "\n" << Log();
-    const std::string line = LastLineWith(opens);
-    ASSERT_EQ(std::sscanf(line.c_str(), (opens + " at %d,%d size %d,%d").c_str(), &rect[0], &rect[1], &rect[2],
-                          &rect[3]),
-              4)
-        << line;
+    ScriptWindowRect opened;
+    ASSERT_TRUE(OpenScriptWindowByHotKey(letter, id, opened)) << "the hot key never opened " << id << "\n" << Log();
+    rect[0] = opened.x, rect[1] = opened.y, rect[2] = opened.w, rect[3] = opened.h;
   }
 };
 

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -20,8 +19,7 @@ namespace end_to_end_script_window_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kControl = 0xFFE3, kLetterL = 0x006C, kLetterJ = 0x006A, kLetterT = 0x0074,
-                        kEscape = 0xFF1B;
+constexpr unsigned long kLetterL = 0x006C, kLetterJ = 0x006A, kLetterT = 0x0074, kEscape = 0xFF1B;
 // The jewel bank's "Retirar" button in the window's units (x, y, w, h).
 constexpr int kWithdrawButton[4] = {80, 110, 80, 22};
 // The guide's column in the window's units: the counter label and the two buttons.
@@ -32,19 +30,6 @@ constexpr int kHelpButton[4] = {16, 140, 120, 24};
 class EndToEndScriptWindow : public qx::test::EndToEndRun {
  protected:
   EndToEndScriptWindow() : EndToEndRun("script-window-") {}
-
-  // Presses the keys until the client logs the line once more.
-  bool PressUntilLogged(unsigned long modifier, unsigned long key, const std::string& line) {
-    const size_t before = Count(line);
-    for (int press = 0; press < 3; ++press) {
-      if (modifier != 0)
-        driver_->PressKeyWith(modifier, key);
-      else
-        driver_->PressKey(key);
-      if (WaitForMore(line, before)) return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
@@ -57,12 +42,9 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
   // The world without the notice box: what the guide covers.
   const qx::test::ScreenPicture before = world;
 
-  ASSERT_TRUE(PressUntilLogged(kControl, kLetterL, "[SFLuaWindow] Hot key opens guia"))
-      << "Ctrl+L never opened the guide\n" << Log();
-  int x = 0, y = 0, w = 0, h = 0;
-  const std::string opened = LastLineWith("[SFLuaWindow] Hot key opens guia");
-  ASSERT_EQ(std::sscanf(opened.c_str(), "[SFLuaWindow] Hot key opens guia at %d,%d size %d,%d", &x, &y, &w, &h), 4)
-      << opened;
+  ScriptWindowRect rect;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterL, "guia", rect)) << "Ctrl+L never opened the guide\n" << Log();
+  int x = rect.x, y = rect.y, w = rect.w, h = rect.h;
   const qx::client::UiScaleResult scale = HudLookSixScale();
   const int px = static_cast<int>(x * scale.scaleX), py = static_cast<int>(y * scale.scaleY);
   const int pw = static_cast<int>(w * scale.scaleX), ph = static_cast<int>(h * scale.scaleY);
@@ -102,7 +84,7 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
     return p.Region(chatX, chatY, chatW, chatH).ChangedShare(chat, 24) > 0.01;
   }));
 
-  ASSERT_TRUE(PressUntilLogged(0, kEscape, "[SFLuaWindow] Escape closes guia")) << Log();
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(kEscape); }, "[SFLuaWindow] Escape closes guia")) << Log();
   // Gone again: what is left differs from the world only where it moves.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-closed", [&](const qx::test::ScreenPicture& p) {
     return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(empty, 24) < 0.3;
@@ -110,11 +92,8 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
 
   // Ctrl+J shows the jewel bank; its "Retirar" button takes one jewel of
   // the first row out, and the demo server lists what is left.
-  ASSERT_TRUE(PressUntilLogged(kControl, kLetterJ, "[SFLuaWindow] Hot key opens jewelbank"))
-      << "Ctrl+J never opened the jewel bank\n" << Log();
-  const std::string bank = LastLineWith("[SFLuaWindow] Hot key opens jewelbank");
-  ASSERT_EQ(std::sscanf(bank.c_str(), "[SFLuaWindow] Hot key opens jewelbank at %d,%d size %d,%d", &x, &y, &w, &h), 4)
-      << bank;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterJ, "jewelbank", rect)) << "Ctrl+J never opened the jewel bank\n" << Log();
+  x = rect.x, y = rect.y, w = rect.w, h = rect.h;
   const int bx = static_cast<int>((x + kWithdrawButton[0]) * scale.scaleX);
   const int by = static_cast<int>((y + kWithdrawButton[1]) * scale.scaleY);
   const int bw = static_cast<int>(kWithdrawButton[2] * scale.scaleX), bh = static_cast<int>(kWithdrawButton[3] * scale.scaleY);
@@ -133,11 +112,8 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
   // engine, so it opens as its frame, header and the hero's portrait slot,
   // and the log says once why its page stays empty.
   const std::string noPage = "[htmlui] painel/index.html opens without its page";
-  ASSERT_TRUE(PressUntilLogged(kControl, kLetterT, "[SFLuaWindow] Hot key opens painel"))
-      << "Ctrl+T never opened the notice board\n" << Log();
-  const std::string board = LastLineWith("[SFLuaWindow] Hot key opens painel");
-  ASSERT_EQ(std::sscanf(board.c_str(), "[SFLuaWindow] Hot key opens painel at %d,%d size %d,%d", &x, &y, &w, &h), 4)
-      << board;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterT, "painel", rect)) << "Ctrl+T never opened the notice board\n" << Log();
+  x = rect.x, y = rect.y, w = rect.w, h = rect.h;
   EXPECT_EQ(Count(noPage), 1u) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("10-notice-board", WindowShownAt(static_cast<int>(x * scale.scaleX),
                                                                          static_cast<int>(y * scale.scaleY),
