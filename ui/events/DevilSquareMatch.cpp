@@ -14,6 +14,7 @@
 #include "ui/events/CastleMatches.h"
 #include "ui/events/EventTimerWindows.h"
 #include "ui/hud/HudDrawHelpers.h"
+#include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/WindowFrame.h"
@@ -95,13 +96,9 @@ std::string DevilSquareCaption(int state, int stage, int value) {
 }
 
 std::string FormatDotGroupedInt64(int64_t value, std::size_t size) {
-  std::string digits = std::to_string(value < 0 ? 0 : value);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
-    out += digits[i];
-  }
   if (size < 2) return {};
+  std::string out = std::to_string(value < 0 ? 0 : value);
+  AddThousandsSeparators(out);
   if (out.size() > size - 2) out.resize(size - 2);
   return out;
 }

@@ -61,11 +61,7 @@ bool TakesOneNumber(const std::string& format) {
   return numbers == 1;
 }
 
-const char* VipCurrencyName(int i) {
-  static std::string names[3];
-  names[i] = text::GetGlobalText(text::GlobalTextTable(), 58 + i);
-  return names[i].c_str();
-}
+std::string VipCurrencyName(int i) { return text::GetGlobalText(text::GlobalTextTable(), 58 + i); }
 
 bool VipMouseIn(float x, float y, float w, float h) { return CheckMouseIn(x, y, w, h); }
 
