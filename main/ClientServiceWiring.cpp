@@ -9,6 +9,7 @@
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
 #include "framework/EventTimerWindow.h"
+#include "framework/RankingPanel.h"
 #include "net/answers/SoulPointsInfo.h"
 #include "script/ScriptSoulPointsSource.h"
 #include "script/ScriptWindowManager.h"
@@ -411,6 +412,8 @@ void WireClientServices() {
   qx::framework::RegisterPhotoCharacterViewer();
   // The event timer (window 88) lists the event-info provider's schedule.
   qx::framework::RegisterEventTimerWindow();
+  // The ranking panel (89) shows the ranking provider's tabs with a preview.
+  qx::framework::RegisterRankingPanel();
   // The reconnect window (84) replaces its stand-in.
   qx::ui::RegisterReconnectWindow();
   // The jewel bank window (83) replaces its stand-in.
