@@ -73,6 +73,7 @@
 #include "ui/menupanels/AtlasBorderBox.h"
 #include "ui/menupanels/CommandFilter.h"
 #include "ui/menupanels/UtilityMenu.h"
+#include "ui/menupanels/CommandListWindow.h"
 #include "ui/menupanels/VipPurchaseWindow.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
@@ -422,6 +423,8 @@ void WireClientServices() {
   qx::ui::menupanels::RegisterUtilityMenu();
   // The VIP purchase window (86) the utility menu opens replaces its stand-in.
   qx::ui::menupanels::RegisterVipPurchaseWindow();
+  // The command list (87) lists the chat commands this hero may use.
+  qx::ui::menupanels::RegisterCommandListWindow();
   // The cash shop window (65) replaces its stand-in.
   qx::ui::RegisterInGameShopWindow();
   // The party window (3) and the party list (42) replace their stand-ins.
