@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
@@ -17,13 +20,19 @@ namespace end_to_end_script_settings_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kLetterO = 0x006F;
+constexpr unsigned long kControl = 0xFFE3, kLetterD = 0x0064, kLetterO = 0x006F;
 // In the window's units (x, y, w, h): the first switch's box
 // ("Pós-processamento"), "Salvar" and "Cancelar".
 constexpr int kMasterSwitchBox[4] = {14, 36, 14, 14};
 constexpr int kSaveButton[4] = {14, 210, 110, 24};
 constexpr int kCancelButton[4] = {136, 210, 110, 24};
 constexpr int kStateLine[4] = {14, 184, 232, 18};
+// The daily list's second row, the chosen mission's title and state, and
+// "Resgatar".
+constexpr int kDailySecondRow[4] = {14, 56 + 18 + 16, 200, 16};
+constexpr int kDailyChosenTitle[4] = {14, 160, 260, 18};
+constexpr int kDailyChosenState[4] = {280, 160, 126, 18};
+constexpr int kDailyClaimButton[4] = {296, 196, 110, 24};
 // The switch's label: warm while ticked, grey once not.
 constexpr int kMasterSwitchLabel[4] = {32, 36, 110, 16};
 constexpr int kWarmLabelPixels = 12;
@@ -78,6 +87,20 @@ class EndToEndScriptSettings : public qx::test::EndToEndRun {
   qx::test::ScreenPicture WorldBeside(const qx::test::ScreenPicture& p) const {
     return p.Region(windowX_ + sx(8), windowY_ + sy(60), sx(192), sy(140));
   }
+  // The window has faded in: its painted header (deep red to gold) shows
+  // and its body looks the same in two pictures running.
+  std::function<bool(const qx::test::ScreenPicture&)> FadedIn(const int* rect) {
+    auto previous = std::make_shared<qx::test::ScreenPicture>();
+    return [this, rect, previous](const qx::test::ScreenPicture& p) {
+      double header[3] = {};
+      p.MeanColour(windowX_ + sx(rect[0] + 8), windowY_ + sy(rect[1] + 4), sx(rect[2] - 40), sy(16), header);
+      qx::test::ScreenPicture body =
+          p.Region(windowX_ + sx(rect[0]), windowY_ + sy(rect[1] + 24), sx(rect[2]), sy(rect[3] - 24));
+      const bool steady = !previous->Empty() && body.ChangedShare(*previous) < 0.002;
+      *previous = std::move(body);
+      return steady && header[0] > 100.0 && header[0] > 2.0 * header[2];
+    };
+  }
   bool SwitchTicked(const qx::test::ScreenPicture& p) const {
     const qx::test::ScreenPicture label =
         p.Region(windowX_ + sx(window_[0] + kMasterSwitchLabel[0]), windowY_ + sy(window_[1] + kMasterSwitchLabel[1]),
@@ -103,10 +126,9 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   window_[0] = opened.x, window_[1] = opened.y, window_[2] = opened.w, window_[3] = opened.h;
   // The window is drawn once its painted header (deep red to gold) shows
   // and, faded in, the file's post-processing switch ticked.
+  const auto settingsShown = FadedIn(window_);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-graphics-settings", [&](const qx::test::ScreenPicture& p) {
-    double header[3] = {};
-    p.MeanColour(windowX_ + sx(window_[0] + 8), windowY_ + sy(window_[1] + 4), sx(window_[2] - 40), sy(16), header);
-    return header[0] > 100.0 && header[0] > 2.0 * header[2] && SwitchTicked(p);
+    return settingsShown(p) && SwitchTicked(p);
   }));
   const double saved = DarkShare(WorldBeside(last_));
   const double darkOff = std::max(0.015, saved * 3.0);
@@ -153,6 +175,37 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7d-saved", [&](const qx::test::ScreenPicture& p) {
     return changed(p) && stateLine(p).ChangedShare(previewLine) > 0.02;
   }));
+
+  // The daily list beside it: Ctrl+O closes the settings, Ctrl+D shows the
+  // day's missions; the second row clicked is chosen, "Resgatar" takes its
+  // reward and its state turns "Recebido".
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKeyWith(kControl, kLetterO); },
+                                "[SFLuaWindow] Hot key closes graficos"))
+      << Log();
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterD, "diarias", opened)) << Log();
+  const int daily[4] = {opened.x, opened.y, opened.w, opened.h};
+  const auto dailyPart = [&](const qx::test::ScreenPicture& p, const int* part) {
+    return p.Region(windowX_ + sx(daily[0] + part[0]), windowY_ + sy(daily[1] + part[1]), sx(part[2]), sy(part[3]));
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-daily-list", FadedIn(daily)));
+  for (const auto& [control, shows, step] :
+       {std::tuple{kDailySecondRow, kDailyChosenTitle, "8a-daily-row-chosen"},
+        std::tuple{kDailyClaimButton, kDailyChosenState, "8b-daily-claimed"}}) {
+    const qx::test::ScreenPicture before = dailyPart(last_, shows);
+    bool answered = false;
+    for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
+      ClickCentre(sx(daily[0] + control[0]), sy(daily[1] + control[1]), sx(control[2]), sy(control[3]));
+      qx::test::ScreenPicture shown;
+      answered = driver_->CaptureWhen(
+          [&](const qx::test::ScreenPicture& p) { return dailyPart(p, shows).ChangedShare(before) > 0.02; },
+          kPressAnswerLimit, shown);
+      if (answered) {
+        shown.WritePng(kCaptureFolder + "/" + capturePrefix_ + step + ".png");
+        last_ = shown;
+      }
+    }
+    ASSERT_TRUE(answered) << step << "\n" << Log();
+  }
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -95,9 +95,17 @@ return {
 // claims the chosen one when it is done, which turns it "Recebido".
 const char* SampleDailyListScriptText() {
   return R"LUA(-- The day's missions of the sample realm.
+imports("package.binding")
+
 local daily = sfdata.define("daily", {
   title = "Di\195\161rias",
   summary = "Miss\195\181" .. "es de hoje",
+  columns = {
+    {key = "title", title = "Miss\195\163o", width = 130},
+    {key = "progress", title = "Progresso", width = 64, align = "center"},
+    {key = "reward", title = "Recompensa", width = 116},
+    {key = "status_text", title = "Status", width = 90, align = "center"},
+  },
   rows = {
     {id = "lobos", title = "Ca\195\167ar lobos", current = 3, required = 10, exp = 300,
      rewards = {{name = "Jewel of Bless", count = 1}}},
@@ -119,8 +127,10 @@ return {
   movable = true,
   hotkey = "D", ctrl = true,
   children = {
-    {kind = "label", id = "feitas", x = 14, y = 34, width = 392, height = 18,
-     text_bind = "systems.daily.achievement_count", text_color = 0xFFFFE080},
+    {kind = "label", id = "feitas", x = 14, y = 34, width = 392, height = 18, text_color = 0xFFFFE080,
+     bind_text = function()
+       return "Conclu\195\173das hoje: " .. tostring(binding.get("systems.daily.achievement_count") or "")
+     end},
     {kind = "table", id = "missoes", x = 14, y = 56, width = 400, height = 96, bind = "systems.daily.table",
      action = "systems.daily.select",
      style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
