@@ -91,6 +91,11 @@ TEST_F(PostProcessModuleTest, SetManyVersionsAndCancel) {
     postprocess.set_float('Gamma', base.Gamma)
     postprocess.set_bool('BloomEnable', false)
     assert(postprocess.is_dirty() == false)
+    -- A change and its undo: clean, and the counter moved twice.
+    v = postprocess.get_data_version()
+    assert(postprocess.set_float('Exposure', 2.0) and postprocess.is_dirty() == true)
+    assert(postprocess.set_float('exposure', base.Exposure) and postprocess.is_dirty() == false)
+    assert(postprocess.get_data_version() == v + 2 and postprocess.get_values().data_version == v + 2)
     postprocess.set_float('Gamma', 3.0)
     assert(postprocess.cancel() == true and postprocess.is_dirty() == false)
     assert(math.abs(postprocess.get_settings().Gamma - base.Gamma) < 1e-6)
