@@ -83,6 +83,8 @@ TEST_F(PostProcessModuleTest, SetManyVersionsAndCancel) {
     assert(postprocess.set_many({Gamma = 2.0, Other = 1}) == false)
     assert(math.abs(postprocess.get_settings().Gamma - 2.0) < 1e-6)
     assert(postprocess.set_many({}) == true and postprocess.set_many({[1] = true, BloomEnable = true}) == true)
+    -- An empty name is a name like any other: no setting has it.
+    assert(postprocess.set_many({[""] = true}) == false)
     local v = postprocess.get_data_version()
     postprocess.set_float('Gamma', 2.2)
     postprocess.set_float('Gamma', 2.2)
