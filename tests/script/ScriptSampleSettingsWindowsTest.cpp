@@ -1,7 +1,7 @@
 // The sample folder's graphics settings and daily list over the settings
 // module and the prelude's data systems: a switch ticked is previewed at
-// once and waits for saving, the gamma moves by tenths, closing unsaved
-// brings the saved settings back; the daily list shows the day's missions,
+// once and waits for saving, closing unsaved brings the saved settings back,
+// the gamma moves by tenths and "Salvar" writes it; the daily list shows the day's missions,
 // a row click chooses one by its 0-based row and "Resgatar" turns a finished
 // one "Recebido".
 #include <gtest/gtest.h>
@@ -41,6 +41,24 @@ class SampleSettingsWindowsTest : public ::testing::Test {
     return dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow(id));
   }
 
+  // Runs the click function the compiler bound to the named button, as the
+  // button runs it; false when no such button was made.
+  bool ClickButton(const std::string& id) {
+    for (int32_t handle = 1; handle < f.manager.NextObjectHandle(); ++handle) {
+      const CNewUIScriptWindowManager::ScriptObjectRecord* record = f.manager.FindObject(handle);
+      if (record == nullptr || record->id != id) continue;
+      lua_State* L = f.manager.Lua();
+      const int top = lua_gettop(L);
+      record->data.Push(L);
+      lua_getfield(L, -1, "on_click");
+      const bool callable = lua_isfunction(L, -1);
+      if (callable) EXPECT_EQ(lua_pcall(L, 0, 0, 0), LUA_OK) << lua_tostring(L, -1);
+      lua_settop(L, top);
+      return callable;
+    }
+    return false;
+  }
+
   qx::test::TempGameFolder folder;
   ManagerFixture f;
 };
@@ -74,6 +92,25 @@ TEST_F(SampleSettingsWindowsTest, ASwitchIsPreviewedAtOnceAndClosingUnsavedBring
   EXPECT_FALSE(gfx::GetPostProcessSettings().BloomEnable);
   EXPECT_FALSE(bloom->IsChecked());
   EXPECT_EQ(gfx::PostProcessSettingsSourceTag(), 0) << "the box following its key previews nothing";
+}
+
+TEST_F(SampleSettingsWindowsTest, GammaMovesByTenthsAndSalvarWritesTheFile) {
+  SFLuaWindow* window = Load("graficos.lua", qx::test::SampleGraphicsSettingsScriptText(), "graficos");
+  ASSERT_NE(window, nullptr);
+  window->ShowNow();
+  ASSERT_TRUE(ClickButton("gamma_mais"));
+  ASSERT_TRUE(ClickButton("gamma_mais"));
+  ASSERT_TRUE(ClickButton("gamma_menos"));
+  EXPECT_EQ(f.manager.GetDataString("graficos.gamma", ""), "Gamma: 2.3");
+  EXPECT_NEAR(gfx::GetPostProcessSettings().Gamma, 2.3f, 1e-5f);
+  ASSERT_TRUE(ClickButton("salvar"));
+  EXPECT_EQ(f.manager.GetDataString("graficos.estado", ""), "Salvo");
+  EXPECT_NE(folder.ReadText("Data/Engine/PostProcess.ini").find("Gamma=2.3000"), std::string::npos)
+      << folder.ReadText("Data/Engine/PostProcess.ini");
+  EXPECT_EQ(gfx::PostProcessSettingsSourceTag(), 0);
+  // Saved: closing keeps it.
+  window->Close();
+  EXPECT_NEAR(gfx::GetPostProcessSettings().Gamma, 2.3f, 1e-5f);
 }
 
 TEST_F(SampleSettingsWindowsTest, TheDailyListChoosesByRowAndClaimsAFinishedMission) {
