@@ -62,6 +62,7 @@
 #include "text/GlobalText.h"
 #include "framework/providers/OptionPostProcessBridge.h"
 #include "ui/NewUIReconnect.h"
+#include "ui/inventory/NewUIInventoryCore.h"
 #include "ui/inventory/NewUIInventoryJewel.h"
 #include "ui/ClientOptionHooks.h"
 #include "ui/ChatNeighbours.h"
@@ -419,6 +420,8 @@ void WireClientServices() {
   qx::ui::RegisterReconnectWindow();
   // The jewel bank window (83) replaces its stand-in.
   qx::ui::RegisterInventoryJewelWindow();
+  // The inventory core (90) frames the inventory's grid 17 beside it.
+  qx::ui::RegisterInventoryCoreWindow();
   // The utility menu (window 85) of the hero position bar's menu button.
   qx::ui::menupanels::RegisterUtilityMenu();
   // The VIP purchase window (86) the utility menu opens replaces its stand-in.

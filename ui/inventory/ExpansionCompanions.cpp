@@ -1,6 +1,8 @@
 #include "ui/inventory/ExpansionCompanions.h"
 
 #include "app/ClientCustomData.h"
+#include "ui/NewUISystem.h"
+#include "ui/inventory/NewUIInventoryCore.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/mix/NewUIMixExpansion.h"
 #include "ui/mix/NewUIMixInventory.h"
@@ -76,9 +78,12 @@ void MoveCompanionWindow(const CompanionGridOffsets& offsets, int x, int y) {
     case 92:
       if (CNewUIMixExpansion* mix = GetMixExpansion()) mix->SetPos(x, y);
       break;
+    case 90:
+      if (CNewUISystem* system = CNewUISystem::GetInstance())
+        if (auto* core = dynamic_cast<CNewUIInventoryCore*>(system->GetWindow(kInventoryCoreWindowId))) core->SetPos(x, y);
+      break;
     default:
-      // The lucky-item window stays where it is; the jewel inventory and the
-      // inventory core have no window of their own yet.
+      // The lucky-item window and the jewel inventory stay where they are.
       break;
   }
 }

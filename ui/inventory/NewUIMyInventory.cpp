@@ -349,6 +349,19 @@ CNewUIInventoryCtrl* CNewUIMyInventory::GetInventoryCtrl(int index) {
   return grids_[static_cast<size_t>(index)].get();
 }
 
+void CNewUIMyInventory::SetGridVisible(int grid, bool visible) {
+  CNewUIInventoryCtrl* ctrl = GetInventoryCtrl(grid);
+  if (ctrl == nullptr) return;
+  if (visible)
+    ctrl->Show();
+  else
+    ctrl->Hide();
+}
+
+void CNewUIMyInventory::SetGridPosition(int grid, int x, int y) {
+  if (CNewUIInventoryCtrl* ctrl = GetInventoryCtrl(grid)) ctrl->SetPos(x, y);
+}
+
 bool CNewUIMyInventory::IsGridActive(int index) const {
   return index >= 0 && index < kInventoryGridCount && index < activeGrids_ && grids_[static_cast<size_t>(index)];
 }

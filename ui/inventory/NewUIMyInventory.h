@@ -74,6 +74,10 @@ class CNewUIMyInventory : public CNewUIObj,
   // ---- Grids ----
   void SetExtensionCount(int count);
   int GetNumberOfInventoryCtrls() const { return activeGrids_; }
+  // Shows or hides, and places, one of the grid objects by its number;
+  // nothing for a number the window has no grid of.
+  void SetGridVisible(int grid, bool visible);
+  void SetGridPosition(int grid, int x, int y);
   CNewUIInventoryCtrl* GetInventoryCtrl(int index);
   bool IsGridActive(int index) const;
   assets::ITEM* FindItemAt(int position);
