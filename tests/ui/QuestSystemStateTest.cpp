@@ -17,6 +17,7 @@
 #include "tests/ui/SentRequestCapture.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
 #include "ui/NewUISystem.h"
+#include "ui/quest/NewUIQuestSystem.h"
 #include "ui/quest/QuestHudServices.h"
 #include "ui/quest/QuestSystemState.h"
 #include "ui/quest/QuestTargetMarker.h"
@@ -422,17 +423,6 @@ TEST(QuestTargetMarkerTest, ATriangleOfEighteenStripsScaledByTheWindowWidth) {
   EXPECT_EQ(last.r + last.g + last.b + last.a, 4.0f) << "white again at the end";
 }
 
-// The quest window's object for the window system; without one the id has
-// the window system's stub, which the quest list leaves closed.
-class StandInQuestWindow final : public CNewUIObj {
- public:
-  bool Render() override { return true; }
-  bool Update() override { return true; }
-  bool UpdateMouseEvent() override { return true; }
-  bool UpdateKeyEvent() override { return true; }
-  float GetLayerDepth() override { return 4.35f; }
-};
-
 // With the window system: the list's open flag opens window 127, and a
 // tracked quest's click asks for the book or, with the window open, for the detail.
 class QuestWindowSystemTest : public QuestSystemTest {
@@ -442,14 +432,7 @@ class QuestWindowSystemTest : public QuestSystemTest {
     folder_ = std::make_unique<test::TempGameFolder>();
     ClientLogOpen(folder_->PathOf("QxError.log").c_str());
     CNewUISystem::Destroy();
-    if (withWindow_) {
-      SetWindowMaker(kQuestSystemWindowId, [](CNewUIObjManager* manager, bool& created) {
-        auto window = std::make_unique<StandInQuestWindow>();
-        window->Show(false);
-        created = manager->AddUIObj(kQuestSystemWindowId, window.get());
-        return std::unique_ptr<CNewUIObj>(std::move(window));
-      });
-    }
+    RegisterQuestSystemWindow();
     CNewUISystem::Create();
     ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
     Actions();
@@ -462,20 +445,7 @@ class QuestWindowSystemTest : public QuestSystemTest {
     QuestSystemTest::TearDown();
   }
   std::unique_ptr<test::TempGameFolder> folder_;
-  bool withWindow_ = true;
 };
-
-class QuestWithoutWindowTest : public QuestWindowSystemTest {
- protected:
-  QuestWithoutWindowTest() { withWindow_ = false; }
-};
-
-TEST_F(QuestWithoutWindowTest, TheOpenFlagLeavesTheStubWindowClosed) {
-  Feed(test::MakeQuestListFrame(0x01, {Quest(7, 1)}));
-  EXPECT_EQ(Actions(), (std::vector<SentAction>{{1, 7}})) << "the detail is still asked for";
-  EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(kQuestSystemWindowId))
-      << "an open flag with nothing to draw would hide the tracker";
-}
 
 TEST_F(QuestWindowSystemTest, ATrackedQuestsClickOpensTheBookOnIt) {
   CNewUISystem& system = *CNewUISystem::GetInstance();
