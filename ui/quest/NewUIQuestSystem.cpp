@@ -180,9 +180,7 @@ void CNewUIQuestSystem::UpdatePosition() {
 void CNewUIQuestSystem::OpeningProcess() {
   RecordWindowStep(kQuestSystemWindowId, true);
   // Window pixels, for a person (or a run) reading the log.
-  ClientLogWrite("[QUEST] quest window at %d,%d, close button on screen at %d,%d\r\n", x_, y_,
-                 static_cast<int>(static_cast<float>(x_ + 589) * client::UiScaleX),
-                 static_cast<int>(static_cast<float>(y_ + 396) * client::UiScaleY));
+  ClientLogWrite("[QUEST] quest window opens at %d,%d\r\n", x_, y_);
 }
 
 bool CNewUIQuestSystem::In(int x, int y, int w, int h) const {
@@ -501,7 +499,11 @@ void CNewUIQuestSystem::RenderQuestDetail() {
           x_ + 302, y_ + 219, 355, 0, QuestRgb(170, 170, 170), kKitFontNormal, 3);
     return;
   }
-  if (state.detailDirty != 0) BuildQuestDetailLines();
+  if (state.detailDirty != 0) {
+    BuildQuestDetailLines();
+    ClientLogWrite("[QUEST] quest window shows quest %d in %d lines\r\n", state.detail.questId,
+                   static_cast<int>(state.detailLines.size()));
+  }
   const QuestDetail& detail = state.detail;
   const bool points = IsPointsQuest(detail.questId);
   const std::string name = QuestName(detail.name);
