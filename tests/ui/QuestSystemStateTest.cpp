@@ -472,5 +472,20 @@ TEST_F(QuestWindowSystemTest, ATrackedQuestsClickOpensTheBookOnIt) {
   EXPECT_TRUE(Actions().empty()) << "a classic quest has no quest book";
 }
 
+TEST_F(QuestWindowSystemTest, AnNpcListOpensTheQuestWindowOnlyWhenTheDialogDoesNot) {
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  QuestEntryFields done = Quest(7, 3);
+  SetQuestNpcDialogOpener([] { return true; });
+  Feed(test::MakeQuestListFrame(0x01, {Quest(6, 1), done}, 1, 246));
+  EXPECT_FALSE(system.IsVisible(kQuestSystemWindowId)) << "the dialog opened instead";
+  EXPECT_TRUE(Actions().empty()) << "the dialog asks for the detail once a quest is chosen";
+  // A list whose quests are all completed leaves the dialog closed.
+  SetQuestNpcDialogOpener([] { return false; });
+  Feed(test::MakeQuestListFrame(0x01, {done}, 1, 246));
+  EXPECT_TRUE(system.IsVisible(kQuestSystemWindowId));
+  EXPECT_EQ(State().npcMode, 1);
+  SetQuestNpcDialogOpener(nullptr);
+}
+
 }  // namespace quest_system_state_test
 }  // namespace qx::ui::quest
