@@ -19,6 +19,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/quest/NewUIQuestSystem.h"
 #include "ui/quest/QuestHudServices.h"
+#include "ui/quest/QuestTexts.h"
 #include "ui/quest/QuestSystemState.h"
 #include "ui/quest/QuestTargetMarker.h"
 
@@ -470,6 +471,8 @@ TEST_F(QuestWindowSystemTest, ATrackedQuestsClickOpensTheBookOnIt) {
   EXPECT_EQ(Actions(), (std::vector<SentAction>{{1, 7}})) << "with the window open the detail is asked for";
   source.SelectQuest(-1);
   EXPECT_TRUE(Actions().empty()) << "a classic quest has no quest book";
+  EXPECT_EQ(source.GetQuestCategoryLabel(3, kRepeatRepeatable), GetQuestTag(3, kRepeatRepeatable));
+  EXPECT_EQ(source.GetQuestCategoryColor(4).g, 105) << "the quest system's guild colour";
 }
 
 TEST_F(QuestWindowSystemTest, AnNpcListOpensTheQuestWindowOnlyWhenTheDialogDoesNot) {
