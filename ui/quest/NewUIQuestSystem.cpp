@@ -33,7 +33,7 @@ namespace qx::ui::quest {
 
 namespace {
 
-constexpr int kQuestClickSound = 25;
+constexpr int kQuestBookClickSound = 25;
 
 enum QuestSprite {
   kSpriteWindow,
@@ -210,7 +210,7 @@ void CNewUIQuestSystem::CloseQuestWindow() {
     state.npcMode = 0;
   }
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kQuestSystemWindowId);
-  audio::PlaySoundEffect(kQuestClickSound);
+  audio::PlaySoundEffect(kQuestBookClickSound);
   ClientLogWrite("[QUEST] quest window closed\r\n");
 }
 
@@ -292,7 +292,7 @@ bool CNewUIQuestSystem::UpdateMouseEvent() {
           collapsed.erase(at);
         else
           collapsed.push_back(row.world);
-        audio::PlaySoundEffect(kQuestClickSound);
+        audio::PlaySoundEffect(kQuestBookClickSound);
         return false;
       }
       const QuestEntry& quest = state.quests[static_cast<size_t>(row.questIndex)];
@@ -300,7 +300,7 @@ bool CNewUIQuestSystem::UpdateMouseEvent() {
         if (!Throttled()) {
           SendQuestAction(kQuestActionPin, quest.questId);
           MarkThrottled();
-          audio::PlaySoundEffect(kQuestClickSound);
+          audio::PlaySoundEffect(kQuestBookClickSound);
         }
         return false;
       }
@@ -308,7 +308,7 @@ bool CNewUIQuestSystem::UpdateMouseEvent() {
         state.selectedQuest = quest.questId;
         state.detailScroll = 0;
         SendQuestAction(kQuestActionSelect, quest.questId);
-        audio::PlaySoundEffect(kQuestClickSound);
+        audio::PlaySoundEffect(kQuestBookClickSound);
       }
       return false;
     }
@@ -316,7 +316,7 @@ bool CNewUIQuestSystem::UpdateMouseEvent() {
       if (!In(20 + 109 * (c / 3), 333 + 18 * (c % 3), 103, 14)) continue;
       state.categoryFilter[static_cast<size_t>(c)] = state.categoryFilter[static_cast<size_t>(c)] != 0 ? 0 : 1;
       state.listScroll = 0;
-      audio::PlaySoundEffect(kQuestClickSound);
+      audio::PlaySoundEffect(kQuestBookClickSound);
       return false;
     }
   }
@@ -338,7 +338,7 @@ bool CNewUIQuestSystem::UpdateMouseEvent() {
       if (action != 0 && !Throttled()) {
         SendQuestAction(action, detail.questId);
         MarkThrottled();
-        audio::PlaySoundEffect(kQuestClickSound);
+        audio::PlaySoundEffect(kQuestBookClickSound);
       }
       return false;
     }
