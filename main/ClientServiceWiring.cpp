@@ -83,6 +83,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/UIWindowPlacement.h"
 #include "net/answers/HeroStateAnswers.h"
+#include "ui/quest/NewUIQuestSystem.h"
 #include "ui/quest/QuestHudServices.h"
 #include "ui/hud/HudGameOptionWindows.h"
 #include "ui/hud/HudNeighbours.h"
@@ -449,6 +450,8 @@ void WireClientServices() {
   qxrml::RegisterPartyListDocument();
   // An NPC's quest list opens the quest NPC dialog when its panel is on.
   qxrml::RegisterQuestNpcDialog();
+  // The quest book (127) replaces its stand-in.
+  qx::ui::quest::RegisterQuestSystemWindow();
   // The event windows (20, 43, 44, 45, 49) replace their stand-ins; the
   // entry window reads the server's bracket lists.
   qx::ui::events::RegisterEventWindows();

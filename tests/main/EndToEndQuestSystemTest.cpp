@@ -2,21 +2,61 @@
 // the hero's quest book, whose pinned quest "Caça no vale" the HUD's quest
 // tracker shows, and the valley's monsters carry the quest marker; a click on
 // the quest's row asks for the book, the server's list keeps that quest
-// selected and asks for it, and its detail comes with its objectives and
-// rewards.
+// selected, opens the quest window and asks for the quest, whose detail the
+// window shows with its objectives and rewards; Escape closes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
 #include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_quest_system_test {
 
 class EndToEndQuestSystem : public qx::test::EndToEndRun {
  protected:
   EndToEndQuestSystem() : EndToEndRun("questsystem-") {}
+
+  // The quest window's detail title is drawn in green over its pane: once
+  // the screen shows it there, the window is on the quest with its detail.
+  std::function<bool(const qx::test::ScreenPicture&)> QuestTitleShown() {
+    const std::string opens = LastLineWith("[QUEST] quest window opens at ");
+    int left = 0, top = 0;
+    EXPECT_EQ(std::sscanf(opens.c_str(), "[QUEST] quest window opens at %d,%d", &left, &top), 2) << opens;
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const int x0 = windowX_ + static_cast<int>(static_cast<float>(left + 302) * ui.scaleX);
+    const int y0 = windowY_ + static_cast<int>(static_cast<float>(top + 59) * ui.scaleY);
+    const int w = static_cast<int>(355 * ui.scaleX), h = static_cast<int>(22 * ui.scaleY);
+    return [x0, y0, w, h](const qx::test::ScreenPicture& picture) {
+      return CountPixels(picture, x0, y0, w, h, [](const uint8_t* p) {
+               return p[1] > 150 && p[1] > p[0] + 60 && p[1] > p[2] + 40;
+             }) > 20;
+    };
+  }
+  // The NPC quest dialog's dark box in the middle of the window's top half.
+  std::function<bool(const qx::test::ScreenPicture&)> NpcDialogShown() const {
+    const int x0 = windowX_ + windowWidth_ * 37 / 100, y0 = windowY_ + windowHeight_ * 23 / 100;
+    const int w = windowWidth_ * 26 / 100, h = 20;
+    return [x0, y0, w, h](const qx::test::ScreenPicture& picture) {
+      return CountPixels(picture, x0, y0, w, h, [](const uint8_t* p) {
+               return std::abs(p[0] - 28) < 16 && std::abs(p[1] - 24) < 16 && std::abs(p[2] - 18) < 16;
+             }) > w * h / 3;
+    };
+  }
+  static int CountPixels(const qx::test::ScreenPicture& picture, int x0, int y0, int w, int h,
+                         bool (*match)(const uint8_t*)) {
+    int found = 0;
+    for (int y = std::max(0, y0); y < y0 + h && y < picture.height; ++y)
+      for (int x = std::max(0, x0); x < x0 + w && x < picture.width; ++x)
+        if (match(&picture.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4]))
+          ++found;
+    return found;
+  }
 };
 
 TEST_F(EndToEndQuestSystem, TheTrackedQuestsClickBringsItsDetailAndRewards) {
@@ -41,9 +81,51 @@ TEST_F(EndToEndQuestSystem, TheTrackedQuestsClickBringsItsDetailAndRewards) {
   const std::string chosen = "[QUEST] quest " + quest + " chosen; asking for its quest book";
   driver_->MoveTo(windowPointX, windowPointY);
   ASSERT_TRUE(ClickUntilLogged(windowPointX, windowPointY, chosen)) << Log();
+  ASSERT_TRUE(WaitForLog("[QUEST] quest window 127 opened on quest " + quest, kStepLimit)) << Log() << ServerLog();
   EXPECT_TRUE(WaitForLog("[QUEST] detail of quest " + quest + ": 2 objectives, 2 rewards", kStepLimit))
       << Log() << ServerLog();
-  CaptureStep("8-quest-detail");
+  ASSERT_TRUE(WaitForLog("[QUEST] quest window shows quest " + quest + " in ", kStepLimit)) << Log();
+
+  CaptureStep("8-quest-window", QuestTitleShown());
+
+  // Escape closes the window it opened.
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                                "[QUEST] quest window closed"))
+      << Log();
+  CloseClient();
+}
+
+// The quest master's talk brings his list as an NPC's list: the NPC quest
+// dialog shows his name and quests; choosing one closes it and opens the
+// quest window on that quest's detail.
+TEST_F(EndToEndQuestSystem, TheQuestMastersListOpensTheNpcDialogAndItsChoiceTheQuestWindow) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--wander", "off", "--quest-master", "on", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  const std::string opened = "[QUEST] NPC " + std::to_string(qx::demo::kQuestMaster.type) + " quest dialog open with 3 quests";
+  ASSERT_TRUE(TalkToNpc(qx::demo::kQuestMaster.key, opened)) << Log() << ServerLog();
+  EXPECT_TRUE(WaitForServerLog("talk to the quest master: his 3 quests listed")) << ServerLog();
+  // The dialog stands in the middle of the window's top half.
+  CaptureStep("7-npc-dialog", NpcDialogShown());
+
+  // Its first quest row lies under the NPC's name.
+  const int rowX = windowX_ + windowWidth_ / 2;
+  const int rowY = windowY_ + windowHeight_ * 22 / 100 + 48;
+  driver_->MoveTo(rowX, rowY);
+  ASSERT_TRUE(ClickUntilLogged(rowX, rowY, "[QUEST] NPC quest dialog: quest ")) << Log();
+  const std::string chosen = LastLineWith("[QUEST] NPC quest dialog: quest ");
+  int quest = 0;
+  ASSERT_EQ(std::sscanf(chosen.c_str(), "[QUEST] NPC quest dialog: quest %d chosen", &quest), 1) << chosen;
+  ASSERT_TRUE(WaitForLog("[QUEST] quest window shows quest " + std::to_string(quest) + " in ", kStepLimit))
+      << Log() << ServerLog();
+  CaptureStep("8-quest-window-from-npc", QuestTitleShown());
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                                "[QUEST] quest window closed"))
+      << Log();
+  EXPECT_TRUE(WaitForServerLog("a quest action 6")) << "closing in NPC mode leaves his list\n" << ServerLog();
   CloseClient();
 }
 

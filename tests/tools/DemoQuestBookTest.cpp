@@ -2,13 +2,15 @@
 // window) with its one pinned quest and the target rule; the book's action
 // answers with a list that opens the window, a selection with the quest's
 // detail, a pin toggles, accept and abandon change the state; a quest not in
-// the book and a malformed request are ignored with a log line.
+// the book and a malformed request are ignored with a log line; the quest
+// master's talk lists the quests not yet completed as an NPC's list.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoWorld.h"
 
 namespace qx::demo {
 namespace {
@@ -63,8 +65,26 @@ TEST(DemoQuestBookTest, TheEntryListAndTheActionsAnswers) {
   }
   EXPECT_EQ(book.Answer(Action(0, 0)).at(0)[5], 0x01) << "the book's list has the open flag";
   EXPECT_EQ(Pinned(book.Answer(Action(0, 0)).at(0), kDemoPinnedQuest), 0) << "the pin was toggled off";
-  EXPECT_EQ(log.size(), 2u) << "the unknown quest and the short request are logged";
+  EXPECT_EQ(log.size(), 3u) << "leaving the NPC's list, the unknown quest and the short request are logged";
   EXPECT_FALSE(DemoQuestBook::Takes({0xF3, 0xC8}));
+}
+
+TEST(DemoQuestBookTest, TheQuestMastersTalkListsHisOpenQuestsAsAnNpcsList) {
+  DemoQuestBook book([](const std::string&) {});
+  EXPECT_TRUE(DemoQuestBook::TakesTalk({0x30, static_cast<uint8_t>(kQuestMaster.key >> 8),
+                                        static_cast<uint8_t>(kQuestMaster.key & 0xFF)}));
+  EXPECT_FALSE(DemoQuestBook::TakesTalk({0x30, static_cast<uint8_t>(kQuestElder.key >> 8),
+                                         static_cast<uint8_t>(kQuestElder.key & 0xFF)}));
+  book.Answer(Action(3, 302));  // the crypt quest completed
+  const std::vector<std::vector<uint8_t>> answers = book.AnswerTalk();
+  ASSERT_EQ(answers.size(), 1u);
+  const std::vector<uint8_t>& list = answers[0];
+  EXPECT_EQ(list[4], 0xC8);
+  EXPECT_EQ(list[5], 0x01) << "it opens and selects";
+  EXPECT_EQ(list[6], 1) << "an NPC's list";
+  EXPECT_EQ(list[7] | list[8] << 8, kQuestMaster.type);
+  EXPECT_EQ(list[11], 2) << "the completed quest is not his to offer";
+  EXPECT_EQ(Pinned(list, 302), -1);
 }
 
 }  // namespace

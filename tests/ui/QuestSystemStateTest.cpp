@@ -17,7 +17,9 @@
 #include "tests/ui/SentRequestCapture.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
 #include "ui/NewUISystem.h"
+#include "ui/quest/NewUIQuestSystem.h"
 #include "ui/quest/QuestHudServices.h"
+#include "ui/quest/QuestTexts.h"
 #include "ui/quest/QuestSystemState.h"
 #include "ui/quest/QuestTargetMarker.h"
 
@@ -422,17 +424,6 @@ TEST(QuestTargetMarkerTest, ATriangleOfEighteenStripsScaledByTheWindowWidth) {
   EXPECT_EQ(last.r + last.g + last.b + last.a, 4.0f) << "white again at the end";
 }
 
-// The quest window's object for the window system; without one the id has
-// the window system's stub, which the quest list leaves closed.
-class StandInQuestWindow final : public CNewUIObj {
- public:
-  bool Render() override { return true; }
-  bool Update() override { return true; }
-  bool UpdateMouseEvent() override { return true; }
-  bool UpdateKeyEvent() override { return true; }
-  float GetLayerDepth() override { return 4.35f; }
-};
-
 // With the window system: the list's open flag opens window 127, and a
 // tracked quest's click asks for the book or, with the window open, for the detail.
 class QuestWindowSystemTest : public QuestSystemTest {
@@ -442,14 +433,7 @@ class QuestWindowSystemTest : public QuestSystemTest {
     folder_ = std::make_unique<test::TempGameFolder>();
     ClientLogOpen(folder_->PathOf("QxError.log").c_str());
     CNewUISystem::Destroy();
-    if (withWindow_) {
-      SetWindowMaker(kQuestSystemWindowId, [](CNewUIObjManager* manager, bool& created) {
-        auto window = std::make_unique<StandInQuestWindow>();
-        window->Show(false);
-        created = manager->AddUIObj(kQuestSystemWindowId, window.get());
-        return std::unique_ptr<CNewUIObj>(std::move(window));
-      });
-    }
+    RegisterQuestSystemWindow();
     CNewUISystem::Create();
     ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
     Actions();
@@ -462,20 +446,7 @@ class QuestWindowSystemTest : public QuestSystemTest {
     QuestSystemTest::TearDown();
   }
   std::unique_ptr<test::TempGameFolder> folder_;
-  bool withWindow_ = true;
 };
-
-class QuestWithoutWindowTest : public QuestWindowSystemTest {
- protected:
-  QuestWithoutWindowTest() { withWindow_ = false; }
-};
-
-TEST_F(QuestWithoutWindowTest, TheOpenFlagLeavesTheStubWindowClosed) {
-  Feed(test::MakeQuestListFrame(0x01, {Quest(7, 1)}));
-  EXPECT_EQ(Actions(), (std::vector<SentAction>{{1, 7}})) << "the detail is still asked for";
-  EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(kQuestSystemWindowId))
-      << "an open flag with nothing to draw would hide the tracker";
-}
 
 TEST_F(QuestWindowSystemTest, ATrackedQuestsClickOpensTheBookOnIt) {
   CNewUISystem& system = *CNewUISystem::GetInstance();
@@ -500,6 +471,23 @@ TEST_F(QuestWindowSystemTest, ATrackedQuestsClickOpensTheBookOnIt) {
   EXPECT_EQ(Actions(), (std::vector<SentAction>{{1, 7}})) << "with the window open the detail is asked for";
   source.SelectQuest(-1);
   EXPECT_TRUE(Actions().empty()) << "a classic quest has no quest book";
+  EXPECT_EQ(source.GetQuestCategoryLabel(3, kRepeatRepeatable), GetQuestTag(3, kRepeatRepeatable));
+  EXPECT_EQ(source.GetQuestCategoryColor(4).g, 105) << "the quest system's guild colour";
+}
+
+TEST_F(QuestWindowSystemTest, AnNpcListOpensTheQuestWindowOnlyWhenTheDialogDoesNot) {
+  CNewUISystem& system = *CNewUISystem::GetInstance();
+  QuestEntryFields done = Quest(7, 3);
+  SetQuestNpcDialogOpener([] { return true; });
+  Feed(test::MakeQuestListFrame(0x01, {Quest(6, 1), done}, 1, 246));
+  EXPECT_FALSE(system.IsVisible(kQuestSystemWindowId)) << "the dialog opened instead";
+  EXPECT_TRUE(Actions().empty()) << "the dialog asks for the detail once a quest is chosen";
+  // A list whose quests are all completed leaves the dialog closed.
+  SetQuestNpcDialogOpener([] { return false; });
+  Feed(test::MakeQuestListFrame(0x01, {done}, 1, 246));
+  EXPECT_TRUE(system.IsVisible(kQuestSystemWindowId));
+  EXPECT_EQ(State().npcMode, 1);
+  SetQuestNpcDialogOpener(nullptr);
 }
 
 }  // namespace quest_system_state_test

@@ -37,6 +37,18 @@ bool DemoQuestBook::Takes(const test::Bytes& body) {
 
 test::Bytes DemoQuestBook::ListFrame(uint8_t flags) const { return test::MakeQuestListFrame(flags, quests_); }
 
+bool DemoQuestBook::TakesTalk(const test::Bytes& body) {
+  return body.size() == 3 && body[0] == 0x30 && (body[1] << 8 | body[2]) == kQuestMaster.key;
+}
+
+std::vector<test::Bytes> DemoQuestBook::AnswerTalk() {
+  std::vector<test::QuestEntryFields> his;
+  for (const test::QuestEntryFields& quest : quests_)
+    if (quest.state != 3) his.push_back(quest);
+  log_("talk to the quest master: his " + std::to_string(his.size()) + " quests listed");
+  return {test::MakeQuestListFrame(kListOpens, his, 1, kQuestMaster.type)};
+}
+
 std::vector<test::Bytes> DemoQuestBook::EntryFrames() const {
   return {ListFrame(0), test::MakeQuestTargetsFrame({{.monsterType = kMonsterType, .world = kJoinWorld, .minLevel = 0, .kind = 1, .reserved = 0}})};
 }
@@ -57,8 +69,9 @@ test::Bytes DemoQuestBook::DetailFrame(const test::QuestEntryFields& quest) cons
   detail.requirementText = quest.state == 0 ? "Nivel 10 ou mais" : "";
   detail.objectives = quest.objectives;
   detail.rewards.resize(2);
-  detail.rewards[0].value1 = 25000;  // zen
-  detail.rewards[1].type = 2;        // an item: group 14, index 13
+  detail.rewards[0].type = 3;  // zen
+  detail.rewards[0].value1 = 25000;
+  detail.rewards[1].type = 5;  // an item: group 14, index 13
   detail.rewards[1].value1 = 14;
   detail.rewards[1].value2 = 13;
   detail.rewards[1].count = 1;
@@ -75,7 +88,10 @@ std::vector<test::Bytes> DemoQuestBook::Answer(const test::Bytes& body) {
     return {};
   }
   if (action == 0) return {ListFrame(kListOpens)};
-  if (action == 6) return {};
+  if (action == 6) {
+    log_("a quest action 6: the NPC's list is left");
+    return {};
+  }
   test::QuestEntryFields* quest = Find(value);
   if (quest == nullptr) {
     log_("a quest action for quest " + std::to_string(value) + ", not in the book: ignored");

@@ -4,7 +4,9 @@
 // of the valley's monsters; the quest actions (head F3, sub-code 0xCF) are
 // answered: the book opens the quest window, a selection sends the
 // quest's detail and rewards, accept, abandon and complete change the
-// quest's state, and a pin toggles it. One state per connection.
+// quest's state, and a pin toggles it. A talk to the quest master answers
+// with his list of the book's quests not yet completed, as an NPC's list.
+// One state per connection.
 #pragma once
 
 #include <functional>
@@ -24,6 +26,10 @@ class DemoQuestBook {
   explicit DemoQuestBook(std::function<void(const std::string&)> log);
   // A quest action request.
   static bool Takes(const test::Bytes& body);
+  // A talk to the quest master (kQuestMaster).
+  static bool TakesTalk(const test::Bytes& body);
+  // His list: the book's quests offered or running, as an NPC's list that opens the NPC quest dialog.
+  std::vector<test::Bytes> AnswerTalk();
   // The list (no window opens) and the target rules, for the world entry.
   std::vector<test::Bytes> EntryFrames() const;
   std::vector<test::Bytes> Answer(const test::Bytes& body);

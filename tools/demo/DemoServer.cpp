@@ -594,6 +594,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
+  if (world_.Entered() && world_.QuestMasterIn() && DemoQuestBook::TakesTalk(body)) return questBook_.AnswerTalk();
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");
@@ -1126,6 +1127,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);
       connection.reader->ShowRival(options_.rival);
       connection.reader->ShowQuestElder(options_.elder);
+      connection.reader->ShowQuestMaster(options_.questMaster);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);

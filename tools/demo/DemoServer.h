@@ -116,6 +116,7 @@ class DemoRequestReader {
   // Rival stands beside the entry cell, to be challenged to the duel.
   void ShowRival(bool on) { world_.ShowRival(on); }
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
+  void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
@@ -269,6 +270,8 @@ class DemoServer {
     // Rival stands beside the entry cell.
     bool rival = false;
     bool elder = false;
+    // The quest master stands north of the jewel mixer.
+    bool questMaster = false;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends

@@ -82,6 +82,11 @@ inline constexpr Dweller kNpc247 = {1109, 247, test::kSampleNpc247X, test::kSamp
 // gives (tools/demo/DemoQuestElder). He stands there only with the server's
 // --elder on (the README run), so the runs that press beside the mixer keep it.
 inline constexpr Dweller kQuestElder = {1110, test::kSampleQuestElder.type, 134, 123, 1};
+// The quest master north of the jewel mixer, out of the monsters' wander
+// boxes, high on the screen; talking to him lists his quests of the quest
+// book, which the NPC quest dialog shows (tools/demo/DemoQuestBook). He
+// stands there only with the server's --quest-master on (the README run).
+inline constexpr Dweller kQuestMaster = {1120, test::kSampleQuestMaster.type, 132, 125, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.
@@ -201,6 +206,9 @@ class DemoWorld {
   // The elder (kQuestElder) stands in the world only when asked.
   void ShowQuestElder(bool on) { elder_ = on; }
   bool QuestElderIn() const { return elder_; }
+  // The quest master (kQuestMaster) stands in the world only when asked.
+  void ShowQuestMaster(bool on) { questMaster_ = on; }
+  bool QuestMasterIn() const { return questMaster_; }
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
@@ -261,6 +269,7 @@ class DemoWorld {
   int javelinsAfterMs_ = 0;
   bool rival_ = false;
   bool elder_ = false;
+  bool questMaster_ = false;
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   Monster walker_;

@@ -40,6 +40,7 @@
 #include "tools/writers/BossBarPictureWriter.h"
 #include "tools/writers/ReconnectPictureWriter.h"
 #include "tools/writers/EventWindowPictureWriter.h"
+#include "tools/writers/QuestSystemPictureWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/writers/QuestDataWriter.h"
@@ -381,6 +382,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteEventWindowPictures(root);
   // The quest tracker's sheet (its map-only tick).
   WriteQuestTrackerPicture(root);
+  // The quest book's atlas.
+  WriteQuestSystemPicture(root);
   // The character sheet's portrait atlas and boxes, the buff icon atlases and ClientFeatures.ini.
   WriteCharacterSheetPictures(root);
   // The rooms, accounts and characters tools/demo_server serves.

@@ -43,9 +43,11 @@ inline constexpr SampleNpc kSampleQuestGiver = {243, "Lia", "Data/Npc/ElfMerchan
 inline constexpr SampleNpc kSampleCraftsman = {244, "Artes\xC3\xA3o", "Data/Npc/SnowMerchant01.bmd"};
 // The elder who gives the classic quest of the sample's quest table (tools/demo/DemoQuestElder).
 inline constexpr SampleNpc kSampleQuestElder = {245, "Anci\xC3\xA3o", "Data/Npc/SnowWizard01.bmd"};
+// The quest master whose talk lists his quests of the quest book (tools/demo/DemoQuestBook).
+inline constexpr SampleNpc kSampleQuestMaster = {246, "Mestre de miss\xC3\xB5" "es", "Data/Npc/SnowSmith01.bmd"};
 inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper, kSampleMixer,      kSampleLuckyTrader,
                                             kSampleJewelMixer, kSampleRerollNpc,   kSampleQuestGiver, kSampleCraftsman,
-                                            kSampleQuestElder};
+                                            kSampleQuestElder, kSampleQuestMaster};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square

@@ -5,6 +5,7 @@
 
 #include "platform/ClientLog.h"
 #include "ui/NewUISystem.h"
+#include "ui/quest/QuestTexts.h"
 
 namespace qx::ui::quest {
 
@@ -113,6 +114,15 @@ std::vector<hud::TrackedQuest> QuestSystemTrackerSource::GetTrackedQuests(int ma
 
 void QuestSystemTrackerSource::SelectQuest(int questId) {
   if (questId > 0) OpenQuestSystemAt(questId);
+}
+
+hud::QuestCategoryColor QuestSystemTrackerSource::GetQuestCategoryColor(int category) {
+  const QuestColour colour = quest::GetQuestCategoryColor(category);
+  return {colour.red, colour.green, colour.blue};
+}
+
+std::string QuestSystemTrackerSource::GetQuestCategoryLabel(int category, int kind) {
+  return GetQuestTag(category, kind);
 }
 
 void RegisterQuestSystemTracker() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/hud/QuestTracker.h"
 #include "ui/hud/ClassicQuestTrackerSource.h"
@@ -50,6 +51,9 @@ class QuestSystemTrackerSource final : public hud::IQuestTrackerSource {
  public:
   std::vector<hud::TrackedQuest> GetTrackedQuests(int max, int world) override;
   void SelectQuest(int questId) override;
+  // The quest system's own category colours and tags.
+  hud::QuestCategoryColor GetQuestCategoryColor(int category) override;
+  std::string GetQuestCategoryLabel(int category, int kind) override;
 
  private:
   hud::ClassicQuestTrackerSource classic_;

@@ -6,7 +6,6 @@
 #include "net/requests/QuestSystemRequests.h"
 #include "platform/ClientLog.h"
 #include "ui/NewUISystem.h"
-#include "ui/StubWindows.h"
 
 namespace qx::ui::quest {
 
@@ -130,10 +129,7 @@ void ReceiveQuestList(const uint8_t* packet, int size) {
   const bool windowOpen = system != nullptr && system->IsVisible(kQuestSystemWindowId);
   if (state.npcMode != 0 && !windowOpen && g_npcDialogOpener != nullptr && g_npcDialogOpener()) return;
   if (state.selectedQuest != 0) SendQuestAction(kQuestActionSelect, state.selectedQuest);
-  // While the quest window is a stand-in that draws nothing, opening it would
-  // only hide the HUD's tracker behind it.
-  const CNewUIObj* window = system != nullptr ? system->GetWindow(kQuestSystemWindowId) : nullptr;
-  if (!windowOpen && window != nullptr && dynamic_cast<const CNewUIStubWindow*>(window) == nullptr) {
+  if (!windowOpen && system != nullptr) {
     system->Show(kQuestSystemWindowId);
     if (system->IsVisible(kQuestSystemWindowId))
       ClientLogWrite("[QUEST] quest window %u opened on quest %d\r\n", kQuestSystemWindowId, state.selectedQuest);
