@@ -13,13 +13,13 @@ std::string SampleSkillTooltipDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; color: #e2e7f0; pointer-events: none; }
 div { display: block; }
-#skill_tooltip { position: absolute; width: 230dp; margin-left: -115dp; padding: 6dp 8dp 6dp 8dp;
+#skill_tooltip { position: absolute; width: 300dp; margin-left: -150dp; padding: 6dp 8dp 6dp 8dp;
   background-color: #0a0e18f0; border: 1dp #4a5a86; border-radius: 5dp; font-size: 12dp; text-align: center; }
 #st_head { height: 30dp; border-bottom: 1dp #22293c; margin-bottom: 4dp; }
 #skill_icon { display: block; position: absolute; left: 8dp; top: 6dp; width: 22dp; height: 26dp; }
 .skill-tooltip-name { font-size: 14dp; color: #ffd666; padding-top: 6dp; }
-.st-line { min-height: 6dp; }
-#st_footer { margin-top: 4dp; border-top: 1dp #22293c; padding-top: 3dp; font-size: 11dp; }
+.st-line { height: 16dp; line-height: 16dp; }
+#st_footer { height: 16dp; margin-top: 6dp; border-top: 1dp #22293c; padding-top: 3dp; font-size: 11dp; }
 .st-cost { display: inline-block; margin: 0dp 5dp; }
 .st-mana { color: #6fb4ff; }
 .st-mana.low, .st-stamina.low { color: #ff6b6b; }
