@@ -35,10 +35,10 @@ namespace {
 constexpr uint32_t kSkillHintColour = ui::PackColor(228, 210, 255, 255);
 constexpr const char* kSkillHintText = "Segure Shift para ver todos os detalhes";
 
-bool SkillIn(int skill, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), skill) != ids.end(); }
-bool SkillInRange(int skill, int first, int last) { return skill >= first && skill <= last; }
+bool TooltipSkillIn(int skill, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), skill) != ids.end(); }
+bool TooltipSkillInRange(int skill, int first, int last) { return skill >= first && skill <= last; }
 
-std::string SkillText(int number, std::initializer_list<text::TextArg> args) {
+std::string TooltipSkillText(int number, std::initializer_list<text::TextArg> args) {
   return text::FormatTextArgs(text::GetGlobalText(number), args);
 }
 
@@ -77,7 +77,7 @@ bool WeaponListsSkill60(const assets::CharacterAttribute& hero) {
   return false;
 }
 
-int StatTotal(uint32_t base, uint32_t added) { return static_cast<int>(base + added); }
+int TooltipStatTotal(uint32_t base, uint32_t added) { return static_cast<int>(base + added); }
 
 }  // namespace
 
@@ -113,11 +113,11 @@ int BuildSkillTooltipLines(int slot, int& mana, int& stamina) {
   if (record == nullptr || record->Name()[0] == '\0') return 0;
   const SkillTooltipSources& sources = GetSkillTooltipSources();
   const int base = world::CCharacterManager::GetBaseClass(hero->class_code);
-  const int strength = StatTotal(hero->strength, hero->add_strength);
-  const int dexterity = StatTotal(hero->dexterity, hero->add_dexterity);
-  const int vitality = StatTotal(hero->vitality, hero->add_vitality);
-  const int energy = StatTotal(hero->energy, hero->add_energy);
-  const int command = StatTotal(hero->charisma, hero->add_charisma);
+  const int strength = TooltipStatTotal(hero->strength, hero->add_strength);
+  const int dexterity = TooltipStatTotal(hero->dexterity, hero->add_dexterity);
+  const int vitality = TooltipStatTotal(hero->vitality, hero->add_vitality);
+  const int energy = TooltipStatTotal(hero->energy, hero->add_energy);
+  const int command = TooltipStatTotal(hero->charisma, hero->add_charisma);
 
   int skillMin = 0, skillMax = 0;
   world::CCharacterManager::GetSkillBaseDamage(skill, skillMin, skillMax);
@@ -139,25 +139,25 @@ int BuildSkillTooltipLines(int slot, int& mana, int& stamina) {
   d.Blank();
   // The damage block.
   if (base == 0 || base == 5) {
-    if (SkillIn(skill, {16, 403, 404, 406})) {
+    if (TooltipSkillIn(skill, {16, 403, 404, 406})) {
       const int first = std::min(25, static_cast<int>(std::min(25, energy / 1000 + dexterity / 1000 + 5) +
                                                       tree.GetSkillValue(403)));
-      d.Add(SkillText(578, {first}));
-      d.Add(SkillText(880, {static_cast<int>(tree.GetSkillLevel(403) * 0.001) +
+      d.Add(TooltipSkillText(578, {first}));
+      d.Add(TooltipSkillText(880, {static_cast<int>(tree.GetSkillLevel(403) * 0.001) +
                             static_cast<int>(hero->mana_max * 0.02)}));
-      d.Add(SkillText(881, {static_cast<int>(energy / 4000 + 60 + tree.GetSkillValue(404))}));
-    } else if (SkillIn(skill, {6, 15, 67, 68, 69, 233, 380, 383}) || SkillInRange(skill, 217, 222)) {
-    } else if (SkillInRange(skill, 223, 225)) {
-      d.Add(SkillText(1692, {hero->curse_damage_min, hero->curse_damage_max}));
+      d.Add(TooltipSkillText(881, {static_cast<int>(energy / 4000 + 60 + tree.GetSkillValue(404))}));
+    } else if (TooltipSkillIn(skill, {6, 15, 67, 68, 69, 233, 380, 383}) || TooltipSkillInRange(skill, 217, 222)) {
+    } else if (TooltipSkillInRange(skill, 223, 225)) {
+      d.Add(TooltipSkillText(1692, {hero->curse_damage_min, hero->curse_damage_max}));
     } else {
-      d.Add(SkillText(170, {skillMin + harmony, skillMax + harmony}));
+      d.Add(TooltipSkillText(170, {skillMin + harmony, skillMax + harmony}));
     }
-  } else if (!SkillIn(skill, {6, 15, 16, 18, 48, 53, 63, 64, 75, 76, 234}) && !SkillInRange(skill, 26, 28) &&
-             !SkillInRange(skill, 30, 36) && !SkillInRange(skill, 67, 72)) {
+  } else if (!TooltipSkillIn(skill, {6, 15, 16, 18, 48, 53, 63, 64, 75, 76, 234}) && !TooltipSkillInRange(skill, 26, 28) &&
+             !TooltipSkillInRange(skill, 30, 36) && !TooltipSkillInRange(skill, 67, 72)) {
     if (record->Bytes[kSkillRecordDamageKind] == 2)
-      d.Add(SkillText(170, {skillMin + harmony, skillMax + harmony}));
+      d.Add(TooltipSkillText(170, {skillMin + harmony, skillMax + harmony}));
     else
-      d.Add(SkillText(879, {magicMin, magicMax + harmony}));
+      d.Add(TooltipSkillText(879, {magicMin, magicMax + harmony}));
   }
   if (skill == 76) {
     int value = magicMin;
@@ -170,19 +170,19 @@ int BuildSkillTooltipLines(int slot, int& mana, int& stamina) {
       default: break;
     }
     if (base >= 0 && base <= 6) value += TooltipSkillDamageField(76);
-    d.Add(SkillText(879, {value, value + 30 + harmony}));
+    d.Add(TooltipSkillText(879, {value, value + 30 + harmony}));
   }
   if (base == 2) {
     const float chain = tree.GetChainValueSum(static_cast<unsigned>(skill), 4);
     const auto scaled = [chain](int k) { return static_cast<int>(k + k * chain * 0.001); };
-    if (SkillIn(skill, {26, 413})) d.Add(SkillText(171, {scaled(energy / 6 + 5)}));
-    if (SkillIn(skill, {27, 417, 423})) d.Add(SkillText(172, {scaled(energy / 8 + 2)}));
-    if (SkillIn(skill, {28, 420, 422})) d.Add(SkillText(173, {scaled(energy / 12 + 3)}));
-    if (skill == 234) d.Add(SkillText(1782, {energy / 5 + 2}));
+    if (TooltipSkillIn(skill, {26, 413})) d.Add(TooltipSkillText(171, {scaled(energy / 6 + 5)}));
+    if (TooltipSkillIn(skill, {27, 417, 423})) d.Add(TooltipSkillText(172, {scaled(energy / 8 + 2)}));
+    if (TooltipSkillIn(skill, {28, 420, 422})) d.Add(TooltipSkillText(173, {scaled(energy / 12 + 3)}));
+    if (skill == 234) d.Add(TooltipSkillText(1782, {energy / 5 + 2}));
   }
   // Range, with what the range-extending mount adds as a green tail.
-  if (!SkillIn(skill, {233, 380, 383}) && range != 0) {
-    std::string line = SkillText(174, {range});
+  if (!TooltipSkillIn(skill, {233, 380, 383}) && range != 0) {
+    std::string line = TooltipSkillText(174, {range});
     const int current = static_cast<int>(CSkillManager::GetSkillDistance(skill, world::Hero));
     if (const int extra = current - range; extra > 0) {
       const std::string tail = " +" + std::to_string(extra);
@@ -192,16 +192,16 @@ int BuildSkillTooltipLines(int slot, int& mana, int& stamina) {
     }
     d.Add(line);
   }
-  d.Add(SkillText(175, {mana}));
-  if (stamina >= 1) d.Add(SkillText(360, {stamina}));
-  if (SkillIn(skill, {26, 413})) d.Add("CD: 1.5 s");
+  d.Add(TooltipSkillText(175, {mana}));
+  if (stamina >= 1) d.Add(TooltipSkillText(360, {stamina}));
+  if (TooltipSkillIn(skill, {26, 413})) d.Add("CD: 1.5 s");
   if (skill == 234) d.Add("CD: 3.0 s");
-  if (SkillIn(skill, {48, 356, 360, 363})) {
+  if (TooltipSkillIn(skill, {48, 356, 360, 363})) {
     const int h = std::min(100, std::min(100, (vitality + energy) / 200 + 25) + static_cast<int>(tree.GetSkillValue(356)));
     d.Add("+" + std::to_string(h) + "% HP");
-    d.Add(SkillText(881, {energy / 300 + 300}));
+    d.Add(TooltipSkillText(881, {energy / 300 + 300}));
   }
-  if (SkillIn(skill, {221, 459})) {
+  if (TooltipSkillIn(skill, {221, 459})) {
     const std::string code = sources.languageCode ? sources.languageCode() : std::string();
     if (code == "Eng") {
       d.Add("Receives 60% of HP / SD healing");
@@ -227,10 +227,10 @@ int BuildSkillTooltipLines(int slot, int& mana, int& stamina) {
     if (skill == 47) d.Add(text::GetGlobalText(96), 5);
     const bool questDone = sources.firstQuestDone && sources.firstQuestDone();
     if (questDone && hero->level >= 220) {
-      if (SkillInRange(skill, 19, 23) || SkillInRange(skill, 41, 43) ||
-          SkillIn(skill, {330, 331, 332, 333, 336, 339, 342, 481}))
+      if (TooltipSkillInRange(skill, 19, 23) || TooltipSkillInRange(skill, 41, 43) ||
+          TooltipSkillIn(skill, {330, 331, 332, 333, 336, 339, 342, 481}))
         d.Add(text::GetGlobalText(99), 5);
-      if (SkillIn(skill, {232, 340, 343})) d.Add(text::GetGlobalText(2115), 5);
+      if (TooltipSkillIn(skill, {232, 340, 343})) d.Add(text::GetGlobalText(2115), 5);
     }
   }
   if (const uint8_t element = CSkillManager::GetSkillElement(skill); element != 255)
@@ -238,31 +238,31 @@ int BuildSkillTooltipLines(int slot, int& mana, int& stamina) {
   const uint8_t linkKind = record->Bytes[kSkillRecordLinkKind];
   if (linkKind == 2 && record->Link() <= 649) {
     const int linked = static_cast<int>(record->Link());
-    d.Add(SkillText(1480, {TooltipSkillName(linked)}), 5);
-    d.Add(SkillText(1481, {TooltipSkillDamageField(linked)}), 5);
+    d.Add(TooltipSkillText(1480, {TooltipSkillName(linked)}), 5);
+    d.Add(TooltipSkillText(1481, {TooltipSkillDamageField(linked)}), 5);
   } else if (linkKind == 1) {
-    d.Add(SkillText(1482, {int{record->Bytes[kSkillRecordLinkValue]}}), 5);
-    d.Add(SkillText(1483, {int{record->Bytes[kSkillRecordLinkValue]}}), 5);
+    d.Add(TooltipSkillText(1482, {int{record->Bytes[kSkillRecordLinkValue]}}), 5);
+    d.Add(TooltipSkillText(1483, {int{record->Bytes[kSkillRecordLinkValue]}}), 5);
   }
   if (base == 4 && skill == 63) {
     if (!(sources.heroInParty && sources.heroInParty())) d.Add(text::GetGlobalText(1185), 5);
   } else if (skill == 76) {
     d.Add(text::GetGlobalText(1926), 5);
     d.Add(text::GetGlobalText(1927), 5);
-  } else if (SkillIn(skill, {77, 441})) {
+  } else if (TooltipSkillIn(skill, {77, 441})) {
     d = SkillTooltipDraft{};
     d.Blank();
     d.Add(name, 1, true);
     d.Blank();
     d.Add(text::GetGlobalText(2040), 5);
-    d.Add(SkillText(175, {mana}));
-    d.Add(SkillText(360, {stamina}));
+    d.Add(TooltipSkillText(175, {mana}));
+    d.Add(TooltipSkillText(360, {stamina}));
   }
   d.Blank();
-  if (SkillIn(skill, {44, 45, 46, 57, 73, 74, 269})) d.Add(text::GetGlobalText(2047), 5);
-  if (SkillIn(skill, {67, 68, 70, 71, 72})) d.Add(text::GetGlobalText(2048), 5);
+  if (TooltipSkillIn(skill, {44, 45, 46, 57, 73, 74, 269})) d.Add(text::GetGlobalText(2047), 5);
+  if (TooltipSkillIn(skill, {67, 68, 70, 71, 72})) d.Add(text::GetGlobalText(2048), 5);
   if (skill == 47) d.Add(text::GetGlobalText(2049), 5);
-  if (SkillIn(skill, {233, 380, 383})) d.Add(text::GetGlobalText(2054), 1);
+  if (TooltipSkillIn(skill, {233, 380, 383})) d.Add(text::GetGlobalText(2054), 1);
   d.highlightLine = static_cast<int>(d.lines.size());
   d.Add("  " + text::TranslateText(kSkillHintText) + "  ", ui::PackedColorCode(kSkillHintColour));
   d.Blank();
