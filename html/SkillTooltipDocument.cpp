@@ -81,13 +81,13 @@ TooltipLineRgb GetTooltipLineColor(int line) {
   return {c.r, c.g, c.b};
 }
 
-Data SkillTooltipDocument::BuildData(const SkillTooltipOffer& offer, std::string& changeKey) {
+Data SkillTooltipDocument::BuildData(const SkillTooltipOffer& offer, const qx::ui::TooltipRequests& requests,
+                                     std::string& changeKey) {
   const std::string manaLine =
       qx::text::FormatTextArgs(qx::text::GetGlobalText(kSkillTooltipManaText), {offer.mana});
   const std::string staminaLine =
       qx::text::FormatTextArgs(qx::text::GetGlobalText(kSkillTooltipStaminaText), {offer.stamina});
-  qx::ui::TooltipLineStore& store = qx::ui::TooltipLines();
-  const qx::ui::TooltipRequests requests = store.TakeRequests();
+  const qx::ui::TooltipLineStore& store = qx::ui::TooltipLines();
   Data data;
   data.MakeObject();
   Data& lines = data["Lines"];
@@ -161,15 +161,22 @@ Data SkillTooltipDocument::BuildData(const SkillTooltipOffer& offer, std::string
 
 bool SkillTooltipDocument::Update(const SkillTooltipOffer& offer) {
   if (!calls_.IsPanelEnabled(kSkillTooltipDocument)) return false;
+  qx::ui::TooltipLineStore& store = qx::ui::TooltipLines();
+  const qx::ui::TooltipRequests requests = store.TakeRequests();
   std::string key;
-  const Data data = BuildData(offer, key);
+  const Data data = BuildData(offer, requests, key);
   if (calls_.IsDocumentVisible(kSkillTooltipDocument) && shown_) {
     if (key != lastKey_) {
       calls_.UpdateModel(kSkillTooltipModel, data);
       lastKey_ = key;
     }
   } else {
-    if (!calls_.OpenDocumentWithModel(kSkillTooltipDocument, kSkillTooltipModel, data)) return false;
+    if (!calls_.OpenDocumentWithModel(kSkillTooltipDocument, kSkillTooltipModel, data)) {
+      // The classic box draws the lines with their highlight and tail.
+      store.SetHighlightLine(requests.highlightLine);
+      store.SetTail(requests.tailLine, requests.tailLength);
+      return false;
+    }
     calls_.ShowDocument(kSkillTooltipDocument, true);
     calls_.SetElementProperty(kSkillTooltipDocument, "skill_tooltip", "transform", "translateY(-100%)");
     lastKey_ = key;

@@ -12,6 +12,7 @@
 
 #include "html/RmlData.h"
 #include "html/RmlPanelCalls.h"
+#include "ui/tooltip/TooltipLineStore.h"
 
 namespace qxrml {
 
@@ -40,10 +41,13 @@ class SkillTooltipDocument {
  public:
   explicit SkillTooltipDocument(IRmlPanelCalls& calls) : calls_(calls) {}
 
-  // The model of the prepared lines and its change key (no document calls).
-  static Data BuildData(const SkillTooltipOffer& offer, std::string& changeKey);
-  // Shows the tooltip; false when the panel is off or the document does not
-  // open (the caller then draws the classic box).
+  // The model of the prepared lines with the store's highlight and tail
+  // requests, and its change key (no document calls).
+  static Data BuildData(const SkillTooltipOffer& offer, const qx::ui::TooltipRequests& requests,
+                        std::string& changeKey);
+  // Shows the tooltip and spends the store's requests; false when the panel
+  // is off or the document does not open (the caller then draws the classic
+  // box, with the requests left for it).
   bool Update(const SkillTooltipOffer& offer);
   // Hides the document when no refresh came since the last pass.
   void HideIfStale();

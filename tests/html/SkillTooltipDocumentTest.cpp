@@ -60,7 +60,7 @@ TEST_F(SkillTooltipDocumentTest, TheModelKeepsTheLinesBetweenTheNameAndTheLastTe
   Store({"\n", " ", "Golpe", "\n", "Dano <5> & mais", "Mana: 3", "AG: 2", "", "Fim", "\n", " "});
   SkillTooltipOffer offer{100, 200, 4, 1, 11, 3, 2};
   std::string key;
-  const Data data = SkillTooltipDocument::BuildData(offer, key);
+  const Data data = SkillTooltipDocument::BuildData(offer, qx::ui::TooltipLines().TakeRequests(), key);
   EXPECT_EQ(data.Find("Name")->string, "Golpe");
   const std::vector<std::string> expected = {"&#160;", "<span style=\"color: #ffffff;\">Dano &lt;5&gt; &amp; mais</span>",
                                              "&#160;", "<span style=\"color: #ffffff;\">Fim</span>"};
@@ -82,7 +82,7 @@ TEST_F(SkillTooltipDocumentTest, HighlightTailAndCooldown) {
   SetCooldown(1, 2000);
   hero_.skill_delay[0] = 500;
   std::string key;
-  const Data data = SkillTooltipDocument::BuildData({0, 0, 0, 1, 3, 0, 0}, key);
+  const Data data = SkillTooltipDocument::BuildData({0, 0, 0, 1, 3, 0, 0}, qx::ui::TooltipLines().TakeRequests(), key);
   const std::vector<std::string> htmls = Htmls(data);
   ASSERT_EQ(htmls.size(), 2u);
   EXPECT_EQ(htmls[0], "<span style=\"color: #ffffff;\">Alcance: 6</span><span style=\"color: #5ae678;\"> +2</span>");
@@ -94,13 +94,12 @@ TEST_F(SkillTooltipDocumentTest, HighlightTailAndCooldown) {
   EXPECT_TRUE(data.Find("ProgressShow")->boolValue);
   EXPECT_EQ(data.Find("Progress")->intValue, 75);
   EXPECT_TRUE(data.Find("FooterShow")->boolValue) << "the cool-down alone shows the footer";
-  EXPECT_EQ(qx::ui::TooltipLines().TakeRequests().tailLine, -1) << "the tail request is spent";
 }
 
 TEST_F(SkillTooltipDocumentTest, NoCostsNoCooldownNoFooter) {
   Store({"Golpe", "Texto"});
   std::string key;
-  const Data data = SkillTooltipDocument::BuildData({0, 0, 0, 1, 2, 0, 0}, key);
+  const Data data = SkillTooltipDocument::BuildData({0, 0, 0, 1, 2, 0, 0}, qx::ui::TooltipLines().TakeRequests(), key);
   EXPECT_FALSE(data.Find("FooterShow")->boolValue);
   EXPECT_FALSE(data.Find("ManaShow")->boolValue);
 }
@@ -142,8 +141,14 @@ TEST_F(SkillTooltipDocumentTest, APanelSwitchedOffOrADocumentThatFailsGivesTheCl
   EXPECT_EQ(calls.opens, 0);
   calls.panelsOn = true;
   calls.openSucceeds = false;
+  qx::ui::TooltipLines().SetHighlightLine(0);
   EXPECT_FALSE(document.Update({0, 0, 0, 1, 1, 0, 0}));
   EXPECT_FALSE(document.Shown());
+  EXPECT_EQ(qx::ui::TooltipLines().TakeRequests().highlightLine, 0) << "the classic box still gets the highlight";
+  qx::ui::TooltipLines().SetHighlightLine(0);
+  calls.openSucceeds = true;
+  EXPECT_TRUE(document.Update({0, 0, 0, 1, 1, 0, 0}));
+  EXPECT_EQ(qx::ui::TooltipLines().TakeRequests().highlightLine, -1) << "a shown document spends the requests";
 }
 
 }  // namespace skill_tooltip_document_test
