@@ -1,13 +1,16 @@
 #include "html/ItemTooltipDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "app/ClientWindowContext.h"
 #include "html/RmlHost.h"
 #include "html/RmlUtf8.h"
+#include "html/SkillTooltipDocument.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
+#include "world/items/CustomExcellentOptions.h"
 
 namespace qxrml {
 
@@ -18,21 +21,6 @@ constexpr const char* kTooltipModelBox = "item_tooltip_model";
 constexpr const char* kTooltipOpened = "opened";
 constexpr const char* kBlankLine = "<br/>";
 
-std::string EscapeTooltipText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string TooltipRgbText(const qx::ui::TooltipRgb& rgb) {
   char text[16];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.r, rgb.g, rgb.b);
@@ -41,25 +29,33 @@ std::string TooltipRgbText(const qx::ui::TooltipRgb& rgb) {
 
 }  // namespace
 
-std::string TooltipLineToHtml(const qx::ui::TooltipLine& line) {
-  if (line.text == "\n") return kBlankLine;
-  std::string text = line.text == " " ? std::string("&#160;") : EscapeTooltipText(EnsureUtf8(line.text.c_str()));
-  if (!line.columns.empty()) {
-    // A table line: its cells side by side, each centred in an equal share.
-    char cell[96];
-    std::snprintf(cell, sizeof cell, "<span style=\"display: inline-block; width: %d%%; text-align: center;\">",
-                  100 / static_cast<int>(line.columns.size()));
-    text.clear();
-    for (const std::string& column : line.columns) text += cell + EscapeTooltipText(EnsureUtf8(column.c_str())) + "</span>";
+std::string BuildTooltipLineHtml(int index) {
+  const qx::ui::TooltipLine& line = qx::ui::TooltipLines().Get(index);
+  if (line.text.empty() || line.text == "\n" || line.text == " ") return kBlankLine;
+  const TooltipLineRgb colour = GetTooltipLineColor(index);
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "%02x%02x%02x", colour.r, colour.g, colour.b);
+  if (line.columns.size() >= 2) {
+    // A table row: two or three centred columns side by side.
+    const char* width = line.columns.size() >= 3 ? "33.3%" : "50%";
+    char cell[128];
+    std::snprintf(cell, sizeof cell, "<div style=\"width: %s; text-align: center; color: #%s;\">", width, hex);
+    std::string html = "<div style=\"display: flex; flex-direction: row; width: 100%;\">";
+    for (size_t c = 0; c < line.columns.size() && c < qx::ui::kTooltipColumns; ++c)
+      html += cell + EscapeHtml(EnsureUtf8(line.columns[c].c_str())) + "</div>";
+    return html + "</div>";
   }
-  std::string style = "color: " + TooltipRgbText(qx::ui::TooltipColor(line.colorCode)) + ";";
-  if (line.background != 0) {
-    const uint32_t b = line.background;
-    style += " background-color: " + TooltipRgbText({static_cast<uint8_t>(b & 0xFF), static_cast<uint8_t>(b >> 8 & 0xFF),
-                                                     static_cast<uint8_t>(b >> 16 & 0xFF)}) + ";";
+  for (int rarity = 0; rarity < 6; ++rarity) {
+    const std::string tag = std::string("[") + qx::world::GetRarityName(rarity) + "]";
+    if (line.text.rfind(tag, 0) == 0) {
+      const std::array<uint8_t, 3> rgb = qx::world::GetRarityColor(rarity);
+      std::snprintf(hex, sizeof hex, "%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+      break;
+    }
   }
-  if (line.bold) style += " font-weight: bold;";
-  return "<span style=\"" + style + "\">" + text + "</span>";
+  const bool keepsSpaces = line.text.find("   ") != std::string::npos;
+  return std::string("<span style=\"color: #") + hex + ";" + (keepsSpaces ? " white-space: pre;" : "") + "\">" +
+         EscapeHtml(EnsureUtf8(line.text.c_str())) + "</span>";
 }
 
 void FillItemTooltipLineList(Data& node, int first, int end, int skipFrom, int skipTo, std::string& signature) {
@@ -68,7 +64,7 @@ void FillItemTooltipLineList(Data& node, int first, int end, int skipFrom, int s
   const qx::ui::TooltipLineStore& store = qx::ui::TooltipLines();
   for (int i = std::max(0, first); i < end && i < qx::ui::kTooltipLineCount; ++i) {
     if (skipFrom <= i && i < skipTo) continue;
-    const std::string html = TooltipLineToHtml(store.Get(i));
+    const std::string html = BuildTooltipLineHtml(i);
     if (node.array.empty() && html == kBlankLine) continue;
     Data& entry = node.Append();
     entry["Style"] = "";

@@ -19,9 +19,11 @@ namespace qxrml {
 inline constexpr const char* kItemTooltipDocument = "ItemTooltip";
 inline constexpr const char* kItemTooltipModel = "ItemTooltipData";
 
-// One tooltip line as RML: "<br/>" for a half-height blank line, otherwise
-// the text escaped (never markup) in a span of its colour, bold when set.
-std::string TooltipLineToHtml(const qx::ui::TooltipLine& line);
+// Line index of the tooltip line store as RML: "<br/>" for an empty line, a
+// line break or one space; a row of two or three centred columns for a
+// table line; otherwise the text escaped (never markup) in a span of its
+// colour (a leading rarity tag's colour), keeping runs of three spaces.
+std::string BuildTooltipLineHtml(int index);
 // Lines first..end-1 of the line store, without skipFrom..skipTo-1, into
 // the array node; leading and trailing blank lines dropped; each line's RML
 // is appended to the signature.

@@ -10,8 +10,6 @@
 #include "net/requests/SkillDetailRequest.h"
 #include "platform/SdlKeyMap.h"
 #include "text/TranslationTable.h"
-#include "ui/hud/HudNeighbours.h"
-#include "ui/hud/SkillNameTooltip.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/tooltip/SkillDetailPanel.h"
@@ -217,17 +215,6 @@ SkillDetailServices ClientSkillDetailServices() {
   return s;
 }
 
-// The skill tooltip's hook: the detail while Shift is held, else the name.
-bool SkillDetailTooltip(int x, int y, int position) {
-  const qx::assets::CharacterAttribute* attr = qx::assets::CharacterAttr;
-  if (IsShiftHeld() && attr != nullptr && position >= 0 && position < qx::assets::kHeroSkillSlots &&
-      attr->skills[position] > 0) {
-    ShowSkillDetail(attr->skills[position]);
-    return true;
-  }
-  return qx::ui::hud::RenderSkillNameTooltip(x, y, position);
-}
-
 }  // namespace
 
 SkillDetailView& ClientSkillDetailView() {
@@ -247,7 +234,6 @@ void ReceiveSkillDetail(const uint8_t* packet, size_t size) { ClientSkillDetailV
 void HideSkillDetailIfStale() { ClientSkillDetailView().HideIfStale(); }
 
 void RegisterSkillDetailView() {
-  qx::ui::hud::GetHudNeighbourHooks().skillTooltip = SkillDetailTooltip;
   AddHtmlPanelWatcher(HideSkillDetailIfStale);
 }
 

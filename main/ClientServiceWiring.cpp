@@ -78,6 +78,9 @@
 #include "ui/menupanels/VipPurchaseWindow.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
+#include "ui/shop/ItemRuleShopServices.h"
+#include "game/skills/SkillTooltip.h"
+#include "world/items/ItemHandlingRules.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/kit/ClassicListNeighbours.h"
 #include "ui/kit/KeyStates.h"
@@ -409,6 +412,15 @@ void WireClientServices() {
   };
   // The windows' item cells, slots and boxes draw the item models.
   qx::ui::RegisterItemModelDrawing();
+  // The shop, trade and vault windows ask the item handling rules; the drop
+  // rule sees which of the item windows are open.
+  qx::ui::RegisterItemRuleShopServices();
+  // The skill bar, the skill list and the helper show the skill's full tooltip.
+  qx::game::RegisterSkillTooltip();
+  qx::world::SetItemRuleWindowQuery([](int id) {
+    const qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();
+    return system != nullptr && system->IsVisible(static_cast<unsigned>(id));
+  });
   // The game masters' item position editor (window 94) replaces its stand-in.
   qx::framework::RegisterDefaultPositionWindow();
   // The script previews draw their character through the letters' photo viewer.

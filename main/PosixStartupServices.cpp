@@ -30,6 +30,7 @@
 #include "html/AutoStatusBadge.h"
 #include "html/SettingsDocument.h"
 #include "html/SkillDetailView.h"
+#include "html/SkillTooltipDocument.h"
 #include "html/BattleRoyaleDocument.h"
 #include "html/ItemPanels.h"
 #include "html/BuffTooltipDocuments.h"
@@ -276,6 +277,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterMiniMapDocuments();
   qxrml::RegisterAutoStatusBadge();
   qxrml::RegisterSkillDetailView();
+  qxrml::RegisterSkillTooltipDocument();
   qxrml::RegisterSettingsDocument();
   qxrml::RegisterBattleRoyalePanel();
   qxrml::RegisterItemPanels();

@@ -16,6 +16,7 @@
 #include <jsoncpp/json/json.h>
 
 #include "net/answers/AnswerRoutes.h"
+#include "world/items/ItemPermissionTable.h"
 
 namespace qx::network {
 
@@ -66,29 +67,9 @@ class JsonMessageRecord {
   bool valid_ = false;
 };
 
-// What "ITEM_MOVE" allows an item index.
-struct ItemMovePermission {
-  bool drop = false;
-  bool sell = false;
-  bool trade = false;
-  bool vault = false;
-  bool operator==(const ItemMovePermission&) const = default;
-};
-
-// The per-item permission table, read by the item windows. It lives for
-// the whole run and is never cleared; a new entry replaces the old one.
-class ItemMovePermissions {
- public:
-  static ItemMovePermissions& Instance();
-  void Set(int32_t index, const ItemMovePermission& permission);
-  // False (out untouched) when the index has no entry.
-  bool Find(int32_t index, ItemMovePermission& out) const;
-  size_t Count() const;
-
- private:
-  mutable std::mutex mutex_;
-  std::unordered_map<int32_t, ItemMovePermission> table_;
-};
+// What "ITEM_MOVE" allows an item index, and the table the item rules read.
+using ItemMovePermission = world::ItemMovePermission;
+using ItemMovePermissions = world::ItemMovePermissions;
 
 // "SERVER_CONFIG" MoveLevelByClass: not 0 lowers the move list's level
 // requirement to two thirds for the classes the warp window names.

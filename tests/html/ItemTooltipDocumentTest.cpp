@@ -84,8 +84,8 @@ TEST_F(ItemTooltipDocumentTest, TheLinesFillTheirListsAsEscapedTextWithoutLeadin
             (std::vector<std::string>{"<span style=\"color: #ffffff;\">Pre\xC3\xA7o: 100</span>"}))
       << "the trailing blank line goes";
   EXPECT_EQ(Texts(calls_.Value("ItemTooltipData", "DescriptionList")),
-            (std::vector<std::string>{"<span style=\"color: #ffffff;\">Dano: 10 ~ 20</span>",
-                                      "<span style=\"color: #ffffff;\">&#160;</span>"}));
+            (std::vector<std::string>{"<span style=\"color: #ffffff;\">Dano: 10 ~ 20</span>"}))
+      << "a line of one space is a break, and a trailing break goes";
   EXPECT_EQ(Texts(calls_.Value("ItemTooltipData", "SetList")),
             (std::vector<std::string>{"<span style=\"color: #ffffff;\">Conjunto</span>"}));
   EXPECT_TRUE(calls_.Value("ItemTooltipData", "SocketList").array.empty());
@@ -95,16 +95,58 @@ TEST_F(ItemTooltipDocumentTest, TheLinesFillTheirListsAsEscapedTextWithoutLeadin
   EXPECT_EQ(calls_.Value("ItemTooltipData", "X").intValue, 490) << "centred on 320 x 2";
   EXPECT_EQ(calls_.Value("ItemTooltipData", "Y").intValue, 200);
 
-  EXPECT_EQ(TooltipLineToHtml({"<b>&", 2, true}), "<span style=\"color: #ff3319; font-weight: bold;\">&lt;b&gt;&amp;</span>");
-  EXPECT_EQ(TooltipLineToHtml({"\n", 0, false}), "<br/>");
+}
 
-  // A table row: its cells in equal centred shares, its packed colour and its band.
-  qx::ui::TooltipLine row("   1      40~400   ", qx::ui::PackedColorCode(qx::ui::PackColor(170, 170, 170, 255)), true);
-  row.columns = {"1", "40~400"};
-  row.background = qx::ui::PackColor(22, 70, 190, 235);
-  const std::string cell = "<span style=\"display: inline-block; width: 50%; text-align: center;\">";
-  EXPECT_EQ(TooltipLineToHtml(row), "<span style=\"color: #aaaaaa; background-color: #1646be; font-weight: bold;\">" + cell +
-                                        "1</span>" + cell + "40~400</span></span>");
+// One stored line as RML, by what the line holds.
+struct TooltipLineHtmlCase {
+  const char* name;
+  const char* text;
+  int colorCode;
+  std::vector<std::string> columns;
+  const char* html;
+};
+
+class TooltipLineHtmlTest : public ::testing::TestWithParam<TooltipLineHtmlCase> {
+ protected:
+  void TearDown() override { TooltipLines().Clear(); }
+};
+
+TEST_P(TooltipLineHtmlTest, WritesTheFragmentOfTheLine) {
+  const TooltipLineHtmlCase& c = GetParam();
+  TooltipLines().Clear();
+  TooltipLines().Set(3, c.text, c.colorCode, false);
+  if (c.columns.size() >= 2)
+    TooltipLines().AddColumns(3, c.columns[0], c.columns[1], c.columns.size() > 2 ? c.columns[2].c_str() : nullptr);
+  EXPECT_EQ(BuildTooltipLineHtml(3), c.html);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TooltipLineHtmlTest,
+    testing::Values(
+        TooltipLineHtmlCase{"OneSpaceIsABreak", " ", 0, {}, "<br/>"},
+        TooltipLineHtmlCase{"ALineBreakIsABreak", "\n", 0, {}, "<br/>"},
+        TooltipLineHtmlCase{"TwoSpacesAreASpan", "  ", 0, {}, "<span style=\"color: #ffffff;\">  </span>"},
+        TooltipLineHtmlCase{"MarkupIsEscaped", "<b>&", 0, {}, "<span style=\"color: #ffffff;\">&lt;b&gt;&amp;</span>"},
+        TooltipLineHtmlCase{"ThreeSpacesKeepTheirWidth", "A   B", 0, {},
+                            "<span style=\"color: #ffffff; white-space: pre;\">A   B</span>"},
+        TooltipLineHtmlCase{"TwoColumns", "1  40~400", 0, {"1", "40~400"},
+                            "<div style=\"display: flex; flex-direction: row; width: 100%;\">"
+                            "<div style=\"width: 50%; text-align: center; color: #ffffff;\">1</div>"
+                            "<div style=\"width: 50%; text-align: center; color: #ffffff;\">40~400</div></div>"},
+        TooltipLineHtmlCase{"ThreeColumns", "a b c", 0, {"a", "b", "c"},
+                            "<div style=\"display: flex; flex-direction: row; width: 100%;\">"
+                            "<div style=\"width: 33.3%; text-align: center; color: #ffffff;\">a</div>"
+                            "<div style=\"width: 33.3%; text-align: center; color: #ffffff;\">b</div>"
+                            "<div style=\"width: 33.3%; text-align: center; color: #ffffff;\">c</div></div>"}),
+    [](const testing::TestParamInfo<TooltipLineHtmlCase>& info) { return info.param.name; });
+
+TEST(TooltipLineHtml, ARowWhoseTextWasRewrittenIsAPlainSpan) {
+  TooltipLines().Clear();
+  TooltipLines().Set(0, "1 2", 0, false);
+  TooltipLines().AddColumns(0, "1", "2", nullptr);
+  TooltipLines().Set(0, "outro", 0, false);
+  EXPECT_EQ(BuildTooltipLineHtml(0), "<span style=\"color: #ffffff;\">outro</span>");
+  TooltipLines().Clear();
 }
 
 TEST_F(ItemTooltipDocumentTest, TheBoxStaysFourPixelsInsideTheWindow) {

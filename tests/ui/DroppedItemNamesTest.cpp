@@ -10,6 +10,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/DroppedItemNames.h"
+#include "ui/tooltip/TooltipTextDrawer.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "world/DroppedItems.h"
 
@@ -86,6 +87,39 @@ TEST_F(DroppedItemNamesTest, AltHeldShowsEveryNameAndAltPressedTwiceTogglesThemO
   UpdateItemNameToggle();
   EXPECT_FALSE(ItemNameToggle()) << "the second press turns them off";
 }
+
+struct NameColourCase {
+  const char* name;
+  int colorCode;
+  int ancient;
+  uint32_t text, background;
+};
+
+class DroppedNameColourTest : public ::testing::TestWithParam<NameColourCase> {};
+
+TEST_P(DroppedNameColourTest, TakesThePaletteOrTheSetColours) {
+  world::DroppedItem item;
+  item.NameColor = GetParam().colorCode;
+  item.Item.AncientOption = static_cast<uint8_t>(GetParam().ancient);
+  const DroppedNameColors colors = DroppedItemNameColors(item);
+  EXPECT_EQ(colors.text, GetParam().text);
+  EXPECT_EQ(colors.background, GetParam().background);
+}
+
+const TooltipRgb kNewStyleGold = TooltipPaletteEntry(3, true).text;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DroppedNameColourTest,
+    testing::Values(
+        NameColourCase{"WhiteKeepsTheWarmDefault", 0, 0, kDroppedNameDefaultText, kDroppedNameBackground},
+        NameColourCase{"APaletteColourIsTaken", 3, 0,
+                       0xFF000000u | static_cast<uint32_t>(kNewStyleGold.b) << 16 |
+                           static_cast<uint32_t>(kNewStyleGold.g) << 8 | kNewStyleGold.r,
+                       kDroppedNameBackground},
+        NameColourCase{"ASetItemIsGreenOnBlue", 3, 1, 0xFF00FF00u, 0xFFC83C3Cu},
+        NameColourCase{"TheOtherSetKindToo", 0, 6, 0xFF00FF00u, 0xFFC83C3Cu},
+        NameColourCase{"SetBonusBitsAloneAreNoSet", 0, 4, kDroppedNameDefaultText, kDroppedNameBackground}),
+    [](const ::testing::TestParamInfo<NameColourCase>& info) { return info.param.name; });
 
 }  // namespace dropped_item_names_test
 }  // namespace qx::ui::overhead

@@ -18,6 +18,7 @@
 #include "tools/sample/SampleQuestNpcDialog.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
+#include "tools/sample/SampleSkillTooltipDocument.h"
 #include "tools/sample/SampleVaultDocument.h"
 
 namespace qx::sample {
@@ -151,6 +152,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleHudDocuments(root);
   WriteSamplePvpDocuments(root);
   WriteSampleSkillDetailDocument(root);
+  WriteSampleSkillTooltipDocument(root);
   WriteSampleSettingsDocument(root);
   WriteSampleChatDocument(root);
   WriteSampleVaultDocument(root);

@@ -101,6 +101,12 @@ std::vector<uint8_t> WriteSkillTable(const std::vector<SkillRow>& rows, const Ma
     record[62] = static_cast<uint8_t>(row.icon & 0xFF);
     record[63] = static_cast<uint8_t>(row.icon >> 8);
     record[64] = row.valueKind;
+    record[34] = static_cast<uint8_t>(row.damage & 0xFF);
+    record[35] = static_cast<uint8_t>(row.damage >> 8);
+    record[38] = static_cast<uint8_t>(row.secondCost & 0xFF);
+    record[39] = static_cast<uint8_t>(row.secondCost >> 8);
+    for (int b = 0; b < 4; ++b) record[44 + b] = static_cast<uint8_t>(row.cooldownMs >> (8 * b));
+    record[54] = row.element;
   }
   ScrambleRecords(bytes, 0, bytes.size(), 88, mask);
   AppendU32(bytes, DataChecksum(bytes.data(), bytes.size(), key));
@@ -165,7 +171,13 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
   // The spells of the sample's spell hero reach 6 cells.
   // The sample sword's skill (20) reaches 3 cells.
-  std::vector<SkillRow> skills = {{1, "Golpe", 0, 0, 3, 6}, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1},
+  // The first spell's tooltip shows its damage, costs, cool-down and range.
+  SkillRow strike{1, "Golpe", 0, 0, 3, 6};
+  strike.damage = 18;
+  strike.secondCost = 2;
+  strike.cooldownMs = 1500;
+  strike.element = 255;
+  std::vector<SkillRow> skills = {strike, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1},
                                   {20, "Estocada", 0, 0, 0, 3}};
   for (const SkillRow& master : SampleMasterSkillRows()) skills.push_back(master);
   WriteFileUnder(root, local + "Skill.bmd", WriteSkillTable(skills, mask, kTestSkillKey));

@@ -62,6 +62,10 @@ struct SkillRow {
   uint8_t masterRank = 0;  // byte 61: the row in its master tree
   uint16_t icon = 0;       // bytes 62..63: the cell of the master icon sheet
   uint8_t valueKind = 0;   // byte 64
+  uint16_t damage = 0;      // bytes 34..35, the base damage
+  uint16_t secondCost = 0;  // bytes 38..39, the AG cost
+  uint32_t cooldownMs = 0;  // bytes 44..47
+  uint8_t element = 0;      // byte 54 (255: none)
 };
 // Skill.bmd: 650 records of 88 bytes, then their keyed checksum.
 std::vector<uint8_t> WriteSkillTable(const std::vector<SkillRow>& rows, const Mask3& mask, uint16_t key);

@@ -27,6 +27,20 @@ std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleSkillTooltipTexts() {
+  return {
+      {170, "Dano: %d ~ %d", {}},
+      {174, "Alcance: %d", {}},
+      {175, "Mana: %d", {}},
+      {360, "AG: %d", {}},
+      {879, "Dano mágico: %d ~ %d", {}},
+      {1080, "Elemento: fogo", {}},
+      // The repair mode's price and durability lines.
+      {238, "Preço do reparo: %s zen", {}},
+      {71, "Durabilidade: %d / %d", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleCharacterSheetTexts() {
   return {
       {166, "Força", {}},
@@ -795,6 +809,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records = SampleLoginRoadTexts();
   main.records.push_back({459, "Imagem salva em %s", {}});  // the screenshot notice
   for (const TextTableRecord& record : SampleTooltipGlobalTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleSkillTooltipTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleMasterSkillTexts()) main.records.push_back(record);
   for (TextTableRecord& record : SampleMessagePopupTexts()) main.records.push_back(std::move(record));
   // The room states of the server list.

@@ -12,6 +12,8 @@ namespace qx::test {
 std::vector<TextTableRecord> SampleLoginRoadTexts();
 // The shared texts of the item tooltip: price, class, ancient and set lines.
 std::vector<TextTableRecord> SampleTooltipGlobalTexts();
+// The skill tooltip's damage, range and cost lines and the repair tooltip's lines.
+std::vector<TextTableRecord> SampleSkillTooltipTexts();
 // The texts of the message window's numbered popups (471 is a login-road text).
 std::vector<TextTableRecord> SampleMessagePopupTexts();
 // The texts the message boxes show: button captions and input labels.

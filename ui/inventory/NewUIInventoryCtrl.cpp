@@ -15,6 +15,7 @@
 #include "ui/kit/TextListBox.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
+#include "ui/tooltip/RepairTooltip.h"
 #include "world/JewelOfAction.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
@@ -432,14 +433,17 @@ void CNewUIInventoryCtrl::RequestHoveredPetStatus() const {
 }
 
 void CNewUIInventoryCtrl::QueueHoverTooltip() const {
-  // The repair-price tooltip is the item-text code's and is not drawn here.
-  if (toolTipMode_ == kRepairTooltip || hoverCell_ < 0) return;
+  if (hoverCell_ < 0) return;
   const CNewUIPickedItem* picked = GetPickedItem();
   if (picked != nullptr && picked->GetItem() != nullptr && picked->GetItem()->Type / 512 != 14) return;
   const assets::ITEM* item = FindItemAtIndex(hoverCell_);
   if (item == nullptr) return;
   const int x = x_ + CellWidthOf(*item) * 10 + item->X * kCellSize;
   const int y = y_ + item->Y * kCellSize + (CellHeightOf(*item) == 1 ? 10 : 0);
+  if (toolTipMode_ == kRepairTooltip) {
+    QueueRepairTooltip(x, y_ + item->Y * kCellSize, *item, CellHeightOf(*item));
+    return;
+  }
   const int personalShopView = toolTipMode_ == kOwnShopTooltip || toolTipMode_ == kBrowsedShopTooltip ? toolTipMode_ : 0;
   QueueItemTooltip(x, y, *item, toolTipMode_ == kShopBuyTooltip, personalShopView);
 }

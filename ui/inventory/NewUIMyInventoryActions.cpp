@@ -33,6 +33,7 @@
 #include "world/CharacterPool.h"
 #include "world/JewelOfAction.h"
 #include "world/items/HeroItemOptions.h"
+#include "world/items/ItemHandlingRules.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/MixRecipeMgr.h"
@@ -50,6 +51,8 @@ namespace {
 constexpr int kRightMouse = 2;
 constexpr int kQuickMoveSound = 29;
 constexpr int kNoRoomLine = 3343;
+// The line of an item the rules keep off the ground.
+constexpr int kDropBanText = 1915;
 // The mix and lucky-item windows' size.
 constexpr int kBoxWindowWidth = 190, kBoxWindowHeight = 429;
 constexpr uint32_t kSplitAnswerMs = 4000;
@@ -501,6 +504,10 @@ void CNewUIMyInventory::DropItemToGround() {
     return;
   }
   if (item.Type == 7196 && world::CurrentWorld() >= 45 && world::CurrentWorld() <= 50) return;
+  if (world::IsDropBan(&item)) {
+    ActionChatLine(kDropBanText, TYPE_ERROR_MESSAGE);
+    return;
+  }
   int source = -1;
   for (int n = 0; n < activeGrids_; ++n)
     if (picked->GetOwnerInventory() == grids_[static_cast<size_t>(n)].get())

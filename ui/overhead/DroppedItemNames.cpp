@@ -31,14 +31,30 @@ void UpdateItemNameToggle() {
 bool ItemNameToggle() { return g_itemNameToggle; }
 void SetItemNameToggle(bool on) { g_itemNameToggle = on; }
 
+DroppedNameColors DroppedItemNameColors(const world::DroppedItem& item) {
+  DroppedNameColors colors;
+  const TooltipRgb c = TooltipPaletteEntry(item.NameColor, true).text;
+  // A near-white palette colour keeps the renderer's warm default.
+  constexpr int kNearWhite = 230;
+  if (c.r < kNearWhite || c.g < kNearWhite || c.b < kNearWhite)
+    colors.text = 0xFF000000u | static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.g) << 8 | c.r;
+  const int setKind = item.Item.AncientOption & 3;
+  if (setKind == 1 || setKind == 2) {
+    colors.text = 0xFF00FF00u;
+    colors.background = 0xFFC83C3Cu;
+  }
+  return colors;
+}
+
 void RenderDroppedItemName(const world::DroppedItem& item, int x, int y) {
   if (item.Name[0] == 0) return;
-  const TooltipRgb c = TooltipColor(item.NameColor);
   IKitTextRenderer& text = KitText();
   text.SetFont(item.NameBold != 0 ? kKitFontBold : kKitFontNormal);
-  const uint32_t color = 0xFF000000u | static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.g) << 8 | c.r;
-  RenderTextWithColors(item.Name, x, y, 0, 0, color, 0xA0000000u, 8);
+  const DroppedNameColors colors = DroppedItemNameColors(item);
+  RenderTextWithColors(item.Name, x, y, 0, 0, colors.text, colors.background, 8);
   text.SetFont(kKitFontNormal);
+  text.SetTextColor(kDroppedNameDefaultText);
+  text.SetBgColor(kDroppedNameBackground);
 }
 
 void RenderDroppedItemNames(bool characterPointed) {

@@ -5,6 +5,8 @@
 // tooltip.
 #pragma once
 
+#include <cstdint>
+
 namespace qx::world {
 struct DroppedItem;
 }
@@ -16,7 +18,21 @@ void UpdateItemNameToggle();
 bool ItemNameToggle();
 void SetItemNameToggle(bool on);
 
-// One name centred on (x, y) in UI units, its box's top at y.
+// The text colour of the renderer between names and the names' background (0xAABBGGRR).
+inline constexpr uint32_t kDroppedNameDefaultText = 0xFFC8E6FFu;
+inline constexpr uint32_t kDroppedNameBackground = 0xFF000000u;
+
+// A name's text and background: the new-style palette colour of its colour
+// code (the default text colour when that is near white), and green on blue
+// for a set item.
+struct DroppedNameColors {
+  uint32_t text = kDroppedNameDefaultText;
+  uint32_t background = kDroppedNameBackground;
+};
+DroppedNameColors DroppedItemNameColors(const world::DroppedItem& item);
+
+// One name centred on (x, y) in UI units, its box's top at y; the text and
+// background colours are put back afterwards.
 void RenderDroppedItemName(const world::DroppedItem& item, int x, int y);
 // The pointed item's name beside the mouse when no character or NPC is
 // pointed, then every other item's while Alt is held or the toggle is on.

@@ -2,8 +2,9 @@
 // item-text code: which items a merchant will not buy, which sales need a
 // confirmation, the repair cost of everything the hero carries, how two
 // items of one type compare, which items may not be traded or put into a
-// personal shop, and the colour of a money amount. Until that code registers
-// its own, the null tests forbid nothing and ask for no confirmation.
+// personal shop, and the colour of a money amount. The item rules register
+// theirs at start-up (ItemRuleShopServices); the null tests forbid nothing
+// and ask for no confirmation.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class IShopItemServices {
   virtual int64_t CalculateRepairAllCost() { return 0; }
   // For two items of one type: -1 a worse, 0 equal, 1 a better; 2 for different types.
   virtual int CompareItems(const assets::ITEM& a, const assets::ITEM& b) { return a.Type == b.Type ? 0 : 2; }
-  // ARGB of a money amount.
+  // 0xAABBGGRR of a money amount.
   virtual uint32_t GetPriceColor(int64_t /*amount*/) { return 0xFFFFFFFFu; }
 };
 

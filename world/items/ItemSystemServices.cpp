@@ -5,6 +5,7 @@
 #include "assets/CharacterAttribute.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/GemTable.h"
+#include "world/items/ItemDurability.h"
 #include "world/items/HeroItemOptions.h"
 #include "world/object/ObjectDefaults.h"
 #include "world/pets/PetStatus.h"
@@ -31,8 +32,7 @@ ItemServiceSlot<IObjectDefaults> g_objectDefaults;
 }  // namespace
 
 int IItemTextHelpers::GetItemMaxDurability(const assets::ITEM& item) {
-  const int base = CGMItemMng::GetInstance().GetItemAttribute(item.Type).Durability;
-  return std::min(255, MaxDurabilityOf(base, item.Level, item.ExcellentOption, item.AncientOption));
+  return world::GetItemMaxDurability(item, CGMItemMng::GetInstance().GetItemAttribute(item.Type), item.ItemLevel());
 }
 
 void SetItemSetOptions(IItemSetOptions* service) { g_setOptions.current = service; }

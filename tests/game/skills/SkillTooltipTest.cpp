@@ -1,0 +1,168 @@
+// The classic skill tooltip dumped from the tooltip line store with a fake
+// hero and skill table: the name, damage, range and cost lines, the effect
+// line of the elf's buffs, the fixed cool-downs, the hint line and its
+// highlight, the green range tail, and the three outputs (Shift's detail,
+// the HTML document, the classic box).
+#include "game/skills/SkillTooltip.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
+#include "text/GlobalText.h"
+#include "ui/HelpWindow.h"
+#include "ui/tooltip/TooltipLineStore.h"
+
+namespace qx::game {
+namespace skill_tooltip_test {
+
+void PutSkill16(uint8_t* b, size_t at, uint16_t v) {
+  b[at] = static_cast<uint8_t>(v);
+  b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+std::vector<std::string>& DrawnTexts() {
+  static std::vector<std::string> drawn;
+  return drawn;
+}
+
+class SkillTooltipTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = assets::CharacterAttr;
+    assets::CharacterAttr = &hero_;
+    assets::SkillAttributeTable().assign(assets::kSkillRecords, assets::SKILL_ATTRIBUTE{});
+    savedSources_ = GetSkillTooltipSources();
+    SkillTooltipSources& s = GetSkillTooltipSources();
+    s.shiftHeld = [this] { return shift_; };
+    s.showDetail = [this](int skill) { detail_.push_back(skill); };
+    s.offerDocument = [this](int, int, int, int skill, int lines, int mana, int stamina) {
+      offered_.push_back({skill, lines, mana, stamina});
+      return documentTakes_;
+    };
+    s.harmonyBonus = [] { return 0; };
+    s.heroInParty = [] { return false; };
+    s.firstQuestDone = [] { return false; };
+    s.languageCode = [] { return std::string("Por"); };
+    for (const auto& [n, t] : std::vector<std::pair<int, const char*>>{
+             {170, "Dano: %d ~ %d"}, {171, "Defesa +%d"}, {174, "Alcance: %d"}, {175, "Mana: %d"},
+             {360, "AG: %d"}, {879, "Magia: %d ~ %d"}, {1080, "Fogo"}})
+      text::SetGlobalText(n, t);
+    DrawnTexts().clear();
+    ui::SetTooltipTextRenderer([](const ui::TooltipTextRequest&, const std::vector<ui::TooltipLine>& lines) {
+      for (const ui::TooltipLine& l : lines) DrawnTexts().push_back(l.text);
+    });
+  }
+  void TearDown() override {
+    ui::SetTooltipTextRenderer(nullptr);
+    GetSkillTooltipSources() = savedSources_;
+    assets::SkillAttributeTable().clear();
+    assets::CharacterAttr = saved_;
+  }
+  static uint8_t* Skill(int id, const char* name, uint16_t damage, uint16_t mana, uint16_t stamina, uint8_t range) {
+    uint8_t* b = assets::SkillAttributeTable()[static_cast<size_t>(id)].Bytes;
+    for (size_t i = 0; name[i] != '\0' && i < 31; ++i) b[i] = static_cast<uint8_t>(name[i]);
+    PutSkill16(b, 34, damage);
+    PutSkill16(b, 36, mana);
+    PutSkill16(b, 38, stamina);
+    b[40] = range;
+    b[54] = 255;
+    return b;
+  }
+  std::vector<std::string> Dump(int slot) {
+    int mana = 0, stamina = 0;
+    const int count = BuildSkillTooltipLines(slot, mana, stamina);
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back(ui::TooltipLines().Get(i).text);
+    return lines;
+  }
+
+  struct Offer {
+    int skill, lines, mana, stamina;
+  };
+  assets::CharacterAttribute hero_;
+  assets::CharacterAttribute* saved_ = nullptr;
+  SkillTooltipSources savedSources_;
+  bool shift_ = false;
+  bool documentTakes_ = false;
+  std::vector<int> detail_;
+  std::vector<Offer> offered_;
+};
+
+TEST_F(SkillTooltipTest, ASpellShowsNameDamageRangeCostsAndTheHint) {
+  Skill(1, "Golpe", 18, 3, 2, 6);
+  hero_.skills[0] = 1;
+  const std::vector<std::string> expected = {"\n",      "Golpe", "\n", "Dano: 18 ~ 27", "Alcance: 6", "Mana: 3",
+                                             "AG: 2",   "\n",    "  Segure Shift para ver todos os detalhes  ", "\n"};
+  EXPECT_EQ(Dump(0), expected);
+  const ui::TooltipLine& name = ui::TooltipLines().Get(1);
+  EXPECT_EQ(name.colorCode, 1);
+  EXPECT_TRUE(name.bold);
+  EXPECT_EQ(ui::TooltipLines().Get(8).colorCode, ui::PackedColorCode(ui::PackColor(228, 210, 255, 255)));
+  const ui::TooltipRequests requests = ui::TooltipLines().TakeRequests();
+  EXPECT_EQ(requests.highlightLine, 8) << "the hint is the highlighted line";
+  EXPECT_EQ(requests.tailLine, -1) << "no mount, no range tail";
+}
+
+TEST_F(SkillTooltipTest, ElementAndNoStaminaLine) {
+  uint8_t* b = Skill(2, "Bola", 10, 5, 0, 4);
+  b[54] = 0;
+  hero_.skills[3] = 2;
+  const std::vector<std::string> lines = Dump(3);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "AG: 0"), 0) << "an AG cost below 1 is not shown";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Fogo"), lines.end());
+}
+
+TEST_F(SkillTooltipTest, TheElfsBuffShowsItsEffectAndFixedCooldown) {
+  Skill(26, "Cura", 0, 20, 0, 6);
+  hero_.class_code = 2;
+  hero_.energy = 60;
+  hero_.skills[0] = 26;
+  const std::vector<std::string> lines = Dump(0);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Defesa +15"), lines.end()) << "energy / 6 + 5 without master points";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "CD: 1.5 s"), lines.end());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Dano: 0 ~ 0"), 0) << "the buffs show no damage line";
+}
+
+TEST_F(SkillTooltipTest, AnEmptySlotShowsNothing) {
+  EXPECT_EQ(Dump(5), std::vector<std::string>{});
+  EXPECT_FALSE(RenderSkillTooltip(100, 300, 5, 0));
+  EXPECT_TRUE(DrawnTexts().empty());
+}
+
+TEST_F(SkillTooltipTest, ShiftShowsOnlyTheDetail) {
+  Skill(1, "Golpe", 18, 3, 2, 6);
+  hero_.skills[0] = 1;
+  shift_ = true;
+  EXPECT_TRUE(RenderSkillTooltip(100, 300, 0, 0));
+  EXPECT_EQ(detail_, std::vector<int>{1});
+  EXPECT_TRUE(offered_.empty());
+  EXPECT_TRUE(DrawnTexts().empty());
+}
+
+TEST_F(SkillTooltipTest, TheDocumentTakesTheLinesOrTheClassicBoxDrawsThem) {
+  Skill(1, "Golpe", 18, 3, 2, 6);
+  hero_.skills[0] = 1;
+  documentTakes_ = true;
+  EXPECT_TRUE(RenderSkillTooltip(100, 300, 0, 0));
+  ASSERT_EQ(offered_.size(), 1u);
+  EXPECT_EQ(offered_[0].skill, 1);
+  EXPECT_EQ(offered_[0].lines, 10);
+  EXPECT_EQ(offered_[0].mana, 3);
+  EXPECT_EQ(offered_[0].stamina, 2);
+  EXPECT_TRUE(DrawnTexts().empty()) << "with the document showing, the classic box is not drawn";
+
+  documentTakes_ = false;
+  EXPECT_TRUE(RenderSkillTooltip(100, 300, 0, 0));
+  EXPECT_EQ(DrawnTexts().size(), 10u);
+  DrawnTexts().clear();
+  EXPECT_TRUE(RenderSkillTooltip(100, 300, 0, 3));
+  EXPECT_EQ(offered_.size(), 2u) << "another placement is never offered";
+  EXPECT_EQ(DrawnTexts().size(), 10u);
+}
+
+}  // namespace skill_tooltip_test
+}  // namespace qx::game

@@ -1,0 +1,76 @@
+// The skill tooltip, end to end: the spell hero in the world, the pointer on
+// the skill bar's current-skill button shows the "SkillTooltip" document
+// above it (the spell's name in gold, its damage, range and the footer of
+// costs and cool-down), and moving the pointer away hides it again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/ClientWindowContext.h"
+#include "tests/main/EndToEndRun.h"
+#include "ui/hud/HudMetrics.h"
+
+namespace end_to_end_skill_tooltip_test {
+
+// The gold of the skill name in the sample document.
+bool NameGold(const uint8_t* p) {
+  return std::abs(p[0] - 255) <= 20 && std::abs(p[1] - 214) <= 26 && std::abs(p[2] - 102) <= 30;
+}
+
+class EndToEndSkillTooltip : public qx::test::EndToEndRun {
+ protected:
+  EndToEndSkillTooltip() : EndToEndRun("skilltooltip-") {}
+  // The band above the skill button where the panel opens.
+  qx::test::ScreenPicture Above(const qx::test::ScreenPicture& p, int x, int y) const {
+    const int left = std::max(windowX_, x - 200);
+    const int top = std::max(windowY_, y - 320);
+    return p.Region(left, top, 400, y - top);
+  }
+  // The centre of the look-6 HUD's current-skill button, in screen pixels.
+  void SkillButton(int& x, int& y) const {
+    qx::client::UiScaleInputs in;
+    in.width = static_cast<float>(windowWidth_);
+    in.height = static_cast<float>(windowHeight_);
+    in.uiMode = 1;
+    in.hudLook = 6;
+    const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+    const qx::ui::hud::HudMetrics m =
+        qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+    x = windowX_ + static_cast<int>((m.ArtX(617.0f) + m.skillSlotWidth / 2) * ui.scaleX);
+    y = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);
+  }
+};
+
+TEST_F(EndToEndSkillTooltip, ThePointerOnTheCurrentSkillShowsItsFullTooltip) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world, {"--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  int x = 0, y = 0;
+  SkillButton(x, y);
+  const int before = qx::test::CountPixels(Above(world, x, y), NameGold);
+
+  qx::test::ScreenPicture shown;
+  bool drawn = false;
+  // The pointer moves onto the button and a pixel about, so each frame sees it there.
+  for (int step = 0; step < 20 && !drawn; ++step) {
+    driver_->MoveTo(x + step % 2, y);
+    drawn = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return qx::test::CountPixels(Above(p, x, y), NameGold) > before + 25; },
+        std::chrono::seconds(5), shown);
+  }
+  shown.WritePng(kCaptureFolder + "/skilltooltip-7-shown.png");
+  ASSERT_TRUE(drawn) << "the pointer on the skill button at " << x << "," << y << " showed no tooltip\n" << Log();
+
+  driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 3);
+  qx::test::ScreenPicture gone;
+  EXPECT_TRUE(driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return qx::test::CountPixels(Above(p, x, y), NameGold) < before + 8; },
+      kStepLimit, gone))
+      << "the tooltip stayed after the pointer left\n" << Log();
+  gone.WritePng(kCaptureFolder + "/skilltooltip-8-gone.png");
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_skill_tooltip_test

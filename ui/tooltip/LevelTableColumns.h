@@ -1,0 +1,28 @@
+// The item level table drawn one column at a time through the tooltip line
+// store: a heading by column kind, then a column of the 16 levels' values
+// coloured by whether the hero meets each row, after which x moves past the
+// column's width.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/items/ItemLevelTable.h"
+
+namespace qx::ui {
+
+// The heading text of a column kind; 0 for a kind without one.
+int LevelTableHeadingText(int kind);
+// Draws the heading at (x, y) (nothing for a kind without one).
+void RenderLevelTableHeading(int kind, int x, int y);
+// The lines of one column: format filled with the row's field of that
+// column, colour 0 when the row's requirements are met and 2 otherwise;
+// only level 0 for item class 5.
+std::vector<std::string> LevelTableColumnTexts(const world::ItemLevelRows& rows, int column, const std::string& format,
+                                              int itemClass);
+// Draws the column at (x, y) and moves x past its width: the sample text's
+// when one is given, else the widest of its lines (5 more for item class 6).
+void RenderLevelTableColumn(const world::ItemLevelRows& rows, int column, const std::string& format, int& x,
+                            const char* sample, int y, int itemClass);
+
+}  // namespace qx::ui
