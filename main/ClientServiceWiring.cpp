@@ -9,6 +9,7 @@
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/DefaultPositionWindow.h"
 #include "framework/EventTimerWindow.h"
+#include "framework/RankingPanel.h"
 #include "net/answers/SoulPointsInfo.h"
 #include "script/ScriptSoulPointsSource.h"
 #include "script/ScriptWindowManager.h"
@@ -72,6 +73,7 @@
 #include "ui/menupanels/AtlasBorderBox.h"
 #include "ui/menupanels/CommandFilter.h"
 #include "ui/menupanels/UtilityMenu.h"
+#include "ui/menupanels/CommandListWindow.h"
 #include "ui/menupanels/VipPurchaseWindow.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
@@ -411,6 +413,8 @@ void WireClientServices() {
   qx::framework::RegisterPhotoCharacterViewer();
   // The event timer (window 88) lists the event-info provider's schedule.
   qx::framework::RegisterEventTimerWindow();
+  // The ranking panel (89) shows the ranking provider's tabs with a preview.
+  qx::framework::RegisterRankingPanel();
   // The reconnect window (84) replaces its stand-in.
   qx::ui::RegisterReconnectWindow();
   // The jewel bank window (83) replaces its stand-in.
@@ -419,6 +423,8 @@ void WireClientServices() {
   qx::ui::menupanels::RegisterUtilityMenu();
   // The VIP purchase window (86) the utility menu opens replaces its stand-in.
   qx::ui::menupanels::RegisterVipPurchaseWindow();
+  // The command list (87) lists the chat commands this hero may use.
+  qx::ui::menupanels::RegisterCommandListWindow();
   // The cash shop window (65) replaces its stand-in.
   qx::ui::RegisterInGameShopWindow();
   // The party window (3) and the party list (42) replace their stand-ins.

@@ -54,7 +54,7 @@ void CNewUIScriptWindowManager::Bootstrap() {
   dataStore_ = LuaRef::FromTop(L);
   // A new store holds none of the pages' keys: each publishes again.
   npcTalkVersion_ = -1;
-  jewelBankVersion_ = resetsVersion_ = -1;
+  jewelBankVersion_ = resetsVersion_ = questsVersion_ = questsSelection_ = -1;
   eventsVersion_ = eventsTab_ = invasionVersion_ = guildVersion_ = -1;
   rankingsVersion_ = rankingsPreviewVersion_ = seasonPassVersion_ = soulVersion_ = -1;
   RegisterLuaTypes();

@@ -119,7 +119,7 @@ int PostProcessSetManyBody(lua_State* L) {
     if (lua_type(L, -2) == LUA_TSTRING) {
       size_t length = 0;
       const char* key = lua_tolstring(L, -2, &length);
-      if (length > 0 && !SetPostProcessValue(L, std::string(key, length), lua_gettop(L))) all = false;
+      if (!SetPostProcessValue(L, std::string(key, length), lua_gettop(L))) all = false;
     }
     lua_pop(L, 1);
   }

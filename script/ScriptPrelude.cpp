@@ -1,8 +1,8 @@
 // The built-in prelude: the Lua library every window script relies on (module
 // access under short names, value helpers, the copy and merge rules,
 // automatic ids, the default-skin registry, and the window and control
-// builders with their views), exported through the
-// globals RUDE, ui and sfdata. Run once per state, before the first script.
+// builders with their views, the data systems scripts publish rows through),
+// exported through the globals RUDE, ui and sfdata. Run once per state, before the first script.
 #include "script/ScriptPrelude.h"
 
 namespace qx::script {
@@ -823,7 +823,415 @@ local function lazy_modules(prefix, initial)
     return module
   end})
 end
-local data = rude.data or {}
+-- The data systems live in a function of their own, so their locals do not
+-- crowd the prelude's.
+local data = (function()
+-- ---- Data systems ----
+-- A script declares mission-like rows under an id; each publish writes them
+-- under "systems.<id>" in the shape the table and label binders read, and
+-- four actions drive the system by name.
+
+local data_systems = {}
+local weak_keys = {__mode = "k"}
+-- The systems whose actions are registered.
+local registered_systems = setmetatable({}, weak_keys)
+-- Per normalised row or reward: the fields normalising filled in itself.
+-- Normalising that table again drops those still unchanged, so they follow
+-- the fields they came from (a patched count moves the progress and status).
+local derived_fields = setmetatable({}, weak_keys)
+-- Per system table: the counters its last publish computed itself, so a
+-- value the script set is kept while a computed one follows the rows.
+local computed_values = setmetatable({}, weak_keys)
+
+local default_columns = {
+  {key = "title", title = "Miss\195\163o", width = 150, align = "left"},
+  {key = "progress", title = "Progresso", width = 80, align = "center"},
+  {key = "reward", title = "Recompensa", width = 100, align = "left"},
+  {key = "status_text", title = "Status", width = 70, align = "center"},
+}
+local default_reward_columns = {
+  {key = "display", title = "Pr\195\170mio", width = 150, align = "left"},
+  {key = "type", title = "Tipo", width = 58, align = "center"},
+  {key = "claimed", title = "OK", width = 34, align = "center"},
+}
+
+-- The table as its own fields, without those normalising filled in.
+local function own_fields(t)
+  local filled = derived_fields[t]
+  if filled == nil then return t end
+  local out = {}
+  for k, v in pairs(t) do
+    if filled[k] == nil or filled[k] ~= v then out[k] = v end
+  end
+  return out
+end
+
+-- Marks the fields of the result that the source did not hold.
+local function remember_filled(result, source, keys)
+  local filled = {}
+  for _, k in ipairs(keys) do
+    if source[k] == nil then filled[k] = result[k] end
+  end
+  derived_fields[result] = filled
+  return result
+end
+
+local function first_present(t, ...)
+  for _, key in ipairs({...}) do
+    if t[key] ~= nil then return t[key] end
+  end
+  return nil
+end
+
+local function number_or(value, fallback)
+  return tonumber(value) or fallback
+end
+
+-- A count as text: whole numbers without a fraction, any other number as
+-- Lua writes it, so a fractional count never stops a publish.
+local function count_text(value)
+  if type(value) == "number" and value == value and value > -2^53 and value < 2^53 and value == math.floor(value) then
+    return string.format("%d", math.floor(value))
+  end
+  return tostring(value)
+end
+
+local function normalise_columns(columns, defaults)
+  if type(columns) ~= "table" or #columns == 0 then return copy(defaults) end
+  local out = {}
+  for i, column in ipairs(columns) do
+    if type(column) ~= "table" then column = {key = tostring(column)} end
+    local key = column.key ~= nil and tostring(column.key) or ""
+    out[i] = {
+      key = key,
+      title = column.title ~= nil and tostring(column.title) or key,
+      width = number_or(column.width, 100),
+      align = column.align == "center" and "center" or "left",
+    }
+  end
+  return out
+end
+
+local function normalise_reward(reward, position, row_claimed)
+  if type(reward) ~= "table" then reward = {title = tostring(reward)} end
+  reward = own_fields(reward)
+  local out = copy(reward)
+  out.index = reward.index or position
+  out.type = first_present(reward, "type", "kind") or "item"
+  out.title = first_present(reward, "title", "name", "text") or out.type
+  out.count = number_or(first_present(reward, "count", "amount", "qty"), 1)
+  if reward.claimed ~= nil then out.claimed = reward.claimed else out.claimed = row_claimed or false end
+  if reward.display ~= nil then
+    out.display = reward.display
+  elseif out.count > 1 then
+    out.display = string.format("%s x%s", tostring(out.title), count_text(out.count))
+  else
+    out.display = out.title
+  end
+  return remember_filled(out, reward, {"index", "type", "title", "count", "claimed", "display"})
+end
+
+local function normalise_row(source, position)
+  if type(source) ~= "table" then source = {title = tostring(source)} end
+  source = own_fields(source)
+  local row = copy(source)
+  row.index = source.index or position
+  row.id = first_present(source, "id", "key") or ("row_" .. count_text(row.index))
+  row.title = first_present(source, "title", "name", "text") or row.id
+  row.description = source.description or ""
+  row.current = number_or(first_present(source, "current", "value", "progress_current"), 0)
+  row.required = number_or(first_present(source, "required", "max", "target", "progress_required"), 0)
+  row.exp = number_or(first_present(source, "exp", "experience", "mission_exp"), 0)
+  row.enabled = source.enabled ~= false
+  if type(source.rewards) == "table" then
+    local rewards = {}
+    for i, reward in ipairs(source.rewards) do rewards[i] = normalise_reward(reward, i, source.claimed) end
+    row.rewards = rewards
+  end
+  local reward = first_present(source, "reward", "reward_text") or ""
+  if reward == "" and row.rewards ~= nil and #row.rewards > 0 then
+    local texts = {}
+    for i, r in ipairs(row.rewards) do texts[i] = tostring(r.display) end
+    reward = table.concat(texts, ", ")
+  end
+  row.reward = reward
+  local current, required = row.current, row.required
+  if required > 0 then
+    local ratio = current / required
+    if ratio ~= ratio or ratio < 0 then ratio = 0 elseif ratio > 1 then ratio = 1 end
+    row.progress_ratio = ratio
+  else
+    row.progress_ratio = source.completed and 1 or 0
+  end
+  if source.progress ~= nil then
+    row.progress = source.progress
+  elseif required > 0 then
+    row.progress = count_text(current) .. "/" .. count_text(required)
+  else
+    row.progress = count_text(current)
+  end
+  if source.completed ~= nil then row.completed = source.completed else row.completed = required > 0 and current >= required end
+  if source.claimable ~= nil then
+    row.claimable = source.claimable
+  else
+    row.claimable = (row.completed and not source.claimed) and true or false
+  end
+  local status, status_text
+  if source.claimed then status, status_text = "claimed", "Recebido"
+  elseif row.claimable then status, status_text = "claimable", "Conclu\195\173do"
+  elseif row.completed then status, status_text = "completed", "Completo"
+  elseif current <= 0 then status, status_text = "waiting", "Aguardando"
+  else status, status_text = "progress", "Em andamento" end
+  if source.status == nil then row.status = status end
+  if source.status_text == nil then row.status_text = status_text end
+  return remember_filled(row, source, {
+    "index", "id", "title", "description", "current", "required", "exp", "enabled", "reward",
+    "progress_ratio", "progress", "completed", "claimable", "status", "status_text",
+  })
+end
+
+-- The index of the row a selector names. Actions carry 0-based indexes, a
+-- script's own calls 1-based ones; each tries the other form next.
+local function find_row(system, selector, from_action)
+  if type(system) ~= "table" then return nil end
+  local rows = type(system.rows) == "table" and system.rows or {}
+  if type(selector) == "table" then
+    if selector.row_index ~= nil then
+      selector = selector.row_index
+    elseif selector.index ~= nil then
+      selector, from_action = selector.index, false
+    elseif selector.id ~= nil then
+      selector = selector.id
+    end
+  end
+  if type(selector) == "number" then
+    local order = from_action and {selector + 1, selector} or {selector, selector + 1}
+    for _, index in ipairs(order) do
+      if rows[index] ~= nil then return index end
+    end
+    return nil
+  end
+  if type(selector) == "string" then
+    for index, row in ipairs(rows) do
+      if type(row) == "table" and (row.id == selector or row.key == selector or row.name == selector) then
+        return index
+      end
+    end
+  end
+  return system.selected_index
+end
+
+local function publish_system(system)
+  local binding = require_module("binding")
+  if type(binding) ~= "table" or type(binding.set) ~= "function" then return system end
+  local computed = computed_values[system] or {}
+  system.version = number_or(system.version, 0) + 1
+  system.state = system.state or "ready"
+  system.loaded = system.loaded ~= false
+  system.pending = system.pending == true
+  system.error = system.error or ""
+  system.columns = normalise_columns(system.columns, default_columns)
+
+  local rows, completed, waiting, in_progress, exp_sum = {}, 0, 0, 0, 0
+  for position, source in ipairs(type(system.rows) == "table" and system.rows or {}) do
+    local row = normalise_row(source, position)
+    rows[position] = row
+    if row.completed or row.claimed or row.claimable then
+      completed = completed + 1
+    elseif row.status == "waiting" then
+      waiting = waiting + 1
+    else
+      in_progress = in_progress + 1
+    end
+    exp_sum = exp_sum + row.exp
+  end
+  system.rows = rows
+  system.completed_count, system.waiting_count, system.in_progress_count = completed, waiting, in_progress
+  if type(system.total_exp) ~= "number" or system.total_exp == computed.total_exp then
+    system.total_exp = exp_sum
+    computed.total_exp = exp_sum
+  end
+  if tonumber(system.daily_max) == nil or system.daily_max == computed.daily_max then
+    system.daily_max = #rows
+    computed.daily_max = #rows
+  end
+  system.daily_max = tonumber(system.daily_max)
+  system.page = number_or(system.page, 1)
+  system.page_count = number_or(system.page_count, number_or(system.pages, 1))
+  computed_values[system] = computed
+
+  local selected_index = find_row(system, system.selected_index or 1, false)
+  if selected_index == nil or rows[selected_index] == nil then selected_index = 1 end
+  system.selected_index = selected_index
+  local selected = rows[selected_index] or {}
+  local selected_rewards = type(selected.rewards) == "table" and selected.rewards or {}
+
+  local view = {
+    id = system.id, title = system.title or system.id, summary = system.summary or "",
+    state = system.state, loaded = system.loaded, pending = system.pending, error = system.error,
+    version = system.version, completed_count = completed, in_progress_count = in_progress,
+    waiting_count = waiting, total_exp = system.total_exp, daily_max = system.daily_max,
+    page = system.page, page_count = system.page_count, columns = system.columns, rows = rows,
+    selected_index = selected_index, selected = selected,
+  }
+  local rewards_table = {
+    id = tostring(system.id) .. "_selected_rewards", title = "Pr\195\170mios",
+    columns = normalise_columns(system.reward_columns, default_reward_columns),
+    rows = selected_rewards, selected_index = 1, selected = selected_rewards[1] or {},
+  }
+  local prefix = "systems." .. tostring(system.id)
+  local function put(suffix, value) binding.set(prefix .. "." .. suffix, value) end
+  binding.set(prefix, view)
+  put("id", system.id)
+  put("title", view.title)
+  put("summary", view.summary)
+  put("state", system.state)
+  put("loaded", system.loaded)
+  put("pending", system.pending)
+  put("error", system.error)
+  put("version", system.version)
+  put("columns", system.columns)
+  put("rows", rows)
+  put("table", view)
+  put("count", #rows)
+  put("completed_count", completed)
+  put("in_progress_count", in_progress)
+  put("waiting_count", waiting)
+  put("achievement_count", count_text(completed) .. "/" .. count_text(system.daily_max))
+  put("total_exp", system.total_exp)
+  put("page", system.page)
+  put("page_index", math.max(system.page - 1, 0))
+  put("page_count", system.page_count)
+  put("selected_index", selected_index)
+  put("selected", selected)
+  put("selected_title", selected.title or "")
+  put("selected_summary", selected.description or selected.summary or "")
+  put("selected_status", selected.status_text or "")
+  put("selected_progress", selected.progress or "")
+  put("selected_progress_ratio", selected.progress_ratio or 0)
+  put("selected_reward", selected.reward or "")
+  put("selected_exp", selected.exp or 0)
+  put("selected_rewards", selected_rewards)
+  put("selected_rewards_table", rewards_table)
+  return system
+end
+
+local function call_if_function(f, ...)
+  if type(f) == "function" then return f(...) end
+end
+
+local function register_system_actions(system)
+  if registered_systems[system] then return end
+  registered_systems[system] = true
+  local actions = require_module("actions")
+  if type(actions) ~= "table" or type(actions.register) ~= "function" then return end
+  local prefix = "systems." .. tostring(system.id) .. "."
+  actions.register(prefix .. "refresh", function(payload)
+    call_if_function(system.on_refresh, system, payload)
+    return publish_system(system)
+  end)
+  actions.register(prefix .. "select", function(payload)
+    local index = find_row(system, payload, true)
+    local row = index ~= nil and system.rows[index] or nil
+    if row == nil then return end
+    system.selected_index = index
+    call_if_function(system.on_select, system, row, index, payload)
+    publish_system(system)
+  end)
+  actions.register(prefix .. "claim", function(payload)
+    local index = find_row(system, payload, true)
+    if index == nil or system.rows[index] == nil then index = system.selected_index end
+    local row = index ~= nil and system.rows[index] or nil
+    if row ~= nil then call_if_function(system.on_claim, system, row, index, payload) end
+    return publish_system(system)
+  end)
+  actions.register(prefix .. "page", function(payload)
+    if type(payload) == "number" then
+      local count = number_or(system.page_count, 1)
+      local page = payload + 1
+      if page > count then page = count end
+      if page < 1 then page = 1 end
+      system.page = page
+      call_if_function(system.on_page, system, page, payload)
+    end
+    return publish_system(system)
+  end)
+end
+
+local function define_methods(system)
+  function system.publish(self) return publish_system(self) end
+  function system.set_state(self, state, error_text)
+    self.state = state or self.state or "ready"
+    self.error = error_text or self.error or ""
+    return publish_system(self)
+  end
+  function system.set_rows(self, rows)
+    self.rows = type(rows) == "table" and copy(rows) or {}
+    return publish_system(self)
+  end
+  function system.update_row(self, selector, patch)
+    local index = find_row(self, selector, false)
+    local row = index ~= nil and self.rows[index] or nil
+    if row == nil then return nil end
+    merge(row, patch)
+    self.rows[index] = normalise_row(row, index)
+    publish_system(self)
+    return self.rows[index]
+  end
+  function system.select(self, selector)
+    local index = find_row(self, selector, false)
+    local row = index ~= nil and self.rows[index] or nil
+    if row ~= nil then
+      self.selected_index = index
+      call_if_function(self.on_select, self, row, index, selector)
+      publish_system(self)
+    end
+    return self.rows[self.selected_index]
+  end
+  function system.claim(self, selector)
+    local index = find_row(self, selector, false)
+    if index == nil or self.rows[index] == nil then index = self.selected_index end
+    local row = index ~= nil and self.rows[index] or nil
+    if row ~= nil then call_if_function(self.on_claim, self, row, index, selector) end
+    publish_system(self)
+    return row
+  end
+end
+
+local data = type(rude.data) == "table" and rude.data or {}
+
+function data.define(id, definition)
+  if definition == nil and type(id) == "table" then id, definition = id.id, id end
+  definition = copy(definition) or {}
+  if type(definition) ~= "table" then definition = {} end
+  if id == nil or id == "" then error("RUDE.data.define requires an id", 2) end
+  local system = data_systems[id] or {}
+  merge(system, definition)
+  system.id = id
+  if type(system.rows) ~= "table" then system.rows = {} end
+  system.columns = normalise_columns(system.columns, default_columns)
+  define_methods(system)
+  data_systems[id] = system
+  register_system_actions(system)
+  return publish_system(system)
+end
+
+function data.get(id) return data_systems[id] end
+
+function data.publish(id)
+  local system = data_systems[id]
+  if system == nil then return nil end
+  return publish_system(system)
+end
+
+function data.all() return data_systems end
+
+function data.clear(id)
+  if id == nil then data_systems = {} else data_systems[id] = nil end
+end
+
+return data
+end)()
 rude.data = data
 rude.sfdata = data
 rude.systems = lazy_modules("systems.", {data = data})

@@ -1,6 +1,6 @@
 // The quests page: the hero's current quests of the quest manager under
-// "quests.", rebuilt on every call (the manager keeps no version), and the
-// quest a script selected, kept while it stays current.
+// "quests.", rebuilt when the manager's version or the script's selection
+// moved, and the quest a script selected, kept while it stays current.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,7 +62,13 @@ int64_t StoredQuestSelection(CNewUIScriptWindowManager& manager) {
 
 void CNewUIScriptWindowManager::UpdateQuestsPage() {
   if (dataStore_.Empty()) return;
-  const std::vector<uint32_t>& current = ui::CQuestMng::Instance().CurrentQuests();
+  const ui::CQuestMng& manager = ui::CQuestMng::Instance();
+  // The selection is the script's key: a new value there needs the detail
+  // keys again even when the quests did not change.
+  const int64_t storedSelection = StoredQuestSelection(*this);
+  if (static_cast<int64_t>(manager.GetVersion()) == questsVersion_ && storedSelection == questsSelection_) return;
+  questsVersion_ = manager.GetVersion();
+  const std::vector<uint32_t>& current = manager.CurrentQuests();
   lua_State* L = Lua();
   const int top = lua_gettop(L);
   KeepScriptTitle("quests.title", kQuestsDefaultTitle);
@@ -82,11 +88,12 @@ void CNewUIScriptWindowManager::UpdateQuestsPage() {
   lua_pop(L, 1);
 
   // A selection the list no longer holds moves to the first current quest.
-  int64_t selectedId = StoredQuestSelection(*this);
+  int64_t selectedId = storedSelection;
   if (!IsCurrentQuestId(selectedId)) {
     selectedId = current.empty() ? 0 : current.front();
     SetDataInteger("quests.selected_id", selectedId);
   }
+  questsSelection_ = selectedId;
   const auto selected = static_cast<uint32_t>(selectedId);
   MakeQuestTable(L, selected);
   const int detail = lua_gettop(L);

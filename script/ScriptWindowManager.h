@@ -232,7 +232,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   void UpdateSoulPage();
   // The reset and master-reset requirements beside the hero's values.
   void UpdateResetsPage();
-  // The hero's current quests and the selected one; rebuilt on every call.
+  // The hero's current quests and the selected one, on the quest manager's
+  // version and the script's selection.
   void UpdateQuestsPage();
 
   // ---- Script objects ----
@@ -422,6 +423,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   int64_t seasonPassVersion_ = -1;
   int64_t soulVersion_ = -1;
   int64_t resetsVersion_ = -1;
+  int64_t questsVersion_ = -1;
+  // The "quests.selected_id" the quests page last published.
+  int64_t questsSelection_ = -1;
   uint64_t storeWrites_ = 0;
   std::vector<HotKey> hotkeys_;
   ScriptLoader scriptLoader_;

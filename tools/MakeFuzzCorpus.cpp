@@ -59,6 +59,7 @@
 #include "tools/writers/EventBracketWriter.h"
 #include "tools/writers/LayoutFileWriter.h"
 #include "tools/writers/HeroPanelScriptText.h"
+#include "tools/writers/SettingsScriptTexts.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/LoadingProfileWriter.h"
 #include "tools/writers/MiniMapFileWriter.h"
@@ -1263,6 +1264,8 @@ Seeds ScriptWindowSeeds() {
           {"seed-guild", road(0, qx::test::SampleGuildScriptText())},
           {"seed-hero-panel", road(0, qx::test::SampleHeroPanelScriptText())},
           {"seed-item-catalogue", road(0, qx::test::SampleItemCatalogueScriptText())},
+          {"seed-graphics-settings", road(0, qx::test::SampleGraphicsSettingsScriptText())},
+          {"seed-daily-list", road(0, qx::test::SampleDailyListScriptText())},
           {"seed-window-api", road(1, "w = windows.create({id = 'a', start_open = true}) w.title = 'x' "
                                       "w:set_fade_duration(0/0) w:set_close_button_layout({width = -1}) "
                                       "h = tables.create('') tables.setheaders(h, {{field = '$idx'}, 7}) "

@@ -132,7 +132,10 @@ SQuestLine HeaderLine(std::string text) {
 bool CQuestMng::GetQuestDetailLines(std::vector<SQuestLine>& lines, int capacity, uint32_t key) {
   lines.clear();
   auto found = details_.find(key);
-  if (found == details_.end()) found = details_.emplace(key, SQuestDetail{}).first;
+  if (found == details_.end()) {
+    found = details_.emplace(key, SQuestDetail{}).first;
+    ++version_;
+  }
   const SQuestDetail& detail = found->second;
   const int requirementCount = std::min<int>(detail.requirementCount, kQuestDetailEntries);
   const int fixed = std::min<int>(detail.rewardCount, kQuestDetailEntries);

@@ -64,6 +64,7 @@ bool CQuestMng::LoadNPCDialogue() {
   std::vector<uint8_t> bytes;
   if (!ReadQuestFile(kNpcDialoguePath, bytes)) return false;
   const QuestFileRead read = ParseNpcDialogue(bytes, dialogues_);
+  ++version_;
   ClientLogWrite("[Quest] %s: %d records, %zu dialogues\r\n", kNpcDialoguePath, read.records, dialogues_.size());
   return true;
 }
@@ -72,6 +73,7 @@ bool CQuestMng::LoadQuestProgress() {
   std::vector<uint8_t> bytes;
   if (!ReadQuestFile(kQuestProgressPath, bytes)) return false;
   const QuestFileRead read = ParseQuestProgress(bytes, progress_);
+  ++version_;
   ClientLogWrite("[Quest] %s: %d records, %zu quest steps\r\n", kQuestProgressPath, read.records, progress_.size());
   return true;
 }
@@ -80,6 +82,7 @@ bool CQuestMng::LoadQuestWords(const std::string& path) {
   std::vector<uint8_t> bytes;
   if (!ReadQuestFile(path, bytes)) return false;
   const QuestFileRead read = ParseQuestWords(bytes, words_);
+  ++version_;
   if (read.damaged)
     ClientLogWrite("[Quest] %s: the word after the first %d has a length that does not fit; the rest is not read\r\n",
                    path.c_str(), read.records);
@@ -192,6 +195,7 @@ void CQuestMng::SetQuestDetail(const QuestDetailInput& input) {
     detail.rewardCount = 1;
   }
   details_[input.key] = detail;
+  ++version_;
 }
 
 const SQuestDetail* CQuestMng::GetQuestDetail(uint32_t key) const {
@@ -217,6 +221,7 @@ void CQuestMng::SetQuestState(uint32_t key) {
     current_.push_back(key);
   }
   std::stable_sort(current_.begin(), current_.end());
+  ++version_;
   QuestWindows().SetMyQuestList(current_);
 
   if (state == kQuestStateCompleted) {
@@ -233,6 +238,7 @@ void CQuestMng::SetCurrentQuestList(const std::vector<uint32_t>& keys) {
   for (uint32_t key : keys) {
     if (GetQuestName(key) != nullptr) current_.push_back(key);
   }
+  ++version_;
   QuestWindows().SetMyQuestList(current_);
 }
 
@@ -240,6 +246,7 @@ void CQuestMng::RemoveCurrentQuest(uint32_t key) {
   const auto same = std::find_if(current_.begin(), current_.end(),
                                  [&](uint32_t entry) { return QuestIndexOf(entry) == QuestIndexOf(key); });
   if (same != current_.end()) current_.erase(same);
+  ++version_;
   QuestWindows().SetMyQuestList(current_);
 }
 
@@ -261,6 +268,10 @@ void CQuestMng::RemovePendingQuest(uint32_t key) {
   if (same != pending_.end()) pending_.erase(same);
 }
 
-void CQuestMng::Reset() { *this = CQuestMng(); }
+void CQuestMng::Reset() {
+  const uint32_t next = version_ + 1;
+  *this = CQuestMng();
+  version_ = next;
+}
 
 }  // namespace qx::ui

@@ -133,7 +133,11 @@ class CQuestMng {
   bool HasNoPendingQuest() const { return pending_.empty(); }
   const std::vector<uint32_t>& PendingQuests() const { return pending_; }
 
-  // Forgets everything (tests).
+  // Raised by every change of the quest texts, details and current quests,
+  // so a reader can tell an unchanged manager at a glance.
+  uint32_t GetVersion() const { return version_; }
+
+  // Forgets everything (tests); the version still moves on.
   void Reset();
 
  private:
@@ -149,6 +153,7 @@ class CQuestMng {
   std::string npcName_;
   std::vector<uint32_t> pending_;
   std::vector<uint32_t> current_;
+  uint32_t version_ = 0;
 };
 
 }  // namespace qx::ui

@@ -132,14 +132,13 @@ TEST(ScriptPlayerPage, AnUnchangedFrameWritesOnlyThePerCallKeys) {
   f.manager.Update();
   uint64_t before = f.manager.StoreWriteCount();
   f.manager.Update();
-  // 34 player keys, the two rankings tab keys, the two events tab keys and
-  // the 11 quests keys (that page has no version; with no current quest the
-  // selection 0 is written again).
-  EXPECT_EQ(f.manager.StoreWriteCount() - before, 34u + 2u + 2u + 11u);
+  // 34 player keys, the two rankings tab keys and the two events tab keys;
+  // the quests page waits for the quest manager or the selection to move.
+  EXPECT_EQ(f.manager.StoreWriteCount() - before, 34u + 2u + 2u);
   scope.Remove();
   before = f.manager.StoreWriteCount();
   f.manager.Update();
-  EXPECT_EQ(f.manager.StoreWriteCount() - before, 15u + 2u + 2u + 11u);
+  EXPECT_EQ(f.manager.StoreWriteCount() - before, 15u + 2u + 2u);
 }
 
 TEST(ScriptDataPages, WithoutAStoreNothingIsWrittenAndNoCountdownMoves) {

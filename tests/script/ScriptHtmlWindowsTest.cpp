@@ -166,12 +166,15 @@ TEST_F(ScriptHtmlWindowsTest, HtmlUiOpensTogglesAndSendsOnlyToTheShownPage) {
   ASSERT_EQ(RunScript(M(), R"(
     assert(imports('package.htmlui'))
     assert(htmlui.send('', {action = 'x'}) == false, 'no page is shown')
-    assert(htmlui.open('ranking/index.html', {id = 'p1'}))
+    assert(htmlui.open('ranking/index.html', {id = 'p1', data = {tab = 3}}))
   )"),
             "");
+  // The descriptor's id names the page, and its configuration is kept under it.
   std::vector<std::string> calls = TakeCalls();
-  ASSERT_FALSE(calls.empty());
+  ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0], R"(rude:open {"windowId":"p1","document":"ranking/index.html"})");
+  EXPECT_EQ(calls[1],
+            R"(rude:config {"windowId":"p1","document":"ranking/index.html","data":{"tab":3},"events":{},"dragZones":[]})");
   ASSERT_EQ(RunScript(M(), R"(
     assert(htmlui.send('other', {action = 'x'}) == false)
     assert(htmlui.send('', {action = 'x'}) == true)
@@ -184,6 +187,9 @@ TEST_F(ScriptHtmlWindowsTest, HtmlUiOpensTogglesAndSendsOnlyToTheShownPage) {
   ASSERT_EQ(RunScript(M(), "assert(htmlui.toggle('ranking/index.html')) assert(htmlui.toggle('guild/index.html'))"),
             "");
   EXPECT_EQ(M().HtmlUiDocument(), "guild/index.html") << "toggling another document opens it";
+  EXPECT_EQ(M().HtmlUiWindowId(), "guild/index.html") << "without a descriptor the document names the page";
+  for (const std::string& call : TakeCalls())
+    EXPECT_EQ(call.find("rude:config"), std::string::npos) << "no configuration was stored for it: " << call;
   ASSERT_EQ(RunScript(M(), "htmlui = nil assert(importHTML('ranking/index.html')) assert(rude.html.send('', 1))"), "");
   EXPECT_EQ(M().HtmlUiWindowId(), "ranking/index.html");
   ASSERT_EQ(RunScript(M(), "assert(htmlui == nil) imports('package.htmlui') assert(htmlui.hide())"), "");

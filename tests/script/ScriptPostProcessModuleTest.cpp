@@ -83,6 +83,8 @@ TEST_F(PostProcessModuleTest, SetManyVersionsAndCancel) {
     assert(postprocess.set_many({Gamma = 2.0, Other = 1}) == false)
     assert(math.abs(postprocess.get_settings().Gamma - 2.0) < 1e-6)
     assert(postprocess.set_many({}) == true and postprocess.set_many({[1] = true, BloomEnable = true}) == true)
+    -- An empty name is a name like any other: no setting has it.
+    assert(postprocess.set_many({[""] = true}) == false)
     local v = postprocess.get_data_version()
     postprocess.set_float('Gamma', 2.2)
     postprocess.set_float('Gamma', 2.2)
@@ -91,6 +93,11 @@ TEST_F(PostProcessModuleTest, SetManyVersionsAndCancel) {
     postprocess.set_float('Gamma', base.Gamma)
     postprocess.set_bool('BloomEnable', false)
     assert(postprocess.is_dirty() == false)
+    -- A change and its undo: clean, and the counter moved twice.
+    v = postprocess.get_data_version()
+    assert(postprocess.set_float('Exposure', 2.0) and postprocess.is_dirty() == true)
+    assert(postprocess.set_float('exposure', base.Exposure) and postprocess.is_dirty() == false)
+    assert(postprocess.get_data_version() == v + 2 and postprocess.get_values().data_version == v + 2)
     postprocess.set_float('Gamma', 3.0)
     assert(postprocess.cancel() == true and postprocess.is_dirty() == false)
     assert(math.abs(postprocess.get_settings().Gamma - base.Gamma) < 1e-6)

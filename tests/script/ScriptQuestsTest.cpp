@@ -5,6 +5,7 @@
 // "package.systems.quests" module with the requests it sends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -295,6 +296,43 @@ TEST(ScriptQuestsPage, TheSelectionIsRepairedKeptOrReplaced) {
   EXPECT_EQ(CheckQuestsPage(f.manager, "binding.set('quests.title', 'Missoes')"), "");
   f.manager.UpdateQuestsPage();
   EXPECT_EQ(CheckQuestsPage(f.manager, "assert(get('quests.title') == 'Missoes')"), "");
+}
+
+// Every frame runs the page: an unchanged quest manager and selection cost
+// no store write, while each kind of change publishes again.
+TEST(ScriptQuestsPage, OnlyAChangedManagerOrSelectionWritesTheKeys) {
+  ManagerFixture f;
+  QuestManagerFixture quests;
+  quests.Mng().SetCurrentQuestList({kWolves, kLetter});
+  f.manager.UpdateQuestsPage();
+  const auto writesOfOnePage = [&] {
+    const uint64_t before = f.manager.StoreWriteCount();
+    f.manager.UpdateQuestsPage();
+    return f.manager.StoreWriteCount() - before;
+  };
+  EXPECT_EQ(writesOfOnePage(), 0u);
+
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"the list", [&] { quests.Mng().SetCurrentQuestList({kWolves, kLetter, kMine}); }},
+      {"a quest's step", [&] { quests.Mng().SetQuestState(kWolves + 1); }},
+      {"a quest removed", [&] { quests.Mng().RemoveCurrentQuest(kMine); }},
+      {"a detail", [&] { quests.Mng().SetQuestDetail({kLetter, {QuestRequest(1, 2, 1)}, {}, 0, 0}); }},
+      {"the script's selection", [&] { ASSERT_EQ(RunScript(f.manager, "imports('package.binding') binding.set('quests.selected_id', 458753)"), ""); }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    EXPECT_GT(writesOfOnePage(), 0u) << change.name;
+    EXPECT_EQ(writesOfOnePage(), 0u) << change.name << ", the frame after";
+  }
+  EXPECT_EQ(CheckQuestsPage(f.manager, R"(
+    assert(get('quests.selected_id') == 458753 and get('quests.selected_subject') == 'A carta')
+    assert(get('quests.selected').requests[1] ~= nil and get('quests.count') == 2)
+  )"),
+            "");
 }
 
 TEST(ScriptQuestsModule, SelectionsAndRequestsOfAScript) {

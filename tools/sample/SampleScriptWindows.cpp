@@ -7,6 +7,7 @@
 
 #include "app/IniFile.h"
 #include "tools/writers/HeroPanelScriptText.h"
+#include "tools/writers/SettingsScriptTexts.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/WrappedImageWriter.h"
 
@@ -64,6 +65,8 @@ void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::ofstream(scripts / "painel.lua", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardScriptText();
   std::ofstream(scripts / "heroi.lua", std::ios::binary | std::ios::trunc) << test::SampleHeroPanelScriptText();
   std::ofstream(scripts / "catalogo.lua", std::ios::binary | std::ios::trunc) << test::SampleItemCatalogueScriptText();
+  std::ofstream(scripts / "graficos.lua", std::ios::binary | std::ios::trunc) << test::SampleGraphicsSettingsScriptText();
+  std::ofstream(scripts / "diarias.lua", std::ios::binary | std::ios::trunc) << test::SampleDailyListScriptText();
   const std::filesystem::path pages = root / "Data" / "Lua" / "html" / "painel";
   std::filesystem::create_directories(pages, error);
   std::ofstream(pages / "index.html", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardPageText();

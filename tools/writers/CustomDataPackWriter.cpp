@@ -279,15 +279,15 @@ CustomDataPackWriter SampleCustomDataPack() {
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(24, 1).FeatureByte(25, 1).FeatureByte(26, 1);
   pack.FeatureByte(66, 1);
   pack.ItemTooltipHotKey(1, 1, 0, 0);
-  // The inventory's jewel bank button and its J key; the window menu's
-  // reset and master-reset panels.
-  pack.FeatureByte(67, 1).FeatureByte(68, 1);
+  // The inventory's jewel bank button and its J key; F8 opens the ranking
+  // panel; the window menu's reset and master-reset panels.
+  pack.FeatureByte(67, 1).FeatureByte(64, 1).FeatureByte(68, 1);
   // A lost game link is taken up again within a minute.
   PutBlockWord(pack.Features(), kSampleReconnectBudgetOffset, kSampleReconnectBudgetMs);
   AddSampleCommandList(pack);
   AddSampleStackableRules(pack);
-  // The utility menu's event timer, VIP purchase and options buttons, and two VIP plans.
-  pack.FeatureByte(58, 1).FeatureByte(59, 1).FeatureByte(62, 1);
+  // The utility menu's event timer, VIP purchase, ranking and options buttons, and two VIP plans.
+  pack.FeatureByte(58, 1).FeatureByte(59, 1).FeatureByte(60, 1).FeatureByte(62, 1);
   pack.MembershipOffer(1, {10, 5, 30}, 1, {0, 50, 0}, "VIP Bronze").MembershipOffer(2, {25, 10, 30}, 2, {90000, 120, 0},
                                                                                     "VIP Prata");
   return pack;

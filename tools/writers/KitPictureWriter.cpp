@@ -46,6 +46,8 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_Btn_round.OZT", 77, 141, false, 3},
       // The event timer's art: header, body and footer on the left, the row frames and arrows right.
       {"Data/Interface/EventList/eventlist_ui.OZT", 960, 410, false},
+      // The ranking panel's classic background.
+      {"Data/Engine/HUD/panel_back08.OZT", 530, 344, false},
   };
   return files;
 }

@@ -847,6 +847,8 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records.push_back({3450, "Utilidades", {}});
   main.records.push_back({2293, "Comprar", {}});
   main.records.push_back({2897, "Deseja comprar este plano VIP?", {}});
+  // The ranking panel's class column.
+  main.records.push_back({1973, "Classe", {}});
   // The ware's price in the shop's buy view: the price and the price again, grouped.
   main.records.push_back({1620, "Preço: %s zen (%s)", {}});
   // The names of the worlds beyond the valley.
@@ -861,6 +863,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   // The utility menu's buttons and the VIP plans' benefit lines.
   global.records.push_back({25, "Eventos", {}});
   global.records.push_back({26, "Plano VIP", {}});
+  global.records.push_back({27, "Ranking", {}});
   global.records.push_back({44, "Opções", {}});
   global.records.push_back({40, "Experiência extra: %d%%", {}});
   global.records.push_back({41, "Queda de itens extra: %d%%", {}});

@@ -4,7 +4,9 @@
 // timer (eventos.lua, Ctrl+E), the guild (guilda.lua, Ctrl+U), the
 // post-processing presets (posproc.lua, Ctrl+G) and the notice board, an
 // HTML window (painel.lua, Ctrl+T, with its page painel/index.html) and
-// the item catalogue (catalogo.lua, Ctrl+K). The fuzz corpus of the script loader starts from them too.
+// the item catalogue (catalogo.lua, Ctrl+K); SettingsScriptTexts.h holds the
+// graphics settings and the daily list. The fuzz corpus of the script loader
+// starts from them too.
 #pragma once
 
 namespace qx::test {

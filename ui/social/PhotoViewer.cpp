@@ -1,4 +1,5 @@
 #include "ui/social/PhotoViewer.h"
+#include "platform/ClientLog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -85,6 +86,16 @@ void CopyPart(world::_PART_t& to, const world::_PART_t& from) {
   to.AncientOption = from.AncientOption;
 }
 
+// An armour slot (2..6) left without a part wears its class's own body part,
+// as the world dresses a player whose slot is empty.
+void DressEmptyBodySlot(world::CHARACTER& c, int slot) {
+  world::_PART_t& part = PhotoAppearancePart(c, slot);
+  if (slot < 2 || slot > 6 || part.Type >= 0) return;
+  const int index = c.GetClassTableIndex();
+  world::SetPartFromPacked(slot, part, static_cast<uint32_t>(world::kEmptyPackedItem) << 19,
+                           index >= 0 && index < 60 ? index : 0);
+}
+
 // The world number is 0 while the preview chooses and plays its actions.
 class PhotoWorldZero {
  public:
@@ -121,6 +132,10 @@ void CUIPhotoViewer::SetClass(int classCode) {
   if (!initialised_) return;
   character_->Class = static_cast<uint8_t>(classCode);
   world::ResetDefaultBodyParts(*character_);
+  for (int slot = 2; slot <= 6; ++slot) {
+    DressEmptyBodySlot(*character_, slot);
+    DropMissingPartModel(PhotoAppearancePart(*character_, slot));
+  }
   world::UpdatePlayerLook(*character_);
 }
 
@@ -168,6 +183,8 @@ void CUIPhotoViewer::SetEquipmentItems(std::span<const int> itemTypes) {
       part.Type = static_cast<int16_t>(assets::MODEL_ITEM + type);
     } else if (slot < 2 || slot > 6) {
       part.Type = -1;
+    } else {
+      DressEmptyBodySlot(c, slot);
     }
     DropMissingPartModel(part);
   }
@@ -317,6 +334,10 @@ void CUIPhotoViewer::RenderModel() {
     follower_->Position[2] -= raise;
   }
   world::RenderCharacter(&c, &o, 0);
+  {
+    static int dbg = 0;
+    if (dbg++ % 20 == 0) ClientLogWrite("[DBG] photo at %d,%d %dx%d class %d action %d frame %f scale %f angle %f %f %f parts %d %d %d %d %d %d w %d %d\r\n", x_, y_, width_, height_, c.Class, o.CurrentAction, o.AnimationFrame, o.Scale, o.Angle[0], o.Angle[1], o.Angle[2], c.BodyPart[0].Type, c.BodyPart[1].Type, c.BodyPart[2].Type, c.BodyPart[3].Type, c.BodyPart[4].Type, c.BodyPart[5].Type, c.Weapon[0].Type, c.Weapon[1].Type);
+  }
   client::graphics::EndUIModelView();
 }
 
