@@ -2,6 +2,7 @@
 
 #include "world/items/GemTable.h"
 
+#include "game/HealthBarRefresh.h"
 #include "game/ItemSkins.h"
 #include "game/MountAndCrow.h"
 #include "game/SpotMarkers.h"
@@ -147,6 +148,7 @@ void HeroStateService::SetHealthBar(const network::HealthBarEntry& entry) {
   ui::hud::HealthBarOverlay::GetInstance().SetBar(static_cast<uint16_t>(entry.key), static_cast<uint16_t>(entry.level),
                                                   entry.lifePercent, entry.shieldPercent, entry.life,
                                                   entry.maximumLife);
+  NoteMonsterBar(static_cast<uint16_t>(entry.key), entry.life, entry.maximumLife);
 }
 
 void HeroStateService::RefreshDarkSpirit() {

@@ -6,9 +6,12 @@
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
+#include "html/ItemTooltipDocument.h"
+#include "html/RmlSettings.h"
 #include "platform/VirtualKeys.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "net/requests/FeatureRequests.h"
@@ -177,11 +180,34 @@ bool ItemLinkBoard::Hover(const std::string& name, const std::string& text, bool
 }
 
 const assets::ITEM* ItemLinkBoard::TakeHoveredItem() {
+  int index = 0;
+  uint32_t key = 0;
+  if (!TakeHoveredEntry(index, key)) return nullptr;
+  return ItemLinkTooltipItem({this, index, key, 0, 0});
+}
+
+bool ItemLinkBoard::TakeHoveredEntry(int& index, uint32_t& key) {
   const ItemLinkAnnouncement* entry = hovered_;
   hovered_ = nullptr;
-  // An entry overwritten since the hover shows nothing.
-  if (entry == nullptr || entry->receivedMs != hoveredReceivedMs_) return nullptr;
-  return &entry->item;
+  if (entry == nullptr) return false;
+  index = static_cast<int>(entry - ring_.data());
+  key = hoveredReceivedMs_;
+  return true;
+}
+
+const assets::ITEM* ItemLinkTooltipItem(const ItemLinkTooltipCall& call) {
+  if (call.board == nullptr || call.index < 0 || call.index >= kItemLinkRing) return nullptr;
+  const ItemLinkAnnouncement& entry = call.board->Entry(call.index);
+  // An entry overwritten since the hover, or without its item, shows nothing.
+  if (entry.receivedMs == 0 || entry.receivedMs != call.key || entry.item.Type < 0) return nullptr;
+  return &entry.item;
+}
+
+void RunItemLinkTooltipCall(const ItemLinkTooltipCall& call) {
+  const assets::ITEM* item = ItemLinkTooltipItem(call);
+  ui::CNewUIItemTooltip* tooltip = ui::GetItemTooltip();
+  if (item == nullptr || tooltip == nullptr) return;
+  tooltip->RenderItemTooltip(call.x, call.y, item, false, 0, false);
 }
 
 void ItemLinkBoard::RequestAnnouncedItems(const std::string& name) {
@@ -228,11 +254,17 @@ void RegisterItemLinkBoard() {
     if (line) line();
     // Escape closes the announced-item list as it closes the list's panel.
     if (GetItemLinkBoard().ListOpen() && ui::IsKeyPress(client::platform::VK_ESCAPE)) GetItemLinkBoard().CloseList();
-    const assets::ITEM* item = GetItemLinkBoard().TakeHoveredItem();
-    ui::CNewUIItemTooltip* tooltip = ui::GetItemTooltip();
-    if (item == nullptr || tooltip == nullptr) return;
-    tooltip->RenderItemTooltip(static_cast<int>(client::PointerX) + 110, static_cast<int>(client::PointerY) - 120, item,
-                               false, 0, false);
+    ItemLinkTooltipCall call;
+    if (!GetItemLinkBoard().TakeHoveredEntry(call.index, call.key)) return;
+    call.board = &GetItemLinkBoard();
+    call.x = static_cast<int>(client::PointerX) + 110;
+    call.y = static_cast<int>(client::PointerY) - 120;
+    // The HTML tooltip lies above the windows anyway; the classic one waits
+    // until every window of the frame has been drawn.
+    if (qxrml::IsPanelEnabled(qxrml::kItemTooltipDocument))
+      RunItemLinkTooltipCall(call);
+    else
+      ui::QueueDeferredDraw([call] { RunItemLinkTooltipCall(call); });
   };
 }
 

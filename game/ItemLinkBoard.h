@@ -54,6 +54,9 @@ class ItemLinkBoard {
   bool Hover(const std::string& name, const std::string& text, bool shiftHeld, bool leftPressed);
   // The item of the hovered line, once per hover (null when none).
   const assets::ITEM* TakeHoveredItem();
+  // The hovered entry's index and key (the tick it was announced at), once
+  // per hover; false when no line is hovered.
+  bool TakeHoveredEntry(int& index, uint32_t& key);
 
   // Asks for a player's announced items (the hero's own without a name) and
   // opens the list; at most once per 600 ms.
@@ -84,6 +87,20 @@ class ItemLinkBoard {
   std::string listName_;
   std::vector<assets::ITEM> listItems_;
 };
+
+// The tooltip of a hovered entry, queued to draw after every window of the
+// frame: the board, the entry, its key when queued and the place in UI units.
+struct ItemLinkTooltipCall {
+  const ItemLinkBoard* board = nullptr;
+  int index = 0;
+  uint32_t key = 0;
+  int x = 0, y = 0;
+};
+// The entry's item while the entry still holds the announcement it held when
+// the call was queued and that holds an item; null otherwise.
+const assets::ITEM* ItemLinkTooltipItem(const ItemLinkTooltipCall& call);
+// Draws that item's tooltip at the call's place; nothing without one.
+void RunItemLinkTooltipCall(const ItemLinkTooltipCall& call);
 
 // The client's one board.
 ItemLinkBoard& GetItemLinkBoard();

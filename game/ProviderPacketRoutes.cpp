@@ -10,6 +10,7 @@
 #include "framework/providers/SFDataResetInfo.h"
 #include "framework/providers/SFDataSeasonPass.h"
 #include "script/ScriptWindowManager.h"
+#include "ui/GMResetManager.h"
 
 namespace qx::game {
 
@@ -74,6 +75,23 @@ void HandResetInfoToProvider(const network::ResetRequirements& requirements, boo
   } else {
     resets.SetResetInfo(values, indexes, counts, 10);
   }
+  // The HUD's reset panel shows the record as the provider kept it.
+  const framework::ResetRecord& kept = master ? resets.GetMasterResetInfo() : resets.GetResetInfo();
+  ui::ResetPanelRecord shown;
+  shown.loaded = kept.enabled;
+  shown.current = kept.current;
+  shown.max = kept.max;
+  shown.requiredLevel = kept.min_level;
+  shown.requiredResets = kept.min_reset;
+  shown.requiredMoney = kept.req_money;
+  shown.rewardPoints = kept.reward_point;
+  for (const framework::ResetRequiredItem& item : kept.required_items)
+    shown.items.emplace_back(item.item_index, item.item_count);
+  ui::CGMResetManager& panel = ui::CGMResetManager::GetInstance();
+  if (master)
+    panel.SetMasterResetRecord(shown);
+  else
+    panel.SetResetRecord(shown);
 }
 
 void HandGuildMembersToProvider(int score, const std::string& guildName,

@@ -2,6 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "game/AIController.h"
+#include "game/HealthBarRefresh.h"
 #include "ui/character/BuffIconBar.h"
 #include "net/SocialState.h"
 #include "net/requests/PartyGuildRequests.h"
@@ -229,6 +230,7 @@ void WorldPopulationService::OnHeroHit() { ui::hud::ServerHitGame::GetInstance()
 
 void WorldPopulationService::ApplyMonsterBarDamage(int key, int damage) {
   ui::hud::HealthBarOverlay::GetInstance().ApplyDamage(static_cast<uint16_t>(key), damage);
+  NoteMonsterHit(static_cast<uint16_t>(key));
 }
 
 void WorldPopulationService::RemoveHealthBar(int key) {

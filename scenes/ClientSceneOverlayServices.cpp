@@ -1,6 +1,8 @@
 #include "scenes/ClientSceneOverlayServices.h"
 
+#include "app/SceneId.h"
 #include "assets/BitmapEntry.h"
+#include "game/HealthBarRefresh.h"
 #include "game/HeroCursor.h"
 #include "game/admin/AdminTarget.h"
 #include "game/NoticeDrawing.h"
@@ -39,6 +41,7 @@ void ClientSceneOverlayServices::UpdateRmlPanels() {
   }
   UpdateCharSelectDocument(false);
   qxrml::UpdateHtmlDocuments();
+  game::RefreshHealthBars(client::CurrentSceneId == client::kSceneMainGame);
 }
 
 void ClientSceneOverlayServices::RenderMouseCursor() { game::DrawCursor(); }

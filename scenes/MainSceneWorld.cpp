@@ -8,6 +8,7 @@
 #include "game/AIController.h"
 #include "game/CameraController.h"
 #include "game/chat/ChatCommands.h"
+#include "game/HealthBarRefresh.h"
 #include "game/HeroControl.h"
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
@@ -327,6 +328,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
         if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
+        if (g_enteredWorld >= 0) game::CaptureHealthBarCamera();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();

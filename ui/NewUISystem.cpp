@@ -608,7 +608,7 @@ void CNewUISystem::RunShowSteps(unsigned id) {
       OpenStep(id);
       break;
     case 34:
-      if (auto* menu = dynamic_cast<CNewUIWindowMenu*>(GetWindow(kWindowMenuId))) menu->ClearSelection();
+      if (auto* menu = dynamic_cast<CNewUIWindowMenu*>(GetWindow(kWindowMenuId))) menu->OpeningProcess();
       Button(4, true);
       break;
     case 44:

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"
@@ -66,7 +68,11 @@ WindowMenuHooks& GetWindowMenuHooks() {
   return hooks;
 }
 
-bool IsResetPanelOptionOn() { return AskWindowMenu(GetWindowMenuHooks().resetPanelOption); }
+bool IsResetPanelOptionOn() {
+  const WindowMenuHooks& hooks = GetWindowMenuHooks();
+  if (hooks.resetPanelOption) return hooks.resetPanelOption();
+  return client::GetClientCustomData().FeatureByte(kResetPanelFeatureByte) != 0;
+}
 
 CNewUIWindowMenu::CNewUIWindowMenu() { Show(true); }
 
@@ -88,9 +94,14 @@ bool CNewUIWindowMenu::Create(CNewUIObjManager* manager, int x, int bottomY) {
   return true;
 }
 
+void CNewUIWindowMenu::OpeningProcess() {
+  ClearSelection();
+  ClientLogWrite("> Window menu opened.\r\n");
+}
+
 int CNewUIWindowMenu::RowTextId(int row) const {
   const WindowMenuHooks& hooks = GetWindowMenuHooks();
-  const bool option = AskWindowMenu(hooks.resetPanelOption);
+  const bool option = IsResetPanelOptionOn();
   const bool editor = AskWindowMenu(hooks.editorAllowed);
   const bool loaded = hooks.hasResetInfo ? hooks.hasResetInfo() : CGMResetManager::GetInstance().HasResetInfo();
   switch (row) {
@@ -142,7 +153,7 @@ bool CNewUIWindowMenu::Render() {
 void CNewUIWindowMenu::RunRow(int row) {
   const WindowMenuHooks& hooks = GetWindowMenuHooks();
   CNewUISystem* system = CNewUISystem::GetInstance();
-  const bool option = AskWindowMenu(hooks.resetPanelOption);
+  const bool option = IsResetPanelOptionOn();
   switch (row) {
     case 0:
       if (option)

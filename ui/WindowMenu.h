@@ -24,8 +24,9 @@ inline constexpr int32_t kWindowMenuArrowLeft = 31601;
 inline constexpr int32_t kWindowMenuArrowRight = 31602;
 
 // What the rows ask of subsystems not built yet; empty hooks answer false
-// and do nothing, but for the reset ones: empty, the reset panel manager
-// (ui/GMResetManager) answers and toggles.
+// and do nothing, but for the reset ones: empty, the client custom data
+// gives the option and the reset panel manager (ui/GMResetManager) answers
+// and toggles.
 struct WindowMenuHooks {
   std::function<bool()> resetPanelOption;
   std::function<bool()> hasResetInfo;
@@ -38,7 +39,9 @@ struct WindowMenuHooks {
   std::function<bool()> hasMiniMapImage;
 };
 WindowMenuHooks& GetWindowMenuHooks();
-// The reset-panel option of the client custom data (through the hook).
+// The client custom data's feature byte that switches the reset panel on.
+inline constexpr int kResetPanelFeatureByte = 68;
+// The reset-panel option: the hook when one is registered, else that byte.
 bool IsResetPanelOptionOn();
 
 class CNewUIWindowMenu : public CNewUIObj, public INewUIWindowSteps {
@@ -56,7 +59,7 @@ class CNewUIWindowMenu : public CNewUIObj, public INewUIWindowSteps {
   int Height() const { return 20 * rows_ + 25; }
   // The numbered text of the row's label as things stand now.
   int RowTextId(int row) const;
-  void OpeningProcess() override { ClearSelection(); }
+  void OpeningProcess() override;
   bool ClosingProcess() override { return true; }
 
   bool Render() override;

@@ -10,7 +10,7 @@
 #include "app/InputState.h"
 #include "graphics/RendererCamera.h"
 #include "platform/VirtualKeys.h"
-#include "ui/ChatInputBox.h"
+#include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainHeight.h"
 #include "world/maps/MapManager.h"
@@ -25,6 +25,7 @@ constexpr int kSpeedMin = 5;
 constexpr int kSpeedMax = 100;
 constexpr int kSpeedStep = 5;
 constexpr float kFrameCapSeconds = 0.1f;
+constexpr unsigned kChatInputWindow = 33;
 
 AdminFreeCamera g_camera;
 
@@ -91,18 +92,19 @@ void UpdateFreeCameraKeys(uint32_t now) {
                                  kFrameCapSeconds);
   camera.lastTick = now;
   if (seconds <= 0.0f || !client::GetClientWindowContext().IsActive()) return;
-  const ui::CNewUIChatInputBox* chat = ui::GetChatInputBox();
-  if (chat != nullptr && chat->IsTyping()) return;
+  // The arrows belong to the chat line while its box is open.
+  const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+  if (windows != nullptr && windows->IsVisible(kChatInputWindow)) return;
   namespace vk = client::platform;
   const client::InputState& keys = client::GetInputState();
   float step = static_cast<float>(camera.speed) * 100.0f * seconds;
   if (keys.IsKeyDown(vk::VK_SHIFT)) step *= 3.0f;
   // Forward is the direction from the camera to the focus on the ground
-  // plane; straight above the focus the world's +y stands in.
+  // plane; within a unit of the focus the world's +y stands in.
   float forward[2] = {camera.focusX - client::graphics::CameraPosition[0],
                       camera.focusY - client::graphics::CameraPosition[1]};
   const float length = std::sqrt(forward[0] * forward[0] + forward[1] * forward[1]);
-  if (length > 0.001f) {
+  if (length >= 1.0f) {
     forward[0] /= length;
     forward[1] /= length;
   } else {

@@ -32,7 +32,7 @@ void ApplyFreeCameraFocus(float point[3]);
 void GetAdminCameraPoint(float point[3]);
 // One frame of key movement: off after a world change; the arrows move the
 // focus, Page Up and Page Down the height, only while the window has the
-// focus and the chat input is closed.
+// focus and the chat input box is closed.
 void UpdateFreeCameraKeys(uint32_t now);
 // cam-toggle, cam-go (with the X and Y fields), cam-home, cam-slow, cam-fast;
 // false for any other action.

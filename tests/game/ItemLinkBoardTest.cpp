@@ -4,6 +4,8 @@
 // with control bytes escaped before they reach the client log.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -181,6 +183,39 @@ TEST_F(ItemLinkBoardTest, HoverShowsTheItemAndShiftClickAsksForThePlayersItems) 
   EXPECT_EQ(ListRequests(), std::vector<std::string>{"Bardo"});
   EXPECT_FALSE(board_.Hover("Bardo", kText, false, false));
   EXPECT_EQ(board_.TakeHoveredItem(), nullptr) << "no tooltip over the line while the list is open";
+}
+
+TEST_F(ItemLinkBoardTest, TheDeferredTooltipDrawsOnlyTheEntryItWasQueuedFor) {
+  Announce("Bardo", kText, MakeItemBytes(1, 0, 30, 0x01));
+  EXPECT_FALSE(board_.Hover("Bardo", kText, false, false));
+  ItemLinkTooltipCall call;
+  ASSERT_TRUE(board_.TakeHoveredEntry(call.index, call.key));
+  call.board = &board_;
+  struct Case {
+    const char* why;
+    std::function<void()> between;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"nothing changed between queueing and drawing", [] {}, true},
+      {"the entry was replaced by a newer announcement",
+       [this] {
+         clock_.nowMs += 5;
+         for (int i = 0; i < kItemLinkRing; ++i) Announce("Lia", "[Y] " + std::to_string(i));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    c.between();
+    const assets::ITEM* item = ItemLinkTooltipItem(call);
+    EXPECT_EQ(item != nullptr, c.drawn) << c.why;
+    if (item != nullptr) EXPECT_EQ(item->Type, 1) << c.why;
+  }
+  // A slot that holds no announcement, so no item.
+  board_.Reset();
+  EXPECT_EQ(ItemLinkTooltipItem({&board_, 5, 0, 0, 0}), nullptr) << "an empty entry shows no tooltip";
+  EXPECT_EQ(ItemLinkTooltipItem({&board_, kItemLinkRing, 1, 0, 0}), nullptr) << "an index outside the ring";
+  EXPECT_FALSE(board_.TakeHoveredEntry(call.index, call.key)) << "no hover, no call";
 }
 
 }  // namespace item_link_board_test

@@ -4,7 +4,7 @@
 // each blow with a damage answer, and its amount rises in orange over the
 // struck monster. The screen is read back over the place of the blows: the
 // orange digits must appear where the picture of the world's entry had
-// none.
+// none; the struck monster then carries the HTML health bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +76,10 @@ TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
     return OrangePixels(p.Region(left, top, width, height)) > before + 12;
   });
   EXPECT_TRUE(WaitForLog(attack, kStepLimit)) << "the press on monster " << key << " brought no attack\n" << Log();
+  // The sample's [RMLUI] HealthBar=1 puts the HTML bar over the struck monster.
+  ASSERT_TRUE(WaitForLog("[HEALTHBAR] bar over monster " + std::to_string(key), kStepLimit))
+      << "the struck monster got no HTML bar\n" << Log();
+  CaptureStep("8-health-bar");
 }
 
 }  // namespace end_to_end_damage_numbers_test

@@ -10,6 +10,7 @@
 #include "tools/writers/ItemDocumentWriter.h"
 #include "tools/sample/SampleCharInfoDocument.h"
 #include "tools/sample/SampleChatDocument.h"
+#include "tools/sample/SampleHealthBarDocument.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
 #include "tools/sample/SampleHudDocuments.h"
@@ -158,6 +159,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleVaultDocument(root);
   WriteSampleCharInfoDocument(root);
   WriteSampleQuestNpcDialog(root);
+  WriteSampleHealthBarDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -180,6 +182,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("AutoStatus", 1)
       .Key("SkillTooltip", 1)
       .Key("QuestNpcDialog", 1)
+      // The bars over the party members and the monster the hero hit.
+      .Key("HealthBar", 1)
       // The options window's HTML look; 1 shows it in place of the panel.
       .Key("Settings", 0);
   rml.Section("WEB")

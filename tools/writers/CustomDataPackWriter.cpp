@@ -279,8 +279,9 @@ CustomDataPackWriter SampleCustomDataPack() {
   pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(24, 1).FeatureByte(25, 1).FeatureByte(26, 1);
   pack.FeatureByte(66, 1);
   pack.ItemTooltipHotKey(1, 1, 0, 0);
-  // The inventory's jewel bank button and its J key; F8 opens the ranking panel.
-  pack.FeatureByte(67, 1).FeatureByte(64, 1);
+  // The inventory's jewel bank button and its J key; F8 opens the ranking
+  // panel; the window menu's reset and master-reset panels.
+  pack.FeatureByte(67, 1).FeatureByte(64, 1).FeatureByte(68, 1);
   // A lost game link is taken up again within a minute.
   PutBlockWord(pack.Features(), kSampleReconnectBudgetOffset, kSampleReconnectBudgetMs);
   AddSampleCommandList(pack);

@@ -29,6 +29,7 @@
 #include "tools/writers/SystemWindowPictureWriter.h"
 #include "tools/writers/InventoryPictureWriter.h"
 #include "tools/writers/MessageBoxPictureWriter.h"
+#include "tools/writers/ResetPanelPictureWriter.h"
 #include "tools/writers/ItemModelFixtures.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/ResolutionsXmlWriter.h"
@@ -365,6 +366,7 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteSampleQuestDataFiles(root, "Por");
   WriteQuestBookPictures(root);
   WriteMessageBoxPictures(root);
+  WriteResetPanelPictures(root);
   WriteInventoryPictures(root);
   // The chat input line's and log's pictures and the chat styles.
   WriteChatFiles(root);

@@ -386,6 +386,23 @@ std::vector<TextTableRecord> SampleChatWordTexts() {
   return words;
 }
 
+std::vector<TextTableRecord> SampleResetPanelTexts() {
+  return {
+      // The window menu's reset rows, with and without the server's records.
+      {3237, "Reset", {}},
+      {3238, "Master Reset", {}},
+      {3239, "Reset (aguarde)", {}},
+      {3240, "Master Reset (aguarde)", {}},
+      // The menu's other rows: the warp list, the mini map and the one that only closes it.
+      {1743, "Teleporte", {}},
+      {3055, "Mapa", {}},
+      {3103, "Fechar", {}},
+      // The panel's money line and its closing hint.
+      {2094, "Zen: %d", {}},
+      {2525, "Clique abaixo para resetar", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleChatCommandTexts() {
   return {
       // The warp list's title, headers, faction mark and close bar, and the chat line's move word.
@@ -840,6 +857,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleEventBoardTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleWorldRoadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatWordTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleResetPanelTexts()) main.records.push_back(record);
   // The utility menu's title and the VIP purchase window's buy caption and question.
   main.records.push_back({3450, "Utilidades", {}});
   main.records.push_back({2293, "Comprar", {}});

@@ -57,6 +57,8 @@ std::vector<TextTableRecord> SampleEventBoardTexts();
 std::vector<TextTableRecord> SampleWorldRoadTexts();
 // The chat commands' own words and the gestures' keywords (270..348 and the rest).
 std::vector<TextTableRecord> SampleChatWordTexts();
+// The reset panel's lines and the window menu's reset rows.
+std::vector<TextTableRecord> SampleResetPanelTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

@@ -2,6 +2,7 @@
 
 #include "net/requests/GameOptionRequests.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/GMResetManager.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/hud/SkillNameTooltip.h"
@@ -52,11 +53,11 @@ HudNeighbourHooks DefaultHooks() {
   hooks.invasionBar = [](float, float) {};
   hooks.invasionStep = [] {};
   hooks.invasionMouse = [] { return false; };
-  hooks.resetLoadArt = [] {};
-  hooks.resetRenderHud = [] {};
-  hooks.resetRender3D = [] {};
-  hooks.resetOverlay = [] {};
-  hooks.resetReleaseArt = [] {};
+  hooks.resetLoadArt = [] { CGMResetManager::GetInstance().LoadImages(); };
+  hooks.resetRenderHud = [] { CGMResetManager::GetInstance().Render(); };
+  hooks.resetRender3D = [] { CGMResetManager::GetInstance().RenderRequirementItems(); };
+  hooks.resetOverlay = [] { CGMResetManager::GetInstance().RenderRequirementCounts(); };
+  hooks.resetReleaseArt = [] { CGMResetManager::GetInstance().UnloadImages(); };
   hooks.chatItemLinkTooltip = RenderChatItemLinkTooltip;
   hooks.hitFlashCreate = [] { ServerHitGame::GetInstance().Create(); };
   hooks.hitFlashRender = [] { ServerHitGame::GetInstance().Render(); };

@@ -15,6 +15,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "ui/FriendMenu.h"
+#include "ui/GMResetManager.h"
 #include "ui/hud/RoomSwitch.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
@@ -283,6 +284,11 @@ bool CNewUIMainFrameWindow::Update() {
 // Escape closes the open room list, else the open main menu; the item hot
 // keys take their keys.
 bool CNewUIMainFrameWindow::UpdateKeyEvent() {
+  // The reset panel's Escape closes the panel and nothing else.
+  CGMResetManager& resets = CGMResetManager::GetInstance();
+  const bool resetPanelWasOpen = resets.IsPanelOpen();
+  resets.UpdateKeyEvent();
+  if (resetPanelWasOpen && !resets.IsPanelOpen()) return false;
   RoomSwitchState& rooms = GetRoomSwitchState();
   if (rooms.roomListOpen && IsKeyPress(client::platform::VK_ESCAPE)) {
     rooms.roomListOpen = false;

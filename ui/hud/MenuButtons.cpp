@@ -12,12 +12,14 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "text/GlobalText.h"
+#include "ui/GMResetManager.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/hud/MainFrameWindow.h"
+
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/MainMenu.h"
 #include "ui/hud/MainMenuDocument.h"
@@ -435,6 +437,7 @@ bool CNewUIMainFrameWindow::UpdateMouseEvent() {
     GetRoomSwitchState().roomListOpen = false;
     return true;
   }
+  if (CGMResetManager::GetInstance().UpdateMouseEvent()) return false;
   if (look_ == 6 && UpdateTopBarMouse()) return false;
   if (look_ == 6 && UpdateLetterNotificationMouse()) return false;
   if (look_ == 6 && UpdateQuestTrackerMouse()) return false;

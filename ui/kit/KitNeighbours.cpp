@@ -5,6 +5,7 @@
 
 #include "app/ClientCustomData.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/items/WindowBackgrounds.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/WindowFrame.h"
@@ -19,6 +20,7 @@ KitNeighbourHooks DefaultNeighbourHooks() {
   KitNeighbourHooks hooks;
   hooks.hudLook = [] { return hud::CurrentHudLook(); };
   hooks.windowFrame = [](float x, float y, float w, float h) { RenderWindowFrame(x, y, w, h, nullptr, false); };
+  hooks.windowBack = RenderSideWindowBack;
   hooks.boxedText = [](int x, int y, const char* text) {
     RenderTextWithColors(text, x, y, 0, 0, 0xFFFFFFFFu, 0xCC000000u, 1);
   };
