@@ -2,7 +2,8 @@
 // (8 pixels a character, 12 a line), the recording draw layer and
 // projection, and a hand-set clock: box sizes and screen-edge clamps, the
 // left and right boxes and when they give way, blank and tail lines, the
-// highlighted line, and the pop-in that runs once per appearance.
+// highlighted line, the pop-in that runs once per appearance, and the item
+// model at the top of the main box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +12,12 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/kit/RowBars.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::ui {
 namespace tooltip_layout_test {
@@ -235,6 +238,105 @@ TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {
   EXPECT_FLOAT_EQ(start.zoom, 0.9f);
   const TooltipPopInFrame half = popIn.Update(3, 90);
   EXPECT_FLOAT_EQ(half.factor, 1.0f - 0.125f);
+}
+
+TEST(TooltipLayoutTest, AnItemModelAreaHeadsTheMainBox) {
+  const struct {
+    const char* why;
+    int cellsWide, cellsHigh;
+    float scale;
+    int width, height;
+  } areas[] = {
+      {"one cell high: 40 pixels a cell", 2, 1, 1.0f, 80, 40},
+      {"taller: 30 pixels a cell", 1, 3, 1.0f, 30, 90},
+      {"in UI scale", 2, 2, 1.5f, 90, 90},
+  };
+  for (const auto& a : areas) {
+    int w = 0, h = 0;
+    TooltipItemModelArea(a.cellsWide, a.cellsHigh, a.scale, a.scale, w, h);
+    EXPECT_EQ(w, a.width) << a.why;
+    EXPECT_EQ(h, a.height) << a.why;
+  }
+  TooltipLayoutInput input;
+  input.x = 320;
+  input.y = 100;
+  input.modelAreaWidth = 120;
+  input.modelAreaHeight = 60;
+  const TooltipLayout layout = LayoutTooltip(Sizes(3), TooltipRequests{}, input);
+  EXPECT_EQ(layout.boxes[kTooltipMainBox].width, 120 + 12) << "at least as wide as the area";
+  EXPECT_EQ(layout.boxes[kTooltipMainBox].height, 39 + 60 + 4) << "the area above the lines";
+}
+
+class TooltipModelDrawTest : public TooltipDrawTest {
+ protected:
+  static constexpr int kSword = 0 * 512 + 3;
+  TooltipModelDrawTest() : kept_(world::CGMItemMng::GetInstance().GetItemAttribute(kSword)) {
+    world::ITEM_ATTRIBUTE& sword = world::CGMItemMng::GetInstance().GetItemAttribute(kSword);
+    sword.CellWidth = 1;
+    sword.CellHeight = 2;
+    GetItem3DHooks().renderItemClipped = [this](float x, float y, float w, float h, int type, int level, int excellent,
+                                                int ancient, bool overlay) {
+      models.push_back({x, y, w, h, type, level, excellent, ancient, overlay});
+    };
+  }
+  ~TooltipModelDrawTest() override {
+    world::CGMItemMng::GetInstance().GetItemAttribute(kSword) = kept_;
+    ResetItem3DHooks();
+  }
+  struct Model {
+    float x, y, w, h;
+    int type, level, excellent, ancient;
+    bool overlay;
+  };
+  std::vector<Model> models;
+
+ private:
+  world::ITEM_ATTRIBUTE kept_;
+};
+
+TEST_F(TooltipModelDrawTest, TheItemsModelStandsAboveTheLinesAndTheTooltipStandsStill) {
+  TooltipLines().Set(0, "Sword", 0, false);
+  TooltipLines().SetHoverKey(7);
+  clock.tickCount = 1000;
+  TooltipTextRequest request;
+  request.x = 320;
+  request.y = 100;
+  request.withItemModel = true;
+  request.modelItem = {kSword, 5 << 3, 1, 2};
+  DrawTooltipBoxes(request, TooltipLines().Lines(1));
+  EXPECT_EQ(ScaledPushes(), 0u) << "no pop-in with an item model, even with a hover key";
+  // The area is 30 x 60 pixels (two cells high); the box is 5 x 8 pixels of
+  // text wide, so 40 + 12, left at 320 - 26.
+  ASSERT_EQ(models.size(), 1u);
+  const Model& m = models[0];
+  EXPECT_FLOAT_EQ(m.x, 294 + 6 + (30 - 20) / 2.0f);
+  EXPECT_FLOAT_EQ(m.y, 100 + (60 - 40) / 2.0f);
+  EXPECT_FLOAT_EQ(m.w, 20);
+  EXPECT_FLOAT_EQ(m.h, 40);
+  EXPECT_EQ(m.type, kSword);
+  EXPECT_EQ(m.level, 5 << 3);
+  EXPECT_EQ(m.excellent, 1);
+  EXPECT_EQ(m.ancient, 2);
+  EXPECT_TRUE(m.overlay) << "over every window";
+  ASSERT_EQ(text.calls.size(), 1u);
+  EXPECT_EQ(text.calls[0].y, 160) << "the lines start below the area";
+
+  // Without a model the same tooltip pops in: the drawing with the model
+  // left the pop-in memory alone.
+  models.clear();
+  projection.calls.clear();
+  TooltipLines().SetHoverKey(7);
+  DrawTooltipText(320, 100, TooltipLines().Lines(1), 3);
+  EXPECT_TRUE(models.empty());
+  EXPECT_EQ(ScaledPushes(), 1u);
+
+  // An item the table does not know has no area and no model.
+  text.calls.clear();
+  request.modelItem.type = 9 * 512 + 500;
+  DrawTooltipBoxes(request, TooltipLines().Lines(1));
+  EXPECT_TRUE(models.empty());
+  ASSERT_EQ(text.calls.size(), 1u);
+  EXPECT_EQ(text.calls[0].y, 100);
 }
 
 }  // namespace tooltip_layout_test

@@ -14,11 +14,13 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/RowBars.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::ui {
 
@@ -175,6 +177,28 @@ void DrawColumns(const TooltipLine& line, const TooltipBox& box, int row, int he
   }
 }
 
+// The attribute record of the item whose model heads the tooltip; null
+// without one.
+const world::ITEM_ATTRIBUTE* TooltipModelAttribute(const TooltipTextRequest& request) {
+  if (!request.withItemModel || request.modelItem.type < 0 || request.modelItem.type >= 8192) return nullptr;
+  const world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(request.modelItem.type);
+  return a.CellWidth != 0 && a.CellHeight != 0 ? &a : nullptr;
+}
+
+// The item's model centred in the area at the top of the main box, over
+// every window.
+void DrawTooltipItemModel(const TooltipModelItem& item, const world::ITEM_ATTRIBUTE& attribute, const TooltipBox& main,
+                          int areaWidth, int areaHeight, float scaleX, float scaleY) {
+  const float width = attribute.GetPixelWidth();
+  const float height = attribute.GetPixelHeight();
+  const float left = static_cast<float>(main.left) + 6.0f + (static_cast<float>(areaWidth) - width * scaleX) / 2.0f;
+  const float top = static_cast<float>(main.top) + (static_cast<float>(areaHeight) - height * scaleY) / 2.0f;
+  BeginItem3DRender();
+  RenderItem3DModel(left / scaleX, top / scaleY, width, height, item.type, item.levelWord, item.excellent, item.ancient,
+                    true);
+  EndItem3DRender();
+}
+
 }  // namespace
 
 TooltipRgb TooltipColor(int colorCode) {
@@ -246,6 +270,10 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
   input.screenWidth = client::GetScreenWidth();
   input.screenHeight = client::GetScreenHeight();
   input.spacing = masterTree ? kMasterTreeLineSpacing : kLineSpacing;
+  const world::ITEM_ATTRIBUTE* modelAttribute = TooltipModelAttribute(request);
+  if (modelAttribute != nullptr)
+    TooltipItemModelArea(modelAttribute->CellWidth, modelAttribute->CellHeight, scaleX, scaleY, input.modelAreaWidth,
+                         input.modelAreaHeight);
   std::vector<TooltipLineSize> sizes;
   sizes.reserve(lines.size());
   // A line the font gives no height (a bare "\n") is as high as a letter.
@@ -256,8 +284,10 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
   }
   const TooltipLayout layout = LayoutTooltip(sizes, requests, input);
 
-  const TooltipPopInFrame popIn =
-      TooltipPopInMemory().Update(requests.hoverKey, client::GetClientTickCount());
+  // A tooltip that shows its item's model stands still.
+  const TooltipPopInFrame popIn = request.withItemModel
+                                      ? TooltipPopInFrame{}
+                                      : TooltipPopInMemory().Update(requests.hoverKey, client::GetClientTickCount());
   if (popIn.animating) {
     // The zoom centre: the middle of all the boxes with their backgrounds.
     int left = 1 << 30, right = -(1 << 30), top = 1 << 30, bottom = -(1 << 30);
@@ -290,6 +320,13 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
 
   std::array<float, 3> rowY{};
   for (size_t i = 0; i < rowY.size(); ++i) rowY[i] = static_cast<float>(layout.boxes[i].top);
+  if (modelAttribute != nullptr) {
+    DrawTooltipItemModel(request.modelItem, *modelAttribute, layout.boxes[kTooltipMainBox], input.modelAreaWidth,
+                         input.modelAreaHeight, scaleX, scaleY);
+    // Models leave their own colour and blending behind.
+    KitDraw().SetColor(1, 1, 1, popIn.factor);
+    rowY[kTooltipMainBox] += static_cast<float>(input.modelAreaHeight);
+  }
   for (size_t i = 0; i < lines.size(); ++i) {
     const TooltipLine& line = lines[i];
     const int boxIndex = layout.boxOfLine[i];
