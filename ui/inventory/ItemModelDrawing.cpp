@@ -20,6 +20,7 @@
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
 #include "ui/NewUISystem.h"
+#include "ui/inventory/ItemModelPoses.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/UI3DRenderMng.h"
@@ -99,9 +100,16 @@ bool ItemPixelSize(int itemType, int& width, int& height) {
 void DrawItemModel(float x, float y, float w, float h, int itemType, int level, int option1, int option2,
                    bool overlay) {
   if (w <= 0 || h <= 0) return;
-  const int modelType =
-      world::MODEL_ITEM + DisplayedItemType(itemType, client::GetClientCustomData().FindCustomItem(itemType));
+  const int shownType = DisplayedItemType(itemType, client::GetClientCustomData().FindCustomItem(itemType));
+  const ItemModelPose* pose = FindItemModelPose(shownType, level);
+  if (pose != nullptr && pose->clearsLevel) level = -1;
+  int modelType = ShownItemModel(PosedItemModelNumber(shownType, level), level);
   assets::BMD* model = world::FindLoadedModel(modelType);
+  // An extra model the game folder does not hold leaves the item its own.
+  if ((model == nullptr || model->NumMeshs <= 0) && modelType != world::MODEL_ITEM + shownType) {
+    modelType = world::MODEL_ITEM + shownType;
+    model = world::FindLoadedModel(modelType);
+  }
   if (model == nullptr || model->NumMeshs <= 0) return;
   const ModelBox* box = BoxOf(modelType, *model);
   if (box == nullptr) return;
