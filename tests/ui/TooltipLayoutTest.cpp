@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "tests/support/FakeClockService.h"
+#include "tests/support/ItemTooltipJsonFixture.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/kit/RowBars.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
@@ -205,6 +207,28 @@ TEST_F(TooltipDrawTest, TheNewStyleDrawsAFramedBoxAndItsOwnPalette) {
     EXPECT_EQ(text.calls[1].bgColor, newStyle ? 0u : PackColor(160, 0, 0, 255)) << "only the classic code 5 is banded";
   }
   SetTooltipNewStyle(false);
+}
+
+TEST_F(TooltipDrawTest, AnItemsConfiguredBoxStandsInEitherStyle) {
+  test::ItemTooltipJsonFixture json;
+  json.Save(R"({"items": [{"type": 13, "index": 8,
+                "background": {"color": "#102030", "border": "#FF0000", "border_size": 2}}]})",
+            1);
+  json.Wait(500);
+  ReloadItemTooltipJsonIfChanged();
+  BeginItemTooltipJson(13 * 512 + 8, 0);
+  TooltipLines().Set(0, "Ring", 0, false);
+  for (bool newStyle : {false, true}) {
+    SetTooltipNewStyle(newStyle);
+    draw.calls.clear();
+    DrawTooltipText(320, 100, TooltipLines().Lines(1), 3);
+    size_t framePieces = 0;
+    for (const kittest::DrawCall& c : draw.Quads()) framePieces += c.texture == kFrameBoxTexture ? 1 : 0;
+    EXPECT_EQ(framePieces, 0u) << (newStyle ? "new style" : "classic") << ": no framed box";
+    EXPECT_EQ(draw.OfKind("rect").size(), 5u) << "the border's four strips and the fill";
+  }
+  SetTooltipNewStyle(false);
+  EndItemTooltipJson();
 }
 
 TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {

@@ -39,6 +39,8 @@ constexpr float kPi = 3.14159265f;
 constexpr float kWindowLight = 1.0f;
 constexpr float kSpinPerTick = 14.0f;
 constexpr unsigned kInGameShopWindow = 65;
+constexpr uint8_t kLuckyItemKind = 4;
+constexpr int kExtendedPartPass = 12033;
 
 float g_hoverSpin = 0.0f;
 
@@ -111,6 +113,8 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
     model = world::FindLoadedModel(modelType);
   }
   if (model == nullptr || model->NumMeshs <= 0) return;
+  // A lucky item draws the extended pass of its part drawing.
+  if (world::CGMItemMng::GetInstance().GetItemAttribute(shownType).Kind3 == kLuckyItemKind) option2 = kExtendedPartPass;
   const ModelBox* box = BoxOf(modelType, *model);
   if (box == nullptr) return;
   const float extents[3] = {box->high[0] - box->low[0], box->high[1] - box->low[1], box->high[2] - box->low[2]};

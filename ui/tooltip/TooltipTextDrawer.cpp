@@ -104,10 +104,10 @@ void DrawConfiguredBackground(float x, float y, float w, float h, const TooltipR
   FillPixelRect(x, y, w, h, unit(fill[0]), unit(fill[1]), unit(fill[2]), unit(fill[3]) * factor);
 }
 
-// The classic background: a one-pixel black frame around the rectangle and
-// the rectangle in translucent black, or the configured box of the item
-// tooltip being drawn.
-void DrawClassicBackground(const TooltipBox& box, float factor) {
+// A box's background: the configured box of the item tooltip being drawn,
+// else the framed box of the new style, else the classic one-pixel black
+// frame around the rectangle in translucent black.
+void DrawBoxBackground(const TooltipBox& box, float factor) {
   const float x = static_cast<float>(box.left);
   const float y = static_cast<float>(box.top - kBackgroundAbove);
   const float w = static_cast<float>(box.width);
@@ -116,6 +116,11 @@ void DrawClassicBackground(const TooltipBox& box, float factor) {
   int borderSize = 0;
   if (GetCurrentTooltipBackground(fill, border, borderSize)) {
     DrawConfiguredBackground(x, y, w, h, fill, border, borderSize, factor);
+    return;
+  }
+  if (g_newStyle) {
+    KitDraw().SetColor(1, 1, 1, factor);
+    RenderFrameBox(x, y, w, h, false);
     return;
   }
   FillPixelRect(x - 1, y - 1, w + 2, 1, 0, 0, 0, factor);
@@ -306,14 +311,7 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
 
   if (request.background == 1)
     for (const TooltipBox& box : layout.boxes) {
-      if (!box.used) continue;
-      if (g_newStyle) {
-        KitDraw().SetColor(1, 1, 1, popIn.factor);
-        RenderFrameBox(static_cast<float>(box.left), static_cast<float>(box.top - kBackgroundAbove),
-                       static_cast<float>(box.width), static_cast<float>(box.height + kBackgroundExtra), false);
-      } else {
-        DrawClassicBackground(box, popIn.factor);
-      }
+      if (box.used) DrawBoxBackground(box, popIn.factor);
     }
   // The text takes the current colour as a tint: the backgrounds leave it black.
   if (request.background == 1) KitDraw().SetColor(1, 1, 1, popIn.factor);
