@@ -209,6 +209,20 @@ TEST_F(TooltipDrawTest, TheNewStyleDrawsAFramedBoxAndItsOwnPalette) {
   SetTooltipNewStyle(false);
 }
 
+TEST_F(TooltipDrawTest, ARarityTagAndItsRestDrawInTheRaritysColour) {
+  TooltipLines().Set(0, "[Raro] Dano +5", 0, false);
+  TooltipLines().Set(1, "[Nada] Dano +5", 0, false);  // no rarity of that name
+  DrawTooltipText(320, 100, TooltipLines().Lines(2), 3);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"[Raro]", " Dano +5", "[Nada] Dano +5"}));
+  ASSERT_EQ(text.calls.size(), 3u);
+  EXPECT_EQ(text.calls[0].textColor, PackColor(238, 130, 238, 255));
+  EXPECT_EQ(text.calls[1].textColor, PackColor(238, 130, 238, 255));
+  EXPECT_EQ(text.calls[1].x, text.calls[0].x + 6 * 8 + 4) << "the rest after the tag and a 4-pixel gap";
+  // Box 14 x 8 + 12 = 124 wide from 320 - 62; the pair, 52 + 64 wide, centred in it.
+  EXPECT_EQ(text.calls[0].x, 258 + (124 - 116) / 2);
+  EXPECT_EQ(text.calls[2].textColor, PackColor(255, 255, 255, 255));
+}
+
 TEST_F(TooltipDrawTest, AnItemsConfiguredBoxStandsInEitherStyle) {
   test::ItemTooltipJsonFixture json;
   json.Save(R"({"items": [{"type": 13, "index": 8,

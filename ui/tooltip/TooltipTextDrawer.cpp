@@ -7,6 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "text/NumberAnimation.h"
+#include "text/TranslationTable.h"
 #include "ui/ChatDrawing.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIOrigin.h"
@@ -21,6 +22,7 @@
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/CustomExcellentOptions.h"
 
 namespace qx::ui {
 
@@ -71,6 +73,8 @@ constexpr float kBackgroundAlpha = 0.8f;
 constexpr int kBackgroundAbove = 8;
 constexpr int kBackgroundExtra = 14;
 constexpr size_t kLongestHead = 255;
+constexpr size_t kLongestRarityTag = 63;
+constexpr int kRarityCount = 6;
 
 bool g_newStyle = false;
 
@@ -168,6 +172,27 @@ void DrawTailLine(const std::string& text, int tailLength, const TooltipBox& box
   lineHeight = std::max(headSize.cy, tailSize.cy);
 }
 
+// A line led by a rarity tag: the tag and then the rest right after it, both
+// in the rarity's colour; centred by hand with alignment 3.
+void DrawRarityLine(const std::string& text, size_t tagLength, TooltipRgb rarity, const TooltipBox& box, float rowY,
+                    int alignment, const LineColors& colors, float scaleX, float scaleY, int& lineHeight) {
+  IKitTextRenderer& kit = KitText();
+  const std::string tag = text.substr(0, std::min(tagLength, kLongestRarityTag));
+  const std::string rest = text.substr(tagLength);
+  const KitTextExtent tagSize = kit.GetTextExtentPoint(tag.c_str());
+  const KitTextExtent restSize = kit.GetTextExtentPoint(rest.c_str());
+  const float tagWidth = static_cast<float>(tagSize.cx + 4);
+  float left = static_cast<float>(box.left);
+  if (alignment == 3) left += (static_cast<float>(box.width) - tagWidth - static_cast<float>(restSize.cx)) / 2.0f;
+  const int y = static_cast<int>(rowY / scaleY);
+  const uint32_t color = Packed(rarity, 255);
+  RenderTextWithColors(tag.c_str(), static_cast<int>(left / scaleX), y, static_cast<int>(tagWidth / scaleX), 0, color,
+                       colors.background, 1);
+  RenderTextWithColors(rest.c_str(), static_cast<int>((left + tagWidth) / scaleX), y,
+                       static_cast<int>(static_cast<float>(restSize.cx + 8) / scaleX), 0, color, colors.background, 1);
+  lineHeight = std::max(tagSize.cy, restSize.cy);
+}
+
 // A table line: each column centred in its share of the box.
 void DrawColumns(const TooltipLine& line, const TooltipBox& box, int row, int height, const LineColors& colors,
                  float scaleX) {
@@ -205,6 +230,19 @@ void DrawTooltipItemModel(const TooltipModelItem& item, const world::ITEM_ATTRIB
 }
 
 }  // namespace
+
+bool FindTooltipRarityTag(const std::string& text, size_t& tagLength, TooltipRgb& color) {
+  if (text.empty() || text[0] != '[') return false;
+  for (int i = 0; i < kRarityCount; ++i) {
+    const std::string tag = "[" + text::TranslateText(world::GetRarityName(i)) + "]";
+    if (text.compare(0, tag.size(), tag) != 0) continue;
+    const std::array<uint8_t, 3> rgb = world::GetRarityColor(i);
+    tagLength = tag.size();
+    color = {rgb[0], rgb[1], rgb[2]};
+    return true;
+  }
+  return false;
+}
 
 TooltipRgb TooltipColor(int colorCode) {
   if (IsPackedColorCode(colorCode)) {
@@ -339,7 +377,11 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
     const int row = static_cast<int>(y / scaleY);
     const bool tail = static_cast<int>(i) == requests.tailLine && requests.tailLength > 0 &&
                       static_cast<size_t>(requests.tailLength) < line.text.size();
-    if (tail) {
+    size_t tagLength = 0;
+    TooltipRgb rarity;
+    if (FindTooltipRarityTag(line.text, tagLength, rarity)) {
+      DrawRarityLine(line.text, tagLength, rarity, box, y, request.alignment, colors, scaleX, scaleY, height);
+    } else if (tail) {
       DrawTailLine(line.text, requests.tailLength, box, y, request.alignment, colors, scaleX, scaleY, height);
     } else if (!line.columns.empty()) {
       DrawColumns(line, box, row, static_cast<int>(static_cast<float>(height) / scaleY), colors, scaleX);
