@@ -3,7 +3,8 @@
 // is pressed and the sheet dragged right over the inventory's grid; the red
 // healing potions of the grid's first cell, drawn as a model before, no
 // longer show through the sheet that covers them (the sheet in its classic
-// form). The pictures go beside the
+// form). The inventory dragged left by its own title strip takes the
+// potions' model along to its grid's new place. The pictures go beside the
 // road's pictures.
 #include <gtest/gtest.h>
 
@@ -109,6 +110,52 @@ TEST_F(EndToEndWindowCover, ASheetDraggedOverTheInventoryHidesTheModelsItCovers)
       kStepLimit, covered);
   covered.WritePng(kCaptureFolder + "/cover-8-sheet-over-inventory.png");
   EXPECT_TRUE(hidden) << "the dragged sheet did not hide the potions' model it covers\n" << Log();
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndWindowCover, ADraggedInventoryTakesItsItemModelsAlong) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  qx::client::UiScaleInputs in;
+  in.width = static_cast<float>(windowWidth_);
+  in.height = static_cast<float>(windowHeight_);
+  in.uiMode = 1;
+  in.hudLook = 6;
+  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float inventoryLeft = ui.virtualWidth - kInventoryWidth;
+  const int cellW = px(kCell), cellH = py(kCell);
+  const auto potionAt = [&](const qx::test::ScreenPicture& p, float left) {
+    return PotionRedPixels(p.Region(windowX_ + px(left + kGridLeft), windowY_ + py(kGridTop), cellW, cellH)) >
+           cellW * cellH / 20;
+  };
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
+  qx::test::ScreenPicture potion;
+  ASSERT_TRUE(driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return potionAt(p, inventoryLeft); },
+                                   kStepLimit, potion))
+      << "the potions' model never showed in the first cell\n"
+      << Log();
+
+  const int grabX = windowX_ + px(inventoryLeft + kInventoryWidth / 2), grabY = windowY_ + py(8);
+  driver_->MoveTo(grabX, grabY);
+  driver_->PressLeftAt(grabX, grabY);
+  constexpr int kSteps = 6;
+  for (int step = 1; step <= kSteps; ++step) {
+    driver_->MoveTo(grabX - px(kDragUnits * static_cast<float>(step) / kSteps), grabY);
+  }
+  driver_->ReleaseLeft();
+  driver_->MoveTo(windowX_ + px(ui.virtualWidth / 3), windowY_ + py(ui.virtualHeight / 3));
+  qx::test::ScreenPicture moved;
+  const bool along = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return potionAt(p, inventoryLeft - kDragUnits); }, kStepLimit, moved);
+  moved.WritePng(kCaptureFolder + "/cover-9-inventory-dragged.png");
+  EXPECT_TRUE(along) << "the potions' model did not go along with the dragged inventory\n" << Log();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

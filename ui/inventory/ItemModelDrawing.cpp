@@ -20,6 +20,7 @@
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIOrigin.h"
 #include "ui/inventory/ItemModelPoses.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/KeyStates.h"
@@ -141,7 +142,13 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
   gfx::GLStateCache& cache = gfx::GetGLStateCache();
   const bool fog = cache.fogSwitch;
   cache.fogSwitch = false;
-  gfx::SetCameraState(camera, static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), true);
+  // The rectangle is the window's own: a dragged window's models go along
+  // with its drawing origin (the spin below tests the mouse in the window's
+  // own units, as the scope gives it).
+  const float shownX = x + GetUIOriginX();
+  const float shownY = y + GetUIOriginY();
+  gfx::SetCameraState(camera, static_cast<int>(shownX), static_cast<int>(shownY), static_cast<int>(w),
+                      static_cast<int>(h), true);
   gfx::ClearGraphics(gfx::kClearDepth);
   // The windows' 2D drawing leaves its blend mode on; the model is drawn opaque.
   gfx::DisableAlphaBlend();
