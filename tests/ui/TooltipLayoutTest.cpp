@@ -15,6 +15,7 @@
 #include "ui/kit/RowBars.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
+#include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
@@ -207,6 +208,19 @@ TEST_F(TooltipDrawTest, TheNewStyleDrawsAFramedBoxAndItsOwnPalette) {
     EXPECT_EQ(text.calls[1].bgColor, newStyle ? 0u : PackColor(160, 0, 0, 255)) << "only the classic code 5 is banded";
   }
   SetTooltipNewStyle(false);
+}
+
+TEST_F(TooltipDrawTest, ACustomColourCodeFromAThousandDrawsItsColour) {
+  ResetItemTooltipJson();
+  const TooltipColorCode gold = RegisterTooltipColor(228, 190, 40, 255);
+  ASSERT_GE(gold, kFirstFreeTooltipColor);
+  TooltipLines().Set(0, "Lendaria", gold, true);
+  TooltipLines().Set(1, "Unknown", gold + 5, false);  // no colour of that code: white
+  DrawTooltipText(320, 100, TooltipLines().Lines(2), 3);
+  ASSERT_EQ(text.calls.size(), 2u);
+  EXPECT_EQ(text.calls[0].textColor, PackColor(228, 190, 40, 255));
+  EXPECT_EQ(text.calls[1].textColor, PackColor(255, 255, 255, 255));
+  ResetItemTooltipJson();
 }
 
 TEST_F(TooltipDrawTest, ARarityTagAndItsRestDrawInTheRaritysColour) {
