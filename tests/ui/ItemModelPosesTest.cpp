@@ -71,5 +71,26 @@ TEST(ItemModelPosesTest, TheFireworksModelFollowsItsLevelBits) {
   EXPECT_EQ(ShownItemModel(1304 + Type(0, 1), Word(0)), 1304 + Type(0, 1)) << "any other model stays";
 }
 
+TEST(ItemModelPosesTest, TheChosenModelAndTheLevelWordItIsDrawnWith) {
+  const struct {
+    const char* why;
+    int type, levelWord;
+    int model, drawnLevelWord;
+  } cases[] = {
+      {"a row drawn without a level keeps its extra model", Type(14, 23), Word(1), 9534, -1},
+      {"at another level the same item is its own", Type(14, 23), Word(2), 1304 + Type(14, 23), Word(2)},
+      {"the fireworks at level 0 show their level-0 model", Type(14, 12), Word(0), 9522, Word(0)},
+      {"at level 1 their own model", Type(14, 12), Word(1), 1304 + Type(14, 12), Word(1)},
+      {"at level 2 their level-2 model", Type(14, 12), Word(2), 9523, Word(2)},
+      {"an armour piece's extra model keeps its level", Type(8, 60), Word(7), 739, Word(7)},
+      {"a sword is its own model", Type(0, 1), Word(9), 1304 + Type(0, 1), Word(9)},
+  };
+  for (const auto& c : cases) {
+    int levelWord = c.levelWord;
+    EXPECT_EQ(ChooseItemModel(c.type, levelWord), c.model) << c.why;
+    EXPECT_EQ(levelWord, c.drawnLevelWord) << c.why;
+  }
+}
+
 }  // namespace item_model_poses_test
 }  // namespace qx::ui

@@ -104,10 +104,7 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
                    bool overlay) {
   if (w <= 0 || h <= 0) return;
   const int shownType = DisplayedItemType(itemType, client::GetClientCustomData().FindCustomItem(itemType));
-  const ItemModelPose* pose = FindItemModelPose(shownType, level);
-  const int posedModel = PosedItemModelNumber(shownType, level);
-  if (pose != nullptr && pose->clearsLevel) level = -1;
-  int modelType = ShownItemModel(posedModel, level);
+  int modelType = ChooseItemModel(shownType, level);
   assets::BMD* model = world::FindLoadedModel(modelType);
   // An extra model the game folder does not hold leaves the item its own.
   if ((model == nullptr || model->NumMeshs <= 0) && modelType != world::MODEL_ITEM + shownType) {

@@ -93,4 +93,11 @@ int ShownItemModel(int model, int levelWord) {
   return model;
 }
 
+int ChooseItemModel(int itemType, int& levelWord) {
+  const ItemModelPose* pose = FindItemModelPose(itemType, levelWord);
+  const int model = PosedItemModelNumber(itemType, levelWord);
+  if (pose != nullptr && pose->clearsLevel) levelWord = -1;
+  return ShownItemModel(model, levelWord);
+}
+
 }  // namespace qx::ui

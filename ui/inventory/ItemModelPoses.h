@@ -30,4 +30,9 @@ int PosedItemModelNumber(int itemType, int levelWord);
 // model shows one extra model at level 0 and another at level 2.
 int ShownItemModel(int model, int levelWord);
 
+// The model an item is drawn with at its level word, after its pose row and
+// the fireworks' levels; the level word becomes -1 for a row drawn without
+// a level.
+int ChooseItemModel(int itemType, int& levelWord);
+
 }  // namespace qx::ui
