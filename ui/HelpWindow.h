@@ -35,12 +35,22 @@ struct TooltipLine {
 // halfWidth is above 0, else as wide as its widest line; the text alignment
 // code of each line in its box (1 left, 3 centred); backgrounds drawn when
 // background is 1.
+// With withItemModel the model of modelItem stands at the top of the main
+// box, above its lines, and the tooltip does not pop in.
+struct TooltipModelItem {
+  int type = -1;  // group * 512 + index; -1 none
+  int levelWord = 0;
+  int excellent = 0;
+  int ancient = 0;
+};
 struct TooltipTextRequest {
   int x = 0, y = 0;
   int halfWidth = 0;
   int alignment = 3;
   int placement = 0;
   int background = 1;
+  bool withItemModel = false;
+  TooltipModelItem modelItem;
 };
 
 // The tooltip drawer the item texts subsystem supplies: the lines as the

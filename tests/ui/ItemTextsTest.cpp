@@ -203,5 +203,23 @@ TEST_F(ItemTextsTest, FormattedAmountsAreRecentForTwoSeconds) {
   EXPECT_FALSE(text::HasAnimatableNumber("Preço 45.000"));
 }
 
+TEST_F(ItemTextsTest, TheRecentAmountsKeepSixtyFourTextsAndReplaceTheOneUsedLongestAgo) {
+  const auto amount = [](int i) { return std::to_string(10000 + i); };
+  for (int i = 0; i < 64; ++i) {
+    clock_.tickCount = 20000 + static_cast<uint32_t>(i);
+    RememberGroupedNumber(amount(i).c_str());
+  }
+  clock_.tickCount = 20100;
+  RememberGroupedNumber(amount(0).c_str());  // the first text again: one entry, used just now
+  RememberGroupedNumber("999");              // too short: no entry, nothing replaced
+  RememberGroupedNumber(nullptr);
+  for (int i = 0; i < 64; ++i) EXPECT_TRUE(text::HasAnimatableNumber(("Total " + amount(i)).c_str())) << i;
+  RememberGroupedNumber("77.777");  // the 65th text takes the place of the one used longest ago
+  EXPECT_TRUE(text::HasAnimatableNumber("Total 77.777"));
+  EXPECT_TRUE(text::HasAnimatableNumber(("Total " + amount(0)).c_str())) << "renewed, so it stays";
+  EXPECT_FALSE(text::HasAnimatableNumber(("Total " + amount(1)).c_str())) << "used longest ago, so replaced";
+  EXPECT_TRUE(text::HasAnimatableNumber(("Total " + amount(2)).c_str()));
+}
+
 }  // namespace item_texts_test
 }  // namespace qx::ui

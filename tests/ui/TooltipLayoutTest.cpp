@@ -2,19 +2,25 @@
 // (8 pixels a character, 12 a line), the recording draw layer and
 // projection, and a hand-set clock: box sizes and screen-edge clamps, the
 // left and right boxes and when they give way, blank and tail lines, the
-// highlighted line, and the pop-in that runs once per appearance.
+// highlighted line, the pop-in that runs once per appearance, and the item
+// model at the top of the main box.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/support/FakeClockService.h"
+#include "tests/support/ItemTooltipJsonFixture.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/kit/RowBars.h"
+#include "ui/kit/UI3DRenderMng.h"
+#include "ui/tooltip/ItemTooltipConfiguredLines.h"
+#include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::ui {
 namespace tooltip_layout_test {
@@ -204,6 +210,55 @@ TEST_F(TooltipDrawTest, TheNewStyleDrawsAFramedBoxAndItsOwnPalette) {
   SetTooltipNewStyle(false);
 }
 
+TEST_F(TooltipDrawTest, ACustomColourCodeFromAThousandDrawsItsColour) {
+  ResetItemTooltipJson();
+  const TooltipColorCode gold = RegisterTooltipColor(228, 190, 40, 255);
+  ASSERT_GE(gold, kFirstFreeTooltipColor);
+  TooltipLines().Set(0, "Lendaria", gold, true);
+  TooltipLines().Set(1, "Unknown", gold + 5, false);  // no colour of that code: white
+  DrawTooltipText(320, 100, TooltipLines().Lines(2), 3);
+  ASSERT_EQ(text.calls.size(), 2u);
+  EXPECT_EQ(text.calls[0].textColor, PackColor(228, 190, 40, 255));
+  EXPECT_EQ(text.calls[1].textColor, PackColor(255, 255, 255, 255));
+  ResetItemTooltipJson();
+}
+
+TEST_F(TooltipDrawTest, ARarityTagAndItsRestDrawInTheRaritysColour) {
+  TooltipLines().Set(0, "[Raro] Dano +5", 0, false);
+  TooltipLines().Set(1, "[Nada] Dano +5", 0, false);  // no rarity of that name
+  DrawTooltipText(320, 100, TooltipLines().Lines(2), 3);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"[Raro]", " Dano +5", "[Nada] Dano +5"}));
+  ASSERT_EQ(text.calls.size(), 3u);
+  EXPECT_EQ(text.calls[0].textColor, PackColor(238, 130, 238, 255));
+  EXPECT_EQ(text.calls[1].textColor, PackColor(238, 130, 238, 255));
+  EXPECT_EQ(text.calls[1].x, text.calls[0].x + 6 * 8 + 4) << "the rest after the tag and a 4-pixel gap";
+  // Box 14 x 8 + 12 = 124 wide from 320 - 62; the pair, 52 + 64 wide, centred in it.
+  EXPECT_EQ(text.calls[0].x, 258 + (124 - 116) / 2);
+  EXPECT_EQ(text.calls[2].textColor, PackColor(255, 255, 255, 255));
+}
+
+TEST_F(TooltipDrawTest, AnItemsConfiguredBoxStandsInEitherStyle) {
+  test::ItemTooltipJsonFixture json;
+  json.Save(R"({"items": [{"type": 13, "index": 8,
+                "background": {"color": "#102030", "border": "#FF0000", "border_size": 2}}]})",
+            1);
+  json.Wait(500);
+  ReloadItemTooltipJsonIfChanged();
+  BeginItemTooltipJson(13 * 512 + 8, 0);
+  TooltipLines().Set(0, "Ring", 0, false);
+  for (bool newStyle : {false, true}) {
+    SetTooltipNewStyle(newStyle);
+    draw.calls.clear();
+    DrawTooltipText(320, 100, TooltipLines().Lines(1), 3);
+    size_t framePieces = 0;
+    for (const kittest::DrawCall& c : draw.Quads()) framePieces += c.texture == kFrameBoxTexture ? 1 : 0;
+    EXPECT_EQ(framePieces, 0u) << (newStyle ? "new style" : "classic") << ": no framed box";
+    EXPECT_EQ(draw.OfKind("rect").size(), 5u) << "the border's four strips and the fill";
+  }
+  SetTooltipNewStyle(false);
+  EndItemTooltipJson();
+}
+
 TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {
   TooltipLines().Set(0, "Sword", 0, false);
   const struct {
@@ -235,6 +290,105 @@ TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {
   EXPECT_FLOAT_EQ(start.zoom, 0.9f);
   const TooltipPopInFrame half = popIn.Update(3, 90);
   EXPECT_FLOAT_EQ(half.factor, 1.0f - 0.125f);
+}
+
+TEST(TooltipLayoutTest, AnItemModelAreaHeadsTheMainBox) {
+  const struct {
+    const char* why;
+    int cellsWide, cellsHigh;
+    float scale;
+    int width, height;
+  } areas[] = {
+      {"one cell high: 40 pixels a cell", 2, 1, 1.0f, 80, 40},
+      {"taller: 30 pixels a cell", 1, 3, 1.0f, 30, 90},
+      {"in UI scale", 2, 2, 1.5f, 90, 90},
+  };
+  for (const auto& a : areas) {
+    int w = 0, h = 0;
+    TooltipItemModelArea(a.cellsWide, a.cellsHigh, a.scale, a.scale, w, h);
+    EXPECT_EQ(w, a.width) << a.why;
+    EXPECT_EQ(h, a.height) << a.why;
+  }
+  TooltipLayoutInput input;
+  input.x = 320;
+  input.y = 100;
+  input.modelAreaWidth = 120;
+  input.modelAreaHeight = 60;
+  const TooltipLayout layout = LayoutTooltip(Sizes(3), TooltipRequests{}, input);
+  EXPECT_EQ(layout.boxes[kTooltipMainBox].width, 120 + 12) << "at least as wide as the area";
+  EXPECT_EQ(layout.boxes[kTooltipMainBox].height, 39 + 60 + 4) << "the area above the lines";
+}
+
+class TooltipModelDrawTest : public TooltipDrawTest {
+ protected:
+  static constexpr int kSword = 0 * 512 + 3;
+  TooltipModelDrawTest() : kept_(world::CGMItemMng::GetInstance().GetItemAttribute(kSword)) {
+    world::ITEM_ATTRIBUTE& sword = world::CGMItemMng::GetInstance().GetItemAttribute(kSword);
+    sword.CellWidth = 1;
+    sword.CellHeight = 2;
+    GetItem3DHooks().renderItemClipped = [this](float x, float y, float w, float h, int type, int level, int excellent,
+                                                int ancient, bool overlay) {
+      models.push_back({x, y, w, h, type, level, excellent, ancient, overlay});
+    };
+  }
+  ~TooltipModelDrawTest() override {
+    world::CGMItemMng::GetInstance().GetItemAttribute(kSword) = kept_;
+    ResetItem3DHooks();
+  }
+  struct Model {
+    float x, y, w, h;
+    int type, level, excellent, ancient;
+    bool overlay;
+  };
+  std::vector<Model> models;
+
+ private:
+  world::ITEM_ATTRIBUTE kept_;
+};
+
+TEST_F(TooltipModelDrawTest, TheItemsModelStandsAboveTheLinesAndTheTooltipStandsStill) {
+  TooltipLines().Set(0, "Sword", 0, false);
+  TooltipLines().SetHoverKey(7);
+  clock.tickCount = 1000;
+  TooltipTextRequest request;
+  request.x = 320;
+  request.y = 100;
+  request.withItemModel = true;
+  request.modelItem = {kSword, 5 << 3, 1, 2};
+  DrawTooltipBoxes(request, TooltipLines().Lines(1));
+  EXPECT_EQ(ScaledPushes(), 0u) << "no pop-in with an item model, even with a hover key";
+  // The area is 30 x 60 pixels (two cells high); the box is 5 x 8 pixels of
+  // text wide, so 40 + 12, left at 320 - 26.
+  ASSERT_EQ(models.size(), 1u);
+  const Model& m = models[0];
+  EXPECT_FLOAT_EQ(m.x, 294 + 6 + (30 - 20) / 2.0f);
+  EXPECT_FLOAT_EQ(m.y, 100 + (60 - 40) / 2.0f);
+  EXPECT_FLOAT_EQ(m.w, 20);
+  EXPECT_FLOAT_EQ(m.h, 40);
+  EXPECT_EQ(m.type, kSword);
+  EXPECT_EQ(m.level, 5 << 3);
+  EXPECT_EQ(m.excellent, 1);
+  EXPECT_EQ(m.ancient, 2);
+  EXPECT_TRUE(m.overlay) << "over every window";
+  ASSERT_EQ(text.calls.size(), 1u);
+  EXPECT_EQ(text.calls[0].y, 160) << "the lines start below the area";
+
+  // Without a model the same tooltip pops in: the drawing with the model
+  // left the pop-in memory alone.
+  models.clear();
+  projection.calls.clear();
+  TooltipLines().SetHoverKey(7);
+  DrawTooltipText(320, 100, TooltipLines().Lines(1), 3);
+  EXPECT_TRUE(models.empty());
+  EXPECT_EQ(ScaledPushes(), 1u);
+
+  // An item the table does not know has no area and no model.
+  text.calls.clear();
+  request.modelItem.type = 9 * 512 + 500;
+  DrawTooltipBoxes(request, TooltipLines().Lines(1));
+  EXPECT_TRUE(models.empty());
+  ASSERT_EQ(text.calls.size(), 1u);
+  EXPECT_EQ(text.calls[0].y, 100);
 }
 
 }  // namespace tooltip_layout_test

@@ -20,6 +20,8 @@
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIOrigin.h"
+#include "ui/inventory/ItemModelPoses.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/UI3DRenderMng.h"
@@ -38,6 +40,8 @@ constexpr float kPi = 3.14159265f;
 constexpr float kWindowLight = 1.0f;
 constexpr float kSpinPerTick = 14.0f;
 constexpr unsigned kInGameShopWindow = 65;
+constexpr uint8_t kLuckyItemKind = 4;
+constexpr int kExtendedPartPass = 12033;
 
 float g_hoverSpin = 0.0f;
 
@@ -99,10 +103,17 @@ bool ItemPixelSize(int itemType, int& width, int& height) {
 void DrawItemModel(float x, float y, float w, float h, int itemType, int level, int option1, int option2,
                    bool overlay) {
   if (w <= 0 || h <= 0) return;
-  const int modelType =
-      world::MODEL_ITEM + DisplayedItemType(itemType, client::GetClientCustomData().FindCustomItem(itemType));
+  const int shownType = DisplayedItemType(itemType, client::GetClientCustomData().FindCustomItem(itemType));
+  int modelType = ChooseItemModel(shownType, level);
   assets::BMD* model = world::FindLoadedModel(modelType);
+  // An extra model the game folder does not hold leaves the item its own.
+  if ((model == nullptr || model->NumMeshs <= 0) && modelType != world::MODEL_ITEM + shownType) {
+    modelType = world::MODEL_ITEM + shownType;
+    model = world::FindLoadedModel(modelType);
+  }
   if (model == nullptr || model->NumMeshs <= 0) return;
+  // A lucky item draws the extended pass of its part drawing.
+  if (world::CGMItemMng::GetInstance().GetItemAttribute(shownType).Kind3 == kLuckyItemKind) option2 = kExtendedPartPass;
   const ModelBox* box = BoxOf(modelType, *model);
   if (box == nullptr) return;
   const float extents[3] = {box->high[0] - box->low[0], box->high[1] - box->low[1], box->high[2] - box->low[2]};
@@ -129,7 +140,13 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
   gfx::GLStateCache& cache = gfx::GetGLStateCache();
   const bool fog = cache.fogSwitch;
   cache.fogSwitch = false;
-  gfx::SetCameraState(camera, static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), true);
+  // The rectangle is the window's own: a dragged window's models go along
+  // with its drawing origin (the spin below tests the mouse in the window's
+  // own units, as the scope gives it).
+  const float shownX = x + GetUIOriginX();
+  const float shownY = y + GetUIOriginY();
+  gfx::SetCameraState(camera, static_cast<int>(shownX), static_cast<int>(shownY), static_cast<int>(w),
+                      static_cast<int>(h), true);
   gfx::ClearGraphics(gfx::kClearDepth);
   // The windows' 2D drawing leaves its blend mode on; the model is drawn opaque.
   gfx::DisableAlphaBlend();

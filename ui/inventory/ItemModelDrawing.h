@@ -1,7 +1,8 @@
-// The item models the windows draw in their cells and slots: each model is
-// posed at rest, turned so that its broadest face looks at the viewer, and
-// fitted into its rectangle through a camera of its own; the world's camera
-// and projection are put back afterwards. RegisterItemModelDrawing gives the
+// The item models the windows draw in their cells and slots: each model (the
+// item's own, or the extra model its level shows) is posed at rest, turned so
+// that its broadest face looks at the viewer, and fitted into its rectangle
+// through a camera of its own; the world's camera and projection are put
+// back afterwards. RegisterItemModelDrawing gives the
 // 3D item passes of the window kit this drawing (the boot calls it).
 #pragma once
 

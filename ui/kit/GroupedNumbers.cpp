@@ -21,7 +21,7 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 constexpr int kMostFractionDigits = 9;
 
 std::string Remembered(std::string text) {
-  text::RegisterRecentNumber(text.c_str());
+  RememberGroupedNumber(text.c_str());
   return text;
 }
 
@@ -63,6 +63,8 @@ std::string FormatMixPrice(uint32_t price) {
   const int64_t total = static_cast<int64_t>(price) + tax;
   return world::FormatGroupedInt64(total < 0 ? 0 : total);
 }
+
+void RememberGroupedNumber(const char* text) { text::RegisterRecentNumber(text); }
 
 void AddThousandsSeparators(std::string& text) {
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };

@@ -24,6 +24,10 @@ std::string FormatGroupedCount(uint64_t value);
 // The mix price with the mix tax added (summed in 64 bits), grouped; the
 // text is not remembered.
 std::string FormatMixPrice(uint32_t price);
+// Records a formatted amount among the recent numbers the text renderer
+// rolls: a text shorter than 4 characters is not kept, the same text only
+// renews its time, and past 64 texts the one used longest ago gives way.
+void RememberGroupedNumber(const char* text);
 
 // Puts a full stop between the groups of three digits of every run of four
 // or more digits (1234567 becomes 1.234.567), leaving a run that follows a

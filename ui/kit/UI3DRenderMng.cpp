@@ -191,10 +191,16 @@ bool RenderItem3DClipped(float x, float y, float width, float height, int itemTy
       return !entered;
     }
   }
-  if (ItemHooks().renderItemClipped)
-    ItemHooks().renderItemClipped(x, y, width, height, itemType, level, option1, option2, overlay);
+  RenderItem3DModel(x, y, width, height, itemType, level, option1, option2, overlay);
   if (entered) EndUIObjectScope();
   return false;
+}
+
+void RenderItem3DModel(float x, float y, float width, float height, int itemType, int level, int option1,
+                       int option2, bool overlay) {
+  if (itemType == kNoItemType) return;
+  if (ItemHooks().renderItemClipped)
+    ItemHooks().renderItemClipped(x, y, width, height, itemType, level, option1, option2, overlay);
 }
 
 namespace {

@@ -121,6 +121,10 @@ inline constexpr int kNoItemType = -1;
 // it; nothing is drawn for kNoItemType.
 bool RenderItem3DClipped(float x, float y, float width, float height, int itemType, int level, int option1,
                          int option2, bool overlay);
+// The item model drawn in the rectangle without the coverage test, for what
+// draws above every window (the tooltip's item); nothing for kNoItemType.
+void RenderItem3DModel(float x, float y, float width, float height, int itemType, int level, int option1,
+                       int option2, bool overlay);
 
 // How a tool window wants the models it previews to sit: a shift (x, y and
 // height), a turn in degrees added to the model's own and a scale factor.

@@ -26,6 +26,12 @@ int TooltipBoxOfLine(int line, const TooltipRequests& requests) {
   return kTooltipMainBox;
 }
 
+void TooltipItemModelArea(int cellsWide, int cellsHigh, float scaleX, float scaleY, int& width, int& height) {
+  const float cell = cellsHigh <= 1 ? 40.0f : 30.0f;
+  width = static_cast<int>(static_cast<float>(cellsWide) * cell * scaleX);
+  height = static_cast<int>(static_cast<float>(cellsHigh) * cell * scaleY);
+}
+
 TooltipLayout LayoutTooltip(const std::vector<TooltipLineSize>& lines, const TooltipRequests& requests,
                             const TooltipLayoutInput& input) {
   TooltipLayout layout;
@@ -40,8 +46,11 @@ TooltipLayout LayoutTooltip(const std::vector<TooltipLineSize>& lines, const Too
     const float height = static_cast<float>(lines[i].height) * (lines[i].half ? 0.5f : 1.0f);
     heights[static_cast<size_t>(box)] += height * input.spacing;
   }
-  // The main box is always there: it holds the anchor.
+  // The main box is always there: it holds the anchor, and the item model
+  // stands above its lines.
   layout.boxes[kTooltipMainBox].used = true;
+  heights[kTooltipMainBox] += static_cast<float>(input.modelAreaHeight);
+  layout.boxes[kTooltipMainBox].width = std::max(layout.boxes[kTooltipMainBox].width, input.modelAreaWidth);
   const int screenWidth = static_cast<int>(input.screenWidth);
   for (size_t i = 0; i < layout.boxes.size(); ++i) {
     TooltipBox& b = layout.boxes[i];

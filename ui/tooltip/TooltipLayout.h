@@ -34,7 +34,13 @@ struct TooltipLayoutInput {
   float scaleX = 1.0f, scaleY = 1.0f;
   float screenWidth = 1024.0f, screenHeight = 768.0f;
   float spacing = 1.1f;
+  // The item model area at the top of the main box (pixels; 0 none).
+  int modelAreaWidth = 0, modelAreaHeight = 0;
 };
+
+// The model area of an item of that many cells: 40 pixels a cell (30 for
+// an item taller than one cell) in UI scale.
+void TooltipItemModelArea(int cellsWide, int cellsHigh, float scaleX, float scaleY, int& width, int& height);
 
 struct TooltipBox {
   bool used = false;

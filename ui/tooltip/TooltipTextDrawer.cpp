@@ -7,6 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "text/NumberAnimation.h"
+#include "text/TranslationTable.h"
 #include "ui/ChatDrawing.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIOrigin.h"
@@ -14,11 +15,14 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/RowBars.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipPopIn.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/CustomExcellentOptions.h"
 
 namespace qx::ui {
 
@@ -69,6 +73,8 @@ constexpr float kBackgroundAlpha = 0.8f;
 constexpr int kBackgroundAbove = 8;
 constexpr int kBackgroundExtra = 14;
 constexpr size_t kLongestHead = 255;
+constexpr size_t kLongestRarityTag = 63;
+constexpr int kRarityCount = 6;
 
 bool g_newStyle = false;
 
@@ -102,10 +108,10 @@ void DrawConfiguredBackground(float x, float y, float w, float h, const TooltipR
   FillPixelRect(x, y, w, h, unit(fill[0]), unit(fill[1]), unit(fill[2]), unit(fill[3]) * factor);
 }
 
-// The classic background: a one-pixel black frame around the rectangle and
-// the rectangle in translucent black, or the configured box of the item
-// tooltip being drawn.
-void DrawClassicBackground(const TooltipBox& box, float factor) {
+// A box's background: the configured box of the item tooltip being drawn,
+// else the framed box of the new style, else the classic one-pixel black
+// frame around the rectangle in translucent black.
+void DrawBoxBackground(const TooltipBox& box, float factor) {
   const float x = static_cast<float>(box.left);
   const float y = static_cast<float>(box.top - kBackgroundAbove);
   const float w = static_cast<float>(box.width);
@@ -114,6 +120,11 @@ void DrawClassicBackground(const TooltipBox& box, float factor) {
   int borderSize = 0;
   if (GetCurrentTooltipBackground(fill, border, borderSize)) {
     DrawConfiguredBackground(x, y, w, h, fill, border, borderSize, factor);
+    return;
+  }
+  if (g_newStyle) {
+    KitDraw().SetColor(1, 1, 1, factor);
+    RenderFrameBox(x, y, w, h, false);
     return;
   }
   FillPixelRect(x - 1, y - 1, w + 2, 1, 0, 0, 0, factor);
@@ -161,6 +172,27 @@ void DrawTailLine(const std::string& text, int tailLength, const TooltipBox& box
   lineHeight = std::max(headSize.cy, tailSize.cy);
 }
 
+// A line led by a rarity tag: the tag and then the rest right after it, both
+// in the rarity's colour; centred by hand with alignment 3.
+void DrawRarityLine(const std::string& text, size_t tagLength, TooltipRgb rarity, const TooltipBox& box, float rowY,
+                    int alignment, const LineColors& colors, float scaleX, float scaleY, int& lineHeight) {
+  IKitTextRenderer& kit = KitText();
+  const std::string tag = text.substr(0, std::min(tagLength, kLongestRarityTag));
+  const std::string rest = text.substr(tagLength);
+  const KitTextExtent tagSize = kit.GetTextExtentPoint(tag.c_str());
+  const KitTextExtent restSize = kit.GetTextExtentPoint(rest.c_str());
+  const float tagWidth = static_cast<float>(tagSize.cx + 4);
+  float left = static_cast<float>(box.left);
+  if (alignment == 3) left += (static_cast<float>(box.width) - tagWidth - static_cast<float>(restSize.cx)) / 2.0f;
+  const int y = static_cast<int>(rowY / scaleY);
+  const uint32_t color = Packed(rarity, 255);
+  RenderTextWithColors(tag.c_str(), static_cast<int>(left / scaleX), y, static_cast<int>(tagWidth / scaleX), 0, color,
+                       colors.background, 1);
+  RenderTextWithColors(rest.c_str(), static_cast<int>((left + tagWidth) / scaleX), y,
+                       static_cast<int>(static_cast<float>(restSize.cx + 8) / scaleX), 0, color, colors.background, 1);
+  lineHeight = std::max(tagSize.cy, restSize.cy);
+}
+
 // A table line: each column centred in its share of the box.
 void DrawColumns(const TooltipLine& line, const TooltipBox& box, int row, int height, const LineColors& colors,
                  float scaleX) {
@@ -175,7 +207,42 @@ void DrawColumns(const TooltipLine& line, const TooltipBox& box, int row, int he
   }
 }
 
+// The attribute record of the item whose model heads the tooltip; null
+// without one.
+const world::ITEM_ATTRIBUTE* TooltipModelAttribute(const TooltipTextRequest& request) {
+  if (!request.withItemModel || request.modelItem.type < 0 || request.modelItem.type >= 8192) return nullptr;
+  const world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(request.modelItem.type);
+  return a.CellWidth != 0 && a.CellHeight != 0 ? &a : nullptr;
+}
+
+// The item's model centred in the area at the top of the main box, over
+// every window.
+void DrawTooltipItemModel(const TooltipModelItem& item, const world::ITEM_ATTRIBUTE& attribute, const TooltipBox& main,
+                          int areaWidth, int areaHeight, float scaleX, float scaleY) {
+  const float width = attribute.GetPixelWidth();
+  const float height = attribute.GetPixelHeight();
+  const float left = static_cast<float>(main.left) + 6.0f + (static_cast<float>(areaWidth) - width * scaleX) / 2.0f;
+  const float top = static_cast<float>(main.top) + (static_cast<float>(areaHeight) - height * scaleY) / 2.0f;
+  BeginItem3DRender();
+  RenderItem3DModel(left / scaleX, top / scaleY, width, height, item.type, item.levelWord, item.excellent, item.ancient,
+                    true);
+  EndItem3DRender();
+}
+
 }  // namespace
+
+bool FindTooltipRarityTag(const std::string& text, size_t& tagLength, TooltipRgb& color) {
+  if (text.empty() || text[0] != '[') return false;
+  for (int i = 0; i < kRarityCount; ++i) {
+    const std::string tag = "[" + text::TranslateText(world::GetRarityName(i)) + "]";
+    if (text.compare(0, tag.size(), tag) != 0) continue;
+    const std::array<uint8_t, 3> rgb = world::GetRarityColor(i);
+    tagLength = tag.size();
+    color = {rgb[0], rgb[1], rgb[2]};
+    return true;
+  }
+  return false;
+}
 
 TooltipRgb TooltipColor(int colorCode) {
   if (IsPackedColorCode(colorCode)) {
@@ -246,6 +313,10 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
   input.screenWidth = client::GetScreenWidth();
   input.screenHeight = client::GetScreenHeight();
   input.spacing = masterTree ? kMasterTreeLineSpacing : kLineSpacing;
+  const world::ITEM_ATTRIBUTE* modelAttribute = TooltipModelAttribute(request);
+  if (modelAttribute != nullptr)
+    TooltipItemModelArea(modelAttribute->CellWidth, modelAttribute->CellHeight, scaleX, scaleY, input.modelAreaWidth,
+                         input.modelAreaHeight);
   std::vector<TooltipLineSize> sizes;
   sizes.reserve(lines.size());
   // A line the font gives no height (a bare "\n") is as high as a letter.
@@ -256,8 +327,10 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
   }
   const TooltipLayout layout = LayoutTooltip(sizes, requests, input);
 
-  const TooltipPopInFrame popIn =
-      TooltipPopInMemory().Update(requests.hoverKey, client::GetClientTickCount());
+  // A tooltip that shows its item's model stands still.
+  const TooltipPopInFrame popIn = request.withItemModel
+                                      ? TooltipPopInFrame{}
+                                      : TooltipPopInMemory().Update(requests.hoverKey, client::GetClientTickCount());
   if (popIn.animating) {
     // The zoom centre: the middle of all the boxes with their backgrounds.
     int left = 1 << 30, right = -(1 << 30), top = 1 << 30, bottom = -(1 << 30);
@@ -276,20 +349,20 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
 
   if (request.background == 1)
     for (const TooltipBox& box : layout.boxes) {
-      if (!box.used) continue;
-      if (g_newStyle) {
-        KitDraw().SetColor(1, 1, 1, popIn.factor);
-        RenderFrameBox(static_cast<float>(box.left), static_cast<float>(box.top - kBackgroundAbove),
-                       static_cast<float>(box.width), static_cast<float>(box.height + kBackgroundExtra), false);
-      } else {
-        DrawClassicBackground(box, popIn.factor);
-      }
+      if (box.used) DrawBoxBackground(box, popIn.factor);
     }
   // The text takes the current colour as a tint: the backgrounds leave it black.
   if (request.background == 1) KitDraw().SetColor(1, 1, 1, popIn.factor);
 
   std::array<float, 3> rowY{};
   for (size_t i = 0; i < rowY.size(); ++i) rowY[i] = static_cast<float>(layout.boxes[i].top);
+  if (modelAttribute != nullptr) {
+    DrawTooltipItemModel(request.modelItem, *modelAttribute, layout.boxes[kTooltipMainBox], input.modelAreaWidth,
+                         input.modelAreaHeight, scaleX, scaleY);
+    // Models leave their own colour and blending behind.
+    KitDraw().SetColor(1, 1, 1, popIn.factor);
+    rowY[kTooltipMainBox] += static_cast<float>(input.modelAreaHeight);
+  }
   for (size_t i = 0; i < lines.size(); ++i) {
     const TooltipLine& line = lines[i];
     const int boxIndex = layout.boxOfLine[i];
@@ -304,7 +377,11 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
     const int row = static_cast<int>(y / scaleY);
     const bool tail = static_cast<int>(i) == requests.tailLine && requests.tailLength > 0 &&
                       static_cast<size_t>(requests.tailLength) < line.text.size();
-    if (tail) {
+    size_t tagLength = 0;
+    TooltipRgb rarity;
+    if (FindTooltipRarityTag(line.text, tagLength, rarity)) {
+      DrawRarityLine(line.text, tagLength, rarity, box, y, request.alignment, colors, scaleX, scaleY, height);
+    } else if (tail) {
       DrawTailLine(line.text, requests.tailLength, box, y, request.alignment, colors, scaleX, scaleY, height);
     } else if (!line.columns.empty()) {
       DrawColumns(line, box, row, static_cast<int>(static_cast<float>(height) / scaleY), colors, scaleX);

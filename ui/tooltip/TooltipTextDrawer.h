@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/HelpWindow.h"
@@ -31,6 +32,10 @@ TooltipPaletteColor TooltipPaletteEntry(int colorCode, bool newStyle);
 // Whether the tooltips use the new-style palette (off until switched on).
 void SetTooltipNewStyle(bool on);
 bool TooltipNewStyle();
+
+// Whether a line starts with a rarity tag ("[" + one of the six rarity names
+// in the player's language + "]"): the tag's length and the rarity's colour.
+bool FindTooltipRarityTag(const std::string& text, size_t& tagLength, TooltipRgb& color);
 
 // The tail of a tail line.
 inline constexpr TooltipRgb kTooltipTailColor{90, 230, 120};
