@@ -15,6 +15,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
@@ -156,6 +157,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleVaultDocument(root);
   WriteSampleCharInfoDocument(root);
   WriteSampleQuestNpcDialog(root);
+  WriteSampleGuildWinDocument(root);
+  WriteSampleGuildArt(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -178,6 +181,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("AutoStatus", 1)
       .Key("SkillTooltip", 1)
       .Key("QuestNpcDialog", 1)
+      .Key("GuildWin", 1)
       // The options window's HTML look; 1 shows it in place of the panel.
       .Key("Settings", 0);
   rml.Section("WEB")

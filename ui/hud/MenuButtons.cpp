@@ -313,7 +313,7 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
       }
     }
     if (clicked(menuButtons_[5])) {
-      n.Toggle(GuildEntryWindowId());
+      n.Toggle(kGuildEntryWindowId);
       Click();
       return true;
     }
@@ -326,7 +326,7 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
   }
   if (clicked(menuButtons_[5])) {
     if (look_ == 6)
-      n.Toggle(GuildEntryWindowId());
+      n.Toggle(kGuildEntryWindowId);
     else if (look_ == 3 || look_ == 4)
       n.Toggle(4);
     else
