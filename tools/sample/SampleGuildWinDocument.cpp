@@ -49,7 +49,7 @@ std::string SampleGuildWinDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; pointer-events: none; color: #e6e6e6; }
 div { display: block; }
-#gw { position: absolute; background-color: #101620f0; border: 2px #b08a3c; pointer-events: auto; overflow: hidden; }
+#gw { position: absolute; background-color: #101620; border: 2px #b08a3c; pointer-events: auto; overflow: hidden; }
 #gw_title { position: absolute; left: 0; top: 1%; width: 100%; text-align: center; font-weight: bold; color: #e6e6e6; }
 #gw_x { position: absolute; right: 1%; top: 1%; width: 4%; height: 5%; text-align: center; color: #ff9a8a; }
 .menu { position: absolute; left: 3%; width: 22%; height: 6%; text-align: center; background-color: #26303e; }

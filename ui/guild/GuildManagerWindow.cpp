@@ -87,7 +87,7 @@ void CNewUIGuildManager::OpeningProcess() {
   network::SendRequestGuildMemberList();
   network::RequestGuildManagerInfo();
   if (s.currentTab == 3) network::RequestGuildRanking(static_cast<uint8_t>(s.rankingType));
-  ClientLogWrite("[GUILD] guild manager opened on page %d\r\n", s.currentTab);
+  ClientLogWrite("[GUILD] guild manager opened on page %d at %d,%d\r\n", s.currentTab, x_, y_);
 }
 
 bool CNewUIGuildManager::DocumentInUse() { return g_guildDocument != nullptr && g_guildDocument->InUse(); }
@@ -154,8 +154,10 @@ bool CNewUIGuildManager::UpdateKeyEvent() {
       s.pendingBuyId = 0;
     else if (s.noticePopupOpen)
       s.noticePopupOpen = false;
-    else
+    else {
       CloseGuildManagerWindow();
+      ClientLogWrite("[GUILD] guild manager closed by Escape\r\n");
+    }
     GuildClick();
     return false;
   }
