@@ -43,13 +43,13 @@ std::string GuildWinTooltipText(const std::string& tip) {
     if (req.count == 0) return {};
     const char* name = qx::world::CGMItemMng::GetInstance().GetItemAttribute(req.itemGroup * 512 + req.itemIndex).Name;
     char text[256];
-    std::snprintf(text, sizeof text, "%s x%d (no seu invent\xE1rio)", name[0] != 0 ? name : "Item", req.count);
+    std::snprintf(text, sizeof text, "%s x%d (no seu inventário)", name[0] != 0 ? name : "Item", req.count);
     return text;
   }
-  if (tip == "up") return "Usa o zen do Guild Zen Warehouse e os itens do seu invent\xE1rio.";
-  if (tip == "tax0") return "Parte do zen pego do ch\xE3o pelos membros.";
+  if (tip == "up") return "Usa o zen do Guild Zen Warehouse e os itens do seu inventário.";
+  if (tip == "tax0") return "Parte do zen pego do chão pelos membros.";
   if (tip == "tax1") return "Parte do zen das vendas ao NPC.";
-  if (tip == "tax2") return "Parte do zen dos pr\xEAmios de evento (Rarav Overar, Vurir Arozuz).";
+  if (tip == "tax2") return "Parte do zen dos prêmios de evento (Rarav Overar, Vurir Arozuz).";
   return {};
 }
 

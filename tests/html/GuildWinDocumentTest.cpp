@@ -231,7 +231,7 @@ TEST_F(GuildWinDocumentTest, ADocumentThatDoesNotOpenLeavesTheClassicFaceForTheR
 
 TEST_F(GuildWinDocumentTest, TooltipsNameTheRequiredItemAndExplainTheTaxes) {
   guild::GetGuildManagerState().upgradeRequirements[1] = {14, 13, 5};
-  EXPECT_EQ(GuildWinTooltipText("req:1"), "Item x5 (no seu invent\xE1rio)") << "an item without a name";
+  EXPECT_EQ(GuildWinTooltipText("req:1"), "Item x5 (no seu inventário)") << "an item without a name";
   EXPECT_EQ(GuildWinTooltipText("req:0"), "") << "an empty slot";
   EXPECT_EQ(GuildWinTooltipText("req:5"), "");
   EXPECT_EQ(GuildWinTooltipText("tax1"), "Parte do zen das vendas ao NPC.");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -85,6 +86,45 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
   }));
 
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The same road with the GuildWin panel off and the Interface/GuildCV
+// pictures gone: the classic face has no art, so it shows only its message
+// over the canvas, and Escape still closes it.
+class EndToEndGuildManagerWithoutArt : public qx::test::EndToEndRun {
+ protected:
+  EndToEndGuildManagerWithoutArt() : EndToEndRun("guild-manager-no-art-") {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      std::string config = folder.ReadText("Data/Custom/config.ini");
+      const size_t at = config.find("GuildWin=1");
+      if (at != std::string::npos) config.replace(at, 10, "GuildWin=0");
+      folder.WriteText("Data/Custom/config.ini", config);
+      std::filesystem::remove_all(std::filesystem::path(folder.Path()) / "Data" / "Interface" / "GuildCV");
+    };
+  }
+};
+
+TEST_F(EndToEndGuildManagerWithoutArt, TheClassicFaceShowsItsMissingArtMessageAndEscapeClosesIt) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                                        "--friend-request-after-ms", "0"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
+      << "G opened no guild manager\n" << Log();
+  int ux = 0, uy = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[GUILD] guild manager opened on page 0 at ").c_str(),
+                        "[GUILD] guild manager opened on page 0 at %d,%d", &ux, &uy),
+            2)
+      << Log();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const int left = static_cast<int>(ux * ui.scaleX), top = static_cast<int>(uy * ui.scaleY);
+  const int width = static_cast<int>(560.0f * ui.scaleX), height = static_cast<int>(463.58975f * ui.scaleY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-no-art", WindowShownAt(left, top, width, height)));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape"))
+      << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

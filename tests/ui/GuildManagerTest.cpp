@@ -407,7 +407,7 @@ TEST_F(GuildManagerTest, WithoutItsArtTheClassicFaceShowsTheMessageAndNothingEls
   std::vector<std::string> texts;
   for (const TextCall& call : text.calls) texts.push_back(call.text);
   EXPECT_NE(std::find(texts.begin(), texts.end(),
-                      "Arte do Guild Manager n\xE3o encontrada (Data\\Interface\\GuildCV)."),
+                      "Arte do Guild Manager não encontrada (Data\\Interface\\GuildCV)."),
             texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Guild Manager"), texts.end()) << "nothing else is drawn";
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Close"), texts.end());
@@ -426,4 +426,36 @@ TEST_F(GuildManagerTest, UpdateForcesTheRankingTabWithoutAGuildAndLetsTheConfirm
 }
 
 }  // namespace guild_manager_test
+}  // namespace qx::ui::kittest
+
+namespace qx::ui::kittest {
+namespace guild_manager_canvas_test {
+
+class GuildManagerCanvasTest : public KitFixture {};
+
+TEST_F(GuildManagerCanvasTest, ADisabledButtonIgnoresTheMouseAndGreysItsCaption) {
+  guild::GetGuildCanvas().originX = 40;
+  guild::GetGuildCanvas().originY = 30;
+  client::PointerX = 40 + 100 * guild::kGuildCanvasScale;
+  client::PointerY = 30 + 100 * guild::kGuildCanvasScale;
+  text.calls.clear();
+  EXPECT_FALSE(guild::RenderGuildStdButton(90, 90, 125, 30, "Close", false, 255, 255, 255, false));
+  EXPECT_TRUE(guild::RenderGuildStdButton(90, 90, 125, 30, "Close", true, 255, 255, 255, false))
+      << "the same place answers once enabled";
+  ASSERT_EQ(text.calls.size(), 2u);
+  EXPECT_EQ(text.calls[0].x, static_cast<int>(40 + 90 * guild::kGuildCanvasScale)) << "canvas units scaled at the origin";
+  client::PointerX = client::PointerY = 0;
+  guild::GetGuildCanvas() = guild::GuildCanvas{};
+}
+
+TEST_F(GuildManagerCanvasTest, NumbersAreGroupedByThreeAndThumbsPlacedOnTheCanvasHeight) {
+  EXPECT_EQ(guild::FormatGuildNumberString(0), "0");
+  EXPECT_EQ(guild::FormatGuildNumberString(999), "999");
+  EXPECT_EQ(guild::FormatGuildNumberString(1234567), "1,234,567");
+  EXPECT_EQ(guild::FormatGuildNumber(1234567, 4, ','), "1,2") << "cut to the buffer";
+  EXPECT_EQ(guild::GuildScrollThumbPercent(145, 435, 0, 0), "24.189%");
+  EXPECT_EQ(guild::GuildScrollThumbPercent(145, 435, 5, 5), "75.369%");
+}
+
+}  // namespace guild_manager_canvas_test
 }  // namespace qx::ui::kittest

@@ -111,6 +111,38 @@ bool RenderGuildStdButton(float x, float y, float w, float h, const std::string&
   return hovered;
 }
 
+void RenderGuildScrollBar(float x, float top, float height, int offset, int maximum) {
+  const int32_t manager = GetGuildCanvas().art[kGuildArtManager];
+  RenderGuildImage(manager, x, top, 18, 17, 265, 381, 26, 26, 1.0f);
+  RenderGuildImage(manager, x, top + height - 17, 18, 17, 292, 381, 26, 26, 1.0f);
+  const float t = maximum > 0 ? (height - 88.0f) * static_cast<float>(offset) / static_cast<float>(maximum) : 0.0f;
+  RenderGuildImage(manager, x, top + 19 + t, 18, 50, 320, 381, 26, 62, 1.0f);
+}
+
+void RenderGuildSectionHeader(float y, float bodyHeight, const std::string& title) {
+  const int32_t manager = GetGuildCanvas().art[kGuildArtManager];
+  RenderGuildImage(manager, 262, y, 515, 23, 2, 2, 414, 36, 1.0f);
+  RenderGuildText(285, y, title, 235, 235, 235, kKitFontBold, 300, kGuildAlignLeft, 23);
+  RenderGuildImage(manager, 262, y + 28, 515, bodyHeight, 0, 40, 622, 216, 1.0f);
+}
+
+void RenderGuildActionButton(float x, float y, float w, float h, const std::string& caption, bool enabled, bool lit,
+                             uint8_t r, uint8_t g, uint8_t b) {
+  const bool bright = enabled && (GuildCanvasHit(x, y, w, h) || lit);
+  RenderGuildImage(GetGuildCanvas().art[kGuildArtWindow], x, y, w, h, 312, bright ? 598 : 634, 138, 35, 1.0f);
+  if (enabled)
+    RenderGuildText(x, y, caption, r, g, b, kKitFontNormal, w, kGuildAlignCentre, h);
+  else
+    RenderGuildText(x, y, caption, 160, 160, 160, kKitFontNormal, w, kGuildAlignCentre, h);
+}
+
+void RenderGuildSideTab(float x, float y, const std::string& caption, bool lit) {
+  const bool hovered = CheckMouseIn(std::trunc(GuildToScreenX(x)), std::trunc(GuildToScreenY(y)), 129, 25);
+  const float v = lit ? 598 : hovered ? 561 : 634;
+  RenderGuildImage(GetGuildCanvas().art[kGuildArtWindow], x, y, 190, 37, 0, v, 172, 36, 1.0f);
+  RenderGuildText(x, y, caption, 235, 235, 235, kKitFontNormal, 190, kGuildAlignCentre, 37);
+}
+
 std::string FormatGuildNumber(uint64_t value, size_t size, char separator) {
   const std::string digits = std::to_string(value);
   std::string out;

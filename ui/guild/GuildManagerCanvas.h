@@ -41,6 +41,15 @@ bool GuildCanvasHit(float x, float y, float w, float h);
 // True when enabled and under the mouse.
 bool RenderGuildStdButton(float x, float y, float w, float h, const std::string& caption, bool enabled, uint8_t r,
                           uint8_t g, uint8_t b, bool lit);
+// Up and down arrows and the thumb of a list's scroll bar.
+void RenderGuildScrollBar(float x, float top, float height, int offset, int maximum);
+// A section's title bar and the panel of its body below.
+void RenderGuildSectionHeader(float y, float bodyHeight, const std::string& title);
+// A page's wide button: lit or hovered while enabled, grey caption while not.
+void RenderGuildActionButton(float x, float y, float w, float h, const std::string& caption, bool enabled, bool lit,
+                             uint8_t r, uint8_t g, uint8_t b);
+// A side tab of 190 x 37 canvas units (its hover square 129 x 25 UI units).
+void RenderGuildSideTab(float x, float y, const std::string& caption, bool lit);
 // 1234567 as "1,234,567", cut to size - 1 characters.
 std::string FormatGuildNumber(uint64_t value, size_t size, char separator);
 std::string FormatGuildNumberString(uint64_t value);

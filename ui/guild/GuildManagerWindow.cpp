@@ -26,7 +26,7 @@ constexpr int kGuildSound = 25;
 constexpr int kGuildVkEscape = 27, kGuildVkBack = 8, kGuildVkEnter = 13, kGuildVkLeft = 1, kGuildVkRight = 2;
 constexpr int kGuildDepositDigits = 10;
 constexpr const char* kGuildTabCaptions[4] = {"Guild", "Rank", "Budget", "Ranking"};
-constexpr const char kGuildArtMissingText[] = "Arte do Guild Manager n\xE3o encontrada (Data\\Interface\\GuildCV).";
+constexpr const char kGuildArtMissingText[] = "Arte do Guild Manager não encontrada (Data\\Interface\\GuildCV).";
 
 IGuildManagerDocument* g_guildDocument = nullptr;
 
