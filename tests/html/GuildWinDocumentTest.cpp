@@ -12,14 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "app/InputState.h"
 #include "html/GuildWinData.h"
 #include "net/SocialState.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
+#include "ui/guild/GuildManagerCanvas.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/kit/GuildMarks.h"
+#include "ui/kit/KeyStates.h"
 #include "world/CharacterPool.h"
 
 namespace qxrml {
@@ -41,7 +45,7 @@ void SetMembers(const std::vector<std::tuple<const char*, uint8_t, uint8_t>>& me
 
 class GuildWinDocumentTest : public ::testing::Test {
  protected:
-  GuildWinDocumentTest() : document([] { return true; }) {
+  GuildWinDocumentTest() : app(qx::test::AppSlot::kRegister), document([] { return true; }) {
     qx::ui::SetKitDrawLayer(&draw);
     savedHero_ = qx::world::Hero;
     qx::world::Hero = qx::world::GetCharacter(0);
@@ -71,6 +75,7 @@ class GuildWinDocumentTest : public ::testing::Test {
     return data;
   }
 
+  qx::test::FakePlatformApp app;
   qx::test::FakeClockService clock;
   qx::ui::uitest::SentRequestCapture capture;
   qx::ui::kittest::RecordingDrawLayer draw;
@@ -236,6 +241,55 @@ TEST_F(GuildWinDocumentTest, TooltipsNameTheRequiredItemAndExplainTheTaxes) {
   EXPECT_EQ(GuildWinTooltipText("req:5"), "");
   EXPECT_EQ(GuildWinTooltipText("tax1"), "Parte do zen das vendas ao NPC.");
   EXPECT_EQ(GuildWinTooltipText("other"), "");
+}
+
+}  // namespace guild_win_document_test
+}  // namespace qxrml
+
+namespace qxrml {
+namespace guild_win_document_test {
+
+// One frame of the mouse at the point (UI units) with the left button as given.
+void GuildMouseFrame(float x, float y, bool leftDown) {
+  qx::client::PointerX = x;
+  qx::client::PointerY = y;
+  qx::client::LeftButtonDown = leftDown ? 1 : 0;
+  qx::client::GetInputState().SetKey(1, leftDown);
+  qx::ui::UpdateKeyStates();
+}
+
+TEST_F(GuildWinDocumentTest, ATaxGripDraggedPastTheTrackEndsAtZeroOrTenAndTheReleaseSendsNothing) {
+  guild::GuildManagerState& s = guild::GetGuildManagerState();
+  s.currentTab = 2;
+  s.taxEdit = {5, 5, 5};
+  guild::GetGuildCanvas().originX = 0;
+  guild::GetGuildCanvas().originY = 0;
+  ASSERT_TRUE(document.Render());
+  capture.Sent();
+  // Without the right to manage the grip is not taken.
+  GuildMouseFrame(330, 112, true);
+  document.ProcessInput();
+  EXPECT_EQ(s.taxDragIndex, -1);
+  GuildMouseFrame(330, 112, false);
+  document.ProcessInput();
+  s.infoValid = true;
+  s.canManage = 1;
+  GuildMouseFrame(330, 112, true);
+  EXPECT_FALSE(document.ProcessInput()) << "the grab takes the mouse";
+  ASSERT_EQ(s.taxDragIndex, 0) << "the first grip at (470, 158) canvas units";
+  GuildMouseFrame(0, 112, true);
+  document.ProcessInput();
+  EXPECT_EQ(s.taxEdit[0], 0);
+  EXPECT_TRUE(s.taxDirty);
+  GuildMouseFrame(1000, 112, true);
+  document.ProcessInput();
+  EXPECT_EQ(s.taxEdit[0], 10);
+  GuildMouseFrame(1000, 400, false);
+  EXPECT_FALSE(document.ProcessInput());
+  EXPECT_EQ(s.taxDragIndex, -1) << "a release anywhere ends the drag";
+  EXPECT_TRUE(capture.Sent().empty()) << "saving is the taxsave action's";
+  GuildMouseFrame(0, 0, false);
+  guild::GetGuildCanvas() = guild::GuildCanvas{};
 }
 
 }  // namespace guild_win_document_test
