@@ -8,7 +8,6 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "world/maps/RirUrazState.h"
-#include "world/session/GuildMarkTexture.h"
 
 namespace qx::network {
 
@@ -399,21 +398,6 @@ int ReceiveGateKeeperFail(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
-// The castle owner's guild mark: 32 bytes from byte 4, two cells a byte
-// (high nibble first), painted into the castle flag.
-int ReceiveCastleOwnerMark(const uint8_t* packet, int size, bool) {
-  const AnswerReader fields(packet, size, "ReceiveCastleOwnerMark");
-  if (!fields.Has(4, 32)) return 1;
-  uint8_t mark[64];
-  for (int i = 0; i < 32; ++i) {
-    const uint8_t pair = fields.U8(4 + i);
-    mark[2 * i] = static_cast<uint8_t>(pair >> 4);
-    mark[2 * i + 1] = static_cast<uint8_t>(pair & 0x0F);
-  }
-  world::BuildFlagMarkTexture(kCastleFlagTexture, mark, true);
-  return 1;
-}
-
 int ReceiveRirUrazMessage(const uint8_t* packet, int size, bool) {
   world::ReadRirUrazMessage(packet, static_cast<size_t>(size));
   return 1;
@@ -437,7 +421,6 @@ constexpr AnswerRoute kCastleRoutes[] = {
     {kCastleNpcListHead, kAnyCode, 4, ReceiveCastleNpcList},
     {kSiegeGuildListHead, kAnyCode, 4, ReceiveSiegeGuildList},
     {kSiegeBattleGuildListHead, kAnyCode, 4, ReceiveSiegeBattleGuildList},
-    {kGateKeeperHead, 0x02, 4, ReceiveCastleOwnerMark},
     {kGateKeeperHead, 0x03, 4, ReceiveGateKeeperInfo},
     {kGateKeeperHead, 0x05, 4, ReceiveGateKeeperFail},
     {kRirUrazAnswerHead, kAnyCode, 4, ReceiveRirUrazMessage},

@@ -21,8 +21,6 @@ inline constexpr uint8_t kCastleNpcListHead = 0xB3;
 inline constexpr uint8_t kSiegeGuildListHead = 0xB4;
 inline constexpr uint8_t kSiegeBattleGuildListHead = 0xB5;
 inline constexpr uint8_t kGateKeeperHead = 0xB9;
-// The castle flag the owner's mark (0xB9, sub-code 0x02) is painted into.
-inline constexpr int32_t kCastleFlagTexture = 31196;
 inline constexpr uint8_t kRirUrazAnswerHead = 0xBD;
 // The tax percents the mix window and the shops add.
 extern int32_t ChaosMixTaxRate;

@@ -86,6 +86,8 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
   }));
 
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape")) << Log();
+  // The document goes with the window: the world shows where it stood.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-closed", WindowShownAt(left, top, width, height)));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
