@@ -12,6 +12,7 @@
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
+#include "world/session/GuildMarkTexture.h"
 #include "ui/events/EmpireGuardianWindows.h"
 #include "ui/DuelMessageBoxes.h"
 #include "ui/NPCDialogueWindow.h"
@@ -32,6 +33,9 @@
 namespace qx::game {
 
 namespace {
+
+// The castle flag texture the owner's mark is painted into.
+constexpr int32_t kCastleFlagTexture = 31196;
 
 // A duel invitation is refused at once while a trade, shop, vault or mix
 // window is open, else its box asks the player (the challenger is already
@@ -64,6 +68,10 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   int HeroAttackTarget() override {
     if (world::Hero == nullptr || world::Hero->ArrivalAction != kPendingAttack) return -1;
     return HeroControl().ActionTarget;
+  }
+  // The castle owner's mark is painted, enlarged and framed, into the castle flag.
+  void SetCastleOwnerMark(const uint8_t* indexes) override {
+    world::BuildFlagMarkTexture(kCastleFlagTexture, indexes, true);
   }
   void StopHeroAttack() override {
     HeroControl().ActionTarget = -1;

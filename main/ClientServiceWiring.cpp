@@ -196,6 +196,7 @@
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/QuestNpcDialog.h"
+#include "html/GuildWinDocument.h"
 #include "html/PartyWindowDocument.h"
 
 namespace qx::client {
@@ -459,6 +460,8 @@ void WireClientServices() {
   // The classic quests' NPC window (5) replaces its stand-in.
   qx::ui::RegisterNpcQuestWindow();
   qxrml::RegisterPartyWindowDocument();
+  // The guild manager draws its "GuildWin" document while that panel is on.
+  qxrml::RegisterGuildWinDocument();
   qxrml::RegisterPartyListDocument();
   // An NPC's quest list opens the quest NPC dialog when its panel is on.
   qxrml::RegisterQuestNpcDialog();

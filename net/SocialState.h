@@ -32,6 +32,21 @@ extern int32_t g_nPartyRequesterKey;
 // The character that asked to join the hero's guild, or the guild master the hero asked last.
 extern int32_t g_nGuildRequesterKey;
 
+// The guild member table of the last member list (head 0x52): name, the
+// member's number, server (255 offline) and position byte.
+inline constexpr int kMaxGuildMembers = 80;
+struct GuildMemberEntry {
+  char name[11] = {};
+  uint8_t number = 0;
+  uint8_t server = 0;
+  uint8_t status = 0;
+};
+// Members listed by the last member list (0 to 80), -1 after leaving.
+extern int32_t g_nGuildMemberCount;
+// The guild's score from the member list, never below 0.
+extern int32_t g_nGuildScore;
+extern std::array<GuildMemberEntry, kMaxGuildMembers> g_GuildMembers;
+
 // The guild war: on or off, the enemy guild's index in the guild cache (-1
 // none) and name, and the battle soccer flag.
 struct GuildWarState {

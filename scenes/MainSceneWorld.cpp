@@ -34,6 +34,7 @@
 #include "scenes/SceneState.h"
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
+#include "ui/guild/GuildManagerState.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIMapName.h"
 #include "ui/kit/UIControl.h"
@@ -127,10 +128,12 @@ class ClientMainSceneServices final : public IMainSceneServices {
     network::SendRequestJoinMap(name);
     return true;
   }
-  // The login flow's windows go, the guild cache empties; the camera looks along the fixed yaw.
+  // The login flow's windows go, the guild cache and the guild manager's
+  // figures empty; the camera looks along the fixed yaw.
   void ResetForMainScene() override {
     CUIMng::GetInstance().ReleaseForMainScene();
     world::CGuildCache::Instance().Clear();
+    ui::guild::ResetGuildManagerState();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
     world::GetBlurPool().ClearObjectBlurs();
     if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Reset();

@@ -52,6 +52,7 @@
 #include "tools/writers/PacketKeyFileWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/GuildManagerFrameWriter.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
 #include "tools/writers/RenderGroupFileWriter.h"
 #include "tools/writers/ResolutionsXmlWriter.h"
@@ -1053,6 +1054,34 @@ Seeds QuestSystemAnswerSeeds() {
           {"seed-targets-kind-three", seed(3, qx::test::MakeQuestTargetsFrame({{.monsterType = 0xFFFF, .world = 0xFFFF, .minLevel = 0, .kind = 3, .reserved = 0}}))}};
 }
 
+// Byte 0 picks the guild manager's answer (mod 3: A8, A9, B6; bit 2 keeps
+// the state before), then the frame's bytes after its sub-code.
+Seeds GuildManagerAnswerSeeds() {
+  const auto seed = [](uint8_t pick, const Bytes& frame) {
+    Bytes out{pick};
+    out.insert(out.end(), frame.begin() + 5, frame.end());
+    return out;
+  };
+  qx::test::GuildManagerInfoFields info;
+  info.taxes = {3, 2, 1};
+  info.zen = 1250000;
+  info.requirements[0] = {14, 13, 5};
+  info.rows = {{"Halvard", 12, 3}, {"Brisa", 4, 1}};
+  qx::test::GuildManagerInfoFields overcounted = info;
+  overcounted.mode = 2;
+  overcounted.countByte = 200;
+  qx::test::GuildGardenFields garden;
+  garden.openGarden = 1;
+  garden.initialPanel = 5;
+  garden.hasOracle = 1;
+  garden.items = {{7, 1, 1, 0, 10, 5, std::string(40, 'N'), std::string(150, 'D')}};
+  return {{"seed-info", seed(0, qx::test::MakeGuildManagerInfoFrame(info))},
+          {"seed-info-overcounted", seed(4, qx::test::MakeGuildManagerInfoFrame(overcounted))},
+          {"seed-ranking", seed(1, qx::test::MakeGuildRankingFrame(2, {{"Boreal", 4800000}, {"Aurora", 7}}))},
+          {"seed-ranking-overcounted", seed(1, qx::test::MakeGuildRankingFrame(0, {{"Boreal", 1}}, 90))},
+          {"seed-garden", seed(2, qx::test::MakeGuildGardenFrame(garden))}};
+}
+
 Seeds QuestDataSeeds() {
   const auto& mask = qx::test::TestXorMask3();
   auto picked = [](uint8_t kind, Bytes body) {
@@ -2036,6 +2065,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzServerList", ServerListSeeds},
       {"FuzzQuestData", QuestDataSeeds},
       {"FuzzQuestSystemAnswers", QuestSystemAnswerSeeds},
+      {"FuzzGuildManagerAnswers", GuildManagerAnswerSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

@@ -14,6 +14,7 @@
 #include "world/items/CustomOptionConfig.h"
 #include "world/character/FleeWalk.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/guild/GuildManagerState.h"
 #include "ui/quest/QuestSystemState.h"
 
 namespace qx::network {
@@ -33,6 +34,7 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   services.ClearPerAccountState();
   world::StopFleeWalk();
   ui::quest::ResetQuestSystem();
+  ui::guild::ResetGuildManagerState();
   const AnswerReader fields(packet, size, "ReceiveCharacterList");
   if (size <= 8) return 1;
   const unsigned count = fields.U8(kCountOffset);

@@ -28,6 +28,7 @@
 #include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
+#include "net/answers/GuildManagerAnswerRoutes.h"
 #include "net/answers/PacketListTable.h"
 #include "net/answers/PvpRecordAnswerRoutes.h"
 #include "net/answers/QuestPetAnswers.h"
@@ -109,7 +110,7 @@ const GamePacketRouter& GameRouter() {
                                        ServerCommandAnswerRoutes(),
                                        WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
-                                       QuestSystemAnswerRoutes()};
+                                       QuestSystemAnswerRoutes(), GuildManagerAnswerRoutes()};
   return router;
 }
 

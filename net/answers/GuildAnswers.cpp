@@ -16,10 +16,6 @@
 
 namespace qx::network {
 
-int32_t g_nGuildMemberCount = 0;
-int32_t g_nGuildScore = 0;
-std::array<GuildMemberEntry, kMaxGuildMembers> g_GuildMembers{};
-
 namespace {
 
 struct ResultText {

@@ -13,16 +13,10 @@
 
 namespace qx::network {
 
-inline constexpr int kMaxGuildMembers = 80;
 inline constexpr int kGuildMemberRecordSize = 13;
 inline constexpr int kGuildQuestionText = 429;
 inline constexpr uint8_t kNoGuildStatus = 0xFF;
 
-// Members listed by the last member list (0 to 80), -1 after leaving.
-extern int32_t g_nGuildMemberCount;
-// The guild's score from the member list, never below 0.
-extern int32_t g_nGuildScore;
-extern std::array<GuildMemberEntry, kMaxGuildMembers> g_GuildMembers;
 
 int ReceiveGuildJoinRequest(const uint8_t* packet, int size, bool enciphered);
 int ReceiveGuildJoinResult(const uint8_t* packet, int size, bool enciphered);

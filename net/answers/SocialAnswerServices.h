@@ -8,14 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace qx::network {
+#include "net/SocialState.h"
 
-struct GuildMemberEntry {
-  char name[11] = {};
-  uint8_t number = 0;
-  uint8_t server = 0;
-  uint8_t status = 0;
-};
+namespace qx::network {
 
 // One guild of the union list: its name, member count and 64 mark colours.
 struct UnionGuildEntry {

@@ -41,6 +41,18 @@ inline constexpr uint8_t kSubSeasonPassClaim = 0xE9;
 // abandon, pin, leave an NPC's list); the answers come as F3 C8/D0/D1/D2.
 inline constexpr uint8_t kSubQuestAction = 0xCF;
 
+// The guild manager's requests (head 0xF3); the server answers with the
+// manager information (A8), the ranking (A9) or the garden (B6).
+inline constexpr uint8_t kSubGuildManagerInfo = 0xA8;
+inline constexpr uint8_t kSubGuildRanking = 0xA9;
+inline constexpr uint8_t kSubGuildRankUpgrade = 0xAA;
+inline constexpr uint8_t kSubGuildTaxSave = 0xAB;
+inline constexpr uint8_t kSubGuildZenDeposit = 0xAC;
+inline constexpr uint8_t kSubGuildGardenTeleport = 0xAD;
+inline constexpr uint8_t kSubGuildGardenBuy = 0xB6;
+inline constexpr uint8_t kSubGuildOracleBuff = 0xB7;
+inline constexpr uint8_t kSubGuildShrineUpgrade = 0xB8;
+
 // Server move (head 0xB1) and the item box request (head 0x3F).
 inline constexpr uint8_t kServerMoveHead = 0xB1;
 inline constexpr uint8_t kSubServerMove = 0x01;

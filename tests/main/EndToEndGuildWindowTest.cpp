@@ -1,6 +1,7 @@
 // The guild window, end to end: the road of EndToEndRun into the world with
-// the friend's greeting, which makes the hero the master of "Aurora"; G
-// opens the guild window, its members tab lists the hero and the friend,
+// the friend's greeting, which makes the hero the master of "Aurora"; the
+// guild panel's script (Ctrl+U) opens the guild window with its "Janela"
+// button (G opens the guild manager), its members tab lists the hero and the friend,
 // and Expulsar with its two prompts (the expel question and the guild
 // password) takes her off the list.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace end_to_end_guild_window_test {
 using namespace std::chrono_literals;
 
 constexpr unsigned long kKeyReturn = 0xff0d;
+constexpr unsigned long kLetterU = 0x0075;
 
 class EndToEndGuildWindow : public qx::test::EndToEndRun {
  protected:
@@ -36,7 +38,7 @@ class EndToEndGuildWindow : public qx::test::EndToEndRun {
   }
 };
 
-TEST_F(EndToEndGuildWindow, GOpensTheMembersOfTheHerosGuildAndExpulsarRemovesTheFriend) {
+TEST_F(EndToEndGuildWindow, TheGuildPanelOpensTheMembersOfTheHerosGuildAndExpulsarRemovesTheFriend) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
@@ -44,21 +46,17 @@ TEST_F(EndToEndGuildWindow, GOpensTheMembersOfTheHerosGuildAndExpulsarRemovesThe
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
 
-  // G opens window 6, the rightmost 380 x 429 columns, which asks for the members.
+  // The guild panel's "Janela" opens window 6, the rightmost 380 x 429
+  // columns, which asks for the members.
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float left = ui.virtualWidth - 380.0f;
-  {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count("[GUILD] guild window opened") == 0 && std::chrono::steady_clock::now() < limit) {
-      driver_->PressKey('g');
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (Count("[GUILD] guild window opened") == 0 && std::chrono::steady_clock::now() < retry)
-        std::this_thread::sleep_for(20ms);
-    }
-    ASSERT_GT(Count("[GUILD] guild window opened"), 0u) << "G opened no guild window\n" << Log();
-  }
+  ScriptWindowRect panel;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterU, "guilda", panel)) << "Ctrl+U never opened the guild panel\n" << Log();
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + px(static_cast<float>(panel.x + 14 + 60)),
+                               windowY_ + py(static_cast<float>(panel.y + 200 + 12)), "[GUILD] guild window opened"))
+      << "Janela opened no guild window\n" << Log();
   ASSERT_TRUE(WaitForServerLog("guild member list asked: 2 members of Aurora")) << ServerLog();
   ASSERT_TRUE(WaitForClient("[GUILD] guild window lists 2 members")) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-guild-tab", WindowShownAt(px(left), 0, px(380), py(429))));

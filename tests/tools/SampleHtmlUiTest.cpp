@@ -70,7 +70,11 @@ TEST(SampleHtmlUi, TheFolderSwitchesTheLoadingPanelOnAndHoldsItsTextsAndFaces) {
   EXPECT_TRUE(qxrml::IsPanelEnabled("SkillPanel"));
   EXPECT_TRUE(folder.Exists("Data/UI/QuestTracker.rml"));
   EXPECT_TRUE(folder.Exists("Data/UI/SkillPanel.rml"));
-  EXPECT_FALSE(qxrml::IsPanelEnabled("GuildWin")) << "the panels without a document stay classic";
+  EXPECT_TRUE(qxrml::IsPanelEnabled("GuildWin"));
+  EXPECT_TRUE(folder.Exists("Data/UI/GuildWin.rml"));
+  for (const char* art : {"frame", "manager", "window", "ranking"})
+    EXPECT_TRUE(folder.Exists(std::string("Data/Interface/GuildCV/") + art + ".OZT")) << art;
+  EXPECT_FALSE(qxrml::IsPanelEnabled("DailyStreak")) << "the panels without a document stay classic";
   qxrml::ForgetPanelSwitches();
   EXPECT_TRUE(folder.Exists("Data/UI/ServerSelect.rml"));
   EXPECT_TRUE(folder.Exists("Data/UI/CharSelect.rml"));

@@ -66,7 +66,7 @@ class GuildWindowsTest : public ShopWindowFixture {
     social::GetGuildSelection() = social::GuildSelection{};
     *FindGuildMark(kGuildRecord) = GuildMarkRecord{};
     TearDownShopWindows();
-    for (unsigned id : {social::kGuildInfoWindowId, social::kGuildMakeWindowId, social::kGensRankingWindowId})
+    for (unsigned id : {social::kGuildInfoWindowId, social::kGuildMakeWindowId, social::kGensRankingWindowId, 128u})
       SetWindowMaker(id, nullptr);
   }
   static CNewUIGuildInfoWindow* Window() { return social::GetGuildInfoWindow(); }
@@ -262,11 +262,13 @@ TEST_F(GuildWindowsTest, TheActionsRefuseWhatTheHerosOfficeOrTheMemberDoesNotAll
   EXPECT_EQ(sent[0].data, (Bytes{1, 2, 0x12, 0x34}));
 }
 
-TEST_F(GuildWindowsTest, TheGuildEntryReachesTheGuildWindowWhileTheGuildManagerStandsIn) {
-  ASSERT_NE(System().GetStubWindow(128), nullptr);
-  EXPECT_EQ(hud::GuildEntryWindowId(), social::kGuildInfoWindowId);
+// The guild entry opens the guild manager (128); the guild window keeps its
+// own id, which the guild panel's script toggles.
+TEST_F(GuildWindowsTest, TheGuildWindowStillOpensOnItsOwnIdBesideTheGuildManager) {
+  EXPECT_EQ(System().GetStubWindow(128), nullptr) << "the guild manager is a window of its own";
+  EXPECT_EQ(hud::kGuildEntryWindowId, 128u);
   hud::IHotKeyNeighbours entry;
-  entry.Toggle(hud::GuildEntryWindowId());
+  entry.Toggle(social::kGuildInfoWindowId);
   EXPECT_TRUE(System().IsVisible(social::kGuildInfoWindowId));
   EXPECT_EQ(Heads(Sent()), Bytes{kMemberList}) << "opening asks for the members";
 }

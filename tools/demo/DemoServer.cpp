@@ -357,6 +357,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
                 : std::string("a skill detail request ignored"));
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
+  if (DemoGuildManager::Takes(body)) {
+    if (world_.Entered()) return guildManager_.Answer(body, heroName_);
+    log_("a guild manager request before the world entry: ignored");
+    return {};
+  }
   if (DemoQuestBook::Takes(body)) {
     if (world_.Entered()) return questBook_.Answer(body);
     log_("a quest action before the world entry: ignored");

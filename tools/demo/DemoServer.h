@@ -40,6 +40,7 @@
 #include "tools/demo/DemoMasterSkills.h"
 #include "tools/demo/DemoJewelBank.h"
 #include "tools/demo/DemoJewelMixer.h"
+#include "tools/demo/DemoGuildManager.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoQuestElder.h"
 #include "tools/demo/DemoQuestGiver.h"
@@ -217,6 +218,7 @@ class DemoRequestReader {
   DemoQuestGiver questGiver_{log_};
   DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
+  DemoGuildManager guildManager_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
   // The hero's inventory extension pages and their purchase.

@@ -16,6 +16,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
@@ -160,6 +161,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleCharInfoDocument(root);
   WriteSampleQuestNpcDialog(root);
   WriteSampleHealthBarDocument(root);
+  WriteSampleGuildWinDocument(root);
+  WriteSampleGuildArt(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -184,6 +187,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("QuestNpcDialog", 1)
       // The bars over the party members and the monster the hero hit.
       .Key("HealthBar", 1)
+      .Key("GuildWin", 1)
       // The options window's HTML look; 1 shows it in place of the panel.
       .Key("Settings", 0);
   rml.Section("WEB")

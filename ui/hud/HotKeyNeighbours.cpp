@@ -33,12 +33,6 @@ IHotKeyNeighbours* g_registered = nullptr;
 IHotKeyNeighbours& HotKeyNeighbours() { return g_registered != nullptr ? *g_registered : g_defaults; }
 void SetHotKeyNeighbours(IHotKeyNeighbours* neighbours) { g_registered = neighbours; }
 
-unsigned GuildEntryWindowId() {
-  constexpr unsigned kGuildManagerId = 128, kGuildInfoId = 6;
-  CNewUISystem* system = CNewUISystem::GetInstance();
-  return system != nullptr && system->GetStubWindow(kGuildManagerId) != nullptr ? kGuildInfoId : kGuildManagerId;
-}
-
 void IHotKeyNeighbours::Toggle(unsigned id) {
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Toggle(id);
 }

@@ -14,9 +14,9 @@ struct CHARACTER;
 
 namespace qx::ui::hud {
 
-// The guild entry's window: the guild window (6) while the guild manager
-// (128) is a stand-in, else the guild manager.
-unsigned GuildEntryWindowId();
+// The guild entry's window: the guild manager (the guild window, 6, opens
+// from the guild panel's script).
+inline constexpr unsigned kGuildEntryWindowId = 128;
 
 class IHotKeyNeighbours {
  public:

@@ -301,7 +301,7 @@ bool CNewUIHotKey::RouteTable() {
   }
   if (Pressed('O')) return toggle(35);
   if (Pressed('P')) return toggle(3);
-  if (Pressed('G')) return toggle(GuildEntryWindowId());
+  if (Pressed('G')) return toggle(kGuildEntryWindowId);
   if (Pressed('A') && Feature(26)) {
     if (!n.ToggleScriptHtmlWindow("master_panel", 57) && world::Hero != nullptr && world::Hero->IsHighEvolution())
       n.Toggle(57);

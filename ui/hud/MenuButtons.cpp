@@ -315,7 +315,7 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
       }
     }
     if (clicked(menuButtons_[5])) {
-      n.Toggle(GuildEntryWindowId());
+      n.Toggle(kGuildEntryWindowId);
       Click();
       return true;
     }
@@ -328,7 +328,7 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
   }
   if (clicked(menuButtons_[5])) {
     if (look_ == 6)
-      n.Toggle(GuildEntryWindowId());
+      n.Toggle(kGuildEntryWindowId);
     else if (look_ == 3 || look_ == 4)
       n.Toggle(4);
     else

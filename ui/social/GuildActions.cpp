@@ -35,6 +35,11 @@ const GuildMarkRecord* HeroGuildRecord() {
 
 std::string RecordName(const char* field) { return std::string(field, strnlen(field, world::kGuildNameLength)); }
 
+std::string GuildEntryNameAt(int index) {
+  const auto& entry = GetGuildSelection().members[static_cast<size_t>(index)];
+  return std::string(entry.data(), strnlen(entry.data(), 10));
+}
+
 uint8_t HeroGuildStatus() { return world::Hero != nullptr ? world::Hero->GuildStatus : kGuildStatusNone; }
 
 // The named member becomes the pending one; false when the hero is not the
@@ -43,18 +48,14 @@ bool PickMemberAsMaster(const std::string& name) {
   if (world::Hero == nullptr || HeroGuildStatus() != kGuildStatusMaster) return false;
   const int index = FindGuildMember(name);
   if (index < 0) return false;
-  GuildSelection& selection = GetGuildSelection();
-  selection.memberIndex = index;
-  selection.memberStatus =
-      static_cast<uint8_t>(selection.members[static_cast<size_t>(index)][kGuildSelectionEntryBytes - 1]);
+  const auto& entry = GetGuildSelection().members[static_cast<size_t>(index)];
+  PickGuildBoxMember(index, static_cast<uint8_t>(entry[kGuildSelectionEntryBytes - 1]), name);
   return true;
 }
 
 void PickHeroAsMember() {
-  GuildSelection& selection = GetGuildSelection();
   const int index = world::Hero != nullptr ? FindGuildMember(world::Hero->Name) : -1;
-  selection.memberIndex = index >= 0 ? index : kGuildSelectionNoMember;
-  selection.memberStatus = HeroGuildStatus();
+  PickGuildBoxMember(index, HeroGuildStatus(), index >= 0 ? GuildEntryNameAt(index) : std::string());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
+#include "ui/guild/GuildManagerState.h"
 #include "ui/social/GuildActions.h"
 #include "ui/social/GuildSelection.h"
 #include "world/CharacterPool.h"
@@ -283,6 +284,8 @@ void CNewUIGuildInfoWindow::ClearNotices() {
 }
 
 void CNewUIGuildInfoWindow::AddNotice(const std::string& text) {
+  // The guild manager keeps the latest notices for its announcement overlay.
+  guild::AddGuildNotice(text);
   char rows[kGuildMaxNoticeLines][60] = {};
   const int count = text::CutText(text.c_str(), &rows[0][0], kGuildNoticeWidth, kGuildMaxNoticeLines, 60, 0, 0);
   for (int i = 0; i < count && i < kGuildMaxNoticeLines; ++i) {

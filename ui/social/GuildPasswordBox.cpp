@@ -1,6 +1,8 @@
 #include "ui/social/GuildPasswordBox.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -27,10 +29,12 @@ constexpr int kGuildPasswordBytes = 20;
 int GuildBreakPasswordOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   const std::string typed = ReadTypedText(box);
   if (typed.size() > static_cast<size_t>(kGuildPasswordBytes)) return kMsgBoxGoOn;
-  const GuildSelection& selection = GetGuildSelection();
-  if (!typed.empty() && selection.memberIndex >= 0 && selection.memberIndex < kGuildSelectionMembers) {
-    const auto& entry = selection.members[static_cast<size_t>(selection.memberIndex)];
-    network::SendRequestGuildMemberText(reinterpret_cast<const uint8_t*>(entry.data()), typed);
+  // The member's name as it was when the box about it opened.
+  const std::string name = SelectedGuildMemberName();
+  if (!typed.empty() && !name.empty()) {
+    uint8_t entry[network::kGuildMemberEntryBytes] = {};
+    std::memcpy(entry, name.data(), std::min(name.size(), sizeof entry));
+    network::SendRequestGuildMemberText(entry, typed);
   } else if (CNewUIChatLogWindow* chat = GetChatLogWindow()) {
     chat->AddText("", text::GetGlobalText(kGuildPasswordNoMemberText), TYPE_ERROR_MESSAGE, 0, nullptr);
   }

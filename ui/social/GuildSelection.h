@@ -19,6 +19,9 @@ struct GuildSelection {
   uint8_t memberStatus = 0;
   // Each entry begins with the member's name (up to 10 bytes).
   std::array<std::array<char, kGuildSelectionEntryBytes>, kGuildSelectionMembers> members{};
+  // The name of the member a box is about, taken when the box opened (at
+  // most 10 characters); empty: the member list's entry is read instead.
+  std::string boxMemberName;
   // Up to 8 characters.
   std::string unionGuildName;
   // Relationship type (1 alliance, 2 rivalry), request type, requester key high and low byte.
@@ -29,5 +32,8 @@ GuildSelection& GetGuildSelection();
 
 // The picked member's name (at most 10 characters); empty without a member.
 std::string SelectedGuildMemberName();
+// Picks the member a box is about and keeps its name as it is now; an index
+// outside 0..79 picks none, so its box sends nothing.
+void PickGuildBoxMember(int index, uint8_t status, const std::string& name);
 
 }  // namespace qx::ui::social

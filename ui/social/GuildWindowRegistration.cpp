@@ -4,6 +4,8 @@
 
 #include "app/ClientWindowContext.h"
 #include "ui/NewUISystem.h"
+#include "ui/guild/GuildManagerState.h"
+#include "ui/guild/GuildManagerWindow.h"
 #include "ui/social/GensRankingWindow.h"
 #include "ui/social/GuildInfoWindow.h"
 #include "ui/social/GuildMakeWindow.h"
@@ -19,6 +21,11 @@ void RegisterGuildWindows() {
   SetWindowMaker(kGuildMakeWindowId, [](CNewUIObjManager* manager, bool& created) {
     auto window = std::make_unique<CNewUIGuildMakeWindow>();
     created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kGuildMakeWindowWidth, 0);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(guild::kGuildManagerWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<guild::CNewUIGuildManager>();
+    created = window->Create(manager);
     return std::unique_ptr<CNewUIObj>(std::move(window));
   });
   SetWindowMaker(kGensRankingWindowId, [](CNewUIObjManager* manager, bool& created) {

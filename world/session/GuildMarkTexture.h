@@ -22,6 +22,18 @@ std::vector<uint8_t> GuildMarkPixels(const uint8_t* mark, bool halfBlackBlank, i
 // kept pixels and, once created, the GL texture, now RGBA). Nothing for an
 // index outside the table or while the texture is not loaded.
 void BuildGuildMarkTexture(int guildIndex, bool halfBlackBlank);
+// The castle flag's picture of width x height RGBA texels: the mark enlarged
+// to 32 x 32 (4 x 4 texels a cell) in the centre, grey levels around it and
+// the flag's painted border; index 0 of the mark is clear with transparent set.
+std::vector<uint8_t> FlagMarkPixels(const uint8_t* mark, bool transparent, int width, int height);
+// Paints the framed, enlarged mark into the texture (its kept pixels and,
+// once created, the GL texture, uploaded as RGB). Nothing for a texture not loaded.
+void BuildFlagMarkTexture(int32_t textureIndex, const uint8_t* mark, bool transparent);
+// The mark editor's swatch of a colour index over the 8 x 8 guild-mark
+// texture: index 0 is opaque black with a grey diagonal cross, any other
+// index its palette colour in every texel.
+std::vector<uint8_t> GuildMarkSwatchPixels(int colourIndex);
+void BuildGuildMarkSwatchTexture(int colourIndex);
 // The entry is in use and holds a guild key.
 bool IsGuildMarkRegistered(int guildIndex);
 

@@ -25,6 +25,7 @@
 #include "world/character/GuildMarkDraw.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/session/GuildCache.h"
+#include "world/session/GuildMarkTexture.h"
 
 namespace qx::world {
 namespace guild_mark_gl_test {
@@ -236,6 +237,62 @@ TEST_F(GuildMarkGLTest, TheMarkOfACachedGuildIsWrittenIntoTheMarkTexture) {
 
   cache.Clear();
   EXPECT_FALSE(services.IsGuildMarkRegistered(0)) << "a cleared cache registers nothing";
+}
+
+// The castle flag: the owner's mark enlarged four times in the centre of a
+// 64 x 64 flag (texels 16 to 47), grey levels around it and the border's
+// colour summed in single precision (its red byte lost to the rounding).
+TEST_F(GuildMarkGLTest, TheCastleFlagCarriesTheMarkEnlargedInItsCentreWithinItsBorder) {
+  constexpr int32_t kFlag = 31196;
+  constexpr int kSide = 64;
+  ASSERT_TRUE(test::LoadTestTexture(folder_, kFlag, kSide, kSide, 3, test::SolidPixels(kSide, kSide, kMarkColour)));
+  uint8_t mark[kGuildMarkPixels] = {};
+  mark[0] = 4;    // the top-left cell: red
+  mark[1] = 0;    // clear with the flag's transparent mark
+  mark[63] = 12;  // the last cell: blue
+  BuildFlagMarkTexture(kFlag, mark, true);
+  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kFlag);
+  ASSERT_NE(entry, nullptr);
+  std::vector<uint8_t> pixels(kSide * kSide * 4);
+  glBindTexture(GL_TEXTURE_2D, entry->GlTexture);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  auto texel = [&](int x, int y) {
+    const size_t at = (static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 4;
+    return std::array<int, 3>{pixels[at], pixels[at + 1], pixels[at + 2]};
+  };
+  EXPECT_EQ(texel(16, 16), (std::array<int, 3>{255, 0, 0})) << "the mark starts at texel 16";
+  EXPECT_EQ(texel(19, 19), (std::array<int, 3>{255, 0, 0})) << "a cell is 4 x 4 texels";
+  EXPECT_EQ(texel(20, 16), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(texel(47, 47), (std::array<int, 3>{0, 0, 255})) << "and ends at texel 47";
+  EXPECT_EQ(texel(48, 47), (std::array<int, 3>{47, 47, 47})) << "grey level y around it";
+  EXPECT_EQ(texel(15, 30), (std::array<int, 3>{30, 30, 30}));
+  EXPECT_EQ(texel(0, 0), (std::array<int, 3>{0, 50, 0})) << "the border at y 0";
+  EXPECT_EQ(texel(1, 50), (std::array<int, 3>{0, 131, 0})) << "green 130 rounds up to 131 in single precision";
+  EXPECT_EQ(texel(30, 5), texel(0, 5)) << "the top rows are border";
+  EXPECT_EQ(entry->RetainedPixels.size(), static_cast<size_t>(kSide * kSide * 4)) << "the flag keeps its pixels";
+}
+
+TEST_F(GuildMarkGLTest, TheEditorsSwatchIsItsColourOrForTheBlankIndexABlackSquareWithAGreyCross) {
+  const std::vector<uint8_t> blank = GuildMarkSwatchPixels(0);
+  ASSERT_EQ(blank.size(), 64u * 4u);
+  for (int i = 0; i < 64; ++i) {
+    const bool cross = i % 9 == 0 || (i % 7 == 0 && i != 0 && i != 63);
+    EXPECT_EQ(blank[static_cast<size_t>(i) * 4], cross ? 128 : 0) << i;
+    EXPECT_EQ(blank[static_cast<size_t>(i) * 4 + 3], 255) << i;
+  }
+  const std::vector<uint8_t> orange = GuildMarkSwatchPixels(5);
+  for (size_t i = 0; i < orange.size(); i += 4)
+    EXPECT_EQ((std::array<int, 4>{orange[i], orange[i + 1], orange[i + 2], orange[i + 3]}),
+              (std::array<int, 4>{255, 128, 0, 255}));
+  assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_GUILD, true);
+  ASSERT_TRUE(test::LoadTestTexture(folder_, assets::BITMAP_GUILD, 8, 8, 3, test::SolidPixels(8, 8, kMarkColour)));
+  BuildGuildMarkSwatchTexture(0);
+  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_GUILD);
+  ASSERT_NE(entry, nullptr);
+  std::vector<uint8_t> pixels(8 * 8 * 4);
+  glBindTexture(GL_TEXTURE_2D, entry->GlTexture);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  EXPECT_EQ(pixels, blank) << "the swatch is uploaded into the mark texture";
 }
 
 }  // namespace guild_mark_gl_test

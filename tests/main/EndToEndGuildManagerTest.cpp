@@ -1,0 +1,133 @@
+// The guild manager, end to end: the road of EndToEndRun into the world with
+// the friend's greeting, which makes the hero the master of "Aurora"; G
+// opens window 128 on its member page, which asks the demo server for the
+// members and the manager figures and shows the guild with its mark; the
+// announcement shows the guild's notice; on the budget page a typed
+// deposit reaches the demo server, and Escape closes the window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_guild_manager_test {
+
+constexpr unsigned long kKeyEscape = 0xff1b;
+
+class EndToEndGuildManager : public qx::test::EndToEndRun {
+ protected:
+  EndToEndGuildManager() : EndToEndRun("guild-manager-") {}
+};
+
+TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReachesTheServer) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                                        "--friend-request-after-ms", "0"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
+      << "G opened no guild manager\n" << Log();
+  int ux = 0, uy = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[GUILD] guild manager opened on page 0 at ").c_str(),
+                        "[GUILD] guild manager opened on page 0 at %d,%d", &ux, &uy),
+            2)
+      << Log();
+  ASSERT_TRUE(WaitForServerLog("guild member list asked: 2 members of Aurora")) << ServerLog();
+  ASSERT_TRUE(WaitForServerLog("guild manager information of Aurora sent")) << ServerLog();
+  EXPECT_EQ(Log().find("GuildWin could not be opened"), std::string::npos) << Log();
+
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  constexpr float kWidth = 560.0f, kHeight = 463.58975f;
+  // A point at a share of the document's window, on the screen.
+  const auto at = [&](double sx, double sy) {
+    return std::pair<int, int>{windowX_ + static_cast<int>((ux + sx * kWidth) * ui.scaleX),
+                               windowY_ + static_cast<int>((uy + sy * kHeight) * ui.scaleY)};
+  };
+  const int left = static_cast<int>(ux * ui.scaleX), top = static_cast<int>(uy * ui.scaleY);
+  const int width = static_cast<int>(kWidth * ui.scaleX), height = static_cast<int>(kHeight * ui.scaleY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-members", WindowShownAt(left, top, width, height)));
+
+  // Announce (the first side button) shows the guild's notice.
+  const auto announce = at(0.889, 0.35);
+  ASSERT_TRUE(ClickUntilLogged(announce.first, announce.second, "[GUILD] guild manager action announce")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-notices", WindowShownAt(left + width / 5 + 4, top + height / 5 + 4,
+                                                                 width * 3 / 5 - 8, height * 55 / 100 - 8)));
+  const auto popClose = at(0.5, 0.12 + 0.55 * 0.93 + 0.08);
+  ASSERT_TRUE(ClickUntilLogged(popClose.first, popClose.second, "[GUILD] guild manager action popclose")) << Log();
+
+  // The budget page: the deposit field takes the typed amount, Deposit sends it.
+  const size_t infos = ServerLogCount("guild manager information of Aurora sent");
+  const auto budget = at(0.14, 0.39);
+  ASSERT_TRUE(ClickUntilLogged(budget.first, budget.second, "[GUILD] guild manager action tab:2")) << Log();
+  ASSERT_TRUE(WaitForServerLog("guild manager information of Aurora sent") &&
+              ServerLogCount("guild manager information of Aurora sent") > infos)
+      << "the budget page asked for nothing\n" << ServerLog();
+  const auto field = at(0.455, 0.631);
+  ASSERT_TRUE(ClickUntilLogged(field.first, field.second, "[GUILD] guild manager action depfocus")) << Log();
+  for (unsigned long key : {'5', '0', '0', '0'}) driver_->PressKey(key);
+  // The field's box (a quarter of the page wide) shows the typed amount, then
+  // the zen the answer to the deposit brings.
+  const auto fieldLeft = at(0.28 + 0.7 * 0.02, 0.12 + 0.78 * 0.62);
+  const int fieldW = static_cast<int>(0.7 * 0.46 * width), fieldH = static_cast<int>(0.78 * 0.07 * height);
+  const qx::test::ScreenPicture empty = last_.Region(fieldLeft.first, fieldLeft.second, fieldW, fieldH);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-typed", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(fieldLeft.first, fieldLeft.second, fieldW, fieldH).ChangedShare(empty, 24) > 0.02;
+  }));
+  const qx::test::ScreenPicture zenBefore = last_.Region(windowX_ + left, fieldLeft.second, width / 4, fieldH);
+  const auto deposit = at(0.805, 0.631);
+  ASSERT_TRUE(ClickUntilLogged(deposit.first, deposit.second, "[GUILD] guild manager action deposit")) << Log();
+  ASSERT_TRUE(WaitForServerLog("guild zen deposit of 5000 kept")) << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-deposited", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + left, fieldLeft.second, width / 4, fieldH).ChangedShare(zenBefore, 24) > 0.01;
+  }));
+
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape")) << Log();
+  // The document goes with the window: the world shows where it stood.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-closed", WindowShownAt(left, top, width, height)));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The same road with the GuildWin panel off and the Interface/GuildCV
+// pictures gone: the classic face has no art, so it shows only its message
+// over the canvas, and Escape still closes it.
+class EndToEndGuildManagerWithoutArt : public qx::test::EndToEndRun {
+ protected:
+  EndToEndGuildManagerWithoutArt() : EndToEndRun("guild-manager-no-art-") {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      std::string config = folder.ReadText("Data/Custom/config.ini");
+      const size_t at = config.find("GuildWin=1");
+      if (at != std::string::npos) config.replace(at, 10, "GuildWin=0");
+      folder.WriteText("Data/Custom/config.ini", config);
+      std::filesystem::remove_all(std::filesystem::path(folder.Path()) / "Data" / "Interface" / "GuildCV");
+    };
+  }
+};
+
+TEST_F(EndToEndGuildManagerWithoutArt, TheClassicFaceShowsItsMissingArtMessageAndEscapeClosesIt) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                                        "--friend-request-after-ms", "0"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
+      << "G opened no guild manager\n" << Log();
+  int ux = 0, uy = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[GUILD] guild manager opened on page 0 at ").c_str(),
+                        "[GUILD] guild manager opened on page 0 at %d,%d", &ux, &uy),
+            2)
+      << Log();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const int left = static_cast<int>(ux * ui.scaleX), top = static_cast<int>(uy * ui.scaleY);
+  const int width = static_cast<int>(560.0f * ui.scaleX), height = static_cast<int>(463.58975f * ui.scaleY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-no-art", WindowShownAt(left, top, width, height)));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape"))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_guild_manager_test

@@ -1,0 +1,189 @@
+#include "tools/sample/SampleGuildWinDocument.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/WrappedImageWriter.h"
+
+namespace qx::sample {
+
+namespace {
+
+struct GuildArtBox {
+  int x, y, w, h;
+  uint8_t r, g, b, a;
+};
+
+// A picture of one background colour with filled boxes and a 2-texel rim on each box.
+std::vector<uint8_t> GuildArtPixels(int width, int height, const std::vector<GuildArtBox>& boxes) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4, 0);
+  for (const GuildArtBox& box : boxes) {
+    for (int y = box.y; y < box.y + box.h && y < height; ++y) {
+      for (int x = box.x; x < box.x + box.w && x < width; ++x) {
+        const bool rim = x < box.x + 2 || y < box.y + 2 || x >= box.x + box.w - 2 || y >= box.y + box.h - 2;
+        uint8_t* px = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+        px[0] = rim ? static_cast<uint8_t>(box.r / 2 + 100) : box.r;
+        px[1] = rim ? static_cast<uint8_t>(box.g / 2 + 80) : box.g;
+        px[2] = rim ? static_cast<uint8_t>(box.b / 2 + 40) : box.b;
+        px[3] = box.a;
+      }
+    }
+  }
+  return pixels;
+}
+
+void WriteGuildArt(const std::filesystem::path& root, const char* name, int width, int height,
+                   const std::vector<GuildArtBox>& boxes) {
+  test::WriteFileUnder(root, std::string("Data/Interface/GuildCV/") + name + ".OZT",
+                       test::WrapImage(test::EncodeTga(width, height, 4, GuildArtPixels(width, height, boxes), true),
+                                       test::kOztPrefix));
+}
+
+}  // namespace
+
+std::string SampleGuildWinDocumentText() {
+  return R"rml(<rml>
+<head>
+<title>GuildWin</title>
+<style>
+body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; pointer-events: none; color: #e6e6e6; }
+div { display: block; }
+#gw { position: absolute; background-color: #101620; border: 2px #b08a3c; pointer-events: auto; overflow: hidden; }
+#gw_title { position: absolute; left: 0; top: 1%; width: 100%; text-align: center; font-weight: bold; color: #e6e6e6; }
+#gw_x { position: absolute; right: 1%; top: 1%; width: 4%; height: 5%; text-align: center; color: #ff9a8a; }
+.menu { position: absolute; left: 3%; width: 22%; height: 6%; text-align: center; background-color: #26303e; }
+.mn { color: #ebebeb; }
+.mn.on { background-color: #5a4420; color: #ffe6a0; }
+.mn.off { color: #787878; }
+.page { position: absolute; left: 28%; top: 12%; width: 70%; height: 78%; }
+.card { position: absolute; left: 0; top: 0; width: 100%; height: 24%; background-color: #1a2230; }
+.cl { display: block; margin-left: 2%; }
+.gname { color: #ffd678; font-weight: bold; }
+#gw_mark { position: absolute; left: 82.77%; top: 20.28%; width: 3.47%; height: 4.19%; border: 1px #b08a3c; }
+.list { position: absolute; left: 0; top: 26%; width: 72%; height: 62%; background-color: #0c1018; }
+.row { display: block; height: 6%; }
+.row.offline { color: #8c8c8c; }
+.row.sel { background-color: #3c3418; }
+.c1 { position: absolute; left: 2%; }
+.c2 { position: absolute; left: 40%; }
+.c3 { position: absolute; left: 62%; }
+.c4 { position: absolute; left: 76%; }
+.side { position: absolute; left: 74%; width: 26%; height: 7%; text-align: center; background-color: #2a3446; }
+.sb.off { color: #6e6e6e; }
+.sb.org { background-color: #4a3418; }
+.gb { position: absolute; text-align: center; background-color: #34405a; height: 7%; }
+.gb.off { color: #6e6e6e; background-color: #20283a; }
+.gb.dark { background-color: #28324a; }
+.upd { position: absolute; left: 0; top: 90%; width: 100%; color: #a0a0a0; }
+.tax { position: absolute; left: 0; width: 100%; height: 8%; }
+.thumb { position: absolute; width: 3%; height: 80%; background-color: #d8b060; }
+.thumb.ro { background-color: #6e6e6e; }
+.rrow { display: block; height: 5.5%; }
+.rrow.even { background-color: #141c28; }
+.rrow.mine { color: #ffd678; }
+#gw_popup { position: absolute; left: 20%; top: 20%; width: 60%; height: 55%; background-color: #0a0e16f8; border: 1px #b08a3c; }
+.nb { display: block; margin: 1%; color: #e1e1e1; }
+.nb.last { background-color: #ffffff16; }
+</style>
+</head>
+<body data-model="GuildWinData" data-style-font-size="Fs">
+<div id="gw" data-style-left="L" data-style-top="T" data-style-width="W" data-style-height="H">
+  <div id="gw_title">Guild Manager</div>
+  <div id="gw_x" gm-act="close">X</div>
+  <div data-if="!Garden">
+    <div class="menu" style="top: 18%;" data-attr-class="'menu ' + MenuCls0" gm-act="tab:0">Guild</div>
+    <div class="menu" style="top: 27%;" data-attr-class="'menu ' + MenuCls1" gm-act="tab:1">Rank</div>
+    <div class="menu" style="top: 36%;" data-attr-class="'menu ' + MenuCls2" gm-act="tab:2">Budget</div>
+    <div class="menu" style="top: 45%;" data-attr-class="'menu ' + MenuCls3" gm-act="tab:3">Ranking</div>
+    <div class="cl" style="position: absolute; left: 3%; top: 60%; width: 22%;">{{ZenText}}</div>
+  </div>
+  <div class="page" data-if="!Garden &amp;&amp; Tab0">
+    <div class="card">
+      <div class="cl gname">{{GName}}</div>
+      <div class="cl">{{GMembers}}</div>
+      <div class="cl">{{GRank}}</div>
+      <div class="cl">{{GAlliance}}</div>
+    </div>
+    <div class="list">
+      <div data-for="m : Members" data-attr-class="m.Cls" data-attr-gm-act="m.Act">
+        <span class="c1">{{m.Name}}</span><span class="c2">{{m.Role}}</span><span class="c3">{{m.Srv}}</span><span class="c4">{{m.Res}}</span>
+      </div>
+    </div>
+    <div class="side" style="top: 26%;" data-attr-class="'side ' + SideCls0" gm-act="announce">Announce</div>
+    <div class="side" style="top: 35%;" data-attr-class="'side ' + SideCls1" gm-act="editpos">Position</div>
+    <div class="side" style="top: 44%;" data-attr-class="'side ' + SideCls2" gm-act="remove">Remove</div>
+    <div class="side" style="top: 53%;" data-attr-class="'side ' + SideCls3" gm-act="gardentp">Garden</div>
+    <div class="gb" style="left: 74%; top: 80%; width: 26%;" data-attr-class="'gb ' + LeaveCls" gm-act="leave">{{LeaveText}}</div>
+    <div class="upd">{{Updated}}</div>
+  </div>
+  <div class="page" data-if="!Garden &amp;&amp; Tab1">
+    <div class="cl gname">{{GNameOnly}}</div>
+    <div class="cl">Rank {{RankNum}} / Capacity {{Cap}} / Garden {{AllowGarden}} / Castle Siege {{AllowCs}}</div>
+    <div data-if="HasNext">
+      <div class="cl">Next: Capacity {{NCap}} / Garden {{NGarden}} / Castle Siege {{NCs}} / {{NPrice}} Zen</div>
+      <div class="cl" data-for="q : ReqItems" data-attr-gm-tip="q.Tip">Item {{q.Type}} x{{q.Qty}}</div>
+    </div>
+    <div class="gb" style="left: 30%; top: 70%; width: 40%;" data-attr-class="'gb ' + UpCls" data-attr-gm-tip="UpTip" gm-act="uprank">{{UpText}}</div>
+  </div>
+  <div class="page" data-if="!Garden &amp;&amp; Tab2">
+    <div class="tax" style="top: 10%;" gm-tip="tax0">Loot {{Tax0}}<div data-attr-class="ThumbCls" data-style-left="TaxL0"></div></div>
+    <div class="tax" style="top: 22%;" gm-tip="tax1">Selling {{Tax1}}<div data-attr-class="ThumbCls" data-style-left="TaxL1"></div></div>
+    <div class="tax" style="top: 34%;" gm-tip="tax2">Reward {{Tax2}}<div data-attr-class="ThumbCls" data-style-left="TaxL2"></div></div>
+    <div class="gb" style="left: 60%; top: 48%; width: 30%;" data-attr-class="'gb ' + TaxSaveCls" gm-act="taxsave">Update</div>
+    <div class="gb" style="left: 0; top: 62%; width: 50%; background-color: #0c1018;" gm-act="depfocus">{{DepText}}</div>
+    <div class="gb" style="left: 60%; top: 62%; width: 30%;" data-attr-class="'gb ' + DepCls" gm-act="deposit">Deposit</div>
+  </div>
+  <div class="page" data-if="!Garden &amp;&amp; Tab3">
+    <div class="gb" style="left: 0; top: 0; width: 24%;" gm-act="rtype:0">Budget</div>
+    <div class="gb" style="left: 25%; top: 0; width: 24%;" gm-act="rtype:1">DC</div>
+    <div class="gb" style="left: 50%; top: 0; width: 24%;" gm-act="rtype:2">Castle Siege</div>
+    <div class="gb" style="left: 75%; top: 0; width: 24%;" gm-act="rtype:3">Guild War</div>
+    <div style="position: absolute; left: 0; top: 10%; width: 100%; height: 78%;">
+      <div data-for="r : Ranks" data-attr-class="r.Cls"><span class="c1">{{r.Name}}</span><span class="c3">{{r.Value}}</span></div>
+      <div class="cl" data-if="RankEmpty">-</div>
+    </div>
+    <div class="upd">{{RankUpdated}}</div>
+  </div>
+  <div class="page" data-if="Garden">
+    <div class="cl gname">{{BudgetText}}</div>
+    <div class="cl" data-for="i : Shop">{{i.Name}} {{i.Zen}} <span data-attr-class="i.BuyCls" data-attr-gm-act="i.Act">{{i.BuyText}}</span></div>
+  </div>
+  <div class="gb" style="left: 79%; top: 92%; width: 18%;" gm-act="close">Close</div>
+  <div id="gw_popup" data-if="Popup">
+    <div class="cl gname">Guild announcement</div>
+    <div data-for="n : Notices" data-attr-class="n.Cls">{{n.Text}}</div>
+    <div class="cl" data-if="NoticeEmpty">Nenhum aviso.</div>
+    <div class="gb" style="left: 35%; top: 88%; width: 30%;" gm-act="popclose">Close</div>
+  </div>
+</div>
+</body>
+</rml>
+)rml";
+}
+
+void WriteSampleGuildWinDocument(const std::filesystem::path& root) {
+  test::WriteTextUnder(root, "Data/UI/GuildWin.rml", SampleGuildWinDocumentText());
+}
+
+void WriteSampleGuildArt(const std::filesystem::path& root) {
+  WriteGuildArt(root, "frame", 1024, 1024, {{0, 0, 1010, 850, 16, 22, 32, 240}});
+  WriteGuildArt(root, "manager", 1024, 512,
+                {{1, 257, 154, 38, 52, 64, 90, 255},
+                 {1, 297, 154, 38, 80, 96, 130, 255},
+                 {1, 337, 154, 38, 110, 84, 40, 255},
+                 {1, 377, 154, 38, 40, 40, 44, 255},
+                 {432, 381, 26, 26, 120, 40, 40, 255},
+                 {432, 409, 26, 26, 190, 60, 60, 255},
+                 {2, 2, 414, 36, 70, 54, 28, 255},
+                 {0, 40, 622, 216, 22, 28, 40, 230}});
+  WriteGuildArt(root, "window", 512, 1024,
+                {{0, 561, 172, 36, 60, 74, 100, 255},
+                 {0, 598, 172, 36, 120, 92, 40, 255},
+                 {0, 634, 172, 36, 36, 44, 60, 255},
+                 {312, 598, 138, 35, 120, 92, 40, 255},
+                 {312, 634, 138, 35, 44, 52, 70, 255}});
+  WriteGuildArt(root, "ranking", 256, 256, {{0, 0, 256, 256, 24, 30, 44, 255}});
+}
+
+}  // namespace qx::sample

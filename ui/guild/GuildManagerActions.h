@@ -1,0 +1,14 @@
+// The guild manager's actions: every clickable element of its document
+// carries one as a text ("tab:2", "sel:5", "uprank", "buy:7" …); running it
+// changes the manager's state, sends a request or raises a guild box. Texts
+// not listed, numbers out of range and failed conditions do nothing beyond
+// the click sound.
+#pragma once
+
+#include <string>
+
+namespace qx::ui::guild {
+
+void RunGuildAction(const std::string& action);
+
+}  // namespace qx::ui::guild

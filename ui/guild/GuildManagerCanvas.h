@@ -1,0 +1,59 @@
+// The guild manager's classic canvas: 819 x 678 canvas units drawn at the
+// window origin with the factor 560/819, its four pictures of
+// Interface\GuildCV (loaded on the first classic draw, 30000 when missing,
+// never looked for again), and the text, picture, rectangle, button, tab,
+// hit-test, number and scroll-thumb routines the window's faces share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qx::ui::guild {
+
+inline constexpr float kGuildCanvasScale = 560.0f / 819.0f;
+inline constexpr float kGuildCanvasWidth = 819.0f, kGuildCanvasHeight = 678.0f;
+inline constexpr int32_t kGuildNoTexture = 30000;
+inline constexpr int kGuildArtFrame = 0, kGuildArtManager = 1, kGuildArtWindow = 2, kGuildArtRanking = 3;
+inline constexpr int kGuildAlignLeft = 1, kGuildAlignCentre = 3, kGuildAlignRight = 4;
+
+struct GuildCanvas {
+  float originX = 0, originY = 0;
+  std::array<int32_t, 4> art{kGuildNoTexture, kGuildNoTexture, kGuildNoTexture, kGuildNoTexture};
+  bool artLoaded = false;
+};
+GuildCanvas& GetGuildCanvas();
+
+// Loads the four pictures once for the run.
+void LoadGuildArt();
+bool GuildArtMissing();
+
+// Draws a text in a canvas box; font is the kit's normal or bold font.
+void RenderGuildText(float x, float y, const std::string& text, uint8_t r, uint8_t g, uint8_t b, int font, float w,
+                     int alignment, float h);
+// A texel rectangle of a picture over a canvas rectangle.
+void RenderGuildImage(int32_t texture, float x, float y, float w, float h, float su, float sv, float uw, float vh,
+                      float alpha);
+void RenderGuildFilledRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+void RenderGuildOutline(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+// The mouse is over the canvas rectangle (each edge truncated to a UI unit).
+bool GuildCanvasHit(float x, float y, float w, float h);
+// True when enabled and under the mouse.
+bool RenderGuildStdButton(float x, float y, float w, float h, const std::string& caption, bool enabled, uint8_t r,
+                          uint8_t g, uint8_t b, bool lit);
+// Up and down arrows and the thumb of a list's scroll bar.
+void RenderGuildScrollBar(float x, float top, float height, int offset, int maximum);
+// A section's title bar and the panel of its body below.
+void RenderGuildSectionHeader(float y, float bodyHeight, const std::string& title);
+// A page's wide button: lit or hovered while enabled, grey caption while not.
+void RenderGuildActionButton(float x, float y, float w, float h, const std::string& caption, bool enabled, bool lit,
+                             uint8_t r, uint8_t g, uint8_t b);
+// A side tab of 190 x 37 canvas units (its hover square 129 x 25 UI units).
+void RenderGuildSideTab(float x, float y, const std::string& caption, bool lit);
+// 1234567 as "1,234,567", cut to size - 1 characters.
+std::string FormatGuildNumber(uint64_t value, size_t size, char separator);
+std::string FormatGuildNumberString(uint64_t value);
+// The scroll thumb's top as a share of the canvas height, "%.3f%%".
+std::string GuildScrollThumbPercent(float top, float height, int offset, int maximum);
+
+}  // namespace qx::ui::guild
