@@ -1,8 +1,10 @@
 // The ranking panel, end to end: in the world F8 opens window 89, which asks
 // the demo server for its rankings and lists the first tab's champions; a
-// click on the first row asks for that character and the preview shows it.
+// click on the first row asks for that character and the preview shows it
+// (the champion dressed in its class's own body, the sword in hand).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -52,7 +54,17 @@ TEST_F(EndToEndRankingPanel, F8OpensTheRankingWithTheDemoChampionsAndTheirPrevie
   const auto [rowX, rowY] = at(120, 61);
   ASSERT_TRUE(ClickUntilLogged(rowX, rowY, "[UI] ranking panel shows the preview of row 0"))
       << "the first row's preview never came\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-preview", [](const qx::test::ScreenPicture&) { return true; }));
+  // The preview draws the champion in the dark box right of the list.
+  const auto [boxX, boxY] = at(264, 24);
+  const int boxW = static_cast<int>(86 * scale), boxH = static_cast<int>(180 * scale);
+  const auto previewed = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture box = p.Region(boxX, boxY, boxW, boxH);
+    int lit = 0;
+    for (size_t i = 0; i + 3 < box.rgba.size(); i += 4)
+      if (std::max({box.rgba[i], box.rgba[i + 1], box.rgba[i + 2]}) > 90) ++lit;
+    return lit > 200;
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-preview", previewed));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -35,6 +35,8 @@ constexpr int kHeight = 120;
 // The armour the character wears: an item of the armour group.
 constexpr int kArmourItem = 8 * 512 + 1;
 constexpr int kArmourModel = assets::MODEL_ITEM + kArmourItem;
+// The first class's own armour, worn when the armour slot is empty.
+constexpr int kClassArmourModel = 9744;
 
 // Three squares through the origin, one in each axis plane and each with
 // both faces, so the body shows from whatever side the view looks.
@@ -72,6 +74,7 @@ class PhotoViewerPixelsTest : public test::FreshPool {
     Put(assets::MODEL_PLAYER, 10.0f);
     // Larger than the rectangle: only the scissor keeps it inside.
     Put(kArmourModel, 150.0f);
+    Put(kClassArmourModel, 40.0f);
   }
   void Put(int n, float half) {
     assets::BMD& m = *assets::CGMModelManager::GetInstance().TableRecord(n);
@@ -86,7 +89,7 @@ class PhotoViewerPixelsTest : public test::FreshPool {
   }
   void TearDown() override {
     if (window_ && window_->Ready())
-      for (const int n : {assets::MODEL_PLAYER, kArmourModel}) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
+      for (const int n : {assets::MODEL_PLAYER, kArmourModel, kClassArmourModel}) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
     world::GetMapManager().WorldActive = -1;
     gl_.reset();
     window_.reset();
@@ -154,6 +157,28 @@ TEST_F(PhotoViewerPixelsTest, APosedCharacterDrawsOnlyInsideTheViewer) {
     if (angle == 45.0f) test::WriteSnapshotPng("QX_PHOTO_SNAPSHOT_DIR", "photo_viewer.png", frame, kSize);
   }
   EXPECT_EQ(client::graphics::UIModelViewDepth(), 0u) << "the model view is closed again";
+}
+
+// A preview whose armour slots are all empty (a class alone, or item types
+// of -1 only) shows the class's own body, as the world dresses such a player.
+TEST_F(PhotoViewerPixelsTest, EmptyArmourSlotsShowTheClassBody) {
+  const std::vector<int> empty(13, -1);
+  for (const bool items : {false, true}) {
+    SCOPED_TRACE(items ? "item types" : "class only");
+    CUIPhotoViewer viewer;
+    viewer.Init(0);
+    viewer.SetPosition(kLeft, kTop);
+    viewer.SetSize(kWidth, kHeight);
+    viewer.SetAngle(90.0f);
+    viewer.SetClass(0);
+    if (items) viewer.SetEquipmentItems(empty);
+    ASSERT_EQ(viewer.GetCharacter().BodyPart[2].Type, kClassArmourModel);
+    EXPECT_EQ(viewer.GetCharacter().BodyPart[1].Type, -1) << "a class part without a model is left off";
+    Draw(viewer);
+    const auto [inside, outside] = LitInsideAndOutside(Draw(viewer));
+    EXPECT_GT(inside, 200) << "the class's body shows";
+    EXPECT_EQ(outside, 0);
+  }
 }
 
 }  // namespace photo_viewer_pixels_test

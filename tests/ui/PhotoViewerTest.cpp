@@ -1,7 +1,8 @@
 // The letters' photo viewer: the pose cycle (and its mounted form) with each
 // pose's action, the wheel's zoom limits, the drag's turn, dressing from a
 // letter's appearance block with the parts whose models are missing left
-// off.
+// off, and from item types with the empty armour slots in the class's own
+// body.
 #include "ui/social/PhotoViewer.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "assets/ModelIds.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "ui/social/PhotoPoses.h"
+#include "world/character/CharacterClasses.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::social {
@@ -201,6 +203,49 @@ TEST_F(PhotoViewerTest, ALetterBlockDressesOnlyPartsWhoseModelsExist) {
   viewer.SetAppearance(std::span<const uint8_t>(Block(words).data(), 3));
   EXPECT_EQ(viewer.GetCharacter().Weapon[0].Type, -1);
   model.NumMeshs = 0;
+}
+
+// Item types of -1 in the armour slots dress the character as the world
+// dresses a player whose slots are empty (the letter's empty packed values):
+// in its class's own body parts, the helm to the boots.
+TEST_F(PhotoViewerTest, EmptyArmourSlotsWearTheClassBodyAsTheWorldDressesThem) {
+  const int armourItem = 8 * 512 + 1;
+  test::ScopedModel armour{assets::MODEL_ITEM + armourItem, 1, 1};
+  armour.Model().NumMeshs = 1;
+  struct Case {
+    const char* name;
+    int classCode;
+  };
+  for (const Case& c : {Case{"FirstClass", 0}, Case{"SecondClass", 0x20}}) {
+    SCOPED_TRACE(c.name);
+    const int index = world::CCharacterManager::GetClassTableIndex(c.classCode);
+    std::vector<std::unique_ptr<test::ScopedModel>> bodies;
+    for (int slot = 2; slot <= 6; ++slot) {
+      bodies.push_back(std::make_unique<test::ScopedModel>(9564 + 60 * slot + index, 1, 1));
+      bodies.back()->Model().NumMeshs = 1;
+    }
+    CUIPhotoViewer letter;
+    letter.Init(0);
+    letter.SetClass(c.classCode);
+    std::array<uint32_t, 13> words;
+    words.fill(0xFFFFFFFFu);
+    words[3] = Packed(armourItem);
+    letter.SetAppearance(Block(words));
+    CUIPhotoViewer items;
+    items.Init(0);
+    items.SetClass(c.classCode);
+    for (int part = 1; part <= 5; ++part)
+      EXPECT_EQ(items.GetCharacter().BodyPart[part].Type, 9564 + 60 * (part + 1) + index) << "the class alone, part " << part;
+    std::vector<int> types(13, -1);
+    types[3] = armourItem;
+    items.SetEquipmentItems(types);
+    for (int part = 1; part <= 5; ++part)
+      EXPECT_EQ(items.GetCharacter().BodyPart[part].Type, letter.GetCharacter().BodyPart[part].Type) << "part " << part;
+    EXPECT_EQ(items.GetCharacter().BodyPart[2].Type, assets::MODEL_ITEM + armourItem);
+    EXPECT_EQ(items.GetCharacter().BodyPart[1].Type, 9684 + index);
+    for (auto& body : bodies) body->Model().NumMeshs = 0;
+  }
+  armour.Model().NumMeshs = 0;
 }
 
 }  // namespace photo_viewer_test

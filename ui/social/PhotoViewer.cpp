@@ -1,5 +1,4 @@
 #include "ui/social/PhotoViewer.h"
-#include "platform/ClientLog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -178,7 +177,7 @@ void CUIPhotoViewer::SetEquipmentItems(std::span<const int> itemTypes) {
     part.Level = 0;
     part.ExcellentOption = 0;
     part.AncientOption = 0;
-    // An empty armour slot keeps the class's own body part.
+    // An empty armour slot wears the class's own body part.
     if (type >= 0) {
       part.Type = static_cast<int16_t>(assets::MODEL_ITEM + type);
     } else if (slot < 2 || slot > 6) {
@@ -334,10 +333,6 @@ void CUIPhotoViewer::RenderModel() {
     follower_->Position[2] -= raise;
   }
   world::RenderCharacter(&c, &o, 0);
-  {
-    static int dbg = 0;
-    if (dbg++ % 20 == 0) ClientLogWrite("[DBG] photo at %d,%d %dx%d class %d action %d frame %f scale %f angle %f %f %f parts %d %d %d %d %d %d w %d %d\r\n", x_, y_, width_, height_, c.Class, o.CurrentAction, o.AnimationFrame, o.Scale, o.Angle[0], o.Angle[1], o.Angle[2], c.BodyPart[0].Type, c.BodyPart[1].Type, c.BodyPart[2].Type, c.BodyPart[3].Type, c.BodyPart[4].Type, c.BodyPart[5].Type, c.Weapon[0].Type, c.Weapon[1].Type);
-  }
   client::graphics::EndUIModelView();
 }
 
