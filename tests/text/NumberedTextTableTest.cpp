@@ -159,9 +159,9 @@ TEST_F(NumberedTextLoadTest, TheSampleFolderGivesTheLoginRoadItsTexts) {
   for (const test::TextTableRecord& record : test::SampleMessageBoxTexts())
     EXPECT_EQ(GetGlobalText(static_cast<int>(record.number)), record.text);
   // The global table holds the item input box's three labels, the personal
-  // shops' seven price lines and the utility menu's and VIP window's six
-  // texts, apart from the main table's numbers.
-  EXPECT_EQ(GlobalTextTable().Size(), 16u);
+  // shops' seven price lines and the utility menu's, VIP window's, ranking's
+  // and command list's eight texts, apart from the main table's numbers.
+  EXPECT_EQ(GlobalTextTable().Size(), 18u);
   EXPECT_EQ(GetGlobalText(GlobalTextTable(), 58), "Zen");
   EXPECT_EQ(GetGlobalText(GlobalTextTable(), 49), "Preço: %s zen");
   EXPECT_NE(GetGlobalText(49), "Preço: %s zen");

@@ -879,6 +879,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   global.records.push_back({25, "Eventos", {}});
   global.records.push_back({26, "Plano VIP", {}});
   global.records.push_back({27, "Ranking", {}});
+  global.records.push_back({28, "Comandos", {}});
   global.records.push_back({44, "Opções", {}});
   global.records.push_back({40, "Experiência extra: %d%%", {}});
   global.records.push_back({41, "Queda de itens extra: %d%%", {}});
