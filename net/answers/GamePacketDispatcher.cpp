@@ -32,6 +32,7 @@
 #include "net/answers/PvpRecordAnswerRoutes.h"
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/QuestSystemAnswerRoutes.h"
+#include "net/answers/SeasonPassAnswerRoutes.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
@@ -109,7 +110,7 @@ const GamePacketRouter& GameRouter() {
                                        ServerCommandAnswerRoutes(),
                                        WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
-                                       QuestSystemAnswerRoutes()};
+                                       QuestSystemAnswerRoutes(), SeasonPassAnswerRoutes()};
   return router;
 }
 

@@ -40,6 +40,7 @@
 #include "tools/writers/BossBarPictureWriter.h"
 #include "tools/writers/ReconnectPictureWriter.h"
 #include "tools/writers/EventWindowPictureWriter.h"
+#include "tools/writers/SeasonPassPictureWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/writers/QuestDataWriter.h"
@@ -379,6 +380,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteReconnectPicture(root);
   // The event windows' figure panel (the duel score window).
   WriteEventWindowPictures(root);
+  // The season pass window's picture.
+  WriteSeasonPassPicture(root);
   // The quest tracker's sheet (its map-only tick).
   WriteQuestTrackerPicture(root);
   // The character sheet's portrait atlas and boxes, the buff icon atlases and ClientFeatures.ini.
