@@ -71,8 +71,13 @@ void CNewUISeasonPass::Open() {
   if (claimable > 0) view_ = kSeasonViewRewards;
   rewardPage_ = GetSeasonRewardStartPage();
   const SeasonPassState& s = GetSeasonPassState();
-  ClientLogWrite("[SEASON] window open: level %d, %d reward(s) claimable, %d mission(s), page %d\r\n", s.level,
-                 claimable, s.NonEmptyMissions(), rewardPage_);
+  ClientLogWrite("[SEASON] window open at %d,%d: level %d, %d reward(s) claimable, %d mission(s), page %d\r\n", x_,
+                 y_, s.level, claimable, s.NonEmptyMissions(), rewardPage_);
+}
+
+bool CNewUISeasonPass::ClosingProcess() {
+  dragging_ = false;
+  return true;
 }
 
 int CNewUISeasonPass::Rows() const { return std::max(0, (static_cast<int>(filtered_.size()) + 2) / 3 - 4); }
@@ -97,6 +102,7 @@ void CNewUISeasonPass::RebuildFilter() {
 }
 
 void CNewUISeasonPass::Hide() {
+  ClientLogWrite("[SEASON] window closed\r\n");
   CNewUISystem* system = CNewUISystem::GetInstance();
   if (system != nullptr && system->GetWindow(kSeasonPassWindowId) == this)
     system->Hide(kSeasonPassWindowId);
@@ -248,6 +254,7 @@ bool CNewUISeasonPass::ClickBottomBar() {
     if (!CheckMouseIn(static_cast<float>(x + (tab == 0 ? 36 : 196)), static_cast<float>(y + 376), 150, 28)) continue;
     if (view_ == tab) return false;
     view_ = tab;
+    ClientLogWrite("[SEASON] %s view shown\r\n", tab == kSeasonViewMissions ? "missions" : "rewards");
     return true;
   }
   if (s.loaded && !s.premiumActive && s.header.premiumPrice > 0 &&

@@ -46,7 +46,7 @@ class CNewUISeasonPass : public CNewUIObj, public INewUIWindowSteps {
   float GetLayerDepth() override { return 5.3f; }
   void Rescale(double, double) override { Place(); }
   void OpeningProcess() override { Open(); }
-  bool ClosingProcess() override { return true; }
+  bool ClosingProcess() override;
 
   int X() const { return x_; }
   int Y() const { return y_; }

@@ -161,6 +161,8 @@ void ReceiveSeasonPassProgress(const uint8_t* packet, int size) {
     s.progress[id] = {id, SeasonU32(p + 2), SeasonU16(p + 6), p[8]};
   }
   ++s.version;
+  ClientLogWrite("[SEASON] progress: level %d, %d XP, %d reward(s) claimable\r\n", s.level, s.totalXp,
+                 CountClaimableSeasonRewards());
 }
 
 int CountClaimableSeasonRewards() {
