@@ -53,6 +53,7 @@
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
+#include "tools/writers/PartySearchFrameWriter.h"
 #include "tools/writers/SeasonPassWindowFrameWriter.h"
 #include "tools/writers/RenderGroupFileWriter.h"
 #include "tools/writers/ResolutionsXmlWriter.h"
@@ -1085,6 +1086,26 @@ Seeds SeasonPassAnswerSeeds() {
           {"seed-progress-first", seed(1, qx::test::MakeSeasonProgressFrame(hero, 7))}};
 }
 
+// Byte 0 picks C2 (bit 0) and keeps the state (bit 1), then the frame's
+// bytes after its sub-code.
+Seeds PartySearchAnswerSeeds() {
+  const auto seed = [](uint8_t pick, const Bytes& frame) {
+    Bytes out{pick};
+    out.insert(out.end(), frame.begin() + (frame[0] == 0xC1 ? 4 : 5), frame.end());
+    return out;
+  };
+  qx::test::PartySearchEntryFields open;
+  open.leader = "Brisa";
+  qx::test::PartySearchEntryFields longName = open;
+  longName.leader = "Nomebemcomprido";
+  return {{"seed-settings", seed(0, qx::test::MakePartySearchSettingsFrame({}))},
+          {"seed-list", seed(1, qx::test::MakePartySearchListFrame({open, longName}))},
+          {"seed-list-overcounted", seed(1, qx::test::MakePartySearchListFrame({open}, 50))},
+          {"seed-list-empty", seed(3, qx::test::MakePartySearchListFrame({}))},
+          {"seed-follow", seed(0, qx::test::MakePartyFollowFrame(1, 130, 120, 0))},
+          {"seed-follow-other-world", seed(2, qx::test::MakePartyFollowFrame(2, 10, 10, 2))}};
+}
+
 Seeds QuestDataSeeds() {
   const auto& mask = qx::test::TestXorMask3();
   auto picked = [](uint8_t kind, Bytes body) {
@@ -2067,6 +2088,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzQuestData", QuestDataSeeds},
       {"FuzzQuestSystemAnswers", QuestSystemAnswerSeeds},
       {"FuzzSeasonPassAnswers", SeasonPassAnswerSeeds},
+      {"FuzzPartySearchAnswers", PartySearchAnswerSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

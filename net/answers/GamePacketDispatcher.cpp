@@ -32,6 +32,7 @@
 #include "net/answers/PvpRecordAnswerRoutes.h"
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/QuestSystemAnswerRoutes.h"
+#include "net/answers/PartySearchAnswerRoutes.h"
 #include "net/answers/SeasonPassAnswerRoutes.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
@@ -110,7 +111,8 @@ const GamePacketRouter& GameRouter() {
                                        ServerCommandAnswerRoutes(),
                                        WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
-                                       QuestSystemAnswerRoutes(), SeasonPassAnswerRoutes()};
+                                       QuestSystemAnswerRoutes(), SeasonPassAnswerRoutes(),
+                                       PartySearchAnswerRoutes()};
   return router;
 }
 

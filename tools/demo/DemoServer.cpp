@@ -357,6 +357,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
                 : std::string("a skill detail request ignored"));
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
+  if (DemoPartySearch::Takes(body)) {
+    if (world_.Entered()) return partySearch_.Answer(body);
+    log_("a party search request before the world entry: ignored");
+    return {};
+  }
   if (DemoSeasonPass::Takes(body)) {
     if (world_.Entered()) return seasonPass_.Answer(body);
     log_("a season pass request before the world entry: ignored");
@@ -508,6 +513,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(DemoSeasonPassFrame());
   // The season pass window's season: its rewards, missions and the hero's progress.
   for (Bytes& frame : seasonPass_.EntryFrames()) answers.push_back(std::move(frame));
+  // The party finder's limits.
+  for (Bytes& frame : partySearch_.EntryFrames()) answers.push_back(std::move(frame));
   // The two resets' requirements, for the guide's "Resets" page.
   for (Bytes& frame : DemoResetInfoFrames()) answers.push_back(std::move(frame));
   // The cash shop's catalogue and banner versions.
