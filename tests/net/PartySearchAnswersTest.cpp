@@ -147,7 +147,7 @@ TEST_F(PartySearchRequestTest, TheDemoListsTwoPartiesAndAJoinCallsTheHeroToTheLe
   demo::DemoPartySearch server([&](const std::string& line) { log.push_back(line); });
   const auto serve = [&] {
     for (const Bytes& body : Bodies())
-      for (const Bytes& answer : server.Answer(body)) Dispatch(answer);
+      for (const Bytes& answer : server.Answer(body, "Halvard")) Dispatch(answer);
   };
   SendPartySearchList();
   serve();

@@ -5,6 +5,29 @@
 
 namespace qx::demo {
 
+namespace {
+
+// The party the join makes (head 0x42): Brisa leads at her cell, the hero follows.
+test::Bytes PartySearchRosterFrame(const std::string& heroName) {
+  test::Bytes data{0, 2};
+  int number = 0;
+  for (const std::string& name : {std::string("Brisa"), heroName}) {
+    test::Bytes record(28, 0);
+    for (size_t k = 0; k < 10 && k < name.size(); ++k) record[k] = static_cast<uint8_t>(name[k]);
+    record[10] = static_cast<uint8_t>(number);
+    record[11] = kJoinWorld;
+    record[12] = static_cast<uint8_t>(number == 0 ? kJoinCellX + kDemoPartyLeaderCellOffset : kJoinCellX);
+    record[13] = kJoinCellY;
+    record[16] = 100, record[20] = 100;  // life and maximum life
+    record[24] = 150;                    // level
+    data.insert(data.end(), record.begin(), record.end());
+    ++number;
+  }
+  return test::MakeC2Frame(0x42, data);
+}
+
+}  // namespace
+
 DemoPartySearch::DemoPartySearch(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
 
 bool DemoPartySearch::Takes(const test::Bytes& body) {
@@ -35,7 +58,7 @@ std::vector<test::PartySearchEntryFields> DemoPartySearch::Parties() {
 
 std::vector<test::Bytes> DemoPartySearch::EntryFrames() const { return {test::MakePartySearchSettingsFrame({})}; }
 
-std::vector<test::Bytes> DemoPartySearch::Answer(const test::Bytes& body) {
+std::vector<test::Bytes> DemoPartySearch::Answer(const test::Bytes& body, const std::string& heroName) {
   test::PartySearchRequestFields request;
   if (!test::ReadPartySearchRequest(body, request)) {
     log_("a party search request that does not fit: ignored");
@@ -51,7 +74,8 @@ std::vector<test::Bytes> DemoPartySearch::Answer(const test::Bytes& body) {
         return {};
       }
       log_("party search join of party " + std::to_string(request.partyId) + ": Brisa calls the hero");
-      return {test::MakePartyFollowFrame(kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset),
+      return {PartySearchRosterFrame(heroName),
+              test::MakePartyFollowFrame(kJoinWorld, static_cast<uint8_t>(kJoinCellX + kDemoPartyLeaderCellOffset),
                                          kJoinCellY, 0)};
     case network::kPartySearchActionCreate:
       log_("party search: the hero's party published");

@@ -24,7 +24,7 @@ class DemoPartySearch {
   explicit DemoPartySearch(std::function<void(const std::string&)> log);
   static bool Takes(const test::Bytes& body);
   std::vector<test::Bytes> EntryFrames() const;
-  std::vector<test::Bytes> Answer(const test::Bytes& body);
+  std::vector<test::Bytes> Answer(const test::Bytes& body, const std::string& heroName);
   static std::vector<test::PartySearchEntryFields> Parties();
 
  private:

@@ -358,7 +358,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
   if (DemoPartySearch::Takes(body)) {
-    if (world_.Entered()) return partySearch_.Answer(body);
+    if (world_.Entered()) return partySearch_.Answer(body, heroName_);
     log_("a party search request before the world entry: ignored");
     return {};
   }
