@@ -40,6 +40,7 @@
 #include "tools/writers/BossBarPictureWriter.h"
 #include "tools/writers/ReconnectPictureWriter.h"
 #include "tools/writers/EventWindowPictureWriter.h"
+#include "tools/writers/PartySearchPictureWriter.h"
 #include "tools/writers/SeasonPassPictureWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
@@ -382,6 +383,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteEventWindowPictures(root);
   // The season pass window's picture.
   WriteSeasonPassPicture(root);
+  // The party search window's row bars.
+  WritePartySearchPicture(root);
   // The quest tracker's sheet (its map-only tick).
   WriteQuestTrackerPicture(root);
   // The character sheet's portrait atlas and boxes, the buff icon atlases and ClientFeatures.ini.
