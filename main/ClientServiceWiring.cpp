@@ -183,6 +183,8 @@
 #include "ui/social/GuildWindowRegistration.h"
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/mix/NewUIMixExpansion.h"
+#include "ui/party/NewUIPartySearch.h"
+#include "ui/seasonpass/NewUISeasonPass.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
@@ -448,6 +450,10 @@ void WireClientServices() {
   qx::ui::social::RegisterPartyWindows();
   // The mix expansion (92) replaces its stand-in.
   qx::ui::RegisterMixExpansionWindow();
+  // The season pass (125) replaces its stand-in.
+  qx::ui::seasonpass::RegisterSeasonPassWindow();
+  // The party search window (123) replaces its stand-in.
+  qx::ui::party::RegisterPartySearchWindow();
   // The guild window (6), the guild creation window (21) and the faction ranking (74) replace theirs.
   qx::ui::social::RegisterGuildWindows();
   qx::ui::social::RegisterFriendWindow();

@@ -54,6 +54,8 @@
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/GuildManagerFrameWriter.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
+#include "tools/writers/PartySearchFrameWriter.h"
+#include "tools/writers/SeasonPassWindowFrameWriter.h"
 #include "tools/writers/RenderGroupFileWriter.h"
 #include "tools/writers/ResolutionsXmlWriter.h"
 #include "tools/writers/RmlFixtureWriter.h"
@@ -1082,6 +1084,58 @@ Seeds GuildManagerAnswerSeeds() {
           {"seed-garden", seed(2, qx::test::MakeGuildGardenFrame(garden))}};
 }
 
+// Byte 0 picks the answer (bit 0: A5) and keeps the state (bit 1), then the
+// frame's bytes after its sub-code.
+Seeds SeasonPassAnswerSeeds() {
+  const auto seed = [](uint8_t pick, const Bytes& frame) {
+    Bytes out{pick};
+    out.insert(out.end(), frame.begin() + 5, frame.end());
+    return out;
+  };
+  qx::test::SeasonHeaderFields header;
+  header.premiumPrice = 500;
+  header.thresholds = {0, 0, 1000, 2000, 3000};
+  qx::test::SeasonRewardFields free3;
+  free3.level = 3;
+  qx::test::SeasonRewardFields high = free3;
+  high.level = 40;
+  qx::test::SeasonMissionFields mission;
+  mission.id = 500;
+  mission.title = "Caça";
+  mission.description = "Caça: derrote monstros";
+  qx::test::SeasonMissionFields beyond = mission;
+  beyond.id = 4000;
+  qx::test::SeasonHeroFields hero;
+  hero.level = 4;
+  hero.progress = {{500, 3, 1, 2}, {300, 1, 0, 1}};
+  return {{"seed-header-rewards", seed(0, qx::test::MakeSeasonHeaderFrame(header, {free3, free3, high}))},
+          {"seed-header-overcounted", seed(0, qx::test::MakeSeasonHeaderFrame(header, {free3}, 9))},
+          {"seed-missions", seed(2, qx::test::MakeSeasonMissionsFrame(false, {mission, beyond}))},
+          {"seed-missions-append", seed(2, qx::test::MakeSeasonMissionsFrame(true, {mission}, 3))},
+          {"seed-progress", seed(3, qx::test::MakeSeasonProgressFrame(hero))},
+          {"seed-progress-first", seed(1, qx::test::MakeSeasonProgressFrame(hero, 7))}};
+}
+
+// Byte 0 picks C2 (bit 0) and keeps the state (bit 1), then the frame's
+// bytes after its sub-code.
+Seeds PartySearchAnswerSeeds() {
+  const auto seed = [](uint8_t pick, const Bytes& frame) {
+    Bytes out{pick};
+    out.insert(out.end(), frame.begin() + (frame[0] == 0xC1 ? 4 : 5), frame.end());
+    return out;
+  };
+  qx::test::PartySearchEntryFields open;
+  open.leader = "Brisa";
+  qx::test::PartySearchEntryFields longName = open;
+  longName.leader = "Nomebemcomprido";
+  return {{"seed-settings", seed(0, qx::test::MakePartySearchSettingsFrame({}))},
+          {"seed-list", seed(1, qx::test::MakePartySearchListFrame({open, longName}))},
+          {"seed-list-overcounted", seed(1, qx::test::MakePartySearchListFrame({open}, 50))},
+          {"seed-list-empty", seed(3, qx::test::MakePartySearchListFrame({}))},
+          {"seed-follow", seed(0, qx::test::MakePartyFollowFrame(1, 130, 120, 0))},
+          {"seed-follow-other-world", seed(2, qx::test::MakePartyFollowFrame(2, 10, 10, 2))}};
+}
+
 Seeds QuestDataSeeds() {
   const auto& mask = qx::test::TestXorMask3();
   auto picked = [](uint8_t kind, Bytes body) {
@@ -2066,6 +2120,8 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzQuestData", QuestDataSeeds},
       {"FuzzQuestSystemAnswers", QuestSystemAnswerSeeds},
       {"FuzzGuildManagerAnswers", GuildManagerAnswerSeeds},
+      {"FuzzSeasonPassAnswers", SeasonPassAnswerSeeds},
+      {"FuzzPartySearchAnswers", PartySearchAnswerSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

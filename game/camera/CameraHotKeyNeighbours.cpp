@@ -12,6 +12,7 @@
 #include "world/CharacterPool.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
+#include "ui/seasonpass/SeasonPassState.h"
 #include "ui/quest/QuestHudServices.h"
 
 namespace qx::game {
@@ -79,7 +80,10 @@ bool CameraHotKeyNeighbours::ToggleScriptHtmlWindow(const char* name, unsigned i
 
 bool CameraHotKeyNeighbours::IsKillLogShown() { return qxrml::IsKillLogOpen(); }
 
-bool CameraHotKeyNeighbours::FeatureNotice(int key, int /*action*/) { return key == 'T' && ui::quest::HasReadyQuest(); }
+bool CameraHotKeyNeighbours::FeatureNotice(int key, int /*action*/) {
+  if (key == 'N') return ui::seasonpass::CountClaimableSeasonRewards() > 0;
+  return key == 'T' && ui::quest::HasReadyQuest();
+}
 void CameraHotKeyNeighbours::HideKillLog() { qxrml::CloseKillLog(); }
 void CameraHotKeyNeighbours::ToggleKillLog() { qxrml::ToggleKillLog(); }
 

@@ -33,6 +33,8 @@
 #include "net/answers/PvpRecordAnswerRoutes.h"
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/QuestSystemAnswerRoutes.h"
+#include "net/answers/PartySearchAnswerRoutes.h"
+#include "net/answers/SeasonPassAnswerRoutes.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
@@ -110,7 +112,8 @@ const GamePacketRouter& GameRouter() {
                                        ServerCommandAnswerRoutes(),
                                        WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
-                                       QuestSystemAnswerRoutes(), GuildManagerAnswerRoutes()};
+                                       QuestSystemAnswerRoutes(), GuildManagerAnswerRoutes(),
+                                       SeasonPassAnswerRoutes(), PartySearchAnswerRoutes()};
   return router;
 }
 

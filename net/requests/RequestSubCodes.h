@@ -37,6 +37,19 @@ inline constexpr uint8_t kSubLatencyProbe = 0xDD;
 inline constexpr uint8_t kSubRoomSwitch = 0xB5;
 // The season pass claim of the script windows: the claimed key follows.
 inline constexpr uint8_t kSubSeasonPassClaim = 0xE9;
+// The season pass window's reward claim (level and track; 0 and 255 claim
+// all) and its premium activation; the server answers with F3 A5.
+inline constexpr uint8_t kSubSeasonRewardClaim = 0xA4;
+inline constexpr uint8_t kSubSeasonPremium = 0xA7;
+// The party finder's requests: one sub-code, then the action byte below.
+inline constexpr uint8_t kSubPartySearch = 0xD5;
+enum PartySearchAction : uint8_t {
+  kPartySearchActionList = 0x01,
+  kPartySearchActionCreate = 0x02,
+  kPartySearchActionJoin = 0x03,
+  kPartySearchActionFollowAll = 0x04,
+  kPartySearchActionFollowMember = 0x05,
+};
 // The quest system's action (open the book, select, accept, complete,
 // abandon, pin, leave an NPC's list); the answers come as F3 C8/D0/D1/D2.
 inline constexpr uint8_t kSubQuestAction = 0xCF;

@@ -20,4 +20,20 @@ bool SendSeasonPassClaim(const std::string& key) {
   return true;
 }
 
+void SendSeasonPassClaim(int level, int track) {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kCharacterHead);
+  packet.AddByte(kSubSeasonRewardClaim);
+  packet.AddByte(static_cast<uint8_t>(level));
+  packet.AddByte(static_cast<uint8_t>(track));
+  packet.Send(SendPath::kPlain);
+}
+
+void SendSeasonPassPremium() {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kCharacterHead);
+  packet.AddByte(kSubSeasonPremium);
+  packet.Send(SendPath::kPlain);
+}
+
 }  // namespace qx::network

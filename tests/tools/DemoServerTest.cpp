@@ -53,6 +53,8 @@
 #include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoPartySearch.h"
+#include "tools/demo/DemoSeasonPass.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/demo/DemoWorld.h"
@@ -238,8 +240,11 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const std::vector<Bytes> shop = DemoInGameShop::EntryFrames();
     const std::vector<Bytes> resets = DemoResetInfoFrames();
     const std::vector<Bytes> custom = DemoCustomFeatures([](const std::string&) {}).EntryFrames();
+    std::vector<Bytes> pass = DemoSeasonPass([](const std::string&) {}).EntryFrames();
+    for (Bytes& frame : DemoPartySearch([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + book.size() + 1 + 1 +
-                                  resets.size() + shop.size() + 2 + features.size() + custom.size() + 1 + 1 + 1);
+                                  pass.size() + resets.size() + shop.size() + 2 + features.size() + custom.size() + 1 +
+                                  1 + 1);
     EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
     EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
     // Then the running quest, its kill counters and the hero's current quest.
@@ -252,21 +257,24 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // Then the jewel bank's contents.
     EXPECT_EQ(answers[9 + entry.size() + quests.size() + book.size()][3], 0x4F) << "the jewel bank";
     EXPECT_EQ(answers[10 + entry.size() + quests.size() + book.size()], DemoSeasonPassFrame()) << "the season pass";
+    // Then the season pass window's season (header and rewards, missions, progress) and the party finder's limits.
+    const auto passAt = answers.begin() + 11 + static_cast<std::ptrdiff_t>(entry.size() + quests.size() + book.size());
+    EXPECT_EQ(std::vector<Bytes>(passAt, passAt + static_cast<std::ptrdiff_t>(pass.size())), pass);
     // Then the two resets' requirements.
-    const auto resetsAt = answers.begin() + 11 + static_cast<std::ptrdiff_t>(entry.size() + quests.size() + book.size());
+    const auto resetsAt = passAt + static_cast<std::ptrdiff_t>(pass.size());
     EXPECT_EQ(std::vector<Bytes>(resetsAt, resetsAt + static_cast<std::ptrdiff_t>(resets.size())), resets);
     ASSERT_EQ(resets.size(), 2u);
     EXPECT_EQ(resets[0][3], 0x39) << "the reset first";
     EXPECT_EQ(resets[1][3], 0x3A) << "then the master reset";
     // After the shop's versions, the custom option record (item tiers as stars) and the hero's Gear Score.
-    const size_t optionsAt = 11 + entry.size() + quests.size() + book.size() + resets.size() + shop.size();
+    const size_t optionsAt = 11 + entry.size() + quests.size() + book.size() + pass.size() + resets.size() + shop.size();
     EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(0, 0x40));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
     // Then the cash shop's catalogue and banner versions, 1.0.0.
-    const auto shopAt =
-        answers.begin() + 11 + static_cast<std::ptrdiff_t>(entry.size() + quests.size() + book.size() + resets.size());
+    const auto shopAt = answers.begin() + 11 +
+                        static_cast<std::ptrdiff_t>(entry.size() + quests.size() + book.size() + pass.size() + resets.size());
     EXPECT_EQ(std::vector<Bytes>(shopAt, shopAt + static_cast<std::ptrdiff_t>(shop.size())), shop);
     EXPECT_EQ(shop, (std::vector<Bytes>{MakeC1Frame(0xD2, {0x0C, 1, 0, 0, 0, 0, 0}),
                                         MakeC1Frame(0xD2, {0x15, 1, 0, 0, 0, 0, 0})}));
@@ -1351,12 +1359,14 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
-  // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass, the
-  // resets, the custom option record and the Gear Score, the mount state and the item announcement, the
+  // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass and the
+  // season pass window's season, the party finder's limits, the resets, the custom option record and the Gear Score, the mount state and the item announcement, the
   // welcome notice, the viewport and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
-      DemoQuestBook([](const std::string&) {}).EntryFrames().size() + 1 + 1 + DemoResetInfoFrames().size() +
+      DemoQuestBook([](const std::string&) {}).EntryFrames().size() + 1 + 1 +
+      DemoSeasonPass([](const std::string&) {}).EntryFrames().size() +
+      DemoPartySearch([](const std::string&) {}).EntryFrames().size() + DemoResetInfoFrames().size() +
       DemoInGameShop::EntryFrames().size() + 2 + DemoCustomFeatures([](const std::string&) {}).EntryFrames().size() +
       MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);

@@ -42,14 +42,16 @@ std::vector<std::string> Labels(const std::vector<MainMenuEntry>& entries) {
 TEST(MainMenuEntriesTest, TheSwitchesAddTheSoulSystemAndDailyRewardRows) {
   const std::vector<MainMenuEntry> off = BuildMainMenuEntries(false, false);
   const std::vector<MainMenuEntry> on = BuildMainMenuEntries(true, true);
-  EXPECT_EQ(off.size(), 16u);
-  EXPECT_EQ(on.size(), 18u);
+  EXPECT_EQ(off.size(), 17u);
+  EXPECT_EQ(on.size(), 19u);
   EXPECT_EQ(MainMenuPanelFor(16).rows, 4);
   EXPECT_EQ(MainMenuPanelFor(18).rows, 4);
   EXPECT_EQ(MainMenuPanelFor(21).rows, 5);
   EXPECT_EQ(Labels(off), (std::vector<std::string>{"Opções", "Personagem", "Inventário", "Comandos", "Guild",
                                                    "Eventos", "Party", "Buscar Party", "Baú de Joias", "Cash Shop",
-                                                   "Ranking", "Mover", "Amigos", "Coleção", "Interações", "Abates"}));
+                                                   "Ranking", "Mover", "Amigos", "Coleção", "Interações", "Abates",
+                                                   "Passe de Batalha"}));
+  EXPECT_EQ(off.back().action, 125) << "the season pass window";
   EXPECT_EQ(on[10].label, std::string("Prêmio Diário"));
   EXPECT_EQ(on[15].label, std::string("Soul System"));
   EXPECT_EQ(MenuKeyText(0x77), "F8");
@@ -113,14 +115,14 @@ class MenuTest : public hudtest::HudFixture {
 };
 
 TEST_F(MenuTest, TheEntryListFollowsTheGameFoldersSwitchesReadOnce) {
-  EXPECT_EQ(GetMainMenuEntries().size(), 16u);
+  EXPECT_EQ(GetMainMenuEntries().size(), 17u);
   folder_.WriteText("Data/Custom/ClientFeatures.ini",
                     test::IniWriter().Section("ClientFeatures").Key("SoulSystem", 1).Key("DailyReward", 1).Text());
   client::data::ClearPathCache();
-  EXPECT_EQ(GetMainMenuEntries().size(), 16u) << "built once per run";
+  EXPECT_EQ(GetMainMenuEntries().size(), 17u) << "built once per run";
   ResetMainMenuEntries();
   ResetClientFeatureGates();
-  EXPECT_EQ(GetMainMenuEntries().size(), 18u);
+  EXPECT_EQ(GetMainMenuEntries().size(), 19u);
 }
 
 TEST_F(MenuTest, AnEntryWithAKeyIsInjectedAndTheRouterActsNextFrame) {
@@ -142,8 +144,8 @@ TEST_F(MenuTest, EntriesWithoutAKeyActThemselvesWithAClick) {
   const std::vector<MainMenuEntry>& entries = GetMainMenuEntries();
   for (const MainMenuEntry& e : entries)
     if (e.key == 0) ActivateMenuEntry(e);
-  EXPECT_EQ(near_.log, (Log{"toggle 87", "party search", "toggle kill log"}));
-  EXPECT_EQ(Clicks(), 3);
+  EXPECT_EQ(near_.log, (Log{"toggle 87", "party search", "toggle kill log", "toggle 125"}));
+  EXPECT_EQ(Clicks(), 4);
   EXPECT_EQ(InjectedKeyPress, 0);
 }
 

@@ -362,6 +362,16 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("a guild manager request before the world entry: ignored");
     return {};
   }
+  if (DemoPartySearch::Takes(body)) {
+    if (world_.Entered()) return partySearch_.Answer(body, heroName_);
+    log_("a party search request before the world entry: ignored");
+    return {};
+  }
+  if (DemoSeasonPass::Takes(body)) {
+    if (world_.Entered()) return seasonPass_.Answer(body);
+    log_("a season pass request before the world entry: ignored");
+    return {};
+  }
   if (DemoQuestBook::Takes(body)) {
     if (world_.Entered()) return questBook_.Answer(body);
     log_("a quest action before the world entry: ignored");
@@ -506,6 +516,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(jewelBank_.ListFrame());
   // The season pass, for the guide's "Passe" page.
   answers.push_back(DemoSeasonPassFrame());
+  // The season pass window's season: its rewards, missions and the hero's progress.
+  for (Bytes& frame : seasonPass_.EntryFrames()) answers.push_back(std::move(frame));
+  // The party finder's limits.
+  for (Bytes& frame : partySearch_.EntryFrames()) answers.push_back(std::move(frame));
   // The two resets' requirements, for the guide's "Resets" page.
   for (Bytes& frame : DemoResetInfoFrames()) answers.push_back(std::move(frame));
   // The cash shop's catalogue and banner versions.

@@ -42,6 +42,8 @@
 #include "tools/demo/DemoJewelMixer.h"
 #include "tools/demo/DemoGuildManager.h"
 #include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoPartySearch.h"
+#include "tools/demo/DemoSeasonPass.h"
 #include "tools/demo/DemoQuestElder.h"
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
@@ -219,6 +221,8 @@ class DemoRequestReader {
   DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
   DemoGuildManager guildManager_{log_};
+  DemoSeasonPass seasonPass_{log_};
+  DemoPartySearch partySearch_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
   // The hero's inventory extension pages and their purchase.

@@ -41,7 +41,9 @@
 #include "tools/writers/BossBarPictureWriter.h"
 #include "tools/writers/ReconnectPictureWriter.h"
 #include "tools/writers/EventWindowPictureWriter.h"
+#include "tools/writers/PartySearchPictureWriter.h"
 #include "tools/writers/QuestSystemPictureWriter.h"
+#include "tools/writers/SeasonPassPictureWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/writers/QuestDataWriter.h"
@@ -382,6 +384,10 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteReconnectPicture(root);
   // The event windows' figure panel (the duel score window).
   WriteEventWindowPictures(root);
+  // The season pass window's picture.
+  WriteSeasonPassPicture(root);
+  // The party search window's row bars.
+  WritePartySearchPicture(root);
   // The quest tracker's sheet (its map-only tick).
   WriteQuestTrackerPicture(root);
   // The quest book's atlas.

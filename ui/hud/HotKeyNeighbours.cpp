@@ -5,6 +5,7 @@
 #include "app/IniFile.h"
 #include "net/requests/ChatRequests.h"
 #include "net/requests/HelperShopRequests.h"
+#include "platform/ClientLog.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxFactory.h"
@@ -116,7 +117,9 @@ std::string IHotKeyNeighbours::BattlePassAddress() {
 }
 
 void IHotKeyNeighbours::OpenPartySearch() {
-  if (social::CNewUIPartyInfoWindow* window = social::GetPartyInfoWindow()) window->OpenPartySearch();
+  social::CNewUIPartyInfoWindow* window = social::GetPartyInfoWindow();
+  ClientLogWrite("[PARTY] party search asked%s\r\n", window != nullptr ? "" : " without a party window");
+  if (window != nullptr) window->OpenPartySearch();
 }
 
 }  // namespace qx::ui::hud

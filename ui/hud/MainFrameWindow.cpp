@@ -23,6 +23,7 @@
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainMenu.h"
+#include "ui/party/PartyFollow.h"
 #include "ui/hud/SkillList.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/kit/KeyStates.h"
@@ -242,6 +243,7 @@ void CNewUIMainFrameWindow::Rescale(double, double) {
 
 bool CNewUIMainFrameWindow::Update() {
   WatchMainMenuDocument(client::CurrentSceneId == client::kSceneMainGame);
+  party::UpdatePartyFollow();
   GetFriendMenu().AdvanceFrame();
   if (gainFlash_ && client::GetClientTickCount() - gainFlashTick_ >= 2000) {
     gainFlash_ = false;

@@ -26,6 +26,8 @@ constexpr MainMenuEntry kEntries[] = {
     {15, "Ranking", kF8, 0},       {16, "Mover", 'M', 0},       {17, "Amigos", 'F', 0},
     {18, "Coleção", 'L', 0},       {20, "Soul System", 'S', 0}, {9, "Interações", 'D', 0},
     {19, "Abates", 0, kMainMenuKillLog},
+    // The season pass window (125), which no other entry opens.
+    {14, "Passe de Batalha", 0, 125},
 };
 
 struct BuiltEntries {

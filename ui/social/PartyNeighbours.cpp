@@ -1,7 +1,9 @@
 #include "ui/social/PartyNeighbours.h"
 
 #include "assets/CharacterAttribute.h"
+#include "net/requests/PartySearchRequests.h"
 #include "platform/ClientLog.h"
+#include "ui/party/PartySearchState.h"
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/OverheadNeighbours.h"
@@ -11,10 +13,6 @@
 namespace qx::ui::social {
 
 namespace {
-
-void PartySearchNotBuilt(const char* what) {
-  ClientLogWrite("[PARTY] %s: the party search is not available\r\n", what);
-}
 
 PartyNeighbourHooks DefaultHooks() {
   PartyNeighbourHooks hooks;
@@ -35,12 +33,32 @@ PartyNeighbourHooks DefaultHooks() {
     world::CHARACTER* c = world::GetCharacter(index);
     if (c != nullptr) overhead::CGMHeadChat::GetInstance()->AddChat(c->Name, "", c, 0, -1);
   };
-  hooks.sendCallMember = [](const std::string&) { PartySearchNotBuilt("call member"); };
-  hooks.sendGoToLeader = [] { PartySearchNotBuilt("go to leader"); };
-  hooks.sendSearchRefresh = [] { PartySearchNotBuilt("refresh"); };
-  hooks.sendSearchCreate = [](const PartySearchForm&) { PartySearchNotBuilt("create"); };
-  hooks.sendSearchJoin = [](int32_t, const std::string&) { PartySearchNotBuilt("join"); };
-  hooks.searchSettings = [] { return PartySearchSettings{}; };
+  hooks.sendCallMember = [](const std::string& name) { network::SendPartyFollowMember(name); };
+  hooks.sendGoToLeader = [] { network::SendPartyFollowAll(); };
+  hooks.sendSearchRefresh = [] { network::SendPartySearchList(); };
+  hooks.sendSearchCreate = [](const PartySearchForm& form) {
+    network::PartySearchConditions c;
+    c.minLevel = static_cast<uint16_t>(form.minLevel), c.maxLevel = static_cast<uint16_t>(form.maxLevel);
+    c.minReset = static_cast<uint16_t>(form.minReset), c.maxReset = static_cast<uint16_t>(form.maxReset);
+    c.minMasterReset = static_cast<uint16_t>(form.minMasterReset);
+    c.maxMasterReset = static_cast<uint16_t>(form.maxMasterReset);
+    c.guildOnly = static_cast<uint8_t>(form.onlyGuild), c.guildOrAlliance = static_cast<uint8_t>(form.guildAndAlliance);
+    c.classOnly = static_cast<uint8_t>(form.classRestricted), c.classMask = static_cast<uint8_t>(form.classMask);
+    network::SendPartySearchCreate(form.password, c);
+  };
+  hooks.sendSearchJoin = [](int32_t listingId, const std::string& password) {
+    ClientLogWrite("[PARTY] joining listed party %d\r\n", listingId);
+    network::SendPartySearchJoin(static_cast<uint32_t>(listingId), password);
+  };
+  hooks.searchSettings = [] {
+    const party::PartySearchSettings& s = party::GetPartySearchSettings();
+    PartySearchSettings limits;
+    limits.maxLevel = s.maxLevel;
+    limits.maxReset = s.maxReset;
+    limits.maxMasterReset = s.maxMasterReset;
+    limits.followAllowed = s.followAllowed != 0;
+    return limits;
+  };
   return hooks;
 }
 

@@ -1,0 +1,96 @@
+// The party finder, end to end: F10 opens the main menu and its "Buscar
+// Party" tile opens the party window on its search list, which the demo
+// server fills with its two published parties. A click on Brisa's row and
+// on "Entrar" sends the join; the server answers with her party, the hero
+// its second member, and her follow command, and the hero walks by himself
+// to the cell where she waits.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+#include "tools/sample/SampleHudDocuments.h"
+
+namespace end_to_end_party_search_test {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kF10Key = 0xFFC7;
+// "Buscar Party" is the main menu's eighth tile.
+constexpr int kPartySearchTile = 7;
+
+class EndToEndPartySearch : public qx::test::EndToEndRun {
+ protected:
+  EndToEndPartySearch() : EndToEndRun("partysearch-") {}
+
+  // The centre of a main-menu tile: four 116-unit tiles a row, 60 units a
+  // row, in a 484 x 380 panel centred on the HTML context at its dp ratio.
+  bool MenuTile(int index, int& x, int& y) const {
+    int width = 0, height = 0;
+    double dp = 0;
+    const std::string line = LastLineWith("[RMLUI] ligado ");
+    if (std::sscanf(line.c_str(), "[RMLUI] ligado %dx%d dp=%lf", &width, &height, &dp) != 3 || dp <= 0) return false;
+    const double left = width / 2.0 - 242 * dp + (2 + 10 + (index % 4) * 116 + 56) * dp;
+    const double top = height / 2.0 - 190 * dp + (2 + 34 + (index / 4) * 60 + 28) * dp;
+    x = windowX_ + static_cast<int>(left * windowWidth_ / width);
+    y = windowY_ + static_cast<int>(top * windowHeight_ / height);
+    return true;
+  }
+};
+
+TEST_F(EndToEndPartySearch, BuscarPartyListsTheDemoPartiesAndJoiningWalksTheHeroToTheLeader) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  // A slow frame may miss the click: the menu is opened again then.
+  bool listed = false;
+  for (int attempt = 0; attempt < 4 && !listed; ++attempt) {
+    qx::test::ScreenPicture menu;
+    ASSERT_TRUE(PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu))
+        << "F10 never showed the main menu\n" << Log();
+    int tileX = 0, tileY = 0;
+    ASSERT_TRUE(MenuTile(kPartySearchTile, tileX, tileY)) << Log();
+    driver_->MoveTo(tileX, tileY);
+    std::this_thread::sleep_for(250ms);
+    driver_->Click(tileX, tileY);
+    listed = WaitForLog("[PARTY] search list: 2 parties", kPressAnswerLimit);
+  }
+  ASSERT_TRUE(listed) << "the search list never came\n" << Log();
+  EXPECT_TRUE(WaitForServerLog("party search list sent: 2 parties")) << ServerLog();
+
+  // Window 3, the rightmost 190 x 429 column, in its HTML face: the list's
+  // first row from (8, 96), 15 high; the selection's "Entrar" at (52, 348), 90 x 20.
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 190.0f;
+  const int rowX = windowX_ + px(left + 68), rowY = windowY_ + py(96 + 7);
+  const int joinX = windowX_ + px(left + 52 + 45), joinY = windowY_ + py(348 + 10);
+  ASSERT_TRUE(RepeatUntilLogged(
+      [&] {
+        driver_->MoveTo(rowX, rowY);
+        std::this_thread::sleep_for(250ms);
+        driver_->Click(rowX, rowY);
+        std::this_thread::sleep_for(250ms);
+        driver_->MoveTo(joinX, joinY);
+        std::this_thread::sleep_for(250ms);
+        driver_->Click(joinX, joinY);
+      },
+      "[PARTY] joining listed party 1140"))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-search-list", WindowShownAt(px(left), 0, px(190), py(429))));
+  EXPECT_TRUE(WaitForServerLog("party search join of party 1140: Brisa calls the hero")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[PARTY] party list shows 2 members", kStepLimit)) << "the join made no party\n" << Log();
+  ASSERT_TRUE(WaitForLog("[PARTY] following the leader to 135,120", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[PARTY] the leader is reached at ", kStepLimit)) << "the hero never reached her\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-at-the-leader"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_party_search_test

@@ -1,0 +1,34 @@
+// The demo's party finder: its limits at the world entry; a list request is
+// answered with two published parties ("Brisa", open, and "Torvald", full
+// and behind a password); a join of Brisa's party is logged and answered
+// with her follow command, which walks the hero to where she waits; the
+// other requests are logged. One state per connection.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/writers/PartySearchFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
+
+namespace qx::demo {
+
+inline constexpr uint32_t kDemoOpenPartyId = 1140;
+inline constexpr uint32_t kDemoFullPartyId = 1141;
+// Where Brisa waits for the hero who joins her party: five cells east of the join cell.
+inline constexpr int kDemoPartyLeaderCellOffset = 5;
+
+class DemoPartySearch {
+ public:
+  explicit DemoPartySearch(std::function<void(const std::string&)> log);
+  static bool Takes(const test::Bytes& body);
+  std::vector<test::Bytes> EntryFrames() const;
+  std::vector<test::Bytes> Answer(const test::Bytes& body, const std::string& heroName);
+  static std::vector<test::PartySearchEntryFields> Parties();
+
+ private:
+  std::function<void(const std::string&)> log_;
+};
+
+}  // namespace qx::demo
