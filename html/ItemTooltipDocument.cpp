@@ -61,7 +61,6 @@ std::string BuildTooltipLineHtml(int index) {
 void FillItemTooltipLineList(Data& node, int first, int end, int skipFrom, int skipTo, std::string& signature) {
   node.Clear();
   node.MakeArray();
-  const qx::ui::TooltipLineStore& store = qx::ui::TooltipLines();
   for (int i = std::max(0, first); i < end && i < qx::ui::kTooltipLineCount; ++i) {
     if (skipFrom <= i && i < skipTo) continue;
     const std::string html = BuildTooltipLineHtml(i);
