@@ -49,12 +49,7 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
-  qx::client::UiScaleInputs in;
-  in.width = static_cast<float>(windowWidth_);
-  in.height = static_cast<float>(windowHeight_);
-  in.uiMode = 1;
-  in.hudLook = 6;
-  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
   // The sheet: 190 x 429 units at (virtual width - 380, 0).
   const float left = ui.virtualWidth - 380.0f;
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };

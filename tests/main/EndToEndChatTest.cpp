@@ -35,12 +35,7 @@ class EndToEndChat : public qx::test::EndToEndRun {
   };
   // The newest row of the log and the input strip, in screen pixels.
   void LogRows(Rect& newest, Rect& strip) const {
-    qx::client::UiScaleInputs in;
-    in.width = static_cast<float>(windowWidth_);
-    in.height = static_cast<float>(windowHeight_);
-    in.uiMode = 1;
-    in.hudLook = 6;
-    const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+    const qx::client::UiScaleResult ui = HudLookSixScale();
     const qx::ui::hud::HudMetrics m =
         qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
     const float margin = (640.0f - 1224.0f * m.scale) * 0.5f + (ui.virtualWidth - 640.0f) * 0.5f;

@@ -38,7 +38,19 @@ TEST_F(EndToEndOverhead, TheEchoedLineFloatsOverTheHeroAndDOpensTheCommandWindow
   int left = windowX_ + hero.upX - 120, top = windowY_ + hero.upY - 2 * unit;
   const int width = 240, height = 2 * unit;
   ASSERT_GT(unit, 0);
-  const int before = NamePixels(world.Region(left, top, width, height));
+  // The arrival's light and the world's name banner are gold too: the count
+  // before the line is the least of a few frames once the notice is up.
+  int before = NamePixels(world.Region(left, top, width, height));
+  {
+    int frames = 0;
+    qx::test::ScreenPicture settled;
+    driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          before = std::min(before, NamePixels(p.Region(left, top, width, height)));
+          return ++frames >= 12;
+        },
+        kStepLimit, settled);
+  }
 
   // The demo server's notice box greets the hero; Escape closes it. The line
   // is typed only once the input line takes it, so no letter reaches the

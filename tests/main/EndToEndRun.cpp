@@ -25,6 +25,7 @@
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
+#include "ui/hud/HudMetrics.h"
 
 namespace qx::test {
 
@@ -261,6 +262,13 @@ qx::client::UiScaleResult EndToEndRun::HudLookSixScale() const {
   in.uiMode = 1;
   in.hudLook = 6;
   return qx::client::ComputeUiScaleFor(in);
+}
+
+void EndToEndRun::CurrentSkillButton(int& x, int& y) const {
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+  x = windowX_ + static_cast<int>((m.ArtX(617.0f) + m.skillSlotWidth / 2) * ui.scaleX);
+  y = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);
 }
 
 void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArguments) {

@@ -196,6 +196,8 @@ class EndToEndRun : public ::testing::Test {
   std::function<bool(const ScreenPicture&)> WindowShownAt(int x, int y, int w, int h) const;
   // The UI scale of the client window in the README's HUD look (6).
   qx::client::UiScaleResult HudLookSixScale() const;
+  // The centre of the look-6 HUD's current-skill button, in screen pixels.
+  void CurrentSkillButton(int& x, int& y) const;
   // The client window's rectangle on the screen.
   void FindClientWindow();
   void ClickCentre(int x, int y, int w, int h);

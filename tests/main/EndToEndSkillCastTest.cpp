@@ -160,12 +160,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   CaptureStep("8-killed-by-sword-skill");
 
   // The current-skill button of the HUD opens the skill panel over the world.
-  qx::client::UiScaleInputs in;
-  in.width = static_cast<float>(windowWidth_);
-  in.height = static_cast<float>(windowHeight_);
-  in.uiMode = 1;
-  in.hudLook = 6;
-  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
   const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
   const int buttonX = windowX_ + static_cast<int>((m.ArtX(617.0f) + m.skillSlotWidth / 2) * ui.scaleX);
   const int buttonY = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);

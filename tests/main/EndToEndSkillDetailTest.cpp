@@ -7,9 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
-#include "ui/hud/HudMetrics.h"
 
 namespace end_to_end_skill_detail_test {
 
@@ -28,19 +26,6 @@ class EndToEndSkillDetail : public qx::test::EndToEndRun {
   qx::test::ScreenPicture Middle(const qx::test::ScreenPicture& p) const {
     return p.Region(windowX_ + windowWidth_ / 6, windowY_, windowWidth_ * 2 / 3, windowHeight_ * 3 / 4);
   }
-  // The centre of the look-6 HUD's current-skill button, in screen pixels.
-  void SkillButton(int& x, int& y) const {
-    qx::client::UiScaleInputs in;
-    in.width = static_cast<float>(windowWidth_);
-    in.height = static_cast<float>(windowHeight_);
-    in.uiMode = 1;
-    in.hudLook = 6;
-    const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
-    const qx::ui::hud::HudMetrics m =
-        qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
-    x = windowX_ + static_cast<int>((m.ArtX(617.0f) + m.skillSlotWidth / 2) * ui.scaleX);
-    y = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);
-  }
 };
 
 TEST_F(EndToEndSkillDetail, ShiftOverTheCurrentSkillShowsTheDetailTheServerSends) {
@@ -50,7 +35,7 @@ TEST_F(EndToEndSkillDetail, ShiftOverTheCurrentSkillShowsTheDetailTheServerSends
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   const int before = qx::test::CountPixels(Middle(world), SectionBlue);
   int x = 0, y = 0;
-  SkillButton(x, y);
+  CurrentSkillButton(x, y);
 
   driver_->HoldKey(kShiftLeft, true);
   // The pointer moves onto the button and a pixel about, so each frame sees it there.

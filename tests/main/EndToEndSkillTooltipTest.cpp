@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/ClientWindowContext.h"
 #include "tests/main/EndToEndRun.h"
-#include "ui/hud/HudMetrics.h"
 
 namespace end_to_end_skill_tooltip_test {
 
@@ -27,19 +25,6 @@ class EndToEndSkillTooltip : public qx::test::EndToEndRun {
     const int top = std::max(windowY_, y - 320);
     return p.Region(left, top, 400, y - top);
   }
-  // The centre of the look-6 HUD's current-skill button, in screen pixels.
-  void SkillButton(int& x, int& y) const {
-    qx::client::UiScaleInputs in;
-    in.width = static_cast<float>(windowWidth_);
-    in.height = static_cast<float>(windowHeight_);
-    in.uiMode = 1;
-    in.hudLook = 6;
-    const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
-    const qx::ui::hud::HudMetrics m =
-        qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
-    x = windowX_ + static_cast<int>((m.ArtX(617.0f) + m.skillSlotWidth / 2) * ui.scaleX);
-    y = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);
-  }
 };
 
 TEST_F(EndToEndSkillTooltip, ThePointerOnTheCurrentSkillShowsItsFullTooltip) {
@@ -48,7 +33,7 @@ TEST_F(EndToEndSkillTooltip, ThePointerOnTheCurrentSkillShowsItsFullTooltip) {
   ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world, {"--wander", "off"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   int x = 0, y = 0;
-  SkillButton(x, y);
+  CurrentSkillButton(x, y);
   const int before = qx::test::CountPixels(Above(world, x, y), NameGold);
 
   qx::test::ScreenPicture shown;

@@ -25,12 +25,7 @@ TEST_F(EndToEndWarpList, MOpensTheListAndARowClickWarpsTheHero) {
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
-  qx::client::UiScaleInputs in;
-  in.width = static_cast<float>(windowWidth_);
-  in.height = static_cast<float>(windowHeight_);
-  in.uiMode = 1;
-  in.hudLook = 6;
-  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
   // The list's first row: 38 units under the window's top at 19, 2 units in.
   const int rowX = static_cast<int>(40 * ui.scaleX), rowY = static_cast<int>((19 + 38 + 4) * ui.scaleY);
   const int boxX = static_cast<int>(4 * ui.scaleX), boxY = static_cast<int>(24 * ui.scaleY);

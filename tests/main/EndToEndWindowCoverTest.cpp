@@ -52,12 +52,7 @@ TEST_F(EndToEndWindowCover, ASheetDraggedOverTheInventoryHidesTheModelsItCovers)
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
-  qx::client::UiScaleInputs in;
-  in.width = static_cast<float>(windowWidth_);
-  in.height = static_cast<float>(windowHeight_);
-  in.uiMode = 1;
-  in.hudLook = 6;
-  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float inventoryLeft = ui.virtualWidth - kInventoryWidth;
@@ -120,12 +115,7 @@ TEST_F(EndToEndWindowCover, ADraggedInventoryTakesItsItemModelsAlong) {
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
-  qx::client::UiScaleInputs in;
-  in.width = static_cast<float>(windowWidth_);
-  in.height = static_cast<float>(windowHeight_);
-  in.uiMode = 1;
-  in.hudLook = 6;
-  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float inventoryLeft = ui.virtualWidth - kInventoryWidth;
