@@ -140,6 +140,8 @@ bool CUIWindowMgr::FindFreePlace(int& x, int& y, int width, int height, bool bot
     // A window sits there when it stands where the screen clamp would put the new one.
     const ScreenPlace place = ClampedPlace(x, y, width, height, bottomMargin);
     for (const auto& [id, other] : windows_) {
+      // An invitation's window waiting hidden takes no place on the screen.
+      if (other->GetState() == kWindowStateHidden) continue;
       if (other->GetX() != place.x || other->GetY() != place.y) continue;
       if (x + kPlacementStep + width <= screenWidth) x += kPlacementStep;
       if (y + kPlacementStep + height <= screenHeight) y += kPlacementStep;

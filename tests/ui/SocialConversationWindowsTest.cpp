@@ -17,6 +17,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/social/ChatConversationWindow.h"
 #include "ui/social/ChatRoomWindow.h"
+#include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterOfferExchange.h"
 #include "ui/social/LetterReadWindow.h"
@@ -100,9 +101,13 @@ TEST_F(SocialConversationWindowsTest, AnInvitationWaitsUnlistedAndUnfocusedUntil
   Manager().RefreshWindowList();
   EXPECT_TRUE(ListedWindows(*friendWindow).empty());
 
+  const uint32_t letter = Manager().AddWindow(kWindowKindPlain, 100, 100, "Carta", 0, 0);
+  EXPECT_EQ(Manager().FindWindow(letter)->GetX(), 100) << "the hidden window takes no place on the screen";
+
   window->SetState(kWindowStateMinimised);
   Manager().RefreshWindowList();
-  EXPECT_EQ(ListedWindows(*friendWindow), std::vector<int>{static_cast<int>(id)});
+  std::vector<int> listed = ListedWindows(*friendWindow);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), static_cast<int>(id)), listed.end()) << "listed once it is shown";
 }
 
 TEST(LetterOfferDetectionTest, SubjectAndTextBothOpenAsAnOffer) {

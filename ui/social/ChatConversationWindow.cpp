@@ -248,6 +248,8 @@ int CUIChatConversationWindow::HandleMessage() {
       return 1;
     case kWindowMessageFocus:
       if (input_ != nullptr) input_->GiveFocus(false);
+      ClientLogWrite("[FRIEND] room window %u in front at %d,%d size %d,%d\r\n", static_cast<unsigned>(id_), x_, y_, width_,
+                     height_);
       return 1;
     case kUIMessageEnter: SubmitTyped(); return 1;
     case kUIMessageButtonClick:
