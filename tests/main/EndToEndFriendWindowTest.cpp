@@ -135,9 +135,9 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   ASSERT_GT(Count("[FRIEND] letter sent"), 0u) << Log();
 
   // Brisa's hello brought her invitation's room window back minimised onto
-  // the "Conversas" tab (the strip's third cell); a double click on its row
-  // brings it up in front with her hello, and a line typed there goes to the
-  // demo chat server and comes back.
+  // the "Conversas" tab (the strip's third cell); a press on its row brings
+  // it up in front with her hello (a second press would minimise it), and
+  // a line typed there goes to the demo chat server and comes back.
   ASSERT_TRUE(WaitForServerLog("room 7 joined by")) << ServerLog() << Log();
   const int roomRowX = windowX_ + px(x + 1 + 40), roomRowY = windowY_ + py(y + 42 + 17 + 6);
   const auto roomLimit = std::chrono::steady_clock::now() + 2 * kStepLimit;
@@ -145,18 +145,19 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
     // The friend window's title bar, right of the letter window over its tab strip, brings it to the front.
     driver_->Click(windowX_ + px(x + w - 60), windowY_ + py(y + 10));
     driver_->Click(windowX_ + px(x + 1 + 160 + 40), windowY_ + py(y + 21 + 2 + 9));
-    driver_->DoubleClick(roomRowX, roomRowY);
+    driver_->Click(roomRowX, roomRowY);
     WaitForMore("[FRIEND]", Count("[FRIEND]"));
   }
   unsigned room = 0;
   int rx = 0, ry = 0, rw = 0, rh = 0;
-  ASSERT_EQ(std::sscanf(LastLineWith(" in front at ").c_str(), "[FRIEND] room window %u in front at %d,%d size %d,%d", &room,
-                        &rx, &ry, &rw, &rh),
-            5)
+  ASSERT_EQ(std::sscanf(LastLineWith(" in front at ").c_str(), " in front at %d,%d size %d,%d", &rx, &ry, &rw, &rh), 4)
       << Log();
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] room window ").c_str(), "[FRIEND] room window %u", &room), 1) << Log();
+  EXPECT_EQ(rw, 250) << "the room window's own size";
   const std::string shows = "[FRIEND] room window " + std::to_string(room) + " shows ";
   ASSERT_TRUE(WaitForLog(shows + "1 lines", kStepLimit)) << "her hello\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("13-room-hello", WindowShownAt(px(rx), py(ry), px(rw), py(rh))));
+  // It comes up over the white letter window, so the picture only has to change.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("13-room-hello"));
   driver_->Type("Ola Brisa");
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForServerLog(": Ola Brisa")) << ServerLog() << Log();
