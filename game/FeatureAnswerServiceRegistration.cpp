@@ -23,7 +23,9 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "platform/ClientLog.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/events/DoppelgangerWindows.h"
+#include "ui/social/LetterReadWindow.h"
 #include "ui/DialogMessageBox.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -224,6 +226,13 @@ class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices
   void SetInventoryExtensionPrice(uint32_t price) override { price_ = price; }
   // Item-link announcements and announced-item lists.
   void OfferItemLinkFrame(const uint8_t* packet, int size) override { GetItemLinkBoard().Receive(packet, size); }
+  // The read window kept for the letter takes the answer of its latest request.
+  void SetLetterOfferState(uint16_t letter, uint32_t serial, const network::LetterOfferView& view) override {
+    ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance();
+    const uint32_t id = manager != nullptr ? manager->FindLetterWindow(letter) : 0;
+    auto* window = id != 0 ? dynamic_cast<ui::social::CUILetterReadWindow*>(manager->FindWindow(id)) : nullptr;
+    if (window != nullptr) window->ApplyOfferAnswer(serial, view.state, view.button, view.line);
+  }
   void SetInventoryExtensions(int open, bool furtherAvailable) override {
     if (ui::CNewUIInvenExpansion* panel = ui::GetInvenExpansion())
       panel->SetExtensionInfo(open, furtherAvailable ? price_ : 0);

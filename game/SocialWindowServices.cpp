@@ -16,6 +16,7 @@
 #include "ui/FriendMenu.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "ui/social/ChatConversationWindow.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterBoxTab.h"
@@ -35,6 +36,8 @@ constexpr uint8_t kFriendShownOffline = 252;
 constexpr int kLetterTitleText = 1054;
 constexpr int kRoomNewsText = 1063;
 constexpr int kRoomLinkLostText = 402;
+constexpr int kRoomWindowX = 100;
+constexpr int kRoomWindowY = 100;
 constexpr int kLetterWindowText = 1000;
 constexpr int kPhotoBlockOffset = 8;
 constexpr int kPhotoClassByte = 40;
@@ -204,8 +207,26 @@ std::string SocialFriendLetterService::FirstRoomMember(uint32_t windowId) {
 }
 
 int SocialChatRoomService::CreateRoomWindow(int kind, const std::string&) {
+  const bool invited = kind == ui::social::kChatWindowBackground;
+  if (ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance()) {
+    const uint32_t id = manager->AddWindow(invited ? ui::kWindowKindInvitedChat : ui::kWindowKindChat, kRoomWindowX, kRoomWindowY,
+                                           text::GetGlobalText(ui::social::kRoomTitleText).c_str(), 0, 0);
+    if (ui::CUIBaseWindow* window = manager->FindWindow(id)) {
+      if (invited) {
+        // An invitation waits hidden at the back, out of the window list, until its first message.
+        window->SetState(ui::kWindowStateHidden);
+        manager->SendUIMessage(ui::kManagerMessageSendToBack, static_cast<int>(id), 0);
+        manager->RefreshWindowList();
+      } else {
+        ui::social::GetSocialWindows().SetCurrentWindowId(static_cast<int>(id));
+      }
+      ClientLogWrite("[FRIEND] room window %u open at %d,%d%s\r\n", static_cast<unsigned>(id), window->GetX(), window->GetY(),
+                     invited ? " (hidden)" : "");
+      return static_cast<int>(id);
+    }
+  }
   ui::social::CUIChatWindow& window = ui::social::GetSocialWindows().AddChatWindow(kind);
-  if (kind == ui::social::kChatWindowBackground) {
+  if (invited) {
     window.SetState(ui::social::kChatWindowHidden);
   } else {
     ui::social::GetSocialWindows().SetCurrentWindowId(window.Id());
@@ -253,16 +274,24 @@ int SocialChatRoomService::RoomWindowRoom(int windowId) {
 
 void SocialChatRoomService::NoteRoomMessage(int windowId) {
   ui::social::SocialWindowSet& windows = ui::social::GetSocialWindows();
-  ui::social::CUIChatWindow* window = windows.FindChatWindow(windowId);
-  if (window == nullptr) return;
-  if (window->State() == ui::social::kChatWindowHidden) {
+  ui::social::CUIChatWindow* room = windows.FindChatWindow(windowId);
+  if (room == nullptr) return;
+  ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance();
+  ui::CUIBaseWindow* shown = manager != nullptr ? manager->FindWindow(static_cast<uint32_t>(windowId)) : nullptr;
+  const int state = shown != nullptr ? shown->GetState() : room->State();
+  if (state == ui::social::kChatWindowHidden) {
     ui::GetFriendMenu().Blink(windowId);
     if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow())
       chat->AddText("", text::GetGlobalText(kRoomNewsText), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
-    window->SetState(ui::social::kChatWindowMinimised);
-  } else if (window->State() == ui::social::kChatWindowMinimised || windows.CurrentWindowId() != windowId) {
-    ui::GetFriendMenu().Blink(windowId);
+    room->SetState(ui::social::kChatWindowMinimised);
+    if (shown != nullptr) {
+      shown->SetState(ui::kWindowStateMinimised);
+      manager->RefreshWindowList();
+    }
+    return;
   }
+  const int front = shown != nullptr ? static_cast<int>(manager->GetFrontWindow()) : windows.CurrentWindowId();
+  if (state == ui::social::kChatWindowMinimised || front != windowId) ui::GetFriendMenu().Blink(windowId);
 }
 
 }  // namespace qx::game

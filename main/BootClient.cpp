@@ -9,6 +9,7 @@
 #include "app/ClientCustomData.h"
 #include "app/DeploymentSettings.h"
 #include "app/ExitDiagnostics.h"
+#include "net/ChatRoomLinks.h"
 #include "net/PacketKeyFiles.h"
 #include "net/answers/HeroInventoryStore.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -238,8 +239,8 @@ void CreateUiServices() {
     qx::scenes::SetDeletionCodeBox(g_BootObjects.passwordInputBox.get());
     qx::scenes::SetCharMakeNameBox(g_BootObjects.textInputBox.get());
   }
-  g_BootObjects.chatRoomConnections = std::make_unique<qx::ui::ChatRoomConnections>();
-  g_BootObjects.chatRoomConnections->Reset();
+  // The chat rooms' links start with no room open.
+  qx::network::ChatRoomLinks::Instance().CloseAll();
   g_BootObjects.uiManager = std::make_unique<qx::ui::CUIManager>();
   qx::ui::SetUIManager(g_BootObjects.uiManager.get());
   g_BootObjects.uiMapName = std::make_unique<qx::ui::CUIMapName>();
@@ -293,8 +294,7 @@ void ShutdownClient() {
   g_BootObjects.textInputBox.reset();
   qx::scenes::SetDeletionCodeBox(nullptr);
   g_BootObjects.passwordInputBox.reset();
-  if (g_BootObjects.chatRoomConnections) g_BootObjects.chatRoomConnections->Reset();
-  g_BootObjects.chatRoomConnections.reset();
+  qx::network::ChatRoomLinks::Instance().CloseAll();
   qx::ui::SetUIMapName(nullptr);
   g_BootObjects.uiMapName.reset();
   g_BootObjects.timer.reset();

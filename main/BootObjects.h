@@ -9,8 +9,9 @@
 
 #include "app/Timer.h"
 #include "text/LanguageService.h"
-#include "ui/ClassicSocialWindows.h"
 #include "ui/TextInputBox.h"
+#include "ui/UIManager.h"
+#include "ui/UIMapName.h"
 
 namespace qx::client {
 
@@ -20,7 +21,6 @@ struct BootObjects {
   std::unique_ptr<text::CLanguageService> languageService;
   std::unique_ptr<ui::CUITextInputBox> textInputBox;
   std::unique_ptr<ui::CUITextInputBox> passwordInputBox;
-  std::unique_ptr<ui::ChatRoomConnections> chatRoomConnections;
   std::unique_ptr<ui::CUIManager> uiManager;
   std::unique_ptr<ui::CUIMapName> uiMapName;
   std::unique_ptr<CTimer> timer;

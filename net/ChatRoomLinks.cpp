@@ -78,6 +78,8 @@ void ChatRoomLinks::CloseRoom(int roomNumber) {
   rooms_.erase(roomNumber);
   slotOfRoom_.erase(roomNumber);
   links_.erase(found);
+  // The keep-alive's count starts again with the next room opened.
+  if (links_.empty()) keepAliveStarted_ = false;
 }
 
 void ChatRoomLinks::CloseAll() {

@@ -286,7 +286,9 @@ Bytes DemoSocialRequests() {
                MakeFilteredRequestFrame({0xC7, 0x00, 0x01, 0x00}), MakeFilteredRequestFrame({0xC8, 0x00, 0x01, 0x00}),
                MakeFilteredRequestFrame({0xC7, 0x00}), MakeFilteredRequestFrame({0x42}),
                MakeFilteredRequestFrame({0xC1}), named(0xC2, std::string("\x01" "Corvo")),
-               named(0xC2, std::string("\x00" "Corvo")), MakeFilteredRequestFrame({0xC2})});
+               named(0xC2, std::string("\x00" "Corvo")), MakeFilteredRequestFrame({0xC2}),
+               MakeFilteredRequestFrame({0xD7, 0x74, 0x02, 0x00, 0x01, 0x07, 0x00, 0x00, 0x00}),
+               MakeFilteredRequestFrame({0xD7, 0x74, 0x02})});
 }
 
 // The chat server's road: a wrong ticket, the right one, messages, an

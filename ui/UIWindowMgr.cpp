@@ -18,6 +18,7 @@
 #include "ui/FriendMenu.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/social/ChatConversationWindow.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterReadWindow.h"
 #include "ui/social/LetterWriteWindow.h"
@@ -114,6 +115,8 @@ std::unique_ptr<CUIBaseWindow> CUIWindowMgr::MakeWindow(int kind, const char* ti
   std::unique_ptr<CUIBaseWindow> window;
   switch (kind) {
     case kWindowKindPlain: window = std::make_unique<CUIBaseWindow>(); break;
+    case kWindowKindChat:
+    case kWindowKindInvitedChat: window = std::make_unique<social::CUIChatConversationWindow>(kind); break;
     case kWindowKindFriend: window = std::make_unique<social::CUIFriendWindow>(); break;
     case kWindowKindTextInput: window = std::make_unique<social::CUITextInputWindow>(); break;
     case kWindowKindLetterRead: window = std::make_unique<social::CUILetterReadWindow>(); break;
@@ -137,6 +140,8 @@ bool CUIWindowMgr::FindFreePlace(int& x, int& y, int width, int height, bool bot
     // A window sits there when it stands where the screen clamp would put the new one.
     const ScreenPlace place = ClampedPlace(x, y, width, height, bottomMargin);
     for (const auto& [id, other] : windows_) {
+      // An invitation's window waiting hidden takes no place on the screen.
+      if (other->GetState() == kWindowStateHidden) continue;
       if (other->GetX() != place.x || other->GetY() != place.y) continue;
       if (x + kPlacementStep + width <= screenWidth) x += kPlacementStep;
       if (y + kPlacementStep + height <= screenHeight) y += kPlacementStep;
@@ -197,6 +202,8 @@ void CUIWindowMgr::RefreshWindowList() {
   list->Clear();
   for (const auto& [id, window] : windows_) {
     if (id == friendWindowId_ || std::find(hidden_.begin(), hidden_.end(), id) != hidden_.end()) continue;
+    // An invitation's window waits unlisted until its first message.
+    if (window->GetState() == kWindowStateHidden) continue;
     list->AddText(static_cast<int>(id), window->GetTitle().c_str(), 0);
   }
 }

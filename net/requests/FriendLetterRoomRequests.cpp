@@ -101,6 +101,16 @@ int SendRequestLetterDelete(uint16_t letterId) {
   return SendLetterIdRequest(kLetterDeleteHead, kLetterDeleteConstant, letterId);
 }
 int SendRequestLetterList() { return SendSocialHeadOnly(kLetterListHead); }
+
+int SendRequestLetterOffer(uint16_t letterId, uint8_t action, uint32_t serial) {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kLetterOfferHead);
+  packet.AddByte(kLetterOfferRequestCode);
+  packet.AddWord(letterId);
+  packet.AddByte(action);
+  packet.AddDword(serial);
+  return packet.Send(SendPath::kPlain);
+}
 int SendRequestChatRoomOpen(const char* name) { return SendSocialName(kChatRoomOpenHead, name); }
 
 int SendRequestChatRoomInvite(const char* name, uint16_t room, uint32_t chatWindowId) {

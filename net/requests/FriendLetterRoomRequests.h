@@ -20,6 +20,12 @@ inline constexpr uint8_t kLetterTextHead = 0xC7;
 inline constexpr uint8_t kLetterDeleteHead = 0xC8;
 inline constexpr uint8_t kLetterListHead = 0xC9;
 inline constexpr uint8_t kChatRoomOpenHead = 0xCA;
+inline constexpr uint8_t kLetterOfferHead = 0xD7;
+// The offer request's sub-code; its answer comes back under the next one (0x75).
+inline constexpr uint8_t kLetterOfferRequestCode = 0x74;
+inline constexpr uint8_t kLetterOfferQuery = 0;
+inline constexpr uint8_t kLetterOfferAccept = 1;
+inline constexpr uint8_t kLetterOfferRefuse = 2;
 inline constexpr uint8_t kChatRoomInviteHead = 0xCB;
 inline constexpr uint8_t kRoomLoginHead = 0x00;
 inline constexpr uint8_t kRoomLeaveHead = 0x01;
@@ -46,6 +52,9 @@ int SendRequestLetterSend(uint32_t windowId, const char* recipient, const char* 
 int SendRequestLetterText(uint16_t letterId);
 int SendRequestLetterDelete(uint16_t letterId);
 int SendRequestLetterList();
+// C1, 11 bytes, plain: the trade offer of a letter asked about (action 0),
+// accepted (1) or refused (2), under the request's serial.
+int SendRequestLetterOffer(uint16_t letterId, uint8_t action, uint32_t serial);
 int SendRequestChatRoomOpen(const char* name);
 int SendRequestChatRoomInvite(const char* name, uint16_t room, uint32_t chatWindowId);
 

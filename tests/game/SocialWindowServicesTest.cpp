@@ -13,6 +13,7 @@
 #include "app/DataFileHelpers.h"
 #include "net/ChatRoomLinks.h"
 #include "net/MemorySocketBackend.h"
+#include "net/NetworkPump.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/FriendLetterAnswers.h"
@@ -27,6 +28,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/social/ChatConversationWindow.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/QuestionWindow.h"
 #include "ui/social/TextInputWindow.h"
@@ -475,6 +477,103 @@ TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   for (size_t i = 2; i < frames.size(); ++i) {
     EXPECT_NE(RemoveRequestFilter(frames[i].body, 3)[0], network::kRoomMessageHead) << "the same line is sent once";
   }
+}
+
+// The road of a room the hero asked for, with the window manager up: the
+// 0xCA success opens a conversation window, the chat server gets the join
+// with the masked decimal ticket, the typed line goes once as a masked 0x04,
+// 15 s of the driven clock bring the keep-alive, and the server's close
+// shows text 402 in the window.
+TEST_F(SocialWindowServicesTest, ARoomWindowJoinsTalksKeepsAliveAndTellsOfTheClose) {
+  RegisterRoomLinkClosedLine();
+  ui::CUIWindowMgr::Create();
+  struct ManagerGone {
+    ~ManagerGone() {
+      ui::social::ResetSocial();
+      ui::CUIWindowMgr::Destroy();
+    }
+  } managerGone;
+  network::testing::FakeClockService clock;
+  clock.nowMs = 1000.0;
+  test::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  test::LoopbackPeer server(options);
+  ASSERT_NE(server.Port(), 0) << "no port of the scrambled range is free";
+  network::testing::RoomPorts().listening = server.Port();
+  network::ChatRoomLinks::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
+  Bytes members{0, 0, 0, 2, 0};
+  for (const auto& [slot, name] : {std::pair<uint8_t, std::string>{0, "Heroi"}, {1, "Ana"}}) {
+    members.push_back(slot);
+    const Bytes n = Name10(name);
+    members.insert(members.end(), n.begin(), n.end());
+  }
+  Bytes said = {'o', 'i', '!'};
+  client::ApplyXorMask3(said.data(), said.size());
+  Bytes message{1, 3};
+  message.insert(message.end(), said.begin(), said.end());
+  server.Accept()
+      .ReceiveFrames(1)
+      .SendBytes(test::MakeC1Frame(0x02, members))
+      .SendBytes(test::MakeC1Frame(0x04, message))
+      .ReceiveFrames(3)
+      .Close();
+  server.Start();
+
+  ui::GetFriendMenu().RequestRoomWith("Ana");
+  Dispatch(RoomAddress(0x0203, 987654321u, 0, "Ana", 1));
+  ASSERT_EQ(ui::social::GetSocialWindows().ChatWindows().size(), 1u);
+  ui::CUIWindowMgr& manager = *ui::CUIWindowMgr::GetInstance();
+  const auto id = static_cast<uint32_t>(ui::social::GetSocialWindows().ChatWindows()[0]->Id());
+  auto* window = dynamic_cast<ui::social::CUIChatConversationWindow*>(manager.FindWindow(id));
+  ASSERT_NE(window, nullptr) << "the room has a window of the manager";
+  EXPECT_EQ(window->GetX(), 100);
+  EXPECT_EQ(window->GetY(), 100);
+  const auto shows = [&](const std::string& text) {
+    manager.Update();
+    const auto& rows = window->Messages().Rows();
+    return std::any_of(rows.begin(), rows.end(), [&](const ui::WHISPER_TEXT& row) { return text == row.text; });
+  };
+  ASSERT_TRUE(network::testing::PumpUntil([&] { return shows("oi!"); })) << server.Failure();
+  EXPECT_EQ(window->GetTitle(), "t994 Ana");
+
+  // The window hands its line to its room (the input box's own part is the ui floor's).
+  for (int i = 0; i < 2; ++i) window->Room()->SubmitInput("tudo bem?");
+  network::PumpNetwork();
+  clock.nowMs += network::kRoomKeepAliveMs;
+  network::PumpNetwork();
+  ASSERT_TRUE(network::testing::PumpUntil([&] { return shows("t402"); })) << server.Failure();
+  ASSERT_TRUE(server.Finish()) << server.Failure();
+
+  const std::vector<test::PeerFrame> frames = server.Frames();
+  ASSERT_EQ(frames.size(), 3u);
+  const Bytes login = RemoveRequestFilter(frames[0].body, 3);
+  ASSERT_EQ(login.size(), 14u);
+  EXPECT_EQ(login[0], network::kRoomLoginHead);
+  EXPECT_EQ(login[2] | login[3] << 8, 0x0203);
+  Bytes ticket(login.begin() + 4, login.end());
+  client::ApplyXorMask3(ticket.data(), ticket.size());
+  EXPECT_EQ(std::string(ticket.begin(), ticket.end()), std::string("987654321\0", 10));
+  int lines = 0, keepAlives = 0;
+  for (size_t i = 1; i < frames.size(); ++i) {
+    const Bytes body = RemoveRequestFilter(frames[i].body, 3);
+    if (body[0] == network::kRoomKeepAliveHead) ++keepAlives;
+    if (body[0] != network::kRoomMessageHead) continue;
+    ++lines;
+    Bytes text(body.begin() + 3, body.end());
+    client::ApplyXorMask3(text.data(), text.size());
+    EXPECT_EQ(std::string(text.begin(), text.end()), "tudo bem?");
+  }
+  EXPECT_EQ(lines, 1) << "the same line is sent once";
+  EXPECT_EQ(keepAlives, 1);
+  manager.CloseWindow(id);
+  EXPECT_TRUE(network::ChatRoomLinks::Instance().Rooms().empty()) << "the closed window left its room";
+}
+
+TEST_F(SocialWindowServicesTest, NoMailboxFullLineBeforeTheFriendListGivesTheCapacity) {
+  network::g_iMaxLetterCount = 0;
+  for (uint16_t id = 1; id <= 3; ++id) Dispatch(LetterFrame(id, "Ana", "2026-01-01", "oi", 0));
+  EXPECT_EQ(ui::social::GetLetterList().Count(), 3);
+  EXPECT_TRUE(ChatLogTexts().empty()) << "an unknown capacity is no full mailbox";
 }
 
 TEST_F(SocialWindowServicesTest, InviteResultsInTheRoomWindow) {

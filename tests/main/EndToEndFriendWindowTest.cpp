@@ -4,7 +4,9 @@
 // the friend window and opens it again where it was, its Add button asks for
 // a name, and the name typed there reaches the demo server as a new friend;
 // the letters tab lists Brisa's letter, Read shows it in its window with
-// her photo, and a reply typed in the write window reaches the demo server.
+// her photo, and a reply typed in the write window reaches the demo server;
+// the conversations tab brings up Brisa's room with her hello, and a line
+// typed there comes back from the demo chat server.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,7 +28,7 @@ class EndToEndFriendWindow : public qx::test::EndToEndRun {
 TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000"}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55980", "--greet-after-ms", "3000"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
   // The question of the second player comes first; Enter answers the front question.
@@ -131,6 +133,36 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   }
   ASSERT_TRUE(WaitForServerLog("letter to Brisa sent")) << ServerLog() << Log();
   ASSERT_GT(Count("[FRIEND] letter sent"), 0u) << Log();
+
+  // Brisa's hello brought her invitation's room window back minimised onto
+  // the "Conversas" tab (the strip's third cell); a press on its row brings
+  // it up in front with her hello (a second press would minimise it), and
+  // a line typed there goes to the demo chat server and comes back.
+  ASSERT_TRUE(WaitForServerLog("room 7 joined by")) << ServerLog() << Log();
+  const int roomRowX = windowX_ + px(x + 1 + 40), roomRowY = windowY_ + py(y + 42 + 17 + 6);
+  const auto roomLimit = std::chrono::steady_clock::now() + 2 * kStepLimit;
+  while (Count(" in front at ") == 0 && std::chrono::steady_clock::now() < roomLimit) {
+    // The friend window's title bar, right of the letter window over its tab strip, brings it to the front.
+    driver_->Click(windowX_ + px(x + w - 60), windowY_ + py(y + 10));
+    driver_->Click(windowX_ + px(x + 1 + 160 + 40), windowY_ + py(y + 21 + 2 + 9));
+    driver_->Click(roomRowX, roomRowY);
+    WaitForMore("[FRIEND]", Count("[FRIEND]"));
+  }
+  unsigned room = 0;
+  int rx = 0, ry = 0, rw = 0, rh = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(" in front at ").c_str(), " in front at %d,%d size %d,%d", &rx, &ry, &rw, &rh), 4)
+      << Log();
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] room window ").c_str(), "[FRIEND] room window %u", &room), 1) << Log();
+  EXPECT_EQ(rw, 250) << "the room window's own size";
+  const std::string shows = "[FRIEND] room window " + std::to_string(room) + " shows ";
+  ASSERT_TRUE(WaitForLog(shows + "1 lines", kStepLimit)) << "her hello\n" << Log();
+  // It comes up over the white letter window, so the picture only has to change.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("13-room-hello"));
+  driver_->Type("Ola Brisa");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForServerLog(": Ola Brisa")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog(shows + "2 lines", kStepLimit)) << "the echo\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("14-room-echo"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -15,6 +15,7 @@
 #include "net/MemorySocketBackend.h"
 #include "net/NetworkPump.h"
 #include "net/NetworkWindowHooks.h"
+#include "net/SocketEvents.h"
 #include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/ChatRoomServices.h"
 #include "net/answers/ChatServerDispatcher.h"
@@ -131,6 +132,24 @@ TEST_F(ChatRoomLoopbackTest, WithEverySlotTakenNoLinkOpens) {
   EXPECT_EQ(LogCount("[NET] chat room 999 refused: all 256 chat-room links are open"), 1) << Log();
   ChatRoomLinks::Instance().CloseRoom(5);
   EXPECT_NE(ChatRoomLinks::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr) << "a freed slot is used again";
+}
+
+// A room opened again keeps one link in one slot, and a closed link frees its slot.
+TEST_F(ChatRoomLoopbackTest, ARoomOpenedAgainKeepsOneLinkAndAClosedOneFreesItsSlot) {
+  ChatRoomLinks::Instance().SetBackendFactory([]() -> std::unique_ptr<INetworkSocketBackend> {
+    return std::make_unique<MemorySocketBackend>(true);
+  });
+  ASSERT_NE(ChatRoomLinks::Instance().OpenRoom(1, 41, "127.0.0.1", 1), nullptr);
+  ASSERT_NE(ChatRoomLinks::Instance().OpenRoom(2, 42, "127.0.0.1", 1), nullptr);
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 2);
+  ChatRoomLinks::Instance().CloseRoom(1);
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1) << "a closed link frees its slot";
+  ASSERT_NE(ChatRoomLinks::Instance().OpenRoom(2, 43, "127.0.0.1", 1), nullptr);
+  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().size(), 1u);
+  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().at(2).chatWindowId, 43) << "the room's new window owns the link";
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1) << "one link for the room opened again";
+  ChatRoomLinks::Instance().CloseAll();
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots);
 }
 
 TEST_F(ChatRoomLoopbackTest, ChatServerFramesByHead) {

@@ -114,15 +114,17 @@ TEST_F(DemoSocialTest, TheFriendGreetsOnceAWhileAfterTheEntry) {
   for (Bytes& frame : game_.Tick(kEntryMs + kGreetMs))
     if (frame[2] == 0xC0 || frame[2] == 0xC6 || frame[2] == 0xCA || (frame[0] == 0xC2 && frame[3] == 0x42))
       greeting.push_back(frame);
-  EXPECT_EQ(Heads(greeting), (std::vector<int>{0xC0, 0xC6, 0x42, 0xCA}));
-  ASSERT_EQ(greeting.size(), 4u);
+  EXPECT_EQ(Heads(greeting), (std::vector<int>{0xC0, 0xC6, 0xC6, 0x42, 0xCA}));
+  ASSERT_EQ(greeting.size(), 5u);
   EXPECT_EQ(greeting[0][6], 1) << "one friend";
   EXPECT_EQ(std::string(greeting[0].begin() + 7, greeting[0].begin() + 12), kDemoFriendName);
   EXPECT_EQ(greeting[1][106], 2) << "a letter that just arrived";
-  EXPECT_EQ(greeting[2][5], 2) << "a party of two";
-  EXPECT_EQ(greeting[3][24], 2) << "an invitation into the friend's room";
-  EXPECT_EQ(greeting[3][35], 1);
-  EXPECT_EQ(tickets_.count(RoomOf(greeting[3])), 1u);
+  EXPECT_EQ(greeting[2][106], 0) << "the offer letter, listed unread";
+  EXPECT_EQ(std::string(greeting[2].begin() + 46, greeting[2].begin() + 54), "[OFERTA]");
+  EXPECT_EQ(greeting[3][5], 2) << "a party of two";
+  EXPECT_EQ(greeting[4][24], 2) << "an invitation into the friend's room";
+  EXPECT_EQ(greeting[4][35], 1);
+  EXPECT_EQ(tickets_.count(RoomOf(greeting[4])), 1u);
   for (const Bytes& frame : game_.Tick(kEntryMs + 3 * kGreetMs)) EXPECT_NE(frame[2], 0xC0) << "only once";
 }
 
@@ -194,13 +196,49 @@ TEST_F(DemoSocialTest, SocialRequestsByTable) {
     EXPECT_EQ(answers[0][c.resultAt], c.result);
   }
   EXPECT_TRUE(Ask({0xC7, 0x00, 0x01, 0x00}).empty()) << "a deleted letter has no text";
-  EXPECT_TRUE(Ask({0xC9}).empty()) << "nor a header in the list";
+  const std::vector<Bytes> listed = Ask({0xC9});
+  ASSERT_EQ(listed.size(), 1u) << "nor a header in the list: only the offer letter's";
+  EXPECT_EQ(listed[0][4], kDemoOfferLetterId);
   const std::vector<Bytes> party = Ask({0x42});
   ASSERT_EQ(party.size(), 2u) << "the list and the members' life steps";
   EXPECT_EQ(party[0][0], 0xC2);
   EXPECT_EQ(party[0][5], 2);
   EXPECT_EQ(std::string(party[0].begin() + 6, party[0].begin() + 13), "Halvard");
   EXPECT_EQ(party[1], (Bytes{0xC1, 6, 0x44, 2, 10, 7}));
+}
+
+TEST_F(DemoSocialTest, TheOfferLetterIsAnsweredPendingUntilAcceptedWithTheRequestsSerial) {
+  const std::vector<Bytes> text = Ask({0xC7, 0x00, kDemoOfferLetterId, 0x00});
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(std::string(text[0].begin() + 62, text[0].begin() + 91), "Oferta recebida pelo Discord.");
+  struct Case {
+    const char* name;
+    uint8_t letter;
+    uint8_t action;
+    uint8_t serial;
+    int state;
+    int error;
+  };
+  const Case cases[] = {
+      {"a query: pending", kDemoOfferLetterId, 0, 7, 1, 0},
+      {"a letter without an offer", kDemoLetterId, 0, 8, 0, 2},
+      {"the acceptance", kDemoOfferLetterId, 1, 9, 2, 0},
+      {"a refusal after it changes nothing", kDemoOfferLetterId, 2, 10, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Bytes> answers = Ask({0xD7, 0x74, c.letter, 0x00, c.action, c.serial, 0x00, 0x00, 0x01});
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].size(), 23u);
+    EXPECT_EQ(answers[0][2], 0xD7);
+    EXPECT_EQ(answers[0][3], 0x75);
+    EXPECT_EQ(answers[0][4], c.letter);
+    EXPECT_EQ(answers[0][6], c.serial) << "the serial comes back";
+    EXPECT_EQ(answers[0][9], 0x01);
+    EXPECT_EQ(answers[0][10], c.state);
+    EXPECT_EQ(answers[0][11], c.error);
+  }
+  EXPECT_TRUE(Logged("offer of letter 2 accepted: state 2")) << log_;
 }
 
 TEST_F(DemoSocialTest, TheHerosLeaveEndsTheParty) {

@@ -16,6 +16,14 @@ constexpr const char* kLetterTime = "08:00:00";
 constexpr const char* kLetterSubject = "Bem-vindo ao vale!";
 constexpr const char* kLetterText = "Encontre-me perto da fogueira. Brisa";
 constexpr int kRoomMessageMax = 100;
+constexpr const char* kOfferDate = "2026-12-19";
+constexpr const char* kOfferTime = "09:30:00";
+constexpr const char* kOfferSubject = "[OFERTA] Espada curta";
+constexpr const char* kOfferText =
+    "Oferta recebida pelo Discord.\r\nTiago oferece tres pocoes de cura pela sua espada curta.\r\nResponda por esta carta.";
+constexpr uint8_t kOfferRequestSub = 0x74;
+constexpr uint8_t kOfferAnswerSub = 0x75;
+constexpr size_t kOfferAnswerSize = 23;
 
 void MaskXor3(Bytes& bytes, size_t from) {
   const std::array<uint8_t, 3>& mask = test::TestXorMask3();
@@ -50,7 +58,7 @@ Bytes PartyListFrame(const std::string& heroName, bool ended) {
 Bytes PartyLifeFrame() { return test::MakeC1Frame(0x44, {2, 10, 7}); }
 
 Bytes LetterTextFrame(uint16_t id) {
-  const std::string text = kLetterText;
+  const std::string text = id == kDemoOfferLetterId ? kOfferText : kLetterText;
   Bytes data(62 - 3, 0);
   data[1] = static_cast<uint8_t>(id), data[2] = static_cast<uint8_t>(id >> 8);
   data[3] = static_cast<uint8_t>(text.size()), data[4] = static_cast<uint8_t>(text.size() >> 8);
@@ -211,6 +219,8 @@ std::vector<Bytes> DemoSocial::Greeting(const std::string& heroName) {
   std::vector<Bytes> frames = {FriendList(),
                                MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime,
                                                      kLetterSubject, 2),
+                               MakeLetterHeaderFrame(kDemoOfferLetterId, kDemoOfferSender, kOfferDate, kOfferTime,
+                                                     kOfferSubject, 0),
                                PartyListFrame(heroName, partyEnded_), PartyLifeFrame(),
                                GuildViewportFrame(), GuildInfoFrame(), GuildNoticeFrame()};
   if (!chatAddress_.empty()) frames.push_back(RoomAddress(kDemoFriendName, heroName, 2));
@@ -282,17 +292,24 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
     case 0xC9:
       if (letterKept_)
         answers.push_back(MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime, kLetterSubject, 0));
+      if (offerKept_)
+        answers.push_back(MakeLetterHeaderFrame(kDemoOfferLetterId, kDemoOfferSender, kOfferDate, kOfferTime, kOfferSubject, 0));
+      return true;
+    case 0xD7:
+      if (body.size() < 2 || body[1] != kOfferRequestSub) return false;
+      answers.push_back(OfferAnswer(body));
       return true;
     case 0xC7:
     case 0xC8: {
       if (body.size() < 4) return true;
       const uint16_t id = static_cast<uint16_t>(body[2] | body[3] << 8);
-      const bool known = letterKept_ && id == kDemoLetterId;
+      const bool known = (letterKept_ && id == kDemoLetterId) || (offerKept_ && id == kDemoOfferLetterId);
       if (head == 0xC7) {
         if (known) answers.push_back(LetterTextFrame(id));
         log_("letter " + std::to_string(id) + (known ? " read" : ": no such letter"));
       } else {
-        if (known) letterKept_ = false;
+        if (known && id == kDemoLetterId) letterKept_ = false;
+        if (known && id == kDemoOfferLetterId) offerKept_ = false;
         answers.push_back(test::MakeC1Frame(0xC8, {static_cast<uint8_t>(known ? 1 : 0), body[2], body[3]}));
         log_("letter " + std::to_string(id) + (known ? " deleted" : ": no such letter"));
       }
@@ -365,6 +382,33 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
     default:
       return false;
   }
+}
+
+Bytes DemoSocial::OfferAnswer(const Bytes& body) {
+  // The answer's fields from offset 4 on: letter id, serial, state, error, then padding.
+  Bytes data(kOfferAnswerSize - 3, 0);
+  data[0] = kOfferAnswerSub;
+  if (body.size() < 9) {
+    log_("an offer request that does not fit: answered with an error");
+    data[8] = 1;
+    return test::MakeC1Frame(0xD7, data);
+  }
+  const uint16_t id = static_cast<uint16_t>(body[2] | body[3] << 8);
+  const uint8_t action = body[4];
+  std::copy(body.begin() + 2, body.begin() + 4, data.begin() + 1);
+  std::copy(body.begin() + 5, body.begin() + 9, data.begin() + 3);
+  if (id != kDemoOfferLetterId || !offerKept_) {
+    log_("offer of letter " + std::to_string(id) + ": no pending offer");
+    data[8] = 2;
+    return test::MakeC1Frame(0xD7, data);
+  }
+  if (offerState_ == 1 && action == 1) offerState_ = 2;
+  if (offerState_ == 1 && action == 2) offerState_ = 3;
+  static const char* const kActions[] = {"asked", "accepted", "refused"};
+  log_("offer of letter " + std::to_string(id) + " " + (action < 3 ? kActions[action] : "asked") + ": state " +
+       std::to_string(offerState_));
+  data[7] = offerState_;
+  return test::MakeC1Frame(0xD7, data);
 }
 
 // ---- The chat server's side ----

@@ -4,13 +4,15 @@
 // letter, party, room and guild requests answered (the hero's leave or the
 // friend's expulsion ends the party; expelling her from the guild takes her
 // off its list), and a while after the world entry the friend's greeting
-// (the friend list, her new letter, the party, the hero's guild with its
+// (the friend list, her new letter and the market's trade-offer letter, the
+// party, the hero's guild with its
 // notice and, when the demo has a chat server, her invitation into a room
 // with a ticket); on the chat server (port 55980 of the demo's own loopback
 // address) a room login checked against the tickets handed out, the member list and
 // the friend's hello, and every message said in the room echoed back. A
 // while after the greeting a second player ("Corvo") asks to be the hero's
-// friend; an accepting answer makes him one.
+// friend; an accepting answer makes him one. The offer letter's queries are
+// answered pending until the hero accepts or refuses it.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,10 @@ inline constexpr uint16_t kDemoChatPort = 55980;
 inline constexpr int kDemoChatAddresses = 64;
 inline constexpr uint16_t kDemoFirstRoom = 7;
 inline constexpr uint16_t kDemoLetterId = 1;
+// The trade-offer letter the market writes to the hero: its answers to the
+// offer queries say pending until the hero accepts or refuses.
+inline constexpr uint16_t kDemoOfferLetterId = 2;
+inline constexpr const char* kDemoOfferSender = "Mercador";
 inline constexpr uint8_t kDemoFriendOnline = 1;
 inline constexpr uint8_t kDemoLetterLimit = 50;
 // A ticket the fuzz target's chat server holds for the first room.
@@ -71,6 +77,8 @@ class DemoSocial {
 
  private:
   Bytes FriendList() const;
+  // The answer to an offer request [0xD7, 0x74, id (2), action, serial (4)].
+  Bytes OfferAnswer(const Bytes& body);
   Bytes RoomAddress(const std::string& friendName, const std::string& heroName, uint8_t kind);
   bool IsFriend(const std::string& name) const;
 
@@ -79,6 +87,9 @@ class DemoSocial {
   std::function<void(const std::string&)> log_;
   std::vector<std::string> friends_{kDemoFriendName};
   bool letterKept_ = true;
+  bool offerKept_ = true;
+  // 1 pending, 2 accepted, 3 refused.
+  uint8_t offerState_ = 1;
   uint16_t nextRoom_ = kDemoFirstRoom;
   bool partyEnded_ = false;
   bool friendInGuild_ = true;

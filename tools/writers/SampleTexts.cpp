@@ -426,6 +426,8 @@ std::vector<TextTableRecord> SampleSocialTexts() {
       {1063, "Chegou uma mensagem numa conversa.", {}}, {1059, " entrou na conversa.", {}},
       {1060, " saiu da conversa.", {}}, {1058, "Não foi possível entrar na conversa.", {}},
       {1069, "O amigo não pode conversar agora.", {}}, {1070, "Não há salas de conversa livres.", {}},
+      // The room window's friends panel and invite buttons, and the full room.
+      {993, "Convidar", {}}, {996, "Ocultar", {}}, {1074, "A conversa está cheia.", {}},
       // Friends and letters.
       {1075, "Amigo adicionado.", {}}, {1051, " quer ser seu amigo.", {}}, {1062, "Você recebeu uma carta.", {}},
       {1073, "A caixa de cartas está cheia.", {}}, {1054, "Carta: %s", {}},

@@ -6,6 +6,7 @@
 #include <list>
 #include <string>
 
+#include "app/ClientClock.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
@@ -26,6 +27,10 @@ constexpr int kLetterReadDeleteQuestionText = 1017;
 constexpr uint32_t kLetterReadWindowOptions = 27;
 constexpr int kLetterReadPhotoWidth = 119;
 constexpr uint32_t kLetterReadHeaderColour = 235 | 205 << 8 | 142 << 16 | 255u << 24;
+constexpr uint32_t kLetterOfferStatusColour = 230 | 220 << 8 | 200 << 16 | 255u << 24;
+constexpr int kLetterOfferPanelHeight = 48;
+constexpr int kLetterOfferPanelAbove = 68;
+constexpr int kLetterOfferStatusAbove = 65;
 
 struct LetterReadButtonLayout {
   int id;
@@ -82,10 +87,20 @@ void CUILetterReadWindow::Init(const char* title, uint32_t parentId) {
   photo_.SetArrangeType(1, kLetterReadPhotoWidth, 15);
   photo_.SetResizeType(2, kLetterReadPhotoWidth, -15);
   photo_.Init(0);
+  offerMain_.SetInfo(kLetterOfferMainButton, "Aceitar");
+  offerRefuse_.SetInfo(kLetterOfferRefuseButton, "Recusar");
+  offerMain_.SetArrangeType(2, 2, 43);
+  offerRefuse_.SetArrangeType(2, 72, 43);
+  for (CUIButton* button : {&offerMain_, &offerRefuse_}) {
+    button->SetParentID(id_);
+    button->SetSize(66, 18);
+  }
 }
 
 void CUILetterReadWindow::Relayout() {
   for (CUIButton& button : buttons_) button.SendUIMessageDirect(kUIMessageArrange, 0, 0);
+  offerMain_.SendUIMessageDirect(kUIMessageArrange, 0, 0);
+  offerRefuse_.SendUIMessageDirect(kUIMessageArrange, 0, 0);
   photo_.SendUIMessageDirect(kUIMessageArrange, 0, 0);
   photo_.SendUIMessageDirect(kUIMessageResize, 0, 0);
   text_.SendUIMessage(kUIMessageArrange, 0, 0);
@@ -106,6 +121,12 @@ void CUILetterReadWindow::SetLetter(const LetterReadWindow& letter) {
   CopyLetterReadField(header_.time, sizeof(header_.time), letter.header.time);
   header_.read = 1;
   SetTitle(letter.title.c_str());
+
+  // An offer letter keeps room for its panel above the buttons.
+  offer_.Reset(letter.letterId, IsOfferLetter(letter.header.subject, letter.text));
+  text_.SetArrangeType(2, 0, offer_.IsOffer() ? 66 : 20);
+  text_.SetResizeType(3, -kLetterReadPhotoWidth - 1, offer_.IsOffer() ? -82 : -36);
+  if (offer_.IsOffer()) offer_.Send(network::kLetterOfferQuery, client::GetClientTickCount());
 
   text_.Clear();
   size_t start = 0;
@@ -141,6 +162,31 @@ void CUILetterReadWindow::RenderSub() {
   text.RenderText(GetClientLeft(4), GetClientTop(2), line.c_str(), GetClientWidth() - kLetterReadPhotoWidth - 8, 0, 1);
   text_.Render();
   for (CUIButton& button : buttons_) button.Render();
+  if (!offer_.IsOffer()) return;
+  offer_.CheckTimeout(client::GetClientTickCount());
+  const int bottom = GetClientHeight();
+  RenderFilledBox(static_cast<float>(GetClientLeft(0)), static_cast<float>(GetClientTop(bottom - kLetterOfferPanelAbove)),
+                  static_cast<float>(GetClientWidth() - kLetterReadPhotoWidth - 1), kLetterOfferPanelHeight, 10, 23, 36, 255);
+  text.SetTextColor(kLetterOfferStatusColour);
+  text.RenderText(GetClientLeft(4), GetClientTop(bottom - kLetterOfferStatusAbove), offer_.StatusLine().c_str(),
+                  GetClientWidth() - kLetterReadPhotoWidth - 8, 0, 1);
+  if (!offer_.ButtonsShown()) return;
+  offerMain_.SetName(offer_.MainCaption().c_str());
+  offerMain_.Render();
+  offerRefuse_.Render();
+  // A button that takes no press now is shaded over.
+  for (const auto& [button, enabled] : {std::pair<CUIButton*, bool>{&offerMain_, offer_.MainEnabled()},
+                                        std::pair<CUIButton*, bool>{&offerRefuse_, offer_.RefuseEnabled()}}) {
+    if (!enabled)
+      RenderFilledBox(static_cast<float>(button->GetX()), static_cast<float>(button->GetY()), static_cast<float>(button->GetWidth()),
+                      static_cast<float>(button->GetHeight()), 0, 0, 0, 150);
+  }
+}
+
+bool CUILetterReadWindow::ApplyOfferAnswer(uint32_t serial, int state, const std::string& button, const std::string& line) {
+  const bool applied = offer_.Apply(serial, state, button, line);
+  if (applied) ClientLogWrite("[FRIEND] letter %u offer state %d\r\n", static_cast<unsigned>(letterId_), offer_.State());
+  return applied;
 }
 
 void CUILetterReadWindow::RenderOver() { photo_.Render(); }
@@ -148,6 +194,9 @@ void CUILetterReadWindow::RenderOver() { photo_.Render(); }
 void CUILetterReadWindow::DoActionSub(int messageOnly) {
   text_.DoAction(messageOnly);
   for (CUIButton& button : buttons_) button.DoAction(messageOnly);
+  if (!offer_.ButtonsShown()) return;
+  if (offer_.MainEnabled()) offerMain_.DoAction(messageOnly);
+  if (offer_.RefuseEnabled()) offerRefuse_.DoAction(messageOnly);
 }
 
 void CUILetterReadWindow::DoMouseActionSub() {
@@ -195,6 +244,8 @@ int CUILetterReadWindow::HandleMessage() {
         case kLetterReadCloseButton: manager->SendUIMessage(kManagerMessageClose, static_cast<int>(id_), 0); break;
         case kLetterReadNextButton: OpenNeighbour(1); break;
         case kLetterReadPreviousButton: OpenNeighbour(-1); break;
+        case kLetterOfferMainButton: offer_.PressMain(client::GetClientTickCount()); break;
+        case kLetterOfferRefuseButton: offer_.PressRefuse(client::GetClientTickCount()); break;
         default: break;
       }
       return 1;

@@ -1,15 +1,19 @@
 // One letter shown in a window of the older social windows (kind 6): the
 // sender, date and time over the top, the text a line per paragraph, the
 // sender's photo on the right, and the Reply, Delete, Next, Previous and
-// Close buttons. One window per letter while the manager keeps it open.
+// Close buttons; a trade-offer letter also shows the offer panel with its
+// status line and its accept (or check again) and refuse buttons. One
+// window per letter while the manager keeps it open.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/kit/ClassicButton.h"
 #include "ui/kit/SocialListBoxes.h"
 #include "ui/kit/UIBaseWindow.h"
+#include "ui/social/LetterOfferExchange.h"
 #include "ui/social/PhotoViewer.h"
 #include "ui/social/SocialWindowSet.h"
 
@@ -20,6 +24,8 @@ inline constexpr int kLetterReadDeleteButton = 2;
 inline constexpr int kLetterReadCloseButton = 3;
 inline constexpr int kLetterReadNextButton = 5;
 inline constexpr int kLetterReadPreviousButton = 6;
+inline constexpr int kLetterOfferMainButton = 7;
+inline constexpr int kLetterOfferRefuseButton = 8;
 
 class CUILetterReadWindow : public CUIBaseWindow {
  public:
@@ -40,6 +46,9 @@ class CUILetterReadWindow : public CUIBaseWindow {
   const LETTERLIST_TEXT& Header() const { return header_; }
   CUILetterTextListBox& TextList() { return text_; }
   CUIPhotoViewer& Photo() { return photo_; }
+  const LetterOfferExchange& Offer() const { return offer_; }
+  // The offer answer for this letter; false when it was not for the latest request.
+  bool ApplyOfferAnswer(uint32_t serial, int state, const std::string& button, const std::string& line);
 
  private:
   // The letter after (step 1) or before (-1) this one in the letter box:
@@ -52,6 +61,9 @@ class CUILetterReadWindow : public CUIBaseWindow {
   bool hasLetter_ = false;
   CUILetterTextListBox text_;
   std::array<CUIButton, 5> buttons_;
+  LetterOfferExchange offer_;
+  CUIButton offerMain_;
+  CUIButton offerRefuse_;
 };
 
 // Shows the letter in its read window, opened (at the letter's place) when

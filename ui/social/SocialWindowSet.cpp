@@ -15,6 +15,12 @@ CUIChatWindow& SocialWindowSet::AddChatWindow(int kind) {
   return added;
 }
 
+CUIChatWindow& SocialWindowSet::AdoptChatWindow(int kind, int id) {
+  auto& slot = chatWindows_[id];
+  slot = std::make_unique<CUIChatWindow>(id, kind);
+  return *slot;
+}
+
 CUIChatWindow* SocialWindowSet::FindChatWindow(int id) {
   const auto found = chatWindows_.find(id);
   return found != chatWindows_.end() ? found->second.get() : nullptr;

@@ -53,6 +53,9 @@ struct LetterWriteWindow {
 class SocialWindowSet {
  public:
   CUIChatWindow& AddChatWindow(int kind);
+  // The room record of a conversation window the window manager made,
+  // under that window's id.
+  CUIChatWindow& AdoptChatWindow(int kind, int id);
   CUIChatWindow* FindChatWindow(int id);
   // Leaves the window's room and destroys it.
   void CloseChatWindow(int id);
