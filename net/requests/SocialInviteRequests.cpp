@@ -28,13 +28,15 @@ void SetClassicWindowOpenReader(ClassicWindowOpenReader reader) { g_classicWindo
 
 bool IsInGame() { return client::CurrentSceneId == client::kSceneMainGame; }
 
+bool CanRequestTrade() {
+  if (g_classicWindowOpen == nullptr) return true;
+  for (const int window : kClassicTradeBlockingWindows)
+    if (g_classicWindowOpen(window)) return false;
+  return true;
+}
+
 int SendRequestTradeInvite(int key) {
-  if (!IsInGame()) return 0;
-  if (g_classicWindowOpen != nullptr) {
-    for (const int window : kClassicTradeBlockingWindows) {
-      if (g_classicWindowOpen(window)) return 0;
-    }
-  }
+  if (!IsInGame() || !CanRequestTrade()) return 0;
   return SendSmallRequest(kTradeInviteHead, {InviteKeyHigh(key), InviteKeyLow(key)}, SendPath::kEncrypted);
 }
 

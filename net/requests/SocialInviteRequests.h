@@ -28,6 +28,10 @@ inline constexpr int kClassicTradeBlockingWindows[2] = {12, 18};
 using ClassicWindowOpenReader = bool (*)(int windowId);
 void SetClassicWindowOpenReader(ClassicWindowOpenReader reader);
 
+// Whether a trade invitation may leave: neither classic window 12 nor 18 is
+// open.
+bool CanRequestTrade();
+
 // The in-game flag: the main game scene runs.
 bool IsInGame();
 

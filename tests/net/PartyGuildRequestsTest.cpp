@@ -115,13 +115,16 @@ TEST_F(PartyGuildRequestTest, GuardsKeepRequestsHome) {
   EXPECT_EQ(g_nPartyRequesterKey, 77) << "an invitation outside the game leaves the key";
 
   client::CurrentSceneId = client::kSceneMainGame;
+  EXPECT_TRUE(CanRequestTrade()) << "without classic windows every one reads closed";
   for (const int open : {12, 18}) {
     static int openWindow;
     openWindow = open;
     SetClassicWindowOpenReader([](int id) { return id == openWindow; });
+    EXPECT_FALSE(CanRequestTrade()) << open;
     EXPECT_EQ(SendRequestTradeInvite(1), 0) << open;
   }
   SetClassicWindowOpenReader([](int id) { return id == 13; });
+  EXPECT_TRUE(CanRequestTrade());
   SendRequestTradeInvite(1);
   EXPECT_EQ(Taken().size(), 1u);
 
