@@ -21,6 +21,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "ui/tooltip/DarkSpiritCommandTooltip.h"
+#include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "world/CharacterPool.h"
@@ -32,7 +33,6 @@ namespace qx::game {
 
 namespace {
 
-constexpr uint32_t kSkillHintColour = ui::PackColor(228, 210, 255, 255);
 constexpr const char* kSkillHintText = "Segure Shift para ver todos os detalhes";
 
 bool TooltipSkillIn(int skill, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), skill) != ids.end(); }
@@ -264,7 +264,9 @@ int BuildSkillTooltipLines(int slot, int& mana, int& stamina) {
   if (skill == 47) d.Add(text::GetGlobalText(2049), 5);
   if (TooltipSkillIn(skill, {233, 380, 383})) d.Add(text::GetGlobalText(2054), 1);
   d.highlightLine = static_cast<int>(d.lines.size());
-  d.Add("  " + text::TranslateText(kSkillHintText) + "  ", ui::PackedColorCode(kSkillHintColour));
+  // The hint's colour is one of the item tooltip's custom colours, found or
+  // added again on each build so that a reloaded colour file keeps it.
+  d.Add("  " + text::TranslateText(kSkillHintText) + "  ", ui::RegisterTooltipColor(228, 210, 255, 255));
   d.Blank();
 
   store.Clear();

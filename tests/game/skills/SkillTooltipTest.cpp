@@ -14,6 +14,7 @@
 #include "assets/GameDataTables.h"
 #include "text/GlobalText.h"
 #include "ui/HelpWindow.h"
+#include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLineStore.h"
 
 namespace qx::game {
@@ -101,7 +102,14 @@ TEST_F(SkillTooltipTest, ASpellShowsNameDamageRangeCostsAndTheHint) {
   const ui::TooltipLine& name = ui::TooltipLines().Get(1);
   EXPECT_EQ(name.colorCode, 1);
   EXPECT_TRUE(name.bold);
-  EXPECT_EQ(ui::TooltipLines().Get(8).colorCode, ui::PackedColorCode(ui::PackColor(228, 210, 255, 255)));
+  const int hint = ui::TooltipLines().Get(8).colorCode;
+  ui::TooltipRgba rgba{};
+  ASSERT_TRUE(ui::ResolveTooltipColor(hint, rgba)) << "a custom colour of the item tooltip's colours";
+  EXPECT_EQ(rgba, (ui::TooltipRgba{228, 210, 255, 255}));
+  ui::ResetItemTooltipJson();
+  Dump(0);
+  EXPECT_TRUE(ui::ResolveTooltipColor(ui::TooltipLines().Get(8).colorCode, rgba))
+      << "registered again once the colours were read anew";
   const ui::TooltipRequests requests = ui::TooltipLines().TakeRequests();
   EXPECT_EQ(requests.highlightLine, 8) << "the hint is the highlighted line";
   EXPECT_EQ(requests.tailLine, -1) << "no mount, no range tail";
