@@ -108,11 +108,15 @@ void CUIFriendListTabWindow::Relayout() {
     buttons_[i].SetSize(step - 3, 16);
     buttons_[i].SendUIMessageDirect(kUIMessageArrange, 0, 0);
   }
+  // The list's far-end message would also select its last line: the friend
+  // the player picked stays selected through a layout (a tab switch, a move).
+  const int selectedLine = list_.GetSelectedLine();
   list_.SendUIMessage(kUIMessageArrange, 0, 0);
   list_.SendUIMessage(kUIMessageResize, 0, 0);
   list_.SendUIMessage(kUIMessageResize, 0, 0);
   list_.SendUIMessage(kFriendWinListRelayoutMessage, 0, 0);
   list_.DoAction(1);
+  list_.SetSelectedLine(selectedLine);
 }
 
 void CUIFriendListTabWindow::RenderSub() {
@@ -176,7 +180,7 @@ void CUIFriendListTabWindow::DoMouseActionSub() {
 }
 
 std::string CUIFriendListTabWindow::SelectedName() {
-  const GUILDLIST_TEXT* row = list_.GetSelectedLine() > 0 ? list_.CursorRow() : nullptr;
+  const GUILDLIST_TEXT* row = list_.GetSelectedRow();
   return row != nullptr ? std::string(row->name, strnlen(row->name, sizeof(row->name))) : std::string();
 }
 
