@@ -224,11 +224,15 @@ void CUIFriendListTabWindow::OnButton(int button) {
       const int window = GetFriendMenu().FindRoomWindowByName(name);
       if (window == kRoomWindowWithoutPartner) return;
       if (window == kNoRoomWindow) {
-        if (manager->RefuseChat() == 0 && !GetFriendMenu().HasPendingRequest(name)) GetFriendMenu().RequestRoomWith(name);
+        if (manager->RefuseChat() == 0 && !GetFriendMenu().HasPendingRequest(name)) {
+          GetFriendMenu().RequestRoomWith(name);
+          ClientLogWrite("[FRIEND] room with %s asked\r\n", name.c_str());
+        }
         return;
       }
       if (CUIBaseWindow* room = manager->FindWindow(static_cast<uint32_t>(window))) room->SetState(kWindowStateMinimised);
       manager->SendUIMessage(kManagerMessageActivate, window, 0);
+      ClientLogWrite("[FRIEND] room window %d with %s brought up\r\n", window, name.c_str());
       return;
     }
     case kFriendLetterButton: OpenLetterWriteWindow(name, ""); return;
