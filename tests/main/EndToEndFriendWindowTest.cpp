@@ -6,7 +6,8 @@
 // the letters tab lists Brisa's letter, Read shows it in its window with
 // her photo, and a reply typed in the write window reaches the demo server;
 // the conversations tab brings up Brisa's room with her hello, and a line
-// typed there comes back from the demo chat server.
+// typed there comes back from the demo chat server; closed, and asked for
+// again with the friends tab's "Conversar", her room comes back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -163,6 +164,41 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   ASSERT_TRUE(WaitForServerLog(": Ola Brisa")) << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog(shows + "2 lines", kStepLimit)) << "the echo\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("14-room-echo"));
+
+  // Closed (its title bar's close button), her room is left; "Conversar" on
+  // Brisa (the friends tab's third button; her row is the list's third, under
+  // Thora and Corvo in the name order) asks the demo server for a new room
+  // with her, whose window opens as "Conversa Brisa" with her hello.
+  for (int press = 0; press < 3 && ServerLogCount("room 7 left") == 0; ++press) {
+    driver_->Click(windowX_ + px(rx + rw - 12), windowY_ + py(ry + 12));
+    WaitForServerLog("room 7 left", kStepLimit / 3);
+  }
+  ASSERT_GT(ServerLogCount("room 7 left"), 0u) << ServerLog() << Log();
+  const int brisaRowY = windowY_ + py(y + 42 + 17 + 6 + 2 * 13);
+  const int chatX = windowX_ + px(x + 1 + 2 + 2 * step + (step - 3) / 2), chatY = addY;
+  const size_t roomsOpened = Count(" open at 100,100");
+  const auto chatLimit = std::chrono::steady_clock::now() + 2 * kStepLimit;
+  while (Count("[FRIEND] room with ") == 0 && std::chrono::steady_clock::now() < chatLimit) {
+    driver_->Click(windowX_ + px(x + w - 60), windowY_ + py(y + 10));
+    driver_->Click(windowX_ + px(x + 1 + 40), windowY_ + py(y + 21 + 2 + 9));
+    driver_->Click(roomRowX, brisaRowY);
+    driver_->Click(chatX, chatY);
+    WaitForMore("[FRIEND]", Count("[FRIEND]"));
+  }
+  ASSERT_EQ(LastLineWith("[FRIEND] room with "), "[FRIEND] room with Brisa asked") << Log();
+  ASSERT_TRUE(WaitForServerLog("room 8 with Brisa handed out")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForServerLog("room 8 joined by")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForMore(" open at 100,100", roomsOpened)) << Log();
+  ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] room window ").c_str(), "[FRIEND] room window %u", &room), 1) << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] room window " + std::to_string(room) + " shows 1 lines", kStepLimit)) << Log();
+  // The picture waits for her name in the title, right of "Conversa" (the
+  // frame drawn after the log line).
+  const int nameLeft = windowX_ + px(100 + 66), nameTop = windowY_ + py(100 + 6);
+  const auto named = [nameLeft, nameTop, nameWidth = px(36), nameHeight = py(16)](const qx::test::ScreenPicture& p) {
+    const auto darkText = [](const uint8_t* rgba) { return rgba[0] + rgba[1] + rgba[2] < 500; };
+    return qx::test::CountPixels(p.Region(nameLeft, nameTop, nameWidth, nameHeight), darkText) > 15;
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("15-room-with-brisa", named));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "net/requests/FriendLetterRoomRequests.h"
+#include "platform/VirtualKeys.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/social/ChatConversationWindow.h"
 #include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
@@ -78,6 +80,19 @@ TEST_F(SocialConversationWindowsTest, TheWindowDrawsItsRoomAndHandsItTheTypedLin
   window->SubmitTyped();
   EXPECT_EQ(room->LastSentText(), "tudo bem?");
   EXPECT_TRUE(window->TypedText().empty()) << "the line empties";
+
+  // Marked offline, the input line keeps its Enter: nothing goes out until the partner is back.
+  room->SetPartnerOffline(true);
+  window->SetTypedText("ainda ai?");
+  GetKeyStateTable()[client::platform::VK_RETURN] = kKeyPress;
+  Manager().Update();
+  EXPECT_EQ(room->LastSentText(), "tudo bem?") << "offline: not sent";
+  EXPECT_EQ(window->TypedText(), "ainda ai?") << "the line keeps the text";
+  room->SetPartnerOffline(false);
+  GetKeyStateTable()[client::platform::VK_RETURN] = kKeyPress;
+  Manager().Update();
+  EXPECT_EQ(room->LastSentText(), "ainda ai?") << "back online, Enter sends again";
+  GetKeyStateTable()[client::platform::VK_RETURN] = kKeyNone;
 
   window->SendUIMessageDirect(kUIMessageButtonClick, social::kChatPanelButton, 0);
   EXPECT_EQ(window->LayoutMode(), social::kChatTwoPanels);

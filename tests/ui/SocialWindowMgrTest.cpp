@@ -393,7 +393,7 @@ TEST_F(SocialWindowMgrTest, TheFriendsTabAsksBeforeRemovingAndSortsByItsHeaders)
   EXPECT_EQ(SocialModalWindowId, 0u) << "no row selected: no question";
   tab.ListBox().SetSelectedLine(1);
   const std::string selected = tab.SelectedName();
-  ASSERT_FALSE(selected.empty());
+  ASSERT_EQ(selected, "Corvo") << "the first row of the name order";
   tab.SendUIMessageDirect(kUIMessageButtonClick, social::kFriendRemoveButton, 0);
   ASSERT_NE(SocialModalWindowId, 0u);
   auto* question = dynamic_cast<social::CUIQuestionWindow*>(Manager().FindWindow(SocialModalWindowId));
@@ -403,18 +403,75 @@ TEST_F(SocialWindowMgrTest, TheFriendsTabAsksBeforeRemovingAndSortsByItsHeaders)
   EXPECT_EQ(Manager().AddFriendInputId(), 0u) << "nothing opens while a modal window is open";
   Manager().CloseWindow(question->GetID());
 
-  // The state header: highest state first, then the name header back.
+  // A layout (a tab switch, a move) keeps the picked friend selected.
   tab.Relayout();
+  EXPECT_EQ(tab.ListBox().GetSelectedLine(), 1);
+  EXPECT_EQ(tab.SelectedName(), selected) << "not the last row";
+
+  // The state header: highest state first, the selection moving with its friend.
   MoveMouse(static_cast<float>(tab.GetClientLeft(0) + tab.NameColumnWidth() + 5), static_cast<float>(tab.GetClientTop(5)));
   client::LeftButtonDown = 1;
   tab.DoMouseActionSub();
   EXPECT_EQ(friends.SortMode(), social::kSortFriendsByState);
   EXPECT_EQ(client::LeftButtonDown, 0) << "the press is taken";
+  EXPECT_EQ(tab.ListBox().GetSelectedLine(), 2) << "Corvo (state 3) below Aldo (state 255)";
+  EXPECT_EQ(tab.SelectedName(), selected);
+  // Then the name header back.
   MoveMouse(static_cast<float>(tab.GetClientLeft(5)), static_cast<float>(tab.GetClientTop(5)));
   client::LeftButtonDown = 1;
   tab.DoMouseActionSub();
   EXPECT_EQ(friends.SortMode(), social::kSortFriendsByName);
   EXPECT_EQ(tab.SelectedName(), selected) << "the selected friend stays selected";
+  friends.Clear();
+}
+
+// Chat on the friends tab asks for a room with the friend the player picked,
+// after a layout and a re-sort too, and only with a friend who can chat.
+TEST_F(SocialWindowMgrTest, TheFriendsTabChatAsksForARoomWithThePickedFriend) {
+  social::FriendList& friends = social::GetFriendList();
+  friends.Clear();
+  friends.AddFriend("Brisa", 0, 1);
+  friends.AddFriend("Aldo", 0, 253);
+  friends.AddFriend("Corvo", 0, 3);
+  friends.Sort(social::kSortFriendsByName);
+  GetFriendMenu().Reset();
+  Manager().ShowSocialWindow(100, 60);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  social::CUIFriendListTabWindow& tab = window->FriendsTab();
+  tab.Relayout();
+  ASSERT_EQ(tab.ListBox().GetLineCount(), 3);
+
+  const auto pickAndChat = [&](const std::string& name) {
+    for (int line = 1; line <= tab.ListBox().GetLineCount(); ++line) {
+      tab.ListBox().SetSelectedLine(line);
+      if (tab.SelectedName() == name) break;
+    }
+    ASSERT_EQ(tab.SelectedName(), name);
+    tab.Relayout();
+    tab.SendUIMessageDirect(kUIMessageButtonClick, social::kFriendChatButton, 0);
+  };
+  ASSERT_NO_FATAL_FAILURE(pickAndChat("Brisa"));
+  EXPECT_EQ(GetFriendMenu().PendingRooms(), std::vector<std::string>{"Brisa"}) << "the picked friend, not the last row";
+  ASSERT_NO_FATAL_FAILURE(pickAndChat("Brisa"));
+  EXPECT_EQ(GetFriendMenu().PendingRooms().size(), 1u) << "a pending request is not asked twice";
+  ASSERT_NO_FATAL_FAILURE(pickAndChat("Aldo"));
+  EXPECT_FALSE(GetFriendMenu().HasPendingRequest("Aldo")) << "state 253 cannot chat";
+
+  friends.Sort(social::kSortFriendsByState);
+  tab.RefreshList();
+  ASSERT_NO_FATAL_FAILURE(pickAndChat("Corvo"));
+  friends.Sort(social::kSortFriendsByName);
+  tab.RefreshList();
+  ASSERT_EQ(tab.SelectedName(), "Corvo") << "the selection follows its friend";
+  GetFriendMenu().Reset();
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kFriendChatButton, 0);
+  EXPECT_EQ(GetFriendMenu().PendingRooms(), std::vector<std::string>{"Corvo"});
+
+  tab.ListBox().SetSelectedLine(0);
+  GetFriendMenu().Reset();
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kFriendChatButton, 0);
+  EXPECT_TRUE(GetFriendMenu().PendingRooms().empty()) << "no row selected: no request";
   friends.Clear();
 }
 

@@ -117,6 +117,8 @@ void CUIChatConversationWindow::SyncWithRoom() {
   CUIChatWindow* room = Room();
   if (room == nullptr) return;
   SetTitle(room->Title().c_str());
+  // While the partner is offline, Enter stays in the input line: nothing is sent.
+  if (input_ != nullptr) input_->SetSubmitBlocked(room->PartnerOffline() ? 1 : 0);
   const std::vector<ChatRoomLine>& lines = room->Lines();
   if (lines.size() < shownLines_) shownLines_ = 0;
   if (lines.size() > shownLines_) {
@@ -158,7 +160,7 @@ void CUIChatConversationWindow::DoActionSub(int messageOnly) {
   if (messageOnly == 1 || input_ == nullptr) return;
   PlaceInput();
   input_->DoMouseAction();
-  if (input_->HaveFocus() && IsKeyPress(client::platform::VK_RETURN)) {
+  if (input_->HaveFocus() && input_->IsSubmitBlocked() == 0 && IsKeyPress(client::platform::VK_RETURN)) {
     SubmitTyped();
     // The Enter that sent the line does not open the chat input as well.
     GetKeyStateTable()[client::platform::VK_RETURN] = kKeyNone;

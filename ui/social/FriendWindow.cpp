@@ -108,11 +108,15 @@ void CUIFriendListTabWindow::Relayout() {
     buttons_[i].SetSize(step - 3, 16);
     buttons_[i].SendUIMessageDirect(kUIMessageArrange, 0, 0);
   }
+  // The list's far-end message would also select its last line: the friend
+  // the player picked stays selected through a layout (a tab switch, a move).
+  const int selectedLine = list_.GetSelectedLine();
   list_.SendUIMessage(kUIMessageArrange, 0, 0);
   list_.SendUIMessage(kUIMessageResize, 0, 0);
   list_.SendUIMessage(kUIMessageResize, 0, 0);
   list_.SendUIMessage(kFriendWinListRelayoutMessage, 0, 0);
   list_.DoAction(1);
+  list_.SetSelectedLine(selectedLine);
 }
 
 void CUIFriendListTabWindow::RenderSub() {
@@ -176,7 +180,7 @@ void CUIFriendListTabWindow::DoMouseActionSub() {
 }
 
 std::string CUIFriendListTabWindow::SelectedName() {
-  const GUILDLIST_TEXT* row = list_.GetSelectedLine() > 0 ? list_.CursorRow() : nullptr;
+  const GUILDLIST_TEXT* row = list_.GetSelectedRow();
   return row != nullptr ? std::string(row->name, strnlen(row->name, sizeof(row->name))) : std::string();
 }
 
@@ -220,11 +224,15 @@ void CUIFriendListTabWindow::OnButton(int button) {
       const int window = GetFriendMenu().FindRoomWindowByName(name);
       if (window == kRoomWindowWithoutPartner) return;
       if (window == kNoRoomWindow) {
-        if (manager->RefuseChat() == 0 && !GetFriendMenu().HasPendingRequest(name)) GetFriendMenu().RequestRoomWith(name);
+        if (manager->RefuseChat() == 0 && !GetFriendMenu().HasPendingRequest(name)) {
+          GetFriendMenu().RequestRoomWith(name);
+          ClientLogWrite("[FRIEND] room with %s asked\r\n", name.c_str());
+        }
         return;
       }
       if (CUIBaseWindow* room = manager->FindWindow(static_cast<uint32_t>(window))) room->SetState(kWindowStateMinimised);
       manager->SendUIMessage(kManagerMessageActivate, window, 0);
+      ClientLogWrite("[FRIEND] room window %d with %s brought up\r\n", window, name.c_str());
       return;
     }
     case kFriendLetterButton: OpenLetterWriteWindow(name, ""); return;
