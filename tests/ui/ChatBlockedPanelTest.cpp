@@ -2,7 +2,8 @@
 // toggle that feature byte 17 adds below the classic button row opens it with
 // the name line focused, a typed name and Enter block the name (saved, the
 // line emptied, no chat sent), a selected name goes with the remove button,
-// and the panel's drawing on the recording backend.
+// the names come back after a new start, and the panel's drawing on the
+// recording backend.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -109,6 +110,12 @@ TEST_F(ChatBlockedPanelTest, TheToggleOpensThePanelAndATypedNameIsBlockedAndSave
   EXPECT_FALSE(Panel().HasFocus());
   EXPECT_TRUE(Input().MessageBox()->HaveFocus());
   EXPECT_EQ(Panel().NameInput()->GetState(), kTextBoxStateHidden);
+  // A new start in the same game folder lists the names again.
+  CNewUISystem::Destroy();
+  CNewUISystem::Create();
+  ASSERT_NO_FATAL_FAILURE(Load());
+  EXPECT_EQ(Panel().List().GetTexts(), (Names{"Lobo", "Abcdefghij"}));
+  EXPECT_TRUE(Input().IsBlockedName("Abcdefghij"));
 }
 
 TEST_F(ChatBlockedPanelTest, TheRemoveButtonUnblocksTheSelectedName) {
