@@ -190,6 +190,7 @@ bool CNewUIChatInputBox::Create(CNewUIObjManager* manager, CNewUIChatLogWindow* 
     texturesLoaded_ = true;
   }
   blockList_.Create();
+  blockPanel_.Create(150, static_cast<int>(client::GetScreenHeight()) - 455);
   Show(false);
   systemLogSeparate_ = chatLog_->IsTypeShown(TYPE_SYSTEM_MESSAGE) ? 0 : 1;
   Current() = this;
@@ -286,8 +287,10 @@ void CNewUIChatInputBox::SetWhisperText(const std::string& name) {
 }
 
 void CNewUIChatInputBox::SetWhisperTarget(const std::string& name) {
-  // The block editor is a neighbour not built here; its input takes nothing.
-  if (blockEditorOpen_ != 0) return;
+  if (blockEditorOpen_ != 0) {
+    blockPanel_.SetInputText(name);
+    return;
+  }
   SetWhisperText(name);
 }
 
@@ -310,8 +313,27 @@ bool CNewUIChatInputBox::AddBlockedName(const std::string& name) {
 
 bool CNewUIChatInputBox::UnblockName(const std::string& name) { return blockList_.Unblock(name); }
 
+void CNewUIChatInputBox::SetBlockEditorOpen(bool open) {
+  const bool hadFocus = blockPanel_.HasFocus();
+  blockEditorOpen_ = open ? 1 : 0;
+  blockPanel_.SetOpen(open);
+  // Closing the panel hands the keys back to the open input line.
+  if (!open && hadFocus && inputOpen_ && messageBox_) messageBox_->GiveFocus(false);
+  KeepFocusOwner();
+}
+
+void CNewUIChatInputBox::KeepFocusOwner() {
+  if (!inputOpen_) return;
+  if (blockEditorOpen_ != 0 && blockPanel_.HasFocus())
+    owner_ = blockPanel_.NameInput()->GetHandle();
+  else if (messageBox_)
+    owner_ = messageBox_->GetHandle();
+}
+
+
 bool CNewUIChatInputBox::IsTyping() const {
-  return (messageBox_ && messageBox_->HaveFocus()) || (whisperBox_ && whisperBox_->HaveFocus());
+  return (messageBox_ && messageBox_->HaveFocus()) || (whisperBox_ && whisperBox_->HaveFocus()) ||
+         (blockEditorOpen_ != 0 && blockPanel_.HasFocus());
 }
 
 // One switch with the chat senders' local commands, which the whisper answer reads.
@@ -369,7 +391,7 @@ void CNewUIChatInputBox::OpenInput() {
   if (whisperBox_) whisperBox_->SetState(whisperBoxShown_ != 0 ? kTextBoxStateNormal : kTextBoxStateHidden);
   const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
   if (hooks.setCommandFilterText) hooks.setCommandFilterText("");
-  blockEditorOpen_ = 0;
+  SetBlockEditorOpen(false);
   inputOpen_ = true;
   ClientLogWrite("> Chat input opened.\r\n");
 }
@@ -377,7 +399,7 @@ void CNewUIChatInputBox::OpenInput() {
 void CNewUIChatInputBox::CloseInput() {
   const int layout = Layout();
   if (layout != 1 && layout != 2 && chatLog_ != nullptr) chatLog_->HideFrame();
-  blockEditorOpen_ = 0;
+  SetBlockEditorOpen(false);
   if (messageBox_) messageBox_->SetState(kTextBoxStateHidden);
   if (whisperBox_) whisperBox_->SetState(kTextBoxStateHidden);
   owner_ = nullptr;
@@ -543,6 +565,10 @@ bool CNewUIChatInputBox::HandleKey(int vk) {
         }
         return true;
       }
+      if (blockEditorOpen_ != 0 && blockPanel_.HasFocus()) {
+        blockPanel_.AddFromInput();
+        return true;
+      }
       if (IsTyping()) {
         SendTypedLine();
         return true;
@@ -589,6 +615,7 @@ bool CNewUIChatInputBox::UpdateKeyEvent() {
 }
 
 bool CNewUIChatInputBox::Update() {
+  KeepFocusOwner();
   if (Layout() == 6) {
     const int y = WideY();
     if (y != y_) SetPosition(0, y);
@@ -614,6 +641,7 @@ bool CNewUIChatInputBox::HandleClassicMouse() {
     if (CheckMouseIn(static_cast<float>(hoverX), static_cast<float>(y_), 27, 26)) hoveredButton_ = cell;
   }
   if (!IsKeyRelease(kKeyLeftButton)) return false;
+  if (HandleExtraButtons()) return true;
   for (int cell = 0; cell < 10; ++cell) {
     if (!CheckMouseIn(static_cast<float>(x_ + kCellX[cell]), static_cast<float>(y_), 27, 26)) continue;
     const bool frame = chatLog_ != nullptr && chatLog_->IsFrameShown();
@@ -643,8 +671,31 @@ bool CNewUIChatInputBox::HandleClassicMouse() {
   return false;
 }
 
+// The extra buttons sit 26 units below the top edge, the first at x + 254,
+// the second 27 units to its left; a click on either is taken.
+bool CNewUIChatInputBox::HandleExtraButtons() {
+  const int extras = client::GetClientCustomData().FeatureByte(17) & 0x03;
+  const float buttonY = static_cast<float>(y_ + 26);
+  float buttonX = static_cast<float>(x_ + 254);
+  if ((extras & 0x02) != 0) {
+    if (CheckMouseIn(buttonX, buttonY, 27, 21)) {
+      SetBlockEditorOpen(blockEditorOpen_ == 0);
+      PlayClick();
+      return true;
+    }
+    buttonX -= 27;
+  }
+  return (extras & 0x01) != 0 && CheckMouseIn(buttonX, buttonY, 27, 21);
+}
+
+
 bool CNewUIChatInputBox::UpdateMouseEvent() {
   if (!IsOpen()) return true;
+  if (blockEditorOpen_ != 0) {
+    blockPanel_.UpdateInput();
+    KeepFocusOwner();
+    if (blockPanel_.UpdateMouseEvent()) return false;
+  }
   const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
   if (IsVisible() && IsKeyRelease(2) && hooks.playerNameUnderMouse) {
     const std::string name = hooks.playerNameUnderMouse();
@@ -739,6 +790,7 @@ bool CNewUIChatInputBox::Render() {
     if (hooks.renderCommandSuggestions && !typed.empty() && typed[0] == '/')
       hooks.renderCommandSuggestions(x_ + 5, y_ - 10, typed, GetInputWidth());
   }
+  if (blockEditorOpen_ != 0) blockPanel_.Render();
   KitDraw().DisableAlphaBlend();
   return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/ChatBlocked.h"
+#include "ui/ChatBlockedPanel.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -62,6 +63,10 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   bool AddBlockedName(const std::string& name);
   bool UnblockName(const std::string& name);
   CEIChatBlocked& BlockList() { return blockList_; }
+  // The block list's panel, shown while its toggle beside the input line is on.
+  ChatBlockedPanel& BlockPanel() { return blockPanel_; }
+  bool IsBlockEditorOpen() const { return blockEditorOpen_ != 0; }
+  void SetBlockEditorOpen(bool open);
   bool IsTyping() const;
   bool IsSystemLogSeparate() const { return systemLogSeparate_ != 0; }
   bool IsWhisperBlocked() const;
@@ -115,6 +120,13 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   void RenderWide();
   int WideY() const;
   bool HandleClassicMouse();
+  // The extra buttons below the top row that feature byte 17 asks for (their
+  // pictures are part of the back it selects): bit 1 the block list's
+  // toggle, bit 0 one without action.
+  bool HandleExtraButtons();
+  // The window's keys follow the focused line: the block list's name line
+  // while it has the focus, else the message box.
+  void KeepFocusOwner();
 
   CNewUIObjManager* manager_ = nullptr;
   CNewUIChatLogWindow* chatLog_ = nullptr;
@@ -135,6 +147,7 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   uint8_t blockEditorOpen_ = 0;
   int maximumLength_ = 180;
   CEIChatBlocked blockList_;
+  ChatBlockedPanel blockPanel_{blockList_};
   bool texturesLoaded_ = false;
   // Between OpenInput and CloseInput.
   bool inputOpen_ = false;

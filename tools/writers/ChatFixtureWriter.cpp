@@ -41,6 +41,39 @@ constexpr ChatPicture kChatPictures[] = {
     {"Data/Interface/chat_gear.OZJ", 16, 16, true, 200, 190, 160},
 };
 
+// The input line's back of the HUD folder, which carries the extra buttons
+// below the top row (the block list's toggle at 254, 26), and the block
+// list panel's name line.
+constexpr ChatPicture kChatHudBack = {"Data/Interface/HUD/newui_chat_back.OZJ", 281, 47, true, 28, 26, 34};
+const std::vector<KitPictureFile>& ChatBlockedPanelPictures() {
+  static const std::vector<KitPictureFile> files = {{"Data/Interface/HUD/newui_input_box.OZT", 100, 18, false}};
+  return files;
+}
+
+std::vector<uint8_t> ChatHudBackPixels() {
+  std::vector<uint8_t> pixels = PanelPixels(kChatHudBack.width, kChatHudBack.height, kChatHudBack.r, kChatHudBack.g,
+                                            kChatHudBack.b);
+  for (int y = 27; y < 46; ++y)
+    for (int x = 255; x < 280; ++x) {
+      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(kChatHudBack.width) + static_cast<size_t>(x)) * 4;
+      const bool edge = y == 27 || y == 45 || x == 255 || x == 279;
+      // A crossed-out speech mark: a bar across the button's middle.
+      const bool mark = y >= 35 && y <= 37 && x >= 260 && x <= 274;
+      const uint8_t value = edge ? 150 : mark ? 220 : 70;
+      pixels[at] = value;
+      pixels[at + 1] = mark ? 80 : value;
+      pixels[at + 2] = mark ? 80 : value;
+    }
+  return pixels;
+}
+
+void WriteChatPicture(const std::filesystem::path& root, const ChatPicture& p, const std::vector<uint8_t>& pixels) {
+  std::vector<uint8_t> rgb;
+  rgb.reserve(pixels.size() / 4 * 3);
+  for (size_t i = 0; i < pixels.size(); i += 4) rgb.insert(rgb.end(), {pixels[i], pixels[i + 1], pixels[i + 2]});
+  WriteFileUnder(root, p.relative, WrapImage(EncodeJpeg(p.width, p.height, 3, rgb), kOzjPrefix));
+}
+
 }  // namespace
 
 std::string ChatStylesJson(const std::vector<ChatStyleEntry>& entries) {
@@ -78,13 +111,9 @@ std::string ChatSettingsIni(int alpha, int lines, int count, int active, const s
 }
 
 void WriteChatFiles(const std::filesystem::path& root) {
-  for (const ChatPicture& p : kChatPictures) {
-    const std::vector<uint8_t> pixels = PanelPixels(p.width, p.height, p.r, p.g, p.b);
-    std::vector<uint8_t> rgb;
-    rgb.reserve(pixels.size() / 4 * 3);
-    for (size_t i = 0; i < pixels.size(); i += 4) rgb.insert(rgb.end(), {pixels[i], pixels[i + 1], pixels[i + 2]});
-    WriteFileUnder(root, p.relative, WrapImage(EncodeJpeg(p.width, p.height, 3, rgb), kOzjPrefix));
-  }
+  for (const ChatPicture& p : kChatPictures) WriteChatPicture(root, p, PanelPixels(p.width, p.height, p.r, p.g, p.b));
+  WriteChatPicture(root, kChatHudBack, ChatHudBackPixels());
+  WriteKitPictureList(root, ChatBlockedPanelPictures());
   const std::string json = ChatStylesJson(SampleChatStyles());
   WriteFileUnder(root, "Data/Engine/chatting.json", std::vector<uint8_t>(json.begin(), json.end()));
 }

@@ -558,6 +558,7 @@ std::vector<TextTableRecord> SampleHelperTexts() {
       {3503, "Salvar", {}},
       {3504, "Padrão", {}},
       {3506, "Excluir", {}},
+      {125, "Nomes bloqueados", {}},
       {3507, "Usar poção", {}},
       {3508, "Contra-atacar de longe", {}},
       {3509, "Voltar ao ponto inicial", {}},
