@@ -17,6 +17,11 @@ namespace {
 RelationMarkRefresher g_refresher = nullptr;
 }  // namespace
 
+void ClearPartyState() {
+  g_nPartyCount = 0;
+  g_nPartyRequesterKey = 0;
+}
+
 GuildWarState& GetGuildWarState() {
   static GuildWarState state;
   return state;

@@ -29,6 +29,9 @@ extern std::array<PartyMemberEntry, kMaxPartyMembers> g_PartyMembers;
 extern int32_t g_nPartyCount;
 // The character that asked the hero to join a party, or the one the hero invited last.
 extern int32_t g_nPartyRequesterKey;
+// Forgets the party (no members, no pending request), as a new server or
+// world entry starts without one.
+void ClearPartyState();
 // The character that asked to join the hero's guild, or the guild master the hero asked last.
 extern int32_t g_nGuildRequesterKey;
 

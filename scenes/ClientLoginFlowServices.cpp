@@ -10,6 +10,7 @@
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
+#include "net/SocialState.h"
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/MoveCombatRequests.h"
@@ -280,6 +281,7 @@ void ClientLoginFlowServices::ClearGuildMarks() { world::CGuildCache::Instance()
 
 void ClientLoginFlowServices::ResetGameServerValues() {
   if (ui::CUIManager* classic = ui::GetUIManager()) classic->ResetClassicState();
+  network::ClearPartyState();
   world::CDuelMgr::Instance().Reset();
   world::CSQuest::Instance().Reset();
 }

@@ -15,6 +15,7 @@
 #include "net/answers/CharacterAnswers.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
+#include "net/SocialState.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
@@ -201,6 +202,14 @@ TEST_F(ClientLoginFlowServicesTest, ReleasingTheGameWorldResetsTheRirUrazEvent) 
   EXPECT_EQ(world::RirUrazState().BossHealth, 100);
   EXPECT_EQ(world::RirUrazState().RemainingCount, 0);
   world::GetMapManager().WorldActive = -1;
+}
+
+TEST_F(ClientLoginFlowServicesTest, ANewGameServerStartsWithoutAPartyOrAPendingRequest) {
+  network::g_nPartyCount = 3;
+  network::g_nPartyRequesterKey = 77;
+  GetClientLoginFlowServices().ResetGameServerValues();
+  EXPECT_EQ(network::g_nPartyCount, 0);
+  EXPECT_EQ(network::g_nPartyRequesterKey, 0);
 }
 
 TEST_F(ClientLoginFlowServicesTest, LeavingTheGameResetsTheDirectionAndDeletesItsActors) {
