@@ -122,6 +122,10 @@ std::string IRmlPanelCalls::GetFormValue(const std::string& document, const std:
   return qxrml::GetFormValue(document.c_str(), id.c_str());
 }
 
+void IRmlPanelCalls::SetFormValue(const std::string& document, const std::string& id, const std::string& value) {
+  qxrml::SetFormValue(document.c_str(), id.c_str(), value);
+}
+
 IRmlPanelCalls& HostPanelCalls() {
   static IRmlPanelCalls calls;
   return calls;

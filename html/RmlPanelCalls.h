@@ -60,6 +60,7 @@ class IRmlPanelCalls {
   virtual void ScrollIntoView(const std::string& document, const std::string& id);
   // The value of a form control of the document by its id; empty when none.
   virtual std::string GetFormValue(const std::string& document, const std::string& id);
+  virtual void SetFormValue(const std::string& document, const std::string& id, const std::string& value);
 };
 
 // The set that forwards to the host.

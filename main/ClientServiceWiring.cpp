@@ -199,6 +199,7 @@
 #include "html/PartyListDocument.h"
 #include "html/QuestNpcDialog.h"
 #include "html/GuildWinDocument.h"
+#include "html/CommunityDocument.h"
 #include "html/PartyWindowDocument.h"
 
 namespace qx::client {
@@ -466,6 +467,8 @@ void WireClientServices() {
   // The classic quests' NPC window (5) replaces its stand-in.
   qx::ui::RegisterNpcQuestWindow();
   qxrml::RegisterPartyWindowDocument();
+  // With [RMLUI] Community on, the friend window shows the "Community" document.
+  qxrml::RegisterCommunityDocument();
   // The guild manager draws its "GuildWin" document while that panel is on.
   qxrml::RegisterGuildWinDocument();
   qxrml::RegisterPartyListDocument();

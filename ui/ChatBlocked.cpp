@@ -55,6 +55,7 @@ void CEIChatBlocked::Load() {
     if (IsStorableBlockedName(name) && std::find(names_.begin(), names_.end(), name) == names_.end())
       names_.push_back(name);
   }
+  if (!names_.empty()) ClientLogWrite("[ChatBlocked] Blocked names read: %d.\r\n", static_cast<int>(names_.size()));
 }
 
 bool CEIChatBlocked::Save() const {
@@ -86,7 +87,7 @@ void CEIChatBlocked::AddFromInput() {
   const std::string name = input_;
   input_.clear();
   if (name.empty()) return;
-  AddText(name);
+  if (AddText(name)) ClientLogWrite("[ChatBlocked] \"%s\" blocked.\r\n", name.c_str());
   Save();
 }
 

@@ -315,6 +315,7 @@ bool CNewUIChatInputBox::UnblockName(const std::string& name) { return blockList
 
 void CNewUIChatInputBox::SetBlockEditorOpen(bool open) {
   const bool hadFocus = blockPanel_.HasFocus();
+  if ((blockEditorOpen_ != 0) != open) ClientLogWrite(open ? "> Block list opened.\r\n" : "> Block list closed.\r\n");
   blockEditorOpen_ = open ? 1 : 0;
   blockPanel_.SetOpen(open);
   // Closing the panel hands the keys back to the open input line.

@@ -47,8 +47,7 @@ class EndToEndChat : public qx::test::EndToEndRun {
                   std::max(1, static_cast<int>(uw * ui.scaleX)), std::max(1, static_cast<int>(uh * ui.scaleY))};
     };
     newest = px(4, static_cast<float>(bottom - 18), 270, 14);
-    const int inputY = static_cast<int>(ui.virtualHeight) - 480 + 382 -
-                       (margin >= 290.0f ? 0 : std::max(0, static_cast<int>(180.0f * m.scale - 22.0f)));
+    const int inputY = ChatInputTop();
     strip = px(0, static_cast<float>(inputY + 30), 281, 18);
   }
   // Closes the greeting box, opens the input line, types the line and sends it.

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,43 @@ using namespace std::chrono_literals;
 class EndToEndFriendWindow : public qx::test::EndToEndRun {
  protected:
   EndToEndFriendWindow() : EndToEndRun("friend-window-") {}
+
+  // The sample folder with [RMLUI] Community on.
+  void SwitchCommunityOn() {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      std::string config = folder.ReadText("Data/Custom/config.ini");
+      const size_t at = config.find("Community=0");
+      ASSERT_NE(at, std::string::npos);
+      config[at + std::strlen("Community=")] = '1';
+      folder.WriteText("Data/Custom/config.ini", config);
+    };
+  }
+  // F until the community document opens; the screen point of its panel's
+  // content, which stands 2% in from the right edge and 10% down, 300 x 430
+  // pixels inside a 2-pixel border.
+  void OpenCommunity(int& contentX, int& contentY, const std::string& capture) {
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('f'); }, "[FRIEND] community document opened")) << Log();
+    const int left = windowWidth_ - windowWidth_ * 2 / 100 - 304, top = windowHeight_ / 10;
+    contentX = windowX_ + left + 2;
+    contentY = windowY_ + top + 2;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(capture, WindowShownAt(left, top, 304, 434)));
+  }
+  // The blocked tab; the name typed into its block line and "Bloquear".
+  void BlockInCommunity(int contentX, int contentY, const std::string& name) {
+    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + 194 + 47, contentY + 30 + 11, "[FRIEND] community action tab_blocked"))
+        << Log();
+    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + 100, contentY + 380 + 10, "[FRIEND] community action block_input"))
+        << Log();
+    driver_->Type(name);
+    ASSERT_TRUE(ClickUntilLogged(contentX + 6 + 288 - 40, contentY + 380 + 10, "[ChatBlocked] \"" + name + "\" blocked."))
+        << Log();
+    EXPECT_NE(folder_.ReadText("Data/ChatBlocked.txt").find(name), std::string::npos) << "the block list was not saved";
+  }
+  void CloseCommunityWithEscape() {
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                                  "[FRIEND] community document closed"))
+        << Log();
+  }
 };
 
 TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
@@ -199,6 +237,57 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
     return qx::test::CountPixels(p.Region(nameLeft, nameTop, nameWidth, nameHeight), darkText) > 15;
   };
   ASSERT_NO_FATAL_FAILURE(CaptureStep("15-room-with-brisa", named));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// With [RMLUI] Community on, F shows the "Community" document in place of
+// the old windows: Brisa in the friends tab; in the blocked tab a name typed
+// into the block line and "Bloquear" go to the chat block list; Escape hides
+// the window and the HTML pass closes the document.
+TEST_F(EndToEndFriendWindow, WithTheCommunityPanelFShowsTheDocumentWhoseBlockTabBlocksAName) {
+  SwitchCommunityOn();
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55981", "--greet-after-ms", "2000"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets")) << ServerLog();
+  int x = 0, y = 0;
+  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "16-community-friends"));
+  ASSERT_NO_FATAL_FAILURE(BlockInCommunity(x, y, "Rival"));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("17-community-blocked"));
+  ASSERT_NO_FATAL_FAILURE(CloseCommunityWithEscape());
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// A blocked name stays blocked after a restart: "Guia" is blocked, the
+// client is closed and started again in the same folder, it reads the list
+// back, and the demo server's answer to "/ajuda", spoken by Guia, is left
+// out of the chat; the blocked tab still lists the name.
+TEST_F(EndToEndFriendWindow, ABlockedNameStaysBlockedAfterARestart) {
+  SwitchCommunityOn();
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55982"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  int x = 0, y = 0;
+  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "18-community-before-restart"));
+  ASSERT_NO_FATAL_FAILURE(BlockInCommunity(x, y, "Guia"));
+  ASSERT_NO_FATAL_FAILURE(CloseCommunityWithEscape());
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+
+  ASSERT_NO_FATAL_FAILURE(WalkBackIntoTheWorld(hero, world));
+  EXPECT_NE(Log().find("[ChatBlocked] Blocked names read: 1."), std::string::npos)
+      << "the restarted client did not read the list\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(SayInChat("/ajuda")) << Log();
+  ASSERT_TRUE(WaitForServerLog("chat command /ajuda answered")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[ChatBlocked] Lines from \"Guia\" are left out of the chat", kStepLimit))
+      << "Guia's answer was not left out\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "19-community-after-restart"));
+  ASSERT_TRUE(ClickUntilLogged(x + 6 + 194 + 47, y + 30 + 11, "[FRIEND] community action tab_blocked")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("20-guia-still-blocked"));
+  ASSERT_NO_FATAL_FAILURE(CloseCommunityWithEscape());
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

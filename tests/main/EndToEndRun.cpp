@@ -264,6 +264,14 @@ qx::client::UiScaleResult EndToEndRun::HudLookSixScale() const {
   return qx::client::ComputeUiScaleFor(in);
 }
 
+int EndToEndRun::ChatInputTop() const {
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+  const float margin = (640.0f - 1224.0f * m.scale) * 0.5f + (ui.virtualWidth - 640.0f) * 0.5f;
+  const int lift = margin >= 290.0f ? 0 : std::max(0, static_cast<int>(180.0f * m.scale - 22.0f));
+  return static_cast<int>(ui.virtualHeight) - 480 + 382 - lift;
+}
+
 void EndToEndRun::CurrentSkillButton(int& x, int& y) const {
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
@@ -311,6 +319,10 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
   server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
   ASSERT_TRUE(server_->Started());
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+}
+
+void EndToEndRun::StartClient() {
   std::map<std::string, std::string> environment = ClientRunEnvironment(folder_);
   environment["DISPLAY"] = x_.Display();
   environment["SDL_VIDEODRIVER"] = "x11";
@@ -643,6 +655,15 @@ bool EndToEndRun::PressKeyUntilShown(unsigned long keysym, const std::function<b
 void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
                                    const std::vector<std::string>& serverArguments) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+}
+
+void EndToEndRun::WalkBackIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world) {
+  ASSERT_NO_FATAL_FAILURE(StartClient());
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_NO_FATAL_FAILURE(LogIn());

@@ -67,6 +67,8 @@ class EndToEndRun : public ::testing::Test {
   // The sample folder, the demo server (its game port and connect port of
   // this run, the extra arguments appended) and the client.
   void StartServerAndClient(const std::vector<std::string>& serverArguments);
+  // The client alone, in the folder, on the test's display.
+  void StartClient();
   // The login scene, then the server list (pictures 1 and 2).
   void ReachServerList();
   // The second group (Aurora) and its first room.
@@ -87,6 +89,10 @@ class EndToEndRun : public ::testing::Test {
   // started, then each step above.
   void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
                         const std::vector<std::string>& serverArguments = {});
+  // After CloseClient, the client alone started again in the same folder
+  // against the same server, and the road from the server list into the
+  // world walked again.
+  void WalkBackIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world);
   // The same road with the second character, who enters world 0.
   void WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
                          const std::vector<std::string>& serverArguments = {});
@@ -196,6 +202,8 @@ class EndToEndRun : public ::testing::Test {
   std::function<bool(const ScreenPicture&)> WindowShownAt(int x, int y, int w, int h) const;
   // The UI scale of the client window in the README's HUD look (6).
   qx::client::UiScaleResult HudLookSixScale() const;
+  // The top of the look-6 HUD's chat input line, in UI units (its left edge is 0).
+  int ChatInputTop() const;
   // The centre of the look-6 HUD's current-skill button, in screen pixels.
   void CurrentSkillButton(int& x, int& y) const;
   // The client window's rectangle on the screen.

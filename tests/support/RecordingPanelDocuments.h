@@ -117,6 +117,10 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     ++formReads;
     return formValues[document + " " + id];
   }
+  void SetFormValue(const std::string& document, const std::string& id, const std::string& value) override {
+    formValues[document + " " + id] = value;
+    calls.push_back("form " + document + " " + id + "=" + value);
+  }
   void SetClickHandler(const std::string& document, const std::string&, qxrml::ClickHandler handler) override {
     handlers[document] = std::move(handler);
   }

@@ -15,6 +15,17 @@
 
 namespace qx::ui::social {
 
+namespace {
+
+ICommunityDocument*& CommunityFace() {
+  static ICommunityDocument* face = nullptr;
+  return face;
+}
+
+}  // namespace
+
+void SetCommunityDocument(ICommunityDocument* document) { CommunityFace() = document; }
+
 CNewUIFriendWindow::~CNewUIFriendWindow() {
   CUIWindowMgr::Destroy();
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
@@ -42,11 +53,13 @@ void CNewUIFriendWindow::ResetSocialData() {
 }
 
 bool CNewUIFriendWindow::Render() {
+  if (ICommunityDocument* face = CommunityFace(); face != nullptr && face->UpdateCommunityDocument()) return true;
   if (CUIWindowMgr* windows = CUIWindowMgr::GetInstance()) windows->RenderAll();
   return true;
 }
 
 bool CNewUIFriendWindow::UpdateMouseEvent() {
+  if (ICommunityDocument* face = CommunityFace(); face != nullptr && face->PanelOn()) return true;
   CUIWindowMgr* windows = CUIWindowMgr::GetInstance();
   if (windows == nullptr) return true;
   const uint32_t ownerBefore = MouseOwnerControlId;

@@ -1,7 +1,8 @@
 // The friend window (window 1) of the window system: it owns the manager of
 // the older social windows, draws them every frame it is shown, runs their
 // update from its mouse step, keeps the friend window inside the screen, and
-// takes the mouse while it lies over them. It draws nothing of its own.
+// takes the mouse while it lies over them. It draws nothing of its own; with
+// the HTML community face switched on, the face takes its frames.
 #pragma once
 
 #include "ui/StubWindows.h"
@@ -14,6 +15,18 @@ class CNewUIObjManager;
 namespace qx::ui::social {
 
 inline constexpr unsigned kFriendWindowId = 1;
+
+// The HTML face that may take the window's frames instead of the old windows.
+class ICommunityDocument {
+ public:
+  virtual ~ICommunityDocument() = default;
+  // The face's panel is switched on: the HTML layer feeds it the mouse.
+  virtual bool PanelOn() = 0;
+  // True when the face drew the frame.
+  virtual bool UpdateCommunityDocument() = 0;
+};
+// Null leaves the window on the old windows.
+void SetCommunityDocument(ICommunityDocument* document);
 
 class CNewUIFriendWindow : public CNewUIObj, public INewUIWindowSteps {
  public:
