@@ -8,6 +8,8 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "audio/AudioService.h"
+#include "net/requests/GuildManagerRequests.h"
+#include "platform/ClientLog.h"
 #include "ui/guild/GuildManagerActions.h"
 #include "ui/guild/GuildManagerCanvas.h"
 #include "ui/guild/GuildManagerState.h"
@@ -202,17 +204,23 @@ void RenderPurchaseDialog() {
   RenderGuildText(350, 368, "Cancelar", 255, 255, 255, kKitFontNormal, 124, kGuildAlignCentre, 26);
 }
 
+// The dialog's item is the one it draws (the last record with the id), so
+// the zen test is made against the price shown.
 void ReleaseOnPurchaseDialog() {
-  const GuildManagerState& s = GetGuildManagerState();
+  GuildManagerState& s = GetGuildManagerState();
   const GuildShopItem* item = PendingItem();
-  if (item != nullptr && GuildCanvasHit(252, 300, 155, 26) && s.gardenBudget >= item->zenPrice)
-    RunGuildPageAction("buyzen", true);
-  else if (item != nullptr && GuildCanvasHit(417, 300, 155, 26))
-    RunGuildPageAction("buyvc", true);
-  else if (GuildCanvasHit(350, 368, 124, 26))
-    RunGuildPageAction("buycancel", true);
-  else
-    audio::PlaySoundEffect(kGardenSound);
+  audio::PlaySoundEffect(kGardenSound);
+  if (item != nullptr && GuildCanvasHit(252, 300, 155, 26) && s.gardenBudget >= item->zenPrice) {
+    ClientLogWrite("[GUILD] guild garden purchase of %d with the guild's zen\r\n", item->id);
+    network::RequestGuildGardenBuy(item->id, 0);
+    s.pendingBuyId = 0;
+  } else if (item != nullptr && GuildCanvasHit(417, 300, 155, 26)) {
+    ClientLogWrite("[GUILD] guild garden purchase of %d with VCoin\r\n", item->id);
+    network::RequestGuildGardenBuy(item->id, 1);
+    s.pendingBuyId = 0;
+  } else if (GuildCanvasHit(350, 368, 124, 26)) {
+    s.pendingBuyId = 0;
+  }
 }
 
 bool ReleaseOnSideTab() {

@@ -26,6 +26,8 @@ uint32_t GuildRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 void GuildUntexturedRect(float x, float y, float w, float h) { KitDraw().ColorRect(x, y, w, h, 0.0f, 0, true); }
 
+GuildEmblemDrawer g_guildEmblemDrawer = nullptr;
+
 }  // namespace
 
 GuildCanvas& GetGuildCanvas() {
@@ -193,5 +195,8 @@ std::string GuildScrollThumbPercent(float top, float height, int offset, int max
   std::snprintf(text, sizeof text, "%.3f%%", (top + 19.0f + t) * 100.0f / kGuildCanvasHeight);
   return text;
 }
+
+void SetGuildEmblemDrawer(GuildEmblemDrawer drawer) { g_guildEmblemDrawer = drawer; }
+GuildEmblemDrawer GetGuildEmblemDrawer() { return g_guildEmblemDrawer; }
 
 }  // namespace qx::ui::guild

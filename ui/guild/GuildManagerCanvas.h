@@ -71,4 +71,11 @@ std::string FormatGuildNumberString(uint64_t value);
 // The scroll thumb's top as a share of the canvas height, "%.3f%%".
 std::string GuildScrollThumbPercent(float top, float height, int offset, int maximum);
 
+// Draws a guild's custom emblem over a square in UI units; false, nothing
+// drawn, while the guild has none. The emblem code sets it; unset, the
+// guild card shows the guild's mark.
+using GuildEmblemDrawer = bool (*)(int guildMarkIndex, float x, float y, float width, float height);
+void SetGuildEmblemDrawer(GuildEmblemDrawer drawer);
+GuildEmblemDrawer GetGuildEmblemDrawer();
+
 }  // namespace qx::ui::guild

@@ -91,9 +91,13 @@ void RenderGuildCard() {
   const GuildManagerState& s = GetGuildManagerState();
   const GuildCanvas& canvas = GetGuildCanvas();
   RenderGuildImage(canvas.art[kGuildArtWindow], 615, 113, 166, 203, 354, 0, 246, 298, 1.0f);
-  if (HeroHasGuildMark())
-    social::RenderHeroGuildMark(canvas.originX + 683 * kGuildCanvasScale, canvas.originY + 128 * kGuildCanvasScale,
-                                30 * kGuildCanvasScale, 30 * kGuildCanvasScale);
+  if (HeroHasGuildMark()) {
+    const float x = canvas.originX + 683 * kGuildCanvasScale, y = canvas.originY + 128 * kGuildCanvasScale;
+    const float side = 30 * kGuildCanvasScale;
+    const GuildEmblemDrawer emblem = GetGuildEmblemDrawer();
+    if (emblem == nullptr || !emblem(world::Hero->GuildMarkIndex, x, y, side, side))
+      social::RenderHeroGuildMark(x, y, side, side);
+  }
   char text[96];
   std::snprintf(text, sizeof text, "%s ( Score: %d )", HeroGuildMarkName().c_str(), network::g_nGuildScore);
   RenderGuildText(615, 204, text, 225, 225, 110, kKitFontNormal, 166, kGuildAlignCentre, 15);
