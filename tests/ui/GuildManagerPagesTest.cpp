@@ -194,6 +194,11 @@ TEST_F(GuildManagerPagesTest, SeventeenMembersScrollByOneRowAndSixteenDoNotScrol
   EXPECT_EQ(Text("Mb14")->y, static_cast<int>(Sy(150 + 26 * 15))) << "the last row";
   WheelOver(400, 300, +1);
   EXPECT_EQ(GetGuildManagerState().memberScroll, 0);
+  GetGuildManagerState().memberScroll = 1;
+  SetMembers(std::vector<Member>(members.begin(), members.begin() + 3));
+  Render();
+  EXPECT_NE(Text("Halvard"), nullptr) << "a list that shrank under its scroll shows its rows";
+  EXPECT_EQ(GetGuildManagerState().memberScroll, 0);
 }
 
 TEST_F(GuildManagerPagesTest, AnOfflineMemberIsGreyWithADashAndKeepsItsIconAndOnlyResRowsShowTheirCounts) {
@@ -320,7 +325,15 @@ TEST_F(GuildManagerPagesTest, RequirementCellsAreCentredInARowOfFive) {
       EXPECT_EQ(icons[i].itemType, 14 * 512 + 13 + c.used[i]);
     }
     EXPECT_EQ(Count("5"), c.xs.size()) << "the counts";
+    if (c.xs.empty()) continue;
+    MoveMouse(Sx(c.xs[0]) + 5, Sy(515) + 5);
+    Render();
+    EXPECT_NE(Text("Item x5 (no seu inventário)"), nullptr) << "the hovered cell's tooltip (a nameless item)";
+    MoveMouse(0, 0);
   }
+  MoveMouse(Sx(508) + 5, Sy(627) + 5);
+  Render();
+  EXPECT_NE(Text("Usa o zen do Guild Zen Warehouse e os itens do seu inventário."), nullptr);
 }
 
 TEST_F(GuildManagerPagesTest, TheUpgradeTakesTwoClicksAndAtTheTopRankIsDimmedAndInert) {

@@ -114,9 +114,17 @@ void RenderGuildCard() {
                   kKitFontNormal, 140, kGuildAlignCentre, 27);
 }
 
+// A member list that shrank since the last scroll keeps its rows in view.
+void KeepMemberScrollInRange() {
+  GuildManagerState& s = GetGuildManagerState();
+  if (s.memberScroll > MaxMemberScroll()) s.memberScroll = MaxMemberScroll();
+  if (s.memberScroll < 0) s.memberScroll = 0;
+}
+
 }  // namespace
 
 void RenderGuildMemberPage() {
+  KeepMemberScrollInRange();
   const GuildManagerState& s = GetGuildManagerState();
   const GuildCanvas& canvas = GetGuildCanvas();
   RenderGuildImage(canvas.art[kGuildArtWindow], 256, 114, 330, 23, 0, 531, 358, 29, 1.0f);
@@ -147,6 +155,7 @@ void RenderGuildMemberPage() {
 }
 
 bool ReleaseOnGuildMemberPage() {
+  KeepMemberScrollInRange();
   const GuildManagerState& s = GetGuildManagerState();
   const std::vector<int> order = BuildGuildMemberOrder();
   for (int i = 0; i < kGuildListRows && s.memberScroll + i < static_cast<int>(order.size()); ++i) {
