@@ -224,6 +224,10 @@ TEST_F(GuildManagerPagesTest, AnOfflineMemberIsGreyWithADashAndKeepsItsIconAndOn
   EXPECT_NE(Text("Guild Members: 3"), nullptr);
   EXPECT_NE(Text("Alliance: None"), nullptr);
   EXPECT_NE(Text("Disband"), nullptr) << "the master's leave button";
+  world::Hero->GuildStatus = 0;
+  Render();
+  EXPECT_NE(Text("Leave"), nullptr);
+  EXPECT_EQ(Text("Disband"), nullptr);
 }
 
 TEST_F(GuildManagerPagesTest, SelectingTheHeroKeepsEditAndRemoveDimmedAndInertAndAMemberLightsThem) {
@@ -254,6 +258,15 @@ TEST_F(GuildManagerPagesTest, SelectingTheHeroKeepsEditAndRemoveDimmedAndInertAn
 }
 
 TEST_F(GuildManagerPagesTest, TheGardenTeleportSendsAndClosesTheWindowAtOnce) {
+  GetGuildManagerState().allowGarden = 0;
+  Render();
+  EXPECT_EQ(Text("Teleport into Garden")->textColor, Rgb(160, 160, 160)) << "a rank without a garden";
+  ClickCanvas(629, 554, 140, 26);
+  EXPECT_TRUE(F3Sent().empty());
+  EXPECT_TRUE(System().IsVisible(guild::kGuildManagerWindowId));
+  GetGuildManagerState().allowGarden = 1;
+  Render();
+  EXPECT_EQ(Text("Teleport into Garden")->textColor, Rgb(240, 170, 70));
   ClickCanvas(629, 554, 140, 26);
   EXPECT_EQ(F3Sent(), (std::vector<Bytes>{{kGardenTp}}));
   EXPECT_FALSE(System().IsVisible(guild::kGuildManagerWindowId));
@@ -394,6 +407,11 @@ TEST_F(GuildManagerPagesTest, ATaxGripDragsInTenStepsAndUpdateSendsTheEdit) {
   EXPECT_TRUE(s.taxDirty);
   Render();
   EXPECT_NE(Text("7%"), nullptr);
+  MoveMouse(Sx(280) + 5, Sy(158 + 84) + 5);
+  Render();
+  EXPECT_NE(Text("Parte do zen dos prêmios de evento (Rarav Overar, Vurir Arozuz)."), nullptr) << "the label's tooltip";
+  MoveMouse(0, 0);
+  Render();
   const std::vector<DrawCall> grips = QuadsOf(kWindowArt, 354, 360);
   ASSERT_EQ(grips.size(), 3u);
   EXPECT_NEAR(grips[1].x, Sx(478 + 7 * 14.4f), 0.01f);
