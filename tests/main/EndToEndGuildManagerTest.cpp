@@ -207,6 +207,8 @@ TEST_F(EndToEndGuildManagerClassic, ThePagesShowTheDemoGuildAndTheGardenSellsAnd
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-classic-rank", changedIn(262, 123, 515, 440)));
   ASSERT_TRUE(clickUntil(at(40, 127 + 58.4f * 3, 190, 37), "[GUILD] guild ranking 0 arrived with 3 rows")) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-classic-ranking", textIn(270, 149, 470, 78)));
+  ASSERT_TRUE(clickUntil(at(40, 127 + 58.4f * 2, 190, 37), info)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-classic-budget", changedIn(262, 123, 515, 440)));
   ASSERT_TRUE(clickUntil(at(40, 127, 190, 37), info)) << Log();
 
   // The garden teleport closes the window; the demo server's garden opens it again.
