@@ -96,14 +96,16 @@ bool GuildWinDocument::Render() {
 void GuildWinDocument::RenderEmblem() {
   const guild::GuildManagerState& s = guild::GetGuildManagerState();
   if (s.gardenOpen || s.currentTab != 0 || !guild::HeroHasGuild() || !guild::HeroHasGuildMark()) return;
-  // Until custom emblems are downloaded, the square shows the guild's mark.
+  // The guild's emblem; while it has none, the square shows the guild's mark.
   const guild::GuildCanvas& canvas = guild::GetGuildCanvas();
   constexpr float kSide = 19.418804f, kHalf = 9.709402f;
   qx::ui::IKitDrawLayer& draw = qx::ui::KitDraw();
   draw.SetColor(1, 1, 1, 1);
   draw.EnableAlphaTest(true);
-  qx::ui::social::RenderHeroGuildMark(canvas.originX + 473.20343f - kHalf, canvas.originY + 103.74701f - kHalf, kSide,
-                                      kSide);
+  const float x = canvas.originX + 473.20343f - kHalf, y = canvas.originY + 103.74701f - kHalf;
+  const guild::GuildEmblemDrawer emblem = guild::GetGuildEmblemDrawer();
+  if (emblem == nullptr || !emblem(qx::world::Hero->GuildMarkIndex, x, y, kSide, kSide))
+    qx::ui::social::RenderHeroGuildMark(x, y, kSide, kSide);
 }
 
 void GuildWinDocument::RenderTooltip() {

@@ -3,7 +3,9 @@
 // opens window 128 on its member page, which asks the demo server for the
 // members and the manager figures and shows the guild with its mark; the
 // announcement shows the guild's notice; on the budget page a typed
-// deposit reaches the demo server, and Escape closes the window.
+// deposit reaches the demo server, and Escape closes the window. With the
+// HTML face off, the classic face walks the same guild through its pages
+// and into the demo server's garden.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -125,6 +127,117 @@ TEST_F(EndToEndGuildManagerWithoutArt, TheClassicFaceShowsItsMissingArtMessageAn
   const int left = static_cast<int>(ux * ui.scaleX), top = static_cast<int>(uy * ui.scaleY);
   const int width = static_cast<int>(560.0f * ui.scaleX), height = static_cast<int>(463.58975f * ui.scaleY);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-no-art", WindowShownAt(left, top, width, height)));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape"))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The classic face with the sample's art: the member page, the rank and
+// ranking pages, then the garden teleport, which the demo server answers by
+// opening the garden; the shrine is bought with the garden budget and
+// upgraded once, and Escape closes the window.
+class EndToEndGuildManagerClassic : public qx::test::EndToEndRun {
+ protected:
+  EndToEndGuildManagerClassic() : EndToEndRun("guild-manager-classic-") {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      std::string config = folder.ReadText("Data/Custom/config.ini");
+      const size_t at = config.find("GuildWin=1");
+      if (at != std::string::npos) config.replace(at, 10, "GuildWin=0");
+      folder.WriteText("Data/Custom/config.ini", config);
+    };
+  }
+};
+
+TEST_F(EndToEndGuildManagerClassic, ThePagesShowTheDemoGuildAndTheGardenSellsAndUpgradesTheShrine) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                                        "--friend-request-after-ms", "0"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  const std::string info = "[GUILD] guild manager information 1 arrived: rank 2 of 5, 2 member rows";
+  size_t infos = Count(info);
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
+      << "G opened no guild manager\n" << Log();
+  int ux = 0, uy = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[GUILD] guild manager opened on page 0 at ").c_str(),
+                        "[GUILD] guild manager opened on page 0 at %d,%d", &ux, &uy),
+            2)
+      << Log();
+  ASSERT_TRUE(WaitForServerLog("guild member list asked: 2 members of Aurora")) << ServerLog();
+  ASSERT_TRUE(WaitForMore(info, infos)) << Log();
+  EXPECT_EQ(Log().find("Arte do Guild Manager"), std::string::npos) << Log();
+
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  constexpr float kCanvas = 560.0f / 819.0f;
+  // The middle of a canvas rectangle of the classic face, on the screen.
+  const auto at = [&](float x, float y, float w, float h) {
+    return std::pair<int, int>{windowX_ + static_cast<int>((ux + (x + w / 2) * kCanvas) * ui.scaleX),
+                               windowY_ + static_cast<int>((uy + (y + h / 2) * kCanvas) * ui.scaleY)};
+  };
+  // Clicks the point until the client logs the line once more.
+  const auto clickUntil = [&](std::pair<int, int> point, const std::string& line) {
+    return ClickUntilLogged(point.first, point.second, line);
+  };
+  // A canvas rectangle of the screen's picture.
+  const auto region = [&](const qx::test::ScreenPicture& p, float x, float y, float w, float h) {
+    const std::pair<int, int> corner = at(x, y, 0, 0);
+    return p.Region(corner.first, corner.second, static_cast<int>(w * kCanvas * ui.scaleX),
+                    static_cast<int>(h * kCanvas * ui.scaleY));
+  };
+  // Probes for a capture: text drawn in the rectangle, or the rectangle
+  // changed from the step before (a picture may lag a frame behind the log).
+  const auto textIn = [&](float x, float y, float w, float h) {
+    return [=](const qx::test::ScreenPicture& p) { return region(p, x, y, w, h).NonBackgroundShare(24) > 0.03; };
+  };
+  const auto changedIn = [&](float x, float y, float w, float h) {
+    const qx::test::ScreenPicture before = region(last_, x, y, w, h);
+    return [=](const qx::test::ScreenPicture& p) { return region(p, x, y, w, h).ChangedShare(before, 24) > 0.05; };
+  };
+  // The window's plain frame below the side tabs (the world shows there while it is closed).
+  const auto frameShown = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture plain = region(p, 40, 360, 190, 200);
+    double mean[3] = {0, 0, 0};
+    plain.MeanColour(0, 0, plain.width, plain.height, mean);
+    return mean[0] < 60 && mean[1] < 60 && mean[2] < 70 && plain.NonBackgroundShare(24) < 0.1;
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-classic-members", textIn(300, 150, 280, 52)));
+
+  ASSERT_TRUE(clickUntil(at(40, 127 + 58.4f, 190, 37), info)) << "the rank tab asked for nothing\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-classic-rank", changedIn(262, 123, 515, 440)));
+  ASSERT_TRUE(clickUntil(at(40, 127 + 58.4f * 3, 190, 37), "[GUILD] guild ranking 0 arrived with 3 rows")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-classic-ranking", textIn(270, 149, 470, 78)));
+  ASSERT_TRUE(clickUntil(at(40, 127 + 58.4f * 2, 190, 37), info)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-classic-budget", changedIn(262, 123, 515, 440)));
+  ASSERT_TRUE(clickUntil(at(40, 127, 190, 37), info)) << Log();
+
+  // The garden teleport closes the window; the demo server's garden opens it again.
+  ASSERT_TRUE(clickUntil(at(629, 554, 140, 26), "[GUILD] guild garden arrived with 5 goods, opened")) << Log();
+  ASSERT_TRUE(WaitForServerLog("guild garden of Aurora opened")) << ServerLog();
+  ASSERT_NE(Log().find("[GUILD] guild manager action gardentp"), std::string::npos) << Log();
+  const auto shopTitles = textIn(274, 127, 205, 14);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-classic-garden", [&](const qx::test::ScreenPicture& p) {
+    return frameShown(p) && shopTitles(p);
+  }));
+
+  // The shrine (the second row) with the garden budget.
+  ASSERT_TRUE(clickUntil(at(670, 241 + 76, 53 / kCanvas, 13 / kCanvas), "[GUILD] guild manager action buy:2"))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("11-classic-purchase", changedIn(222, 200, 380, 218)));
+  const size_t gardens = Count("[GUILD] guild garden arrived with 5 goods");
+  ASSERT_TRUE(clickUntil(at(252, 300, 155, 26), "[GUILD] guild garden purchase of 2 with the guild's zen")) << Log();
+  ASSERT_TRUE(WaitForServerLog("guild garden purchase of Guild Shrine kept, paid with the garden budget"))
+      << ServerLog();
+  ASSERT_TRUE(WaitForMore("[GUILD] guild garden arrived with 5 goods", gardens)) << Log();
+  // With the oracle and the shrine both bought, "Shrine" is the third side tab.
+  ASSERT_TRUE(clickUntil(at(40, 243.8f, 190, 37), "[GUILD] guild manager action gtab:2")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("12-classic-shrine", changedIn(262, 123, 515, 200)));
+  ASSERT_TRUE(clickUntil(at(508, 627, 124, 30), "[GUILD] guild manager action shrineup")) << Log();
+  ASSERT_TRUE(WaitForServerLog("guild shrine upgraded to level 1")) << ServerLog();
+  ASSERT_TRUE(WaitForMore("[GUILD] guild garden arrived with 5 goods", gardens + 1)) << Log();
+  // The next level's price changes with the answer (and turns red: the budget is spent).
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("13-classic-shrine-upgraded", changedIn(453, 283, 100, 14)));
+
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape"))
       << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());

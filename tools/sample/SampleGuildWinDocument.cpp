@@ -168,7 +168,7 @@ void WriteSampleGuildWinDocument(const std::filesystem::path& root) {
 
 void WriteSampleGuildArt(const std::filesystem::path& root) {
   WriteGuildArt(root, "frame", 1024, 1024, {{0, 0, 1010, 850, 16, 22, 32, 240}});
-  WriteGuildArt(root, "manager", 1024, 512,
+  WriteGuildArt(root, "manager", 1024, 1024,
                 {{1, 257, 154, 38, 52, 64, 90, 255},
                  {1, 297, 154, 38, 80, 96, 130, 255},
                  {1, 337, 154, 38, 110, 84, 40, 255},
@@ -176,14 +176,41 @@ void WriteSampleGuildArt(const std::filesystem::path& root) {
                  {432, 381, 26, 26, 120, 40, 40, 255},
                  {432, 409, 26, 26, 190, 60, 60, 255},
                  {2, 2, 414, 36, 70, 54, 28, 255},
-                 {0, 40, 622, 216, 22, 28, 40, 230}});
-  WriteGuildArt(root, "window", 512, 1024,
+                 {0, 40, 622, 216, 22, 28, 40, 230},
+                 // The value boxes, the zen strip and the deposit field.
+                 {158, 258, 87, 40, 30, 36, 48, 255},
+                 {158, 300, 470, 44, 34, 30, 22, 255},
+                 {156, 348, 299, 30, 12, 14, 18, 255},
+                 // The scroll bar's arrows and thumb.
+                 {265, 381, 26, 26, 70, 80, 100, 255},
+                 {292, 381, 26, 26, 70, 80, 100, 255},
+                 {320, 381, 26, 62, 110, 120, 140, 255},
+                 // The panel of the announcement and the purchase dialog.
+                 {7, 505, 610, 350, 20, 26, 38, 250}});
+  WriteGuildArt(root, "window", 1024, 1024,
                 {{0, 561, 172, 36, 60, 74, 100, 255},
                  {0, 598, 172, 36, 120, 92, 40, 255},
                  {0, 634, 172, 36, 36, 44, 60, 255},
                  {312, 598, 138, 35, 120, 92, 40, 255},
-                 {312, 634, 138, 35, 44, 52, 70, 255}});
-  WriteGuildArt(root, "ranking", 256, 256, {{0, 0, 256, 256, 24, 30, 44, 255}});
+                 {312, 634, 138, 35, 44, 52, 70, 255},
+                 // The member list's header and the guild card.
+                 {0, 531, 358, 29, 60, 50, 30, 255},
+                 {354, 0, 246, 298, 26, 32, 46, 245},
+                 // The position icons (master, assistant, battle master) and the row markers.
+                 {354, 322, 22, 22, 230, 190, 60, 255},
+                 {378, 322, 24, 22, 150, 170, 210, 255},
+                 {404, 322, 20, 22, 200, 90, 70, 255},
+                 {548, 322, 24, 22, 60, 66, 80, 255},
+                 {574, 322, 24, 22, 200, 160, 70, 255},
+                 // The rank pill and zen box, the tax track and its two grips.
+                 {0, 736, 172, 32, 28, 30, 36, 255},
+                 {354, 348, 198, 8, 90, 80, 60, 255},
+                 {354, 360, 26, 38, 220, 170, 70, 255},
+                 {410, 360, 26, 38, 110, 110, 110, 255}});
+  WriteGuildArt(root, "ranking", 1024, 1024,
+                {{0, 0, 118, 40, 36, 44, 60, 255},
+                 {361, 0, 117, 42, 120, 92, 40, 255},
+                 {0, 538, 592, 40, 60, 50, 30, 255}});
 }
 
 }  // namespace qx::sample

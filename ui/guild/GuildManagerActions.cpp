@@ -165,10 +165,8 @@ void RunPageAction(const std::string& action) {
   }
 }
 
-}  // namespace
-
-void RunGuildAction(const std::string& action) {
-  if (action != "depfocus") audio::PlaySoundEffect(kGuildActionSound);
+void RunGuildActionWithSound(const std::string& action, bool clickSound) {
+  if (clickSound) audio::PlaySoundEffect(kGuildActionSound);
   GuildManagerState& s = GetGuildManagerState();
   if (action == "close") {
     HideGuildManager();
@@ -185,6 +183,15 @@ void RunGuildAction(const std::string& action) {
   } else {
     RunPageAction(action);
   }
+}
+
+}  // namespace
+
+void RunGuildAction(const std::string& action) { RunGuildActionWithSound(action, action != "depfocus"); }
+
+void RunGuildPageAction(const std::string& action, bool clickSound) {
+  ClientLogWrite("[GUILD] guild manager action %s\r\n", action.c_str());
+  RunGuildActionWithSound(action, clickSound);
 }
 
 }  // namespace qx::ui::guild

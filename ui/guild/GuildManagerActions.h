@@ -10,5 +10,8 @@
 namespace qx::ui::guild {
 
 void RunGuildAction(const std::string& action);
+// The same for a click of the classic face: logged as the document's are,
+// with the click sound only when the page's button plays one.
+void RunGuildPageAction(const std::string& action, bool clickSound);
 
 }  // namespace qx::ui::guild

@@ -26,6 +26,8 @@ uint32_t GuildRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 void GuildUntexturedRect(float x, float y, float w, float h) { KitDraw().ColorRect(x, y, w, h, 0.0f, 0, true); }
 
+GuildEmblemDrawer g_guildEmblemDrawer = nullptr;
+
 }  // namespace
 
 GuildCanvas& GetGuildCanvas() {
@@ -56,6 +58,16 @@ void RenderGuildText(float x, float y, const std::string& text, uint8_t r, uint8
   renderer.SetTextColor(GuildRgba(r, g, b, 255));
   renderer.RenderText(static_cast<int>(GuildToScreenX(x)), static_cast<int>(GuildToScreenY(y)), text.c_str(),
                       static_cast<int>(w * kGuildCanvasScale), static_cast<int>(h * kGuildCanvasScale), alignment);
+}
+
+void RenderGuildTextSu(float x, float y, const std::string& text, uint8_t r, uint8_t g, uint8_t b, int font,
+                       float wSu, int alignment, float hSu) {
+  IKitTextRenderer& renderer = KitText();
+  renderer.SetFont(font);
+  renderer.SetBgColor(0);
+  renderer.SetTextColor(GuildRgba(r, g, b, 255));
+  renderer.RenderText(static_cast<int>(GuildToScreenX(x)), static_cast<int>(GuildToScreenY(y)), text.c_str(),
+                      static_cast<int>(wSu), static_cast<int>(hSu), alignment);
 }
 
 void RenderGuildImage(int32_t texture, float x, float y, float w, float h, float su, float sv, float uw, float vh,
@@ -92,6 +104,27 @@ bool GuildCanvasHit(float x, float y, float w, float h) {
   return CheckMouseIn(std::trunc(GuildToScreenX(x)), std::trunc(GuildToScreenY(y)), std::trunc(w * kGuildCanvasScale),
                       std::trunc(h * kGuildCanvasScale));
 }
+
+bool GuildCanvasHitSu(float x, float y, float wSu, float hSu) {
+  return CheckMouseIn(std::trunc(GuildToScreenX(x)), std::trunc(GuildToScreenY(y)), std::trunc(wSu), std::trunc(hSu));
+}
+
+void QueueGuildItemModel(float x, float y, float size, int itemType, float cellX, float cellY, float cellW,
+                         float cellH) {
+  QueuedItemIcon icon;
+  icon.x = GuildToScreenX(x);
+  icon.y = GuildToScreenY(y);
+  icon.size = size * kGuildCanvasScale;
+  icon.itemType = itemType;
+  icon.itemLevel = 0;
+  icon.clipX = GuildToScreenX(cellX);
+  icon.clipY = GuildToScreenY(cellY);
+  icon.clipWidth = cellW * kGuildCanvasScale;
+  icon.clipHeight = cellH * kGuildCanvasScale;
+  GetGuildCanvas().itemModels.Queue(icon);
+}
+
+void RenderGuildItemModels() { GetGuildCanvas().itemModels.Render(); }
 
 bool RenderGuildStdButton(float x, float y, float w, float h, const std::string& caption, bool enabled, uint8_t r,
                           uint8_t g, uint8_t b, bool lit) {
@@ -162,5 +195,8 @@ std::string GuildScrollThumbPercent(float top, float height, int offset, int max
   std::snprintf(text, sizeof text, "%.3f%%", (top + 19.0f + t) * 100.0f / kGuildCanvasHeight);
   return text;
 }
+
+void SetGuildEmblemDrawer(GuildEmblemDrawer drawer) { g_guildEmblemDrawer = drawer; }
+GuildEmblemDrawer GetGuildEmblemDrawer() { return g_guildEmblemDrawer; }
 
 }  // namespace qx::ui::guild

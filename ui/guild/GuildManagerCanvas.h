@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/kit/ItemIconPass.h"
+
 namespace qx::ui::guild {
 
 inline constexpr float kGuildCanvasScale = 560.0f / 819.0f;
@@ -21,6 +23,8 @@ struct GuildCanvas {
   float originX = 0, originY = 0;
   std::array<int32_t, 4> art{kGuildNoTexture, kGuildNoTexture, kGuildNoTexture, kGuildNoTexture};
   bool artLoaded = false;
+  // The item models the pages queue while they draw, drawn after the 2D face.
+  ItemIconPass itemModels;
 };
 GuildCanvas& GetGuildCanvas();
 
@@ -31,6 +35,9 @@ bool GuildArtMissing();
 // Draws a text in a canvas box; font is the kit's normal or bold font.
 void RenderGuildText(float x, float y, const std::string& text, uint8_t r, uint8_t g, uint8_t b, int font, float w,
                      int alignment, float h);
+// The same with the box given in UI units (a canvas point, a UI-unit size).
+void RenderGuildTextSu(float x, float y, const std::string& text, uint8_t r, uint8_t g, uint8_t b, int font,
+                       float wSu, int alignment, float hSu);
 // A texel rectangle of a picture over a canvas rectangle.
 void RenderGuildImage(int32_t texture, float x, float y, float w, float h, float su, float sv, float uw, float vh,
                       float alpha);
@@ -38,6 +45,14 @@ void RenderGuildFilledRect(float x, float y, float w, float h, uint8_t r, uint8_
 void RenderGuildOutline(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 // The mouse is over the canvas rectangle (each edge truncated to a UI unit).
 bool GuildCanvasHit(float x, float y, float w, float h);
+// The mouse is over the box of UI-unit size at the canvas point.
+bool GuildCanvasHitSu(float x, float y, float wSu, float hSu);
+// Queues an item model of the type (group x 512 + index) at the canvas point,
+// size canvas units wide, kept inside the canvas box of its cell.
+void QueueGuildItemModel(float x, float y, float size, int itemType, float cellX, float cellY, float cellW,
+                         float cellH);
+// Draws the queued item models in one 3D pass (nothing when none is queued).
+void RenderGuildItemModels();
 // True when enabled and under the mouse.
 bool RenderGuildStdButton(float x, float y, float w, float h, const std::string& caption, bool enabled, uint8_t r,
                           uint8_t g, uint8_t b, bool lit);
@@ -55,5 +70,12 @@ std::string FormatGuildNumber(uint64_t value, size_t size, char separator);
 std::string FormatGuildNumberString(uint64_t value);
 // The scroll thumb's top as a share of the canvas height, "%.3f%%".
 std::string GuildScrollThumbPercent(float top, float height, int offset, int maximum);
+
+// Draws a guild's custom emblem over a square in UI units; false, nothing
+// drawn, while the guild has none. The emblem code sets it; unset, the
+// guild card shows the guild's mark.
+using GuildEmblemDrawer = bool (*)(int guildMarkIndex, float x, float y, float width, float height);
+void SetGuildEmblemDrawer(GuildEmblemDrawer drawer);
+GuildEmblemDrawer GetGuildEmblemDrawer();
 
 }  // namespace qx::ui::guild

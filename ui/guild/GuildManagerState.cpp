@@ -5,6 +5,7 @@
 
 #include "app/ClientClock.h"
 #include "net/SocialState.h"
+#include "platform/ClientLog.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/GuildMarks.h"
 #include "world/CharacterPool.h"
@@ -80,6 +81,8 @@ void ReceiveGuildManagerInfo(const uint8_t* packet, int size) {
     s.taxDirty = false;
   }
   if (s.infoMode == 7) s.depositText.clear();
+  ClientLogWrite("[GUILD] guild manager information %d arrived: rank %d of %d, %d member rows\r\n", s.infoMode,
+                 s.guildRank, s.maxGuildRank, n);
 }
 
 void ReceiveGuildRankingList(const uint8_t* packet, int size) {
@@ -97,6 +100,7 @@ void ReceiveGuildRankingList(const uint8_t* packet, int size) {
   }
   s.rankingTick = client::GetClientTickCount();
   s.rankingScroll = 0;
+  ClientLogWrite("[GUILD] guild ranking %d arrived with %d rows\r\n", s.rankingType, n);
 }
 
 void ReceiveGuildGardenInfo(const uint8_t* packet, int size) {
@@ -137,6 +141,7 @@ void ReceiveGuildGardenInfo(const uint8_t* packet, int size) {
   }
   if (s.initialPanel <= 2) s.gardenPanel = s.initialPanel;
   if (s.shopScroll > std::max(n - kGuildShopRows, 0)) s.shopScroll = 0;
+  ClientLogWrite("[GUILD] guild garden arrived with %d goods%s\r\n", n, s.openGarden != 0 ? ", opened" : "");
   if (s.openGarden != 0) {
     s.gardenOpen = true;
     s.pendingBuyId = 0;

@@ -12,8 +12,13 @@
 #include "platform/ClientLog.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/guild/GuildBudgetPage.h"
+#include "ui/guild/GuildGardenView.h"
 #include "ui/guild/GuildManagerCanvas.h"
 #include "ui/guild/GuildManagerState.h"
+#include "ui/guild/GuildMemberPage.h"
+#include "ui/guild/GuildRankPage.h"
+#include "ui/guild/GuildRankingPage.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -40,6 +45,26 @@ float GuildTabY(int i) { return 127.0f + 58.4f * static_cast<float>(i); }
 bool GuildTabAvailable(int i) { return HeroHasGuild() || i == 3; }
 bool GuildOverClose() { return GuildCanvasHit(787, 8, 22, 22) || GuildCanvasHit(649, 629, 125, 30); }
 bool GuildOverCanvas() { return GuildCanvasHit(0, 0, kGuildCanvasWidth, kGuildCanvasHeight); }
+
+void RenderGuildPage(int tab) {
+  if (tab == 3) {
+    RenderGuildRankingPage();
+    return;
+  }
+  if (!HeroHasGuild()) return;
+  if (tab == 0) RenderGuildMemberPage();
+  if (tab == 1) RenderGuildRankPage();
+  if (tab == 2) RenderGuildBudgetPage();
+}
+
+bool ReleaseOnGuildPage(int tab) {
+  if (tab == 3) return ReleaseOnGuildRankingPage();
+  if (!HeroHasGuild()) return false;
+  if (tab == 0) return ReleaseOnGuildMemberPage();
+  if (tab == 1) return ReleaseOnGuildRankPage();
+  if (tab == 2) return ReleaseOnGuildBudgetPage();
+  return false;
+}
 
 void AskGuildPageData(int tab) {
   if (tab == 3)
@@ -97,6 +122,7 @@ bool CNewUIGuildManager::Render() {
   GuildCanvas& canvas = GetGuildCanvas();
   canvas.originX = static_cast<float>(x_);
   canvas.originY = static_cast<float>(y_);
+  canvas.itemModels.Clear();
   if (g_guildDocument != nullptr && g_guildDocument->Render()) return true;
   RenderClassic();
   return true;
@@ -120,6 +146,7 @@ void CNewUIGuildManager::RenderClassic() {
   RenderGuildImage(canvas.art[kGuildArtManager], 787, 8, 22, 22, 432, GuildCanvasHit(787, 8, 22, 22) ? 409 : 381, 26,
                    26, 1.0f);
   if (s.gardenOpen) {
+    RenderGuildGardenView();
     if (s.pendingBuyId == 0) RenderGuildStdButton(649, 629, 125, 30, "Close", true, 255, 255, 255, false);
   } else {
     for (int i = 0; i < 4; ++i) {
@@ -130,11 +157,14 @@ void CNewUIGuildManager::RenderClassic() {
       RenderGuildText(40, GuildTabY(i), kGuildTabCaptions[i], grey, grey, grey, kKitFontNormal, 190, kGuildAlignCentre,
                       37);
     }
+    RenderGuildPage(s.currentTab);
     const bool over = GuildCanvasHit(649, 629, 125, 30);
     const float v = over ? (client::LeftButtonDown != 0 ? 337 : 297) : 257;
     RenderGuildImage(canvas.art[kGuildArtManager], 649, 629, 125, 30, 1, v, 154, 38, 1.0f);
     RenderGuildText(649, 629, "Close", 255, 255, 255, kKitFontNormal, 125, kGuildAlignCentre, 30);
+    if (s.noticePopupOpen) RenderGuildNoticeOverlay();
   }
+  RenderGuildItemModels();
   draw.DisableAlphaBlend();
 }
 
@@ -197,12 +227,16 @@ bool CNewUIGuildManager::UpdateMouseEvent() {
       GuildClick();
       return false;
     }
+    UpdateGuildGardenMouse();
     return !GuildOverCanvas();
   }
   if (client::WheelSteps != 0 && GuildOverCanvas()) {
     ScrollGuildList(client::WheelSteps > 0 ? -1 : +1);
     client::WheelSteps = 0;
   }
+  if (IsKeyPress(kGuildVkLeft) && s.currentTab == 2 && HeroHasGuild() && !s.noticePopupOpen &&
+      PressOnGuildBudgetPage())
+    return false;
   if (leftUp) {
     if (s.noticePopupOpen) {
       if (GuildCanvasHit(787, 8, 22, 22) || GuildCanvasHit(342, 324, 125, 28)) {
@@ -227,6 +261,7 @@ bool CNewUIGuildManager::UpdateMouseEvent() {
       return false;
     }
     s.depositFocused = false;
+    if (ReleaseOnGuildPage(s.currentTab)) return false;
   }
   if (!GuildOverCanvas()) return true;
   if (IsKeyPress(kGuildVkRight)) {
