@@ -126,18 +126,23 @@ bool PrepareEmblemUploadFromFile(const std::string& path) {
   }
   if (encoded.transparencyDropped)
     ShowEmblemMessage("Aviso: PNG com transparência ficou grande demais; enviado sem transparência.");
-  g_upload.buffer = std::move(encoded.bytes);
+  const size_t size = encoded.bytes.size();
+  StartEmblemUploadOfBytes(std::move(encoded.bytes));
+  char line[128];
+  std::snprintf(line, sizeof(line), "Enviando emblema %s (%d KB)...", encoded.png ? "PNG com transparência" : "JPEG",
+                static_cast<int>(size / 1024));
+  ShowEmblemMessage(line);
+  return true;
+}
+
+void StartEmblemUploadOfBytes(std::vector<uint8_t> bytes) {
+  g_upload.buffer = std::move(bytes);
   g_upload.partCount = static_cast<int>((g_upload.buffer.size() + network::kEmblemUploadPartBytes - 1) /
                                         network::kEmblemUploadPartBytes);
   g_upload.nextPart = 0;
   g_upload.headerSent = false;
   g_upload.lastSendMs = 0;
   g_upload.waiting = false;
-  char line[128];
-  std::snprintf(line, sizeof(line), "Enviando emblema %s (%d KB)...", encoded.png ? "PNG com transparência" : "JPEG",
-                static_cast<int>(g_upload.buffer.size() / 1024));
-  ShowEmblemMessage(line);
-  return true;
 }
 
 void PumpEmblemUpload() {

@@ -36,6 +36,8 @@ void ResetEmblemUpload();
 bool ChooseAndUploadGuildEmblem();
 // The chosen file's steps: read, decode, resize, encode; true when the upload is prepared.
 bool PrepareEmblemUploadFromFile(const std::string& path);
+// The encoded bytes become the upload buffer: the header goes at the next pump.
+void StartEmblemUploadOfBytes(std::vector<uint8_t> bytes);
 // Once per frame: the header, the parts and the result's time-out.
 void PumpEmblemUpload();
 // F3 F9: the result code at byte 5.
