@@ -1,6 +1,6 @@
 // The guild emblem, end to end: the road of EndToEndRun into the world as
 // the master of "Aurora"; the guild window's Emblema opens the path box,
-// the path of a generated PNG in the game folder is typed, the picture goes
+// the name of the sample folder's picture is typed, the picture goes
 // up to the demo server in parts, the server keeps it and announces it, and
 // the client downloads it and draws it in the guild tab's emblem box.
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
-#include "tools/writers/WrappedImageWriter.h"
 
 namespace end_to_end_guild_emblem_test {
 
@@ -21,25 +20,9 @@ using namespace std::chrono_literals;
 constexpr unsigned long kKeyReturn = 0xff0d;
 constexpr unsigned long kLetterU = 0x0075;
 
-// A gold disc with a dark ring on transparency.
-std::vector<uint8_t> EmblemPicture() {
-  constexpr int kSide = 128;
-  std::vector<uint8_t> pixels(kSide * kSide * 4, 0);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const int dx = x - kSide / 2, dy = y - kSide / 2, d = dx * dx + dy * dy;
-      uint8_t* p = &pixels[static_cast<size_t>(y * kSide + x) * 4];
-      if (d < 50 * 50) p[0] = 240, p[1] = 190, p[2] = 40, p[3] = 255;
-      else if (d < 60 * 60) p[0] = 60, p[1] = 20, p[2] = 90, p[3] = 255;
-    }
-  return qx::test::EncodePng(kSide, kSide, 4, pixels);
-}
-
 class EndToEndGuildEmblem : public qx::test::EndToEndRun {
  protected:
-  EndToEndGuildEmblem() : EndToEndRun("emblem-") {
-    prepareFolder_ = [](qx::test::TempGameFolder& folder) { folder.WriteFile("emblem.png", EmblemPicture()); };
-  }
+  EndToEndGuildEmblem() : EndToEndRun("emblem-") {}
   bool ClickUntil(int x, int y, const std::function<bool()>& done) {
     const auto limit = std::chrono::steady_clock::now() + kStepLimit;
     while (!done() && std::chrono::steady_clock::now() < limit) {
@@ -78,7 +61,8 @@ TEST_F(EndToEndGuildEmblem, TheMasterUploadsAPictureAndTheGuildWindowDrawsItAsTh
                          [&] { return Count("[EMBLEM] file choice opened") > 0; }))
       << "Emblema opened no file choice\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("1-path-box"));
-  driver_->Type("emblem.png");
+  // The sample folder's picture, by its name in the game folder.
+  driver_->Type("emblema.png");
   driver_->PressKey(kKeyReturn);
   ASSERT_TRUE(WaitForLog("Enviando emblema PNG com transpar", kStepLimit)) << Log();
   ASSERT_TRUE(WaitForServerLog("emblem of Aurora stored")) << ServerLog() << Log();
