@@ -13,6 +13,9 @@
 
 #include "game/emblem/GuildEmblemImage.h"
 #include "game/emblem/GuildEmblemUpload.h"
+#include "game/emblem/GuildEmblemWiring.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/GuildEmblemAnswerRoutes.h"
 #include "graphics/StbImage.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
@@ -315,6 +318,31 @@ TEST_F(GuildEmblemDownloadTest, AnImageLargerThanTheEmblemIsRefusedBeforeDecodin
   EXPECT_EQ(LogCount("[EMBLEM] emblem image refused (larger than 512 x 512)"), 1) << Log();
   EXPECT_FALSE(CreateEmblemTexture(entry, {1, 2, 3}));
   EXPECT_TRUE(CreateEmblemTexture(entry, NoisyPng(8)));
+}
+
+TEST_F(GuildEmblemDownloadTest, TheDispatcherHandsTheThreeAnswersToTheEmblemCodeAndTheJoinResultClearsIt) {
+  RegisterGuildEmblems();
+  // The router itself, not the fixture's recorder.
+  network::SetGamePacketHandler(nullptr);
+  const std::vector<uint8_t> image = NoisyPng(8);
+  const uint32_t hash = HashEmblemData(image.data(), image.size());
+  Bytes info = InfoPacket(kGuild, hash, static_cast<int32_t>(image.size()), PartsOf(image));
+  EXPECT_EQ(network::DispatchGamePacket(0xF3, info.data(), static_cast<int>(info.size()), false), 1);
+  EXPECT_EQ(Entry().state, kEmblemDownloading);
+  EXPECT_EQ(Requested(), (std::vector<int>{0}));
+  Bytes part = PartPacket(kGuild, hash, 0, image);
+  part[1] = static_cast<uint8_t>(part.size() >> 8), part[2] = static_cast<uint8_t>(part.size());
+  EXPECT_EQ(network::DispatchGamePacket(0xF3, part.data(), static_cast<int>(part.size()), false), 1);
+  EXPECT_EQ(Entry().state, kEmblemReady);
+  StartEmblemUploadOfBytes(std::vector<uint8_t>(10, 1));
+  const Bytes result{0xC2, 0, 6, 0xF3, 0xF9, 0};
+  EXPECT_EQ(network::DispatchGamePacket(0xF3, result.data(), static_cast<int>(result.size()), false), 1);
+  EXPECT_EQ(LogCount("Emblema da guild atualizado com sucesso."), 1) << Log();
+  StartEmblemUploadOfBytes(std::vector<uint8_t>(10, 1));
+  network::ClearGuildEmblemsOnJoin();
+  EXPECT_TRUE(GuildEmblemEntries().empty());
+  EXPECT_EQ(GetEmblemUploadState().nextPart, -1) << "the upload is forgotten too";
+  network::SetGuildEmblemAnswerHandlers({});
 }
 
 }  // namespace guild_emblem_download_test

@@ -294,7 +294,8 @@ TEST_F(GuildWindowBoxesTest, ThePathBoxChoosesTheTypedOrDroppedFileAndCancelGive
   for (const Case& c : {Case{"OK with a path", "pictures/sun.png", kMsgBoxEventOk, "chosen pictures/sun.png"},
                         Case{"Enter with a path", "a.tga", kMsgBoxEventEnter, "chosen a.tga"},
                         Case{"OK with nothing typed", "", kMsgBoxEventOk, "given up "},
-                        Case{"cancel", "b.png", kMsgBoxEventCancel, "given up "}}) {
+                        Case{"cancel", "b.png", kMsgBoxEventCancel, "given up "},
+                        Case{"Escape", "b.png", kMsgBoxEventEscape, "given up "}}) {
     SCOPED_TRACE(c.why);
     answers.clear();
     ASSERT_TRUE(chooser.ChooseFile(choice, record));

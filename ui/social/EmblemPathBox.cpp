@@ -37,6 +37,8 @@ bool CFileChoiceMsgBoxLayout::SetLayout() {
   box->AddCallback(FileChoiceOk, kMsgBoxEventOk);
   box->AddCallback(FileChoiceOk, kMsgBoxEventEnter);
   box->AddCallback(FileChoiceCancel, kMsgBoxEventCancel);
+  // Escape gives the choice up as cancel does.
+  box->AddCallback(FileChoiceCancel, kMsgBoxEventEscape);
   return true;
 }
 
