@@ -6,6 +6,7 @@
 #include "assets/BoneAnimation.h"
 #include "game/HeroCharacterEffectServices.h"
 #include "game/chat/ChatCommands.h"
+#include "game/emblem/GuildEmblemCache.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "game/HeroSummonCast.h"
@@ -137,6 +138,8 @@ class ItemEffectAttachmentServices final : public world::WorldCharacterAttachmen
   void ApplyFollowerModelEffects(int model, assets::BMD& bmd, world::OBJECT& follower) override {
     GetModelEffectTable().DrawAtSharedBones(model, bmd, follower);
   }
+  // The guild's downloaded emblem on the cape and the back mark.
+  bool BindGuildEmblemTexture(int guildIndex) override { return BindGuildEmblem(guildIndex); }
 };
 
 // A character record rebuilt for a key forgets that key's life bar; the

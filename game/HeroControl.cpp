@@ -8,6 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/ModelIds.h"
+#include "game/emblem/GuildEmblemUpload.h"
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
@@ -437,6 +438,7 @@ void StartHeroWalk(CHARACTER& hero, OBJECT& o) {
 }
 
 void UpdateHeroControl() {
+  PumpEmblemUpload();
   CHARACTER* hero = world::Hero;
   if (hero == nullptr) return;
   OBJECT& o = hero->Object;

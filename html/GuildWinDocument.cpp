@@ -96,7 +96,7 @@ bool GuildWinDocument::Render() {
 void GuildWinDocument::RenderEmblem() {
   const guild::GuildManagerState& s = guild::GetGuildManagerState();
   if (s.gardenOpen || s.currentTab != 0 || !guild::HeroHasGuild() || !guild::HeroHasGuildMark()) return;
-  // The guild's emblem; while it has none, the square shows the guild's mark.
+  // The guild's downloaded emblem, or its mark while it has none.
   const guild::GuildCanvas& canvas = guild::GetGuildCanvas();
   constexpr float kSide = 19.418804f, kHalf = 9.709402f;
   qx::ui::IKitDrawLayer& draw = qx::ui::KitDraw();

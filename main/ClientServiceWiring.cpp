@@ -29,6 +29,11 @@
 #include "game/FloorReaderRegistration.h"
 #include "game/OverheadNeighbourRegistration.h"
 #include "game/ItemLinkBoard.h"
+#include "game/emblem/GuildEmblemWiring.h"
+#include "platform/FileChooser.h"
+#include "ui/guild/GuildManagerCanvas.h"
+#include "ui/kit/GuildEmblemHooks.h"
+#include "ui/social/EmblemPathBox.h"
 #include "game/MountAndCrow.h"
 #include "game/SpotMarkers.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
@@ -604,6 +609,13 @@ void WireClientServices() {
   qx::ui::GetInventoryActionHooks().savePortalPlace = [] { qx::ui::GetPortalMgr().SavePortalPosition(); };
   // The market move holds the world back until the server's move arrives.
   qx::ui::SetMarketMoveArrivalHook([] { qx::scenes::ArrivalCountdown = qx::scenes::kArrivalCountdownLoading; });
+  // Guild emblems: the answers, the windows' drawing and upload, and the path box that chooses the file.
+  qx::game::RegisterGuildEmblems();
+  // The guild manager's card and HTML square draw the emblem, the mark while there is none.
+  qx::ui::guild::SetGuildEmblemDrawer([](int guild, float x, float y, float w, float h) {
+    return qx::ui::RenderGuildEmblem(guild, x, y, w, h);
+  });
+  qx::client::platform::SetFileChooser(&qx::ui::social::GetPathBoxFileChooser());
 }
 
 }  // namespace qx::client

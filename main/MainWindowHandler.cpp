@@ -16,6 +16,7 @@
 #include "net/KeepAlive.h"
 #include "net/SocketEvents.h"
 #include "platform/DisplayModes.h"
+#include "platform/FileChooser.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/PlatformEvent.h"
@@ -105,6 +106,9 @@ PlatformEventResult HandleWindowMessageTable(MainWindowHandler& handler, const P
     case platform::WM_ACTIVATE:
       OnActivate(event.window, platform::LowWord(event.wParam) != platform::WA_INACTIVE);
       break;
+    case platform::WM_DROPFILES:
+      platform::GetFileChooser().FileDropped(platform::TakeDroppedFile());
+      return Handled(0);
     case platform::WM_PAINT:
       // Every frame draws the whole window.
       return Handled(0);

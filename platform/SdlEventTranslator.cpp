@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/FileChooser.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/TextConversion.h"
 #include "platform/VirtualKeys.h"
@@ -172,6 +173,7 @@ Uint32 SdlEventWindowId(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: return event.button.windowID;
     case SDL_MOUSEWHEEL: return event.wheel.windowID;
     case SDL_WINDOWEVENT: return event.window.windowID;
+    case SDL_DROPFILE: return event.drop.windowID;
     default: return 0;
   }
 }
@@ -194,6 +196,12 @@ void TranslateSdlEvent(const SDL_Event& event, const SdlEventContext& context, s
     case SDL_WINDOWEVENT: TranslateWindowEvent(event.window, context, sink); break;
     // The system asking the program to end is handled like the close button.
     case SDL_QUIT: sink.Add(WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    // A dropped file: the path waits for the window procedure, the message says it came.
+    case SDL_DROPFILE:
+      if (event.drop.file == nullptr) break;
+      StoreDroppedFile(event.drop.file);
+      sink.Add(WM_DROPFILES, 0, 0);
+      break;
     default: break;
   }
 }

@@ -66,12 +66,14 @@ void SdlPlatformApp::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     // Events of other windows, or arriving while no main window exists, have no receiver.
-    if (window_.NativeHandle() == nullptr) continue;
     const Uint32 id = SdlEventWindowId(event);
-    if (id != 0 && id != window_.SdlWindowId()) continue;
-    messages.clear();
-    TranslateSdlEvent(event, ContextOf(window_), messages);
-    for (const WindowMessage& message : messages) queue.Post(message);
+    if (window_.NativeHandle() != nullptr && (id == 0 || id == window_.SdlWindowId())) {
+      messages.clear();
+      TranslateSdlEvent(event, ContextOf(window_), messages);
+      for (const WindowMessage& message : messages) queue.Post(message);
+    }
+    // The dropped file's path belongs to the event; the translator kept a copy.
+    if (event.type == SDL_DROPFILE && event.drop.file != nullptr) SDL_free(event.drop.file);
   }
 }
 

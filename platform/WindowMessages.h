@@ -66,6 +66,8 @@ inline constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 inline constexpr unsigned WM_CAPTURECHANGED = 0x0215;
 inline constexpr unsigned WM_ENTERSIZEMOVE = 0x0231;
 inline constexpr unsigned WM_EXITSIZEMOVE = 0x0232;
+// A file dropped on the window; its path waits in platform/FileChooser (TakeDroppedFile).
+inline constexpr unsigned WM_DROPFILES = 0x0233;
 inline constexpr unsigned WM_IME_SETCONTEXT = 0x0281;
 inline constexpr unsigned WM_IME_NOTIFY = 0x0282;
 inline constexpr unsigned WM_IME_CONTROL = 0x0283;

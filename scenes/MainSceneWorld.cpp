@@ -2,6 +2,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/ClientClock.h"
+#include "game/emblem/GuildEmblemCache.h"
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
@@ -133,6 +134,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
   void ResetForMainScene() override {
     CUIMng::GetInstance().ReleaseForMainScene();
     world::CGuildCache::Instance().Clear();
+    game::ClearGuildEmblemCache();
     ui::guild::ResetGuildManagerState();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
     world::GetBlurPool().ClearObjectBlurs();

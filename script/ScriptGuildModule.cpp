@@ -10,6 +10,7 @@
 #include "script/ScriptValueConversions.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/kit/GuildEmblemHooks.h"
 #include "ui/social/GuildActions.h"
 #include "ui/social/GuildInfoWindow.h"
 
@@ -75,9 +76,10 @@ int GuildDismissBody(lua_State* L) {
 int GuildUnionKickBody(lua_State* L) { return GuildReturnBool(L, ui::social::GuildAskUnionBreak(ArgString(L, 1))); }
 int GuildUnionLeaveBody(lua_State* L) { return GuildReturnBool(L, ui::social::GuildAskUnionOut()); }
 
-// No custom emblem can be uploaded yet: the master's request answers false
-// as anyone else's does.
-int GuildUploadEmblemBody(lua_State* L) { return GuildReturnBool(L, false); }
+// Only the master's request starts the upload; it reports its own failures in the chat log.
+int GuildUploadEmblemBody(lua_State* L) {
+  return GuildReturnBool(L, ui::social::GuildIsMaster() && ui::ChooseAndUploadGuildEmblem());
+}
 
 double GuildArgNumber(lua_State* L, int index) {
   return lua_type(L, index) == LUA_TNUMBER ? lua_tonumber(L, index) : static_cast<double>(ArgInt(L, index));

@@ -1060,6 +1060,32 @@ Seeds QuestSystemAnswerSeeds() {
 
 // Byte 0 picks the guild manager's answer (mod 3: A8, A9, B6; bit 2 keeps
 // the state before), then the frame's bytes after its sub-code.
+// The emblem answers: byte 0 picks (0 information, 1 part, 2 upload result,
+// 3 an image; bit 2 keeps the entries), then the body after the sub-code.
+Seeds GuildEmblemSeeds() {
+  const auto le = [](Bytes& b, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) b.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  };
+  Bytes info{0};
+  le(info, 77, 4), le(info, 0x1234ABCD, 4), le(info, 5000, 4), le(info, 2, 2);
+  Bytes oversized{0};
+  le(oversized, 77, 4), le(oversized, 0x1234ABCD, 4), le(oversized, 786433, 4), le(oversized, 193, 2);
+  Bytes miscounted{0};
+  le(miscounted, 77, 4), le(miscounted, 0x1234ABCD, 4), le(miscounted, 5000, 4), le(miscounted, 40, 2);
+  Bytes part{5};
+  le(part, 77, 4), le(part, 0x1234ABCD, 4), le(part, 1, 2), le(part, 904, 2);
+  part.insert(part.end(), 904, 0x5A);
+  Bytes image{3};
+  const Bytes png = qx::test::EncodePng(8, 8, 4, Bytes(8 * 8 * 4, 90));
+  image.insert(image.end(), png.begin(), png.end());
+  Bytes large{3};
+  const Bytes wide = qx::test::EncodePng(1024, 2, 4, Bytes(1024 * 2 * 4, 90));
+  large.insert(large.end(), wide.begin(), wide.end());
+  return {{"seed-info", info},           {"seed-info-oversized", oversized}, {"seed-info-miscounted", miscounted},
+          {"seed-part", part},           {"seed-result", Bytes{2, 0}},       {"seed-image", image},
+          {"seed-image-too-large", large}};
+}
+
 Seeds GuildManagerAnswerSeeds() {
   const auto seed = [](uint8_t pick, const Bytes& frame) {
     Bytes out{pick};
@@ -2122,6 +2148,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzQuestData", QuestDataSeeds},
       {"FuzzQuestSystemAnswers", QuestSystemAnswerSeeds},
       {"FuzzGuildManagerAnswers", GuildManagerAnswerSeeds},
+      {"FuzzGuildEmblemAnswers", GuildEmblemSeeds},
       {"FuzzSeasonPassAnswers", SeasonPassAnswerSeeds},
       {"FuzzPartySearchAnswers", PartySearchAnswerSeeds},
       {"FuzzSessionState", SessionStateSeeds},

@@ -29,6 +29,7 @@
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/GuildManagerAnswerRoutes.h"
+#include "net/answers/GuildEmblemAnswerRoutes.h"
 #include "net/answers/PacketListTable.h"
 #include "net/answers/PvpRecordAnswerRoutes.h"
 #include "net/answers/QuestPetAnswers.h"
@@ -113,7 +114,8 @@ const GamePacketRouter& GameRouter() {
                                        WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
                                        QuestSystemAnswerRoutes(), GuildManagerAnswerRoutes(),
-                                       SeasonPassAnswerRoutes(), PartySearchAnswerRoutes()};
+                                       SeasonPassAnswerRoutes(), PartySearchAnswerRoutes(),
+                                       GuildEmblemAnswerRoutes()};
   return router;
 }
 

@@ -9,6 +9,7 @@
 #include "net/KeepAlive.h"
 #include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
+#include "net/answers/GuildEmblemAnswerRoutes.h"
 #include "net/answers/AnswerReader.h"
 #include "net/LoginFlowState.h"
 #include "net/answers/LoginFlowServices.h"
@@ -88,9 +89,11 @@ int ReceiveJoinResult(const uint8_t* packet, int size, bool) {
     g_wHeroKey = fields.U16BE(kKeyOffset);
     services.ContinueServerMove();
     services.ClearGuildMarks();
+    ClearGuildEmblemsOnJoin();
     return 1;
   }
   if (!fields.Has(kVersionOffset, 5)) return 0;
+  ClearGuildEmblemsOnJoin();
   if (fields.U8(kResultOffset) == 1) {
     services.ShowLoginWindow(true);
     g_iWaitingCode = 2;

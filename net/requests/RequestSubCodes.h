@@ -65,6 +65,12 @@ inline constexpr uint8_t kSubGuildGardenTeleport = 0xAD;
 inline constexpr uint8_t kSubGuildGardenBuy = 0xB6;
 inline constexpr uint8_t kSubGuildOracleBuff = 0xB7;
 inline constexpr uint8_t kSubGuildShrineUpgrade = 0xB8;
+// The guild emblem's requests (C2, head 0xF3): the emblem asked for (its
+// information or its parts; answers F3 FC and FB), the upload's header and
+// its parts (the result comes as F3 F9).
+inline constexpr uint8_t kSubGuildEmblemRequest = 0xFC;
+inline constexpr uint8_t kSubGuildEmblemUploadHeader = 0xFA;
+inline constexpr uint8_t kSubGuildEmblemUploadPart = 0xFB;
 
 // Server move (head 0xB1) and the item box request (head 0x3F).
 inline constexpr uint8_t kServerMoveHead = 0xB1;

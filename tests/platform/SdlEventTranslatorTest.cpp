@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "platform/FileChooser.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
 #include "tests/support/TestCaseName.h"
@@ -276,6 +277,28 @@ TEST(SdlEventWindowIdTest, NamesTheWindowOfWindowBoundEventsOnly) {
   window.window.windowID = 3;
   EXPECT_EQ(SdlEventWindowId(window), 3u);
   EXPECT_EQ(SdlEventWindowId(OfType(SDL_QUIT)), 0u);
+}
+
+// A dropped file: its path waits for the window procedure (taken once), the
+// message says it came; a drop without a path gives nothing.
+TEST(SdlEventTranslatorDropTest, ADroppedFileKeepsItsPathAndPostsDropFiles) {
+  SdlEventContext context;
+  context.window = kWindow;
+  std::vector<WindowMessage> out;
+  char path[] = "/pictures/emblem.png";
+  SDL_Event drop = OfType(SDL_DROPFILE);
+  drop.drop.file = path;
+  drop.drop.windowID = 4;
+  EXPECT_EQ(SdlEventWindowId(drop), 4u);
+  TranslateSdlEvent(drop, context, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].message, WM_DROPFILES);
+  EXPECT_EQ(TakeDroppedFile(), "/pictures/emblem.png");
+  EXPECT_EQ(TakeDroppedFile(), "") << "taken once";
+  out.clear();
+  drop.drop.file = nullptr;
+  TranslateSdlEvent(drop, context, out);
+  EXPECT_TRUE(out.empty());
 }
 
 }  // namespace

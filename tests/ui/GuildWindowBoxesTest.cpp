@@ -11,6 +11,7 @@
 #include "app/InputState.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
+#include "ui/social/EmblemPathBox.h"
 #include "ui/social/GuildOfficeBox.h"
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildPasswordBox.h"
@@ -269,6 +270,58 @@ TEST_F(GuildOfficeBoxTest, WithoutAPickedMemberTheBoxShowsNothingAndOkOnlyCloses
   ClickButton(social::kGuildOfficeOkButton);
   EXPECT_EQ(OpenBoxCount(), 0u);
   EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kCloseWindow});
+}
+
+// The client's file chooser: the path box with the choice's title and kinds
+// of file; OK with a typed path chooses it, an empty one or cancel gives up,
+// a file dropped on the window answers an open choice and closes its box,
+// and a second choice is refused while the box is up.
+TEST_F(GuildWindowBoxesTest, ThePathBoxChoosesTheTypedOrDroppedFileAndCancelGivesUp) {
+  social::CPathBoxFileChooser& chooser = social::GetPathBoxFileChooser();
+  client::platform::FileChoice choice;
+  choice.title = "Emblema da guild (será redimensionado para 512x512)";
+  choice.filterName = "Imagens (*.jpg;*.jpeg;*.png;*.bmp;*.tga)";
+  std::vector<std::string> answers;
+  const auto record = [&answers](bool chosen, const std::string& path) {
+    answers.push_back((chosen ? "chosen " : "given up ") + path);
+  };
+  struct Case {
+    const char* why;
+    const char* typed;
+    uint32_t event;
+    const char* answer;
+  };
+  for (const Case& c : {Case{"OK with a path", "pictures/sun.png", kMsgBoxEventOk, "chosen pictures/sun.png"},
+                        Case{"Enter with a path", "a.tga", kMsgBoxEventEnter, "chosen a.tga"},
+                        Case{"OK with nothing typed", "", kMsgBoxEventOk, "given up "},
+                        Case{"cancel", "b.png", kMsgBoxEventCancel, "given up "},
+                        Case{"Escape", "b.png", kMsgBoxEventEscape, "given up "}}) {
+    SCOPED_TRACE(c.why);
+    answers.clear();
+    ASSERT_TRUE(chooser.ChooseFile(choice, record));
+    auto* box = dynamic_cast<CNewUITextInputMsgBox*>(Top());
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> lines;
+    for (const MsgBoxTextLine& line : box->Lines()) lines.push_back(line.text);
+    // The box wraps its lines at its width: the title first, the kinds of file last.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front().rfind("Emblema da guild", 0), 0u) << lines.front();
+    EXPECT_NE(lines.back().find("*.tga)"), std::string::npos) << lines.back();
+    EXPECT_FALSE(chooser.ChooseFile(choice, record)) << "one choice at a time";
+    box->Input()->SetText(c.typed);
+    box->FindCallback(c.event)(box, nullptr);
+    Frame();
+    EXPECT_EQ(OpenBoxCount(), 0u);
+    EXPECT_EQ(answers, std::vector<std::string>{c.answer});
+  }
+  answers.clear();
+  ASSERT_TRUE(chooser.ChooseFile(choice, record));
+  chooser.FileDropped("/dropped/emblem.png");
+  for (int i = 0; i < 4 && OpenBoxCount() > 0; ++i) Frame();
+  EXPECT_EQ(OpenBoxCount(), 0u) << "the drop closes the box";
+  EXPECT_EQ(answers, std::vector<std::string>{"chosen /dropped/emblem.png"});
+  chooser.FileDropped("/dropped/late.png");
+  EXPECT_EQ(answers.size(), 1u) << "a drop without an open choice is ignored";
 }
 
 }  // namespace guild_window_boxes_test

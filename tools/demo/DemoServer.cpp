@@ -357,6 +357,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
                 : std::string("a skill detail request ignored"));
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
+  if (DemoGuildEmblems::Takes(body)) return guildEmblems_.Answer(body);
   if (DemoGuildManager::Takes(body)) {
     if (world_.Entered()) return guildManager_.Answer(body, heroName_);
     log_("a guild manager request before the world entry: ignored");

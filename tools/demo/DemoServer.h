@@ -40,6 +40,7 @@
 #include "tools/demo/DemoMasterSkills.h"
 #include "tools/demo/DemoJewelBank.h"
 #include "tools/demo/DemoJewelMixer.h"
+#include "tools/demo/DemoGuildEmblems.h"
 #include "tools/demo/DemoGuildManager.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoPartySearch.h"
@@ -221,6 +222,7 @@ class DemoRequestReader {
   DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
   DemoGuildManager guildManager_{log_};
+  DemoGuildEmblems guildEmblems_{log_};
   DemoSeasonPass seasonPass_{log_};
   DemoPartySearch partySearch_{log_};
   // The helper's settings block and its start and stop.

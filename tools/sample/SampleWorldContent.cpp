@@ -19,6 +19,7 @@
 #include "tools/sample/SampleHealthBars.h"
 #include "tools/sample/SampleScriptWindows.h"
 #include "tools/sample/SampleHtmlUi.h"
+#include "tools/sample/SampleGuildEmblem.h"
 #include "tools/sample/SampleLoadingLogo.h"
 #include "tools/sample/SampleCreatures.h"
 #include "tools/sample/SampleEffectModels.h"
@@ -846,6 +847,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   // The walk marker and the spells' stones, ice, fire and poison.
   WriteSampleEffectModels(root);
   WriteSampleLoadingLogo(root);
+  // A picture for the guild emblem upload.
+  WriteSampleGuildEmblem(root);
   WriteSampleHtmlUi(root);
   WriteSampleScriptWindows(root);
   // The options window's "Configurações" panel.

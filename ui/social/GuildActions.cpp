@@ -10,6 +10,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/MessageBoxFactory.h"
+#include "ui/kit/GuildEmblemHooks.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/social/GuildInfoWindow.h"
@@ -146,9 +147,13 @@ std::string FormatGuildMemberCount(int count) {
 void RenderHeroGuildMark(float x, float y, float width, float height) {
   if (!(width > 0.0f) || !(height > 0.0f)) return;
   if (HeroGuildRecord() == nullptr) return;
-  world::BuildGuildMarkTexture(world::Hero->GuildMarkIndex, false);
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTestWhite();
+  if (RenderGuildEmblem(world::Hero->GuildMarkIndex, x, y, width, height)) {
+    draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+    return;
+  }
+  world::BuildGuildMarkTexture(world::Hero->GuildMarkIndex, false);
   // The mark texture holds the whole mark: drawn over its full extent.
   draw.Bitmap(assets::BITMAP_GUILD, x, y, width, height, 0, 0, 1, 1, true, true, 0.0f);
   draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);

@@ -17,6 +17,7 @@
 #include "text/TextWidthWrap.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/kit/GuildEmblemHooks.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -381,8 +382,11 @@ void CNewUIGuildInfoWindow::HandleButtons() {
     return;
   }
   if (tab_ == kGuildTabGuild) {
-    // The emblem upload belongs to the custom emblems, which are not downloaded either.
-    if (master && ButtonClicked(6)) return;
+    if (master && ButtonClicked(6)) {
+      ClientLogWrite("[GUILD] emblem upload asked\r\n");
+      ChooseAndUploadGuildEmblem();
+      return;
+    }
     if (ButtonClicked(0)) GuildAskLeave();
     return;
   }
@@ -493,7 +497,8 @@ void CNewUIGuildInfoWindow::RenderGuildPage() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   GuildFramedBox(x + 12, y + 100, 170, 96);
   GuildFill(x + 57, y + 108, 80, 80, 0, 0, 0, 255);
-  if (world::Hero != nullptr && FindGuildMark(world::Hero->GuildMarkIndex) != nullptr) {
+  if (world::Hero != nullptr && FindGuildMark(world::Hero->GuildMarkIndex) != nullptr &&
+      !RenderGuildEmblem(world::Hero->GuildMarkIndex, x + 61, y + 112, 72, 72)) {
     world::BuildGuildMarkTexture(world::Hero->GuildMarkIndex, false);
     // The mark texture is a few texels for the whole mark: drawn whole, not texel for unit.
     KitDraw().Bitmap(assets::BITMAP_GUILD, x + 61, y + 112, 72, 72, 0, 0, 1, 1, true, true, 0.0f);

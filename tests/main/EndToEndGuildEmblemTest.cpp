@@ -1,0 +1,76 @@
+// The guild emblem, end to end: the road of EndToEndRun into the world as
+// the master of "Aurora"; the guild window's Emblema opens the path box,
+// the name of the sample folder's picture is typed, the picture goes
+// up to the demo server in parts, the server keeps it and announces it, and
+// the client downloads it and draws it in the guild tab's emblem box.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_guild_emblem_test {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kKeyReturn = 0xff0d;
+constexpr unsigned long kLetterU = 0x0075;
+
+class EndToEndGuildEmblem : public qx::test::EndToEndRun {
+ protected:
+  EndToEndGuildEmblem() : EndToEndRun("emblem-") {}
+  bool ClickUntil(int x, int y, const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+      driver_->MoveTo(x, y);
+      std::this_thread::sleep_for(300ms);
+      driver_->Click(x, y);
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (!done() && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    }
+    return done();
+  }
+};
+
+TEST_F(EndToEndGuildEmblem, TheMasterUploadsAPictureAndTheGuildWindowDrawsItAsTheEmblem) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                                        "--friend-request-after-ms", "0"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 380.0f;
+  ScriptWindowRect panel;
+  ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterU, "guilda", panel)) << "Ctrl+U never opened the guild panel\n" << Log();
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + px(static_cast<float>(panel.x + 14 + 60)),
+                               windowY_ + py(static_cast<float>(panel.y + 200 + 12)), "[GUILD] guild window opened"))
+      << "Janela opened no guild window\n" << Log();
+  ASSERT_TRUE(WaitForLog("[GUILD] guild window lists 2 members", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForServerLog("emblem information of guild 1 asked: none")) << ServerLog();
+
+  // Emblema, the first of the master's three guild-tab buttons.
+  ASSERT_TRUE(ClickUntil(windowX_ + px(left + 68 + 36), windowY_ + py(336 + 14),
+                         [&] { return Count("[EMBLEM] file choice opened") > 0; }))
+      << "Emblema opened no file choice\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("1-path-box"));
+  // The sample folder's picture, by its name in the game folder.
+  driver_->Type("emblema.png");
+  driver_->PressKey(kKeyReturn);
+  ASSERT_TRUE(WaitForLog("Enviando emblema PNG com transpar", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForServerLog("emblem of Aurora stored")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("Emblema da guild atualizado com sucesso.", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[EMBLEM] emblem of guild 1 downloaded", kStepLimit)) << ServerLog() << Log();
+  // The emblem box: 72 x 72 at (61, 112) of the window.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("2-emblem", WindowShownAt(px(left + 61), py(112), px(72), py(72))));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_guild_emblem_test
