@@ -35,6 +35,7 @@
 #include "net/answers/QuestSystemAnswerRoutes.h"
 #include "net/answers/PartySearchAnswerRoutes.h"
 #include "net/answers/SeasonPassAnswerRoutes.h"
+#include "net/answers/DailyRewardAnswerRoutes.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
@@ -113,7 +114,8 @@ const GamePacketRouter& GameRouter() {
                                        WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
                                        QuestSystemAnswerRoutes(), GuildManagerAnswerRoutes(),
-                                       SeasonPassAnswerRoutes(), PartySearchAnswerRoutes()};
+                                       SeasonPassAnswerRoutes(), PartySearchAnswerRoutes(),
+                                       DailyRewardAnswerRoutes()};
   return router;
 }
 
