@@ -55,6 +55,7 @@
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoPartySearch.h"
 #include "tools/demo/DemoSeasonPass.h"
+#include "tools/demo/DemoDailyReward.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/demo/DemoWorld.h"
@@ -242,6 +243,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const std::vector<Bytes> custom = DemoCustomFeatures([](const std::string&) {}).EntryFrames();
     std::vector<Bytes> pass = DemoSeasonPass([](const std::string&) {}).EntryFrames();
     for (Bytes& frame : DemoPartySearch([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
+    for (Bytes& frame : DemoDailyReward([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + book.size() + 1 + 1 +
                                   pass.size() + resets.size() + shop.size() + 2 + features.size() + custom.size() + 1 +
                                   1 + 1);

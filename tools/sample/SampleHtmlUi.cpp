@@ -18,6 +18,7 @@
 #include "tools/sample/SamplePvpDocuments.h"
 #include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
+#include "tools/sample/SampleDailyStreakDocument.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
 #include "tools/sample/SampleSkillTooltipDocument.h"
@@ -163,6 +164,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleHealthBarDocument(root);
   WriteSampleGuildWinDocument(root);
   WriteSampleGuildArt(root);
+  WriteSampleDailyStreakDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -188,6 +190,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       // The bars over the party members and the monster the hero hit.
       .Key("HealthBar", 1)
       .Key("GuildWin", 1)
+      // The daily reward's HTML face; 0 keeps the classic window with its atlas.
+      .Key("DailyStreak", 0)
       // The options window's HTML look; 1 shows it in place of the panel.
       .Key("Settings", 0);
   rml.Section("WEB")
