@@ -188,8 +188,9 @@ bool DailyStreakDocument::Update() {
   } else {
     if (calls.IsDocumentVisible(kDailyStreakDocument)) {
       calls.UpdateModel(kDailyStreakModel, data);
-    } else if (!calls.OpenDocumentWithEvents(kDailyStreakDocument, kDailyStreakModel, data, kDailyStreakEvents,
-                                             OnDailyStreakEvent)) {
+    } else if (!calls.OpenDocumentWithEvents(
+                   kDailyStreakDocument, kDailyStreakModel, data, kDailyStreakEvents,
+                   [this](const std::string& event, const std::vector<Data>& arguments) { OnEvent(event, arguments); })) {
       ClientLogWrite("[DAILY] the DailyStreak document did not open: the classic window draws\r\n");
       return false;
     }
