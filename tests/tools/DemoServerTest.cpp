@@ -1362,13 +1362,14 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
   // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass and the
-  // season pass window's season, the party finder's limits, the resets, the custom option record and the Gear Score, the mount state and the item announcement, the
+  // season pass window's season, the party finder's limits, the daily reward, the resets, the custom option record and the Gear Score, the mount state and the item announcement, the
   // welcome notice, the viewport and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
       DemoQuestBook([](const std::string&) {}).EntryFrames().size() + 1 + 1 +
       DemoSeasonPass([](const std::string&) {}).EntryFrames().size() +
-      DemoPartySearch([](const std::string&) {}).EntryFrames().size() + DemoResetInfoFrames().size() +
+      DemoPartySearch([](const std::string&) {}).EntryFrames().size() +
+      DemoDailyReward([](const std::string&) {}).EntryFrames().size() + DemoResetInfoFrames().size() +
       DemoInGameShop::EntryFrames().size() + 2 + DemoCustomFeatures([](const std::string&) {}).EntryFrames().size() +
       MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
