@@ -61,6 +61,8 @@ std::string StatusLine(const DailyRewardState& s) {
 
 void SetDailyStreakDocument(DailyStreakDocumentHook hook) { DocumentHook() = std::move(hook); }
 
+bool DailyStreakDocumentRegistered() { return static_cast<bool>(DocumentHook()); }
+
 CNewUIDailyReward* GetDailyReward() {
   CNewUISystem* system = CNewUISystem::GetInstance();
   return system != nullptr ? dynamic_cast<CNewUIDailyReward*>(system->GetWindow(kDailyRewardWindowId)) : nullptr;

@@ -28,6 +28,7 @@ inline constexpr int kDailyClickSound = 25;
 // open). The html floor registers it; without one the classic face draws.
 using DailyStreakDocumentHook = std::function<bool()>;
 void SetDailyStreakDocument(DailyStreakDocumentHook hook);
+bool DailyStreakDocumentRegistered();
 
 class CNewUIDailyReward : public CNewUIObj, public INewUIWindowSteps {
  public:
