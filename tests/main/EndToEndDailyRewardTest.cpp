@@ -7,12 +7,16 @@
 // status line says so. Escape closes the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
+#include "tools/sample/SampleDailyStreakDocument.h"
 #include "tools/sample/SampleHudDocuments.h"
 
 namespace end_to_end_daily_reward_test {
@@ -92,6 +96,71 @@ TEST_F(EndToEndDailyReward, TheMainMenuOpensTheDailyWindowAndTodaysRewardIsClaim
   ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 5 day(s) claimed, today 5 claimed", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("2-claimed", DayFiveShows(ClaimedMarkPixel, 40)));
 
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[DAILY] window closed"))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The centre of the document's claim button while it can claim (#aa7a1e);
+// false when too few of its pixels show.
+bool ClaimButtonShown(const qx::test::ScreenPicture& p, int& x, int& y) {
+  int left = p.width, top = p.height, right = -1, bottom = -1, count = 0;
+  for (int row = 0; row < p.height; ++row)
+    for (int col = 0; col < p.width; ++col) {
+      const uint8_t* c = &p.rgba[(static_cast<size_t>(row) * static_cast<size_t>(p.width) + static_cast<size_t>(col)) * 4];
+      if (std::abs(c[0] - 170) > 8 || std::abs(c[1] - 122) > 8 || std::abs(c[2] - 30) > 8) continue;
+      ++count;
+      left = std::min(left, col), right = std::max(right, col);
+      top = std::min(top, row), bottom = std::max(bottom, row);
+    }
+  if (count < 300) return false;
+  x = (left + right) / 2;
+  y = (top + bottom) / 2;
+  return true;
+}
+
+// With the "DailyStreak" panel switched on, the same tile opens the window
+// as the sample folder's HTML document, whose claim button claims today's
+// reward; Escape closes it.
+class EndToEndDailyStreak : public EndToEndDailyReward {
+ protected:
+  EndToEndDailyStreak() {
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+      std::string config = folder.ReadText("Data/Custom/config.ini");
+      const size_t at = config.find("DailyStreak=0");
+      ASSERT_NE(at, std::string::npos);
+      config[at + std::strlen("DailyStreak=")] = '1';
+      folder.WriteText("Data/Custom/config.ini", config);
+    };
+  }
+};
+
+TEST_F(EndToEndDailyStreak, TheMainMenuOpensTheDailyStreakDocument) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 4 day(s) claimed, today 5 open", kStepLimit)) << Log();
+  qx::test::ScreenPicture menu;
+  ASSERT_TRUE(PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu))
+      << "F10 never showed the main menu\n" << Log();
+  int tileX = 0, tileY = 0;
+  ASSERT_TRUE(MenuTile(kDailyTile, tileX, tileY)) << Log();
+  ASSERT_TRUE(ClickUntilLogged(tileX, tileY, "[DAILY] window open at ")) << Log();
+  // The panel's left part, clear of where the menu stood.
+  ASSERT_NO_FATAL_FAILURE(
+      CaptureStep("3-daily-streak", PanelColourShown(0.24, 0.2, 0.1, 0.06, qx::sample::kDailyStreakPanelRgb)));
+  EXPECT_EQ(Log().find("[DAILY] the DailyStreak document did not open"), std::string::npos) << Log();
+  // The document's claim button, found by its colour on the screen, claims today's reward.
+  int claimX = 0, claimY = 0;
+  ASSERT_TRUE(ClaimButtonShown(last_, claimX, claimY)) << "no claim button on the document";
+  ASSERT_TRUE(ClickUntilLogged(claimX, claimY, "[DAILY] claim sent")) << Log();
+  EXPECT_TRUE(WaitForServerLog("daily reward of day 5 claimed")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 5 day(s) claimed, today 5 claimed", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("4-daily-streak-claimed", [](const qx::test::ScreenPicture& p) {
+    int x = 0, y = 0;
+    return !ClaimButtonShown(p, x, y);
+  }));
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[DAILY] window closed"))
       << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());

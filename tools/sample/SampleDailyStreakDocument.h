@@ -9,6 +9,9 @@
 
 namespace qx::sample {
 
+// The panel's background (#141c30, nearly opaque).
+inline constexpr int kDailyStreakPanelRgb[3] = {20, 28, 48};
+
 std::string SampleDailyStreakDocumentText();
 // Writes it under Data/UI/ and switches the daily reward on in ClientFeatures.ini.
 void WriteSampleDailyStreakDocument(const std::filesystem::path& root);
