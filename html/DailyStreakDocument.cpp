@@ -91,7 +91,8 @@ Data DailyStreakDocument::BuildData(std::string& changeKey) {
   data["Title"] = Lang("Prêmio Diário", "Daily Reward", "Premio Diario");
   data["State"] = state;
   data["StateText"] = StateText(s, state);
-  data["TodayLabel"] = WithNumber(Lang("Prêmio de hoje (dia %d)", "Today's reward (day %d)", "Premio de hoy (día %d)"), today);
+  data["TodayLabel"] =
+      WithNumber(Lang("Prêmio de hoje (dia %d)", "Today's reward (day %d)", "Premio de hoy (día %d)"), today);
   data["TodayReward"] = s.loaded != 0 ? daily::GetDailyRewardTextUtf8(today) : std::string("-");
   int level = 0;
   data["TodayItem"] = daily::GetDailyRewardItem(today, level);
@@ -107,12 +108,13 @@ Data DailyStreakDocument::BuildData(std::string& changeKey) {
 
   Data& conditions = data["Conditions"];
   conditions.MakeArray();
-  conditions.Append() = Condition(Lang("Dias resgatados no ciclo", "Days claimed in the cycle", "Días reclamados en el ciclo"),
-                                  WithTwoNumbers("%d / %d", days, daily::kDailyRewardDays),
-                                  WithNumber("%d%%", days * 100 / daily::kDailyRewardDays), days >= daily::kDailyRewardDays);
+  conditions.Append() =
+      Condition(Lang("Dias resgatados no ciclo", "Days claimed in the cycle", "Días reclamados en el ciclo"),
+                WithTwoNumbers("%d / %d", days, daily::kDailyRewardDays),
+                WithNumber("%d%%", days * 100 / daily::kDailyRewardDays), days >= daily::kDailyRewardDays);
   const bool claimed = s.claimedToday != 0;
-  conditions.Append() = Condition(Lang("Prêmio de hoje", "Today's reward", "Premio de hoy"), claimed ? "1 / 1" : "0 / 1",
-                                  claimed ? "100%" : "0%", claimed);
+  conditions.Append() = Condition(Lang("Prêmio de hoje", "Today's reward", "Premio de hoy"),
+                                  claimed ? "1 / 1" : "0 / 1", claimed ? "100%" : "0%", claimed);
 
   data["CanClaim"] = claimable;
   data["ClaimText"] = Lang("Resgatar", "Claim", "Reclamar");
@@ -122,11 +124,13 @@ Data DailyStreakDocument::BuildData(std::string& changeKey) {
   const int left = daily::kDailyRewardDays - days;
   std::string daysLeft;
   if (s.loaded != 0 && left == 1)
-    daysLeft = WithNumber(Lang("Falta %d dia para o fim do ciclo", "%d day left in the cycle",
-                               "Falta %d día para el fin del ciclo"), left);
+    daysLeft = WithNumber(
+        Lang("Falta %d dia para o fim do ciclo", "%d day left in the cycle", "Falta %d día para el fin del ciclo"),
+        left);
   else if (s.loaded != 0 && left > 1)
-    daysLeft = WithNumber(Lang("Faltam %d dias para o fim do ciclo", "%d days left in the cycle",
-                               "Faltan %d días para el fin del ciclo"), left);
+    daysLeft = WithNumber(
+        Lang("Faltam %d dias para o fim do ciclo", "%d days left in the cycle", "Faltan %d días para el fin del ciclo"),
+        left);
   data["DaysLeftText"] = daysLeft;
 
   changeKey = std::to_string(state) + "|" + std::to_string(days) + "|" + std::to_string(today) + "|" +
@@ -165,8 +169,7 @@ bool DailyStreakDocument::Update() {
   if (closeRequested_) {
     closeRequested_ = false;
     claimRequested_ = false;
-    if (qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance())
-      system->Hide(daily::kDailyRewardWindowId);
+    if (qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance()) system->Hide(daily::kDailyRewardWindowId);
     qx::audio::PlaySoundEffect(daily::kDailyClickSound);
     return true;
   }
@@ -188,9 +191,10 @@ bool DailyStreakDocument::Update() {
   } else {
     if (calls.IsDocumentVisible(kDailyStreakDocument)) {
       calls.UpdateModel(kDailyStreakModel, data);
-    } else if (!calls.OpenDocumentWithEvents(
-                   kDailyStreakDocument, kDailyStreakModel, data, kDailyStreakEvents,
-                   [this](const std::string& event, const std::vector<Data>& arguments) { OnEvent(event, arguments); })) {
+    } else if (!calls.OpenDocumentWithEvents(kDailyStreakDocument, kDailyStreakModel, data, kDailyStreakEvents,
+                                             [this](const std::string& event, const std::vector<Data>& arguments) {
+                                               OnEvent(event, arguments);
+                                             })) {
       ClientLogWrite("[DAILY] the DailyStreak document did not open: the classic window draws\r\n");
       return false;
     }

@@ -5,14 +5,13 @@
 // events: "OnDay" claims only today, "OnClaim" is paced by 1.5 seconds on
 // the test clock, "OnClose" hides the window; a document that does not open
 // hands the frame back to the classic face.
-#include "html/DailyStreakDocument.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/Preferences.h"
+#include "html/DailyStreakDocument.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/FakePlatform.h"
@@ -179,7 +178,7 @@ TEST_F(DailyStreakDocumentTest, OpensOncePushesOnlyOnChangeAndHidesThePassAfterT
   EXPECT_EQ(host.Value(kDailyStreakModel, "TodayLabel").string, "Prêmio de hoje (dia 5)");
   const std::vector<std::string> opened = host.Take();
   EXPECT_EQ(opened, (std::vector<std::string>{"open DailyStreak DailyStreakData", "show DailyStreak",
-                                               "class DailyStreak body open on"}));
+                                              "class DailyStreak body open on"}));
   document.CloseIfHidden();
   ++host.passes;
   ASSERT_TRUE(document.Update());

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -52,7 +52,8 @@ class EndToEndDailyReward : public qx::test::EndToEndRun {
   }
 
   // Whether day 5's cell (the fifth of the first row) shows enough pixels of the kind.
-  std::function<bool(const qx::test::ScreenPicture&)> DayFiveShows(bool (*match)(const uint8_t* rgba), int least) const {
+  std::function<bool(const qx::test::ScreenPicture&)> DayFiveShows(bool (*match)(const uint8_t* rgba),
+                                                                   int least) const {
     int cellX = 0, cellY = 0, cellRight = 0, cellBottom = 0;
     WindowPoint(4 * 91.5 + 26, 114, cellX, cellY);
     WindowPoint(4 * 91.5 + 26 + 90, 114 + 102, cellRight, cellBottom);
@@ -65,7 +66,9 @@ class EndToEndDailyReward : public qx::test::EndToEndRun {
 };
 
 // The atlas's today cell: a warm brown-gold plate.
-bool TodayCellPixel(const uint8_t* rgba) { return rgba[0] > 90 && rgba[0] > rgba[1] && rgba[1] > rgba[2] * 2 && rgba[2] < 60; }
+bool TodayCellPixel(const uint8_t* rgba) {
+  return rgba[0] > 90 && rgba[0] > rgba[1] && rgba[1] > rgba[2] * 2 && rgba[2] < 60;
+}
 // The claimed mark's green tick.
 bool ClaimedMarkPixel(const uint8_t* rgba) { return rgba[1] > 180 && rgba[0] < 120 && rgba[2] < 140; }
 
@@ -78,11 +81,12 @@ TEST_F(EndToEndDailyReward, TheMainMenuOpensTheDailyWindowAndTodaysRewardIsClaim
 
   qx::test::ScreenPicture menu;
   ASSERT_TRUE(PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu))
-      << "F10 never showed the main menu\n" << Log();
+      << "F10 never showed the main menu\n"
+      << Log();
   int tileX = 0, tileY = 0;
   ASSERT_TRUE(MenuTile(kDailyTile, tileX, tileY)) << Log();
   ASSERT_TRUE(ClickUntilLogged(tileX, tileY, "[DAILY] window open at ")) << "the menu tile never opened the window\n"
-                                                                        << Log();
+                                                                         << Log();
   const std::string open = LastLineWith("[DAILY] window open at ");
   ASSERT_EQ(std::sscanf(open.c_str(), "[DAILY] window open at %d,%d", &dailyX_, &dailyY_), 2) << open;
   EXPECT_TRUE(WaitForServerLog("daily reward state sent")) << ServerLog();
@@ -93,7 +97,8 @@ TEST_F(EndToEndDailyReward, TheMainMenuOpensTheDailyWindowAndTodaysRewardIsClaim
   WindowPoint(281.5 + 62, 479 + 16, claimX, claimY);
   ASSERT_TRUE(ClickUntilLogged(claimX, claimY, "[DAILY] claim sent")) << Log();
   EXPECT_TRUE(WaitForServerLog("daily reward of day 5 claimed")) << ServerLog();
-  ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 5 day(s) claimed, today 5 claimed", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 5 day(s) claimed, today 5 claimed", kStepLimit))
+      << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("2-claimed", DayFiveShows(ClaimedMarkPixel, 40)));
 
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[DAILY] window closed"))
@@ -107,7 +112,8 @@ bool ClaimButtonShown(const qx::test::ScreenPicture& p, int& x, int& y) {
   int left = p.width, top = p.height, right = -1, bottom = -1, count = 0;
   for (int row = 0; row < p.height; ++row)
     for (int col = 0; col < p.width; ++col) {
-      const uint8_t* c = &p.rgba[(static_cast<size_t>(row) * static_cast<size_t>(p.width) + static_cast<size_t>(col)) * 4];
+      const uint8_t* c =
+          &p.rgba[(static_cast<size_t>(row) * static_cast<size_t>(p.width) + static_cast<size_t>(col)) * 4];
       if (std::abs(c[0] - 170) > 8 || std::abs(c[1] - 122) > 8 || std::abs(c[2] - 30) > 8) continue;
       ++count;
       left = std::min(left, col), right = std::max(right, col);
@@ -143,7 +149,8 @@ TEST_F(EndToEndDailyStreak, TheMainMenuOpensTheDailyStreakDocument) {
   ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 4 day(s) claimed, today 5 open", kStepLimit)) << Log();
   qx::test::ScreenPicture menu;
   ASSERT_TRUE(PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu))
-      << "F10 never showed the main menu\n" << Log();
+      << "F10 never showed the main menu\n"
+      << Log();
   int tileX = 0, tileY = 0;
   ASSERT_TRUE(MenuTile(kDailyTile, tileX, tileY)) << Log();
   ASSERT_TRUE(ClickUntilLogged(tileX, tileY, "[DAILY] window open at ")) << Log();
@@ -156,7 +163,8 @@ TEST_F(EndToEndDailyStreak, TheMainMenuOpensTheDailyStreakDocument) {
   ASSERT_TRUE(ClaimButtonShown(last_, claimX, claimY)) << "no claim button on the document";
   ASSERT_TRUE(ClickUntilLogged(claimX, claimY, "[DAILY] claim sent")) << Log();
   EXPECT_TRUE(WaitForServerLog("daily reward of day 5 claimed")) << ServerLog();
-  ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 5 day(s) claimed, today 5 claimed", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 5 day(s) claimed, today 5 claimed", kStepLimit))
+      << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("4-daily-streak-claimed", [](const qx::test::ScreenPicture& p) {
     int x = 0, y = 0;
     return !ClaimButtonShown(p, x, y);

@@ -37,13 +37,12 @@ test::DailyRewardStateFields DemoDailyReward::DemoCalendar() {
   s.eligible = 1;
   s.claimedToday = 0;
   s.dayCount = kDemoDailyDaysClaimed;
-  s.entries = {Currency(3, 100000),  Item(kPotion, 10),           Currency(1, 50),
-               Item(kManaPotion, 10), Currency(3, 250000),        Item(kJewelOfBless, 1),
-               Currency(2, 100),      Item(kFairy, 1, 0, 4320),    Currency(3, 500000),
-               Item(kPotion, 20),     Currency(1, 150),           Item(kJewelOfBless, 2),
-               Item(kLuckOrb, 1),     Currency(3, 1000000),       Currency(2, 250),
-               Item(kManaPotion, 30), Item(kFairy, 1, 0, 1440),    Currency(1, 300),
-               Item(kJewelOfBless, 3), Currency(3, 2000000),      Item(kLuckOrb, 2)};
+  s.entries = {Currency(3, 100000),      Item(kPotion, 10),      Currency(1, 50),        Item(kManaPotion, 10),
+               Currency(3, 250000),      Item(kJewelOfBless, 1), Currency(2, 100),       Item(kFairy, 1, 0, 4320),
+               Currency(3, 500000),      Item(kPotion, 20),      Currency(1, 150),       Item(kJewelOfBless, 2),
+               Item(kLuckOrb, 1),        Currency(3, 1000000),   Currency(2, 250),       Item(kManaPotion, 30),
+               Item(kFairy, 1, 0, 1440), Currency(1, 300),       Item(kJewelOfBless, 3), Currency(3, 2000000),
+               Item(kLuckOrb, 2)};
   return s;
 }
 

@@ -29,7 +29,8 @@ void RenderDailyFlatRegion(const DailyAtlasRegion& r, float x, float y, float w,
     if (r.v == daily_atlas::kClaimHovered.v) cr = 0.78f, cg = 0.56f, cb = 0.16f;
     if (r.v == daily_atlas::kClaimDisabled.v) cr = 0.30f, cg = 0.30f, cb = 0.32f;
   }
-  if (r.v == daily_atlas::kClaimedMark.v && r.u == daily_atlas::kClaimedMark.u) cr = 0.20f, cg = 0.62f, cb = 0.25f, ca = 0.8f;
+  if (r.v == daily_atlas::kClaimedMark.v && r.u == daily_atlas::kClaimedMark.u)
+    cr = 0.20f, cg = 0.62f, cb = 0.25f, ca = 0.8f;
   if (r.u == daily_atlas::kCloseButton.u) cr = 0.55f, cg = 0.16f, cb = 0.14f;
   if (r.v == daily_atlas::kVeil.v) cr = 0.0f, cg = 0.0f, cb = 0.0f, ca = 0.6f;
   FillColorRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), cr, cg, cb, ca);

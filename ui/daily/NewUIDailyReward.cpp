@@ -106,9 +106,9 @@ void CNewUIDailyReward::Close() {
   classicShown_ = false;
 }
 
-bool CNewUIDailyReward::MouseInArt(float rx, float ry, float rw, float rh) const {
-  return CheckMouseIn(static_cast<float>(static_cast<int>(static_cast<float>(x_) + rx * kDailyArtScale)),
-                      static_cast<float>(static_cast<int>(static_cast<float>(y_) + ry * kDailyArtScale)),
+bool IsMouseInDailyRewardRect(const CNewUIDailyReward& window, float rx, float ry, float rw, float rh) {
+  return CheckMouseIn(static_cast<float>(static_cast<int>(static_cast<float>(window.X()) + rx * kDailyArtScale)),
+                      static_cast<float>(static_cast<int>(static_cast<float>(window.Y()) + ry * kDailyArtScale)),
                       static_cast<float>(static_cast<int>(rw * kDailyArtScale)),
                       static_cast<float>(static_cast<int>(rh * kDailyArtScale)));
 }
@@ -149,8 +149,7 @@ void CNewUIDailyReward::RenderClassic() {
   else
     RenderDailyRegion(CheckMouseIn(x + 177, y + 301, 78, 20) ? daily_atlas::kClaimHovered : daily_atlas::kClaimButton,
                       x + 177.345f, y + 301.77f);
-  QueueRewardItems();
-  icons_.Render();
+  RenderRewardItems();
   draw.EnableAlphaTest(true);
   draw.SetColor(1, 1, 1, 1);
   for (int i = 0; i < kDailyRewardDays && s.loaded != 0; ++i)
@@ -169,8 +168,8 @@ void CNewUIDailyReward::RenderClassic() {
       DailyText("Resgatado", x + CellX(i), y + CellY(i, 194), 56, Rgb(120, 200, 120), kKitFontNormal);
     else if (isToday && s.loaded != 0 && s.claimedToday == 0)
       DailyText("Resgatar", x + CellX(i), y + CellY(i, 194), 56, Rgb(255, 236, 160), kKitFontNormal);
-    if (CheckMouseIn(static_cast<float>(static_cast<int>(x + CellX(i))), static_cast<float>(static_cast<int>(y + CellY(i, 114))),
-                     56, 64))
+    if (CheckMouseIn(static_cast<float>(static_cast<int>(x + CellX(i))),
+                     static_cast<float>(static_cast<int>(y + CellY(i, 114))), 56, 64))
       hoveredDay_ = day;
   }
   DailyText(s.claimedToday != 0 ? "Resgatado" : "Resgatar", x + 177.345f, y + 307.44f, 78,
@@ -188,7 +187,7 @@ void CNewUIDailyReward::RenderClassic() {
   draw.SetColor(1, 1, 1, 1);
 }
 
-void CNewUIDailyReward::QueueRewardItems() {
+void CNewUIDailyReward::RenderRewardItems() {
   const DailyRewardState& s = GetDailyRewardState();
   if (s.loaded == 0) return;
   const float size = 25.2f;
@@ -207,6 +206,7 @@ void CNewUIDailyReward::QueueRewardItems() {
     icon.clipWidth = icon.clipHeight = size;
     icons_.Queue(icon);
   }
+  icons_.Render();
 }
 
 bool CNewUIDailyReward::UpdateMouseEvent() {
@@ -215,16 +215,17 @@ bool CNewUIDailyReward::UpdateMouseEvent() {
   // frame where the document failed to open.
   if (!IsVisible() || !classicShown_) return true;
   if (client::LeftButtonReleased != 0) {
-    if (MouseInArt(650, 12, 28, 28)) {
+    if (IsMouseInDailyRewardRect(*this, 650, 12, 28, 28)) {
       Close();
       audio::PlaySoundEffect(kDailyClickSound);
       return false;
     }
     const int today = GetDailyRewardTodayIndex();
     const int c = (today - 1) % 7, r = (today - 1) / 7;
-    const bool onToday = today >= 1 && today <= kDailyRewardDays &&
-                         MouseInArt(static_cast<float>(c) * 91.5f + 26, static_cast<float>(r) * 104 + 114, 90, 102);
-    if (MouseInArt(281.5f, 479, 124, 32) || onToday) {
+    const bool onToday =
+        today >= 1 && today <= kDailyRewardDays &&
+        IsMouseInDailyRewardRect(*this, static_cast<float>(c) * 91.5f + 26, static_cast<float>(r) * 104 + 114, 90, 102);
+    if (IsMouseInDailyRewardRect(*this, 281.5f, 479, 124, 32) || onToday) {
       const uint32_t now = client::GetClientTickCount();
       if (IsDailyRewardClaimable() && (lastClaimTick_ == 0 || now - lastClaimTick_ > kDailyClaimPaceMs)) {
         lastClaimTick_ = now;

@@ -62,9 +62,8 @@ class CNewUIDailyReward : public CNewUIObj, public INewUIWindowSteps {
  private:
   void Close();
   void RenderClassic();
-  void QueueRewardItems();
-  // Whether the mouse is in the rectangle given in atlas units from the corner.
-  bool MouseInArt(float rx, float ry, float rw, float rh) const;
+  // The 21 reward models in one 3D pass over the window.
+  void RenderRewardItems();
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
@@ -73,6 +72,9 @@ class CNewUIDailyReward : public CNewUIObj, public INewUIWindowSteps {
   int hoveredDay_ = 0;
   ItemIconPass icons_;
 };
+
+// Whether the mouse is in the rectangle given in atlas units from the window's corner.
+bool IsMouseInDailyRewardRect(const CNewUIDailyReward& window, float rx, float ry, float rw, float rh);
 
 // The registered window; null while none exists.
 CNewUIDailyReward* GetDailyReward();

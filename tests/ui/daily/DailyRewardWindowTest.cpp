@@ -85,7 +85,8 @@ class DailyRewardWindowTest : public KitFixture {
   }
   // The window point of an atlas-unit offset.
   void Point(float ax, float ay) {
-    MoveMouse(static_cast<float>(window_.X()) + ax * kDailyArtScale, static_cast<float>(window_.Y()) + ay * kDailyArtScale);
+    MoveMouse(static_cast<float>(window_.X()) + ax * kDailyArtScale,
+              static_cast<float>(window_.Y()) + ay * kDailyArtScale);
   }
   // A left-button release at the atlas-unit point; whether the window let it pass.
   bool ReleaseAt(float ax, float ay) {
@@ -139,7 +140,8 @@ TEST_F(DailyRewardWindowTest, TheCalendarShowsTodayTheMarksTheModelsAndADaysTool
   EXPECT_EQ(Regions(daily_atlas::kDayCell), 20);
   EXPECT_EQ(Regions(daily_atlas::kClaimedMark), 4);
   EXPECT_EQ(Regions(daily_atlas::kClaimButton) + Regions(daily_atlas::kClaimHovered), 1);
-  EXPECT_EQ(std::count_if(text.calls.begin(), text.calls.end(), [](const TextCall& c) { return c.text == "Resgatado"; }), 4)
+  EXPECT_EQ(
+      std::count_if(text.calls.begin(), text.calls.end(), [](const TextCall& c) { return c.text == "Resgatado"; }), 4)
       << "the four claimed days";
   EXPECT_TRUE(Drew("Resgatar")) << "today's cell and the button";
   EXPECT_TRUE(Drew("Dia 21"));
