@@ -200,7 +200,7 @@ void CNewUIDailyReward::RenderRewardItems() {
     icon.y = static_cast<float>(y_) + CellY(i, 126);
     icon.size = size;
     icon.itemType = item;
-    icon.itemLevel = level;
+    icon.itemLevel = std::min(level, 15);  // the item levels are 0..15, whatever the entry holds
     icon.clipX = icon.x;
     icon.clipY = icon.y;
     icon.clipWidth = icon.clipHeight = size;
