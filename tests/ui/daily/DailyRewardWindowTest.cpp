@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/InputState.h"
 #include "net/requests/RequestSubCodes.h"
+#include "platform/GamePathResolver.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/ui/KitTestSupport.h"
@@ -242,6 +245,32 @@ TEST_F(DailyRewardWindowTest, TheHtmlFaceTakesTheFrameAndAFailedDocumentLeavesTh
   EXPECT_EQ(Regions(daily_atlas::kBackground), 1);
   EXPECT_FALSE(ReleaseAt(281.5f + 60, 479 + 16));
   EXPECT_EQ(NewlySent(), (std::vector<Bytes>{kClaim}));
+}
+
+// Without its atlas the window is not an invisible area that swallows
+// clicks: every region stands as a flat box and the buttons still answer.
+TEST_F(DailyRewardWindowTest, WithoutTheAtlasTheRegionsAreFlatBoxesAndTheButtonsAnswer) {
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kDailyRewardTexture, true);
+  ReleaseDailyRewardPicture();
+  // The game folder the test runs in has the picture: it goes.
+  std::error_code error;
+  std::filesystem::remove_all(std::filesystem::current_path() / "Data" / "Interface" / "DailyReward", error);
+  client::data::ClearPathCache();
+  LoadCalendar();
+  Open();
+  NewlySent();
+  Frame();
+  EXPECT_FALSE(DailyRewardPictureLoaded());
+  EXPECT_EQ(Regions(daily_atlas::kBackground), 0);
+  const std::vector<DrawCall> boxes = draw.OfKind("rect");
+  ASSERT_GE(boxes.size(), 1u + 1 + 21 + 1 + 4) << "the panel, the close button, the cells, the button and the marks";
+  EXPECT_FLOAT_EQ(boxes[0].x, static_cast<float>(window_.X()));
+  EXPECT_FLOAT_EQ(boxes[0].w, static_cast<float>(static_cast<int>(687 * kDailyArtScale)));
+  EXPECT_TRUE(Drew("Seu prêmio de hoje: dia 5 de 21"));
+  EXPECT_FALSE(ReleaseAt(281.5f + 60, 479 + 16));
+  EXPECT_EQ(NewlySent(), (std::vector<Bytes>{kClaim}));
+  EXPECT_FALSE(ReleaseAt(650 + 14, 12 + 14));
+  EXPECT_FALSE(window_.IsVisible());
 }
 
 }  // namespace daily_reward_window_test
