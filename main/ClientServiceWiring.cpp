@@ -190,6 +190,7 @@
 #include "ui/mix/NewUIMixExpansion.h"
 #include "ui/party/NewUIPartySearch.h"
 #include "ui/seasonpass/NewUISeasonPass.h"
+#include "ui/daily/NewUIDailyReward.h"
 #include "ui/social/PartyWindowRegistration.h"
 #include "ui/MyQuestInfoWindow.h"
 #include "ui/NPCDialogueWindow.h"
@@ -203,6 +204,7 @@
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/QuestNpcDialog.h"
+#include "html/DailyStreakDocument.h"
 #include "html/GuildWinDocument.h"
 #include "html/CommunityDocument.h"
 #include "html/PartyWindowDocument.h"
@@ -458,6 +460,9 @@ void WireClientServices() {
   qx::ui::RegisterMixExpansionWindow();
   // The season pass (125) replaces its stand-in.
   qx::ui::seasonpass::RegisterSeasonPassWindow();
+  // The daily reward (126) replaces its stand-in; its "DailyStreak" document draws it while that panel is on.
+  qx::ui::daily::RegisterDailyRewardWindow();
+  qxrml::RegisterDailyStreakDocument();
   // The party search window (123) replaces its stand-in.
   qx::ui::party::RegisterPartySearchWindow();
   // The guild window (6), the guild creation window (21) and the faction ranking (74) replace theirs.

@@ -56,6 +56,7 @@
 #include "tools/writers/QuestSystemFrameWriter.h"
 #include "tools/writers/PartySearchFrameWriter.h"
 #include "tools/writers/SeasonPassWindowFrameWriter.h"
+#include "tools/writers/DailyRewardFrameWriter.h"
 #include "tools/writers/RenderGroupFileWriter.h"
 #include "tools/writers/ResolutionsXmlWriter.h"
 #include "tools/writers/RmlFixtureWriter.h"
@@ -1112,6 +1113,28 @@ Seeds GuildManagerAnswerSeeds() {
           {"seed-garden", seed(2, qx::test::MakeGuildGardenFrame(garden))}};
 }
 
+// Byte 0 picks the framing (bit 0: C2), then the frame's bytes after its sub-code.
+Seeds DailyRewardAnswerSeeds() {
+  const auto seed = [](const Bytes& frame) {
+    Bytes out{1};
+    out.insert(out.end(), frame.begin() + 5, frame.end());
+    return out;
+  };
+  qx::test::DailyRewardStateFields open;
+  open.dayCount = 4;
+  open.entries[0] = {3, 0xFFFF, 0, 1, 0, -5};
+  open.entries[1] = {1, 0xFFFF, 0, 1, 0, 500};
+  open.entries[4] = {0, 14 * 512 + 13, 15, 3, 4320, 0};
+  open.entries[5] = {0, 0xFFFF, 0, 1, 0, 0};
+  qx::test::DailyRewardStateFields overcounted = open;
+  overcounted.dayCount = 30;
+  overcounted.claimedToday = 7;
+  return {{"seed-state", seed(qx::test::MakeDailyRewardStateFrame(open))},
+          {"seed-day-count-above-cycle", seed(qx::test::MakeDailyRewardStateFrame(overcounted))},
+          {"seed-one-byte-short", seed(qx::test::MakeDailyRewardStateFrame(open, 264))},
+          {"seed-short-c1", Bytes{0, 1, 1, 0, 3}}};
+}
+
 // Byte 0 picks the answer (bit 0: A5) and keeps the state (bit 1), then the
 // frame's bytes after its sub-code.
 Seeds SeasonPassAnswerSeeds() {
@@ -2151,6 +2174,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzGuildEmblemAnswers", GuildEmblemSeeds},
       {"FuzzSeasonPassAnswers", SeasonPassAnswerSeeds},
       {"FuzzPartySearchAnswers", PartySearchAnswerSeeds},
+      {"FuzzDailyRewardAnswers", DailyRewardAnswerSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

@@ -13,6 +13,8 @@
 #include "script/ScriptWindowManager.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
 #include "ui/seasonpass/SeasonPassState.h"
+#include "ui/daily/DailyRewardState.h"
+#include "ui/daily/NewUIDailyReward.h"
 #include "ui/quest/QuestHudServices.h"
 
 namespace qx::game {
@@ -80,7 +82,8 @@ bool CameraHotKeyNeighbours::ToggleScriptHtmlWindow(const char* name, unsigned i
 
 bool CameraHotKeyNeighbours::IsKillLogShown() { return qxrml::IsKillLogOpen(); }
 
-bool CameraHotKeyNeighbours::FeatureNotice(int key, int /*action*/) {
+bool CameraHotKeyNeighbours::FeatureNotice(int key, int action) {
+  if (action == static_cast<int>(ui::daily::kDailyRewardWindowId)) return ui::daily::IsDailyRewardClaimable();
   if (key == 'N') return ui::seasonpass::CountClaimableSeasonRewards() > 0;
   return key == 'T' && ui::quest::HasReadyQuest();
 }

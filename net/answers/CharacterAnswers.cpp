@@ -14,6 +14,7 @@
 #include "world/items/CustomOptionConfig.h"
 #include "world/character/FleeWalk.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/daily/DailyRewardState.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/quest/QuestSystemState.h"
 
@@ -35,6 +36,7 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   world::StopFleeWalk();
   ui::quest::ResetQuestSystem();
   ui::guild::ResetGuildManagerState();
+  ui::daily::ResetDailyRewardState();
   const AnswerReader fields(packet, size, "ReceiveCharacterList");
   if (size <= 8) return 1;
   const unsigned count = fields.U8(kCountOffset);

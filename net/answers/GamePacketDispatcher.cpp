@@ -36,6 +36,7 @@
 #include "net/answers/QuestSystemAnswerRoutes.h"
 #include "net/answers/PartySearchAnswerRoutes.h"
 #include "net/answers/SeasonPassAnswerRoutes.h"
+#include "net/answers/DailyRewardAnswerRoutes.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
@@ -115,7 +116,8 @@ const GamePacketRouter& GameRouter() {
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
                                        QuestSystemAnswerRoutes(), GuildManagerAnswerRoutes(),
                                        SeasonPassAnswerRoutes(), PartySearchAnswerRoutes(),
-                                       GuildEmblemAnswerRoutes()};
+                                       GuildEmblemAnswerRoutes(),
+                                       DailyRewardAnswerRoutes()};
   return router;
 }
 

@@ -53,6 +53,9 @@ enum PartySearchAction : uint8_t {
 // The quest system's action (open the book, select, accept, complete,
 // abandon, pin, leave an NPC's list); the answers come as F3 C8/D0/D1/D2.
 inline constexpr uint8_t kSubQuestAction = 0xCF;
+// The daily reward's request: a flag byte follows (0 the state, 1 claim
+// today's reward); the server answers with the state, F3 DA.
+inline constexpr uint8_t kSubDailyReward = 0xDA;
 
 // The guild manager's requests (head 0xF3); the server answers with the
 // manager information (A8), the ranking (A9) or the garden (B6).

@@ -9,6 +9,8 @@
 #include "app/SceneId.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "ui/quest/QuestSystemState.h"
+#include "ui/daily/DailyRewardState.h"
+#include "tools/writers/DailyRewardFrameWriter.h"
 #include "graphics/RendererCamera.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/FakePlatform.h"
@@ -270,6 +272,21 @@ TEST(CameraHotKeyNeighboursTest, TheQuestEntryCarriesItsBadgeWhileAQuestIsReady)
   EXPECT_TRUE(n.FeatureNotice('T', 0));
   EXPECT_FALSE(n.FeatureNotice('N', 0)) << "the other entries carry none";
   state = {};
+}
+
+TEST(CameraHotKeyNeighboursTest, TheDailyRewardEntryCarriesItsBadgeWhileTodaysRewardWaits) {
+  CameraHotKeyNeighbours& n = GetCameraHotKeyNeighbours();
+  ui::daily::ResetDailyRewardState();
+  EXPECT_FALSE(n.FeatureNotice(0, 126)) << "no state yet";
+  for (const uint8_t claimed : {uint8_t{0}, uint8_t{1}}) {
+    test::DailyRewardStateFields s;
+    s.dayCount = 3;
+    s.claimedToday = claimed;
+    const std::vector<uint8_t> frame = test::MakeDailyRewardStateFrame(s);
+    ui::daily::ReceiveDailyRewardState(frame.data(), static_cast<int>(frame.size()));
+    EXPECT_EQ(n.FeatureNotice(0, 126), claimed == 0) << "claimed today: " << int{claimed};
+  }
+  ui::daily::ResetDailyRewardState();
 }
 
 }  // namespace camera_controller_test

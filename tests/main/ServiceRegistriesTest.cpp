@@ -32,6 +32,7 @@
 #include "net/answers/EventEntryAnswers.h"
 #include "ui/events/CastleMatches.h"
 #include "ui/events/EventEntryWindows.h"
+#include "ui/daily/NewUIDailyReward.h"
 #include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -212,6 +213,8 @@ const Registry kRegistries[] = {
 // The callbacks a lower floor declares for the floors above it, which the
 // wiring fills too.
 const Registry kCallbacks[] = {
+    {"SetDailyStreakDocument", qx::ui::daily::DailyStreakDocumentRegistered,
+     [] { qx::ui::daily::SetDailyStreakDocument(nullptr); }},
     {"SetReceivedFrameDispatchers", qx::network::ReceivedFrameDispatchersRegistered,
      [] { qx::network::SetReceivedFrameDispatchers({}); }},
     {"GetNetworkWindowHooks", qx::network::NetworkWindowHooksRegistered,

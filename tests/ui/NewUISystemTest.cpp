@@ -154,6 +154,7 @@ TEST_F(NewUISystemTest, FeatureGatesAreReadOnceFromClientFeatures) {
   System().Show(124);
   System().Show(126);
   EXPECT_FALSE(System().IsVisible(124)) << "no file: the soul window stays shut";
+  EXPECT_FALSE(System().IsVisible(126)) << "and the daily reward window";
   folder_.WriteText("Data/Custom/ClientFeatures.ini",
                     test::IniWriter().Section("ClientFeatures").Key("SoulSystem", 1).Key("DailyReward", 1).Text());
   client::data::ClearPathCache();

@@ -368,6 +368,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("a party search request before the world entry: ignored");
     return {};
   }
+  if (DemoDailyReward::Takes(body)) {
+    if (world_.Entered()) return dailyReward_.Answer(body);
+    log_("a daily reward request before the world entry: ignored");
+    return {};
+  }
   if (DemoSeasonPass::Takes(body)) {
     if (world_.Entered()) return seasonPass_.Answer(body);
     log_("a season pass request before the world entry: ignored");
@@ -521,6 +526,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : seasonPass_.EntryFrames()) answers.push_back(std::move(frame));
   // The party finder's limits.
   for (Bytes& frame : partySearch_.EntryFrames()) answers.push_back(std::move(frame));
+  // The daily reward calendar, so the main menu's entry shows today's reward waiting.
+  for (Bytes& frame : dailyReward_.EntryFrames()) answers.push_back(std::move(frame));
   // The two resets' requirements, for the guide's "Resets" page.
   for (Bytes& frame : DemoResetInfoFrames()) answers.push_back(std::move(frame));
   // The cash shop's catalogue and banner versions.

@@ -45,6 +45,7 @@
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoPartySearch.h"
 #include "tools/demo/DemoSeasonPass.h"
+#include "tools/demo/DemoDailyReward.h"
 #include "tools/demo/DemoQuestElder.h"
 #include "tools/demo/DemoQuestGiver.h"
 #include "tools/demo/DemoMixAnswers.h"
@@ -224,6 +225,7 @@ class DemoRequestReader {
   DemoGuildManager guildManager_{log_};
   DemoGuildEmblems guildEmblems_{log_};
   DemoSeasonPass seasonPass_{log_};
+  DemoDailyReward dailyReward_{log_};
   DemoPartySearch partySearch_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};

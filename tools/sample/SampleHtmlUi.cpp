@@ -19,6 +19,7 @@
 #include "tools/sample/SampleCommunityDocument.h"
 #include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
+#include "tools/sample/SampleDailyStreakDocument.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
 #include "tools/sample/SampleSkillTooltipDocument.h"
@@ -165,6 +166,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleGuildWinDocument(root);
   WriteSampleGuildArt(root);
   WriteSampleCommunityDocument(root);
+  WriteSampleDailyStreakDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -192,6 +194,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("GuildWin", 1)
       // The friend window's HTML face; 1 shows it in place of the old windows.
       .Key("Community", 0)
+      // The daily reward's HTML face; 0 keeps the classic window with its atlas.
+      .Key("DailyStreak", 0)
       // The options window's HTML look; 1 shows it in place of the panel.
       .Key("Settings", 0);
   rml.Section("WEB")

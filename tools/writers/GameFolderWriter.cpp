@@ -44,6 +44,7 @@
 #include "tools/writers/PartySearchPictureWriter.h"
 #include "tools/writers/QuestSystemPictureWriter.h"
 #include "tools/writers/SeasonPassPictureWriter.h"
+#include "tools/writers/DailyRewardFrameWriter.h"
 #include "tools/writers/QuestTrackerPictureWriter.h"
 #include "tools/writers/ServerSelectPictures.h"
 #include "tools/writers/QuestDataWriter.h"
@@ -386,6 +387,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteEventWindowPictures(root);
   // The season pass window's picture.
   WriteSeasonPassPicture(root);
+  // The daily reward window's atlas.
+  WriteDailyRewardPicture(root);
   // The party search window's row bars.
   WritePartySearchPicture(root);
   // The quest tracker's sheet (its map-only tick).

@@ -68,7 +68,7 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
     Float3 centre{};
   };
   // Model files by the item model table's names (Sword02 is item 0/1, Shield05 item 6/4, Potion01 and
-  // Potion05 the healing and mana potions, Jewel01 the jewel pile, Jewel15 the shop's item).
+  // Potion05 the healing and mana potions, Jewel01 the jewel pile, Jewel15 the shop's item, coin7 the currency coin).
   const SampleItemModel models[] = {
       // The sword lies along -y of the hand bone that holds it, where the
       // client lays the blade's trail, with its grip in the hand.
@@ -81,6 +81,8 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
       // The bow hero's bow, upright in the hand, and its quiver.
       {"Bow01", "sample_bow.tga", 4, 8, 100, {120, 78, 40}},
       {"Arrows01", "sample_quiver.tga", 10, 10, 40, {90, 60, 30}},
+      // The coin (item 14/100) the daily reward shows for its two currencies.
+      {"coin7", "sample_coin.tga", 16, 16, 4, {205, 210, 225}},
   };
   for (const SampleItemModel& m : models) {
     ModelSpec spec = BoxModelSpec(m.x, m.y, m.z, m.texture, m.centre);

@@ -1,0 +1,34 @@
+// The demo hero's daily reward calendar: 21 days of Zen, VAdera, VCoin and
+// items (one timed), four days claimed and today's (day 5) open, sent after
+// the world entry. The state request is answered with the state; a claim of
+// an open day marks it claimed, is logged and answered with the new state.
+// One state per connection.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/writers/DailyRewardFrameWriter.h"
+#include "tools/writers/PeerFrames.h"
+
+namespace qx::demo {
+
+// Days claimed when the hero enters the world; today is the day after.
+inline constexpr int kDemoDailyDaysClaimed = 4;
+
+class DemoDailyReward {
+ public:
+  explicit DemoDailyReward(std::function<void(const std::string&)> log);
+  // A daily reward request ([F3, its sub-code, flag]).
+  static bool Takes(const test::Bytes& body);
+  static test::DailyRewardStateFields DemoCalendar();
+  std::vector<test::Bytes> EntryFrames() const;
+  std::vector<test::Bytes> Answer(const test::Bytes& body);
+
+ private:
+  std::function<void(const std::string&)> log_;
+  test::DailyRewardStateFields state_;
+};
+
+}  // namespace qx::demo
