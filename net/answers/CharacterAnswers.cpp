@@ -16,6 +16,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/quest/QuestSystemState.h"
+#include "ui/soul/NewUISoulPoints.h"
 
 namespace qx::network {
 
@@ -35,6 +36,7 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   world::StopFleeWalk();
   ui::quest::ResetQuestSystem();
   ui::guild::ResetGuildManagerState();
+  if (ui::soul::CNewUISoulPoints* soul = ui::soul::GetSoulPointsWindow()) soul->OnCharacterList();
   const AnswerReader fields(packet, size, "ReceiveCharacterList");
   if (size <= 8) return 1;
   const unsigned count = fields.U8(kCountOffset);

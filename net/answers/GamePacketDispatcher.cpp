@@ -34,6 +34,7 @@
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/QuestSystemAnswerRoutes.h"
 #include "net/answers/PartySearchAnswerRoutes.h"
+#include "net/answers/CollectionAnswerRoutes.h"
 #include "net/answers/SeasonPassAnswerRoutes.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
@@ -113,7 +114,8 @@ const GamePacketRouter& GameRouter() {
                                        WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes(),
                                        QuestSystemAnswerRoutes(), GuildManagerAnswerRoutes(),
-                                       SeasonPassAnswerRoutes(), PartySearchAnswerRoutes()};
+                                       SeasonPassAnswerRoutes(), PartySearchAnswerRoutes(),
+                                       CollectionAnswerRoutes()};
   return router;
 }
 
