@@ -95,6 +95,16 @@ int CNewUICollections::ListedSets() const {
   return CollectCollectionSets(classFilter_, sets, kMaxCollectionSets);
 }
 
+bool CNewUICollections::Update() {
+  if (IsVisible() == shownLogged_) return true;
+  shownLogged_ = IsVisible();
+  if (shownLogged_)
+    ClientLogWrite("[COLLECTION] window shown at %d,%d: %d set(s)\r\n", x_, y_, GetCollectionStore().count);
+  else
+    ClientLogWrite("[COLLECTION] window closed\r\n");
+  return true;
+}
+
 bool CNewUICollections::Render() {
   if (!IsVisible()) return true;
   EnsureCollectionsPictures();
@@ -155,7 +165,9 @@ void CNewUICollections::RenderTabs() {
 void CNewUICollections::RenderClassFilter() {
   DrawPartsRegion({1060, 380, 160, 24}, static_cast<float>(x_ + kFilterX), static_cast<float>(y_ + kFilterY),
                   kFilterWidth, 14, {0.05f, 0.07f, 0.11f, 0.95f});
-  CollText(CollectionClassName(classFilter_), x_ + 342, y_ + 40, 78, CollRgb(255, 200, 40), kKitFontBold,
+  // The class names in the normal face: the longest, "Todas as classes",
+  // overruns the header's 78 units in the bold one.
+  CollText(CollectionClassName(classFilter_), x_ + 342, y_ + 40, 78, CollRgb(255, 200, 40), kKitFontNormal,
            kCollAlignLeft);
   if (!classListOpen_) return;
   for (int i = 0; i < kCollectionClassFilters; ++i) {
@@ -167,7 +179,7 @@ void CNewUICollections::RenderClassFilter() {
       FillColorRect(x_ + kFilterX, y_ + ry, kFilterWidth, 15, 0.05f, 0.07f, 0.11f, 0.97f);
     OutlineColorRect(x_ + kFilterX, y_ + ry, kFilterWidth, 15, 0.25f, 0.3f, 0.4f, 0.8f);
     CollText(CollectionClassName(i), x_ + 342, y_ + 54 + 15 * i, 86,
-             i == classFilter_ ? CollRgb(255, 200, 40) : CollRgb(220, 220, 220), kKitFontBold, kCollAlignLeft);
+             i == classFilter_ ? CollRgb(255, 200, 40) : CollRgb(220, 220, 220), kKitFontNormal, kCollAlignLeft);
   }
 }
 
@@ -485,6 +497,15 @@ bool CNewUICollections::TakeHeldItem() {
 }
 
 bool CNewUICollections::UpdateMouseEvent() {
+  const bool pressed = client::LeftButtonPressed != 0;
+  const bool passed = HandleMouse();
+  // A press stays set while the button is held: the one the window took is
+  // used up, so an arrow or the claim button acts once per click.
+  if (!passed && pressed) client::LeftButtonPressed = 0;
+  return passed;
+}
+
+bool CNewUICollections::HandleMouse() {
   if (!IsVisible()) return true;
   const bool pressed = client::LeftButtonPressed != 0;
   if (confirmOpen_) {

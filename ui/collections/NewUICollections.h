@@ -48,7 +48,8 @@ class CNewUICollections : public CNewUIObj {
   void SetPos(int x, int y);
 
   bool Render() override;
-  bool Update() override { return true; }
+  // Logs the window's showing and closing.
+  bool Update() override;
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 4.3f; }
@@ -91,6 +92,7 @@ class CNewUICollections : public CNewUIObj {
   void UpdatePreview(const CollectionSet& set, int index);
   void QueueModel(const CollectionSlot& piece, float x, float y, float size);
   bool TakeHeldItem();
+  bool HandleMouse();
   bool MouseItemsTab();
   bool MouseSetsTab();
   bool In(int dx, int dy, int w, int h) const;
@@ -121,6 +123,7 @@ class CNewUICollections : public CNewUIObj {
   CollectionPreviewKey previewKey_;
   bool previewBuilt_ = false;
   int previewBuilds_ = 0;
+  bool shownLogged_ = false;
 };
 
 // The registered window; null while none exists.

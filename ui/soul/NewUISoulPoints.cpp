@@ -140,6 +140,17 @@ std::string CNewUISoulPoints::RedistributionLabel() const {
 
 bool CNewUISoulPoints::Update() {
   plan_.Update();
+  if (IsVisible() != shownLogged_) {
+    shownLogged_ = IsVisible();
+    const SoulPointsState& state = GetSoulPointsState();
+    if (shownLogged_) EnsurePictures();
+    if (shownLogged_)
+      ClientLogWrite("[SOUL] window open at %d,%d: %d node(s), %d free point(s)%s\r\n", x_, y_,
+                     static_cast<int>(state.nodes.size()), state.freePoints,
+                     PicturesUsable() ? "" : ", pictures missing");
+    else
+      ClientLogWrite("[SOUL] window closed\r\n");
+  }
   return true;
 }
 
@@ -305,45 +316,11 @@ void CNewUISoulPoints::FindTooltip() {
 bool CNewUISoulPoints::UpdateMouseEvent() {
   if (!IsVisible()) return true;
   // Without its pictures no button is drawn, so none answers a click.
-  if (client::LeftButtonReleased != 0 && PicturesUsable()) {
-    for (int t = 0; t < kSoulTabs; ++t) {
-      if (!InUi(D(kTabX[t]), 36.34f, 84, 20)) continue;
-      tab_ = t;
-      audio::PlaySoundEffect(kClickSound);
-      return false;
-    }
-    for (int i = 0; i < 4; ++i) {
-      const int n = ColumnNode(i);
-      if (n < 0) continue;
-      for (int b = 0; b < 4; ++b) {
-        if (!InUi(D(ColumnX(i) + kNodeButtonX[b]), 90.62f, 12, 12)) continue;
-        if (plan_.Edit(n, kNodeButtonEdit[b])) audio::PlaySoundEffect(kClickSound);
-        return false;
-      }
-    }
-    if (InUi(25.3f, 368, 99, 20)) {
-      plan_.ClickRedistribution();
-      audio::PlaySoundEffect(kClickSound);
-      return false;
-    }
-    if (InUi(257.14f, 368, 84, 20)) {
-      plan_.CancelPlan();
-      audio::PlaySoundEffect(kClickSound);
-      return false;
-    }
-    if (InUi(349.6f, 368, 84, 20)) {
-      // A plan still being applied keeps the click silent.
-      if (!plan_.Applying()) {
-        plan_.ConfirmPlan();
-        audio::PlaySoundEffect(kClickSound);
-      }
-      return false;
-    }
-    if (InUi(442.06f, 368, 84, 20)) {
-      Hide();
-      audio::PlaySoundEffect(kClickSound);
-      return false;
-    }
+  if (client::LeftButtonReleased != 0 && PicturesUsable() && ClickButton()) {
+    // A release stays visible while the pointer rests where it happened:
+    // the click is used up here, or the next frames would repeat it.
+    client::LeftButtonReleased = 0;
+    return false;
   }
   if (!InUi(0, 0, kSoulWidth, kSoulHeight)) return true;
   if (client::RightButtonPressed != 0) {
@@ -351,6 +328,39 @@ bool CNewUISoulPoints::UpdateMouseEvent() {
     client::RightButtonDown = 0;
   }
   return false;
+}
+
+bool CNewUISoulPoints::ClickButton() {
+  for (int t = 0; t < kSoulTabs; ++t) {
+    if (!InUi(D(kTabX[t]), 36.34f, 84, 20)) continue;
+    tab_ = t;
+    audio::PlaySoundEffect(kClickSound);
+    return true;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const int n = ColumnNode(i);
+    if (n < 0) continue;
+    for (int b = 0; b < 4; ++b) {
+      if (!InUi(D(ColumnX(i) + kNodeButtonX[b]), 90.62f, 12, 12)) continue;
+      if (plan_.Edit(n, kNodeButtonEdit[b])) audio::PlaySoundEffect(kClickSound);
+      return true;
+    }
+  }
+  if (InUi(25.3f, 368, 99, 20)) {
+    plan_.ClickRedistribution();
+  } else if (InUi(257.14f, 368, 84, 20)) {
+    plan_.CancelPlan();
+  } else if (InUi(349.6f, 368, 84, 20)) {
+    // A plan still being applied keeps the click silent.
+    if (plan_.Applying()) return true;
+    plan_.ConfirmPlan();
+  } else if (InUi(442.06f, 368, 84, 20)) {
+    Hide();
+  } else {
+    return false;
+  }
+  audio::PlaySoundEffect(kClickSound);
+  return true;
 }
 
 bool CNewUISoulPoints::UpdateKeyEvent() {

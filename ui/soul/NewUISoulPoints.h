@@ -72,6 +72,8 @@ class CNewUISoulPoints : public CNewUIObj, public INewUIWindowSteps {
   void RenderColumnTexts(int column, int node);
   void RenderBottomButtons();
   void FindTooltip();
+  // The tab, node or bottom button under a released left button; true when one took it.
+  bool ClickButton();
   // The design rectangle's mouse test (origin + truncated scaled offset).
   bool InUi(float ux, float uy, int w, int h) const;
 
@@ -80,6 +82,7 @@ class CNewUISoulPoints : public CNewUIObj, public INewUIWindowSteps {
   int tab_ = 0;
   SoulPointsPlan plan_;
   std::string tooltip_;
+  bool shownLogged_ = false;
 };
 
 // The registered window; null while none exists.

@@ -119,8 +119,13 @@ TEST_F(CollectionsWindowTest, TheItemGridRowsScrollAndItsBarFollowThePieceCount)
   EXPECT_EQ(Window().HoverCells().size(), 12u) << "the last row holds two pieces";
   EXPECT_TRUE(Drew("Item 7/16"));
 
-  // The next kind has no piece.
-  EXPECT_FALSE(PressAt(330, 70));
+  // The next kind has no piece; a press the window took is used up, so a
+  // held button steps once.
+  MoveMouse(static_cast<float>(Window().X() + 330), static_cast<float>(Window().Y() + 70));
+  client::LeftButtonPressed = 1;
+  EXPECT_FALSE(Window().UpdateMouseEvent());
+  EXPECT_EQ(client::LeftButtonPressed, 0);
+  EXPECT_TRUE(Window().UpdateMouseEvent()) << "a resting pointer with the button up passes on";
   EXPECT_EQ(Window().SlotKind(), 1);
   EXPECT_EQ(Window().ItemScroll(), 0);
   Draw();

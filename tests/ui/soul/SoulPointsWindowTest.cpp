@@ -137,6 +137,14 @@ TEST_F(SoulPointsWindowTest, ATabShowsItsNodesAndAPlanAboveTheAppliedLevelTurnsG
            std::abs(c.v - (366.5f / 2048)) < 1e-4f;
   }));
 
+  // A release that stays (the pointer rests) is used up by the first frame.
+  MoveMouse(static_cast<float>(window_.X() + 109 + 5), static_cast<float>(window_.Y() + 90 + 5));
+  client::LeftButtonReleased = 1;
+  EXPECT_FALSE(window_.UpdateMouseEvent());
+  EXPECT_EQ(client::LeftButtonReleased, 0);
+  EXPECT_FALSE(window_.UpdateMouseEvent());
+  EXPECT_EQ(window_.Plan().Planned(0), 2) << "one step for one click";
+  EXPECT_TRUE(window_.Plan().Edit(0, SoulEdit::StepDown));
   // A release inside the window on no button changes nothing and is kept.
   sounds.Clear();
   EXPECT_FALSE(ReleaseAt(300, 300));
