@@ -70,6 +70,25 @@ void DrawPartsRegion(const TexelRect& region, float x, float y, float w, float h
   DrawRegion(kCollectionsPartsTexture, region, x, y, w, h, fallback, tint);
 }
 
+std::string FitCollText(const char* text, int width, int font) {
+  std::string fitted = text != nullptr ? text : "";
+  IKitTextRenderer& renderer = KitText();
+  renderer.SetFont(font);
+  const auto units = [&](const std::string& t) {
+    return static_cast<float>(renderer.GetTextExtentPoint(t.c_str()).cx) / KitScaleX();
+  };
+  if (units(fitted) <= static_cast<float>(width)) return fitted;
+  while (!fitted.empty()) {
+    fitted.pop_back();
+    // Never end inside a UTF-8 sequence.
+    while (!fitted.empty() && (static_cast<unsigned char>(fitted.back()) & 0xC0) == 0x80) fitted.pop_back();
+    if (!fitted.empty() && (static_cast<unsigned char>(fitted.back()) & 0xC0) == 0xC0) fitted.pop_back();
+    while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
+    if (units(fitted + ".") <= static_cast<float>(width)) return fitted + ".";
+  }
+  return fitted;
+}
+
 void CollText(const char* text, int x, int y, int width, uint32_t colour, int font, int alignment) {
   if (text == nullptr || text[0] == '\0') return;
   KitText().SetFont(font);

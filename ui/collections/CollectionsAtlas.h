@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace qx::ui::collections {
 
@@ -41,5 +42,7 @@ inline constexpr int kCollAlignCentre = 3;
 inline constexpr int kCollAlignRight = 4;
 // The text in a box `width` wide in the kit font.
 void CollText(const char* text, int x, int y, int width, uint32_t colour, int font, int alignment);
+// The text cut (ending in ".") until it fits `width` units in the font.
+std::string FitCollText(const char* text, int width, int font);
 
 }  // namespace qx::ui::collections

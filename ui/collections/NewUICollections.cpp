@@ -5,7 +5,10 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BMD.h"
 #include "assets/InventoryItem.h"
+#include "assets/ModelIds.h"
+#include "assets/ModelManager.h"
 #include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
@@ -165,10 +168,10 @@ void CNewUICollections::RenderTabs() {
 void CNewUICollections::RenderClassFilter() {
   DrawPartsRegion({1060, 380, 160, 24}, static_cast<float>(x_ + kFilterX), static_cast<float>(y_ + kFilterY),
                   kFilterWidth, 14, {0.05f, 0.07f, 0.11f, 0.95f});
-  // The class names in the normal face: the longest, "Todas as classes",
-  // overruns the header's 78 units in the bold one.
-  CollText(CollectionClassName(classFilter_), x_ + 342, y_ + 40, 78, CollRgb(255, 200, 40), kKitFontNormal,
-           kCollAlignLeft);
+  // The class names in the normal face, over the header's whole inner
+  // width and cut when still longer: "Todas as classes" overruns 78 units.
+  CollText(FitCollText(CollectionClassName(classFilter_), 86, kKitFontNormal).c_str(), x_ + 342, y_ + 40, 86,
+           CollRgb(255, 200, 40), kKitFontNormal, kCollAlignLeft);
   if (!classListOpen_) return;
   for (int i = 0; i < kCollectionClassFilters; ++i) {
     const int ry = 51 + 15 * i;
@@ -178,7 +181,7 @@ void CNewUICollections::RenderClassFilter() {
     else
       FillColorRect(x_ + kFilterX, y_ + ry, kFilterWidth, 15, 0.05f, 0.07f, 0.11f, 0.97f);
     OutlineColorRect(x_ + kFilterX, y_ + ry, kFilterWidth, 15, 0.25f, 0.3f, 0.4f, 0.8f);
-    CollText(CollectionClassName(i), x_ + 342, y_ + 54 + 15 * i, 86,
+    CollText(FitCollText(CollectionClassName(i), 86, kKitFontNormal).c_str(), x_ + 342, y_ + 54 + 15 * i, 86,
              i == classFilter_ ? CollRgb(255, 200, 40) : CollRgb(220, 220, 220), kKitFontNormal, kCollAlignLeft);
   }
 }
@@ -388,6 +391,8 @@ void CNewUICollections::RenderSetsTab() {
   DrawPartsRegion({0, 150, 782, 483.6f}, x + 126, y + 180, 304, 188, {0.05f, 0.03f, 0.08f, 0.9f});
   UpdatePreview(set, selectedSet_);
   if (preview_ != nullptr && preview_->Initialised()) {
+    // The queued 2D boxes go first, or the background would cover the model.
+    KitDraw().Flush();
     preview_->SetPosition(x_ + 218, y_ + 180);
     preview_->SetSize(120, 188);
     preview_->Render();
@@ -413,7 +418,15 @@ void CNewUICollections::UpdatePreview(const CollectionSet& set, int index) {
   world::CHARACTER& character = preview_->GetCharacter();
   if (character.Class != heroClass) preview_->SetClass(heroClass);
   const CollectionPreviewLook look = MakeCollectionPreviewLook(set, heroClass);
-  preview_->SetEquipmentItems(CollectionPreviewItems(look));
+  // A piece whose model the game folder lacks is shown as the class's own
+  // part: left off, the character would stand without it.
+  std::vector<int> items = CollectionPreviewItems(look);
+  for (int& type : items) {
+    if (type < 0) continue;
+    const assets::BMD* model = assets::GetModel(assets::MODEL_ITEM + type);
+    if (model == nullptr || model->NumMeshs <= 0) type = -1;
+  }
+  preview_->SetEquipmentItems(items);
   for (int part = 1; part < kCollectionPreviewParts; ++part) {
     const CollectionPreviewPart& p = look.parts[static_cast<size_t>(part)];
     if (p.itemType < 0) continue;
