@@ -140,6 +140,8 @@ TEST_F(CollectionsWindowTest, TheClassDropDownSetsTheFilterAndResetsBothScrollsO
   Draw();
   WheelAt(100, 200, -1);
   ASSERT_EQ(Window().ItemScroll(), 1);
+  // Eight units a letter here: the longest class name is cut to stay in the header.
+  EXPECT_TRUE(Drew("Todas as."));
   EXPECT_FALSE(PressAt(340, 40));
   ASSERT_TRUE(Window().ClassListOpen());
   Draw();
@@ -186,6 +188,21 @@ TEST_F(CollectionsWindowTest, AHeldInventoryItemAsksFirstAndGoesBackToItsCell) {
   EXPECT_FALSE(PressAt(bx + 20, by + 50));
   EXPECT_FALSE(Window().ConfirmOpen());
   EXPECT_EQ(Lines(), std::vector<std::string>{"/collection add 22"});
+}
+
+TEST_F(CollectionsWindowTest, CtrlAndARightClickOnAnInventoryItemRegisterItWhileTheWindowIsOpen) {
+  Feed({Set(1, {CollectionPiece(0, 1)})});
+  System().Show(kInventoryWindowId);
+  Sent();
+  network::ResetChatRequestState();
+  client::GetInputState().SetKey(0x11, true);
+  UpdateKeyStates();
+  std::vector<std::string> lines;
+  for (const ChatRequest& r : RightClickInventoryItem(3, 7 * 512 + 1))
+    if (r.head == 0x00) lines.push_back(TextOf(r));
+  client::GetInputState().SetKey(0x11, false);
+  UpdateKeyStates();
+  EXPECT_EQ(lines, std::vector<std::string>{"/collection add 25"});
 }
 
 TEST_F(CollectionsWindowTest, TheSetsPageListsClaimsAndLabelsItsSets) {
