@@ -12,6 +12,7 @@
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "tools/writers/CollectionsAndSoulFrameWriter.h"
+#include "ui/character/CharacterSheetHooks.h"
 #include "ui/collections/CollectionStore.h"
 #include "ui/collections/NewUICollections.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -47,6 +48,7 @@ class CollectionsWindowTest : public ShopWindowFixture {
   ~CollectionsWindowTest() override {
     TearDownShopWindows();
     SetWindowMaker(kCollectionsWindowId, nullptr);
+    character::ResetCharacterSheetHooks();
     ResetCollectionStore();
   }
   void SetUp() override {
@@ -221,6 +223,13 @@ TEST_F(CollectionsWindowTest, TheSetsPageListsClaimsAndLabelsItsSets) {
                                   [&](const DrawCall& c) { return c.kind == "rect" && c.x == barX; });
   ASSERT_NE(thumb, draw.calls.end()) << "four sets draw the list's scroll bar";
   EXPECT_EQ(thumb->h, 208);
+
+  // The character sheet's collections tooltip reads the claimed bonuses.
+  const std::vector<character::CollectionRecord> records = character::GetCharacterSheetHooks().collections();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_TRUE(records[0].completed);
+  EXPECT_FALSE(records[2].completed) << "complete but not claimed";
+  EXPECT_EQ(records[0].bonusText, "+5% HP  +10 Defesa");
 
   network::ResetChatRequestState();
   EXPECT_FALSE(PressAt(330, 160));

@@ -17,6 +17,8 @@
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/SentRequestCapture.h"
 #include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/character/CharacterSheetHooks.h"
 #include "ui/soul/NewUISoulPoints.h"
 #include "ui/soul/SoulPointsState.h"
 
@@ -198,6 +200,23 @@ TEST_F(SoulPointsWindowTest, WithoutItsPicturesTheWindowIsAnInvisibleAreaThatHol
   EXPECT_TRUE(window_.UpdateMouseEvent());
   EXPECT_FALSE(Escape());
   EXPECT_FALSE(window_.IsVisible());
+}
+
+TEST_F(SoulPointsWindowTest, TheBootsHooksGiveTheSheetTheAppliedBonusesAndLockTheSwitchedOffPhase) {
+  RegisterSoulPointsWindow();
+  State({Node(1, 0, 2, 1), Node(2, 1, 0, 1)}, 7, 0, false);
+  const character::SoulSystemState sheet = character::GetCharacterSheetHooks().soulState();
+  EXPECT_TRUE(sheet.received);
+  EXPECT_FALSE(sheet.systemOn);
+  EXPECT_EQ(sheet.freePoints, 7);
+  ASSERT_EQ(sheet.bonuses.size(), 1u) << "only nodes with a level";
+  EXPECT_EQ(sheet.bonuses[0].id, 5);
+  EXPECT_EQ(sheet.bonuses[0].rank, 2);
+  EXPECT_EQ(character::GetCharacterSheetHooks().formatSoulBonus(5, 20), "+20 de defesa");
+  EXPECT_TRUE(GetWindowSystemHooks().soulPhaseLocked());
+  SetWindowMaker(kSoulPointsWindowId, nullptr);
+  character::ResetCharacterSheetHooks();
+  GetWindowSystemHooks() = WindowSystemHooks{};
 }
 
 }  // namespace soul_points_window_test
