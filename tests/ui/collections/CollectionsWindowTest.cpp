@@ -263,6 +263,24 @@ TEST_F(CollectionsWindowTest, TheCloseMarkAndEscapeHideTheWindowAndPressesStayIn
   EXPECT_EQ(client::RightButtonPressed, 0) << "a right press inside is swallowed";
   MoveMouse(static_cast<float>(Window().X() - 50), static_cast<float>(Window().Y()));
   EXPECT_TRUE(Window().UpdateMouseEvent()) << "outside the window the mouse goes on";
+  // The title bar drags the window, held 2 units inside the screen's edge.
+  EXPECT_FALSE(PressAt(100, 10));
+  const int width = static_cast<int>(client::GetScreenWidth());
+  client::LeftButtonDown = 1;
+  MoveMouse(static_cast<float>(width + 300), 10);
+  EXPECT_FALSE(Window().UpdateMouseEvent());
+  EXPECT_EQ(Window().X(), width - 2 - kCollectionsWidth);
+  EXPECT_EQ(Window().Y(), 2);
+  client::LeftButtonDown = 0;
+  MoveMouse(0, 0);
+  Window().UpdateMouseEvent();
+  const int keptX = Window().X();
+  client::LeftButtonDown = 1;
+  MoveMouse(10, 300);
+  Window().UpdateMouseEvent();
+  EXPECT_EQ(Window().X(), keptX) << "the drag ended with the button";
+  client::LeftButtonDown = 0;
+
   EXPECT_FALSE(PressAt(415, 15));
   EXPECT_FALSE(Window().IsVisible());
   System().Show(kCollectionsWindowId);
