@@ -113,6 +113,15 @@ TEST_F(CollectionsWindowTest, TheItemGridRowsScrollAndItsBarFollowThePieceCount)
   ASSERT_NE(thumb, draw.calls.end()) << "four rows draw the scroll bar";
   EXPECT_EQ(thumb->h, 774 / 4);
 
+  // The pointer over the second cell: its tooltip record carries the piece's bytes.
+  MoveMouse(static_cast<float>(Window().X() + 26 + 82 + 30), static_cast<float>(Window().Y() + 119 + 30));
+  Draw();
+  EXPECT_EQ(Window().TooltipItem().Type, 7 * 512 + 1);
+  EXPECT_EQ(Window().TooltipItem().Level, GetCollectionStore().sets[1].slots[0].LevelByte());
+  MoveMouse(static_cast<float>(Window().X() + 300), static_cast<float>(Window().Y() + 80));
+  Draw();
+  EXPECT_EQ(Window().TooltipItem().Type, 7 * 512 + 1) << "no cell under the pointer keeps the last record";
+
   EXPECT_FALSE(WheelAt(100, 200, -1));
   EXPECT_EQ(Window().ItemScroll(), 1);
   EXPECT_FALSE(WheelAt(100, 200, -1));
