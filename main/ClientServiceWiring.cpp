@@ -189,6 +189,8 @@
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/mix/NewUIMixExpansion.h"
 #include "ui/party/NewUIPartySearch.h"
+#include "ui/collections/NewUICollections.h"
+#include "ui/soul/NewUISoulPoints.h"
 #include "ui/seasonpass/NewUISeasonPass.h"
 #include "ui/daily/NewUIDailyReward.h"
 #include "ui/social/PartyWindowRegistration.h"
@@ -465,6 +467,10 @@ void WireClientServices() {
   qxrml::RegisterDailyStreakDocument();
   // The party search window (123) replaces its stand-in.
   qx::ui::party::RegisterPartySearchWindow();
+  // The collections (122) and the soul points (124) replace their stand-ins; the
+  // character sheet's tooltips read their states.
+  qx::ui::collections::RegisterCollectionsWindow();
+  qx::ui::soul::RegisterSoulPointsWindow();
   // The guild window (6), the guild creation window (21) and the faction ranking (74) replace theirs.
   qx::ui::social::RegisterGuildWindows();
   qx::ui::social::RegisterFriendWindow();

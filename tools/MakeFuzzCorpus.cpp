@@ -55,6 +55,7 @@
 #include "tools/writers/GuildManagerFrameWriter.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
 #include "tools/writers/PartySearchFrameWriter.h"
+#include "tools/writers/CollectionsAndSoulFrameWriter.h"
 #include "tools/writers/SeasonPassWindowFrameWriter.h"
 #include "tools/writers/DailyRewardFrameWriter.h"
 #include "tools/writers/RenderGroupFileWriter.h"
@@ -1187,6 +1188,28 @@ Seeds PartySearchAnswerSeeds() {
           {"seed-follow-other-world", seed(2, qx::test::MakePartyFollowFrame(2, 10, 10, 2))}};
 }
 
+// Byte 0 picks C2 (bit 0) and keeps the store (bit 1), then the frame's
+// bytes after its sub-code.
+Seeds CollectionListSeeds() {
+  const auto seed = [](uint8_t pick, const Bytes& frame) {
+    Bytes out{pick};
+    out.insert(out.end(), frame.begin() + 5, frame.end());
+    return out;
+  };
+  qx::test::CollectionSetFields set;
+  set.id = 301;
+  set.name = "Guardiao";
+  set.bonusText = "+5% HP  +10 Defesa  +1% Drop  +2 extra";
+  set.pieces = {qx::test::CollectionPiece(0, 2, true), qx::test::CollectionPiece(1, 2), qx::test::CollectionPiece(1, 3)};
+  qx::test::CollectionSetFields unterminated = set;
+  unterminated.name = std::string(40, 'N');
+  unterminated.bonusText = std::string(140, 'B');
+  return {{"seed-list", seed(1, qx::test::MakeCollectionListFrame({set, unterminated}, true))},
+          {"seed-list-overcounted", seed(1, qx::test::MakeCollectionListFrame({set}, false, 70))},
+          {"seed-list-short-size", seed(1, qx::test::MakeCollectionListFrame({set, set}, false, 2, 7 + 225))},
+          {"seed-list-empty", seed(3, qx::test::MakeCollectionListFrame({}))}};
+}
+
 Seeds QuestDataSeeds() {
   const auto& mask = qx::test::TestXorMask3();
   auto picked = [](uint8_t kind, Bytes body) {
@@ -2175,6 +2198,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzSeasonPassAnswers", SeasonPassAnswerSeeds},
       {"FuzzPartySearchAnswers", PartySearchAnswerSeeds},
       {"FuzzDailyRewardAnswers", DailyRewardAnswerSeeds},
+      {"FuzzCollectionList", CollectionListSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

@@ -17,6 +17,7 @@
 #include "ui/daily/DailyRewardState.h"
 #include "ui/guild/GuildManagerState.h"
 #include "ui/quest/QuestSystemState.h"
+#include "ui/soul/NewUISoulPoints.h"
 
 namespace qx::network {
 
@@ -37,6 +38,7 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   ui::quest::ResetQuestSystem();
   ui::guild::ResetGuildManagerState();
   ui::daily::ResetDailyRewardState();
+  if (ui::soul::CNewUISoulPoints* soul = ui::soul::GetSoulPointsWindow()) soul->OnCharacterList();
   const AnswerReader fields(packet, size, "ReceiveCharacterList");
   if (size <= 8) return 1;
   const unsigned count = fields.U8(kCountOffset);

@@ -35,6 +35,7 @@
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/QuestSystemAnswerRoutes.h"
 #include "net/answers/PartySearchAnswerRoutes.h"
+#include "net/answers/CollectionAnswerRoutes.h"
 #include "net/answers/SeasonPassAnswerRoutes.h"
 #include "net/answers/DailyRewardAnswerRoutes.h"
 #include "net/answers/ServerCommandAnswers.h"
@@ -117,7 +118,8 @@ const GamePacketRouter& GameRouter() {
                                        QuestSystemAnswerRoutes(), GuildManagerAnswerRoutes(),
                                        SeasonPassAnswerRoutes(), PartySearchAnswerRoutes(),
                                        GuildEmblemAnswerRoutes(),
-                                       DailyRewardAnswerRoutes()};
+                                       DailyRewardAnswerRoutes(),
+                                       CollectionAnswerRoutes()};
   return router;
 }
 

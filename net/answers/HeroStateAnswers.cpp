@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
@@ -16,6 +17,7 @@
 #include "net/answers/ItemEffectAnswers.h"
 #include "net/answers/SkillListAnswers.h"
 #include "net/answers/SoulPointsInfo.h"
+#include "ui/soul/SoulPointsState.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "platform/ClientLog.h"
 #include "ui/hud/FrameRateBox.h"
@@ -221,7 +223,31 @@ int ReceiveCounter(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveSoulPoints(const uint8_t* packet, int size, bool) {
-  SoulPointsInfo::Instance().ApplyPacket(packet, size);
+  SoulPointsInfo& info = SoulPointsInfo::Instance();
+  const uint32_t before = info.updateCounter;
+  info.ApplyPacket(packet, size);
+  if (info.updateCounter == before) return 1;
+  // The soul window and the character sheet read their own copy; numbers
+  // beyond a signed 32-bit value are held at its top, so no cost or point
+  // count turns negative.
+  const auto held = [](uint32_t v) { return static_cast<int>(std::min<uint32_t>(v, 0x7FFFFFFFu)); };
+  ui::soul::SoulPointsState state;
+  state.enabled = info.flag;
+  state.freePoints = held(info.freePoints);
+  state.resetCost = info.resetCost;
+  for (const SoulPointNode& node : info.nodes) {
+    ui::soul::SoulNode& copy = state.nodes.emplace_back();
+    copy.id = node.index;
+    copy.tab = node.tree & 0x03;
+    copy.bonusType = node.effectKind;
+    copy.level = node.level;
+    for (int k = 0; k < ui::soul::kSoulNodeLevels; ++k) {
+      copy.values[k] = held(node.effectValues[k]);
+      copy.costs[k] = held(node.costs[k]);
+    }
+    copy.name = node.name;
+  }
+  ui::soul::ApplySoulPointsState(std::move(state));
   return 1;
 }
 

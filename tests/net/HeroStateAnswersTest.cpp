@@ -24,6 +24,7 @@
 #include "net/answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
 #include "net/answers/SoulPointsInfo.h"
+#include "ui/soul/SoulPointsState.h"
 #include "platform/ClientLog.h"
 #include "tests/net/RecordingHeroState.h"
 #include "tests/net/RecordingWorldPopulation.h"
@@ -751,6 +752,27 @@ const AnswerRow kStateRows[] = {
        EXPECT_EQ(info.nodes[0].costs[2], 70u);
        EXPECT_TRUE(info.changed);
      }},
+    {"SoulPointStateReachesTheSoulWindowWithItsNumbersHeldNonNegative",
+     [] {
+       ByteWriter w;
+       w.U32(10).U32(4).U32(0xFFFFFFF0u).U32(1000).U8(0).U8(1);
+       w.U8(9).U8(6).U8(4).U8(2).U32(5).U32(6).U32(7).U32(50).U32(0xFFFFFFFFu).U32(70).Bytes("Iron skin");
+       w.Fill(0, 23);
+       return StateFrameC2(0xCD, w.Take());
+     },
+     1,
+     [](T&) {
+       const ui::soul::SoulPointsState& soul = ui::soul::GetSoulPointsState();
+       EXPECT_TRUE(soul.loaded);
+       EXPECT_FALSE(soul.enabled);
+       EXPECT_EQ(soul.freePoints, 0x7FFFFFFF);
+       ASSERT_EQ(soul.nodes.size(), 1u);
+       EXPECT_EQ(soul.nodes[0].id, 9);
+       EXPECT_EQ(soul.nodes[0].tab, 2) << "the tree's low two bits";
+       EXPECT_EQ(soul.nodes[0].costs[1], 0x7FFFFFFF) << "never a negative cost";
+       EXPECT_EQ(soul.nodes[0].name, "Iron skin");
+     },
+     [](T&) { ui::soul::ResetSoulPointsState(); }},
     {"GuildInformationValuesBelowTwentyBytesAreIgnored", [] { return StateFrame(0xCE, Zeros(15)); }, 1,
      [](T& t) { EXPECT_TRUE(t.state_.lines.empty()); }},
     {"GuildInformationValues", [] { return StateFrame(0xCE, Words({1, 2, 3, 4})); }, 1,

@@ -54,6 +54,7 @@
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoPartySearch.h"
+#include "tools/demo/DemoCollectionsAndSoul.h"
 #include "tools/demo/DemoSeasonPass.h"
 #include "tools/demo/DemoDailyReward.h"
 #include "tools/demo/DemoQuests.h"
@@ -244,6 +245,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     std::vector<Bytes> pass = DemoSeasonPass([](const std::string&) {}).EntryFrames();
     for (Bytes& frame : DemoPartySearch([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
     for (Bytes& frame : DemoDailyReward([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
+    for (Bytes& frame : DemoCollectionsAndSoul([](const std::string&) {}).EntryFrames()) pass.push_back(std::move(frame));
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + quests.size() + book.size() + 1 + 1 +
                                   pass.size() + resets.size() + shop.size() + 2 + features.size() + custom.size() + 1 +
                                   1 + 1);
@@ -1362,14 +1364,15 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
   // the map's spots, the helper's block, the quest, the quest book, the jewel bank, the season pass and the
-  // season pass window's season, the party finder's limits, the daily reward, the resets, the custom option record and the Gear Score, the mount state and the item announcement, the
+  // season pass window's season, the party finder's limits, the daily reward, the soul points, the resets, the custom option record and the Gear Score, the mount state and the item announcement, the
   // welcome notice, the viewport and the boss board.
   const size_t entryFrames =
       1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + DemoQuestEntryFrames().size() +
       DemoQuestBook([](const std::string&) {}).EntryFrames().size() + 1 + 1 +
       DemoSeasonPass([](const std::string&) {}).EntryFrames().size() +
       DemoPartySearch([](const std::string&) {}).EntryFrames().size() +
-      DemoDailyReward([](const std::string&) {}).EntryFrames().size() + DemoResetInfoFrames().size() +
+      DemoDailyReward([](const std::string&) {}).EntryFrames().size() +
+      DemoCollectionsAndSoul([](const std::string&) {}).EntryFrames().size() + DemoResetInfoFrames().size() +
       DemoInGameShop::EntryFrames().size() + 2 + DemoCustomFeatures([](const std::string&) {}).EntryFrames().size() +
       MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);

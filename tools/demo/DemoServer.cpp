@@ -528,6 +528,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : partySearch_.EntryFrames()) answers.push_back(std::move(frame));
   // The daily reward calendar, so the main menu's entry shows today's reward waiting.
   for (Bytes& frame : dailyReward_.EntryFrames()) answers.push_back(std::move(frame));
+  for (Bytes& frame : collectionsAndSoul_.EntryFrames()) answers.push_back(std::move(frame));
   // The two resets' requirements, for the guide's "Resets" page.
   for (Bytes& frame : DemoResetInfoFrames()) answers.push_back(std::move(frame));
   // The cash shop's catalogue and banner versions.
@@ -766,6 +767,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("chat command /queda: dropping the game link");
     return {};
   }
+  if (DemoCollectionsAndSoul::Takes(chat.text) && world_.Entered()) return collectionsAndSoul_.Answer(chat.text);
   // A data-set reload: the server, not the client, decides who may ask for
   // it (only a hero that entered with the game masters' control bits).
   if (chat.text.rfind("/reload ", 0) == 0) {

@@ -44,6 +44,7 @@
 #include "tools/demo/DemoGuildManager.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoPartySearch.h"
+#include "tools/demo/DemoCollectionsAndSoul.h"
 #include "tools/demo/DemoSeasonPass.h"
 #include "tools/demo/DemoDailyReward.h"
 #include "tools/demo/DemoQuestElder.h"
@@ -227,6 +228,8 @@ class DemoRequestReader {
   DemoSeasonPass seasonPass_{log_};
   DemoDailyReward dailyReward_{log_};
   DemoPartySearch partySearch_{log_};
+  // The collections' and the soul points' chat commands.
+  DemoCollectionsAndSoul collectionsAndSoul_{log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
   // The hero's inventory extension pages and their purchase.

@@ -1,11 +1,9 @@
 #include "tools/sample/SampleDailyStreakDocument.h"
 
-#include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "app/IniFile.h"
+#include "tools/sample/SampleClientFeatures.h"
 #include "tools/writers/GameFolderWriter.h"
 
 namespace qx::sample {
@@ -71,20 +69,7 @@ void WriteSampleDailyStreakDocument(const std::filesystem::path& root) {
   const std::string text = SampleDailyStreakDocumentText();
   test::WriteFileUnder(root, "Data/UI/DailyStreak.rml", std::vector<uint8_t>(text.begin(), text.end()));
   // The switch joins the features file the character sheet's writer made.
-  const std::filesystem::path features = root / "Data" / "Custom" / "ClientFeatures.ini";
-  std::vector<std::string> lines;
-  {
-    std::ifstream in(features, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-  }
-  lines = clientconfig::SetIniValueInLines(std::move(lines), "ClientFeatures", "DailyReward", "1");
-  std::error_code error;
-  std::filesystem::create_directories(features.parent_path(), error);
-  std::ofstream out(features, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : lines) out << line << "\r\n";
+  SetSampleClientFeature(root, "DailyReward", "1");
 }
 
 }  // namespace qx::sample

@@ -18,6 +18,7 @@
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
 #include "tools/sample/SampleScriptWindows.h"
+#include "tools/sample/SampleCollectionsAndSoul.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleGuildEmblem.h"
 #include "tools/sample/SampleLoadingLogo.h"
@@ -851,6 +852,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleGuildEmblem(root);
   WriteSampleHtmlUi(root);
   WriteSampleScriptWindows(root);
+  // The collections' and soul points' atlases and the soul window's switch.
+  WriteSampleCollectionsAndSoul(root);
   // The options window's "Configurações" panel.
   test::WriteOptionPanelPictures(root);
   // The item tooltip rules: the hero's sword shows its configured lines.

@@ -13,6 +13,7 @@
 #include "net/requests/ItemRequests.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
+#include "ui/collections/CollectionStore.h"
 #include "ui/inventory/NewUIInventoryJewel.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
@@ -373,9 +374,14 @@ bool CNewUIMyInventory::RightClick() {
   int position = -1;
   assets::ITEM* item = PointedGridItem(position);
   if (item == nullptr) return false;
-  // Ctrl and a right click put a jewel the bank keeps into the bank, open or not.
+  // Ctrl and a right click register the item in the open collections
+  // window; without it they put a jewel the bank keeps into the bank.
   constexpr int kJewelDepositKey = 0x11;
   if (IsKeyPress(kJewelDepositKey) || IsKeyRepeat(kJewelDepositKey)) {
+    if (WindowOpen(collections::kCollectionsWindowId)) {
+      collections::SendCollectionRegister(position + 22);
+      return true;
+    }
     CNewUIInventoryJewel* bank = GetInventoryJewelWindow();
     if (bank != nullptr && bank->DepositFromInventory(item, position)) return true;
   }

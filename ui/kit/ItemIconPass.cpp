@@ -24,7 +24,8 @@ void ItemIconPass::Render() const {
     box.height = static_cast<int>(std::ceil(icon.clipHeight * sy));
     box.y = static_cast<int>(windowHeight - std::ceil((icon.clipY + icon.clipHeight) * sy));
     client::graphics::SetScissorBox(box);
-    RenderItem3DClipped(icon.x, icon.y, icon.size, icon.size, icon.itemType, icon.itemLevel * 8, 0, 0, true);
+    RenderItem3DClipped(icon.x, icon.y, icon.size, icon.size, icon.itemType, icon.itemLevel * 8, icon.excellent, 0,
+                        true);
   }
   EndItem3DRender();
   client::graphics::SetScissorBox(before);

@@ -14,6 +14,7 @@ struct QueuedItemIcon {
   float size = 34;
   int itemType = 0;
   int itemLevel = 0;   // 0..15
+  int excellent = 0;   // the excellent byte
   float clipX = 0, clipY = 0, clipWidth = 40, clipHeight = 40;
 };
 

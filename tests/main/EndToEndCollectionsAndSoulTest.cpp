@@ -1,0 +1,110 @@
+// The collections and soul points windows, end to end: in the world, L opens
+// the collections window and asks the demo server for its sets, which the
+// window lists; its sets tab shows the first set and Escape closes it. S
+// opens the soul points window over the state the server sent at the entry;
+// one step up on the first node and OK send "/soul add", the demo server
+// raises the node and the window follows the new state; Escape closes it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/main/EndToEndRun.h"
+
+namespace end_to_end_collections_and_soul_test {
+
+constexpr unsigned long kLKey = 0x6C;
+constexpr unsigned long kSKey = 0x73;
+
+class EndToEndCollectionsAndSoul : public qx::test::EndToEndRun {
+ protected:
+  EndToEndCollectionsAndSoul() : EndToEndRun("collections-soul-") {}
+
+  // The golden pixels of the world's name banner, in the middle of the
+  // window at a fifth of its height.
+  int BannerGoldInBand(const qx::test::ScreenPicture& picture) const {
+    const int rows = windowHeight_ / 15;
+    const int bandX = windowX_ + windowWidth_ * 3 / 10, bandY = windowY_ + windowHeight_ / 5 - rows / 2;
+    return qx::test::CountPixels(picture.Region(bandX, bandY, windowWidth_ * 2 / 5, rows), [](const uint8_t* p) {
+      return p[0] > 200 && p[1] > 150 && p[2] > 60 && p[2] < 200 && p[0] > p[2] + 50;
+    });
+  }
+  // A point of a window, given from its corner in UI units.
+  void Point(int originX, int originY, int dx, int dy, int& x, int& y) const {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    x = windowX_ + static_cast<int>(static_cast<float>(originX + dx) * ui.scaleX);
+    y = windowY_ + static_cast<int>(static_cast<float>(originY + dy) * ui.scaleY);
+  }
+  // The window's rectangle shown (window coordinates), inset by 20 pixels.
+  std::function<bool(const qx::test::ScreenPicture&)> Shown(int originX, int originY, int w, int h) const {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    Point(originX, originY, 0, 0, left, top);
+    Point(originX, originY, w, h, right, bottom);
+    return WindowShownAt(left - windowX_ + 20, top - windowY_ + 20, right - left - 40, bottom - top - 40);
+  }
+};
+
+TEST_F(EndToEndCollectionsAndSoul, LListsTheDemoSetsAndSAppliesAPlannedPoint) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // The world's name banner goes first, so the pictures show the windows alone.
+  qx::test::ScreenPicture clear;
+  ASSERT_TRUE(driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return BannerGoldInBand(p) < windowWidth_ / 6; },
+                                   kStepLimit, clear));
+
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kLKey); }, "[COLLECTION] window shown at ")) << Log();
+  ASSERT_TRUE(WaitForLog("[COLLECTION] list of 3 set(s) received", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForServerLog("collections: list of 3 sets sent")) << ServerLog();
+  int cx = 0, cy = 0, sets = 0;
+  const std::string shown = LastLineWith("[COLLECTION] window shown at ");
+  ASSERT_GE(std::sscanf(shown.c_str(), "[COLLECTION] window shown at %d,%d: %d", &cx, &cy, &sets), 2) << shown;
+  // The first grid cell's golden edge, once the list has been drawn.
+  int cellLeft = 0, cellTop = 0, cellRight = 0, cellBottom = 0;
+  Point(cx, cy, 26, 119, cellLeft, cellTop);
+  Point(cx, cy, 26 + 62, 119 + 62, cellRight, cellBottom);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("1-collections", [=](const qx::test::ScreenPicture& p) {
+    return qx::test::CountPixels(p.Region(cellLeft, cellTop, cellRight - cellLeft, cellBottom - cellTop),
+                                 [](const uint8_t* rgba) { return rgba[0] > 150 && rgba[1] > 100 && rgba[2] < 140; }) > 50;
+  }));
+  int tabX = 0, tabY = 0;
+  Point(cx, cy, 14 + 80 + 38, 44, tabX, tabY);
+  driver_->MoveTo(tabX, tabY);
+  driver_->Click(tabX, tabY);
+  int awayX = 0, awayY = 0;
+  Point(cx, cy, 470, 200, awayX, awayY);
+  driver_->MoveTo(awayX, awayY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("2-collection-sets"));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                                "[COLLECTION] window closed"))
+      << Log();
+
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kSKey); }, "[SOUL] window open at ")) << Log();
+  const std::string open = LastLineWith("[SOUL] window open at ");
+  int sx = 0, sy = 0, nodes = 0, free = 0;
+  ASSERT_EQ(std::sscanf(open.c_str(), "[SOUL] window open at %d,%d: %d node(s), %d free", &sx, &sy, &nodes, &free), 4)
+      << open;
+  EXPECT_EQ(nodes, 5);
+  EXPECT_EQ(free, 12);
+  EXPECT_EQ(open.find("pictures missing"), std::string::npos) << open;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-soul", Shown(sx, sy, 553, 404)));
+
+  // The first column's step-up button, then OK.
+  int upX = 0, upY = 0, okX = 0, okY = 0;
+  Point(sx, sy, 109 + 6, 90 + 6, upX, upY);
+  Point(sx, sy, 349 + 42, 368 + 10, okX, okY);
+  driver_->MoveTo(upX, upY);
+  driver_->Click(upX, upY);
+  ASSERT_TRUE(ClickUntilLogged(okX, okY, "[SOUL] plan of 1 step(s) confirmed")) << Log();
+  ASSERT_TRUE(WaitForLog("[SOUL] /soul add 1 sent", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForServerLog("soul: node 1 raised to level 2")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[SOUL] plan applied: 9 free point(s)", kStepLimit)) << Log();
+  driver_->MoveTo(awayX, awayY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("4-soul-applied"));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[SOUL] window closed"))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_collections_and_soul_test
