@@ -17,6 +17,7 @@
 #include "ui/hud/ServerHitGame.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/shop/PurchaseShopWindow.h"
+#include "ui/siege/SiegeWarfare.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
@@ -152,6 +153,27 @@ void WorldPopulationService::RebindAutoHunt() {
   world::CHARACTER* hero = network::EnteredHero();
   if (hero == nullptr) return;
   CAIController::GetInstance(hero).BindHero(hero);
+}
+
+// In the siege world the HUD (52) builds the view of the hero's role: on the
+// world's entry and, while it only observes, when guild data comes in.
+void WorldPopulationService::RefreshSiegeWindow() {
+  ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
+  const world::CHARACTER* hero = world::Hero;
+  if (hud == nullptr || hero == nullptr) return;
+  const ui::SiegeViewKind kind = hud->ViewKind();
+  if (kind != ui::SiegeViewKind::kNone && kind != ui::SiegeViewKind::kObserver) return;
+  hud->ResetView();
+  hud->CopyHeroGuild(hero->GuildMarkIndex, hero->GuildStatus);
+  hud->InitView();
+}
+
+// A character that comes into view while the battle runs: the hero who
+// joins the battle gets the siege skills (once; the choice stays).
+void WorldPopulationService::RefreshSiegeMarks() {
+  ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
+  if (hud == nullptr || !world::IsSiegeBattleOn() || hud->View() == nullptr) return;
+  if (!hud->View()->HasBattleSkills()) hud->StartBattleSkills();
 }
 
 std::string WorldPopulationService::SummonNameText() { return text::GetGlobalText(kSummonNameText); }

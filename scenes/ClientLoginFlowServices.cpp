@@ -18,6 +18,7 @@
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharacterRoster.h"
+#include "ui/siege/SiegeWarfare.h"
 #include "ui/ReconnectSession.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerImmigrationErrorMsgBox.h"
@@ -238,7 +239,12 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
 void ClientLoginFlowServices::FinishWorldEntry(int world) {
   if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Show();
   // The siege window (31) prepares itself in world 30.
-  if (world == kSiegeWorld) network::WorldPopulationServices().RefreshSiegeWindow();
+  if (world == kSiegeWorld) {
+    network::WorldPopulationServices().RefreshSiegeWindow();
+  } else if (ui::CNewUISiegeWarfare* siegeHud = ui::GetSiegeWarfare()) {
+    // Elsewhere the siege HUD keeps no view.
+    siegeHud->ResetView();
+  }
   if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) {
     if (!InWorlds(world, 65, 68)) windows->Hide(kEventMatchWindow);
     if (!InWorlds(world, 69, 72)) windows->Hide(kGuardianEventWindow);
