@@ -7,6 +7,7 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "net/requests/CastleRequests.h"
+#include "platform/ClientLog.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -97,6 +98,7 @@ bool CNewUISiegeWarCommander::UpdateButtons() {
     selectedGroup_ = selectedGroup_ == i ? -1 : i;
     ShowGroupSelected(i, selectedGroup_ == i);
     chosenCommand_ = -1;
+    ClientLogWrite("[SIEGE] commander group %d %s\r\n", i + 1, selectedGroup_ == i ? "selected" : "dropped");
     return true;
   }
   if (selectedGroup_ >= 0 && chosenCommand_ < 0) {
@@ -104,6 +106,7 @@ bool CNewUISiegeWarCommander::UpdateButtons() {
     for (int j = 0; j < kSiegeCommands; ++j) {
       if (!commands_[static_cast<size_t>(j)].UpdateMouseEvent()) continue;
       chosenCommand_ = j;
+      ClientLogWrite("[SIEGE] commander command %d for group %d\r\n", j, selectedGroup_ + 1);
       return true;
     }
   }
@@ -130,10 +133,11 @@ bool CNewUISiegeWarCommander::UpdateMapMouse() {
     return true;
   }
   if (IsKeyPress(kKeyLeftButton) && chosenCommand_ >= 0 && selectedGroup_ >= 0) {
-    network::SendRequestCommanderOrder(static_cast<uint8_t>(selectedGroup_),
-                                       static_cast<uint8_t>(OrderCellX(client::PointerX)),
-                                       static_cast<uint8_t>(OrderCellY(client::PointerY)),
-                                       static_cast<uint8_t>(chosenCommand_));
+    const int x = OrderCellX(client::PointerX), y = OrderCellY(client::PointerY);
+    network::SendRequestCommanderOrder(static_cast<uint8_t>(selectedGroup_), static_cast<uint8_t>(x),
+                                       static_cast<uint8_t>(y), static_cast<uint8_t>(chosenCommand_));
+    ClientLogWrite("[SIEGE] commander order: group %d to %d,%d command %d\r\n", selectedGroup_ + 1, x, y,
+                   chosenCommand_);
     chosenCommand_ = -1;
     return false;
   }
