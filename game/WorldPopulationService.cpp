@@ -163,6 +163,10 @@ void WorldPopulationService::RefreshSiegeWindow() {
   if (hud == nullptr || hero == nullptr) return;
   const ui::SiegeViewKind kind = hud->ViewKind();
   if (kind != ui::SiegeViewKind::kNone && kind != ui::SiegeViewKind::kObserver) return;
+  // An observer who would observe again keeps his view (and its pictures).
+  if (kind == ui::SiegeViewKind::kObserver &&
+      ui::CNewUISiegeWarfare::RoleOf(hero->GuildMarkIndex, hero->GuildStatus) == kind)
+    return;
   hud->ResetView();
   hud->CopyHeroGuild(hero->GuildMarkIndex, hero->GuildStatus);
   hud->InitView();

@@ -203,6 +203,9 @@ TEST_F(SiegeWindowAnswersTest, TheSiegeBattleAnswersReachTheSiegeHud) {
   hud->ResetView();
   population.RefreshSiegeWindow();
   EXPECT_EQ(hud->ViewKind(), ui::SiegeViewKind::kObserver);
+  const ui::CNewUISiegeWarBase* observing = hud->View();
+  population.RefreshSiegeWindow();
+  EXPECT_EQ(hud->View(), observing) << "guild data that leaves him observing keeps the view";
   world::Hero->GuildStatus = 32;
   population.RefreshSiegeWindow();
   EXPECT_EQ(hud->ViewKind(), ui::SiegeViewKind::kSoldier) << "the observer takes the guild data";

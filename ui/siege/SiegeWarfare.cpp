@@ -96,6 +96,12 @@ void CNewUISiegeWarfare::CopyHeroGuild(int16_t guildIndex, uint8_t guildStatus) 
   guildStatus_ = guildStatus;
 }
 
+SiegeViewKind CNewUISiegeWarfare::RoleOf(int16_t guildIndex, uint8_t guildStatus) {
+  const uint8_t status = HeroAdmitsRole() ? guildStatus : kNoGuild;
+  if (status == kGuildMaster) return LeadsTheSiege(guildIndex) ? SiegeViewKind::kCommander : SiegeViewKind::kSoldier;
+  return status == kNoGuild ? SiegeViewKind::kObserver : SiegeViewKind::kSoldier;
+}
+
 void CNewUISiegeWarfare::InitView() {
   // The role is chosen by the guild copied before the old view goes.
   const int16_t index = guildIndex_;
@@ -103,16 +109,8 @@ void CNewUISiegeWarfare::InitView() {
   DropView();
   guildIndex_ = index;
   guildStatus_ = status;
-  if (status == kGuildMaster) {
-    viewKind_ = LeadsTheSiege(index) ? SiegeViewKind::kCommander : SiegeViewKind::kSoldier;
-    hasRole_ = 1;
-  } else if (status == kNoGuild) {
-    viewKind_ = SiegeViewKind::kObserver;
-    hasRole_ = 0;
-  } else {
-    viewKind_ = SiegeViewKind::kSoldier;
-    hasRole_ = 1;
-  }
+  viewKind_ = RoleOf(index, status);
+  hasRole_ = viewKind_ == SiegeViewKind::kObserver ? 0 : 1;
   switch (viewKind_) {
     case SiegeViewKind::kCommander: view_ = std::make_unique<CNewUISiegeWarCommander>(); break;
     case SiegeViewKind::kSoldier: view_ = std::make_unique<CNewUISiegeWarSoldier>(); break;

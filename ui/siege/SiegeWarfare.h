@@ -32,6 +32,8 @@ class CNewUISiegeWarfare final : public CNewUIObj {
   // Builds the view of the hero's role (see the role rules in the source).
   void InitView();
   void ResetView();
+  // The view InitView would build for the hero with that guild.
+  static SiegeViewKind RoleOf(int16_t guildIndex, uint8_t guildStatus);
   // The guild index and status the next view is chosen by.
   void CopyHeroGuild(int16_t guildIndex, uint8_t guildStatus);
   void StartBattleSkills();
