@@ -28,6 +28,7 @@
 #include "world/fx/DamagePoints.h"
 #include "world/items/MonkSystem.h"
 #include "world/session/GuildCache.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::game {
@@ -156,11 +157,17 @@ void WorldPopulationService::RebindAutoHunt() {
 }
 
 // In the siege world the HUD (52) builds the view of the hero's role: on the
-// world's entry and, while it only observes, when guild data comes in.
+// world's entry and, while it only observes, when guild data comes in; in
+// any other world it keeps none.
 void WorldPopulationService::RefreshSiegeWindow() {
   ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
   const world::CHARACTER* hero = world::Hero;
-  if (hud == nullptr || hero == nullptr) return;
+  if (hud == nullptr) return;
+  if (!world::GetMapManager().IsSiegeWorld()) {
+    if (hud->View() != nullptr) hud->ResetView();
+    return;
+  }
+  if (hero == nullptr) return;
   const ui::SiegeViewKind kind = hud->ViewKind();
   if (kind != ui::SiegeViewKind::kNone && kind != ui::SiegeViewKind::kObserver) return;
   // An observer who would observe again keeps his view (and its pictures).

@@ -18,7 +18,6 @@
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharacterRoster.h"
-#include "ui/siege/SiegeWarfare.h"
 #include "ui/ReconnectSession.h"
 #include "ui/NewUISystem.h"
 #include "ui/ServerImmigrationErrorMsgBox.h"
@@ -43,7 +42,6 @@ namespace qx::scenes {
 namespace {
 
 constexpr int kRirUrazWorld = 34;
-constexpr int kSiegeWorld = 30;
 constexpr unsigned kEventMatchWindow = 67;
 constexpr unsigned kGuardianEventWindow = 71;
 constexpr int kBloodCastleSound = 139;
@@ -238,13 +236,8 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
 
 void ClientLoginFlowServices::FinishWorldEntry(int world) {
   if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Show();
-  // The siege window (31) prepares itself in world 30.
-  if (world == kSiegeWorld) {
-    network::WorldPopulationServices().RefreshSiegeWindow();
-  } else if (ui::CNewUISiegeWarfare* siegeHud = ui::GetSiegeWarfare()) {
-    // Elsewhere the siege HUD keeps no view.
-    siegeHud->ResetView();
-  }
+  // The siege HUD (52) builds its view in the siege world and drops it elsewhere.
+  network::WorldPopulationServices().RefreshSiegeWindow();
   if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) {
     if (!InWorlds(world, 65, 68)) windows->Hide(kEventMatchWindow);
     if (!InWorlds(world, 69, 72)) windows->Hide(kGuardianEventWindow);

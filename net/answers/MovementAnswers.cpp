@@ -38,7 +38,6 @@ namespace {
 constexpr int kSlidingModel = 829;
 constexpr int kFlyingHelperModel = 7963;
 constexpr int kWarpEntryText = 484;
-constexpr int kSiegeWarpWorld = 30;
 constexpr uint16_t kSafeZoneBit = 0x01;
 
 
@@ -207,8 +206,8 @@ int ReceiveTeleport(const uint8_t* packet, int size, bool) {
     if (!WorldNumberIn(world, 65, 68)) population.ShowWindow(67, false);
     if (!WorldNumberIn(world, 69, 72)) population.ShowWindow(71, false);
     population.HideAllWindows();
-    // A warp into the siege world builds the siege window's view there.
-    if (world::CurrentWorld() == kSiegeWarpWorld) population.RefreshSiegeWindow();
+    // The siege window builds its view in the siege world and drops it elsewhere.
+    population.RefreshSiegeWindow();
     services.RefreshDarkSpirit(*hero);
     population.SpawnEffect({assets::BITMAP_MAGIC + 2, 0, object.Position, object.Angle, nullptr, 1.0f, &object});
   } else {

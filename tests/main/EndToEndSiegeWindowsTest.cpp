@@ -93,10 +93,12 @@ TEST_F(EndToEndSiegeWindows, TheCommandersMapOrdersAGroupAndTheGuardAndGateKeepe
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
                                 "[CASTLE] guard window closed"))
       << Log();
+  // The world where the window was, which the gate keeper's window is told from.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("4-guard-window-closed"));
 
   ASSERT_TRUE(TalkToNpc(qx::test::kSampleGateKeeperKey, "[CASTLE] gate keeper window open, state 1"))
       << ServerLog() << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("4-gate-keeper-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("5-gate-keeper-window", WindowShownAt(px(left), 0, px(190), py(429))));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
