@@ -4,6 +4,7 @@
 #include "net/answers/CastleOrders.h"
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/SiegeAnswers.h"
+#include "net/answers/SiegeBattleAnswers.h"
 #include "net/answers/FactionAnswers.h"
 #include "net/answers/EventEntryAnswers.h"
 #include "net/answers/FortressGuardianAnswers.h"
@@ -27,6 +28,7 @@
 #include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
 #include "ui/siege/GuardWindow.h"
+#include "ui/siege/SiegeWarfare.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/mix/GemIntegrationBoxes.h"
 
@@ -124,6 +126,39 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   void LaunchCatapultStone(int effect, const float* from, const float* to, bool heroOwned) override {
     world::OBJECT* owner = heroOwned && world::Hero != nullptr ? &world::Hero->Object : nullptr;
     world::effects::SpawnEffect(effect, from, to, nullptr, 0, owner, 1);
+  }
+  // The siege HUD (52) starts its battle skills with the battle and drops them at its end.
+  void SetSiegeBattleView(bool on) override {
+    ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
+    if (hud == nullptr) return;
+    if (on)
+      hud->StartBattleSkills();
+    else
+      hud->ClearBattleSkills();
+  }
+  network::SiegeView CurrentSiegeView() override {
+    const ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
+    if (hud == nullptr) return network::SiegeView::kNone;
+    switch (hud->ViewKind()) {
+      case ui::SiegeViewKind::kObserver: return network::SiegeView::kObserver;
+      case ui::SiegeViewKind::kCommander: return network::SiegeView::kCommander;
+      case ui::SiegeViewKind::kSoldier: return network::SiegeView::kSoldier;
+      default: return network::SiegeView::kNone;
+    }
+  }
+  void SetSiegeGroupOrder(int group, int x, int y, int command) override {
+    if (ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare()) hud->SetGroupOrder(group, x, y, command);
+  }
+  void SetSiegeBattleTime(int hours, int minutes) override {
+    if (ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare()) hud->SetBattleTime(hours, minutes);
+  }
+  // The commander's map shows the points of his side as the answers keep them.
+  void SiegeMapPointsChanged() override {
+    ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
+    if (hud == nullptr) return;
+    hud->ClearAllyMarkers();
+    for (const network::SiegeMapPoint& point : network::GetSiegeMapState().points)
+      hud->AddAllyMarker(point.team, point.x, point.y);
   }
 };
 

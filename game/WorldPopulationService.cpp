@@ -17,6 +17,7 @@
 #include "ui/hud/ServerHitGame.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "ui/shop/PurchaseShopWindow.h"
+#include "ui/siege/SiegeWarfare.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
@@ -27,6 +28,7 @@
 #include "world/fx/DamagePoints.h"
 #include "world/items/MonkSystem.h"
 #include "world/session/GuildCache.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::game {
@@ -152,6 +154,37 @@ void WorldPopulationService::RebindAutoHunt() {
   world::CHARACTER* hero = network::EnteredHero();
   if (hero == nullptr) return;
   CAIController::GetInstance(hero).BindHero(hero);
+}
+
+// In the siege world the HUD (52) builds the view of the hero's role: on the
+// world's entry and, while it only observes, when guild data comes in; in
+// any other world it keeps none.
+void WorldPopulationService::RefreshSiegeWindow() {
+  ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
+  const world::CHARACTER* hero = world::Hero;
+  if (hud == nullptr) return;
+  if (!world::GetMapManager().IsSiegeWorld()) {
+    if (hud->View() != nullptr) hud->ResetView();
+    return;
+  }
+  if (hero == nullptr) return;
+  const ui::SiegeViewKind kind = hud->ViewKind();
+  if (kind != ui::SiegeViewKind::kNone && kind != ui::SiegeViewKind::kObserver) return;
+  // An observer who would observe again keeps his view (and its pictures).
+  if (kind == ui::SiegeViewKind::kObserver &&
+      ui::CNewUISiegeWarfare::RoleOf(hero->GuildMarkIndex, hero->GuildStatus) == kind)
+    return;
+  hud->ResetView();
+  hud->CopyHeroGuild(hero->GuildMarkIndex, hero->GuildStatus);
+  hud->InitView();
+}
+
+// A character that comes into view while the battle runs: the hero who
+// joins the battle gets the siege skills (once; the choice stays).
+void WorldPopulationService::RefreshSiegeMarks() {
+  ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
+  if (hud == nullptr || !world::IsSiegeBattleOn() || hud->View() == nullptr) return;
+  if (!hud->View()->HasBattleSkills()) hud->StartBattleSkills();
 }
 
 std::string WorldPopulationService::SummonNameText() { return text::GetGlobalText(kSummonNameText); }

@@ -30,6 +30,9 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   bool HasEffect(int type, const world::OBJECT* owner, int subType) override;
   void SetCastleGateBlock(int x, int y, bool blocked) override;
   void RebindAutoHunt() override;
+  // The siege HUD's view of the hero's role and its battle skills.
+  void RefreshSiegeWindow() override;
+  void RefreshSiegeMarks() override;
   std::string SummonNameText() override;
   void PlayHitReaction(world::CHARACTER& target, int damage) override;
   void CreateDamageNumber(const float* position, int value, const float* colour, float size) override;

@@ -198,6 +198,7 @@
 #include "ui/NPCDialogueWindow.h"
 #include "ui/NPCQuestWindow.h"
 #include "ui/QuestProgressWindow.h"
+#include "ui/siege/SiegeWarfare.h"
 #include "ui/siege/CastleWindow.h"
 #include "ui/siege/CatapultWindow.h"
 #include "ui/siege/GateSwitchWindow.h"
@@ -506,6 +507,8 @@ void WireClientServices() {
   qx::ui::RegisterGuardWindow();
   // A castle gate lever's window (25) replaces its stand-in.
   qx::ui::RegisterGateSwitchWindow();
+  // The castle siege HUD (52) with the mini map of the hero's role replaces its stand-in.
+  qx::ui::RegisterSiegeWarfareWindow();
   // The Lua-scripted windows (window 95) replace the manager's stand-in; the
   // character sheet's master button opens their master panel when one exists.
   qx::script::RegisterScriptWindowManager();

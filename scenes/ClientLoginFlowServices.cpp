@@ -43,7 +43,6 @@ namespace qx::scenes {
 namespace {
 
 constexpr int kRirUrazWorld = 34;
-constexpr int kSiegeWorld = 30;
 constexpr unsigned kEventMatchWindow = 67;
 constexpr unsigned kGuardianEventWindow = 71;
 constexpr int kBloodCastleSound = 139;
@@ -238,8 +237,8 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
 
 void ClientLoginFlowServices::FinishWorldEntry(int world) {
   if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Show();
-  // The siege window (31) prepares itself in world 30.
-  if (world == kSiegeWorld) network::WorldPopulationServices().RefreshSiegeWindow();
+  // The siege HUD (52) builds its view in the siege world and drops it elsewhere.
+  network::WorldPopulationServices().RefreshSiegeWindow();
   if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) {
     if (!InWorlds(world, 65, 68)) windows->Hide(kEventMatchWindow);
     if (!InWorlds(world, 69, 72)) windows->Hide(kGuardianEventWindow);

@@ -20,8 +20,10 @@
 #include "ui/HelpWindow.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MasterSkillTree.h"
+#include "ui/siege/SiegeWarBase.h"
 #include "ui/tooltip/DarkSpiritCommandTooltip.h"
 #include "ui/tooltip/ItemTooltipJson.h"
+#include "ui/tooltip/TooltipLayout.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "world/CharacterPool.h"
@@ -33,6 +35,8 @@ namespace qx::game {
 
 namespace {
 
+// The hero's skill list the siege HUD looks its skill up in.
+constexpr int kSiegeSkillListSearch = 150;
 constexpr const char* kSkillHintText = "Segure Shift para ver todos os detalhes";
 
 bool TooltipSkillIn(int skill, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), skill) != ids.end(); }
@@ -313,6 +317,19 @@ void RegisterSkillTooltip() {
   ui::hud::GetHudNeighbourHooks().skillTooltip = [](int x, int y, int slot) {
     return RenderSkillTooltip(x, y, slot, 0);
   };
+  // The siege HUD's battle skill: the tooltip of its place in the hero's list, above the icon.
+  ui::SetSiegeSkillTooltipHook([](int x, int y, int skill) {
+    int slot = 0;
+    if (const assets::CharacterAttribute* hero = assets::CharacterAttr) {
+      for (int i = 0; i < kSiegeSkillListSearch; ++i) {
+        if (hero->skills[i] == skill) {
+          slot = i;
+          break;
+        }
+      }
+    }
+    RenderSkillTooltip(x, y, slot, ui::kTooltipPlaceAbove);
+  });
 }
 
 }  // namespace qx::game

@@ -206,6 +206,8 @@ int ReceiveTeleport(const uint8_t* packet, int size, bool) {
     if (!WorldNumberIn(world, 65, 68)) population.ShowWindow(67, false);
     if (!WorldNumberIn(world, 69, 72)) population.ShowWindow(71, false);
     population.HideAllWindows();
+    // The siege window builds its view in the siege world and drops it elsewhere.
+    population.RefreshSiegeWindow();
     services.RefreshDarkSpirit(*hero);
     population.SpawnEffect({assets::BITMAP_MAGIC + 2, 0, object.Position, object.Angle, nullptr, 1.0f, &object});
   } else {

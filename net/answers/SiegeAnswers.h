@@ -59,6 +59,12 @@ class ISiegeAnswerServices {
   // A notice line on the screen in the style.
   virtual void CreateNotice(const std::string& /*text*/, int /*style*/) {}
   virtual SiegeView CurrentSiegeView() { return SiegeView::kNone; }
+  // A group's order (group 0..6, map cell, command) reached the siege window.
+  virtual void SetSiegeGroupOrder(int /*group*/, int /*x*/, int /*y*/, int /*command*/) {}
+  // The battle's time left restarts the siege window's countdown.
+  virtual void SetSiegeBattleTime(int /*hours*/, int /*minutes*/) {}
+  // The commander's map points (GetSiegeMapState().points) changed.
+  virtual void SiegeMapPointsChanged() {}
   // Window 26 opens for the catapult and its side.
   virtual void ShowCatapultWindow(int /*key*/, int /*side*/) {}
   // A catapult stone flies from one world point to another; a stone the

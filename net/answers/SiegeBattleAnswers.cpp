@@ -225,6 +225,7 @@ int ReceiveSiegeRemainTime(const uint8_t* packet, int size, bool) {
   map.remainHours = fields.U8(4);
   map.remainMinutes = fields.U8(5);
   map.minuteCountdownFromMs = SiegeAnswerServices().NowMs();
+  SiegeAnswerServices().SetSiegeBattleTime(map.remainHours, map.remainMinutes);
   return 1;
 }
 
@@ -235,6 +236,7 @@ int ReceiveCommanderOrder(const uint8_t* packet, int size, bool) {
   if (slot >= kCommanderOrderSlots) return 1;
   GetSiegeMapState().orders[static_cast<size_t>(slot)] = {fields.U8(5), fields.U8(6), fields.U8(7),
                                                          kCommanderOrderCounter};
+  SiegeAnswerServices().SetSiegeGroupOrder(slot, fields.U8(5), fields.U8(6), fields.U8(7));
   return 1;
 }
 
@@ -253,6 +255,7 @@ int ReceiveSiegeMapPoints(const uint8_t* packet, int size, bool) {
     const int at = list.RecordOffset(i);
     points.push_back({0, fields.U8(at), fields.U8(at + 1)});
   }
+  SiegeAnswerServices().SiegeMapPointsChanged();
   return 1;
 }
 
@@ -270,6 +273,7 @@ int ReceiveSiegeMapTeamPoints(const uint8_t* packet, int size, bool) {
     const int at = list.RecordOffset(i);
     points.push_back({fields.U8(at) + 1, fields.U8(at + 1), fields.U8(at + 2)});
   }
+  SiegeAnswerServices().SiegeMapPointsChanged();
   return 1;
 }
 

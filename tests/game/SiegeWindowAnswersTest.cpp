@@ -10,10 +10,12 @@
 #include <memory>
 
 #include "game/CastleDuelAnswerServiceRegistration.h"
+#include "game/WorldPopulationService.h"
 #include "net/CastleRecords.h"
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/SiegeAnswers.h"
+#include "net/answers/SiegeBattleAnswers.h"
 #include "platform/ClientLog.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"
@@ -24,7 +26,12 @@
 #include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
 #include "ui/siege/GuardWindow.h"
+#include "ui/siege/SiegeWarCommander.h"
+#include "ui/siege/SiegeWarfare.h"
 #include "ui/siege/UIGateKeeper.h"
+#include "world/CharacterPool.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::game {
 namespace siege_window_answers_test {
@@ -45,6 +52,7 @@ class SiegeWindowAnswersTest : public network::testing::SentRequestTest {
     ui::RegisterGatemanWindow();
     ui::RegisterGuardWindow();
     ui::RegisterGateSwitchWindow();
+    ui::RegisterSiegeWarfareWindow();
     ui::CNewUISystem::Create();
     ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
   }
@@ -54,6 +62,7 @@ class SiegeWindowAnswersTest : public network::testing::SentRequestTest {
     ui::SetWindowMaker(ui::kGatemanWindowId, nullptr);
     ui::SetWindowMaker(ui::kGuardWindowId, nullptr);
     ui::SetWindowMaker(ui::kGateSwitchWindowId, nullptr);
+    ui::SetWindowMaker(ui::kSiegeWarfareWindowId, nullptr);
     network::SetCastleAnswerServices(nullptr);
     network::SetSiegeAnswerServices(nullptr);
     network::GetCastleState() = network::CastleState{};
@@ -136,6 +145,76 @@ TEST_F(SiegeWindowAnswersTest, TheLeversAnswerOpensTheSwitchWindowWhoseButtonSwi
   window->PressSwitch();
   for (const test::PeerFrame& frame : TakeSentFrames())
     EXPECT_NE(network::testing::RemoveRequestFilter(frame.body, 3)[1], 0x12) << "the key was used up";
+}
+
+
+// In the siege world the HUD (52) builds the commander's view for a guild
+// master with a side mark; the battle start gives him his skills, the group
+// order, the time left and both kinds of map points reach the view, the
+// battle end takes the skills, and another world drops the view.
+TEST_F(SiegeWindowAnswersTest, TheSiegeBattleAnswersReachTheSiegeHud) {
+  world::CHARACTER* const keptHero = world::Hero;
+  const int keptWorld = world::GetMapManager().WorldActive;
+  world::Hero = world::GetCharacter(0);
+  world::Hero->Initialize();
+  world::Hero->CostumeKind = 6;
+  world::Hero->GuildStatus = 128;
+  world::Hero->GuildMarkIndex = 2000;
+  world::GetMapManager().WorldActive = 30;
+  network::GetSiegeMapState() = network::SiegeMapState{};
+  ui::CNewUISiegeWarfare* hud = ui::GetSiegeWarfare();
+  ASSERT_NE(hud, nullptr);
+  WorldPopulationService population;
+  population.RefreshSiegeWindow();
+  ASSERT_EQ(hud->ViewKind(), ui::SiegeViewKind::kCommander);
+  EXPECT_EQ(network::SiegeAnswerServices().CurrentSiegeView(), network::SiegeView::kCommander);
+
+  Dispatch(test::MakeC1Frame(0xB2, {0x17, 1}));
+  EXPECT_TRUE(world::IsSiegeBattleOn());
+  EXPECT_EQ(hud->View()->BattleSkillCount(), 2) << "a master's two siege skills";
+  Dispatch(test::MakeC1Frame(0xB2, {0x1D, 3, 120, 130, 2}));
+  const ui::SiegeGroupOrder& order = hud->View()->Order(3);
+  EXPECT_EQ(order.x, 120);
+  EXPECT_EQ(order.y, 130);
+  EXPECT_EQ(order.command, 2);
+  EXPECT_EQ(order.blink, ui::kSiegeOrderBlink);
+  Dispatch(test::MakeC1Frame(0xB2, {0x1E, 1, 45}));
+  EXPECT_EQ(hud->Hours(), 1);
+  EXPECT_EQ(hud->Minutes(), 45);
+  Dispatch(test::MakeC2Frame(network::kSiegeMapPointsHead, {2, 0, 0, 0, 10, 11, 12, 13}));
+  Dispatch(test::MakeC2Frame(network::kSiegeMapTeamPointsHead, {1, 1, 40, 41}));
+  const std::vector<ui::SiegeAllyMarker>& markers = hud->Commander()->Markers();
+  ASSERT_EQ(markers.size(), 3u) << "team points add to the plain ones";
+  EXPECT_EQ(markers[1].x, 12);
+  EXPECT_EQ(markers[1].kind, 0);
+  EXPECT_EQ(markers[2].kind, 2);
+  EXPECT_EQ(markers[2].y, 41);
+  // A character in view during the battle leaves the chosen skill as it is.
+  hud->View()->SelectNextSkill();
+  population.RefreshSiegeMarks();
+  EXPECT_EQ(hud->View()->CurrentBattleSkill(), 71);
+  Dispatch(test::MakeC1Frame(0xB2, {0x17, 0}));
+  EXPECT_FALSE(hud->View()->HasBattleSkills());
+
+  // Guild data later does not rebuild a role's view; a plain member's does.
+  world::Hero->GuildStatus = 0;
+  population.RefreshSiegeWindow();
+  EXPECT_EQ(hud->ViewKind(), ui::SiegeViewKind::kCommander);
+  hud->ResetView();
+  population.RefreshSiegeWindow();
+  EXPECT_EQ(hud->ViewKind(), ui::SiegeViewKind::kObserver);
+  const ui::CNewUISiegeWarBase* observing = hud->View();
+  population.RefreshSiegeWindow();
+  EXPECT_EQ(hud->View(), observing) << "guild data that leaves him observing keeps the view";
+  world::Hero->GuildStatus = 32;
+  population.RefreshSiegeWindow();
+  EXPECT_EQ(hud->ViewKind(), ui::SiegeViewKind::kSoldier) << "the observer takes the guild data";
+
+  world::SetSiegeBattleState(false);
+  network::GetSiegeMapState() = network::SiegeMapState{};
+  world::GetMapManager().WorldActive = keptWorld;
+  world::Hero->Initialize();
+  world::Hero = keptHero;
 }
 
 }  // namespace siege_window_answers_test

@@ -2,7 +2,9 @@
 // road, the roster, the world entry and the world's walks, blows and chat,
 // on a clock the test moves), and the server over real sockets on
 // 127.0.0.1 (ending by itself).
+#include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoServer.h"
+#include "tools/writers/SiegeBattleFrameWriter.h"
 #include "tools/writers/HelperFrameWriter.h"
 
 #include <arpa/inet.h>
@@ -980,6 +982,28 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
   EXPECT_EQ(answers[0], MakeTeleportAnswer(1, kJoinWorld, kJoinCellX, kJoinCellY, 1));
   EXPECT_FALSE(Attack(kMonsters[0].key).empty());
   EXPECT_TRUE(Attack(fort.monsters[1].key).empty());
+}
+
+// The siege world's battle runs when the hero arrives: his side, his guild
+// as its master (the commander's view), the battle, its time, three group
+// orders and his side's points follow the teleport and the castle's people.
+TEST_F(DemoWorldTest, AWarpIntoTheSiegeWorldFindsItsBattleRunning) {
+  const std::vector<Bytes> answers =
+      Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 11, 0});
+  ASSERT_EQ(answers.size(), 2u + 4u + 3u + 2u);
+  const SamplePlace& siege = *FindSamplePlace(11);
+  EXPECT_EQ(answers[0], MakeTeleportAnswer(11, kSampleSiegeWorld, siege.x, siege.y, 1));
+  EXPECT_EQ(answers[2], MakeSiegeSideAnswer(kDemoSiegeSide));
+  EXPECT_EQ(answers[3][3], 0x65) << "the hero's guild in view";
+  EXPECT_EQ(answers[3][4 + 1 + 4], 128) << "as its master";
+  EXPECT_EQ(answers[4], MakeSiegeBattleStateAnswer(true));
+  EXPECT_EQ(answers[5], MakeSiegeTimeLeftAnswer(kDemoSiegeHoursLeft, kDemoSiegeMinutesLeft));
+  EXPECT_EQ(answers[6], MakeSiegeGroupOrderAnswer(0, 128, 150, 0));
+  EXPECT_EQ(answers[9][3], 0xB6);
+  EXPECT_EQ(answers[10][3], 0xBB);
+  EXPECT_TRUE(Logged("siege battle running: side 2, 1:30 left, three group orders")) << log_;
+  // Another place has no battle.
+  EXPECT_EQ(Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 4, 0}).size(), 3u);
 }
 
 TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {

@@ -7,6 +7,7 @@
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/DuelWatchRequests.h"
 #include "net/requests/EventEntryRequests.h"
+#include "tools/writers/SiegeBattleFrameWriter.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/SamplePlaces.h"
@@ -228,6 +229,12 @@ std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
       const auto index = static_cast<int32_t>(LE32At(body, 6));
       log_("castle " + std::string(kind == kGateKind ? "gate " : "statue ") + std::to_string(index) + " bought");
       return {test::MakeCastleNpcBuyAnswer(1, kind, index)};
+    }
+    case network::kSubCommanderOrder: {  // the order comes back to the side's maps
+      if (body.size() < 6) return {};
+      log_("siege group " + std::to_string(body[2] + 1) + " ordered to " + std::to_string(body[3]) + "," +
+           std::to_string(body[4]) + " command " + std::to_string(body[5]));
+      return {test::MakeSiegeGroupOrderAnswer(body[2], body[3], body[4], body[5])};
     }
     case network::kSubGateOperate: {
       if (body.size() < 5) return {};

@@ -210,7 +210,7 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                                      std::function<void(const std::string&)> log)
     : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
       inGameShop_(log_), npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_),
-      vaultKeeper_(itemMoves_, kHeroMoney, log_), castleRoad_(log_) {}
+      vaultKeeper_(itemMoves_, kHeroMoney, log_), castleRoad_(log_), siegeBattle_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -676,7 +676,13 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   }
   // [0x8E, 0x02, key (4 bytes), destination (2 bytes)]: the warp list's request.
   if (head == 0x8E && body.size() >= 8 && body[1] == 0x02) {
-    if (world_.Entered()) return world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8));
+    if (world_.Entered()) {
+      std::vector<Bytes> answers = world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8));
+      // The siege world's battle is running when the hero arrives.
+      if (world_.HeroWorld() == test::kSampleSiegeWorld)
+        for (Bytes& frame : siegeBattle_.Arrive(kHeroKey)) answers.push_back(std::move(frame));
+      return answers;
+    }
     log_("a warp before the world entry: ignored");
     return {};
   }

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
+#include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
 #include "tools/demo/DemoInGameShop.h"
@@ -198,6 +199,8 @@ class DemoRequestReader {
   DemoVaultKeeper vaultKeeper_;
   // The castle window's answers, the event entries and the duel with Rival.
   DemoCastleDuelRoad castleRoad_;
+  // The siege battle the hero finds in the siege world.
+  DemoSiegeBattle siegeBattle_;
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
   int moveAfterMs_ = 0;
   uint16_t movePort_ = 0;

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "tools/writers/SiegeHudPictureWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/sample/SampleModelEffects.h"
 #include "tools/writers/GameFolderWriter.h"
@@ -180,6 +182,15 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   // The siege world's two map pictures.
   WritePalette(root, "Data/World31/", "Map1.jpg", {{{120, 110, 90}, {90, 80, 60}, {150, 140, 120}, {60, 50, 40}}});
   WritePalette(root, "Data/World31/", "Map2.jpg", {{{100, 90, 80}, {70, 60, 50}, {130, 120, 100}, {50, 40, 30}}});
+  // The siege HUD's frames, icons and buttons around that map.
+  test::WriteSiegeHudPictures(root);
+  // While the battle runs the siege world reads its battle terrain and light
+  // (the demo server's battle runs): the same as its own here.
+  const std::filesystem::path siegeFolder = root / "Data" / "World31";
+  std::filesystem::copy_file(siegeFolder / "EncTerrain31.att", siegeFolder / "EncTerrain312.att",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(siegeFolder / "TerrainLight.OZJ", siegeFolder / "TerrainLight2.OZJ",
+                             std::filesystem::copy_options::overwrite_existing);
   // The marsh's smoke and the shadows' glows.
   test::WriteFileUnder(root, test::WrappedTexturePath("Data/Effect/Map_Smoke2.tga"),
                        test::SmallWrappedTexture("Map_Smoke2.tga"));

@@ -282,6 +282,7 @@ bool CNewUIGuardWindow::UpdateKeyEvent() {
   if (IsVisible() && IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) {
     Hide();
     audio::PlaySoundEffect(kGuardClickSound);
+    ClientLogWrite("[CASTLE] guard window closed\r\n");
     return false;
   }
   return true;

@@ -1,0 +1,33 @@
+// The demo server's siege battle: a hero who arrives in the siege world
+// finds the battle running. He fights on the second side and, being the
+// master of his guild, leads it: the castle's map shows him the commander's
+// view with the time left, three group orders and the points of his side.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/writers/PeerFrames.h"
+
+namespace qx::demo {
+
+// The battle's time left when the hero arrives.
+inline constexpr uint8_t kDemoSiegeHoursLeft = 1;
+inline constexpr uint8_t kDemoSiegeMinutesLeft = 30;
+// The hero's siege side (its costume is the side of buff 15).
+inline constexpr uint8_t kDemoSiegeSide = 2;
+
+class DemoSiegeBattle {
+ public:
+  explicit DemoSiegeBattle(std::function<void(const std::string&)> log);
+
+  // What the hero (its key) gets on arriving in the siege world.
+  std::vector<test::Bytes> Arrive(uint16_t heroKey);
+
+ private:
+  std::function<void(const std::string&)> log_;
+};
+
+}  // namespace qx::demo
