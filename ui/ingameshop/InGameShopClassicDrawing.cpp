@@ -87,7 +87,9 @@ bool CNewUIInGameShop::Render() {
   IKitDrawLayer& layer = KitDraw();
   layer.EnableAlphaTest(true);
   layer.SetColor(1, 1, 1, 1);
-  RenderClassic();
+  // The HTML face draws the whole window when it is in use.
+  IInGameShopPanel* panel = GetInGameShopPanel();
+  if (panel == nullptr || !panel->Render(*this)) RenderClassic();
   layer.DisableAlphaBlend();
   return true;
 }

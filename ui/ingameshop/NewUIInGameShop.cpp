@@ -56,6 +56,7 @@ constexpr ShopSharedPicture kShopSharedPictures[] = {
 };
 
 CNewUIInGameShop* g_inGameShop = nullptr;
+IInGameShopPanel* g_inGameShopPanel = nullptr;
 
 void PlayShopSound() { audio::PlaySoundEffect(kShopWindowSound); }
 
@@ -65,6 +66,8 @@ int ShopWindowY(float y) { return static_cast<int>(client::graphics::ScaleToWind
 }  // namespace
 
 CNewUIInGameShop* GetInGameShop() { return g_inGameShop; }
+void SetInGameShopPanel(IInGameShopPanel* panel) { g_inGameShopPanel = panel; }
+IInGameShopPanel* GetInGameShopPanel() { return g_inGameShopPanel; }
 
 CNewUIInGameShop::~CNewUIInGameShop() {
   if (g_inGameShop == this) g_inGameShop = nullptr;
@@ -149,6 +152,8 @@ bool CNewUIInGameShop::UpdateKeyEvent() {
 
 bool CNewUIInGameShop::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  // The HTML face takes every frame's mouse, so nothing falls through the shop.
+  if (g_inGameShopPanel != nullptr && g_inGameShopPanel->UpdateMouse(*this)) return false;
   if (UpdateClassicMouseEvent()) return false;
   if (CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInGameShopWidth, kInGameShopHeight)) {
     if (client::RightButtonPressed != 0) {

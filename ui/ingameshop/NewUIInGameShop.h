@@ -17,6 +17,20 @@
 namespace qx::ui {
 
 class CNewUIObjManager;
+class CNewUIInGameShop;
+
+// The shop's HTML face: offered every frame the window draws, and the
+// window's mouse while it shows. Each call answers false when the face is
+// not in use, and the classic look then draws and takes the mouse.
+class IInGameShopPanel {
+ public:
+  virtual ~IInGameShopPanel() = default;
+  virtual bool Render(CNewUIInGameShop& shop) = 0;
+  virtual bool UpdateMouse(CNewUIInGameShop& shop) = 0;
+};
+// Null puts the classic look alone back.
+void SetInGameShopPanel(IInGameShopPanel* panel);
+IInGameShopPanel* GetInGameShopPanel();
 
 inline constexpr unsigned kInGameShopWindowId = 65;
 inline constexpr int kInGameShopWidth = 640;
@@ -55,6 +69,20 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   // The selected package's price options, rebuilt when the package changed.
   const std::vector<ShopOptionRow>& OptionRows();
   const ShopCatalogueView& Catalogue() const { return catalogue_; }
+  // The card page the HTML face shows (it clamps it to its pages).
+  void SetCardPosition(int position) { cardPosition_ = position; }
+  // The item the preview shows: the selected storage line's, or the
+  // selected option's; -1 without one.
+  int GetPreviewItemType();
+  // The zone the storage view was opened from (-1 before any).
+  int ZoneBeforeVault() const { return zoneBeforeVault_; }
+  // One event of the HTML face, with its parameter.
+  void OnCashShopEvent(const std::string& name, int p);
+  // The banner the announced banner set brought: its picture is loaded into
+  // the banner slot and its link kept; a null path only drops the old one.
+  void SetBanner(const char* imagePath, const char* linkText);
+  bool BannerLoaded() const { return bannerLoaded_; }
+  const std::string& BannerLink() const { return bannerLink_; }
   // The server's package list of the current sub-category arrived.
   void RefreshPackageView() { catalogue_.RefreshServerPackages(); }
 
@@ -124,6 +152,9 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   bool storagePageRequested_ = false;
   std::vector<IGS_StorageItem> storage_;
   int storageSelected_ = 0;
+  int zoneBeforeVault_ = -1;
+  bool bannerLoaded_ = false;
+  std::string bannerLink_;
   bool imagesLoaded_ = false;
 };
 
