@@ -73,7 +73,8 @@ void AddZonesAndCoins(Data& data, const CNewUIInGameShop& shop, bool vault) {
   }
   const auto& balances = qx::network::CInGameShopSystem::Instance().Balances();
   static constexpr const char* kCoinClasses[] = {"vcoin", "vadera", "ruduv"};
-  static constexpr int kCoinBalances[] = {1, 2, 4};
+  // The second, third and fifth balance the server sent, as the classic bar shows them.
+  static constexpr int kCoinBalances[] = {3, 4, 2};
   static constexpr int kCoinTexts[] = {2883, 3145, 2884};
   Data& coins = data["Coins"];
   coins.MakeArray();
