@@ -75,6 +75,8 @@ bool CashShopPanel::Render(qx::ui::CNewUIInGameShop& shop) {
     }
     open_ = true;
     fingerprint_ = std::move(fingerprint);
+    ClientLogWrite("[CASHRML] CashShop panel opened: %zu zones, %zu cards\r\n", model.Find("Zones")->array.size(),
+                   model.Find("Cards")->array.size());
   } else if (fingerprint != fingerprint_) {
     calls.UpdateModel(kCashShopModel, model);
     fingerprint_ = std::move(fingerprint);

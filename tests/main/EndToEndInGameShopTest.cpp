@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -182,6 +183,45 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
     ASSERT_GT(Count(next), 0u) << Log();
   }
   EXPECT_TRUE(WaitForServerLog("in-game shop use request: storage line 1, answer 0")) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// With [RMLUI] CashShop=1 the same opening shows the HTML face: its close
+// element sends the close request, and X opens the shop again.
+TEST_F(EndToEndInGameShop, TheHtmlFaceShowsTheShopAndItsCloseReachesTheServer) {
+  ASSERT_NE(shopPort_, 0);
+  const auto portOnly = prepareFolder_;
+  prepareFolder_ = [portOnly](qx::test::TempGameFolder& folder) {
+    portOnly(folder);
+    std::string config = folder.ReadText("Data/Custom/config.ini");
+    const size_t at = config.find("CashShop=0");
+    ASSERT_NE(at, std::string::npos) << config;
+    config[at + std::strlen("CashShop=")] = '1';
+    folder.WriteText("Data/Custom/config.ini", config);
+  };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[CASHRML] CashShop panel opened: 2 zones, 1 cards", kStepLimit)) << Log();
+  EXPECT_EQ(Count("[CASHRML] CashShop.rml nao abriu"), 0u) << Log();
+  EXPECT_TRUE(WaitForServerLog("in-game shop storage request: page 1 of S")) << ServerLog();
+  // The document's close element (its red box at the top right).
+  const double closeLeft = 0.95, closeTop = 0.02 * 0.894, closeWidth = 0.04, closeHeight = 0.06 * 0.894;
+  const int kCloseRgb[3] = {58, 26, 26};
+  ASSERT_NO_FATAL_FAILURE(
+      CaptureStep("shop-html-1-panel", PanelColourShown(closeLeft, closeTop, closeWidth, closeHeight, kCloseRgb)));
+
+  for (int attempt = 0; attempt < 3 && ServerLogCount("in-game shop close request") == 0; ++attempt) {
+    ClickShare(closeLeft + closeWidth / 2, closeTop + closeHeight / 2);
+    WaitForServerLog("in-game shop close request", kPressAnswerLimit);
+  }
+  ASSERT_EQ(ServerLogCount("in-game shop close request"), 1u) << ServerLog() << "\n" << Log();
+  EXPECT_EQ(Count("[CASHRML] CashShop panel opened"), 1u) << "the document stays open for the next time";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -105,7 +105,7 @@ std::string SampleCashShopDocumentText() {
 std::string SampleCashShopStyleText() {
   return R"rcss(body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; font-size: 13px; color: #e6e6e6; pointer-events: none; }
 div { display: block; }
-#cs { position: absolute; left: 0; top: 0; width: 100%; height: 89.4%; background-color: #0d1220f2; border: 2px #b08a3c; pointer-events: auto; overflow: hidden; }
+#cs { position: absolute; left: 0; top: 0; width: 100%; height: 89.4%; background-color: #0d1220fa; border: 2px #b08a3c; pointer-events: auto; overflow: hidden; }
 #cs_zones { position: absolute; left: 2%; top: 2%; width: 86%; height: 6%; }
 .zone { display: inline-block; width: 17%; height: 100%; margin-right: 1%; text-align: center; background-color: #1f2a3e; color: #c8c8c8; }
 .zone.on { background-color: #5a4420; color: #ffe6a0; }
@@ -119,10 +119,10 @@ div { display: block; }
 #cs_cats { position: absolute; left: 2%; top: 0; width: 60%; height: 7%; }
 .cat { display: inline-block; width: 23%; margin-right: 1%; text-align: center; border: 1px #ffffff12; }
 .count { color: #9a9a9a; }
-#cs_cards { position: absolute; left: 2%; top: 9%; width: 60%; height: 78%; }
-.card { display: inline-block; position: relative; width: 18.6%; height: 48%; margin-right: 1%; margin-bottom: 1%; border: 1px #ffffff17; }
+#cs_cards { position: absolute; left: 2%; top: 9%; width: 60%; height: 78%; display: flex; flex-wrap: wrap; align-content: flex-start; }
+.card { display: block; position: relative; width: 18.6%; height: 48%; margin-right: 1%; margin-bottom: 1%; border: 1px #ffffff17; }
 .band { position: absolute; left: 0; top: 0; width: 100%; height: 3px; }
-.card_item { position: absolute; left: 10%; top: 6%; width: 80%; height: 42%; }
+.card_item { display: block; position: absolute; left: 10%; top: 6%; width: 80%; height: 42%; }
 .hot { display: inline-block; position: absolute; right: 2px; top: 5px; padding: 0 3px; background-color: #c81e1e; color: #ffffff; font-size: 10px; }
 #cs_selname .hot { position: static; }
 .card_name { position: absolute; left: 4%; top: 52%; width: 92%; text-align: center; color: #ffffff; font-size: 12px; }
@@ -145,7 +145,7 @@ div { display: block; }
 #cs_selcat { margin: 6px 8px 0 8px; font-size: 10px; }
 #cs_selname { margin: 2px 8px; color: #ffffff; font-size: 15px; font-weight: bold; }
 #cs_selname.long { font-size: 12px; }
-#cs_selitem { margin: 4px auto; width: 60%; height: 60px; }
+#cs_selitem { display: block; margin: 4px auto; width: 60%; height: 60px; }
 #cs_lines { margin: 2px 8px; }
 .line { color: #a8bcd8; font-size: 12px; }
 .more { color: #9a9a9a; }
@@ -170,7 +170,7 @@ div { display: block; }
 .c2 { position: absolute; left: 70%; }
 #cs_stpages { position: absolute; left: 2%; top: 88%; width: 60%; height: 7%; text-align: center; }
 #cs_stdetail { position: absolute; left: 64%; top: 0; width: 34%; height: 96%; background-color: #141b2c; border: 1px #2c3850; }
-#cs_stitem { margin: 6px auto; width: 60%; height: 60px; }
+#cs_stitem { display: block; margin: 6px auto; width: 60%; height: 60px; }
 #cs_stname { margin: 2px 8px; color: #ffffff; font-weight: bold; }
 #cs_note { margin: 6px 8px; color: #ffd24a; font-size: 11px; }
 )rcss";
