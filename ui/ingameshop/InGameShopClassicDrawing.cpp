@@ -19,6 +19,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/kit/WindowFrame.h"
 #include "world/CharacterPool.h"
 
@@ -89,9 +90,27 @@ bool CNewUIInGameShop::Render() {
   layer.SetColor(1, 1, 1, 1);
   // The HTML face draws the whole window when it is in use.
   IInGameShopPanel* panel = GetInGameShopPanel();
-  if (panel == nullptr || !panel->Render(*this)) RenderClassic();
+  panelDrew_ = panel != nullptr && panel->Render(*this);
+  if (!panelDrew_) RenderClassic();
   layer.DisableAlphaBlend();
   return true;
+}
+
+void CNewUIInGameShop::Render3D() {
+  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  if (!InStorageView()) {
+    const int top = GridTop();
+    const int listed = catalogue_.ListedPackageCount();
+    for (int k = 0; k < 9 && cardPosition_ * 3 + k < listed; ++k) {
+      const network::CShopPackage* package = catalogue_.ListedPackage(cardPosition_ * 3 + k);
+      if (package == nullptr) break;
+      const float cl = x + 17 + 78.0f * static_cast<float>(k % 3);
+      const float ct = y + static_cast<float>(top + 84 * (k / 3));
+      RenderItem3DClipped(cl + 6, ct + 15, 62, 48, ShopColumnNumber(package->ItemType), 0, 0, 0, false);
+    }
+  }
+  const int preview = GetPreviewItemType();
+  if (preview > 0) RenderItem3DClipped(x + 276, y + 110, 150, 112, preview, 0, 0, 0, false);
 }
 
 void CNewUIInGameShop::RenderClassic() {

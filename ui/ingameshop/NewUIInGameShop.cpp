@@ -21,6 +21,7 @@
 #include "ui/ingameshop/MsgBoxIGSStorageDialogs.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/UI3DRenderMng.h"
 
 namespace qx::ui {
 
@@ -55,6 +56,8 @@ constexpr ShopSharedPicture kShopSharedPictures[] = {
     {31475, "Interface\\newui_guild_tab02.tga"},
 };
 
+constexpr float kInGameShopModelDepth = 10.09f;
+
 CNewUIInGameShop* g_inGameShop = nullptr;
 IInGameShopPanel* g_inGameShopPanel = nullptr;
 
@@ -71,14 +74,18 @@ IInGameShopPanel* GetInGameShopPanel() { return g_inGameShopPanel; }
 
 CNewUIInGameShop::~CNewUIInGameShop() {
   if (g_inGameShop == this) g_inGameShop = nullptr;
+  if (renderManager_ != nullptr) renderManager_->Delete3DRenderObj(this);
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   ReleaseImages();
 }
 
-bool CNewUIInGameShop::Create(CNewUIObjManager* manager, int x, int y) {
+bool CNewUIInGameShop::Create(CNewUIObjManager* manager, int x, int y, CNewUI3DRenderMng* renderManager) {
   if (manager == nullptr) return false;
   manager_ = manager;
   manager_->AddUIObj(kInGameShopWindowId, this);
+  renderManager_ = renderManager;
+  // Just above the window, so the dialogs over the shop cover its models.
+  if (renderManager_ != nullptr) renderManager_->Add3DRenderObj(this, kInGameShopModelDepth);
   SetPos(x, y);
   LoadImages();
   Show(false);
@@ -433,7 +440,9 @@ void RegisterInGameShopWindow() {
   SetWindowMaker(kInGameShopWindowId, [](CNewUIObjManager* manager, bool& created) {
     auto shop = std::make_unique<CNewUIInGameShop>();
     const int height = static_cast<int>(client::GetScreenHeight());
-    created = shop->Create(manager, text::CenterOnScreenXInt(kInGameShopWidth), (height - 480) / 2);
+    CNewUISystem* system = CNewUISystem::GetInstance();
+    created = shop->Create(manager, text::CenterOnScreenXInt(kInGameShopWidth), (height - 480) / 2,
+                           system != nullptr ? system->Get3DRenderMng() : nullptr);
     return std::unique_ptr<CNewUIObj>(std::move(shop));
   });
 }

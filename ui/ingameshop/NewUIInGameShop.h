@@ -37,15 +37,18 @@ inline constexpr int kInGameShopWidth = 640;
 inline constexpr int kInGameShopHeight = 429;
 inline constexpr int kShopStorageLinesShown = 9;
 
-class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
+class CNewUI3DRenderMng;
+
+class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INewUI3DRenderObj {
  public:
   CNewUIInGameShop() = default;
   ~CNewUIInGameShop() override;
   CNewUIInGameShop(const CNewUIInGameShop&) = delete;
   CNewUIInGameShop& operator=(const CNewUIInGameShop&) = delete;
 
-  // Registers window 65 hidden at (x, y); false without a manager.
-  bool Create(CNewUIObjManager* manager, int x, int y);
+  // Registers window 65 hidden at (x, y); false without a manager. With a
+  // 3D manager the classic look's cards and preview show their item models.
+  bool Create(CNewUIObjManager* manager, int x, int y, CNewUI3DRenderMng* renderManager = nullptr);
   void SetPos(int x, int y);
   int X() const { return x_; }
   int Y() const { return y_; }
@@ -58,6 +61,10 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   void Rescale(double previousWidth, double previousHeight) override;
   void OpeningProcess() override;
   bool ClosingProcess() override;
+  // The item models of the visible cards and of the preview box, while the
+  // classic look draws the window.
+  void Render3D() override;
+  bool IsVisible3D() override { return IsVisible() && !panelDrew_; }
 
   // ---- Selection ----
   bool InStorageView() const { return zone_ >= catalogue_.ZoneCount(); }
@@ -133,6 +140,8 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   void RenderPackagePopups();
 
   CNewUIObjManager* manager_ = nullptr;
+  CNewUI3DRenderMng* renderManager_ = nullptr;
+  bool panelDrew_ = false;
   int x_ = 0, y_ = 0;
   ShopCatalogueView catalogue_;
   int zone_ = 0;
