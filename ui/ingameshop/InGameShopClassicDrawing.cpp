@@ -9,6 +9,7 @@
 #include "app/InputState.h"
 #include "net/InGameShopSystem.h"
 #include "text/GlobalText.h"
+#include "ui/NewUISystem.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/ingameshop/PackagePopups.h"
 #include "ui/ingameshop/ShopDialogBlocks.h"
@@ -21,7 +22,9 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/kit/WindowFrame.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterPool.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
 
@@ -134,7 +137,7 @@ void CNewUIInGameShop::RenderClassic() {
   RenderImageScaled(31378, x + 591, y + 392, 36, 29, 0, 0, 36, 29);
   RenderDialogText(x + 20, y + 400, "Itens comprados ficam em \"Meu Baú\" até você clicar em Usar.", 400,
                    kShopAlignLeft, ShopGrey(110), kKitFontNormal);
-  if (!InStorageView()) RenderPackagePopups();
+  RenderPackagePopups();
   IKitTextRenderer& out = KitText();
   out.SetTextColor(keptText);
   out.SetBgColor(keptBg);
@@ -373,9 +376,39 @@ void CNewUIInGameShop::RenderShopDetails() {
   if (package->PackageKind == kShopServerListedKind) RenderHotBadge(x + 279, y + 113);
 }
 
+void CNewUIInGameShop::UpdatePreviewItem() {
+  const int type = GetPreviewItemType();
+  int durability = 255;
+  if (!InStorageView()) {
+    const std::vector<ShopOptionRow>& rows = OptionRows();
+    if (selectedOption_ >= 0 && selectedOption_ < static_cast<int>(rows.size())) {
+      const int quantity = rows[static_cast<size_t>(selectedOption_)].Quantity;
+      if (quantity >= 2 && quantity <= 254) durability = quantity;
+    }
+  }
+  if (type == previewItemType_ && durability == previewDurability_) return;
+  previewDurability_ = durability;
+  ReleasePreviewItem();
+  previewItemType_ = type;
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (type > 0 && system != nullptr)
+    previewItem_ = system->GetItemMng()->CreateItemFromFields(type, 0, static_cast<uint8_t>(durability), 0, 0, 0, 0,
+                                                              nullptr);
+}
+
+void CNewUIInGameShop::ReleasePreviewItem() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (previewItem_ != nullptr && system != nullptr) system->GetItemMng()->DeleteItem(previewItem_);
+  previewItem_ = nullptr;
+}
+
 void CNewUIInGameShop::RenderPackagePopups() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  if (const network::CShopPackage* package = catalogue_.ListedPackage(selectedPackage_)) {
+  UpdatePreviewItem();
+  // The previewed item's tooltip, unless a package pop-up explains it.
+  const network::CShopPackage* selected = InStorageView() ? nullptr : catalogue_.ListedPackage(selectedPackage_);
+  bool explained = false;
+  if (const network::CShopPackage* package = selected) {
     ShopPropertyValue first;
     const std::vector<int>& products = package->ProductIds.Ids();
     if (products.size() >= 2) {
@@ -391,8 +424,15 @@ void CNewUIInGameShop::RenderPackagePopups() {
         if (days > 0) period = std::to_string(days) + (days == 1 ? " dia" : " dias");
       }
       RenderProductDescriptionPanel(x + 432, y + 110, 190, *package, period, price, selectedOption_);
+      explained = true;
     }
+    explained = explained || products.size() >= 2;
   }
+  if (!explained && previewItem_ != nullptr) {
+    if (CNewUIItemTooltip* tooltip = GetItemTooltip())
+      tooltip->RenderItemTooltip(x_ + 527, y_ + 110, previewItem_, false, 0, false);
+  }
+  if (InStorageView()) return;
   // The contents of a package card under the mouse, beside the pointer.
   const int listed = catalogue_.ListedPackageCount();
   const int top = GridTop();

@@ -75,6 +75,7 @@ IInGameShopPanel* GetInGameShopPanel() { return g_inGameShopPanel; }
 CNewUIInGameShop::~CNewUIInGameShop() {
   if (g_inGameShop == this) g_inGameShop = nullptr;
   if (renderManager_ != nullptr) renderManager_->Delete3DRenderObj(this);
+  ReleasePreviewItem();
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   ReleaseImages();
 }

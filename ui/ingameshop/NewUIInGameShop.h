@@ -14,6 +14,10 @@
 #include "ui/ingameshop/ShopOptionRows.h"
 #include "ui/kit/NewUIWindow.h"
 
+namespace qx::assets {
+struct ITEM;
+}
+
 namespace qx::ui {
 
 class CNewUIObjManager;
@@ -89,6 +93,9 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   // the banner slot and its link kept; a null path only drops the old one.
   void SetBanner(const char* imagePath, const char* linkText);
   bool BannerLoaded() const { return bannerLoaded_; }
+  // The previewed item's record (null without one) and its type.
+  const assets::ITEM* PreviewItem() const { return previewItem_; }
+  int PreviewItemType() const { return previewItemType_; }
   const std::string& BannerLink() const { return bannerLink_; }
   // The server's package list of the current sub-category arrived.
   void RefreshPackageView() { catalogue_.RefreshServerPackages(); }
@@ -138,6 +145,10 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   void RenderShopDetails();
   void RenderStorageDetails();
   void RenderPackagePopups();
+  // The item record of the previewed item (its tooltip), made anew when the
+  // item or the option's quantity changed.
+  void UpdatePreviewItem();
+  void ReleasePreviewItem();
 
   CNewUIObjManager* manager_ = nullptr;
   CNewUI3DRenderMng* renderManager_ = nullptr;
@@ -162,6 +173,9 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   std::vector<IGS_StorageItem> storage_;
   int storageSelected_ = 0;
   int zoneBeforeVault_ = -1;
+  assets::ITEM* previewItem_ = nullptr;
+  int previewItemType_ = -1;
+  int previewDurability_ = -1;
   bool bannerLoaded_ = false;
   std::string bannerLink_;
   bool imagesLoaded_ = false;

@@ -213,6 +213,32 @@ TEST_F(InGameShopWindowTest, TheStorageTabAsksForItsPagesAndSelectsTheBottomLine
   EXPECT_TRUE(Drew("Nenhum presente recebido."));
 }
 
+// The previewed item's record follows the selection: the sword of the first
+// card, a potion option with its quantity as durability, a storage line.
+TEST_F(InGameShopWindowTest, ThePreviewItemFollowsTheSelection) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  shop_->Render();
+  ASSERT_NE(shop_->PreviewItem(), nullptr);
+  EXPECT_EQ(shop_->PreviewItemType(), 1) << "the sample folder's sword";
+  EXPECT_EQ(shop_->PreviewItem()->Durability, 255);
+  Click(100, 112);  // the "Pacotes" sub-category and its potions
+  shop_->Render();
+  ASSERT_NE(shop_->PreviewItem(), nullptr);
+  EXPECT_EQ(shop_->PreviewItemType(), 7181);
+  EXPECT_EQ(shop_->PreviewItem()->Durability, 10) << "the option's quantity";
+  Click(300, 262);  // its second option
+  shop_->Render();
+  EXPECT_EQ(shop_->PreviewItem()->Durability, 30);
+  Click(560, 90);
+  shop_->Render();
+  EXPECT_EQ(shop_->PreviewItem(), nullptr) << "an empty storage page previews nothing";
+  EXPECT_EQ(shop_->PreviewItemType(), -1);
+  shop_->SetStoragePageInfo(1, 1, 1, 1);
+  shop_->AddStorageItem(SwordLine(4));
+  shop_->Render();
+  EXPECT_EQ(shop_->PreviewItemType(), 1) << "the selected line's item";
+}
+
 TEST_F(InGameShopWindowTest, TheMouseOverTheShopNeverReachesTheWorld) {
   ASSERT_NO_FATAL_FAILURE(Open());
   struct Case {
