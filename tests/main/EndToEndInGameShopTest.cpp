@@ -186,8 +186,9 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-// With [RMLUI] CashShop=1 the same opening shows the HTML face: its close
-// element sends the close request, and X opens the shop again.
+// With [RMLUI] CashShop=1 the same opening shows the HTML face: its "Meu
+// Baú" tab asks for the storage page and its close element sends the close
+// request.
 TEST_F(EndToEndInGameShop, TheHtmlFaceShowsTheShopAndItsCloseReachesTheServer) {
   ASSERT_NE(shopPort_, 0);
   const auto portOnly = prepareFolder_;
@@ -215,6 +216,20 @@ TEST_F(EndToEndInGameShop, TheHtmlFaceShowsTheShopAndItsCloseReachesTheServer) {
   const int kCloseRgb[3] = {58, 26, 26};
   ASSERT_NO_FATAL_FAILURE(
       CaptureStep("shop-html-1-panel", PanelColourShown(closeLeft, closeTop, closeWidth, closeHeight, kCloseRgb)));
+
+  // Its "Meu Baú" tab asks for the storage's first page again.
+  const char kStorageAsked[] = "in-game shop storage request: page 1 of S";
+  const size_t asked = ServerLogCount(kStorageAsked);
+  for (int attempt = 0; attempt < 3 && ServerLogCount(kStorageAsked) == asked; ++attempt) {
+    ClickShare(0.41, 0.035);
+    const auto until = std::chrono::steady_clock::now() + kPressAnswerLimit;
+    while (ServerLogCount(kStorageAsked) == asked && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_GT(ServerLogCount(kStorageAsked), asked) << ServerLog();
+  // The storage view's green "Usar" stands where the sword's details were.
+  const int kUseRgb[3] = {46, 106, 58};
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-html-2-storage", PanelColourShown(0.655, 0.18, 0.31, 0.035, kUseRgb)));
 
   for (int attempt = 0; attempt < 3 && ServerLogCount("in-game shop close request") == 0; ++attempt) {
     ClickShare(closeLeft + closeWidth / 2, closeTop + closeHeight / 2);

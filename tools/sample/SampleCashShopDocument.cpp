@@ -77,7 +77,7 @@ std::string SampleCashShopDocumentText() {
         <span class="c1">{{r.Name}}</span><span class="c2">{{r.Period}}</span></div>
       <div class="empty" data-if="!HasRows">{{StoreEmpty}}</div>
     </div>
-    <div id="cs_stpages">
+    <div id="cs_stpages" data-if="StPages > 1">
       <div class="pg" cs="1" data-event-click="OnStorePage(-1)">&lt;</div>
       <div class="pg">{{StPage}} / {{StPages}}</div>
       <div class="pg" cs="1" data-event-click="OnStorePage(1)">&gt;</div>
@@ -170,6 +170,7 @@ div { display: block; }
 .c2 { position: absolute; left: 70%; }
 #cs_stpages { position: absolute; left: 2%; top: 88%; width: 60%; height: 7%; text-align: center; }
 #cs_stdetail { position: absolute; left: 64%; top: 0; width: 34%; height: 96%; background-color: #141b2c; border: 1px #2c3850; }
+#cs_stdetail .line { margin: 2px 8px; }
 #cs_stitem { display: block; margin: 6px auto; width: 60%; height: 60px; }
 #cs_stname { margin: 2px 8px; color: #ffffff; font-weight: bold; }
 #cs_note { margin: 6px 8px; color: #ffd24a; font-size: 11px; }
