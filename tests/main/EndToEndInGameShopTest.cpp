@@ -92,6 +92,7 @@ TEST_F(EndToEndInGameShop, TheShopKeyFetchesTheAnnouncedCatalogueIntoItsVersionF
   EXPECT_TRUE(folder_.Exists("Data/InGameShopScript/001.0000.000/IBSPackage.txt"));
   ASSERT_TRUE(WaitForLog("[InGameShop] banners 001.0000.000 loaded: 1 banners", kStepLimit)) << Log();
   EXPECT_TRUE(folder_.Exists("Data/InGameShopBanner/001.0000.000/demo-banner.jpg"));
+  EXPECT_TRUE(WaitForLog("demo-banner.jpg kept", kStepLimit)) << "the shop window holds the banner\n" << Log();
   ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
   EXPECT_EQ(ServerLogCount("GET /Global/Payment/ProductTransfer/001.0000.000/IBSCategory.txt"), 1u);
   EXPECT_EQ(ServerLogCount("in-game shop open request"), 1u) << ServerLog();

@@ -2,7 +2,9 @@
 // card, page and option choices, "Comprar" and "Presentear", the storage
 // view's kinds, lines, pages and "Usar", refresh and close. Out-of-range
 // parameters, repeated choices and events of the other view do nothing.
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "assets/BitmapLoading.h"
@@ -26,6 +28,18 @@ constexpr int32_t kShopBannerTexture = 32351;
 
 void PanelClick() { audio::PlaySoundEffect(kShopPanelClickSound); }
 
+// The data files are read below the game folder: a full path that lies in
+// it is taken from there, any other one as it is (and refused by the reader).
+std::string GameFolderPath(const char* path) {
+  const std::filesystem::path full(path);
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  if (!full.is_absolute() || error) return path;
+  const std::filesystem::path inside = full.lexically_relative(here);
+  if (inside.empty() || *inside.begin() == "..") return path;
+  return inside.generic_string();
+}
+
 }  // namespace
 
 int CNewUIInGameShop::GetPreviewItemType() {
@@ -45,8 +59,12 @@ void CNewUIInGameShop::SetBanner(const char* imagePath, const char* linkText) {
     bannerLoaded_ = false;
   }
   if (imagePath == nullptr) return;
-  if (!assets::ConvertImageToOzFormat(imagePath)) return;
-  if (!assets::LoadBitmap(imagePath, kShopBannerTexture, kKitFilterLinear, kKitWrapClampToEdge, true, true)) return;
+  const std::string picture = GameFolderPath(imagePath);
+  if (!assets::ConvertImageToOzFormat(picture) ||
+      !assets::LoadBitmap(picture, kShopBannerTexture, kKitFilterLinear, kKitWrapClampToEdge, true, true)) {
+    ClientLogWrite("[InGameShop] banner %s could not be loaded\r\n", imagePath);
+    return;
+  }
   bannerLoaded_ = true;
   bannerLink_ = linkText != nullptr ? linkText : "";
   ClientLogWrite("[InGameShop] banner %s kept, link %s\r\n", imagePath, bannerLink_.c_str());
