@@ -130,7 +130,7 @@ TEST_F(CashShopPanelTest, TheModelFollowsTheShopAndTheStorageView) {
   EXPECT_EQ(Column(m, "Coins", "Value"), (std::vector<std::string>{"1.000", "500", "0"}));
   EXPECT_FALSE(B(m, "Vault"));
   EXPECT_EQ(Column(m, "Cats", "Name"), (std::vector<std::string>{"Novidades", "Pacotes"}));
-  EXPECT_EQ(Column(m, "Cats", "Count"), (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(Column(m, "Cats", "Count"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(Column(m, "Cats", "Item"), (std::vector<std::string>{"1", "7181"}));
   EXPECT_EQ(Column(m, "Cats", "Bg"), (std::vector<std::string>{"#f2c14e26", "#ffffff06"}));
   EXPECT_EQ(Column(m, "Cards", "Name"), std::vector<std::string>{"Espada do Vale"});
@@ -163,9 +163,10 @@ TEST_F(CashShopPanelTest, TheModelFollowsTheShopAndTheStorageView) {
   EXPECT_EQ(S(m, "OptLabel"), "Opção");
   EXPECT_EQ(Column(m, "Opts", "Label"), (std::vector<std::string>{"10 Pocoes x10", "30 Pocoes x30"}));
   EXPECT_EQ(Column(m, "Opts", "Price"), (std::vector<std::string>{"120", "330"}));
-  EXPECT_EQ(Column(m, "Cards", "From"), std::vector<std::string>{"a partir de"});
-  EXPECT_EQ(Column(m, "Cards", "Sub"), std::vector<std::string>{"2 opções"});
-  EXPECT_EQ(Column(m, "Cards", "Hot"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Column(m, "Cards", "From"), (std::vector<std::string>{"a partir de", ""}));
+  EXPECT_EQ(Column(m, "Cards", "Sub"), (std::vector<std::string>{"2 opções", "2 itens"})) << "the kit of two";
+  EXPECT_EQ(Column(m, "Cards", "Price"), (std::vector<std::string>{"120", "380"}));
+  EXPECT_EQ(Column(m, "Cards", "Hot"), (std::vector<std::string>{"1", "0"}));
   EXPECT_EQ(S(m, "Period"), "");
   EXPECT_FALSE(B(m, "CanGift"));
 

@@ -74,7 +74,7 @@ class EndToEndInGameShop : public qx::test::EndToEndRun {
     ASSERT_EQ(std::sscanf(found.c_str() + found.find(" at "), " at %d,%d size %d,%d", &x, &y, &w, &h), 4) << found;
   }
 
-  static constexpr char kLoaded[] = "[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 3 packages, 4 products";
+  static constexpr char kLoaded[] = "[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 4 packages, 4 products";
 
   uint16_t shopPort_ = 0;
 };

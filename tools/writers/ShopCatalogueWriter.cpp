@@ -71,7 +71,13 @@ std::string DemoShopPackageText() {
   axe.itemType = "1024";
   axe.priceIds = "5031";
   axe.currencyCode = 509;
-  return ShopFileText({WriteShopPackageLine(sword), WriteShopPackageLine(potions), WriteShopPackageLine(axe)});
+  // Two products for less than they cost one by one: the contents pop-up.
+  ShopPackageLine kit{12, 1004, "Kit do Viajante", 380, "A espada e dez pocoes."};
+  kit.productIds = "501|502";
+  kit.itemType = "1";
+  kit.priceIds = "5011";
+  return ShopFileText({WriteShopPackageLine(sword), WriteShopPackageLine(potions), WriteShopPackageLine(axe),
+                       WriteShopPackageLine(kit)});
 }
 
 std::string DemoShopProductText() {
