@@ -2,6 +2,7 @@
 // card, page and option choices, "Comprar" and "Presentear", the storage
 // view's kinds, lines, pages and "Usar", refresh and close. Out-of-range
 // parameters, repeated choices and events of the other view do nothing.
+// Also the previewed item both faces show and the banner the window keeps.
 #include <filesystem>
 #include <string>
 #include <system_error>
