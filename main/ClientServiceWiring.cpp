@@ -207,6 +207,7 @@
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/QuestNpcDialog.h"
+#include "html/CashShopPanel.h"
 #include "html/DailyStreakDocument.h"
 #include "html/GuildWinDocument.h"
 #include "html/CommunityDocument.h"
@@ -488,6 +489,7 @@ void WireClientServices() {
   qxrml::RegisterCommunityDocument();
   // The guild manager draws its "GuildWin" document while that panel is on.
   qxrml::RegisterGuildWinDocument();
+  qxrml::RegisterCashShopPanel();
   qxrml::RegisterPartyListDocument();
   // An NPC's quest list opens the quest NPC dialog when its panel is on.
   qxrml::RegisterQuestNpcDialog();

@@ -1,5 +1,8 @@
 #include "game/camera/CameraHotKeyNeighbours.h"
 
+#include <optional>
+#include <string>
+
 #include "game/MountAndCrow.h"
 
 #include "game/AIController.h"
@@ -11,6 +14,7 @@
 #include "text/GlobalText.h"
 #include "world/CharacterPool.h"
 #include "script/ScriptWindowManager.h"
+#include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
 #include "ui/seasonpass/SeasonPassState.h"
 #include "ui/daily/DailyRewardState.h"
@@ -54,7 +58,13 @@ bool CameraHotKeyNeighbours::InGameShopCanOpen() {
 bool CameraHotKeyNeighbours::InGameShopPrepare() {
   network::CInGameShopSystem& shop = network::CInGameShopSystem::Instance();
   if (shop.IsScriptUpdateNeeded() && !shop.DownloadScript()) return false;
-  if (shop.IsBannerUpdateNeeded()) shop.DownloadBanner();
+  if (shop.IsBannerUpdateNeeded() && shop.DownloadBanner()) {
+    // The window keeps the new banner's picture and link.
+    const std::optional<std::string> picture = shop.GetBannerImagePath();
+    const std::optional<std::string> link = shop.GetBannerLinkUrl();
+    if (ui::CNewUIInGameShop* window = ui::GetInGameShop(); window != nullptr && picture)
+      window->SetBanner(picture->c_str(), link ? link->c_str() : "");
+  }
   return true;
 }
 

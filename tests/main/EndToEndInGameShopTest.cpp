@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -73,7 +74,7 @@ class EndToEndInGameShop : public qx::test::EndToEndRun {
     ASSERT_EQ(std::sscanf(found.c_str() + found.find(" at "), " at %d,%d size %d,%d", &x, &y, &w, &h), 4) << found;
   }
 
-  static constexpr char kLoaded[] = "[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 3 packages, 4 products";
+  static constexpr char kLoaded[] = "[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 4 packages, 4 products";
 
   uint16_t shopPort_ = 0;
 };
@@ -91,6 +92,7 @@ TEST_F(EndToEndInGameShop, TheShopKeyFetchesTheAnnouncedCatalogueIntoItsVersionF
   EXPECT_TRUE(folder_.Exists("Data/InGameShopScript/001.0000.000/IBSPackage.txt"));
   ASSERT_TRUE(WaitForLog("[InGameShop] banners 001.0000.000 loaded: 1 banners", kStepLimit)) << Log();
   EXPECT_TRUE(folder_.Exists("Data/InGameShopBanner/001.0000.000/demo-banner.jpg"));
+  EXPECT_TRUE(WaitForLog("demo-banner.jpg kept", kStepLimit)) << "the shop window holds the banner\n" << Log();
   ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
   EXPECT_EQ(ServerLogCount("GET /Global/Payment/ProductTransfer/001.0000.000/IBSCategory.txt"), 1u);
   EXPECT_EQ(ServerLogCount("in-game shop open request"), 1u) << ServerLog();
@@ -182,6 +184,60 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
     ASSERT_GT(Count(next), 0u) << Log();
   }
   EXPECT_TRUE(WaitForServerLog("in-game shop use request: storage line 1, answer 0")) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// With [RMLUI] CashShop=1 the same opening shows the HTML face: its "Meu
+// Baú" tab asks for the storage page and its close element sends the close
+// request.
+TEST_F(EndToEndInGameShop, TheHtmlFaceShowsTheShopAndItsCloseReachesTheServer) {
+  ASSERT_NE(shopPort_, 0);
+  const auto portOnly = prepareFolder_;
+  prepareFolder_ = [portOnly](qx::test::TempGameFolder& folder) {
+    portOnly(folder);
+    std::string config = folder.ReadText("Data/Custom/config.ini");
+    const size_t at = config.find("CashShop=0");
+    ASSERT_NE(at, std::string::npos) << config;
+    config[at + std::strlen("CashShop=")] = '1';
+    folder.WriteText("Data/Custom/config.ini", config);
+  };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[CASHRML] CashShop panel opened: 2 zones, 1 cards", kStepLimit)) << Log();
+  EXPECT_EQ(Count("[CASHRML] CashShop.rml nao abriu"), 0u) << Log();
+  EXPECT_TRUE(WaitForServerLog("in-game shop storage request: page 1 of S")) << ServerLog();
+  // The document's close element (its red box at the top right).
+  const double closeLeft = 0.95, closeTop = 0.02 * 0.894, closeWidth = 0.04, closeHeight = 0.06 * 0.894;
+  const int kCloseRgb[3] = {58, 26, 26};
+  ASSERT_NO_FATAL_FAILURE(
+      CaptureStep("shop-html-1-panel", PanelColourShown(closeLeft, closeTop, closeWidth, closeHeight, kCloseRgb)));
+
+  // Its "Meu Baú" tab asks for the storage's first page again.
+  const char kStorageAsked[] = "in-game shop storage request: page 1 of S";
+  const size_t asked = ServerLogCount(kStorageAsked);
+  for (int attempt = 0; attempt < 3 && ServerLogCount(kStorageAsked) == asked; ++attempt) {
+    ClickShare(0.41, 0.035);
+    const auto until = std::chrono::steady_clock::now() + kPressAnswerLimit;
+    while (ServerLogCount(kStorageAsked) == asked && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_GT(ServerLogCount(kStorageAsked), asked) << ServerLog();
+  // The storage view's green "Usar" stands where the sword's details were.
+  const int kUseRgb[3] = {46, 106, 58};
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-html-2-storage", PanelColourShown(0.655, 0.18, 0.31, 0.035, kUseRgb)));
+
+  for (int attempt = 0; attempt < 3 && ServerLogCount("in-game shop close request") == 0; ++attempt) {
+    ClickShare(closeLeft + closeWidth / 2, closeTop + closeHeight / 2);
+    WaitForServerLog("in-game shop close request", kPressAnswerLimit);
+  }
+  ASSERT_EQ(ServerLogCount("in-game shop close request"), 1u) << ServerLog() << "\n" << Log();
+  EXPECT_EQ(Count("[CASHRML] CashShop panel opened"), 1u) << "the document stays open for the next time";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -140,7 +140,7 @@ TEST_F(ShopDownloadTest, TheCatalogueIsFetchedIntoItsVersionFolderOnceAndLoaded)
   EXPECT_TRUE(notices.empty());
   EXPECT_TRUE(folder_.Exists("Data/InGameShopScript/001.0000.000/IBSProduct.txt"));
   EXPECT_NE(Log().find("[InGameShop] catalogue 001.0000.000 fetched into"), std::string::npos);
-  EXPECT_NE(Log().find("[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 3 packages, 4 products"),
+  EXPECT_NE(Log().find("[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 4 packages, 4 products"),
             std::string::npos)
       << Log();
   ASSERT_NE(shop.PackageList(), nullptr);

@@ -72,5 +72,16 @@ TEST(DemoInGameShopTest, OpensSellsIntoTheStorageAndListsIt) {
   EXPECT_EQ(shop.Storage().size(), 3u) << "a gift does not join the giver's storage";
 }
 
+TEST(DemoInGameShopTest, AKitOfTwoProductsStoresBoth) {
+  DemoInGameShop shop([](const std::string&) {});
+  const std::vector<Bytes> answer = shop.Answer(BuyBody(1004, 0));
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(answer[1], test::MakeC1Frame(0xD2, {0x03, 0}));
+  ASSERT_EQ(shop.Storage().size(), 2u);
+  EXPECT_EQ(shop.Storage()[0].productId, 501u);
+  EXPECT_EQ(shop.Storage()[1].productId, 502u);
+  EXPECT_EQ(shop.Storage()[1].priceId, 5021u) << "ten potions";
+}
+
 }  // namespace demo_in_game_shop_test
 }  // namespace qx::demo

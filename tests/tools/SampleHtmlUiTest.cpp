@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "html/CashShopPanel.h"
+#include "html/CashShopPanelModel.h"
 #include "html/RmlSettings.h"
 #include "html/RmlSystemInterface.h"
 #include "html/rml/RmlContext.h"
@@ -20,6 +22,7 @@
 #include "scenes/character/CharCreationViewData.h"
 #include "scenes/character/CharSelectData.h"
 #include "scenes/login/ServerSelectModel.h"
+#include "tools/sample/SampleCashShopDocument.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
@@ -28,6 +31,7 @@
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
 #include "ui/hud/MasterSkillTreePanel.h"
+#include "ui/ingameshop/NewUIInGameShop.h"
 
 namespace qx::sample {
 namespace {
@@ -334,6 +338,52 @@ TEST(SampleHtmlUi, TheSettingsDocumentCarriesItsIdsAndSendsItsEvents) {
   context.ProcessMouseButtonUp(0, 0);
   context.Update();
   EXPECT_EQ(events, (std::vector<std::string>{"SetBool [0.0.0] []"})) << "unticked: an empty value";
+}
+
+}  // namespace
+}  // namespace qx::sample
+
+namespace qx::sample {
+namespace {
+
+// The shop's document reads only keys of the model the panel builds, raises
+// every one of its events and no other, and shows catalogue texts only as
+// text (no model value becomes markup); the folder ships it switched off.
+TEST(SampleHtmlUi, TheCashShopDocumentBindsThePanelsModelAndEvents) {
+  const std::string text = SampleCashShopDocumentText();
+  const std::string style = SampleCashShopStyleText();
+  rml::Document document;
+  ASSERT_TRUE(document.LoadFromText(text, "Data/UI/CashShop.rml", [&style](const std::string& path, std::string& out) {
+    if (path.find("CashShop.rcss") == std::string::npos) return false;
+    out = style;
+    return true;
+  }));
+  EXPECT_TRUE(document.AllWarnings().empty()) << document.AllWarnings().front();
+  EXPECT_NE(text.find("data-model=\"CashShopData\""), std::string::npos);
+  EXPECT_EQ(text.find("data-rml"), std::string::npos) << "model texts never become markup";
+
+  ui::CNewUIInGameShop shop;
+  qxrml::CashShopCategoryCache cache;
+  const qxrml::Data model = qxrml::BuildCashShopModel(shop, cache);
+  const std::set<std::string> read = ModelNamesRead(text);
+  EXPECT_GE(read.size(), 40u);
+  for (const std::string& name : read) EXPECT_NE(model.Find(name), nullptr) << "the document reads " << name;
+
+  std::set<std::string> raised;
+  const std::regex event(R"re(data-event-click="([A-Za-z]+)\()re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), event); it != std::sregex_iterator(); ++it)
+    raised.insert((*it)[1].str());
+  const std::vector<std::string>& names = qxrml::CashShopEventNames();
+  EXPECT_EQ(raised, std::set<std::string>(names.begin(), names.end()));
+
+  test::TempGameFolder folder;
+  WriteSampleHtmlUi(folder.Path());
+  client::data::ClearPathCache();
+  qxrml::ForgetPanelSwitches();
+  EXPECT_FALSE(qxrml::IsPanelEnabled("CashShop")) << "the classic shop unless CashShop=1";
+  EXPECT_TRUE(folder.Exists("Data/UI/CashShop.rml"));
+  EXPECT_TRUE(folder.Exists("Data/UI/CashShop.rcss"));
+  qxrml::ForgetPanelSwitches();
 }
 
 }  // namespace

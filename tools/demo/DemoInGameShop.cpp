@@ -20,11 +20,15 @@ struct DemoShopOffer {
   uint32_t productPriceId;
   int price;
   int currency;
+  // A second product of a package of two, stored beside the first.
+  uint32_t secondProductId = 0;
+  uint32_t secondPriceId = 0;
 };
 
 constexpr DemoShopOffer kDemoShopOffers[] = {
     {1001, 0, 501, 5011, 300, 508},    {1001, 5011, 501, 5011, 300, 508}, {1002, 5021, 502, 5021, 120, 508},
     {1002, 5022, 502, 5022, 330, 508}, {1003, 0, 503, 5031, 450, 509},    {1003, 5031, 503, 5031, 450, 509},
+    {1004, 0, 501, 5011, 380, 508, 502, 5021},
 };
 
 uint32_t U32At(const Bytes& body, size_t at) {
@@ -105,6 +109,7 @@ std::vector<Bytes> DemoInGameShop::Buy(const Bytes& body) {
     if (balance >= offer->price) {
       balance -= offer->price;
       storage_.push_back({nextKey_++, offer->productId, offer->productPriceId});
+      if (offer->secondProductId != 0) storage_.push_back({nextKey_++, offer->secondProductId, offer->secondPriceId});
       result = 0;
     } else {
       result = 2;

@@ -16,6 +16,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleCashShopDocument.h"
 #include "tools/sample/SampleCommunityDocument.h"
 #include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
@@ -167,6 +168,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleGuildArt(root);
   WriteSampleCommunityDocument(root);
   WriteSampleDailyStreakDocument(root);
+  WriteSampleCashShopDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -197,7 +199,9 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       // The daily reward's HTML face; 0 keeps the classic window with its atlas.
       .Key("DailyStreak", 0)
       // The options window's HTML look; 1 shows it in place of the panel.
-      .Key("Settings", 0);
+      .Key("Settings", 0)
+      // The cash shop's HTML face; 1 shows it in place of the classic shop.
+      .Key("CashShop", 0);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

@@ -57,7 +57,7 @@ std::string DemoShopCategoryText() {
 std::string DemoShopPackageText() {
   ShopPackageLine sword{11, 1001, "Espada do Vale", 300, "Uma espada leve.#Dura 30 dias."};
   sword.productIds = "501";
-  sword.itemType = "0";
+  sword.itemType = "1";  // the sample folder's sword
   sword.priceIds = "5011";
   sword.giftFlag = 184;
   ShopPackageLine potions{12, 1002, "Pocoes de Vida", 120, "Dez pocoes de vida."};
@@ -71,12 +71,18 @@ std::string DemoShopPackageText() {
   axe.itemType = "1024";
   axe.priceIds = "5031";
   axe.currencyCode = 509;
-  return ShopFileText({WriteShopPackageLine(sword), WriteShopPackageLine(potions), WriteShopPackageLine(axe)});
+  // Two products for less than they cost one by one: the contents pop-up.
+  ShopPackageLine kit{12, 1004, "Kit do Viajante", 380, "A espada e dez pocoes."};
+  kit.productIds = "501|502";
+  kit.itemType = "1";
+  kit.priceIds = "5011";
+  return ShopFileText({WriteShopPackageLine(sword), WriteShopPackageLine(potions), WriteShopPackageLine(axe),
+                       WriteShopPackageLine(kit)});
 }
 
 std::string DemoShopProductText() {
   return ShopFileText({
-      WriteShopProductLine({501, "Espada do Vale", "720", "horas", 300, 5011, "0", 2, 172}),
+      WriteShopProductLine({501, "Espada do Vale", "720", "horas", 300, 5011, "1", 2, 172}),
       WriteShopProductLine({502, "10 Pocoes", "10", "unidades", 120, 5021, "7181", 7, 0}),
       WriteShopProductLine({502, "30 Pocoes", "30", "unidades", 330, 5022, "7181", 7, 0}),
       WriteShopProductLine({503, "Machado do Ferreiro", "604800", "segundos", 450, 5031, "1024", 2, 386}),

@@ -9,6 +9,7 @@
 #include "app/InputState.h"
 #include "net/InGameShopSystem.h"
 #include "text/GlobalText.h"
+#include "ui/NewUISystem.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/ingameshop/PackagePopups.h"
 #include "ui/ingameshop/ShopDialogBlocks.h"
@@ -19,8 +20,11 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/kit/WindowFrame.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterPool.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
 
@@ -87,9 +91,29 @@ bool CNewUIInGameShop::Render() {
   IKitDrawLayer& layer = KitDraw();
   layer.EnableAlphaTest(true);
   layer.SetColor(1, 1, 1, 1);
-  RenderClassic();
+  // The HTML face draws the whole window when it is in use.
+  IInGameShopPanel* panel = GetInGameShopPanel();
+  panelDrew_ = panel != nullptr && panel->Render(*this);
+  if (!panelDrew_) RenderClassic();
   layer.DisableAlphaBlend();
   return true;
+}
+
+void CNewUIInGameShop::Render3D() {
+  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  if (!InStorageView()) {
+    const int top = GridTop();
+    const int listed = catalogue_.ListedPackageCount();
+    for (int k = 0; k < 9 && cardPosition_ * 3 + k < listed; ++k) {
+      const network::CShopPackage* package = catalogue_.ListedPackage(cardPosition_ * 3 + k);
+      if (package == nullptr) break;
+      const float cl = x + 17 + 78.0f * static_cast<float>(k % 3);
+      const float ct = y + static_cast<float>(top + 84 * (k / 3));
+      RenderItem3DClipped(cl + 6, ct + 15, 62, 48, ShopColumnNumber(package->ItemType), 0, 0, 0, false);
+    }
+  }
+  const int preview = GetPreviewItemType();
+  if (preview > 0) RenderItem3DClipped(x + 276, y + 110, 150, 112, preview, 0, 0, 0, false);
 }
 
 void CNewUIInGameShop::RenderClassic() {
@@ -113,7 +137,7 @@ void CNewUIInGameShop::RenderClassic() {
   RenderImageScaled(31378, x + 591, y + 392, 36, 29, 0, 0, 36, 29);
   RenderDialogText(x + 20, y + 400, "Itens comprados ficam em \"Meu Baú\" até você clicar em Usar.", 400,
                    kShopAlignLeft, ShopGrey(110), kKitFontNormal);
-  if (!InStorageView()) RenderPackagePopups();
+  RenderPackagePopups();
   IKitTextRenderer& out = KitText();
   out.SetTextColor(keptText);
   out.SetBgColor(keptBg);
@@ -352,9 +376,39 @@ void CNewUIInGameShop::RenderShopDetails() {
   if (package->PackageKind == kShopServerListedKind) RenderHotBadge(x + 279, y + 113);
 }
 
+void CNewUIInGameShop::UpdatePreviewItem() {
+  const int type = GetPreviewItemType();
+  int durability = 255;
+  if (!InStorageView()) {
+    const std::vector<ShopOptionRow>& rows = OptionRows();
+    if (selectedOption_ >= 0 && selectedOption_ < static_cast<int>(rows.size())) {
+      const int quantity = rows[static_cast<size_t>(selectedOption_)].Quantity;
+      if (quantity >= 2 && quantity <= 254) durability = quantity;
+    }
+  }
+  if (type == previewItemType_ && durability == previewDurability_) return;
+  previewDurability_ = durability;
+  ReleasePreviewItem();
+  previewItemType_ = type;
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (type > 0 && system != nullptr)
+    previewItem_ = system->GetItemMng()->CreateItemFromFields(type, 0, static_cast<uint8_t>(durability), 0, 0, 0, 0,
+                                                              nullptr);
+}
+
+void CNewUIInGameShop::ReleasePreviewItem() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (previewItem_ != nullptr && system != nullptr) system->GetItemMng()->DeleteItem(previewItem_);
+  previewItem_ = nullptr;
+}
+
 void CNewUIInGameShop::RenderPackagePopups() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  if (const network::CShopPackage* package = catalogue_.ListedPackage(selectedPackage_)) {
+  UpdatePreviewItem();
+  // The previewed item's tooltip, unless a package pop-up explains it.
+  const network::CShopPackage* selected = InStorageView() ? nullptr : catalogue_.ListedPackage(selectedPackage_);
+  bool explained = false;
+  if (const network::CShopPackage* package = selected) {
     ShopPropertyValue first;
     const std::vector<int>& products = package->ProductIds.Ids();
     if (products.size() >= 2) {
@@ -370,8 +424,15 @@ void CNewUIInGameShop::RenderPackagePopups() {
         if (days > 0) period = std::to_string(days) + (days == 1 ? " dia" : " dias");
       }
       RenderProductDescriptionPanel(x + 432, y + 110, 190, *package, period, price, selectedOption_);
+      explained = true;
     }
+    explained = explained || products.size() >= 2;
   }
+  if (!explained && previewItem_ != nullptr) {
+    if (CNewUIItemTooltip* tooltip = GetItemTooltip())
+      tooltip->RenderItemTooltip(x_ + 527, y_ + 110, previewItem_, false, 0, false);
+  }
+  if (InStorageView()) return;
   // The contents of a package card under the mouse, beside the pointer.
   const int listed = catalogue_.ListedPackageCount();
   const int top = GridTop();

@@ -21,6 +21,7 @@
 #include "ui/ingameshop/MsgBoxIGSStorageDialogs.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/UI3DRenderMng.h"
 
 namespace qx::ui {
 
@@ -55,7 +56,10 @@ constexpr ShopSharedPicture kShopSharedPictures[] = {
     {31475, "Interface\\newui_guild_tab02.tga"},
 };
 
+constexpr float kInGameShopModelDepth = 10.09f;
+
 CNewUIInGameShop* g_inGameShop = nullptr;
+IInGameShopPanel* g_inGameShopPanel = nullptr;
 
 void PlayShopSound() { audio::PlaySoundEffect(kShopWindowSound); }
 
@@ -65,17 +69,24 @@ int ShopWindowY(float y) { return static_cast<int>(client::graphics::ScaleToWind
 }  // namespace
 
 CNewUIInGameShop* GetInGameShop() { return g_inGameShop; }
+void SetInGameShopPanel(IInGameShopPanel* panel) { g_inGameShopPanel = panel; }
+IInGameShopPanel* GetInGameShopPanel() { return g_inGameShopPanel; }
 
 CNewUIInGameShop::~CNewUIInGameShop() {
   if (g_inGameShop == this) g_inGameShop = nullptr;
+  if (renderManager_ != nullptr) renderManager_->Delete3DRenderObj(this);
+  ReleasePreviewItem();
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   ReleaseImages();
 }
 
-bool CNewUIInGameShop::Create(CNewUIObjManager* manager, int x, int y) {
+bool CNewUIInGameShop::Create(CNewUIObjManager* manager, int x, int y, CNewUI3DRenderMng* renderManager) {
   if (manager == nullptr) return false;
   manager_ = manager;
   manager_->AddUIObj(kInGameShopWindowId, this);
+  renderManager_ = renderManager;
+  // Just above the window, so the dialogs over the shop cover its models.
+  if (renderManager_ != nullptr) renderManager_->Add3DRenderObj(this, kInGameShopModelDepth);
   SetPos(x, y);
   LoadImages();
   Show(false);
@@ -149,6 +160,8 @@ bool CNewUIInGameShop::UpdateKeyEvent() {
 
 bool CNewUIInGameShop::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  // The HTML face takes every frame's mouse, so nothing falls through the shop.
+  if (g_inGameShopPanel != nullptr && g_inGameShopPanel->UpdateMouse(*this)) return false;
   if (UpdateClassicMouseEvent()) return false;
   if (CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInGameShopWidth, kInGameShopHeight)) {
     if (client::RightButtonPressed != 0) {
@@ -428,7 +441,9 @@ void RegisterInGameShopWindow() {
   SetWindowMaker(kInGameShopWindowId, [](CNewUIObjManager* manager, bool& created) {
     auto shop = std::make_unique<CNewUIInGameShop>();
     const int height = static_cast<int>(client::GetScreenHeight());
-    created = shop->Create(manager, text::CenterOnScreenXInt(kInGameShopWidth), (height - 480) / 2);
+    CNewUISystem* system = CNewUISystem::GetInstance();
+    created = shop->Create(manager, text::CenterOnScreenXInt(kInGameShopWidth), (height - 480) / 2,
+                           system != nullptr ? system->Get3DRenderMng() : nullptr);
     return std::unique_ptr<CNewUIObj>(std::move(shop));
   });
 }

@@ -14,24 +14,45 @@
 #include "ui/ingameshop/ShopOptionRows.h"
 #include "ui/kit/NewUIWindow.h"
 
+namespace qx::assets {
+struct ITEM;
+}
+
 namespace qx::ui {
 
 class CNewUIObjManager;
+class CNewUIInGameShop;
+
+// The shop's HTML face: offered every frame the window draws, and the
+// window's mouse while it shows. Each call answers false when the face is
+// not in use, and the classic look then draws and takes the mouse.
+class IInGameShopPanel {
+ public:
+  virtual ~IInGameShopPanel() = default;
+  virtual bool Render(CNewUIInGameShop& shop) = 0;
+  virtual bool UpdateMouse(CNewUIInGameShop& shop) = 0;
+};
+// Null puts the classic look alone back.
+void SetInGameShopPanel(IInGameShopPanel* panel);
+IInGameShopPanel* GetInGameShopPanel();
 
 inline constexpr unsigned kInGameShopWindowId = 65;
 inline constexpr int kInGameShopWidth = 640;
 inline constexpr int kInGameShopHeight = 429;
 inline constexpr int kShopStorageLinesShown = 9;
 
-class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
+class CNewUI3DRenderMng;
+
+class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INewUI3DRenderObj {
  public:
   CNewUIInGameShop() = default;
   ~CNewUIInGameShop() override;
   CNewUIInGameShop(const CNewUIInGameShop&) = delete;
   CNewUIInGameShop& operator=(const CNewUIInGameShop&) = delete;
 
-  // Registers window 65 hidden at (x, y); false without a manager.
-  bool Create(CNewUIObjManager* manager, int x, int y);
+  // Registers window 65 hidden at (x, y); false without a manager. With a
+  // 3D manager the classic look's cards and preview show their item models.
+  bool Create(CNewUIObjManager* manager, int x, int y, CNewUI3DRenderMng* renderManager = nullptr);
   void SetPos(int x, int y);
   int X() const { return x_; }
   int Y() const { return y_; }
@@ -44,6 +65,10 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   void Rescale(double previousWidth, double previousHeight) override;
   void OpeningProcess() override;
   bool ClosingProcess() override;
+  // The item models of the visible cards and of the preview box, while the
+  // classic look draws the window.
+  void Render3D() override;
+  bool IsVisible3D() override { return IsVisible() && !panelDrew_; }
 
   // ---- Selection ----
   bool InStorageView() const { return zone_ >= catalogue_.ZoneCount(); }
@@ -55,6 +80,23 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   // The selected package's price options, rebuilt when the package changed.
   const std::vector<ShopOptionRow>& OptionRows();
   const ShopCatalogueView& Catalogue() const { return catalogue_; }
+  // The card page the HTML face shows (it clamps it to its pages).
+  void SetCardPosition(int position) { cardPosition_ = position; }
+  // The item the preview shows: the selected storage line's, or the
+  // selected option's; -1 without one.
+  int GetPreviewItemType();
+  // The zone the storage view was opened from (-1 before any).
+  int ZoneBeforeVault() const { return zoneBeforeVault_; }
+  // One event of the HTML face, with its parameter.
+  void OnCashShopEvent(const std::string& name, int p);
+  // The banner the announced banner set brought: its picture is loaded into
+  // the banner slot and its link kept; a null path only drops the old one.
+  void SetBanner(const char* imagePath, const char* linkText);
+  bool BannerLoaded() const { return bannerLoaded_; }
+  // The previewed item's record (null without one) and its type.
+  const assets::ITEM* PreviewItem() const { return previewItem_; }
+  int PreviewItemType() const { return previewItemType_; }
+  const std::string& BannerLink() const { return bannerLink_; }
   // The server's package list of the current sub-category arrived.
   void RefreshPackageView() { catalogue_.RefreshServerPackages(); }
 
@@ -103,8 +145,14 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   void RenderShopDetails();
   void RenderStorageDetails();
   void RenderPackagePopups();
+  // The item record of the previewed item (its tooltip), made anew when the
+  // item or the option's quantity changed.
+  void UpdatePreviewItem();
+  void ReleasePreviewItem();
 
   CNewUIObjManager* manager_ = nullptr;
+  CNewUI3DRenderMng* renderManager_ = nullptr;
+  bool panelDrew_ = false;
   int x_ = 0, y_ = 0;
   ShopCatalogueView catalogue_;
   int zone_ = 0;
@@ -124,6 +172,12 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps {
   bool storagePageRequested_ = false;
   std::vector<IGS_StorageItem> storage_;
   int storageSelected_ = 0;
+  int zoneBeforeVault_ = -1;
+  assets::ITEM* previewItem_ = nullptr;
+  int previewItemType_ = -1;
+  int previewDurability_ = -1;
+  bool bannerLoaded_ = false;
+  std::string bannerLink_;
   bool imagesLoaded_ = false;
 };
 

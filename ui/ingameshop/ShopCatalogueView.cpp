@@ -176,6 +176,29 @@ bool ShopCatalogueView::SelectSubCategory(int index) {
   return true;
 }
 
+void ShopCatalogueView::SubCategorySummary(int index, int& packageCount, int& itemType) const {
+  packageCount = 0;
+  itemType = -1;
+  const network::CShopCategoryList* categories = CInGameShopSystem::Instance().CategoryList();
+  const network::CShopPackageList* packages = CInGameShopSystem::Instance().PackageList();
+  const std::vector<int>& children = zone_.ChildIds.Ids();
+  if (categories == nullptr || packages == nullptr || index < 0 || index >= static_cast<int>(children.size())) return;
+  network::CShopCategory sub;
+  if (!categories->GetById(children[static_cast<size_t>(index)], sub)) return;
+  if (zone_.Kind == kShopServerListedKind && sub.Kind == kShopServerListedKind) {
+    // Only the current one's list came from the server.
+    if (!serverListed_ || sub.CategoryId != subCategory_.CategoryId) return;
+    packageCount = static_cast<int>(serverPackages_.size());
+    if (!serverPackages_.empty()) itemType = ShopColumnNumber(serverPackages_.front().ItemType);
+    return;
+  }
+  for (int id : sub.PackageIds.Ids()) {
+    network::CShopPackage package;
+    if (!packages->GetById(id, package)) break;
+    if (packageCount++ == 0) itemType = ShopColumnNumber(package.ItemType);
+  }
+}
+
 void ShopCatalogueView::RefreshServerPackages() {
   serverPackages_.clear();
   const network::CShopPackageList* packages = CInGameShopSystem::Instance().PackageList();

@@ -53,6 +53,11 @@ class ShopCatalogueView {
   void StopWaitingForServerPackages() { waitingForServer_ = false; }
   const network::CShopCategory& CurrentZone() const { return zone_; }
 
+  // The current zone's sub-category: how many packages it lists and the
+  // item of its first one (a server-listed one counts what the server sent).
+  int SubCategoryCount() const { return static_cast<int>(subCategoryNames_.size()); }
+  void SubCategorySummary(int index, int& packageCount, int& itemType) const;
+
   // Takes over the package list the server named (its answers arrived).
   void RefreshServerPackages();
 

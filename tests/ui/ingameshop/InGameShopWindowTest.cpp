@@ -213,6 +213,49 @@ TEST_F(InGameShopWindowTest, TheStorageTabAsksForItsPagesAndSelectsTheBottomLine
   EXPECT_TRUE(Drew("Nenhum presente recebido."));
 }
 
+// The previewed item's record follows the selection: the sword of the first
+// card, a potion option with its quantity as durability, a storage line.
+TEST_F(InGameShopWindowTest, ThePreviewItemFollowsTheSelection) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  shop_->Render();
+  ASSERT_NE(shop_->PreviewItem(), nullptr);
+  EXPECT_EQ(shop_->PreviewItemType(), 1) << "the sample folder's sword";
+  EXPECT_EQ(shop_->PreviewItem()->Durability, 255);
+  Click(100, 112);  // the "Pacotes" sub-category and its potions
+  shop_->Render();
+  ASSERT_NE(shop_->PreviewItem(), nullptr);
+  EXPECT_EQ(shop_->PreviewItemType(), 7181);
+  EXPECT_EQ(shop_->PreviewItem()->Durability, 10) << "the option's quantity";
+  Click(300, 262);  // its second option
+  shop_->Render();
+  EXPECT_EQ(shop_->PreviewItem()->Durability, 30);
+  Click(560, 90);
+  shop_->Render();
+  EXPECT_EQ(shop_->PreviewItem(), nullptr) << "an empty storage page previews nothing";
+  EXPECT_EQ(shop_->PreviewItemType(), -1);
+  shop_->SetStoragePageInfo(1, 1, 1, 1);
+  shop_->AddStorageItem(SwordLine(4));
+  shop_->Render();
+  EXPECT_EQ(shop_->PreviewItemType(), 1) << "the selected line's item";
+}
+
+// The banner of an announced banner set: its picture is loaded and its link
+// kept; a missing picture or a null path keeps none.
+TEST_F(InGameShopWindowTest, TheBannerPictureIsLoadedAndItsLinkKept) {
+  const std::vector<uint8_t> picture = test::DemoShopBannerPicture();
+  folder_.WriteFile("Data/InGameShopBanner/001.0000.000/demo-banner.jpg", picture);
+  const std::string path = folder_.PathOf("Data/InGameShopBanner/001.0000.000/demo-banner.jpg");
+  shop_->SetBanner(path.c_str(), "http://127.0.0.1/promo");
+  EXPECT_TRUE(shop_->BannerLoaded());
+  EXPECT_EQ(shop_->BannerLink(), "http://127.0.0.1/promo");
+  EXPECT_TRUE(folder_.Exists("Data/InGameShopBanner/001.0000.000/demo-banner.OZJ"));
+  shop_->SetBanner(folder_.PathOf("Data/missing.jpg").c_str(), "x");
+  EXPECT_FALSE(shop_->BannerLoaded());
+  shop_->SetBanner(path.c_str(), "http://127.0.0.1/promo");
+  shop_->SetBanner(nullptr, nullptr);
+  EXPECT_FALSE(shop_->BannerLoaded()) << "a null path only drops the old one";
+}
+
 TEST_F(InGameShopWindowTest, TheMouseOverTheShopNeverReachesTheWorld) {
   ASSERT_NO_FATAL_FAILURE(Open());
   struct Case {

@@ -29,7 +29,7 @@ namespace shop_storage_dialogs_test {
 
 constexpr char kBuffTable[] = "Data/Local/Por/BuffEffect.bmd";
 constexpr int kPotionType = 7181;  // group 14, index 13
-constexpr int kSwordType = 0;
+constexpr int kSwordType = 1;  // group 0, index 1: the sample folder's sword
 
 class ShopStorageDialogsTest : public ShopWindowFixture {
  protected:
@@ -110,7 +110,7 @@ TEST_F(ShopStorageDialogsTest, AnItemWithoutAnActiveBuffGoesStraightToTheUseRequ
   ClickBoxButton(confirm->OkButton());
   const std::vector<ChatRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].data, (ChatBytes{0x0B, 7, 0, 0, 0, 107, 0, 0, 0, 0, 0, 'P'})) << "the keys, the item and the letter";
+  EXPECT_EQ(sent[0].data, (ChatBytes{0x0B, 7, 0, 0, 0, 107, 0, 0, 0, 1, 0, 'P'})) << "the keys, the item and the letter";
   EXPECT_EQ(sent[1].data, ChatBytes{0x01}) << "then the refresh";
   EXPECT_EQ(sounds.Ids(), std::vector<int>{25});
   EXPECT_EQ(OpenBoxCount(), 0u);
