@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
+#include "tools/demo/DemoEventNpcs.h"
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
 #include "tools/demo/DemoInGameShop.h"
@@ -120,6 +121,7 @@ class DemoRequestReader {
   void ShowRival(bool on) { world_.ShowRival(on); }
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
+  void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
@@ -195,6 +197,8 @@ class DemoRequestReader {
   DemoVaultKeeper vaultKeeper_;
   // The castle window's answers, the event entries and the duel with Rival.
   DemoCastleDuelRoad castleRoad_;
+  DemoEventNpcs eventNpcs_{log_};
+  bool eventNpcsIn_ = false;
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
   int moveAfterMs_ = 0;
   uint16_t movePort_ = 0;
@@ -278,6 +282,8 @@ class DemoServer {
     bool elder = false;
     // The quest master stands north of the jewel mixer.
     bool questMaster = false;
+    // The lucky-coin NPC, the Gold Bowman and the Reravor gate keeper stand west of the join cell.
+    bool eventNpcs = false;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends
