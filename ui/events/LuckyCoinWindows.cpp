@@ -158,6 +158,13 @@ void CNewUIRegistrationLuckyCoin::SetRegisteredCount(int count) {
   if (count >= 0) count_ = count;
 }
 
+void CNewUIRegistrationLuckyCoin::Register() {
+  IEventNpcWindowServices& services = EventNpcWindowServices();
+  services.ReturnPickedItem();
+  services.SendLuckyCoinRegister();
+  CoinLockGrey(register_);
+}
+
 void CNewUIRegistrationLuckyCoin::EnableRegister() { CoinUnlockWhite(register_); }
 
 bool CNewUIRegistrationLuckyCoin::UpdateMouseEvent() {
@@ -168,9 +175,7 @@ bool CNewUIRegistrationLuckyCoin::UpdateMouseEvent() {
     return false;
   }
   if (register_.UpdateMouseEvent()) {
-    services.ReturnPickedItem();
-    services.SendLuckyCoinRegister();
-    CoinLockGrey(register_);
+    Register();
     return false;
   }
   if (!InsideCoinWindow(x_, y_)) return true;
@@ -276,6 +281,11 @@ bool CNewUIExchangeLuckyCoin::ClosingProcess() {
   return true;
 }
 
+void CNewUIExchangeLuckyCoin::Exchange(int i) {
+  LockExchange(true);
+  EventNpcWindowServices().SendLuckyCoinExchange(10 * (i + 1));
+}
+
 void CNewUIExchangeLuckyCoin::EnableExchange() { LockExchange(false); }
 
 bool CNewUIExchangeLuckyCoin::UpdateMouseEvent() {
@@ -287,8 +297,7 @@ bool CNewUIExchangeLuckyCoin::UpdateMouseEvent() {
   }
   for (int i = 0; i < 3; ++i) {
     if (!ExchangeButton(i).UpdateMouseEvent()) continue;
-    LockExchange(true);
-    services.SendLuckyCoinExchange(10 * (i + 1));
+    Exchange(i);
     break;
   }
   return !InsideCoinWindow(x_, y_);

@@ -55,6 +55,9 @@ class CNewUIRegistrationLuckyCoin final : public CNewUIObj, public INewUIWindowS
 
   // The count answer: a negative count changes nothing.
   void SetRegisteredCount(int count);
+  // The register button's click: the hanging item back, one coin asked to
+  // be registered, the button locked.
+  void Register();
   // The register answer unlocks the register button.
   void EnableRegister();
   int RegisteredCount() const { return count_; }
@@ -92,6 +95,8 @@ class CNewUIExchangeLuckyCoin final : public CNewUIObj, public INewUIWindowSteps
   void OpeningProcess() override;
   bool ClosingProcess() override;
 
+  // Exchange button i's click: all three locked, 10 × (i + 1) coins asked for.
+  void Exchange(int i);
   // The exchange answer unlocks the three exchange buttons.
   void EnableExchange();
   bool ExchangeLocked(int i) const { return exchange_[static_cast<std::size_t>(i)].IsLocked(); }
