@@ -22,13 +22,15 @@ constexpr uint8_t kCoinExchanged = 1;
 
 struct EventNpc {
   uint16_t key;
+  int type;
+  uint8_t x;
   uint8_t y;
-  const char* what;
 };
+// West of the join cell, out of the monsters' wander boxes.
 constexpr EventNpc kEventNpcs[] = {
-    {kDemoLuckyCoinNpcKey, 118, "the lucky-coin NPC"},
-    {kDemoGoldBowmanKey, 120, "the Gold Bowman"},
-    {kDemoReravorGateKey, 122, "the Reravor gate keeper"},
+    {kDemoLuckyCoinNpcKey, test::kSampleLuckyCoinNpc.type, 125, 118},
+    {kDemoGoldBowmanKey, test::kSampleGoldBowman.type, 124, 120},
+    {kDemoReravorGateKey, test::kSampleReravorKeeper.type, 124, 122},
 };
 
 int TalkedTo(const test::Bytes& body) {
@@ -75,8 +77,8 @@ std::vector<test::Bytes> DemoEventNpcs::StandingAround() {
     test::ViewportMonster record;
     record.key = npc.key;
     record.isNew = true;
-    record.type = test::kSampleSmith.type;
-    record.x = record.tx = kDemoEventNpcX;
+    record.type = static_cast<uint16_t>(npc.type);
+    record.x = record.tx = npc.x;
     record.y = record.ty = npc.y;
     record.direction = 3;
     records.push_back(record);

@@ -19,7 +19,6 @@ namespace qx::demo {
 inline constexpr uint16_t kDemoLuckyCoinNpcKey = 1130;
 inline constexpr uint16_t kDemoGoldBowmanKey = 1131;
 inline constexpr uint16_t kDemoReravorGateKey = 1132;
-inline constexpr uint8_t kDemoEventNpcX = 123;
 // The lucky coins registered before the first register request.
 inline constexpr int32_t kDemoLuckyCoins = 3;
 // The Reravor state the gate keeper reports: state 2, detail 4, entry allowed.

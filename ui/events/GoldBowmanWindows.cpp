@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "app/UiFonts.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GameDataTables.h"
+#include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
@@ -259,6 +261,9 @@ void CNewUIGoldBowmanWindow::OpeningProcess() {
   input_->SetState(kInputShown);
   input_->GiveFocus(false);
   input_->SetText("");
+  ClientLogWrite("[EVENT] gold bowman code window opens; send button on screen at %d,%d\r\n",
+                 static_cast<int>(static_cast<float>(x_ + 45 + 54) * client::UiScaleX),
+                 static_cast<int>(static_cast<float>(y_ + 285 + 14) * client::UiScaleY));
 }
 
 bool CNewUIGoldBowmanWindow::ClosingProcess() {
@@ -285,6 +290,7 @@ void CNewUIGoldBowmanWindow::SendCode() {
   char typed[64] = {};
   input_->GetText(typed, static_cast<int>(sizeof typed));
   services.SendGoldBowmanCode(GoldBowmanCode(typed));
+  ClientLogWrite("[EVENT] gold bowman code sent\r\n");
 }
 
 bool CNewUIGoldBowmanWindow::UpdateMouseEvent() {

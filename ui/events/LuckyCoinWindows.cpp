@@ -1,7 +1,9 @@
 #include "ui/events/LuckyCoinWindows.h"
 
+#include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -143,6 +145,10 @@ void CNewUIRegistrationLuckyCoin::OpeningProcess() {
   CoinUnlockWhite(register_);
   services.SendLuckyCoinCount();
   holdsCoin_ = true;
+  // For a person reading the log: where the register button is, in window pixels.
+  ClientLogWrite("[EVENT] lucky coin registration window opens; register button on screen at %d,%d\r\n",
+                 static_cast<int>(static_cast<float>(x_ + 63 + 32) * client::UiScaleX),
+                 static_cast<int>(static_cast<float>(y_ + 209 + 12) * client::UiScaleY));
 }
 
 bool CNewUIRegistrationLuckyCoin::ClosingProcess() {
@@ -155,7 +161,9 @@ bool CNewUIRegistrationLuckyCoin::ClosingProcess() {
 }
 
 void CNewUIRegistrationLuckyCoin::SetRegisteredCount(int count) {
-  if (count >= 0) count_ = count;
+  if (count < 0) return;
+  count_ = count;
+  ClientLogWrite("[EVENT] lucky coins registered: %d\r\n", count);
 }
 
 void CNewUIRegistrationLuckyCoin::Register() {

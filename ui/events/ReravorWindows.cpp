@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/BitmapLoading.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -252,6 +253,7 @@ void CNewUIReravor2ndEnterNpc::SetStateInfo(int state, int detail, int allowed, 
   if (allowed == 1) ReravorUnlockWhite(enter_);
   else ReravorLockGrey(enter_);
   lines_ = MakeReravorLines(state, detail, count, seconds, enter_.IsLocked());
+  ClientLogWrite("[EVENT] reravor gate window: state %d detail %d, %d lines\r\n", state, detail, lines_.further + 1);
   if (!services.IsWindowVisible(kReravorEntryWindowId)) services.ShowWindow(kReravorEntryWindowId);
 }
 
