@@ -26,11 +26,11 @@ struct EventNpc {
   uint8_t x;
   uint8_t y;
 };
-// West of the join cell, out of the monsters' wander boxes.
+// West of the join cell, out of the monsters' wander boxes and apart from NPC 247 on the screen.
 constexpr EventNpc kEventNpcs[] = {
     {kDemoLuckyCoinNpcKey, test::kSampleLuckyCoinNpc.type, 125, 118},
-    {kDemoGoldBowmanKey, test::kSampleGoldBowman.type, 124, 120},
-    {kDemoReravorGateKey, test::kSampleReravorKeeper.type, 124, 122},
+    {kDemoGoldBowmanKey, test::kSampleGoldBowman.type, 123, 118},
+    {kDemoReravorGateKey, test::kSampleReravorKeeper.type, 123, 116},
 };
 
 int TalkedTo(const test::Bytes& body) {

@@ -325,6 +325,10 @@ bool CNewUIGoldBowmanWindow::Render() {
     BowmanText(x_, y_ + top, width, 0, text::GetGlobalText(id), id == 894 ? kBowmanGreen : kBowmanWhite);
   const std::string answer = GoldBowmanAnswerText(EventNpcWindowServices().GoldBowmanMessage());
   if (!answer.empty()) BowmanText(x_, y_ + 330, width, 0, answer, kBowmanAnswer);
+  if (answer != shownAnswer_) {
+    shownAnswer_ = answer;
+    if (!answer.empty()) ClientLogWrite("[EVENT] gold bowman answer shown: %s\r\n", answer.c_str());
+  }
   input_->Render();
   send_.Render();
   close_.Render();

@@ -97,6 +97,7 @@ class CNewUIGoldBowmanWindow final : public CNewUIObj, public INewUIWindowSteps 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
   std::unique_ptr<CUITextInputBox> input_;
+  std::string shownAnswer_;  // the answer last drawn, for the log
   CNewUIButton send_;
   CNewUIButton close_;
 };
