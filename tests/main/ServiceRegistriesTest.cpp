@@ -32,6 +32,7 @@
 #include "net/answers/EventEntryAnswers.h"
 #include "ui/events/CastleMatches.h"
 #include "ui/events/EventEntryWindows.h"
+#include "ui/events/EventNpcWindowServices.h"
 #include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -205,6 +206,8 @@ const Registry kRegistries[] = {
      [] { qx::ui::events::SetCastleMatchServices(nullptr); }},
     {"SetEventEntryWindowServices", qx::ui::events::EventEntryWindowServicesRegistered,
      [] { qx::ui::events::SetEventEntryWindowServices(nullptr); }},
+    {"SetEventNpcWindowServices", qx::ui::events::EventNpcWindowServicesRegistered,
+     [] { qx::ui::events::SetEventNpcWindowServices(nullptr); }},
     {"SetFortressGuardianServices", qx::network::FortressGuardianServicesRegistered,
      [] { qx::network::SetFortressGuardianServices(nullptr); }},
 };
