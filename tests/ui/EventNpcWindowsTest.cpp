@@ -436,6 +436,18 @@ TEST_F(EventNpcWindowsTest, TheGateWindowStaysCentredAndEscapeClosesEveryWindow)
   const int width = static_cast<int>(client::GetScreenWidth()), height = static_cast<int>(client::GetScreenHeight());
   EXPECT_EQ(gate.X(), (width - 230) / 2);
   EXPECT_EQ(gate.Y(), (height - 51 - 267) / 2);
+  // A screen 200 wider and 100 taller than the old one: the same offsets from the centre.
+  gate.SetPos(100, 50);
+  gate.Rescale(width - 200, height - 100);
+  EXPECT_EQ(gate.X(), 200);
+  EXPECT_EQ(gate.Y(), 100);
+  gate.SetStateInfo(2, 0, 1, 3, 0);
+  Sent();
+  ClickAt(gate, 200 + 17 + 20, 100 + 220 + 10);
+  EXPECT_EQ(SentBodies(), (std::vector<std::string>{"209 0"})) << "the refresh button moved with the window";
+  services.now += 5000;
+  ClickAt(gate, 200 + 157 + 20, 100 + 220 + 10);
+  EXPECT_FALSE(System().IsVisible(kReravorEntryWindowId)) << "so did the close button";
   for (unsigned id : {kReravorEntryWindowId, kGoldBowmanWindowId, kGoldBowmanLenaWindowId,
                       kLuckyCoinRegistrationWindowId, kLuckyCoinExchangeWindowId}) {
     SCOPED_TRACE(id);
