@@ -23,8 +23,11 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "platform/ClientLog.h"
+#include "ui/NewUISystem.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/events/DoppelgangerWindows.h"
+#include "ui/events/LuckyCoinWindows.h"
+#include "ui/events/ReravorWindows.h"
 #include "ui/social/LetterReadWindow.h"
 #include "ui/DialogMessageBox.h"
 #include "ui/itemwindows/PortalRecord.h"
@@ -79,6 +82,19 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ShowEventBox(network::EventBox box) override { RaiseHelperEventBox(box); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
+  // The lucky-coin answers reach the registration (60) and exchange (61) windows.
+  void SetLuckyCoinCount(int32_t count) override {
+    if (ui::events::CNewUIRegistrationLuckyCoin* window = ui::events::GetLuckyCoinRegistrationWindow())
+      window->SetRegisteredCount(count);
+  }
+  void EnableLuckyCoinButtons(int window) override {
+    if (window == network::kLuckyCoinRegisterWindow) {
+      if (ui::events::CNewUIRegistrationLuckyCoin* coins = ui::events::GetLuckyCoinRegistrationWindow())
+        coins->EnableRegister();
+    } else if (window == network::kLuckyCoinExchangeWindow) {
+      if (ui::events::CNewUIExchangeLuckyCoin* coins = ui::events::GetLuckyCoinExchangeWindow()) coins->EnableExchange();
+    }
+  }
   // A toggled item's state is its durability byte.
   void SetInventoryDurability(int gridPosition, int value) override {
     if (assets::ITEM* item = InventoryItemAt(gridPosition)) item->Durability = static_cast<uint8_t>(value);
@@ -222,6 +238,22 @@ class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices
     HandResetInfoToProvider(requirements, true);
   }
   void GuildLeft() override { framework::SFDataGuildInfo::Instance().Clear(); }
+  // The Reravor answers reach the gate NPC's window (29) and the third world's panel (40).
+  bool IsWindowVisible(int id) override {
+    ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    return system != nullptr && system->IsVisible(static_cast<unsigned>(id));
+  }
+  void SetReravorEntryInfo(const uint8_t (&bytes)[4], uint32_t value) override {
+    if (ui::events::CNewUIReravor2ndEnterNpc* window = ui::events::GetReravorEntryWindow())
+      window->SetStateInfo(bytes[0], bytes[1], bytes[2], bytes[3], static_cast<int32_t>(value));
+  }
+  void SetReravorEntryResult(int result) override {
+    if (ui::events::CNewUIReravor2ndEnterNpc* window = ui::events::GetReravorEntryWindow())
+      window->ShowEntryResult(result);
+  }
+  void SetReravorTime(uint32_t value) override {
+    if (ui::events::CNewUIReravorInfoWindow* window = ui::events::GetReravorInfoWindow()) window->StartCountdown(value);
+  }
   int MaxInventoryExtensions() override { return std::min<int>(client::GetClientCustomData().FeatureByte(21), 4); }
   void SetInventoryExtensionPrice(uint32_t price) override { price_ = price; }
   // Item-link announcements and announced-item lists.

@@ -22,6 +22,7 @@
 #include "game/chat/ChatCommandServices.h"
 #include "game/Notices.h"
 #include "game/AIController.h"
+#include "game/EventNpcWindowWiring.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
@@ -204,6 +205,7 @@
 #include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
 #include "ui/siege/GuardWindow.h"
+#include "ui/events/EventNpcWindowRegistration.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
 #include "html/QuestNpcDialog.h"
@@ -232,6 +234,7 @@ void WireClientServices() {
   qx::game::RegisterAnswerServices();
   // The quest, pet, helper, event, shop, server-command, feature and JSON answers.
   qx::game::RegisterFeatureAnswerServices();
+  qx::game::RegisterEventNpcWindowServices();
   // The cash shop's catalogue and banners come from the shop file server of
   // config.ini; its failures show in the shop's notice box.
   qx::network::CInGameShopSystem::Instance().SetShopHost(
@@ -499,6 +502,8 @@ void WireClientServices() {
   // entry window reads the server's bracket lists.
   qx::ui::events::RegisterEventWindows();
   qx::ui::events::SetEntryBracketSource(&qx::network::PacketListBrackets());
+  // The event NPCs' windows (29, 40, 58 to 61) replace their stand-ins.
+  qx::ui::events::RegisterEventNpcWindows();
   // The castle lord's window (23) replaces its stand-in.
   qx::ui::RegisterCastleWindow();
   // The siege catapult's window (26) replaces its stand-in.

@@ -86,6 +86,7 @@ void SendRequestLuckyCoinExchange(int coins) {
 }
 
 void SendRequestReravorEnter() { SendBytes(kReravorRequestHead, {kSubReravorEnter}); }
+void SendRequestReravorState() { SendBytes(kReravorRequestHead, {kSubReravorInfo}); }
 
 bool ReravorInfoPoll::Poll(uint32_t nowMs) {
   if (sent_ && nowMs - lastMs_ < static_cast<uint32_t>(kReravorInfoEveryMs)) return false;

@@ -68,6 +68,8 @@ void SendRequestLuckyCoinCount();           // 4 bytes
 // 8 bytes: 10, 20 or 30 coins (32-bit); any other number sends nothing.
 void SendRequestLuckyCoinExchange(int coins);
 void SendRequestReravorEnter();  // 4 bytes
+// 4 bytes: the entry NPC window's state request.
+void SendRequestReravorState();
 // 4 bytes each: the map-entry offers of the gatekeeper's and the werewolf's NPCs.
 void SendRequestEnterGatekeeperMap();
 void SendRequestEnterWerwolfMap();

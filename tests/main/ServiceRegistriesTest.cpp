@@ -33,6 +33,7 @@
 #include "ui/events/CastleMatches.h"
 #include "ui/events/EventEntryWindows.h"
 #include "ui/daily/NewUIDailyReward.h"
+#include "ui/events/EventNpcWindowServices.h"
 #include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -206,6 +207,8 @@ const Registry kRegistries[] = {
      [] { qx::ui::events::SetCastleMatchServices(nullptr); }},
     {"SetEventEntryWindowServices", qx::ui::events::EventEntryWindowServicesRegistered,
      [] { qx::ui::events::SetEventEntryWindowServices(nullptr); }},
+    {"SetEventNpcWindowServices", qx::ui::events::EventNpcWindowServicesRegistered,
+     [] { qx::ui::events::SetEventNpcWindowServices(nullptr); }},
     {"SetFortressGuardianServices", qx::network::FortressGuardianServicesRegistered,
      [] { qx::network::SetFortressGuardianServices(nullptr); }},
 };

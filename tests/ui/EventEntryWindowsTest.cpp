@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/events/EventEntryWindows.h"
@@ -201,6 +202,42 @@ TEST_F(EventEntryWindowsTest, AClickOnTheHerosLevelEntersAndEscapeCloses) {
   UpdateKeyStates();
   EXPECT_FALSE(window.UpdateKeyEvent());
   EXPECT_EQ(services.log, (std::vector<std::string>{"hide 20", "sound 25"}));
+}
+
+TEST_F(EventEntryWindowsTest, TheSquareWindowKeepsItsGapToTheRightEdgeAndTakesClicksOnItsFrame) {
+  CNewUIDevilSquareEnter square;
+  const int width = static_cast<int>(client::GetScreenWidth());
+  struct Case {
+    int oldWidth;
+    int x;
+  };
+  for (const Case& c : {Case{width, width - 190}, Case{width - 200, width - 190}, Case{width - 100, width - 290}}) {
+    SCOPED_TRACE(c.oldWidth);
+    // Placed 190 from the right edge of a screen of the old width.
+    square.SetPos(c.oldWidth - 190 - (c.x == width - 290 ? 100 : 0), 0);
+    square.Rescale(c.oldWidth, 480);
+    EXPECT_EQ(square.X(), c.x);
+    EXPECT_EQ(square.Y(), 0);
+    // The close button moved with the window.
+    services.log.clear();
+    MoveMouse(static_cast<float>(c.x + 13 + 18), 392 + 14);
+    square.UpdateMouseEvent();
+    LeftFrame(true);
+    square.UpdateMouseEvent();
+    LeftFrame(false);
+    EXPECT_FALSE(square.UpdateMouseEvent());
+    EXPECT_EQ(services.log, (std::vector<std::string>{"hide 19"}));
+    LeftFrame(false);
+  }
+  services.log.clear();
+  MoveMouse(static_cast<float>(square.X() + 100), 100);  // the frame, no button
+  LeftFrame(true);
+  EXPECT_FALSE(square.UpdateMouseEvent()) << "a click inside is taken";
+  LeftFrame(false);
+  EXPECT_TRUE(services.log.empty());
+  MoveMouse(static_cast<float>(square.X() - 5), 100);
+  EXPECT_TRUE(square.UpdateMouseEvent());
+  EXPECT_EQ(square.GetLayerDepth(), 4.0f);
 }
 
 }  // namespace event_entry_windows_test

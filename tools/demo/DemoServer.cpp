@@ -550,6 +550,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   const std::string valley = where.world == kJoinWorld ? "Vale das Brumas" : "Vale das Folhas";
   answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao " + valley + ", " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
+  if (eventNpcsIn_)
+    for (Bytes& frame : DemoEventNpcs::StandingAround()) answers.push_back(std::move(frame));
   // The first monster is the valley's boss: its damage board brings up the boss bar.
   answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
                                              {{heroName_, kMonsterLife - kBossShownLife}}));
@@ -597,6 +599,7 @@ std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
 
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   const uint8_t head = body[0];
+  if (world_.Entered() && eventNpcsIn_ && DemoEventNpcs::Takes(body)) return eventNpcs_.Answer(body);
   if (DemoCastleDuelRoad::Takes(body)) {
     if (world_.Entered()) return castleRoad_.Answer(body, kHeroKey, heroName_, nowMs_);
     log_("a castle, event or duel request before the world entry: ignored");
@@ -1163,6 +1166,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->ShowRival(options_.rival);
       connection.reader->ShowQuestElder(options_.elder);
       connection.reader->ShowQuestMaster(options_.questMaster);
+      connection.reader->ShowEventNpcs(options_.eventNpcs);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
+#include "tools/demo/DemoEventNpcs.h"
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
@@ -124,6 +125,7 @@ class DemoRequestReader {
   void ShowRival(bool on) { world_.ShowRival(on); }
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
+  void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
@@ -201,6 +203,8 @@ class DemoRequestReader {
   DemoCastleDuelRoad castleRoad_;
   // The siege battle the hero finds in the siege world.
   DemoSiegeBattle siegeBattle_;
+  DemoEventNpcs eventNpcs_{log_};
+  bool eventNpcsIn_ = false;
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
   int moveAfterMs_ = 0;
   uint16_t movePort_ = 0;
@@ -288,6 +292,8 @@ class DemoServer {
     bool elder = false;
     // The quest master stands north of the jewel mixer.
     bool questMaster = false;
+    // The lucky-coin NPC, the Gold Bowman and the Reravor gate keeper stand west of the join cell.
+    bool eventNpcs = false;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends

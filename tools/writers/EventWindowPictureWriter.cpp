@@ -42,6 +42,15 @@ void WriteEventWindowPictures(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/newui_Figure_blood.OZT",
                  WrapImage(EncodeTga(cw, ch, 4, clock, true), kOztPrefix));
 
+  // 99 x 78: the third Reravor world's panel, dark violet in a gold frame
+  // with a darker band under the countdown (drawn from row 55).
+  constexpr int rw = 99, rh = 78;
+  std::vector<uint8_t> panel(static_cast<size_t>(rw) * rh * 4);
+  FillFigureRect(panel, rw, 0, 0, rw, rh, 150, 115, 50, 255);
+  FillFigureRect(panel, rw, 3, 3, rw - 6, rh - 6, 34, 20, 52, 235);
+  FillFigureRect(panel, rw, 8, 53, rw - 16, 18, 16, 10, 26, 255);
+  WriteFileUnder(root, "Data/Interface/newui_Figure_didize.OZT", WrapImage(EncodeTga(rw, rh, 4, panel, true), kOztPrefix));
+
   // 227 x 87: the doppelganger bar's panel, dark blue in a gold frame with
   // the bar's dark track at row 78.
   constexpr int dw = 227, dh = 87;

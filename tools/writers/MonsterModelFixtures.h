@@ -45,9 +45,16 @@ inline constexpr SampleNpc kSampleCraftsman = {244, "Artes\xC3\xA3o", "Data/Npc/
 inline constexpr SampleNpc kSampleQuestElder = {245, "Anci\xC3\xA3o", "Data/Npc/SnowWizard01.bmd"};
 // The quest master whose talk lists his quests of the quest book (tools/demo/DemoQuestBook).
 inline constexpr SampleNpc kSampleQuestMaster = {246, "Mestre de miss\xC3\xB5" "es", "Data/Npc/SnowSmith01.bmd"};
-inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper, kSampleMixer,      kSampleLuckyTrader,
-                                            kSampleJewelMixer, kSampleRerollNpc,   kSampleQuestGiver, kSampleCraftsman,
-                                            kSampleQuestElder, kSampleQuestMaster};
+// The demo server's event NPCs (tools/demo/DemoEventNpcs): the lucky-coin
+// NPC, the Reravor gate keeper and the Gold Bowman, whose type the client
+// draws with the player's model (no model file of its own).
+inline constexpr SampleNpc kSampleLuckyCoinNpc = {237, "Delgardo", "Data/Npc/DevilNpc01.bmd"};
+inline constexpr SampleNpc kSampleReravorKeeper = {254, "Guardi\xC3\xA3o do port\xC3\xA3o", "Data/Npc/Wizard01.bmd"};
+inline constexpr SampleNpc kSampleGoldBowman = {236, "Arqueiro Dourado", ""};
+inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper,  kSampleMixer,       kSampleLuckyTrader,
+                                            kSampleJewelMixer, kSampleRerollNpc,    kSampleQuestGiver,  kSampleCraftsman,
+                                            kSampleQuestElder, kSampleQuestMaster,  kSampleLuckyCoinNpc, kSampleReravorKeeper,
+                                            kSampleGoldBowman};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square

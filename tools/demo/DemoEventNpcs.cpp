@@ -1,0 +1,145 @@
+#include "tools/demo/DemoEventNpcs.h"
+
+#include <utility>
+
+#include "net/requests/EventEntryRequests.h"
+#include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/writers/ViewportFrameWriter.h"
+#include "tools/writers/MonsterModelFixtures.h"
+
+namespace qx::demo {
+
+namespace {
+
+constexpr uint8_t kEventNpcTalkHead = 0x30;
+constexpr uint8_t kLuckyCoinMenu = 32;
+constexpr uint8_t kGoldBowmanOpenHead = 0x94;
+constexpr uint8_t kGoldBowmanCodeKind = 2;
+constexpr uint8_t kCodeRegistered = 0;
+constexpr size_t kCodeMessageBytes = 64;
+constexpr uint8_t kCoinRegistered = 1;
+constexpr uint8_t kCoinExchanged = 1;
+
+struct EventNpc {
+  uint16_t key;
+  int type;
+  uint8_t x;
+  uint8_t y;
+};
+// West of the join cell, out of the monsters' wander boxes and apart from NPC 247 on the screen.
+constexpr EventNpc kEventNpcs[] = {
+    {kDemoLuckyCoinNpcKey, test::kSampleLuckyCoinNpc.type, 125, 118},
+    {kDemoGoldBowmanKey, test::kSampleGoldBowman.type, 123, 118},
+    {kDemoReravorGateKey, test::kSampleReravorKeeper.type, 123, 116},
+};
+
+int TalkedTo(const test::Bytes& body) {
+  if (body.size() != 3 || body[0] != kEventNpcTalkHead) return -1;
+  const int key = body[1] << 8 | body[2];
+  for (const EventNpc& npc : kEventNpcs)
+    if (npc.key == key) return key;
+  return -1;
+}
+
+void AddEventLE32(test::Bytes& data, uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) data.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+test::Bytes EventSystemAnswer(uint8_t sub, std::initializer_list<uint8_t> head, int32_t value) {
+  test::Bytes data{sub};
+  data.insert(data.end(), head.begin(), head.end());
+  while (data.size() < 5) data.push_back(0);
+  AddEventLE32(data, static_cast<uint32_t>(value));
+  return test::MakeC1Frame(network::kEventSystemRequestHead, data);
+}
+
+}  // namespace
+
+DemoEventNpcs::DemoEventNpcs(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+
+bool DemoEventNpcs::Takes(const test::Bytes& body) {
+  if (body.empty()) return false;
+  if (TalkedTo(body) != -1) return true;
+  switch (body[0]) {
+    case network::kEventSystemRequestHead:
+      return body.size() >= 2 && (body[1] == network::kSubLuckyCoinCount ||
+                                  body[1] == network::kSubLuckyCoinRegister || body[1] == network::kSubLuckyCoinExchange);
+    case network::kSerialRegisterRequestHead:
+    case network::kGoldBowmanCloseRequestHead: return true;
+    case network::kReravorRequestHead: return body.size() >= 2 && body[1] <= network::kSubReravorEnter;
+    default: return false;
+  }
+}
+
+std::vector<test::Bytes> DemoEventNpcs::StandingAround() {
+  std::vector<test::ViewportMonster> records;
+  for (const EventNpc& npc : kEventNpcs) {
+    test::ViewportMonster record;
+    record.key = npc.key;
+    record.isNew = true;
+    record.type = static_cast<uint16_t>(npc.type);
+    record.x = record.tx = npc.x;
+    record.y = record.ty = npc.y;
+    record.direction = 3;
+    records.push_back(record);
+  }
+  return {test::MakeMonsterViewport(records)};
+}
+
+std::vector<test::Bytes> DemoEventNpcs::Answer(const test::Bytes& body) {
+  const int talk = TalkedTo(body);
+  if (talk == kDemoLuckyCoinNpcKey) {
+    log_("talk to the lucky-coin NPC: its menu opens");
+    return {test::MakeTalkNpcAnswer(kLuckyCoinMenu)};
+  }
+  if (talk == kDemoGoldBowmanKey) {
+    log_("talk to the Gold Bowman: the code window opens");
+    test::Bytes data{kGoldBowmanCodeKind};
+    AddEventLE32(data, 0);
+    for (int i = 0; i < 6; ++i) data.push_back(0xFF);
+    return {test::MakeC1Frame(kGoldBowmanOpenHead, data)};
+  }
+  if (talk == kDemoReravorGateKey || (body[0] == network::kReravorRequestHead && body[1] == network::kSubReravorInfo)) {
+    ++stateAnswers_;
+    log_("reravor state " + std::to_string(stateAnswers_) + " sent");
+    test::Bytes data{network::kSubReravorInfo, kDemoReravorState, kDemoReravorDetail, 1,
+                     static_cast<uint8_t>(stateAnswers_ % 10)};
+    AddEventLE32(data, 3600);
+    return {test::MakeC1Frame(network::kReravorRequestHead, data)};
+  }
+  switch (body[0]) {
+    case network::kEventSystemRequestHead:
+      if (body[1] == network::kSubLuckyCoinCount) {
+        log_("lucky coins registered: " + std::to_string(coins_));
+        test::Bytes data{network::kSubLuckyCoinCount};
+        AddEventLE32(data, static_cast<uint32_t>(coins_));
+        return {test::MakeC1Frame(network::kEventSystemRequestHead, data)};
+      }
+      if (body[1] == network::kSubLuckyCoinRegister) {
+        ++coins_;
+        log_("lucky coin registered: " + std::to_string(coins_));
+        return {EventSystemAnswer(network::kSubLuckyCoinRegister, {kCoinRegistered}, coins_)};
+      }
+      log_("lucky coins exchanged");
+      return {EventSystemAnswer(network::kSubLuckyCoinExchange, {kCoinExchanged}, 0)};
+    case network::kSerialRegisterRequestHead: {
+      std::string code;
+      for (size_t i = 1; i < body.size(); ++i)
+        if (body[i] != 0) code.push_back(static_cast<char>(body[i]));
+      log_("gold bowman code " + code + " registered");
+      test::Bytes data{kCodeRegistered};
+      const std::string message = "Codigo " + code + " registrado";
+      for (size_t i = 0; i < kCodeMessageBytes; ++i)
+        data.push_back(i < message.size() ? static_cast<uint8_t>(message[i]) : 0);
+      return {test::MakeC1Frame(network::kSerialRegisterRequestHead, data)};
+    }
+    case network::kGoldBowmanCloseRequestHead:
+      log_("gold bowman window closed");
+      return {};
+    default:
+      log_("reravor entry asked: refused, the hero cannot fly");
+      return {test::MakeC1Frame(network::kReravorRequestHead, {network::kSubReravorEnter, 2})};
+  }
+}
+
+}  // namespace qx::demo
