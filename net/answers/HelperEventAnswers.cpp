@@ -212,7 +212,8 @@ int ReceiveEventHead(const uint8_t* packet, int size, bool) {
   switch (sub) {
     case 0x00: if (reader.Has(4, 1)) ReceiveTempleEntry(reader.U8(4)); break;
     case 0x01:
-      if (!reader.Has(4, 14)) break;
+      // Ten bytes up to the member count; a match without members sends no entry.
+      if (!reader.Has(4, 10)) break;
       services.ShowTempleTeamState(packet, size);
       services.SetTempleState(packet, size);
       break;
