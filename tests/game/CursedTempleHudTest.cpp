@@ -22,6 +22,7 @@
 #include "net/answers/HelperEventAnswers.h"
 #include "platform/ClientLog.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterTestSupport.h"
@@ -288,6 +289,7 @@ TEST_F(CursedTempleHudTest, TheSkillsNeedTheirPointsCarrierAndTarget) {
 
 TEST_F(CursedTempleHudTest, TheSkillResultsGiveTheirBuffsAndEffects) {
   test::ScopedModel model{world::MODEL_PLAYER, 300, 24};
+  test::RecordingEffectSpawner spawns;
   world::CHARACTER& caster = *world::GetCharacter(2);
   world::CHARACTER& target = *world::GetCharacter(3);
   for (world::CHARACTER* c : {&caster, &target}) {
@@ -300,13 +302,21 @@ TEST_F(CursedTempleHudTest, TheSkillResultsGiveTheirBuffsAndEffects) {
   Event(0x02, {1, 0, 210, 0, 0x01, 0x02, 0x02, 0x02});
   EXPECT_TRUE(target.Object.Buffs.HasBuff(34));
   EXPECT_EQ(caster.Object.CurrentAction, 139) << "a caster other than the hero plays the skill action";
+  EXPECT_EQ(spawns.Owners(test::SpawnRecord::kEffect, 536), std::vector<world::OBJECT*>{&target.Object});
+  EXPECT_EQ(spawns.Count(test::SpawnRecord::kEffect, 511), 1);
+  EXPECT_EQ(spawns.Count(test::SpawnRecord::kEffect, 32279), 1);
   Event(0x02, {1, 0, 211, 0, 0x01, 0x02, 0x02, 0x02});
   EXPECT_TRUE(target.Object.Buffs.HasBuff(65));
   EXPECT_EQ(caster.Skill, 211);
+  EXPECT_EQ(spawns.Count(test::SpawnRecord::kEffect, 32279), 2) << "211's own light on the target";
   Event(0x07, {0, 211, 0x02, 0x02});
   EXPECT_FALSE(target.Object.Buffs.HasBuff(65)) << "the skill's end takes its buff";
   Event(0x02, {1, 0, 213, 0, 0x01, 0x02, 0x02, 0x02});
   EXPECT_EQ(target.Object.CurrentAction, 230);
+  EXPECT_EQ(spawns.Count(test::SpawnRecord::kEffect, 506), 7) << "three and four sparks at the caster's two bones";
+  EXPECT_EQ(spawns.Count(test::SpawnRecord::kParticle, 32260), 2);
+  EXPECT_EQ(spawns.Count(test::SpawnRecord::kParticle, 31761), 1) << "the target's side";
+  EXPECT_EQ(spawns.Owners(test::SpawnRecord::kEffect, 411).size(), 2u) << "both sides";
   EXPECT_FALSE(ui::events::PlayEventSkillEffect(nullptr, 210, false));
   EXPECT_FALSE(ui::events::PlayEventSkillEffect(&target, 212, false)) << "skill 212 has no visual";
 }
