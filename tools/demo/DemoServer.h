@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
+#include "tools/demo/DemoEventGatekeeper.h"
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
 #include "tools/demo/DemoInGameShop.h"
@@ -195,6 +196,8 @@ class DemoRequestReader {
   DemoVaultKeeper vaultKeeper_;
   // The castle window's answers, the event entries and the duel with Rival.
   DemoCastleDuelRoad castleRoad_;
+  // The event gatekeeper beside the smith and the blood castle it lets the hero into.
+  DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
   int moveAfterMs_ = 0;
   uint16_t movePort_ = 0;
