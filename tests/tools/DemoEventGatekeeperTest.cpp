@@ -44,11 +44,13 @@ TEST_F(DemoEventGatekeeperTest, TheEntryMovesTheHeroIntoTheCastleWhoseClockRunsT
   const std::vector<test::Bytes> answers = keeper_.Answer(entry, 1000);
   ASSERT_GE(answers.size(), 3u);
   EXPECT_EQ(answers.front(), test::MakeEventEntryResult(0x9A, 0));
-  EXPECT_EQ(answers.back(), test::MakeMatchStateFrame(0, {kDemoCastleSeconds, 0, 40}));
+  EXPECT_EQ(answers.back(), test::MakeMatchStateFrame(0, {kDemoCastleSeconds, 40, 0}));
   EXPECT_EQ(world_.HeroWorld(), test::kSampleBloodCastleWorld);
   EXPECT_TRUE(keeper_.Tick(1999).empty());
-  EXPECT_EQ(keeper_.Tick(3000), (std::vector<test::Bytes>{test::MakeMatchStateFrame(1, {599, 0, 40}),
-                                                          test::MakeMatchStateFrame(1, {598, 0, 40})}));
+  EXPECT_EQ(keeper_.Tick(3000), (std::vector<test::Bytes>{test::MakeMatchStateFrame(1, {599, 40, 0}),
+                                                          test::MakeMatchStateFrame(1, {598, 40, 0})}));
+  keeper_.Tick(6000);
+  EXPECT_EQ(log_.back(), "the blood castle's clock at 595 s");
   world_.Warp(1);
   EXPECT_TRUE(keeper_.Tick(10000).empty()) << "back in the valley the clock stops";
   EXPECT_FALSE(keeper_.InCastle());

@@ -66,7 +66,7 @@ std::vector<test::Bytes> DemoEventGatekeeper::Answer(const test::Bytes& body, in
   running_ = true;
   secondsLeft_ = kDemoCastleSeconds;
   nextStepMs_ = nowMs + kDemoCastleClockStepMs;
-  answers.push_back(test::MakeMatchStateFrame(kGatekeeperCastleStart, {secondsLeft_, 0, kGatekeeperCastleMonsters}));
+  answers.push_back(test::MakeMatchStateFrame(kGatekeeperCastleStart, {secondsLeft_, kGatekeeperCastleMonsters, 0}));
   return answers;
 }
 
@@ -83,7 +83,9 @@ std::vector<test::Bytes> DemoEventGatekeeper::Tick(int64_t nowMs) {
       break;
     }
     --secondsLeft_;
-    due.push_back(test::MakeMatchStateFrame(kGatekeeperCastleRunning, {secondsLeft_, 0, kGatekeeperCastleMonsters}));
+    if (secondsLeft_ == kDemoCastleSeconds - kDemoCastleLoggedAfter)
+      log_("the blood castle's clock at " + std::to_string(secondsLeft_) + " s");
+    due.push_back(test::MakeMatchStateFrame(kGatekeeperCastleRunning, {secondsLeft_, kGatekeeperCastleMonsters, 0}));
   }
   return due;
 }

@@ -17,9 +17,9 @@
 
 namespace qx::demo {
 
-// North-west of the smith, out of the monsters' wander boxes; the blood
+// Between the smith and the vault keeper, out of the monsters' wander boxes; the blood
 // castle's own NPC type.
-inline constexpr Dweller kEventGatekeeper = {1121, 232, 126, 116, 3};
+inline constexpr Dweller kEventGatekeeper = {1121, 232, 127, 119, 3};
 // The ticket that admits any level (group 13, index 47) and its wire place.
 inline constexpr int kDemoCastleTicketType = 13 * 512 + 47;
 inline constexpr int kDemoCastleTicketPosition = 45;
@@ -28,6 +28,8 @@ inline constexpr int32_t kDemoCastleBracketMax = 400;
 // The castle's clock at the entry, in seconds.
 inline constexpr uint16_t kDemoCastleSeconds = 600;
 inline constexpr int kDemoCastleClockStepMs = 1000;
+// The clock's step that the server log names (the end-to-end run waits for it).
+inline constexpr uint16_t kDemoCastleLoggedAfter = 5;
 
 class DemoEventGatekeeper {
  public:
