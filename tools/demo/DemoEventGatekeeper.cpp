@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "net/requests/EventEntryRequests.h"
+#include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/EventBracketWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
@@ -63,6 +64,8 @@ std::vector<test::Bytes> DemoEventGatekeeper::Answer(const test::Bytes& body, in
        std::to_string(body[2]) + " accepted");
   std::vector<test::Bytes> answers{test::MakeEventEntryResult(network::kBloodCastleEnterRequestHead, 0)};
   for (test::Bytes& frame : world_.Warp(static_cast<uint16_t>(castle->destination))) answers.push_back(std::move(frame));
+  // The castle's match holds the entered state until the event ends.
+  answers.push_back(test::MakeMatchStateAnswer(kDemoEnteredMatchState));
   running_ = true;
   secondsLeft_ = kDemoCastleSeconds;
   nextStepMs_ = nowMs + kDemoCastleClockStepMs;
