@@ -649,6 +649,7 @@ std::vector<TextTableRecord> SampleEventWindowTexts() {
       {832, "Escolha o n\xC3\xADvel do castelo. S\xC3\xB3 o seu n\xC3\xADvel est\xC3\xA1 aberto; leve um bilhete.", {}},
       {854, "Voc\xC3\xAA precisa de um bilhete para entrar.", {}},
       {864, "Monstros: %d/%d", {}},
+      {2861, "Entrada aceita: aguarde o in\xC3\xADcio do evento.", {}},
       // The temple's entry, result and battle windows.
       {2147, "Entrar", {}},
       {2358, "Templo das ilus\xC3\xB5" "es", {}},

@@ -103,8 +103,13 @@ std::string SkillName(int skill) {
   return {record.Name(), strnlen(record.Name(), 32)};
 }
 
+// The part of the texture given in texture coordinates (0..1), as the HUD's tables give them.
+void TexturePart(int32_t texture, float x, float y, float w, float h, float u, float v, float uw, float vh) {
+  KitDraw().Bitmap(texture, x, y, w, h, u, v, uw, vh, true, true, 0.0f);
+}
+
 void Quad(int32_t texture, float x, float y, float w, float h, float uw, float vh) {
-  RenderImageScaled(texture, x, y, w, h, 0, 0, uw, vh);
+  TexturePart(texture, x, y, w, h, 0, 0, uw, vh);
 }
 
 }  // namespace
@@ -361,7 +366,7 @@ void CNewUICursedTempleSystem::RenderSkillPanel(float dx, float dy) {
   const int k = skill_;
   const int required = SkillRequiredPoints(k);
   KitDraw().SetColor(1.0f, 1.0f, 1.0f, alpha_);
-  RenderImageScaled(skillPoints_ >= required ? kSkillSheet : kSkillSheetGrey, x + 27, y + 200, 20, 28,
+  TexturePart(skillPoints_ >= required ? kSkillSheet : kSkillSheetGrey, x + 27, y + 200, 20, 28,
                     static_cast<float>(k - 202) * 0.078125f, 0, 0.078125f, 0.109375f);
   KitDraw().SetColor(0.9f, 0.4f, 0.1f, alpha_);
   RenderNumber(x + 82, y + 208, required, 1.0f);
@@ -388,7 +393,7 @@ void CNewUICursedTempleSystem::RenderScoreBanner(float dx, float dy) {
   KitDraw().SetColor(1.0f, 1.0f, 1.0f, bannerAlpha_);
   const float x = dx, y = dy;
   const auto digit = [&](int team, int d, float at) {
-    RenderImageScaled(CursedTempleScoreDigit(team, d), x + at, y + 160, 56, 66, 0, 0, 0.875f, 0.515625f);
+    TexturePart(CursedTempleScoreDigit(team, d), x + at, y + 160, 56, 66, 0, 0, 0.875f, 0.515625f);
   };
   const int a = score0_, b = score1_;
   if (a >= 10) {
@@ -398,7 +403,7 @@ void CNewUICursedTempleSystem::RenderScoreBanner(float dx, float dy) {
     digit(0, a, 224);
   }
   // The separator is its own image whatever the second score.
-  RenderImageScaled(kTempleVsImage, x + 310, y + 168, 20, 45, 0, 0, 0.625f, 0.703125f);
+  TexturePart(kTempleVsImage, x + 310, y + 168, 20, 45, 0, 0, 0.625f, 0.703125f);
   if (b >= 10) {
     digit(1, b / 10, 331);
     digit(1, b % 10, 388);

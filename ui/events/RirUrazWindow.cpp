@@ -53,8 +53,13 @@ constexpr int kRemainingText = 1948, kContractText = 1949;
 constexpr uint32_t kPanelTextColour = 0xFF1594FFu;  // RGBA (255, 148, 21, 255)
 constexpr float kAltarSpots[5][2] = {{565, 280}, {582, 282}, {598, 286}, {613, 294}, {625, 306}};
 
+// The part of the texture given in texture coordinates (0..1), as the HUD's tables give them.
+void TexturePart(int32_t texture, float x, float y, float w, float h, float u, float v, float uw, float vh) {
+  KitDraw().Bitmap(texture, x, y, w, h, u, v, uw, vh, true, true, 0.0f);
+}
+
 void Image(int32_t texture, float x, float y, float w, float h, float uw, float vh) {
-  RenderImageScaled(texture, x, y, w, h, 0, 0, uw, vh);
+  TexturePart(texture, x, y, w, h, 0, 0, uw, vh);
 }
 
 void Digits(float x, float y, int value) {
@@ -223,7 +228,7 @@ void CNewUIRirUraz::RenderBattlePanel(float dx, float dy) {
       RenderTextWithColors(text::GetGlobalText(kContractText).c_str(), static_cast<int>(dx + 600),
                            static_cast<int>(dy + 380), 0, 0, kPanelTextColour, 0, 8);
       const float progress = static_cast<float>(std::clamp(v.BarPercent, 0, 100));
-      RenderImageScaled(kBar, dx + 548, dy + 388, static_cast<float>(static_cast<int>(0.68f * progress)), 8, 0, 0,
+      TexturePart(kBar, dx + 548, dy + 388, static_cast<float>(static_cast<int>(0.68f * progress)), 8, 0, 0,
                         0.67f * progress / 128.0f, 1.0f);
     }
   } else {
@@ -243,7 +248,7 @@ void CNewUIRirUraz::RenderBattlePanel(float dx, float dy) {
   const float health = static_cast<float>(std::clamp(v.BossHealth, 0, 100));
   const float lost = 100.0f - health;
   if (health > 0.0f)
-    RenderImageScaled(kStatueBar, dx + 548 + 0.89f * lost, dy + 323, 89 - 0.89f * lost, 30, 0.88f * lost / 128.0f, 0,
+    TexturePart(kStatueBar, dx + 548 + 0.89f * lost, dy + 323, 89 - 0.89f * lost, 30, 0.88f * lost / 128.0f, 0,
                       0.88f * health / 128.0f, 0.90625f);
   if (v.State == 3) {
     KitText().SetFont(kKitFontBold);
