@@ -137,6 +137,15 @@ void WriteTempleHudPictures(const std::filesystem::path& root) {
     word.Fill(2, 8, 36, 20, colour);
     word.WriteTga(root, name);
   }
+  // The result window's pictures: 352 x 115 of 512 x 128, a gold or a grey banner.
+  for (const auto& [name, colour] : {std::pair<const char*, Rgba>{"illusion_success", {230, 190, 80, 255}},
+                                     std::pair<const char*, Rgba>{"illusion_failure", {120, 120, 130, 255}}}) {
+    Picture banner(512, 128, kClear);
+    banner.Fill(0, 20, 352, 75, kPanel);
+    banner.Frame(0, 20, 352, 75, 4, colour);
+    banner.Fill(120, 48, 112, 18, colour);
+    banner.WriteTga(root, name);
+  }
   for (const char* side : {"newui_ctscoreleft", "newui_ctscoreright"}) {
     Picture piece(128, 128, kClear);
     piece.Frame(4, 4, 59, 117, 4, kGold);
