@@ -14,6 +14,7 @@
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 #include "world/session/GuildMarkTexture.h"
+#include "ui/events/RirUrazWindow.h"
 #include "ui/events/EmpireGuardianWindows.h"
 #include "ui/DuelMessageBoxes.h"
 #include "ui/NPCDialogueWindow.h"
@@ -242,6 +243,9 @@ class ClientFortressGuardianServices final : public network::IFortressGuardianSe
   void SetEmpireGuardianDay(int day, int zone, uint32_t remainingMs) override {
     if (ui::events::CNewUIEmpireGuardianTimer* timer = ui::events::GetEmpireGuardianTimerWindow())
       timer->SetDay(day, zone, static_cast<int>(remainingMs));
+  }
+  void SetRirUrazTime(int firstByte, int minutes) override {
+    if (ui::events::CNewUIRirUraz* window = ui::events::GetRirUrazWindow()) window->SetTime(firstByte, minutes);
   }
   void SetEmpireGuardianPhase(int phase, uint32_t remainingMs, int monsters) override {
     if (ui::events::CNewUIEmpireGuardianTimer* timer = ui::events::GetEmpireGuardianTimerWindow())

@@ -25,6 +25,8 @@
 #include "platform/ClientLog.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/events/CursedTempleSystem.h"
+#include "ui/events/CursedTempleWindows.h"
 #include "ui/events/DoppelgangerWindows.h"
 #include "ui/events/LuckyCoinWindows.h"
 #include "ui/events/ReravorWindows.h"
@@ -98,6 +100,50 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
   // A toggled item's state is its durability byte.
   void SetInventoryDurability(int gridPosition, int value) override {
     if (assets::ITEM* item = InventoryItemAt(gridPosition)) item->Durability = static_cast<uint8_t>(value);
+  }
+  bool IsWindowVisible(int id) override {
+    const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+    return windows != nullptr && windows->IsVisible(static_cast<unsigned>(id));
+  }
+  // The temple answers reach the battle HUD (31), the entry window (30) and
+  // the result window (32).
+  void ShowTempleTeamState(const uint8_t* packet, int size) override {
+    if (ui::events::CNewUICursedTempleSystem* hud = ui::events::GetCursedTempleSystem()) hud->SetGameInfo(packet, size);
+  }
+  void ApplyTempleSkill(world::CHARACTER& caster, world::CHARACTER& target, int skill) override {
+    if (ui::events::CNewUICursedTempleSystem* hud = ui::events::GetCursedTempleSystem())
+      hud->ReceiveSkillResult(caster, target, skill, true);
+  }
+  void TempleSkillRefused(world::CHARACTER& caster) override {
+    if (ui::events::CNewUICursedTempleSystem* hud = ui::events::GetCursedTempleSystem())
+      hud->ReceiveSkillResult(caster, caster, 0, false);
+  }
+  void SetTempleSkillPoints(int points) override {
+    if (ui::events::CNewUICursedTempleSystem* hud = ui::events::GetCursedTempleSystem()) hud->SetSkillPoints(points);
+  }
+  int TempleLevelGroup() override {
+    int level = 0;
+    return ui::events::GetCursedTempleLevel(level) ? level : 0;
+  }
+  void SetTempleEnterValue(int value) override {
+    if (ui::events::CNewUICursedTempleEnter* window = ui::events::GetCursedTempleEnterWindow())
+      window->SetCount(static_cast<uint8_t>(value));
+  }
+  // The result is judged from the hero's own team, which the HUD keeps
+  // until the next match starts, whether or not the HUD was still shown.
+  void ShowTempleResult(const uint8_t* packet, int size) override {
+    ui::events::CNewUICursedTempleResult* result = ui::events::GetCursedTempleResultWindow();
+    if (result == nullptr) return;
+    const ui::events::CNewUICursedTempleSystem* hud = ui::events::GetCursedTempleSystem();
+    result->ResetResult();
+    result->SetTeam(hud != nullptr ? hud->GetTeam() : ui::events::kCursedTempleNoTeam);
+    result->SetResult(packet, size);
+  }
+  void ResetTempleSystem() override {
+    if (ui::events::CNewUICursedTempleSystem* hud = ui::events::GetCursedTempleSystem()) {
+      hud->ResetGameInfo();
+      hud->StartGuide();
+    }
   }
   // The doppelganger answers reach the entry window (66) and the event bar (67).
   void SetDoppelgangerEnterFlag(int flag) override {

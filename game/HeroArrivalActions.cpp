@@ -18,6 +18,7 @@
 #include "ui/ChatLine.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/boxes/HolyItemProgressBox.h"
+#include "ui/events/CursedTempleSystem.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -154,28 +155,23 @@ void UseTargetObject(CHARACTER& hero, OBJECT& o) {
 
 constexpr int kAltarTalkBaseClass = 2;
 constexpr int kHolyItemStatueType = 380;
-constexpr int kFirstHolyItemStorageType = 383;
-constexpr int kLastHolyItemStorageType = 384;
-constexpr int kNotCarryingHolyItemText = 2092;
+constexpr int kLastTempleNpcType = 384;
 
-// In a temple world the holy item's statue and the storages are not talked
-// to at once: the take or delivery bar runs first and its end talks to them.
-// While one runs (or its talk is pending) another talk to them does nothing.
-// True when the NPC was one of them.
-bool TalkToHolyItemNpc(const CHARACTER& hero, const CHARACTER& npc) {
+// In a temple world the temple's NPCs answer through its HUD: the holy
+// item's statue and the hero's storage raise the take or delivery bar,
+// whose end talks to them, the two team NPCs show their texts. While a bar
+// runs (or its talk is pending) another talk to them does nothing. True
+// when the NPC was one of them.
+bool TalkToHolyItemNpc(const CHARACTER& /*hero*/, const CHARACTER& npc) {
   const int type = npc.MonsterIndex;
-  const bool storage = type >= kFirstHolyItemStorageType && type <= kLastHolyItemStorageType;
-  if (type != kHolyItemStatueType && !storage) return false;
+  if (type < kHolyItemStatueType || type > kLastTempleNpcType) return false;
   if (!world::GetMapManager().IsCursedTempleWorld()) return false;
+  ui::events::CNewUICursedTempleSystem* hud = ui::events::GetCursedTempleSystem();
+  if (hud == nullptr) return false;
   world::TALVEN3A::CursedTemple& temple = world::GetCursedTemple();
   if (temple.IsTalkPending()) return true;
-  if (storage && temple.CarrierKey() != hero.Key) {
-    HeroControlServices().AddChatLine(text::GetGlobalText(kNotCarryingHolyItemText), ui::TYPE_ERROR_MESSAGE);
-    return true;
-  }
   temple.SetTalkPending(true);
-  const ui::HolyItemAction action = storage ? ui::HolyItemAction::kSave : ui::HolyItemAction::kTake;
-  if (!ui::RaiseHolyItemProgress(action, npc.Key)) temple.SetTalkPending(false);
+  if (!hud->TalkToEventNpc(type, npc.Key)) temple.SetTalkPending(false);
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "text/TextArgFormat.h"
 #include "text/TranslationTable.h"
+#include "ui/events/CursedTempleSystem.h"
 #include "ui/hud/SkillList.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
@@ -468,6 +469,20 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   s.FollowCharacter = -1;
   if (!o.Buffs.HasBuff(18) && hero.DarkSpirit != nullptr && Within(hero.CurrentSkillSlot, 120, 123)) {
     SendPetCommandBySlot(hero.CurrentSkillSlot);
+    return;
+  }
+  // In the temple, Shift fires the HUD's selected event skill instead.
+  ui::events::CNewUICursedTempleSystem* temple = ui::events::GetCursedTempleSystem();
+  if (temple != nullptr && world::GetMapManager().IsCursedTempleWorld(ActiveWorld()) &&
+      ui::events::IsEventSkillKeyHeld()) {
+    const float range = CSkillManager::GetSkillDistance(temple->SelectedSkill(), &hero);
+    bool inRange = false;
+    if (SetSkillTargetPoint(hero)) {
+      const double dx = s.TargetCellX * 100.0 + 50.0 - o.Position[0];
+      const double dy = s.TargetCellY * 100.0 + 50.0 - o.Position[1];
+      inRange = std::hypot(dx, dy) <= range * 100.0;
+    }
+    temple->UseEventSkill(hero, s.PointedCharacter, range, inRange);
     return;
   }
   if (!CanUseSkillHere(o, skill)) return;

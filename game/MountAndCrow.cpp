@@ -7,6 +7,7 @@
 #include "net/requests/ActionRequestNeighbours.h"
 #include "platform/ClientLog.h"
 #include "net/requests/FeatureRequests.h"
+#include "ui/events/CursedTempleSystem.h"
 #include "ui/hud/EnduranceNeighbours.h"
 #include "ui/CustomItemHelpers.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -273,6 +274,10 @@ class MountCharacterNeighbours final : public network::ActionRequestNeighbours {
  public:
   const assets::ITEM* GetRidingItem() override { return GetMountAndCrow().GetActiveMountItem(); }
   const assets::ITEM* GetCrowItemInUse() override { return GetMountAndCrow().GetCrowItemInUse(); }
+  // A walking carrier of the temple's holy item moves at speed 8.
+  bool CursedTempleCarrierTest(const world::CHARACTER& character) override {
+    return ui::events::CursedTempleCarriesHolyItem(character);
+  }
 };
 
 // The durability window's draw keeps the hero's mount and crow in step.

@@ -25,7 +25,8 @@ constexpr char kBlockInput[] = "block_input";
 constexpr char kAddInput[] = "add_input";
 constexpr float kMenuHeight = 140.0f;
 
-std::string Lang(const char* portuguese, const char* english, const char* spanish) {
+// The text of the player's language.
+const char* InLanguage(const char* portuguese, const char* english, const char* spanish) {
   return qx::client::SelectLanguageText(portuguese, english, spanish);
 }
 
@@ -264,16 +265,16 @@ void CommunityDocument::Block() {
   const std::string name = TrimBoth(calls_.GetFormValue(kCommunityDocument, kBlockInput));
   const std::string hero = services_.heroName();
   if (name.empty() || name.size() > static_cast<size_t>(kCommunityNameBytes)) {
-    SetStatus(Lang("Digite o nome do personagem", "Type the character name", "Escribe el nombre del personaje"), true);
+    SetStatus(InLanguage("Digite o nome do personagem", "Type the character name", "Escribe el nombre del personaje"), true);
   } else if (!hero.empty() && SameIgnoringCase(name, hero)) {
-    SetStatus(Lang("Você não pode bloquear a si mesmo", "You cannot block yourself", "No puedes bloquearte a ti mismo"),
+    SetStatus(InLanguage("Você não pode bloquear a si mesmo", "You cannot block yourself", "No puedes bloquearte a ti mismo"),
               true);
   } else if (services_.isBlocked(name)) {
-    SetStatus(Lang("Esse nome já está bloqueado", "This name is already blocked", "Ese nombre ya está bloqueado"), true);
+    SetStatus(InLanguage("Esse nome já está bloqueado", "This name is already blocked", "Ese nombre ya está bloqueado"), true);
   } else if (services_.blockedNames().size() >= kCommunityBlockCapacity) {
-    SetStatus(Lang("Lista cheia (50 nomes)", "List is full (50 names)", "Lista llena (50 nombres)"), true);
+    SetStatus(InLanguage("Lista cheia (50 nomes)", "List is full (50 names)", "Lista llena (50 nombres)"), true);
   } else if (services_.block(name)) {
-    SetStatus(Fill(Lang("%s bloqueado", "%s blocked", "%s bloqueado"), name), false);
+    SetStatus(Fill(InLanguage("%s bloqueado", "%s blocked", "%s bloqueado"), name), false);
     calls_.SetFormValue(kCommunityDocument, kBlockInput, "");
   } else {
     SetStatus("", true);
@@ -284,7 +285,7 @@ void CommunityDocument::Unblock() {
   for (const std::string& entry : services_.blockedNames()) {
     if (EnsureUtf8(entry.c_str()) != state_.menuTarget) continue;
     if (services_.unblock(entry))
-      SetStatus(Fill(Lang("%s desbloqueado", "%s unblocked", "%s desbloqueado"), state_.menuTarget), false);
+      SetStatus(Fill(InLanguage("%s desbloqueado", "%s unblocked", "%s desbloqueado"), state_.menuTarget), false);
     break;
   }
   if (state_.selectedName == state_.menuTarget) state_.selectedName.clear();
@@ -353,26 +354,26 @@ Data CommunityDocument::BuildModel(std::string& key) {
   const bool bodyKept = selected != nullptr && KeptLetterText(s.selectedLetter, body);
   data["LettersTab"] = s.tab == 1;
   data["LettersEmpty"] = letterCount == 0;
-  data["LettersEmptyText"] = Lang("Nenhuma carta", "No letters", "Sin cartas");
-  data["LetterTabText"] = unread == 0 ? Lang("Cartas", "Letters", "Cartas")
-                                      : Fill(Lang("Cartas (%d novas)", "Letters (%d new)", "Cartas (%d nuevas)"), unread);
-  data["LetterCountText"] = Fill(Lang("%d cartas", "%d letters", "%d cartas"), letterCount);
+  data["LettersEmptyText"] = InLanguage("Nenhuma carta", "No letters", "Sin cartas");
+  data["LetterTabText"] = unread == 0 ? InLanguage("Cartas", "Letters", "Cartas")
+                                      : Fill(InLanguage("Cartas (%d novas)", "Letters (%d new)", "Cartas (%d nuevas)"), unread);
+  data["LetterCountText"] = Fill(InLanguage("%d cartas", "%d letters", "%d cartas"), letterCount);
   data["ReadVisible"] = selected != nullptr && s.letterPendingDeletion == 0;
   data["ReadSubject"] = selected != nullptr ? EnsureUtf8(selected->subject.c_str()) : std::string();
-  data["ReadMeta"] = selected != nullptr ? Lang("De: ", "From: ", "De: ") + EnsureUtf8(selected->sender.c_str()) +
+  data["ReadMeta"] = selected != nullptr ? InLanguage("De: ", "From: ", "De: ") + EnsureUtf8(selected->sender.c_str()) +
                                                "  \xC2\xB7  " + EnsureUtf8(selected->date.c_str()) + " " +
                                                EnsureUtf8(selected->time.c_str())
                                          : std::string();
-  data["ReadText"] = bodyKept ? StripCarriageReturns(body) : Lang("Carregando...", "Loading...", "Cargando...");
-  data["LetterWhisperText"] = Lang("Sussurrar", "Whisper", "Susurrar");
-  data["WhisperText"] = Lang("Sussurrar", "Whisper", "Susurrar");
-  data["LetterDeleteText"] = Lang("Excluir", "Delete", "Eliminar");
+  data["ReadText"] = bodyKept ? StripCarriageReturns(body) : InLanguage("Carregando...", "Loading...", "Cargando...");
+  data["LetterWhisperText"] = InLanguage("Sussurrar", "Whisper", "Susurrar");
+  data["WhisperText"] = InLanguage("Sussurrar", "Whisper", "Susurrar");
+  data["LetterDeleteText"] = InLanguage("Excluir", "Delete", "Eliminar");
   key += "|T" + std::to_string(s.tab) + "|R" + std::to_string(s.selectedLetter) + (bodyKept ? "b" : "") + "|D" +
          std::to_string(s.letterPendingDeletion);
 
   // The window and the parts this client leaves empty.
-  data["Title"] = Lang("Amigos", "Friends", "Amigos");
-  data["FriendTabText"] = Lang("Lista de amigos", "Friend list", "Lista de amigos");
+  data["Title"] = InLanguage("Amigos", "Friends", "Amigos");
+  data["FriendTabText"] = InLanguage("Lista de amigos", "Friend list", "Lista de amigos");
   data["FriendlyTab"] = s.tab == 0;
   for (const char* name : {"InvitesTab", "ShowInvites", "ShowExtra", "InvitesCollapsed", "RequestInner", "RequestVisible"})
     data[name] = false;
@@ -393,40 +394,40 @@ Data CommunityDocument::BuildModel(std::string& key) {
   const int blockedCount = static_cast<int>(blockedRows.array.size());
   data["ShowBlocked"] = true;
   data["BlockedTab"] = s.tab == 2;
-  data["BlockedTabText"] = Lang("Bloqueados", "Blocked", "Bloqueados");
+  data["BlockedTabText"] = InLanguage("Bloqueados", "Blocked", "Bloqueados");
   data["BlockedEmpty"] = blockedCount == 0;
-  data["BlockedEmptyText"] = Lang("Nenhum jogador bloqueado", "No blocked players", "Ningún jugador bloqueado");
+  data["BlockedEmptyText"] = InLanguage("Nenhum jogador bloqueado", "No blocked players", "Ningún jugador bloqueado");
   data["BlockedCollapsed"] = s.blockedCollapsed;
-  data["UnblockText"] = Lang("Desbloquear", "Unblock", "Desbloquear");
-  data["BlockButtonText"] = Lang("Bloquear", "Block", "Bloquear");
+  data["UnblockText"] = InLanguage("Desbloquear", "Unblock", "Desbloquear");
+  data["BlockButtonText"] = InLanguage("Bloquear", "Block", "Bloquear");
   key += std::string("|B") + (s.blockedCollapsed ? "1" : "0") + s.statusText;
 
   // Counts, group headers, the status line, the menu and the confirmation.
-  data["FriendCountText"] = Fill(Lang("%d amigos", "%d friends", "%d amigos"), onlineCount + offlineCount);
-  data["BlockedCountText"] = Fill(Lang("%d bloqueados", "%d blocked", "%d bloqueados"), blockedCount);
+  data["FriendCountText"] = Fill(InLanguage("%d amigos", "%d friends", "%d amigos"), onlineCount + offlineCount);
+  data["BlockedCountText"] = Fill(InLanguage("%d bloqueados", "%d blocked", "%d bloqueados"), blockedCount);
   data["OnlineHeader"] = Fill("Online (%d)", onlineCount);
   data["OfflineHeader"] = Fill("Offline (%d)", offlineCount);
   data["OnlineCollapsed"] = s.onlineCollapsed;
   data["OfflineCollapsed"] = s.offlineCollapsed;
-  data["BlockedHeader"] = Fill(Lang("Bloqueados (%d)", "Blocked (%d)", "Bloqueados (%d)"), blockedCount);
+  data["BlockedHeader"] = Fill(InLanguage("Bloqueados (%d)", "Blocked (%d)", "Bloqueados (%d)"), blockedCount);
   data["StatusVisible"] = s.tab == 2 && !s.statusText.empty();
   data["StatusError"] = s.statusError;
   data["StatusText"] = s.statusText;
-  data["AddButtonText"] = Lang("Adicionar", "Add", "Agregar");
+  data["AddButtonText"] = InLanguage("Adicionar", "Add", "Agregar");
   data["DeleteVisible"] = s.letterPendingDeletion != 0 || !s.friendPendingDeletion.empty();
   data["DeleteText"] =
       s.letterPendingDeletion != 0
-          ? Lang("Excluir esta carta?", "Delete this letter?", "\xC2\xBF" "Eliminar esta carta?")
-          : Fill(Lang("Excluir %s dos amigos?", "Remove %s from friends?", "\xC2\xBF" "Eliminar a %s de amigos?"),
+          ? InLanguage("Excluir esta carta?", "Delete this letter?", "\xC2\xBF" "Eliminar esta carta?")
+          : Fill(InLanguage("Excluir %s dos amigos?", "Remove %s from friends?", "\xC2\xBF" "Eliminar a %s de amigos?"),
                  s.friendPendingDeletion);
   data["MenuVisible"] = !s.menuTarget.empty();
   data["MenuName"] = s.menuTarget;
   data["MenuOnline"] = s.menuTargetOnline;
-  data["ConfirmText"] = Lang("Confirmar", "Confirm", "Confirmar");
-  data["YesText"] = Lang("Sim", "Yes", "S\xC3\xAD");
-  data["NoText"] = Lang("Não", "No", "No");
-  data["DeleteFriendText"] = Lang("Excluir amigo", "Delete friend", "Eliminar amigo");
-  data["CloseText"] = Lang("Fechar", "Close", "Cerrar");
+  data["ConfirmText"] = InLanguage("Confirmar", "Confirm", "Confirmar");
+  data["YesText"] = InLanguage("Sim", "Yes", "S\xC3\xAD");
+  data["NoText"] = InLanguage("Não", "No", "No");
+  data["DeleteFriendText"] = InLanguage("Excluir amigo", "Delete friend", "Eliminar amigo");
+  data["CloseText"] = InLanguage("Fechar", "Close", "Cerrar");
   key += std::string("|") + (s.onlineCollapsed ? "1" : "0") + (s.offlineCollapsed ? "1" : "0") + s.menuTarget + "|" +
          s.friendPendingDeletion + (s.menuTargetOnline ? "o" : "");
   return data;

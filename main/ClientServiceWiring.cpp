@@ -166,6 +166,7 @@
 #include "world/ObjectRenderer.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
+#include "ui/events/RirUrazWindow.h"
 #include "world/maps/event/NewTownMap.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/event/ReravorEventState.h"
@@ -553,8 +554,8 @@ void WireClientServices() {
   qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
   // The Ruzoru worlds' wave surface takes the effects' decals and ripples.
   qx::world::RegisterRuzoruWorldHooks();
-  // The Riruraz event's window, clock, direction and strike wait for their subsystems (docs/seams.md).
-  static qx::world::IRirUrazServices rirUraz;
+  // The Riruraz event's window (50) and its battle clock; the direction and the strike keep the world's own.
+  static qx::ui::events::RirUrazWindowServices rirUraz;
   qx::world::SetRirUrazServices(&rirUraz);
   // The relic world's entry window waits for the event windows (docs/seams.md).
   static qx::world::IReravorEntryServices reravorEntry;

@@ -1836,6 +1836,23 @@ Seeds QuestFeatureSeeds() {
 
 // The duel, castle, siege, event, fortress and faction answers: head index
 // in the target's list, then the frame's body from its head on.
+// The temple's state and result frames, behind the team byte and the frame selector.
+Seeds TempleFrameSeeds() {
+  const Bytes state{0, 0, 0xC1, 20, 0xBF, 0x01, 0x2C, 0x01, 0xFF, 0xFF, 30, 40, 2, 1, 0, 1, 0x05, 0x01, 7, 30, 40, 0};
+  Bytes result{0, 1, 0xC1, 0, 0xBF, 0x04, 3, 1, 2};
+  for (int team : {0, 1}) {
+    for (const char c : std::string("Halvard\0\0\0", 10)) result.push_back(static_cast<uint8_t>(c));
+    for (const int b : {5, team, 1, 0, 0, 0, 0x10, 0x27, 0, 0}) result.push_back(static_cast<uint8_t>(b));
+  }
+  result[3] = static_cast<uint8_t>(result.size() - 2);
+  Bytes overcounted = result;
+  overcounted[8] = 200;
+  return {{"seed-state", state},
+          {"seed-state-no-members", Bytes(state.begin(), state.begin() + 16)},
+          {"seed-result", result},
+          {"seed-result-overcounted", overcounted}};
+}
+
 Seeds BloodCastleRankingSeeds() {
   const auto ranking = [](uint8_t kind, uint8_t count, int entries) {
     Bytes frame{0xC1, 0, 0xF3, 0xB4, kind, count};
@@ -2190,6 +2207,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzCastleDuelAnswers", CastleDuelSeeds},
       {"FuzzBloodCastleRanking", BloodCastleRankingSeeds},
+      {"FuzzTempleFrames", TempleFrameSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzQuestData", QuestDataSeeds},
       {"FuzzQuestSystemAnswers", QuestSystemAnswerSeeds},

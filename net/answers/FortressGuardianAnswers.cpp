@@ -102,6 +102,7 @@ int ReceiveRirUrazTime(const uint8_t* packet, int size, bool) {
     clock.announceMs = kThirdAnnounceMs;
     clock.announceCounter = 0;
   }
+  FortressGuardianServices().SetRirUrazTime(fields.U8(4), fields.U8(5));
   return 1;
 }
 

@@ -68,6 +68,8 @@ class IFortressGuardianServices {
   // and monster count.
   virtual void SetEmpireGuardianDay(int /*day*/, int /*zone*/, uint32_t /*remainingMs*/) {}
   virtual void SetEmpireGuardianPhase(int /*phase*/, uint32_t /*remainingMs*/, int /*monsters*/) {}
+  // The Riruraz window's clock: the minute announcement's two bytes.
+  virtual void SetRirUrazTime(int /*firstByte*/, int /*minutes*/) {}
   // The gem window's state cleared, with the close request when a mix ran.
   virtual void ResetGemMix() {}
   virtual uint32_t NowMs();

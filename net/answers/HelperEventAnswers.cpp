@@ -110,7 +110,10 @@ void ReceiveTempleSkill(const AnswerReader& reader) {
   world::CHARACTER* caster = EventCharacterInView(reader.U16LE(8));
   world::CHARACTER* target = EventCharacterInView(reader.U16LE(10));
   if (caster == nullptr || target == nullptr) return;
-  if (reader.U8(4) == 0) return;
+  if (reader.U8(4) == 0) {
+    HelperEventServices().TempleSkillRefused(*caster);
+    return;
+  }
   const int skill = reader.U8(5) * 256 + reader.U8(6);
   if (caster != world::Hero && skill != 6 && skill != 15 && target->Object.Live != 0)
     caster->Object.Angle[2] = world::CalcHeadingAngle(caster->Object.Position, target->Object.Position);
@@ -209,7 +212,8 @@ int ReceiveEventHead(const uint8_t* packet, int size, bool) {
   switch (sub) {
     case 0x00: if (reader.Has(4, 1)) ReceiveTempleEntry(reader.U8(4)); break;
     case 0x01:
-      if (!reader.Has(4, 14)) break;
+      // Ten bytes up to the member count; a match without members sends no entry.
+      if (!reader.Has(4, 10)) break;
       services.ShowTempleTeamState(packet, size);
       services.SetTempleState(packet, size);
       break;
@@ -233,6 +237,7 @@ int ReceiveEventHead(const uint8_t* packet, int size, bool) {
         if (counter > g_templeCounter)
           EventChatLine(text::FormatTextArgs(text::GetGlobalText(2391), {counter - g_templeCounter}), ui::TYPE_SYSTEM_MESSAGE);
         g_templeCounter = counter;
+        services.SetTempleSkillPoints(counter);
       }
       break;
     case 0x07: if (reader.Has(4, 4)) ReceiveTempleSkillEnd(reader); break;

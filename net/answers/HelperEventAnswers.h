@@ -52,6 +52,10 @@ class IHelperEventServices {
   virtual void ShowTempleTeamState(const uint8_t* /*packet*/, int /*size*/) {}
   virtual void SetTempleState(const uint8_t* packet, int size);
   virtual void ApplyTempleSkill(world::CHARACTER& /*caster*/, world::CHARACTER& /*target*/, int /*skill*/) {}
+  // The server refused the caster's temple skill.
+  virtual void TempleSkillRefused(world::CHARACTER& /*caster*/) {}
+  // The hero's temple skill points (0x06).
+  virtual void SetTempleSkillPoints(int /*points*/) {}
   // The hero's level group of the temple enter window (from 1; 0 none).
   virtual int TempleLevelGroup() { return 0; }
   virtual void SetTempleEnterValue(int /*value*/) {}

@@ -54,6 +54,11 @@
 #include "ui/NewUIManager.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/boxes/HolyItemProgressBox.h"
+#include "tools/writers/ItemAnswerWriter.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/NewUISystem.h"
+#include "ui/events/EventWindowRegistration.h"
+#include "ui/events/CursedTempleSystem.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/hud/SkillList.h"
@@ -1901,13 +1906,20 @@ TEST_F(GateZonesTest, ASecondGateMoveWaitsForTheFirstToBeAnswered) {
   EXPECT_TRUE(GateMoves().empty()) << "the first move is still pending";
 }
 
-// In a temple world the holy item's statue and the storages start the bar
-// instead of a conversation; a storage wants the hero to carry the item, and
-// a second talk while a bar runs does nothing.
+// In a temple world the holy item's statue and the hero's own storage start
+// the bar instead of a conversation; a storage wants the hero to carry the
+// item, the other team's storage does nothing, and a second talk while a
+// bar runs does nothing.
 TEST_F(HeroTalkBoxTest, TheTemplesHolyItemNpcsRunTheBarInsteadOfTalking) {
   text::SetGlobalText(ui::kHolyItemTakeText, "taking");
   text::SetGlobalText(ui::kHolyItemSaveText, "storing");
   text::SetGlobalText(2092, "not carrying");
+  ui::CNewUISystem::Destroy();
+  ui::events::RegisterEventWindows();
+  ui::CNewUISystem::Create();
+  ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
+  ui::events::CNewUICursedTempleSystem* hud = ui::events::GetCursedTempleSystem();
+  ASSERT_NE(hud, nullptr);
   world::TALVEN3A::CursedTemple& temple = world::GetCursedTemple();
   temple.Reset();
   temple.SetTalkPending(false);
@@ -1922,7 +1934,16 @@ TEST_F(HeroTalkBoxTest, TheTemplesHolyItemNpcsRunTheBarInsteadOfTalking) {
     return box != nullptr && !box->Lines().empty() ? box->Lines()[0].text + "@" + std::to_string(box->NpcKey())
                                                    : std::string();
   };
+  auto chat = [] {
+    std::vector<std::string> out;
+    for (const ui::ChatLine& line : ui::GetChatLogWindow()->Lines()) out.push_back(line.text);
+    ui::GetChatLogWindow()->Clear();
+    return out;
+  };
   world::GetMapManager().WorldActive = 45;
+  // The hero is in team 1, nobody carries the holy item.
+  const uint8_t state[14] = {0xC1, 14, 0xBF, 0x01, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0};
+  hud->SetGameInfo(state, sizeof state);
 
   talkToType(380);
   EXPECT_EQ(progressLine(), "taking@1100");
@@ -1934,15 +1955,24 @@ TEST_F(HeroTalkBoxTest, TheTemplesHolyItemNpcsRunTheBarInsteadOfTalking) {
   temple.SetTalkPending(false);
 
   talkToType(383);
-  EXPECT_TRUE(Boxes().IsEmpty()) << "a storage without the holy item";
-  EXPECT_EQ(services_.chat, std::vector<std::string>{"4:not carrying"});
+  EXPECT_TRUE(Boxes().IsEmpty()) << "the other team's storage";
+  EXPECT_TRUE(chat().empty());
   EXPECT_FALSE(temple.IsTalkPending());
 
-  uint8_t carrier[12] = {0xC1, 12, 0xBF, 0x01, 0, 0, kHeroKey & 0xFF, kHeroKey >> 8, 0, 0, 0, 0};
-  temple.ReceiveTeamState(carrier, sizeof carrier);
+  talkToType(384);
+  EXPECT_TRUE(Boxes().IsEmpty()) << "the own storage without the holy item";
+  EXPECT_EQ(chat(), std::vector<std::string>{"not carrying"});
+  EXPECT_FALSE(temple.IsTalkPending());
+
+  // The holy item in the hero's bag makes the hero its carrier.
+  const test::ItemBytes12 relic = test::MakeItemBytes(ui::events::kHolyItemType, 0, 1);
+  ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
+  ASSERT_NE(inventory, nullptr);
+  inventory->InsertItem(0, relic.data());
   talkToType(384);
   EXPECT_EQ(progressLine(), "storing@1100");
   Boxes().DiscardMsgBox(Boxes().GetTopBox());
+  inventory->DeleteItem(0);
   temple.Reset();
   temple.SetTalkPending(false);
 
@@ -1950,6 +1980,7 @@ TEST_F(HeroTalkBoxTest, TheTemplesHolyItemNpcsRunTheBarInsteadOfTalking) {
   talkToType(380);
   EXPECT_TRUE(Boxes().IsEmpty());
   EXPECT_EQ(services_.talks, std::vector<int>{1100}) << "outside the temple the statue's type only talks";
+  ui::CNewUISystem::Destroy();
 }
 
 }  // namespace hero_control_test

@@ -241,21 +241,25 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
 }
 
 // With [RMLUI] Community on, F shows the "Community" document in place of
-// the old windows: Brisa in the friends tab; in the blocked tab a name typed
-// into the block line and "Bloquear" go to the chat block list; Escape hides
-// the window and the HTML pass closes the document.
-TEST_F(EndToEndFriendWindow, WithTheCommunityPanelFShowsTheDocumentWhoseBlockTabBlocksAName) {
+// the old windows: a name typed into the add line and "Adicionar" reach the
+// demo server, whose answer lists the friend; in the blocked tab a name
+// typed into the block line and "Bloquear" go to the chat block list;
+// Escape hides the window and the HTML pass closes the document.
+TEST_F(EndToEndFriendWindow, WithTheCommunityPanelFShowsTheDocumentWhoseTabsAddAndBlockNames) {
   SwitchCommunityOn();
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
-      hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55981", "--greet-after-ms", "2000"}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55981"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  ASSERT_TRUE(WaitForServerLog("Brisa greets")) << ServerLog();
   int x = 0, y = 0;
-  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "16-community-friends"));
+  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "16-community-open"));
+  ASSERT_TRUE(ClickUntilLogged(x + 6 + 100, y + 380 + 10, "[FRIEND] community action add_input")) << Log();
+  driver_->Type("Corvo");
+  ASSERT_TRUE(ClickUntilLogged(x + 6 + 288 - 40, y + 380 + 10, "[FRIEND] community action btn_add")) << Log();
+  ASSERT_TRUE(WaitForServerLog("friend Corvo added")) << ServerLog() << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("17-community-friend-added"));
   ASSERT_NO_FATAL_FAILURE(BlockInCommunity(x, y, "Rival"));
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("17-community-blocked"));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("18-community-blocked"));
   ASSERT_NO_FATAL_FAILURE(CloseCommunityWithEscape());
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
@@ -271,7 +275,7 @@ TEST_F(EndToEndFriendWindow, ABlockedNameStaysBlockedAfterARestart) {
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55982"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   int x = 0, y = 0;
-  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "18-community-before-restart"));
+  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "19-community-before-restart"));
   ASSERT_NO_FATAL_FAILURE(BlockInCommunity(x, y, "Guia"));
   ASSERT_NO_FATAL_FAILURE(CloseCommunityWithEscape());
   ASSERT_NO_FATAL_FAILURE(CloseClient());
@@ -284,9 +288,9 @@ TEST_F(EndToEndFriendWindow, ABlockedNameStaysBlockedAfterARestart) {
   ASSERT_TRUE(WaitForServerLog("chat command /ajuda answered")) << ServerLog();
   ASSERT_TRUE(WaitForLog("[ChatBlocked] Lines from \"Guia\" are left out of the chat", kStepLimit))
       << "Guia's answer was not left out\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "19-community-after-restart"));
+  ASSERT_NO_FATAL_FAILURE(OpenCommunity(x, y, "20-community-after-restart"));
   ASSERT_TRUE(ClickUntilLogged(x + 6 + 194 + 47, y + 30 + 11, "[FRIEND] community action tab_blocked")) << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("20-guia-still-blocked"));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("21-guia-still-blocked"));
   ASSERT_NO_FATAL_FAILURE(CloseCommunityWithEscape());
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

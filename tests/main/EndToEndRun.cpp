@@ -663,6 +663,12 @@ void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
 }
 
 void EndToEndRun::WalkBackIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world) {
+  // The first run's log is kept beside the pictures; the steps read the new one.
+  if (folder_.Exists("QxError.log")) {
+    std::ofstream copy(kCaptureFolder + "/" + capturePrefix_ + "first-run-QxError.log", std::ios::binary);
+    copy << Log();
+    std::filesystem::remove(std::filesystem::path(folder_.Path()) / "QxError.log");
+  }
   ASSERT_NO_FATAL_FAILURE(StartClient());
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());

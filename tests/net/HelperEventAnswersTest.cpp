@@ -248,9 +248,10 @@ TEST_F(HelperEventAnswersTest, TheTempleAnswersMoveTheTempleEventState) {
   team[3] = 0x12;
   team[6] = 7;  // allied score at offset 10
   team[7] = 2;
-  Dispatch(Event(0x01, Bytes(team.begin(), team.begin() + 13)));
-  EXPECT_TRUE(services_.calls.empty()) << "a frame shorter than its layout reaches nobody";
-  Dispatch(Event(0x01, team));
+  Dispatch(Event(0x01, Bytes(team.begin(), team.begin() + 9)));
+  EXPECT_TRUE(services_.calls.empty()) << "a frame that ends before its member count reaches nobody";
+  // Up to the member count (no members) is a whole frame.
+  Dispatch(Event(0x01, Bytes(team.begin(), team.begin() + 10)));
   EXPECT_EQ(services_.calls, (std::vector<std::string>{"team window", "team state"})) << "the window reads it first";
   EXPECT_EQ(temple.AlliedScore(), 7);
   EXPECT_EQ(temple.IllusionScore(), 2);

@@ -378,8 +378,8 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
   // The viewport comes just before the boss's damage board.
   const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
   // The smith, the vault keeper, the mixer, the lucky trader, the jewel mixer, the reroll NPC, the quest
-  // giver, the craftsman, NPC 247 and the walker (the elder only when asked).
-  ASSERT_EQ(seen.size(), std::size(kMonsters) + 10);
+  // giver, the craftsman, NPC 247, the event gatekeeper and the walker (the elder only when asked).
+  ASSERT_EQ(seen.size(), std::size(kMonsters) + 11);
   EXPECT_EQ(seen.back().key, kWallWalker.key);
   EXPECT_EQ(seen.back().x, kWallWalker.x);
   EXPECT_EQ(seen.back().y, kWallWalker.y);
@@ -394,7 +394,8 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
                               : k == monsters + 5 ? kRerollNpc
                               : k == monsters + 6 ? kQuestGiver
                               : k == monsters + 7 ? kCraftsman
-                                                  : kNpc247;
+                              : k == monsters + 8 ? kNpc247
+                                                  : kEventGatekeeper;
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);
@@ -407,10 +408,10 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     // NPC 247 stands one cell further, where the screen shows it.
     EXPECT_LE(apart, expected.key == kNpc247.key ? 5 : 4);
   }
-  // The nine NPCs are nine NPC types, so each shows its own name.
+  // The ten NPCs are ten NPC types, so each shows its own name.
   std::set<int> npcTypes;
   for (size_t k = std::size(kMonsters); k + 1 < seen.size(); ++k) npcTypes.insert(seen[k].type);
-  EXPECT_EQ(npcTypes.size(), 9u);
+  EXPECT_EQ(npcTypes.size(), 10u);
   EXPECT_TRUE(Logged("world entered by Halvard")) << log_;
   EXPECT_TRUE(Logged("viewport: 3 monsters, the smith and the wall walker around 130,120")) << log_;
 }
@@ -679,7 +680,7 @@ TEST_F(DemoCrowdTest, TheGateWalkBringsTheWholeCrowdBackInShortFrames) {
     for (const SeenRecord& r : records) ++seen[r.key];
   }
   EXPECT_EQ(frames, 1 + (kCrowd + kCrowdRecordsPerFrame - 1) / kCrowdRecordsPerFrame);
-  EXPECT_EQ(seen.size(), std::size(kMonsters) + 10 + kCrowd);
+  EXPECT_EQ(seen.size(), std::size(kMonsters) + 11 + kCrowd);
   for (const auto& [key, times] : seen) EXPECT_EQ(times, 1) << key;
 }
 
@@ -928,8 +929,8 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(static_cast<uint16_t>(kSampleGateExit), kJoinWorld, kSampleGateExitX,
                                            kSampleGateExitY, 1));
-  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 10)
-      << "who stands around comes back: the nine NPCs and the walker";
+  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 11)
+      << "who stands around comes back: the ten NPCs and the walker";
   EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
 }
 

@@ -600,6 +600,7 @@ std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   const uint8_t head = body[0];
   if (world_.Entered() && eventNpcsIn_ && DemoEventNpcs::Takes(body)) return eventNpcs_.Answer(body);
+  if (DemoEventGatekeeper::Takes(body) && world_.Entered()) return eventGatekeeper_.Answer(body, nowMs_);
   if (DemoCastleDuelRoad::Takes(body)) {
     if (world_.Entered()) return castleRoad_.Answer(body, kHeroKey, heroName_, nowMs_);
     log_("a castle, event or duel request before the world entry: ignored");
@@ -874,6 +875,7 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   if (role_ != Role::kGameServer) return {};
   std::vector<Bytes> due = world_.Tick(nowMs_);
   for (Bytes& frame : castleRoad_.Tick(nowMs_)) due.push_back(std::move(frame));
+  for (Bytes& frame : eventGatekeeper_.Tick(nowMs_)) due.push_back(std::move(frame));
   for (const Bytes& cast : world_.BoltCasts(nowMs_))
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
   for (const Bytes& cast : world_.JavelinThrows(nowMs_)) {

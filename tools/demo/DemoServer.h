@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
+#include "tools/demo/DemoEventGatekeeper.h"
 #include "tools/demo/DemoEventNpcs.h"
 #include "tools/demo/DemoSiegeBattle.h"
 #include "tools/demo/DemoCustomFeatures.h"
@@ -205,6 +206,8 @@ class DemoRequestReader {
   DemoSiegeBattle siegeBattle_;
   DemoEventNpcs eventNpcs_{log_};
   bool eventNpcsIn_ = false;
+  // The event gatekeeper beside the smith and the blood castle it lets the hero into.
+  DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
   int moveAfterMs_ = 0;
   uint16_t movePort_ = 0;

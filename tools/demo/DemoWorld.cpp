@@ -1,4 +1,5 @@
 #include "tools/demo/DemoWorld.h"
+#include "tools/demo/DemoEventGatekeeper.h"
 #include "tools/demo/DemoVaultKeeper.h"
 
 #include "tools/writers/SpotMarkerFrameWriter.h"
@@ -99,7 +100,7 @@ void DemoWorld::SetCrowd(int count) {
   // The world's own dwellers, whose cells and wander boxes a crowd home keeps clear of.
   std::vector<Dweller> others = {kSmith,       kVaultKeeper, kMixer,     kLuckyTrader,
                                  kJewelMixer, kRerollNpc,   kWallWalker, kJavelinThrower, kQuestGiver,
-                                 kCraftsman,  kNpc247,     kQuestElder, kQuestMaster};
+                                 kCraftsman,  kNpc247,     kQuestElder, kQuestMaster, kEventGatekeeper};
   for (const Monster& monster : monsters_) others.push_back(monster.home);
   const auto clear = [&](int x, int y) {
     // The wall and the wall walker's way east of the join cell stay free.
@@ -182,6 +183,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   records.push_back(ViewportRecord(kQuestGiver, kQuestGiver.x, kQuestGiver.y));
   records.push_back(ViewportRecord(kCraftsman, kCraftsman.x, kCraftsman.y));
   records.push_back(ViewportRecord(kNpc247, kNpc247.x, kNpc247.y));
+  records.push_back(ViewportRecord(kEventGatekeeper, kEventGatekeeper.x, kEventGatekeeper.y));
   if (elder_) records.push_back(ViewportRecord(kQuestElder, kQuestElder.x, kQuestElder.y));
   if (questMaster_) records.push_back(ViewportRecord(kQuestMaster, kQuestMaster.x, kQuestMaster.y));
   if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
@@ -208,7 +210,7 @@ Bytes DemoWorld::Walk(Monster& monster) {
     if ((x == kSmith.x && y == kSmith.y) || (x == kVaultKeeper.x && y == kVaultKeeper.y) ||
         (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y) ||
         (x == kQuestGiver.x && y == kQuestGiver.y) || (x == kQuestElder.x && y == kQuestElder.y) ||
-        (x == kQuestMaster.x && y == kQuestMaster.y))
+        (x == kQuestMaster.x && y == kQuestMaster.y) || (x == kEventGatekeeper.x && y == kEventGatekeeper.y))
       return true;
     return std::any_of(monsters_.begin(), monsters_.end(), [&](const Monster& other) {
       return &other != &monster && !other.dead && other.x == x && other.y == y;

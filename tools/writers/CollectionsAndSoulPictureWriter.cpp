@@ -118,7 +118,7 @@ void WriteCollectionsParts(const std::filesystem::path& root) {
 
 void WriteSoulWindow(const std::filesystem::path& root) {
   Canvas c(1888, 1860);
-  constexpr Colour kEdge{120, 150, 230, 255}, kPanel{14, 16, 32, 246}, kColumn{22, 26, 48, 240};
+  constexpr Colour kEdge{120, 150, 230, 255}, kPanel{14, 16, 32, 246};
   c.Box(2, 2, 1202, 878, kPanel, kEdge, 6);
   c.Fill(8, 8, 1190, 60, {30, 36, 70, 250});
   c.Box(0, 1512, 184, 44, {30, 36, 64, 245}, {70, 84, 130, 255}, 3);

@@ -41,6 +41,7 @@
 #include "tools/writers/BossBarPictureWriter.h"
 #include "tools/writers/ReconnectPictureWriter.h"
 #include "tools/writers/EventWindowPictureWriter.h"
+#include "tools/writers/TempleHudPictureWriter.h"
 #include "tools/writers/PartySearchPictureWriter.h"
 #include "tools/writers/QuestSystemPictureWriter.h"
 #include "tools/writers/SeasonPassPictureWriter.h"
@@ -385,6 +386,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteReconnectPicture(root);
   // The event windows' figure panel (the duel score window).
   WriteEventWindowPictures(root);
+  // The temple battle HUD's clock, map, skill panel and score banner.
+  WriteTempleHudPictures(root);
   // The season pass window's picture.
   WriteSeasonPassPicture(root);
   // The daily reward window's atlas.

@@ -7,8 +7,10 @@
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "graphics/VirtualScreen.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -200,6 +202,13 @@ void CNewUIEventEntryWindow::OpeningProcess() {
   } else {
     heroBracket_ = -1;
   }
+  // Where the window and the hero's button are, in window pixels (the end-to-end runs look at them).
+  const auto px = [](float v) { return static_cast<int>(client::graphics::ScaleToWindowX(v)); };
+  const auto py = [](float v) { return static_cast<int>(client::graphics::ScaleToWindowY(v)); };
+  const float buttonY = static_cast<float>(y_ + layout_.buttonTop + 33 * std::max(heroBracket_, 0));
+  ClientLogWrite("[EVENT] entry window %u open at %d,%d size %d,%d; hero bracket %d at %d,%d\r\n", layout_.id,
+                 px(static_cast<float>(x_)), py(static_cast<float>(y_)), px(190), py(429), heroBracket_,
+                 px(static_cast<float>(x_ + 6 + 90)), py(buttonY + 14.5f));
 }
 
 bool CNewUIEventEntryWindow::ClosingProcess() {

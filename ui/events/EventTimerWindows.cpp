@@ -8,6 +8,8 @@
 #include "app/FrameClock.h"
 #include "app/Preferences.h"
 #include "assets/BitmapLoading.h"
+#include "graphics/VirtualScreen.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
 #include "text/TextArgFormat.h"
@@ -204,6 +206,13 @@ void CNewUIBloodCastle::RenderPanel() {
   if (rankingShown) h += 61;
   const int x = x_ - 32;
   const int y = static_cast<int>(client::GetScreenHeight()) - TimerBottomGap() - h - 8;
+  // Where the panel is, in window pixels, whenever it moves or grows (the end-to-end runs look at it).
+  if (x != panelX_ || y != panelY_ || h != panelH_)
+    ClientLogWrite("[EVENT] blood castle panel at %d,%d size %d,%d\r\n",
+                   static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(x))),
+                   static_cast<int>(client::graphics::ScaleToWindowY(static_cast<float>(y))),
+                   static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(kPanelWidth))),
+                   static_cast<int>(client::graphics::ScaleToWindowY(static_cast<float>(h))));
   panelX_ = x;
   panelY_ = y;
   panelW_ = kPanelWidth;

@@ -5,6 +5,9 @@
 #include "app/ClientWindowContext.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
+#include "ui/events/CursedTempleSystem.h"
+#include "ui/events/CursedTempleWindows.h"
+#include "ui/events/RirUrazWindow.h"
 #include "ui/events/DoppelgangerWindows.h"
 #include "ui/events/EmpireGuardianWindows.h"
 #include "ui/events/EventEntryWindows.h"
@@ -68,6 +71,28 @@ void RegisterEventWindows() {
     auto window = std::make_unique<CNewUIEmpireGuardianTimer>();
     created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kEmpireGuardianTimerWidth,
                              static_cast<int>(client::GetScreenHeight()) - kEmpireGuardianTimerBottom);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kCursedTempleSystemWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUICursedTempleSystem>();
+    created = window->Create(manager, 0, 0);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kCursedTempleEntryWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUICursedTempleEnter>();
+    const int w = static_cast<int>(client::GetScreenWidth()), h = static_cast<int>(client::GetScreenHeight());
+    created = window->Create(manager, (w - kCursedTempleEntryWidth) / 2, (h - 51 - kCursedTempleEntryHeight) / 2);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kCursedTempleResultWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUICursedTempleResult>();
+    const int w = static_cast<int>(client::GetScreenWidth()), h = static_cast<int>(client::GetScreenHeight());
+    created = window->Create(manager, (w - kCursedTempleResultWidth) / 2, (h - 480) / 2 + 120 - 51);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kRirUrazWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIRirUraz>();
+    created = window->Create(manager, 0, 0);
     return std::unique_ptr<CNewUIObj>(std::move(window));
   });
   SetWindowMaker(kDuelWindowId, [](CNewUIObjManager* manager, bool& created) {

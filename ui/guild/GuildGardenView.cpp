@@ -62,7 +62,6 @@ bool ShrineHasNextLevel() {
   return s.shrineLevel < s.shrineMaxLevel && static_cast<int64_t>(s.shrineUpgradePrice) > 0;
 }
 
-float ManagerButtonRow(bool over) { return over ? (client::LeftButtonDown != 0 ? 337.0f : 297.0f) : 257.0f; }
 
 void Text490(float y, const std::string& text, int font, uint8_t r, uint8_t g, uint8_t b) {
   RenderGuildText(275, y, text, r, g, b, font, 490, kGuildAlignLeft, 0);
@@ -197,10 +196,10 @@ void RenderPurchaseDialog() {
                     kGuildAlignCentre, 12);
   RenderGuildStdButton(252, 300, 155, 26, "Zen da guild: " + FormatGuildNumberString(item->zenPrice),
                        s.gardenBudget >= item->zenPrice, 255, 255, 255, false);
-  RenderGuildImage(manager, 417, 300, 155, 26, 1, ManagerButtonRow(GuildCanvasHit(417, 300, 155, 26)), 154, 38, 1.0f);
+  RenderGuildImage(manager, 417, 300, 155, 26, 1, GuildManagerButtonRow(GuildCanvasHit(417, 300, 155, 26)), 154, 38, 1.0f);
   RenderGuildText(417, 300, FormatGuildNumberString(item->vcoinPrice) + " VCoin", 240, 170, 70, kKitFontNormal, 155,
                   kGuildAlignCentre, 26);
-  RenderGuildImage(manager, 350, 368, 124, 26, 1, ManagerButtonRow(GuildCanvasHit(350, 368, 124, 26)), 154, 38, 1.0f);
+  RenderGuildImage(manager, 350, 368, 124, 26, 1, GuildManagerButtonRow(GuildCanvasHit(350, 368, 124, 26)), 154, 38, 1.0f);
   RenderGuildText(350, 368, "Cancelar", 255, 255, 255, kKitFontNormal, 124, kGuildAlignCentre, 26);
 }
 

@@ -109,6 +109,8 @@ bool GuildCanvasHitSu(float x, float y, float wSu, float hSu) {
   return CheckMouseIn(std::trunc(GuildToScreenX(x)), std::trunc(GuildToScreenY(y)), std::trunc(wSu), std::trunc(hSu));
 }
 
+float GuildManagerButtonRow(bool over) { return over ? (client::LeftButtonDown != 0 ? 337.0f : 297.0f) : 257.0f; }
+
 void QueueGuildItemModel(float x, float y, float size, int itemType, float cellX, float cellY, float cellW,
                          float cellH) {
   QueuedItemIcon icon;

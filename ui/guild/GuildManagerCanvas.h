@@ -47,6 +47,8 @@ void RenderGuildOutline(float x, float y, float w, float h, uint8_t r, uint8_t g
 bool GuildCanvasHit(float x, float y, float w, float h);
 // The mouse is over the box of UI-unit size at the canvas point.
 bool GuildCanvasHitSu(float x, float y, float wSu, float hSu);
+// The row of the manager picture's wide button: pressed, hovered or plain.
+float GuildManagerButtonRow(bool over);
 // Queues an item model of the type (group x 512 + index) at the canvas point,
 // size canvas units wide, kept inside the canvas box of its cell.
 void QueueGuildItemModel(float x, float y, float size, int itemType, float cellX, float cellY, float cellW,

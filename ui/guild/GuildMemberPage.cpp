@@ -50,7 +50,6 @@ bool GardenTeleportAllowed() {
 }
 
 // The leave button's picture row: pressed, hovered or at rest.
-float ManagerButtonRow(bool over) { return over ? (client::LeftButtonDown != 0 ? 337.0f : 297.0f) : 257.0f; }
 
 void RenderMemberRows(const std::vector<int>& order) {
   const GuildManagerState& s = GetGuildManagerState();
@@ -148,7 +147,7 @@ void RenderGuildMemberPage() {
                   230, 175, 60, kKitFontNormal, 380, kGuildAlignLeft, 16);
   RenderGuildText(420, 596, "Updated every 05 minutes", 230, 175, 60, kKitFontNormal, 363, kGuildAlignRight, 16);
 
-  RenderGuildImage(canvas.art[kGuildArtManager], 45, 629, 124, 30, 1, ManagerButtonRow(GuildCanvasHit(45, 629, 124, 30)),
+  RenderGuildImage(canvas.art[kGuildArtManager], 45, 629, 124, 30, 1, GuildManagerButtonRow(GuildCanvasHit(45, 629, 124, 30)),
                    154, 38, 1.0f);
   RenderGuildText(45, 629, HeroGuildPosition() == kGuildPositionMaster ? "Disband" : "Leave", 255, 255, 255,
                   kKitFontNormal, 124, kGuildAlignCentre, 30);
@@ -207,7 +206,7 @@ void RenderGuildNoticeOverlay() {
     RenderGuildTextSu(162, 300, "Master: digite @>aviso no chat para avisar a guild.", 170, 170, 170, kKitFontNormal,
                       310, kGuildAlignCentre, 10);
   RenderGuildImage(canvas.art[kGuildArtManager], 342, 324, 125, 28, 1,
-                   ManagerButtonRow(GuildCanvasHit(342, 324, 125, 28)), 154, 38, 1.0f);
+                   GuildManagerButtonRow(GuildCanvasHit(342, 324, 125, 28)), 154, 38, 1.0f);
   RenderGuildText(342, 324, "Close", 255, 255, 255, kKitFontNormal, 125, kGuildAlignCentre, 28);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shop/ShopWindowServices.h"
 
+#include "ui/events/CursedTempleWindows.h"
 #include "ui/events/DoppelgangerWindows.h"
 #include "ui/inventory/NewUIInventoryJewel.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -165,6 +166,13 @@ void ShopWindowServices::MixClearItems() {
 bool ShopWindowServices::LuckyItemResultMode() {
   const CNewUILuckyItemWnd* lucky = GetLuckyItemWnd();
   return lucky != nullptr && lucky->Mode() != 0;
+}
+
+// Bytes 4 and 5 of the NPC window answer: the first info byte and the count.
+void ShopWindowServices::CursedTempleNpcTakes(const uint8_t* bytes, int count) {
+  events::CNewUICursedTempleEnter* window = events::GetCursedTempleEnterWindow();
+  if (window == nullptr || bytes == nullptr || count < 2) return;
+  window->SetEnterInfo(bytes[0], bytes[1]);
 }
 
 void ShopWindowServices::DoppelgangerNpcTakes(uint8_t value) {

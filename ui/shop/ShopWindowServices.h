@@ -59,6 +59,7 @@ class ShopWindowServices : public network::INpcWindowServices {
   bool LuckyItemResultMode() override;
   // The doppelganger entry window (66) takes the NPC window's number.
   void DoppelgangerNpcTakes(uint8_t value) override;
+  void CursedTempleNpcTakes(const uint8_t* bytes, int count) override;
 };
 
 }  // namespace qx::ui

@@ -166,6 +166,8 @@ void SetRirUrazResult(uint8_t rank, int32_t experience) {
   Values().Experience = experience;
 }
 
+void SetRirUrazBannerMode(uint8_t mode) { Values().ResultBannerMode = mode; }
+
 void SetRirUrazRankingRow(int index, uint8_t classCode, int32_t score, const char* name, size_t nameLength) {
   if (index < 0 || index > 4) return;
   RirUrazValues& v = Values();

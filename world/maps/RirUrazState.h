@@ -69,6 +69,8 @@ void SetRirUrazAltars(int32_t barPercent, const uint8_t altars[5]);
 void SetRirUrazAltarState(int number, uint8_t value);
 void SetRirUrazBossHealth(int32_t health, uint8_t count);
 void SetRirUrazResult(uint8_t rank, int32_t experience);
+// The result banner's mode as the event window plays it (1 in, 0 out, 255 done).
+void SetRirUrazBannerMode(uint8_t mode);
 // Row 0..4; the name is copied as at most 10 characters.
 void SetRirUrazRankingRow(int index, uint8_t classCode, int32_t score, const char* name, size_t nameLength);
 void StrikeRirUrazTarget(int side, int cellX, int cellY);

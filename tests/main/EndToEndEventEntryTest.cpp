@@ -1,0 +1,95 @@
+// The blood castle's entry, end to end: in a demo world whose monsters stay
+// on their cells, a press on the event gatekeeper walks the hero up to talk;
+// the server's brackets, ticket and NPC window open the entry window (20)
+// with the hero's bracket lit; a click on it sends the entry with the ticket,
+// the server moves the hero into the castle, and there the castle's clock
+// panel shows and its seconds run down.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoEventGatekeeper.h"
+
+namespace end_to_end_event_entry_test {
+
+using namespace std::chrono_literals;
+
+bool IsCaptionWhite(const uint8_t* rgba) { return rgba[0] > 215 && rgba[1] > 215 && rgba[2] > 215; }
+
+class EndToEndEventEntry : public qx::test::EndToEndRun {
+ protected:
+  EndToEndEventEntry() : EndToEndRun("event-entry-") {}
+};
+
+TEST_F(EndToEndEventEntry, TheGatekeepersWindowLetsTheHeroIntoTheCastleWhoseClockRuns) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  const std::string opened = "[EVENT] entry window 20 open at";
+  ASSERT_TRUE(TalkToNpc(qx::demo::kEventGatekeeper.key, opened)) << "the entry window never opened\n" << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the event gatekeeper: the blood castle's entry window opens")) << ServerLog();
+  const std::string line = LastLineWith(opened);
+  int x = 0, y = 0, w = 0, h = 0, bracket = -2, bx = 0, by = 0;
+  ASSERT_EQ(std::sscanf(line.c_str() + opened.size(), " %d,%d size %d,%d; hero bracket %d at %d,%d", &x, &y, &w, &h,
+                        &bracket, &bx, &by),
+            7)
+      << line;
+  ASSERT_EQ(bracket, 0) << "the hero's levels fall in the server's only bracket\n" << Log();
+
+  // The window stands over the world, and the hero's button carries its white caption.
+  const int buttonW = w * 180 / 190, buttonH = h * 29 / 429;
+  qx::test::ScreenPicture entry;
+  ASSERT_TRUE(driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return p.Region(windowX_ + x, windowY_ + y, w, h).ChangedShare(world.Region(windowX_ + x, windowY_ + y, w, h)) >
+                   0.5 &&
+               qx::test::CountPixels(p.Region(windowX_ + bx - buttonW / 2, windowY_ + by - buttonH / 2, buttonW, buttonH),
+                                     IsCaptionWhite) > 10;
+      },
+      kStepLimit, entry))
+      << "the entry window or its lit bracket never showed\n" << Log();
+  entry.WritePng(kCaptureFolder + "/event-entry-7-window.png");
+
+  // The click on the lit bracket sends the entry with the ticket.
+  bool sent = false;
+  for (int attempt = 0; attempt < 4 && !sent; ++attempt) {
+    driver_->MoveTo(windowX_ + bx, windowY_ + by);
+    std::this_thread::sleep_for(250ms);
+    driver_->Click(windowX_ + bx, windowY_ + by);
+    sent = WaitForServerLog("entry to the blood castle level 1 with the item of cell", 10s);
+  }
+  ASSERT_TRUE(sent) << "the entry never reached the server\n" << ServerLog() << Log();
+
+  // In the castle the clock panel shows, and its seconds change.
+  const std::string panel = "[EVENT] blood castle panel at";
+  ASSERT_TRUE(WaitForLog(panel, kStepLimit)) << "the castle's clock never showed\n" << Log();
+  int px = 0, py = 0, pw = 0, ph = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(panel).c_str() + panel.size(), " %d,%d size %d,%d", &px, &py, &pw, &ph), 4)
+      << LastLineWith(panel);
+  qx::test::ScreenPicture first;
+  ASSERT_TRUE(driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(windowX_ + px, windowY_ + py, pw, ph).NonBackgroundShare() > 0.05; },
+      kStepLimit, first));
+  first.WritePng(kCaptureFolder + "/event-entry-8-castle.png");
+  // Five of the server's seconds later the clock shows them gone.
+  ASSERT_TRUE(WaitForServerLog("the blood castle's clock at 595 s")) << ServerLog();
+  const qx::test::ScreenPicture firstPanel = first.Region(windowX_ + px, windowY_ + py, pw, ph);
+  qx::test::ScreenPicture later;
+  ASSERT_TRUE(driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(firstPanel) > 0.01;
+      },
+      kStepLimit, later))
+      << "the castle's clock never ran\n" << ServerLog();
+  later.WritePng(kCaptureFolder + "/event-entry-9-counting.png");
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_event_entry_test
