@@ -30,8 +30,8 @@ void ChatAnswerService::CreateNotice(const std::string& text, int style) { game:
 void ChatAnswerService::SetNoticeDisplayFrames(int64_t frames) { SetNoticeClear(static_cast<int>(frames)); }
 
 bool ChatAnswerService::IsBlocked(const std::string& name) {
-  const ui::CNewUIChatInputBox* input = ui::GetChatInputBox();
-  return input != nullptr && input->IsBlockedName(name);
+  ui::CNewUIChatInputBox* input = ui::GetChatInputBox();
+  return input != nullptr && input->LeavesOutLinesOf(name);
 }
 
 namespace {

@@ -303,6 +303,15 @@ std::string CNewUIChatInputBox::WhisperTarget() const {
 
 bool CNewUIChatInputBox::IsBlockedName(const std::string& name) const { return blockList_.IsBlocked(name); }
 
+bool CNewUIChatInputBox::LeavesOutLinesOf(const std::string& name) {
+  if (!IsBlockedName(name)) return false;
+  if (std::find(leftOutNamesLogged_.begin(), leftOutNamesLogged_.end(), name) == leftOutNamesLogged_.end()) {
+    leftOutNamesLogged_.push_back(name);
+    ClientLogWrite("[ChatBlocked] Lines from \"%s\" are left out of the chat: the name is blocked.\r\n", name.c_str());
+  }
+  return true;
+}
+
 bool CNewUIChatInputBox::AddBlockedName(const std::string& name) {
   if (name.empty()) return false;
   if (IsBlockedName(name)) return true;

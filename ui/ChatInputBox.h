@@ -60,6 +60,9 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   // The block list: membership (main game scene only), blocking through the
   // list's name entry (true when the name is blocked afterwards), unblocking.
   bool IsBlockedName(const std::string& name) const;
+  // The same for a line about to be shown: a blocked name's first left-out
+  // line of the run is logged.
+  bool LeavesOutLinesOf(const std::string& name);
   bool AddBlockedName(const std::string& name);
   bool UnblockName(const std::string& name);
   CEIChatBlocked& BlockList() { return blockList_; }
@@ -147,6 +150,7 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   uint8_t blockEditorOpen_ = 0;
   int maximumLength_ = 180;
   CEIChatBlocked blockList_;
+  std::vector<std::string> leftOutNamesLogged_;
   ChatBlockedPanel blockPanel_{blockList_};
   bool texturesLoaded_ = false;
   // Between OpenInput and CloseInput.

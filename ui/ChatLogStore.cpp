@@ -11,7 +11,6 @@
 #include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "text/LanguageService.h"
 #include "ui/ChatDrawing.h"
@@ -213,14 +212,7 @@ std::unique_ptr<ChatLine> CNewUIChatLogWindow::MakeLine(const std::string& name,
 void CNewUIChatLogWindow::AddText(const std::string& name, const std::string& text, int type, int secondType,
                                   const void* itemLink) {
   if (name.empty() && text.empty()) return;
-  if (const CNewUIChatInputBox* input = GetChatInputBox(); input != nullptr && input->IsBlockedName(name)) {
-    if (std::find(hiddenNamesLogged_.begin(), hiddenNamesLogged_.end(), name) == hiddenNamesLogged_.end()) {
-      hiddenNamesLogged_.push_back(name);
-      ClientLogWrite("[ChatBlocked] Lines from \"%s\" are left out of the chat: the name is blocked.\r\n",
-                     name.c_str());
-    }
-    return;
-  }
+  if (CNewUIChatInputBox* input = GetChatInputBox(); input != nullptr && input->LeavesOutLinesOf(name)) return;
   if (filterWords_.empty() || type != TYPE_CHAT_MESSAGE) {
     InsertLine(name, text, type, secondType, itemLink);
     if (type == TYPE_ERROR_MESSAGE) {

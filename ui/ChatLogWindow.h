@@ -183,8 +183,6 @@ class CNewUIChatLogWindow : public CNewUIObj {
   ChatLineList lists_[kChatMessageTypeCount];
   uint8_t typeShown_[kChatMessageTypeCount] = {};
   std::vector<std::string> filterWords_;
-  // Blocked names whose lines were left out, each logged once a run.
-  std::vector<std::string> hiddenNamesLogged_;
   int x_ = 0, y_ = 0;
   float slideOffset_ = 0.0f;
   uint32_t slideTick_ = 0;
