@@ -65,18 +65,45 @@ struct ModelBox {
   float low[3], high[3];
 };
 
-// The rest-pose box of a model's vertices, kept per model.
+// Poses the skeleton model at rest (action 0, frame 0) with the angles and
+// the body height into the shared bone buffer; the fields of the skeleton
+// model that its other users read are put back.
+void PoseAtRest(assets::BMD& skeleton, float bodyHeight, const float position[3], const float angles[3],
+                const float* headAngles) {
+  const uint16_t action = skeleton.CurrentAction;
+  const float rootHeight = skeleton.RootHeight;
+  std::copy(position, position + 3, skeleton.BodyOrigin);
+  skeleton.CurrentAction = 0;
+  skeleton.RootHeight = bodyHeight;
+  assets::Animation(skeleton, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, angles, headAngles, false, false);
+  skeleton.CurrentAction = action;
+  skeleton.RootHeight = rootHeight;
+}
+
+// The box of a model's vertices posed at rest on its skeleton, unturned and
+// raised by its body height, kept per model: what the view is fitted to.
 const ModelBox* BoxOf(int modelType, const assets::BMD& model) {
   static std::unordered_map<int, ModelBox> boxes;
   const auto found = boxes.find(modelType);
   if (found != boxes.end()) return &found->second;
+  assets::BMD* skeleton = world::FindLoadedModel(ItemModelSkeleton(modelType));
+  if (skeleton == nullptr) return nullptr;
+  const float zero[3] = {0, 0, 0};
+  PoseAtRest(*skeleton, ItemModelBodyHeight(modelType), zero, zero, nullptr);
+  const int bones = std::min<int>(std::max<int>(skeleton->NumBones, 0), assets::kMaxModelBones);
   ModelBox box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
   bool any = false;
   for (int m = 0; m < model.NumMeshs; ++m)
     for (const assets::ModelVertex& v : model.Meshs[static_cast<size_t>(m)].Vertices) {
+      float p[3] = {v.Position[0], v.Position[1], v.Position[2]};
+      // A vertex of a bone the skeleton lacks stays where the file puts it.
+      if (v.BoneIndex >= 0 && v.BoneIndex < bones) {
+        const float local[3] = {p[0], p[1], p[2]};
+        assets::TransformPosition(model, assets::SharedBoneBuffer[v.BoneIndex], local, p, false);
+      }
       for (int i = 0; i < 3; ++i) {
-        box.low[i] = std::min(box.low[i], v.Position[static_cast<size_t>(i)]);
-        box.high[i] = std::max(box.high[i], v.Position[static_cast<size_t>(i)]);
+        box.low[i] = std::min(box.low[i], p[i]);
+        box.high[i] = std::max(box.high[i], p[i]);
       }
       any = true;
     }
@@ -229,16 +256,7 @@ void RenderItemModelAtPoint(int model, int levelWord, int excellent, int ancient
   if (pivot != nullptr) client::RotateVector(pivot, turn, turned);
   for (int i = 0; i < 3; ++i) object.Position[i] = point[i] - turned[i] * object.Scale + shift[i];
 
-  // The posed model is shared with the world's drawing: what is set for this
-  // draw is put back.
-  const uint16_t action = posed->CurrentAction;
-  const float rootHeight = posed->RootHeight;
-  std::copy(object.Position, object.Position + 3, posed->BodyOrigin);
-  posed->CurrentAction = 0;
-  posed->RootHeight = bodyHeight;
-  assets::Animation(*posed, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, object.Angle, object.HeadTurn, false, false);
-  posed->CurrentAction = action;
-  posed->RootHeight = rootHeight;
+  PoseAtRest(*posed, bodyHeight, object.Position, object.Angle, object.HeadTurn);
   // A lucky item draws the extended pass of its part drawing.
   const int itemType = model - world::MODEL_ITEM;
   if (itemType >= 0 && itemType < 8192 &&
