@@ -6,13 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "app/PackSections.h"
 
 namespace qx::client {
 
-// 32 bytes read in place by the effects.
+// 32 bytes: the item type (int32), then seven floats (see ItemTransform).
 struct SITEM_TRANSFORM {
   static constexpr size_t kSize = 32;
   std::array<uint8_t, kSize> bytes{};
@@ -40,6 +41,8 @@ class SManager {
     return true;
   }
   const std::vector<Record>& Records() const { return records_; }
+  // Sets the records as they are (already unscrambled), for tools and tests.
+  void SetRecords(std::vector<Record> records) { records_ = std::move(records); }
 
  private:
   std::vector<Record> records_;
@@ -51,5 +54,20 @@ class CustomItemCrossbow final : public SManager<SITEM_CROSSBOW> {};
 // The process-wide tables, built on first use.
 CustomItemTransform& GetCustomItemTransform();
 CustomItemCrossbow& GetCustomItemCrossbow();
+
+// A transform record read as its fields: how an item's model in a window is
+// moved (x and y), turned (degrees about x, y and z), scaled (a factor; 0 or
+// less keeps the scale) and raised (height).
+struct ItemTransform {
+  int32_t itemType = -1;
+  float x = 0, y = 0;
+  float angle[3] = {0, 0, 0};
+  float scale = 0;
+  float height = 0;
+};
+ItemTransform DecodeItemTransform(const SITEM_TRANSFORM& record);
+// The first record of an item type in the table; false when there is none.
+// A field that is not a finite number reads as 0.
+bool FindItemTransform(const CustomItemTransform& table, int32_t itemType, ItemTransform& out);
 
 }  // namespace qx::client

@@ -96,5 +96,37 @@ TEST(ItemModelSpinTest, ModelsSpinningInOneFrameShareTheAngleAndEachMovesItOn) {
   EXPECT_LT(ItemHoverSpinAngle(), 360.0f) << "kept within one turn";
 }
 
+TEST(ItemModelBodyTest, ArmourPiecesArePosedOnTheBodyAndBroughtBackToTheirPoint) {
+  const struct {
+    const char* what;
+    int model;
+    int skeleton;
+    float height;
+  } cases[] = {
+      {"the first helm", 4888, 1296, -160},
+      {"a helm of index 62", 4888 + 62, 1296, -170},
+      {"a helm of index 72", 4888 + 72, 1296, -170},
+      {"a helm of index 73", 4888 + 73, 1296, -160},
+      {"the last helm", 5399, 1296, -160},
+      {"the first armour", 5400, 1296, -100},
+      {"an armour of index 70", 5400 + 70, 1296, -113},
+      {"pants", 5912 + 5, 1296, -50},
+      {"pants of index 65 keep theirs", 5912 + 65, 1296, -50},
+      {"gloves", 6424, 1296, -70},
+      {"boots", 6936, 1296, 0},
+      {"the last boots", 7447, 1296, 0},
+      {"an extra armour model", 738, 1296, -100},
+      {"another", 740, 1296, -100},
+      {"the extra model 760", 760, 1296, 0},
+      {"a sword", 1304, 1304, 0},
+      {"a wing after the boots", 7448, 7448, 0},
+      {"a potion's extra model", 9526, 9526, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ItemModelSkeleton(c.model), c.skeleton) << c.what;
+    EXPECT_EQ(ItemModelBodyHeight(c.model), c.height) << c.what;
+  }
+}
+
 }  // namespace item_model_drawing_test
 }  // namespace qx::ui

@@ -805,6 +805,9 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
     for (int kind = 0; kind < 5; ++kind) WriteModel(root, SamplePlayerPartFile(kind, c), SamplePlayerPartSpec(kind, c));
     WritePalette(root, kPlayerFolder, ClassTexture(c), LookOf(c).palette);
   }
+  // The hero's leather armour (item 8/2, model ArmorMale03): the elf's own
+  // armour piece on the body's bones, so its slot shows it posed on the body.
+  WriteModel(root, std::string(kPlayerFolder) + "ArmorMale03.bmd", SamplePlayerPartSpec(1, 2));
   WriteModel(root, std::string(kPlayerFolder) + "Shadow01.bmd", SampleShadowSpec());
   // The hero's wing and the glows its effect file sets on it.
   WriteSampleWingEffects(root);

@@ -7,6 +7,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
+#include "app/CustomItemTables.h"
 #include "app/CustomDataRecords.h"
 #include "app/Math3D.h"
 #include "app/SceneId.h"
@@ -43,6 +44,9 @@ constexpr unsigned kInGameShopWindow = 65;
 constexpr uint8_t kLuckyItemKind = 4;
 constexpr int kExtendedPartPass = 12033;
 
+constexpr int kFirstHelmModel = 4888;
+constexpr int kLastBootModel = 7447;
+
 float g_hoverSpin = 0.0f;
 
 bool SpinsNow(float x, float y, float w, float h, bool overlay) {
@@ -61,18 +65,45 @@ struct ModelBox {
   float low[3], high[3];
 };
 
-// The rest-pose box of a model's vertices, kept per model.
+// Poses the skeleton model at rest (action 0, frame 0) with the angles and
+// the body height into the shared bone buffer; the fields of the skeleton
+// model that its other users read are put back.
+void PoseAtRest(assets::BMD& skeleton, float bodyHeight, const float position[3], const float angles[3],
+                const float* headAngles) {
+  const uint16_t action = skeleton.CurrentAction;
+  const float rootHeight = skeleton.RootHeight;
+  std::copy(position, position + 3, skeleton.BodyOrigin);
+  skeleton.CurrentAction = 0;
+  skeleton.RootHeight = bodyHeight;
+  assets::Animation(skeleton, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, angles, headAngles, false, false);
+  skeleton.CurrentAction = action;
+  skeleton.RootHeight = rootHeight;
+}
+
+// The box of a model's vertices posed at rest on its skeleton, unturned and
+// raised by its body height, kept per model: what the view is fitted to.
 const ModelBox* BoxOf(int modelType, const assets::BMD& model) {
   static std::unordered_map<int, ModelBox> boxes;
   const auto found = boxes.find(modelType);
   if (found != boxes.end()) return &found->second;
+  assets::BMD* skeleton = world::FindLoadedModel(ItemModelSkeleton(modelType));
+  if (skeleton == nullptr) return nullptr;
+  const float zero[3] = {0, 0, 0};
+  PoseAtRest(*skeleton, ItemModelBodyHeight(modelType), zero, zero, nullptr);
+  const int bones = std::min<int>(std::max<int>(skeleton->NumBones, 0), assets::kMaxModelBones);
   ModelBox box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
   bool any = false;
   for (int m = 0; m < model.NumMeshs; ++m)
     for (const assets::ModelVertex& v : model.Meshs[static_cast<size_t>(m)].Vertices) {
+      float p[3] = {v.Position[0], v.Position[1], v.Position[2]};
+      // A vertex of a bone the skeleton lacks stays where the file puts it.
+      if (v.BoneIndex >= 0 && v.BoneIndex < bones) {
+        const float local[3] = {p[0], p[1], p[2]};
+        assets::TransformPosition(model, assets::SharedBoneBuffer[v.BoneIndex], local, p, false);
+      }
       for (int i = 0; i < 3; ++i) {
-        box.low[i] = std::min(box.low[i], v.Position[static_cast<size_t>(i)]);
-        box.high[i] = std::max(box.high[i], v.Position[static_cast<size_t>(i)]);
+        box.low[i] = std::min(box.low[i], p[i]);
+        box.high[i] = std::max(box.high[i], p[i]);
       }
       any = true;
     }
@@ -112,8 +143,6 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
     model = world::FindLoadedModel(modelType);
   }
   if (model == nullptr || model->NumMeshs <= 0) return;
-  // A lucky item draws the extended pass of its part drawing.
-  if (world::CGMItemMng::GetInstance().GetItemAttribute(shownType).Kind3 == kLuckyItemKind) option2 = kExtendedPartPass;
   const ModelBox* box = BoxOf(modelType, *model);
   if (box == nullptr) return;
   const float extents[3] = {box->high[0] - box->low[0], box->high[1] - box->low[1], box->high[2] - box->low[2]};
@@ -151,35 +180,13 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
   // The windows' 2D drawing leaves its blend mode on; the model is drawn opaque.
   gfx::DisableAlphaBlend();
 
-  world::OBJECT object;
-  object.Type = modelType;
-  object.Live = 1;
-  object.Scale = 1.0f;
-  object.Alpha = 1.0f;
-  object.BlendMesh = -1;  // no mesh glows
-  object.HiddenMesh = -1;
-  object.Angle[0] = fit.turnX;
-  object.Angle[2] = fit.turnZ;
-  // A hovered model turns about the upright axis of the window.
-  if (SpinsNow(x, y, w, h, overlay))
-    object.Angle[2] += AdvanceItemHoverSpin(client::runtime::GetClockService().TickFactor());
-  // The box's centre goes to the origin the camera looks at, after the turn.
+  // The box's centre stands at the origin the camera looks at.
   const float centre[3] = {(box->high[0] + box->low[0]) / 2, (box->high[1] + box->low[1]) / 2,
                            (box->high[2] + box->low[2]) / 2};
-  client::Matrix34 turn;
-  client::EulerDegreesToMatrix(object.Angle, turn);
-  float turned[3];
-  client::RotateVector(centre, turn, turned);
-  for (int i = 0; i < 3; ++i) object.Position[i] = -turned[i];
-  // The position editor's placement, only for its own preview.
-  ItemPreviewPlacement placement;
-  if (CurrentItemPreviewPlacement(placement)) ApplyItemPreviewPlacement(placement, object.Position, object.Angle, object.Scale);
-  std::copy(object.Position, object.Position + 3, model->BodyOrigin);
-  model->CurrentAction = 0;
-  assets::Animation(*model, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, object.Angle, object.HeadTurn, false, false);
-  const float light[3] = {kWindowLight, kWindowLight, kWindowLight};
-  world::RenderPartObject(object, modelType, nullptr, light, 1.0f, level, option1, option2, true, true, true, 0, 2);
-  FlushModelDraws();
+  const float origin[3] = {0, 0, 0};
+  const float angles[3] = {fit.turnX, 0, fit.turnZ};
+  RenderItemModelAtPoint(modelType, level, option1, option2, origin, centre, angles, SpinsNow(x, y, w, h, overlay),
+                         overlay, 1.0f);
 
   gfx::EndPerspective3D();
   cache.fogSwitch = fog;
@@ -190,6 +197,75 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
 }
 
 }  // namespace
+
+int ItemModelSkeleton(int model) {
+  if ((model >= kFirstHelmModel && model <= kLastBootModel) || model == 738 || model == 739 || model == 740 ||
+      model == 760)
+    return world::MODEL_PLAYER;
+  return model;
+}
+
+float ItemModelBodyHeight(int model) {
+  const int index = (model - world::MODEL_ITEM) % 512;
+  const bool late = index >= 62 && index <= 72;
+  if (model >= kFirstHelmModel && model < kFirstHelmModel + 512) return late ? -170.0f : -160.0f;
+  if (model >= kFirstHelmModel + 512 && model < kFirstHelmModel + 1024) return late ? -113.0f : -100.0f;
+  if (model >= kFirstHelmModel + 1024 && model < kFirstHelmModel + 1536) return -50.0f;
+  if (model >= kFirstHelmModel + 1536 && model < kFirstHelmModel + 2048) return -70.0f;
+  if (model == 738 || model == 739 || model == 740) return -100.0f;
+  return 0.0f;
+}
+
+void RenderItemModelAtPoint(int model, int levelWord, int excellent, int ancient, const float point[3],
+                            const float pivot[3], const float angles[3], bool spin, bool overlay, float scale) {
+  (void)overlay;  // the fitted view of each model already puts it in front of its window
+  assets::BMD* shown = world::FindLoadedModel(model);
+  assets::BMD* posed = world::FindLoadedModel(ItemModelSkeleton(model));
+  if (shown == nullptr || posed == nullptr) return;
+
+  world::OBJECT object;
+  object.Type = model;
+  object.Live = 1;
+  object.Scale = scale > 0 ? scale : 1.0f;
+  object.Alpha = 1.0f;
+  object.BlendMesh = -1;  // no mesh glows
+  object.HiddenMesh = -1;
+  std::copy(angles, angles + 3, object.Angle);
+  // A hovered model turns about the upright axis of the window.
+  if (spin) object.Angle[2] += AdvanceItemHoverSpin(client::runtime::GetClockService().TickFactor());
+  float bodyHeight = ItemModelBodyHeight(model);
+  float shift[3] = {0, 0, 0};
+  if (model == 4953 || model == 4958) shift[0] += 0.04f;
+  // The position editor's placement while it previews, else the item's own
+  // transform record.
+  ItemPreviewPlacement placement;
+  client::ItemTransform transform;
+  if (CurrentItemPreviewPlacement(placement)) {
+    ApplyItemPreviewPlacement(placement, shift, object.Angle, object.Scale);
+  } else if (client::FindItemTransform(client::GetCustomItemTransform(), model - world::MODEL_ITEM, transform)) {
+    shift[0] += transform.x;
+    shift[1] -= transform.y;
+    for (int i = 0; i < 3; ++i) object.Angle[i] += transform.angle[i];
+    bodyHeight -= transform.height;
+    if (transform.scale > 0) object.Scale *= transform.scale;
+  }
+  // The pivot (a point of the model) goes to the point, after the turn.
+  client::Matrix34 turn;
+  client::EulerDegreesToMatrix(object.Angle, turn);
+  float turned[3] = {0, 0, 0};
+  if (pivot != nullptr) client::RotateVector(pivot, turn, turned);
+  for (int i = 0; i < 3; ++i) object.Position[i] = point[i] - turned[i] * object.Scale + shift[i];
+
+  PoseAtRest(*posed, bodyHeight, object.Position, object.Angle, object.HeadTurn);
+  // A lucky item draws the extended pass of its part drawing.
+  const int itemType = model - world::MODEL_ITEM;
+  if (itemType >= 0 && itemType < 8192 &&
+      world::CGMItemMng::GetInstance().GetItemAttribute(itemType).Kind3 == kLuckyItemKind)
+    ancient = kExtendedPartPass;
+  const float light[3] = {kWindowLight, kWindowLight, kWindowLight};
+  world::RenderPartObject(object, model, nullptr, light, 1.0f, levelWord, excellent, ancient, true, true, true, 0, 2);
+  FlushModelDraws();
+}
 
 int DisplayedItemType(int itemType, const client::CustomItem* custom) {
   if (custom == nullptr || custom->renderSubstitute < 0) return itemType;

@@ -43,6 +43,26 @@ bool ItemModelSpins(const ItemSpinQuery& query);
 float AdvanceItemHoverSpin(double tickFactor);
 float ItemHoverSpinAngle();
 
+// The model whose skeleton a model is posed on: the helm, armour, pants,
+// glove and boot models and the extra armour models 738 to 760 share the
+// player body's; every other model has its own.
+int ItemModelSkeleton(int model);
+// The height (a vertical offset of the posed root) that brings a piece posed
+// on the body back to the point it is drawn at: helms -160 (-170 for the
+// indexes 62 to 72), armours -100 (-113), pants -50, gloves -70, the extra
+// armour models 738 to 740 -100; 0 for every other model.
+float ItemModelBodyHeight(int model);
+// Draws a model number inside the 3D view the caller set up: posed on its
+// skeleton at rest (action 0, frame 0) with the angles (degrees), raised by
+// its body height, its pivot (a point of the model in model units, null for
+// its origin) standing at the world point. Spin turns it on by the shared
+// hover spin. The preview position editor's placement applies while it
+// previews, else the item's custom transform record. A lucky item draws the
+// extended pass of its part drawing. A scale not above 0 draws at 1.
+// Nothing is drawn when the model or its skeleton is not loaded.
+void RenderItemModelAtPoint(int model, int levelWord, int excellent, int ancient, const float point[3],
+                            const float pivot[3], const float angles[3], bool spin, bool overlay, float scale);
+
 void RegisterItemModelDrawing();
 
 }  // namespace qx::ui
