@@ -222,7 +222,11 @@ TEST_F(DoppelgangerWindowsTest, TheBarDrawsItsStageColoursClockAndLayers) {
     frame.Render();
     std::vector<int32_t> layers;
     for (const kittest::DrawCall& q : draw.Quads())
-      if (q.texture >= 31675 && q.texture <= 31677) layers.push_back(q.texture);
+      if (q.texture >= 31675 && q.texture <= 31677) {
+        layers.push_back(q.texture);
+        // Each layer shows its picture's top 0.75, not one texel of it.
+        EXPECT_NEAR(q.vh, 0.75f, 1e-4) << c.stage;
+      }
     EXPECT_EQ(layers, c.layers) << c.stage;
     bool stageLine = false;
     for (const kittest::TextCall& t : text.calls)

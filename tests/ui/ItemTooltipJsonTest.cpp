@@ -185,6 +185,22 @@ TEST_F(ItemTooltipJsonTest, TheFileIsCheckedEvery500MsAndReadWhenItChanges) {
   EXPECT_EQ(file_.LogCount("[TOOLTIPJSON] 1 item(ns)"), 2);
 }
 
+TEST_F(ItemTooltipJsonTest, AColourTheClientRegisteredOutlivesAReloadOfTheFile) {
+  const TooltipColorCode gold = RegisterTooltipColor(228, 190, 40, 255);
+  ASSERT_GE(gold, kFirstFreeTooltipColor);
+  Load(R"({"items": [{"type": 0, "index": 1, "name": "one", "name_color": "#102030"}]})", 100);
+  file_.Save(R"({"items": [{"type": 0, "index": 1, "name": "two", "name_color": "#405060"}]})", 200);
+  file_.Wait(500);
+  EXPECT_EQ(NameOf(kSword, 0), "two");
+  TooltipRgba rgba{};
+  ASSERT_TRUE(ResolveTooltipColor(gold, rgba));
+  EXPECT_EQ(rgba, (TooltipRgba{228, 190, 40, 255})) << "the file's colours took its code";
+  const ItemTooltipRule* rule = FindItemTooltipRule(kSword, 0);
+  ASSERT_NE(rule, nullptr);
+  ASSERT_TRUE(ResolveTooltipColor(rule->nameColor, rgba));
+  EXPECT_EQ(rgba, (TooltipRgba{0x40, 0x50, 0x60, 255}));
+}
+
 TEST_F(ItemTooltipJsonTest, ARefusedFileKeepsThePreviousRulesAndIsLoggedOncePerVersion) {
   Load(R"({"items": [{"type": 0, "index": 1, "name": "kept"}]})", 100);
   const struct {

@@ -310,10 +310,13 @@ void CNewUIDoppelGangerFrame::RenderBar(float left) {
   const float y = static_cast<float>(y_ + 78);
   const int32_t under = stage_ == 0 ? -1 : stage_ == 1 ? kDoppelYellow : kDoppelOrange;
   const int32_t top = stage_ == 0 ? kDoppelYellow : stage_ == 1 ? kDoppelOrange : kDoppelRed;
-  if (under != -1) RenderImageScaled(under, left, y, kDoppelBarWidth, kDoppelBarHeight, 0, 0, kDoppelBarU, kDoppelBarV);
+  // The bar's source rectangle is given in fractions of its picture.
+  IKitDrawLayer& layer = KitDraw();
+  if (under != -1)
+    layer.Bitmap(under, left, y, kDoppelBarWidth, kDoppelBarHeight, 0, 0, kDoppelBarU, kDoppelBarV, true, true, 0.0f);
   const float v = barShown_;
-  RenderImageScaled(top, left + (1.0f - v) * kDoppelBarWidth, y, kDoppelBarWidth * v, kDoppelBarHeight,
-                    (1.0f - v) * kDoppelBarU, 0, kDoppelBarU * v, kDoppelBarV);
+  layer.Bitmap(top, left + (1.0f - v) * kDoppelBarWidth, y, kDoppelBarWidth * v, kDoppelBarHeight,
+               (1.0f - v) * kDoppelBarU, 0, kDoppelBarU * v, kDoppelBarV, true, true, 0.0f);
 }
 
 bool CNewUIDoppelGangerFrame::Render() {

@@ -91,12 +91,17 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-TooltipColorCode AddFreeColor(std::vector<TooltipRgba>& colors, const TooltipRgba& rgba) {
+TooltipColorCode AddColorFrom(std::vector<TooltipRgba>& colors, const TooltipRgba& rgba, TooltipColorCode first,
+                              TooltipColorCode end) {
   for (size_t i = 0; i < colors.size(); ++i)
-    if (colors[i] == rgba) return kFirstFreeTooltipColor + static_cast<int>(i);
-  if (colors.size() >= static_cast<size_t>(INT_MAX - kFirstFreeTooltipColor)) return -1;
+    if (colors[i] == rgba) return first + static_cast<int>(i);
+  if (colors.size() >= static_cast<size_t>(end - first)) return -1;
   colors.push_back(rgba);
-  return kFirstFreeTooltipColor + static_cast<int>(colors.size() - 1);
+  return first + static_cast<int>(colors.size() - 1);
+}
+
+TooltipColorCode AddFreeColor(std::vector<TooltipRgba>& colors, const TooltipRgba& rgba) {
+  return AddColorFrom(colors, rgba, kFirstFreeTooltipColor, kFirstOwnTooltipColor);
 }
 
 int HexDigit(char c) {
@@ -147,7 +152,18 @@ TooltipColorCode ReadTooltipColor(const Json::Value& v, TooltipColorCode fallbac
   return fallback;
 }
 
+std::vector<TooltipRgba>& OwnColors() {
+  static std::vector<TooltipRgba> colors;
+  return colors;
+}
+
 bool ResolveIn(const std::vector<TooltipRgba>& colors, TooltipColorCode code, TooltipRgba& out) {
+  if (code >= kFirstOwnTooltipColor) {
+    const size_t n = static_cast<size_t>(code - kFirstOwnTooltipColor);
+    if (n >= OwnColors().size()) return false;
+    out = OwnColors()[n];
+    return true;
+  }
   if (code >= kFirstFreeTooltipColor) {
     const size_t n = static_cast<size_t>(code - kFirstFreeTooltipColor);
     if (n >= colors.size()) return false;
@@ -437,7 +453,7 @@ TooltipColorCode FindOrAddTooltipColor(uint8_t r, uint8_t g, uint8_t b, uint8_t 
 }
 
 TooltipColorCode RegisterTooltipColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  return FindOrAddTooltipColor(r, g, b, a);
+  return AddColorFrom(OwnColors(), {r, g, b, a}, kFirstOwnTooltipColor, INT_MAX);
 }
 
 bool ResolveTooltipColor(TooltipColorCode code, TooltipRgba& out) { return ResolveIn(Store().data.freeColors, code, out); }

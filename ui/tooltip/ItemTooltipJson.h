@@ -23,6 +23,9 @@ using TooltipRgba = std::array<uint8_t, 4>;
 // 0..21 the palette, 1000 + n free colour n, -1 none; others resolve to nothing.
 using TooltipColorCode = int;
 inline constexpr TooltipColorCode kFirstFreeTooltipColor = 1000;
+// Colours the client registers itself count from here, apart from the
+// file's, so a reload of the file never takes them away.
+inline constexpr TooltipColorCode kFirstOwnTooltipColor = 1000000;
 
 struct ItemTooltipLine {
   std::string text;
@@ -100,8 +103,9 @@ bool GetTooltipBackground(int type, int level, TooltipRgba& fill, TooltipRgba& b
 // The tier map of the store in use.
 const std::map<int, ItemTooltipTier>& ItemTooltipTiers();
 
-// The code of a free colour, appended when no equal one is registered yet.
+// The code of a free colour of the file's table, appended when no equal one is there yet.
 TooltipColorCode FindOrAddTooltipColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+// The same in the client's own table, which outlives every reload of the file.
 TooltipColorCode RegisterTooltipColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 // The colour of a palette or free-colour code; false for any other code.
 bool ResolveTooltipColor(TooltipColorCode code, TooltipRgba& out);
