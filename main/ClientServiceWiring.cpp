@@ -211,6 +211,7 @@
 #include "html/PartyListDocument.h"
 #include "html/QuestNpcDialog.h"
 #include "html/CashShopPanel.h"
+#include "html/HtmlItemDrawing.h"
 #include "html/DailyStreakDocument.h"
 #include "html/GuildWinDocument.h"
 #include "html/CommunityDocument.h"
@@ -494,6 +495,8 @@ void WireClientServices() {
   // The guild manager draws its "GuildWin" document while that panel is on.
   qxrml::RegisterGuildWinDocument();
   qxrml::RegisterCashShopPanel();
+  // The HTML panels' "item" elements draw their item models.
+  qxrml::RegisterHtmlItemDrawing();
   qxrml::RegisterPartyListDocument();
   // An NPC's quest list opens the quest NPC dialog when its panel is on.
   qxrml::RegisterQuestNpcDialog();

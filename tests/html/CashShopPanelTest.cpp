@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "html/CashShopPanel.h"
 #include "html/CashShopPanelModel.h"
+#include "html/HtmlItemDrawing.h"
 #include "net/InGameShopSystem.h"
 #include "platform/ClientLog.h"
 #include "tests/support/RecordingPanelDocuments.h"
@@ -24,6 +26,7 @@
 #include "tools/writers/ShopCatalogueWriter.h"
 #include "ui/NewUISystem.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
+#include "ui/kit/UI3DRenderMng.h"
 
 namespace qx::ui::kittest {
 namespace cash_shop_panel_test {
@@ -482,6 +485,65 @@ TEST_F(CashShopPanelTest, BuyGiftAndUseOpenTheirDialogsOnlyWhenTheyApply) {
   sounds.Clear();
   Raise("OnUse", Data(0));
   EXPECT_TRUE(sounds.Ids().empty()) << "no line: the common dialog without a click";
+}
+
+// The item elements' drawing: the element's box in window pixels goes to the
+// windows' units, its level (0..15) to the model's level value and its scale
+// to the models for that draw only; over the shop the box is the shop's to
+// place the model in, as the classic look's cards are.
+TEST_F(CashShopPanelTest, ItemElementsDrawInWindowUnitsAndSitInTheShopsBoxes) {
+  struct Drawn {
+    std::vector<float> rect;
+    int type, level, exc, anc;
+  };
+  std::vector<Drawn> drawn;
+  GetItem3DHooks().renderItemClipped = [&](float x, float y, float w, float h, int type, int level, int exc, int anc,
+                                           bool) { drawn.push_back({{x, y, w, h}, type, level, exc, anc}); };
+  const float scaleX = client::UiScaleX, scaleY = client::UiScaleY;
+  client::UiScaleX = 2.0f;
+  client::UiScaleY = 1.5f;
+  const struct {
+    qxrml::ItemRenderRequest request;
+    std::vector<float> rect;
+    int level;
+  } cases[] = {
+      {{100, 30, 40, 60, 5, 3, 1, 2, 1.0f}, {50, 20, 20, 40}, 24},
+      {{100, 30, 40, 60, 5, 20, 0, 0, 2.0f}, {40, 0, 40, 80}, 120},
+      {{100, 30, 40, 60, 5, -4, 0, 0, 9.0f}, {50, 20, 20, 40}, 0},
+  };
+  for (const auto& c : cases) {
+    drawn.clear();
+    qxrml::RenderHtmlItem(&c.request);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].rect, c.rect) << c.request.scale;
+    EXPECT_EQ(drawn[0].type, 5);
+    EXPECT_EQ(drawn[0].level, c.level) << c.request.level;
+    EXPECT_EQ(drawn[0].exc, c.request.exc);
+    EXPECT_EQ(drawn[0].anc, c.request.anc);
+    EXPECT_FLOAT_EQ(ItemModelScale(), 1.0f) << "the scale is the element's draw's only";
+  }
+  client::UiScaleX = 0;
+  client::UiScaleY = -1;
+  drawn.clear();
+  const qxrml::ItemRenderRequest unscaled{100, 30, 40, 60, 5, 0, 0, 0, 1.0f};
+  qxrml::RenderHtmlItem(&unscaled);
+  qxrml::RenderHtmlItem(nullptr);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].rect, (std::vector<float>{100, 30, 40, 60})) << "a factor that is not positive counts as 1";
+
+  // Over the open shop, a card's box of 62 x 48 takes the sword (1 x 3 cells).
+  client::UiScaleX = client::UiScaleY = 1.0f;
+  SetSize(1, 1, 3);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const float x = static_cast<float>(shop_->X()), y = static_cast<float>(shop_->Y());
+  drawn.clear();
+  const qxrml::ItemRenderRequest card{x + 30, y + 140, 62, 48, 1, 0, 0, 0, 3.0f};
+  qxrml::RenderHtmlItem(&card);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].rect, (std::vector<float>{x + 30 + 21, y + 140 - 6, 20, 60}));
+  client::UiScaleX = scaleX;
+  client::UiScaleY = scaleY;
+  ResetItem3DHooks();
 }
 
 }  // namespace cash_shop_panel_test

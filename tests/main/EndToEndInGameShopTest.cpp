@@ -14,9 +14,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -72,6 +74,24 @@ class EndToEndInGameShop : public qx::test::EndToEndRun {
   void RectOf(const std::string& line, int& x, int& y, int& w, int& h) {
     const std::string found = qx::test::ClientLogLineWith(folder_, line);
     ASSERT_EQ(std::sscanf(found.c_str() + found.find(" at "), " at %d,%d size %d,%d", &x, &y, &w, &h), 4) << found;
+  }
+
+  // A pixel probe: the share of the window holds an item model's lit grey
+  // (bright, no strong hue) in a few dozen pixels, where the panel's own
+  // boxes are dark.
+  std::function<bool(const qx::test::ScreenPicture&)> ItemModelShown(double left, double top, double width,
+                                                                     double height) const {
+    const int x = windowX_ + static_cast<int>(left * windowWidth_), y = windowY_ + static_cast<int>(top * windowHeight_);
+    const int w = static_cast<int>(width * windowWidth_), h = static_cast<int>(height * windowHeight_);
+    return [x, y, w, h](const qx::test::ScreenPicture& p) {
+      const qx::test::ScreenPicture cut = p.Region(x, y, w, h);
+      int lit = 0;
+      for (size_t i = 0; i + 3 < cut.rgba.size(); i += 4) {
+        const int r = cut.rgba[i], g = cut.rgba[i + 1], b = cut.rgba[i + 2];
+        lit += std::min({r, g, b}) > 150 && std::max({r, g, b}) - std::min({r, g, b}) < 40 ? 1 : 0;
+      }
+      return lit >= 20;
+    };
   }
 
   static constexpr char kLoaded[] = "[InGameShop] catalogue 001.0000.000 loaded: 5 categories, 4 packages, 4 products";
@@ -215,8 +235,12 @@ TEST_F(EndToEndInGameShop, TheHtmlFaceShowsTheShopAndItsCloseReachesTheServer) {
   // The document's close element (its red box at the top right).
   const double closeLeft = 0.95, closeTop = 0.02 * 0.894, closeWidth = 0.04, closeHeight = 0.06 * 0.894;
   const int kCloseRgb[3] = {58, 26, 26};
-  ASSERT_NO_FATAL_FAILURE(
-      CaptureStep("shop-html-1-panel", PanelColourShown(closeLeft, closeTop, closeWidth, closeHeight, kCloseRgb)));
+  // The sword's card shows its model (the document's item element).
+  const auto closeShown = PanelColourShown(closeLeft, closeTop, closeWidth, closeHeight, kCloseRgb);
+  const auto cardModelShown = ItemModelShown(0.03, 0.23, 0.1, 0.11);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-html-1-panel", [closeShown, cardModelShown](const qx::test::ScreenPicture& p) {
+    return closeShown(p) && cardModelShown(p);
+  }));
 
   // Its "Meu Baú" tab asks for the storage's first page again.
   const char kStorageAsked[] = "in-game shop storage request: page 1 of S";

@@ -140,5 +140,50 @@ TEST_F(UI3DRenderMngTest, CentredItemUsesItsCellSizeAndSkipsUnknownTypes) {
   EXPECT_TRUE(drawn.empty());
 }
 
+// A window that seats its models moves and sizes the rectangle of the models
+// drawn over it only; its scale, or the model scale elsewhere, grows the
+// rectangle about its centre, and a scale outside (0.05, 5) counts as 1.
+TEST_F(UI3DRenderMngTest, SeatedModelsTakeTheirWindowsPlaceAndEveryModelItsScale) {
+  std::vector<float> drawn;
+  GetItem3DHooks().renderItemClipped = [&](float x, float y, float w, float h, int, int, int, int, bool) {
+    drawn = {x, y, w, h};
+  };
+  std::vector<float> asked;
+  SetItemModelSeatSource([&](float x, float y, int type, float bw, float bh, ItemModelSeat& seat) {
+    asked = {x, y, static_cast<float>(type), bw, bh};
+    if (x >= 500) return false;
+    seat = {10, -5, 40, 60, 0.5f};
+    return true;
+  });
+  RenderItem3DModel(100, 200, 62, 48, 7, 0, 0, 0, false);
+  EXPECT_EQ(asked, (std::vector<float>{100, 200, 7, 62, 48}));
+  EXPECT_EQ(drawn, (std::vector<float>{120, 210, 20, 30})) << "(110, 195, 40 x 60) halved about its centre";
+  RenderItem3DModel(600, 200, 62, 48, 7, 0, 0, 0, true);
+  EXPECT_EQ(drawn, (std::vector<float>{600, 200, 62, 48})) << "outside the window: as it was given";
+
+  SetItemModelSeatSource(nullptr);
+  const struct {
+    float scale;
+    std::vector<float> rect;
+  } cases[] = {
+      {2.0f, {560, 180, 80, 80}}, {0.5f, {590, 210, 20, 20}}, {5.0f, {580, 200, 40, 40}},
+      {0.05f, {580, 200, 40, 40}}, {-1.0f, {580, 200, 40, 40}},
+  };
+  for (const auto& c : cases) {
+    SetItemModelScale(c.scale);
+    RenderItem3DModel(580, 200, 40, 40, 7, 0, 0, 0, false);
+    EXPECT_EQ(drawn, c.rect) << c.scale;
+  }
+  SetItemModelScale(0.5f);
+  SetItemModelSeatSource([](float, float, int, float, float, ItemModelSeat& seat) {
+    seat = {0, 0, 40, 40, 1.0f};
+    return true;
+  });
+  RenderItem3DModel(0, 0, 40, 40, 7, 0, 0, 0, false);
+  EXPECT_EQ(drawn, (std::vector<float>{0, 0, 40, 40})) << "the seat's scale replaces the model scale";
+  SetItemModelSeatSource(nullptr);
+  SetItemModelScale(1.0f);
+}
+
 }  // namespace ui3d_test
 }  // namespace qx::ui

@@ -22,6 +22,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::ui {
 
@@ -73,7 +74,10 @@ void SetInGameShopPanel(IInGameShopPanel* panel) { g_inGameShopPanel = panel; }
 IInGameShopPanel* GetInGameShopPanel() { return g_inGameShopPanel; }
 
 CNewUIInGameShop::~CNewUIInGameShop() {
-  if (g_inGameShop == this) g_inGameShop = nullptr;
+  if (g_inGameShop == this) {
+    g_inGameShop = nullptr;
+    SetItemModelSeatSource(nullptr);
+  }
   if (renderManager_ != nullptr) renderManager_->Delete3DRenderObj(this);
   ReleasePreviewItem();
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
@@ -91,7 +95,64 @@ bool CNewUIInGameShop::Create(CNewUIObjManager* manager, int x, int y, CNewUI3DR
   LoadImages();
   Show(false);
   g_inGameShop = this;
+  // Every model drawn over the shop, in either look, sits in its box the
+  // shop's way.
+  SetItemModelSeatSource(
+      [this](float px, float py, int itemType, float boxWidth, float boxHeight, ItemModelSeat& seat) {
+        if (!IsPointInShop(px, py)) return false;
+        SetPreviewPlacement(itemType, boxWidth, boxHeight);
+        SetPreviewScale(itemType);
+        seat.x = previewPlacement_[0];
+        seat.y = previewPlacement_[1];
+        seat.width = previewPlacement_[2];
+        seat.height = previewPlacement_[3];
+        seat.scale = previewScale_ / kShopOrdinaryModelScale;
+        return true;
+      });
   return true;
+}
+
+bool CNewUIInGameShop::IsPointInShop(float px, float py) const {
+  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  return IsVisible() && px >= x && px < x + kInGameShopWidth && py >= y && py < y + kInGameShopHeight;
+}
+
+namespace {
+
+constexpr int kShopModelTallCells = 4;
+constexpr int kShopLoweredItem = 6180;
+constexpr int kShopSmallItem = 2570;
+constexpr int kShopFirstLargeItem = 6773, kShopLastLargeItem = 6776;
+
+void ItemCells(int itemType, int& width, int& height) {
+  const world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(itemType);
+  width = a.CellWidth;
+  height = a.CellHeight;
+}
+
+}  // namespace
+
+void CNewUIInGameShop::SetPreviewPlacement(int itemType, float boxWidth, float boxHeight) {
+  int w = 0, h = 0;
+  ItemCells(itemType, w, h);
+  const float dy = itemType == kShopLoweredItem ? 5.0f : h >= kShopModelTallCells ? -10.0f : 0.0f;
+  previewPlacement_[0] = static_cast<int>(boxWidth / 2 - 10.0f * static_cast<float>(w));
+  previewPlacement_[1] = static_cast<int>(boxHeight / 2 - 10.0f * static_cast<float>(h) + dy);
+  previewPlacement_[2] = 20 * w;
+  previewPlacement_[3] = 20 * h;
+}
+
+void CNewUIInGameShop::SetPreviewScale(int itemType) {
+  int w = 0, h = 0;
+  ItemCells(itemType, w, h);
+  if (itemType == kShopLoweredItem || itemType == kShopSmallItem)
+    previewScale_ = 0.4921f;
+  else if (itemType >= kShopFirstLargeItem && itemType <= kShopLastLargeItem)
+    previewScale_ = 1.1248f;
+  else if (h >= kShopModelTallCells)
+    previewScale_ = 0.4921f;
+  else
+    previewScale_ = kShopOrdinaryModelScale;
 }
 
 void CNewUIInGameShop::LoadImages() {

@@ -85,6 +85,18 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   // The item the preview shows: the selected storage line's, or the
   // selected option's; -1 without one.
   int GetPreviewItemType();
+  // ---- Item models drawn over the window ----
+  // Window 65 shows and the point lies in its 640 x 429 area.
+  bool IsPointInShop(float px, float py) const;
+  // The model's rectangle inside a box of that size: the item's cells
+  // (20 units each) centred, raised for tall items, lowered for type 6180.
+  void SetPreviewPlacement(int itemType, float boxWidth, float boxHeight);
+  // 0.4921 for the types 6180 and 2570 and for tall items, 1.1248 for
+  // 6773-6776, else 0.703 (the ordinary size).
+  void SetPreviewScale(int itemType);
+  // x, y (from the box's corner), width, height.
+  const int* PreviewPlacement() const { return previewPlacement_; }
+  float PreviewScale() const { return previewScale_; }
   // The zone the storage view was opened from (-1 before any).
   int ZoneBeforeVault() const { return zoneBeforeVault_; }
   // One event of the HTML face, with its parameter.
@@ -150,6 +162,8 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   void UpdatePreviewItem();
   void ReleasePreviewItem();
 
+  float previewScale_ = 0;
+  int previewPlacement_[4] = {0, 0, 0, 0};
   CNewUIObjManager* manager_ = nullptr;
   CNewUI3DRenderMng* renderManager_ = nullptr;
   bool panelDrew_ = false;
@@ -180,6 +194,10 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   std::string bannerLink_;
   bool imagesLoaded_ = false;
 };
+
+// The scale SetPreviewScale gives an ordinary item: a seat's scale is the
+// window's scale against it.
+inline constexpr float kShopOrdinaryModelScale = 0.703f;
 
 // The name cut to the width with "..." (at least one character kept).
 std::string ShortenShopCardName(const std::string& name, float width, float (*measure)(const std::string&));

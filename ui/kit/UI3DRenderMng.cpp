@@ -196,9 +196,52 @@ bool RenderItem3DClipped(float x, float y, float width, float height, int itemTy
   return false;
 }
 
+namespace {
+
+ItemModelSeatSource& SeatSource() {
+  static ItemModelSeatSource source;
+  return source;
+}
+
+float g_itemModelScale = 1.0f;
+
+constexpr float kLowestModelScale = 0.05f;
+constexpr float kHighestModelScale = 5.0f;
+
+}  // namespace
+
+void SetItemModelSeatSource(ItemModelSeatSource source) { SeatSource() = std::move(source); }
+
+void SetItemModelScale(float scale) {
+  g_itemModelScale = scale > kLowestModelScale && scale < kHighestModelScale ? scale : 1.0f;
+}
+
+float ItemModelScale() { return g_itemModelScale; }
+
+void ScaleRectAboutCentre(float scale, float& x, float& y, float& width, float& height) {
+  if (scale == 1.0f) return;
+  const float grownWidth = width * scale;
+  const float grownHeight = height * scale;
+  x += (width - grownWidth) / 2;
+  y += (height - grownHeight) / 2;
+  width = grownWidth;
+  height = grownHeight;
+}
+
 void RenderItem3DModel(float x, float y, float width, float height, int itemType, int level, int option1,
                        int option2, bool overlay) {
   if (itemType == kNoItemType) return;
+  float scale = g_itemModelScale;
+  ItemModelSeat seat;
+  if (SeatSource() && SeatSource()(x, y, itemType, width, height, seat)) {
+    x += static_cast<float>(seat.x);
+    y += static_cast<float>(seat.y);
+    width = static_cast<float>(seat.width);
+    height = static_cast<float>(seat.height);
+    scale = seat.scale;
+  }
+  // The model is fitted to its rectangle, so its scale is the rectangle's.
+  ScaleRectAboutCentre(scale, x, y, width, height);
   if (ItemHooks().renderItemClipped)
     ItemHooks().renderItemClipped(x, y, width, height, itemType, level, option1, option2, overlay);
 }

@@ -123,8 +123,32 @@ bool RenderItem3DClipped(float x, float y, float width, float height, int itemTy
                          int option2, bool overlay);
 // The item model drawn in the rectangle without the coverage test, for what
 // draws above every window (the tooltip's item); nothing for kNoItemType.
+// A window that seats the models drawn over it (see ItemModelSeatSource)
+// moves and sizes the rectangle first; the model scale then grows or
+// shrinks it about its centre.
 void RenderItem3DModel(float x, float y, float width, float height, int itemType, int level, int option1,
                        int option2, bool overlay);
+
+// Where a window that lays out its own item boxes puts a model drawn in one
+// of them: the model's rectangle as an offset from the box's top-left corner
+// and a size, and a scale against the ordinary size (1).
+struct ItemModelSeat {
+  int x = 0, y = 0, width = 0, height = 0;
+  float scale = 1;
+};
+// Asked for every model with the box's top-left point, the item and the
+// box's size; fills the seat and answers true only when that point lies in
+// its window.
+using ItemModelSeatSource =
+    std::function<bool(float x, float y, int itemType, float boxWidth, float boxHeight, ItemModelSeat& seat)>;
+// An empty source leaves every rectangle as it is.
+void SetItemModelSeatSource(ItemModelSeatSource source);
+// The scale of the models drawn until it is set back (1); one outside
+// (0.05, 5) counts as 1. A seat's own scale replaces it.
+void SetItemModelScale(float scale);
+float ItemModelScale();
+// The rectangle (x, y, width, height) grown by the scale about its centre.
+void ScaleRectAboutCentre(float scale, float& x, float& y, float& width, float& height);
 
 // How a tool window wants the models it previews to sit: a shift (x, y and
 // height), a turn in degrees added to the model's own and a scale factor.

@@ -16,6 +16,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/ingameshop/MsgBoxIGSBuyConfirm.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
+#include "ui/kit/UI3DRenderMng.h"
 
 namespace qx::ui::kittest {
 namespace in_game_shop_window_test {
@@ -237,6 +238,74 @@ TEST_F(InGameShopWindowTest, ThePreviewItemFollowsTheSelection) {
   shop_->AddStorageItem(SwordLine(4));
   shop_->Render();
   EXPECT_EQ(shop_->PreviewItemType(), 1) << "the selected line's item";
+}
+
+// The item models drawn over the shop: the placement in a box by the item's
+// cells (raised for tall items, lowered for 6180), the scale by type, the
+// shop's area only while it shows, and the cards and preview of the classic
+// look going through the item renderer in those places.
+TEST_F(InGameShopWindowTest, ModelsOverTheShopSitInTheirBoxesByTheItemsCells) {
+  SetSize(1, 1, 3);
+  SetSize(6180, 2, 2);
+  SetSize(2570, 1, 1);
+  SetSize(6774, 1, 1);
+  SetSize(3000, 2, 4);
+  const struct {
+    int type;
+    float boxW, boxH;
+    int placement[4];
+    float scale;
+  } cases[] = {
+      {1, 62, 48, {21, -6, 20, 60}, 0.703f},     {1, 150, 112, {65, 26, 20, 60}, 0.703f},
+      {6180, 62, 48, {11, 9, 40, 40}, 0.4921f},  {2570, 63, 49, {21, 14, 20, 20}, 0.4921f},
+      {6774, 62, 48, {21, 14, 20, 20}, 1.1248f}, {3000, 62, 48, {11, -26, 40, 80}, 0.4921f},
+      {4000, 62, 48, {31, 24, 0, 0}, 0.703f},
+  };
+  for (const auto& c : cases) {
+    shop_->SetPreviewPlacement(c.type, c.boxW, c.boxH);
+    shop_->SetPreviewScale(c.type);
+    const int* p = shop_->PreviewPlacement();
+    EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}),
+              (std::vector<int>{c.placement[0], c.placement[1], c.placement[2], c.placement[3]}))
+        << c.type << " in " << c.boxW << " x " << c.boxH;
+    EXPECT_FLOAT_EQ(shop_->PreviewScale(), c.scale) << c.type;
+  }
+
+  const float x = static_cast<float>(shop_->X()), y = static_cast<float>(shop_->Y());
+  EXPECT_FALSE(shop_->IsPointInShop(x, y)) << "hidden";
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_TRUE(shop_->IsPointInShop(x, y));
+  EXPECT_TRUE(shop_->IsPointInShop(x + 639, y + 428));
+  EXPECT_FALSE(shop_->IsPointInShop(x + 640, y));
+  EXPECT_FALSE(shop_->IsPointInShop(x, y + 429));
+  EXPECT_FALSE(shop_->IsPointInShop(x - 1, y));
+
+  struct Drawn {
+    int type;
+    std::vector<float> rect;
+  };
+  std::vector<Drawn> drawn;
+  GetItem3DHooks().renderItemClipped = [&](float dx, float dy, float w, float h, int type, int, int, int, bool) {
+    drawn.push_back({type, {dx - x, dy - y, w, h}});
+  };
+  shop_->Render3D();
+  ResetItem3DHooks();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.front().type, 1);
+  EXPECT_EQ(drawn.front().rect, (std::vector<float>{23 + 21, 143 - 6, 20, 60})) << "the first card's sword";
+  EXPECT_EQ(drawn.back().type, 1);
+  EXPECT_EQ(drawn.back().rect, (std::vector<float>{276 + 65, 110 + 26, 20, 60})) << "the preview's sword";
+
+  // Closed, the models drawn where the shop was keep their own rectangles.
+  System().Hide(kInGameShopWindowId);
+  drawn.clear();
+  GetItem3DHooks().renderItemClipped = [&](float dx, float dy, float w, float h, int type, int, int, int, bool) {
+    drawn.push_back({type, {dx - x, dy - y, w, h}});
+  };
+  RenderItem3DModel(x + 10, y + 10, 62, 48, 1, 0, 0, 0, true);
+  ResetItem3DHooks();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn.front().rect, (std::vector<float>{10, 10, 62, 48}));
 }
 
 // The banner of an announced banner set: its picture is loaded and its link
