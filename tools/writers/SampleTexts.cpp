@@ -24,6 +24,16 @@ std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
       {2697, "Todos os atributos +%d", {}},
       // The set block's heading.
       {159, "Opções do conjunto", {}},
+      // The item explanation's heading and its level table's column headings.
+      {160, "Valores por nível", {}},
+      {161, "Nível", {}},
+      {162, "Dano", {}},
+      {163, "Magia", {}},
+      {164, "Defesa", {}},
+      {165, "Defesa mágica", {}},
+      {1144, "Magia do livro", {}},
+      {1239, "Magia do cetro", {}},
+      {1931, "Nível req.", {}},
   };
 }
 
