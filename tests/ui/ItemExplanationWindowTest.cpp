@@ -190,6 +190,15 @@ TEST_F(ItemExplanationWindowTest, EachColumnIsDrawnUnderItsHeadingInTheColourOfT
   const DrawnTooltip* strength = FindDrawn("Forca");
   ASSERT_NE(strength, nullptr);
   EXPECT_EQ(FindDrawn(" 32")->request.x, strength->request.x) << "the strength column under its heading";
+
+  // Opened again after the hero grew stronger, the same sword's rows are met.
+  System().Hide(kItemExplanationWindowId);
+  hero_.strength = 200;
+  ASSERT_TRUE(OpenItemExplanationByName("/Espada Curta"));
+  Drawn().clear();
+  Window()->Render();
+  ASSERT_NE(FindDrawn(" 10"), nullptr);
+  EXPECT_EQ(FindDrawn(" 10")->lines[15].colorCode, 0);
 }
 
 TEST_F(ItemExplanationWindowTest, AShieldShowsItsDefenceOneStepALevel) {

@@ -202,7 +202,11 @@ bool OpenItemExplanationByName(const std::string& line) {
       same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(wanted[i]));
     if (!same) continue;
     ExplainedItemType = type;
-    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Show(kItemExplanationWindowId);
+    if (CNewUISystem* system = CNewUISystem::GetInstance()) {
+      if (auto* window = dynamic_cast<CNewUIItemExplanationWindow*>(system->GetWindow(kItemExplanationWindowId)))
+        window->ForgetTable();
+      system->Show(kItemExplanationWindowId);
+    }
     audio::PlaySoundEffect(kExplanationCloseSound);
     return true;
   }

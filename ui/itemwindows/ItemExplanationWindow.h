@@ -67,6 +67,10 @@ class CNewUIItemExplanationWindow : public CNewUIObj, public INewUIWindowSteps {
 
   // The per-level values of the explained type (recomputed when it changes).
   const world::ItemLevelTable& Table() const { return table_; }
+  // The next draw computes the table anew (each "/<item name>" asks it, so
+  // the rows' colours follow the hero's statistics of now even for the type
+  // shown last time).
+  void ForgetTable() { table_ = world::ItemLevelTable{}; }
   // The columns the last draw showed, left to right.
   const std::vector<int>& ShownColumns() const { return shown_; }
 
