@@ -115,6 +115,14 @@ class ClientCustomData {
   // The window is wider than 800 pixels and feature byte 15 is set.
   bool WideHudExtras() const;
   bool ReservedOption() const { return false; }
+  // Two switches the pack has no byte for, so they keep their defaults
+  // unless a tool or test sets them: the dropped-item label style (1 the
+  // boxed new label, anything else the classic one) and the switch that
+  // leaves the skill notes out of the classic skill tooltip.
+  int DroppedLabelStyle() const { return droppedLabelStyle_; }
+  void SetDroppedLabelStyle(int style) { droppedLabelStyle_ = style; }
+  bool SkillNoteOff() const { return skillNoteOff_; }
+  void SetSkillNoteOff(bool off) { skillNoteOff_ = off; }
   // For a slot value (class code mod 15) of 65535 or more writes 2 (slots
   // 0, 2, 3, 4, 5) or 15 (others); otherwise leaves out as the caller set it.
   void ClassRenderMode(int classCode, int& out) const;
@@ -164,6 +172,8 @@ class ClientCustomData {
   std::u16string moduleDirectory_;
   std::array<uint8_t, 2> streamKey_{};
   std::array<uint8_t, kFeatureBlockSize> features_{};
+  int droppedLabelStyle_ = 0;
+  bool skillNoteOff_ = false;
 
   std::vector<CustomItemTexture> itemTextures_;
   std::vector<CustomItem> items_;

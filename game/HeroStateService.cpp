@@ -31,17 +31,12 @@
 #include "world/CharacterPool.h"
 #include "world/HeroStatSnapshot.h"
 #include "world/items/GambleSystem.h"
+#include "world/items/HeroCombatHelpers.h"
 #include "world/pets/DarkSpirit.h"
 
 namespace qx::game {
 
-namespace {
-
-SelectedServerFlagsReader g_selectedServerFlags = nullptr;
-
-}  // namespace
-
-void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader) { g_selectedServerFlags = reader; }
+void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader) { world::SetServerFlagsReader(reader); }
 
 void HeroStateService::ShowMessageBox(const std::string& text) { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
 
@@ -92,9 +87,7 @@ void HeroStateService::UsePotionAt(int position) {
   if (potion->Durability == 0) inventory.DeleteItem(position);
 }
 
-bool HeroStateService::SelectedServerFlag0() {
-  return g_selectedServerFlags != nullptr && (g_selectedServerFlags() & 0x01) != 0;
-}
+bool HeroStateService::SelectedServerFlag0() { return (world::SelectedServerFlags() & 0x01) != 0; }
 
 void HeroStateService::AddHuntingKill() { ui::hud::CInstantHuntingLog::GetInstance().AddKill(); }
 void HeroStateService::AddHuntingExperience(uint64_t gain) {

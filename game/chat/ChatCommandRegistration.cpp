@@ -10,7 +10,6 @@
 #include "game/admin/AdminTool.h"
 #include "game/icons/ClientIconExport.h"
 #include "graphics/Screenshots.h"
-#include "net/answers/HeroStateServices.h"
 #include "net/answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/LoginRequests.h"
@@ -25,13 +24,13 @@
 #include "script/ScriptWindowManager.h"
 #include "world/CharacterPool.h"
 #include "world/items/ChangeRingManager.h"
+#include "world/items/HeroCombatHelpers.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::game {
 
 namespace {
 
-constexpr int kPkFieldWorld = 63;
 constexpr int kPlayerObjectKind = 1;
 
 // The name of the player under the mouse that a right click copies into
@@ -43,8 +42,7 @@ std::string PlayerNameUnderMouse() {
   if (c == nullptr || hero == nullptr || c->Object.Kind != kPlayerObjectKind) return {};
   const world::CMapManager& maps = world::GetMapManager();
   if (maps.IsChaosCastleWorld()) return {};
-  if (maps.WorldActive == kPkFieldWorld && !network::HeroStateServices().SelectedServerFlag0() &&
-      c->GensFamily != hero->GensFamily)
+  if (world::IsPkFieldBattle(maps.WorldActive) && c->GensFamily != hero->GensFamily)
     return {};
   return std::string(c->Name, strnlen(c->Name, sizeof c->Name));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
@@ -263,7 +264,8 @@ int BuildSkillTooltipLines(int slot, int& mana, int& stamina) {
     d.Add(TooltipSkillText(360, {stamina}));
   }
   d.Blank();
-  if (TooltipSkillIn(skill, {44, 45, 46, 57, 73, 74, 269})) d.Add(text::GetGlobalText(2047), 5);
+  if (!client::GetClientCustomData().SkillNoteOff() && TooltipSkillIn(skill, {44, 45, 46, 57, 73, 74, 269}))
+    d.Add(text::GetGlobalText(2047), 5);
   if (TooltipSkillIn(skill, {67, 68, 70, 71, 72})) d.Add(text::GetGlobalText(2048), 5);
   if (skill == 47) d.Add(text::GetGlobalText(2049), 5);
   if (TooltipSkillIn(skill, {233, 380, 383})) d.Add(text::GetGlobalText(2054), 1);

@@ -3,6 +3,7 @@
 // and Enter sends it; the demo server answers with the same line, and the
 // chat log draws it in its newest row, the lowest of its line area. The
 // rectangle comes from the wide layout's geometry at the window's UI scale.
+// A "/" command opens an item's level table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,6 +121,33 @@ TEST_F(EndToEndChat, ReloadLuaIsAnsweredByTheScriptWindowManager) {
   shown.WritePng(kCaptureFolder + "/chat-reloadlua.png");
   logRows(shown).WritePng(kCaptureFolder + "/chat-reloadlua-rows.png");
   EXPECT_TRUE(drawn) << "no new line in the log's lower rows\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// "/" and an item's name opens the item explanation at the top left: the
+// sample sword's values at each level over the world; Escape closes it.
+TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto table = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + static_cast<int>(4 * ui.scaleX), windowY_ + static_cast<int>(40 * ui.scaleY),
+                    static_cast<int>(80 * ui.scaleX), static_cast<int>(120 * ui.scaleY));
+  };
+  const qx::test::ScreenPicture before = table(world);
+  ASSERT_NO_FATAL_FAILURE(SendChatLine("/Espada Curta"));
+  qx::test::ScreenPicture shown;
+  const bool drawn = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(before) > 0.3; }, kStepLimit, shown);
+  shown.WritePng(kCaptureFolder + "/chat-item-explanation.png");
+  ASSERT_TRUE(drawn) << "no level table at the top left\n" << Log();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture closed;
+  const bool gone = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(before) < 0.1; }, kStepLimit, closed);
+  closed.WritePng(kCaptureFolder + "/chat-item-explanation-closed.png");
+  EXPECT_TRUE(gone) << "Escape left the level table\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

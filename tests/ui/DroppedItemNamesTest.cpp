@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "tests/ui/KitTestSupport.h"
+#include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/DroppedItemNames.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
@@ -86,6 +88,47 @@ TEST_F(DroppedItemNamesTest, AltHeldShowsEveryNameAndAltPressedTwiceTogglesThemO
   GetKeyStateTable()[kAlt] = kKeyPress;
   UpdateItemNameToggle();
   EXPECT_FALSE(ItemNameToggle()) << "the second press turns them off";
+}
+
+TEST_F(DroppedItemNamesTest, TheNewLabelStyleFramesTheBoldNameCentredOnTheAnchor) {
+  struct Box {
+    int texture, x, y, w, h;
+  };
+  std::vector<Box> boxes;
+  GetKitNeighbourHooks().atlasBorderBox = [&boxes](int t, int x, int y, int w, int h) {
+    boxes.push_back({t, x, y, w, h});
+  };
+  client::GetClientCustomData().SetDroppedLabelStyle(1);
+  pointed = 7;
+  MoveMouse(320, 240);
+  const std::vector<std::string> names = Drawn(false);
+  client::GetClientCustomData().SetDroppedLabelStyle(0);
+  ResetKitNeighbourHooks();
+
+  ASSERT_EQ(names, (std::vector<std::string>{"Poção de Cura"}));
+  // 15 bytes of 8 pixels, 32 wider; twice the 12-pixel line; centred on (320, 220).
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].texture, 31799);
+  EXPECT_EQ(boxes[0].x, 320 - 152 / 2);
+  EXPECT_EQ(boxes[0].y, 220 - 12);
+  EXPECT_EQ(boxes[0].w, 152);
+  EXPECT_EQ(boxes[0].h, 24);
+  const kittest::TextCall& name = text.calls[0];
+  EXPECT_EQ(name.x, 320);
+  EXPECT_EQ(name.y, 208) << "at the box's top, as high as the box";
+  EXPECT_EQ(name.h, 24);
+  EXPECT_EQ(name.alignment, 8);
+  EXPECT_EQ(name.font, kKitFontBold);
+  const TooltipRgb white = TooltipPaletteEntry(0, true).text;
+  EXPECT_EQ(name.textColor, 0xFF000000u | static_cast<uint32_t>(white.b) << 16 |
+                                static_cast<uint32_t>(white.g) << 8 | white.r);
+  EXPECT_EQ(name.bgColor, 0u) << "no dark background behind the framed name";
+  EXPECT_EQ(text.font, kKitFontNormal);
+  EXPECT_EQ(text.textColor, kDroppedNameDefaultText);
+
+  boxes.clear();
+  EXPECT_EQ(Drawn(false).size(), 1u);
+  EXPECT_TRUE(boxes.empty()) << "the classic style draws no frame";
 }
 
 struct NameColourCase {

@@ -1,24 +1,51 @@
 // The item explanation (window 37): the layout of each window width (the
 // nearest listed one for any other), the table kind and first column of each
-// type range, the per-level table and its columns, the "/<item name>"
-// command that opens it, and Escape and F1, which close it and take the key.
+// type range, the per-level table and its columns drawn under their
+// headings in the colour of whether the hero meets each row, the box width,
+// the "/<item name>" command that opens it, and Escape and F1, which close
+// it and take the key.
 #include "ui/itemwindows/ItemExplanationWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/HelpWindow.h"
+#include "ui/tooltip/LevelTableColumns.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::ui::kittest {
 namespace item_explanation_window_test {
 
-constexpr int kSword = 0 * 512 + 5, kWing = 7680 + 3;
+constexpr int kSword = 0 * 512 + 5, kShield = 6 * 512 + 2, kWing = 7680 + 3;
+
+// Every text tooltip the window draws, in order.
+struct DrawnTooltip {
+  TooltipTextRequest request;
+  std::vector<TooltipLine> lines;
+};
+std::vector<DrawnTooltip>& Drawn() {
+  static std::vector<DrawnTooltip> drawn;
+  return drawn;
+}
+void RecordTooltip(const TooltipTextRequest& request, const std::vector<TooltipLine>& lines) {
+  Drawn().push_back({request, lines});
+}
+// The first drawn tooltip whose first line is text.
+const DrawnTooltip* FindDrawn(const std::string& text) {
+  for (const DrawnTooltip& d : Drawn())
+    if (!d.lines.empty() && d.lines[0].text == text) return &d;
+  return nullptr;
+}
 
 TEST(ItemExplanationLayoutTest, EachWidthTakesItsLayoutAndOtherWidthsTheNearestOne) {
   const struct {
@@ -72,6 +99,9 @@ class ItemExplanationWindowTest : public ShopWindowFixture {
     sword.RequireLevel = 20;
   }
   void TearDown() override {
+    SetTooltipTextRenderer(nullptr);
+    Drawn().clear();
+    world::CGMItemMng::GetInstance().GetItemAttribute(kShield) = world::ITEM_ATTRIBUTE{};
     world::CGMItemMng::GetInstance().GetItemAttribute(kSword) = world::ITEM_ATTRIBUTE{};
     world::CGMItemMng::GetInstance().GetItemAttribute(kWing) = world::ITEM_ATTRIBUTE{};
     TearDownShopWindows();
@@ -90,12 +120,11 @@ TEST_F(ItemExplanationWindowTest, TheItemsNameOpensItsTableWithTheColumnsItHas) 
   EXPECT_TRUE(System().IsVisible(kItemExplanationWindowId));
   ASSERT_NE(Window(), nullptr);
   Window()->Render();
-  const ItemExplanationTable& table = Window()->Table();
+  const world::ItemLevelTable& table = Window()->Table();
   EXPECT_EQ(table.Type(), kSword);
-  EXPECT_EQ(table.Value(15, 0), 15);
-  EXPECT_TRUE(table.HasValues(2));
-  EXPECT_GT(table.Value(9, 2), table.Value(0, 2)) << "damage grows with the level";
-  EXPECT_FALSE(table.HasValues(5)) << "a sword has no defence";
+  EXPECT_EQ(table.Rows()[15][world::kLevelField], 15);
+  EXPECT_EQ(table.Rows()[9][world::kLevelDamageMin], 37) << "10 + 3 x 9";
+  EXPECT_FALSE(LevelColumnHasValues(table.Rows(), world::kLevelDefence)) << "a sword has no defence";
   EXPECT_EQ(Window()->ShownColumns(), (std::vector<int>{0, 16, 2, 3, 9, 10}))
       << "level, required level, damage, and strength; dexterity shows for every type below the wings";
   EXPECT_TRUE(System().IsVisible(kItemExplanationWindowId));
@@ -103,6 +132,92 @@ TEST_F(ItemExplanationWindowTest, TheItemsNameOpensItsTableWithTheColumnsItHas) 
   ExplainedItemType = 2055;
   Window()->Render();
   EXPECT_FALSE(System().IsVisible(kItemExplanationWindowId)) << "a type that is not explained closes it";
+}
+
+TEST_F(ItemExplanationWindowTest, EachColumnIsDrawnUnderItsHeadingInTheColourOfTheRowsTheHeroMeets) {
+  text::SetGlobalText(161, "Nivel");
+  text::SetGlobalText(162, "Dano");
+  text::SetGlobalText(166, "Forca");
+  hero_.strength = 40;
+  hero_.level = 40;
+  SetTooltipTextRenderer(&RecordTooltip);
+  ASSERT_TRUE(OpenItemExplanationByName("/Espada Curta"));
+  Window()->Render();
+  ASSERT_FALSE(Drawn().empty());
+
+  const ExplanationLayout layout = ExplanationLayoutFor(static_cast<int>(client::WindowPixelWidth));
+  const DrawnTooltip& box = Drawn().front();
+  EXPECT_EQ(box.request.x, 1);
+  EXPECT_EQ(box.request.y, 1);
+  EXPECT_DOUBLE_EQ(ExplanationColumnCount(Window()->Table().Rows(), kSword), 6.1)
+      << "level, damage, maximum damage, strength, dexterity; 1.1 for the required level";
+  EXPECT_EQ(box.request.halfWidth, ExplanationBoxWidth(Window()->Table().Rows(), kSword, layout));
+  EXPECT_EQ(box.request.halfWidth,
+            std::max(layout.unit, static_cast<int>(std::lround(17 * layout.unit / 90 * 6.1))));
+
+  const DrawnTooltip* level = FindDrawn("+0");
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->lines.size(), 16u);
+  EXPECT_EQ(level->lines[15].text, "+15");
+  const DrawnTooltip* required = FindDrawn(" 20");
+  ASSERT_NE(required, nullptr) << "the required level, three wide";
+
+  const DrawnTooltip* damage = FindDrawn(" 10");
+  ASSERT_NE(damage, nullptr);
+  ASSERT_EQ(damage->lines.size(), 16u);
+  EXPECT_EQ(damage->lines[9].text, " 37");
+  EXPECT_EQ(damage->lines[15].text, " 46");
+  // Strength asked: 32, 35, 39, 42 ... for +0 to +3; the hero has 40.
+  for (int row : {0, 1, 2}) EXPECT_EQ(damage->lines[static_cast<size_t>(row)].colorCode, 0) << row;
+  for (int row : {3, 15}) EXPECT_EQ(damage->lines[static_cast<size_t>(row)].colorCode, 2) << row;
+  const DrawnTooltip* tilde = FindDrawn("~");
+  ASSERT_NE(tilde, nullptr) << "the \"~\" between minimum and maximum damage";
+  EXPECT_EQ(tilde->lines.back().text, "~");
+  const DrawnTooltip* maximum = FindDrawn(" 18");
+  ASSERT_NE(maximum, nullptr);
+  EXPECT_GT(maximum->request.x, tilde->request.x);
+  EXPECT_GT(tilde->request.x, damage->request.x);
+
+  const DrawnTooltip* damageHeading = FindDrawn("Dano");
+  ASSERT_NE(damageHeading, nullptr);
+  EXPECT_EQ(damageHeading->lines.size(), 1u);
+  EXPECT_EQ(damageHeading->lines[0].colorCode, 1);
+  EXPECT_EQ(damageHeading->request.y, layout.headerOffset);
+  EXPECT_EQ(damage->request.y, layout.valueOffset);
+  EXPECT_GT(damageHeading->request.x, damage->request.x) << "the heading stands over the \"~\"";
+  EXPECT_LT(damageHeading->request.x, tilde->request.x);
+  ASSERT_NE(FindDrawn("Nivel"), nullptr);
+  const DrawnTooltip* strength = FindDrawn("Forca");
+  ASSERT_NE(strength, nullptr);
+  EXPECT_EQ(FindDrawn(" 32")->request.x, strength->request.x) << "the strength column under its heading";
+
+  // Opened again after the hero grew stronger, the same sword's rows are met.
+  System().Hide(kItemExplanationWindowId);
+  hero_.strength = 200;
+  ASSERT_TRUE(OpenItemExplanationByName("/Espada Curta"));
+  Drawn().clear();
+  Window()->Render();
+  ASSERT_NE(FindDrawn(" 10"), nullptr);
+  EXPECT_EQ(FindDrawn(" 10")->lines[15].colorCode, 0);
+}
+
+TEST_F(ItemExplanationWindowTest, AShieldShowsItsDefenceOneStepALevel) {
+  world::ITEM_ATTRIBUTE& shield = world::CGMItemMng::GetInstance().GetItemAttribute(kShield);
+  std::strcpy(shield.Name, "Escudo");
+  shield.CellWidth = 2;
+  shield.CellHeight = 2;
+  shield.Defense = 10;
+  SetTooltipTextRenderer(&RecordTooltip);
+  ASSERT_TRUE(OpenItemExplanationByName("/Escudo"));
+  Window()->Render();
+  EXPECT_EQ(Window()->ShownColumns(), (std::vector<int>{0, world::kLevelDefence, world::kLevelAgility}));
+  const DrawnTooltip* defence = FindDrawn(" 10");
+  ASSERT_NE(defence, nullptr);
+  ASSERT_EQ(defence->lines.size(), 16u);
+  for (int row = 0; row < 16; ++row)
+    EXPECT_EQ(defence->lines[static_cast<size_t>(row)].text, " " + std::to_string(10 + row));
+  EXPECT_DOUBLE_EQ(ExplanationColumnCount(Window()->Table().Rows(), kShield), 3.1);
+  EXPECT_EQ(FindDrawn("~"), nullptr) << "no damage, no \"~\"";
 }
 
 TEST_F(ItemExplanationWindowTest, EscapeOrF1ClosesItAndTakesTheKey) {

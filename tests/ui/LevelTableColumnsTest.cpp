@@ -1,5 +1,5 @@
 // The level table's columns: the values and colours of a weapon's damage
-// column, the one row of item class 5, the headings by kind, and the width
+// column, the one row of item class 5, the formats with their widths, the headings by kind, and the width
 // the column moves x by, measured on its own widest line even when a longer
 // line of an earlier tooltip is still in the store.
 #include "ui/tooltip/LevelTableColumns.h"
@@ -53,6 +53,18 @@ TEST_F(LevelTableColumnsTest, AColumnShowsEachLevelInItsRequirementColour) {
   EXPECT_EQ(x, 100 + 2 * text.advance) << "the widest line is two characters";
   EXPECT_EQ(LevelTableColumnTexts(table_.Rows(), world::kLevelDamageMin, "+%d", 5),
             std::vector<std::string>{"+10"}) << "item class 5 shows level 0 only";
+}
+
+TEST_F(LevelTableColumnsTest, AFormatFillsOneNumberWithItsWidth) {
+  const struct {
+    const char* format;
+    const char* text;
+  } cases[] = {{"%3d", " 10"}, {"%2d%%", "10%"}, {"+%d", "+10"}, {"~", "~"},        {"%d %d", "10 %d"},
+               {"%s", "%s"},   {"%5s", "%5s"},  {"%123d", "%123d"}, {"%", "%"}, {"%-3d", "%-3d"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(LevelTableColumnTexts(table_.Rows(), world::kLevelDamageMin, c.format, 5),
+              std::vector<std::string>{c.text})
+        << c.format;
 }
 
 TEST_F(LevelTableColumnsTest, TheWidthIgnoresALineAnEarlierTooltipLeftInTheStore) {

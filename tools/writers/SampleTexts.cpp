@@ -24,6 +24,17 @@ std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
       {2697, "Todos os atributos +%d", {}},
       // The set block's heading.
       {159, "Opções do conjunto", {}},
+      // The item explanation's heading and its level table's column headings
+      // (short: a heading is about as wide as its column).
+      {160, "Valores por nível", {}},
+      {161, "Nv", {}},
+      {162, "Dano", {}},
+      {163, "Mag", {}},
+      {164, "Def", {}},
+      {165, "DefM", {}},
+      {1144, "Mag", {}},
+      {1239, "Mag", {}},
+      {1931, "Req", {}},
   };
 }
 

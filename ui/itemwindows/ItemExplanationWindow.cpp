@@ -1,14 +1,14 @@
 #include "ui/itemwindows/ItemExplanationWindow.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "assets/InventoryItem.h"
+#include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
@@ -17,11 +17,10 @@
 #include "ui/NewUISystem.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
-#include "ui/kit/KitText.h"
+#include "ui/tooltip/LevelTableColumns.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/character/ItemAttributes.h"
-#include "world/items/ItemValueConversion.h"
 
 namespace qx::ui {
 
@@ -33,24 +32,7 @@ constexpr int kExplanationCloseSound = 25;
 constexpr int kExplanationHeadingText = 160;
 constexpr ExplanationLayout kExplanationLayouts[] = {
     {640, 90, 38, 52}, {800, 90, 33, 47}, {1024, 103, 28, 40}, {1280, 123, 22, 32}};
-// A template character's width and a row's height, in UI units.
-constexpr int kTemplateCharWidth = 6, kExplanationRowHeight = 10;
-
-struct ExplanationColumn {
-  int column;
-  const char* header;
-  const char* format;
-  const char* widthTemplate;
-  bool passesKind;
-};
-
 bool IsExplainedWingRange(int type) { return type >= 7680 && type <= 8191; }
-
-std::string ExplanationCell(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 }  // namespace
 
@@ -79,29 +61,24 @@ ExplanationKind ExplanationKindOf(int type, const ExplanationLayout& layout) {
   return k;
 }
 
-void ItemExplanationTable::Build(int type) {
-  if (type == type_) return;
-  type_ = type;
-  has_.fill(false);
-  for (int level = 0; level < kRows; ++level) {
-    assets::ITEM item;
-    item.Type = static_cast<int16_t>(type);
-    world::ConvertItemValues(item, level << 3, 0, 0);
-    const int row[kColumns] = {level,          1,
-                               item.DamageMin, item.DamageMax,
-                               item.MagicPower, item.Defense,
-                               item.SuccessfulBlocking, item.MagicDefense,
-                               item.Durability, item.RequireStrength,
-                               item.RequireDexterity, item.RequireEnergy,
-                               0,              0,
-                               item.RequireVitality, item.RequireCharisma,
-                               item.RequireLevel};
-    for (int c = 0; c < kColumns; ++c) {
-      values_[static_cast<size_t>(level)][static_cast<size_t>(c)] = row[c];
-      if (c > 1 && row[c] != 0) has_[static_cast<size_t>(c)] = true;
-    }
-  }
-  has_[0] = true;
+double ExplanationColumnCount(const world::ItemLevelRows& rows, int type) {
+  const auto has = [&rows](int column) { return LevelColumnHasValues(rows, column); };
+  const bool wing = IsExplainedWingRange(type);
+  double n = 1;
+  if (has(world::kLevelDamageMin) && !wing) n += 1;
+  for (int c : {3, 4, 5, 6, 9, 10})
+    if (has(c) && (c != 3 || !wing)) n += 1;
+  if (!has(10) && type < 7680) n += 1;
+  for (int c : {7, 8, 11, 14, 15, 16})
+    if (has(c)) n += 1.1;
+  return n;
+}
+
+int ExplanationBoxWidth(const world::ItemLevelRows& rows, int type, const ExplanationLayout& layout) {
+  const double n = ExplanationColumnCount(rows, type);
+  const int b = layout.unit > 0 ? layout.unit : 90;
+  const int m = 17 * b / 90;
+  return std::max(b, static_cast<int>(std::lround(m * n)));
 }
 
 CNewUIItemExplanationWindow::~CNewUIItemExplanationWindow() {
@@ -125,14 +102,15 @@ bool CNewUIItemExplanationWindow::Render() {
     shown_.clear();
     return true;
   }
-  table_.Build(t);
+  const world::ITEM_ATTRIBUTE& attr = world::CGMItemMng::GetInstance().GetItemAttribute(t);
+  table_.Compute(t, attr, assets::CharacterAttr);
+  const world::ItemLevelRows& rows = table_.Rows();
   TooltipLineStore& store = TooltipLines();
   store.Clear();
-  const world::ITEM_ATTRIBUTE& attr = world::CGMItemMng::GetInstance().GetItemAttribute(t);
   int L = 0;
   store.Set(L++, "\n", 0, false);
   store.Set(L++, text::GetGlobalText(kExplanationHeadingText), 1, true);
-  store.Set(L++, attr.Name, 0, true);
+  store.Set(L++, std::string(attr.Name, strnlen(attr.Name, sizeof attr.Name)), 0, true);
   store.Set(L++, "\n", 0, false);
   store.Set(L++, " ", 0, false);
   store.Set(L++, "\n", 0, false);
@@ -143,51 +121,58 @@ bool CNewUIItemExplanationWindow::Render() {
   store.Set(L++, "\n", 0, false);
 
   const bool wing = IsExplainedWingRange(t);
-  const bool damage = table_.HasValues(2) && !wing;
-  double n = 1 + (damage ? 1 : 0);
-  for (int c : {3, 4, 5, 6, 9, 10})
-    if (table_.HasValues(c) && (c != 3 || !wing)) n += 1;
-  if (!table_.HasValues(10) && t < 7680) n += 1;
-  for (int c : {7, 8, 11, 14, 15, 16})
-    if (table_.HasValues(c)) n += 1.1;
-  if (kind.kind == 5 && n < 3) kind.firstX += 20;
+  const auto has = [&rows](int column) { return LevelColumnHasValues(rows, column); };
+  if (kind.kind == 5 && ExplanationColumnCount(rows, t) < 3) kind.firstX += 20;
 
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(true);
   draw.SetColor(1, 1, 1, 1);
-  RenderTooltipText(1, 1, store.Lines(L), 3);
+  TooltipTextRequest box;
+  box.x = 1;
+  box.y = 1;
+  box.halfWidth = ExplanationBoxWidth(rows, t, layout);
+  box.alignment = 3;
+  box.background = 1;
+  RenderTooltipText(box, store.Lines(L));
+  store.Clear();
 
-  static const ExplanationColumn kColumns[] = {
-      {0, "Nv", "+%d", "000000", true},      {16, "Nv req", "%3d", "00000", true},
-      {2, "Dano", "%3d", "00 ", false},      {3, "", "%3d", "00000", false},
-      {4, "Magia", "%2d%%", "00000", false}, {5, "Def", "%2d", "00000", true},
-      {6, "Bloq", "%2d%%", "00000", false},  {7, "DefM", "%3d", "000000", false},
-      {8, "Dur", "%3d", "000000", false},    {9, "For", "%3d", "00000", false},
-      {10, "Agi", "%3d", "00000", false},    {15, "Com", "%3d", "00000", false},
-      {11, "Ene", "%3d", "00000", true},     {14, "Vit", "%3d", "00000", false},
-  };
   shown_.clear();
   int x = kind.firstX;
   const int headerY = layout.headerOffset, valueY = layout.valueOffset;
-  for (const ExplanationColumn& col : kColumns) {
-    bool show = table_.HasValues(col.column);
-    if (col.column == 0) show = kind.kind != 5;
-    if (col.column == 2 || col.column == 3) show = damage && (col.column == 2 || table_.HasValues(3));
-    if (col.column == 10) show = show || t < 7680;
-    if (!show) continue;
-    if (col.column == 16) x += 2;
-    shown_.push_back(col.column);
-    RenderTextWithColors(col.header, x, headerY, 0, 0, 0xFFFFFFFFu, 0, 1);
-    for (int row = 0; row < ItemExplanationTable::kRows; ++row)
-      RenderTextWithColors(ExplanationCell(col.format, table_.Value(row, col.column)).c_str(), x,
-                           valueY + row * kExplanationRowHeight, 0, 0, 0xFFFFFFFFu, 0, 1);
-    x += static_cast<int>(std::string(col.widthTemplate).size()) * kTemplateCharWidth;
-    if (col.column == 16) x += 14;
-    if (col.column == 2) {
-      RenderTextWithColors("~", x, valueY, 0, 0, 0xFFFFFFFFu, 0, 1);
-      x += 2 + 3 * kTemplateCharWidth;
-    }
+  // A column under its heading; only some columns tell the drawer the kind.
+  const auto column = [&](int c, const char* format, const char* widthTemplate, bool passesKind) {
+    shown_.push_back(c);
+    RenderLevelTableHeading(c, x, headerY);
+    RenderLevelTableColumn(rows, c, format, x, widthTemplate, valueY, passesKind ? kind.kind : 0);
+  };
+  if (kind.kind != 5) column(world::kLevelField, "+%d", "000000", true);
+  if (has(world::kLevelRequiredLevel)) {
+    x += 2;
+    column(world::kLevelRequiredLevel, "%3d", "00000", true);
+    x += 14;
   }
+  if (has(world::kLevelDamageMin) && !wing) {
+    // Minimum damage, the heading over the "~", then the maximum without one.
+    shown_.push_back(world::kLevelDamageMin);
+    RenderLevelTableColumn(rows, world::kLevelDamageMin, "%3d", x, "00 ", valueY, 0);
+    RenderLevelTableHeading(world::kLevelDamageMin, x, headerY);
+    x += 2;
+    RenderLevelTableColumn(rows, world::kLevelField, "~", x, " 00", valueY, 0);
+  }
+  if (has(world::kLevelDamageMax) && !wing) {
+    shown_.push_back(world::kLevelDamageMax);
+    RenderLevelTableColumn(rows, world::kLevelDamageMax, "%3d", x, "00000", valueY, 0);
+  }
+  if (has(world::kLevelMagicPower)) column(world::kLevelMagicPower, "%2d%%", "00000", false);
+  if (has(world::kLevelBookMagicPower)) column(world::kLevelBookMagicPower, "%2d", "00000", true);
+  if (has(world::kLevelScepterMagicPower)) column(world::kLevelScepterMagicPower, "%2d%%", "00000", false);
+  if (has(world::kLevelDefence)) column(world::kLevelDefence, "%3d", "000000", false);
+  if (has(world::kLevelMagicDefence)) column(world::kLevelMagicDefence, "%3d", "000000", false);
+  if (has(world::kLevelStrength)) column(world::kLevelStrength, "%3d", "00000", false);
+  if (has(world::kLevelAgility) || t < 7680) column(world::kLevelAgility, "%3d", "00000", false);
+  if (has(world::kLevelVitality)) column(world::kLevelVitality, "%3d", "00000", false);
+  if (has(world::kLevelEnergy)) column(world::kLevelEnergy, "%3d", "00000", true);
+  if (has(world::kLevelCommand)) column(world::kLevelCommand, "%3d", "00000", false);
   draw.DisableAlphaBlend();
   return true;
 }
@@ -217,7 +202,11 @@ bool OpenItemExplanationByName(const std::string& line) {
       same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(wanted[i]));
     if (!same) continue;
     ExplainedItemType = type;
-    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Show(kItemExplanationWindowId);
+    if (CNewUISystem* system = CNewUISystem::GetInstance()) {
+      if (auto* window = dynamic_cast<CNewUIItemExplanationWindow*>(system->GetWindow(kItemExplanationWindowId)))
+        window->ForgetTable();
+      system->Show(kItemExplanationWindowId);
+    }
     audio::PlaySoundEffect(kExplanationCloseSound);
     return true;
   }

@@ -1,15 +1,17 @@
 // The item explanation (window 37): at the top left of the screen, the
 // values of one item type for each item level 0 to 15 (level, required
-// level, damage, magic power, defence, rates and requirements), one column
-// per value the item has, under the item's name. The "/<item name>" chat
+// level, damage, magic power, defence, magic defence and the stat
+// requirements), one column per value the item has, under the item's name;
+// a row the hero does not meet is drawn in the warning colour. The "/<item name>" chat
 // command chooses the item and opens it; Escape or F1 closes it.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
+#include "world/items/ItemLevelTable.h"
 
 namespace qx::ui {
 
@@ -37,24 +39,11 @@ struct ExplanationKind {
 };
 ExplanationKind ExplanationKindOf(int type, const ExplanationLayout& layout);
 
-// The per-level values of one item type: 16 rows of 17 columns (0 level,
-// 1 requirements met, 2 and 3 damage, 4 magic power, 5 defence, 6 blocking
-// rate, 7 magic defence, 8 durability, 9 strength, 10 dexterity, 11 energy,
-// 14 vitality, 15 command, 16 required level), and which columns have a
-// value in some row. Rebuilt only when the type changes.
-class ItemExplanationTable {
- public:
-  static constexpr int kRows = 16, kColumns = 17;
-  void Build(int type);
-  int Value(int row, int column) const { return values_[static_cast<size_t>(row)][static_cast<size_t>(column)]; }
-  bool HasValues(int column) const { return has_[static_cast<size_t>(column)]; }
-  int Type() const { return type_; }
-
- private:
-  int type_ = -1;
-  std::array<std::array<int, kColumns>, kRows> values_{};
-  std::array<bool, kColumns> has_{};
-};
+// The count n of the columns the table shows (damage and the plain columns
+// 1 each, the requirement and defence columns 1.1 each) and the width of
+// the window's box from it: max(b, m n rounded) with m = 17 b / 90.
+double ExplanationColumnCount(const world::ItemLevelRows& rows, int type);
+int ExplanationBoxWidth(const world::ItemLevelRows& rows, int type, const ExplanationLayout& layout);
 
 class CNewUIItemExplanationWindow : public CNewUIObj, public INewUIWindowSteps {
  public:
@@ -76,13 +65,18 @@ class CNewUIItemExplanationWindow : public CNewUIObj, public INewUIWindowSteps {
     return true;
   }
 
-  const ItemExplanationTable& Table() const { return table_; }
+  // The per-level values of the explained type (recomputed when it changes).
+  const world::ItemLevelTable& Table() const { return table_; }
+  // The next draw computes the table anew (each "/<item name>" asks it, so
+  // the rows' colours follow the hero's statistics of now even for the type
+  // shown last time).
+  void ForgetTable() { table_ = world::ItemLevelTable{}; }
   // The columns the last draw showed, left to right.
   const std::vector<int>& ShownColumns() const { return shown_; }
 
  private:
   CNewUIObjManager* manager_ = nullptr;
-  ItemExplanationTable table_;
+  world::ItemLevelTable table_;
   std::vector<int> shown_;
 };
 

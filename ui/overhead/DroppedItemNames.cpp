@@ -5,7 +5,9 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/menupanels/HotKeyCondition.h"
 #include "ui/overhead/OverheadNeighbours.h"
@@ -46,9 +48,38 @@ DroppedNameColors DroppedItemNameColors(const world::DroppedItem& item) {
   return colors;
 }
 
+DroppedLabelBox DroppedItemLabelBox(const world::DroppedItem& item, int x, int y) {
+  IKitTextRenderer& text = KitText();
+  text.SetFont(kKitFontBold);
+  const KitTextExtent size = text.GetTextExtentPoint(item.Name);
+  text.SetFont(kKitFontNormal);
+  const float sx = client::UiScaleX > 0 ? client::UiScaleX : 1.0f, sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+  DroppedLabelBox box;
+  box.width = static_cast<int>(static_cast<float>(size.cx) / sx) + 32;
+  box.height = 2 * static_cast<int>(static_cast<float>(size.cy) / sy);
+  box.x = x - box.width / 2;
+  box.y = y - box.height / 2;
+  return box;
+}
+
 void RenderDroppedItemName(const world::DroppedItem& item, int x, int y) {
   if (item.Name[0] == 0) return;
   IKitTextRenderer& text = KitText();
+  if (client::GetClientCustomData().DroppedLabelStyle() == 1) {
+    // The boxed label: the name-plate frame around the bold name, in the
+    // new-style palette colour of its colour code.
+    const DroppedLabelBox box = DroppedItemLabelBox(item, x, y);
+    KitDraw().SetColor(1, 1, 1, 1);
+    RenderNamePlateBox(box.x, box.y, box.width, box.height);
+    text.SetFont(kKitFontBold);
+    const TooltipRgb c = TooltipPaletteEntry(item.NameColor, true).text;
+    const uint32_t color = 0xFF000000u | static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.g) << 8 | c.r;
+    RenderTextWithColors(item.Name, x, box.y, 0, box.height, color, 0, 8);
+    text.SetFont(kKitFontNormal);
+    text.SetTextColor(kDroppedNameDefaultText);
+    text.SetBgColor(kDroppedNameBackground);
+    return;
+  }
   text.SetFont(item.NameBold != 0 ? kKitFontBold : kKitFontNormal);
   const DroppedNameColors colors = DroppedItemNameColors(item);
   RenderTextWithColors(item.Name, x, y, 0, 0, colors.text, colors.background, 8);

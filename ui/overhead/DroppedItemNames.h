@@ -1,8 +1,8 @@
 // The names of the items lying on the ground: the one under the mouse beside
 // the pointer, and every item's at its own place while Alt is held or its
 // toggle (Alt pressed) is on. Each name is a small dark box in the name's
-// colour class. A key condition of the custom data shows the pointed item's
-// tooltip.
+// colour class, or a framed bold label in the new label style. A key
+// condition of the custom data shows the pointed item's tooltip.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,17 @@ struct DroppedNameColors {
 };
 DroppedNameColors DroppedItemNameColors(const world::DroppedItem& item);
 
-// One name centred on (x, y) in UI units, its box's top at y; the text and
-// background colours are put back afterwards.
+// The new-style label's box (UI units) for a name anchored at (x, y): the
+// bold name's size, 32 wider and twice as high, centred on the anchor.
+struct DroppedLabelBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+DroppedLabelBox DroppedItemLabelBox(const world::DroppedItem& item, int x, int y);
+
+// One name at (x, y) in UI units: in the classic style centred on x, its
+// dark box's top at y; in the new label style of the custom data (1) inside
+// the name-plate frame centred on the anchor, bold, in its palette colour.
+// The text and background colours are put back afterwards.
 void RenderDroppedItemName(const world::DroppedItem& item, int x, int y);
 // The pointed item's name beside the mouse when no character or NPC is
 // pointed, then every other item's while Alt is held or the toggle is on.

@@ -1,6 +1,7 @@
 #include "ui/tooltip/LevelTableColumns.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
@@ -23,6 +24,38 @@ constexpr LevelHeading kLevelHeadings[] = {{0, 161},  {2, 162},  {3, 162}, {4, 1
                                            {11, 168}, {14, 1900}, {15, 169}, {16, 1931}};
 
 int LevelTextWidth(const std::string& text) { return KitText().GetTextExtentPoint(text.c_str()).cx; }
+
+// A column format fills its one number: "%d" with an optional width of one
+// or two digits ("%3d" pads with spaces on the left) and "%%" for a percent
+// sign; any other conversion, and a second one, is copied as it stands.
+std::string FormatLevelCell(const std::string& format, int value) {
+  std::string out;
+  bool filled = false;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%' || i + 1 >= format.size()) {
+      out += format[i];
+      continue;
+    }
+    if (format[i + 1] == '%') {
+      out += '%';
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    int width = 0;
+    while (j < format.size() && j < i + 3 && format[j] >= '0' && format[j] <= '9') width = width * 10 + (format[j++] - '0');
+    if (filled || j >= format.size() || format[j] != 'd') {
+      out += format[i];
+      continue;
+    }
+    std::string number = std::to_string(value);
+    if (static_cast<int>(number.size()) < width) number.insert(0, static_cast<size_t>(width) - number.size(), ' ');
+    out += number;
+    filled = true;
+    i = j;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -50,13 +83,20 @@ void RenderLevelTableHeading(int kind, int x, int y) {
   store.Clear();
 }
 
+bool LevelColumnHasValues(const world::ItemLevelRows& rows, int column) {
+  if (column < 0 || column >= world::kLevelTableFields) return false;
+  for (const auto& row : rows)
+    if (row[static_cast<size_t>(column)] != 0) return true;
+  return false;
+}
+
 std::vector<std::string> LevelTableColumnTexts(const world::ItemLevelRows& rows, int column, const std::string& format,
                                               int itemClass) {
   std::vector<std::string> texts;
   if (column < 0 || column >= world::kLevelTableFields) return texts;
   const int count = itemClass == 5 ? 1 : world::kLevelTableRows;
   for (int L = 0; L < count; ++L)
-    texts.push_back(text::FormatTextArgs(format, {rows[static_cast<size_t>(L)][static_cast<size_t>(column)]}));
+    texts.push_back(FormatLevelCell(format, rows[static_cast<size_t>(L)][static_cast<size_t>(column)]));
   return texts;
 }
 

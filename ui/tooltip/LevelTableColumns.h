@@ -15,12 +15,16 @@ namespace qx::ui {
 int LevelTableHeadingText(int kind);
 // Draws the heading at (x, y) (nothing for a kind without one).
 void RenderLevelTableHeading(int kind, int x, int y);
+// Some row has a non-zero value in the column.
+bool LevelColumnHasValues(const world::ItemLevelRows& rows, int column);
 // The lines of one column: format filled with the row's field of that
-// column, colour 0 when the row's requirements are met and 2 otherwise;
-// only level 0 for item class 5.
+// column ("%d" with an optional width of up to two digits, "%%" a percent
+// sign, any other conversion copied as it stands); only level 0 for item
+// class 5.
 std::vector<std::string> LevelTableColumnTexts(const world::ItemLevelRows& rows, int column, const std::string& format,
                                               int itemClass);
-// Draws the column at (x, y) and moves x past its width: the sample text's
+// Draws the column at (x, y), each line in colour 0 when its row's
+// requirements are met and 2 otherwise, and moves x past its width: the sample text's
 // when one is given, else the widest of its lines (5 more for item class 6).
 void RenderLevelTableColumn(const world::ItemLevelRows& rows, int column, const std::string& format, int& x,
                             const char* sample, int y, int itemClass);

@@ -8,6 +8,8 @@ namespace qx::world {
 namespace {
 
 constexpr int kFirstHand = 0, kSecondHand = 1;
+constexpr int kPkFieldWorld = 63;
+ServerFlagsReader g_serverFlags = nullptr;
 
 bool HandHoldsUpTo(const assets::ITEM& item, int lastType) { return item.Type >= 0 && item.Type <= lastType; }
 
@@ -51,5 +53,11 @@ bool GetHeroDamageRange(const assets::CharacterAttribute* hero, int& minimum, in
   maximum = hi;
   return combined;
 }
+
+void SetServerFlagsReader(ServerFlagsReader reader) { g_serverFlags = reader; }
+
+uint8_t SelectedServerFlags() { return g_serverFlags != nullptr ? g_serverFlags() : 0; }
+
+bool IsPkFieldBattle(int world) { return world == kPkFieldWorld && (SelectedServerFlags() & 0x01) == 0; }
 
 }  // namespace qx::world

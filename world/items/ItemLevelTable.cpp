@@ -35,7 +35,9 @@ void ItemLevelTable::Compute(int itemType, const ITEM_ATTRIBUTE& a, const assets
     r[kLevelDamageMax] = ItemLevelStep(a.DamageMax, L);
     r[kLevelMagicDefence] = ItemLevelStep(a.MagicDefense, L);
     r[kLevelDefence] = shield ? a.Defense + L : ItemLevelStep(a.Defense, L);
-    const int magic = ItemLevelStep(a.MagicPower, L) / 2 + (scepter ? 0 : 2 * L);
+    // An item without magic power has none at any level: the per-level
+    // bonus belongs to the items that have some.
+    const int magic = a.MagicPower == 0 ? 0 : ItemLevelStep(a.MagicPower, L) / 2 + (scepter ? 0 : 2 * L);
     r[book ? kLevelBookMagicPower : kLevelMagicPower] = magic;
     r[kLevelScepterMagicPower] = magic;
     if (scepter) r[kLevelMagicPower] = 0;

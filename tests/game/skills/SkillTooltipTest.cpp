@@ -1,15 +1,17 @@
 // The classic skill tooltip dumped from the tooltip line store with a fake
 // hero and skill table: the name, damage, range and cost lines, the effect
 // line of the elf's buffs, the fixed cool-downs, the hint line and its
-// highlight, the green range tail, and the three outputs (Shift's detail,
-// the HTML document, the classic box).
+// highlight, the skill note switch, the green range tail, and the three
+// outputs (Shift's detail, the HTML document, the classic box).
 #include "game/skills/SkillTooltip.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "text/GlobalText.h"
@@ -133,6 +135,27 @@ TEST_F(SkillTooltipTest, TheElfsBuffShowsItsEffectAndFixedCooldown) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Defesa +15"), lines.end()) << "energy / 6 + 5 without master points";
   EXPECT_NE(std::find(lines.begin(), lines.end(), "CD: 1.5 s"), lines.end());
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Dano: 0 ~ 0"), 0) << "the buffs show no damage line";
+}
+
+TEST_F(SkillTooltipTest, TheSkillNoteSwitchLeavesOutOnlyItsOwnNote) {
+  text::SetGlobalText(2047, "Nota da habilidade");
+  text::SetGlobalText(2048, "Nota do golpe");
+  Skill(44, "Investida", 30, 10, 5, 3);
+  Skill(67, "Golpe duplo", 30, 10, 5, 3);
+  hero_.skills[0] = 44;
+  hero_.skills[1] = 67;
+  const auto has = [](const std::vector<std::string>& lines, const char* text) {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+  };
+  client::ClientCustomData& custom = client::GetClientCustomData();
+  EXPECT_TRUE(has(Dump(0), "Nota da habilidade"));
+  custom.SetSkillNoteOff(true);
+  const std::vector<std::string> off = Dump(0);
+  const std::vector<std::string> otherNote = Dump(1);
+  custom.SetSkillNoteOff(false);
+  EXPECT_FALSE(has(off, "Nota da habilidade")) << "the switch suppresses the note";
+  EXPECT_NE(std::find(off.begin(), off.end(), "  Segure Shift para ver todos os detalhes  "), off.end());
+  EXPECT_TRUE(has(otherNote, "Nota do golpe")) << "the other notes stay";
 }
 
 TEST_F(SkillTooltipTest, AnEmptySlotShowsNothing) {

@@ -133,5 +133,24 @@ TEST(HeroDamageRange, CombinesTheHandsByClass) {
   EXPECT_EQ(lo, 40) << "a staff in the first hand shows the second hand's pair";
 }
 
+uint8_t g_serverFlags = 0;
+
+TEST(PkFieldBattle, OnlyThePkFieldOfAPvpServer) {
+  SetServerFlagsReader(nullptr);
+  EXPECT_TRUE(IsPkFieldBattle(63)) << "no server list: the byte reads 0, a PvP server";
+  SetServerFlagsReader([] { return g_serverFlags; });
+  const struct {
+    int world;
+    uint8_t flags;
+    bool battle;
+  } cases[] = {{63, 0x00, true}, {63, 0x01, false}, {63, 0x02, true}, {63, 0x03, false}, {62, 0x00, false},
+               {0, 0x00, false}, {64, 0x00, false}};
+  for (const auto& c : cases) {
+    g_serverFlags = c.flags;
+    EXPECT_EQ(IsPkFieldBattle(c.world), c.battle) << "world " << c.world << " flags " << int{c.flags};
+  }
+  SetServerFlagsReader(nullptr);
+}
+
 }  // namespace item_classification_test
 }  // namespace qx::world

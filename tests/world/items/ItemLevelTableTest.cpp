@@ -35,7 +35,7 @@ TEST(ItemLevelTable, AWeaponStepsItsDamageAndRequirements) {
   EXPECT_EQ(rows[15][kLevelAgility], 0);
   EXPECT_EQ(rows[3][kLevelRequiredLevel], 30);
   EXPECT_EQ(rows[0][kLevelMagicPower], 0);
-  EXPECT_EQ(rows[4][kLevelMagicPower], 8) << "two per level for an item that is no scepter";
+  EXPECT_EQ(rows[4][kLevelMagicPower], 0) << "no magic power, none at any level (and no column for it)";
   EXPECT_EQ(rows[4][kLevelScepterMagicPower], 0);
   EXPECT_EQ(rows[0][kLevelRequirementsMet], 1) << "50 strength asked at +0, the hero has 60";
   EXPECT_EQ(rows[2][kLevelRequirementsMet], 1) << "59 asked at +2";
