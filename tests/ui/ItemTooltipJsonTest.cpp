@@ -105,14 +105,15 @@ TEST_F(ItemTooltipJsonTest, ColourFormsGiveTheirCodes) {
       EXPECT_FALSE(ResolveTooltipColor(rule->nameColor, rgba)) << cases[i].json;
     }
   }
-  // Other tooltips share the registry: an equal colour gets the same code.
-  EXPECT_EQ(RegisterTooltipColor(0, 255, 0, 255), 1001);
-  EXPECT_EQ(RegisterTooltipColor(228, 210, 255, 255), 1003);
+  // The client's own colours have codes of their own, equal colours the same one.
+  const TooltipColorCode hint = RegisterTooltipColor(228, 210, 255, 255);
+  EXPECT_GE(hint, kFirstOwnTooltipColor);
+  EXPECT_EQ(RegisterTooltipColor(228, 210, 255, 255), hint);
   uint8_t r = 0, g = 0, b = 0, a = 0;
-  EXPECT_TRUE(GetTooltipFreeColor(1003, r, g, b, a));
+  EXPECT_TRUE(GetTooltipFreeColor(hint, r, g, b, a));
   EXPECT_EQ(r, 228);
   EXPECT_FALSE(GetTooltipFreeColor(3, r, g, b, a)) << "a palette code is no free colour";
-  EXPECT_FALSE(GetTooltipFreeColor(1004, r, g, b, a));
+  EXPECT_FALSE(GetTooltipFreeColor(1003, r, g, b, a)) << "the file has three free colours";
   // The renderers draw a free colour code in its colour.
   const TooltipPaletteColor drawn = TooltipPaletteEntry(1002, false);
   EXPECT_EQ((std::vector<int>{drawn.text.r, drawn.text.g, drawn.text.b}), (std::vector<int>{255, 215, 0}));
