@@ -11,6 +11,7 @@
 #include "game/emblem/GuildEmblemUpload.h"
 #include "game/emblem/GuildEmblemWiring.h"
 #include "net/GameConnection.h"
+#include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/GuildEmblemAnswerRoutes.h"
 #include "net/requests/RequestSubCodes.h"
