@@ -8,7 +8,9 @@
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/DuelWatchRequests.h"
+#include "graphics/VirtualScreen.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -167,13 +169,27 @@ void CNewUIDuelWatchWindow::OpeningProcess() {
   Update();
 }
 
+void CNewUIDuelWatchWindow::LogPlace() {
+  // Where the list and its first Watch button are, in window pixels (the end-to-end runs look at them).
+  const auto px = [](float v) { return static_cast<int>(client::graphics::ScaleToWindowX(v)); };
+  const auto py = [](float v) { return static_cast<int>(client::graphics::ScaleToWindowY(v)); };
+  ClientLogWrite("[DUEL] room list open at %d,%d size %d,%d; first watch button at %d,%d\r\n", px(static_cast<float>(x_)),
+                 py(static_cast<float>(y_)), px(kDuelWatchWidth), py(kDuelWatchHeight),
+                 px(static_cast<float>(x_ + 68 + 26)), py(static_cast<float>(y_ + 100 + 11)));
+}
+
 bool CNewUIDuelWatchWindow::ClosingProcess() {
   RecordWindowStep(kDuelWatchWindowId, false);
+  placeLogged_ = false;
   DuelWatchWindowServices().SendCloseWindow();
   return true;
 }
 
 bool CNewUIDuelWatchWindow::Update() {
+  if (IsVisible() && !placeLogged_) {
+    placeLogged_ = true;
+    LogPlace();
+  }
   for (int i = 0; i < kDuelWatchRooms; ++i) {
     const world::DuelChannel* room = Duel().GetChannel(i);
     const bool open = room != nullptr && room->firstStatus != 0;
@@ -193,6 +209,7 @@ bool CNewUIDuelWatchWindow::UpdateMouseEvent() {
   }
   for (int i = 0; i < kDuelWatchRooms; ++i) {
     if (WatchButton(i).UpdateMouseEvent()) {
+      ClientLogWrite("[DUEL] watch room %d asked\r\n", i);
       services.SendWatchRoom(i);
       return false;
     }

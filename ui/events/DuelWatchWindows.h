@@ -100,7 +100,8 @@ class CNewUIDuelWatchWindow final : public CNewUIObj, public INewUIWindowSteps {
   float GetLayerDepth() override { return 5.0f; }
   void Rescale(double oldWidth, double oldHeight) override;
   void OpeningProcess() override;
-  // Tells the server the NPC window closed.
+  // Tells the server the NPC window closed (the window system runs no
+  // opening step for this id: the rooms are read on every update).
   bool ClosingProcess() override;
 
   int X() const { return x_; }
@@ -114,6 +115,9 @@ class CNewUIDuelWatchWindow final : public CNewUIObj, public INewUIWindowSteps {
   int y_ = 0;
   std::array<CNewUIButton, kDuelWatchRooms> watch_{};
   std::array<bool, kDuelWatchRooms> roomOpen_{};
+  // Its place goes to the client log once each time it shows.
+  bool placeLogged_ = false;
+  void LogPlace();
 };
 
 // Window 63: the spectator's bottom bar. Its bars ease towards the duel
