@@ -1,5 +1,5 @@
 // The duel spectator's road, end to end: the demo server opens the duel
-// keeper's room list as the hero enters; its Watch button on the first room
+// keeper's room list a few seconds after the entry; its Watch button on the first room
 // (Rival against Sparring) reaches the server, whose answer closes the list
 // and gives the spectator buff: the spectator bar takes the main frame's
 // place at the bottom with both duellists' life bars, and the spectator
@@ -47,7 +47,7 @@ TEST_F(EndToEndDuelWatch, TheRoomListWatchesRivalsFightFromTheSpectatorBar) {
       [&](const qx::test::ScreenPicture& p) {
         return qx::test::CountPixels(p.Region(windowX_ + x, windowY_ + y, w, h), IsCaptionWhite) > 40;
       },
-      std::chrono::seconds(20), rooms);
+      kStepLimit, rooms);
   rooms.WritePng(kCaptureFolder + "/duel-watch-7-rooms.png");
   ASSERT_TRUE(roomsShown) << "the room list never showed\n" << Log();
 
@@ -76,7 +76,7 @@ TEST_F(EndToEndDuelWatch, TheRoomListWatchesRivalsFightFromTheSpectatorBar) {
         return qx::test::CountPixels(p.Region(leftX, barTop, barW, barH), IsLifeRed) > strip * 8 / 10 &&
                qx::test::CountPixels(p.Region(rightX, barTop, barW, barH), IsLifeRed) > strip * 8 / 10;
       },
-      std::chrono::seconds(20), watching);
+      kStepLimit, watching);
   watching.WritePng(kCaptureFolder + "/duel-watch-8-bar.png");
   ASSERT_TRUE(barShown) << "the spectator bar's life bars never showed\n" << Log();
 
