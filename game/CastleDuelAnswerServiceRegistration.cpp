@@ -21,6 +21,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/events/CastleMatches.h"
 #include "ui/events/DuelScoreWindow.h"
+#include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventEntryWindows.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/UIManager.h"
@@ -52,6 +53,10 @@ class ClientDuelAnswerServices final : public network::IDuelAnswerServices {
       system->Show(ui::events::kDuelWindowId);
     else
       system->Hide(ui::events::kDuelWindowId);
+  }
+  // A watch that succeeded closes the room list.
+  void CloseDuelWatchWindow() override {
+    if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) system->Hide(ui::events::kDuelWatchWindowId);
   }
   bool ExchangeWindowOpen() override {
     const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();

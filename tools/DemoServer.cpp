@@ -21,6 +21,8 @@
 //   --event-npcs on puts the lucky-coin NPC, the Gold Bowman and the Reravor gate keeper west of the join cell.
 //   --rival on puts the duel's second player Rival beside the entry cell,
 //   facing the hero, for the "/duelstart" challenge.
+//   --duel-rooms on opens the duel keeper's room list 4 s after the world entry: its
+//   Watch button watches Rival's fight from the spectator bar.
 //   --javelins-after-ms brings the javelin thrower in N milliseconds after the
 //   world entry (never without it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--quest-master on|off] [--event-npcs on|off] "
+                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--quest-master on|off] [--event-npcs on|off] [--duel-rooms on|off] "
                  "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--publish-updates DIR]\n",
                  argv[0]);
     return 2;
@@ -126,6 +128,8 @@ int main(int argc, char** argv) {
       options.eventNpcs = std::string(argv[i + 1]) == "on";
     } else if (option == "--rival" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.rival = std::string(argv[i + 1]) == "on";
+    } else if (option == "--duel-rooms" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.duelRooms = std::string(argv[i + 1]) == "on";
     } else if (option == "--bolts" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.bolts = std::string(argv[i + 1]) == "on";
     } else if (option == "--publish-updates") {

@@ -45,6 +45,7 @@ using ChatBytes = std::vector<uint8_t>;
 struct ChatRequest {
   uint8_t head = 0;
   ChatBytes data;
+  bool enciphered = false;
 };
 
 class ChatFixture : public KitFixture {
@@ -180,6 +181,7 @@ class ChatFixture : public KitFixture {
       const ChatBytes& body = frame.body;
       ChatRequest request;
       request.head = body.empty() ? 0 : body[0];
+      request.enciphered = frame.enciphered;
       for (size_t k = 1; k < body.size(); ++k)
         request.data.push_back(static_cast<uint8_t>(body[k] ^ table[(2 + k) % 32] ^ body[k - 1]));
       out.push_back(request);

@@ -9,6 +9,7 @@
 #include "net/requests/EventEntryRequests.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
+#include "tools/writers/HeroBuffFrameWriter.h"
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/SamplePlaces.h"
 #include "tools/demo/DemoRequestFields.h"
@@ -160,14 +161,50 @@ std::vector<Bytes> DemoCastleDuelRoad::AnswerDuel(const Bytes& body, int64_t now
   if (sub == network::kSubDuelWatchJoin && body.size() >= 3) {
     const uint8_t channel = body[2];
     log_("watching duel channel " + std::to_string(channel));
+    watchedRoom_ = channel;
+    watchRounds_ = 0;
+    nextWatchMs_ = nowMs + kDuelRoundMs;
     return {test::MakeDuelWatchJoinAnswer(0, channel, kDemoRivalKey, kDemoRivalName, kDemoWatchedKey, kDemoWatchedName),
-            test::MakeDuelWatcherListAnswer({heroName_})};
+            test::MakeDuelWatcherListAnswer({heroName_}),
+            test::MakeDuelScoreAnswer(kDemoRivalKey, kDemoWatchedKey, 1, 0),
+            test::MakeDuelLifeAnswer(kDemoRivalKey, kDemoWatchedKey, 100, 100, 100, 100),
+            test::MakeHeroBuffFrame(kDemoSpectatorBuff, 0)};
+  }
+  if (sub == network::kSubDuelWatchLeave && body.size() >= 3) {
+    if (watchedRoom_ < 0) return {};
+    log_("stopped watching duel channel " + std::to_string(body[2]));
+    watchedRoom_ = -1;
+    return {test::MakeHeroBuffFrame(kDemoSpectatorBuff, 0, true)};
   }
   return {};
 }
 
+std::vector<Bytes> DemoCastleDuelRoad::OpenDuelRooms() {
+  log_("the duel keeper's room list opens");
+  const std::array<test::DuelRoomFields, 4> rooms = {{{true, true, kDemoRivalName, kDemoWatchedName},
+                                                      {true, false, "Brann", "Kesta"},
+                                                      {false, false, "", ""},
+                                                      {false, false, "", ""}}};
+  return {test::MakeDuelRoomListAnswer(rooms), test::MakeTalkNpcAnswer(kDemoDuelRoomsWindow)};
+}
+
 std::vector<Bytes> DemoCastleDuelRoad::Tick(int64_t nowMs) {
   std::vector<Bytes> due;
+  if (roomsDueMs_ >= 0 && nowMs >= roomsDueMs_) {
+    roomsDueMs_ = -1;
+    due = OpenDuelRooms();
+  }
+  // The watched fight: Sparring loses a share of life and shield each round,
+  // Rival scores, and a new round starts with both refilled.
+  while (watchedRoom_ >= 0 && nowMs >= nextWatchMs_) {
+    ++watchRounds_;
+    nextWatchMs_ += kDuelRoundMs;
+    const int step = watchRounds_ % 4;
+    const auto life = static_cast<uint8_t>(100 - 25 * step);
+    if (step == 0) due.push_back(test::MakeDuelScoreAnswer(kDemoRivalKey, kDemoWatchedKey,
+                                                           static_cast<uint8_t>(1 + watchRounds_ / 4), 0));
+    due.push_back(test::MakeDuelLifeAnswer(kDemoRivalKey, kDemoWatchedKey, 100, life, 90, life));
+  }
   while (dueling_ && nowMs >= nextRoundMs_) {
     ++rounds_;
     nextRoundMs_ += kDuelRoundMs;

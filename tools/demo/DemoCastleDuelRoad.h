@@ -6,7 +6,10 @@
 // blood castle and chaos castle entries, accepted with the match's entered
 // state; and a duel against the scripted second player "Rival", who loses a
 // round every kDuelRoundMs until the hero has won kDuelRounds, besides the
-// watch join of a channel where Rival fights.
+// duel rooms: the room list the duel keeper opens (Rival fights Sparring in
+// the first room), a watch of a room that gives the hero the spectator buff
+// and sends that fight's life, shield and score each round, and the stop
+// that ends the buff.
 #pragma once
 
 #include <array>
@@ -27,6 +30,11 @@ inline constexpr uint16_t kDemoWatchedKey = 0x2002;
 inline constexpr const char* kDemoWatchedName = "Sparring";
 inline constexpr int kDuelRoundMs = 2000;
 inline constexpr int kDuelRounds = 3;
+inline constexpr int kDemoSpectatorBuff = 98;
+// The NPC window kind of the duel keeper: the duel room list.
+inline constexpr uint8_t kDemoDuelRoomsWindow = 33;
+// How long after the world entry the duel keeper's room list opens.
+inline constexpr int kDemoDuelRoomsAfterMs = 4000;
 // The duel start result for a challenge of anyone else (the player is not here).
 inline constexpr uint8_t kDuelRefused = 15;
 inline constexpr uint8_t kDemoChaosMixTax = 3;
@@ -52,6 +60,12 @@ class DemoCastleDuelRoad {
   // What the scripted duel sends by nowMs.
   std::vector<Bytes> Tick(int64_t nowMs);
   bool Dueling() const { return dueling_; }
+  // The room list and the duel keeper's window that shows it.
+  std::vector<Bytes> OpenDuelRooms();
+  // Tick sends them once nowMs reaches dueMs (the client's windows exist by then).
+  void OpenDuelRoomsAt(int64_t dueMs) { roomsDueMs_ = dueMs; }
+  // The watched room, -1 while the hero watches none.
+  int WatchedRoom() const { return watchedRoom_; }
 
  private:
   std::vector<Bytes> AnswerDuel(const Bytes& body, int64_t nowMs);
@@ -64,6 +78,10 @@ class DemoCastleDuelRoad {
   bool dueling_ = false;
   int rounds_ = 0;
   int64_t nextRoundMs_ = 0;
+  int watchedRoom_ = -1;
+  int watchRounds_ = 0;
+  int64_t nextWatchMs_ = 0;
+  int64_t roomsDueMs_ = -1;
   uint64_t money_ = kDemoCastleMoney;
 };
 

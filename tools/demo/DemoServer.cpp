@@ -552,6 +552,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
   if (eventNpcsIn_)
     for (Bytes& frame : DemoEventNpcs::StandingAround()) answers.push_back(std::move(frame));
+  if (duelRoomsIn_) {
+    duelRoomsIn_ = false;
+    castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
+  }
   // The first monster is the valley's boss: its damage board brings up the boss bar.
   answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
                                              {{heroName_, kMonsterLife - kBossShownLife}}));
@@ -1169,6 +1173,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->ShowQuestElder(options_.elder);
       connection.reader->ShowQuestMaster(options_.questMaster);
       connection.reader->ShowEventNpcs(options_.eventNpcs);
+      connection.reader->OpenDuelRooms(options_.duelRooms);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);

@@ -127,6 +127,8 @@ class DemoRequestReader {
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
   void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
+  // The duel keeper's room list opens a while after the first world entry.
+  void OpenDuelRooms(bool on) { duelRoomsIn_ = on; }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
@@ -206,6 +208,7 @@ class DemoRequestReader {
   DemoSiegeBattle siegeBattle_;
   DemoEventNpcs eventNpcs_{log_};
   bool eventNpcsIn_ = false;
+  bool duelRoomsIn_ = false;
   // The event gatekeeper beside the smith and the blood castle it lets the hero into.
   DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
@@ -297,6 +300,8 @@ class DemoServer {
     bool questMaster = false;
     // The lucky-coin NPC, the Gold Bowman and the Reravor gate keeper stand west of the join cell.
     bool eventNpcs = false;
+    // The duel keeper's room list opens as the hero enters, to watch Rival's fight.
+    bool duelRooms = false;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends

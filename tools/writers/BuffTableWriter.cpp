@@ -50,6 +50,7 @@ std::vector<BuffRow> SampleBuffRows() {
       {8, 8, 255, 255, "Swell Life", 0, "Maximum life +%d"},
       {55, 0, 255, 255, "Poison", 1, "Losing life"},
       {56, 0, 255, 255, "Ice", 1, "Slowed down"},
+      {98, 98, 255, 255, "Observador", 0, "Assistindo a um duelo"},
   };
 }
 

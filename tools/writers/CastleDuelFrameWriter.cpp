@@ -97,6 +97,17 @@ Bytes MakeDuelWatcherListAnswer(const std::vector<std::string>& names) {
   return MakeC1Frame(kDuelHead, data);
 }
 
+Bytes MakeDuelRoomListAnswer(const std::array<DuelRoomFields, 4>& rooms) {
+  Bytes data{0x06};
+  for (const DuelRoomFields& room : rooms) {
+    PutName(data, room.first);
+    PutName(data, room.second);
+    data.push_back(room.open ? 1 : 0);
+    data.push_back(room.watchable ? 1 : 0);
+  }
+  return MakeC1Frame(kDuelHead, data);
+}
+
 Bytes MakeCastleNpcListAnswer(uint8_t result, const std::vector<CastleNpcFields>& records) {
   Bytes data{result, 0, 0, 0};
   PutLE32(data, static_cast<int32_t>(records.size()));

@@ -26,6 +26,15 @@ Bytes MakeDuelResultAnswer(const std::string& winner, const std::string& loser);
 Bytes MakeDuelWatchJoinAnswer(uint8_t result, uint8_t channel, uint16_t firstKey, const std::string& firstName,
                               uint16_t secondKey, const std::string& secondName);
 Bytes MakeDuelWatcherListAnswer(const std::vector<std::string>& names);
+// One duel room of the room list: whether it is open and watchable, and its two duellists.
+struct DuelRoomFields {
+  bool open = false;
+  bool watchable = false;
+  std::string first;
+  std::string second;
+};
+// The four rooms (sub-code 0x06): 22 bytes each, the names then the two flags.
+Bytes MakeDuelRoomListAnswer(const std::array<DuelRoomFields, 4>& rooms);
 
 // ---- The castle (heads 0xB2, 0xB3) ----
 struct CastleNpcFields {

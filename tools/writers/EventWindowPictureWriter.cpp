@@ -1,6 +1,7 @@
 #include "tools/writers/EventWindowPictureWriter.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "tools/writers/GameFolderWriter.h"
@@ -80,6 +81,64 @@ void WriteEventWindowPictures(const std::filesystem::path& root) {
                            Mark{"Data/Interface/Double_Micon01.OZT", 13, 7, 250, 250, 250}}) {
     const std::vector<uint8_t> pixels = SolidPixels(mark.w, mark.h, {mark.r, mark.g, mark.b, 255});
     WriteFileUnder(root, mark.file, WrapImage(EncodeTga(mark.w, mark.h, 4, pixels), kOztPrefix));
+  }
+  WriteDuelSpectatorPictures(root);
+}
+
+void WriteDuelSpectatorPictures(const std::filesystem::path& root) {
+  // The spectator bar's three parts (51 high): a dark panel under a gold
+  // top line, the bars' troughs (life at row 11, shield at row 21) and the
+  // name plates of the middle part darker still.
+  struct Part {
+    const char* file;
+    int w;
+    int troughX, troughW;  // where the part's troughs run
+  };
+  for (const Part& part : {Part{"Data/Interface/menu_pk_01.OZJ", 256, 60, 196},
+                           Part{"Data/Interface/menu_pk_02.OZJ", 128, 0, 128},
+                           Part{"Data/Interface/menu_pk_03.OZJ", 256, 0, 196}}) {
+    constexpr int h = 51;
+    std::vector<uint8_t> px(static_cast<size_t>(part.w) * h * 4);
+    FillFigureRect(px, part.w, 0, 0, part.w, h, 34, 28, 24, 255);
+    FillFigureRect(px, part.w, 0, 0, part.w, 2, 150, 115, 50, 255);
+    FillFigureRect(px, part.w, part.troughX, 10, part.troughW, 9, 10, 8, 8, 255);
+    FillFigureRect(px, part.w, part.troughX, 20, part.troughW, 6, 10, 8, 8, 255);
+    if (part.w == 128) FillFigureRect(px, part.w, 8, 33, 112, 16, 18, 14, 12, 255);
+    std::vector<uint8_t> rgb;
+    for (size_t i = 0; i < px.size(); i += 4) rgb.insert(rgb.end(), {px[i], px[i + 1], px[i + 2]});
+    WriteFileUnder(root, part.file, WrapImage(EncodeJpeg(part.w, h, 3, rgb), kOzjPrefix));
+  }
+  // Life in red, shield in gold, each over a lighter trail.
+  struct Bar {
+    const char* file;
+    int h;
+    uint8_t r, g, b;
+  };
+  for (const Bar& bar : {Bar{"Data/Interface/menu_pk_hp03(bar2).OZJ", 7, 200, 30, 30},
+                         Bar{"Data/Interface/menu_pk_hp06(bar).OZJ", 7, 250, 190, 170},
+                         Bar{"Data/Interface/menu_pk_sd03(bar2).OZJ", 4, 230, 180, 40},
+                         Bar{"Data/Interface/menu_pk_sd05(bar).OZJ", 4, 250, 240, 190}})
+    WriteFileUnder(root, bar.file, WrapImage(EncodeJpeg(256, bar.h, 3, SolidPixels(256, bar.h, {bar.r, bar.g, bar.b})),
+                                              kOzjPrefix));
+  // The score mark: a gold diamond.
+  {
+    constexpr int w = 16, h = 17;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y) {
+      const int half = 8 - std::abs(y - 8);
+      FillFigureRect(px, w, 8 - half, y, 2 * half, 1, 240, 200, 60, 255);
+    }
+    WriteFileUnder(root, "Data/Interface/menu_pk_bt02.OZT", WrapImage(EncodeTga(w, h, 4, px, true), kOztPrefix));
+  }
+  // The spectator name box: a gold frame, clear inside (a dark box is drawn under it).
+  {
+    constexpr int w = 57, h = 17;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+    FillFigureRect(px, w, 0, 0, w, 1, 150, 115, 50, 255);
+    FillFigureRect(px, w, 0, h - 1, w, 1, 150, 115, 50, 255);
+    FillFigureRect(px, w, 0, 0, 1, h, 150, 115, 50, 255);
+    FillFigureRect(px, w, w - 1, 0, 1, h, 150, 115, 50, 255);
+    WriteFileUnder(root, "Data/Interface/Pk_box.OZT", WrapImage(EncodeTga(w, h, 4, px, true), kOztPrefix));
   }
 }
 

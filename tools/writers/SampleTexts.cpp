@@ -951,6 +951,12 @@ std::vector<TextTableRecord> SampleDuelBoxTexts() {
       {2696, "Perdedor: %s", {}},
       {2706, "O canal de duelo está cheio.", {}},
       {2707, "Escolha outro canal.", {}},
+      {2698, "Salas de duelo", {}},
+      {2699, "Escolha um duelo para assistir", {}},
+      {2700, "Sala %d", {}},
+      {2701, "Assistir", {}},
+      {2702, "Parar de assistir", {}},
+      {2705, "Sala vazia", {}},
   };
 }
 

@@ -12,6 +12,7 @@
 #include "ui/events/EmpireGuardianWindows.h"
 #include "ui/events/EventEntryWindows.h"
 #include "ui/events/DuelScoreWindow.h"
+#include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventTimerWindows.h"
 #include "world/maps/event/DoppelgangerMaps.h"
 
@@ -99,6 +100,23 @@ void RegisterEventWindows() {
     auto window = std::make_unique<CNewUIDuelWindow>();
     created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kDuelPanelWidth,
                              static_cast<int>(client::GetScreenHeight()) - 121);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kDuelWatchWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIDuelWatchWindow>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kDuelWatchWidth, 0);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kDuelWatchMainFrameWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIDuelWatchMainFrameWindow>();
+    CNewUISystem* system = CNewUISystem::GetInstance();
+    created = window->Create(manager, system != nullptr ? system->Get3DRenderMng() : nullptr);
+    return std::unique_ptr<CNewUIObj>(std::move(window));
+  });
+  SetWindowMaker(kDuelWatchUserListWindowId, [](CNewUIObjManager* manager, bool& created) {
+    auto window = std::make_unique<CNewUIDuelWatchUserListWindow>();
+    created = window->Create(manager, static_cast<int>(client::GetScreenWidth()) - kDuelWatchNameBoxWidth,
+                             static_cast<int>(client::GetScreenHeight()) - 51);
     return std::unique_ptr<CNewUIObj>(std::move(window));
   });
 }

@@ -1,0 +1,300 @@
+// The duel spectator windows: the bar easing as a table and over the frames
+// of a big life loss, the room list's buttons from the rooms' flags and what
+// its clicks and Escape send, the stop button's request, the spectator
+// column's boxes, and the window system making all three hidden in place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "tests/ui/ShopTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/NewUISystem.h"
+#include "ui/events/DuelWatchWindows.h"
+#include "ui/events/EventWindowRegistration.h"
+#include "world/session/DuelState.h"
+
+namespace qx::ui::events {
+namespace duel_watch_windows_test {
+
+constexpr uint8_t kDuelHead = 0xAA, kWatchJoin = 0x07, kWatchLeave = 0x09, kCloseWindow = 0x31;
+
+// ---- The bar easing -----------------------------------------------------------------------------
+
+TEST(DuelWatchBarEase, OneFrameOfEachCase) {
+  struct Case {
+    const char* why;
+    float shown, real, start, length, expected;
+  };
+  const Case cases[] = {
+      {"a life drop of 80 % moves 2 + 4 units of the 236", 1.0f, 0.2f, 1.0f, 236, 1.0f - 6.0f / 236},
+      {"a rise moves up by the same step", 0.2f, 1.0f, 0.2f, 236, 0.2f + 6.0f / 236},
+      {"a small change moves the least step of 2 units", 0.5f, 0.45f, 0.5f, 154, 0.5f - 2.0f / 154},
+      {"the step follows the change's start, not the distance left", 0.5f, 0.2f, 1.0f, 236, 0.5f - 6.0f / 236},
+      {"within a step the bar lands on the value", 0.205f, 0.2f, 1.0f, 236, 0.2f},
+      {"a settled bar stays", 0.4f, 0.4f, 0.4f, 154, 0.4f},
+      {"a whole shield loss moves 2 + 5 units of the 154", 1.0f, 0.0f, 1.0f, 154, 1.0f - 7.0f / 154},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(DuelWatchEaseBar(c.shown, c.real, c.start, c.length), c.expected, 1e-5f) << c.why;
+}
+
+class DuelWatchBars : public ::testing::Test {
+ protected:
+  DuelWatchBars() { Full(); }
+  ~DuelWatchBars() override { world::CDuelMgr::Instance().Reset(); }
+  static void Full() {
+    world::CDuelMgr& duel = world::CDuelMgr::Instance();
+    duel.Reset();
+    for (int side : {0, 1}) {
+      duel.SetLifeShare(side, 100);
+      duel.SetShieldShare(side, 100);
+    }
+  }
+  CNewUIDuelWatchMainFrameWindow bar;
+};
+
+// 100 % to 20 % of the 236-unit life bar: 6 units a frame, there in 32
+// frames; the other bars stay put.
+TEST_F(DuelWatchBars, ALifeDropReachesItsValueInThirtyTwoFrames) {
+  bar.StepBars();
+  world::CDuelMgr::Instance().SetLifeShare(1, 20);
+  int frames = 0;
+  while (bar.Shown(CNewUIDuelWatchMainFrameWindow::kLife1) != world::CDuelMgr::Instance().GetLifeShare(1) &&
+         frames < 100) {
+    bar.StepBars();
+    ++frames;
+    if (frames == 1) EXPECT_NEAR(bar.Shown(CNewUIDuelWatchMainFrameWindow::kLife1), 1.0f - 6.0f / 236, 1e-5f);
+  }
+  EXPECT_EQ(frames, 32);
+  EXPECT_EQ(bar.Shown(CNewUIDuelWatchMainFrameWindow::kLife0), 1.0f);
+  EXPECT_EQ(bar.Shown(CNewUIDuelWatchMainFrameWindow::kShield1), 1.0f);
+}
+
+// A new duel round's reset flag snaps every bar to its value and is cleared.
+TEST_F(DuelWatchBars, TheResetFlagSnapsTheBars) {
+  bar.StepBars();
+  world::CDuelMgr& duel = world::CDuelMgr::Instance();
+  duel.SetLifeShare(0, 10);
+  bar.StepBars();
+  ASSERT_GT(bar.Shown(CNewUIDuelWatchMainFrameWindow::kLife0), 0.5f);
+  duel.SetLifeShare(0, 100);
+  duel.SetShieldShare(1, 40);
+  duel.SetBarSnap(true);
+  bar.StepBars();
+  EXPECT_FALSE(duel.BarSnap());
+  EXPECT_EQ(bar.Shown(CNewUIDuelWatchMainFrameWindow::kLife0), duel.GetLifeShare(0));
+  EXPECT_EQ(bar.Shown(CNewUIDuelWatchMainFrameWindow::kShield1), duel.GetShieldShare(1));
+}
+
+// ---- The windows in the window system -----------------------------------------------------------
+
+class DuelWatchWindowsTest : public kittest::ShopWindowFixture {
+ protected:
+  void SetUp() override {
+    world::CDuelMgr& duel = world::CDuelMgr::Instance();
+    duel.Reset();
+    duel.SetChannel(0, 1, 1, "Rival", "Sparring");
+    duel.SetChannel(1, 1, 0, "Brann", "Kesta");
+    text::SetGlobalText(kDuelWatchRoomText, "Room %d");
+    text::SetGlobalText(kDuelWatchEmptyRoomText, "empty");
+    text::SetGlobalText(kDuelWatchButtonText, "Watch");
+    RegisterEventWindows();
+    ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
+    Sent();
+  }
+  void TearDown() override {
+    TearDownShopWindows();
+    for (unsigned id : {kDuelWatchWindowId, kDuelWatchMainFrameWindowId, kDuelWatchUserListWindowId})
+      SetWindowMaker(id, nullptr);
+    world::CDuelMgr::Instance().Reset();
+  }
+  static CNewUIDuelWatchWindow& Rooms() {
+    return *dynamic_cast<CNewUIDuelWatchWindow*>(System().GetWindow(kDuelWatchWindowId));
+  }
+  static CNewUIDuelWatchMainFrameWindow& Bar() {
+    return *dynamic_cast<CNewUIDuelWatchMainFrameWindow*>(System().GetWindow(kDuelWatchMainFrameWindowId));
+  }
+  static CNewUIDuelWatchUserListWindow& Watchers() {
+    return *dynamic_cast<CNewUIDuelWatchUserListWindow*>(System().GetWindow(kDuelWatchUserListWindowId));
+  }
+  static void ClickButton(CNewUIButton& button) {
+    ClickAt(button.GetX() + button.GetWidth() / 2, button.GetY() + button.GetHeight() / 2);
+  }
+  int TextCount(const std::string& s) const {
+    int n = 0;
+    for (const kittest::TextCall& c : text.calls) n += c.text == s ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(DuelWatchWindowsTest, TheWindowSystemMakesAllThreeHiddenInPlace) {
+  const int w = static_cast<int>(client::GetScreenWidth()), h = static_cast<int>(client::GetScreenHeight());
+  ASSERT_NE(System().GetWindow(kDuelWatchWindowId), nullptr);
+  ASSERT_NE(dynamic_cast<CNewUIDuelWatchMainFrameWindow*>(System().GetWindow(kDuelWatchMainFrameWindowId)), nullptr);
+  ASSERT_NE(dynamic_cast<CNewUIDuelWatchUserListWindow*>(System().GetWindow(kDuelWatchUserListWindowId)), nullptr);
+  for (unsigned id : {kDuelWatchWindowId, kDuelWatchMainFrameWindowId, kDuelWatchUserListWindowId})
+    EXPECT_FALSE(System().IsVisible(id)) << id;
+  EXPECT_EQ(Rooms().X(), w - 190);
+  EXPECT_EQ(Rooms().Y(), 0);
+  EXPECT_EQ(Watchers().X(), w - 57);
+  EXPECT_EQ(Watchers().BottomY(), h - 51);
+  EXPECT_EQ(Bar().StopButton().GetX(), (w - 640) / 2 + 604);
+}
+
+// Open and watchable: enabled and white; open only: its duellists but a
+// grey, deaf button; closed: the empty-room text and a grey button.
+TEST_F(DuelWatchWindowsTest, TheRoomsFlagsSetTheirButtonsAndLines) {
+  System().Show(kDuelWatchWindowId);
+  Frame();
+  struct Expected {
+    bool enabled;
+  };
+  const Expected rooms[] = {{true}, {false}, {false}, {false}};
+  for (int i = 0; i < kDuelWatchRooms; ++i) {
+    EXPECT_EQ(!Rooms().WatchButton(i).IsLocked(), rooms[i].enabled) << i;
+    EXPECT_EQ(Rooms().WatchButton(i).GetNameColor(),
+              rooms[i].enabled ? kDuelWatchEnabledCaption : kDuelWatchDisabledCaption)
+        << i;
+  }
+  text.calls.clear();
+  Rooms().Render();
+  EXPECT_EQ(TextCount("VS"), 2);
+  for (const char* name : {"Rival", "Sparring", "Brann", "Kesta"}) EXPECT_EQ(TextCount(name), 1) << name;
+  EXPECT_EQ(TextCount("empty"), 2);
+  for (const char* caption : {"Room 1", "Room 2", "Room 3", "Room 4"}) EXPECT_EQ(TextCount(caption), 1) << caption;
+
+  // A room that opens later enables its button on the next update.
+  world::CDuelMgr::Instance().SetChannel(2, 1, 1, "Aldo", "Bryn");
+  Frame();
+  EXPECT_FALSE(Rooms().WatchButton(2).IsLocked());
+}
+
+// Watch sends the enciphered watch request with the room's index; the
+// disabled room's button sends nothing. Escape closes the list with its
+// sound and tells the server the NPC window closed.
+TEST_F(DuelWatchWindowsTest, WatchSendsTheRoomAndEscapeClosesWithTheCloseRequest) {
+  System().Show(kDuelWatchWindowId);
+  Frame();
+  Sent();
+  ClickButton(Rooms().WatchButton(1));
+  EXPECT_TRUE(Sent().empty()) << "an unwatchable room";
+  ClickButton(Rooms().WatchButton(0));
+  std::vector<kittest::ChatRequest> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, kDuelHead);
+  EXPECT_TRUE(sent[0].enciphered);
+  EXPECT_EQ(sent[0].data, (kittest::ChatBytes{kWatchJoin, 0}));
+
+  sounds.Clear();
+  Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(System().IsVisible(kDuelWatchWindowId));
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, kCloseWindow);
+  const std::vector<int> played = sounds.Ids();
+  EXPECT_NE(std::find(played.begin(), played.end(), kDuelWatchEscapeSound), played.end());
+}
+
+// The close box hides the list too, with the same request.
+TEST_F(DuelWatchWindowsTest, TheCloseBoxHidesTheList) {
+  System().Show(kDuelWatchWindowId);
+  Frame();
+  Sent();
+  ClickAt(static_cast<float>(Rooms().X() + 175), static_cast<float>(Rooms().Y() + 12));
+  EXPECT_FALSE(System().IsVisible(kDuelWatchWindowId));
+  const std::vector<kittest::ChatRequest> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, kCloseWindow);
+}
+
+// The stop button asks to leave the watched room; without one it sends nothing.
+TEST_F(DuelWatchWindowsTest, TheStopButtonLeavesOnlyAWatchedRoom) {
+  // As the spectator buff leaves it: the main frame under the bar hidden.
+  System().Hide(53);
+  System().Show(kDuelWatchMainFrameWindowId);
+  Frame();
+  ClickButton(Bar().StopButton());
+  EXPECT_TRUE(Sent().empty());
+  world::CDuelMgr::Instance().SetWatchedChannel(2);
+  ClickButton(Bar().StopButton());
+  const std::vector<kittest::ChatRequest> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, kDuelHead);
+  EXPECT_TRUE(sent[0].enciphered);
+  EXPECT_EQ(sent[0].data, (kittest::ChatBytes{kWatchLeave, 2}));
+}
+
+// The ordinary look's bar: the duellists' names, one mark per point, and the
+// bars cut to their shares (side 0's ending at ox + 296, side 1's from ox + 344).
+TEST_F(DuelWatchWindowsTest, TheBarShowsNamesMarksAndCutBars) {
+  SetLayout(6);
+  world::CDuelMgr& duel = world::CDuelMgr::Instance();
+  duel.SetDuelPlayer(0, 0x2001, "Rival");
+  duel.SetDuelPlayer(1, 0x2002, "Sparring");
+  duel.SetScore(0, 2);
+  duel.SetScore(1, 1);
+  for (int side : {0, 1}) duel.SetShieldShare(side, 100);
+  duel.SetLifeShare(0, 50);
+  duel.SetLifeShare(1, 100);
+  duel.SetWatchedChannel(0);
+  const int w = static_cast<int>(client::GetScreenWidth()), h = static_cast<int>(client::GetScreenHeight());
+  const int ox = (w - 640) / 2;
+  draw.calls.clear();
+  text.calls.clear();
+  Bar().Render();
+  EXPECT_EQ(TextCount("Rival"), 1);
+  EXPECT_EQ(TextCount("Sparring"), 1);
+  std::vector<kittest::DrawCall> marks, lifeBars;
+  for (const kittest::DrawCall& c : draw.Quads()) {
+    if (c.texture == kDuelWatchScoreMarkImage) marks.push_back(c);
+    if (c.texture == kDuelWatchLifeBarImage) lifeBars.push_back(c);
+  }
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_EQ(marks[0].x, ox + 57);
+  EXPECT_EQ(marks[1].x, ox + 74);
+  EXPECT_EQ(marks[2].x, w - 74);
+  EXPECT_EQ(marks[0].y, h - 20);
+  ASSERT_EQ(lifeBars.size(), 2u);
+  EXPECT_EQ(lifeBars[0].x, ox + 296 - 118) << "half of side 0's life, ending at ox + 296";
+  EXPECT_EQ(lifeBars[0].w, 118);
+  EXPECT_EQ(lifeBars[1].x, ox + 344);
+  EXPECT_EQ(lifeBars[1].w, 236);
+  EXPECT_EQ(lifeBars[1].y, h - 40);
+
+  // Not watching: the background and the stop button only.
+  duel.SetWatchedChannel(-1);
+  text.calls.clear();
+  Bar().Render();
+  EXPECT_EQ(TextCount("Rival"), 0);
+}
+
+// One box per spectator upwards from the anchor, the first name in the top
+// box; the mouse is taken over the column only.
+TEST_F(DuelWatchWindowsTest, TheSpectatorColumnGrowsUpwardsFirstNameOnTop) {
+  world::CDuelMgr& duel = world::CDuelMgr::Instance();
+  for (const char* name : {"Ana", "Bert", "Cid"}) duel.AddWatcher(name);
+  CNewUIDuelWatchUserListWindow& list = Watchers();
+  draw.calls.clear();
+  text.calls.clear();
+  list.Render();
+  std::vector<kittest::DrawCall> boxes;
+  for (const kittest::DrawCall& c : draw.Quads())
+    if (c.texture == kDuelWatchNameBoxImage) boxes.push_back(c);
+  ASSERT_EQ(boxes.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(boxes[static_cast<size_t>(i)].y, list.BottomY() - 18 * (i + 1)) << i;
+  ASSERT_EQ(text.calls.size(), 3u);
+  EXPECT_EQ(text.calls[0].text, "Ana");
+  EXPECT_LT(text.calls[0].y, text.calls[2].y) << "the first name sits highest";
+  EXPECT_GE(text.calls[0].y, list.BottomY() - 54);
+
+  MoveMouse(static_cast<float>(list.X() + 10), static_cast<float>(list.BottomY() - 40));
+  EXPECT_FALSE(list.UpdateMouseEvent());
+  MoveMouse(static_cast<float>(list.X() + 10), static_cast<float>(list.BottomY() - 80));
+  EXPECT_TRUE(list.UpdateMouseEvent());
+}
+
+}  // namespace duel_watch_windows_test
+}  // namespace qx::ui::events
