@@ -246,6 +246,9 @@ const char* const kRegisteredByTheDevice[] = {"SetGraphicsBackendServices"};
 // The quest book takes the quest manager's calls itself while it exists;
 // until it is made they go to the manager's null object.
 const char* const kRegisteredByTheirWindow[] = {"SetQuestWindowServices"};
+// The spectator windows' default object sends and hides by itself; only
+// tests put another one in.
+const char* const kActingByDefault[] = {"SetDuelWatchWindowServices"};
 
 // The `Set…Services` slots the client's headers declare.
 std::set<std::string> DeclaredRegistries() {
@@ -271,6 +274,7 @@ std::set<std::string> DeclaredRegistries() {
 TEST(ServiceRegistries, TheTableNamesEveryRegistryTheSourcesDeclare) {
   std::set<std::string> listed(std::begin(kRegisteredByTheDevice), std::end(kRegisteredByTheDevice));
   listed.insert(std::begin(kRegisteredByTheirWindow), std::end(kRegisteredByTheirWindow));
+  listed.insert(std::begin(kActingByDefault), std::end(kActingByDefault));
   for (const Registry& registry : kRegistries) listed.insert(registry.setter);
   EXPECT_EQ(DeclaredRegistries(), listed) << "a registry was added or removed: update the table above";
 }

@@ -1,8 +1,5 @@
 #include "tools/sample/SampleCommunityDocument.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "tools/writers/GameFolderWriter.h"
 
 namespace qx::sample {
@@ -20,10 +17,10 @@ div { display: block; }
 #community_root { position: absolute; left: 0; top: 0; width: 100%; height: 100%; }
 #title { position: absolute; left: 0; top: 6px; width: 100%; text-align: center; font-weight: bold; color: #ffd678; }
 #close_button { position: absolute; right: 6px; top: 4px; width: 20px; height: 20px; text-align: center; color: #ff9a8a; background-color: #2a1a1a; }
-.tabs { position: absolute; left: 6px; top: 30px; width: 288px; height: 22px; }
-.tab { position: absolute; top: 0; width: 94px; height: 22px; font-size: 12px; text-align: center; white-space: nowrap; background-color: #26303e; color: #c8c8c8; }
+.tabs { position: absolute; left: 6px; top: 30px; width: 288px; height: 32px; }
+.tab { position: absolute; top: 0; width: 94px; height: 32px; font-size: 12px; text-align: center; background-color: #26303e; color: #c8c8c8; }
 .tab.on { background-color: #5a4420; color: #ffe6a0; }
-.page { position: absolute; left: 6px; top: 58px; width: 288px; height: 330px; overflow: auto; }
+.page { position: absolute; left: 6px; top: 68px; width: 288px; height: 300px; overflow: auto; }
 .group { display: block; height: 20px; padding-left: 4px; background-color: #1e2836; color: #ffd678; }
 .row { display: block; height: 20px; padding-left: 10px; }
 .row.sel { background-color: #3c3418; }
@@ -39,7 +36,7 @@ input { position: absolute; left: 0; top: 0; width: 200px; height: 20px; backgro
 #status.error { color: #ff8a7a; }
 #friend_name_menu { position: absolute; left: 0; top: 0; width: 130px; background-color: #0a0e16f8; border: 1px #b08a3c; }
 .item { display: block; height: 20px; padding-left: 6px; }
-#reader { position: absolute; left: 6px; top: 58px; width: 288px; height: 330px; background-color: #0c1018f8; }
+#reader { position: absolute; left: 6px; top: 68px; width: 288px; height: 320px; background-color: #0c1018f8; }
 #reader .subject { display: block; color: #ffd678; font-weight: bold; margin: 4px; }
 #reader .meta { display: block; color: #a0a0a0; margin: 4px; }
 #reader .text { display: block; margin: 4px; height: 230px; overflow: auto; }
@@ -125,7 +122,7 @@ input { position: absolute; left: 0; top: 0; width: 200px; height: 20px; backgro
 
 void WriteSampleCommunityDocument(const std::filesystem::path& root) {
   const std::string text = SampleCommunityDocumentText();
-  test::WriteFileUnder(root, "Data/UI/Community.rml", std::vector<uint8_t>(text.begin(), text.end()));
+  test::WriteTextUnder(root, "Data/UI/Community.rml", text);
 }
 
 }  // namespace qx::sample

@@ -67,7 +67,7 @@ div { display: block; }
 
 void WriteSampleDailyStreakDocument(const std::filesystem::path& root) {
   const std::string text = SampleDailyStreakDocumentText();
-  test::WriteFileUnder(root, "Data/UI/DailyStreak.rml", std::vector<uint8_t>(text.begin(), text.end()));
+  test::WriteTextUnder(root, "Data/UI/DailyStreak.rml", text);
   // The switch joins the features file the character sheet's writer made.
   SetSampleClientFeature(root, "DailyReward", "1");
 }
