@@ -405,8 +405,9 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     EXPECT_EQ(seen[k].tx, seen[k].x) << "standing, not walking in";
     const int apart = CellsApart(seen[k].x, seen[k].y, kJoinCellX, kJoinCellY);
     EXPECT_GE(apart, 2);
-    // NPC 247 stands one cell further, where the screen shows it.
-    EXPECT_LE(apart, expected.key == kNpc247.key ? 5 : 4);
+    // NPC 247 stands one cell further, where the screen shows it; the herald
+    // two further, where the crowd of NPCs leaves room.
+    EXPECT_LE(apart, expected.key == kNpc247.key ? 5 : expected.key == kEventGatekeeper.key ? 6 : 4);
   }
   // The ten NPCs are ten NPC types, so each shows its own name.
   std::set<int> npcTypes;

@@ -17,10 +17,10 @@
 
 namespace qx::demo {
 
-// North-east of the hero, at least two cells clear of every other NPC (a
-// press on one never lands on another) and out of the monsters' wander
-// boxes; the blood castle's own NPC type.
-inline constexpr Dweller kEventGatekeeper = {1121, 232, 134, 116, 3};
+// South-west of the vault keeper, on screen and two cells clear of every
+// other NPC (a press on one never lands on another), out of the monsters'
+// wander boxes; the blood castle's own NPC type.
+inline constexpr Dweller kEventGatekeeper = {1121, 232, 124, 121, 3};
 // The ticket that admits any level (group 13, index 47) and its wire place.
 inline constexpr int kDemoCastleTicketType = 13 * 512 + 47;
 inline constexpr int kDemoCastleTicketPosition = 45;
