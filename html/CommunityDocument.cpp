@@ -133,6 +133,11 @@ bool CommunityDocument::UpdateCommunityDocument() {
                            [this](const std::string& id, const std::string& v, int button) { OnClick(id, v, button); });
     state_.changeKey = key;
   }
+  const int friends = static_cast<int>(Friends().Entries().size());
+  if (friends != state_.shownFriends) {
+    state_.shownFriends = friends;
+    ClientLogWrite("[FRIEND] community document lists friends: %d\r\n", friends);
+  }
   calls_.SetElementClass(kCommunityDocument, kWindowId, "open", true);
   state_.open = true;
   state_.buildPass = calls_.GetUiReloadCount();

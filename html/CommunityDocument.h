@@ -77,6 +77,8 @@ struct CommunityPanelState {
   bool statusError = false;
   uint32_t statusTime = 0;
   std::string changeKey;
+  // The friends the document last showed (-1 before the first push), for the log.
+  int shownFriends = -1;
 };
 
 class CommunityDocument final : public qx::ui::social::ICommunityDocument {

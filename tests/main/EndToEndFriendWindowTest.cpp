@@ -257,6 +257,7 @@ TEST_F(EndToEndFriendWindow, WithTheCommunityPanelFShowsTheDocumentWhoseTabsAddA
   driver_->Type("Corvo");
   ASSERT_TRUE(ClickUntilLogged(x + 6 + 288 - 40, y + 380 + 10, "[FRIEND] community action btn_add")) << Log();
   ASSERT_TRUE(WaitForServerLog("friend Corvo added")) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForLog("[FRIEND] community document lists friends: 1", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("17-community-friend-added"));
   ASSERT_NO_FATAL_FAILURE(BlockInCommunity(x, y, "Rival"));
   ASSERT_NO_FATAL_FAILURE(CaptureStep("18-community-blocked"));
