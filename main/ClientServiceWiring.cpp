@@ -206,6 +206,7 @@
 #include "ui/siege/GateSwitchWindow.h"
 #include "ui/siege/GatemanWindow.h"
 #include "ui/siege/GuardWindow.h"
+#include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventNpcWindowRegistration.h"
 #include "ui/events/EventWindowRegistration.h"
 #include "html/PartyListDocument.h"
@@ -237,6 +238,7 @@ void WireClientServices() {
   // The quest, pet, helper, event, shop, server-command, feature and JSON answers.
   qx::game::RegisterFeatureAnswerServices();
   qx::game::RegisterEventNpcWindowServices();
+  qx::ui::events::RegisterDuelWatchWindowServices();
   // The cash shop's catalogue and banners come from the shop file server of
   // config.ini; its failures show in the shop's notice box.
   qx::network::CInGameShopSystem::Instance().SetShopHost(

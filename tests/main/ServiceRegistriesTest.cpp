@@ -33,6 +33,7 @@
 #include "ui/events/CastleMatches.h"
 #include "ui/events/EventEntryWindows.h"
 #include "ui/daily/NewUIDailyReward.h"
+#include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventNpcWindowServices.h"
 #include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
@@ -209,6 +210,8 @@ const Registry kRegistries[] = {
      [] { qx::ui::events::SetEventEntryWindowServices(nullptr); }},
     {"SetEventNpcWindowServices", qx::ui::events::EventNpcWindowServicesRegistered,
      [] { qx::ui::events::SetEventNpcWindowServices(nullptr); }},
+    {"SetDuelWatchWindowServices", qx::ui::events::DuelWatchWindowServicesRegistered,
+     [] { qx::ui::events::SetDuelWatchWindowServices(nullptr); }},
     {"SetFortressGuardianServices", qx::network::FortressGuardianServicesRegistered,
      [] { qx::network::SetFortressGuardianServices(nullptr); }},
 };
@@ -246,9 +249,6 @@ const char* const kRegisteredByTheDevice[] = {"SetGraphicsBackendServices"};
 // The quest book takes the quest manager's calls itself while it exists;
 // until it is made they go to the manager's null object.
 const char* const kRegisteredByTheirWindow[] = {"SetQuestWindowServices"};
-// The spectator windows' default object sends and hides by itself; only
-// tests put another one in.
-const char* const kActingByDefault[] = {"SetDuelWatchWindowServices"};
 
 // The `Set…Services` slots the client's headers declare.
 std::set<std::string> DeclaredRegistries() {
@@ -274,7 +274,6 @@ std::set<std::string> DeclaredRegistries() {
 TEST(ServiceRegistries, TheTableNamesEveryRegistryTheSourcesDeclare) {
   std::set<std::string> listed(std::begin(kRegisteredByTheDevice), std::end(kRegisteredByTheDevice));
   listed.insert(std::begin(kRegisteredByTheirWindow), std::end(kRegisteredByTheirWindow));
-  listed.insert(std::begin(kActingByDefault), std::end(kActingByDefault));
   for (const Registry& registry : kRegistries) listed.insert(registry.setter);
   EXPECT_EQ(DeclaredRegistries(), listed) << "a registry was added or removed: update the table above";
 }

@@ -127,6 +127,12 @@ IDuelWatchWindowServices& DuelWatchWindowServices() {
   return g_watchServices != nullptr ? *g_watchServices : defaults;
 }
 void SetDuelWatchWindowServices(IDuelWatchWindowServices* services) { g_watchServices = services; }
+bool DuelWatchWindowServicesRegistered() { return g_watchServices != nullptr; }
+
+void RegisterDuelWatchWindowServices() {
+  static IDuelWatchWindowServices client;
+  SetDuelWatchWindowServices(&client);
+}
 
 // ---- Window 62 ----------------------------------------------------------------------------------
 

@@ -78,6 +78,9 @@ class IDuelWatchWindowServices {
 IDuelWatchWindowServices& DuelWatchWindowServices();
 // Null restores the defaults; the slot does not own the services.
 void SetDuelWatchWindowServices(IDuelWatchWindowServices* services);
+bool DuelWatchWindowServicesRegistered();
+// The client's: the duel requests, the window system and the sound.
+void RegisterDuelWatchWindowServices();
 
 // Window 62: the four rooms, each with its duellists or the empty-room
 // text, and its Watch button, enabled only for a room that is open and
