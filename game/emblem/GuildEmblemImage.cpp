@@ -31,6 +31,27 @@ void AppendToVector(void* context, void* data, int size) {
 
 uint8_t RoundChannel(double value) { return static_cast<uint8_t>(std::clamp(value + 0.5, 0.0, 255.0)); }
 
+// The two source texels an output texel of the emblem's side falls between
+// along one axis, and how far towards the second it lies.
+struct AxisTap {
+  int first = 0, second = 0;
+  double towardSecond = 0;
+};
+
+AxisTap TapAlong(int index, int sourceSize) {
+  const double at = (index + 0.5) * sourceSize / kEmblemSide - 0.5;
+  AxisTap tap;
+  tap.first = static_cast<int>(std::floor(at));
+  tap.towardSecond = at - tap.first;
+  if (tap.first < 0) {
+    tap.first = 0;
+    tap.towardSecond = 0;
+  }
+  tap.second = std::min(tap.first + 1, sourceSize - 1);
+  tap.first = std::min(tap.first, sourceSize - 1);
+  return tap;
+}
+
 }  // namespace
 
 uint32_t HashEmblemData(const uint8_t* bytes, size_t length) {
@@ -51,25 +72,13 @@ ResizedEmblem ResizeEmblemImage(const uint8_t* rgba, int width, int height) {
                                     static_cast<size_t>(c)]);
   };
   for (int i = 0; i < kEmblemSide; ++i) {
-    double sy = (i + 0.5) * height / kEmblemSide - 0.5;
-    int y0 = static_cast<int>(std::floor(sy));
-    double fy = sy - y0;
-    if (y0 < 0) {
-      y0 = 0;
-      fy = 0;
-    }
-    const int y1 = std::min(y0 + 1, height - 1);
-    y0 = std::min(y0, height - 1);
+    const AxisTap row = TapAlong(i, height);
+    const int y0 = row.first, y1 = row.second;
+    const double fy = row.towardSecond;
     for (int j = 0; j < kEmblemSide; ++j) {
-      double sx = (j + 0.5) * width / kEmblemSide - 0.5;
-      int x0 = static_cast<int>(std::floor(sx));
-      double fx = sx - x0;
-      if (x0 < 0) {
-        x0 = 0;
-        fx = 0;
-      }
-      const int x1 = std::min(x0 + 1, width - 1);
-      x0 = std::min(x0, width - 1);
+      const AxisTap column = TapAlong(j, width);
+      const int x0 = column.first, x1 = column.second;
+      const double fx = column.towardSecond;
       const int xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
       const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
       double a = 0, colour[3] = {0, 0, 0};
