@@ -1,6 +1,8 @@
-// The admin tool's inspector as model drawing reports to it: whether it
-// collects mesh draws, and the mesh draws and mesh effects of the object it
-// follows. Until the admin tool exists nothing is collected.
+// The admin tool's inspector as model drawing, the bone transforms and the
+// effect pools report to it: whether it collects, the mesh draws and mesh
+// effects of the object being drawn, the bone transforms that place points
+// on it and the sprites, particles, effects and joints made meanwhile.
+// Without the admin tool nothing is collected.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,12 @@ class IAdminMeshInspector {
                               float blendMeshLight, int32_t texture) = 0;
   // One mesh-effect call of the object being drawn now.
   virtual void RecordMeshEffect(const BMD& model, int meshIndex, int kind, int subType) = 0;
+  // A creation in a pool: family 0 sprite, 1 particle, 2 effect, 3 joint.
+  virtual void RecordSpawn(int /*family*/, int /*type*/, int /*subType*/, const float* /*point*/) {}
+  // A point placed on an object's bone (world position).
+  virtual void RecordObjectBone(const BMD& /*model*/, int /*bone*/, const float* /*point*/) {}
+  // A point placed by a bone matrix (model space, before the body scale and origin).
+  virtual void RecordBoneMatrix(const BMD& /*model*/, const void* /*matrix*/, const float* /*point*/) {}
 };
 
 // Registers the inspector (not owned); null restores the one that collects nothing.

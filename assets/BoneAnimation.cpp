@@ -7,6 +7,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/SceneId.h"
+#include "assets/AdminMeshInspector.h"
 #include "assets/BonePose.h"
 #include "graphics/GL.h"
 #include "graphics/PickIntersection.h"
@@ -212,6 +213,8 @@ void Transform(BMD& model, const Matrix34* boneMatrices, const float boxMin[3], 
 
 void TransformPosition(const BMD& model, const Matrix34 bone, const float local[3], float out[3], bool world) {
   client::TransformPoint(local, bone, out);
+  if (IAdminMeshInspector& inspector = GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
+    inspector.RecordBoneMatrix(model, bone, out);
   if (world)
     for (int k = 0; k < 3; ++k) out[k] = out[k] * model.ModelScale + model.BodyOrigin[k];
 }
@@ -223,6 +226,8 @@ void TransformByBoneMatrix(const BMD& model, float out[3], const Matrix34 bone, 
     client::TransformPoint(local, bone, v);
   else
     Translation(bone, v);
+  if (IAdminMeshInspector& inspector = GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
+    inspector.RecordBoneMatrix(model, bone, v);
   for (int k = 0; k < 3; ++k) out[k] = v[k] * model.ModelScale + (origin ? origin[k] : 0.0f);
 }
 
@@ -235,6 +240,8 @@ void TransformByObjectBone(const BMD& model, float out[3], const ObjectPose* obj
   else
     Translation(matrix, v);
   for (int k = 0; k < 3; ++k) out[k] = v[k] * model.ModelScale + object->Position[k];
+  if (IAdminMeshInspector& inspector = GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
+    inspector.RecordObjectBone(model, bone, out);
 }
 
 void SetParentBoneMatrix(const BMD& model, const Matrix34 matrix, const float local[3], float* out) {

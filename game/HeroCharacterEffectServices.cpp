@@ -4,6 +4,7 @@
 #include "assets/GameDataTables.h"
 #include "game/AttackPermission.h"
 #include "game/SkillManager.h"
+#include "game/admin/AdminInspector.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
 #include "world/effects/ArrowVolleys.h"
@@ -53,6 +54,16 @@ bool HeroCharacterEffectServices::RuzoruAttackEffect(world::CHARACTER& character
                                                      world::OBJECT& object, world::OBJECT& targetObject,
                                                      assets::BMD& model) {
   return world::RuzoruMap::AttackEffect(character, target, object, targetObject, model);
+}
+
+bool HeroCharacterEffectServices::AdminInspectorOn() { return AdminCaptureOn(); }
+
+const void* HeroCharacterEffectServices::PushAdminInspectTarget(world::OBJECT* object, int part) {
+  return PushAdminInspectContext(object, part);
+}
+
+void HeroCharacterEffectServices::SetAdminInspectTarget(const void* remembered) {
+  RestoreAdminInspectContext(remembered);
 }
 
 }  // namespace qx::game

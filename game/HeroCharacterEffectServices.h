@@ -28,6 +28,10 @@ class HeroCharacterEffectServices : public world::ICharacterEffectServices {
   void RuzoruGroundHook(int x, int y, int radius, int strength) override;
   bool RuzoruAttackEffect(world::CHARACTER& character, world::CHARACTER& target, world::OBJECT& object,
                           world::OBJECT& targetObject, assets::BMD& model) override;
+  // The admin tool's draw inspector: its capture and inspect context.
+  bool AdminInspectorOn() override;
+  const void* PushAdminInspectTarget(world::OBJECT* object, int part) override;
+  void SetAdminInspectTarget(const void* remembered) override;
 };
 
 }  // namespace qx::game

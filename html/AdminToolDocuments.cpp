@@ -34,12 +34,12 @@ handle { display: block; height: 34dp; }
 .list.short { height: 92dp; }
 .row { font-size: 12dp; height: 16dp; }
 .row.sel { background-color: #c9a24a; }
-.cap { font-size: 11dp; height: 14dp; }
+.cap { font-size: 11dp; line-height: 17dp; padding-bottom: 2dp; }
 .form { display: flex; flex-wrap: wrap; margin: 3dp 0; }
 input { width: 58dp; height: 24dp; margin: 0 6dp 0 4dp; background-color: #070b17; border-width: 1dp; border-color: #c9a24a8c; color: #ffffff; }
 input.wide { width: 170dp; }
 input.small { width: 42dp; }
-.hint { font-size: 11dp; color: #d8c79d; margin-top: 4dp; }
+.hint { font-size: 11dp; line-height: 17dp; color: #d8c79d; margin-top: 4dp; }
 scrollbarvertical { width: 8dp; }
 scrollbarvertical sliderbar { background-color: #c9a24a; }
 scrollbarvertical sliderarrowdec, scrollbarvertical sliderarrowinc { width: 0; height: 0; }
@@ -55,7 +55,7 @@ scrollbarvertical sliderarrowdec, scrollbarvertical sliderarrowinc { width: 0; h
 <div class="at-tab" data-class-on="TabCam" at-act="tab-cam">C&#226;mera</div>
 <div id="at_tab_obj" class="at-tab" data-class-on="TabObj" at-act="tab-obj">Objeto</div>
 <div class="at-tab" data-class-on="TabFx" at-act="tab-fx">Efeitos</div>
-<div class="at-tab" data-class-on="TabInsp" at-act="tab-insp">Inspetor</div>
+<div id="at_tab_insp" class="at-tab" data-class-on="TabInsp" at-act="tab-insp">Inspetor</div>
 </div>
 <div data-if="TabMap">
 <div class="kv"><div class="k">Mapa</div><div class="v">{{Map}}</div></div>

@@ -5,13 +5,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "assets/BMD.h"
+#include "assets/ModelIds.h"
+#include "assets/ModelManager.h"
+#include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminFreeCamera.h"
+#include "game/admin/AdminInspector.h"
 #include "game/admin/AdminTarget.h"
 #include "html/RmlUtf8.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/ItemAttributes.h"
+#include "world/maps/MapManager.h"
+#include "world/object/ObjectDefaults.h"
+#include "world/object/PartObject.h"
 
 namespace qx::game {
 
@@ -19,6 +27,9 @@ namespace {
 
 constexpr int kItemTypes = 8192;
 constexpr int kMonsterTypes = 1024;
+
+constexpr float kPreviewRise = 120.0f;
+constexpr float kPreviewFrameStep = 0.16f;
 
 AdminPreviewSpawner g_spawner;
 
@@ -91,6 +102,56 @@ void SpawnAdminPreviewNpc(int type, std::string& hint) {
   g_spawner.previewNpcSlot = slot;
 }
 
+world::OBJECT& AdminPreviewObject() {
+  static world::OBJECT object;
+  return object;
+}
+
+void SpawnAdminPreviewItem(int type) {
+  ClearAdminTarget();
+  float point[3];
+  GetAdminCameraPoint(point);
+  world::OBJECT& o = AdminPreviewObject();
+  o.Initialize();
+  o.Type = assets::MODEL_ITEM + type;
+  o.Position[0] = point[0];
+  o.Position[1] = point[1];
+  o.Position[2] = point[2] + kPreviewRise;
+  o.Live = 1;
+  o.Visible = 1;
+  o.Scale = 1.0f;
+  for (float& channel : o.Light) channel = 1.0f;
+  world::SetupObjectDefaults(o);
+  g_spawner.previewItemType = type;
+  g_spawner.previewItemOn = true;
+  AdminTarget& target = GetAdminTarget();
+  target.kind = 3;
+  target.object = &o;
+  target.world = world::GetMapManager().WorldActive;
+  const world::ITEM_ATTRIBUTE& attribute = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+  const std::string name(attribute.Name, strnlen(attribute.Name, sizeof attribute.Name));
+  SetAdminTargetInfo((name.empty() ? std::string("Item") : qxrml::EnsureUtf8(name.c_str())) + " (" +
+                     GetSymbolicName(SymbolTable::kModel, o.Type) + ")");
+}
+
+void AdvanceAdminPreviewItem() {
+  if (!g_spawner.previewItemOn) return;
+  world::OBJECT& o = AdminPreviewObject();
+  const assets::BMD* model = assets::GetModel(o.Type);
+  if (model == nullptr || model->Actions.empty() || model->Actions.front().NumKeys <= 1) return;
+  o.PriorAnimationFrame = o.AnimationFrame;
+  o.AnimationFrame += kPreviewFrameStep;
+  if (o.AnimationFrame >= static_cast<float>(model->Actions.front().NumKeys - 1)) o.AnimationFrame = 0.0f;
+}
+
+void RenderAdminPreviewItem() {
+  if (!g_spawner.previewItemOn) return;
+  world::OBJECT& o = AdminPreviewObject();
+  static const float kWhite[3] = {1.0f, 1.0f, 1.0f};
+  world::RenderPartObject(o, o.Type, nullptr, kWhite, 1.0f, g_spawner.previewLevel * 8,
+                          g_spawner.previewExcellent ? 63 : 0, 0, true, true, true, 0, 2);
+}
+
 bool HandleAdminInspectorAction(const std::string& action, std::string& hint) {
   AdminPreviewSpawner& s = g_spawner;
   if (action == "kind-item" || action == "kind-npc") {
@@ -98,11 +159,15 @@ bool HandleAdminInspectorAction(const std::string& action, std::string& hint) {
     RebuildAdminSearchRows();
   } else if (action == "exc") {
     s.previewExcellent = !s.previewExcellent;
+    ClearAdminCaptures();
+  } else if (action == "cap-clear") {
+    ClearAdminCaptures();
   } else if (action.rfind("sel:", 0) == 0) {
     char* end = nullptr;
     const long id = std::strtol(action.c_str() + 4, &end, 10);
     if (end == action.c_str() + 4 || *end != '\0') return true;
     if (s.searchKind == 1 && id >= 0 && id < kMonsterTypes) SpawnAdminPreviewNpc(static_cast<int>(id), hint);
+    if (s.searchKind == 0 && id >= 0 && id < kItemTypes) SpawnAdminPreviewItem(static_cast<int>(id));
   } else {
     return false;
   }

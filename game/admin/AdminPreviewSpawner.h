@@ -9,6 +9,7 @@
 
 namespace qx::world {
 struct CHARACTER;
+class OBJECT;
 }
 
 namespace qx::game {
@@ -28,6 +29,8 @@ struct AdminPreviewSpawner {
   int previewLevel = 0;
   bool previewExcellent = false;
   int previewNpcSlot = -1;  // pool slot of the preview NPC; -1 none
+  bool previewItemOn = false;
+  int previewItemType = -1;
 };
 
 AdminPreviewSpawner& GetAdminPreviewSpawner();
@@ -40,7 +43,15 @@ void RebuildAdminSearchRows();
 void SpawnAdminPreviewNpc(int type, std::string& hint);
 // Removes the preview NPC from its slot when that slot still holds it.
 void ClearAdminPreviewNpc();
-// kind-item, kind-npc, exc, sel:N (NPCs); false for any other action.
+// The item's model 120 units above the camera point, selected as the target
+// (kind 3); the tool owns its object.
+void SpawnAdminPreviewItem(int type);
+world::OBJECT& AdminPreviewObject();
+// The item preview's animation step (each tool frame) and its drawing (the
+// overlay's 3D pass), while it is on.
+void AdvanceAdminPreviewItem();
+void RenderAdminPreviewItem();
+// kind-item, kind-npc, exc, cap-clear, sel:N; false for any other action.
 bool HandleAdminInspectorAction(const std::string& action, std::string& hint);
 
 }  // namespace qx::game

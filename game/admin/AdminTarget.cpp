@@ -14,6 +14,7 @@
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
+#include "game/admin/AdminInspector.h"
 #include "game/admin/AdminPreviewSpawner.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/RendererCamera.h"
@@ -74,6 +75,7 @@ void SetAdminTargetInfo(const std::string& name) {
     }
   }
   g_target.selectedBone = -1;
+  ClearAdminCaptures();
   ClientLogWrite("[AdminTool] target %s: %s\r\n", name.c_str(), g_target.info.c_str());
 }
 
@@ -110,8 +112,10 @@ void ClearAdminTarget() {
   g_target.showBones = showBones;
   g_target.boneNames = boneNames;
   g_target.pickMode = pickMode;
+  GetAdminPreviewSpawner().previewItemOn = false;
   AdminEffectTester& tester = GetAdminEffectTester();
   tester.continuous = tester.effectLoop = tester.variableLoop = false;
+  ClearAdminCaptures();
 }
 
 int SmallestBoxHit(const float start[3], const float end[3], const std::vector<const world::OBJECT*>& objects) {
@@ -252,6 +256,7 @@ std::vector<AdminRow> BuildAdminBoneRows() {
 
 void RenderAdminOverlay3D() {
   const AdminTarget& t = g_target;
+  if (t.overlayOn) RenderAdminPreviewItem();
   if (!t.overlayOn || !t.showBones || t.boneCount <= 0 || t.model == nullptr) return;
   namespace gfx = client::graphics;
   gfx::IGLCompatibility& gl = gfx::GetGLCompatibility();

@@ -9,6 +9,7 @@
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
+#include "game/admin/AdminInspector.h"
 #include "game/admin/AdminPreviewSpawner.h"
 #include "game/admin/AdminReloadBar.h"
 #include "game/admin/AdminTarget.h"
@@ -137,6 +138,7 @@ void CloseAdminTool() {
   target.pickMode = false;
   ClearAdminTarget();
   target.overlayOn = false;
+  SetAdminCaptureOn(false);
   GetAdminEffectTester().meshPreview = false;
   RemoveAdminLastEntryFile();
   GetAdminReloadBar().hint = kReloadDefaultHint;
@@ -196,7 +198,9 @@ void PollAdminToolInputs(uint32_t now) {
       spawner.searchText = search;
       RebuildAdminSearchRows();
     }
+    const int level = spawner.previewLevel;
     PollInt("at_lvl", 0, 15, spawner.previewLevel);
+    if (spawner.previewLevel != level) ClearAdminCaptures();
   }
 }
 
@@ -260,8 +264,15 @@ qxrml::Data BuildAdminToolModel() {
   if (g_tool.tab == kAdminTabInspector)
     for (const AdminSearchRow& row : spawner.searchRows)
       AppendRow(searchRows, row.text, "sel:" + std::to_string(row.id), false);
-  data["CapRows"].MakeArray();
-  data["CapCount"] = "0";
+  qxrml::Data& capRows = data["CapRows"];
+  capRows.MakeArray();
+  if (g_tool.tab == kAdminTabInspector)
+    for (const AdminCaptureEntry& entry : AdminCaptures()) {
+      qxrml::Data& row = capRows.Append();
+      row.MakeObject();
+      row["Text"] = entry.text + "  x" + std::to_string(entry.count);
+    }
+  data["CapCount"] = std::to_string(AdminCaptures().size());
   return data;
 }
 
@@ -291,6 +302,7 @@ std::string AdminToolSignature() {
   s += "|" + std::to_string(spawner.searchKind) + "|" + std::to_string(spawner.searchRows.size()) +
        (spawner.previewExcellent ? "|1|" : "|0|");
   if (!spawner.searchRows.empty()) s += spawner.searchRows.front().text;
+  s += "|" + std::to_string(spawner.previewLevel) + "|" + std::to_string(AdminCaptureVersion());
   return s;
 }
 
@@ -322,8 +334,11 @@ void UpdateAdminToolDocument() {
   if (fx.list.empty() && fx.filter.empty()) RebuildAdminEffectList();
   PollAdminToolInputs(now);
   UpdateAdminTargetFrame();
+  AdvanceAdminPreviewItem();
   TickAdminEffectLoop(now, g_tool.hint);
   AdminTarget& target = GetAdminTarget();
+  const bool capture = g_tool.tab == kAdminTabInspector && target.kind != 0;
+  SetAdminCaptureOn(capture);
   target.overlayOn = target.kind != 0 || target.pickMode;
 
   const std::string signature = AdminToolSignature();
@@ -352,10 +367,16 @@ void UpdateAdminToolDocument() {
     g_tool.lastSignature = signature;
     calls.UpdateModel(qxrml::kAdminToolModel, BuildAdminToolModel());
   }
+  if (AdminCaptures().empty()) {
+    g_tool.capturesLogged = false;
+  } else if (!g_tool.capturesLogged) {
+    g_tool.capturesLogged = true;
+    ClientLogWrite("[AdminTool] inspector lists %zu draws and creations of the target\r\n", AdminCaptures().size());
+  }
   // Once laid out after a show or a tab change: where the window and its controls lie.
   if (!g_tool.boxesLogged && g_tool.documentShown)
     g_tool.boxesLogged =
-        LogAdminElementBoxes(qxrml::kAdminToolDocument, {"at_window", "at_reloads", "at_tab_obj", "at_pick"});
+        LogAdminElementBoxes(qxrml::kAdminToolDocument, {"at_window", "at_reloads", "at_tab_obj", "at_tab_insp", "at_pick"});
   if (g_tool.reloadsOn && !UpdateAdminReloadDocument(now)) {
     g_tool.openFailed = true;
     ClientLogWrite("[AdminTool] the reload bar's document did not open\r\n");
@@ -379,6 +400,9 @@ bool LogAdminElementBoxes(const char* document, const std::vector<std::string>& 
   return any;
 }
 
-void RegisterAdminTool() { qxrml::AddHtmlPanelWatcher(UpdateAdminToolDocument); }
+void RegisterAdminTool() {
+  qxrml::AddHtmlPanelWatcher(UpdateAdminToolDocument);
+  RegisterAdminInspector();
+}
 
 }  // namespace qx::game

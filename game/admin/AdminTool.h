@@ -32,6 +32,7 @@ struct AdminToolState {
   std::string hint;
   uint32_t nextInputPoll = 0;
   bool boxesLogged = false;  // the shown window's place went to the log
+  bool capturesLogged = false;  // the inspector's list since it last was empty
 };
 
 AdminToolState& GetAdminTool();

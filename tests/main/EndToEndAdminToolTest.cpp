@@ -97,6 +97,12 @@ TEST_F(EndToEndAdminTool, TheGameMasterOpensTheToolReloadsItemsAndPicksTheMonste
   EXPECT_EQ(target.find("Objeto"), std::string::npos) << "a character, not a map object: " << target;
   EXPECT_NE(target.find(" ossos"), std::string::npos) << target;
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-target", [](const qx::test::ScreenPicture&) { return true; }));
+
+  // The inspector tab lists what the game draws for the selected monster.
+  Box inspector;
+  ASSERT_TRUE(ElementBox("at_tab_insp", inspector)) << Log();
+  ASSERT_TRUE(ClickBoxUntilLogged(inspector, "[AdminTool] inspector lists ")) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-inspector", [](const qx::test::ScreenPicture&) { return true; }));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

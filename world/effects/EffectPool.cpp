@@ -6,6 +6,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "assets/AdminMeshInspector.h"
 #include "assets/BitmapIds.h"
 #include "assets/ModelIds.h"
 #include "world/CharacterPool.h"
@@ -117,6 +118,8 @@ uint32_t SpawnEffect(const EffectSpawnArgs& a) {
   LinkSkillEffectManager();
   g_lastSpawned = nullptr;
   CountFxCreation(FxKind::kEffect, a.type);
+  if (assets::IAdminMeshInspector& inspector = assets::GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
+    inspector.RecordSpawn(2, a.type, a.subType, a.position);
   if (Inspector()) Inspector()(2, a.type, a.subType, a.position);
   const int limit = EffectSlotLimit(a.owner);
   if (limit <= 0) return 0;

@@ -46,8 +46,9 @@ uint32_t SpawnEffectPaced(const EffectSpawnArgs& args);
 // The slot the last successful SpawnEffect filled; null when it created nothing.
 OBJECT* LastSpawnedEffect();
 
-// The admin tool's spawn inspector: while one is registered every creation
-// attempt is reported to it (kind 2 for an effect) before the slot search.
+// An observer of every creation attempt (kind 2 for an effect), told before
+// the slot search; tests watch what a step spawns through it. The admin
+// tool's inspector hears creations through the model drawing's inspector.
 using SpawnInspector = std::function<void(int kind, int type, int subType, const float* position)>;
 void SetSpawnInspector(SpawnInspector inspector);
 

@@ -9,6 +9,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "assets/AdminMeshInspector.h"
 #include "world/CharacterPool.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/JointCreation.h"
@@ -103,6 +104,8 @@ void SpawnJoint(int type, const float* position, const float* target, const floa
                 const float* light, int16_t paramD) {
   // The profiler counts the attempt, a full pool's too.
   effects::CountFxCreation(effects::FxKind::kJoint, type);
+  if (assets::IAdminMeshInspector& inspector = assets::GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
+    inspector.RecordSpawn(3, type, subType, position);
   const int end = ActiveJointEnd();
   if (g_jointHint >= end) {
     g_jointHint = end;

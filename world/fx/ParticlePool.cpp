@@ -5,6 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/LowSpecMode.h"
 #include "app/Math3D.h"
+#include "assets/AdminMeshInspector.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/effects/FxProf.h"
@@ -39,6 +40,8 @@ int SpawnParticle(int type, const float position[3], const float angle[3], const
                   float scale, OBJECT* owner) {
   // The profiler counts the attempt, a full pool's too.
   effects::CountFxCreation(effects::FxKind::kParticle, type);
+  if (assets::IAdminMeshInspector& inspector = assets::GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
+    inspector.RecordSpawn(1, type, subType, position);
   const int end = ActiveEnd();
   int i = g_particleHint;
   while (i < end && g_particles[i].Live) ++i;

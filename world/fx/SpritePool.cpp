@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ClientClock.h"
+#include "assets/AdminMeshInspector.h"
 #include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "renderer/CameraFacingQuads.h"
@@ -59,6 +60,8 @@ int SpriteHint() { return g_spriteHint; }
 int SpawnSprite(int type, const float* position, float scale, const float* light, OBJECT* owner, float angle,
                 int subType) {
   effects::CountFxCreation(effects::FxKind::kSprite, type);
+  if (assets::IAdminMeshInspector& inspector = assets::GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
+    inspector.RecordSpawn(0, type, subType, position);
   int i = g_spriteHint;
   while (i < kMaxSprites && g_sprites[i].Live) ++i;
   if (i >= kMaxSprites) {

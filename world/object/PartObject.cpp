@@ -155,7 +155,8 @@ int PartClothKind(int model) {
 void RenderPartObject(OBJECT& o, int type, _PART_t* part, const float light[3], float alpha, int levelBits,
                       int excellentOption, int ancientOption, bool globalBones, bool hideSkin, bool translate,
                       int glowMode, int renderFlags) {
-  const AdminInspectScope inspect(o, -1);
+  // An attached part names its model to the inspector; a plain object does not.
+  const AdminInspectScope inspect(o, part != nullptr ? type : -1);
   const client::FrameProfilerStage stage("o_part");
   const client::FrameProfilerStage category(FxDrawCategory == 1 ? "op_char" : FxDrawCategory == 2 ? "op_fx" : "op_other");
   if (alpha <= 0.01f) return;

@@ -86,7 +86,8 @@ TEST_F(AdminPreviewSpawnerTest, SearchesNeedTwoCharacters) {
   EXPECT_EQ(s.searchKind, 0);
   EXPECT_TRUE(HandleAdminInspectorAction("sel:7", hint_));
   EXPECT_EQ(s.previewNpcSlot, -1) << "items spawn no NPC";
-  EXPECT_FALSE(HandleAdminInspectorAction("cap-clear", hint_));
+  EXPECT_TRUE(HandleAdminInspectorAction("cap-clear", hint_));
+  EXPECT_FALSE(HandleAdminInspectorAction("cap-none", hint_));
 }
 
 }  // namespace
