@@ -53,6 +53,7 @@ void RegisterAnswerServices() {
   network::SetFriendLetterServices(&friendLetters);
   RegisterLetterTextReplay();
   RegisterRoomLinkClosedLine();
+  RegisterArenaConversationCloser();
   // A war that ends marks every character anew.
   network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
   // The NPC, shop and trade answers move the cursor and switch the gamble shop; their boxes are not built yet.

@@ -27,6 +27,7 @@
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
 #include "ui/social/SocialWindowSet.h"
+#include "world/maps/special/RazozUdezovModule.h"
 
 namespace qx::game {
 
@@ -84,6 +85,15 @@ void RegisterRoomLinkClosedLine() {
   network::ChatRoomLinks::Instance().SetLinkClosedHandler([](int chatWindowId) {
     if (ui::social::CUIChatWindow* window = ui::social::GetSocialWindows().FindChatWindow(chatWindowId))
       window->AddChatLine(ui::social::kRoomSystemSlot, text::GetGlobalText(kRoomLinkLostText), 1);
+  });
+}
+
+void RegisterArenaConversationCloser() {
+  world::SetChaosCastleWindowCloser([] {
+    ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance();
+    const int current = ui::social::GetSocialWindows().CurrentWindowId();
+    if (manager == nullptr || current <= 0 || !manager->HasWindow(static_cast<uint32_t>(current))) return;
+    manager->SendUIMessage(ui::kManagerMessageClose, current, 0);
   });
 }
 

@@ -53,5 +53,9 @@ class SocialChatRoomService final : public network::IChatRoomServices {
 void RegisterLetterTextReplay();
 // A room whose link the chat server closed shows text 402 in its window.
 void RegisterRoomLinkClosedLine();
+// The arena's look, applied in a Razoz Udezov world, closes the conversation
+// window in front (the manager's close message). The classic window of kind
+// 1 it also closes when open never reads open: that kind keeps no flag.
+void RegisterArenaConversationCloser();
 
 }  // namespace qx::game

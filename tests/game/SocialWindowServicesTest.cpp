@@ -42,6 +42,8 @@
 #include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterPool.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/special/RazozUdezovModule.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::game {
@@ -720,6 +722,34 @@ TEST_F(SocialWindowServicesTest, OpeningLettersAndTheFriendWindow) {
   ui::social::OpenFriendWindow();
   EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{network::kFriendStateHead, 0}}))
       << "the friend system is on, and the list's reset lets the state go once more";
+}
+
+// The arena's look in a Razoz Udezov world closes the conversation in
+// front through the manager; elsewhere the look leaves it open.
+TEST_F(SocialWindowServicesTest, TheArenaLookClosesTheConversationInFront) {
+  RegisterArenaConversationCloser();
+  ui::CUIWindowMgr::Create();
+  struct ManagerGone {
+    ~ManagerGone() {
+      world::SetChaosCastleWindowCloser(nullptr);
+      world::GetMapManager().WorldActive = 0;
+      ui::social::ResetSocial();
+      ui::CUIWindowMgr::Destroy();
+    }
+  } managerGone;
+  ui::CUIWindowMgr& manager = *ui::CUIWindowMgr::GetInstance();
+  const int room = rooms_.CreateRoomWindow(ui::social::kChatWindowNormal, "Ana");
+  ASSERT_TRUE(manager.HasWindow(static_cast<uint32_t>(room)));
+  ASSERT_EQ(ui::social::GetSocialWindows().CurrentWindowId(), room);
+  world::CHARACTER player{};
+  world::GetMapManager().WorldActive = 2;  // not an arena: the look is not applied
+  world::ApplyChaosCastleLook(&player);
+  manager.Update();
+  EXPECT_TRUE(manager.HasWindow(static_cast<uint32_t>(room)));
+  world::GetMapManager().WorldActive = 18;
+  world::ApplyChaosCastleLook(&player);
+  manager.Update();
+  EXPECT_FALSE(manager.HasWindow(static_cast<uint32_t>(room))) << "the arena closed the conversation";
 }
 
 }  // namespace social_window_services_test
