@@ -47,6 +47,11 @@ std::vector<FigureBox> Marker() {
   return boxes;
 }
 
+// The game masters' sign over the head: a plaque on a short post.
+std::vector<FigureBox> Sign() {
+  return {{0, {-3.0f, -3.0f, 0.0f}, {3.0f, 3.0f, 26.0f}, 0}, {0, {-16.0f, -2.0f, 26.0f}, {16.0f, 2.0f, 50.0f}, 1}};
+}
+
 std::vector<EffectFigure> Figures() {
   const Palette warm = {{{255, 200, 60}, {255, 230, 120}, {255, 170, 40}, {255, 240, 180}}};
   const Palette stone = {{{120, 110, 100}, {90, 84, 78}, {140, 130, 118}, {70, 66, 60}}};
@@ -63,6 +68,7 @@ std::vector<EffectFigure> Figures() {
       {"Data/Skill/", "Fire01.bmd", "SampleFire.jpg", fire, Lump(22.0f, 0)},
       {"Data/Skill/", "Poison01.bmd", "SamplePoison.jpg", poison, Ring(40.0f, 30.0f, 0)},
       {"Data/Skill/", "Javelin.bmd", "SampleJavelin.jpg", violet, Javelin()},
+      {"Data/Skill/", "QxSign.bmd", "SampleSign.jpg", warm, Sign()},
   };
 }
 

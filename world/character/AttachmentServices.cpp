@@ -1,5 +1,6 @@
 #include "world/character/AttachmentServices.h"
 
+#include "world/character/AttachedPartDrawing.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/EventDirections.h"
 
@@ -18,6 +19,8 @@ void ICharacterAttachmentServices::MonkRenderWeapon(CHARACTER& character, int mo
 }
 
 bool ICharacterAttachmentServices::IsSkyLikeStage() { return GetReravorDirection().IsSkyLikeStage(); }
+
+void ICharacterAttachmentServices::RenderAttachedParts(CHARACTER& character) { DrawAttachedParts(character); }
 
 ICharacterAttachmentServices& CharacterAttachmentServices() { return *attachmentServices; }
 bool CharacterAttachmentServicesRegistered() { return attachmentServices != &attachmentNullServices; }

@@ -50,7 +50,7 @@ class ICharacterAttachmentServices {
   // The owner object has attached physics entries.
   virtual bool HasAttachedPhysics(const OBJECT& /*owner*/) { return false; }
   // Brings the character's attached part objects up to date and draws them.
-  virtual void RenderAttachedParts(CHARACTER& /*character*/) {}
+  virtual void RenderAttachedParts(CHARACTER& character);
   // The sky-like stage of the Reravor direction is running.
   virtual bool IsSkyLikeStage();
 };

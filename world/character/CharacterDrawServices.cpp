@@ -2,6 +2,7 @@
 
 #include "renderer/ModelEffectsOption.h"
 #include "world/TerrainGrid.h"
+#include "world/character/AttachedPartDrawing.h"
 #include "world/items/MonkSystem.h"
 
 namespace qx::world {
@@ -27,5 +28,7 @@ bool CharacterDrawServicesRegistered() { return g_characterDrawServices != &g_pl
 void SetCharacterDrawServices(ICharacterDrawServices* services) {
   g_characterDrawServices = services != nullptr ? services : &g_plainCharacterDrawServices;
 }
+
+void ICharacterDrawServices::RenderAttachedParts(CHARACTER& character) { DrawAttachedParts(character); }
 
 }  // namespace qx::world

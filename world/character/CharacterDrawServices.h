@@ -45,8 +45,8 @@ class ICharacterDrawServices {
   virtual unsigned HeroStateFlags() { return 0; }
 
   // ---- Part objects, the class-6 renderer and linked props
-  // Draws the character's attached part objects.
-  virtual void RenderAttachedParts(CHARACTER& /*character*/) {}
+  // Draws the character's attached part objects (by default DrawAttachedParts).
+  virtual void RenderAttachedParts(CHARACTER& character);
   // The class-6 armour model a part model stands for (identity by default).
   virtual int MonkMapArmourModel(int model);
   // The class-6 renderer of one body-part slot in the chain skill (the Monk

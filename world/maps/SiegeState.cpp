@@ -172,6 +172,11 @@ bool IsSiegeAllianceLeader(const CHARACTER& character) {
   return character.GuildStatus == kGuildMaster;
 }
 
+bool IsOwnAllianceGuild(const CHARACTER& character) {
+  SiegeGuildNames names;
+  return GuildNames(character.GuildMarkIndex, names) && (names.alliance.empty() || names.alliance == names.guild);
+}
+
 void SetGateCellBlock(int x, int y, bool block, bool all) {
   for (const SiegeCell& cell : kGateCells) {
     if (!all && cell.x == x && cell.y == y) {

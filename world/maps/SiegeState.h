@@ -62,6 +62,9 @@ void MarkSiegeGuildMembers(const char* guildName, size_t length);
 // The character leads its alliance: its guild has an alliance name, and it
 // is the alliance's own guild or the character is a guild master (0x80).
 bool IsSiegeAllianceLeader(const CHARACTER& character);
+// The character's guild mark record names no alliance or its own guild as
+// the alliance (the alliance master's marks take another frame).
+bool IsOwnAllianceGuild(const CHARACTER& character);
 
 // The gate at grid cell (x, y) closes (block) or opens the four cells in front
 // of it; with all, every gate cell that carries the wall bit does so instead.
