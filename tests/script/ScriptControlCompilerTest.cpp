@@ -493,6 +493,48 @@ TEST_F(ScriptControlCompilerTest, ThePreludesBuildersMakeWindowsAndControls) {
             "");
 }
 
+TEST_F(ScriptControlCompilerTest, ThePreludesWindowStyleReachesTheWindowsSetters) {
+  ASSERT_EQ(RunScript(f.manager, R"(
+    styled = ui.window('styled', {size = {300, 200}, fade = 0.25, border_color = 0xFF00FF00,
+      style = {background_color = 0xFF102030, border_color = 0xFFFF0000, show_border = false, header_height = 30,
+               button_texture = 'Interface/b.tga', close_button_texture = 'Interface/c.tga',
+               close_button = {x = 4, y = 2}},
+      visual = {title_text_color = 0xFFABCDEF},
+      children = {{type = 'button', id = 'plain', width = 60, height = 20}}})
+  )"),
+            "");
+  auto* window = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("styled"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->FadeDuration(), 250u) << "seconds, as milliseconds";
+  EXPECT_EQ(window->BackgroundColor(), 0xFF102030u);
+  EXPECT_EQ(window->BorderColor(), 0xFF00FF00u) << "the definition's own field wins over its style";
+  EXPECT_EQ(window->TitleTextColor(), 0xFFABCDEFu);
+  EXPECT_FALSE(window->BorderVisible());
+  EXPECT_EQ(window->HeaderHeight(), 30);
+  framework::SFButton* close = window->CloseButton();
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ((std::vector<int>{close->GetX(), close->GetY(), close->GetWidth(), close->GetHeight()}),
+            (std::vector<int>{4, 2, 18, 18}))
+      << "a close button place without size takes 18 x 18";
+  // A texture given as a path cuts its states 22 texels apart for buttons,
+  // 18 for the close button.
+  const auto rows = [](const framework::SFButton& button) {
+    std::vector<float> v;
+    for (const auto& image : button.StateImages()) v.push_back(image.v);
+    return v;
+  };
+  ASSERT_EQ(rows(*close).size(), 4u);
+  EXPECT_EQ(rows(*close)[1], 18.0f);
+  auto* plain = Control<framework::SFButton>(window, "plain");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_GE(rows(*plain).size(), 2u) << "the window's button skin reaches a button without images";
+  EXPECT_EQ(rows(*plain)[1], 22.0f);
+
+  ASSERT_EQ(RunScript(f.manager, "assert(ui.edit(styled, {close_button = {width = 20}}) == styled)"), "");
+  EXPECT_EQ(close->GetWidth(), 20) << "a size alone keeps the place";
+  EXPECT_EQ(close->GetHeight(), 18);
+}
+
 TEST_F(ScriptControlCompilerTest, ATabStripLinksThePanelsAttachedBeforeIt) {
   SFLuaWindow* window = Compile(R"({kind = 'window', id = 'w', children = {
       {kind = 'panel', id = 'first'}, {kind = 'panel', id = 'second'},
