@@ -2130,6 +2130,22 @@ Seeds HarmonyOptionTableSeeds() {
           {"seed-longer", longer}};
 }
 
+// Row text templates: the template, a NUL, then what references resolve to.
+Seeds RowTextTemplateSeeds() {
+  const auto seed = [](const std::string& text, const std::string& value) {
+    Bytes bytes = FromText(text);
+    bytes.push_back(0);
+    const Bytes tail = FromText(value);
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
+  };
+  return {{"seed-ranking-columns", seed("$idx {upper($name)} {commify($score)}", "1234567")},
+          {"seed-filters", seed("{ UPPER ( $name ) } {hex($v)} {money($v)} {lower(x)} {nobody($v)}", "-5")},
+          {"seed-lists", seed("{a, b,c} {f(x, y)} {} {name} Lv {$level}", "Ana")},
+          {"seed-unclosed", seed("a{b" + std::string(4000, '{'), "x")},
+          {"seed-huge-number", seed("{commify($n)} {hex($n)}", "-99999999999999999999")}};
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -2229,6 +2245,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzWorldPopulationAnswers", WorldPopulationSeeds},
       {"FuzzWrappedImage", WrappedImageSeeds},
       {"FuzzDataProviders", DataProviderSeeds},
+      {"FuzzRowTextTemplates", RowTextTemplateSeeds},
   };
   return targets;
 }
