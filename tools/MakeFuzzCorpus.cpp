@@ -1446,7 +1446,9 @@ Seeds ScriptWindowSeeds() {
                                    "{kind = 'combo', id = 'c', items_bind = 'k', items = {1, {id = 'x'}}},"
                                    "{kind = 'checkbox', id = 'b', bind = 'k'},"
                                    "{kind = 'list', id = 'l', bind = 'k', current_bind = 'k', row_height = -5, items = {1}},"
-                                   "{kind = 'input_text', id = 'i', bind = 'k', password = true, max_length = -1}}}")},
+                                   "{kind = 'input_text', id = 'i', bind = 'k', password = true, max_length = -1,"
+                                   " texture = {path = 'a.tga', slice = 0/0}, slice_left = 1/0, hover_texture = 7,"
+                                   " glow_texture = {path = 'b.tga', slice = {all = -1}}, focus_texture = {}}}}")},
           {"seed-previews", road(2, "{kind = 'window', id = 'w', children = {"
                                     "{kind = 'character_preview', id = 'p', angle = 0/0, zoom = 1/0, animation = -5,"
                                     " bind_preview = function() return {equipment = {1, 'x', {value = 2}}, class = 300} end},"
