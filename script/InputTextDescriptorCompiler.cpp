@@ -122,9 +122,14 @@ void ApplyInputTextures(CNewUIScriptWindowManager& manager, int table, framework
   }
 }
 
+// The script's function told of a text; the store under the key (when not
+// empty) receives the text first, so the function reads it there too.
 std::function<void(const std::string&)> MakeLuaTextCallback(CNewUIScriptWindowManager* manager,
-                                                            std::shared_ptr<LuaRef> function, std::string errorPrefix) {
-  return [manager, function = std::move(function), errorPrefix = std::move(errorPrefix)](const std::string& text) {
+                                                            std::shared_ptr<LuaRef> function, std::string key,
+                                                            std::string errorPrefix) {
+  return [manager, function = std::move(function), key = std::move(key),
+          errorPrefix = std::move(errorPrefix)](const std::string& text) {
+    if (!key.empty()) manager->SetDataString(key, text);
     lua_State* L = manager->Lua();
     function->Push(L);
     lua_pushlstring(L, text.data(), text.size());
@@ -170,21 +175,27 @@ std::unique_ptr<framework::SFControl> CompileInputTextDescriptor(CNewUIScriptWin
   if (!password) {
     if (auto function = CallableField(L, table, "bind_text")) {
       input->SetTextProvider(
-          MakeLuaTextProvider(owner, std::move(function), text, "[SFLuaWindow] Input binding error: "));
+          MakeLuaTextProvider(owner, std::move(function), text, "[SFLuaWindow] InputText binding error: "));
     } else if (!textKey.empty()) {
       input->SetTextProvider(MakeStoreTextProvider(owner, textKey, text));
     }
   }
   if (auto function = CallableField(L, table, "bind_placeholder")) {
-    input->SetPlaceholderProvider(
-        MakeLuaTextProvider(owner, std::move(function), placeholder, "[SFLuaWindow] Input binding error: "));
+    input->SetPlaceholderProvider(MakeLuaTextProvider(owner, std::move(function), placeholder,
+                                                      "[SFLuaWindow] InputText placeholder binding error: "));
   } else if (!placeholderKey.empty()) {
     input->SetPlaceholderProvider(MakeStoreTextProvider(owner, placeholderKey, placeholder));
   }
+  // A password's text reaches the script's functions but never the store.
+  const std::string storeKey = password ? std::string() : textKey;
   std::shared_ptr<LuaRef> onChange = CallableField(L, table, "on_change");
   std::shared_ptr<LuaRef> onCommit = CallableField(L, table, "on_commit");
-  if (onChange) input->SetOnChange(MakeLuaTextCallback(owner, onChange, "[SFLuaWindow] Input callback error: "));
-  if (onCommit) input->SetOnSubmit(MakeLuaTextCallback(owner, onCommit, "[SFLuaWindow] Input callback error: "));
+  if (onChange)
+    input->SetOnChange(
+        MakeLuaTextCallback(owner, onChange, storeKey, "[SFLuaWindow] InputText change callback error: "));
+  if (onCommit)
+    input->SetOnSubmit(
+        MakeLuaTextCallback(owner, onCommit, storeKey, "[SFLuaWindow] InputText commit callback error: "));
   if (!onChange && !onCommit && !textKey.empty() && !password) {
     input->SetOnChange([owner, textKey](const std::string& now) { owner->SetDataString(textKey, now); });
   }

@@ -153,13 +153,35 @@ TEST_F(ChoiceAndInputDescriptorsTest, InputTextWritesTheStoreButAPasswordNever) 
   EXPECT_EQ(search->GetText(), "abcd");
   EXPECT_EQ(Lua("binding.get('search.text')"), "abcd");
 
+  // A function told of the change finds the text stored already; with only
+  // a commit function the store follows the commits.
+  ASSERT_EQ(RunScript(f.manager, "heard = {}"), "");
+  auto* told = CompileChild<framework::SFInputText>(
+      "{kind = 'input_text', id = 'c', bind = 'chat.message',"
+      " on_change = function(text) heard[#heard + 1] = text .. '=' .. tostring(binding.get('chat.message')) end}");
+  ASSERT_NE(told, nullptr);
+  told->Focus();
+  for (char c : std::string("oi")) told->OnChar(static_cast<unsigned char>(c));
+  EXPECT_EQ(Lua("table.concat(heard, ',')"), "o=o,oi=oi");
+  auto* committed = CompileChild<framework::SFInputText>(
+      "{kind = 'input_text', id = 'c', bind = 'chat.sent', on_commit = function(text) sent = text end}");
+  ASSERT_NE(committed, nullptr);
+  committed->Focus();
+  for (char c : std::string("/ajuda")) committed->OnChar(static_cast<unsigned char>(c));
+  EXPECT_EQ(Lua("binding.get('chat.sent')"), "nil") << "no commit yet";
+  committed->OnChar('\r');
+  EXPECT_EQ(Lua("binding.get('chat.sent')"), "/ajuda");
+  EXPECT_EQ(Lua("sent"), "/ajuda");
+
   auto* secret = CompileChild<framework::SFInputText>(
-      "{kind = 'input_text', id = 'c', bind = 'login.password', password = true}");
+      "{kind = 'input_text', id = 'c', bind = 'login.password', password = true,"
+      " on_change = function(text) typed = #text end}");
   ASSERT_NE(secret, nullptr);
   secret->Focus();
   for (char c : std::string("hunter2")) secret->OnChar(static_cast<unsigned char>(c));
   EXPECT_EQ(secret->GetText(), "hunter2");
-  EXPECT_EQ(Lua("binding.get('login.password')"), "nil");
+  EXPECT_EQ(Lua("binding.get('login.password')"), "nil") << "not even through the script's function";
+  EXPECT_EQ(Lua("typed"), "7");
   window_->Close();
   EXPECT_EQ(secret->GetText(), "");
 
