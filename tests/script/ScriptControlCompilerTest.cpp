@@ -445,6 +445,11 @@ TEST_F(ScriptControlCompilerTest, ThePreludesBuildersMakeWindowsAndControls) {
     extra = {type = 'label', id = 'mounted', x = 7}
     assert(ui.mount(view, extra, 'box') ~= nil and extra.handle ~= nil, 'the script table gets the handle')
     assert(view:edit('mounted', {x = 9}).x == 9)
+    -- A definition with a style table stays the script's own table.
+    local styled_def = {type = 'label', id = 'styled_def', style = {text_color = 1}}
+    assert(ui.edit(styled_def, {style = {bg = 2}, pos = {3, 4}}) == styled_def)
+    assert(styled_def.text_color == 1 and styled_def.background_color == 2, 'the style reaches the fields')
+    assert(styled_def.x == 3 and styled_def.y == 4)
     assert(ui.edit(view, {fade = 1}) == view)
     assert(view:close() == view)
   )"),
