@@ -62,6 +62,7 @@ class SFInputText : public SFInteractiveControl, public ui::IScriptTextField {
   // A texture of 30000 adds nothing.
   void AddDecoration(int32_t texture, const float source[4], const float slices[4], bool showIdle, bool showHover,
                      bool showFocus, bool showDisabled);
+  const std::vector<Decoration>& Decorations() const { return decorations_; }
 
   // A typed character; true when the field used it.
   bool OnChar(unsigned character);

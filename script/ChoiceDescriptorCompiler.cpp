@@ -166,7 +166,7 @@ std::unique_ptr<framework::SFControl> CompileCheckBoxDescriptor(CNewUIScriptWind
       function->Push(state);
       lua_pushboolean(state, checked ? 1 : 0);
       std::string error;
-      if (!ProtectedCall(state, 1, 0, error)) ScriptDebugWrite("[SFLuaWindow] CheckBox callback error: " + error);
+      if (!ProtectedCall(state, 1, 0, error)) ScriptDebugWrite("[SFLuaWindow] Checkbox callback error: " + error);
     };
   }
   return box;

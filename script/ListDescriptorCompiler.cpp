@@ -98,7 +98,9 @@ std::unique_ptr<framework::SFControl> CompileListDescriptor(CNewUIScriptWindowMa
       lua_State* state = owner->Lua();
       function->Push(state);
       lua_pushinteger(state, index);
-      lua_pushinteger(state, raw->Model().Item(index).id);
+      // The record's id; the index itself past the records.
+      const bool inside = index >= 0 && index < raw->Model().Size();
+      lua_pushinteger(state, inside ? raw->Model().Item(index).id : index);
       std::string error;
       if (!ProtectedCall(state, 2, 0, error)) ScriptDebugWrite("[SFLuaWindow] List callback error: " + error);
     });

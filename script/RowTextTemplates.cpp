@@ -137,8 +137,10 @@ std::string ExpandTextTemplate(const std::string& text, const TemplateResolver& 
     }
     const size_t close = text.find('}', i);
     if (close == std::string::npos) {
-      out += text[i++];
-      continue;
+      // No brace closes after this one: the rest is left as it is (looking
+      // again at every later brace would make a long text quadratic).
+      out.append(text, i, std::string::npos);
+      break;
     }
     const std::string content = TrimTemplateSpace(text.substr(i + 1, close - i - 1));
     i = close + 1;

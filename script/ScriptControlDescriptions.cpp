@@ -5,6 +5,8 @@
 
 #include "app/UiFonts.h"
 #include "script/DescriptorReaders.h"
+#include "script/LuaState.h"
+#include "script/ScriptCallbackWrappers.h"
 #include "script/SFLuaWindow.h"
 #include "script/ScriptDebugLog.h"
 #include "script/ScriptValueConversions.h"
@@ -13,16 +15,6 @@
 namespace qx::script {
 
 namespace {
-
-// A Lua function of the description kept for the control's callbacks.
-std::shared_ptr<LuaRef> CallbackField(lua_State* L, int description, const char* key) {
-  if (!PushDescriptorField(L, description, key)) return nullptr;
-  if (!lua_isfunction(L, -1)) {
-    lua_pop(L, 1);
-    return nullptr;
-  }
-  return std::make_shared<LuaRef>(LuaRef::FromTop(L));
-}
 
 uint32_t ColourOf(lua_State* L, int description, const char* key, uint32_t fallback) {
   if (!PushDescriptorField(L, description, key)) return fallback;
@@ -58,7 +50,7 @@ framework::SFControl* AddDescribedControl(CNewUIScriptWindowManager& manager, SF
   CNewUIScriptWindowManager* owner = &manager;
   switch (kind) {
     case ScriptControlKind::kButton: {
-      std::shared_ptr<LuaRef> onClick = CallbackField(L, description, "on_click");
+      std::shared_ptr<LuaRef> onClick = CallableField(L, description, "on_click");
       std::function<void()> click;
       if (onClick)
         click = [owner, onClick] {
@@ -125,7 +117,7 @@ framework::SFControl* AddDescribedControl(CNewUIScriptWindowManager& manager, SF
           return value;
         };
       };
-      std::shared_ptr<LuaRef> format = CallbackField(L, description, "format_text");
+      std::shared_ptr<LuaRef> format = CallableField(L, description, "format_text");
       framework::SFControlSelector::Formatter formatter = [owner, format](int32_t value, int32_t count) {
         const std::string fallback = std::to_string(value + 1) + " / " + std::to_string(count);
         if (!format) return fallback;
@@ -139,11 +131,12 @@ framework::SFControl* AddDescribedControl(CNewUIScriptWindowManager& manager, SF
           ScriptDebugWrite("[SFLuaWindow] Selector formatter error: " + error);
           return fallback;
         }
-        std::string text = ScriptValueToString(S, -1, "");
+        // A string as it is, a number in Lua's own text form, anything else empty.
+        std::string text = ArgumentText(S, -1);
         lua_pop(S, 1);
         return text;
       };
-      std::shared_ptr<LuaRef> change = CallbackField(L, description, "on_change");
+      std::shared_ptr<LuaRef> change = CallableField(L, description, "on_change");
       std::function<void(int32_t)> onChange;
       if (change)
         onChange = [owner, change](int32_t value) {

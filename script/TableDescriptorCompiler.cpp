@@ -138,7 +138,7 @@ std::unique_ptr<framework::SFControl> CompileMetaTable(CNewUIScriptWindowManager
   if (auto function = CallableField(L, table, "bind_columns")) {
     columns = MakeLuaTableProvider<MetaColumns>(
         owner, std::move(function), [](lua_State* state, int value) { return ReadMetaColumns(state, value, {}); },
-        "[SFLuaWindow] Table columns binding error: ");
+        "[SFLuaWindow] MetaTable columns binding error: ");
   }
   control->SetColumnsProvider(columns);
   CNewUIScriptWindowManager::MetaTableQuery query;
@@ -194,7 +194,8 @@ std::unique_ptr<framework::SFControl> CompileTableDescriptor(CNewUIScriptWindowM
   auto* table = static_cast<framework::SFTable*>(control.get());
   common(*table);
   table->on_row_selected = MakeLuaIndexCallback(&manager, CallableField(L, descriptor, "on_row_selected"),
-                                                 "[SFLuaWindow] Table callback error: ");
+                                                 kind == "meta_table" ? "[SFLuaWindow] MetaTable row callback error: "
+                                                                      : "[SFLuaWindow] Table row callback error: ");
   if (PushDescriptorField(L, descriptor, "style")) {
     ApplyTableStyle(manager, *table, -1);
     lua_pop(L, 1);

@@ -1446,7 +1446,9 @@ Seeds ScriptWindowSeeds() {
                                    "{kind = 'combo', id = 'c', items_bind = 'k', items = {1, {id = 'x'}}},"
                                    "{kind = 'checkbox', id = 'b', bind = 'k'},"
                                    "{kind = 'list', id = 'l', bind = 'k', current_bind = 'k', row_height = -5, items = {1}},"
-                                   "{kind = 'input_text', id = 'i', bind = 'k', password = true, max_length = -1}}}")},
+                                   "{kind = 'input_text', id = 'i', bind = 'k', password = true, max_length = -1,"
+                                   " texture = {path = 'a.tga', slice = 0/0}, slice_left = 1/0, hover_texture = 7,"
+                                   " glow_texture = {path = 'b.tga', slice = {all = -1}}, focus_texture = {}}}}")},
           {"seed-previews", road(2, "{kind = 'window', id = 'w', children = {"
                                     "{kind = 'character_preview', id = 'p', angle = 0/0, zoom = 1/0, animation = -5,"
                                     " bind_preview = function() return {equipment = {1, 'x', {value = 2}}, class = 300} end},"
@@ -2130,6 +2132,22 @@ Seeds HarmonyOptionTableSeeds() {
           {"seed-longer", longer}};
 }
 
+// Row text templates: the template, a NUL, then what references resolve to.
+Seeds RowTextTemplateSeeds() {
+  const auto seed = [](const std::string& text, const std::string& value) {
+    Bytes bytes = FromText(text);
+    bytes.push_back(0);
+    const Bytes tail = FromText(value);
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
+  };
+  return {{"seed-ranking-columns", seed("$idx {upper($name)} {commify($score)}", "1234567")},
+          {"seed-filters", seed("{ UPPER ( $name ) } {hex($v)} {money($v)} {lower(x)} {nobody($v)}", "-5")},
+          {"seed-lists", seed("{a, b,c} {f(x, y)} {} {name} Lv {$level}", "Ana")},
+          {"seed-unclosed", seed("a{b" + std::string(4000, '{'), "x")},
+          {"seed-huge-number", seed("{commify($n)} {hex($n)}", "-99999999999999999999")}};
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -2229,6 +2247,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzWorldPopulationAnswers", WorldPopulationSeeds},
       {"FuzzWrappedImage", WrappedImageSeeds},
       {"FuzzDataProviders", DataProviderSeeds},
+      {"FuzzRowTextTemplates", RowTextTemplateSeeds},
   };
   return targets;
 }

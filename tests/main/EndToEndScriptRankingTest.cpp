@@ -2,7 +2,8 @@
 // asks the demo server for the ranking and the table fills with the demo
 // champions, their names upper-cased by the column's template; a tab chosen
 // in the combo box is asked for (the server's log shows the request) and its
-// rows replace the first tab's.
+// rows replace the first tab's; the search field takes what is typed into
+// it, and Escape closes the window.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,10 +16,11 @@ namespace end_to_end_script_ranking_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kLetterR = 0x0072;
+constexpr unsigned long kLetterR = 0x0072, kEscape = 0xFF1B;
 // The ranking window's combo box and table in the window's units (x, y, w, h).
 constexpr int kTabCombo[4] = {14, 34, 130, 20};
 constexpr int kTable[4] = {14, 62, 302, 150};
+constexpr int kSearchField[4] = {156, 34, 160, 20};
 // The open list's rows below the box.
 constexpr int kListRowHeight = 15;
 
@@ -88,6 +90,21 @@ TEST_F(EndToEndScriptRanking, CtrlRShowsTheDemoRankingAndTheComboAsksForATab) {
     return p.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40))
                .ChangedShare(levelRows, 24) > 0.02;
   }));
+
+  // A click puts the caret in the search field; what is typed replaces the
+  // grey "Buscar" there.
+  const auto searchArea = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + sx(x + kSearchField[0]), windowY_ + sy(y + kSearchField[1]), sx(kSearchField[2]),
+                    sy(kSearchField[3]));
+  };
+  const qx::test::ScreenPicture placeholder = searchArea(last_);
+  ClickCentre(sx(x + kSearchField[0]), sy(y + kSearchField[1]), sx(kSearchField[2]), sy(kSearchField[3]));
+  driver_->Type("ana");
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7e-search-typed", [&](const qx::test::ScreenPicture& p) {
+    return searchArea(p).ChangedShare(placeholder, 24) > 0.03;
+  }));
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(kEscape); }, "[SFLuaWindow] Escape closes ranking"))
+      << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

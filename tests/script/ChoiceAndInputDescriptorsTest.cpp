@@ -153,13 +153,35 @@ TEST_F(ChoiceAndInputDescriptorsTest, InputTextWritesTheStoreButAPasswordNever) 
   EXPECT_EQ(search->GetText(), "abcd");
   EXPECT_EQ(Lua("binding.get('search.text')"), "abcd");
 
+  // A function told of the change finds the text stored already; with only
+  // a commit function the store follows the commits.
+  ASSERT_EQ(RunScript(f.manager, "heard = {}"), "");
+  auto* told = CompileChild<framework::SFInputText>(
+      "{kind = 'input_text', id = 'c', bind = 'chat.message',"
+      " on_change = function(text) heard[#heard + 1] = text .. '=' .. tostring(binding.get('chat.message')) end}");
+  ASSERT_NE(told, nullptr);
+  told->Focus();
+  for (char c : std::string("oi")) told->OnChar(static_cast<unsigned char>(c));
+  EXPECT_EQ(Lua("table.concat(heard, ',')"), "o=o,oi=oi");
+  auto* committed = CompileChild<framework::SFInputText>(
+      "{kind = 'input_text', id = 'c', bind = 'chat.sent', on_commit = function(text) sent = text end}");
+  ASSERT_NE(committed, nullptr);
+  committed->Focus();
+  for (char c : std::string("/ajuda")) committed->OnChar(static_cast<unsigned char>(c));
+  EXPECT_EQ(Lua("binding.get('chat.sent')"), "nil") << "no commit yet";
+  committed->OnChar('\r');
+  EXPECT_EQ(Lua("binding.get('chat.sent')"), "/ajuda");
+  EXPECT_EQ(Lua("sent"), "/ajuda");
+
   auto* secret = CompileChild<framework::SFInputText>(
-      "{kind = 'input_text', id = 'c', bind = 'login.password', password = true}");
+      "{kind = 'input_text', id = 'c', bind = 'login.password', password = true,"
+      " on_change = function(text) typed = #text end}");
   ASSERT_NE(secret, nullptr);
   secret->Focus();
   for (char c : std::string("hunter2")) secret->OnChar(static_cast<unsigned char>(c));
   EXPECT_EQ(secret->GetText(), "hunter2");
-  EXPECT_EQ(Lua("binding.get('login.password')"), "nil");
+  EXPECT_EQ(Lua("binding.get('login.password')"), "nil") << "not even through the script's function";
+  EXPECT_EQ(Lua("typed"), "7");
   window_->Close();
   EXPECT_EQ(secret->GetText(), "");
 
@@ -182,6 +204,77 @@ TEST_F(ChoiceAndInputDescriptorsTest, InputTextWritesTheStoreButAPasswordNever) 
   EXPECT_EQ(pin->GetText(), "1234");
   nested->Close();
   EXPECT_EQ(pin->GetText(), "");
+}
+
+TEST_F(ChoiceAndInputDescriptorsTest, InputTexturesStatesAndLayersShareTheBackgroundsInsets) {
+  // Paths under "Interface/" load as textures 600 and up; anything else fails.
+  f.manager.SetTextureLoader([](const std::string& candidate) {
+    return candidate.rfind("Interface", 0) == 0 ? 600 + static_cast<int32_t>(candidate.size()) : kNoScriptTexture;
+  });
+  using Insets = std::vector<float>;
+  const auto insetsOf = [](const framework::SFControlStyle& style) {
+    return style.hasSlice ? Insets(style.slice, style.slice + 4) : Insets{};
+  };
+  struct Case {
+    const char* name;
+    const char* keys;
+    bool background;
+    Insets insets;  // of the background; empty: none
+    bool hovered;   // state 1 has an image
+    Insets hoveredInsets;
+  };
+  const std::vector<Case> cases = {
+      {"a sliced texture lends its insets to plain state paths",
+       "texture = {path = 'Interface/b.tga', slice = 6}, over_texture = 'Interface/h.tga'", true, {6, 6, 6, 6},
+       true, {6, 6, 6, 6}},
+      {"prefixed insets beside a plain path",
+       "background_texture = 'Interface/b.tga', slice_left = 4, slice_right = 4, hover_texture = 'Interface/h.tga'",
+       true, {4, 0, 4, 0}, true, {4, 0, 4, 0}},
+      {"negative insets are none", "texture = 'Interface/b.tga', slice = -3", true, {0, 0, 0, 0}, false, {}},
+      {"a state's own insets win", "texture = {path = 'Interface/b.tga', slice = 6},"
+                                   " hover_texture = {path = 'Interface/h.tga', slice = {x = 2, y = 3}}",
+       true, {6, 6, 6, 6}, true, {2, 3, 2, 3}},
+      {"hover_texture wins over over_texture", "hover_texture = 'Interface/h.tga', over_texture = 'lost.tga'", false,
+       {}, true, {}},
+      {"a path that loads nothing is skipped", "texture = 'lost.tga', over_texture = 'lost.tga'", false, {}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* input = CompileChild<framework::SFInputText>(std::string("{kind = 'input_text', id = 'c', ") + c.keys + "}");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->Style().hasTexture, c.background);
+    EXPECT_EQ(insetsOf(input->Style()), c.insets);
+    ASSERT_EQ(input->HasStateStyle(1), c.hovered);
+    if (c.hovered) {
+      EXPECT_EQ(insetsOf(input->StateStyles().at(1)), c.hoveredInsets);
+    }
+  }
+
+  auto* states = CompileChild<framework::SFInputText>(
+      "{kind = 'input_text', id = 'c', background_color = 0xFF123456, click_texture = 'lost.tga',"
+      " pressed_texture = 'Interface/p.tga', disable_texture = 'Interface/d.tga',"
+      " active_texture = {path = 'Interface/f.tga', u = 1, v = 2, uw = 30, vh = 20}}");
+  ASSERT_NE(states, nullptr);
+  EXPECT_FALSE(states->HasStateStyle(1));
+  EXPECT_EQ(states->HasStateStyle(2), false) << "the second key counts only when the first has no path";
+  ASSERT_TRUE(states->HasStateStyle(3) && states->HasStateStyle(4));
+  const framework::SFControlStyle& focused = states->StateStyles().at(4);
+  EXPECT_EQ(Insets(focused.source, focused.source + 4), (Insets{1, 2, 30, 20}));
+  EXPECT_EQ(focused.backgroundColor, 0xFF123456u) << "a state keeps the control's other style values";
+
+  // The decoration layers in their order, each with the states it shows in.
+  auto* layers = CompileChild<framework::SFInputText>(
+      "{kind = 'input_text', id = 'c', slice = 5, focus_glow_texture = 'Interface/fg.tga',"
+      " glow_texture = 'Interface/g.tga', overlay_texture = {path = 'Interface/o.tga', slice = 1},"
+      " tribal_texture = 'lost.tga', focus_overlay_texture = 'Interface/fo.tga'}");
+  ASSERT_NE(layers, nullptr);
+  std::vector<std::vector<float>> seen;
+  for (const auto& d : layers->Decorations())
+    seen.push_back({static_cast<float>(d.showIdle), static_cast<float>(d.showHover), static_cast<float>(d.showFocus),
+                    static_cast<float>(d.showDisabled), d.slices[0]});
+  EXPECT_EQ(seen, (std::vector<std::vector<float>>{
+                      {1, 1, 1, 1, 1}, {0, 1, 1, 0, 5}, {0, 0, 1, 0, 5}, {0, 0, 1, 0, 5}}))
+      << "overlay (own insets), glow, focus overlay, focus glow; the lost tribal texture is skipped";
 }
 
 TEST_F(ChoiceAndInputDescriptorsTest, SelectorHoldsItsCurrentValueWithinZeroToItsLargest) {

@@ -445,6 +445,11 @@ TEST_F(ScriptControlCompilerTest, ThePreludesBuildersMakeWindowsAndControls) {
     extra = {type = 'label', id = 'mounted', x = 7}
     assert(ui.mount(view, extra, 'box') ~= nil and extra.handle ~= nil, 'the script table gets the handle')
     assert(view:edit('mounted', {x = 9}).x == 9)
+    -- A definition with a style table stays the script's own table.
+    local styled_def = {type = 'label', id = 'styled_def', style = {text_color = 1}}
+    assert(ui.edit(styled_def, {style = {bg = 2}, pos = {3, 4}}) == styled_def)
+    assert(styled_def.text_color == 1 and styled_def.background_color == 2, 'the style reaches the fields')
+    assert(styled_def.x == 3 and styled_def.y == 4)
     assert(ui.edit(view, {fade = 1}) == view)
     assert(view:close() == view)
   )"),
@@ -491,6 +496,48 @@ TEST_F(ScriptControlCompilerTest, ThePreludesBuildersMakeWindowsAndControls) {
   }
   EXPECT_EQ(RunScript(f.manager, "assert(#ran == 2 and ran[1] == 'nil' and ran[2] == 'own', table.concat(ran, ','))"),
             "");
+}
+
+TEST_F(ScriptControlCompilerTest, ThePreludesWindowStyleReachesTheWindowsSetters) {
+  ASSERT_EQ(RunScript(f.manager, R"(
+    styled = ui.window('styled', {size = {300, 200}, fade = 0.25, border_color = 0xFF00FF00,
+      style = {background_color = 0xFF102030, border_color = 0xFFFF0000, show_border = false, header_height = 30,
+               button_texture = 'Interface/b.tga', close_button_texture = 'Interface/c.tga',
+               close_button = {x = 4, y = 2}},
+      visual = {title_text_color = 0xFFABCDEF},
+      children = {{type = 'button', id = 'plain', width = 60, height = 20}}})
+  )"),
+            "");
+  auto* window = dynamic_cast<SFLuaWindow*>(f.manager.FindScriptWindow("styled"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->FadeDuration(), 250u) << "seconds, as milliseconds";
+  EXPECT_EQ(window->BackgroundColor(), 0xFF102030u);
+  EXPECT_EQ(window->BorderColor(), 0xFF00FF00u) << "the definition's own field wins over its style";
+  EXPECT_EQ(window->TitleTextColor(), 0xFFABCDEFu);
+  EXPECT_FALSE(window->BorderVisible());
+  EXPECT_EQ(window->HeaderHeight(), 30);
+  framework::SFButton* close = window->CloseButton();
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ((std::vector<int>{close->GetX(), close->GetY(), close->GetWidth(), close->GetHeight()}),
+            (std::vector<int>{4, 2, 18, 18}))
+      << "a close button place without size takes 18 x 18";
+  // A texture given as a path cuts its states 22 texels apart for buttons,
+  // 18 for the close button.
+  const auto rows = [](const framework::SFButton& button) {
+    std::vector<float> v;
+    for (const auto& image : button.StateImages()) v.push_back(image.v);
+    return v;
+  };
+  ASSERT_EQ(rows(*close).size(), 4u);
+  EXPECT_EQ(rows(*close)[1], 18.0f);
+  auto* plain = Control<framework::SFButton>(window, "plain");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_GE(rows(*plain).size(), 2u) << "the window's button skin reaches a button without images";
+  EXPECT_EQ(rows(*plain)[1], 22.0f);
+
+  ASSERT_EQ(RunScript(f.manager, "assert(ui.edit(styled, {close_button = {width = 20}}) == styled)"), "");
+  EXPECT_EQ(close->GetWidth(), 20) << "a size alone keeps the place";
+  EXPECT_EQ(close->GetHeight(), 18);
 }
 
 TEST_F(ScriptControlCompilerTest, ATabStripLinksThePanelsAttachedBeforeIt) {

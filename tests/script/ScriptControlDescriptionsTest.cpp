@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "framework/ControlSelector.h"
 #include "script/SFLuaWindow.h"
 #include "tests/script/ScriptTestSupport.h"
 
@@ -101,6 +103,90 @@ TEST_F(ScriptControlDescriptionsTest, BoundTextsAndSelectorsReadTheStoreWhenAske
   broken->Render();
   EXPECT_EQ(broken->DisplayText(), "1 / 2");
   EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] Selector formatter error: "), std::string::npos);
+}
+
+TEST_F(ScriptControlDescriptionsTest, SelectorsClampWrapAndFormatWhatTheirFunctionReturns) {
+  ASSERT_EQ(RunScript(f.manager, R"(
+    binding.set('sel.row', 7)
+    told = {}
+    assert(w:add_selector({id = 'empty'}))
+    assert(w:add_selector({id = 'clamped', current_bind = 'sel.row', max = 5,
+                           format_text = function(v, n) seen = v .. '/' .. n return v end}))
+    assert(w:add_selector({id = 'wrap', max = 3, current = 2, on_change = function(v) told[#told + 1] = v end}))
+    assert(w:add_selector({id = 'broken', max = 10, current = 2, format_text = function() error('x') end,
+                           on_change = function() error('y') end}))
+    local returning = {table = {}, number = 12, float = 1.5, flag = true, text = 'dois'}
+    for name, value in pairs(returning) do
+      assert(w:add_selector({id = name, max = 2, format_text = function() return value end}))
+    end
+    assert(w:add_selector({id = 'callable', max = 2,
+                           format_text = setmetatable({}, {__call = function(_, v, n) return 'c' .. v end}),
+                           on_change = 'not a function'}))
+  )"),
+            "");
+  Window()->ShowNow();
+  const auto selector = [&](const char* name) {
+    auto* control = Control<framework::SFControlSelector>(name);
+    EXPECT_NE(control, nullptr) << name;
+    if (control != nullptr) control->Render();
+    return control;
+  };
+  struct Case {
+    const char* id;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "1 / 0"}, {"clamped", "4"},      {"broken", "3 / 10"}, {"table", ""},   {"number", "12"},
+      {"float", "1.5"},   {"flag", ""},          {"text", "dois"},     {"callable", "c0"},
+  };
+  for (const Case& c : cases) {
+    framework::SFControlSelector* control = selector(c.id);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->DisplayText(), c.text) << c.id;
+  }
+  EXPECT_EQ(RunScript(f.manager, "assert(seen == '4/5', seen)"), "") << "the formatter sees the limited index";
+
+  framework::SFControlSelector* empty = selector("empty");
+  empty->Step(1);
+  EXPECT_EQ(empty->Index(), 0) << "no choices: the arrows do nothing";
+  framework::SFControlSelector* wrap = selector("wrap");
+  wrap->Step(1);
+  EXPECT_EQ(wrap->Index(), 0) << "past the last choice comes the first";
+  wrap->Step(-1);
+  EXPECT_EQ(wrap->Index(), 2) << "before the first comes the last";
+  EXPECT_EQ(RunScript(f.manager, "assert(#told == 2 and told[1] == 0 and told[2] == 2)"), "");
+  ScriptDiagnosticsCapture diagnostics;
+  framework::SFControlSelector* broken = selector("broken");
+  broken->Step(1);
+  EXPECT_EQ(broken->Index(), 3) << "a failing callback leaves the step made";
+  EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] Selector callback error: "), std::string::npos);
+}
+
+TEST_F(ScriptControlDescriptionsTest, BoundLabelsFollowTheirKeysOnceTheyHoldSomething) {
+  ASSERT_EQ(RunScript(f.manager, R"(
+    assert(w:add_bound_label({id = 'off', enabled = false}))
+    assert(w:add_bound_label({id = 'absent', enabled = false, enabled_bind = 'label.none'}))
+    assert(w:add_bound_label({id = 'later', bind = 'label.later', text = 'antes'}))
+  )"),
+            "");
+  Window()->ShowNow();
+  auto* off = Control<framework::SFControlText>("off");
+  auto* absent = Control<framework::SFControlText>("absent");
+  auto* later = Control<framework::SFControlText>("later");
+  ASSERT_TRUE(off != nullptr && absent != nullptr && later != nullptr);
+  for (int frame = 0; frame < 2; ++frame) {
+    off->Render();
+    absent->Render();
+    later->Render();
+  }
+  EXPECT_FALSE(off->IsEnabled()) << "no key: the static state stays";
+  EXPECT_TRUE(absent->IsEnabled()) << "a key holding nothing reads as enabled";
+  EXPECT_EQ(later->GetText(), "antes");
+  ASSERT_EQ(RunScript(f.manager, "binding.set('label.later', 5) binding.set('label.none', 'true')"), "");
+  later->Render();
+  absent->Render();
+  EXPECT_EQ(later->GetText(), "5") << "the key is read again at the next draw";
+  EXPECT_FALSE(absent->IsEnabled()) << "the text \"true\" reads as 0";
 }
 
 TEST_F(ScriptControlDescriptionsTest, CreateTakesTheReducedDescription) {

@@ -1,7 +1,7 @@
 // Tables, meta tables, lists and gauges compiled from window descriptors:
 // their columns, rows and records from static lists, the data store, Lua
 // and the ranking provider, the table style, and gauge fractions from values
-// and store keys.
+// and store keys; a clicked list row with its record id.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "script/SFLuaWindow.h"
 #include "script/ScriptControlCompiler.h"
 #include "script/TableDescriptorReaders.h"
+#include "tests/framework/FrameworkTestSupport.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "framework/ComboBox.h"
 #include "platform/GamePathResolver.h"
@@ -203,6 +204,46 @@ TEST_F(TableAndGaugeDescriptorsTest, ListRowHeightsAndRecordsFromTheStoreOrLua) 
   failing->Render();
   EXPECT_EQ(failing->GetItemCount(), 0);
   EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] List binding error: "), std::string::npos);
+}
+
+// A click on a list row tells the script's function the row and the id of
+// the record there; a failing function leaves one line and the list as is.
+class ListSelectionTest : public framework::test::FrameworkFixture {
+ protected:
+  ManagerFixture f;
+};
+
+TEST_F(ListSelectionTest, AClickedRowGivesItsIndexAndItsRecordsId) {
+  ASSERT_EQ(RunScript(f.manager, "picked = {}"), "");
+  lua_State* L = f.manager.Lua();
+  PushExpression(L, "{kind = 'window', id = 'w', x = 0, y = 0, width = 200, height = 200, children = {"
+                    "{kind = 'list', id = 'c', x = 10, y = 40, width = 120, height = 100, row_height = 20,"
+                    " items = {{text = 'a', value = 7}, {text = 'b', value = 9}, {text = 'c', value = 12}},"
+                    " on_item_selected = function(index, id) picked[#picked + 1] = index .. ':' .. id end},"
+                    "{kind = 'list', id = 'd', x = 140, y = 40, width = 50, height = 100, row_height = 20,"
+                    " items = {{text = 'a'}}, on_item_selected = function() error('no pick') end}}}");
+  SFLuaWindow* window = f.manager.CompileWindowDescriptor(-1, "test.lua");
+  lua_pop(L, 1);
+  ASSERT_NE(window, nullptr);
+  window->ShowNow();
+  const auto click = [&](const char* name, int x, int y) {
+    auto* list = dynamic_cast<framework::SFList*>(window->FindNamedControl(name));
+    ASSERT_NE(list, nullptr);
+    int ax = 0, ay = 0;
+    list->GetAbsolutePosition(ax, ay);
+    list->Render();
+    for (bool held : {false, true, false}) {
+      Mouse({ax + x, ay + y, held});
+      list->Update();
+    }
+  };
+  click("c", 20, 2 * 20 + 10);
+  click("c", 20, 10);
+  EXPECT_EQ(RunScript(f.manager, "assert(table.concat(picked, ',') == '2:12,0:7', table.concat(picked, ','))"), "");
+  ScriptDiagnosticsCapture diagnostics;
+  click("d", 10, 10);
+  EXPECT_NE(diagnostics.Text().find("[SFLuaWindow] List callback error: "), std::string::npos);
+  EXPECT_EQ(dynamic_cast<framework::SFList*>(window->FindNamedControl("d"))->SelectedIndex(), 0);
 }
 
 TEST_F(TableAndGaugeDescriptorsTest, TableStyleResetsEveryColourAndFlagItDoesNotName) {

@@ -228,7 +228,7 @@ return {
   children = {
     {kind = "label", id = "resumo", x = 14, y = 214, width = 302, height = 14, text_bind = "rankings.summary",
      text_color = 0xFFFFE080},
-    {kind = "combo", id = "aba", x = 14, y = 34, width = 130, height = 20,
+    {kind = "combo", id = "aba", x = 14, y = 34, width = 130, height = 20, text_color = 0xFFFFE080,
      items_bind = "ranking.ui.tabs", selected_bind = "ranking.ui.tab",
      on_change = function(value)
        binding.set("ranking.ui.tab_number", value + 1)
