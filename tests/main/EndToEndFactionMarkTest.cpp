@@ -38,29 +38,34 @@ TEST_F(EndToEndFactionMark, AltShowsEachPlayersFactionMarkBesideItsName) {
     if (spot.key == kRivalKey) rival = spot;
   ASSERT_EQ(rival.key, kRivalKey) << "Rival is not on the screen\n" << Log();
 
-  // The plates stand over the heads: a band from four figure-heights up to
-  // the feet, wide enough for both players and the marks left of them.
+  // Each mark stands left of its player's name, above the head: a box from
+  // three figure-heights (100 units each) to one left of the figure and
+  // from three and a half to one above its feet.
   const int up = std::max(hero.y - hero.upY, 20);
-  const int left = windowX_ + std::min(hero.x, rival.x) - 6 * up;
-  const int right = windowX_ + std::max(hero.x, rival.x) + 2 * up;
-  const int top = windowY_ + std::min(hero.y, rival.y) - 5 * up;
-  const int height = 5 * up;
-  const int least = up * up / 8;  // a mark is about a third of a figure-height wide
-  ASSERT_LT(qx::test::CountPixels(world.Region(left, top, right - left, height), IsSecondFactionRed), least / 4)
-      << "a red mark shows before any plate";
+  const auto box = [&](const qx::test::ScreenPicture& p, int x, int y) {
+    return p.Region(windowX_ + x - 3 * up, windowY_ + y - 7 * up / 2, 7 * up / 2, 5 * up / 2);
+  };
+  const int least = up * up / 20;  // half the coloured ground of a mark (some 25 x 34 units)
+  const auto marksShown = [&](const qx::test::ScreenPicture& p) {
+    return qx::test::CountPixels(box(p, hero.x, hero.y), IsFirstFactionBlue) > least &&
+           qx::test::CountPixels(box(p, rival.x, rival.y), IsSecondFactionRed) > least;
+  };
+  ASSERT_FALSE(marksShown(world)) << "the marks show before the names";
 
   driver_->HoldKey(kKeyAltLeft, true);
   qx::test::ScreenPicture marked;
-  const bool shown = driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) {
-        const qx::test::ScreenPicture band = p.Region(left, top, right - left, height);
-        return qx::test::CountPixels(band, IsSecondFactionRed) > least &&
-               qx::test::CountPixels(band, IsFirstFactionBlue) > least;
-      },
-      kStepLimit, marked);
+  const bool shown = driver_->CaptureWhen(marksShown, kStepLimit, marked);
   driver_->HoldKey(kKeyAltLeft, false);
   if (!marked.Empty()) marked.WritePng(kCaptureFolder + "/faction-7-marks.png");
-  ASSERT_TRUE(shown) << "the plates never showed both faction marks\n" << Log();
+  ASSERT_TRUE(shown) << "the plates never showed both faction marks: blue "
+                     << qx::test::CountPixels(box(marked, hero.x, hero.y), IsFirstFactionBlue) << ", red "
+                     << qx::test::CountPixels(box(marked, rival.x, rival.y), IsSecondFactionRed) << " of " << least
+                     << "\n" << Log();
+  // The names go with the key, and their marks with them.
+  qx::test::ScreenPicture unmarked;
+  EXPECT_TRUE(driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return !marksShown(p); }, kStepLimit,
+                                   unmarked))
+      << "the marks stayed after the names";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
