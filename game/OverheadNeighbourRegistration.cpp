@@ -17,6 +17,7 @@
 #include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/MacroCooldown.h"
 #include "ui/overhead/OverheadNeighbours.h"
+#include "ui/social/GensRankingWindow.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterPool.h"
 #include "world/maps/event/CursedTemple.h"
@@ -47,6 +48,11 @@ void RegisterOverheadNeighbours() {
   hooks.tradeRestrictedWorld = [] { return ChatCommandServices().IsTradeRestrictedWorld(); };
   // The temple event refuses some of the command window's commands (window 10).
   hooks.commandAllowed = [](int command) { return world::GetCursedTemple().IsCommandAllowed(10, command); };
+  // The faction ranking window draws the marks beside the players' names.
+  hooks.renderFactionMark = [](float x, float y, int faction, int level, float bottom) {
+    if (const ui::social::CNewUIGensRanking* ranking = ui::social::GetGensRankingWindow())
+      ranking->RenderGensMark(x, y, faction, level, 1, bottom);
+  };
 
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.invasionBar = [](float x, float y) {

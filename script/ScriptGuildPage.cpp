@@ -1,5 +1,6 @@
 // The guild page: the hero's guild under "guild.", its identity, members,
-// unions and notices, republished when the guild provider's version moves.
+// unions and notices, republished when the guild provider's version moves,
+// and the member count with its limit whenever that text changes.
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "script/ScriptDataPages.h"
 #include "script/ScriptTableFields.h"
 #include "script/ScriptWindowManager.h"
+#include "ui/social/GuildActions.h"
 
 namespace qx::script {
 
@@ -106,6 +108,12 @@ void CNewUIScriptWindowManager::UpdateGuildPage() {
   if (dataStore_.Empty()) return;
   framework::SFDataGuildInfo& guild = framework::SFDataGuildInfo::Instance();
   guild.RefreshFromHero();
+  const std::string limit =
+      guild.HasGuild() ? ui::social::FormatGuildMemberCount(static_cast<int>(guild.GetMembers().size())) : std::string();
+  if (limit != guildLimitText_) {
+    guildLimitText_ = limit;
+    SetDataString("guild.member_limit", limit);
+  }
   if (static_cast<int64_t>(guild.GetVersion()) == guildVersion_) return;
   guildVersion_ = guild.GetVersion();
   lua_State* L = Lua();

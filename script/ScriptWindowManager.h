@@ -418,6 +418,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   int64_t eventsTab_ = -1;
   int64_t invasionVersion_ = -1;
   int64_t guildVersion_ = -1;
+  // The member count and limit last published (it follows the hero's level too).
+  std::string guildLimitText_;
   int64_t rankingsVersion_ = -1;
   int64_t rankingsPreviewVersion_ = -1;
   int64_t seasonPassVersion_ = -1;

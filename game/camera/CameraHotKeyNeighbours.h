@@ -47,6 +47,8 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   void PickUpDroppedItem(int index) override;
   // A sale of the NPC shop waits for its answer.
   bool NpcShopRequestPending() override;
+  // A player of the hero's faction (both without one count as the same).
+  bool SameGensFamily(const world::CHARACTER& other) override;
   bool HasInventory() override;
   // None of the windows that hold the inventory is open.
   bool CanOpenJewelInventory() override;

@@ -1,6 +1,6 @@
 // The item keys of the hot-key router: the cursor item, the space-bar
 // pick-up, the NPC shop's waiting request, the inventory and the vault's
-// expansion page.
+// expansion page; the faction of a player the keys act on.
 #include "game/camera/CameraHotKeyNeighbours.h"
 
 #include "game/HeroControl.h"
@@ -10,6 +10,7 @@
 #include "ui/vault/StorageExpansion.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 
@@ -30,6 +31,10 @@ void CameraHotKeyNeighbours::PickUpDroppedItem(int index) {
 bool CameraHotKeyNeighbours::NpcShopRequestPending() {
   const ui::CNewUINPCShop* shop = ui::GetNpcShopWindow();
   return shop != nullptr && shop->IsSellPending();
+}
+
+bool CameraHotKeyNeighbours::SameGensFamily(const world::CHARACTER& other) {
+  return world::Hero != nullptr && other.GensFamily == world::Hero->GensFamily;
 }
 
 bool CameraHotKeyNeighbours::HasInventory() { return ui::GetMyInventory() != nullptr; }

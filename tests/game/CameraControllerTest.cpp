@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "app/InputState.h"
 #include "app/SceneId.h"
@@ -16,6 +18,8 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "ui/kit/KeyStates.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
 #include "ui/hud/HotKeyRouter.h"
 
 namespace qx::game {
@@ -287,6 +291,24 @@ TEST(CameraHotKeyNeighboursTest, TheDailyRewardEntryCarriesItsBadgeWhileTodaysRe
     EXPECT_EQ(n.FeatureNotice(0, 126), claimed == 0) << "claimed today: " << int{claimed};
   }
   ui::daily::ResetDailyRewardState();
+}
+
+TEST(CameraHotKeyNeighboursTest, APlayerOfAnotherFactionIsNotOfTheHerosFamily) {
+  world::CHARACTER* kept = world::Hero;
+  world::CHARACTER& hero = *world::GetCharacter(0);
+  world::CHARACTER& other = *world::GetCharacter(1);
+  CameraHotKeyNeighbours& n = GetCameraHotKeyNeighbours();
+  world::Hero = nullptr;
+  EXPECT_FALSE(n.SameGensFamily(other)) << "no hero, no family";
+  world::Hero = &hero;
+  for (const auto& [mine, theirs, same] : {std::tuple{0, 0, true}, {1, 1, true}, {1, 2, false}, {0, 2, false}}) {
+    hero.GensFamily = static_cast<uint8_t>(mine);
+    other.GensFamily = static_cast<uint8_t>(theirs);
+    EXPECT_EQ(n.SameGensFamily(other), same) << mine << " and " << theirs;
+  }
+  hero.Initialize();
+  other.Initialize();
+  world::Hero = kept;
 }
 
 }  // namespace camera_controller_test

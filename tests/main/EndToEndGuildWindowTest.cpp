@@ -81,8 +81,9 @@ TEST_F(EndToEndGuildWindow, TheGuildPanelOpensTheMembersOfTheHerosGuildAndExpuls
   ASSERT_TRUE(WaitForClient("[GUILD] guild window lists 1 members")) << "the list keeps her row\n" << Log();
   EXPECT_EQ(ServerLog().find("abc"), std::string::npos) << "the password stays out of the log";
   EXPECT_EQ(Log().find("abc"), std::string::npos) << "the password stays out of the log";
-  // Her row's going is too small a change for the capture's wait; the log line above showed it.
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-guild-expelled"));
+  // The picture waits for the second row (the hero's, on its band) to leave
+  // the list's dark ground, as the hero's row moves up into hers.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-guild-expelled", WindowShownAt(px(left + 30), py(146), px(300), py(6))));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

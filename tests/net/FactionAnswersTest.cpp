@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/net/LoginFlowAnswerTest.h"
+#include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "world/CharacterPool.h"
 
@@ -150,6 +151,22 @@ TEST_F(FactionAnswersTest, TheHerosStandingForTheRankingWindow) {
       EXPECT_EQ(world::Hero->GensRank, 7);
     }
   }
+}
+
+// The frames the demo server sends with its writers: the hero's standing
+// and a player in view, read back at the fields the client takes.
+TEST_F(FactionAnswersTest, TheWrittenFramesGiveTheHeroAndThePlayerInViewTheirFactions) {
+  EXPECT_EQ(Dispatch(test::MakeGensInfoAnswer(1, 12, 5, 1500, 300)), 1);
+  EXPECT_EQ(world::Hero->GensFamily, 1);
+  EXPECT_EQ(world::Hero->GensRank, 5);
+  EXPECT_EQ(GetGensRankingValues().ranking, "12");
+  EXPECT_EQ(GetGensRankingValues().contribution, 1500);
+  EXPECT_EQ(GetGensRankingValues().nextValue, 300);
+  EXPECT_EQ(Dispatch(test::MakeGensViewportAnswer({{2, 0x011F, 9, 800}})), 1);
+  const world::CHARACTER& seen = *world::GetCharacter(31);
+  EXPECT_EQ(seen.GensFamily, 2);
+  EXPECT_EQ(seen.GensRank, 9);
+  EXPECT_EQ(seen.GensValue, 800);
 }
 
 }  // namespace faction_answers_test

@@ -143,11 +143,16 @@ TEST_F(SampleSystemWindowsTest, TheGuildWindowAsksForTheMembersAndListsThem) {
   window->ShowNow();
   ASSERT_FALSE(requests.Sent().empty());
   EXPECT_EQ(requests.Sent().back(), (std::vector<uint8_t>{network::kGuildMemberListHead}));
-  EXPECT_EQ(f.manager.GetDataString("guilda.ui.limite", "").rfind("Membros: 2 / ", 0), 0u);
   auto* table = dynamic_cast<framework::SFTable*>(window->FindNamedControl("membros"));
   ASSERT_NE(table, nullptr);
   table->RefreshData();
   EXPECT_EQ(table->rows, (SampleRows{{"Halvard", "Master", "0"}, {"Lia", "Membro", "-"}}));
+  // The limit line follows the member list that answers the opening.
+  f.manager.UpdateGuildPage();
+  EXPECT_EQ(f.manager.GetDataString("guild.member_limit", "").rfind("Membros: 2 / ", 0), 0u);
+  framework::SFDataGuildInfo::Instance().SetMembers(0, "", {{"Halvard", 1, 0, 128}, {"Lia", 2, 255, 0}, {"Brisa", 3, 0, 0}});
+  f.manager.UpdateGuildPage();
+  EXPECT_EQ(f.manager.GetDataString("guild.member_limit", "").rfind("Membros: 3 / ", 0), 0u);
 }
 
 TEST_F(SampleSystemWindowsTest, TheItemCatalogueListsTheSectionItsComboBoxPicks) {

@@ -7,6 +7,7 @@
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/DuelWatchRequests.h"
 #include "net/requests/EventEntryRequests.h"
+#include "net/requests/FactionConfirmRequests.h"
 #include "tools/writers/SiegeBattleFrameWriter.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/HeroBuffFrameWriter.h"
@@ -89,6 +90,8 @@ bool DemoCastleDuelRoad::Takes(const Bytes& body) {
       return true;
     case network::kChaosCastleEnterRequestHead:
       return body.size() >= 2 && body[1] == network::kSubChaosCastleEnter;
+    case network::kGensRequestHead:
+      return body.size() >= 2 && body[1] == network::kSubGensRanking;
     default:
       return false;
   }
@@ -124,6 +127,10 @@ std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKe
       log_("hunting ground entry for " + std::to_string(LE32At(body, 2)) + " zen");
     return {};
   }
+  if (body[0] == network::kGensRequestHead) {
+    log_("faction standing asked");
+    return {HeroFactionStanding()};
+  }
   switch (body[0]) {
     case network::kDuelHead: return AnswerDuel(body, nowMs);
     case network::kCastleRequestHead:
@@ -131,6 +138,11 @@ std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKe
     case network::kSiegeGuildListRequestHead: return AnswerCastle(body);
     default: return AnswerEntry(body);
   }
+}
+
+Bytes DemoCastleDuelRoad::HeroFactionStanding() {
+  return test::MakeGensInfoAnswer(kDemoHeroFaction, kDemoHeroFactionRanking, kDemoHeroFactionLevel,
+                                  kDemoHeroContribution, kDemoHeroNextRankValue);
 }
 
 // [0xAA, sub, ...]: the start (key and name), the end, the watch join (channel).

@@ -9,7 +9,8 @@
 // duel rooms: the room list the duel keeper opens (Rival fights Sparring in
 // the first room), a watch of a room that gives the hero the spectator buff
 // and sends that fight's life, shield and score each round, and the stop
-// that ends the buff.
+// that ends the buff; the hero's faction standing, at the world entry and
+// when the faction ranking asks for it.
 #pragma once
 
 #include <array>
@@ -26,6 +27,16 @@ using test::Bytes;
 
 inline constexpr uint16_t kDemoRivalKey = 0x2001;
 inline constexpr const char* kDemoRivalName = "Rival";
+// The factions: the hero stands in the first, Rival in the second; the
+// hero's ranking place, rank level, contribution and next-rank value.
+inline constexpr uint8_t kDemoHeroFaction = 1;
+inline constexpr int32_t kDemoHeroFactionRanking = 12;
+inline constexpr uint8_t kDemoHeroFactionLevel = 5;
+inline constexpr int32_t kDemoHeroContribution = 1500;
+inline constexpr int32_t kDemoHeroNextRankValue = 300;
+inline constexpr uint8_t kDemoRivalFaction = 2;
+inline constexpr uint8_t kDemoRivalFactionLevel = 9;
+inline constexpr int32_t kDemoRivalContribution = 800;
 inline constexpr uint16_t kDemoWatchedKey = 0x2002;
 inline constexpr const char* kDemoWatchedName = "Sparring";
 inline constexpr int kDuelRoundMs = 2000;
@@ -60,6 +71,8 @@ class DemoCastleDuelRoad {
   // What the scripted duel sends by nowMs.
   std::vector<Bytes> Tick(int64_t nowMs);
   bool Dueling() const { return dueling_; }
+  // The hero's faction standing (0xF8/0x07).
+  static Bytes HeroFactionStanding();
   // The room list and the duel keeper's window that shows it.
   std::vector<Bytes> OpenDuelRooms();
   // Tick sends them once nowMs reaches dueMs (the client's windows exist by then).

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "tools/writers/BossBoardFrameWriter.h"
+#include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/EventStateFrameWriter.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/HeroStateFrameWriter.h"
@@ -201,6 +202,10 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
     rival.name = kDemoRivalName;
     rival.direction = kRivalDirection;
     frames.push_back(test::MakePlayerViewport({rival}));
+    // Rival stands in the second faction, the hero in the first.
+    frames.push_back(test::MakeGensViewportAnswer(
+        {{kDemoRivalFaction, kDemoRivalKey, kDemoRivalFactionLevel, kDemoRivalContribution}}));
+    frames.push_back(DemoCastleDuelRoad::HeroFactionStanding());
   }
   return frames;
 }

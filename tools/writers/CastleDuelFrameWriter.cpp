@@ -222,4 +222,36 @@ Bytes MakeMatchResultFrame(uint8_t flag, uint8_t kind, const std::string& name, 
   return MakeC1Frame(0x93, data);
 }
 
+namespace {
+void PutLittle32(Bytes& data, size_t at, int32_t value) {
+  for (size_t b = 0; b < 4; ++b) data[at + b] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * b));
+}
+}  // namespace
+
+Bytes MakeGensInfoAnswer(uint8_t faction, int32_t ranking, uint8_t level, int32_t contribution, int32_t next) {
+  // Written from byte 3 on.
+  Bytes data(24 - 3, 0);
+  data[0] = 0x07;
+  data[4 - 3] = faction;
+  PutLittle32(data, 8 - 3, ranking);
+  data[12 - 3] = level;
+  PutLittle32(data, 16 - 3, contribution);
+  PutLittle32(data, 20 - 3, next);
+  return MakeC1Frame(0xF8, data);
+}
+
+Bytes MakeGensViewportAnswer(const std::vector<GensViewportFields>& players) {
+  Bytes data{0x05, static_cast<uint8_t>(players.size())};
+  for (const GensViewportFields& p : players) {
+    Bytes record(16, 0);
+    record[0] = p.faction;
+    record[1] = static_cast<uint8_t>(p.key >> 8);
+    record[2] = static_cast<uint8_t>(p.key);
+    record[8] = p.level;
+    PutLittle32(record, 12, p.contribution);
+    data.insert(data.end(), record.begin(), record.end());
+  }
+  return MakeC2Frame(0xF8, data);
+}
+
 }  // namespace qx::test

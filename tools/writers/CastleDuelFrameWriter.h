@@ -1,7 +1,8 @@
 // Frames of the duel, castle and event answers as the game server sends
 // them: the duel's start, challenge, score, life, result and end and the
 // watch join; the castle's NPC list, tax information, tax change, money and
-// gate results; the event entry results and the match state.
+// gate results; the event entry results and the match state; the faction
+// standing of the hero and of the players in view.
 #pragma once
 
 #include <array>
@@ -94,5 +95,19 @@ Bytes MakeMatchStateFrame(uint8_t type, const std::vector<uint16_t>& values);
 // 0x93: the flag at byte 3, the result kind at byte 4, then one 24-byte row:
 // the name (10 bytes), two padding bytes and three 32-bit values low byte first.
 Bytes MakeMatchResultFrame(uint8_t flag, uint8_t kind, const std::string& name, const std::array<int32_t, 3>& values);
+
+// ---- Factions (head 0xF8) ----
+// 0x07, C1: the hero's faction at byte 4, ranking place (32-bit) at 8, rank
+// level at 12, contribution at 16 and the next-rank value at 20.
+Bytes MakeGensInfoAnswer(uint8_t faction, int32_t ranking, uint8_t level, int32_t contribution, int32_t next);
+// One player in view: the faction, the key, the rank level and the contribution.
+struct GensViewportFields {
+  uint8_t faction = 0;
+  uint16_t key = 0;
+  uint8_t level = 0;
+  int32_t contribution = 0;
+};
+// 0x05, C2: the count at byte 5, 16-byte records from byte 6 (the key high byte first).
+Bytes MakeGensViewportAnswer(const std::vector<GensViewportFields>& players);
 
 }  // namespace qx::test

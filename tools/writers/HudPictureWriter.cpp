@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
@@ -165,6 +166,35 @@ void SkillCellColor(int sheet, int column, int row, uint8_t (&rgb)[3]) {
   rgb[2] = static_cast<uint8_t>(90 + 35 * sheet);
 }
 
+namespace {
+
+// A faction's mark atlas: 5 columns of 50 x 69 cells, rank level 14 first;
+// each mark a shield in the faction's colour with a gold rim, carrying one
+// gold pip for each level above the lowest.
+std::vector<uint8_t> FactionMarkAtlas(uint8_t r, uint8_t g, uint8_t b) {
+  constexpr int kW = 256, kCellW = 50, kCellH = 69;
+  std::vector<uint8_t> px = Fill(kW, kW, 0, 0, 0, 0);
+  const auto inside = [](int x, int y) {
+    if (y < 4 || y > 64 || x < 6 || x > 44) return false;
+    return y <= 46 || std::abs(x - 25) * 18 <= (64 - y) * 19;
+  };
+  for (int t = 0; t < 14; ++t) {
+    const int left = (t % 5) * kCellW, top = (t / 5) * kCellH, pips = 13 - t;
+    for (int y = 0; y < kCellH; ++y)
+      for (int x = 0; x < kCellW; ++x) {
+        if (!inside(x, y)) continue;
+        const bool rim = !inside(x - 2, y) || !inside(x + 2, y) || !inside(x, y - 2) || !inside(x, y + 2);
+        const int pip = ((y - 10) / 8) * 5 + (x - 7) / 8;
+        const bool onPip = y >= 10 && x >= 7 && (x - 7) % 8 < 5 && (y - 10) % 8 < 5 && (x - 7) / 8 < 5 && pip < pips;
+        if (rim || onPip) SetTexel(px, kW, left + x, top + y, 240, 200, 80, 255);
+        else SetTexel(px, kW, left + x, top + y, r, g, b, 255);
+      }
+  }
+  return px;
+}
+
+}  // namespace
+
 void WriteHudPictures(const std::filesystem::path& root) {
   const std::string s = kSolstice;
   WriteTga(root, s + "UI_HUD_Base_1.OZT", 1224, 180, HudBasePixels());
@@ -251,6 +281,9 @@ void WriteHelperSettingsPictures(const std::filesystem::path& root) {
   WriteTga(root, "Data/Interface/newui_guild_tab03.OZT", 64, 32, Fill(64, 32, 60, 45, 25));
   // The faction ranking's panel behind the hero's rank.
   WriteTga(root, "Data/Interface/newui_gens_rankback.OZT", 256, 128, Fill(256, 128, 40, 32, 24));
+  // The two factions' mark atlases, blue and red.
+  WriteTga(root, "Data/Interface/Gens_mark_D_new.OZT", 256, 256, FactionMarkAtlas(50, 90, 190));
+  WriteTga(root, "Data/Interface/Gens_mark_V_new.OZT", 256, 256, FactionMarkAtlas(190, 50, 40));
   // The NPC dialogue's faction points bar.
   WriteTga(root, "Data/Interface/Gens_point.OZT", 256, 32, Fill(256, 32, 90, 70, 30));
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_RangeMinus.OZT", 16, 16, Fill(16, 16, 150, 110, 50));

@@ -291,10 +291,7 @@ return {
 // "Janela" opens or closes the classic guild window.
 const char* SampleGuildScriptText() {
   return R"LUA(-- The hero's guild.
-imports("package.binding")
 imports("package.systems.guild")
-
-binding.set("guilda.ui.limite", "")
 
 return {
   kind = "window",
@@ -303,16 +300,13 @@ return {
   x = 120, y = 100, width = 300, height = 236,
   movable = true,
   hotkey = "U", ctrl = true,
-  on_open = function()
-    guild.request_refresh()
-    binding.set("guilda.ui.limite", guild.member_limit_text())
-  end,
+  on_open = function() guild.request_refresh() end,
   children = {
     {kind = "canvas", id = "marca", x = 14, y = 34, width = 40, height = 40,
      render = function(x, y, w, h) guild.render_mark(x, y, w, h) end},
     {kind = "label", id = "resumo", x = 62, y = 34, width = 224, height = 18, text_bind = "guild.summary",
      text_color = 0xFFFFE080},
-    {kind = "label", id = "limite", x = 62, y = 56, width = 224, height = 18, text_bind = "guilda.ui.limite"},
+    {kind = "label", id = "limite", x = 62, y = 56, width = 224, height = 18, text_bind = "guild.member_limit"},
     {kind = "table", id = "membros", x = 14, y = 82, width = 272, height = 110, bind = "guild.table",
      style = {header_text_color = 0xFFFFE080, row_text_color = 0xFFFFFFFF}},
     {kind = "button", id = "janela", x = 14, y = 200, width = 120, height = 24, text = "Janela",

@@ -540,6 +540,16 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
     if (e.LineLife[0] > 0) bubble(0);
   }
 
+  // k. A player of a faction carries its mark left of the plate, centred
+  // between the plate's top and its last line (the older bubble line of a
+  // plate that holds its bubbles left out).
+  if (c != nullptr && kind == kPlateKindPlayer && c->Object.Type == world::MODEL_PLAYER &&
+      (c->GensFamily == 1 || c->GensFamily == 2)) {
+    const int bottom = lineY - (!chatBox && e.LineLife[1] > 0 ? L : 0);
+    RenderFactionMark(static_cast<float>(x) / sx, static_cast<float>(y) / sy, c->GensFamily, c->GensRank,
+                      static_cast<float>(bottom) / sy);
+  }
+
   text.SetTextColor(savedText);
   text.SetBgColor(savedBg);
 }

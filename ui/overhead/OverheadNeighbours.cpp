@@ -31,5 +31,8 @@ void FollowCharacter(int index) {
 bool FriendServiceReady() { return Ask(g_hooks.friendServiceReady, false); }
 bool CommandAllowed(int command) { return g_hooks.commandAllowed ? g_hooks.commandAllowed(command) : true; }
 bool TradeRestrictedWorld() { return Ask(g_hooks.tradeRestrictedWorld, false); }
+void RenderFactionMark(float x, float y, int faction, int level, float bottom) {
+  if (g_hooks.renderFactionMark) g_hooks.renderFactionMark(x, y, faction, level, bottom);
+}
 
 }  // namespace qx::ui::overhead

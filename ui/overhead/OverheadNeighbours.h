@@ -2,7 +2,8 @@
 // the character under the mouse, the duel and castle-siege state, the gens
 // battle zone and the hero's operator rights. The boot registers the real
 // readers; until it does (and in tests that leave them), nobody is pointed
-// at, no duel or siege runs and the hero is no operator.
+// at, no duel or siege runs, the hero is no operator and no faction mark is
+// drawn.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,9 @@ struct OverheadNeighbourHooks {
   // The world where trading is off: a pointed player of another team gets
   // no name.
   std::function<bool()> tradeRestrictedWorld;
+  // Draws a faction's mark for a rank level at the mark scale, its right
+  // edge at x + 1 and centred between y and bottom (UI units).
+  std::function<void(float x, float y, int faction, int level, float bottom)> renderFactionMark;
 };
 
 OverheadNeighbourHooks& GetOverheadNeighbourHooks();
@@ -54,5 +58,6 @@ void FollowCharacter(int index);
 bool FriendServiceReady();
 bool CommandAllowed(int command);
 bool TradeRestrictedWorld();
+void RenderFactionMark(float x, float y, int faction, int level, float bottom);
 
 }  // namespace qx::ui::overhead

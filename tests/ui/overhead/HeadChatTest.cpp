@@ -9,6 +9,7 @@
 #include "ui/kit/GuildMarks.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/OverheadText.h"
+#include "ui/social/GensRankingWindow.h"
 
 namespace qx::ui::overhead::overheadtest {
 namespace {
@@ -349,6 +350,58 @@ TEST_F(HeadChatTest, TheWideLookDrawsBorderlessPlatesNpcIconsAndAChatBoxAbovePla
   EXPECT_FALSE(draw.OfKind("rect").empty()) << "on its translucent black box";
   client::GetClientCustomData().SetFeatureBlock(saved);
   assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
+}
+
+// A player of a faction carries its mark at half size left of the plate,
+// centred on the lines the plate draws; other players and factions none.
+TEST_F(HeadChatTest, APlayerOfAFactionCarriesItsMarkLeftOfThePlate) {
+  ASSERT_TRUE(kittest::LoadTestTexture(social::kGensMarkAtlasSecond, 256, 256));
+  social::CNewUIGensRanking ranking;
+  GetOverheadNeighbourHooks().renderFactionMark = [&ranking](float x, float y, int faction, int level, float bottom) {
+    ranking.RenderGensMark(x, y, faction, level, 1, bottom);
+  };
+  struct Case {
+    const char* name;
+    int kind;
+    uint8_t faction;
+    std::vector<const char*> said;
+    bool marked;
+    int linesBeside;  // the lines the mark is centred on
+  } cases[] = {
+      {"the name alone", kPlateKindPlayer, 2, {}, true, 1},
+      {"the name and a bubble", kPlateKindPlayer, 2, {"hello"}, true, 2},
+      {"the older of two bubbles left out", kPlateKindPlayer, 2, {"hello", "again"}, true, 2},
+      {"no faction", kPlateKindPlayer, 0, {}, false, 0},
+      {"no faction of the two", kPlateKindPlayer, 3, {}, false, 0},
+      {"a monster", kPlateKindMonster, 2, {}, false, 0},
+  };
+  const float sx = KitScaleX(), sy = KitScaleY();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Chat().Clear();
+    draw.calls.clear();
+    world::CHARACTER& c = Place(169, k.kind, "Ann", 1000.0f, 1400.0f);
+    c.GensFamily = k.faction;
+    c.GensRank = 9;
+    Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+    for (const char* line : k.said) Chat().AddChat("Ann", line, &c, kHeadChatBubble);
+    Chat().Render();
+    std::vector<kittest::DrawCall> marks;
+    for (const kittest::DrawCall& call : draw.OfKind("bitmap"))
+      if (call.texture == social::kGensMarkAtlasSecond) marks.push_back(call);
+    if (!k.marked) {
+      EXPECT_TRUE(marks.empty());
+      continue;
+    }
+    ASSERT_EQ(marks.size(), 1u);
+    const HeadChatEntry& e = EntryOf(c);
+    const float top = e.ScreenY / sy, bottom = (e.ScreenY + 12.0f * k.linesBeside) / sy;
+    EXPECT_FLOAT_EQ(marks[0].w, 25.0f) << "the mark at half size";
+    EXPECT_FLOAT_EQ(marks[0].x, e.ScreenX / sx - 25.0f + 1.0f) << "its right edge at the plate's left";
+    EXPECT_FLOAT_EQ(marks[0].y, top + (bottom - top - 34.5f) / 2.0f);
+    EXPECT_FLOAT_EQ(marks[0].v, 69.0f / 256.0f) << "rank 9: the second row's first cell";
+  }
+  assets::CGlobalBitmap::GetInstance().UnloadImage(social::kGensMarkAtlasSecond, true);
 }
 
 }  // namespace
