@@ -10,6 +10,7 @@
 #include "net/answers/FortressGuardianAnswers.h"
 #include "game/HeroControl.h"
 #include "game/Notices.h"
+#include "game/SiegeSkillShift.h"
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
@@ -81,6 +82,8 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   void SetCastleOwnerMark(const uint8_t* indexes) override {
     world::BuildFlagMarkTexture(kCastleFlagTexture, indexes, true);
   }
+  // The siege skill counter fell to 0: Shift's switch gives the slot back.
+  void RestoreSavedSkillSelection() override { RestoreSiegeSavedSkillSlot(); }
   void StopHeroAttack() override {
     HeroControl().ActionTarget = -1;
     HeroControl().AttackRepeatMode = -1;

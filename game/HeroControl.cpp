@@ -12,6 +12,7 @@
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
+#include "game/SiegeSkillShift.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
@@ -24,6 +25,7 @@
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
+#include "world/maps/SiegeState.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterFrameServices.h"
@@ -451,6 +453,8 @@ void UpdateHeroControl() {
     ClearMouseButtons();
     g_state.AttackRepeatMode = -1;
   }
+  // Shift's switch to the selected siege skill while the siege battle runs.
+  if (world::IsSiegeBattleOn()) UpdateSiegeSkillShift();
   // 2. Early exits.
   if (o.CurrentAction == 245) return;
   if (services.IsHeroLocked()) {

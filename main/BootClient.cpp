@@ -243,6 +243,8 @@ void CreateUiServices() {
   qx::network::ChatRoomLinks::Instance().CloseAll();
   g_BootObjects.uiManager = std::make_unique<qx::ui::CUIManager>();
   qx::ui::SetUIManager(g_BootObjects.uiManager.get());
+  // HUD looks 1 and 2 frame the message boxes with the classic popup frame.
+  qx::ui::RegisterClassicPopupFrame();
   g_BootObjects.uiMapName = std::make_unique<qx::ui::CUIMapName>();
   qx::ui::SetUIMapName(g_BootObjects.uiMapName.get());
   g_BootObjects.timer = std::make_unique<qx::client::CTimer>();

@@ -1,9 +1,14 @@
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
+#include "app/ClientWindowContext.h"
 #include "app/ExitPaths.h"
 #include "audio/AudioService.h"
 #include "net/requests/LoginRequests.h"
 #include "text/LanguageService.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitNeighbours.h"
 #include "ui/shop/PersonalShopChecks.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/JewelHarmonyInfo.h"
@@ -18,6 +23,14 @@ constexpr int kClassicOpenSound = 25;
 constexpr int kClassicNpcSound = 28;
 
 CUIManager* g_pUIManager = nullptr;
+
+constexpr int32_t kPopupMiddleTexture = 31044;
+constexpr int32_t kPopupEdgeTexture = 31045;
+constexpr int kPopupFrameWidth = 213;
+constexpr int kPopupEdgeHeight = 5;
+constexpr int kPopupMiddleHeight = 40;
+constexpr float kPopupU = 213.0f / 256.0f;
+constexpr float kPopupV = 0.625f;
 
 std::string UiManagerLanguageCode() {
   const text::CLanguageService* service = text::CLanguageService::Global();
@@ -90,6 +103,41 @@ void CUIManager::ResetClassicState() {
   popup_.Reset();
   ResetPersonalShopState();
   kind7Open_ = kind14Open_ = kinds12And18Open_ = kind27Open_ = false;
+}
+
+ClassicPopupFrameCorner RenderClassicPopupFrame(int height, int x, int y) {
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTest(false);
+  draw.SetColor(1.0f, 1.0f, 1.0f, 0.8f);
+  ClassicPopupFrameCorner corner;
+  corner.left = x != -1 ? x : static_cast<int>((client::GetScreenWidth() - 640.0f) / 2.0f) + 214;
+  corner.top = y != -1 ? y : std::max(40, 130 - height / 2);
+  const auto piece = [&draw, &corner](int32_t texture, int top, int high, float v) {
+    draw.Bitmap(texture, static_cast<float>(corner.left), static_cast<float>(top), static_cast<float>(kPopupFrameWidth),
+                static_cast<float>(high), 0.0f, 0.0f, kPopupU, v, true, true, 0.0f);
+  };
+  // A box lower than its two edges has no middle.
+  const int inner = std::max(0, height - 2 * kPopupEdgeHeight);
+  int top = corner.top;
+  piece(kPopupEdgeTexture, top, kPopupEdgeHeight, kPopupV);
+  top += kPopupEdgeHeight;
+  for (int i = 0; i < inner / kPopupMiddleHeight; ++i, top += kPopupMiddleHeight)
+    piece(kPopupMiddleTexture, top, kPopupMiddleHeight, kPopupV);
+  const int rest = inner % kPopupMiddleHeight;
+  if (rest != 0) {
+    piece(kPopupMiddleTexture, top, rest, kPopupV * static_cast<float>(rest) / kPopupMiddleHeight);
+    top += rest;
+  }
+  piece(kPopupEdgeTexture, top, kPopupEdgeHeight, kPopupV);
+  draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+  draw.DisableAlphaBlend();
+  draw.EnableAlphaTest(true);
+  draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+  return corner;
+}
+
+void RegisterClassicPopupFrame() {
+  GetKitNeighbourHooks().hudLookMessageBox = [](int height, int x, int y) { RenderClassicPopupFrame(height, x, y); };
 }
 
 CUIManager* GetUIManager() { return g_pUIManager; }

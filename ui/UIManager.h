@@ -57,6 +57,20 @@ class CUIManager {
   bool kind27Open_ = false;
 };
 
+// The top-left corner of a drawn classic popup frame, in 640 x 480 units.
+struct ClassicPopupFrameCorner {
+  int left = 0;
+  int top = 0;
+};
+// Draws the classic popup frame of the message boxes, 213 units wide and
+// `height` high, from a top piece, 40-unit middle pieces (the last one cut
+// to what is left) and a bottom piece. An x or y of -1 asks for the default
+// place: centred 214 units into the middle 640 of the UI, and no higher
+// than 40 above the box's middle at 130.
+ClassicPopupFrameCorner RenderClassicPopupFrame(int height, int x, int y);
+// Makes the frame the message boxes' background of HUD looks 1 and 2.
+void RegisterClassicPopupFrame();
+
 // The manager the boot made (g_pUIManager), or null.
 CUIManager* GetUIManager();
 void SetUIManager(CUIManager* manager);

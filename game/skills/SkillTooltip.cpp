@@ -31,6 +31,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/HeroCombatHelpers.h"
+#include "world/items/JewelHarmonyInfo.h"
 
 namespace qx::game {
 
@@ -94,7 +95,15 @@ SkillTooltipSources& GetSkillTooltipSources() {
     s.offerDocument = [](int x, int y, int slot, int skill, int lineCount, int mana, int stamina) {
       return qxrml::UpdateSkillTooltipDocument({x, y, slot, skill, lineCount, mana, stamina});
     };
-    s.harmonyBonus = [] { return 0; };
+    s.harmonyBonus = [] {
+      // The skill damage of the hand items' harmony options: the main
+      // weapon's magic and skill damage, the second weapon's skill damage.
+      const assets::CharacterAttribute* hero = assets::CharacterAttr;
+      if (hero == nullptr) return 0;
+      const world::HarmonyOptionEffect main = world::CountedHarmonyEffect(hero->equipment[0], world::kHarmonyAttack);
+      const world::HarmonyOptionEffect second = world::CountedHarmonyEffect(hero->equipment[1], world::kHarmonyAttack);
+      return main.attack[2] + main.attack[4] + second.attack[4];
+    };
     s.heroInParty = [] {
       const ui::hud::HudNeighbourHooks& hooks = ui::hud::GetHudNeighbourHooks();
       return hooks.inParty && hooks.inParty();

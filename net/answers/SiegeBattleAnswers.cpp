@@ -322,13 +322,15 @@ int ReceiveCatapultStrike(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCatapultStrike");
   if (!fields.Covers(7)) return 1;
   const int side = fields.U8(4);
-  const float cell[3] = {(fields.U8(5) + 0.5f) * 100.0f, (fields.U8(6) + 0.5f) * 100.0f, 0.0f};
+  // The stone falls on the cell's corner a stone's height above the ground,
+  // where the fire answer's stones land too, and bursts there in orange.
+  const float cell[3] = {fields.U8(5) * 100.0f, fields.U8(6) * 100.0f, 100.0f};
   if (side == 1 || side == 2) {
     const float from[3] = {side == 1 ? 9200.0f : 9400.0f, side == 1 ? 3000.0f : 19000.0f, 500.0f};
     SiegeAnswerServices().LaunchCatapultStone(StoneOfSide(side), from, cell, false);
   }
   const float angle[3] = {0.0f, 0.0f, 0.0f};
-  const float light[3] = {1.0f, 1.0f, 1.0f};
+  const float light[3] = {1.0f, 0.3f, 0.1f};
   WorldPopulationServices().SpawnEffect({assets::BITMAP_SHOCK_WAVE, 0, cell, angle, light, 1.0f, nullptr});
   audio::PlaySoundEffect(kCatapultSound);
   return 1;

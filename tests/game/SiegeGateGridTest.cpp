@@ -139,8 +139,8 @@ TEST_F(SiegeGateGridTest, ACatapultStrikeSendsAStoneFromItsSideOntoTheCell) {
   ASSERT_NE(stone, nullptr) << "side 1 throws the first stone";
   EXPECT_EQ(stone->SubType, 0);
   EXPECT_FLOAT_EQ(stone->Position[0], 9200.0f);
-  EXPECT_FLOAT_EQ(stone->AimPoint[0], 5050.0f) << "aimed at the cell's centre";
-  EXPECT_FLOAT_EQ(stone->AimPoint[1], 6050.0f);
+  EXPECT_FLOAT_EQ(stone->AimPoint[0], 5000.0f) << "aimed at the cell, where the fire answer's stones land";
+  EXPECT_FLOAT_EQ(stone->AimPoint[1], 6000.0f);
   EXPECT_GT(stone->LifeTime.current, 0.0) << "it flies";
   world::effects::ClearEffects();
   for (int type : {468, 469, 435, 436, 437, 438}) {

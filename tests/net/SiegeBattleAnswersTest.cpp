@@ -301,7 +301,7 @@ TEST_F(SiegeBattleAnswersTest, CatapultsLaunchTheirStones) {
   EXPECT_EQ(Dispatch(Frame(kCatapultHead, {0x02, 2, 30, 40})), 1);
   EXPECT_EQ(siege_.Take(),
             (std::vector<std::string>{"catapult window 1638 2", "stone 468 1000,2000,500 -> 3000,4000,100 hero's",
-                                      "stone 469 9400,19000,500 -> 3050,4050,0"}));
+                                      "stone 469 9400,19000,500 -> 3000,4000,100"}));
   EXPECT_EQ(population_.LinesStarting("effect"), std::vector<std::string>{"effect 32279/0"});
   EXPECT_EQ(sounds.Ids(), (std::vector<int>{kCatapultSound, kCatapultSound, kCatapultSound}));
 }

@@ -23,6 +23,7 @@
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/HarmonyOptionWriter.h"
 #include "tools/writers/ItemTooltipTableWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
@@ -38,6 +39,7 @@
 #include "ui/tooltip/TooltipTextKinds.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/JewelHarmonyInfo.h"
 #include "world/items/RecordTableReader.h"
 #include "world/items/SetItemOptions.h"
 #include "world/pets/PetStatus.h"
@@ -658,6 +660,83 @@ TEST(TooltipTextKindsTest, SeedSphereIndexes) {
     int type, level, index;
   } cases[] = {{6204, 2, 2}, {6205, 2, 12}, {6209, 1, 35}, {6244, 0, 0}, {6245, 3, 13}, {6100, 3, 0}, {6238, 3, 0}};
   for (const Case& c : cases) EXPECT_EQ(GetSeedSphereValueIndex(c.type, c.level), c.index) << c.type;
+}
+
+// The harmony option's block follows the description and class lines: its
+// name and value at the harmony level, golden while the item's level reaches
+// it and grey below; the bonuses join the damage and defence lines only
+// then. An option or a level the table does not hold shows the error lines
+// and adds nothing; a socket item shows no harmony at all.
+TEST_F(ItemTooltipTest, TheHarmonyLineAndItsBonusesFollowTheItemsLevel) {
+  constexpr int kShield = 6 * 512 + 4;
+  constexpr int16_t kDefence = 20;
+  Attribute(kShield, "Escudo", 0);
+  WriteTables({{kSword, "Espada Curta", 0, 1, 0, 1, -1, {{kDamage, 0, 0}}},
+               {kShield, "Escudo", 0, 1, 0, 1, -1, {{kDefence, 0, 0}}}},
+              {{kDamage, "Dano: %d ~ %d", 0}, {kDefence, "Defesa: %d", 2}}, {{14, "Montaria Alada", 1, 1, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::SetGlobalText(2204, "Harmonia desconhecida");
+  text::SetGlobalText(2205, "Refine o item outra vez");
+  world::JewelHarmonyInfo table;
+  ASSERT_TRUE(table.LoadBytes(test::WriteHarmonyOptionFile(test::SampleHarmonyOptions(), test::TestXorMask3())));
+  world::SetLoadedJewelHarmonyInfo(&table);
+
+  const auto item = [](int type, int level, int option, int harmonyLevel) {
+    assets::ITEM i = Item(type, level);
+    i.DamageMin = 10;
+    i.DamageMax = 20;
+    i.Defense = 30;
+    i.HarmonyOption = static_cast<uint16_t>(option);
+    i.HarmonyLevel = static_cast<uint16_t>(harmonyLevel);
+    return i;
+  };
+  const Shown error0{"Harmonia desconhecida : 0 11 0", 5, true};
+  const Shown error1{"Harmonia desconhecida : 0 1 14", 5, true};
+  const Shown note{"Refine o item outra vez", 5, true};
+  // The sample table's value of option o at level l is (o + 1) × (l + 1).
+  struct Case {
+    const char* why;
+    assets::ITEM item;
+    Shown valueLine;
+    std::vector<Shown> harmony;
+  } cases[] = {
+      {"minimum damage at harmony 2 on a +3 sword", item(kSword, 3, 1, 2), {"Dano: 16 ~ 20", 3, false},
+       {{"Dano m\xEDnimo +6", 3, true}}},
+      {"the same on a +1 sword: grey, no bonus", item(kSword, 1, 1, 2), {"Dano: 10 ~ 20", 0, false},
+       {{"Dano m\xEDnimo +6", 10, true}}},
+      {"option 5 raises both ends", item(kSword, 3, 5, 3), {"Dano: 34 ~ 44", 3, false},
+       {{"Dano m\xEDnimo e m\xE1ximo +24", 3, true}}},
+      {"a weapon has no option 11", item(kSword, 3, 11, 0), {"Dano: 10 ~ 20", 0, false}, {error0, note}},
+      {"harmony level 14 lies past the table", item(kSword, 15, 1, 14), {"Dano: 10 ~ 20", 0, false},
+       {error1, note}},
+      {"armour defence", item(kShield, 2, 1, 1), {"Defesa: 34", 3, false}, {{"Defesa +4", 3, true}}},
+      {"armour option 7 is a share", item(kShield, 2, 7, 0), {"Defesa: 30", 0, false},
+       {{"Redu\xE7\xE3o de dano +8%", 3, true}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Shown> lines = Dump(tooltip_.BuildItemTooltip(&c.item, false, 0));
+    ASSERT_GE(lines.size(), 3u) << c.why;
+    EXPECT_EQ(lines[2], c.valueLine) << c.why;
+    std::vector<Shown> block{{"\n", 0, false}};
+    block.insert(block.end(), c.harmony.begin(), c.harmony.end());
+    block.push_back({"\n", 0, false});
+    EXPECT_NE(std::search(lines.begin() + 3, lines.end(), block.begin(), block.end()), lines.end()) << c.why;
+  }
+
+  class AllSockets final : public world::ISocketItemManager {
+   public:
+    bool IsSocketItem(const assets::ITEM&) override { return true; }
+  } sockets;
+  world::SetSocketItemManager(&sockets);
+  const assets::ITEM socketed = item(kSword, 3, 1, 2);
+  for (const Shown& s : Dump(tooltip_.BuildItemTooltip(&socketed, false, 0)))
+    EXPECT_EQ(s.text.find("Dano m\xEDnimo"), std::string::npos) << "a socket item's byte 6 is its socket bonus";
+  world::SetSocketItemManager(nullptr);
+
+  world::SetLoadedJewelHarmonyInfo(nullptr);
+  const assets::ITEM unloaded = item(kSword, 3, 1, 2);
+  const std::vector<Shown> plain = Dump(tooltip_.BuildItemTooltip(&unloaded, false, 0));
+  EXPECT_EQ(plain[2], (Shown{"Dano: 10 ~ 20", 0, false})) << "no table, no bonus";
 }
 
 }  // namespace item_tooltip_test

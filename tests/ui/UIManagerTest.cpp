@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "net/requests/LoginRequests.h"
 #include "platform/ClientLog.h"
@@ -20,6 +22,8 @@
 #include "tools/writers/HarmonyOptionWriter.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIPopup.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/kit/PanelFrames.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/JewelHarmonyInfo.h"
 
@@ -159,6 +163,63 @@ TEST_F(UIManagerTest, TheManagerRegistersTheHarmonyTableWhileItLives) {
   }
   EXPECT_FALSE(world::GetJewelHarmonyInfo().GetItemOption(item).valid);
   EXPECT_EQ(world::HarmonyRestoreCost(0, 3, 2), 0u);
+}
+
+// The classic popup frame: 213 units wide, a 5-unit edge, 40-unit middle
+// pieces with the last one cut to what is left, and the other edge; its
+// default place is 214 units into the middle 640 of the UI and no higher
+// than 40. HUD looks 1 and 2 draw it behind the message boxes.
+TEST_F(UIManagerTest, ThePopupFrameStacksItsPiecesToTheHeightAtItsPlace) {
+  client::UiMetrics ui{640.0f, 480.0f};
+  client::RegisterUiMetrics(&ui);
+  const ClassicPopupFrameCorner corner = RenderClassicPopupFrame(100, -1, -1);
+  EXPECT_EQ(corner.left, 214);
+  EXPECT_EQ(corner.top, 80);
+  const struct {
+    int32_t texture;
+    float y, h, vh;
+  } pieces[] = {{31045, 80, 5, 0.625f}, {31044, 85, 40, 0.625f}, {31044, 125, 40, 0.625f},
+                {31044, 165, 10, 0.15625f}, {31045, 175, 5, 0.625f}};
+  const std::vector<kittest::DrawCall> quads = draw.Quads();
+  ASSERT_EQ(quads.size(), std::size(pieces));
+  for (size_t i = 0; i < quads.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(quads[i].texture, pieces[i].texture);
+    EXPECT_FLOAT_EQ(quads[i].x, 214.0f);
+    EXPECT_FLOAT_EQ(quads[i].y, pieces[i].y);
+    EXPECT_FLOAT_EQ(quads[i].w, 213.0f);
+    EXPECT_FLOAT_EQ(quads[i].h, pieces[i].h);
+    EXPECT_FLOAT_EQ(quads[i].uw, 0.83203125f);
+    EXPECT_FLOAT_EQ(quads[i].vh, pieces[i].vh);
+    EXPECT_TRUE(quads[i].scaled) << "640 x 480 units";
+  }
+  const std::vector<kittest::DrawCall> colours = draw.OfKind("setcolor");
+  ASSERT_FALSE(colours.empty());
+  EXPECT_FLOAT_EQ(colours.front().a, 0.8f);
+  EXPECT_FLOAT_EQ(colours.back().a, 1.0f) << "opaque white after";
+
+  ui.width = 1024.0f;
+  const struct {
+    int height, x, y, left, top;
+  } places[] = {{300, -1, -1, 406, 40}, {100, 30, 50, 30, 50}, {0, -1, 200, 406, 200}};
+  for (const auto& p : places) {
+    draw.calls.clear();
+    const ClassicPopupFrameCorner c = RenderClassicPopupFrame(p.height, p.x, p.y);
+    EXPECT_EQ(c.left, p.left) << p.height;
+    EXPECT_EQ(c.top, p.top) << p.height;
+    if (p.height == 0) EXPECT_EQ(draw.Quads().size(), 2u) << "a box lower than its edges has no middle";
+  }
+
+  // Looks 1 and 2 frame the message boxes with it once the boot registered it.
+  GetKitNeighbourHooks().hudLook = [] { return 1; };
+  RegisterClassicPopupFrame();
+  draw.calls.clear();
+  RenderMsgBoxBackground(MsgBoxRect{0, 60, 230, 117}, 0);
+  ASSERT_FALSE(draw.Quads().empty());
+  EXPECT_EQ(draw.Quads().front().texture, 31045);
+  EXPECT_FLOAT_EQ(draw.Quads().front().x, 406.0f) << "centred";
+  EXPECT_FLOAT_EQ(draw.Quads().front().y, 60.0f);
+  client::UnregisterUiMetrics(&ui);
 }
 
 }  // namespace ui_manager_test

@@ -129,7 +129,9 @@ std::vector<InventoryRecord> SampleBowHeroInventory() {
 
 std::vector<InventoryRecord> SampleHeroInventory() {
   std::vector<InventoryRecord> records = {
-      {0, MakeItemBytes(0 * 512 + 1, 0x80 | 3 << 3, 30)},  // a sword at +3 with its skill in the right hand
+      // A sword at +3 with its skill in the right hand, refined with harmony
+      // option 7 (skill damage) at harmony level 3.
+      {0, MakeItemBytes(0 * 512 + 1, 0x80 | 3 << 3, 30, 0, 0, 7 << 4 | 3)},
       {3, MakeItemBytes(8 * 512 + 2, 0, 40, 0, 0x05)}, // armour, a piece of the sample set
       {6, MakeItemBytes(11 * 512 + 2, 0, 25)},         // boots
       {7, MakeItemBytes(12 * 512 + 0, 0, 255)},        // wings, whose glows the wing effect file sets

@@ -35,6 +35,9 @@ std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
       {1144, "Mag", {}},
       {1239, "Mag", {}},
       {1931, "Req", {}},
+      // An item whose harmony option or level the harmony table does not hold.
+      {2204, "Opção de harmonia inválida", {}},
+      {2205, "Refine o item outra vez.", {}},
   };
 }
 

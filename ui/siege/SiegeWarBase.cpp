@@ -47,7 +47,8 @@ constexpr int kBattleMasterSkills[] = {70, 71};
 constexpr int kMasterExtraSkill = 72;
 constexpr int kMasterExtraSkillClass = 4;
 // The byte of a skill record that holds the kills its use needs.
-constexpr size_t kSkillKillCountByte = 54;
+// The siege skill counter a skill needs (byte 54 is the element).
+constexpr size_t kSkillKillCountByte = 60;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr int kAlignLeft = 1;
 constexpr int kAlignCentre = 3;
@@ -215,7 +216,7 @@ void CNewUISiegeWarBase::RenderSkillBox() {
   if (hero == nullptr || currentSkill_ == skills_.end()) return;
   const int id = *currentSkill_;
   const std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
-  const int skill = hero->CurrentSkillSlot;
+  const int skill = hero->SiegeSkill;
   const int required =
       skill >= 0 && static_cast<size_t>(skill) < table.size() ? table[static_cast<size_t>(skill)].Bytes[kSkillKillCountByte] : 0;
   const int current = hero->SiegeSkillCount;
@@ -256,7 +257,7 @@ void CNewUISiegeWarBase::StartBattleSkills() {
   hasBattleSkills_ = 1;
   skillCount_ = static_cast<int>(skills_.size());
   currentSkill_ = skills_.begin();
-  hero->CurrentSkillSlot = static_cast<uint8_t>(*currentSkill_);
+  hero->SiegeSkill = static_cast<uint8_t>(*currentSkill_);
 }
 
 void CNewUISiegeWarBase::ClearBattleSkills() {
@@ -270,13 +271,13 @@ void CNewUISiegeWarBase::SelectNextSkill() {
   if (currentSkill_ == skills_.end()) return;
   const auto next = std::next(currentSkill_);
   if (next != skills_.end()) currentSkill_ = next;
-  if (world::Hero != nullptr) world::Hero->CurrentSkillSlot = static_cast<uint8_t>(*currentSkill_);
+  if (world::Hero != nullptr) world::Hero->SiegeSkill = static_cast<uint8_t>(*currentSkill_);
 }
 
 void CNewUISiegeWarBase::SelectPreviousSkill() {
   if (currentSkill_ == skills_.end() || currentSkill_ == skills_.begin()) return;
   --currentSkill_;
-  if (world::Hero != nullptr) world::Hero->CurrentSkillSlot = static_cast<uint8_t>(*currentSkill_);
+  if (world::Hero != nullptr) world::Hero->SiegeSkill = static_cast<uint8_t>(*currentSkill_);
 }
 
 void CNewUISiegeWarBase::SetTime(int hours, int minutes) {

@@ -20,6 +20,7 @@
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/GroupedNumbers.h"
 #include "ui/tooltip/GearScoreLines.h"
+#include "ui/tooltip/HarmonyTooltipLines.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/ItemTooltipDocument.h"
 #include "ui/tooltip/ItemTooltipJson.h"
@@ -428,6 +429,10 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     for (const std::string& t : texts) L = Add(L, t, 11, true);
     L = AddHalf(L);
   }
+
+  // The harmony option's line.
+  for (const TooltipLine& line : HarmonyTooltipLines(*item))
+    L = line.text == "\n" ? AddHalf(L) : Add(L, line.text, line.colorCode, line.bold);
 
   // The wing and ancient-bonus lines; an earring's own options.
   if (earring) L = AddEarringOptionLines(*item, L);

@@ -9,6 +9,7 @@
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/JewelHarmonyInfo.h"
 #include "world/items/SocketItemMgr.h"
 
 namespace qx::ui {
@@ -109,8 +110,9 @@ std::string FormatTooltipText(const std::string& format, int kind, const Tooltip
   const auto f = [&](std::initializer_list<text::TextArg> args) { return FormatTextArgs(format, args); };
   switch (kind) {
     case 0: {
-      // The harmony damage bonus is not known yet, so both bonuses stay 0.
-      const int b1 = 0, b2 = 0;
+      // The harmony option's minimum and maximum damage bonuses.
+      const world::HarmonyOptionEffect harmony = world::CountedHarmonyEffect(item, world::kHarmonyAttack);
+      const int b1 = harmony.attack[0], b2 = harmony.attack[1];
       if (item.DamageMin != 0) {
         if (b1 != 0 || b2 != 0) color = 3;
         else if (HasExcellentFlag(item)) color = 1;
@@ -118,9 +120,12 @@ std::string FormatTooltipText(const std::string& format, int kind, const Tooltip
       return f({std::min(item.DamageMin + b1, item.DamageMax + b2), item.DamageMax + b2});
     }
     case 1: return f({item.Durability});
-    case 2:
-      if (item.Type >= 3584 && item.Type <= 6143 && HasExcellentFlag(item)) color = 1;
-      return f({item.Defense});
+    case 2: {
+      const int bonus = world::CountedHarmonyEffect(item, world::kHarmonyDefence).defence[0];
+      if (bonus != 0) color = 3;
+      else if (item.Type >= 3584 && item.Type <= 6143 && HasExcellentFlag(item)) color = 1;
+      return f({item.Defense + bonus});
+    }
     case 3: return f({item.MagicDefense});
     case 4: return f({item.Durability, world::GetItemTextHelpers().GetItemMaxDurability(item)});
     case 5: {

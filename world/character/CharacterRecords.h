@@ -392,6 +392,10 @@ struct CharacterState {
   uint8_t SiegeCounter = 10;
   uint8_t SiegeStateByte = 0;
   uint8_t SiegeSkillCount = 0;
+  // The siege skill the siege HUD selected, and the skill slot that Shift's
+  // switch to it replaced (0xFF: none saved).
+  uint8_t SiegeSkill = 0;
+  uint8_t SavedSkillSlot = 0xFF;
   // The damage of the last hit the server reported.
   int32_t LastDamage = 0;
   // The hero's last kill: 2 once it delivered the last blow, and the pool

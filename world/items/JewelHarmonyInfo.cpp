@@ -185,4 +185,11 @@ uint32_t HarmonyRestoreCost(int itemKind, int optionKind, int level) {
   return static_cast<uint32_t>(value);
 }
 
+HarmonyOptionEffect CountedHarmonyEffect(const assets::ITEM& item, int query) {
+  HarmonyOptionEffect effect;
+  if (g_loadedHarmony == nullptr || item.HarmonyOption == 0 || item.HarmonyLevel > item.ItemLevel()) return effect;
+  g_loadedHarmony->GetItemOption(effect, item, query);
+  return effect;
+}
+
 }  // namespace qx::world

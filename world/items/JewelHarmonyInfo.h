@@ -98,5 +98,8 @@ void SetLoadedJewelHarmonyInfo(JewelHarmonyInfo* table);
 // The restore cost of the chaos mix: the second value of the loaded table's
 // record at the level; 0 without a table or for a value outside it.
 uint32_t HarmonyRestoreCost(int itemKind, int optionKind, int level);
+// What the item's harmony option adds for a query by the loaded table, only
+// while the item's level is at least its harmony level; empty otherwise.
+HarmonyOptionEffect CountedHarmonyEffect(const assets::ITEM& item, int query);
 
 }  // namespace qx::world

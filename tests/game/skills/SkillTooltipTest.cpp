@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
+#include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "text/GlobalText.h"
+#include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/HarmonyOptionWriter.h"
 #include "ui/HelpWindow.h"
 #include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLineStore.h"
+#include "world/items/JewelHarmonyInfo.h"
 
 namespace qx::game {
 namespace skill_tooltip_test {
@@ -156,6 +160,51 @@ TEST_F(SkillTooltipTest, TheSkillNoteSwitchLeavesOutOnlyItsOwnNote) {
   EXPECT_FALSE(has(off, "Nota da habilidade")) << "the switch suppresses the note";
   EXPECT_NE(std::find(off.begin(), off.end(), "  Segure Shift para ver todos os detalhes  "), off.end());
   EXPECT_TRUE(has(otherNote, "Nota do golpe")) << "the other notes stay";
+}
+
+// The hand items' harmony bonus: the main weapon's magic and skill damage
+// and the second weapon's skill damage, each only while the item's level
+// reaches its harmony level; the damage line carries it.
+TEST_F(SkillTooltipTest, TheHandItemsHarmonyAddsTheirMagicAndSkillDamage) {
+  constexpr int kStaff = 5 * 512 + 0, kSword = 0 * 512 + 1;
+  client::SetXorMask3(test::TestXorMask3());
+  world::JewelHarmonyInfo table;
+  ASSERT_TRUE(table.LoadBytes(test::WriteHarmonyOptionFile(test::SampleHarmonyOptions(), test::TestXorMask3())));
+  world::SetLoadedJewelHarmonyInfo(&table);
+  GetSkillTooltipSources().harmonyBonus = savedSources_.harmonyBonus;
+  const auto hand = [](int type, int level, int option, int harmonyLevel) {
+    assets::ITEM i;
+    i.Type = static_cast<int16_t>(type);
+    i.Level = level << 3;
+    i.HarmonyOption = static_cast<uint16_t>(option);
+    i.HarmonyLevel = static_cast<uint16_t>(harmonyLevel);
+    return i;
+  };
+  // The sample table's value of option o at level l is (o + 1) × (l + 1).
+  const struct {
+    const char* why;
+    assets::ITEM main, second;
+    int bonus;
+  } cases[] = {
+      {"a staff's magic damage", hand(kStaff, 4, 1, 2), {}, 6},
+      {"a staff's skill damage", hand(kStaff, 4, 4, 1), {}, 10},
+      {"the second weapon's skill damage", {}, hand(kSword, 3, 7, 3), 32},
+      {"the second weapon's minimum damage is not the skill's", {}, hand(kSword, 3, 1, 0), 0},
+      {"a harmony level above the item's counts nothing", hand(kStaff, 4, 1, 5), {}, 0},
+      {"both hands", hand(kStaff, 4, 1, 2), hand(kSword, 3, 7, 3), 38},
+  };
+  for (const auto& c : cases) {
+    hero_.equipment[0] = c.main;
+    hero_.equipment[1] = c.second;
+    EXPECT_EQ(GetSkillTooltipSources().harmonyBonus(), c.bonus) << c.why;
+  }
+  Skill(1, "Golpe", 18, 3, 2, 6);
+  hero_.skills[0] = 1;
+  hero_.equipment[0] = hand(kStaff, 4, 1, 2);
+  hero_.equipment[1] = {};
+  EXPECT_EQ(Dump(0)[3], "Dano: 24 ~ 33");
+  world::SetLoadedJewelHarmonyInfo(nullptr);
+  EXPECT_EQ(Dump(0)[3], "Dano: 18 ~ 27") << "no table, no bonus";
 }
 
 TEST_F(SkillTooltipTest, AnEmptySlotShowsNothing) {

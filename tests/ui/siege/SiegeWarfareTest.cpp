@@ -289,7 +289,7 @@ TEST_F(SiegeWarfareTest, BattleSkillsFollowTheGuildStatusAndTheWheelWalksThem) {
     EXPECT_EQ(view.HasBattleSkills(), !c.skills.empty());
     ASSERT_EQ(view.BattleSkillCount(), static_cast<int>(c.skills.size()));
     if (c.skills.empty()) continue;
-    EXPECT_EQ(world::Hero->CurrentSkillSlot, c.skills.front());
+    EXPECT_EQ(world::Hero->SiegeSkill, c.skills.front());
     // The wheel over the skill frame.
     MoveMouse(static_cast<float>(hud_->X() + 30), static_cast<float>(hud_->Y() - 45));
     std::vector<int> walked{view.CurrentBattleSkill()};
@@ -302,7 +302,7 @@ TEST_F(SiegeWarfareTest, BattleSkillsFollowTheGuildStatusAndTheWheelWalksThem) {
     std::vector<int> expected = c.skills;
     expected.push_back(c.skills.back());  // the end stays on the last one
     EXPECT_EQ(walked, expected);
-    EXPECT_EQ(world::Hero->CurrentSkillSlot, c.skills.back());
+    EXPECT_EQ(world::Hero->SiegeSkill, c.skills.back());
     ClickButton(view.SkillUpButton());
     EXPECT_EQ(view.CurrentBattleSkill(), c.skills[c.skills.size() - 2]);
     hud_->ClearBattleSkills();
