@@ -12,7 +12,7 @@ namespace qx::sample {
 namespace {
 
 constexpr int kHoopSegments = 10;
-constexpr float kHoopRadius = 9.0f;
+constexpr float kHoopRadius = 6.5f;
 
 }  // namespace
 
@@ -22,10 +22,10 @@ test::ModelSpec SampleEarringSpec() {
   std::vector<FigureBox> boxes;
   for (int i = 0; i < kHoopSegments; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(kHoopSegments);
-    const float x = kHoopRadius * std::cos(a), z = kHoopRadius * std::sin(a) + 14.0f;
-    boxes.push_back({0, {x - 1.8f, -1.2f, z - 1.8f}, {x + 1.8f, 1.2f, z + 1.8f}, i % 2});
+    const float x = kHoopRadius * std::cos(a), z = kHoopRadius * std::sin(a) + 11.0f;
+    boxes.push_back({0, {x - 1.5f, -1.2f, z - 1.5f}, {x + 1.5f, 1.2f, z + 1.5f}, i % 2});
   }
-  boxes.push_back({0, {-3.0f, -2.5f, -2.0f}, {3.0f, 2.5f, 4.0f}, 2});
+  boxes.push_back({0, {-2.5f, -2.0f, 0.0f}, {2.5f, 2.0f, 4.5f}, 2});
   return FigureModel("Earring08", skeleton, {BoxMesh(boxes, "Earring08.jpg", 0)}, {MakeAction(1, [&](int, float) {
                        return RestPose(skeleton);
                      })});
@@ -33,7 +33,7 @@ test::ModelSpec SampleEarringSpec() {
 
 void WriteSampleEarring(const std::filesystem::path& root) {
   WriteModel(root, std::string("Data/Item/") + kSampleEarringModel, SampleEarringSpec());
-  WritePalette(root, "Data/Item/", "Earring08.jpg", {{{230, 200, 210}, {200, 170, 185}, {240, 120, 170}, {250, 230, 240}}});
+  WritePalette(root, "Data/Item/", "Earring08.jpg", {{{110, 70, 95}, {90, 55, 80}, {150, 50, 100}, {130, 95, 120}}});
 }
 
 void AddSampleEarring(test::CustomDataPackWriter& pack) {

@@ -49,7 +49,7 @@ Bytes MakeRepairAnswer(uint8_t result, uint64_t money);
 // The earring in the demo hero's bag (group 12, index 456): a custom item
 // of the sample pack, drawn with its chrome and pulsing pink passes.
 inline constexpr int kSampleEarringItemType = 12 * 512 + 456;
-inline constexpr uint16_t kSampleEarringPosition = 69;
+inline constexpr uint16_t kSampleEarringPosition = 68;
 
 // The inventory a demo hero enters the world with: a weapon, armour and
 // boots equipped, potions, a stackable jewel and an earring in the main
