@@ -7,7 +7,9 @@
 // second cell, taken onto the cursor and pressed onto the ground, leave the
 // hero's items and lie on the ground; a click on them brings them back.
 // The extension button opens the panel left of the inventory with the owned
-// page's potions, and its buy button and box buy the second page.
+// page's potions, and its buy button and box buy the second page. The
+// earring of the bag draws its own passes: the chrome image and the pink
+// glow over the dark hoop light it nearly white.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "tests/main/EndToEndRun.h"
+#include "tools/writers/ItemAnswerWriter.h"
 
 namespace end_to_end_inventory_test {
 
@@ -28,6 +31,10 @@ namespace end_to_end_inventory_test {
 // units in and 200 down, in cells of 20 (one unit is one pixel at the road's
 // window size).
 constexpr int kInventoryWidth = 190, kGridLeft = 15, kGridTop = 200, kCell = 20;
+// The sample earring's cell (the main grid starts at wire position 22,
+// eight cells a row).
+constexpr int kEarringColumn = (qx::test::kSampleEarringPosition - 22) % 8;
+constexpr int kEarringRow = (qx::test::kSampleEarringPosition - 22) / 8;
 // The extension button is the fifth of the row 391 units down (36 apart
 // from 7 units in, 36 × 29); the panel's second page starts 14 units into
 // the panel and 133 down, its buy button 62 and 26 further.
@@ -51,6 +58,16 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   const bool open = OpenInventory(world, shown);
   shown.WritePng(kCaptureFolder + "/inventory-7-open.png");
   EXPECT_TRUE(open) << "the I key never opened the inventory\n" << Log();
+  if (open) {
+    // The earring's cell: its palette is dark, so only
+    // the chrome and glow passes light pixels nearly white.
+    const int left = windowX_ + windowWidth_ - kInventoryWidth + kGridLeft + kEarringColumn * kCell;
+    const int top = windowY_ + kGridTop + kEarringRow * kCell;
+    const int lit = qx::test::CountPixels(shown.Region(left, top, kCell, kCell), [](const uint8_t* p) {
+      return p[0] > 225 && p[1] > 190 && p[2] > 225;
+    });
+    EXPECT_GE(lit, 10) << "the earring draws without its chrome and glow passes";
+  }
 
   // A right click on the first cell's healing potions uses one of the pile.
   if (open) {

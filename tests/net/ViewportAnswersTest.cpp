@@ -94,6 +94,40 @@ TEST_F(ViewportAnswersTest, PlayerRecordsCreateFillAndRecreateKeepingGuildFields
   EXPECT_TRUE(services_.Saw("effect 32142/0"));
 }
 
+TEST_F(ViewportAnswersTest, AppearanceWordsDressThePlayer) {
+  // The writer's words land where the record reader takes them: the wing of
+  // a custom item keeps its own model, a wing of the display table is drawn
+  // as the other wing, an earring never shows and an empty slot stays empty.
+  struct Case {
+    int wing;       // item type in the wing slot, -1 for an empty word
+    int wingModel;  // the part's model afterwards
+    const char* what;
+  };
+  const Case cases[] = {
+      {12 * 512 + 183, 12 * 512 + 183 + 1304, "a custom spark wing"},
+      {12 * 512 + 422, 7452, "a wing drawn as another wing's model"},
+      {12 * 512 + 456, -1, "an earring in the wing slot"},
+      {-1, -1, "an empty slot"},
+  };
+  uint16_t key = 310;
+  for (const Case& c : cases) {
+    test::ViewportPlayer record;
+    record.key = key;
+    record.x = record.tx = 10;
+    record.y = record.ty = 20;
+    record.name = "Dressed";
+    if (c.wing >= 0) record.appearance[test::kWingAppearanceSlot] = test::AppearanceWord(c.wing);
+    record.appearance[0] = test::AppearanceWord(0 * 512 + 1, 3);
+    ASSERT_EQ(Dispatch(test::MakePlayerViewport({record})), 1) << c.what;
+    const CHARACTER* made = ByKey(key);
+    ASSERT_NE(made, nullptr) << c.what;
+    EXPECT_EQ(made->Wing.Type, c.wingModel) << c.what;
+    EXPECT_EQ(made->Weapon[0].Type, 1305) << c.what;
+    EXPECT_EQ(made->Weapon[0].Level, 3) << c.what;
+    ++key;
+  }
+}
+
 TEST_F(ViewportAnswersTest, ANameWithTheWordCreatesNothingAndTheNextRecordIsRead) {
   const test::ViewportPlayer skipped{.key = 301, .x = 1, .y = 1, .name = "xhalvorx"};
   const test::ViewportPlayer read{.key = 302, .x = 2, .y = 2, .name = "Plain"};

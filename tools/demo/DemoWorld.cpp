@@ -24,6 +24,10 @@ namespace {
 // Rival: the hero's class, turned to face the entry direction 3.
 constexpr uint8_t kRivalClassByte = 0x20;
 constexpr uint8_t kRivalDirection = 7;
+// Rival wears the sample folder's spark wing (group 12, index 183, a custom
+// item of its pack, tools/sample/SampleWingEffects), whose built-in sparks
+// orbit its edges and whose beams join its shoulders to them.
+constexpr int kRivalWingItemType = 12 * 512 + 183;
 
 // Step codes 0..7 (dx, dy) as the move request and answer count them.
 constexpr int kStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
@@ -201,6 +205,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
     rival.classByte = kRivalClassByte;
     rival.name = kDemoRivalName;
     rival.direction = kRivalDirection;
+    rival.appearance[test::kWingAppearanceSlot] = test::AppearanceWord(kRivalWingItemType);
     frames.push_back(test::MakePlayerViewport({rival}));
     // Rival stands in the second faction, the hero in the first.
     frames.push_back(test::MakeGensViewportAnswer(

@@ -11,7 +11,9 @@
 
 #include "tools/writers/SiegeHudPictureWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"
+#include "tools/sample/SampleEarring.h"
 #include "tools/sample/SampleModelEffects.h"
+#include "tools/sample/SampleWingEffects.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MapNameImageWriter.h"
 #include "tools/writers/MediaFixtureWriter.h"
@@ -161,8 +163,11 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   test::CustomDataPackWriter pack = test::SampleCustomDataPack();
   for (const test::SamplePlace& place : test::SamplePlaces())
     if (place.baseWorld != -1) pack.CustomMap(place.world, place.baseWorld, place.nameText, 0, kSampleLakeTitleImage);
-  // Sparks fly from the smith's hammer.
+  // Sparks fly from the smith's hammer; Rival's wing and the hero's earring
+  // are custom items.
   AddSampleModelEffects(pack);
+  AddSampleSparkWing(pack);
+  AddSampleEarring(pack);
   WriteSampleMapNameImages(root);
   test::WriteFileUnder(root, "Data/av-code45.pak", pack.Bytes());
   for (const test::SamplePlace& place : test::SamplePlaces()) {

@@ -24,6 +24,7 @@
 #include "tools/sample/SampleLoadingLogo.h"
 #include "tools/sample/SampleCreatures.h"
 #include "tools/sample/SampleEffectModels.h"
+#include "tools/sample/SampleEarring.h"
 #include "tools/sample/SampleWingEffects.h"
 #include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SamplePlaceWorlds.h"
@@ -811,6 +812,8 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
   WriteModel(root, std::string(kPlayerFolder) + "Shadow01.bmd", SampleShadowSpec());
   // The hero's wing and the glows its effect file sets on it.
   WriteSampleWingEffects(root);
+  // The earring in the hero's bag.
+  WriteSampleEarring(root);
   WritePalette(root, kPlayerFolder, "BodyShadow.jpg", {{{20, 20, 20}, {20, 20, 20}, {20, 20, 20}, {20, 20, 20}}});
 
   WriteModel(root, test::MonsterModelPath(test::kSampleMonsterType), SampleMonsterSpec());

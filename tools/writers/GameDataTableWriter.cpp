@@ -5,6 +5,7 @@
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/DataFileScrambler.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/ItemTooltipTableWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
@@ -254,6 +255,8 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow wings = row(12 * 512 + 0, "Asas da Aurora", 3, 2, 7, 15, 1, 0);
   wings.durability = 255;
   ItemTableRow orb = row(12 * 512 + 15, "Orbe da Sorte", 1, 1, 255, 0, 0, 0);
+  ItemTableRow earring = row(kSampleEarringItemType, "Brinco Rosado", 1, 1, 255, 20, 1, 0);
+  earring.durability = 255;
   ItemTableRow potion = row(14 * 512 + 0, "Poção de Cura", 1, 1, 255, 0, 0, 0);
   potion.durability = 1;
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
@@ -274,7 +277,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
-  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows};
+  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows, earring};
 }
 
 }  // namespace qx::test

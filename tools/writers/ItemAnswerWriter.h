@@ -46,10 +46,15 @@ Bytes MakeStatItemAnswer(uint8_t type, uint16_t amount, uint8_t kind, uint16_t c
 // 0x34: result at 3, the new money (64-bit LE) at 8..15.
 Bytes MakeRepairAnswer(uint8_t result, uint64_t money);
 
+// The earring in the demo hero's bag (group 12, index 456): a custom item
+// of the sample pack, drawn with its chrome and pulsing pink passes.
+inline constexpr int kSampleEarringItemType = 12 * 512 + 456;
+inline constexpr uint16_t kSampleEarringPosition = 68;
+
 // The inventory a demo hero enters the world with: a weapon, armour and
-// boots equipped, potions and a stackable jewel in the main grid, ten loose
-// jewels along its bottom row and the row above, one item in an extension
-// grid and one in the own shop.
+// boots equipped, potions, a stackable jewel and an earring in the main
+// grid, ten loose jewels along its bottom row and the row above, one item in
+// an extension grid and one in the own shop.
 std::vector<InventoryRecord> SampleHeroInventory();
 // The sample bow hero's: a bow in the first hand (the hand the arrows of an
 // attack follow), a quiver of arrows in the second, armour, boots and potions.

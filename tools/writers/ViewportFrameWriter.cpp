@@ -51,7 +51,7 @@ Bytes MakePlayerViewport(const std::vector<ViewportPlayer>& records, bool c2, in
     body.push_back(r.classByte);
     body.push_back(r.pose);
     PutName(body, r.name);
-    body.insert(body.end(), 52, 0xFF);  // every appearance slot empty
+    for (uint32_t word : r.appearance) PutLE32(body, word);
     PutLE32(body, r.magicSpeed);
     PutLE32(body, r.attackSpeed);
     body.push_back(r.tx);

@@ -3,6 +3,7 @@
 // the dropped-item and guild records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,22 @@
 
 namespace qx::test {
 
+// An appearance word of a player record: the item type in bits 19..31,
+// the level in bits 15..18, the excellent options in bits 9..14 (all ones:
+// the slot is empty).
+inline constexpr uint32_t kEmptyAppearanceWord = 0xFFFFFFFFu;
+inline constexpr uint32_t AppearanceWord(int itemType, int level = 0, int excellent = 0) {
+  return static_cast<uint32_t>(itemType) << 19 | static_cast<uint32_t>(level & 15) << 15 |
+         static_cast<uint32_t>(excellent & 63) << 9;
+}
+// The appearance slot of the wings.
+inline constexpr int kWingAppearanceSlot = 7;
+inline std::array<uint32_t, 13> MakeEmptyAppearance() {
+  std::array<uint32_t, 13> words{};
+  words.fill(kEmptyAppearanceWord);
+  return words;
+}
+
 struct ViewportPlayer {
   uint16_t key = 0;
   bool isNew = false;
@@ -18,6 +35,8 @@ struct ViewportPlayer {
   uint8_t classByte = 0;
   uint8_t pose = 0;
   std::string name;  // at most 10 bytes
+  // The 13 appearance slots (weapons, armour parts, wings, helper, extras).
+  std::array<uint32_t, 13> appearance = MakeEmptyAppearance();
   uint32_t magicSpeed = 0, attackSpeed = 0;
   uint8_t direction = 1, pkLevel = 0;
   std::vector<uint8_t> buffs;
