@@ -27,7 +27,7 @@ constexpr uint8_t kRivalDirection = 7;
 // Rival wears the sample folder's spark wing (group 12, index 183, a custom
 // item of its pack, tools/sample/SampleWingEffects), whose built-in sparks
 // orbit its edges and whose beams join its shoulders to them.
-constexpr int kRivalWingItemType = 12 * 512 + 183;
+constexpr int kRivalWingItemType = test::kSampleSparkWingItemType;
 
 // Step codes 0..7 (dx, dy) as the move request and answer count them.
 constexpr int kStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};

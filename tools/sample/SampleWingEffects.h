@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tools/writers/CustomDataPackWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/ModelFileWriter.h"
 
 namespace qx::sample {
@@ -22,7 +23,7 @@ test::ModelSpec SampleWingSpec();
 void WriteSampleWingEffects(const std::filesystem::path& root);
 
 // The spark wing: 52 bones, the built-in sparks' ten edge bones among them.
-inline constexpr int kSampleSparkWingItemType = 12 * 512 + 183;
+inline constexpr int kSampleSparkWingItemType = test::kSampleSparkWingItemType;
 inline constexpr int kSampleSparkWingBoneCount = 52;
 inline constexpr const char* kSampleSparkWingModel = "SparkWing.bmd";
 test::ModelSpec SampleSparkWingSpec();
