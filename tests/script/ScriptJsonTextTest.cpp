@@ -205,6 +205,7 @@ TEST_F(ScriptJsonTextTest, TextsCrossTheBoundaryInTheLanguagesCodePage) {
   ASSERT_TRUE(ParseJsonToLua(L, "\"\xD0\x9C\""));
   EXPECT_STREQ(lua_tostring(L, -1), "\xD0\x9C") << "a UTF-8 client keeps the page's text";
   lua_settop(L, 0);
+  client::data::ClearPathCache();
 }
 
 }  // namespace
