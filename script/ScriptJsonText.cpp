@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/TextConversion.h"
+#include "text/LanguageService.h"
 
 namespace qx::script {
 
@@ -65,6 +66,39 @@ bool JsonKeyText(lua_State* L, int index, std::string& key) {
   }
 }
 
+namespace tc = client::platform;
+
+// The code page of the client's own texts: the language's, UTF-8 before the
+// boot made the language service or when it names none.
+unsigned ClientTextCodePage() {
+  const text::CLanguageService* language = text::CLanguageService::Global();
+  const int codePage = language != nullptr ? language->GetCodePage() : text::kDefaultCodePage;
+  return codePage > 0 ? static_cast<unsigned>(codePage) : tc::kCodePageUtf8;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A page's UTF-8 text in the client's code page, when that page is not
+// UTF-8 and holds every character of it; else false and the text stays
+// UTF-8 (the client's text drawing reads either). Lives apart from the Lua
+// calls, so no C++ object is alive while Lua may raise.
+bool PageTextInClientCodePage(std::string_view text, std::string& out) {
+  const unsigned codePage = ClientTextCodePage();
+  if (codePage == tc::kCodePageUtf8 || IsAscii(text) || !tc::IsWellFormedUtf8(text)) return false;
+  const std::u16string wide = tc::Utf8ToWide(text);
+  out = tc::WideToMultiByteString(wide, codePage);
+  return !out.empty() && tc::MultiByteToWideString(out, codePage) == wide;
+}
+
+// The scratch text of the conversion above, kept out of PushJsonValue's
+// frames (Lua's memory error unwinds them without destructors).
+std::string& PageTextScratch() {
+  thread_local std::string scratch;
+  return scratch;
+}
+
 bool ParseJsonValue(std::string_view text, Json::Value& root) {
   if (text.size() > kMaxJsonTextBytes) return false;
   if (text.empty()) text = "{}";
@@ -104,10 +138,15 @@ void PushJsonValue(lua_State* L, const Json::Value& value, int depth) {
     case Json::stringValue: {
       const char* begin = nullptr;
       const char* end = nullptr;
-      if (value.getString(&begin, &end))
-        lua_pushlstring(L, begin, static_cast<size_t>(end - begin));
-      else
+      if (!value.getString(&begin, &end)) {
         lua_pushliteral(L, "");
+        return;
+      }
+      std::string& scratch = PageTextScratch();
+      if (PageTextInClientCodePage(std::string_view(begin, static_cast<size_t>(end - begin)), scratch))
+        lua_pushlstring(L, scratch.data(), scratch.size());
+      else
+        lua_pushlstring(L, begin, static_cast<size_t>(end - begin));
       return;
     }
     case Json::arrayValue: {
@@ -160,9 +199,13 @@ void WriteJsonKey(std::string& out, const char* name) {
 
 void WriteJsonString(std::string& out, std::string_view text) {
   std::string converted;
-  if (!client::platform::IsWellFormedUtf8(text)) {
-    converted = client::platform::WideToUtf8(
-        client::platform::MultiByteToWideString(text, client::platform::kCodePageSystem));
+  if (!tc::IsWellFormedUtf8(text)) {
+    // The client's texts are in its language's code page; a text that is
+    // UTF-8 by the language but not well formed is read as the system page.
+    const unsigned language = ClientTextCodePage();
+    if (language != tc::kCodePageUtf8) converted = tc::WideToUtf8(tc::MultiByteToWideString(text, language));
+    if (converted.empty())
+      converted = tc::WideToUtf8(tc::MultiByteToWideString(text, tc::kCodePageSystem));
     text = converted;
   }
   out += '"';

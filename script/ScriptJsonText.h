@@ -31,7 +31,8 @@ void WriteLuaValueAsJson(std::string& out, lua_State* L, int index, int depth);
 // The name (null: empty) as a JSON string, then ":".
 void WriteJsonKey(std::string& out, const char* name);
 // The text quoted and escaped; text that is not UTF-8 is taken as the
-// system code page and converted, so the result is always valid UTF-8.
+// client language's code page (the system code page when the language's is
+// UTF-8 or converts nothing) and converted, so the result is always valid UTF-8.
 void WriteJsonString(std::string& out, std::string_view text);
 std::string LuaToJsonText(lua_State* L, int index);
 // A non-empty table whose keys are exactly integers within 1..#t.
@@ -43,7 +44,9 @@ bool IsLuaArray(lua_State* L, int index);
 bool ParseJsonToLua(lua_State* L, std::string_view text);
 // Pushes the parsed value (null: nil; integers as Lua integers, reals with
 // an integral value within the 32-bit ranges as integers, other numbers as
-// floats; arrays from key 1). Raises only Lua's own memory error.
+// floats; arrays from key 1; strings in the client language's code page
+// when it is not UTF-8 and holds all their characters, else as UTF-8).
+// Raises only Lua's own memory error.
 void JsonToLua(lua_State* L, const Json::Value& value);
 // The named member of the text's root object when it is a JSON string.
 bool ReadJsonStringField(std::string_view text, const char* name, std::string& out);

@@ -1403,7 +1403,9 @@ Seeds HtmlPageRequestSeeds() {
           {"seed-wide-numbers", request("windowId", "{\"windowId\":\"x\",\"n\":9007199254740993,\"f\":1e308,"
                                                     "\"g\":-0.0,\"s\":\"\\u0000\\ud800\"}")},
           {"seed-deep", request("fuzz.named", std::string(40, '[') + std::string(40, ']'))},
-          {"seed-comments", request("fuzz.named", "/* page */ {\"a\": [1, 2] // end\n}")}};
+          {"seed-comments", request("fuzz.named", "/* page */ {\"a\": [1, 2] // end\n}")},
+          {"seed-code-page", request("~fuzz.named", "{\"t\":\"\xD0\x9C\xD0\xB8\xD1\x80\",\"c\":\"\xE4\xB8\xAD\","
+                                                    "\"b\":\"\xFF\"}")}};
 }
 
 Seeds ScriptWindowSeeds() {

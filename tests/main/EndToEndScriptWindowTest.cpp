@@ -2,7 +2,8 @@
 // window scripts (the log names them), Ctrl+L fades the guide in over the
 // world with the shared skin's header and its column of controls: "Contar"
 // counts up in the label bound to the store, "Ajuda" asks the demo server
-// for its commands in the chat; Escape fades it out again; Ctrl+J
+// for its commands in the chat, and the hero's model stands beside them in
+// the preview's rectangle; Escape fades it out again; Ctrl+J
 // shows the jewel bank, whose withdraw button takes a jewel out of the demo
 // server's bank; Ctrl+T shows the notice board, an HTML window, as its frame
 // without a page.
@@ -26,6 +27,8 @@ constexpr int kWithdrawButton[4] = {80, 110, 80, 22};
 constexpr int kCounterLabel[4] = {16, 70, 120, 20};
 constexpr int kCountButton[4] = {16, 104, 120, 24};
 constexpr int kHelpButton[4] = {16, 140, 120, 24};
+// The hero's preview beside them, less its help marker's strip at the foot.
+constexpr int kHeroPreview[4] = {152, 66, 120, 112};
 
 class EndToEndScriptWindow : public qx::test::EndToEndRun {
  protected:
@@ -61,6 +64,12 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
                               static_cast<int>(r[2] * scale.scaleX), static_cast<int>(r[3] * scale.scaleY)};
   };
   const std::array<int, 4> label = on_screen(kCounterLabel);
+  // The hero's model: more than a few pixels of the preview's rectangle
+  // differ from the window's background around it.
+  const std::array<int, 4> preview = on_screen(kHeroPreview);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-guide-hero", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(preview[0], preview[1], preview[2], preview[3]).NonBackgroundShare(24) > 0.04;
+  })) << "the guide's preview never showed the hero's model";
   const auto click = [&](const int (&r)[4]) {
     const std::array<int, 4> b = on_screen(r);
     ClickCentre(b[0] - windowX_, b[1] - windowY_, b[2], b[3]);

@@ -1,15 +1,21 @@
 // JSON text between scripts and pages: Lua values written as JSON (arrays,
 // empty tables, holes, depth, escapes, wide integers, round-trip floats,
 // code-page text made UTF-8) and JSON read back into Lua (number kinds,
-// depth, failures that leave the stack alone).
+// depth, failures that leave the stack alone); under a language of another
+// code page, its texts made UTF-8 and page texts brought back to it.
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/DataFileSystem.h"
 #include "script/ScriptJsonText.h"
+#include "tests/support/TempGameFolder.h"
+#include "text/LanguageService.h"
+#include "tools/writers/IniWriter.h"
 
 namespace qx::script::test {
 namespace {
@@ -159,6 +165,47 @@ TEST_F(ScriptJsonTextTest, AStringMemberIsReadOnlyFromARootObject) {
     EXPECT_EQ(ReadJsonStringField(c.text, c.name, value), c.found);
     EXPECT_EQ(value, c.value);
   }
+}
+
+// A client whose language reads Cyrillic code page 1251: its own texts
+// reach the page as UTF-8 by that page, not by the system's, and a page's
+// text comes back in it unless it holds a character the page lacks.
+TEST_F(ScriptJsonTextTest, TextsCrossTheBoundaryInTheLanguagesCodePage) {
+  qx::test::TempGameFolder folder;
+  folder.WriteText("Data/Local/Rus/config.ini",
+                   qx::test::IniWriter().Section("Config").Key("LanguageId", 2).Key("CodePage", 1251).Text());
+  client::data::ClearPathCache();
+  auto language = std::make_unique<text::CLanguageService>("Rus");
+  ASSERT_EQ(language->GetCodePage(), 1251);
+
+  EXPECT_EQ(Json("'\\xCC\\xE8\\xF0'"), "\"\xD0\x9C\xD0\xB8\xD1\x80\"") << "1251 text as UTF-8";
+  EXPECT_EQ(Json("'\\xD0\\x9C\\xD0\\xB8\\xD1\\x80'"), "\"\xD0\x9C\xD0\xB8\xD1\x80\"") << "UTF-8 passes";
+  struct Case {
+    const char* name;
+    std::string json;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a Cyrillic text in the code page", "\"\xD0\x9C\xD0\xB8\xD1\x80\"", "\xCC\xE8\xF0"},
+      {"ASCII as it is", "\"abc\"", "abc"},
+      {"a character the page lacks keeps UTF-8", "\"\xD0\x9C\xE4\xB8\xAD\"", "\xD0\x9C\xE4\xB8\xAD"},
+      {"inside an object", "{\"a\":\"\xD0\x9C\"}", "\xCC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ParseJsonToLua(L, c.json));
+    if (lua_istable(L, -1)) lua_getfield(L, -1, "a");
+    size_t size = 0;
+    const char* text = lua_tolstring(L, -1, &size);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text, size), c.text);
+    lua_settop(L, 0);
+  }
+  language.reset();
+  ASSERT_TRUE(ParseJsonToLua(L, "\"\xD0\x9C\""));
+  EXPECT_STREQ(lua_tostring(L, -1), "\xD0\x9C") << "a UTF-8 client keeps the page's text";
+  lua_settop(L, 0);
+  client::data::ClearPathCache();
 }
 
 }  // namespace

@@ -663,7 +663,7 @@ std::vector<TextTableRecord> SampleEventWindowTexts() {
       {832, "Escolha o n\xC3\xADvel do castelo. S\xC3\xB3 o seu n\xC3\xADvel est\xC3\xA1 aberto; leve um bilhete.", {}},
       {854, "Voc\xC3\xAA precisa de um bilhete para entrar.", {}},
       {864, "Monstros: %d/%d", {}},
-      {2861, "Entrada aceita: aguarde o in\xC3\xADcio do evento.", {}},
+      {2861, "Entrada aceita: aguarde o in\xC3\xAD" "cio do evento.", {}},
       // The temple's entry, result and battle windows.
       {2147, "Entrar", {}},
       {2358, "Templo das ilus\xC3\xB5" "es", {}},
@@ -703,7 +703,7 @@ std::vector<TextTableRecord> SampleEventWindowTexts() {
       {2402, "Pegue-a na est\xC3\xA1tua do centro", {}},
       {2403, "e leve-a ao cofre da sua equipe.", {}},
       {2404, "Habilidades do evento", {}},
-      {2405, "Shift e o bot\xC3\xA3o direito lan\xC3\xA7am", {}},
+      {2405, "Shift e o bot\xC3\xA3o direito lan\xC3\xA7" "am", {}},
       {2406, "a habilidade escolhida com a roda.", {}},
       {2407, "Cada entrega d\xC3\xA1 pontos.", {}},
       {2408, "Vit\xC3\xB3ria", {}},

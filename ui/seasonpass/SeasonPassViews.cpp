@@ -183,7 +183,7 @@ void CNewUISeasonPass::RenderMissionCell(const SeasonMission& m, int cx, int cy)
       item = SeasonIconItem(key, itemType, itemLevel);
     }
     if (item) {
-      icons_.Queue({static_cast<float>(cx + 11), static_cast<float>(cy + 8), 34, itemType, itemLevel,
+      icons_.Queue({static_cast<float>(cx + 11), static_cast<float>(cy + 8), 34, itemType, itemLevel, 0,
                     static_cast<float>(cx + 8), static_cast<float>(cy + 5), 40, 40});
     } else {
       SeasonText(SeasonShortLabelOf(key), cx + 8, cy + 19, 40, SeasonRgb(static_cast<uint32_t>(c.r), static_cast<uint32_t>(c.g),
@@ -289,7 +289,7 @@ void CNewUISeasonPass::RenderRewardCell(int level, uint8_t track, int cx, int cy
   if (claimed) {
     RenderAtlasRegion(atlas::kCheckMark, fx + 27, fy + 17, 36, 36);
   } else if (record->kind == kSeasonRewardItem) {
-    icons_.Queue({fx + 28, fy + 18, 34, record->ItemType(), record->itemLevel, fx + 25, fy + 15, 40, 40});
+    icons_.Queue({fx + 28, fy + 18, 34, record->ItemType(), record->itemLevel, 0, fx + 25, fy + 15, 40, 40});
   } else {
     SeasonText(record->kind == kSeasonRewardZen ? "Zen" : "VCoin", cx + 25, cy + 15 + 14, 40,
                SeasonRgb(255, 215, 100), kKitFontBold, kSeasonAlignCentre);

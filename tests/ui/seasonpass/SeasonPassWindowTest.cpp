@@ -155,6 +155,14 @@ TEST_F(SeasonPassWindowTest, OpeningShowsTheRewardPageOfTheFirstClaimAndACellCli
   EXPECT_TRUE(Drew("Termina em 2d 3h 4m"));
   ASSERT_EQ(window_.Icons().Icons().size(), 2u) << "the item rewards not claimed: level 2 premium and level 3 free";
   EXPECT_EQ(window_.Icons().Icons()[1].itemType, 14 * 512 + 13);
+  for (const QueuedItemIcon& icon : window_.Icons().Icons()) {
+    // Each model is clipped to its 40-unit cell, 3 units above and left of it.
+    EXPECT_EQ(icon.excellent, 0);
+    EXPECT_FLOAT_EQ(icon.clipX, icon.x - 3);
+    EXPECT_FLOAT_EQ(icon.clipY, icon.y - 3);
+    EXPECT_FLOAT_EQ(icon.clipWidth, 40);
+    EXPECT_FLOAT_EQ(icon.clipHeight, 40);
+  }
 
   sounds.Clear();
   // Level 2's premium cell: premium is off, nothing is sent and no click plays.
