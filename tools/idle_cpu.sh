@@ -12,7 +12,9 @@
 # make_sample_folder and present_floor built in the build dir.
 # Last it prints the client's main thread over the floor's against the
 # target of 1.5 (the idle client costs its main thread at most half again
-# what the driver alone does) and exits 1 when the target is missed.
+# what the driver alone does) and exits 1 when the target is missed; then
+# the same as a ratio in the benchmarks' direction, the floor over the main
+# thread (tools/bench_ratios.sh holds it to at least 1 / 1.5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
@@ -66,6 +68,7 @@ measure='
     if (f <= 0) { print \"the floor measured no processor time\"; exit 1 }
     held = c <= 1.5 * f
     printf \"main thread over the floor: %.2f  (target 1.5: %s)\\n\", c / f, held ? \"met\" : \"MISSED\"
+    printf \"ratio (the floor over the main thread, higher is better): %.3f\\n\", f / c
     exit held ? 0 : 1
   }"
 '
