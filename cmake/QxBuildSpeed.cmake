@@ -122,8 +122,9 @@ function(qx_apply_unity_batches)
     set(index 0)
     set(position 0)
     foreach(source IN LISTS ordered)
-      # The sources set apart begin a batch of their own.
-      if(position EQUAL first_apart AND in_batch GREATER 0)
+      # The sources set apart begin a batch of their own when batches have a
+      # size (with QX_UNITY_BATCH_SIZE 0 each target stays one source).
+      if(QX_UNITY_BATCH_SIZE GREATER 0 AND position EQUAL first_apart AND in_batch GREATER 0)
         set(batch "${PROJECT_BINARY_DIR}/unity/${target}/batch_${index}.cpp")
         file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}" @ONLY)
         list(APPEND batches "${batch}")
