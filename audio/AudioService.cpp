@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "audio/AudioManager.h"
 #include "audio/VideoPlayers.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"

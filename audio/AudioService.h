@@ -2,12 +2,11 @@
 // numeric ids at load time and played by id, the background music by path,
 // the effect volume from the player's volume level, and the sound start-up.
 // It keeps its own small state (main thread only) and reaches the back end
-// only through the facade.
+// only through the facade (audio/AudioManager.h, which its callers need not
+// include: a change of the facade or the back end rebuilds their own users).
 #pragma once
 
 #include <string>
-
-#include "audio/AudioManager.h"
 
 namespace qx::audio {
 

@@ -50,6 +50,36 @@ function(qx_collect_targets directory out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# Interfaces that much of a floor includes but few of its sources in a row:
+# a source that includes one of them (or a header listed beside it that
+# carries it, such as the tests' recording spawner) goes into batches with
+# the other sources of its target that include the same one, so a change of
+# the interface recompiles the batches of its users and not every batch one
+# user of it happens to share with seven sources that never call it.
+set(QX_UNITY_APART_HEADERS
+  "world/EffectSpawner.h|world/fx/PoolEffectSpawner.h|world/effects/EffectRuntimeSpawner.h|tests/world/character/RecordingSpawner.h")
+
+# The sources of a list in the order the batches take them: first those that
+# include none of the interfaces above, then those that do, so that batches
+# of their own hold them (the batch of the last plain sources is closed
+# before them: out_first_apart is the index of the first source set apart,
+# or the list's length).
+function(qx_order_for_batches sources out_sources out_first_apart)
+  set(plain)
+  set(apart)
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" hits REGEX "^#include \"(${QX_UNITY_APART_HEADERS})\"" LIMIT_COUNT 1)
+    if(hits)
+      list(APPEND apart "${source}")
+    else()
+      list(APPEND plain "${source}")
+    endif()
+  endforeach()
+  list(LENGTH plain first_apart)
+  set(${out_sources} ${plain} ${apart} PARENT_SCOPE)
+  set(${out_first_apart} ${first_apart} PARENT_SCOPE)
+endfunction()
+
 function(qx_apply_unity_batches)
   if(NOT QX_UNITY_BUILD)
     return()
@@ -85,11 +115,24 @@ function(qx_apply_unity_batches)
     if(count LESS 2)
       continue()
     endif()
+    qx_order_for_batches("${merged}" ordered first_apart)
     set(batches)
     set(content "")
     set(in_batch 0)
     set(index 0)
-    foreach(source IN LISTS merged)
+    set(position 0)
+    foreach(source IN LISTS ordered)
+      # The sources set apart begin a batch of their own when batches have a
+      # size (with QX_UNITY_BATCH_SIZE 0 each target stays one source).
+      if(QX_UNITY_BATCH_SIZE GREATER 0 AND position EQUAL first_apart AND in_batch GREATER 0)
+        set(batch "${PROJECT_BINARY_DIR}/unity/${target}/batch_${index}.cpp")
+        file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}" @ONLY)
+        list(APPEND batches "${batch}")
+        math(EXPR index "${index} + 1")
+        set(content "")
+        set(in_batch 0)
+      endif()
+      math(EXPR position "${position} + 1")
       file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
       string(APPEND content "#include \"${relative}\"\n")
       math(EXPR in_batch "${in_batch} + 1")

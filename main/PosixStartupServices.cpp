@@ -26,6 +26,7 @@
 #include "app/RegistryKeys.h"
 #include "app/UiFonts.h"
 #include "main/BootObjects.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "html/AutoStatusBadge.h"
 #include "html/SettingsDocument.h"

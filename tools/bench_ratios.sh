@@ -13,20 +13,29 @@
 # work).
 #   tools/bench_ratios.sh [build dir] [program...]   (default: build, every program)
 # QX_BENCH_RUNS (default 3) and QX_BENCH_REPETITIONS (default 3) change the counts.
+# Run over every program, or given the name "idle", it also measures the idle
+# login scene QX_BENCH_RUNS times with tools/idle_cpu.sh (QX_IDLE_SECONDS,
+# default 30, each) and reports its ratio, the driver's floor over the idle
+# client's main thread, as the row IdleLoginMainThread.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
 shift $(( $# > 0 ? 1 : 0 ))
 runs="${QX_BENCH_RUNS:-3}"
 repetitions="${QX_BENCH_REPETITIONS:-3}"
-programs=("$@")
-all=$(( ${#programs[@]} == 0 ? 1 : 0 ))
-if [ ${#programs[@]} -eq 0 ]; then
+programs=()
+idle=0
+for name in "$@"; do
+  if [ "$name" = idle ]; then idle=1; else programs+=("$name"); fi
+done
+all=$(( $# == 0 ? 1 : 0 ))
+[ "$all" = 0 ] || idle=1
+if [ "$all" = 1 ]; then
   for program in "$build"/bench/*Bench; do
     [ -x "$program" ] && programs+=("$(basename "$program")")
   done
 fi
-if [ ${#programs[@]} -eq 0 ]; then
+if [ ${#programs[@]} -eq 0 ] && [ "$idle" = 0 ]; then
   echo "bench_ratios: no benchmark programs in $build/bench" >&2
   exit 1
 fi
@@ -51,6 +60,23 @@ for program in "${programs[@]}"; do
     fi
   done
 done
+# The idle login scene: each run's ratio goes into a report of the
+# benchmarks' shape, so the table below reads it as it reads theirs.
+if [ "$idle" = 1 ]; then
+  for run in $(seq 1 "$runs"); do
+    log="$out/idle.$run.log"
+    QX_IDLE_SECONDS="${QX_IDLE_SECONDS:-30}" tools/idle_cpu.sh "$build" > "$log" 2>&1 || true
+    ratio=$(sed -n 's/^ratio (the floor over the main thread[^:]*: \([0-9.]*\)$/\1/p' "$log")
+    if [ -z "$ratio" ]; then
+      echo "bench_ratios: the idle measurement gave no ratio on run $run:" >&2
+      grep -v '^ALSA' "$log" | tail -n 5 >&2
+      failed=1
+      break
+    fi
+    printf '{"benchmarks": [{"name": "IdleLoginMainThread", "run_name": "IdleLoginMainThread", "aggregate_name": "median", "ratio": %s}]}\n' \
+      "$ratio" > "$out/IdleLoginMainThread.$run.json"
+  done
+fi
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 python3 - "$out" "$runs" "$(nproc)" "$load_before" "$load_after" "$all" <<'EOF' || failed=1
@@ -71,7 +97,9 @@ BOUND_SHARE = 0.85
 #   model loads: a raw read of the file / the load;
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
 #   pose lanes: one lane / the pool's lanes, its bound Amdahl's bound of
-#     the pool's dispatch measured in the same run.
+#     the pool's dispatch measured in the same run;
+#   idle login: the driver's floor (present_floor) / the idle client's main
+#     thread, at least 1 / 1.5.
 TARGETS = [
     (r"^BM_CompatBatching100kVertices(ThroughForwarders)?$", "at least", 0.7),
     (r"^BM_CrowdFlush$", "of bound", BOUND_SHARE),
@@ -79,6 +107,7 @@ TARGETS = [
     (r"^BM_LoadCipheredModel/\d+$", "at least", 0.1),
     (r"^BM_GroundPassVsReplay$", "at least", 0.8),
     (r"^BM_CharacterPoseLanes/lanes:\d+$", "of bound", 0.5),
+    (r"^IdleLoginMainThread$", "at least", 1 / 1.5),
 ]
 
 def target_of(name):

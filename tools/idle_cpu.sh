@@ -10,6 +10,11 @@
 # QX_IDLE_SECONDS (default 60) is the measured time, QX_IDLE_WARMUP (default 5)
 # the start-up time left out before it. Needs xvfb-run, and the client and
 # make_sample_folder and present_floor built in the build dir.
+# Last it prints the client's main thread over the floor's against the
+# target of 1.5 (the idle client costs its main thread at most half again
+# what the driver alone does) and exits 1 when the target is missed; then
+# the same as a ratio in the benchmarks' direction, the floor over the main
+# thread (tools/bench_ratios.sh holds it to at least 1 / 1.5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
@@ -54,8 +59,18 @@ measure='
     printf \"measured %.1f s of the idle client (%d threads)\\n\", wall, n
     printf \"main thread: %.2f %% of a core\\n\", 100 * (m1 - m0) / hz / wall
     printf \"process:     %.2f %% of a core\\n\", 100 * (a1 - a0) / hz / wall
+  }" | tee "$QX_WORK/client.txt"
+  "$QX_FLOOR" "$QX_SECONDS" $size | tee "$QX_WORK/floor.txt"
+  client=$(sed -n "s/^main thread: \([0-9.]*\) .*/\1/p" "$QX_WORK/client.txt")
+  floor=$(sed -n "s/.*main thread \([0-9.]*\) % of a core.*/\1/p" "$QX_WORK/floor.txt")
+  [ -n "$client" ] && [ -n "$floor" ] || { echo "no figure to compare" >&2; exit 1; }
+  awk -v c="$client" -v f="$floor" "BEGIN {
+    if (f <= 0) { print \"the floor measured no processor time\"; exit 1 }
+    held = c <= 1.5 * f
+    printf \"main thread over the floor: %.2f  (target 1.5: %s)\\n\", c / f, held ? \"met\" : \"MISSED\"
+    printf \"ratio (the floor over the main thread, higher is better): %.3f\\n\", f / c
+    exit held ? 0 : 1
   }"
-  "$QX_FLOOR" "$QX_SECONDS" $size
 '
 QX_WORK="$work" QX_CLIENT="$client" QX_FLOOR="$floor" QX_SECONDS="$seconds" QX_WARMUP="$warmup" \
   QX_HEADLESS_DIALOGS=1 HOME="$work/config" XDG_CONFIG_HOME="$work/config" \

@@ -1,4 +1,5 @@
 // The facade and the classic sound API against a recording back end.
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/RecordingAudioBackend.h"

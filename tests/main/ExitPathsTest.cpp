@@ -11,6 +11,7 @@
 #include "app/ExitDiagnostics.h"
 #include "main/MainWindowHandler.h"
 #include "app/RegistryKeys.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/DisplayModes.h"
 #include "platform/ClientLog.h"

@@ -37,7 +37,7 @@ int AttackTime = 15;
 namespace {
 
 constexpr int kSiegeWorld = 30;
-constexpr int kMainScene = 5;
+constexpr int kMainSceneId = 5;
 constexpr double kArrowLineIntervalMs = 2000.0;
 constexpr double kStandingCellMs = 10000.0;
 
@@ -412,7 +412,7 @@ void UpdateDyingCharacter(CHARACTER& c, OBJECT& o, assets::BMD& model) {
     ThrowDeadBody(c, o, model, f.tick);
   }
 
-  if (CharacterNeighbours().SceneId() == kMainScene && (f.world == 7 || f.world == 67)) {
+  if (CharacterNeighbours().SceneId() == kMainSceneId && (f.world == 7 || f.world == 67)) {
     for (int i = 0; i < 4; ++i) {
       const float p[3] = {o.Position[0] + RandomSpan(-64, 128), o.Position[1] + RandomSpan(-64, 128),
                           o.Position[2] + RandomSpan(0, 256)};

@@ -11,6 +11,7 @@
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/character/RecordingSpawner.h"
+#include "world/PhysicsCloth.h"
 #include "world/TerrainFiles.h"
 #include "world/character/BoneLinks.h"
 

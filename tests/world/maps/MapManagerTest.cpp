@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FakeClockService.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/FakePlatform.h"

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "platform/Random.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "graphics/RendererCamera.h"

@@ -11,6 +11,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "platform/Random.h"
