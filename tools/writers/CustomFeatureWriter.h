@@ -29,7 +29,9 @@ Bytes MakeItemLinkAnnouncement(const std::string& name, const std::string& text,
 Bytes MakeAnnouncedItemsList(const std::string& name, int count, const std::vector<ItemBytes12>& items);
 
 // The announcement the demo server sends after the world entry: a player of
-// the valley shows an excellent sword, with the chat line it goes with.
+// the valley shows an excellent sword, with the chat line it goes with. The
+// sword's socket bytes hold the tiers of its two excellent options, which its
+// tooltip shows under the demo's option tier scheme.
 inline constexpr const char* kDemoAnnouncerName = "Bardo";
 inline constexpr const char* kDemoAnnouncedText = "[Espada curta] quem da mais?";
 ItemBytes12 DemoAnnouncedItem();
