@@ -1,9 +1,11 @@
 // The server-fed custom features, end to end: in the demo world the NPC 247
 // beside the vault keeper stands dressed as the sample's npc247.json says, the
 // valley player's item announcement colours its chat line in the excellent
-// item's green, and Ctrl+Z mounts the hero on the bag's mount in use.
+// item's green and shows the item's tooltip with its rarity lines under the
+// pointer, and Ctrl+Z mounts the hero on the bag's mount in use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/main/EndToEndRun.h"
@@ -18,6 +20,33 @@ constexpr unsigned kNpc247Key = 1109;
 // The excellent item's line colour, 36, 242, 136, through the text's smoothing.
 bool AnnouncedGreen(const uint8_t* rgba) {
   return rgba[1] > 170 && rgba[0] < 110 && rgba[2] > 80 && rgba[2] < 190 && rgba[1] > rgba[2] + 50;
+}
+
+// The rarity colours of the announced sword's tooltip lines: epic 255, 75, 75
+// and legendary 255, 140, 0, through the text's smoothing.
+bool EpicRed(const uint8_t* rgba) {
+  return rgba[0] > 200 && rgba[1] > 45 && rgba[1] < 105 && rgba[2] > 45 && rgba[2] < 105;
+}
+bool LegendaryOrange(const uint8_t* rgba) {
+  return rgba[0] > 200 && rgba[1] > 105 && rgba[1] < 170 && rgba[2] < 50;
+}
+
+// The centre of the green pixels of a picture; false without any.
+bool GreenLineCentre(const qx::test::ScreenPicture& p, int& x, int& y) {
+  int left = p.width, right = -1, top = p.height, bottom = -1;
+  for (int row = 0; row < p.height; ++row)
+    for (int column = 0; column < p.width; ++column) {
+      if (!AnnouncedGreen(&p.rgba[(static_cast<size_t>(row) * static_cast<size_t>(p.width) + static_cast<size_t>(column)) * 4]))
+        continue;
+      left = std::min(left, column);
+      right = std::max(right, column);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  if (right < 0) return false;
+  x = (left + right) / 2;
+  y = (top + bottom) / 2;
+  return true;
 }
 
 class EndToEndCustomFeatures : public qx::test::EndToEndRun {
@@ -61,6 +90,26 @@ TEST_F(EndToEndCustomFeatures, TheDressedNpcTheAnnouncedItemsLineAndCtrlZMounts)
   }));
   ChatCorner(last_).WritePng(kCaptureFolder + "/custom-8-chat-corner.png");
   EXPECT_GT(qx::test::CountPixels(ChatCorner(last_), AnnouncedGreen), 30) << "the line is not in the item's green";
+
+  // The pointer on the green line shows the announced sword's tooltip, whose
+  // two excellent options lead with their rarity in its colour.
+  int lineX = 0, lineY = 0;
+  ASSERT_TRUE(GreenLineCentre(ChatCorner(last_), lineX, lineY));
+  const int pointerX = windowX_ + lineX, pointerY = windowY_ + windowHeight_ * 2 / 3 + lineY;
+  // The tooltip stands above the pointer, mostly to its right.
+  const auto nearPointer = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(pointerX - windowWidth_ / 4, pointerY - windowHeight_ / 2, windowWidth_ * 3 / 4,
+                    windowHeight_ / 2 + 40);
+  };
+  const int epicBefore = qx::test::CountPixels(nearPointer(last_), EpicRed);
+  const int legendaryBefore = qx::test::CountPixels(nearPointer(last_), LegendaryOrange);
+  driver_->MoveTo(pointerX, pointerY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-announced-tooltip", [&](const qx::test::ScreenPicture& p) {
+    return qx::test::CountPixels(nearPointer(p), EpicRed) > epicBefore + 20 &&
+           qx::test::CountPixels(nearPointer(p), LegendaryOrange) > legendaryBefore + 20;
+  }));
+  nearPointer(last_).WritePng(kCaptureFolder + "/custom-8-tooltip-detail.png");
+  driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 4);
 
   // On foot at the entry; Ctrl+Z asks the server, whose answer mounts the hero.
   EXPECT_NE(Log().find("[MOUNT] estado: montaria 61 corvo -1 codigo 5 desmontado 1"), std::string::npos) << Log();

@@ -612,7 +612,16 @@ TEST_F(ItemTooltipTest, CustomOptionLinesLeadWithTheirRarityAndStayInsideTheirLi
   world::ReadItemBytes(sword, bytes.data());
   ASSERT_EQ(sword.Type, kSword);
 
+  std::vector<int> classicAsked;
+  ItemTooltipHooks hooks;
+  hooks.specialOptionText = [&classicAsked](int, int option, int, int) {
+    classicAsked.push_back(option);
+    return std::string("classic");
+  };
+  SetItemTooltipHooks(std::move(hooks));
   const std::vector<Shown> lines = Dump(tooltip_.BuildItemTooltip(&sword, false, 0));
+  for (int option : classicAsked)
+    EXPECT_TRUE(option < 87 || option > 100) << option << ": a custom line needs no classic text";
   std::vector<Shown> rarity, bonuses;
   for (const Shown& line : lines) {
     if (line.text.rfind("[", 0) == 0) rarity.push_back(line);
