@@ -6,6 +6,7 @@
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
+#include "game/AnnouncedItemsPanel.h"
 #include "html/ItemTooltipDocument.h"
 #include "html/RmlSettings.h"
 #include "platform/VirtualKeys.h"
@@ -252,8 +253,8 @@ void RegisterItemLinkBoard() {
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.chatItemLinkTooltip = [line = hud.chatItemLinkTooltip] {
     if (line) line();
-    // Escape closes the announced-item list as it closes the list's panel.
-    if (GetItemLinkBoard().ListOpen() && ui::IsKeyPress(client::platform::VK_ESCAPE)) GetItemLinkBoard().CloseList();
+    // The announced-items panel takes its clicks and Escape, and is drawn above every window.
+    UpdateAnnouncedItemsPanel(GetItemLinkBoard());
     ItemLinkTooltipCall call;
     if (!GetItemLinkBoard().TakeHoveredEntry(call.index, call.key)) return;
     call.board = &GetItemLinkBoard();
