@@ -141,8 +141,9 @@ void UpdateAnnouncedItemsPanel(ItemLinkBoard& board) {
   input.mouseX = client::PointerX;
   input.mouseY = client::PointerY;
   input.escape = ui::IsKeyPress(client::platform::VK_ESCAPE);
-  input.leftPressed = client::LeftButtonPressed != 0;
-  input.rightPressed = client::RightButtonPressed != 0;
+  // The key table's press lasts the frame, whoever has read the button before.
+  input.leftPressed = ui::IsKeyPress(ui::kKeyLeftButton) || client::LeftButtonPressed != 0;
+  input.rightPressed = ui::IsKeyPress(client::platform::VK_RBUTTON) || client::RightButtonPressed != 0;
   const AnnouncedItemsAction action = HandleAnnouncedItemsInput(board, input);
   if (action != AnnouncedItemsAction::kNone) {
     client::LeftButtonPressed = 0;

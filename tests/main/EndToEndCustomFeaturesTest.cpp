@@ -2,7 +2,8 @@
 // beside the vault keeper stands dressed as the sample's npc247.json says, the
 // valley player's item announcement colours its chat line in the excellent
 // item's green and shows the item's tooltip with its rarity lines under the
-// pointer, and Ctrl+Z mounts the hero on the bag's mount in use.
+// pointer (Shift and a click list the player's announced items in a panel),
+// and Ctrl+Z mounts the hero on the bag's mount in use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace end_to_end_custom_features_test {
 
 constexpr unsigned long kControl = 0xFFE3;
 constexpr unsigned long kZ = 0x007A;
+constexpr unsigned long kShiftLeft = 0xFFE1;
 constexpr unsigned kNpc247Key = 1109;
 
 // The excellent item's line colour, 36, 242, 136, through the text's smoothing.
@@ -31,21 +33,30 @@ bool LegendaryOrange(const uint8_t* rgba) {
   return rgba[0] > 200 && rgba[1] > 105 && rgba[1] < 170 && rgba[2] < 50;
 }
 
-// The centre of the green pixels of a picture; false without any.
+// The Gear Score line's violet, 180, 140, 255: no colour of the valley.
+bool GearScoreViolet(const uint8_t* rgba) {
+  return rgba[0] > 150 && rgba[0] < 210 && rgba[1] > 110 && rgba[1] < 170 && rgba[2] > 225;
+}
+
+// The middle of the green line: the row with the most green pixels (other
+// green bits of the corner, as the frame counter's, are smaller), and the
+// middle of that row's green run; false without any.
 bool GreenLineCentre(const qx::test::ScreenPicture& p, int& x, int& y) {
-  int left = p.width, right = -1, top = p.height, bottom = -1;
-  for (int row = 0; row < p.height; ++row)
-    for (int column = 0; column < p.width; ++column) {
-      if (!AnnouncedGreen(&p.rgba[(static_cast<size_t>(row) * static_cast<size_t>(p.width) + static_cast<size_t>(column)) * 4]))
-        continue;
-      left = std::min(left, column);
-      right = std::max(right, column);
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
-    }
-  if (right < 0) return false;
+  const auto green = [&p](int column, int row) {
+    return AnnouncedGreen(&p.rgba[(static_cast<size_t>(row) * static_cast<size_t>(p.width) + static_cast<size_t>(column)) * 4]);
+  };
+  int bestRow = -1, bestCount = 0;
+  for (int row = 0; row < p.height; ++row) {
+    int count = 0;
+    for (int column = 0; column < p.width; ++column) count += green(column, row) ? 1 : 0;
+    if (count > bestCount) bestCount = count, bestRow = row;
+  }
+  if (bestRow < 0) return false;
+  int left = p.width, right = -1;
+  for (int column = 0; column < p.width; ++column)
+    if (green(column, bestRow)) left = std::min(left, column), right = std::max(right, column);
   x = (left + right) / 2;
-  y = (top + bottom) / 2;
+  y = bestRow;
   return true;
 }
 
@@ -61,7 +72,7 @@ class EndToEndCustomFeatures : public qx::test::EndToEndRun {
 TEST_F(EndToEndCustomFeatures, TheDressedNpcTheAnnouncedItemsLineAndCtrlZMounts) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
 
   // NPC 247 took the file's look at its creation.
   const std::string applied = "[NPC247] mapa " + std::to_string(qx::test::kSampleNpc247World) + " (" +
@@ -103,12 +114,32 @@ TEST_F(EndToEndCustomFeatures, TheDressedNpcTheAnnouncedItemsLineAndCtrlZMounts)
   };
   const int epicBefore = qx::test::CountPixels(nearPointer(last_), EpicRed);
   const int legendaryBefore = qx::test::CountPixels(nearPointer(last_), LegendaryOrange);
+  const int violetBefore = qx::test::CountPixels(nearPointer(last_), GearScoreViolet);
   driver_->MoveTo(pointerX, pointerY);
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-announced-tooltip", [&](const qx::test::ScreenPicture& p) {
     return qx::test::CountPixels(nearPointer(p), EpicRed) > epicBefore + 20 &&
-           qx::test::CountPixels(nearPointer(p), LegendaryOrange) > legendaryBefore + 20;
+           qx::test::CountPixels(nearPointer(p), LegendaryOrange) > legendaryBefore + 20 &&
+           qx::test::CountPixels(nearPointer(p), GearScoreViolet) > violetBefore + 10;
   }));
   nearPointer(last_).WritePng(kCaptureFolder + "/custom-8-tooltip-detail.png");
+
+  // Shift and a click on the line ask the server for Bardo's announced items,
+  // which open in the panel at the left of the screen; a right click in it closes it.
+  driver_->HoldKey(kShiftLeft, true);
+  bool listed = false;
+  for (int attempt = 0; attempt < 4 && !listed; ++attempt) {
+    driver_->Click(pointerX, pointerY);
+    listed = WaitForServerLog(std::string("announced items of ") + qx::test::kDemoAnnouncerName + " listed",
+                              kPressAnswerLimit);
+  }
+  driver_->HoldKey(kShiftLeft, false);
+  ASSERT_TRUE(listed) << ServerLog();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const int panelX = static_cast<int>(10 * ui.scaleX), panelY = static_cast<int>(90 * ui.scaleY);
+  const int panelW = static_cast<int>(256 * ui.scaleX), panelH = static_cast<int>(88 * ui.scaleY);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-announced-list", WindowShownAt(panelX, panelY, panelW, panelH)));
+  driver_->RightClick(windowX_ + panelX + panelW / 2, windowY_ + panelY + panelH / 2);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-announced-list-closed", WindowShownAt(panelX, panelY, panelW, panelH)));
   driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 4);
 
   // On foot at the entry; Ctrl+Z asks the server, whose answer mounts the hero.
