@@ -347,7 +347,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
   if (DemoCustomFeatures::Takes(body)) {
-    if (world_.Entered()) return customFeatures_.Answer(body);
+    if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
     log_("a ride request before the world entry: ignored");
     return {};
   }
@@ -626,7 +626,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
   if (world_.Entered() && mixExpansion_.Takes(body)) return mixExpansion_.Answer(body, sendSerial_);
   if (DemoCustomFeatures::Takes(body)) {
-    if (world_.Entered()) return customFeatures_.Answer(body);
+    if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
     log_("an announced-items request before the world entry: ignored");
     return {};
   }

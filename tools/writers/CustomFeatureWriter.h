@@ -35,6 +35,8 @@ Bytes MakeAnnouncedItemsList(const std::string& name, int count, const std::vect
 inline constexpr const char* kDemoAnnouncerName = "Bardo";
 inline constexpr const char* kDemoAnnouncedText = "[Espada curta] quem da mais?";
 ItemBytes12 DemoAnnouncedItem();
+// The chat line of the hero's own announcements in the demo.
+inline constexpr const char* kDemoHeroAnnouncedText = "[Meu item] vejam so!";
 
 // The demo's mount: the sample inventory's bag item at wire position
 // kDemoMountPosition, in use from the world entry with the hero dismounted,
