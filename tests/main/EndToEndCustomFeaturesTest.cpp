@@ -3,7 +3,8 @@
 // valley player's item announcement colours its chat line in the excellent
 // item's green and shows the item's tooltip with its rarity lines under the
 // pointer (Shift and a click list the player's announced items in a panel),
-// and Ctrl+Z mounts the hero on the bag's mount in use.
+// Ctrl+Z mounts the hero on the bag's mount in use, and Ctrl and a click on
+// an inventory item announce it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,12 @@ bool EpicRed(const uint8_t* rgba) {
 }
 bool LegendaryOrange(const uint8_t* rgba) {
   return rgba[0] > 200 && rgba[1] > 105 && rgba[1] < 170 && rgba[2] < 50;
+}
+
+// An announced line's yellows: its bracketed head, 240, 212, 106, and a plain
+// item's 255, 232, 118, through the text's smoothing.
+bool LineYellow(const uint8_t* rgba) {
+  return rgba[0] > 200 && rgba[1] > 170 && rgba[1] < 245 && rgba[2] > 60 && rgba[2] < 150 && rgba[0] > rgba[2] + 90;
 }
 
 // The Gear Score line's violet, 180, 140, 255: no colour of the valley.
@@ -148,6 +155,32 @@ TEST_F(EndToEndCustomFeatures, TheDressedNpcTheAnnouncedItemsLineAndCtrlZMounts)
                                 "[MOUNT] estado: montaria 61 corvo -1 codigo 6 desmontado 0"))
       << Log() << "\n" << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-mounted"));
+
+  // Ctrl and a click on the shield of the open inventory (bag position 8)
+  // show it to everybody: the server relays the hero's announcement.
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(last_, shown)) << Log();
+  const double scale = static_cast<double>(windowWidth_) / 800;
+  const int shieldX = windowX_ + static_cast<int>((800 - 190 + 15 + 20) * scale);
+  const int shieldY = windowY_ + static_cast<int>((200 + 40) * scale);
+  const std::string received = "[ITEMLINK] anuncio recebido: ";
+  const size_t before = Count(received);
+  const int yellowBefore = qx::test::CountPixels(ChatCorner(shown), LineYellow);
+  driver_->HoldKey(kControl, true);
+  bool announced = false;
+  for (int attempt = 0; attempt < 4 && !announced; ++attempt) {
+    driver_->Click(shieldX, shieldY);
+    announced = WaitForServerLog("the hero announces the item at 30", kPressAnswerLimit);
+  }
+  driver_->HoldKey(kControl, false);
+  ASSERT_TRUE(announced) << ServerLog();
+  ASSERT_TRUE(WaitForMore(received, before)) << Log();
+  EXPECT_NE(LastLineWith(received).find(qx::test::kDemoHeroAnnouncedText), std::string::npos) << Log();
+  // The hero's line follows in the chat, its head and its item part in their yellows.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-hero-announced", [&](const qx::test::ScreenPicture& p) {
+    return qx::test::CountPixels(ChatCorner(p), LineYellow) > yellowBefore + 40;
+  }));
+  ChatCorner(last_).WritePng(kCaptureFolder + "/custom-10-chat-corner.png");
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
