@@ -78,6 +78,11 @@ AnnouncedItemsAction HandleAnnouncedItemsInput(ItemLinkBoard& board, const Annou
                                                              : AnnouncedItemsAction::kNone;
 }
 
+bool IsPointerOverAnnouncedItemsPanel(const ItemLinkBoard& board, float mouseX, float mouseY) {
+  return board.ListOpen() &&
+         Inside(AnnouncedItemsPanelRect(static_cast<int>(board.ListItems().size())), mouseX, mouseY);
+}
+
 int AnnouncedItemUnderPointer(const ItemLinkBoard& board, float mouseX, float mouseY) {
   if (!board.ListOpen() || board.ListLoading()) return -1;
   const int count = static_cast<int>(board.ListItems().size());

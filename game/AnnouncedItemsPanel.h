@@ -35,6 +35,8 @@ enum class AnnouncedItemsAction { kNone, kConsumed, kClosed };
 // left click on the close box close it (its items go); another click inside
 // is the panel's. Nothing while it is closed.
 AnnouncedItemsAction HandleAnnouncedItemsInput(ItemLinkBoard& board, const AnnouncedItemsInput& input);
+// Whether the open panel lies under the pointer (the world leaves such clicks alone).
+bool IsPointerOverAnnouncedItemsPanel(const ItemLinkBoard& board, float mouseX, float mouseY);
 // The index of the item under the pointer, or -1.
 int AnnouncedItemUnderPointer(const ItemLinkBoard& board, float mouseX, float mouseY);
 // Draws the open panel with the kit: in the framed window style (HUD look 6)

@@ -152,6 +152,9 @@ TEST_F(AnnouncedItemsPanelTest, CellsShowTheModelsTheLevelsAndThePointedCellLigh
   const float mx = static_cast<float>(second.x + 5), my = static_cast<float>(second.y + 5);
   EXPECT_EQ(AnnouncedItemUnderPointer(board_, mx, my), 1);
   EXPECT_EQ(AnnouncedItemUnderPointer(board_, 300, 300), -1);
+  EXPECT_TRUE(IsPointerOverAnnouncedItemsPanel(board_, 265, 90 + 145));
+  EXPECT_FALSE(IsPointerOverAnnouncedItemsPanel(board_, 266, 100)) << "right of the box";
+  EXPECT_FALSE(IsPointerOverAnnouncedItemsPanel(board_, 100, 90 + 146)) << "below its two rows";
   DrawAnnouncedItemsPanel(board_, mx, my, false);
 
   EXPECT_EQ(CellAlphas(), (std::vector<float>{0.55f, 0.25f, 0.55f, 0.55f, 0.55f, 0.55f, 0.55f}));
