@@ -1,5 +1,7 @@
 #include "game/CharacterServiceRegistration.h"
 
+#include "app/InputState.h"
+#include "game/AnnouncedItemsPanel.h"
 #include "game/AttackPermission.h"
 #include "game/admin/AdminFreeCamera.h"
 #include "game/admin/AdminTool.h"
@@ -72,9 +74,11 @@ class WindowHeroControlServices final : public IHeroControlServices {
   void GiveFriendWindowName(const std::string& name) override { ui::social::GiveAddFriendInputName(name); }
   // The flee walk the server ordered has the hero.
   bool IsUnstickActive() override { return world::IsFleeWalkActive(); }
+  // The main frame, or the announced-items panel drawn with it.
   bool IsMouseOverMainFrame() override {
     ui::hud::CNewUIMainFrameWindow* frame = ui::hud::GetMainFrame();
-    return frame != nullptr && frame->IsMouseOverFrame();
+    return (frame != nullptr && frame->IsMouseOverFrame()) ||
+           IsPointerOverAnnouncedItemsPanel(GetItemLinkBoard(), client::PointerX, client::PointerY);
   }
   // The talk with an NPC ends with the same head-only request the event NPCs' windows close with.
   void SendRequestInteractionEnd() override { network::SendRequestGoldBowmanClose(); }

@@ -13,7 +13,7 @@ namespace qx::game {
 
 namespace {
 
-constexpr int kPlayerKind = 1;
+constexpr int kSummonTargetPlayerKind = 1;
 
 // The hero control's skill target: the pointed character's position, or the
 // ground point under the mouse; false when there is neither.
@@ -45,7 +45,7 @@ bool HeroSummonCastStep(int skill, world::CHARACTER& hero, world::OBJECT& object
   // A player the hero may attack is the target: its key, its cell.
   int targetKey = -1;
   const world::CHARACTER* target = world::GetCharacter(s.PointedCharacter);
-  if (target != nullptr && target->IsLive() && target->Object.Kind == kPlayerKind &&
+  if (target != nullptr && target->IsLive() && target->Object.Kind == kSummonTargetPlayerKind &&
       HeroControlServices().CanAttackCharacter(s.PointedCharacter)) {
     targetKey = target->Key;
     s.TargetCellX = target->PositionX;

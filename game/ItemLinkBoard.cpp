@@ -6,11 +6,13 @@
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
+#include "game/AnnouncedItemsPanel.h"
 #include "html/ItemTooltipDocument.h"
 #include "html/RmlSettings.h"
 #include "platform/VirtualKeys.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/inventory/InventoryActionHooks.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
@@ -210,6 +212,27 @@ void RunItemLinkTooltipCall(const ItemLinkTooltipCall& call) {
   tooltip->RenderItemTooltip(call.x, call.y, item, false, 0, false);
 }
 
+void ItemLinkBoard::AnnounceItemAt(int wirePosition) {
+  if (wirePosition < 0 || wirePosition > 255) return;
+  const uint32_t now = client::GetClientTickCount();
+  suppressing_ = true;
+  suppressUntilMs_ = now + kItemAnnounceGapMs;
+  if (announced_ && now - announceMs_ < kItemAnnounceGapMs) return;
+  announced_ = true;
+  announceMs_ = now;
+  network::SendRequestItemLinkAnnounce(wirePosition);
+}
+
+bool ItemLinkBoard::IsInventoryClickSuppressed(bool leftReleased) {
+  if (!suppressing_) return false;
+  if (static_cast<int32_t>(client::GetClientTickCount() - suppressUntilMs_) >= 0) {
+    suppressing_ = false;
+    return false;
+  }
+  if (leftReleased) suppressing_ = false;
+  return true;
+}
+
 void ItemLinkBoard::RequestAnnouncedItems(const std::string& name) {
   const uint32_t now = client::GetClientTickCount();
   if (listRequested_ && now - listRequestMs_ < kAnnouncedItemsRequestGapMs) return;
@@ -248,12 +271,18 @@ void RegisterItemLinkBoard() {
     const bool shift = ui::IsKeyPress(client::platform::VK_SHIFT) || ui::IsKeyRepeat(client::platform::VK_SHIFT);
     return GetItemLinkBoard().Hover(name, text, shift, ui::IsKeyPress(ui::kKeyLeftButton));
   };
+  // Ctrl and a left press in the inventory show the item to everybody.
+  ui::InventoryActionHooks& inventory = ui::GetInventoryActionHooks();
+  inventory.announceItem = [](int wirePosition) { GetItemLinkBoard().AnnounceItemAt(wirePosition); };
+  inventory.pickUpSuppressed = [] {
+    return GetItemLinkBoard().IsInventoryClickSuppressed(ui::IsKeyRelease(ui::kKeyLeftButton));
+  };
   // The log's own item links keep their tooltip; an announced item's hangs beside the mouse.
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.chatItemLinkTooltip = [line = hud.chatItemLinkTooltip] {
     if (line) line();
-    // Escape closes the announced-item list as it closes the list's panel.
-    if (GetItemLinkBoard().ListOpen() && ui::IsKeyPress(client::platform::VK_ESCAPE)) GetItemLinkBoard().CloseList();
+    // The announced-items panel takes its clicks and Escape, and is drawn above every window.
+    UpdateAnnouncedItemsPanel(GetItemLinkBoard());
     ItemLinkTooltipCall call;
     if (!GetItemLinkBoard().TakeHoveredEntry(call.index, call.key)) return;
     call.board = &GetItemLinkBoard();

@@ -20,6 +20,7 @@ inline constexpr int kAnnouncedItemsSize = 208;
 inline constexpr int kAnnouncedItemsShown = 16;
 inline constexpr uint32_t kItemLinkLifeMs = 1800000;
 inline constexpr uint32_t kAnnouncedItemsRequestGapMs = 600;
+inline constexpr uint32_t kItemAnnounceGapMs = 1000;
 
 struct ItemLinkAnnouncement {
   std::string name;  // up to 10 characters
@@ -62,6 +63,14 @@ class ItemLinkBoard {
   // opens the list; at most once per 600 ms.
   void RequestAnnouncedItems(const std::string& name);
 
+  // Ctrl and a left press on an inventory item at a wire position (equipment
+  // slot, or bag position + 22): the inventory's clicks stop picking items up
+  // for 1 s, and the announce request goes out at most once per second.
+  void AnnounceItemAt(int wirePosition);
+  // Whether a pick-up is still refused: for a second after the announcing
+  // press, until the release that ends that press (refused itself).
+  bool IsInventoryClickSuppressed(bool leftReleased);
+
   const ItemLinkAnnouncement& Entry(int index) const { return ring_[static_cast<size_t>(index)]; }
   uint32_t Received() const { return received_; }
   bool ListOpen() const { return listOpen_; }
@@ -86,6 +95,8 @@ class ItemLinkBoard {
   uint32_t listRequestMs_ = 0;
   std::string listName_;
   std::vector<assets::ITEM> listItems_;
+  bool announced_ = false, suppressing_ = false;
+  uint32_t announceMs_ = 0, suppressUntilMs_ = 0;
 };
 
 // The tooltip of a hovered entry, queued to draw after every window of the

@@ -54,6 +54,13 @@ bool TradeColor(const ChatLine& line, ChatColor& color) {
   }
   if (line.name.empty()) return false;
   const qx::ui::ChatNeighbourHooks& hooks = qx::ui::GetChatNeighbourHooks();
+  // An announced item's line takes the colour of the item's quality.
+  uint8_t rgb[3] = {};
+  if (BracketHeadEnd(line.text) != std::string::npos && hooks.itemLinkColour &&
+      hooks.itemLinkColour(line.name, line.text, rgb)) {
+    color = {rgb[0], rgb[1], rgb[2]};
+    return true;
+  }
   if (BracketHeadEnd(line.text) != std::string::npos && hooks.itemLinkAnnouncement &&
       hooks.itemLinkAnnouncement(line.name, line.text)) {
     color = kSellColor;

@@ -11,6 +11,7 @@
 #include "html/RmlUtf8.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/ChatNeighbours.h"
 
 namespace qxrml {
 
@@ -369,7 +370,14 @@ void ChatPanel::ShowHoveredItemTooltip(CNewUIChatLogWindow& window) {
   if (end == key.c_str() || *end != '\0' || id > 0xFFFFFFFFul) return;
   const ChatLine* line = FindLine(window.GetMessageList(window.GetShownType()), static_cast<uint32_t>(id));
   if (line == nullptr) line = FindLine(window.GetMessageList(qx::ui::TYPE_ALL_MESSAGE), static_cast<uint32_t>(id));
-  if (line == nullptr || line->hasItemLink == 0) return;
+  if (line == nullptr) return;
+  if (line->hasItemLink == 0) {
+    // A line another player's item announcement colours: the announcement's
+    // board shows that item's tooltip (and takes Shift and a click).
+    const qx::ui::ChatNeighbourHooks& hooks = qx::ui::GetChatNeighbourHooks();
+    if (!line->name.empty() && hooks.itemLinkHover) hooks.itemLinkHover(line->name, line->text);
+    return;
+  }
   qx::assets::ITEM item;
   if (!services_.parseItem(line->itemLink.data(), item)) return;
   int mx = 0, my = 0;

@@ -272,7 +272,12 @@ Seeds DemoServerRequestSeeds() {
                  MakeFilteredRequestFrame({0x9A, 1, 22}), MakeFilteredRequestFrame({0xAF, 0x02, 0, 22}),
                  EncipherFrame(TestPeerCipherKeys(),
                                MakeFilteredRequestFrame({0xAA, 0x01, 0x20, 0x01, 'R', 'i', 'v', 'a', 'l', 0, 0, 0, 0, 0}), 1),
-                 EncipherFrame(TestPeerCipherKeys(), MakeFilteredRequestFrame({0xAA, 0x07, 2}), 2)})}};
+                 EncipherFrame(TestPeerCipherKeys(), MakeFilteredRequestFrame({0xAA, 0x07, 2}), 2)})},
+          {"seed-game-item-links",
+           Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0xD7, 0x70, 61}),
+                 MakeFilteredRequestFrame({0xD7, 0x70, 200}), MakeFilteredRequestFrame({0xD7, 0x70}),
+                 MakeFilteredRequestFrame({0xD7, 0x72, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0, 0}),
+                 MakeFilteredRequestFrame({0xD7, 0x72, 'B'})})}};
 }
 
 // The friend, letter, room and party requests of a hero in the world, and short ones.

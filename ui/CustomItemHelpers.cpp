@@ -6,6 +6,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "ui/kit/WindowFrame.h"
 
 namespace qx::ui {
 
@@ -29,6 +30,13 @@ std::string FormatZenAmount(uint32_t value) {
 void ShowNotice(const std::string& text, bool error) {
   if (CNewUIChatLogWindow* log = GetChatLogWindow())
     log->AddText("", text, error ? TYPE_ERROR_MESSAGE : TYPE_SYSTEM_MESSAGE, 0, nullptr);
+}
+
+void DrawDarkPanel(int x, int y, int width, int height, float alpha) {
+  if (width <= 0 || height <= 0) return;
+  FillColorRect(x, y, width, height, 0.04f, 0.05f, 0.08f, alpha);
+  FillColorRect(x, y, width, 1, 0.64f, 0.52f, 0.30f, 0.62f);
+  FillColorRect(x, y + height - 1, width, 1, 0.64f, 0.52f, 0.30f, 0.62f);
 }
 
 }  // namespace qx::ui

@@ -1,6 +1,6 @@
 // Small helpers the custom item features share: the language of their
-// built-in three-language texts, zen amounts with grouped digits and one-line
-// notices in the chat log.
+// built-in three-language texts, zen amounts with grouped digits, one-line
+// notices in the chat log and the dark body of their panels and cells.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +19,9 @@ std::string FormatZenAmount(uint32_t value);
 void ShowNotice(const std::string& text, bool error);
 inline void ShowSystemNotice(const std::string& text) { ShowNotice(text, false); }
 inline void ShowErrorNotice(const std::string& text) { ShowNotice(text, true); }
+// A dark body (0.04, 0.05, 0.08 at the alpha) with one-unit gold lines (0.64,
+// 0.52, 0.30 at 0.62) along its top and bottom edges, in UI units; the draw
+// colour is white afterwards.
+void DrawDarkPanel(int x, int y, int width, int height, float alpha);
 
 }  // namespace qx::ui

@@ -165,6 +165,36 @@ TEST_F(ItemLinkBoardTest, ListRequestsArePacedAndAListShowsAtMost16Items) {
   EXPECT_TRUE(board_.ListItems().empty());
 }
 
+// Ctrl and a left press on an inventory item: one announce request a second,
+// and the press's own release picks nothing up.
+TEST_F(ItemLinkBoardTest, AnAnnouncedItemIsAskedOncePerSecondAndItsReleasePicksNothingUp) {
+  const auto announced = [this] {
+    std::vector<int> positions;
+    for (const test::PeerFrame& frame : TakeSentFrames()) {
+      const Bytes body = network::testing::RemoveRequestFilter(frame.body, 3);
+      if (body.size() == 3 && body[0] == 0xD7 && body[1] == 0x70) positions.push_back(body[2]);
+    }
+    return positions;
+  };
+  EXPECT_FALSE(board_.IsInventoryClickSuppressed(true)) << "nothing announced yet";
+  board_.AnnounceItemAt(22 + 9);
+  clock_.nowMs += kItemAnnounceGapMs - 1;
+  board_.AnnounceItemAt(3);
+  EXPECT_EQ(announced(), std::vector<int>{31}) << "two presses within a second send one request";
+  EXPECT_TRUE(board_.IsInventoryClickSuppressed(false)) << "the second press renewed the suppression";
+  EXPECT_TRUE(board_.IsInventoryClickSuppressed(true)) << "the press's own release is refused";
+  EXPECT_FALSE(board_.IsInventoryClickSuppressed(true)) << "and ends it";
+
+  clock_.nowMs += 1;
+  board_.AnnounceItemAt(3);
+  EXPECT_EQ(announced(), std::vector<int>{3}) << "a second after the first";
+  clock_.nowMs += kItemAnnounceGapMs;
+  EXPECT_FALSE(board_.IsInventoryClickSuppressed(false)) << "a held button's suppression ends after a second";
+  board_.AnnounceItemAt(-1);
+  board_.AnnounceItemAt(256);
+  EXPECT_TRUE(announced().empty()) << "no wire position";
+}
+
 TEST_F(ItemLinkBoardTest, HoverShowsTheItemAndShiftClickAsksForThePlayersItems) {
   Announce("Bardo", kText, MakeItemBytes(1, 0, 30, 0x01));
   EXPECT_FALSE(board_.Hover("Bardo", kText, false, false));

@@ -13,6 +13,7 @@
 
 #include "html/ChatLineEntries.h"
 #include "tests/support/RecordingPanelDocuments.h"
+#include "ui/ChatNeighbours.h"
 #include "ui/ChatLogWindow.h"
 
 namespace qxrml {
@@ -334,6 +335,45 @@ TEST_F(ChatPanelTest, AHoveredItemLinkShowsItsItemTooltip) {
     Frame();
     EXPECT_TRUE(recorded.tooltips.empty()) << key;
   }
+}
+
+// Another player's announced item: its line takes the announcement's colour
+// (the item's quality) and, under the mouse, is handed to the announcements'
+// board, which draws the item's tooltip itself.
+TEST_F(ChatPanelTest, AnAnnouncedItemsLineTakesItsColourAndItsHoverGoesToTheBoard) {
+  qx::ui::ChatNeighbourHooks& hooks = qx::ui::GetChatNeighbourHooks();
+  const qx::ui::ChatNeighbourHooks saved = hooks;
+  std::vector<std::string> hovers;
+  hooks.itemLinkColour = [](const std::string& name, const std::string& text, uint8_t rgb[3]) {
+    if (name != "Bardo" || text != "[Espada curta] quem da mais?") return false;
+    rgb[0] = 178, rgb[1] = 102, rgb[2] = 255;
+    return true;
+  };
+  hooks.itemLinkHover = [&hovers](const std::string& name, const std::string& text) {
+    hovers.push_back(name + "|" + text);
+    return false;
+  };
+  Data entry;
+  BuildChatLineData(entry, Line("Bardo", "[Espada curta] quem da mais?", 1), false);
+  ASSERT_EQ(entry.object.at("Parts").array.size(), 2u);
+  EXPECT_NE(Of(entry.object.at("Parts").array[1], "Style").find("#b266ff"), std::string::npos)
+      << "a socket item's violet, not the sale green";
+
+  log.AddText("Bardo", "[Espada curta] quem da mais?", qx::ui::TYPE_CHAT_MESSAGE, 0, nullptr);
+  const uint32_t announced = log.GetMessageList(qx::ui::TYPE_ALL_MESSAGE)->back()->id;
+  log.AddText("", "[Espada curta] sem nome", qx::ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
+  const uint32_t nameless = log.GetMessageList(qx::ui::TYPE_ALL_MESSAGE)->back()->id;
+  Frame();
+  const std::string hovered = std::string(kChatDocument) + " item-key";
+  calls.hover[hovered] = std::to_string(announced);
+  Frame();
+  EXPECT_EQ(hovers, std::vector<std::string>{"Bardo|[Espada curta] quem da mais?"});
+  EXPECT_TRUE(recorded.tooltips.empty()) << "the board draws the announced item";
+  hovers.clear();
+  calls.hover[hovered] = std::to_string(nameless);
+  Frame();
+  EXPECT_TRUE(hovers.empty()) << "a line without a player's name is no announcement";
+  hooks = saved;
 }
 
 TEST_F(ChatPanelTest, TabEventsAndTheReloadStep) {

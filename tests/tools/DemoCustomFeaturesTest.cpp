@@ -9,6 +9,7 @@
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/writers/ChatFrameWriter.h"
 #include "tools/writers/CustomFeatureWriter.h"
+#include "tools/writers/ItemAnswerWriter.h"
 
 namespace qx::demo {
 namespace {
@@ -37,6 +38,24 @@ TEST(DemoCustomFeaturesTest, TheEntryPutsTheMountInUseOnFootAndAnnouncesTheItem)
   EXPECT_NE(log.find("toggle ride: the hero mounts\ntoggle ride: the hero gets off the mount\n"), std::string::npos);
   EXPECT_FALSE(DemoCustomFeatures::Takes({0xF3, 0xCC}));
   EXPECT_FALSE(DemoCustomFeatures::Takes({0xD7}));
+}
+
+TEST(DemoCustomFeaturesTest, TheHeroAnnouncesTheItemAtItsPositionAndListsItsAnnouncements) {
+  std::string log;
+  DemoCustomFeatures features([&log](const std::string& line) { log += line + "\n"; });
+  const Bytes announce = {0xD7, 0x70, static_cast<uint8_t>(test::kDemoMountPosition)};
+  ASSERT_TRUE(DemoCustomFeatures::Takes(announce));
+  test::ItemBytes12 mount{};
+  for (const test::InventoryRecord& record : test::SampleHeroInventory())
+    if (record.position == test::kDemoMountPosition) mount = record.item;
+  EXPECT_EQ(features.Answer(announce, "Halvard"),
+            (std::vector<Bytes>{test::MakeItemLinkAnnouncement("Halvard", test::kDemoHeroAnnouncedText, mount),
+                                test::MakeChatAnswer("Halvard", test::kDemoHeroAnnouncedText)}));
+  EXPECT_TRUE(features.Answer({0xD7, 0x70, 200}, "Halvard").empty()) << "no item there";
+  EXPECT_TRUE(features.Answer({0xD7, 0x70}, "Halvard").empty()) << "no position";
+  EXPECT_NE(log.find("an announce request for 200, where the hero has no item: ignored"), std::string::npos);
+  EXPECT_EQ(features.Answer(ListRequest("Halvard"), "Halvard"),
+            std::vector<Bytes>{test::MakeAnnouncedItemsList("Halvard", 1, {mount})});
 }
 
 TEST(DemoCustomFeaturesTest, AListRequestGetsTheAnnouncersItemsAndNoneForOthers) {

@@ -274,7 +274,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(resets[1][3], 0x3A) << "then the master reset";
     // After the shop's versions, the custom option record (item tiers as stars) and the hero's Gear Score.
     const size_t optionsAt = 11 + entry.size() + quests.size() + book.size() + pass.size() + resets.size() + shop.size();
-    EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(0, 0x40));
+    EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0x40));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));

@@ -11,6 +11,7 @@
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/NewUIManager.h"
+#include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -319,6 +320,38 @@ TEST_F(InventoryWindowTest, ServerPositionsFillOnlyOpenGridsAndNeverWrap) {
   window_.DeleteItem(31);
   EXPECT_EQ(window_.FindItem(30), nullptr) << "any covered cell names the item";
   EXPECT_EQ(window_.FindEmptySlot(2, 2), 0);
+}
+
+std::vector<int> g_announced;
+bool g_pickUpSuppressed = false;
+
+// Ctrl and a left press on a bag item hand its wire position (bag position +
+// 22) to the announcement, and a suppressed release picks nothing up.
+TEST_F(InventoryWindowTest, CtrlAndAPressAnnounceTheItemAndASuppressedReleasePicksNothing) {
+  InventoryActionHooks& hooks = GetInventoryActionHooks();
+  const InventoryActionHooks saved = hooks;
+  g_announced.clear();
+  g_pickUpSuppressed = true;
+  hooks.announceItem = [](int position) { g_announced.push_back(position); };
+  hooks.pickUpSuppressed = [] { return g_pickUpSuppressed; };
+  Insert(10, kShield);  // cells 10, 11, 18 and 19
+  client::GetInputState().SetKey(0x11, true);
+  ReleaseAt(CellX(19), CellY(19));
+  client::GetInputState().SetKey(0x11, false);
+  EXPECT_EQ(g_announced, std::vector<int>{10 + 22}) << "the item's own cell, whichever it covers";
+  EXPECT_EQ(GetPickedItem(), nullptr) << "the release was suppressed";
+
+  ReleaseAt(CellX(10), CellY(10));
+  EXPECT_EQ(g_announced.size(), 1u) << "a press without Ctrl announces nothing";
+  client::GetInputState().SetKey(0x11, true);
+  ReleaseAt(CellX(40), CellY(40));
+  client::GetInputState().SetKey(0x11, false);
+  EXPECT_EQ(g_announced.size(), 1u) << "nor one on an empty cell";
+
+  g_pickUpSuppressed = false;
+  ReleaseAt(CellX(10), CellY(10));
+  EXPECT_NE(GetPickedItem(), nullptr) << "without the suppression the release picks the item up";
+  hooks = saved;
 }
 
 TEST_F(InventoryWindowTest, DragsSendOneMoveAndNoneOntoTheOwnCell) {

@@ -10,34 +10,45 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/DataFileHelpers.h"
+#include "app/Preferences.h"
 #include "net/requests/PersonalShopPrices.h"
 #include "assets/CharacterAttribute.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/VarnelWriter.h"
+#include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/HarmonyOptionWriter.h"
+#include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/ItemTooltipTableWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
+#include "text/TranslationTable.h"
 #include "ui/HelpWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
 #include "ui/tooltip/PetItemTooltip.h"
 #include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
+#include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLineStore.h"
+#include "ui/tooltip/TooltipTextDrawer.h"
 #include "ui/tooltip/TooltipTextKinds.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/CustomExcellentOptions.h"
+#include "world/items/CustomOptionConfig.h"
+#include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/JewelHarmonyInfo.h"
 #include "world/items/RecordTableReader.h"
@@ -115,6 +126,8 @@ class ItemTooltipTest : public ::testing::Test {
     text::ClearGlobalTexts();
     clientconfig::ClearConfigIntCache();
     TooltipLines().Clear();
+    world::ResetCustomOptionConfig();
+    world::SetItemTextHelpers(nullptr);
   }
   static world::ITEM_ATTRIBUTE& Attribute(int type, const char* name, uint8_t kind) {
     world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
@@ -585,6 +598,110 @@ TEST_F(ItemTooltipTest, BadTablesEndTheClientNamingTheFile) {
   CNewUIItemTooltip missing;
   EXPECT_FALSE(missing.Load("Por")) << "a missing table ends the client too";
   EXPECT_EQ(app_.quitRequests.size(), 1u);
+}
+
+// The announced sword of the demo, built from its bytes under the demo's
+// option tier scheme: its two excellent options show their rarity first and in
+// the rarity's colour, its seeds add two stat bonus lines; a translated level
+// line longer than a line of the store is cut to the store's 99 bytes.
+TEST_F(ItemTooltipTest, CustomOptionLinesLeadWithTheirRarityAndStayInsideTheirLine) {
+  LoadFixture();
+  world::RegisterCustomOptionTextHelpers();
+  const test::Bytes config = test::MakeCustomOptionConfigFrame(2, 0x40);
+  world::ReceiveCustomOptionConfig(config.data(), config.size());
+  const test::ItemBytes12 bytes = test::DemoAnnouncedItem();
+  assets::ITEM sword;
+  world::ReadItemBytes(sword, bytes.data());
+  ASSERT_EQ(sword.Type, kSword);
+
+  std::vector<int> classicAsked;
+  ItemTooltipHooks hooks;
+  hooks.specialOptionText = [&classicAsked](int, int option, int, int) {
+    classicAsked.push_back(option);
+    return std::string("classic");
+  };
+  SetItemTooltipHooks(std::move(hooks));
+  const std::vector<Shown> lines = Dump(tooltip_.BuildItemTooltip(&sword, false, 0));
+  for (int option : classicAsked)
+    EXPECT_TRUE(option < 87 || option > 100) << option << ": a custom line needs no classic text";
+  std::vector<Shown> rarity, bonuses;
+  for (const Shown& line : lines) {
+    if (line.text.rfind("[", 0) == 0) rarity.push_back(line);
+    if (line.text.rfind("Aumenta ", 0) == 0) bonuses.push_back(line);
+  }
+  ASSERT_EQ(rarity.size(), 2u) << ::testing::PrintToString(lines);
+  const std::array<uint8_t, 3> epic = world::GetRarityColor(3);
+  const std::array<uint8_t, 3> legendary = world::GetRarityColor(4);
+  const int epicCode = RegisterTooltipColor(epic[0], epic[1], epic[2], 255);
+  const int legendaryCode = RegisterTooltipColor(legendary[0], legendary[1], legendary[2], 255);
+  std::vector<int> colours;
+  for (const Shown& line : rarity) {
+    size_t tag = 0;
+    TooltipRgb rgb;
+    ASSERT_TRUE(FindTooltipRarityTag(line.text, tag, rgb)) << line;
+    const TooltipRgb shown = TooltipColor(line.color);
+    EXPECT_EQ(std::tie(rgb.r, rgb.g, rgb.b), std::tie(shown.r, shown.g, shown.b)) << line;
+    colours.push_back(line.color);
+  }
+  std::sort(colours.begin(), colours.end());
+  std::vector<int> expected = {epicCode, legendaryCode};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(colours, expected) << "tier 3 is epic and tier 2 legendary";
+  ASSERT_EQ(bonuses.size(), 2u) << ::testing::PrintToString(lines);
+  for (const Shown& line : bonuses) EXPECT_EQ(line.color, 1) << line;
+
+  // Option levels with a translation far longer than a line.
+  std::vector<uint8_t> levels(245, 0);
+  levels[4] = 1;
+  levels[4 + 21 + 3] = 1;       // position 3: "Reduz dano recebido"
+  levels[4 + 35 + 5 * 3] = 4;   // grade 1 from 4 ...
+  levels[4 + 105 + 5 * 3] = 9;  // ... to 9
+  world::ReceiveCustomOptionConfig(levels.data(), levels.size());
+  const std::string longText(140, 'w');
+  folder_.WriteText("Data/Local/Eng/Varnel.txt", test::VarnelWriter().Entry("Reduz dano recebido +4%", longText).Text());
+  const std::string savedLanguage = client::g_Preferences.LanguageCode;
+  client::g_Preferences.LanguageCode = "Eng";
+  text::ResetTranslateText();
+  assets::ITEM plain = Item(kSword);
+  plain.ExcellentOption = 0x08;  // code 89: bit 3, option id 89
+  plain.SpecialNum = 1;
+  plain.Special[0] = 89;
+  std::string line;
+  EXPECT_EQ(world::FormatCustomOptionLine(plain, 89, line), 5);
+  EXPECT_EQ(line, "[M\xC3\xADtico] " + std::string(127, 'w') + " [0/5]") << "the text is cut to 127 first";
+  const std::vector<Shown> cut = Dump(tooltip_.BuildItemTooltip(&plain, false, 0));
+  client::g_Preferences.LanguageCode = savedLanguage;
+  text::ResetTranslateText();
+  const auto found = std::find_if(cut.begin(), cut.end(), [](const Shown& s) { return s.text.rfind("[M", 0) == 0; });
+  ASSERT_NE(found, cut.end()) << ::testing::PrintToString(cut);
+  EXPECT_EQ(found->text, line.substr(0, kTooltipLineTextBytes)) << "the store's line holds 99 bytes of it";
+  EXPECT_EQ(TooltipLines().Get(static_cast<int>(found - cut.begin())).text.size(), kTooltipLineTextBytes);
+}
+
+TEST(TooltipRarityTagTest, OnlyALeadingRarityNameInBracketsIsATag) {
+  struct Case {
+    const char* text;
+    size_t tag;  // 0: no tag
+    int rarity;
+  } cases[] = {
+      {"[Comum] Dano +level/20", 7, 0},
+      {"[\xC3\x89pico] Zen de monstros +30%", 8, 3},
+      {"[M\xC3\xADtico]", 9, 5},
+      {"Raro] sem colchete", 0, 0},
+      {" [Raro] depois de um espa\xC3\xA7o", 0, 0},
+      {"[raro] em min\xC3\xBAsculas", 0, 0},
+      {"[Lend\xC3\xA1rio", 0, 0},
+      {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    size_t tag = 0;
+    TooltipRgb rgb;
+    EXPECT_EQ(FindTooltipRarityTag(c.text, tag, rgb), c.tag != 0) << c.text;
+    if (c.tag == 0) continue;
+    EXPECT_EQ(tag, c.tag) << c.text;
+    const std::array<uint8_t, 3> want = world::GetRarityColor(c.rarity);
+    EXPECT_EQ(std::tie(rgb.r, rgb.g, rgb.b), std::tie(want[0], want[1], want[2])) << c.text;
+  }
 }
 
 TEST_F(ItemTooltipTest, ATooltipNearTheBottomMovesUpByTheOverflow) {

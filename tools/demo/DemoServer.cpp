@@ -347,7 +347,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
   }
   if (DemoCustomFeatures::Takes(body)) {
-    if (world_.Entered()) return customFeatures_.Answer(body);
+    if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
     log_("a ride request before the world entry: ignored");
     return {};
   }
@@ -533,8 +533,9 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : DemoResetInfoFrames()) answers.push_back(std::move(frame));
   // The cash shop's catalogue and banner versions.
   for (Bytes& frame : DemoInGameShop::EntryFrames()) answers.push_back(std::move(frame));
-  // The custom option record: no option scheme, item tiers in the star style (the tooltip's tier line).
-  answers.push_back(test::MakeCustomOptionConfigFrame(0, 0x40));
+  // The custom option record: the option tier scheme (the announced sword's rarity lines), item
+  // tiers in the star style (the tooltip's tier line).
+  answers.push_back(test::MakeCustomOptionConfigFrame(2, 0x40));
   // The hero's Gear Score for the character sheet.
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
@@ -625,7 +626,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
   if (world_.Entered() && mixExpansion_.Takes(body)) return mixExpansion_.Answer(body, sendSerial_);
   if (DemoCustomFeatures::Takes(body)) {
-    if (world_.Entered()) return customFeatures_.Answer(body);
+    if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
     log_("an announced-items request before the world entry: ignored");
     return {};
   }

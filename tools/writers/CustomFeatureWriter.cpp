@@ -55,7 +55,17 @@ Bytes MakeAnnouncedItemsList(const std::string& name, int count, const std::vect
   return MakeC1Frame(0xD7, data);
 }
 
-ItemBytes12 DemoAnnouncedItem() { return MakeItemBytes(0 * 512 + 1, 9 << 3, 30, 0x01); }
+ItemBytes12 DemoAnnouncedItem() {
+  // Two excellent options with their tiers in a tier record: option 0 tier 3,
+  // option 1 tier 2, grade 3, and the seeds 42 and 87 of the stat bonuses.
+  ItemBytes12 item = MakeItemBytes(0 * 512 + 1, 9 << 3, 30, 0x03);
+  item[7] = 0b00001011;
+  item[8] = 0x80 | 3 << 4;
+  item[9] = 42;
+  item[10] = 255;
+  item[11] = 87;
+  return item;
+}
 
 Bytes MakeMountStateFrame(uint8_t mountPosition, uint8_t crowPosition, uint8_t code, bool dismounted) {
   return MakeC1Frame(0xF3, {0xCC, mountPosition, crowPosition, code, static_cast<uint8_t>(dismounted ? 1 : 0)});

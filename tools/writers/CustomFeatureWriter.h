@@ -29,10 +29,14 @@ Bytes MakeItemLinkAnnouncement(const std::string& name, const std::string& text,
 Bytes MakeAnnouncedItemsList(const std::string& name, int count, const std::vector<ItemBytes12>& items);
 
 // The announcement the demo server sends after the world entry: a player of
-// the valley shows an excellent sword, with the chat line it goes with.
+// the valley shows an excellent sword, with the chat line it goes with. The
+// sword's socket bytes hold the tiers of its two excellent options, which its
+// tooltip shows under the demo's option tier scheme.
 inline constexpr const char* kDemoAnnouncerName = "Bardo";
 inline constexpr const char* kDemoAnnouncedText = "[Espada curta] quem da mais?";
 ItemBytes12 DemoAnnouncedItem();
+// The chat line of the hero's own announcements in the demo.
+inline constexpr const char* kDemoHeroAnnouncedText = "[Meu item] vejam so!";
 
 // The demo's mount: the sample inventory's bag item at wire position
 // kDemoMountPosition, in use from the world entry with the hero dismounted,

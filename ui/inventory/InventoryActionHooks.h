@@ -24,6 +24,11 @@ struct InventoryActionHooks {
   bool (*npcShopRepairMode)() = nullptr;
   // The portal charm's OK: the hero's current place is saved; unset: nothing saved.
   void (*savePortalPlace)() = nullptr;
+  // Ctrl and a left press on an item: the item at the wire position
+  // (equipment slot 0..21, or bag position + 22) is shown to everybody; unset: nothing.
+  void (*announceItem)(int wirePosition) = nullptr;
+  // Whether that press's release may not pick the item up; unset: never.
+  bool (*pickUpSuppressed)() = nullptr;
 };
 
 InventoryActionHooks& GetInventoryActionHooks();

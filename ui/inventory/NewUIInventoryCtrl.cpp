@@ -7,6 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "ui/UIOrigin.h"
 #include "ui/inventory/GridDocumentSlots.h"
+#include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/InventoryDocuments.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/ImageHelpers.h"
@@ -243,7 +244,9 @@ bool CNewUIInventoryCtrl::UpdateMouseEvent() {
   }
   if (pickState_ != 1) return true;
   RequestHoveredPetStatus();
-  if (IsKeyRelease(kKeyLeftButton) && hoverCell_ >= 0 && GetPickedItem() == nullptr && !locked_ && !noPicking_) {
+  const InventoryActionHooks& actions = GetInventoryActionHooks();
+  if (IsKeyRelease(kKeyLeftButton) && hoverCell_ >= 0 && GetPickedItem() == nullptr && !locked_ && !noPicking_ &&
+      !(actions.pickUpSuppressed != nullptr && actions.pickUpSuppressed())) {
     pickState_ = 2;
     assets::ITEM* item = FindItemAtIndex(hoverCell_);
     if (item == nullptr || !CreatePickedItem(itemMng_, renderMng_, this, item)) {

@@ -18,6 +18,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/DeferredDraws.h"
@@ -589,6 +590,16 @@ bool CNewUIMyInventory::EquipmentWindowProcess() {
 bool CNewUIMyInventory::UpdateMouseEvent() {
   if (!IsVisible()) return true;
   if (JewelKeepProcess()) return false;
+  // Ctrl and a left press show the item under the mouse to everybody.
+  const InventoryActionHooks& actions = GetInventoryActionHooks();
+  if (actions.announceItem != nullptr && IsKeyPress(kKeyLeftButton) && GetPickedItem() == nullptr &&
+      (IsKeyPress(client::platform::VK_CONTROL) || IsKeyRepeat(client::platform::VK_CONTROL))) {
+    const int position = WirePositionUnderMouse();
+    if (position >= 0) {
+      actions.announceItem(position);
+      return false;
+    }
+  }
   for (int n = 0; n < activeGrids_; ++n) {
     CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
     if (n > 0 && grid.IsLocked()) continue;

@@ -108,6 +108,9 @@ class CNewUIMyInventory : public CNewUIObj,
   assets::ITEM* FindItemByKey(uint32_t key) const;
   // The item under the point; *grid: the grid that holds it (else the last asked).
   assets::ITEM* GetItemAtPoint(float x, float y, int* grid) const;
+  // The wire position of the item under the mouse: the bag item's position +
+  // 22, else the hovered equipment slot (0..21) when it holds an item; -1 none.
+  int WirePositionUnderMouse() const;
   int GetNumberOfItems() const;
   assets::ITEM* GetItemByIndex(int index) const;
   // The cell of the first grid that takes the item at the mouse (remembered

@@ -3,6 +3,7 @@
 // a point, the n-th item, the drop target, and locking the grids.
 #include <algorithm>
 
+#include "app/InputState.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/TextListBox.h"
@@ -132,6 +133,16 @@ assets::ITEM* CNewUIMyInventory::GetItemAtPoint(float x, float y, int* grid) con
     if (assets::ITEM* item = grids_[static_cast<size_t>(n)]->FindItemAtPoint(x, y)) return item;
   }
   return nullptr;
+}
+
+int CNewUIMyInventory::WirePositionUnderMouse() const {
+  int grid = 0;
+  if (const assets::ITEM* item = GetItemAtPoint(client::PointerX, client::PointerY, &grid)) {
+    const int position = CellToInventoryPos(item->X, item->Y, grid) + kWirePositionOffset;
+    return position >= kWirePositionOffset && position <= 255 ? position : -1;
+  }
+  const assets::ITEM* worn = page_ == 0 ? SlotRecord(hoveredSlot_, page_) : nullptr;
+  return worn != nullptr && worn->Type >= 0 ? hoveredSlot_ : -1;
 }
 
 int CNewUIMyInventory::GetNumberOfItems() const {

@@ -447,17 +447,16 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     for (int i = 0; i < specials; ++i) {
       const int option = item->Special[i];
       const int mana = Hooks().skillMana ? Hooks().skillMana(option) : 0;
-      std::string text = Hooks().specialOptionText
-                             ? Hooks().specialOptionText(type, option, item->SpecialValue[i], mana)
-                             : std::string();
-      // A custom excellent option shows its rarity and tier or level in the rarity's colour.
+      // A custom excellent option shows its rarity and tier or level in the
+      // rarity's colour, in place of the option's classic text.
       int color = 1;
-      std::string custom;
-      const int rarity = world::FormatCustomOptionLine(*item, option, custom);
+      std::string text;
+      const int rarity = world::FormatCustomOptionLine(*item, option, text);
       if (rarity >= 0) {
-        text = custom;
         const std::array<uint8_t, 3> rgb = world::GetRarityColor(rarity);
         color = RegisterTooltipColor(rgb[0], rgb[1], rgb[2], 255);
+      } else if (Hooks().specialOptionText) {
+        text = Hooks().specialOptionText(type, option, item->SpecialValue[i], mana);
       }
       int group = 1;
       if ((item->Level & 0x80) != 0 && attr.Skill != 0 && attr.Skill == option) {
