@@ -28,6 +28,7 @@
 #include "ui/overhead/HeadChat.h"
 #include "ui/social/PartyListWindow.h"
 #include "ui/social/PartyManager.h"
+#include "world/session/ClassicQuests.h"
 #include "ui/social/PartyNeighbours.h"
 #include "ui/social/TextInputWindow.h"
 #include "net/SocialState.h"
@@ -76,6 +77,8 @@ class WindowHeroControlServices final : public IHeroControlServices {
     ui::hud::CNewUIMainFrameWindow* frame = ui::hud::GetMainFrame();
     return frame != nullptr && frame->IsMouseOverFrame();
   }
+  // The classic quests' states arrived (they name the hero's class).
+  bool QuestStateKnown() override { return !world::CSQuest::Instance().IsClassUnset(); }
   // The talk with an NPC ends with the same head-only request the event NPCs' windows close with.
   void SendRequestInteractionEnd() override { network::SendRequestGoldBowmanClose(); }
   void SendMacroText(int slot) override { SendMacroSlot(slot); }
