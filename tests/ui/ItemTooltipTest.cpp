@@ -36,6 +36,7 @@
 #include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextKinds.h"
+#include "world/CharacterPool.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/RecordTableReader.h"
@@ -600,6 +601,45 @@ TEST_F(ItemTooltipTest, ATooltipNearTheBottomMovesUpByTheOverflow) {
   EXPECT_EQ(tooltip_.PlaceTooltip(low, count), low + 20 - 20);
   EXPECT_EQ(tooltip_.PlaceTooltip(low, count) + height, limit) << "the bottom sits exactly at the limit";
   client::UiScaleY = savedScale;
+}
+
+TEST(TooltipTextKindsTest, ThePetKindsReadTheHerosRecordOfTheEquippedPetOnly) {
+  assets::CharacterAttribute hero{};
+  assets::CharacterAttribute* const savedAttr = assets::CharacterAttr;
+  world::CHARACTER* const savedHero = world::Hero;
+  world::CHARACTER character;
+  assets::CharacterAttr = &hero;
+  world::Hero = &character;
+  hero.dexterity = 400;
+  character.PetInfo[1].Level = 10;
+  character.PetInfo[1].Experience = 500;
+  character.PetInfo[1].NextExperience = 9000;
+  character.PetInfo[0].Level = 3;
+  world::ITEM_ATTRIBUTE attr;
+  assets::ITEM loose;
+  const struct {
+    const char* why;
+    const assets::ITEM* item;
+    int kind;
+    const char* format;
+    std::string text;
+  } cases[] = {
+      {"the horse's experience", &hero.equipment[8], 20, "%d/%d", "500/9000"},
+      {"its level", &hero.equipment[8], 21, "%d", "10"},
+      {"dexterity / 20 + 5 + 2 x level", &hero.equipment[8], 22, "%d", "45"},
+      {"(level + 30) / 2", &hero.equipment[8], 23, "%d", "20"},
+      {"the hand slot reads the spirit's record", &hero.equipment[1], 21, "%d", "3"},
+      {"an item elsewhere gives zeros", &loose, 20, "%d/%d", "0/0"},
+      {"and no derived value", &loose, 22, "%d", "0"},
+      {"nor the halved one", &loose, 23, "%d", "0"},
+  };
+  for (const auto& c : cases) {
+    int color = 0;
+    TooltipTextInput in{c.item, &attr, 0, 1, false};
+    EXPECT_EQ(FormatTooltipText(c.format, c.kind, in, color), c.text) << c.why;
+  }
+  world::Hero = savedHero;
+  assets::CharacterAttr = savedAttr;
 }
 
 TEST(TooltipTextKindsTest, KindsFillTheirValues) {
