@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ConnectRecord.h"
@@ -148,6 +149,8 @@ class ClientCustomData {
   const RawRecordTable& SpareGroups() const { return spareGroups_; }
   const RawRecordTable& MembershipOffers() const { return membershipOffers_; }
   const RawRecordTable& CommandFilters() const { return commandFilters_; }
+  // Replaces the command list (the pack's loader does; tests too).
+  void SetCommandFilters(RawRecordTable table) { commandFilters_ = std::move(table); }
   const RawRecordTable& SpareEntries() const { return spareEntries_; }
   const RawRecordTable& RenderGroupLinks() const { return renderGroupLinks_; }
   // Empties all tables.

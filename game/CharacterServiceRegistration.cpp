@@ -30,6 +30,7 @@
 #include "ui/overhead/HeadChat.h"
 #include "ui/social/PartyListWindow.h"
 #include "ui/social/PartyManager.h"
+#include "world/session/ClassicQuests.h"
 #include "ui/social/PartyNeighbours.h"
 #include "ui/social/TextInputWindow.h"
 #include "net/SocialState.h"
@@ -80,6 +81,8 @@ class WindowHeroControlServices final : public IHeroControlServices {
     return (frame != nullptr && frame->IsMouseOverFrame()) ||
            IsPointerOverAnnouncedItemsPanel(GetItemLinkBoard(), client::PointerX, client::PointerY);
   }
+  // The classic quests' states arrived (they name the hero's class).
+  bool QuestStateKnown() override { return !world::CSQuest::Instance().IsClassUnset(); }
   // The talk with an NPC ends with the same head-only request the event NPCs' windows close with.
   void SendRequestInteractionEnd() override { network::SendRequestGoldBowmanClose(); }
   void SendMacroText(int slot) override { SendMacroSlot(slot); }

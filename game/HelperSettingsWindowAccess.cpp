@@ -5,6 +5,7 @@
 #include "game/AIController.h"
 #include "game/HeroSkillCast.h"
 #include "world/character/CharacterRecords.h"
+#include "ui/CommandList.h"
 #include "ui/hud/HelperSettingsAccess.h"
 
 namespace qx::game {
@@ -129,6 +130,8 @@ class HelperSettingsWindowAccess final : public ui::hud::IHelperSettingsAccess {
     CAIController::GetInstance().SetFollowTarget(partySlot, name);
   }
   void UpdateFollow() override { CAIController::GetInstance().UpdateFollow(); }
+  // The server's command list entry, sent as a chat line (nothing for an empty entry).
+  void RunCommand(int entry) override { ui::SendListedCommand(entry, ""); }
   // The skill bar's rule of where a skill works, without its buff requirement.
   bool IsSkillAllowed(int skill) override {
     return world::Hero == nullptr || CanUseSkillHere(world::Hero->Object, skill);

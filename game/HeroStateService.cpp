@@ -127,6 +127,13 @@ void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_
   ui::overhead::CGMInvasionManager::GetInstance().ReceiveMonsterInfo(packet, size);
 }
 
+int HeroStateService::LevelMessageLevel() {
+  const client::ClientCustomData& data = client::GetClientCustomData();
+  if (data.BlockWord(152) == 0) return 0;
+  const uint32_t level = data.BlockWord(156);
+  return level > 0x7FFFFFFFu ? 0 : static_cast<int>(level);
+}
+
 void HeroStateService::ReleaseInputHolds() { network::SetTeleportPending(false); }
 
 void HeroStateService::StartMapNameBanner(int) {

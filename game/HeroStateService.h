@@ -20,6 +20,8 @@ void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader);
 class HeroStateService final : public network::IHeroStateServices {
  public:
   void ShowMessageBox(const std::string& text) override;
+  // The custom data's level notice: its level while its switch is on, else 0.
+  int LevelMessageLevel() override;
   // The top bar's room-switch result: its notice in the chat.
   void ShowRoomSwitchResult(int result, int detail) override;
   // The main frame's experience gain (its flash and the gain it shows).

@@ -10,6 +10,7 @@
 #include "world/CharacterPool.h"
 #include "world/ObjectFallSequence.h"
 #include "world/pets/DarkSpirit.h"
+#include "world/character/StanceActions.h"
 #include "world/character/SummonSystem.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectSharedSteps.h"
@@ -48,6 +49,8 @@ void MoveCombatService::DropOtherShopTitles() {
 }
 
 void MoveCombatService::RefreshDarkSpirit(world::CHARACTER& character) { world::RefreshDarkSpirit(character); }
+
+int MoveCombatService::Skill76Action(const world::CHARACTER& caster) { return world::Skill76ActionFor(caster); }
 
 void MoveCombatService::RefreshHeroSideMark() { world::effects::RefreshHeroInfluenceGround(); }
 

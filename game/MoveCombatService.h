@@ -25,6 +25,8 @@ class MoveCombatService final : public network::IMoveCombatServices {
   void ReturnPickedItem() override;
   void DropOtherShopTitles() override;
   void RefreshDarkSpirit(world::CHARACTER& character) override;
+  // Skill 76's action by the items in the caster's hands (262..265).
+  int Skill76Action(const world::CHARACTER& caster) override;
   // The hero's ground ring of the PK field, made again where the server allows it.
   void RefreshHeroSideMark() override;
   // The object fall sequence of the world's objects of the type.

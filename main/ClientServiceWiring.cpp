@@ -209,6 +209,7 @@
 #include "ui/events/DuelWatchWindows.h"
 #include "ui/events/EventNpcWindowRegistration.h"
 #include "ui/events/EventWindowRegistration.h"
+#include "ui/tooltip/ItemNames.h"
 #include "html/PartyListDocument.h"
 #include "html/QuestNpcDialog.h"
 #include "html/CashShopPanel.h"
@@ -255,6 +256,8 @@ void WireClientServices() {
   qx::world::SetItemAddOptionTable(&qx::world::GetItemAddOptionInfo());
   // The hero rules count the set pieces and add the set options the start-up load reads.
   qx::world::SetItemSetOptions(&qx::world::GetSetItemOption());
+  // The mix recipes' condition texts name their items as the item texts do.
+  qx::ui::RegisterMixItemNames();
   // The transformation rings' figures hide the capes they replace.
   qx::world::SetCapeHidingForms({&qx::world::CChangeRingManager::IsTransformationFigure,
                                  &qx::world::CChangeRingManager::IsClass3Figure});

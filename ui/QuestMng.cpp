@@ -4,6 +4,7 @@
 
 #include "app/ExitPaths.h"
 #include "assets/GameDataTables.h"
+#include "net/requests/QuestPetRequests.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
@@ -266,6 +267,10 @@ void CQuestMng::RemovePendingQuest(uint32_t key) {
   const auto same = std::find_if(pending_.begin(), pending_.end(),
                                  [&](uint32_t entry) { return QuestIndexOf(entry) == QuestIndexOf(key); });
   if (same != pending_.end()) pending_.erase(same);
+}
+
+void CQuestMng::SelectFirstPendingQuest() const {
+  if (!pending_.empty()) network::SendNpcDialogueAnswer(pending_.front(), 0);
 }
 
 void CQuestMng::Reset() {

@@ -131,6 +131,8 @@ class CQuestMng {
   void SetPendingQuestList(const std::vector<uint32_t>& keys);
   void RemovePendingQuest(uint32_t key);
   bool HasNoPendingQuest() const { return pending_.empty(); }
+  // Asks the server for the first offered quest (its key, answer 0).
+  void SelectFirstPendingQuest() const;
   const std::vector<uint32_t>& PendingQuests() const { return pending_; }
 
   // Raised by every change of the quest texts, details and current quests,

@@ -10,11 +10,16 @@
 #include "game/camera/GMCameraControll.h"
 #include "html/PvpRecordPanels.h"
 #include "net/InGameShopSystem.h"
+#include "app/ClientCustomData.h"
+#include "net/answers/HeroVitalsAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "text/GlobalText.h"
 #include "world/CharacterPool.h"
 #include "script/ScriptWindowManager.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
+#include "ui/FriendMenu.h"
+#include "ui/QuestMng.h"
+#include "ui/social/LetterStore.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
 #include "ui/seasonpass/SeasonPassState.h"
 #include "ui/daily/DailyRewardState.h"
@@ -95,8 +100,18 @@ bool CameraHotKeyNeighbours::IsKillLogShown() { return qxrml::IsKillLogOpen(); }
 bool CameraHotKeyNeighbours::FeatureNotice(int key, int action) {
   if (action == static_cast<int>(ui::daily::kDailyRewardWindowId)) return ui::daily::IsDailyRewardClaimable();
   if (key == 'N') return ui::seasonpass::CountClaimableSeasonRewards() > 0;
+  if (key == 'A') {
+    return client::GetClientCustomData().Flag26() && world::Hero != nullptr && world::Hero->IsHighEvolution() &&
+           network::g_MasterLevel.points > 0;
+  }
+  if (key == 'F') {
+    const ui::CUIFriendMenu& friends = ui::GetFriendMenu();
+    return friends.NewLetter() || friends.HasBlinkingWindows() || ui::social::GetLetterList().HasUnreadLetter();
+  }
   return key == 'T' && ui::quest::HasReadyQuest();
 }
+bool CameraHotKeyNeighbours::QuestEventPending() { return !ui::CQuestMng::Instance().HasNoPendingQuest(); }
+void CameraHotKeyNeighbours::SendQuestEvent() { ui::CQuestMng::Instance().SelectFirstPendingQuest(); }
 void CameraHotKeyNeighbours::HideKillLog() { qxrml::CloseKillLog(); }
 void CameraHotKeyNeighbours::ToggleKillLog() { qxrml::ToggleKillLog(); }
 

@@ -37,9 +37,15 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   bool IsKillLogShown() override;
   void HideKillLog() override;
   void ToggleKillLog() override;
-  // The quest system's menu entry (T) carries its badge while a quest waits
-  // to be turned in.
+  // The menu badges: unspent master points of a second evolution with the
+  // master tree on (A), a new letter, a friend window asking for attention
+  // or an unread letter (F), a season reward (N), a quest to turn in (T) and
+  // today's daily reward (action 126).
   bool FeatureNotice(int key, int action) override;
+  // A quest the server offers without an NPC waits; the character window's
+  // opening asks for the first of them.
+  bool QuestEventPending() override;
+  void SendQuestEvent() override;
 
   // ---- Inventory, shops and item windows ----
   bool HoldsPickedItem() override;

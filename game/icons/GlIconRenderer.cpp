@@ -4,6 +4,9 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BMD.h"
+#include "assets/ModelIds.h"
+#include "assets/ModelManager.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ImageFileWriters.h"
@@ -24,6 +27,26 @@ IconDrawBox IconBoxFor(int cellWidth, int cellHeight, int iconSize, int square, 
   box.y = (static_cast<float>(square) / s - box.height) / 2.0f;
   return box;
 }
+
+namespace {
+
+constexpr int kRepeatWrap = 0x2901;    // GL_REPEAT
+constexpr int kNearestFilter = 0x2600;  // GL_NEAREST
+
+}  // namespace
+
+void LoadMissingOnDemandModels() {
+  assets::CGMModelManager& models = assets::CGMModelManager::GetInstance();
+  for (const OnDemandIconModel& row : OnDemandIconModels()) {
+    const int n = assets::MODEL_ITEM + row.type;
+    const assets::BMD* record = models.TableRecord(n);
+    if (record != nullptr && record->Loaded && record->NumMeshs > 0) continue;
+    models.OpenModel(n, row.modelFolder, row.modelFile, -1);
+    models.LoadModelTextures(n, row.textureFolder, kRepeatWrap, kNearestFilter, true);
+  }
+}
+
+void GlIconRenderer::LoadOnDemandModels() { LoadMissingOnDemandModels(); }
 
 int GlIconRenderer::WindowWidth() { return static_cast<int>(client::WindowPixelWidth); }
 int GlIconRenderer::WindowHeight() { return static_cast<int>(client::WindowPixelHeight); }

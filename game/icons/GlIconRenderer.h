@@ -11,6 +11,7 @@ namespace qx::game::icons {
 class GlIconRenderer final : public IIconRenderer {
  public:
   int WindowWidth() override;
+  void LoadOnDemandModels() override;
   int WindowHeight() override;
   void BeginDraws() override;
   void EndDraws() override;
@@ -22,6 +23,11 @@ class GlIconRenderer final : public IIconRenderer {
   float pointerX_ = 0, pointerY_ = 0;
   float clearColor_[4] = {};
 };
+
+// Opens the model and textures of every row of the on-demand model table
+// whose item model is not loaded or has no meshes (repeat wrap, nearest
+// filter); a model already loaded is left as it is.
+void LoadMissingOnDemandModels();
 
 // The box of a w x h cell item for an icon of size pixels in a square, in
 // 640 x 480 virtual units with scale s (pixels per unit).

@@ -54,14 +54,36 @@ IconExportRequest ParseIconExportCommand(const std::string& text) {
   return request;
 }
 
+const std::vector<OnDemandIconModel>& OnDemandIconModels() {
+  static const std::vector<OnDemandIconModel> rows = [] {
+    static constexpr const char* kShopModels = "Data\\Item\\Ingameshop\\";
+    static constexpr const char* kShopTextures = "Item\\Ingameshop\\";
+    static constexpr const char* kItemModels = "Data\\Item\\";
+    static constexpr const char* kItemTextures = "Item\\";
+    std::vector<OnDemandIconModel> r;
+    const auto shop = [&r](int group, int index, const char* file) {
+      r.push_back({group * 512 + index, kShopModels, file, kShopTextures});
+    };
+    const auto item = [&r](int group, int index, const char* file) {
+      r.push_back({group * 512 + index, kItemModels, file, kItemTextures});
+    };
+    shop(13, 117, "FRpotionD"), shop(13, 118, "FRpotionA"), shop(13, 119, "FRpotionB"), shop(13, 120, "FRpotionC");
+    shop(14, 91, "charactercard"), shop(14, 169, "charactercard");
+    for (int i = 150; i <= 157; ++i) shop(13, i, "charactercard");
+    shop(14, 125, "package_money_item");
+    item(13, 131, "ork_cham"), item(13, 133, "goldenork_cham"), item(13, 68, "Ring01");
+    item(14, 247, "jewelreroll"), item(14, 248, "hydra_jewel"), item(14, 249, "jewel22");
+    item(14, 250, "Jewel15"), item(14, 251, "Jewel15"), item(14, 252, "jewel22");
+    item(14, 55, "giftbox_g"), item(14, 56, "giftbox_r"), item(14, 57, "giftbox_bp"), item(12, 26, "Crystal");
+    return r;
+  }();
+  return rows;
+}
+
 const std::vector<int>& OnDemandIconTypes() {
   static const std::vector<int> types = [] {
     std::vector<int> t;
-    const auto add = [&t](int group, int index) { t.push_back(group * 512 + index); };
-    add(13, 117), add(13, 118), add(13, 119), add(13, 120), add(14, 91), add(14, 169);
-    for (int i = 150; i <= 157; ++i) add(13, i);
-    add(14, 125), add(13, 131), add(13, 133), add(13, 68), add(14, 247), add(14, 248), add(14, 249);
-    add(14, 250), add(14, 251), add(14, 252), add(14, 55), add(14, 56), add(14, 57), add(12, 26);
+    for (const OnDemandIconModel& row : OnDemandIconModels()) t.push_back(row.type);
     return t;
   }();
   return types;

@@ -35,6 +35,15 @@ struct IconItemInfo {
 };
 using IconItemLookup = std::function<IconItemInfo(int type)>;
 
+// A row of the on-demand model table: the item type, the model file's folder
+// and base name, and the folder of its textures.
+struct OnDemandIconModel {
+  int type = 0;
+  const char* modelFolder = "";
+  const char* modelFile = "";
+  const char* textureFolder = "";
+};
+const std::vector<OnDemandIconModel>& OnDemandIconModels();
 // The 28 types of the on-demand model table.
 const std::vector<int>& OnDemandIconTypes();
 bool IsOnDemandIconType(int type);

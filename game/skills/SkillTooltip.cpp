@@ -32,6 +32,7 @@
 #include "world/character/ItemAttributes.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/items/JewelHarmonyInfo.h"
+#include "world/session/ClassicQuests.h"
 
 namespace qx::game {
 
@@ -108,7 +109,8 @@ SkillTooltipSources& GetSkillTooltipSources() {
       const ui::hud::HudNeighbourHooks& hooks = ui::hud::GetHudNeighbourHooks();
       return hooks.inParty && hooks.inParty();
     };
-    s.firstQuestDone = [] { return false; };
+    // The classic quests' first state byte says the first quest line is done.
+    s.firstQuestDone = [] { return world::CSQuest::Instance().Quest3Complete(); };
     s.languageCode = [] {
       const text::CLanguageService* language = text::CLanguageService::Global();
       return language != nullptr ? language->LanguageCode() : std::string();

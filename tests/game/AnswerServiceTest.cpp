@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "game/HeroStateService.h"
@@ -51,6 +52,26 @@ TEST(AnswerServiceTest, SelectedServerFlag0IsBitZeroOfTheRegisteredFlags) {
     EXPECT_EQ(heroState.SelectedServerFlag0(), c.bit0) << "flags " << int{c.flags};
   }
   SetSelectedServerFlagsReader(nullptr);
+}
+
+TEST(AnswerServiceTest, TheLevelNoticeNamesTheCustomDataLevelOnlyWhileItsSwitchIsOn) {
+  client::ClientCustomData& data = client::GetClientCustomData();
+  const auto saved = data.FeatureBlock();
+  const auto put = [&](uint32_t on, uint32_t level) {
+    auto block = saved;
+    std::memcpy(block.data() + 152, &on, 4);
+    std::memcpy(block.data() + 156, &level, 4);
+    data.SetFeatureBlock(block);
+  };
+  const struct {
+    uint32_t on, level;
+    int shown;
+  } cases[] = {{0, 200, 0}, {1, 200, 200}, {7, 400, 400}, {1, 0, 0}, {1, 0xFFFFFFFFu, 0}};
+  for (const auto& c : cases) {
+    put(c.on, c.level);
+    EXPECT_EQ(HeroStateService().LevelMessageLevel(), c.shown) << "switch " << c.on << " level " << c.level;
+  }
+  data.SetFeatureBlock(saved);
 }
 
 TEST(AnswerServiceTest, RefreshedPartsShowTheHeadUnderOpenHelmsAndScaleByClass) {

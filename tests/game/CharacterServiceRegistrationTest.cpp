@@ -19,6 +19,7 @@
 #include "world/CharacterPool.h"
 #include "world/StartupLoadServices.h"
 #include "world/TerrainGrid.h"
+#include "world/session/ClassicQuests.h"
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterDrawServices.h"
@@ -95,6 +96,19 @@ TEST(CharacterServiceRegistrationTest, TheUnstickStepRunsWhileTheFleeWalkHasTheH
   EXPECT_TRUE(HeroControlServices().IsUnstickActive());
   world::StopFleeWalk();
   EXPECT_FALSE(HeroControlServices().IsUnstickActive());
+}
+
+// A talk asks for the classic quests' states until their answer named the hero's class.
+TEST(CharacterServiceRegistrationTest, TheQuestStateIsKnownOnceTheStateListNamedTheClass) {
+  RegisterCharacterServices();
+  world::CSQuest& quests = world::CSQuest::Instance();
+  quests.Reset();
+  EXPECT_FALSE(HeroControlServices().QuestStateKnown()) << "after a server change";
+  const uint8_t states[2] = {0x02, 0x00};
+  quests.SetQuestStates(states, sizeof states, 8, 0x10);
+  EXPECT_TRUE(HeroControlServices().QuestStateKnown());
+  quests.Reset();
+  EXPECT_FALSE(HeroControlServices().QuestStateKnown());
 }
 
 // The character pass asks the hero control which character is under the

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
+#include "net/requests/ChatRequests.h"
+#include "tools/writers/CustomDataPackWriter.h"
 #include "game/AIController.h"
 #include "tests/net/SentRequestCapture.h"
 #include "ui/hud/HelperSettingsAccess.h"
@@ -99,6 +104,38 @@ TEST_F(HelperSettingsWindowAccessTest, ALongItemNameIsCutToTheRecordsField) {
   s.itemNames[2] = std::string(40, 'z');
   access.WriteMain(s);
   EXPECT_EQ(std::string(CAIController::GetInstance().ItemFilters[2]), std::string(kHelperFilterSize - 1, 'z'));
+}
+
+// The offline button's command: entry 86 of the server's command list, sent
+// as a chat line; an empty entry sends nothing.
+TEST_F(HelperSettingsWindowAccessTest, TheOfflineCommandSendsItsEntryOfTheServersCommandList) {
+  client::ClientCustomData& data = client::GetClientCustomData();
+  const client::RawRecordTable kept = data.CommandFilters();
+  const auto load = [&data](bool withEntry) {
+    client::RawRecordTable list(244);
+    for (int i = 0; i < 87; ++i) {
+      const std::vector<uint8_t> record =
+          i == 86 && withEntry ? test::CommandRecordBytes(86, "/offhelper") : test::CommandRecordBytes(-1, {});
+      list.bytes.insert(list.bytes.end(), record.begin(), record.end());
+    }
+    data.SetCommandFilters(list);
+    return true;
+  };
+  ui::hud::IHelperSettingsAccess& access = ui::hud::HelperSettingsAccess();
+  ASSERT_TRUE(load(false));
+  network::ResetChatRequestState();
+  access.RunCommand(86);
+  EXPECT_TRUE(TakeSentFrames().empty()) << "an empty entry";
+  ASSERT_TRUE(load(true));
+  access.RunCommand(86);
+  const std::vector<test::PeerFrame> sent = TakeSentFrames();
+  ASSERT_EQ(sent.size(), 1u);
+  const std::vector<uint8_t> body = network::testing::RemoveRequestFilter(sent[0].body, 3);
+  ASSERT_GT(body.size(), 11u);
+  EXPECT_EQ(body[0], 0x00) << "a chat line";
+  const auto text = body.begin() + 11;
+  EXPECT_EQ(std::string(text, std::find(text, body.end(), uint8_t{0})), "/offhelper");
+  data.SetCommandFilters(kept);
 }
 
 }  // namespace

@@ -11,9 +11,15 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/BMD.h"
+#include "assets/ModelIds.h"
+#include "assets/ModelManager.h"
+#include "game/icons/GlIconRenderer.h"
+#include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -91,6 +97,47 @@ TEST(IconExportRulesTest, TheWhiteAndBlackDrawsGiveTheTransparentPixel) {
 }
 
 // Paints an opaque red block for the types it knows, nothing for the others.
+// Every path the loader asks for; nothing is found.
+class AskedPaths final : public client::data::IDataFileSystem {
+ public:
+  bool Exists(const std::string& path) override {
+    asked.push_back(path);
+    return false;
+  }
+  std::unique_ptr<client::data::IDataFile> Open(const std::string& path) override {
+    asked.push_back(path);
+    return nullptr;
+  }
+  bool WriteAll(const std::string&, const void*, int) override { return false; }
+  bool Asked(const std::string& part) const {
+    for (const std::string& p : asked)
+      if (p.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> asked;
+};
+
+TEST(IconExportRulesTest, TheOnDemandModelsMissingAreOpenedFromTheirFoldersAndLoadedOnesKept) {
+  ASSERT_EQ(OnDemandIconModels().size(), 28u);
+  EXPECT_EQ(OnDemandIconTypes().size(), 28u);
+  AskedPaths files;
+  client::data::SetDataFileSystem(&files);
+  assets::CGMModelManager& models = assets::CGMModelManager::GetInstance();
+  // The ring (13/68) is loaded already.
+  assets::BMD* ring = models.TableRecord(assets::MODEL_ITEM + 13 * 512 + 68);
+  ASSERT_NE(ring, nullptr);
+  ring->Loaded = true;
+  ring->NumMeshs = 1;
+  LoadMissingOnDemandModels();
+  EXPECT_TRUE(files.Asked("Ingameshop\\FRpotionD.bmd") || files.Asked("Ingameshop/FRpotionD.bmd"))
+      << "a shop model from the shop folder";
+  EXPECT_TRUE(files.Asked("Item\\hydra_jewel.bmd") || files.Asked("Item/hydra_jewel.bmd"));
+  EXPECT_FALSE(files.Asked("Ring01")) << "a loaded model is not read again";
+  ring->Loaded = false;
+  ring->NumMeshs = 0;
+  client::data::SetDataFileSystem(nullptr);
+}
+
 class PaintingRenderer final : public IIconRenderer {
  public:
   int WindowWidth() override { return width; }

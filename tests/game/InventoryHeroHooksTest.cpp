@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/InputState.h"
+#include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
 #include "game/HeroControl.h"
 #include "net/requests/MoveCombatRequests.h"
@@ -51,6 +52,34 @@ TEST_F(InventoryHeroHooksTest, ADropSpendsThePressAndRestartsTheClickDelay) {
   EXPECT_EQ(client::LeftButtonDown, 0);
   EXPECT_EQ(control.ClickFrames, 0);
   EXPECT_EQ(control.ClickDelay, 6);
+}
+
+TEST_F(InventoryHeroHooksTest, TheEventTicketsAskWithTheHerosEntryLevel) {
+  assets::CharacterAttribute* const kept = assets::CharacterAttr;
+  assets::CharacterAttribute hero;
+  assets::CharacterAttr = &hero;
+  const struct {
+    int classCode, level;
+    int type, kind, bracket;
+  } cases[] = {
+      {0x01, 200, 6702, 1, 2},  // 181..230 of the other classes
+      {0x03, 200, 6702, 1, 2},  // 161..210 of base class 3
+      {0x01, 90, 6703, 2, 1},   // 81..130
+      {0x03, 90, 6703, 2, 1},   // 61..110
+      {0x01, 50, 6702, 1, 0},   // below every band
+      {0x01, 300, 6717, 5, 0},  // no entry window reports a level
+  };
+  for (const auto& c : cases) {
+    hero.class_code = static_cast<uint8_t>(c.classCode);
+    hero.level = static_cast<uint16_t>(c.level);
+    assets::ITEM ticket;
+    ticket.Type = static_cast<int16_t>(c.type);
+    const ui::ItemUseDecision decision = ui::DecideItemUse(FilledHero(), ticket);
+    EXPECT_EQ(decision.action, ui::ItemUseAction::kEventUse) << c.type;
+    EXPECT_EQ(decision.eventKind, c.kind) << c.type;
+    EXPECT_EQ(decision.eventLevel, c.bracket) << "ticket " << c.type << " class " << c.classCode << " level " << c.level;
+  }
+  assets::CharacterAttr = kept;
 }
 
 TEST_F(InventoryHeroHooksTest, ATeleportScrollWaitsForThePendingTeleport) {

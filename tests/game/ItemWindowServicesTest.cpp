@@ -17,6 +17,11 @@
 #include "game/HeroStateService.h"
 #include "game/WorldPopulationService.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
+#include "ui/QuestMng.h"
+#include "ui/FriendMenu.h"
+#include "ui/social/LetterStore.h"
+#include "net/answers/HeroVitalsAnswers.h"
+#include "app/ClientCustomData.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatCommands.h"
@@ -193,6 +198,66 @@ TEST_F(ItemWindowServicesTest, TheItemKeysAskTheCursorTheNpcShopTheSideWindowsAn
   EXPECT_TRUE(keys.StorageExpansionAvailable());
   ui::GetStorageExpansionWindow()->SetAvailable(false);
   System().Hide(ui::kStorageWindowId);
+}
+
+TEST_F(ItemWindowServicesTest, TheQuestBlinkFollowsTheQuestsOfferedWithoutAnNpc) {
+  CameraHotKeyNeighbours& keys = GetCameraHotKeyNeighbours();
+  ui::CQuestMng& quests = ui::CQuestMng::Instance();
+  quests.SetPendingQuestList({});
+  EXPECT_FALSE(keys.QuestEventPending());
+  quests.SetPendingQuestList({0x00190001});
+  EXPECT_TRUE(keys.QuestEventPending());
+  quests.SetPendingQuestList({});
+  EXPECT_FALSE(keys.QuestEventPending());
+}
+
+TEST_F(ItemWindowServicesTest, TheMasterAndFriendBadgesFollowThePointsTheLettersAndTheSwitch) {
+  CameraHotKeyNeighbours& keys = GetCameraHotKeyNeighbours();
+  client::ClientCustomData& data = client::GetClientCustomData();
+  const auto savedBlock = data.FeatureBlock();
+  const auto masterSwitch = [&](uint8_t on) {
+    auto block = savedBlock;
+    block[client::ClientCustomData::kFeatureByteOffset + 26] = on;
+    data.SetFeatureBlock(block);
+  };
+  world::CHARACTER* const keptHero = world::Hero;
+  world::CHARACTER hero;
+  world::Hero = &hero;
+  const struct {
+    uint8_t on, classCode;
+    uint16_t points;
+    bool badge;
+  } cases[] = {{1, 0x20, 3, true}, {0, 0x20, 3, false}, {1, 0x10, 3, false}, {1, 0x41, 3, true}, {1, 0x20, 0, false}};
+  for (const auto& c : cases) {
+    masterSwitch(c.on);
+    hero.Class = c.classCode;
+    network::g_MasterLevel.points = c.points;
+    EXPECT_EQ(keys.FeatureNotice('A', 0), c.badge)
+        << "switch " << int{c.on} << " class " << int{c.classCode} << " points " << c.points;
+  }
+  network::g_MasterLevel.points = 0;
+  world::Hero = nullptr;
+  masterSwitch(1);
+  EXPECT_FALSE(keys.FeatureNotice('A', 0)) << "no hero";
+  world::Hero = keptHero;
+  data.SetFeatureBlock(savedBlock);
+
+  ui::CUIFriendMenu& friends = ui::GetFriendMenu();
+  ui::social::LetterStore& letters = ui::social::GetLetterList();
+  friends.Reset();
+  friends.SetNewLetter(false);
+  letters.Clear();
+  EXPECT_FALSE(keys.FeatureNotice('F', 0));
+  friends.SetNewLetter(true);
+  EXPECT_TRUE(keys.FeatureNotice('F', 0)) << "a letter just arrived";
+  friends.SetNewLetter(false);
+  ui::social::LetterStoreHeader header;
+  header.id = 4;
+  letters.AddLetter(header);
+  EXPECT_TRUE(keys.FeatureNotice('F', 0)) << "an unread letter is kept";
+  letters.FindLetter(4)->read = 1;
+  EXPECT_FALSE(keys.FeatureNotice('F', 0)) << "every letter read";
+  letters.Clear();
 }
 
 // The shop's notices as the shop key raises them.

@@ -18,6 +18,7 @@
 #include "text/NumberAnimation.h"
 #include "tools/writers/ItemTableWriter.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "world/items/MixRecipeMgr.h"
 #include "ui/mix/MixWindowHooks.h"
 #include "ui/tooltip/ItemNames.h"
 #include "world/character/ItemAttributes.h"
@@ -132,6 +133,16 @@ TEST_F(ItemTextsTest, ItemNamesFollowTheirTypeAndLevel) {
       {"the bless potion at any other level", Type(14, 7), 6, "Large Bless"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatItemName(c.type, c.level), c.name) << c.why;
+}
+
+TEST_F(ItemTextsTest, TheMixRecipesNameTheirItemsAsTheItemTextsDo) {
+  world::SetMixItemNameFormatter(nullptr);
+  EXPECT_EQ(world::MixItemNameOf(Type(14, 11), 1), "Box of Luck +1") << "the table's name with the level";
+  RegisterMixItemNames();
+  EXPECT_EQ(world::MixItemNameOf(Type(14, 11), 1), "Heart");
+  EXPECT_EQ(world::MixItemNameOf(Type(0, 1), 9), "Short Sword +9");
+  EXPECT_EQ(world::MixItemNameOf(Type(0, 1), -4), "Short Sword") << "a negative level reads as 0";
+  world::SetMixItemNameFormatter(nullptr);
 }
 
 TEST_F(ItemTextsTest, FireworksWithAnEventNumberPastTheListShowsNothing) {

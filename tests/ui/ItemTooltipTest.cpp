@@ -45,6 +45,7 @@
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "ui/tooltip/TooltipTextKinds.h"
+#include "world/CharacterPool.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/CustomExcellentOptions.h"
 #include "world/items/CustomOptionConfig.h"
@@ -440,6 +441,86 @@ TEST_F(ItemTooltipTest, TheReturnScrollSaysWhetherItHoldsAPlace) {
   }
 }
 
+TEST_F(ItemTooltipTest, TheEventTicketsShowTheirBracketTableWithTheHerosOrTheirOwnRowMarked) {
+  constexpr int kTicket = 6702, kMarkingTicket = 7187, kFeeTicket = 6685;
+  for (int t : {kTicket, kMarkingTicket, kFeeTicket}) Attribute(t, "Bilhete", 0);
+  WriteTables({{kTicket, "Bilhete", 0, 0, 0, 0, -1, {{kDamage, 0, 0}}},
+               {kMarkingTicket, "Bilhete", 0, 0, 0, 0, -1, {{kDamage, 0, 0}}},
+               {kFeeTicket, "Bilhete", 0, 0, 0, 0, -1, {{kDamage, 0, 0}}}},
+              {{kDamage, "descrição", 65535}}, {{0, "", 0, 0, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::SetGlobalText(1157, "Taxa de entrada");
+  std::vector<int> lists;
+  std::vector<EventBracketRow> records = {{0, 10, 50, 0}, {1, 51, 100, 0}, {2, -1, -1, 0}, {3, 200, 150, 0}};
+  ItemTooltipHooks hooks;
+  hooks.eventBrackets = [&](int list, int& hero) {
+    lists.push_back(list);
+    hero = 1;
+    return records;
+  };
+  SetItemTooltipHooks(hooks);
+  // The rows with a "~" range: their texts and which one is marked (bold).
+  const auto rows = [&](const assets::ITEM& item) {
+    std::vector<std::pair<std::string, bool>> out;
+    for (const Shown& l : Dump(tooltip_.BuildItemTooltip(&item, false, 0)))
+      if (l.text.find('~') != std::string::npos) out.push_back({l.text, l.bold});
+    return out;
+  };
+  const auto has = [](const std::string& row, const char* part) { return row.find(part) != std::string::npos; };
+
+  auto shown = rows(Item(kTicket));
+  EXPECT_EQ(lists, std::vector<int>{1});
+  ASSERT_EQ(shown.size(), 2u) << "only the valid records";
+  EXPECT_TRUE(has(shown[0].first, "10~50"));
+  EXPECT_FALSE(shown[0].second);
+  EXPECT_TRUE(has(shown[1].first, "51~100") && has(shown[1].first, "2"));
+  EXPECT_TRUE(shown[1].second) << "the hero's record";
+
+  shown = rows(Item(kMarkingTicket, 0));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[0].second && !shown[1].second) << "the row of the item's own level";
+
+  const assets::ITEM fee = Item(kFeeTicket);
+  const std::vector<Shown> feeLines = Dump(tooltip_.BuildItemTooltip(&fee, false, 0));
+  bool note = false, fees = false;
+  for (const Shown& l : feeLines) {
+    note = note || (l.text == "Taxa de entrada" && l.color == 7);
+    fees = fees || (has(l.text, "10~50") && has(l.text, "25.000"));
+  }
+  EXPECT_TRUE(fees) << "the fee column of list 2";
+  EXPECT_TRUE(note);
+  EXPECT_EQ(lists.back(), 2);
+  for (const Shown& l : feeLines) EXPECT_NE(l.text, "descrição") << "no description lines after the fees";
+
+  records.clear();
+  EXPECT_TRUE(rows(Item(kTicket)).empty()) << "no list, no table";
+}
+
+TEST_F(ItemTooltipTest, ASignedItemEndsWithItsSignerAndText) {
+  LoadFixture();
+  std::string text;
+  bool signedItem = false;
+  ItemTooltipHooks hooks;
+  hooks.itemSignature = [&](const assets::ITEM&, std::string& signer, std::string& message) {
+    signer = "Aria";
+    message = text;
+    return signedItem;
+  };
+  SetItemTooltipHooks(hooks);
+  const assets::ITEM sword = Item(kSword);
+  const auto last = [&] { return Dump(tooltip_.BuildItemTooltip(&sword, false, 0)); };
+  const std::vector<Shown> plain = last();
+  signedItem = true;
+  std::vector<Shown> lines = last();
+  ASSERT_EQ(lines.size(), plain.size() + 2);
+  EXPECT_EQ(lines[plain.size()], (Shown{" ", 0, false}));
+  EXPECT_EQ(lines[plain.size() + 1], (Shown{"Assinado por Aria", 3, true}));
+  text = "para sempre";
+  lines = last();
+  ASSERT_EQ(lines.size(), plain.size() + 2);
+  EXPECT_EQ(lines.back(), (Shown{"Assinado por Aria: para sempre", 3, true}));
+}
+
 TEST_F(ItemTooltipTest, RequirementKindsTurnShortfallsRed) {
   LoadFixture();
   hero_.level = 10;
@@ -719,6 +800,45 @@ TEST_F(ItemTooltipTest, ATooltipNearTheBottomMovesUpByTheOverflow) {
   EXPECT_EQ(tooltip_.PlaceTooltip(low, count), low + 20 - 20);
   EXPECT_EQ(tooltip_.PlaceTooltip(low, count) + height, limit) << "the bottom sits exactly at the limit";
   client::UiScaleY = savedScale;
+}
+
+TEST(TooltipTextKindsTest, ThePetKindsReadTheHerosRecordOfTheEquippedPetOnly) {
+  assets::CharacterAttribute hero{};
+  assets::CharacterAttribute* const savedAttr = assets::CharacterAttr;
+  world::CHARACTER* const savedHero = world::Hero;
+  world::CHARACTER character;
+  assets::CharacterAttr = &hero;
+  world::Hero = &character;
+  hero.dexterity = 400;
+  character.PetInfo[1].Level = 10;
+  character.PetInfo[1].Experience = 500;
+  character.PetInfo[1].NextExperience = 9000;
+  character.PetInfo[0].Level = 3;
+  world::ITEM_ATTRIBUTE attr;
+  assets::ITEM loose;
+  const struct {
+    const char* why;
+    const assets::ITEM* item;
+    int kind;
+    const char* format;
+    std::string text;
+  } cases[] = {
+      {"the horse's experience", &hero.equipment[8], 20, "%d/%d", "500/9000"},
+      {"its level", &hero.equipment[8], 21, "%d", "10"},
+      {"dexterity / 20 + 5 + 2 x level", &hero.equipment[8], 22, "%d", "45"},
+      {"(level + 30) / 2", &hero.equipment[8], 23, "%d", "20"},
+      {"the hand slot reads the spirit's record", &hero.equipment[1], 21, "%d", "3"},
+      {"an item elsewhere gives zeros", &loose, 20, "%d/%d", "0/0"},
+      {"and no derived value", &loose, 22, "%d", "0"},
+      {"nor the halved one", &loose, 23, "%d", "0"},
+  };
+  for (const auto& c : cases) {
+    int color = 0;
+    TooltipTextInput in{c.item, &attr, 0, 1, false};
+    EXPECT_EQ(FormatTooltipText(c.format, c.kind, in, color), c.text) << c.why;
+  }
+  world::Hero = savedHero;
+  assets::CharacterAttr = savedAttr;
 }
 
 TEST(TooltipTextKindsTest, KindsFillTheirValues) {

@@ -13,6 +13,8 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "ui/shop/RepairPrice.h"
+#include "ui/ItemMessageBoxes.h"
+#include "ui/MessageBoxManager.h"
 #include "world/items/GambleSystem.h"
 #include "world/items/ItemPrices.h"
 
@@ -111,7 +113,13 @@ TEST_F(NpcShopWindowTest, AGambleShopAsksBeforeItBuysAtTheGamblePrice) {
   EXPECT_EQ(world::GambleSystem::GetInstance().cell, 10);
   ASSERT_NE(Shop()->GetGambleItem(), nullptr);
   EXPECT_EQ(Shop()->GetGambleItem()->Type, kSword);
-  EXPECT_EQ(OpenBoxCount(), 1u);
+  ASSERT_EQ(OpenBoxCount(), 1u);
+  const auto* box = dynamic_cast<CNewUI3DItemCommonMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes()[0]);
+  ASSERT_NE(box, nullptr) << "the box shows the item it buys";
+  EXPECT_EQ(const_cast<CNewUI3DItemCommonMsgBox*>(box)->Item().Type, kSword);
+  ASSERT_FALSE(box->Lines().empty());
+  EXPECT_EQ(box->Lines().front().color, 0xFFFFFFFFu) << "the gamble note in white";
+  EXPECT_EQ(box->Lines().back().color, 0xFFFFFFFFu) << "and nothing else";
   // Closing the shop ends the gamble shop.
   System().Hide(kNpcShopWindowId);
   EXPECT_FALSE(world::GambleSystem::GetInstance().flag);
@@ -161,6 +169,13 @@ TEST_F(NpcShopWindowTest, ADropIsSoldOnlyPastItsGuards) {
     EXPECT_EQ(OpenBoxCount(), c.boxRaised ? 1u : 0u);
     if (c.boxRaised) {
       EXPECT_FALSE(GetPickedItem()->IsVisible3D()) << "the box shows the item instead";
+      auto* box = dynamic_cast<CNewUI3DItemCommonMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes()[0]);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->Item().Type, kSword) << "the held item";
+      ASSERT_FALSE(box->Lines().empty());
+      EXPECT_EQ(box->Lines().front().color, 0xFF0000FFu) << "the warning in red";
+      EXPECT_EQ(box->Lines().back().color, 0xFF00B2FFu) << "its notes in orange";
+      EXPECT_EQ(box->Lines().back().font, 1);
     }
     DiscardBoxes();
     DeletePickedItem();

@@ -324,6 +324,15 @@ TEST_F(QuestDialogueWindowsTest, AStepOfOtherTriggersOpensWindow69WhoseCloseTake
   EXPECT_TRUE(CQuestMng::Instance().HasNoPendingQuest());
 }
 
+TEST_F(QuestDialogueWindowsTest, TheFirstOfferedQuestIsAskedForWithAnswerZero) {
+  CQuestMng::Instance().SelectFirstPendingQuest();
+  EXPECT_TRUE(Sent().empty()) << "nothing offered, nothing asked";
+  CQuestMng::Instance().SetPendingQuestList({ListedQuest(25), ListedQuest(7)});
+  CQuestMng::Instance().SelectFirstPendingQuest();
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{QuestRequest(0x0B, ListedQuest(25), 0)}));
+  EXPECT_FALSE(CQuestMng::Instance().HasNoPendingQuest()) << "the offer stays until the server moves it";
+}
+
 TEST_F(QuestDialogueWindowsTest, AStepWithItsDetailListsItsLinesAndCompletesOnceWhenAllAreMet) {
   QuestDetailInput detail;
   detail.key = test::kSampleQuestKey + 1;

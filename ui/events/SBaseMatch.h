@@ -97,8 +97,8 @@ class CSBaseMatch {
   int boardY_ = 0;
 };
 
-// The kinds whose own objects are not built yet (the temple's, 4): the base's
-// values are kept, the four slots do nothing.
+// The temple's kind (4): the base's values are kept and the four slots do
+// nothing; its worlds draw the match with their own windows.
 class CPlainEventMatch final : public CSBaseMatch {
  public:
   explicit CPlainEventMatch(MatchKind kind) : CSBaseMatch(kind) {}

@@ -39,6 +39,8 @@ constexpr uint32_t kConfirmTextColour = 0xFFFFFFFFu;
 constexpr float kConfirmDepth = 10.0f;
 constexpr uint32_t kConfirmWarningColour = 0xFF0000FCu, kConfirmNoteColour = 0xFF00B2FFu;
 constexpr int kConfirmBuyWarningText = 536, kConfirmBuyNoteText = 537;
+constexpr int kHighValueSellNoteText = 538;
+constexpr uint32_t kHighValueWarningColour = 0xFF0000FFu;
 
 int CloseConfirm(CNewUIMessageBoxBase* box) { return MsgBoxCloseCallback(box, nullptr); }
 
@@ -244,10 +246,37 @@ bool CConfirmBuyMsgBoxLayout::SetLayout() {
   return true;
 }
 
-bool CGambleBuyMsgBoxLayout::SetLayout() { return ConfigureConfirm(GetMsgBox(), kGambleBuyText, GambleOk, JustClose); }
+// The gamble item shown above its line; no box without it.
+bool CGambleBuyMsgBoxLayout::SetLayout() {
+  const CNewUINPCShop* shop = GetNpcShopWindow();
+  const assets::ITEM* item = shop != nullptr ? shop->GetGambleItem() : nullptr;
+  CNewUI3DItemCommonMsgBox* box = GetMsgBox();
+  if (item == nullptr || box == nullptr) return false;
+  if (!box->Initialize(kCommonBoxOkCancel, text::GetGlobalText(kGambleBuyText), kConfirmTextColour, 0, kConfirmDepth))
+    return false;
+  box->Item() = *item;
+  box->AddCallback(GambleOk, kMsgBoxEventOk);
+  box->AddCallback(GambleOk, kMsgBoxEventEnter);
+  box->AddCallback(JustClose, kMsgBoxEventCancel);
+  box->AddCallback(JustClose, kMsgBoxEventEscape);
+  return true;
+}
 
+// The held item shown above the warning and its two notes.
 bool CHighValueItemCheckMsgBoxLayout::SetLayout() {
-  return ConfigureConfirm(GetMsgBox(), kHighValueSellText, HighValueOk, HighValueCancel);
+  CNewUI3DItemCommonMsgBox* box = GetMsgBox();
+  if (box == nullptr) return false;
+  if (!box->Initialize(kCommonBoxOkCancel, text::GetGlobalText(kHighValueSellText), kHighValueWarningColour, 1,
+                       kConfirmDepth))
+    return false;
+  box->AddMsg(text::GetGlobalText(kConfirmBuyNoteText), kConfirmNoteColour, 1);
+  box->AddMsg(text::GetGlobalText(kHighValueSellNoteText), kConfirmNoteColour, 1);
+  if (const assets::ITEM* item = HeldItem()) box->Item() = *item;
+  box->AddCallback(HighValueOk, kMsgBoxEventOk);
+  box->AddCallback(HighValueOk, kMsgBoxEventEnter);
+  box->AddCallback(HighValueCancel, kMsgBoxEventCancel);
+  box->AddCallback(HighValueCancel, kMsgBoxEventEscape);
+  return true;
 }
 
 bool CTradeMsgBoxLayout::SetLayout() {

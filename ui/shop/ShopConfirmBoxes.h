@@ -35,12 +35,12 @@ class CConfirmBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
   bool SetLayout() override;
 };
 
-class CGambleBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CGambleBuyMsgBoxLayout : public TMsgBoxLayout<CNewUI3DItemCommonMsgBox> {
  public:
   bool SetLayout() override;
 };
 
-class CHighValueItemCheckMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CHighValueItemCheckMsgBoxLayout : public TMsgBoxLayout<CNewUI3DItemCommonMsgBox> {
  public:
   bool SetLayout() override;
 };

@@ -9,6 +9,7 @@
 #include "ui/tooltip/ItemNameTable.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/GemTable.h"
+#include "world/items/MixRecipeMgr.h"
 
 namespace qx::ui {
 
@@ -121,6 +122,11 @@ std::string FormatItemName(int itemType, unsigned level) {
   if (itemType == 14 * 512 + 7) return Text(level == 0 ? 1413 : 1414);
   const std::string name = TableName(itemType);
   return level == 0 ? name : WithLevel(name, static_cast<int>(level));
+}
+
+void RegisterMixItemNames() {
+  world::SetMixItemNameFormatter(
+      [](int type, int level) { return FormatItemName(type, static_cast<unsigned>(level < 0 ? 0 : level)); });
 }
 
 }  // namespace qx::ui

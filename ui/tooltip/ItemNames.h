@@ -20,6 +20,9 @@ std::string FormatItemName(int itemType, unsigned level);
 // "%", and at most 99 characters are kept.
 std::string CopyNumberedText(const std::string& source);
 
+// The mix recipes' condition texts name their items with FormatItemName.
+void RegisterMixItemNames();
+
 // The built-in event names that item 14/12 at level 2 shows.
 const char* EventItemName(int index);
 

@@ -31,7 +31,9 @@
 #include "ui/tooltip/SpecialBoxTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
+#include "ui/tooltip/TooltipTable.h"
 #include "ui/tooltip/TooltipTextKinds.h"
+#include "text/TranslationTable.h"
 #include "world/CharacterPool.h"
 #include "world/ItemWings.h"
 #include "world/character/ItemAttributes.h"
@@ -54,6 +56,56 @@ using text::GetGlobalText;
 
 constexpr unsigned kNpcShopWindow = 12;
 constexpr int kReturnScrollType = 6726;
+// A signature is written only while fewer lines are used.
+constexpr int kSignatureLastLine = 149;
+// The event tickets and their bracket lists; the three first mark the row of
+// their own item level.
+struct EventTableItem {
+  int type, list;
+  bool marksItemLevel;
+};
+constexpr EventTableItem kEventTableItems[] = {
+    {7187, 1, true}, {6702, 1, false}, {6674, 0, true}, {6707, 3, true}, {6703, 0, false}};
+constexpr int kEventFeeItem = 6685, kEventFeeList = 2, kEventFeeNoteText = 1157;
+constexpr int kEventTableRows = 8, kEventFeeRows = 7;
+constexpr int kEventFeeThousands[kEventFeeRows] = {25, 80, 150, 250, 400, 650, 1000};
+
+// "25.000", "1.000.000": the fee of a row, in thousands of zen.
+std::string EventFeeText(int thousands) {
+  if (thousands < 1000) return FormatTextArgs("%d.000", {thousands});
+  return FormatTextArgs("%d.%03d.000", {thousands / 1000, thousands % 1000});
+}
+
+// The bracket table of the list from line on: the shown rows are the valid
+// records (0 <= minimum <= maximum) among the first maxRecords, at most 8;
+// marked is a record index (-1 none). Fees add the third column. Nothing when
+// the list is missing or empty; the next free line otherwise.
+int AddEventBracketTable(int L, int list, int itemLevel, bool marksItemLevel, int maxRecords, bool fees) {
+  const ItemTooltipHooks& hooks = GetItemTooltipHooks();
+  if (!hooks.eventBrackets) return L;
+  int heroRecord = -1;
+  const std::vector<EventBracketRow> records = hooks.eventBrackets(list, heroRecord);
+  if (records.empty()) return L;
+  std::vector<std::string> numbers, ranges, feeTexts;
+  int highlighted = -1;
+  uint32_t firstFlags = 0;
+  const int considered = std::min<int>(static_cast<int>(records.size()), maxRecords);
+  for (int i = 0; i < considered && static_cast<int>(numbers.size()) < kEventTableRows; ++i) {
+    const EventBracketRow& r = records[static_cast<size_t>(i)];
+    if (r.minimum < 0 || r.maximum < r.minimum) continue;
+    if (numbers.empty()) firstFlags = r.flags;
+    const bool marked = marksItemLevel ? r.eventLevel == itemLevel : i == heroRecord;
+    if (marked && highlighted < 0) highlighted = static_cast<int>(numbers.size());
+    numbers.push_back(FormatTextArgs("%d", {r.eventLevel + 1}));
+    ranges.push_back(FormatTextArgs("%d~%d", {r.minimum, r.maximum}));
+    if (fees) feeTexts.push_back(EventFeeText(kEventFeeThousands[i]));
+  }
+  std::string title = "Level";
+  if (!numbers.empty()) title = text::TranslateText((firstFlags & 2u) != 0 ? "Resets" : "Nível");
+  const int rows = static_cast<int>(numbers.size());
+  if (fees) return RenderTooltipTable(L, title, numbers, ranges, rows, highlighted, "Zen", feeTexts);
+  return RenderTooltipTable(L, title, numbers, ranges, rows, highlighted);
+}
 constexpr int kSelectorType = 6693;
 
 ItemTooltipHooks& Hooks() {
@@ -393,6 +445,21 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     // The ticket's lines stand in for its descriptions.
     if (type == RuzoruMap::kEntryTicketItem) descriptions = false;
   }
+  for (const EventTableItem& ticket : kEventTableItems) {
+    if (type != ticket.type) continue;
+    const int first = L;
+    L = AddEventBracketTable(L, ticket.list, level, ticket.marksItemLevel, kEventTableRows, false);
+    if (L != first) L = AddHalf(L);
+  }
+  if (type == kEventFeeItem) {
+    const int first = L;
+    L = AddEventBracketTable(L, kEventFeeList, level, false, kEventFeeRows, true);
+    if (L != first) {
+      L = AddHalf(L);
+      L = Add(L, GetGlobalText(kEventFeeNoteText), 7, false);
+    }
+    descriptions = false;
+  }
   if (type == kReturnScrollType) {
     // The return scroll: unused, or holding the place the portal record saved.
     descriptions = false;
@@ -508,6 +575,16 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
 
   // The item's Gear Score by the server's rules.
   L = AppendGearScoreLines(L, item);
+
+  // The signature the server keeps for the hero's item.
+  std::string signer, signature;
+  if (L < kSignatureLastLine && Hooks().itemSignature && Hooks().itemSignature(*item, signer, signature)) {
+    L = Add(L, " ", 0, false);
+    L = Add(L,
+            signature.empty() ? FormatTextArgs("Assinado por %s", {signer})
+                              : FormatTextArgs("Assinado por %s: %s", {signer, signature}),
+            3, true);
+  }
 
   // The set section; its options are highlighted only for an item worn in a slot.
   setStart_ = L;

@@ -6,13 +6,23 @@
 // on an item.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "assets/InventoryItem.h"
 #include "ui/tooltip/ItemTooltipTables.h"
 
 namespace qx::ui {
+
+// One record of an event's entry bracket list: the event level (0-based),
+// the level or reset range and the flags (bit 1: the range counts resets).
+struct EventBracketRow {
+  int eventLevel = 0;
+  int minimum = 0, maximum = 0;
+  uint32_t flags = 0;
+};
 
 // What the builder asks of the game systems above this floor. Each empty
 // hook does the least: no skill block, no mana, no option text.
@@ -24,6 +34,13 @@ struct ItemTooltipHooks {
   std::function<int(int skill)> skillMana;
   // The text of one special option of an item; empty: no line.
   std::function<std::string(int type, int option, int value, int mana)> specialOptionText;
+  // The records of the server's entry bracket list (0..11) in order, and in
+  // heroRecord the record the list chooses for the hero (-1 none); empty: no
+  // list (the event tickets show no table).
+  std::function<std::vector<EventBracketRow>(int list, int& heroRecord)> eventBrackets;
+  // The signature the server recorded for the hero's item: its signer and
+  // text; false when none.
+  std::function<bool(const assets::ITEM& item, std::string& signer, std::string& text)> itemSignature;
 };
 void SetItemTooltipHooks(ItemTooltipHooks hooks);
 const ItemTooltipHooks& GetItemTooltipHooks();

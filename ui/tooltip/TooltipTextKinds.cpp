@@ -11,6 +11,7 @@
 #include "world/items/ItemSystemServices.h"
 #include "world/items/JewelHarmonyInfo.h"
 #include "world/items/SocketItemMgr.h"
+#include "world/pets/PetStatus.h"
 
 namespace qx::ui {
 
@@ -25,6 +26,16 @@ using text::FormatTextArgs;
 struct HeroTotals {
   int64_t level = 0, strength = 0, dexterity = 0, vitality = 0, energy = 0, command = 0;
 };
+
+// The hero's record of the pet in its pet slot (8) or hand slot (1) when the
+// item is that slot's; no record (PetKind -1, zeros) for any other item.
+world::PetStatus EquippedPetStatus(const assets::ITEM& item) {
+  const assets::CharacterAttribute* hero = assets::CharacterAttr;
+  if (hero == nullptr) return {};
+  if (&item == &hero->equipment[8]) return world::HeroPetStatus(1);
+  if (&item == &hero->equipment[1]) return world::HeroPetStatus(0);
+  return {};
+}
 
 HeroTotals Hero() {
   HeroTotals t;
@@ -161,11 +172,22 @@ std::string FormatTooltipText(const std::string& format, int kind, const Tooltip
     case 17:
       if (item.Type == 6830) return f({HasExcellentFlag(item) ? level + 2 : (level == 0 ? 1 : level)});
       return f({HasExcellentFlag(item) ? 2 * level + 3 : level + 1});
-    // The hero's pet information is not kept yet: every pet value is 0.
-    case 20: return f({0, 0});
-    case 21: return f({0});
-    case 22: return f({0});
-    case 23: return f({0});
+    // The hero's pet information: for its pet-slot or hand-slot item only.
+    case 20: {
+      const world::PetStatus pet = EquippedPetStatus(item);
+      return f({int64_t{pet.Exp}, int64_t{pet.NextExp}});
+    }
+    case 21: return f({EquippedPetStatus(item).Level});
+    case 22: {
+      const world::PetStatus pet = EquippedPetStatus(item);
+      if (pet.PetKind == -1) return f({0});
+      const uint32_t dexterity = assets::CharacterAttr != nullptr ? assets::CharacterAttr->dexterity : 0;
+      return f({static_cast<uint8_t>(dexterity / 20 + 5 + 2u * pet.Level)});
+    }
+    case 23: {
+      const world::PetStatus pet = EquippedPetStatus(item);
+      return f({pet.PetKind == -1 ? 0 : static_cast<uint8_t>((pet.Level + 30) / 2)});
+    }
     case 101: color = 4; return f({attr.AuxByte1});
     case 102: return f({attr.AuxByte2});
     case 103: {

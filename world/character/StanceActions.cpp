@@ -38,6 +38,8 @@ int IdleActionFor(const CHARACTER& c) { return ByClass6(c, kIdle[HandsOf(c)]); }
 
 int CastActionFor(const CHARACTER& c) { return ByClass6(c, kCast[HandsOf(c)]); }
 
+int Skill76ActionFor(const CHARACTER& c) { return kCast[HandsOf(c)][0]; }
+
 int WalkStepActionFor(const CHARACTER& c) {
   const Hands hands = HandsOf(c);
   if (hands != kBoth) return ByClass6(c, kWalk[hands]);

@@ -18,5 +18,8 @@ int IdleActionFor(const CHARACTER& character);
 int WalkStepActionFor(const CHARACTER& character);
 int RunActionFor(const CHARACTER& character);
 int CastActionFor(const CHARACTER& character);
+// Skill 76's action: the cast row of the Monk's hands (262..265) for every
+// caster, chosen by which hands hold an item.
+int Skill76ActionFor(const CHARACTER& character);
 
 }  // namespace qx::world

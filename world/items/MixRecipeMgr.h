@@ -241,6 +241,9 @@ void SetMixHarmonyRestoreCost(MixHarmonyRestoreCost cost);
 // The display name of an item type at a level.
 using MixItemNameFormatter = std::string (*)(int type, int level);
 void SetMixItemNameFormatter(MixItemNameFormatter formatter);
+// The name the recipe texts use: the formatter's, else the item table's name
+// with " +level".
+std::string MixItemNameOf(int type, int level);
 
 // Formats a text from the text table with the given values (never as a printf format).
 std::string MixTextOf(int number);

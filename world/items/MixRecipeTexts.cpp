@@ -76,6 +76,8 @@ std::string MixTextOf(int number) { return text::GetGlobalText(number); }
 
 void SetMixItemNameFormatter(MixItemNameFormatter formatter) { MixItemNameHook() = formatter; }
 
+std::string MixItemNameOf(int type, int level) { return MixItemName(type, level); }
+
 bool CMixRecipes::FormatRecipeName(const MixRecipe& recipe, std::string& out, int line, bool forMostLikely) const {
   if (recipe.rule == 'C') {
     std::vector<std::string> texts;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "world/session/ClassicQuests.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -98,6 +100,17 @@ class SkillTooltipTest : public ::testing::Test {
   std::vector<int> detail_;
   std::vector<Offer> offered_;
 };
+
+TEST_F(SkillTooltipTest, TheFirstQuestFlagFollowsTheClassicQuestsFirstStateByte) {
+  world::CSQuest& quests = world::CSQuest::Instance();
+  quests.Reset();
+  EXPECT_FALSE(savedSources_.firstQuestDone());
+  quests.SetQuestState(3, 0x80);  // quest 3 finished
+  EXPECT_TRUE(savedSources_.firstQuestDone());
+  quests.SetQuestState(3, 0x40);  // quest 3 running
+  EXPECT_FALSE(savedSources_.firstQuestDone());
+  quests.Reset();
+}
 
 TEST_F(SkillTooltipTest, ASpellShowsNameDamageRangeCostsAndTheHint) {
   Skill(1, "Golpe", 18, 3, 2, 6);

@@ -195,6 +195,20 @@ TEST_F(StanceActionsTest, PickersFollowTheHandsAndTheClass) {
   }
 }
 
+TEST_F(StanceActionsTest, Skill76TakesTheMonkCastRowForEveryClass) {
+  struct Case {
+    int first, second, action;
+  };
+  const Case cases[] = {{-1, -1, 262}, {assets::MODEL_SWORD, -1, 264}, {-1, assets::MODEL_SWORD, 265},
+                        {assets::MODEL_SWORD, assets::MODEL_SWORD, 263}};
+  for (const int baseClass : {1, 6}) {
+    for (const Case& k : cases) {
+      EXPECT_EQ(Skill76ActionFor(Player(baseClass, k.first, k.second)), k.action)
+          << "class " << baseClass << " hands " << k.first << "/" << k.second;
+    }
+  }
+}
+
 TEST_F(StanceActionsTest, SettingKeepsThePriorFrameAndNeedsTheModelsAction) {
   CHARACTER& c = Player(1, -1, -1);
   OBJECT& o = c.Object;
