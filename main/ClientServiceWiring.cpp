@@ -47,6 +47,7 @@
 #include "renderer/ModelEffectsOption.h"
 #include "renderer/OpenGLRender3DBackend.h"
 #include "graphics/UIOrigin.h"
+#include "graphics/postprocess/MaterialBinding.h"
 #include "platform/DataFileSystem.h"
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
@@ -101,6 +102,7 @@
 #include "updater/UpdateCheck.h"
 #include "world/ClothShadowCasters.h"
 #include "world/items/CustomExcellentOptions.h"
+#include "world/character/ItemAttributes.h"
 #include "world/items/GearScore.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
@@ -287,6 +289,10 @@ void WireClientServices() {
   });
   // The graphics device's failure captions come from the text tables.
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
+  // The armour looks of the character materials read the item names.
+  qx::client::graphics::SetMaterialItemNameReader([](int item) -> const char* {
+    return qx::world::CGMItemMng::GetInstance().GetItemAttribute(item).Name;
+  });
   // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
   qx::client::graphics::RegisterModelGpuStatics();
   // The post-processed frame calls the client's passes in its order; the model renderer adds the sun shadows.

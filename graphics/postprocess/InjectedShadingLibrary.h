@@ -10,6 +10,9 @@ namespace qx::client::graphics {
 
 // Uniforms, inputs and functions shared by every injected fragment shader.
 extern const char* const kLightingLibraryText;
+// The character look of the model shader: per-part body light, relief,
+// specular, rim, weapon reflection, wing glow and wing alpha.
+extern const char* const kCharacterLibraryText;
 // The effects block: the sFx uniforms and sFxApply (colour, fog distance).
 extern const char* const kEffectsBlockText;
 

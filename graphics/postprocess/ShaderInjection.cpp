@@ -73,7 +73,15 @@ std::string SurfaceStatements(ShaderKind kind) {
   s += "      vec4 sDt = sPbrQuality >= 2 ? sPbrDetail(" + uv + ", sDu1, sDu2) : vec4(0.0, 0.0, 1.0, 0.0);\n";
   s += "      color.rgb = sPbrShade(" + base + ".rgb, color.rgb, sNrm, v_surfaceWorld, sDp1, sDp2, sDu1, sDu2, sDt, "
        "sCategory);\n    }\n";
-  s += "    color.rgb += sDynamicLight(" + base + ".rgb, v_surfaceWorld, sNrm);\n  }";
+  s += "    color.rgb += sDynamicLight(" + base + ".rgb, v_surfaceWorld, sNrm);\n";
+  if (model) {
+    s += "    if (sCharQuality > 0 && sCharDraw.x > 0.5 && u_chromeMode == 0) {\n";
+    s += "      float sW = sCharLod(v_surfaceWorld);\n";
+    s += "      if (sW > 0.0) {\n";
+    s += "        color.rgb = sCharacter(tex.rgb, color.rgb, v_surfaceNormal, v_surfaceWorld, uv, sW);\n";
+    s += "        color.a = sCharAlpha(tex.a, v_color.a, uv);\n      }\n    }\n";
+  }
+  s += "  }";
   return s;
 }
 
@@ -101,6 +109,7 @@ std::string InjectFragmentShader(std::string_view source) {
   InsertBeforeMain(text, kLightingLibraryText);
   if (!model) InsertBeforeMain(text, "in vec3 v_cineTerrainNormal;\n");
   InsertBeforeMain(text, TextureSlopeFunctionsText(model ? "uTexture" : "u_texture"));
+  if (model) InsertBeforeMain(text, kCharacterLibraryText);
   const std::string_view colourLine = model ? kModelColourLine : kCompatColourLine;
   ReplaceFirst(text, colourLine, std::string(colourLine) + SurfaceStatements(kind));
   InsertBeforeMain(text, kEffectsBlockText);

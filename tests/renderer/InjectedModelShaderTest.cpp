@@ -38,6 +38,9 @@ TEST(InjectedModelShader, PlainAndPoseBankProgramsLinkWithoutRejection) {
   ASSERT_NE(pooled, 0u);
   EXPECT_GE(glGetUniformLocation(plain, "sLightCount"), 0);
   EXPECT_GE(glGetUniformLocation(pooled, "sLightCount"), 0);
+  // The character look survives the driver in both programs.
+  EXPECT_GE(glGetUniformLocation(plain, "sCharDraw"), 0);
+  EXPECT_GE(glGetUniformLocation(pooled, "sCharDraw"), 0);
   EXPECT_FALSE(IsShaderInjectionRejected());
   EXPECT_FALSE(folder.Exists("Data/Engine/PostProcess.log"));
   glDeleteProgram(plain);

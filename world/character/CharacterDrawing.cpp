@@ -3,7 +3,9 @@
 #include "app/FrameProfiler.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
+#include "graphics/MaterialHooks.h"
 #include "graphics/NamedTimings.h"
+#include "renderer/SkinnedModelShader.h"
 #include "world/character/CharacterAttachments.h"
 #include "world/character/CharacterCloth.h"
 #include "world/character/CharacterCreation.h"
@@ -98,8 +100,15 @@ void RenderCharacter(CHARACTER* character, OBJECT* object, int glowMode) {
   bool deleteWhenDone = false;
   assets::BMD* model = assets::GetModel(object->Type);
   if (!object->Buffs.HasBuff(27) && model != nullptr && model->NumActions > 0) {
+    // The character's parts are drawn as character draws (bit 0), far crowd
+    // players without the close-up extras (bit 2).
+    client::graphics::ModelMaterialContext& material = client::graphics::GetModelMaterialContext();
+    const client::graphics::ModelMaterialContext saved = material;
+    material.characterMaterialFlags =
+        client::graphics::MaterialCharacterLevel() > 0 ? (c.CrowdFarPlayer ? 5u : 1u) : 0u;
     CharacterDrawFrame frame{c, *object, *model, glowMode, timer};
     DrawFrame(frame);
+    material = saved;
     deleteWhenDone = frame.deleteWhenDone;
   }
   if (timer.Enabled()) client::graphics::AccumulateNamedTiming("c_total", timer.TotalMs(), 1);
