@@ -363,6 +363,74 @@ float sCharAlpha(float texA, float drawA, vec2 q) {
 }
 )";
 
+const char* const kTerrainEnvironmentLibraryText = R"(
+uniform int sEnvQuality;
+uniform int sEnvReady;
+uniform int sEnvFlags;
+uniform vec4 sEnvParams;
+uniform sampler2D sEnvMap;
+uniform sampler2D uHeight;
+float sEnvH(ivec2 v) { return texelFetch(uHeight, clamp(v, ivec2(0), ivec2(255)), 0).r; }
+vec2 sEnvGrad(ivec2 v) {
+  return vec2(sEnvH(v + ivec2(1, 0)) - sEnvH(v - ivec2(1, 0)), sEnvH(v + ivec2(0, 1)) - sEnvH(v - ivec2(0, 1))) * 0.005;
+}
+vec3 sEnvNormal(vec2 xy) {
+  vec2 g = xy * 0.01;
+  ivec2 i = ivec2(floor(g));
+  vec2 f = fract(g);
+  vec2 grad = mix(mix(sEnvGrad(i), sEnvGrad(i + ivec2(1, 0)), f.x),
+                  mix(sEnvGrad(i + ivec2(0, 1)), sEnvGrad(i + ivec2(1, 1)), f.x), f.y);
+  return normalize(vec3(-grad, 1.0));
+}
+vec4 sEnvTex(vec2 xy) { return texture(sEnvMap, (xy * 0.01 + 0.5) / 256.0); }
+float sEnvRelief(vec3 N) { return clamp(1.0 + 0.35 * dot(N - vec3(0.0, 0.0, 1.0), sSunL()), 0.82, 1.12); }
+float sEnvHash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float sEnvNoise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(sEnvHash(i), sEnvHash(i + vec2(1.0, 0.0)), u.x),
+             mix(sEnvHash(i + vec2(0.0, 1.0)), sEnvHash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+float sEnvBlend(float a, vec3 tex) { return clamp(a + (sLuma(tex) - 0.5) * 2.0 * a * (1.0 - a), 0.0, 1.0); }
+vec3 sEnvWaterNormal(vec2 xy, float t) {
+  vec2 g = vec2(0.80, 0.60) * 0.05 * cos(0.020 * dot(xy, vec2(0.80, 0.60)) + 1.10 * t) +
+           vec2(-0.50, 0.87) * 0.03 * cos(0.034 * dot(xy, vec2(-0.50, 0.87)) + 1.70 * t) +
+           vec2(0.96, -0.28) * 0.02 * cos(0.055 * dot(xy, vec2(0.96, -0.28)) + 2.30 * t);
+  return normalize(vec3(-g, 1.0));
+}
+vec3 sEnvWater(vec3 c, vec3 light, vec3 P, float shore) {
+  vec3 N = sEnvWaterNormal(P.xy, sTime);
+  vec3 V = sSafe(sCamera - P, vec3(0.0, 0.0, 1.0));
+  vec3 R = reflect(-V, N);
+  float nv = clamp(dot(N, V), 0.0, 1.0);
+  float F = (0.02 + 0.98 * pow(1.0 - nv, 5.0)) * sEnvParams.w * (1.0 - 0.6 * shore);
+  vec3 refl = mix(sEnvGround, sEnvSky, clamp(0.5 * R.z + 0.5, 0.0, 1.0)) * sLuma(light);
+  c = mix(c, refl, F) * (1.0 + 0.08 * shore);
+  return c + sSunColor() * min(light, vec3(1.0)) * pow(max(dot(R, sSunL()), 0.0), 220.0) * 0.5 * (1.0 - 0.5 * shore);
+}
+float sEnvSparkle(vec3 P, vec3 N) {
+  vec2 cell = floor(P.xy / 7.0);
+  if (sEnvHash(cell) < 0.93) return 0.0;
+  vec3 facet = sSafe(N + vec3(sEnvHash(cell + 3.1) - 0.5, sEnvHash(cell + 7.7) - 0.5, 0.0) * 3.0, N);
+  vec3 H = sSafe(sSafe(sCamera - P, N) + sSunL(), N);
+  float centre = length(P.xy / 7.0 - (cell + 0.5));
+  return pow(max(dot(facet, H), 0.0), 160.0) * (1.0 - smoothstep(0.08, 0.22, centre)) *
+         (1.0 - smoothstep(1200.0, 2600.0, length(sCamera - P)));
+}
+vec3 sEnvSnow(vec3 c, vec3 tex, vec3 light, vec3 N, vec3 P) {
+  float up = smoothstep(0.86, 0.98, N.z);
+  float spots = smoothstep(0.40, 0.70, 0.65 * sEnvNoise(P.xy * 0.0035) + 0.35 * sEnvNoise(P.xy * 0.011));
+  float s = sEnvParams.y * up * spots * (1.0 - smoothstep(0.50, 0.78, sLuma(tex)));
+  c = mix(c, vec3(0.90, 0.94, 1.0) * light, s);
+  if ((sEnvFlags & 2) != 0) {
+    c += sEnvSparkle(P, N) * sEnvParams.z * up * max(s / max(sEnvParams.y, 1e-3), smoothstep(0.60, 0.85, sLuma(tex))) *
+         min(light, vec3(1.0));
+  }
+  return c;
+}
+)";
+
 const char* const kEffectsBlockText = R"(
 uniform int sFxQuality;
 uniform int sFxMode;
@@ -395,23 +463,30 @@ vec4 sFxApply(vec4 c, float d) {
 }
 )";
 
-std::string TextureSlopeFunctionsText(const char* sampler) {
+std::string TextureSlopeFunctionsText(const char* sampler) { return TextureSlopeFunctionsText(sampler, nullptr); }
+
+std::string TextureSlopeFunctionsText(const char* sampler, const char* layer) {
   const std::string s(sampler);
-  return "vec3 sTexel(vec2 q) { return texture(" + s + ", q).rgb; }\n"
+  // A texture array reads the given layer.
+  const auto at = [&](const std::string& q) {
+    return layer != nullptr ? "vec3(" + q + ", float(" + layer + "))" : q;
+  };
+  const std::string size = std::string("vec2(textureSize(") + sampler + ", 0)" + (layer != nullptr ? ".xy)" : ")");
+  return "vec3 sTexel(vec2 q) { return texture(" + s + ", " + at("q") + ").rgb; }\n"
          "vec2 sSlope(vec2 q) {\n"
-         "  vec2 t = 1.0 / vec2(textureSize(" + s + ", 0));\n"
+         "  vec2 t = 1.0 / " + size + ";\n"
          "  return vec2(sLuma(sTexel(q + vec2(t.x, 0.0))) - sLuma(sTexel(q - vec2(t.x, 0.0))),\n"
          "              sLuma(sTexel(q + vec2(0.0, t.y))) - sLuma(sTexel(q - vec2(0.0, t.y))));\n"
          "}\n"
          "vec4 sPbrDetail(vec2 q, vec2 du1, vec2 du2) {\n"
-         "  vec2 sz = vec2(textureSize(" + s + ", 0));\n"
+         "  vec2 sz = " + size + ";\n"
          "  vec2 t = 1.0 / sz;\n"
          "  float fade = clamp((3.0 - max(length(du1 * sz), length(du2 * sz))) * 0.5, 0.0, 1.0);\n"
          "  if (fade <= 0.0) return vec4(0.0, 0.0, 1.0, 0.0);\n"
          "  float l[9];\n"
          "  for (int y = 0; y < 3; ++y)\n"
          "    for (int x = 0; x < 3; ++x)\n"
-         "      l[y * 3 + x] = sLuma(textureLod(" + s + ", q + vec2(float(x - 1), float(y - 1)) * t, 0.0).rgb);\n"
+         "      l[y * 3 + x] = sLuma(textureLod(" + s + ", " + at("q + vec2(float(x - 1), float(y - 1)) * t") + ", 0.0).rgb);\n"
          "  float gx = (l[2] + 2.0 * l[5] + l[8]) - (l[0] + 2.0 * l[3] + l[6]);\n"
          "  float gy = (l[6] + 2.0 * l[7] + l[8]) - (l[0] + 2.0 * l[1] + l[2]);\n"
          "  float m = 0.0;\n"

@@ -16,7 +16,13 @@ extern const char* const kCharacterLibraryText;
 // The effects block: the sFx uniforms and sFxApply (colour, fog distance).
 extern const char* const kEffectsBlockText;
 
-// sSlope and sPbrDetail over a 2D sampler of the host shader.
+// The terrain environment of the GPU ground: normals from the height map,
+// ambient occlusion and relief, snow on flat ground and reflective water.
+extern const char* const kTerrainEnvironmentLibraryText;
+
+// sSlope and sPbrDetail over a 2D sampler of the host shader, or over one
+// layer of a texture array.
 std::string TextureSlopeFunctionsText(const char* sampler);
+std::string TextureSlopeFunctionsText(const char* sampler, const char* layer);
 
 }  // namespace qx::client::graphics
