@@ -87,7 +87,12 @@ int ArmourCategory(int32_t texture, int32_t item) {
 }  // namespace
 
 void BindDrawMaterial(GLuint program, const DrawMaterialInputs& draw) {
-  SetFxUniforms(program, draw.projection, draw.blendMode, draw.soft);
+  GLMaterialUniformSink sink;
+  BindDrawMaterial(program, draw, sink);
+}
+
+void BindDrawMaterial(GLuint program, const DrawMaterialInputs& draw, IMaterialUniformSink& sink) {
+  SetFxUniforms(program, draw.projection, draw.blendMode, draw.soft, sink);
   MaterialFrameState& frame = GetMaterialFrameState();
   const bool camera = DrawsUnderFrameCamera(draw.projection, draw.view);
   const bool characterPath = frame.characterLevel > 0 && camera && draw.pbrAllowed && draw.passKind == 0 &&
@@ -138,10 +143,15 @@ void BindDrawMaterial(GLuint program, const DrawMaterialInputs& draw) {
   upload.category = category;
   upload.categoryActive = category > 0;
   upload.characterDraw = &character;
-  UploadMaterialTable(program, upload);
+  UploadMaterialTable(program, upload, sink);
 }
 
 void BindTerrainMaterials(GLuint program, const float* projection, const float* view) {
+  GLMaterialUniformSink sink;
+  BindTerrainMaterials(program, projection, view, sink);
+}
+
+void BindTerrainMaterials(GLuint program, const float* projection, const float* view, IMaterialUniformSink& sink) {
   SetAlphaToCoverage(false);
   MaterialFrameState& frame = GetMaterialFrameState();
   const bool camera = DrawsUnderFrameCamera(projection, view);
@@ -154,10 +164,10 @@ void BindTerrainMaterials(GLuint program, const float* projection, const float* 
   if (camera && frame.surfacePath) {
     // A switch: the tiles' own codes come with the packs below.
     upload.surfaceCode = 1;
-    UploadMaterialTable(program, upload);
+    UploadMaterialTable(program, upload, sink);
     ++frame.counts.terrainSurface;
   } else {
-    UploadMaterialTable(program, upload);
+    UploadMaterialTable(program, upload, sink);
     if (!camera) return;
   }
   if (categoryActive) ++frame.counts.terrainPbr;
@@ -170,7 +180,7 @@ void BindTerrainMaterials(GLuint program, const float* projection, const float* 
     const int category = categoryActive && (surface == 0 || surface == 24) ? GetTextureMaterialCategory(texture) : 0;
     packs[static_cast<size_t>(i)] = surface + 256 * category;
   }
-  UploadTerrainMaterials(program, packs);
+  UploadTerrainMaterials(program, packs, sink);
 }
 
 bool IsSurfaceTerrainTexture(int32_t texture) {

@@ -36,10 +36,14 @@ struct DrawMaterialInputs {
   bool soft = false;
 };
 
+class IMaterialUniformSink;
+
 void BindDrawMaterial(GLuint program, const DrawMaterialInputs& draw);
+void BindDrawMaterial(GLuint program, const DrawMaterialInputs& draw, IMaterialUniformSink& sink);
 // The GPU ground: lights, the surface switch and the 64 packed tile codes
 // (surface code + 256 x category) of the tile textures.
 void BindTerrainMaterials(GLuint program, const float* projection, const float* view);
+void BindTerrainMaterials(GLuint program, const float* projection, const float* view, IMaterialUniformSink& sink);
 
 // A tile texture of the ground (30256..30319) with a surface code while the
 // surface path is on; the custom map's foam texture likewise.

@@ -60,18 +60,6 @@ std::unordered_map<uint32_t, PbrUniformSet>& UniformSets() {
   return sets;
 }
 
-// Sends to the program that is current.
-class GLMaterialUniformSink final : public IMaterialUniformSink {
- public:
-  void SetInt(int32_t location, int value) override { glUniform1i(location, value); }
-  void SetFloat(int32_t location, float value) override { glUniform1f(location, value); }
-  void SetVec3(int32_t location, const float* value) override { glUniform3fv(location, 1, value); }
-  void SetVec4Array(int32_t location, int count, const float* values) override {
-    glUniform4fv(location, count, values);
-  }
-  void SetIntArray(int32_t location, int count, const int* values) override { glUniform1iv(location, count, values); }
-  int DrainErrors() override { return DrainGlErrors(); }
-};
 
 // Samplers of different types may not share a unit in one program, so the
 // material maps and the effect depth get units of their own at once.
@@ -86,6 +74,17 @@ void PointSamplersAtTheirUnits(uint32_t program, int32_t maps, int32_t depth) {
 }
 
 }  // namespace
+
+void GLMaterialUniformSink::SetInt(int32_t location, int value) { glUniform1i(location, value); }
+void GLMaterialUniformSink::SetFloat(int32_t location, float value) { glUniform1f(location, value); }
+void GLMaterialUniformSink::SetVec3(int32_t location, const float* value) { glUniform3fv(location, 1, value); }
+void GLMaterialUniformSink::SetVec4Array(int32_t location, int count, const float* values) {
+  glUniform4fv(location, count, values);
+}
+void GLMaterialUniformSink::SetIntArray(int32_t location, int count, const int* values) {
+  glUniform1iv(location, count, values);
+}
+int GLMaterialUniformSink::DrainErrors() { return DrainGlErrors(); }
 
 void CachePbrUniformSet(uint32_t program) {
   CachePbrUniformSet(program, [](uint32_t p, const char* name) { return glGetUniformLocation(p, name); });

@@ -23,6 +23,17 @@ class IMaterialUniformSink {
   virtual int DrainErrors() { return 0; }
 };
 
+// Sends to the program that is current.
+class GLMaterialUniformSink final : public IMaterialUniformSink {
+ public:
+  void SetInt(int32_t location, int value) override;
+  void SetFloat(int32_t location, float value) override;
+  void SetVec3(int32_t location, const float* value) override;
+  void SetVec4Array(int32_t location, int count, const float* values) override;
+  void SetIntArray(int32_t location, int count, const int* values) override;
+  int DrainErrors() override;
+};
+
 // The location of a uniform in a program, -1 when it has none.
 using UniformLocationLookup = std::function<int32_t(uint32_t program, const char* name)>;
 
