@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <csignal>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
@@ -290,8 +292,9 @@ void WireClientServices() {
   // The graphics device's failure captions come from the text tables.
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
   // The armour looks of the character materials read the item names.
-  qx::client::graphics::SetMaterialItemNameReader([](int item) -> const char* {
-    return qx::world::CGMItemMng::GetInstance().GetItemAttribute(item).Name;
+  qx::client::graphics::SetMaterialItemNameReader([](int item) -> std::string_view {
+    const auto& name = qx::world::CGMItemMng::GetInstance().GetItemAttribute(item).Name;
+    return std::string_view(name, strnlen(name, sizeof(name)));
   });
   // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
   qx::client::graphics::RegisterModelGpuStatics();

@@ -77,9 +77,9 @@ int ArmourCategory(int32_t texture, int32_t item) {
   const uint64_t key = ArmourKey(texture, item);
   auto found = state.armour.find(key);
   if (found != state.armour.end()) return found->second;
-  const char* itemName = item >= 0 && state.itemNames != nullptr ? state.itemNames(item) : nullptr;
+  const std::string_view itemName = item >= 0 && state.itemNames != nullptr ? state.itemNames(item) : std::string_view();
   const char* textureName = TextureFileNameOf(texture);
-  const int category = ClassifyArmourName(itemName != nullptr ? itemName : "", textureName != nullptr ? textureName : "");
+  const int category = ClassifyArmourName(itemName, textureName != nullptr ? textureName : "");
   state.armour.emplace(key, category);
   return category;
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "graphics/GL.h"
 
@@ -50,8 +51,8 @@ void BindTerrainMaterials(GLuint program, const float* projection, const float* 
 bool IsSurfaceTerrainTexture(int32_t texture);
 bool IsFoamTexture(int32_t texture);
 
-// The item names the armour classification reads (null: none known).
-using MaterialItemNameReader = const char* (*)(int item);
+// The item names the armour classification reads (empty: none known).
+using MaterialItemNameReader = std::string_view (*)(int item);
 MaterialItemNameReader SetMaterialItemNameReader(MaterialItemNameReader reader);
 
 // The current frame's mesh hints become the last frame's.

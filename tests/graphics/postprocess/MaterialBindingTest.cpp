@@ -118,7 +118,7 @@ const char* FileName(int32_t number) {
 
 int Channels(int32_t number) { return number == kWingTexture ? 4 : (FileName(number) != nullptr ? 3 : 0); }
 
-const char* ItemName(int item) { return item == 9 ? "Leather Armor" : ""; }
+std::string_view ItemName(int item) { return item == 9 ? "Leather Armor" : ""; }
 
 class DrawMaterialChoice : public ::testing::Test {
  protected:
