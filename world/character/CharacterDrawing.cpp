@@ -3,9 +3,9 @@
 #include "app/FrameProfiler.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "graphics/MaterialHooks.h"
 #include "graphics/NamedTimings.h"
 #include "renderer/SkinnedModelShader.h"
+#include "world/CharacterPool.h"
 #include "world/character/CharacterAttachments.h"
 #include "world/character/CharacterCloth.h"
 #include "world/character/CharacterCreation.h"
@@ -100,12 +100,11 @@ void RenderCharacter(CHARACTER* character, OBJECT* object, int glowMode) {
   bool deleteWhenDone = false;
   assets::BMD* model = assets::GetModel(object->Type);
   if (!object->Buffs.HasBuff(27) && model != nullptr && model->NumActions > 0) {
-    // The character's parts are drawn as character draws (bit 0), far crowd
-    // players without the close-up extras (bit 2).
+    // The character's models get material classes (bit 0); bit 1 marks the
+    // hero, bit 2 a far crowd player drawn without the close-up extras.
     client::graphics::ModelMaterialContext& material = client::graphics::GetModelMaterialContext();
     const client::graphics::ModelMaterialContext saved = material;
-    material.characterMaterialFlags =
-        client::graphics::MaterialCharacterLevel() > 0 ? (c.CrowdFarPlayer ? 5u : 1u) : 0u;
+    material.characterMaterialFlags = 1u | (&c == Hero ? 2u : 0u) | (c.CrowdFarPlayer ? 4u : 0u);
     CharacterDrawFrame frame{c, *object, *model, glowMode, timer};
     DrawFrame(frame);
     material = saved;
