@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
@@ -83,10 +84,13 @@ class RecordingSink final : public IMaterialUniformSink {
  public:
   void SetInt(int32_t location, int value) override { ints[kNames[location]] = value; }
   void SetFloat(int32_t, float) override {}
-  void SetVec3(int32_t, const float*) override {}
+  void SetVec3(int32_t location, const float*) override { vectors.push_back(kNames[location]); }
   void SetVec4Array(int32_t location, int count, const float* values) override {
+    vectors.push_back(kNames[location]);
     if (count == 1) vec4[kNames[location]] = {values[0], values[1], values[2], values[3]};
   }
+  // The vector uniforms in the order they were sent.
+  std::vector<std::string> vectors;
   void SetIntArray(int32_t location, int count, const int* values) override {
     arrays[kNames[location]].assign(values, values + count);
   }
@@ -243,6 +247,29 @@ TEST_F(DrawMaterialChoice, AFourChannelWingGetsTheAlphaBitInItsCharacterVector) 
   // Not a character draw: the vector goes back to zero.
   d.drawFlags = 0;
   EXPECT_EQ(Bind(d).vec4.at("sCharDraw"), (std::array<float, 4>{}));
+}
+
+TEST_F(DrawMaterialChoice, TheCharacterFrameGoesOncePerFrameAndTheDrawVectorOnChange) {
+  const auto count = [](const std::vector<std::string>& sent, const std::string& name) {
+    return std::count(sent.begin(), sent.end(), name);
+  };
+  DrawMaterialInputs d = Draw(kArmourTexture);
+  d.partKind = 3;
+  d.drawFlags = 1;
+  Bind(d);
+  EXPECT_EQ(count(sink_.vectors, "sCharFrame"), 1);
+  EXPECT_EQ(count(sink_.vectors, "sCharAmbient"), 1);
+  EXPECT_EQ(count(sink_.vectors, "sCharDraw"), 1);
+  Bind(d);
+  EXPECT_EQ(count(sink_.vectors, "sCharDraw"), 1) << "the same vector again sends nothing";
+  d.value2 = 0.5f;
+  Bind(d);
+  EXPECT_EQ(count(sink_.vectors, "sCharDraw"), 2);
+  EXPECT_EQ(count(sink_.vectors, "sCharFrame"), 1) << "once a frame";
+  NextFrame();
+  Bind(d);
+  EXPECT_EQ(count(sink_.vectors, "sCharFrame"), 2);
+  EXPECT_EQ(count(sink_.vectors, "sCharDraw"), 2);
 }
 
 TEST_F(DrawMaterialChoice, ADrawWhoseProjectionDiffersInOneBitGetsNothing) {

@@ -166,6 +166,18 @@ TEST_F(InjectedShaderScene, TheGroundProgramLinksWithTheLibraryAndItsEnvironment
   ground.Reset();
 }
 
+TEST_F(InjectedShaderScene, ARefusedGroundFragmentTakesItsEditedVertexStageBack) {
+  // The vertex stage compiles first with its edit; the fragment edit is
+  // refused, so both stages go back and the plain program links.
+  SetShaderInjectionExtraForTest(GL_FRAGMENT_SHADER, "this is not glsl;\n");
+  GpuTerrainRenderer ground;
+  ASSERT_TRUE(ground.EnsureTerrainProgram());
+  EXPECT_FALSE(HasUniform(ground.TerrainProgram(), "sTerrainMaterials"));
+  EXPECT_TRUE(IsShaderInjectionRejected());
+  EXPECT_EQ(Rejections(), 1);
+  ground.Reset();
+}
+
 TEST_F(InjectedShaderScene, ARefusedEditFallsBackOnceAndLatches) {
   SetShaderInjectionExtraForTest(GL_FRAGMENT_SHADER, "this is not glsl;\n");
   const GLuint program = CompileBasicShader();
