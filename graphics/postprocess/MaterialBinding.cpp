@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t kSparklesPerFrame = 24;
 
-struct BindingState {
+struct MaterialBindingState {
   std::unordered_map<uint64_t, int> hintsNow;
   std::unordered_map<uint64_t, int> hintsLast;
   std::unordered_map<uint64_t, int> armour;
@@ -30,22 +30,22 @@ struct BindingState {
   uint32_t sparkleTotal = 0;
 };
 
-BindingState& State() {
-  static BindingState state;
+MaterialBindingState& BindingStore() {
+  static MaterialBindingState state;
   return state;
 }
 
-uint64_t MeshKey(int32_t model, int32_t mesh) {
+uint64_t MaterialMeshKey(int32_t model, int32_t mesh) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(model)) << 16) ^ static_cast<uint64_t>(mesh & 0xFFFF);
 }
 
-uint64_t ArmourKey(int32_t texture, int32_t item) {
+uint64_t ArmourCacheKey(int32_t texture, int32_t item) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(texture)) << 20) ^
          static_cast<uint64_t>(static_cast<int64_t>(item) + 1);
 }
 
-void SetAlphaToCoverage(bool on) {
-  BindingState& state = State();
+void SetMaterialAlphaToCoverage(bool on) {
+  MaterialBindingState& state = BindingStore();
   if (state.alphaToCoverage == on) return;
   if (on) {
     glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
@@ -55,7 +55,7 @@ void SetAlphaToCoverage(bool on) {
   state.alphaToCoverage = on;
 }
 
-int SurfaceCodeOf(int32_t texture) {
+int TextureSurfaceCode(int32_t texture) {
   if (TextureChannelsOf(texture) != 3) return 0;
   const char* name = TextureFileNameOf(texture);
   return name != nullptr ? ClassifySurfaceTexture(name) : 0;
@@ -63,7 +63,7 @@ int SurfaceCodeOf(int32_t texture) {
 
 // The category a chrome, oil or metal pass stands for (the pass number less
 // 100 when it is 100 or more).
-int PassCategory(int passKind) {
+int MaterialPassCategory(int passKind) {
   const int pass = passKind >= 100 ? passKind - 100 : passKind;
   if (pass <= 0) return 0;
   const MaterialTable& table = GetMaterialTable();
@@ -72,9 +72,9 @@ int PassCategory(int passKind) {
   return table.modeCategories[0];
 }
 
-int ArmourCategory(int32_t texture, int32_t item) {
-  BindingState& state = State();
-  const uint64_t key = ArmourKey(texture, item);
+int CachedArmourCategory(int32_t texture, int32_t item) {
+  MaterialBindingState& state = BindingStore();
+  const uint64_t key = ArmourCacheKey(texture, item);
   auto found = state.armour.find(key);
   if (found != state.armour.end()) return found->second;
   const std::string_view itemName = item >= 0 && state.itemNames != nullptr ? state.itemNames(item) : std::string_view();
@@ -98,30 +98,30 @@ void BindDrawMaterial(GLuint program, const DrawMaterialInputs& draw, IMaterialU
   const bool characterPath = frame.characterLevel > 0 && camera && draw.pbrAllowed && draw.passKind == 0 &&
                              draw.partKind >= 1 && draw.partKind <= 5 && (draw.drawFlags & 1) != 0;
   const int surface =
-      frame.surfacePath && draw.surfaceAllowed && draw.texture >= 0 && camera ? SurfaceCodeOf(draw.texture) : 0;
+      frame.surfacePath && draw.surfaceAllowed && draw.texture >= 0 && camera ? TextureSurfaceCode(draw.texture) : 0;
 
   int category = 0;
   const bool categoryWanted = frame.materialQuality > 0 || (characterPath && frame.characterLevel >= 2);
   if (categoryWanted && camera && draw.texture >= 0) {
     if (draw.passKind != 0) {
-      const int hint = draw.model != 0 ? PassCategory(draw.passKind) : 0;
-      if (hint > 0) State().hintsNow[MeshKey(draw.model, draw.mesh)] = hint;
+      const int hint = draw.model != 0 ? MaterialPassCategory(draw.passKind) : 0;
+      if (hint > 0) BindingStore().hintsNow[MaterialMeshKey(draw.model, draw.mesh)] = hint;
     } else if (draw.pbrAllowed && (surface == 0 || surface == 24)) {
       bool fellToDefault = false;
       category = GetTextureMaterialCategory(draw.texture, &fellToDefault);
       if (fellToDefault && draw.model != 0) {
         // A chrome, oil or metal pass of the same mesh in this or the last
         // frame turns its Default texture into the pass's category.
-        const uint64_t key = MeshKey(draw.model, draw.mesh);
-        auto hint = State().hintsNow.find(key);
-        if (hint != State().hintsNow.end()) {
+        const uint64_t key = MaterialMeshKey(draw.model, draw.mesh);
+        auto hint = BindingStore().hintsNow.find(key);
+        if (hint != BindingStore().hintsNow.end()) {
           category = hint->second;
-        } else if ((hint = State().hintsLast.find(key)) != State().hintsLast.end()) {
+        } else if ((hint = BindingStore().hintsLast.find(key)) != BindingStore().hintsLast.end()) {
           category = hint->second;
         }
       }
       if (characterPath && draw.partKind == 2 && category > 0) {
-        const int armour = ArmourCategory(draw.texture, draw.item);
+        const int armour = CachedArmourCategory(draw.texture, draw.item);
         if (armour != 0 && (category == 1 || category == 2)) category = armour;
       }
       if (category > 0 && frame.materialQuality > 0) ++frame.counts.pbr;
@@ -135,7 +135,7 @@ void BindDrawMaterial(GLuint program, const DrawMaterialInputs& draw, IMaterialU
     ++frame.counts.parts[static_cast<size_t>(draw.partKind - 1)];
     character = {static_cast<float>(draw.partKind), static_cast<float>(flags), draw.value1, draw.value2};
   }
-  SetAlphaToCoverage(draw.partKind == 5 && frame.characterFrame[2] > 0.5f && (flags & 8) != 0);
+  SetMaterialAlphaToCoverage(draw.partKind == 5 && frame.characterFrame[2] > 0.5f && (flags & 8) != 0);
   const bool lit = camera && draw.pbrAllowed && frame.lights.count > 0;
   MaterialUpload upload;
   upload.surfaceCode = surface;
@@ -152,7 +152,7 @@ void BindTerrainMaterials(GLuint program, const float* projection, const float* 
 }
 
 void BindTerrainMaterials(GLuint program, const float* projection, const float* view, IMaterialUniformSink& sink) {
-  SetAlphaToCoverage(false);
+  SetMaterialAlphaToCoverage(false);
   MaterialFrameState& frame = GetMaterialFrameState();
   const bool camera = DrawsUnderFrameCamera(projection, view);
   if (camera) frame.terrainSeen = true;
@@ -176,7 +176,7 @@ void BindTerrainMaterials(GLuint program, const float* projection, const float* 
   for (int i = 0; i < kTerrainTileTextures; ++i) {
     const int32_t texture = kFirstTerrainTileTexture + i;
     if (TextureFileNameOf(texture) == nullptr) continue;
-    const int surface = frame.surfacePath ? SurfaceCodeOf(texture) : 0;
+    const int surface = frame.surfacePath ? TextureSurfaceCode(texture) : 0;
     const int category = categoryActive && (surface == 0 || surface == 24) ? GetTextureMaterialCategory(texture) : 0;
     packs[static_cast<size_t>(i)] = surface + 256 * category;
   }
@@ -186,34 +186,34 @@ void BindTerrainMaterials(GLuint program, const float* projection, const float* 
 bool IsSurfaceTerrainTexture(int32_t texture) {
   const MaterialFrameState& frame = GetMaterialFrameState();
   return frame.active && frame.surfacePath && texture >= kFirstTerrainTileTexture &&
-         texture < kFirstTerrainTileTexture + kTerrainTileTextures && SurfaceCodeOf(texture) != 0;
+         texture < kFirstTerrainTileTexture + kTerrainTileTextures && TextureSurfaceCode(texture) != 0;
 }
 
 bool IsFoamTexture(int32_t texture) {
   const MaterialFrameState& frame = GetMaterialFrameState();
-  return frame.active && frame.surfacePath && texture >= 0 && SurfaceCodeOf(texture) == 23;
+  return frame.active && frame.surfacePath && texture >= 0 && TextureSurfaceCode(texture) == 23;
 }
 
 MaterialItemNameReader SetMaterialItemNameReader(MaterialItemNameReader reader) {
-  const MaterialItemNameReader previous = State().itemNames;
-  State().itemNames = reader;
-  State().armour.clear();
+  const MaterialItemNameReader previous = BindingStore().itemNames;
+  BindingStore().itemNames = reader;
+  BindingStore().armour.clear();
   return previous;
 }
 
 void RotateMeshHints() {
-  BindingState& state = State();
+  MaterialBindingState& state = BindingStore();
   state.hintsLast.swap(state.hintsNow);
   state.hintsNow.clear();
 }
 
-size_t MeshHintCount() { return State().hintsNow.size(); }
+size_t MeshHintCount() { return BindingStore().hintsNow.size(); }
 
-size_t ArmourNameCacheSize() { return State().armour.size(); }
+size_t ArmourNameCacheSize() { return BindingStore().armour.size(); }
 
 bool TakeSparkleSlot() {
   const MaterialFrameState& frame = GetMaterialFrameState();
-  BindingState& state = State();
+  MaterialBindingState& state = BindingStore();
   if (!frame.active) return false;
   if (state.sparkleFrame != frame.frameCounter) {
     state.sparkleFrame = frame.frameCounter;
@@ -225,21 +225,21 @@ bool TakeSparkleSlot() {
   return true;
 }
 
-uint32_t SparkleTotal() { return State().sparkleTotal; }
+uint32_t SparkleTotal() { return BindingStore().sparkleTotal; }
 
-void ResetSparkleTotal() { State().sparkleTotal = 0; }
+void ResetSparkleTotal() { BindingStore().sparkleTotal = 0; }
 
 void FlushMaterialDraws() {
   CompatFlush();
   GetRender3DBackendHolder().Flush();
 }
 
-void EndMaterialDraws() { SetAlphaToCoverage(false); }
+void EndMaterialDraws() { SetMaterialAlphaToCoverage(false); }
 
 void ResetMaterialBindingForTest() {
-  BindingState& state = State();
+  MaterialBindingState& state = BindingStore();
   const MaterialItemNameReader names = state.itemNames;
-  state = BindingState{};
+  state = MaterialBindingState{};
   state.itemNames = names;
 }
 

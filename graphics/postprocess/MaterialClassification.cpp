@@ -104,14 +104,14 @@ size_t TextureCategoryCacheSize() { return Cache().entries.size(); }
 
 namespace {
 
-bool HasAny(std::string_view text, std::initializer_list<std::string_view> words) {
+bool ContainsAnyOf(std::string_view text, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words) {
     if (text.find(w) != std::string_view::npos) return true;
   }
   return false;
 }
 
-std::string Lowered(std::string_view text) {
+std::string LowerCaseCopy(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -120,7 +120,7 @@ std::string Lowered(std::string_view text) {
 }
 
 // The word starts the path or follows a "/", and digits then a "/" follow it.
-bool NumberedFolder(std::string_view path, std::string_view word) {
+bool IsNumberedFolderWord(std::string_view path, std::string_view word) {
   const size_t at = path.find(word);
   if (at == std::string_view::npos || (at > 0 && path[at - 1] != '/')) return false;
   size_t i = at + word.size();
@@ -150,8 +150,8 @@ int ClassifySurfaceTexture(std::string_view name) {
     // other hand-made surfaces come with that map's own data.
     return base == "w_r" ? 23 : 0;
   }
-  if (!NumberedFolder(path, "world") && !NumberedFolder(path, "object")) return 0;
-  if (HasAny(base, {"water", "lava", "cloud", "sky", "light", "glow", "fire", "flame", "flare", "smoke", "effect",
+  if (!IsNumberedFolderWord(path, "world") && !IsNumberedFolderWord(path, "object")) return 0;
+  if (ContainsAnyOf(base, {"water", "lava", "cloud", "sky", "light", "glow", "fire", "flame", "flare", "smoke", "effect",
                     "shadow", "logo", "sign", "norwen", "ostrel", "grass", "leaf", "leaves", "flower", "spark",
                     "ray"})) {
     return 0;
@@ -160,19 +160,19 @@ int ClassifySurfaceTexture(std::string_view name) {
 }
 
 int ClassifyArmourName(std::string_view itemName, std::string_view textureName) {
-  const std::string item = Lowered(itemName);
-  const std::string texture = Lowered(textureName);
-  if (HasAny(texture, {"robe", "cloth", "silk", "cape", "cloak", "fur"})) return 8;
-  if (HasAny(texture, {"leather", "belt"})) return 7;
-  if (HasAny(texture, {"metal", "iron", "steel", "plate"})) return 2;
+  const std::string item = LowerCaseCopy(itemName);
+  const std::string texture = LowerCaseCopy(textureName);
+  if (ContainsAnyOf(texture, {"robe", "cloth", "silk", "cape", "cloak", "fur"})) return 8;
+  if (ContainsAnyOf(texture, {"leather", "belt"})) return 7;
+  if (ContainsAnyOf(texture, {"metal", "iron", "steel", "plate"})) return 2;
   if (item.empty()) return 0;
-  if (HasAny(item, {"pad ", "legendary", "grand soul", "dark soul", "venom mist", "sunlight", "vine", "silk",
+  if (ContainsAnyOf(item, {"pad ", "legendary", "grand soul", "dark soul", "venom mist", "sunlight", "vine", "silk",
                     "wind ", "spirit", "divine", "red spirit", "sylphid", "violent wind", "red wing", "ancient",
                     "demonic", "storm blitz", "robe"})) {
     return 8;
   }
-  if (HasAny(item, {"leather", "bone", "hide"})) return 7;
-  if (HasAny(item, {"plate", "dragon", "bronze", "brass", "scale", "steel", "iron", "adamantine", "titan", "phoenix",
+  if (ContainsAnyOf(item, {"leather", "bone", "hide"})) return 7;
+  if (ContainsAnyOf(item, {"plate", "dragon", "bronze", "brass", "scale", "steel", "iron", "adamantine", "titan", "phoenix",
                     "hawk", "guardian", "sphinx", "hurricane", "valiant", "volcano", "knight", "master"})) {
     return 2;
   }
