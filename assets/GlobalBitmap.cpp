@@ -109,6 +109,12 @@ const char* ReadTextureFileName(int32_t number) {
   return entry != nullptr ? entry->FullName.c_str() : nullptr;
 }
 
+// The channel count the materials test surfaces and wing alpha by.
+int ReadTextureChannels(int32_t number) {
+  const BitmapEntry* entry = CGlobalBitmap::GetInstance().FindTexture(number);
+  return entry != nullptr ? static_cast<int>(entry->Components) : 0;
+}
+
 }  // namespace
 
 void BitmapEntry::SetName(const std::string& name) {
@@ -130,7 +136,8 @@ CGlobalBitmap& CGlobalBitmap::GetInstance() {
   static CGlobalBitmap bitmaps;
   // The device binds texture numbers through this table from its creation on.
   static const bool textureNamesRead = (client::graphics::SetTextureNameReader(&ReadTextureName),
-                                        client::graphics::SetTextureFileNameReader(&ReadTextureFileName), true);
+                                        client::graphics::SetTextureFileNameReader(&ReadTextureFileName),
+                                        client::graphics::SetTextureChannelsReader(&ReadTextureChannels), true);
   (void)textureNamesRead;
   return bitmaps;
 }

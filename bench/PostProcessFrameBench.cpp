@@ -17,9 +17,10 @@
 // passes leave of the frame rate).
 //
 // BM_PostProcessMaterials times the sample's post-processed frame with its
-// dynamic lights, material level and effect pass against the same frame with
-// the three off: lit_us and unlit_us, ratio = unlit_us / lit_us (what the
-// per-pixel lighting and the effect pass leave of the frame rate).
+// dynamic lights, material and character levels and effect pass against the
+// same frame with them off: lit_us and unlit_us, ratio = unlit_us / lit_us
+// (what the per-pixel lighting, the character look and the effect pass leave
+// of the frame rate).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -138,10 +139,12 @@ void BM_PostProcessMaterials(benchmark::State& state) {
   lit.DynamicLights = 16;
   lit.MaterialQuality = 2;
   lit.EffectQuality = 3;
+  lit.CharacterQuality = 3;
   gfx::PostProcessSettings unlit = lit;
   unlit.DynamicLights = 0;
   unlit.MaterialQuality = 0;
   unlit.EffectQuality = 0;
+  unlit.CharacterQuality = 0;
   rig.Settle();
   rig.TimedFrame(lit);
   rig.TimedFrame(unlit);

@@ -15,6 +15,8 @@
 #include "game/HeroWalkService.h"
 #include "game/ModelEffectTable.h"
 #include "game/Npc247Configs.h"
+#include "graphics/postprocess/MaterialBinding.h"
+#include "graphics/postprocess/MaterialFrame.h"
 #include "graphics/postprocess/OutlinePass.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/MoveCombatRequests.h"
@@ -225,6 +227,10 @@ class WavePartDrawServices final : public world::IPartDrawServices {
   void ApplyCustomWingEffects(world::OBJECT& object, assets::BMD& model, int itemIndex, int level) override {
     world::DrawWingFx(object, model, itemIndex, level, assets::SharedBoneBuffer);
   }
+  // Wing sparkles follow the frame's character material level and its
+  // budget of 24 a frame.
+  int GraphicsQualityLevel() override { return client::graphics::GetCharacterLevel(); }
+  bool TakeSparkleBudget() override { return client::graphics::TakeSparkleSlot(); }
 };
 
 }  // namespace

@@ -544,8 +544,8 @@ void GpuTerrainRenderer::DrawTerrain(const GpuTerrainFrame& frame, const GpuTerr
   gl::BindTexture(GL_TEXTURE_2D, frame.envReady ? envMap_ : 0);
   glActiveTexture(GL_TEXTURE0);
 
-  // The post-processing material matrices of the frame (declining until that code exists).
-  ApplyMaterialUniforms(p, 0, true, true, frame.projection, frame.view, 0, 0);
+  // The frame's dynamic lights and the tiles' surface and category codes.
+  ApplyTerrainMaterialUniforms(p, frame.projection, frame.view);
   glUniformMatrix4fv(glGetUniformLocation(p, "uProj"), 1, GL_FALSE, frame.projection);
   glUniformMatrix4fv(glGetUniformLocation(p, "uView"), 1, GL_FALSE, frame.view);
   SetDataSamplers(p);

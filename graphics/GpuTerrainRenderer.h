@@ -89,6 +89,7 @@ class GpuTerrainRenderer {
   bool EnsureTerrainProgram();
   bool EnsureGrassProgram();
   bool TerrainFailed() const { return terrainFailed_; }
+  GLuint TerrainProgram() const { return terrainProgram_; }
   bool GrassFailed() const { return grassFailed_; }
   // The static mesh, built on first use.
   void EnsureMesh();

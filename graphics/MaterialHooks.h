@@ -19,7 +19,32 @@ void CachePbrUniforms(GLuint program);
 // Sets the program's lighting and material uniforms for one draw.
 void ApplyMaterialUniforms(GLuint program, int32_t boundTexture, bool lit, bool texturedOpaque,
                            const float* projection, const float* view, int blendMode, int extra);
-// Materials are active and the texture has one.
+// One skinned-model draw: its texture, matrices, model number and mesh, the
+// chrome/oil/metal pass (0 plain), the character part (0 none, 1 skin,
+// 2 armour, 3 weapon, 4 shield, 5 wing), the draw flags (bit 0 a character
+// draw), the wing phase, the level glow and the item.
+struct ModelMaterialInputs {
+  int32_t texture = -1;
+  bool textured = false;
+  bool opaque = false;
+  const float* projection = nullptr;
+  const float* view = nullptr;
+  int32_t model = 0;
+  int32_t mesh = -1;
+  int passKind = 0;
+  int partKind = 0;
+  int drawFlags = 0;
+  float phase = 0.0f;
+  float glow = 0.0f;
+  int32_t item = -1;
+  int blendMode = -1;
+};
+void ApplyModelMaterialUniforms(GLuint program, const ModelMaterialInputs& model);
+// The GPU ground's lights and packed tile materials.
+void ApplyTerrainMaterialUniforms(GLuint program, const float* projection, const float* view);
+// Materials are active and the texture is a ground tile with a surface code.
 bool IsMaterialTexture(int32_t texture);
+// The frame's character material level (0 while materials are off).
+int MaterialCharacterLevel();
 
 }  // namespace qx::client::graphics

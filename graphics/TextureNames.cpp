@@ -5,7 +5,16 @@ namespace qx::client::graphics {
 namespace {
 TextureNameReader g_reader = nullptr;
 TextureFileNameReader g_fileNameReader = nullptr;
+TextureChannelsReader g_channelsReader = nullptr;
 }  // namespace
+
+int TextureChannelsOf(int32_t number) { return g_channelsReader != nullptr ? g_channelsReader(number) : 0; }
+
+TextureChannelsReader SetTextureChannelsReader(TextureChannelsReader reader) {
+  const TextureChannelsReader previous = g_channelsReader;
+  g_channelsReader = reader;
+  return previous;
+}
 
 const char* TextureFileNameOf(int32_t number) {
   return g_fileNameReader != nullptr ? g_fileNameReader(number) : nullptr;

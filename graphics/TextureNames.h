@@ -23,4 +23,10 @@ using TextureFileNameReader = const char* (*)(int32_t number);
 const char* TextureFileNameOf(int32_t number);
 TextureFileNameReader SetTextureFileNameReader(TextureFileNameReader reader);
 
+// The channel count (3 or 4) of a loaded texture-table number, 0 when none is
+// loaded there or no reader is registered.
+using TextureChannelsReader = int (*)(int32_t number);
+int TextureChannelsOf(int32_t number);
+TextureChannelsReader SetTextureChannelsReader(TextureChannelsReader reader);
+
 }  // namespace qx::client::graphics

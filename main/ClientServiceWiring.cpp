@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <csignal>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
@@ -47,6 +49,7 @@
 #include "renderer/ModelEffectsOption.h"
 #include "renderer/OpenGLRender3DBackend.h"
 #include "graphics/UIOrigin.h"
+#include "graphics/postprocess/MaterialBinding.h"
 #include "platform/DataFileSystem.h"
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
@@ -101,6 +104,7 @@
 #include "updater/UpdateCheck.h"
 #include "world/ClothShadowCasters.h"
 #include "world/items/CustomExcellentOptions.h"
+#include "world/character/ItemAttributes.h"
 #include "world/items/GearScore.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
@@ -290,6 +294,11 @@ void WireClientServices() {
   });
   // The graphics device's failure captions come from the text tables.
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
+  // The armour looks of the character materials read the item names.
+  qx::client::graphics::SetMaterialItemNameReader([](int item) -> std::string_view {
+    const auto& name = qx::world::CGMItemMng::GetInstance().GetItemAttribute(item).Name;
+    return std::string_view(name, strnlen(name, sizeof(name)));
+  });
   // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
   qx::client::graphics::RegisterModelGpuStatics();
   // The post-processed frame calls the client's passes in its order; the model renderer adds the sun shadows.

@@ -10,6 +10,8 @@
 #include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
+#include "graphics/BlendModes.h"
+#include "graphics/GLStateCache.h"
 #include "graphics/MaterialHooks.h"
 #include "renderer/ModelDrawCommand.h"
 #include "renderer/ModelGpuBuffers.h"
@@ -520,11 +522,38 @@ void SkinnedModelShader::SetDrawState(const render3d::ModelDrawCommand& command,
       if (loc.uTexture >= 0) glUniform1i(loc.uTexture, 0);
       textureUnitSet_ = true;
     }
+    BindModelMaterial(command);
   } else {
     return;
   }
   drawStateValid_ = true;
   drawStateMode_ = currentMode_;
+}
+
+void SkinnedModelShader::BindModelMaterial(const render3d::ModelDrawCommand& command) {
+  const render3d::ModelRenderState state =
+      command.renderStateValid != 0 ? command.renderState : render3d::ClassifyModelRenderState(command);
+  const bool textured = state.textured != 0 && state.texture >= 0 &&
+                        state.kind != render3d::ModelRenderStateKind::Color &&
+                        state.kind != render3d::ModelRenderStateKind::Bright &&
+                        state.kind != render3d::ModelRenderStateKind::Shadow;
+  const int blendMode = GetGLStateCache().blendMode;
+  ModelMaterialInputs material;
+  material.texture = textured ? state.texture : -1;
+  material.textured = textured && (blendMode == kBlendOpaque || blendMode == kBlendAlphaTest);
+  material.opaque = textured && blendMode == kBlendOpaque;
+  material.projection = cachedProjection_;
+  material.view = cachedView_;
+  material.model = ModelNumberOf(command.model);
+  material.mesh = command.mesh;
+  material.passKind = command.chromeMode;
+  material.partKind = command.materialCategory;
+  material.drawFlags = command.materialQuality;
+  material.phase = command.materialPhase;
+  material.glow = command.materialGlow;
+  material.item = command.materialItem;
+  material.blendMode = blendMode;
+  ApplyModelMaterialUniforms(ModeProgram(), material);
 }
 
 void SkinnedModelShader::SetUseInstanceBodyOrigin(uint8_t on) {
@@ -627,6 +656,18 @@ void SkinnedModelShader::UploadModel(assets::BMD* model) {
 
 // ---- Material classification -------------------------------------------------
 
+int ModelNumberOf(const assets::BMD* model) {
+  if (model == nullptr) return 0;
+  assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
+  const assets::BMD* first = manager.TableRecord(0);
+  const assets::BMD* last = manager.TableRecord(12032);
+  if (first != nullptr && last != nullptr && !std::less<const assets::BMD*>()(model, first) &&
+      !std::less<const assets::BMD*>()(last, model)) {
+    return static_cast<int>(model - first);
+  }
+  return model->ModelIndex;
+}
+
 void ClassifyModelMaterial(render3d::ModelDrawCommand& command) {
   command.materialCategory = 0;
   command.materialQuality = 0;
@@ -635,14 +676,7 @@ void ClassifyModelMaterial(render3d::ModelDrawCommand& command) {
   command.materialItem = -1;
   const ModelMaterialContext& context = GetModelMaterialContext();
   if ((context.characterMaterialFlags & 1u) == 0 || command.model == nullptr) return;
-  int number = command.model->ModelIndex;
-  assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
-  const assets::BMD* first = manager.TableRecord(0);
-  const assets::BMD* last = manager.TableRecord(12032);
-  if (first != nullptr && last != nullptr && !std::less<const assets::BMD*>()(command.model, first) &&
-      !std::less<const assets::BMD*>()(last, command.model)) {
-    number = static_cast<int>(command.model - first);
-  }
+  const int number = ModelNumberOf(command.model);
   if (number > 12032 || number < 1304) return;
   const int t = number - 1304;
   uint8_t category = 0;

@@ -112,6 +112,8 @@ class SkinnedModelShader {
 
  private:
   const UniformLocations& ModeLocations() const { return currentMode_ == 1 ? shadowLocations_ : mainLocations_; }
+  // The material layer's choice for a main-pass draw.
+  void BindModelMaterial(const render3d::ModelDrawCommand& command);
   GLuint ModeProgram() const { return currentMode_ == 1 ? shadowProgram_ : mainProgram_; }
 
   uint8_t enabled_ = 0;
@@ -157,5 +159,7 @@ SkinnedModelShader& GetSkinnedModelShader();
 
 // Fills the material fields of a captured command.
 void ClassifyModelMaterial(render3d::ModelDrawCommand& command);
+// The model's number in the model table (its own index outside the table).
+int ModelNumberOf(const assets::BMD* model);
 
 }  // namespace qx::client::graphics

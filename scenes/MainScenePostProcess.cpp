@@ -32,12 +32,14 @@ bool BeginMainScenePostProcess(int frameDiagnosticStage) {
   return g_mainPostProcessActive;
 }
 
-void BeginMainSceneMaterials(int world, bool worldDrawable, bool heroLive, float (*terrainHeight)(float, float)) {
+void BeginMainSceneMaterials(int world, bool worldDrawable, bool heroLive, float (*terrainHeight)(float, float),
+                             float heroX, float heroY) {
   gfx::MaterialFrameInputs inputs;
   inputs.world = world;
   inputs.worldDrawable = worldDrawable;
   inputs.heroLive = heroLive;
   inputs.terrainHeight = terrainHeight;
+  inputs.hero = {heroX, heroY};
   gfx::BeginMaterialFrame(inputs);
 }
 

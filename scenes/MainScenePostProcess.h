@@ -11,7 +11,8 @@ namespace qx::scenes {
 bool BeginMainScenePostProcess(int frameDiagnosticStage);
 // The frame's lights and materials for the scene shaders (every frame, after
 // the gate); the terrain height places the lights above the ground.
-void BeginMainSceneMaterials(int world, bool worldDrawable, bool heroLive, float (*terrainHeight)(float, float));
+void BeginMainSceneMaterials(int world, bool worldDrawable, bool heroLive, float (*terrainHeight)(float, float),
+                             float heroX = 0.0f, float heroY = 0.0f);
 // After the world: the material diagnostics.
 void EndMainSceneMaterials();
 // Sun shadows, atmosphere and the start of the effect pass (an open frame only).

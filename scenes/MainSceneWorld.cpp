@@ -265,7 +265,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::BeginSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
         const bool scene = BeginMainScenePostProcess(FrameStage());
         BeginMainSceneMaterials(g_enteredWorld >= 0 ? CurrentWorld() : -1, g_enteredWorld >= 0,
-                                world::Hero != nullptr && world::Hero->Object.Live != 0, &world::GetTerrainHeight);
+                                world::Hero != nullptr && world::Hero->Object.Live != 0, &world::GetTerrainHeight,
+                                world::Hero != nullptr ? world::Hero->Object.Position[0] : 0.0f,
+                                world::Hero != nullptr ? world::Hero->Object.Position[1] : 0.0f);
         return scene;
       }
       case MainRenderPass::kTerrain:

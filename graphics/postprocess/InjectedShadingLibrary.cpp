@@ -239,6 +239,198 @@ vec3 sPbrShade(vec3 albedo, vec3 ref, vec3 normal, vec3 P, vec3 dp1, vec3 dp2, v
 }
 )";
 
+const char* const kCharacterLibraryText = R"(
+in vec4 v_charLight;
+uniform int sCharQuality;
+uniform vec4 sCharDraw;
+uniform vec4 sCharFrame;
+uniform vec3 sCharAmbient;
+const float kCharHi[6] = float[6](1.0, 1.12, 1.30, 1.40, 1.35, 1.35);
+const float kCharRim[6] = float[6](0.0, 0.05, 0.09, 0.11, 0.09, 0.14);
+const float kCharSpec[6] = float[6](0.0, 0.30, 0.80, 1.0, 0.90, 0.45);
+const float kCharDetail[6] = float[6](0.0, 0.0, 0.40, 0.30, 0.35, 0.0);
+int sCharPart() { return clamp(int(round(sCharDraw.x)), 0, 5); }
+bool sCharFlag(int b) { return (int(round(sCharDraw.y)) & b) != 0; }
+float sCharLod(vec3 P) { return 1.0 - smoothstep(1100.0, 1500.0, length(P.xy - sCharFrame.xy)); }
+vec3 sCharacter(vec3 albedo, vec3 c325, vec3 Nv, vec3 P, vec2 q, float w) {
+  int part = sCharPart();
+  bool crowd = sCharFlag(4);
+  vec3 Nr = sSafe(Nv, sSafe(cross(dFdx(P), dFdy(P)), vec3(0.0, 0.0, 1.0)));
+  vec3 V = sSafe(sCamera - P, Nr);
+  vec3 N = dot(Nr, V) < 0.0 ? -Nr : Nr;
+  vec3 L = sSunL();
+  vec3 sun = sSunColor();
+  float m = 1.0;
+  if (v_charLight.w > 0.5) {
+    float lv = max(0.8 * dot(Nr, v_charLight.xyz) + 0.4, 0.2);
+    vec3 pix = min(v_surfaceLight * lv, vec3(1.0));
+    m = sLuma(pix) / max(sLuma(v_color.rgb), 1e-3);
+  }
+  float ndl = dot(N, L);
+  vec3 sunC = sun / max(sLuma(sun), 1e-3);
+  vec3 relief = (1.0 + 0.10 * ndl) * mix(vec3(1.0), sunC, 0.25 * max(ndl, 0.0));
+  vec3 hemi = mix(sEnvGround, sEnvSky, 0.5 * N.z + 0.5) * sCharAmbient;
+  vec3 amb = mix(vec3(1.0), hemi, 0.20);
+  vec3 ref = sLin(c325);
+  vec3 c = sLin(c325 * m) * relief * amb;
+  vec3 base = sLin(albedo);
+  float l = sLuma(albedo);
+  float light = clamp(sLuma(ref) / max(sLuma(base), 1e-3), 0.0, 1.5);
+  vec2 du1 = dFdx(q);
+  vec2 du2 = dFdy(q);
+  float det = du1.x * du2.y - du1.y * du2.x;
+  if (sCharQuality >= 3 && kCharDetail[part] > 0.0 && abs(det) > 1e-10) {
+    vec4 d = sPbrDetail(q, du1, du2);
+    vec3 T; vec3 B;
+    sTangentFrame(N, dFdx(P), dFdy(P), du1, du2, det, T, B);
+    sOrthogonal(N, T, B);
+    float k = kCharDetail[part] * (sCategory > 0 ? max(sCatA[clamp(sCategory, 0, 12)].w, 0.2) : 0.3);
+    vec3 Np = sSafe(N - (T * d.x + B * d.y) * k, N);
+    if (dot(Np, V) > 0.05) N = Np;
+    c *= mix(1.0, d.z, 0.5);
+  }
+  float nv = max(dot(N, V), 0.03);
+  float metal = 0.0;
+  float rough = 0.6;
+  if (sCharQuality >= 2 && !(sPbrQuality > 0 && sCategory > 0)) {
+    bool hard = part == 3 || part == 4;
+    vec4 A = vec4(hard ? 0.85 : 0.0, part == 1 ? 0.58 : (part == 5 ? 0.50 : 0.55), 0.5, 0.3);
+    vec4 Bc = vec4(0.0, hard ? 1.0 : 0.0, 1.25, 0.0);
+    if (sCategory > 0) {
+      A = sCatA[clamp(sCategory, 0, 12)];
+      Bc = sCatB[clamp(sCategory, 0, 12)];
+    }
+    metal = A.x;
+    if (Bc.y > 0.0) {
+      float hi = max(albedo.r, max(albedo.g, albedo.b));
+      float lo = min(albedo.r, min(albedo.g, albedo.b));
+      float sat = (hi - lo) / max(hi, 0.001);
+      float grey = (1.0 - smoothstep(0.20, 0.45, sat)) * smoothstep(0.18, 0.40, l);
+      float gold = smoothstep(0.06, 0.22, albedo.r - albedo.b) * smoothstep(0.02, 0.12, albedo.g - albedo.b) *
+                   smoothstep(0.30, 0.50, l);
+      metal *= mix(1.0, max(grey, gold), Bc.y);
+    }
+    rough = clamp(A.y, 0.2, 1.0);
+    vec3 f0 = mix(vec3(0.08 * A.z), base, metal);
+    float specOcc = mix(smoothstep(0.04, 0.30, l), 1.0, metal);
+    vec3 H = sSafe(L + V, N);
+    float nh = max(dot(N, H), 0.0);
+    float hv = max(dot(H, V), 0.0);
+    vec3 spec = sD_GGX(nh, rough * rough) * sG_Smith(nv, max(ndl, 0.0), rough) * sF_Schlick(hv, f0) / (4.0 * nv) *
+                specOcc;
+    c += spec * sun * min(light, 1.0) * kCharSpec[part] * 0.5;
+  }
+  vec3 F = sF_Schlick(nv, vec3(0.04));
+  if (sCharQuality >= 3 && !crowd) {
+    c += mix(sEnvSky * sCharAmbient, sun, 0.35) * pow(1.0 - nv, 4.0) * kCharRim[part] * max(sLuma(c), 0.02) * 2.0;
+  }
+  if (sCharQuality >= 4 && (part == 3 || part == 4)) {
+    c += sEnvColor(reflect(-V, N), rough) * mix(F, base, metal) * (0.08 + 0.22 * metal) * min(light, 1.0) *
+         smoothstep(0.06, 0.30, l);
+  }
+  float lr = sLuma(ref);
+  float lc = sLuma(c);
+  if (lc < 0.92 * lr) c = lc <= 1e-6 ? 0.92 * ref : c * (0.92 * lr / lc);
+  else if (lc > kCharHi[part] * lr) c *= kCharHi[part] * lr / lc;
+  vec3 e = vec3(0.0);
+  if (sCharQuality >= 3) {
+    float glow = sCharDraw.w;
+    if (part == 5) {
+      float core = smoothstep(0.70, 0.95, l);
+      float halo = smoothstep(0.40, 0.70, l) * (1.0 - core);
+      float pulse = 0.5 + 0.5 * sin(sCharDraw.z + dot(P, vec3(0.004, 0.004, 0.006)));
+      e += base * (0.20 * core + 0.06 * halo) * (0.70 + 0.30 * pulse) * (1.0 + glow);
+    }
+    if (!crowd) e += base * pow(1.0 - nv, 3.0) * 0.18 * smoothstep(0.25, 0.60, l);
+    if (sCharQuality >= 4) {
+      e += base * sun * pow(max(dot(-V, L), 0.0), 4.0) * (1.0 - 0.5 * nv) * 0.22 * smoothstep(0.15, 0.5, l);
+    }
+    if (part == 3 || part == 4) e += base * smoothstep(0.55, 0.85, l) * 0.22 * glow;
+    float le = sLuma(e);
+    if (le > 0.35) e *= 0.35 / le;
+  }
+  return sSrgb(mix(ref, c + e, w));
+}
+float sCharAlpha(float texA, float drawA, vec2 q) {
+  if (!(sCharQuality >= 3 && sCharPart() == 5 && sCharFlag(8) && texA < 1.0)) return texA * drawA;
+  vec2 size = vec2(textureSize(uTexture, 0));
+  vec2 gx = dFdx(q * size);
+  vec2 gy = dFdy(q * size);
+  float lod = 0.5 * log2(max(max(dot(gx, gx), dot(gy, gy)), 1e-8));
+  float a = texA * (1.0 + 0.25 * clamp(lod, 0.0, 4.0));
+  if (sCharFrame.z > 0.5 && drawA > 0.99) a = (a - 0.5) / max(fwidth(a), 1e-4) + 0.5;
+  return clamp(a, 0.0, 1.0) * drawA;
+}
+)";
+
+const char* const kTerrainEnvironmentLibraryText = R"(
+uniform int sEnvQuality;
+uniform int sEnvReady;
+uniform int sEnvFlags;
+uniform vec4 sEnvParams;
+uniform sampler2D sEnvMap;
+uniform sampler2D uHeight;
+float sEnvH(ivec2 v) { return texelFetch(uHeight, clamp(v, ivec2(0), ivec2(255)), 0).r; }
+vec2 sEnvGrad(ivec2 v) {
+  return vec2(sEnvH(v + ivec2(1, 0)) - sEnvH(v - ivec2(1, 0)), sEnvH(v + ivec2(0, 1)) - sEnvH(v - ivec2(0, 1))) * 0.005;
+}
+vec3 sEnvNormal(vec2 xy) {
+  vec2 g = xy * 0.01;
+  ivec2 i = ivec2(floor(g));
+  vec2 f = fract(g);
+  vec2 grad = mix(mix(sEnvGrad(i), sEnvGrad(i + ivec2(1, 0)), f.x),
+                  mix(sEnvGrad(i + ivec2(0, 1)), sEnvGrad(i + ivec2(1, 1)), f.x), f.y);
+  return normalize(vec3(-grad, 1.0));
+}
+vec4 sEnvTex(vec2 xy) { return texture(sEnvMap, (xy * 0.01 + 0.5) / 256.0); }
+float sEnvRelief(vec3 N) { return clamp(1.0 + 0.35 * dot(N - vec3(0.0, 0.0, 1.0), sSunL()), 0.82, 1.12); }
+float sEnvHash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float sEnvNoise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(sEnvHash(i), sEnvHash(i + vec2(1.0, 0.0)), u.x),
+             mix(sEnvHash(i + vec2(0.0, 1.0)), sEnvHash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+float sEnvBlend(float a, vec3 tex) { return clamp(a + (sLuma(tex) - 0.5) * 2.0 * a * (1.0 - a), 0.0, 1.0); }
+vec3 sEnvWaterNormal(vec2 xy, float t) {
+  vec2 g = vec2(0.80, 0.60) * 0.05 * cos(0.020 * dot(xy, vec2(0.80, 0.60)) + 1.10 * t) +
+           vec2(-0.50, 0.87) * 0.03 * cos(0.034 * dot(xy, vec2(-0.50, 0.87)) + 1.70 * t) +
+           vec2(0.96, -0.28) * 0.02 * cos(0.055 * dot(xy, vec2(0.96, -0.28)) + 2.30 * t);
+  return normalize(vec3(-g, 1.0));
+}
+vec3 sEnvWater(vec3 c, vec3 light, vec3 P, float shore) {
+  vec3 N = sEnvWaterNormal(P.xy, sTime);
+  vec3 V = sSafe(sCamera - P, vec3(0.0, 0.0, 1.0));
+  vec3 R = reflect(-V, N);
+  float nv = clamp(dot(N, V), 0.0, 1.0);
+  float F = (0.02 + 0.98 * pow(1.0 - nv, 5.0)) * sEnvParams.w * (1.0 - 0.6 * shore);
+  vec3 refl = mix(sEnvGround, sEnvSky, clamp(0.5 * R.z + 0.5, 0.0, 1.0)) * sLuma(light);
+  c = mix(c, refl, F) * (1.0 + 0.08 * shore);
+  return c + sSunColor() * min(light, vec3(1.0)) * pow(max(dot(R, sSunL()), 0.0), 220.0) * 0.5 * (1.0 - 0.5 * shore);
+}
+float sEnvSparkle(vec3 P, vec3 N) {
+  vec2 cell = floor(P.xy / 7.0);
+  if (sEnvHash(cell) < 0.93) return 0.0;
+  vec3 facet = sSafe(N + vec3(sEnvHash(cell + 3.1) - 0.5, sEnvHash(cell + 7.7) - 0.5, 0.0) * 3.0, N);
+  vec3 H = sSafe(sSafe(sCamera - P, N) + sSunL(), N);
+  float centre = length(P.xy / 7.0 - (cell + 0.5));
+  return pow(max(dot(facet, H), 0.0), 160.0) * (1.0 - smoothstep(0.08, 0.22, centre)) *
+         (1.0 - smoothstep(1200.0, 2600.0, length(sCamera - P)));
+}
+vec3 sEnvSnow(vec3 c, vec3 tex, vec3 light, vec3 N, vec3 P) {
+  float up = smoothstep(0.86, 0.98, N.z);
+  float spots = smoothstep(0.40, 0.70, 0.65 * sEnvNoise(P.xy * 0.0035) + 0.35 * sEnvNoise(P.xy * 0.011));
+  float s = sEnvParams.y * up * spots * (1.0 - smoothstep(0.50, 0.78, sLuma(tex)));
+  c = mix(c, vec3(0.90, 0.94, 1.0) * light, s);
+  if ((sEnvFlags & 2) != 0) {
+    c += sEnvSparkle(P, N) * sEnvParams.z * up * max(s / max(sEnvParams.y, 1e-3), smoothstep(0.60, 0.85, sLuma(tex))) *
+         min(light, vec3(1.0));
+  }
+  return c;
+}
+)";
+
 const char* const kEffectsBlockText = R"(
 uniform int sFxQuality;
 uniform int sFxMode;
@@ -271,23 +463,30 @@ vec4 sFxApply(vec4 c, float d) {
 }
 )";
 
-std::string TextureSlopeFunctionsText(const char* sampler) {
+std::string TextureSlopeFunctionsText(const char* sampler) { return TextureSlopeFunctionsText(sampler, nullptr); }
+
+std::string TextureSlopeFunctionsText(const char* sampler, const char* layer) {
   const std::string s(sampler);
-  return "vec3 sTexel(vec2 q) { return texture(" + s + ", q).rgb; }\n"
+  // A texture array reads the given layer.
+  const auto at = [&](const std::string& q) {
+    return layer != nullptr ? "vec3(" + q + ", float(" + layer + "))" : q;
+  };
+  const std::string size = std::string("vec2(textureSize(") + sampler + ", 0)" + (layer != nullptr ? ".xy)" : ")");
+  return "vec3 sTexel(vec2 q) { return texture(" + s + ", " + at("q") + ").rgb; }\n"
          "vec2 sSlope(vec2 q) {\n"
-         "  vec2 t = 1.0 / vec2(textureSize(" + s + ", 0));\n"
+         "  vec2 t = 1.0 / " + size + ";\n"
          "  return vec2(sLuma(sTexel(q + vec2(t.x, 0.0))) - sLuma(sTexel(q - vec2(t.x, 0.0))),\n"
          "              sLuma(sTexel(q + vec2(0.0, t.y))) - sLuma(sTexel(q - vec2(0.0, t.y))));\n"
          "}\n"
          "vec4 sPbrDetail(vec2 q, vec2 du1, vec2 du2) {\n"
-         "  vec2 sz = vec2(textureSize(" + s + ", 0));\n"
+         "  vec2 sz = " + size + ";\n"
          "  vec2 t = 1.0 / sz;\n"
          "  float fade = clamp((3.0 - max(length(du1 * sz), length(du2 * sz))) * 0.5, 0.0, 1.0);\n"
          "  if (fade <= 0.0) return vec4(0.0, 0.0, 1.0, 0.0);\n"
          "  float l[9];\n"
          "  for (int y = 0; y < 3; ++y)\n"
          "    for (int x = 0; x < 3; ++x)\n"
-         "      l[y * 3 + x] = sLuma(textureLod(" + s + ", q + vec2(float(x - 1), float(y - 1)) * t, 0.0).rgb);\n"
+         "      l[y * 3 + x] = sLuma(textureLod(" + s + ", " + at("q + vec2(float(x - 1), float(y - 1)) * t") + ", 0.0).rgb);\n"
          "  float gx = (l[2] + 2.0 * l[5] + l[8]) - (l[0] + 2.0 * l[3] + l[6]);\n"
          "  float gy = (l[6] + 2.0 * l[7] + l[8]) - (l[0] + 2.0 * l[1] + l[2]);\n"
          "  float m = 0.0;\n"

@@ -18,12 +18,39 @@ struct MaterialFrameInputs {
   // The hero's character exists with a live object.
   bool heroLive = false;
   float (*terrainHeight)(float x, float y) = nullptr;
+  // The hero's world position (x, y), for the characters' distance fade.
+  std::array<float, 2> hero{};
+};
+
+// Bindings counted between two diagnostics lines.
+struct MaterialBindingCounts {
+  uint32_t textured = 0;
+  uint32_t terrainSurface = 0;
+  uint32_t pbr = 0;
+  uint32_t terrainPbr = 0;
+  // Character draws by part: skin, armour, weapon, shield, wing.
+  std::array<uint32_t, 5> parts{};
 };
 
 struct MaterialFrameState {
   bool active = false;
   uint32_t frameCounter = 0;
   int materialQuality = 0;
+  // The hand-made surface path (CinematicOstrelEnable).
+  bool surfacePath = false;
+  int environmentLevel = 0;
+  int characterLevel = 0;
+  // Environment flags (1 snow, 2 sparkle, 4 water) and ao, snow, sparkle,
+  // water reflection.
+  int environmentFlags = 0;
+  std::array<float, 4> environmentParams{};
+  // Hero x, hero y, multisampling with alpha-to-coverage, time in seconds.
+  std::array<float, 4> characterFrame{};
+  std::array<float, 3> characterAmbient{1.0f, 1.0f, 1.0f};
+  // The terrain was drawn under the frame's camera (this and the last frame).
+  bool terrainSeen = false;
+  bool terrainSeenLast = false;
+  MaterialBindingCounts counts;
   std::array<float, 16> projection{};
   std::array<float, 16> view{};
   std::array<float, 3> camera{};
@@ -53,7 +80,10 @@ void BeginMaterialFrame(const MaterialFrameInputs& inputs);
 // Materials are active and both matrices equal, bit for bit, those the
 // frame's setup captured.
 bool DrawsUnderFrameCamera(const float* projection, const float* view);
-// After the world: the diagnostics line every five seconds; clears active.
+// After the world: the diagnostics lines every five seconds; clears active.
 void EndMaterialFrame();
+// The levels while materials are active, else 0.
+int GetEnvironmentLevel();
+int GetCharacterLevel();
 
 }  // namespace qx::client::graphics

@@ -1,5 +1,6 @@
 #include "graphics/postprocess/MaterialUniforms.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "graphics/GL.h"
@@ -39,6 +40,19 @@ struct PbrUniformSet {
   int lastPbrQuality = -99;
   int lastCategory = -99;
   uint32_t tableStamp = 0;
+  int32_t terrainMaterials = -1;
+  int32_t envQuality = -1;
+  int32_t envFlags = -1;
+  int32_t envParams = -1;
+  int lastEnvQuality = -99;
+  uint32_t envStamp = 0;
+  int32_t charQuality = -1;
+  int32_t charDraw = -1;
+  int32_t charFrame = -1;
+  int32_t charAmbient = -1;
+  int lastCharQuality = -99;
+  std::array<float, 4> lastCharDraw{-1.0f, -1.0f, -1.0f, -1.0f};
+  uint32_t charStamp = 0;
 };
 
 std::unordered_map<uint32_t, PbrUniformSet>& UniformSets() {
@@ -46,17 +60,6 @@ std::unordered_map<uint32_t, PbrUniformSet>& UniformSets() {
   return sets;
 }
 
-// Sends to the program that is current.
-class GLMaterialUniformSink final : public IMaterialUniformSink {
- public:
-  void SetInt(int32_t location, int value) override { glUniform1i(location, value); }
-  void SetFloat(int32_t location, float value) override { glUniform1f(location, value); }
-  void SetVec3(int32_t location, const float* value) override { glUniform3fv(location, 1, value); }
-  void SetVec4Array(int32_t location, int count, const float* values) override {
-    glUniform4fv(location, count, values);
-  }
-  int DrainErrors() override { return DrainGlErrors(); }
-};
 
 // Samplers of different types may not share a unit in one program, so the
 // material maps and the effect depth get units of their own at once.
@@ -71,6 +74,17 @@ void PointSamplersAtTheirUnits(uint32_t program, int32_t maps, int32_t depth) {
 }
 
 }  // namespace
+
+void GLMaterialUniformSink::SetInt(int32_t location, int value) { glUniform1i(location, value); }
+void GLMaterialUniformSink::SetFloat(int32_t location, float value) { glUniform1f(location, value); }
+void GLMaterialUniformSink::SetVec3(int32_t location, const float* value) { glUniform3fv(location, 1, value); }
+void GLMaterialUniformSink::SetVec4Array(int32_t location, int count, const float* values) {
+  glUniform4fv(location, count, values);
+}
+void GLMaterialUniformSink::SetIntArray(int32_t location, int count, const int* values) {
+  glUniform1iv(location, count, values);
+}
+int GLMaterialUniformSink::DrainErrors() { return DrainGlErrors(); }
 
 void CachePbrUniformSet(uint32_t program) {
   CachePbrUniformSet(program, [](uint32_t p, const char* name) { return glGetUniformLocation(p, name); });
@@ -98,6 +112,14 @@ void CachePbrUniformSet(uint32_t program, const UniformLocationLookup& lookup) {
   set.catB = lookup(program, "sCatB");
   set.sky = lookup(program, "sEnvSky");
   set.ground = lookup(program, "sEnvGround");
+  set.terrainMaterials = lookup(program, "sTerrainMaterials");
+  set.envQuality = lookup(program, "sEnvQuality");
+  set.envFlags = lookup(program, "sEnvFlags");
+  set.envParams = lookup(program, "sEnvParams");
+  set.charQuality = lookup(program, "sCharQuality");
+  set.charDraw = lookup(program, "sCharDraw");
+  set.charFrame = lookup(program, "sCharFrame");
+  set.charAmbient = lookup(program, "sCharAmbient");
   if (set.material >= 0 && set.pbrQuality < 0) {
     WritePostProcessLog("[Vizevovu324] programa %u sem uniformes PBR (o driver removeu); PBR nao atua nele", program);
   }
@@ -110,10 +132,22 @@ void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int catego
 }
 
 void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int category, IMaterialUniformSink& sink) {
+  UploadMaterialTable(program, MaterialUpload{surfaceCode, lit, category, category > 0, nullptr}, sink);
+}
+
+void UploadMaterialTable(uint32_t program, const MaterialUpload& upload) {
+  GLMaterialUniformSink sink;
+  UploadMaterialTable(program, upload, sink);
+}
+
+void UploadMaterialTable(uint32_t program, const MaterialUpload& upload, IMaterialUniformSink& sink) {
   auto found = UniformSets().find(program);
   if (found == UniformSets().end()) return;
   PbrUniformSet& set = found->second;
   MaterialFrameState& frame = GetMaterialFrameState();
+  int surfaceCode = upload.surfaceCode;
+  bool lit = upload.lit;
+  int category = upload.category;
   if (!frame.active) {
     // Outside a set-up frame the draw shades as the classic path does.
     surfaceCode = 0;
@@ -128,13 +162,16 @@ void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int catego
   }
   const int lights = lit ? frame.lights.count : 0;
   const int quality = frame.active ? frame.materialQuality : 0;
-  const bool categoryInUse = category > 0 && quality >= 1;
-  if ((surfaceCode != 0 || lights != 0 || categoryInUse) && set.frameStamp != frame.frameCounter) {
+  const int environment = frame.active ? frame.environmentLevel : 0;
+  const int character = frame.active ? frame.characterLevel : 0;
+  const bool categoryInUse = upload.categoryActive && category > 0 && (quality >= 1 || character >= 2);
+  if ((surfaceCode != 0 || lights != 0 || categoryInUse || environment > 0 || character > 0) &&
+      set.frameStamp != frame.frameCounter) {
     if (set.camera >= 0) sink.SetVec3(set.camera, frame.camera.data());
     if (set.time >= 0) sink.SetFloat(set.time, frame.time);
     if (set.sunDir >= 0) sink.SetVec3(set.sunDir, frame.sunDirection.data());
     if (set.sunTint >= 0) sink.SetVec3(set.sunTint, frame.sunColour.data());
-    if (quality > 0) {
+    if (quality > 0 || environment > 0 || character > 0) {
       if (set.sky >= 0) sink.SetVec3(set.sky, frame.sky.data());
       if (set.ground >= 0) sink.SetVec3(set.ground, frame.ground.data());
     }
@@ -143,6 +180,32 @@ void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int catego
   if (quality != set.lastPbrQuality) {
     if (set.pbrQuality >= 0) sink.SetInt(set.pbrQuality, quality);
     set.lastPbrQuality = quality;
+  }
+  if (environment != set.lastEnvQuality) {
+    if (set.envQuality >= 0) sink.SetInt(set.envQuality, environment);
+    set.lastEnvQuality = environment;
+  }
+  if (environment > 0 && set.envStamp != frame.frameCounter) {
+    if (set.envFlags >= 0) sink.SetInt(set.envFlags, frame.environmentFlags);
+    if (set.envParams >= 0) sink.SetVec4Array(set.envParams, 1, frame.environmentParams.data());
+    set.envStamp = frame.frameCounter;
+  }
+  if (set.charQuality >= 0 && character != set.lastCharQuality) {
+    sink.SetInt(set.charQuality, character);
+    set.lastCharQuality = character;
+  }
+  if (character > 0) {
+    if (set.charStamp != frame.frameCounter) {
+      if (set.charFrame >= 0) sink.SetVec4Array(set.charFrame, 1, frame.characterFrame.data());
+      if (set.charAmbient >= 0) sink.SetVec3(set.charAmbient, frame.characterAmbient.data());
+      set.charStamp = frame.frameCounter;
+    }
+    static const std::array<float, 4> kNoCharacter{};
+    const std::array<float, 4>& draw = upload.characterDraw != nullptr && frame.active ? *upload.characterDraw : kNoCharacter;
+    if (set.charDraw >= 0 && std::memcmp(draw.data(), set.lastCharDraw.data(), sizeof(float) * 4) != 0) {
+      sink.SetVec4Array(set.charDraw, 1, draw.data());
+      set.lastCharDraw = draw;
+    }
   }
   if (categoryInUse && set.tableStamp != MaterialTableVersion() && set.catA >= 0 && set.catB >= 0) {
     // What earlier GL work left behind is not this upload's error.
@@ -173,7 +236,20 @@ void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int catego
     if (set.lightCount >= 0) sink.SetInt(set.lightCount, lights);
     set.lastLightCount = lights;
   }
+  if (surfaceCode != 0) ++frame.counts.textured;
   if (lights != 0 && set.lightCount >= 0) ++frame.litBindings;
+}
+
+bool UploadTerrainMaterials(uint32_t program, const std::array<int, 64>& packs) {
+  GLMaterialUniformSink sink;
+  return UploadTerrainMaterials(program, packs, sink);
+}
+
+bool UploadTerrainMaterials(uint32_t program, const std::array<int, 64>& packs, IMaterialUniformSink& sink) {
+  auto found = UniformSets().find(program);
+  if (found == UniformSets().end() || found->second.terrainMaterials < 0) return false;
+  sink.SetIntArray(found->second.terrainMaterials, static_cast<int>(packs.size()), packs.data());
+  return true;
 }
 
 void ReleasePbrUniformSets() { UniformSets().clear(); }

@@ -4,6 +4,7 @@
 // sent (per-draw values on change, per-frame values once per frame).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -17,8 +18,20 @@ class IMaterialUniformSink {
   virtual void SetFloat(int32_t location, float value) = 0;
   virtual void SetVec3(int32_t location, const float* value) = 0;
   virtual void SetVec4Array(int32_t location, int count, const float* values) = 0;
+  virtual void SetIntArray(int32_t /*location*/, int /*count*/, const int* /*values*/) {}
   // Reads GL errors until none is left; the last one, or 0.
   virtual int DrainErrors() { return 0; }
+};
+
+// Sends to the program that is current.
+class GLMaterialUniformSink final : public IMaterialUniformSink {
+ public:
+  void SetInt(int32_t location, int value) override;
+  void SetFloat(int32_t location, float value) override;
+  void SetVec3(int32_t location, const float* value) override;
+  void SetVec4Array(int32_t location, int count, const float* values) override;
+  void SetIntArray(int32_t location, int count, const int* values) override;
+  int DrainErrors() override;
 };
 
 // The location of a uniform in a program, -1 when it has none.
@@ -36,6 +49,23 @@ void CachePbrUniformSet(uint32_t program, const UniformLocationLookup& lookup);
 // earlier GL work are drained first and do not count).
 void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int category);
 void UploadMaterialTable(uint32_t program, int surfaceCode, bool lit, int category, IMaterialUniformSink& sink);
+
+// One draw's upload: the category counts only while categoryActive; the
+// character vector (part, flags, wing phase, glow) goes to character
+// programs, (0, 0, 0, 0) when none is given.
+struct MaterialUpload {
+  int surfaceCode = 0;
+  bool lit = false;
+  int category = 0;
+  bool categoryActive = false;
+  const std::array<float, 4>* characterDraw = nullptr;
+};
+void UploadMaterialTable(uint32_t program, const MaterialUpload& upload);
+void UploadMaterialTable(uint32_t program, const MaterialUpload& upload, IMaterialUniformSink& sink);
+// The 64 packed tile codes of the ground; false when the program has no
+// "sTerrainMaterials".
+bool UploadTerrainMaterials(uint32_t program, const std::array<int, 64>& packs);
+bool UploadTerrainMaterials(uint32_t program, const std::array<int, 64>& packs, IMaterialUniformSink& sink);
 // Drops every cached set (shutdown, tests).
 void ReleasePbrUniformSets();
 

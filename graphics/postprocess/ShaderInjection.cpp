@@ -12,7 +12,7 @@ namespace qx::client::graphics {
 
 namespace {
 
-enum class ShaderKind { kNone, kModel, kCompatibility };
+enum class ShaderKind { kNone, kModel, kCompatibility, kTerrain };
 
 constexpr std::string_view kMainSignature = "void main()";
 constexpr std::string_view kModelFragmentMarker = "uniform sampler2D uTexture;";
@@ -25,6 +25,50 @@ constexpr std::string_view kModelOutput = "FragColor = color;";
 constexpr std::string_view kCompatOutput = "frag_color = color;";
 constexpr std::string_view kModelVertexColourLine = "v_color = min(final_color, 1.0);";
 constexpr std::string_view kCompatVertexColourLine = "v_color = a_color;";
+// The GPU ground: its fragment stage samples the tile array, its vertex stage
+// alone writes the water flag.
+constexpr std::string_view kTerrainFragmentMarker = "uniform sampler2DArray uTiles;";
+constexpr std::string_view kTerrainVertexMarker = "flat out int vWater;";
+constexpr std::string_view kTerrainVertexWorldLine = "vWorld = world.xyz;";
+constexpr std::string_view kTerrainLightLine = "vec3 light = min(vColor.rgb, vec3(1.0));";
+constexpr std::string_view kTerrainColourLine =
+    "vec3 colour = uPbr != 0 ? shadePbr(albedo.rgb, light) : albedo.rgb * light;";
+constexpr std::string_view kTerrainAlphaLine = "float a = albedo.a * vColor.a;";
+constexpr std::string_view kTerrainPassLine = "if (uPass == 0) a = 1.0;";
+
+// The ground's statements: the environment normal and light after the
+// classic light, the tile's surface or category shade after the classic
+// colour, the second layer's blend, then the dynamic lights, water and snow.
+void InjectTerrainStatements(std::string& text) {
+  ReplaceFirst(text, kTerrainLightLine,
+               std::string(kTerrainLightLine) +
+                   "\n  vec3 sN = vec3(0.0);\n  vec4 sE = vec4(1.0, 0.0, 0.0, 1.0);\n  bool sWater = vWater != 0;\n"
+                   "  bool sEnvOn = sEnvQuality >= 2 && sEnvReady != 0;\n"
+                   "  if (sMaterial != 0 && !sEnvOn) sN = sEnvNormal(vWorld.xy);\n"
+                   "  if (sEnvOn) {\n    sN = sEnvNormal(vWorld.xy);\n    sE = sEnvTex(vWorld.xy);\n"
+                   "    if (!sWater) light *= mix(1.0, sE.r, sEnvParams.x) * sEnvRelief(sN);\n  }");
+  ReplaceFirst(text, kTerrainColourLine,
+               std::string(kTerrainColourLine) +
+                   "\n  int sPack = sTerrainMaterials[clamp(sTex, 0, 63)];\n  int sType = sPack & 255;\n"
+                   "  int sCat = sPack >> 8;\n"
+                   "  if (sMaterial != 0 && sType != 0) {\n"
+                   "    vec2 sSl = (sType == 24 || (sMapsReady && sType >= 5)) ? vec2(0.0) : sSlope(vUv);\n"
+                   "    colour = sShade(albedo.rgb, light, vWorld, sN, vUv, sSl, sType);\n"
+                   "  } else if (sPbrQuality > 0 && uPbr == 0 && sCat > 0 && sCat < 13) {\n"
+                   "    vec2 sDu1 = dFdx(vUv);\n    vec2 sDu2 = dFdy(vUv);\n"
+                   "    vec4 sDt = sPbrQuality >= 2 ? sPbrDetail(vUv, sDu1, sDu2) : vec4(0.0, 0.0, 1.0, 0.0);\n"
+                   "    colour = sPbrShade(albedo.rgb, colour, sN, vWorld, dFdx(vWorld), dFdy(vWorld), sDu1, sDu2, sDt, "
+                   "sCat);\n  }");
+  ReplaceFirst(text, kTerrainAlphaLine,
+               std::string(kTerrainAlphaLine) + "\n  if (sEnvOn && uPass == 2) a = sEnvBlend(a, albedo.rgb);");
+  ReplaceFirst(text, kTerrainPassLine,
+               "colour += sDynamicLight(albedo.rgb, vWorld, sN) * (uPbr != 0 ? 0.65 : 1.0);\n"
+               "  if (sEnvOn) {\n"
+               "    if (sWater && (sEnvFlags & 4) != 0) colour = sEnvWater(colour, light, vWorld, sE.b);\n"
+               "    else if (!sWater && (sEnvFlags & 1) != 0) colour = sEnvSnow(colour, albedo.rgb, light, sN, vWorld);\n"
+               "  }\n  " +
+                   std::string(kTerrainPassLine));
+}
 
 // A shader compiled with edited text during the current run of injection.
 struct InjectedCompile {
@@ -73,7 +117,15 @@ std::string SurfaceStatements(ShaderKind kind) {
   s += "      vec4 sDt = sPbrQuality >= 2 ? sPbrDetail(" + uv + ", sDu1, sDu2) : vec4(0.0, 0.0, 1.0, 0.0);\n";
   s += "      color.rgb = sPbrShade(" + base + ".rgb, color.rgb, sNrm, v_surfaceWorld, sDp1, sDp2, sDu1, sDu2, sDt, "
        "sCategory);\n    }\n";
-  s += "    color.rgb += sDynamicLight(" + base + ".rgb, v_surfaceWorld, sNrm);\n  }";
+  s += "    color.rgb += sDynamicLight(" + base + ".rgb, v_surfaceWorld, sNrm);\n";
+  if (model) {
+    s += "    if (sCharQuality > 0 && sCharDraw.x > 0.5 && u_chromeMode == 0) {\n";
+    s += "      float sW = sCharLod(v_surfaceWorld);\n";
+    s += "      if (sW > 0.0) {\n";
+    s += "        color.rgb = sCharacter(tex.rgb, color.rgb, v_surfaceNormal, v_surfaceWorld, uv, sW);\n";
+    s += "        color.a = sCharAlpha(tex.a, v_color.a, uv);\n      }\n    }\n";
+  }
+  s += "  }";
   return s;
 }
 
@@ -95,12 +147,24 @@ std::string InjectFragmentShader(std::string_view source) {
     kind = ShaderKind::kModel;
   } else if (Contains(source, kCompatFragmentMarker) && Contains(source, kCompatColourLine)) {
     kind = ShaderKind::kCompatibility;
+  } else if (Contains(source, kTerrainFragmentMarker) && Contains(source, kTerrainColourLine)) {
+    kind = ShaderKind::kTerrain;
   }
   if (kind == ShaderKind::kNone || !Contains(source, kMainSignature)) return text;
+  if (kind == ShaderKind::kTerrain) {
+    InsertBeforeMain(text, kLightingLibraryText);
+    InsertBeforeMain(text, "flat in int sTex;\nuniform int sTerrainMaterials[64];\n");
+    InsertBeforeMain(text, TextureSlopeFunctionsText("uTiles", "vLayer"));
+    InsertBeforeMain(text, kTerrainEnvironmentLibraryText);
+    InjectTerrainStatements(text);
+    if (!State().fragmentExtra.empty()) InsertBeforeMain(text, State().fragmentExtra);
+    return text;
+  }
   const bool model = kind == ShaderKind::kModel;
   InsertBeforeMain(text, kLightingLibraryText);
   if (!model) InsertBeforeMain(text, "in vec3 v_cineTerrainNormal;\n");
   InsertBeforeMain(text, TextureSlopeFunctionsText(model ? "uTexture" : "u_texture"));
+  if (model) InsertBeforeMain(text, kCharacterLibraryText);
   const std::string_view colourLine = model ? kModelColourLine : kCompatColourLine;
   ReplaceFirst(text, colourLine, std::string(colourLine) + SurfaceStatements(kind));
   InsertBeforeMain(text, kEffectsBlockText);
@@ -120,8 +184,19 @@ std::string InjectVertexShader(std::string_view source) {
     kind = ShaderKind::kModel;
   } else if (Contains(source, kCompatVertexMarker)) {
     kind = ShaderKind::kCompatibility;
+  } else if (Contains(source, kTerrainVertexMarker)) {
+    kind = ShaderKind::kTerrain;
   }
   if (kind == ShaderKind::kNone || !Contains(source, kMainSignature)) return text;
+  if (kind == ShaderKind::kTerrain) {
+    InsertBeforeMain(text, "flat out int sTex;\nout vec3 v_surfaceWorld;\nout vec3 v_surfaceNormal;\nout vec3 v_surfaceLight;\n");
+    ReplaceFirst(text, kTerrainVertexWorldLine,
+                 std::string(kTerrainVertexWorldLine) +
+                     " v_surfaceWorld = world.xyz; v_surfaceNormal = vec3(0.0); v_surfaceLight = vColor.rgb;"
+                     " sTex = tex;");
+    if (!State().vertexExtra.empty()) InsertBeforeMain(text, State().vertexExtra);
+    return text;
+  }
   if (kind == ShaderKind::kCompatibility) {
     InsertBeforeMain(text, "layout(location=3) in vec3 a_cineTerrainNormal;out vec3 v_cineTerrainNormal;\n");
   }

@@ -46,6 +46,10 @@ TEST_F(EndToEndPostProcess, TheWorldIsDrawnThroughThePostProcessedFrame) {
   EXPECT_NE(PostProcessLog().find("[Vizevovu327] map=1 effects="), std::string::npos) << "the effect pass ran\n"
                                                                                       << PostProcessLog();
   EXPECT_EQ(PostProcessLog().find("efeitos vizevovuizados desligados"), std::string::npos) << PostProcessLog();
+  // The sample's character quality gives the characters their look, and the
+  // material lines report the frame.
+  EXPECT_NE(PostProcessLog().find("[Vizevovu326] map=1 character=3 "), std::string::npos) << PostProcessLog();
+  EXPECT_NE(PostProcessLog().find("[Ostrel318] map=1 enabled=0 "), std::string::npos) << PostProcessLog();
   EXPECT_EQ(hero.live, 1);
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -4,6 +4,8 @@
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "graphics/NamedTimings.h"
+#include "renderer/SkinnedModelShader.h"
+#include "world/CharacterPool.h"
 #include "world/character/CharacterAttachments.h"
 #include "world/character/CharacterCloth.h"
 #include "world/character/CharacterCreation.h"
@@ -98,8 +100,14 @@ void RenderCharacter(CHARACTER* character, OBJECT* object, int glowMode) {
   bool deleteWhenDone = false;
   assets::BMD* model = assets::GetModel(object->Type);
   if (!object->Buffs.HasBuff(27) && model != nullptr && model->NumActions > 0) {
+    // The character's models get material classes (bit 0); bit 1 marks the
+    // hero, bit 2 a far crowd player drawn without the close-up extras.
+    client::graphics::ModelMaterialContext& material = client::graphics::GetModelMaterialContext();
+    const client::graphics::ModelMaterialContext saved = material;
+    material.characterMaterialFlags = 1u | (&c == Hero ? 2u : 0u) | (c.CrowdFarPlayer ? 4u : 0u);
     CharacterDrawFrame frame{c, *object, *model, glowMode, timer};
     DrawFrame(frame);
+    material = saved;
     deleteWhenDone = frame.deleteWhenDone;
   }
   if (timer.Enabled()) client::graphics::AccumulateNamedTiming("c_total", timer.TotalMs(), 1);

@@ -6,6 +6,7 @@
 #include "app/FrameProfiler.h"
 #include "assets/BoneAnimation.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "renderer/SkinnedModelShader.h"
 #include "world/ObjectAnimation.h"
 #include "world/ObjectFallSequence.h"
 #include "world/ObjectRenderer.h"
@@ -126,12 +127,20 @@ void DrawSelectionOutlines(OBJECT& o, assets::BMD& m, int type, bool translate) 
 }
 
 // Puts the shared level state back on every exit.
+// The part's level and excellent flag (also as the materials' level glow)
+// for the draws of one part, put back afterwards.
 class PartLevelScope {
  public:
-  PartLevelScope() : level_(CurrentPartLevel), excellent_(CurrentPartExcellent) {}
+  PartLevelScope()
+      : level_(CurrentPartLevel),
+        excellent_(CurrentPartExcellent),
+        material_(client::graphics::GetModelMaterialContext()) {}
   ~PartLevelScope() {
     CurrentPartLevel = level_;
     CurrentPartExcellent = excellent_;
+    client::graphics::ModelMaterialContext& material = client::graphics::GetModelMaterialContext();
+    material.partLevel = material_.partLevel;
+    material.partOption = material_.partOption;
   }
   PartLevelScope(const PartLevelScope&) = delete;
   PartLevelScope& operator=(const PartLevelScope&) = delete;
@@ -139,6 +148,7 @@ class PartLevelScope {
  private:
   int level_;
   uint8_t excellent_;
+  client::graphics::ModelMaterialContext material_;
 };
 
 }  // namespace
@@ -164,6 +174,9 @@ void RenderPartObject(OBJECT& o, int type, _PART_t* part, const float light[3], 
   const int level = (levelBits >> 3) & 15;
   CurrentPartLevel = CrowdItemLevelCap >= 0 ? std::min(level, static_cast<int>(CrowdItemLevelCap)) : level;
   CurrentPartExcellent = (excellentOption & 0x3F) != 0 && CrowdItemLevelCap != 0 ? 1 : 0;
+  client::graphics::ModelMaterialContext& material = client::graphics::GetModelMaterialContext();
+  material.partLevel = CurrentPartLevel;
+  material.partOption = CurrentPartExcellent != 0;
   if (type == 8484 && level == 0) type = 9522;
   else if (type == 8484 && level == 2) type = 9523;
   assets::BMD* model = FindLoadedModel(type);

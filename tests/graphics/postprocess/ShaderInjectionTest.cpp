@@ -15,6 +15,7 @@
 #include "graphics/BasicShader.h"
 #include "graphics/BlendModes.h"
 #include "graphics/GLBatchTypes.h"
+#include "graphics/GpuTerrainRenderer.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/TextureNames.h"
@@ -151,6 +152,30 @@ TEST_F(InjectedShaderScene, TheCompatibilityProgramLinksWithTheLibrary) {
   EXPECT_EQ(Rejections(), 0);
   EXPECT_FALSE(IsShaderInjectionRejected());
   glDeleteProgram(program);
+}
+
+TEST_F(InjectedShaderScene, TheGroundProgramLinksWithTheLibraryAndItsEnvironment) {
+  GpuTerrainRenderer ground;
+  ASSERT_TRUE(ground.EnsureTerrainProgram());
+  const GLuint program = ground.TerrainProgram();
+  for (const char* name : {"sLightCount", "sTerrainMaterials", "sEnvQuality", "sEnvParams", "sMaterial"}) {
+    EXPECT_TRUE(HasUniform(program, name)) << name;
+  }
+  EXPECT_EQ(Rejections(), 0);
+  EXPECT_FALSE(IsShaderInjectionRejected());
+  ground.Reset();
+}
+
+TEST_F(InjectedShaderScene, ARefusedGroundFragmentTakesItsEditedVertexStageBack) {
+  // The vertex stage compiles first with its edit; the fragment edit is
+  // refused, so both stages go back and the plain program links.
+  SetShaderInjectionExtraForTest(GL_FRAGMENT_SHADER, "this is not glsl;\n");
+  GpuTerrainRenderer ground;
+  ASSERT_TRUE(ground.EnsureTerrainProgram());
+  EXPECT_FALSE(HasUniform(ground.TerrainProgram(), "sTerrainMaterials"));
+  EXPECT_TRUE(IsShaderInjectionRejected());
+  EXPECT_EQ(Rejections(), 1);
+  ground.Reset();
 }
 
 TEST_F(InjectedShaderScene, ARefusedEditFallsBackOnceAndLatches) {
