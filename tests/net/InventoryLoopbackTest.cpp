@@ -83,7 +83,8 @@ TEST_F(InventoryLoopbackTest, TheEncipheredListFillsTheInventoryAPlainOneIsRepor
   EXPECT_EQ(store_.FindItem(8)->Type, 6 * 512 + 4);
   ASSERT_NE(store_.FindItem(64), nullptr) << "position 86 is the first cell of extension grid 1";
   ASSERT_NE(store_.ShopItem(0), nullptr);
-  EXPECT_EQ(store_.GridItemCount(), 16) << "six items (the mount among them) and the ten loose jewels along the main grid's bottom";
+  EXPECT_EQ(store_.GridItemCount(), 17)
+      << "seven items (the mount and the earring among them) and the ten loose jewels along the main grid's bottom";
   ASSERT_NE(store_.FindItem(39), nullptr);
   EXPECT_EQ(store_.FindItem(39)->Type, 13 * 512 + 2);
   ASSERT_NE(store_.FindItem(63), nullptr);
