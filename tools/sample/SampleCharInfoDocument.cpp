@@ -20,7 +20,9 @@ div { display: block; }
 #ci_sub { position: absolute; left: 0px; width: 100%; text-align: center; color: #ffffff; }
 #ci_head { position: absolute; left: 6%; top: 10%; width: 88%; height: 18%; font-size: 0.9em; background-color: #000000b0; }
 .hv { display: block; height: 16%; padding-left: 4%; }
-.hv .l { display: inline-block; width: 58%; white-space: nowrap; color: #e6d23c; }
+/* The values stand left of the sheet's "Advanced" button, which covers the
+   right third of the free points row. */
+.hv .l { display: inline-block; width: 50%; white-space: nowrap; color: #e6d23c; }
 .hv .v { display: inline-block; color: #ffffff; }
 /* The boxes, their "+" and the bottom buttons stand where the sheet's own
    buttons take the clicks: the sheet is 190 x 429 units, box i's header
