@@ -175,15 +175,16 @@ void CNewUIScheduledEvent::RenderRow(const EventTimerRow& row, int rowY, bool ho
   ui::IKitTextRenderer& text = ui::KitText();
   const uint32_t rowColor = hovered ? kEventHoveredColor : kEventTitleColor;
   text.SetTextColor(rowColor);
-  // The time ends at the row's right edge, moving left when the font makes
-  // it wider than its 50 units; the name is cut short of it.
+  // The time ends at the row's right edge (alignment 7 right-aligns the text
+  // in the box that ends at x), reaching further left when the font makes it
+  // wider than its 50 units; the name is cut short of it.
   const std::string time = EventTimerTimeText(row.seconds);
   const int right = x_ + 167;
   const int timeLeft = std::min(x_ + 117, right - EventTimerTextWidth(time));
   const std::string name = EventTimerCutText(row.name, timeLeft - 4 - (x_ + 19));
   text.RenderText(x_ + 19, rowY, name.c_str(), timeLeft - 4 - (x_ + 19), 17, 1);
   if (row.seconds >= 0 && row.seconds < 60) text.SetTextColor(kEventSoonColor);
-  text.RenderText(timeLeft, rowY, time.c_str(), right - timeLeft, 17, 7);
+  text.RenderText(right, rowY, time.c_str(), right - timeLeft, 17, 7);
   text.SetTextColor(rowColor);
 }
 

@@ -94,7 +94,8 @@ TEST_F(EventTimerWindowTest, EveryOpeningShowsTheLoadingTextUntilTheAnswer) {
 
 TEST_F(EventTimerWindowTest, ALongNameIsCutShortOfATimeWiderThanItsColumn) {
   // The test font advances 8 units a character: the time is 96 units wide,
-  // wider than its 50-unit column, and ends at the row's right edge.
+  // wider than its 50-unit column, and ends at the row's right edge
+  // (alignment 7 right-aligns it in the box of that width ending at x).
   window.OpeningProcess();
   GiveEvents(provider, {{1, 0, 45, "Arena"}, {2, 0, 600, "Blood Castle"}});
   window.Update();
@@ -103,7 +104,9 @@ TEST_F(EventTimerWindowTest, ALongNameIsCutShortOfATimeWiderThanItsColumn) {
   for (const char* time : {"00 : 00 : 45", "00 : 10 : 00"}) {
     const auto shown = TextsOf(time);
     ASSERT_EQ(shown.size(), 1u) << time;
-    EXPECT_EQ(shown[0].x + EventTimerTextWidth(time), window.X() + 167) << time;
+    EXPECT_EQ(shown[0].x, window.X() + 167) << time;
+    EXPECT_EQ(shown[0].w, EventTimerTextWidth(time)) << time;
+    EXPECT_EQ(shown[0].alignment, 7);
   }
   const int timeLeft = window.X() + 167 - 96;
   ASSERT_EQ(TextsOf("Arena").size(), 1u) << "a name that fits stays whole";
