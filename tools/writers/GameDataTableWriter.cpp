@@ -258,11 +258,6 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   potion.durability = 1;
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
   jewel.durability = 1;
-  // The demo jewel bank's other two jewels, named in its rows and the reset panel.
-  ItemTableRow soul = row(14 * 512 + 14, "Joia da Alma", 1, 1, 255, 0, 0, 0);
-  soul.durability = 1;
-  ItemTableRow life = row(14 * 512 + 16, "Joia da Vida", 1, 1, 255, 0, 0, 0);
-  life.durability = 1;
   ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
   manaPotion.durability = 1;
   ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
@@ -279,7 +274,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
-  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows, soul, life};
+  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows};
 }
 
 }  // namespace qx::test
