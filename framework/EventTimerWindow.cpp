@@ -50,6 +50,23 @@ std::vector<EventTimerRow> BuildEventTimerRows(const SFDataEventInfo& provider) 
   return rows;
 }
 
+int EventTimerTextWidth(const std::string& text) {
+  const float scale = ui::KitScaleX() > 0.0f ? ui::KitScaleX() : 1.0f;
+  return static_cast<int>(static_cast<float>(ui::KitText().GetTextExtentPoint(text.c_str()).cx) / scale + 0.5f);
+}
+
+std::string EventTimerCutText(const std::string& text, int width) {
+  if (EventTimerTextWidth(text) <= width) return text;
+  std::string cut = text;
+  while (!cut.empty()) {
+    cut.pop_back();
+    // Never end inside a multi-byte character.
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    if (EventTimerTextWidth(cut + "...") <= width) break;
+  }
+  return cut + "...";
+}
+
 std::string EventTimerTimeText(int32_t seconds) {
   if (seconds <= 0) return kEventTimerOpenText;
   char text[48];
@@ -158,9 +175,16 @@ void CNewUIScheduledEvent::RenderRow(const EventTimerRow& row, int rowY, bool ho
   ui::IKitTextRenderer& text = ui::KitText();
   const uint32_t rowColor = hovered ? kEventHoveredColor : kEventTitleColor;
   text.SetTextColor(rowColor);
-  text.RenderText(x_ + 19, rowY, row.name.c_str(), 96, 17, 1);
+  // The time ends at the row's right edge (alignment 7 right-aligns the text
+  // in the box that ends at x), reaching further left when the font makes it
+  // wider than its 50 units; the name is cut short of it.
+  const std::string time = EventTimerTimeText(row.seconds);
+  const int right = x_ + 167;
+  const int timeLeft = std::min(x_ + 117, right - EventTimerTextWidth(time));
+  const std::string name = EventTimerCutText(row.name, timeLeft - 4 - (x_ + 19));
+  text.RenderText(x_ + 19, rowY, name.c_str(), timeLeft - 4 - (x_ + 19), 17, 1);
   if (row.seconds >= 0 && row.seconds < 60) text.SetTextColor(kEventSoonColor);
-  text.RenderText(x_ + 117, rowY, EventTimerTimeText(row.seconds).c_str(), 50, 17, 7);
+  text.RenderText(right, rowY, time.c_str(), right - timeLeft, 17, 7);
   text.SetTextColor(rowColor);
 }
 

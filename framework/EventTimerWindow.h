@@ -39,6 +39,10 @@ struct EventTimerRow {
 std::vector<EventTimerRow> BuildEventTimerRows(const SFDataEventInfo& provider);
 // "hh : mm : ss", or "ABERTO" at 0.
 std::string EventTimerTimeText(int32_t seconds);
+// The text's width in UI units in the font in use, and the text cut with
+// "..." to fit the width.
+int EventTimerTextWidth(const std::string& text);
+std::string EventTimerCutText(const std::string& text, int width);
 
 struct EventTimerThumb {
   float top = 54;  // from the window top

@@ -145,11 +145,13 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .art { position: absolute; left: 0; top: 0; width: 100%; height: 23em; }
 .line { position: absolute; left: 5.2%; right: 5%; top: 3em; height: 11em; white-space: nowrap; overflow: hidden; }
 .x .line { right: 19%; }
-.name { font-size: 8em; color: #ffffff; }
+/* The level stands at the line's right end and the name, cut at its box,
+   left of it, so a long name never pushes the level out of the row. */
+.name { position: absolute; left: 0; top: 0; right: 44%; overflow: hidden; font-size: 8em; color: #ffffff; }
 .lead .name { color: #ff9416; }
 .far .name { color: #a0a0a0; }
 .lead.far .name { color: #9a6a30; }
-.lv { font-size: 6.35em; color: #b4d2ff; margin-left: 0.3em; }
+.lv { position: absolute; right: 0; top: 0.5em; white-space: nowrap; font-size: 5.2em; color: #b4d2ff; }
 .far .lv { color: #969696; }
 .life { position: absolute; left: 5.2%; top: 16em; width: 89.6%; height: 3em; }
 .fill { height: 3em; }
@@ -162,7 +164,7 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
     <div class="bg"></div>
     <div class="tint"></div>
     <div class="art" data-style-decorator="'image(&quot;' + RowBack + '&quot;)'"></div>
-    <div class="line"><span class="name">{{r.Name}}</span><span class="lv">{{r.Lv}}</span></div>
+    <div class="line"><div class="name">{{r.Name}}</div><div class="lv">{{r.Lv}}</div></div>
     <div class="life"><div class="fill" data-if="r.HpTex != ''" data-style-width="r.HpW"
       data-style-decorator="'image(&quot;' + r.HpTex + '&quot;)'"></div></div>
   </div>

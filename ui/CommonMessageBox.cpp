@@ -59,7 +59,7 @@ void CNewUICommonMessageBox::AddMsg(const std::string& text, uint32_t color, uin
   const int added = AddTextLine(text, color, font, kCommonBoxWrapWidth);
   const int extra = ExtraMsgBoxLines(before, added, kCommonBoxBaseLines);
   if (extra == 0) return;
-  const int grow = kMsgBoxLineRow * extra;
+  const int grow = MsgBoxLinesGrowth(lines_, extra);
   SetSize(Width(), Height() + grow);
   if (type_ == kCommonBoxOk || type_ == kCommonBoxOkCancel) ok_.SetPos(ok_.X(), ok_.Y() + static_cast<float>(grow));
   if (type_ == kCommonBoxOkCancel) cancel_.SetPos(cancel_.X(), cancel_.Y() + static_cast<float>(grow));

@@ -42,7 +42,7 @@ int CDialogMsgBox::AddMsg(const std::string& text, uint32_t color, uint8_t font)
   const int added = AddTextLine(text, color, font);
   const int extra = ExtraMsgBoxLines(before, added, kDialogBoxBaseLines);
   if (extra > 0) {
-    const int grow = kMsgBoxLineRow * extra;
+    const int grow = MsgBoxLinesGrowth(lines_, extra);
     SetSize(Width(), Height() + grow);
     ok_.SetPos(ok_.X(), ok_.Y() + static_cast<float>(grow));
   }

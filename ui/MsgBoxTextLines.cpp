@@ -1,5 +1,7 @@
 #include "ui/MsgBoxTextLines.h"
 
+#include <algorithm>
+
 #include "text/LanguageService.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -54,6 +56,18 @@ int AppendWrappedLines(std::vector<MsgBoxTextLine>& lines, const std::string& te
 int ExtraMsgBoxLines(int before, int added, int baseCount) {
   if (before + added <= baseCount) return 0;
   return before >= baseCount ? added : before + added - baseCount;
+}
+
+int MsgBoxLinesGrowth(const std::vector<MsgBoxTextLine>& lines, int extra) {
+  int grow = 0;
+  const int count = static_cast<int>(lines.size());
+  for (int i = std::max(count - extra, 0); i < count; ++i) {
+    SelectMsgBoxLineFont(lines[static_cast<size_t>(i)].font);
+    const KitTextExtent extent = KitText().GetTextExtentPoint(lines[static_cast<size_t>(i)].text.c_str());
+    const int h = static_cast<int>(static_cast<float>(extent.cy) / KitScaleY());
+    grow += std::max(kMsgBoxLineRow, h + 4);
+  }
+  return grow;
 }
 
 void SelectMsgBoxLineFont(uint8_t font) {

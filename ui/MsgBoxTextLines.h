@@ -31,6 +31,12 @@ int AppendWrappedLines(std::vector<MsgBoxTextLine>& lines, const std::string& te
 // holding `before` lines brings (0 while the total stays within the base).
 int ExtraMsgBoxLines(int before, int added, int baseCount);
 
+// What a box grows by for the last `extra` of its lines: a row of
+// kMsgBoxLineRow each, or the line's own step where its font is taller
+// (RenderMsgBoxLines puts each line its text height + 4 below the one
+// before, so a box grown by less would draw its last lines over its buttons).
+int MsgBoxLinesGrowth(const std::vector<MsgBoxTextLine>& lines, int extra);
+
 // Selects the line's font (0 normal, 1 bold; other values keep the font).
 void SelectMsgBoxLineFont(uint8_t font);
 

@@ -92,6 +92,30 @@ TEST_F(EventTimerWindowTest, EveryOpeningShowsTheLoadingTextUntilTheAnswer) {
   EXPECT_EQ(TextsOf(kEventTimerLoadingText).size(), 1u) << "reopening asks again and waits";
 }
 
+TEST_F(EventTimerWindowTest, ALongNameIsCutShortOfATimeWiderThanItsColumn) {
+  // The test font advances 8 units a character: the time is 96 units wide,
+  // wider than its 50-unit column, and ends at the row's right edge
+  // (alignment 7 right-aligns it in the box of that width ending at x).
+  window.OpeningProcess();
+  GiveEvents(provider, {{1, 0, 45, "Arena"}, {2, 0, 600, "Blood Castle"}});
+  window.Update();
+  text.calls.clear();
+  window.Render();
+  for (const char* time : {"00 : 00 : 45", "00 : 10 : 00"}) {
+    const auto shown = TextsOf(time);
+    ASSERT_EQ(shown.size(), 1u) << time;
+    EXPECT_EQ(shown[0].x, window.X() + 167) << time;
+    EXPECT_EQ(shown[0].w, EventTimerTextWidth(time)) << time;
+    EXPECT_EQ(shown[0].alignment, 7);
+  }
+  const int timeLeft = window.X() + 167 - 96;
+  ASSERT_EQ(TextsOf("Arena").size(), 1u) << "a name that fits stays whole";
+  const auto cut = TextsOf("Blo...");
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_LE(cut[0].x + EventTimerTextWidth("Blo..."), timeLeft - 4);
+  EXPECT_TRUE(TextsOf("Blood Castle").empty());
+}
+
 TEST_F(EventTimerWindowTest, TheWheelScrollsOnlyALongList) {
   std::vector<qx::test::EventListEntry> entries;
   for (int i = 0; i < 14; ++i) entries.push_back({i, 0, 100 + i, "E" + std::to_string(i)});

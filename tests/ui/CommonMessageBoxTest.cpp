@@ -14,7 +14,8 @@
 namespace qx::ui::msgboxtest {
 namespace common_message_box_test {
 
-// One pixel per byte, except 'W', a glyph 200 pixels wide; lines 12 high.
+// One pixel per byte, except 'W', a glyph 200 pixels wide; lines 12 high
+// unless a test sets another height.
 class ByteWidthText final : public IKitTextRenderer {
  public:
   void SetFont(int fontCode) override {
@@ -31,8 +32,9 @@ class ByteWidthText final : public IKitTextRenderer {
   KitTextExtent GetTextExtentPoint(const char* text) override {
     int width = 0;
     for (const char* c = text; *c != '\0'; ++c) width += *c == 'W' ? 200 : 1;
-    return {width, 12};
+    return {width, lineHeight};
   }
+  int lineHeight = 12;
   int font = 0;
   uint32_t textColor = 0, bgColor = 0;
   std::vector<int> fonts;
@@ -135,6 +137,9 @@ struct GrowthCase {
   int expectedHeight;
   int okLeft, cancelLeft;  // relative to the box; cancel -1 when not placed
   int buttonWidth, buttonHeight;
+  // The font's line height: 11 steps 15 a line, the classic row; a taller
+  // font steps its height + 4.
+  int lineHeight = 11;
 };
 
 class GrowthTest : public CommonMessageBoxTest, public ::testing::WithParamInterface<GrowthCase> {};
@@ -143,6 +148,7 @@ TEST_P(GrowthTest, GrowsPastTwoLinesAndPlacesItsButtons) {
   const GrowthCase& c = GetParam();
   SetUiStyle(c.style);
   CreateManager();
+  bytes.lineHeight = c.lineHeight;
   CNewUICommonMessageBox* box = RaiseCommon(c.type, std::string(static_cast<size_t>(c.paragraphBytes[0]), 'x'));
   ASSERT_NE(box, nullptr);
   for (size_t i = 1; i < c.paragraphBytes.size(); ++i)
@@ -160,6 +166,11 @@ TEST_P(GrowthTest, GrowsPastTwoLinesAndPlacesItsButtons) {
     EXPECT_FLOAT_EQ(box->CancelButton().Y(), static_cast<float>(top));
     EXPECT_EQ(box->CancelButton().Image(), kMsgBoxPictureCancel);
   }
+  // The last line, drawn its height + 4 below the one before from 35 down,
+  // ends above the buttons.
+  const int lines = static_cast<int>(box->Lines().size());
+  const int lastBottom = box->Y() + 35 + (lines - 1) * (c.lineHeight + 4) + c.lineHeight;
+  EXPECT_LE(lastBottom, top) << lines << " lines";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowthCase{"EachFurtherLineAdds15", 1, 0, {10, 10, 10, 400}, 177, 30, 145, 54, 30},
                       GrowthCase{"CompactSkinOk", 0, 2, {10}, 117, 90, -1, 50, 18},
                       GrowthCase{"CompactSkinOkCancel", 1, 1, {400}, 132, 32, 147, 50, 18},
-                      GrowthCase{"NewerPanelSkinKeepsClassicButtons", 1, 6, {10}, 117, 30, 145, 54, 30}),
+                      GrowthCase{"NewerPanelSkinKeepsClassicButtons", 1, 6, {10}, 117, 30, 145, 54, 30},
+                      // A title and three lines in a font 14 high: each line past two adds 18.
+                      GrowthCase{"ATallerFontGrowsByItsLineStep", 0, 6, {10, 10, 10, 10}, 153, 88, -1, 54, 30, 14}),
     test::CaseName());
 
 // ---- Callbacks -------------------------------------------------------------------------------------

@@ -212,12 +212,13 @@ TEST_F(DuelDialogBoxesTest, TheDialogBoxGrowsPastTwoLinesAndMovesItsButtonDown) 
     size_t lines;
     int height;
   };
-  // 180 units hold 22 characters of the test renderer.
+  // 180 units hold 22 characters of the test renderer; its lines, 12 high,
+  // are drawn 16 apart, and each line past two grows the box by that.
   const Case cases[] = {
       {"empty", "", 1, 117},
       {"one line", "short", 1, 117},
       {"two lines", std::string(30, 'a'), 2, 117},
-      {"five lines", std::string(100, 'b'), 5, 162},
+      {"five lines", std::string(100, 'b'), 5, 165},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

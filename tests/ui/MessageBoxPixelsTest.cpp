@@ -47,7 +47,9 @@
 #include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitClassicText.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
+#include "ui/kit/KitText.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/PanelFrames.h"
 
@@ -354,7 +356,14 @@ TEST_F(MessageBoxPixelsTest, RealMeasurerWrapsAtTheBoxWidths) {
   EXPECT_EQ(joined, sentence);
   EXPECT_GT(MeasureMsgBoxTextWidth(box->Lines()[0].text + box->Lines()[1].text.substr(0, 1)), 180)
       << "the first line holds as much as fits";
-  EXPECT_EQ(box->Height(), 117 + 15 * (static_cast<int>(box->Lines().size()) - 2));
+  // Each line past two grows the box by a 15-unit row, or by the line's step
+  // (its text height + 4) where the font is taller: the last line ends above OK.
+  const int extra = static_cast<int>(box->Lines().size()) - 2;
+  EXPECT_GE(box->Height(), 117 + 15 * extra);
+  const KitTextExtent extent = KitText().GetTextExtentPoint(box->Lines().back().text.c_str());
+  const int lineHeight = static_cast<int>(static_cast<float>(extent.cy) / KitScaleY());
+  const int lastBottom = box->Y() + 35 + (extra + 1) * (lineHeight + 4) + lineHeight;
+  EXPECT_LE(lastBottom, static_cast<int>(box->OkButton().Y())) << lineHeight << " units a line";
   Snapshot(Frame(20, 20, false), "_wrapped");
   // Item box: 120 units.
   TContainer<CNewUI3DItemCommonMsgBox> itemContainer;

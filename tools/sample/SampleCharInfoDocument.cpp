@@ -20,7 +20,10 @@ div { display: block; }
 #ci_sub { position: absolute; left: 0px; width: 100%; text-align: center; color: #ffffff; }
 #ci_head { position: absolute; left: 6%; top: 10%; width: 88%; height: 18%; font-size: 0.9em; background-color: #000000b0; }
 .hv { display: block; height: 16%; padding-left: 4%; }
-.hv .l { display: inline-block; width: 58%; white-space: nowrap; color: #e6d23c; }
+.hv .l { display: inline-block; width: 54%; white-space: nowrap; color: #e6d23c; }
+/* The sheet's "Advanced" button covers the right third of the free points
+   row: its value follows its label. */
+.hv.pts .l { width: auto; padding-right: 0.4em; }
 .hv .v { display: inline-block; color: #ffffff; }
 /* The boxes, their "+" and the bottom buttons stand where the sheet's own
    buttons take the clicks: the sheet is 190 x 429 units, box i's header
@@ -61,7 +64,7 @@ div { display: block; }
     <div class="hv"><div class="l">{{RsLabel}}</div><div class="v">{{Reset}} / {{GReset}}</div></div>
     <div class="hv"><div class="l">Gear Score</div><div class="v">{{Gear}}</div></div>
     <div class="hv"><div class="l">PK / Guild</div><div class="v">{{Pk}} / {{Guild}}</div></div>
-    <div class="hv" data-if="HasPoints"><div class="l">{{PtsLabel}}</div><div class="v">{{Points}}</div></div>
+    <div class="hv pts" data-if="HasPoints"><div class="l">{{PtsLabel}}</div><div class="v">{{Points}}</div></div>
   </div>
   <div id="ci_cross">×</div>
   <div class="box" data-for="s : Stats" data-class-k0="s.K == 0" data-class-k1="s.K == 1" data-class-k2="s.K == 2"

@@ -18,7 +18,9 @@ div { display: block; }
 #title { position: absolute; left: 0; top: 6px; width: 100%; text-align: center; font-weight: bold; color: #ffd678; }
 #close_button { position: absolute; right: 6px; top: 4px; width: 20px; height: 20px; text-align: center; color: #ff9a8a; background-color: #2a1a1a; }
 .tabs { position: absolute; left: 6px; top: 30px; width: 288px; height: 32px; }
-.tab { position: absolute; top: 0; width: 94px; height: 32px; font-size: 12px; text-align: center; background-color: #26303e; color: #c8c8c8; }
+/* The friend list's caption is the longest: its tab is the widest. */
+.tab { position: absolute; top: 0; width: 94px; height: 32px; line-height: 32px; font-size: 11px; white-space: nowrap; overflow: hidden;
+  text-align: center; background-color: #26303e; color: #c8c8c8; }
 .tab.on { background-color: #5a4420; color: #ffe6a0; }
 .page { position: absolute; left: 6px; top: 68px; width: 288px; height: 300px; overflow: auto; }
 .group { display: block; height: 20px; padding-left: 4px; background-color: #1e2836; color: #ffd678; }
@@ -51,9 +53,9 @@ input { position: absolute; left: 0; top: 0; width: 200px; height: 20px; backgro
   <div id="title">{{Title}}</div>
   <div id="close_button">x</div>
   <div class="tabs">
-    <div id="tab_friendly" class="tab" style="left: 0;" data-class-on="FriendlyTab">{{FriendTabText}}</div>
-    <div id="tab_letters" class="tab" style="left: 97px;" data-class-on="LettersTab">{{LetterTabText}}</div>
-    <div id="tab_blocked" class="tab" style="left: 194px;" data-class-on="BlockedTab">{{BlockedTabText}}</div>
+    <div id="tab_friendly" class="tab" style="left: 0; width: 112px;" data-class-on="FriendlyTab">{{FriendTabText}}</div>
+    <div id="tab_letters" class="tab" style="left: 115px; width: 80px;" data-class-on="LettersTab">{{LetterTabText}}</div>
+    <div id="tab_blocked" class="tab" style="left: 198px; width: 90px;" data-class-on="BlockedTab">{{BlockedTabText}}</div>
   </div>
 
   <div class="page" data-if="FriendlyTab">

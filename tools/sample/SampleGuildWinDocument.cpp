@@ -96,7 +96,7 @@ div { display: block; }
     <div class="menu" style="top: 27%;" data-attr-class="'menu ' + MenuCls1" gm-act="tab:1">Rank</div>
     <div class="menu" style="top: 36%;" data-attr-class="'menu ' + MenuCls2" gm-act="tab:2">Budget</div>
     <div class="menu" style="top: 45%;" data-attr-class="'menu ' + MenuCls3" gm-act="tab:3">Ranking</div>
-    <div class="cl" style="position: absolute; left: 3%; top: 60%; width: 22%;">{{ZenText}}</div>
+    <div style="position: absolute; left: 1%; top: 60%; width: 26%; text-align: center; white-space: nowrap;">{{ZenText}}</div>
   </div>
   <div class="page" data-if="!Garden &amp;&amp; Tab0">
     <div class="card">

@@ -93,7 +93,7 @@ div { display: block; }
 </head>
 <body data-model="QuestTrackerData">
 <div id="qt_panel">
-  <div class="row" data-for="row : Rows" data-style-top="row.Top" data-style-height="row.H"
+  <div class="row" data-for="row : Rows" data-style-top="row.Top" data-style-height="row.H" data-style-line-height="row.H"
        data-class-qh="row.T == 'qh'" data-class-q="row.T == 'q'" data-class-o="row.T == 'o'"
        data-class-r="row.T == 'r'" data-class-e="row.T == 'e'" data-class-hot="row.Hot" data-class-done="row.Done">
     <div data-if="row.T == 'qh'">

@@ -12,6 +12,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/ClassicButton.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterActions.h"
@@ -61,12 +62,19 @@ void CUILetterBoxTabWindow::Init(const char* title, uint32_t parentId) {
   list_.SetResizeType(3, 0, -39);
   list_.SetSenderColumnWidth(kLetterBoxSenderColumn);
   list_.SetDateColumnWidth(kLetterBoxDateColumn);
+  // Each button is 50 units wide, or its caption's width and a margin where
+  // the font makes the caption wider; the next one follows a unit after it.
+  int left = 2;
   for (size_t i = 0; i < buttons_.size(); ++i) {
     CUIButton& button = buttons_[i];
-    button.SetInfo(static_cast<int>(i) + 1, text::GetGlobalText(kLetterBoxButtonTexts[i]).c_str());
+    const std::string caption = text::GetGlobalText(kLetterBoxButtonTexts[i]);
+    button.SetInfo(static_cast<int>(i) + 1, caption.c_str());
     button.SetParentID(id_);
-    button.SetArrangeType(2, 2 + 51 * static_cast<int>(i), 17);
-    button.SetSize(50, 14);
+    button.SetArrangeType(2, left, 17);
+    const float captionWidth = static_cast<float>(KitText().GetTextExtentPoint(caption.c_str()).cx) / KitScaleX();
+    const int width = std::max(50, static_cast<int>(captionWidth + 0.5f) + 8);
+    button.SetSize(width, 14);
+    left += width + 1;
   }
   RefreshList();
 }
