@@ -585,6 +585,28 @@ bool EndToEndRun::ClickUntilLogged(int x, int y, const std::string& line) {
   return RepeatUntilLogged([&] { driver_->Click(x, y); }, line);
 }
 
+bool EndToEndRun::RepeatUntil(const std::function<void()>& act, const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!done() && std::chrono::steady_clock::now() < limit) {
+    act();
+    const auto answer = std::min(limit, std::chrono::steady_clock::now() + kPressAnswerLimit);
+    while (!done() && std::chrono::steady_clock::now() < answer) {
+      if (client_ != nullptr && client_->WaitFor(0ms)) return done();
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  return done();
+}
+
+bool EndToEndRun::ClickUntil(int x, int y, const std::function<bool()>& done) {
+  return RepeatUntil(
+      [&] {
+        driver_->MoveTo(x, y);
+        driver_->Click(x, y);
+      },
+      done);
+}
+
 bool EndToEndRun::OpenScriptWindowByHotKey(unsigned long letter, const std::string& id, ScriptWindowRect& rect) {
   constexpr unsigned long kControlKey = 0xFFE3;
   const std::string opens = "[SFLuaWindow] Hot key opens " + id;

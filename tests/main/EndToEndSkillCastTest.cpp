@@ -44,12 +44,7 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   // Key 2 of the skill bar holds the second spell (once the box is gone, the key reaches the bar).
   const std::string chosen = "[HUD] skill key 2 chooses skill 2";
-  const auto keyLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(chosen) == 0 && std::chrono::steady_clock::now() < keyLimit) {
-    driver_->PressKey('2');
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (Count(chosen) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
+  RepeatUntil([&] { driver_->PressKey('2'); }, [&] { return Count(chosen) > 0; });
   ASSERT_GT(Count(chosen), 0u) << "key 2 chose no skill\n" << Log();
 
   ScreenSpot monster;
@@ -91,12 +86,7 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
 
   // Q drinks a healing potion of the sample's pile (its count on the slot drops).
   const std::string drink = "[HUD] item key Q uses inventory item";
-  const auto drinkLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(drink) == 0 && std::chrono::steady_clock::now() < drinkLimit) {
-    driver_->PressKey('q');
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (Count(drink) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
+  RepeatUntil([&] { driver_->PressKey('q'); }, [&] { return Count(drink) > 0; });
   ASSERT_GT(Count(drink), 0u) << "Q used no potion\n" << Log();
   CaptureStep("9-potion-drunk");
   ASSERT_NO_FATAL_FAILURE(CloseClient());
@@ -113,12 +103,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   const std::string chosen = "[HUD] skill key 2 chooses skill 20";
-  const auto keyLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(chosen) == 0 && std::chrono::steady_clock::now() < keyLimit) {
-    driver_->PressKey('2');
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (Count(chosen) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
+  RepeatUntil([&] { driver_->PressKey('2'); }, [&] { return Count(chosen) > 0; });
   ASSERT_GT(Count(chosen), 0u) << "key 2 chose no skill\n" << Log();
 
   ScreenSpot monster;
