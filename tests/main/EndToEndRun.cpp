@@ -532,7 +532,8 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   while (!talked() && std::chrono::steady_clock::now() < limit) {
     const size_t settledBefore = ClientLogCount(folder_, settled);
     driver_->PressLeftAt(windowX_ + npc.x, windowY_ + npc.y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Held for the client's next frames, which read the button down.
+    driver_->WaitForNextFrames(2);
     driver_->ReleaseLeft();
     // A press that walked the hero ends with a settled hero: by then a talk
     // it led to has been answered, and a press that missed is aimed again

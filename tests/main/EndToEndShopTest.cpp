@@ -48,7 +48,7 @@ TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInven
   const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(opened) == 0 && std::chrono::steady_clock::now() < pressLimit) {
     driver_->PressLeftAt(windowX_ + smith->x, windowY_ + smith->y);
-    std::this_thread::sleep_for(300ms);
+    driver_->WaitForNextFrames(2);
     driver_->ReleaseLeft();
     const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);

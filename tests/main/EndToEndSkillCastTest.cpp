@@ -59,7 +59,7 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(cast) == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < pressLimit) {
     driver_->PressRightAt(windowX_ + monster.x, windowY_ + monster.y);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(cast) == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < retry)
       std::this_thread::sleep_for(20ms);
     if (Count(cast) == 0 && Count(walk) == 0) driver_->ReleaseRight();
@@ -117,7 +117,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (casts() == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < pressLimit) {
     driver_->PressRightAt(windowX_ + monster.x, windowY_ + monster.y);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (casts() == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < retry)
       std::this_thread::sleep_for(20ms);
     if (casts() == 0 && Count(walk) == 0) driver_->ReleaseRight();
@@ -153,7 +153,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   const auto openLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(opened) == 0 && std::chrono::steady_clock::now() < openLimit) {
     driver_->Click(buttonX, buttonY);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(opened), 0u) << "the current-skill button opened no panel\n" << Log();
@@ -171,7 +171,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   const auto hoverLimit = std::chrono::steady_clock::now() + kStepLimit;
   for (int wiggle = 0; Count(hovered) == 0 && std::chrono::steady_clock::now() < hoverLimit; ++wiggle) {
     driver_->MoveTo(cellX + wiggle % 3, cellY);
-    const auto retry = std::chrono::steady_clock::now() + 1s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(hovered) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(hovered), 0u) << "the mouse on the panel's second cell hovered no sword skill\n" << Log();
@@ -184,7 +184,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   const auto drinkLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(drunk) == 0 && std::chrono::steady_clock::now() < drinkLimit) {
     driver_->RightClick(slotX, slotY);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(drunk) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(drunk), 0u) << "the right click on the Q slot used nothing\n" << Log();
