@@ -49,10 +49,9 @@ TEST(ClientBenchRunTest, ProfilerAndBenchmarkLinesAppearWhileTheClientRuns) {
     client.WaitFor(5s);
     FAIL() << "the client did not open its window:\n" << folder.ReadText("QxError.log");
   }
-  // About three one-second benchmark windows; a loaded machine gets longer
-  // for the first report.
-  std::this_thread::sleep_for(3s);
-  const auto reportDeadline = std::chrono::steady_clock::now() + 15s;
+  // The first one-second benchmark window reports soon after; a loaded
+  // machine may take far longer for it.
+  const auto reportDeadline = std::chrono::steady_clock::now() + 90s;
   while (std::chrono::steady_clock::now() < reportDeadline &&
          (folder.ReadText("FrameProfiler.log").find("[Bench] fps=") == std::string::npos ||
           folder.ReadText("FrameProfiler.log").find("[FrameProfiler] mode=") == std::string::npos)) {

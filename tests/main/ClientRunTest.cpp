@@ -53,9 +53,9 @@ TEST_F(ClientRunTest, SampleFolderPassesTheStartUpAssetLoadWithoutAFailureBox) {
   qx::test::WriteMinimalGameFolder(folder_.Path());
   qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
   ASSERT_TRUE(client.Started());
-  const bool loaded = WaitForLog("> First Load Files OK.", 30s);
+  const bool firstFiles = WaitForLog("> First Load Files OK.", 30s);
   // The rest of the load runs behind that line; the window stays open after it.
-  std::this_thread::sleep_for(1s);
+  const bool loaded = firstFiles && WaitForLog("> Loading ok.", 60s);
   client.Signal(SIGTERM);
   ASSERT_TRUE(client.WaitFor(20s));
   const std::string log = folder_.ReadText("QxError.log");
@@ -86,7 +86,8 @@ TEST_P(ClientEndSignalTest, EndsThroughTheCleanShutdownLoggedAsAnOutsideRequest)
     client.WaitFor(5s);
     FAIL() << "the client did not open its window:\n" << folder_.ReadText("QxError.log");
   }
-  std::this_thread::sleep_for(300ms);
+  // The window is up and its loop runs once the start-up load is through.
+  ASSERT_TRUE(WaitForLog("> Loading ok.", 60s)) << folder_.ReadText("QxError.log");
   client.Signal(c.signal);
   ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end after the signal";
   EXPECT_EQ(client.ExitCode(), 0);
@@ -202,7 +203,7 @@ TEST_F(ClientRunTest, LosingTheDisplayEndsWithALogLineAndExitCodeOne) {
   environment["DISPLAY"] = server.Display();
   qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), environment);
   ASSERT_TRUE(WaitForLog("> OpenGL init success.", 20s)) << folder_.ReadText("QxError.log");
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(WaitForLog("> Loading ok.", 60s)) << folder_.ReadText("QxError.log");
   ASSERT_TRUE(server.Stop());
   ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end without its display";
   EXPECT_EQ(client.ExitCode(), 1);

@@ -61,13 +61,8 @@ TEST_F(EndToEndDuelWatch, TheRoomListWatchesRivalsFightFromTheSpectatorBar) {
   const int rightX = windowX_ + static_cast<int>((ox + 344) * ui.scaleX) + 1;
   const int strip = barW * barH;
 
-  bool asked = false;
-  for (int attempt = 0; attempt < 4 && !asked; ++attempt) {
-    driver_->MoveTo(windowX_ + bx, windowY_ + by);
-    std::this_thread::sleep_for(250ms);
-    driver_->Click(windowX_ + bx, windowY_ + by);
-    asked = WaitForServerLog("watching duel channel 0", 10s);
-  }
+  const bool asked =
+      ClickUntil(windowX_ + bx, windowY_ + by, [&] { return ServerLogCount("watching duel channel 0") > 0; });
   ASSERT_TRUE(asked) << "the watch never reached the server\n" << ServerLog() << Log();
 
   qx::test::ScreenPicture watching;
@@ -93,13 +88,7 @@ TEST_F(EndToEndDuelWatch, TheRoomListWatchesRivalsFightFromTheSpectatorBar) {
   // The stop button (36 x 29 at ox + 604, H - 29) ends the watch and the buff.
   const int stopX = windowX_ + static_cast<int>((ox + 622) * ui.scaleX);
   const int stopY = windowY_ + static_cast<int>((ui.virtualHeight - 15) * ui.scaleY);
-  bool stopped = false;
-  for (int attempt = 0; attempt < 4 && !stopped; ++attempt) {
-    driver_->MoveTo(stopX, stopY);
-    std::this_thread::sleep_for(250ms);
-    driver_->Click(stopX, stopY);
-    stopped = WaitForServerLog("stopped watching duel channel 0", 10s);
-  }
+  const bool stopped = ClickUntil(stopX, stopY, [&] { return ServerLogCount("stopped watching duel channel 0") > 0; });
   ASSERT_TRUE(stopped) << "the stop never reached the server\n" << ServerLog() << Log();
   qx::test::ScreenPicture back;
   ASSERT_TRUE(driver_->CaptureWhen(

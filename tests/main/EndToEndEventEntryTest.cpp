@@ -58,13 +58,9 @@ TEST_F(EndToEndEventEntry, TheGatekeepersWindowLetsTheHeroIntoTheCastleWhoseCloc
   entry.WritePng(kCaptureFolder + "/event-entry-7-window.png");
 
   // The click on the lit bracket sends the entry with the ticket.
-  bool sent = false;
-  for (int attempt = 0; attempt < 4 && !sent; ++attempt) {
-    driver_->MoveTo(windowX_ + bx, windowY_ + by);
-    std::this_thread::sleep_for(250ms);
-    driver_->Click(windowX_ + bx, windowY_ + by);
-    sent = WaitForServerLog("entry to the blood castle level 1 with the item of cell", 10s);
-  }
+  const bool sent = ClickUntil(windowX_ + bx, windowY_ + by, [&] {
+    return ServerLogCount("entry to the blood castle level 1 with the item of cell") > 0;
+  });
   ASSERT_TRUE(sent) << "the entry never reached the server\n" << ServerLog() << Log();
 
   // In the castle the clock panel shows, and its seconds change.

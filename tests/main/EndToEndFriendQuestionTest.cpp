@@ -49,15 +49,13 @@ TEST_F(EndToEndFriendQuestion, TheQuestionShowsAndOkAcceptsTheRequest) {
   }));
 
   const int okX = windowX_ + px(static_cast<float>(x + 1 + 18 + 25)), okY = windowY_ + py(static_cast<float>(y + 21 + 40 + 10));
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (ServerLogCount("friend request of Corvo accepted") == 0 && std::chrono::steady_clock::now() < limit) {
-    driver_->MoveTo(okX, okY);
-    std::this_thread::sleep_for(300ms);
-    driver_->Click(okX, okY);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (ServerLogCount("friend request of Corvo accepted") == 0 && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  // A click the client took is answered in its log first; only a click it
+  // missed is made again.
+  ClickUntil(okX, okY, [&] {
+    return Count("[FRIEND] friend request of Corvo answered") > 0 ||
+           ServerLogCount("friend request of Corvo accepted") > 0;
+  });
+  WaitForServerLog("friend request of Corvo accepted");
   ASSERT_GT(ServerLogCount("friend request of Corvo accepted"), 0u) << "OK sent no answer\n" << ServerLog() << Log();
   EXPECT_EQ(ServerLogCount("friend request of Corvo"), 1u) << "one answer only\n" << ServerLog();
   EXPECT_GT(Count("[FRIEND] friend request of Corvo answered 1"), 0u) << Log();

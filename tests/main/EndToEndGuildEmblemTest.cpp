@@ -23,17 +23,6 @@ constexpr unsigned long kLetterU = 0x0075;
 class EndToEndGuildEmblem : public qx::test::EndToEndRun {
  protected:
   EndToEndGuildEmblem() : EndToEndRun("emblem-") {}
-  bool ClickUntil(int x, int y, const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-      driver_->MoveTo(x, y);
-      std::this_thread::sleep_for(300ms);
-      driver_->Click(x, y);
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (!done() && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-    }
-    return done();
-  }
 };
 
 TEST_F(EndToEndGuildEmblem, TheMasterUploadsAPictureAndTheGuildWindowDrawsItAsTheEmblem) {

@@ -24,18 +24,6 @@ class EndToEndGuildWindow : public qx::test::EndToEndRun {
  protected:
   EndToEndGuildWindow() : EndToEndRun("guild-") {}
   bool WaitForClient(const std::string& text) const { return WaitForLog(text, kStepLimit); }
-  // Clicks the point until the client log holds the text; false when the step limit ends.
-  bool ClickUntil(int x, int y, const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-      driver_->MoveTo(x, y);
-      std::this_thread::sleep_for(300ms);
-      driver_->Click(x, y);
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (!done() && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-    }
-    return done();
-  }
 };
 
 TEST_F(EndToEndGuildWindow, TheGuildPanelOpensTheMembersOfTheHerosGuildAndExpulsarRemovesTheFriend) {

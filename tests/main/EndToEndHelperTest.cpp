@@ -31,13 +31,8 @@ class EndToEndHelper : public qx::test::EndToEndRun {
   // Middle clicks above the hero until the line shows (a slow frame or the
   // notice box may eat a click).
   bool MiddleClickUntil(const qx::test::HeroScreenPoint& hero, const std::string& line) {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count(line) == 0 && std::chrono::steady_clock::now() < limit) {
-      driver_->MiddleClick(windowX_ + hero.upX, windowY_ + hero.upY - 40);
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (Count(line) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-    }
-    return Count(line) > 0;
+    return RepeatUntil([&] { driver_->MiddleClick(windowX_ + hero.upX, windowY_ + hero.upY - 40); },
+                       [&] { return Count(line) > 0; });
   }
 };
 
@@ -106,13 +101,7 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
 
   // Z opens the settings window at the screen's right edge (380 units wide).
   {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count("[HELPER] settings window opened") == 0 && std::chrono::steady_clock::now() < limit) {
-      driver_->PressKey('z');
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (Count("[HELPER] settings window opened") == 0 && std::chrono::steady_clock::now() < retry)
-        std::this_thread::sleep_for(20ms);
-    }
+    RepeatUntil([&] { driver_->PressKey('z'); }, [&] { return Count("[HELPER] settings window opened") > 0; });
     ASSERT_GT(Count("[HELPER] settings window opened"), 0u) << "Z opened no settings window\n" << Log();
   }
   const qx::client::UiScaleResult ui = HudLookSixScale();
@@ -124,15 +113,7 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   // The save button (294, 394, 74 x 26 in the window) sends the block and closes the window.
   const size_t kept = ServerLogCount("helper settings of ");
   const int saveX = windowX_ + px(left + 294 + 37), saveY = windowY_ + py(394 + 13);
-  const auto saveLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count("[HELPER] settings window saves") == 0 && std::chrono::steady_clock::now() < saveLimit) {
-    driver_->MoveTo(saveX, saveY);
-    std::this_thread::sleep_for(300ms);
-    driver_->Click(saveX, saveY);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (Count("[HELPER] settings window saves") == 0 && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  ClickUntil(saveX, saveY, [&] { return Count("[HELPER] settings window saves") > 0; });
   ASSERT_GT(Count("[HELPER] settings window saves range 6 and skill 20"), 0u)
       << "the save button saved nothing, or not the stored range and skill\n" << Log();
   const auto keptLimit = std::chrono::steady_clock::now() + kStepLimit;

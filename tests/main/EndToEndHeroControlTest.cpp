@@ -104,7 +104,7 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < pressLimit) {
     driver_->PressLeftAt(windowX_ + monster->x, windowY_ + monster->y);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < retry)
       std::this_thread::sleep_for(20ms);
     if (Count(walkUp) == 0 && Count(attack) == 0) driver_->ReleaseLeft();

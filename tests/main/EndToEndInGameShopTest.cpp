@@ -62,12 +62,7 @@ class EndToEndInGameShop : public qx::test::EndToEndRun {
   // X until the catalogue has loaded.
   void PressShopKeyUntilLoaded() {
     constexpr unsigned long kKeyX = 0x78;
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count(kLoaded) == 0 && std::chrono::steady_clock::now() < limit) {
-      driver_->PressKey(kKeyX);
-      const auto retry = std::chrono::steady_clock::now() + 3s;
-      while (Count(kLoaded) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-    }
+    RepeatUntil([&] { driver_->PressKey(kKeyX); }, [&] { return Count(kLoaded) > 0; });
     ASSERT_GT(Count(kLoaded), 0u) << "X loaded no catalogue\n" << Log() << "\n" << ServerLog();
   }
   // The window rectangle a client log line names after " at ".

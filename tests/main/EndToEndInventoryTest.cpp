@@ -110,13 +110,16 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
     bool dropped = false;
     for (int attempt = 0; attempt < 2 && !dropped; ++attempt) {
       driver_->Click(cellX + kCell, cellY);
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      // The client's next frames take the jewels onto the cursor.
+      driver_->WaitForNextFrames(2);
       driver_->Click(groundX, groundY);
       dropped = WaitForServerLog("item drop 23 at ", std::chrono::seconds(10));
     }
     EXPECT_TRUE(dropped) << "the jewels never reached the ground\n" << ServerLog() << Log();
     EXPECT_TRUE(WaitForServerLog("lies at ", std::chrono::seconds(5))) << ServerLog();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // By the time the client draws the jewels on the ground, a walk the
+    // press had started would have reached the server.
+    WaitForLog("[WORLD] item key ", kStepLimit);
     // The press that dropped the jewels does not walk the hero there too.
     const std::string server = ServerLog();
     const size_t at = server.find("item drop 23 at ");
@@ -147,8 +150,14 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
     }
     const bool back = WaitForServerLog(" picked up into ", kStepLimit);
     EXPECT_TRUE(back) << "the jewels were never picked up again\n" << ServerLog() << Log();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    qx::test::ScreenPicture afterPickUp = driver_->Capture();
+    // The jewels' cell of the grid is drawn again once they are back.
+    const qx::test::ScreenPicture emptyCell = afterDrop.Region(cellX + kCell / 2, cellY - kCell / 2, kCell, kCell);
+    qx::test::ScreenPicture afterPickUp;
+    driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return p.Region(cellX + kCell / 2, cellY - kCell / 2, kCell, kCell).ChangedShare(emptyCell, 24) > 0.2;
+        },
+        kPressAnswerLimit, afterPickUp);
     afterPickUp.WritePng(kCaptureFolder + "/inventory-10-jewels-back.png");
   }
 
@@ -182,17 +191,27 @@ TEST_F(EndToEndInventory, TheExtensionPanelShowsTheOwnedPageAndBuysTheSecond) {
 
   // The buy button, then Enter takes the purchase box.
   bool bought = false;
+  // The purchase box stands in the middle of the window.
+  const int boxX = windowX_ + windowWidth_ * 2 / 5, boxY = windowY_ + windowHeight_ * 2 / 5;
+  const int boxW = windowWidth_ / 5, boxH = windowHeight_ / 10;
+  qx::test::ScreenPicture box;
   for (int attempt = 0; attempt < 3 && !bought; ++attempt) {
+    const qx::test::ScreenPicture noBox = driver_->Capture().Region(boxX, boxY, boxW, boxH);
     driver_->MoveTo(panelX + kBuyButtonX, windowY_ + kBuyButtonY);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
     driver_->Click(panelX + kBuyButtonX, windowY_ + kBuyButtonY);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(noBox, 24) > 0.3; },
+        kPressAnswerLimit, box);
     driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    bought = WaitForServerLog("inventory extension bought: 2 pages owned", std::chrono::seconds(5));
+    bought = WaitForServerLog("inventory extension bought: 2 pages owned", kPressAnswerLimit);
   }
   EXPECT_TRUE(bought) << "the buy box never sent the purchase\n" << ServerLog() << Log();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  qx::test::ScreenPicture afterBuy = driver_->Capture();
+  // The box has gone with its answer when the picture is taken.
+  const qx::test::ScreenPicture boxShown = box.Region(boxX, boxY, boxW, boxH);
+  qx::test::ScreenPicture afterBuy;
+  driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(boxShown, 24) > 0.3; },
+      kPressAnswerLimit, afterBuy);
   afterBuy.WritePng(kCaptureFolder + "/inventory-12-second-page.png");
   EXPECT_EQ(ServerLog().find("purchase refused"), std::string::npos) << ServerLog();
 

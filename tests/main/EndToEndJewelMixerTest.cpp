@@ -36,9 +36,8 @@ class EndToEndJewelMixer : public qx::test::EndToEndRun {
   }
   void ClickAt(int x, int y) {
     driver_->MoveTo(windowX_ + x, windowY_ + y);
-    std::this_thread::sleep_for(250ms);
     driver_->Click(windowX_ + x, windowY_ + y);
-    std::this_thread::sleep_for(250ms);
+    driver_->WaitForNextFrames(2);
   }
 };
 
@@ -57,11 +56,7 @@ TEST_F(EndToEndJewelMixer, CombiningTenJewelsAtTheMixerEndsInTheResultBox) {
 
   // Combine, until the combine box is up.
   const std::string combineBox = "[GEM] combine box open; first kind at";
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(combineBox) == 0 && std::chrono::steady_clock::now() < limit) {
-    ClickAt(combine[0], combine[1]);
-    WaitForLog(combineBox, 3s);
-  }
+  RepeatUntil([&] { ClickAt(combine[0], combine[1]); }, [&] { return Count(combineBox) > 0; });
   int places[4] = {};
   ASSERT_TRUE(Points(combineBox, " %d,%d; first size at %d,%d", places, 4)) << Log();
   CaptureStep("8-kinds");
@@ -70,11 +65,12 @@ TEST_F(EndToEndJewelMixer, CombiningTenJewelsAtTheMixerEndsInTheResultBox) {
   // first kind's place lies on the first size button, so clicking both
   // again after a missed click still leads on.
   const std::string confirmation = "[GEM] combine confirmation open";
-  while (Count(confirmation) == 0 && std::chrono::steady_clock::now() < limit) {
-    ClickAt(places[0], places[1]);
-    ClickAt(places[2], places[3]);
-    WaitForLog(confirmation, 3s);
-  }
+  RepeatUntil(
+      [&] {
+        ClickAt(places[0], places[1]);
+        ClickAt(places[2], places[3]);
+      },
+      [&] { return Count(confirmation) > 0; });
   ASSERT_GT(Count(confirmation), 0u) << Log();
   CaptureStep("9-confirmation");
   // The confirmation's face at the middle of the window, where the result box stands too.
@@ -83,10 +79,8 @@ TEST_F(EndToEndJewelMixer, CombiningTenJewelsAtTheMixerEndsInTheResultBox) {
 
   // Enter sends; it is pressed again only while the server has seen no request.
   const std::string request = "jewel combine request: kind 0, 10 jewels: result 1";
-  while (ServerLog().find(request) == std::string::npos && std::chrono::steady_clock::now() < limit) {
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    WaitForServerLog(request, 5s);
-  }
+  RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kReturn); },
+              [&] { return ServerLog().find(request) != std::string::npos; });
   ASSERT_NE(ServerLog().find(request), std::string::npos) << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog("[GEM] combine result box", kStepLimit)) << Log();
   CaptureStep("10-result", [&](const qx::test::ScreenPicture& p) {

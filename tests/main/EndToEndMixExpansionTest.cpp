@@ -32,34 +32,27 @@ class EndToEndMixExpansion : public qx::test::EndToEndRun {
     const size_t at = log.rfind(line);
     return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d,%d", &x, &y) == 2;
   }
-  // A click as a person makes it: the pointer rests a moment first.
+  // A click as a person makes it: the pointer rests on the point for the
+  // client's next frames first, and the frames after it take the click in.
   void ClickAt(int x, int y) {
     driver_->MoveTo(windowX_ + x, windowY_ + y);
-    std::this_thread::sleep_for(250ms);
     driver_->Click(windowX_ + x, windowY_ + y);
-    std::this_thread::sleep_for(250ms);
+    driver_->WaitForNextFrames(2);
   }
-  // Clicks at the point until `done` holds, looking again for 2 s after each click.
+  // Clicks at the point until `done` holds; a click is made again only when
+  // nothing came of it for as long as a slow frame may take.
   bool ClickUntil(int x, int y, const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-      ClickAt(x, y);
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (!done() && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-    }
-    return done();
+    return RepeatUntil([&] { ClickAt(x, y); }, done);
   }
   bool ServerSaid(const std::string& line) const { return ServerLog().find(line) != std::string::npos; }
   // Picks an item up at one point and lets it go at another until the server logs the line.
   bool Carry(int fromX, int fromY, int toX, int toY, const std::string& serverLine) {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (!ServerSaid(serverLine) && std::chrono::steady_clock::now() < limit) {
-      ClickAt(fromX, fromY);
-      ClickAt(toX, toY);
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (!ServerSaid(serverLine) && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-    }
-    return ServerSaid(serverLine);
+    return RepeatUntil(
+        [&] {
+          ClickAt(fromX, fromY);
+          ClickAt(toX, toY);
+        },
+        [&] { return ServerSaid(serverLine); });
   }
 };
 

@@ -38,22 +38,17 @@ class EndToEndMix : public qx::test::EndToEndRun {
     const size_t at = log.rfind(line);
     return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d,%d", &x, &y) == 2;
   }
-  // A click as a person makes it: the pointer rests a moment first.
+  // A click as a person makes it: the pointer rests on the point for the
+  // client's next frames first, and the frames after it take the click in.
   void ClickAt(int x, int y) {
     driver_->MoveTo(windowX_ + x, windowY_ + y);
-    std::this_thread::sleep_for(250ms);
     driver_->Click(windowX_ + x, windowY_ + y);
-    std::this_thread::sleep_for(250ms);
+    driver_->WaitForNextFrames(2);
   }
-  // Clicks at the point until `done` holds, waiting 2 s after each click.
+  // Clicks at the point until `done` holds; a click is made again only when
+  // nothing came of it for as long as a slow frame may take.
   bool ClickUntil(int x, int y, const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-      ClickAt(x, y);
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (!done() && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-    }
-    return done();
+    return RepeatUntil([&] { ClickAt(x, y); }, done);
   }
   // The picture once a window covers most of the column's upper half, which the world picture showed bare.
   bool CaptureColumnDrawn(const qx::test::ScreenPicture& world, int columnX, int columnW, qx::test::ScreenPicture& shot) {
@@ -67,22 +62,19 @@ class EndToEndMix : public qx::test::EndToEndRun {
   // Waits for the menu box's first drawing and keeps its picture.
   void CaptureMenu(int menu, const std::string& file) {
     const bool shown = WaitForLog("[MIX] menu " + std::to_string(menu) + " drawn", kStepLimit);
-    // The box stays until a choice is made; the pause only lets its frame reach the screen for the picture.
-    std::this_thread::sleep_for(300ms);
+    // The box stays until a choice is made; the next frames bring the drawn one to the screen for the picture.
+    driver_->WaitForNextFrames(2);
     driver_->Capture().WritePng(kCaptureFolder + "/" + file);
     EXPECT_TRUE(shown) << "the menu box was never drawn\n" << Log();
   }
   // Picks an item up at one point and lets it go at another until the server logs the line.
   bool Carry(int fromX, int fromY, int toX, int toY, const std::string& serverLine) {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (ServerLog().find(serverLine) == std::string::npos && std::chrono::steady_clock::now() < limit) {
-      ClickAt(fromX, fromY);
-      ClickAt(toX, toY);
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (ServerLog().find(serverLine) == std::string::npos && std::chrono::steady_clock::now() < retry)
-        std::this_thread::sleep_for(20ms);
-    }
-    return ServerLog().find(serverLine) != std::string::npos;
+    return RepeatUntil(
+        [&] {
+          ClickAt(fromX, fromY);
+          ClickAt(toX, toY);
+        },
+        [&] { return ServerLog().find(serverLine) != std::string::npos; });
   }
 };
 
@@ -157,15 +149,11 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   EXPECT_TRUE(yellow) << "the matched recipe's name was not drawn yellow near y " << nameY << "\n" << Log();
 
   // Mix, then Enter takes the confirmation.
-  const auto mixLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (ServerLog().find("mix: the shield rises") == std::string::npos && std::chrono::steady_clock::now() < mixLimit) {
-    ClickAt(buttonX, buttonY);
-    std::this_thread::sleep_for(500ms);
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    const auto retry = std::chrono::steady_clock::now() + 3s;
-    while (ServerLog().find("mix: the shield rises") == std::string::npos && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  const std::string question = "[MIX] mix question box open";
+  ASSERT_TRUE(ClickUntil(buttonX, buttonY, [&] { return Count(question) > 0; }))
+      << "the Mix button raised no question\n" << Log();
+  RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kReturn); },
+              [&] { return ServerLog().find("mix: the shield rises") != std::string::npos; });
   ASSERT_NE(ServerLog().find("mix: the shield rises to +2"), std::string::npos) << ServerLog() << Log();
 
   // The result is drawn in the box: its first cells change from the open window's.
@@ -192,7 +180,7 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
     for (const qx::test::ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 45 * unit;
     if (!clear) continue;
     ClickAt(x, y);
-    const auto retry = std::min(std::chrono::steady_clock::now() + 5s, walkLimit);
+    const auto retry = std::min(std::chrono::steady_clock::now() + kPressAnswerLimit, walkLimit);
     while (Count("[HERO] walk to") == walks && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
     if (Count("[HERO] walk to") > walks) break;
   }

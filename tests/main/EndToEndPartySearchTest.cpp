@@ -57,7 +57,6 @@ TEST_F(EndToEndPartySearch, BuscarPartyListsTheDemoPartiesAndJoiningWalksTheHero
     int tileX = 0, tileY = 0;
     ASSERT_TRUE(MenuTile(kPartySearchTile, tileX, tileY)) << Log();
     driver_->MoveTo(tileX, tileY);
-    std::this_thread::sleep_for(250ms);
     driver_->Click(tileX, tileY);
     listed = WaitForLog("[PARTY] search list: 2 parties", kPressAnswerLimit);
   }
@@ -75,11 +74,9 @@ TEST_F(EndToEndPartySearch, BuscarPartyListsTheDemoPartiesAndJoiningWalksTheHero
   ASSERT_TRUE(RepeatUntilLogged(
       [&] {
         driver_->MoveTo(rowX, rowY);
-        std::this_thread::sleep_for(250ms);
         driver_->Click(rowX, rowY);
-        std::this_thread::sleep_for(250ms);
+        driver_->WaitForNextFrames(2);
         driver_->MoveTo(joinX, joinY);
-        std::this_thread::sleep_for(250ms);
         driver_->Click(joinX, joinY);
       },
       "[PARTY] joining listed party 1140"))

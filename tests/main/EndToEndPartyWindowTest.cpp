@@ -37,13 +37,7 @@ TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXL
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float left = ui.virtualWidth - 190.0f;
   {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count("[PARTY] party window opened") == 0 && std::chrono::steady_clock::now() < limit) {
-      driver_->PressKey('p');
-      const auto retry = std::chrono::steady_clock::now() + 2s;
-      while (Count("[PARTY] party window opened") == 0 && std::chrono::steady_clock::now() < retry)
-        std::this_thread::sleep_for(20ms);
-    }
+    RepeatUntil([&] { driver_->PressKey('p'); }, [&] { return Count("[PARTY] party window opened") > 0; });
     ASSERT_GT(Count("[PARTY] party window opened"), 0u) << "P opened no party window\n" << Log();
   }
   EXPECT_TRUE(WaitForServerLog("party list asked")) << "the window asks for the party list\n" << ServerLog();
@@ -51,15 +45,7 @@ TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXL
 
   // The hero leads: the X of his own row (the first, at 159, 63 in the window) leaves.
   const int xAt = windowX_ + px(left + 165), yAt = windowY_ + py(69);
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (ServerLogCount("Halvard leaves the party") == 0 && std::chrono::steady_clock::now() < limit) {
-    driver_->MoveTo(xAt, yAt);
-    std::this_thread::sleep_for(300ms);
-    driver_->Click(xAt, yAt);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (ServerLogCount("Halvard leaves the party") == 0 && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  ClickUntil(xAt, yAt, [&] { return ServerLogCount("Halvard leaves the party") > 0; });
   ASSERT_GT(ServerLogCount("Halvard leaves the party"), 0u) << "the X sent no leave\n" << ServerLog() << Log();
   ASSERT_TRUE(WaitForClient("[PARTY] party list shows 0 members")) << "the list keeps its rows\n" << Log();
   // The members' cards give way to the lines of a hero without a party.

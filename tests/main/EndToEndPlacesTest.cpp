@@ -203,15 +203,7 @@ TEST_F(EndToEndPlaces, TheCastleLordOpensTheCastleWindowWhoseBuyButtonBuysTheGat
 
   // The demo's first gate is for sale: its buy button (53 x 23 at 68, 250).
   const int xAt = windowX_ + px(left + 68 + 26), yAt = windowY_ + py(250 + 11);
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count("[CASTLE] confirmation 1 asked") == 0 && std::chrono::steady_clock::now() < limit) {
-    driver_->MoveTo(xAt, yAt);
-    std::this_thread::sleep_for(300ms);
-    driver_->Click(xAt, yAt);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (Count("[CASTLE] confirmation 1 asked") == 0 && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  ClickUntil(xAt, yAt, [&] { return Count("[CASTLE] confirmation 1 asked") > 0; });
   ASSERT_GT(Count("[CASTLE] confirmation 1 asked"), 0u) << "the buy button raised no box\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-castle-buy-box"));
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
@@ -295,15 +287,7 @@ TEST_F(EndToEndPlaces, TheGateKeeperOpensTheFeeWindowWhoseEntryPaysTheFee) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-gate-keeper-window", WindowShownAt(px(left), 0, px(190), py(429))));
   // "Entrar" (53 x 23 at 68, 100) under the fee.
   const int xAt = windowX_ + px(left + 68 + 26), yAt = windowY_ + py(100 + 11);
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (ServerLogCount("hunting ground entry for 5000 zen") == 0 && std::chrono::steady_clock::now() < limit) {
-    driver_->MoveTo(xAt, yAt);
-    std::this_thread::sleep_for(300ms);
-    driver_->Click(xAt, yAt);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (ServerLogCount("hunting ground entry for 5000 zen") == 0 && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  ClickUntil(xAt, yAt, [&] { return ServerLogCount("hunting ground entry for 5000 zen") > 0; });
   ASSERT_GT(ServerLogCount("hunting ground entry for 5000 zen"), 0u) << "Entrar paid no fee\n" << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
@@ -342,15 +326,7 @@ TEST_F(EndToEndPlaces, TheSiegeGuardOpensTheSiegeWindowWithItsSchedule) {
   // The guild list tab (56 x 22, the third from x + 12 at y + 84).
   const int xAt = windowX_ + px(left + 12 + 2 * 57 + 28), yAt = windowY_ + py(84 + 11);
   const char kListSent[] = "siege declared guilds sent";
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (ServerLogCount(kListSent) == 0 && std::chrono::steady_clock::now() < limit) {
-    driver_->MoveTo(xAt, yAt);
-    std::this_thread::sleep_for(300ms);
-    driver_->Click(xAt, yAt);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (ServerLogCount(kListSent) == 0 && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  ClickUntil(xAt, yAt, [&] { return ServerLogCount(kListSent) > 0; });
   ASSERT_GT(ServerLogCount(kListSent), 0u) << "the guild tab asked for nothing\n" << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("16-siege-guard-guilds"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
@@ -377,15 +353,7 @@ TEST_F(EndToEndPlaces, TheGateLeverOpensTheSwitchWindowWhoseButtonOpensTheGate) 
   // "Abrir" (108 x 29 at 41, 320).
   const int xAt = windowX_ + px(left + 41 + 54), yAt = windowY_ + py(320 + 14);
   const std::string gateOpened = "gate " + std::to_string(qx::test::kSampleSiegeGateKey) + " opened";
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (ServerLogCount(gateOpened) == 0 && std::chrono::steady_clock::now() < limit) {
-    driver_->MoveTo(xAt, yAt);
-    std::this_thread::sleep_for(300ms);
-    driver_->Click(xAt, yAt);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (ServerLogCount(gateOpened) == 0 && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  ClickUntil(xAt, yAt, [&] { return ServerLogCount(gateOpened) > 0; });
   ASSERT_GT(ServerLogCount(gateOpened), 0u) << "Abrir opened no gate\n" << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

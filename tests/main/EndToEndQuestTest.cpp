@@ -38,14 +38,12 @@ class EndToEndQuest : public qx::test::EndToEndRun {
   // Clicks the window point until the client log holds the line once more.
   bool ClickUntil(int x, int y, const std::string& line) {
     const size_t before = Count(line);
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count(line) <= before && std::chrono::steady_clock::now() < limit) {
-      driver_->MoveTo(windowX_ + x, windowY_ + y);
-      std::this_thread::sleep_for(250ms);
-      driver_->Click(windowX_ + x, windowY_ + y);
-      WaitForLog(line, 3s);
-    }
-    return Count(line) > before;
+    return RepeatUntil(
+        [&] {
+          driver_->MoveTo(windowX_ + x, windowY_ + y);
+          driver_->Click(windowX_ + x, windowY_ + y);
+        },
+        [&] { return Count(line) > before; });
   }
 };
 
@@ -109,13 +107,20 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
   const float sheetLeft = ui.virtualWidth - 380.0f;
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   const std::string book = "[QUEST] quest book open with 1 quests";
+  // The sheet's column is drawn over what stood there before C.
+  const int sheetX = windowX_ + px(sheetLeft), sheetW = px(190), sheetH = py(429);
   while (Count(book) == 0 && std::chrono::steady_clock::now() < limit) {
+    const qx::test::ScreenPicture before = driver_->Capture().Region(sheetX, windowY_, sheetW, sheetH);
     driver_->PressKey('c');
-    std::this_thread::sleep_for(1s);
+    qx::test::ScreenPicture sheet;
+    driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return p.Region(sheetX, windowY_, sheetW, sheetH).ChangedShare(before) > 0.5;
+        },
+        kPressAnswerLimit, sheet);
     driver_->MoveTo(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
-    std::this_thread::sleep_for(250ms);
     driver_->Click(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
-    WaitForLog(book, 3s);
+    WaitForLog(book, kPressAnswerLimit);
     if (Count(book) == 0) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   }
   ASSERT_GT(Count(book), 0u) << "the sheet's quest button opened no quest book\n" << Log();

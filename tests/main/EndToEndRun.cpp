@@ -532,7 +532,8 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   while (!talked() && std::chrono::steady_clock::now() < limit) {
     const size_t settledBefore = ClientLogCount(folder_, settled);
     driver_->PressLeftAt(windowX_ + npc.x, windowY_ + npc.y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Held for the client's next frames, which read the button down.
+    driver_->WaitForNextFrames(2);
     driver_->ReleaseLeft();
     // A press that walked the hero ends with a settled hero: by then a talk
     // it led to has been answered, and a press that missed is aimed again
@@ -583,6 +584,28 @@ bool EndToEndRun::RepeatUntilLogged(const std::function<void()>& act, const std:
 
 bool EndToEndRun::ClickUntilLogged(int x, int y, const std::string& line) {
   return RepeatUntilLogged([&] { driver_->Click(x, y); }, line);
+}
+
+bool EndToEndRun::RepeatUntil(const std::function<void()>& act, const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!done() && std::chrono::steady_clock::now() < limit) {
+    act();
+    const auto answer = std::min(limit, std::chrono::steady_clock::now() + kPressAnswerLimit);
+    while (!done() && std::chrono::steady_clock::now() < answer) {
+      if (client_ != nullptr && client_->WaitFor(0ms)) return done();
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  return done();
+}
+
+bool EndToEndRun::ClickUntil(int x, int y, const std::function<bool()>& done) {
+  return RepeatUntil(
+      [&] {
+        driver_->MoveTo(x, y);
+        driver_->Click(x, y);
+      },
+      done);
 }
 
 bool EndToEndRun::OpenScriptWindowByHotKey(unsigned long letter, const std::string& id, ScriptWindowRect& rect) {

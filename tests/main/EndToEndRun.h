@@ -124,6 +124,13 @@ class EndToEndRun : public ::testing::Test {
   bool RepeatUntilLogged(const std::function<void()>& act, const std::string& line);
   // RepeatUntilLogged with a click on the point.
   bool ClickUntilLogged(int x, int y, const std::string& line);
+  // The same for any sign of the answer (a server line, a count): the act
+  // again only once `done` has stayed false as long as a slow frame may take.
+  bool RepeatUntil(const std::function<void()>& act, const std::function<bool()>& done);
+  // RepeatUntil with a click on the point: the pointer is moved there first
+  // and the client's next frames are waited for, so the button under it is
+  // lit (hovered) before it is pressed.
+  bool ClickUntil(int x, int y, const std::function<bool()>& done);
   // Ctrl and the letter until the script window of the id opens (a lost press
   // is pressed again); its place and size in UI units from the client's line.
   // False when it never opened or its line does not read.

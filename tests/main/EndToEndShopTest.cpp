@@ -48,9 +48,9 @@ TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInven
   const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(opened) == 0 && std::chrono::steady_clock::now() < pressLimit) {
     driver_->PressLeftAt(windowX_ + smith->x, windowY_ + smith->y);
-    std::this_thread::sleep_for(300ms);
+    driver_->WaitForNextFrames(2);
     driver_->ReleaseLeft();
-    const auto retry = std::chrono::steady_clock::now() + 5s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(opened), 0u) << "the shop never listed its wares\n" << Log();
@@ -83,16 +83,8 @@ TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInven
 
   // A click on the first ware buys it: the server logs the purchase.
   const std::string bought = "bought shop cell 0 for";
-  const auto buyLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (ServerLog().find(bought) == std::string::npos && std::chrono::steady_clock::now() < buyLimit) {
-    // The pointer rests on the ware a moment first, as a person's does.
-    driver_->MoveTo(windowX_ + wareX, windowY_ + wareY);
-    std::this_thread::sleep_for(300ms);
-    driver_->Click(windowX_ + wareX, windowY_ + wareY);
-    const auto retry = std::chrono::steady_clock::now() + 3s;
-    while (ServerLog().find(bought) == std::string::npos && std::chrono::steady_clock::now() < retry)
-      std::this_thread::sleep_for(20ms);
-  }
+  // The pointer rests on the ware for the client's next frames first, as a person's does.
+  ClickUntil(windowX_ + wareX, windowY_ + wareY, [&] { return ServerLog().find(bought) != std::string::npos; });
   const std::string server = ServerLog();
   const size_t boughtAt = server.find(bought);
   ASSERT_NE(boughtAt, std::string::npos) << "no purchase reached the server\n" << server << Log();

@@ -44,12 +44,7 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   // Key 2 of the skill bar holds the second spell (once the box is gone, the key reaches the bar).
   const std::string chosen = "[HUD] skill key 2 chooses skill 2";
-  const auto keyLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(chosen) == 0 && std::chrono::steady_clock::now() < keyLimit) {
-    driver_->PressKey('2');
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (Count(chosen) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
+  RepeatUntil([&] { driver_->PressKey('2'); }, [&] { return Count(chosen) > 0; });
   ASSERT_GT(Count(chosen), 0u) << "key 2 chose no skill\n" << Log();
 
   ScreenSpot monster;
@@ -64,7 +59,7 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(cast) == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < pressLimit) {
     driver_->PressRightAt(windowX_ + monster.x, windowY_ + monster.y);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(cast) == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < retry)
       std::this_thread::sleep_for(20ms);
     if (Count(cast) == 0 && Count(walk) == 0) driver_->ReleaseRight();
@@ -91,12 +86,7 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
 
   // Q drinks a healing potion of the sample's pile (its count on the slot drops).
   const std::string drink = "[HUD] item key Q uses inventory item";
-  const auto drinkLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(drink) == 0 && std::chrono::steady_clock::now() < drinkLimit) {
-    driver_->PressKey('q');
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (Count(drink) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
+  RepeatUntil([&] { driver_->PressKey('q'); }, [&] { return Count(drink) > 0; });
   ASSERT_GT(Count(drink), 0u) << "Q used no potion\n" << Log();
   CaptureStep("9-potion-drunk");
   ASSERT_NO_FATAL_FAILURE(CloseClient());
@@ -113,12 +103,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   const std::string chosen = "[HUD] skill key 2 chooses skill 20";
-  const auto keyLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(chosen) == 0 && std::chrono::steady_clock::now() < keyLimit) {
-    driver_->PressKey('2');
-    const auto retry = std::chrono::steady_clock::now() + 2s;
-    while (Count(chosen) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
+  RepeatUntil([&] { driver_->PressKey('2'); }, [&] { return Count(chosen) > 0; });
   ASSERT_GT(Count(chosen), 0u) << "key 2 chose no skill\n" << Log();
 
   ScreenSpot monster;
@@ -132,7 +117,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (casts() == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < pressLimit) {
     driver_->PressRightAt(windowX_ + monster.x, windowY_ + monster.y);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (casts() == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < retry)
       std::this_thread::sleep_for(20ms);
     if (casts() == 0 && Count(walk) == 0) driver_->ReleaseRight();
@@ -168,7 +153,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   const auto openLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(opened) == 0 && std::chrono::steady_clock::now() < openLimit) {
     driver_->Click(buttonX, buttonY);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(opened), 0u) << "the current-skill button opened no panel\n" << Log();
@@ -186,7 +171,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   const auto hoverLimit = std::chrono::steady_clock::now() + kStepLimit;
   for (int wiggle = 0; Count(hovered) == 0 && std::chrono::steady_clock::now() < hoverLimit; ++wiggle) {
     driver_->MoveTo(cellX + wiggle % 3, cellY);
-    const auto retry = std::chrono::steady_clock::now() + 1s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(hovered) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(hovered), 0u) << "the mouse on the panel's second cell hovered no sword skill\n" << Log();
@@ -199,7 +184,7 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   const auto drinkLimit = std::chrono::steady_clock::now() + kStepLimit;
   while (Count(drunk) == 0 && std::chrono::steady_clock::now() < drinkLimit) {
     driver_->RightClick(slotX, slotY);
-    const auto retry = std::chrono::steady_clock::now() + 2s;
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     while (Count(drunk) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(drunk), 0u) << "the right click on the Q slot used nothing\n" << Log();

@@ -91,7 +91,6 @@ class EndToEndSystemMenu : public qx::test::EndToEndRun {
     ASSERT_NO_FATAL_FAILURE(OpenMenu(linkX, linkY, screen + "-menu-again", closeX, closeY));
     closed = Count(kClosed);
     driver_->MoveTo(windowX_ + closeX, windowY_ + closeY);
-    std::this_thread::sleep_for(250ms);
     driver_->Click(windowX_ + closeX, windowY_ + closeY);
     ASSERT_TRUE(WaitForCountWithin(kClosed, closed + 1, 30s)) << "the close button left the system menu open\n" << Log();
   }

@@ -33,16 +33,12 @@ class EndToEndVault : public qx::test::EndToEndRun {
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   // Right clicks at the point until the server's log holds the line.
   bool RightClickUntilServerLogs(int x, int y, const std::string& line) {
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (ServerLog().find(line) == std::string::npos && std::chrono::steady_clock::now() < limit) {
-      driver_->MoveTo(x, y);
-      std::this_thread::sleep_for(300ms);
-      driver_->RightClick(x, y);
-      const auto retry = std::chrono::steady_clock::now() + 3s;
-      while (ServerLog().find(line) == std::string::npos && std::chrono::steady_clock::now() < retry)
-        std::this_thread::sleep_for(20ms);
-    }
-    return ServerLog().find(line) != std::string::npos;
+    return RepeatUntil(
+        [&] {
+          driver_->MoveTo(x, y);
+          driver_->RightClick(x, y);
+        },
+        [&] { return ServerLog().find(line) != std::string::npos; });
   }
   bool Point(const std::string& prefix, int& x, int& y) const {
     const std::string log = Log();
@@ -138,14 +134,14 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
       }
       ASSERT_EQ(std::sscanf(at, "; ok at %d,%d", &okX, &okY), 2) << pad;
     }
-    std::this_thread::sleep_for(300ms);
+    // The pad's first frames reach the screen before its keys are pointed at.
+    driver_->WaitForNextFrames(2);
     // Each key once the pointer rests on it; the pad counts the digit before the next.
     int typed = 0;
     for (const char digit : std::string("1357")) {
       const std::string counted = "[KEYPAD] " + std::to_string(++typed) + " of 4 digits";
       const size_t before = Count(counted);
       driver_->MoveTo(windowX_ + keys[digit - '0'][0], windowY_ + keys[digit - '0'][1]);
-      std::this_thread::sleep_for(300ms);
       driver_->Click(windowX_ + keys[digit - '0'][0], windowY_ + keys[digit - '0'][1]);
       const auto limit = std::chrono::steady_clock::now() + kStepLimit;
       while (Count(counted) == before && std::chrono::steady_clock::now() < limit)

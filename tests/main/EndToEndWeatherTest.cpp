@@ -47,19 +47,36 @@ TEST_F(EndToEndWeather, TheLeavesOfWorldZeroDriftRoundTheHero) {
   ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world));
   ASSERT_TRUE(WaitForLog("[WEATHER] world 0: 80 records falling round the hero", kStepLimit)) << Log();
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
-  std::this_thread::sleep_for(1s);
-  const qx::test::ScreenPicture first = driver_->Capture().Region(windowX_, windowY_, windowWidth_, windowHeight_);
-  std::this_thread::sleep_for(1s);
-  const qx::test::ScreenPicture second = driver_->Capture().Region(windowX_, windowY_, windowWidth_, windowHeight_);
-  first.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-leaves.png");
-  second.WritePng(kCaptureFolder + "/" + capturePrefix_ + "8-leaves-a-second-on.png");
-  const std::vector<bool> a = LeafMask(first), b = LeafMask(second);
+  // A picture with leaves in it, then one on which they have drifted from there.
+  const auto window = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_, windowY_, windowWidth_, windowHeight_);
+  };
   int inFirst = 0, inSecond = 0, moved = 0;
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    inFirst += a[i] ? 1 : 0;
-    inSecond += b[i] ? 1 : 0;
-    moved += a[i] != b[i] ? 1 : 0;
-  }
+  std::vector<bool> a;
+  qx::test::ScreenPicture shot;
+  driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        a = LeafMask(window(p));
+        inFirst = 0;
+        for (const bool leaf : a) inFirst += leaf ? 1 : 0;
+        return inFirst > 20;
+      },
+      kStepLimit, shot);
+  const qx::test::ScreenPicture first = window(shot);
+  driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        const std::vector<bool> b = LeafMask(window(p));
+        inSecond = moved = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+          inSecond += b[i] ? 1 : 0;
+          moved += a[i] != b[i] ? 1 : 0;
+        }
+        return inSecond > 20 && moved > inFirst / 2;
+      },
+      kStepLimit, shot);
+  const qx::test::ScreenPicture second = window(shot);
+  first.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-leaves.png");
+  second.WritePng(kCaptureFolder + "/" + capturePrefix_ + "8-leaves-drifted.png");
   EXPECT_GT(inFirst, 20) << "leaves in the first picture";
   EXPECT_GT(inSecond, 20) << "leaves in the second picture";
   EXPECT_GT(moved, inFirst / 2) << "the leaves drift";

@@ -138,6 +138,11 @@ void XDisplayDriver::MoveTo(int x, int y) {
   WaitForFrames(2, std::move(shown));
 }
 
+void XDisplayDriver::WaitForNextFrames(int count) const {
+  if (display_ == nullptr) return;
+  WaitForFrames(count, ScreenBytes());
+}
+
 void XDisplayDriver::WaitForFrames(int count, std::vector<char> shown, std::chrono::milliseconds limit) const {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (int frames = 0; frames < count && std::chrono::steady_clock::now() < deadline;) {

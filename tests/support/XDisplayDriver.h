@@ -51,6 +51,9 @@ class XDisplayDriver {
 
   // Screen coordinates.
   void MoveTo(int x, int y);
+  // Waits until the client has drawn that many more frames (the screen
+  // changed so often), or a second on a still screen.
+  void WaitForNextFrames(int count) const;
   // Left button down and up at the point, with a short pause between.
   void Click(int x, int y);
   // Two left clicks at the point, each press and release followed by the

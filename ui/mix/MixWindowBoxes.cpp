@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/mix/MixWindowHooks.h"
@@ -51,7 +52,9 @@ bool CMixCheckMsgBoxLayout::SetLayout() {
 
 bool RaiseMixCheckBox() {
   std::unique_ptr<CMixCheckMsgBoxLayout> layout;
-  return CreateMessageBox(layout);
+  if (!CreateMessageBox(layout)) return false;
+  ClientLogWrite("[MIX] mix question box open\r\n");
+  return true;
 }
 
 }  // namespace qx::ui
