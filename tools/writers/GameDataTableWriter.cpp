@@ -266,7 +266,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
   pet.durability = 255;
   // The mount the demo server puts in the bag and in use (CustomFeatureWriter).
-  ItemTableRow mount = row(13 * 512 + 2, "Chifre de UnicÃ³rnio", 1, 1, 255, 1, 1, 0);
+  ItemTableRow mount = row(13 * 512 + 2, "Chifre de Unicórnio", 1, 1, 255, 1, 1, 0);
   mount.durability = 255;
   // The sample bow hero's bow and arrows (SampleBowHeroInventory).
   ItemTableRow bow = row(4 * 512 + 0, "Arco Curto", 2, 3, 0, 2, 1, 20);

@@ -57,11 +57,11 @@ std::vector<TextTableRecord> SampleSkillTooltipTexts() {
 
 std::vector<TextTableRecord> SampleCharacterSheetTexts() {
   return {
-      {166, "Força", {}},
-      {167, "Agilidade", {}},
-      {168, "Energia", {}},
-      {169, "Vitalidade", {}},
-      {1900, "Comando", {}},
+      {166, "For", {}},
+      {167, "Agi", {}},
+      {168, "Ene", {}},
+      {169, "Vit", {}},
+      {1900, "Com", {}},
       {203, "Dano: %d~%d (%d)", {}},
       {204, "Dano: %d~%d", {}},
       {2044, "Dano PvP: %d%%", {}},
