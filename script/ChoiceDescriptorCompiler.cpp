@@ -55,6 +55,7 @@ float ChoiceFloat(lua_State* L, int table, std::initializer_list<const char*> ke
   return ChoiceField(L, table, keys, fallback,
                      [&](const char* key) { return GetFloatField(L, table, key, fallback); });
 }
+
 uint32_t ChoiceColour(lua_State* L, int table, std::initializer_list<const char*> keys, uint32_t fallback) {
   return ChoiceField(L, table, keys, fallback, [&](const char* key) {
     PushDescriptorField(L, table, key);
@@ -62,15 +63,6 @@ uint32_t ChoiceColour(lua_State* L, int table, std::initializer_list<const char*
     lua_pop(L, 1);
     return colour;
   });
-}
-TextureSpec ChoiceTexture(lua_State* L, int table, std::initializer_list<const char*> keys) {
-  for (const char* key : keys) {
-    if (!PushDescriptorField(L, table, key)) return {};
-    TextureSpec spec = ReadTextureSpec(L, -1);
-    lua_pop(L, 1);
-    if (!spec.path.empty()) return spec;
-  }
-  return {};
 }
 
 // The second image of a pair: the next row of the first one's strip when
@@ -148,8 +140,8 @@ std::unique_ptr<framework::SFControl> CompileCheckBoxDescriptor(CNewUIScriptWind
   box->SetLocked(ChoiceBool(L, table, {"locked", "read_only"}, false));
   box->SetCheckedTextColor(ChoiceColour(L, table, {"checked_text_color", "text_color"}, 0xFFFFE4A0u));
   box->SetUncheckedTextColor(ChoiceColour(L, table, {"unchecked_text_color", "disabled_text_color"}, 0xFF808080u));
-  const ImagePair images = ResolveImagePair(manager, ChoiceTexture(L, table, {"unchecked_texture", "texture"}),
-                                            ChoiceTexture(L, table, {"checked_texture"}));
+  const ImagePair images = ResolveImagePair(manager, ReadFirstTextureSpec(L, table, {"unchecked_texture", "texture"}),
+                                            ReadFirstTextureSpec(L, table, {"checked_texture"}));
   if (images.any) box->SetImages(images.first, images.firstSource, images.second, images.secondSource);
   CNewUIScriptWindowManager* owner = &manager;
   if (!key.empty()) {
@@ -195,16 +187,17 @@ std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWind
     apply(texture, source, slices);
   };
   framework::SFComboBox* raw = combo.get();
-  sliced(ChoiceTexture(L, table, {"background_texture", "texture"}),
+  sliced(ReadFirstTextureSpec(L, table, {"background_texture", "texture"}),
          [raw](int32_t texture, const float* source, const float* slices) {
            raw->SetBackgroundImage(texture, source, slices);
          });
-  sliced(ChoiceTexture(L, table, {"dropdown_texture"}),
+  sliced(ReadFirstTextureSpec(L, table, {"dropdown_texture"}),
          [raw](int32_t texture, const float* source, const float* slices) {
            raw->SetDropDownImage(texture, source, slices);
          });
-  const ImagePair arrows = ResolveImagePair(manager, ChoiceTexture(L, table, {"collapsed_texture", "arrow_texture"}),
-                                            ChoiceTexture(L, table, {"expanded_texture"}));
+  const ImagePair arrows =
+      ResolveImagePair(manager, ReadFirstTextureSpec(L, table, {"collapsed_texture", "arrow_texture"}),
+                       ReadFirstTextureSpec(L, table, {"expanded_texture"}));
   if (arrows.any) combo->SetArrowImages(arrows.first, arrows.firstSource, arrows.second, arrows.secondSource);
 
   const std::string itemsKey = GetStringField(L, table, "items_bind", "");
@@ -311,8 +304,8 @@ std::unique_ptr<framework::SFControl> CompileTabsDescriptor(CNewUIScriptWindowMa
   tabs->SetSpacing(GetIntField(L, table, "spacing", 2));
   tabs->SetTextColors(ChoiceColour(L, table, {"text_color"}, 0xFFF4F4F4u),
                       ChoiceColour(L, table, {"selected_text_color"}, 0xFFFFE4A0u));
-  const ImagePair images =
-      ResolveImagePair(manager, ChoiceTexture(L, table, {"texture"}), ChoiceTexture(L, table, {"selected_texture"}));
+  const ImagePair images = ResolveImagePair(manager, ReadFirstTextureSpec(L, table, {"texture"}),
+                                            ReadFirstTextureSpec(L, table, {"selected_texture"}));
   tabs->SetTextures(images.first, images.firstSource, images.second, images.secondSource);
 
   std::vector<framework::SFTabItemData> staticTabs;

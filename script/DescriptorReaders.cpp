@@ -427,6 +427,16 @@ TextureSpec ReadTextureSpec(lua_State* L, int index) {
   return spec;
 }
 
+TextureSpec ReadFirstTextureSpec(lua_State* L, int table, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    if (!PushDescriptorField(L, table, key)) return {};
+    TextureSpec spec = ReadTextureSpec(L, -1);
+    lua_pop(L, 1);
+    if (!spec.path.empty()) return spec;
+  }
+  return {};
+}
+
 void CopyTableFields(lua_State* L, int target, int source) {
   if (!lua_istable(L, target) || !lua_istable(L, source)) return;
   target = lua_absindex(L, target);

@@ -8,6 +8,7 @@
 #include <lua.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace qx::client {
@@ -76,6 +77,9 @@ bool ReadEdges(lua_State* L, int index, EdgeInsets& out);
 // Overwrites each inset whose prefixed key holds a number; whether any did.
 bool ReadPrefixedEdges(lua_State* L, int container, const std::string& prefix, EdgeInsets& insets);
 TextureSpec ReadTextureSpec(lua_State* L, int index);
+// The texture of the first of the keys whose texture names a path; empty
+// when none does or a key cannot be read.
+TextureSpec ReadFirstTextureSpec(lua_State* L, int table, std::initializer_list<const char*> keys);
 // Shallow copy of every field of the source table into the target table.
 void CopyTableFields(lua_State* L, int target, int source);
 

@@ -48,16 +48,6 @@ uint32_t GaugeColourField(lua_State* L, int table, std::initializer_list<const c
   return fallback;
 }
 
-TextureSpec GaugeTextureField(lua_State* L, int table, std::initializer_list<const char*> keys) {
-  for (const char* key : keys) {
-    if (!PushDescriptorField(L, table, key)) return {};
-    TextureSpec spec = ReadTextureSpec(L, -1);
-    lua_pop(L, 1);
-    if (!spec.path.empty()) return spec;
-  }
-  return {};
-}
-
 int GaugeDirectionCode(const std::string& word) {
   const std::string lower = ToLowerCopy(word);
   for (const char* w : {"right_to_left", "rtl", "right"})
@@ -105,12 +95,12 @@ std::unique_ptr<framework::SFControl> CompileGaugeDescriptor(CNewUIScriptWindowM
     return manager.ResolveScriptTexture(path);
   };
   framework::SFControlGauge* raw = gauge.get();
-  ApplyTextureSpec(GaugeTextureField(L, table, {"background_texture", "track_texture"}), resolve,
+  ApplyTextureSpec(ReadFirstTextureSpec(L, table, {"background_texture", "track_texture"}), resolve,
                    [raw](int32_t texture, float u, float v, float uw, float vh) {
                      const float source[4] = {u, v, uw, vh};
                      raw->SetTrackImage(texture, source);
                    });
-  ApplyTextureSpec(GaugeTextureField(L, table, {"fill_texture", "texture"}), resolve,
+  ApplyTextureSpec(ReadFirstTextureSpec(L, table, {"fill_texture", "texture"}), resolve,
                    [raw](int32_t texture, float u, float v, float uw, float vh) {
                      const float source[4] = {u, v, uw, vh};
                      raw->SetFillImage(texture, source);

@@ -35,17 +35,6 @@ const client::UiFont* InputFont(lua_State* L, int table) {
   return ScriptUiFont(GetStringField(L, table, "font", "normal"));
 }
 
-// The first of the keys whose texture has a path.
-TextureSpec InputTexture(lua_State* L, int table, std::initializer_list<const char*> keys) {
-  for (const char* key : keys) {
-    if (!PushDescriptorField(L, table, key)) return {};
-    TextureSpec spec = ReadTextureSpec(L, -1);
-    lua_pop(L, 1);
-    if (!spec.path.empty()) return spec;
-  }
-  return {};
-}
-
 // The background's nine-slice insets from the descriptor's own keys: "slice",
 // else "nine_slice", else the four "slice_" keys; nothing when none is given.
 std::optional<EdgeInsets> InputSliceKeys(lua_State* L, int table) {
@@ -71,7 +60,7 @@ void CopyInsets(const EdgeInsets& insets, float (&out)[4]) {
 // path is empty or resolves to nothing is skipped.
 void ApplyInputTextures(CNewUIScriptWindowManager& manager, int table, framework::SFInputText& input) {
   lua_State* L = manager.Lua();
-  const TextureSpec background = InputTexture(L, table, {"background_texture", "texture"});
+  const TextureSpec background = ReadFirstTextureSpec(L, table, {"background_texture", "texture"});
   if (!background.path.empty()) {
     const int32_t texture = manager.ResolveScriptTexture(background.path);
     if (texture != kNoScriptTexture) input.SetTexture(texture, background.u, background.v, background.uw, background.vh);
@@ -88,7 +77,7 @@ void ApplyInputTextures(CNewUIScriptWindowManager& manager, int table, framework
                                                            {"disabled_texture", "disable_texture"},
                                                            {"focus_texture", "active_texture"}};
   for (int state = 1; state <= 4; ++state) {
-    const TextureSpec spec = InputTexture(L, table, stateKeys[state - 1]);
+    const TextureSpec spec = ReadFirstTextureSpec(L, table, stateKeys[state - 1]);
     if (spec.path.empty()) continue;
     const int32_t texture = manager.ResolveScriptTexture(spec.path);
     if (texture == kNoScriptTexture) continue;
@@ -111,7 +100,7 @@ void ApplyInputTextures(CNewUIScriptWindowManager& manager, int table, framework
       {"focus_overlay_texture", false, false, true, false}, {"focus_glow_texture", false, false, true, false},
   };
   for (const Layer& layer : kLayers) {
-    const TextureSpec spec = InputTexture(L, table, {layer.key});
+    const TextureSpec spec = ReadFirstTextureSpec(L, table, {layer.key});
     if (spec.path.empty()) continue;
     const int32_t texture = manager.ResolveScriptTexture(spec.path);
     if (texture == kNoScriptTexture) continue;

@@ -87,8 +87,10 @@ void CEIChatBlocked::AddFromInput() {
   const std::string name = input_;
   input_.clear();
   if (name.empty()) return;
-  if (AddText(name)) ClientLogWrite("[ChatBlocked] \"%s\" blocked.\r\n", name.c_str());
+  // The list is on disk before the line says the name is blocked.
+  const bool added = AddText(name);
   Save();
+  if (added) ClientLogWrite("[ChatBlocked] \"%s\" blocked.\r\n", name.c_str());
 }
 
 bool CEIChatBlocked::Unblock(const std::string& name) {
