@@ -72,12 +72,9 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
 
   // The question of the second player comes first; Enter answers the front question.
   ASSERT_TRUE(WaitForLog("[FRIEND] friend request of Corvo asked at", kStepLimit)) << Log();
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count("[FRIEND] friend request of Corvo answered") == 0 && std::chrono::steady_clock::now() < limit) {
-    const size_t frames = Count("[FRIEND]");
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    WaitForMore("[FRIEND]", frames);
-  }
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kReturn); },
+                                "[FRIEND] friend request of Corvo answered"))
+      << Log();
   ASSERT_TRUE(WaitForServerLog("friend request of Corvo accepted")) << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-question-answered"));
 
@@ -85,13 +82,7 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   // it and F again opens it where it was.
   ASSERT_GT(Count("[FRIEND] friend window open at"), 0u) << Log();
   const auto pressUntil = [&](const std::string& line) {
-    const size_t before = Count(line);
-    while (Count(line) == before && std::chrono::steady_clock::now() < limit + kStepLimit) {
-      const size_t friendLines = Count("[FRIEND]");
-      driver_->PressKey('f');
-      WaitForMore("[FRIEND]", friendLines);
-    }
-    return Count(line) > before;
+    return RepeatUntilLogged([&] { driver_->PressKey('f'); }, line);
   };
   int x = 0, y = 0, w = 0, h = 0;
   ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(),
@@ -119,11 +110,13 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   const int step = (w - 10 - 4) / 4;
   const int addX = windowX_ + px(x + 1 + 2 + (step - 3) / 2), addY = windowY_ + py(y + 42 + tabHeight - 18 + 8);
   const size_t walksBefore = Count("[HERO] walk to");
-  while (Count("[FRIEND] add-friend name asked at") == 0 && std::chrono::steady_clock::now() < limit + 2 * kStepLimit) {
-    driver_->Click(windowX_ + px(x + 1 + 40), windowY_ + py(y + 21 + 2 + 9));
-    driver_->Click(addX, addY);
-    WaitForMore("[FRIEND]", Count("[FRIEND]"));
-  }
+  if (Count("[FRIEND] add-friend name asked at") == 0)
+    RepeatUntilLogged(
+        [&] {
+          driver_->Click(windowX_ + px(x + 1 + 40), windowY_ + py(y + 21 + 2 + 9));
+          driver_->Click(addX, addY);
+        },
+        "[FRIEND] add-friend name asked at");
   ASSERT_GT(Count("[FRIEND] add-friend name asked at"), 0u) << Log();
   EXPECT_EQ(Count("[HERO] walk to"), walksBefore) << "the clicks stayed in the window\n" << Log();
   driver_->Type("Thora");
@@ -136,12 +129,14 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   // second button, asks for its text, which opens its read window.
   const int rowX = windowX_ + px(x + 1 + 25 + 30), rowY = windowY_ + py(y + 42 + 17 + 6);
   const int readX = windowX_ + px(x + 1 + 53 + 25), readY = windowY_ + py(y + 42 + tabHeight - 17 + 7);
-  while (Count("[FRIEND] letter ") == 0 && std::chrono::steady_clock::now() < limit + 3 * kStepLimit) {
-    driver_->Click(windowX_ + px(x + 1 + 80 + 40), windowY_ + py(y + 21 + 2 + 9));
-    driver_->Click(rowX, rowY);
-    driver_->Click(readX, readY);
-    WaitForMore("[FRIEND]", Count("[FRIEND]"));
-  }
+  if (Count("[FRIEND] letter ") == 0)
+    RepeatUntilLogged(
+        [&] {
+          driver_->Click(windowX_ + px(x + 1 + 80 + 40), windowY_ + py(y + 21 + 2 + 9));
+          driver_->Click(rowX, rowY);
+          driver_->Click(readX, readY);
+        },
+        "[FRIEND] letter ");
   ASSERT_TRUE(WaitForServerLog("letter 1 read")) << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog("[FRIEND] letter 1 shown at", kStepLimit)) << Log();
   int lx = 0, ly = 0;
@@ -153,10 +148,7 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   // focus; the typed line goes with Enviar (its first button, at (12, 16))
   // and the demo server's answer closes the window.
   const int replyX = windowX_ + px(lx + 1 + 2 + 32), replyY = windowY_ + py(ly + 21 + (260 - 26) - 16 + 7);
-  while (Count("[FRIEND] letter write window at") == 0 && std::chrono::steady_clock::now() < limit + 4 * kStepLimit) {
-    driver_->Click(replyX, replyY);
-    WaitForMore("[FRIEND]", Count("[FRIEND]"));
-  }
+  if (Count("[FRIEND] letter write window at") == 0) ClickUntilLogged(replyX, replyY, "[FRIEND] letter write window at");
   int wx = 0, wy = 0, ww = 0, wh = 0;
   ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] letter write window at").c_str(),
                         "[FRIEND] letter write window at %d,%d size %d,%d", &wx, &wy, &ww, &wh),
@@ -166,10 +158,7 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("12-letter-write"));
   driver_->Type("Ate logo");
   const int sendX = windowX_ + px(wx + 1 + 12 + 25), sendY = windowY_ + py(wy + 21 + (wh - 26) - 16 + 7);
-  while (Count("[FRIEND] letter sent") == 0 && std::chrono::steady_clock::now() < limit + 5 * kStepLimit) {
-    driver_->Click(sendX, sendY);
-    WaitForMore("[FRIEND]", Count("[FRIEND]"));
-  }
+  if (Count("[FRIEND] letter sent") == 0) ClickUntilLogged(sendX, sendY, "[FRIEND] letter sent");
   ASSERT_TRUE(WaitForServerLog("letter to Brisa sent")) << ServerLog() << Log();
   ASSERT_GT(Count("[FRIEND] letter sent"), 0u) << Log();
 
@@ -179,14 +168,15 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   // a line typed there goes to the demo chat server and comes back.
   ASSERT_TRUE(WaitForServerLog("room 7 joined by")) << ServerLog() << Log();
   const int roomRowX = windowX_ + px(x + 1 + 40), roomRowY = windowY_ + py(y + 42 + 17 + 6);
-  const auto roomLimit = std::chrono::steady_clock::now() + 2 * kStepLimit;
-  while (Count(" in front at ") == 0 && std::chrono::steady_clock::now() < roomLimit) {
-    // The friend window's title bar, right of the letter window over its tab strip, brings it to the front.
-    driver_->Click(windowX_ + px(x + w - 60), windowY_ + py(y + 10));
-    driver_->Click(windowX_ + px(x + 1 + 160 + 40), windowY_ + py(y + 21 + 2 + 9));
-    driver_->Click(roomRowX, roomRowY);
-    WaitForMore("[FRIEND]", Count("[FRIEND]"));
-  }
+  if (Count(" in front at ") == 0)
+    RepeatUntilLogged(
+        [&] {
+          // The friend window's title bar, right of the letter window over its tab strip, brings it to the front.
+          driver_->Click(windowX_ + px(x + w - 60), windowY_ + py(y + 10));
+          driver_->Click(windowX_ + px(x + 1 + 160 + 40), windowY_ + py(y + 21 + 2 + 9));
+          driver_->Click(roomRowX, roomRowY);
+        },
+        " in front at ");
   unsigned room = 0;
   int rx = 0, ry = 0, rw = 0, rh = 0;
   ASSERT_EQ(std::sscanf(LastLineWith(" in front at ").c_str(), " in front at %d,%d size %d,%d", &rx, &ry, &rw, &rh), 4)
@@ -215,14 +205,15 @@ TEST_F(EndToEndFriendWindow, FOpensTheFriendWindowAndItsAddSendsTheTypedName) {
   const int brisaRowY = windowY_ + py(y + 42 + 17 + 6 + 2 * 13);
   const int chatX = windowX_ + px(x + 1 + 2 + 2 * step + (step - 3) / 2), chatY = addY;
   const size_t roomsOpened = Count(" open at 100,100");
-  const auto chatLimit = std::chrono::steady_clock::now() + 2 * kStepLimit;
-  while (Count("[FRIEND] room with ") == 0 && std::chrono::steady_clock::now() < chatLimit) {
-    driver_->Click(windowX_ + px(x + w - 60), windowY_ + py(y + 10));
-    driver_->Click(windowX_ + px(x + 1 + 40), windowY_ + py(y + 21 + 2 + 9));
-    driver_->Click(roomRowX, brisaRowY);
-    driver_->Click(chatX, chatY);
-    WaitForMore("[FRIEND]", Count("[FRIEND]"));
-  }
+  if (Count("[FRIEND] room with ") == 0)
+    RepeatUntilLogged(
+        [&] {
+          driver_->Click(windowX_ + px(x + w - 60), windowY_ + py(y + 10));
+          driver_->Click(windowX_ + px(x + 1 + 40), windowY_ + py(y + 21 + 2 + 9));
+          driver_->Click(roomRowX, brisaRowY);
+          driver_->Click(chatX, chatY);
+        },
+        "[FRIEND] room with ");
   ASSERT_EQ(LastLineWith("[FRIEND] room with "), "[FRIEND] room with Brisa asked") << Log();
   ASSERT_TRUE(WaitForServerLog("room 8 with Brisa handed out")) << ServerLog() << Log();
   ASSERT_TRUE(WaitForServerLog("room 8 joined by")) << ServerLog() << Log();

@@ -44,8 +44,10 @@ TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld
   const int width = windowWidth_ / 5, height = windowHeight_ / 4;
   const qx::test::ScreenPicture before = world.Region(left, top, width, height);
 
-  ASSERT_TRUE(SayInChat("/queda")) << Log();
-  ASSERT_TRUE(WaitForServerLog("game server: the link is dropped")) << ServerLog() << Log();
+  // Said again should the line not reach the server (a key lost to a slow frame).
+  ASSERT_TRUE(RepeatUntil([&] { SayInChat("/queda"); },
+                          [&] { return ServerLogCount("game server: the link is dropped") > 0; }))
+      << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog("[RECONNECT] link lost; reconnecting to 127.0.0.1:", kStepLimit)) << Log();
   // The window's overlay dims the whole screen while it counts down.
   qx::test::ScreenPicture waiting;
