@@ -18,7 +18,6 @@ using reravor::PosePoint;
 
 
 using reravor::Fx;
-bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
 // The burst of an object still drawn, which then hides it; owned clouds
 // follow the object.
