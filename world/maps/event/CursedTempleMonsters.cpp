@@ -27,8 +27,6 @@ namespace qx::world::TALVEN3A {
 
 namespace {
 
-using namespace cursed_temple;
-
 constexpr int kMonsterModelBase = 777;
 
 constexpr int kHeartBeatSound = 34;
@@ -44,7 +42,6 @@ constexpr const char* kIcePhantomName = "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC\xC0\xC
 constexpr const char* kPoisonPhantomName = "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC\xC0\xC7 \xB8\xC1\xB7\xC9(\xB5\xB6)";
 constexpr const char* kAlliedTeamName = "\xBF\xAC\xC7\xD5\xB1\xBA";
 constexpr const char* kIllusionTeamName = "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC";
-
 
 void Sound(int id) { audio::PlaySoundEffect(id, nullptr, false); }
 
@@ -78,10 +75,10 @@ CHARACTER* MakeMonster(int key, int model, int x, int y, const char* name) {
 // The phantoms of each kind answer to six types, three apart.
 int PhantomModel(int type) {
   if (type < 386 || type > 403) return -1;
-  return kLightningPhantom + (type - 386) % 3;
+  return cursed_temple::kLightningPhantom + (type - 386) % 3;
 }
 
-bool IsPoisonPhantomType(int type) { return PhantomModel(type) == kPoisonPhantom; }
+bool IsPoisonPhantomType(int type) { return PhantomModel(type) == cursed_temple::kPoisonPhantom; }
 
 // 0.5 < frame < speed + 0.7.
 bool InSoundWindow(const OBJECT& o, float speed) { return o.AnimationFrame > 0.5f && o.AnimationFrame < speed + 0.7f; }
@@ -262,9 +259,9 @@ CHARACTER* CursedTemple::CreateMonster(int type, int x, int y, int key) {
       break;
   }
   switch (PhantomModel(type)) {
-    case kLightningPhantom: return MakeMonster(key, kLightningPhantom, x, y, kLightningPhantomName);
-    case kIcePhantom: return MakeMonster(key, kIcePhantom, x, y, kIcePhantomName);
-    case kPoisonPhantom: return MakeMonster(key, kPoisonPhantom, x, y, kPoisonPhantomName);
+    case cursed_temple::kLightningPhantom: return MakeMonster(key, cursed_temple::kLightningPhantom, x, y, kLightningPhantomName);
+    case cursed_temple::kIcePhantom: return MakeMonster(key, cursed_temple::kIcePhantom, x, y, kIcePhantomName);
+    case cursed_temple::kPoisonPhantom: return MakeMonster(key, cursed_temple::kPoisonPhantom, x, y, kPoisonPhantomName);
     default: return nullptr;
   }
 }
@@ -295,7 +292,7 @@ bool CursedTemple::MonsterActionStart(CHARACTER& character, OBJECT& object) {
 }
 
 void CursedTemple::UpdateMonsterMove(CHARACTER& character, OBJECT& object, assets::BMD& model) {
-  if (!InTemple() || object.Type != kPoisonPhantom) return;
+  if (!InTemple() || object.Type != cursed_temple::kPoisonPhantom) return;
   if (object.CurrentAction != 3 && object.CurrentAction != 4) return;
   const float light[3] = {1.0f, 0.2f, 0.5f};
   const float speed = CurrentPlaySpeed(model, object);
@@ -307,8 +304,8 @@ void CursedTemple::UpdateMonsterMove(CHARACTER& character, OBJECT& object, asset
 void CursedTemple::PlayMonsterActionSound(OBJECT& object, assets::BMD& model) {
   if (!InTemple()) return;
   const int type = object.Type;
-  if (type != kLightningPhantom && type != kIcePhantom && type != kPoisonPhantom) return;
-  const bool poison = type == kPoisonPhantom;
+  if (type != cursed_temple::kLightningPhantom && type != cursed_temple::kIcePhantom && type != cursed_temple::kPoisonPhantom) return;
+  const bool poison = type == cursed_temple::kPoisonPhantom;
   if (InSoundWindow(object, CurrentPlaySpeed(model, object))) {
     switch (object.CurrentAction) {
       case 0: if (!poison) Sound(746); break;
@@ -323,9 +320,9 @@ void CursedTemple::PlayMonsterActionSound(OBJECT& object, assets::BMD& model) {
 bool CursedTemple::RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& object, assets::BMD& model) {
   PlayMonsterActionSound(object, model);
   switch (object.Type) {
-    case kLightningPhantom: LightningPhantomVisual(object, model); return true;
-    case kIcePhantom: IcePhantomVisual(object, model); return true;
-    case kPoisonPhantom:
+    case cursed_temple::kLightningPhantom: LightningPhantomVisual(object, model); return true;
+    case cursed_temple::kIcePhantom: IcePhantomVisual(object, model); return true;
+    case cursed_temple::kPoisonPhantom:
       if (object.CurrentAction == 6) {
         const float light[3] = {0.3f, 0.8f, 0.3f};
         DeathSmoke(object, model, {6, 2, 19, 25, 35, 40}, light);

@@ -20,10 +20,7 @@ namespace qx::world::TALVEN3A {
 
 namespace {
 
-using namespace cursed_temple;
-
 constexpr int kFlagNormal = 2, kFlagLit = 4, kFlagBright = 66;
-
 
 // A mesh with the object's values but those given.
 struct MeshPass {
@@ -124,8 +121,8 @@ bool CursedTemple::RenderObjectMesh(OBJECT& object, assets::BMD& model) {
                                            o.BlendMeshTexCoordV, 2, -1);
       pass(2, kFlagBright);
       return true;
-    case kLightningPhantom:
-    case kIcePhantom:
+    case cursed_temple::kLightningPhantom:
+    case cursed_temple::kIcePhantom:
       PhantomMeshes(o, model);
       return true;
     case assets::MODEL_CURSEDTEMPLE_ENTER_NPC:

@@ -16,7 +16,6 @@ namespace {
 using reravor::BoneLinkRow;
 using reravor::MonsterRow;
 
-
 using reravor::Fx;
 
 void Joints(OBJECT& o, std::initializer_list<int> subTypes, float scale) {

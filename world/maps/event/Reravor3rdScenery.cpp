@@ -21,7 +21,6 @@ using reravor::TimeMod;
 
 constexpr float kBossWorldWhite[3] = {1.0f, 1.0f, 1.0f};
 
-
 void FlickerLight(const OBJECT& o, float c, int radius) { reravor::GroundLight(o, c, c, c, radius); }
 
 // Maya's body: it darkens and hides while she dies.

@@ -16,7 +16,6 @@ using reravor::LinkPoint;
 using reravor::OneIn;
 using reravor::PosePoint;
 
-
 using reravor::Fx;
 
 // The burst of an object still drawn, which then hides it; owned clouds

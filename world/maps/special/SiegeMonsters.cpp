@@ -24,7 +24,6 @@ constexpr int kSiegeMonsterHidden = -2;
 constexpr int kSiegeMonsterShown = -1;
 constexpr int kMonsterBase = 777;
 
-
 struct SiegeRow {
   int type;
   int model;

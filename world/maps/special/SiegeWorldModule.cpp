@@ -35,7 +35,6 @@ constexpr char kPeaceTrack[] = "data\\music\\castle.mp3";
 constexpr char kBattleTrack[] = "data\\music\\charge.mp3";
 constexpr float kMusicPeriodSeconds = 1800.0f;
 
-
 bool BattleOnly(int t) {
   return t == 4 || t == 11 || t == 37 || t == 41 || (t >= 43 && t <= 48) || (t >= 67 && t <= 69) ||
          (t >= 71 && t <= 76) || t == 88;
