@@ -23,12 +23,12 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/MapPaths.h"
 #include "world/maps/OneShotTimer.h"
+#include "world/maps/special/RirUrazModule.h"
 
 namespace qx::world {
 
 namespace {
 
-constexpr int kRirUrazWorld = 34;
 constexpr size_t kRankingRow = 20;
 constexpr size_t kRankingFirstRow = 5;
 constexpr size_t kRankingName = 10;

@@ -19,6 +19,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/character/CharacterActions.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/NewTownMap.h"
 #include "world/object/ObjectHookChains.h"
@@ -33,8 +34,6 @@ constexpr float kObjectUpdateZero[3] = {0.0f, 0.0f, 0.0f};
 constexpr float kObjectUpdateWhite[3] = {1.0f, 1.0f, 1.0f};
 
 int ObjectUpdateRandom(int n) { return client::Rand() % n; }
-
-int CurrentWorld() { return GetMapManager().WorldActive; }
 
 void HeroPosition(float out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = Hero != nullptr ? Hero->Object.Position[i] : 0.0f;

@@ -28,7 +28,6 @@ constexpr int kHidden = -2;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 float T() { return reravor::WorldTime(); }
-int Rand() { return client::Rand(); }
 
 void Particle(OBJECT& o, int type, const float light[3], int sub, bool paced, const float* at = nullptr,
               const float* angle = nullptr, OBJECT* owner = nullptr) {
@@ -48,14 +47,14 @@ void OwnedParticle(OBJECT& o, int type, const float light[3], int sub, bool pace
 // A cool or warm flame: one of three flame kinds, then always the first.
 void Flame(OBJECT& o, const float light[3], bool paced) {
   static constexpr int kKinds[3][2] = {{32394, 2}, {32395, 6}, {32396, 2}};
-  const int* kind = kKinds[Rand() % 3];
+  const int* kind = kKinds[client::Rand() % 3];
   Particle(o, kind[0], light, kind[1], paced);
   Particle(o, 32394, light, 2, paced);
 }
 
 void Torch(OBJECT& o, bool paced) {
   static constexpr int kKinds[3][2] = {{32392, 0}, {32371, 4}, {32393, 0}};
-  const int* kind = kKinds[Rand() % 3];
+  const int* kind = kKinds[client::Rand() % 3];
   Particle(o, kind[0], kWhite, kind[1], paced);
 }
 
@@ -63,8 +62,8 @@ void Sparkle(OBJECT& o) {
   if (!IsLogicTick() || !OneIn(3)) return;
   const int reach = static_cast<int>(o.Scale * 60.0f);
   if (reach <= 0) return;
-  const float dx = static_cast<float>(Rand() % reach - reach / 2);
-  const float dy = static_cast<float>(Rand() % reach - reach / 2);
+  const float dx = static_cast<float>(client::Rand() % reach - reach / 2);
+  const float dy = static_cast<float>(client::Rand() % reach - reach / 2);
   const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2]};
   static constexpr float kBlue[3] = {0.6f, 0.8f, 1.0f};
   Fx().SpawnParticle(32002, at, o.Angle, kBlue, 15, o.Scale, &o);
@@ -97,7 +96,6 @@ void StreamBody(OBJECT& o, assets::BMD& model, int stream, float v) {
                                        -1);
   model.StreamMesh = kNoStream;
 }
-
 
 bool After(OBJECT& o) {
   o.DrawAfter = 1;
@@ -138,7 +136,7 @@ bool FlameOrSparkle(OBJECT& o) {
 
 void Update64(OBJECT& o) {
   if (o.Type == 34) {
-    const float f = static_cast<float>(Rand() % 3 + 5) * 0.1f;
+    const float f = static_cast<float>(client::Rand() % 3 + 5) * 0.1f;
     reravor::GroundLight(o, f * 0.9f, f * 0.2f, f * 0.1f, 3);
     Hide(o);
   } else if (o.Type == 35 || o.Type == 36) {
@@ -210,7 +208,6 @@ void After65(OBJECT& o, assets::BMD& model) {
   }
 }
 
-
 // ---- World 66
 
 bool Update66(OBJECT& o) { return ((o.Type >= 0 && o.Type <= 6) || o.Type == 47 || o.Type == 48) && Hide(o); }
@@ -227,8 +224,8 @@ void Spray(OBJECT& o, bool paced) {
 
 void Sparks(OBJECT& o, bool paced) {
   if (!IsLogicTick() || !OneIn(3)) return;
-  const float z = static_cast<float>(Rand() % 30);
-  const float x = static_cast<float>(120 + Rand() % 40);
+  const float z = static_cast<float>(client::Rand() % 30);
+  const float x = static_cast<float>(120 + client::Rand() % 40);
   const float angle[3] = {o.Angle[0] + x, o.Angle[1], o.Angle[2] + z};
   Fx().SpawnJoint(32222, o.Position, o.Position, angle, 4, &o, o.Scale);
   static constexpr float kRed[3] = {1.0f, 0.4f, 0.4f};
@@ -258,7 +255,7 @@ void Statue(OBJECT& o, assets::BMD& model, const StatueLook& look) {
     if (frame >= 35.0f && frame <= 37.0f) o.EffectParamA = -1;
     if (frame >= 1.0f && frame <= 2.0f && o.EffectParamA != 1) {
       o.AnimationFrame = 1.0f;
-      o.EffectParamA = static_cast<int16_t>(Rand() % 1000 < 2 ? 1 : -1);
+      o.EffectParamA = static_cast<int16_t>(client::Rand() % 1000 < 2 ? 1 : -1);
     }
   }
   float light[3];
@@ -269,8 +266,8 @@ void Statue(OBJECT& o, assets::BMD& model, const StatueLook& look) {
     reravor::Set(light, 0.4f, 0.1f, 0.1f);
     smoking = frame >= 35.0f && frame < 50.0f;
   } else {
-    const float y = static_cast<float>(Rand() % 20 - 30);
-    const float x = static_cast<float>(Rand() % 20 - 30);
+    const float y = static_cast<float>(client::Rand() % 20 - 30);
+    const float x = static_cast<float>(client::Rand() % 20 - 30);
     have = reravor::PosePoint(model, o, 4, x, y, 0, p);
     reravor::Set(light, 0.3f, 0.1f, 0.1f);
     smoking = frame >= 7.0f && frame < 13.0f;
@@ -367,7 +364,7 @@ bool Update68(OBJECT& o) {
       return true;
     case 47: case 48: case 59: case 62: case 81: case 82: case 83: case 107: case 108: return Hide(o);
     case 60: case 61: {
-      const float f = static_cast<float>(Rand() % 4 + 3) * 0.1f;
+      const float f = static_cast<float>(client::Rand() % 4 + 3) * 0.1f;
       if (o.Type == 60) reravor::GroundLight(o, f * 0.9f, f * 0.2f, f * 0.1f, 3);
       else reravor::GroundLight(o, f, f * 0.6f, f * 0.2f, 3);
       return Hide(o);
@@ -408,13 +405,13 @@ void Crackle(OBJECT& o, assets::BMD& model) {
   const float light[3] = {s, s, s};
   Fx().SpawnParticle(32054, p, o.Angle, light, 0, 1.5f);
   Fx().SpawnSprite(32049, p, 10.0f, light, &o, 0.0f, 0);
-  const float x1 = static_cast<float>(-50 - Rand() % 100);
-  const float x2 = static_cast<float>(Rand() % 80);
-  const float y1 = static_cast<float>(-(Rand() % 50));
-  const float y2 = static_cast<float>(Rand() % 50);
+  const float x1 = static_cast<float>(-50 - client::Rand() % 100);
+  const float x2 = static_cast<float>(client::Rand() % 80);
+  const float y1 = static_cast<float>(-(client::Rand() % 50));
+  const float y2 = static_cast<float>(client::Rand() % 50);
   const float from[3] = {p[0] + x1, p[1] + y1, p[2] + 10.0f};
   const float to[3] = {p[0] + x2, p[1] + y2, p[2] + 10.0f};
-  if (Rand() % 20 == 0) Fx().SpawnJoint(32134, from, to, o.Angle, 8, nullptr, 40.0f);
+  if (client::Rand() % 20 == 0) Fx().SpawnJoint(32134, from, to, o.Angle, 8, nullptr, 40.0f);
 }
 
 bool Visual68(OBJECT& o, assets::BMD& model) {
@@ -443,7 +440,7 @@ bool Visual68(OBJECT& o, assets::BMD& model) {
       }
       return true;
     case 81:
-      if (IsLogicTick() && Rand() % 2 == 0) Particle(o, 32287, kWhite, 2, false);
+      if (IsLogicTick() && client::Rand() % 2 == 0) Particle(o, 32287, kWhite, 2, false);
       return true;
     case 82: Particle(o, 32289, kWhite, 3, false); return true;
     case 83:
@@ -458,7 +455,7 @@ bool Visual68(OBJECT& o, assets::BMD& model) {
     case 92: {
       float to[3];
       if (reravor::PosePoint(model, o, 1, 0, 0, 0, p) && reravor::PosePoint(model, o, 2, 0, 0, 0, to) &&
-          Rand() % 30 == 1)
+          client::Rand() % 30 == 1)
         Fx().SpawnJoint(32134, p, to, o.Angle, 8, nullptr, 50.0f);
       return true;
     }
@@ -545,7 +542,7 @@ bool FieldEmitter(OBJECT& o, bool paced) {
       break;
     case 3:
       if (ticking && OneIn(4)) {
-        const float red[3] = {static_cast<float>(Rand() % 3) * 0.01f + 0.015f, 0.0f, 0.0f};
+        const float red[3] = {static_cast<float>(client::Rand() % 3) * 0.01f + 0.015f, 0.0f, 0.0f};
         OwnedParticle(o, 32146, red, 11, paced);
       }
       break;

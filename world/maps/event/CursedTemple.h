@@ -22,6 +22,11 @@ class OBJECT;
 
 namespace TALVEN3A {
 
+// True while a temple world is the active one.
+bool InTemple();
+// A random whole number below n of the game generator, as a float.
+float RandF(int n);
+
 inline constexpr uint16_t kNoCarrier = 0xFFFF;
 inline constexpr uint16_t kBarrierBit = 0x10;
 

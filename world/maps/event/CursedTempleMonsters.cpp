@@ -27,8 +27,6 @@ namespace qx::world::TALVEN3A {
 
 namespace {
 
-using namespace cursed_temple;
-
 constexpr int kMonsterModelBase = 777;
 
 constexpr int kHeartBeatSound = 34;
@@ -44,12 +42,6 @@ constexpr const char* kIcePhantomName = "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC\xC0\xC
 constexpr const char* kPoisonPhantomName = "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC\xC0\xC7 \xB8\xC1\xB7\xC9(\xB5\xB6)";
 constexpr const char* kAlliedTeamName = "\xBF\xAC\xC7\xD5\xB1\xBA";
 constexpr const char* kIllusionTeamName = "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC";
-
-bool InTemple() { return GetMapManager().IsCursedTempleWorld(-1); }
-float Time() { return reravor::WorldTime(); }
-int Rand() { return client::Rand(); }
-float RandF(int n) { return static_cast<float>(Rand() % n); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
 
 void Sound(int id) { audio::PlaySoundEffect(id, nullptr, false); }
 
@@ -83,10 +75,10 @@ CHARACTER* MakeMonster(int key, int model, int x, int y, const char* name) {
 // The phantoms of each kind answer to six types, three apart.
 int PhantomModel(int type) {
   if (type < 386 || type > 403) return -1;
-  return kLightningPhantom + (type - 386) % 3;
+  return cursed_temple::kLightningPhantom + (type - 386) % 3;
 }
 
-bool IsPoisonPhantomType(int type) { return PhantomModel(type) == kPoisonPhantom; }
+bool IsPoisonPhantomType(int type) { return PhantomModel(type) == cursed_temple::kPoisonPhantom; }
 
 // 0.5 < frame < speed + 0.7.
 bool InSoundWindow(const OBJECT& o, float speed) { return o.AnimationFrame > 0.5f && o.AnimationFrame < speed + 0.7f; }
@@ -94,14 +86,14 @@ bool InSoundWindow(const OBJECT& o, float speed) { return o.AnimationFrame > 0.5
 void PhantomHalo(OBJECT& o, const assets::BMD& m, const float light[3], float shinyScale, float lightScale) {
   float p[3];
   if (!Own(m, o, 8, p, -2.0f, 14.0f, 0.0f)) return;
-  Fx().SpawnSprite(assets::BITMAP_SHINY + 1, p, shinyScale, light, &o, -Time() * 0.08f, 0);
-  Fx().SpawnSprite(assets::BITMAP_LIGHT + 3, p, lightScale, light, &o, Time() * 0.3f, 0);
+  reravor::Fx().SpawnSprite(assets::BITMAP_SHINY + 1, p, shinyScale, light, &o, -reravor::WorldTime() * 0.08f, 0);
+  reravor::Fx().SpawnSprite(assets::BITMAP_LIGHT + 3, p, lightScale, light, &o, reravor::WorldTime() * 0.3f, 0);
 }
 
 void DeathSmoke(OBJECT& o, const assets::BMD& m, std::initializer_list<int> bones, const float light[3]) {
   for (int bone : bones) {
     float p[3];
-    if (Own(m, o, bone, p)) Fx().SpawnParticlePaced(assets::BITMAP_SMOKE + 3, p, o.Angle, light, 3, 0.5f);
+    if (Own(m, o, bone, p)) reravor::Fx().SpawnParticlePaced(assets::BITMAP_SMOKE + 3, p, o.Angle, light, 3, 0.5f);
   }
 }
 
@@ -115,9 +107,9 @@ void LightningPhantomVisual(OBJECT& o, const assets::BMD& m) {
     for (const auto& hand : kHands) {
       float p[3];
       if (!Own(m, o, hand.bone, p)) continue;
-      for (int i = 0; i < hand.thunders; ++i) Fx().SpawnEffectPaced(assets::MODEL_FENRIR_THUNDER, p, o.Angle, light, 2, &o);
-      Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, light, 4, 1.0f);
-      Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
+      for (int i = 0; i < hand.thunders; ++i) reravor::Fx().SpawnEffectPaced(assets::MODEL_FENRIR_THUNDER, p, o.Angle, light, 2, &o);
+      reravor::Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, light, 4, 1.0f);
+      reravor::Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
     }
   }
   if (o.CurrentAction == 6) DeathSmoke(o, m, {7, 2, 14, 38, 73, 78}, light);
@@ -125,15 +117,15 @@ void LightningPhantomVisual(OBJECT& o, const assets::BMD& m) {
 
 void IcePhantomVisual(OBJECT& o, const assets::BMD& m) {
   const float light[3] = {0.4f, 0.4f, 1.0f};
-  const float s = std::sin(Time() * 0.002f);
+  const float s = std::sin(reravor::WorldTime() * 0.002f);
   PhantomHalo(o, m, light, 0.9f, 0.8f);
   if (o.CurrentAction == 3 || o.CurrentAction == 4) {
     for (int bone : {17, 41}) {
       float p[3];
       if (!Own(m, o, bone, p)) continue;
-      Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
-      Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, light, 4, 0.8f);
-      Fx().SpawnParticlePaced(assets::BITMAP_SPARK + 1, p, o.Angle, light, 15, s * 0.2f * 0.05f + 0.7f);
+      reravor::Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
+      reravor::Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, light, 4, 0.8f);
+      reravor::Fx().SpawnParticlePaced(assets::BITMAP_SPARK + 1, p, o.Angle, light, 15, s * 0.2f * 0.05f + 0.7f);
     }
   }
   if (o.CurrentAction == 6) DeathSmoke(o, m, {7, 2, 14, 38}, light);
@@ -148,16 +140,16 @@ void EntryNpcVisual(OBJECT& o, assets::BMD& m) {
   const float f = o.AnimationFrame;
   if (f > 0.5f && f < speed + 8.5f) {
     const float blue[3] = {0.8f, 0.8f, 1.0f};
-    Fx().SpawnParticlePaced(assets::BITMAP_LIGHT + 2, p, o.Angle, blue, 2, 0.7f);
+    reravor::Fx().SpawnParticlePaced(assets::BITMAP_LIGHT + 2, p, o.Angle, blue, 2, 0.7f);
     float grey[3];
     grey[0] = RandF(100) * 0.01f;
     grey[1] = RandF(100) * 0.01f;
     grey[2] = RandF(100) * 0.01f;
-    Fx().SpawnParticlePaced(assets::BITMAP_SHINY, p, o.Angle, grey, 3, 0.8f);
+    reravor::Fx().SpawnParticlePaced(assets::BITMAP_SHINY, p, o.Angle, grey, 3, 0.8f);
   }
   if (f > 7.3f && f < speed + 7.5f) {
     const float aurora[3] = {0.7f, 0.7f, 1.0f};
-    Fx().SpawnParticlePaced(assets::BITMAP_GM_AURORA, p, o.Angle, aurora, 3, 0.7f);
+    reravor::Fx().SpawnParticlePaced(assets::BITMAP_GM_AURORA, p, o.Angle, aurora, 3, 0.7f);
   }
 }
 
@@ -165,7 +157,7 @@ void IllusionNpcVisual(OBJECT& o, const assets::BMD& m) {
   const float blue[3] = {0.4f, 0.4f, 1.0f};
   for (int bone : {34, 48, 49, 20, 45, 19, 44, 22, 21, 47, 46}) {
     float p[3];
-    if (Own(m, o, bone, p)) Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 0.7f, blue, &o, 0.0f, 0);
+    if (Own(m, o, bone, p)) reravor::Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 0.7f, blue, &o, 0.0f, 0);
   }
   const float dark[3] = {0.0f, 0.0f, 0.0f};
   for (int i = 0; i < 3; ++i) {
@@ -173,9 +165,9 @@ void IllusionNpcVisual(OBJECT& o, const assets::BMD& m) {
     const float y = RandF(70);
     const float x = RandF(120);
     static constexpr float kSigns[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-    const int k = Rand() % 4;
+    const int k = client::Rand() % 4;
     float p[3];
-    if (Own(m, o, 1, p, kSigns[k][0] * x, kSigns[k][1] * y, z)) Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, dark, 0, 0.7f);
+    if (Own(m, o, 1, p, kSigns[k][0] * x, kSigns[k][1] * y, z)) reravor::Fx().SpawnParticlePaced(assets::BITMAP_CLUD64, p, o.Angle, dark, 0, 0.7f);
   }
 }
 
@@ -184,33 +176,33 @@ void StatueVisual(OBJECT& o, const assets::BMD& m) {
   if (!Own(m, o, 13, p)) return;
   if (o.CurrentAction != 6) {
     const float glow[3] = {0.2f, 0.3f, 0.4f + RandF(3) * 0.1f};
-    Fx().SpawnParticlePaced(assets::BITMAP_FLARE + 1, p, o.Angle, glow, 0, 0.15f);
+    reravor::Fx().SpawnParticlePaced(assets::BITMAP_FLARE + 1, p, o.Angle, glow, 0, 0.15f);
     const float above[3] = {p[0], p[1], p[2] + 30.0f};
-    Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, above, o.Angle, glow, 1, 8.0f);
+    reravor::Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, above, o.Angle, glow, 1, 8.0f);
     const float ember[3] = {0.2f, 0.1f, 0.0f};
     float q[3];
-    if (Own(m, o, 14, q)) Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, q, o.Angle, ember, 1, 4.0f);
+    if (Own(m, o, 14, q)) reravor::Fx().SpawnParticlePaced(assets::BITMAP_LIGHT, q, o.Angle, ember, 1, 4.0f);
     return;
   }
   // The statue breaks once; a statue created again breaks again.
   if (o.EventState != 0) return;
   o.EventState = 1;
-  SetCameraShake(static_cast<float>(Rand() % 16 - 8) * 0.1f);
+  SetCameraShake(static_cast<float>(client::Rand() % 16 - 8) * 0.1f);
   const float white[3] = {1.0f, 1.0f, 1.0f};
   const float top[3] = {p[0], p[1], p[2] + 250.0f};
-  Fx().SpawnEffect(assets::MODEL_CURSEDTEMPLE_STATUE_PART2, top, o.Angle, white, 0, &o);
+  reravor::Fx().SpawnEffect(assets::MODEL_CURSEDTEMPLE_STATUE_PART2, top, o.Angle, white, 0, &o);
   for (int i = 0; i < 60; ++i) {
     const float dx = RandF(80) - 40.0f;
     const float dy = RandF(80) - 40.0f;
     const float q[3] = {p[0] + dx, p[1] + dy, p[2] + RandF(250)};
-    Fx().SpawnEffect(assets::MODEL_CURSEDTEMPLE_STATUE_PART1, q, o.Angle, white, 0, &o);
+    reravor::Fx().SpawnEffect(assets::MODEL_CURSEDTEMPLE_STATUE_PART1, q, o.Angle, white, 0, &o);
   }
   const float grey[3] = {0.5f, 0.5f, 0.5f};
   for (int i = 0; i < 160; ++i) {
     const float dx = RandF(140) - 70.0f;
     const float dy = RandF(140) - 70.0f;
     const float q[3] = {p[0] + dx, p[1] + dy, p[2] + RandF(400) - 100.0f};
-    Fx().SpawnParticle(assets::BITMAP_SMOKE, q, o.Angle, grey, 48, 1.0f);
+    reravor::Fx().SpawnParticle(assets::BITMAP_SMOKE, q, o.Angle, grey, 48, 1.0f);
   }
 }
 
@@ -220,13 +212,16 @@ void StorageVisual(OBJECT& o, const assets::BMD& m, bool allied) {
   float p[3];
   if (Own(m, o, allied ? 5 : 3, p)) {
     const float flare[3] = {allied ? 1.0f : 0.5f, 1.0f, allied ? 0.5f : 1.0f};
-    Fx().SpawnEffect(assets::BITMAP_FLARE, p, o.Angle, flare, allied ? 1 : 2, nullptr);
+    reravor::Fx().SpawnEffect(assets::BITMAP_FLARE, p, o.Angle, flare, allied ? 1 : 2, nullptr);
   }
   const float magic[3] = {allied ? 0.9f : 0.7f, allied ? 0.7f : 0.8f, allied ? 0.4f : 0.9f};
-  Fx().SpawnEffect(assets::BITMAP_MAGIC, o.Position, o.Angle, magic, 8, nullptr);
+  reravor::Fx().SpawnEffect(assets::BITMAP_MAGIC, o.Position, o.Angle, magic, 8, nullptr);
 }
 
 }  // namespace
+
+bool InTemple() { return GetMapManager().IsCursedTempleWorld(-1); }
+float RandF(int n) { return static_cast<float>(client::Rand() % n); }
 
 CHARACTER* CursedTemple::CreateMonster(int type, int x, int y, int key) {
   CHARACTER* c = nullptr;
@@ -264,9 +259,9 @@ CHARACTER* CursedTemple::CreateMonster(int type, int x, int y, int key) {
       break;
   }
   switch (PhantomModel(type)) {
-    case kLightningPhantom: return MakeMonster(key, kLightningPhantom, x, y, kLightningPhantomName);
-    case kIcePhantom: return MakeMonster(key, kIcePhantom, x, y, kIcePhantomName);
-    case kPoisonPhantom: return MakeMonster(key, kPoisonPhantom, x, y, kPoisonPhantomName);
+    case cursed_temple::kLightningPhantom: return MakeMonster(key, cursed_temple::kLightningPhantom, x, y, kLightningPhantomName);
+    case cursed_temple::kIcePhantom: return MakeMonster(key, cursed_temple::kIcePhantom, x, y, kIcePhantomName);
+    case cursed_temple::kPoisonPhantom: return MakeMonster(key, cursed_temple::kPoisonPhantom, x, y, kPoisonPhantomName);
     default: return nullptr;
   }
 }
@@ -286,7 +281,7 @@ bool CursedTemple::AttackEffect(CHARACTER& character, OBJECT& object) {
   const CHARACTER* target = GetCharacter(character.TargetIndex);
   if (target == nullptr) return true;  // a target that names no character: no smoke
   const float light[3] = {0.4f, 0.6f, 1.0f};
-  for (int i = 0; i < 5; ++i) Fx().SpawnParticle(assets::BITMAP_SMOKE, target->Object.Position, object.Angle, light, 1, 1.0f);
+  for (int i = 0; i < 5; ++i) reravor::Fx().SpawnParticle(assets::BITMAP_SMOKE, target->Object.Position, object.Angle, light, 1, 1.0f);
   Sound(kHeartBeatSound);
   return true;
 }
@@ -297,7 +292,7 @@ bool CursedTemple::MonsterActionStart(CHARACTER& character, OBJECT& object) {
 }
 
 void CursedTemple::UpdateMonsterMove(CHARACTER& character, OBJECT& object, assets::BMD& model) {
-  if (!InTemple() || object.Type != kPoisonPhantom) return;
+  if (!InTemple() || object.Type != cursed_temple::kPoisonPhantom) return;
   if (object.CurrentAction != 3 && object.CurrentAction != 4) return;
   const float light[3] = {1.0f, 0.2f, 0.5f};
   const float speed = CurrentPlaySpeed(model, object);
@@ -309,8 +304,8 @@ void CursedTemple::UpdateMonsterMove(CHARACTER& character, OBJECT& object, asset
 void CursedTemple::PlayMonsterActionSound(OBJECT& object, assets::BMD& model) {
   if (!InTemple()) return;
   const int type = object.Type;
-  if (type != kLightningPhantom && type != kIcePhantom && type != kPoisonPhantom) return;
-  const bool poison = type == kPoisonPhantom;
+  if (type != cursed_temple::kLightningPhantom && type != cursed_temple::kIcePhantom && type != cursed_temple::kPoisonPhantom) return;
+  const bool poison = type == cursed_temple::kPoisonPhantom;
   if (InSoundWindow(object, CurrentPlaySpeed(model, object))) {
     switch (object.CurrentAction) {
       case 0: if (!poison) Sound(746); break;
@@ -325,9 +320,9 @@ void CursedTemple::PlayMonsterActionSound(OBJECT& object, assets::BMD& model) {
 bool CursedTemple::RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& object, assets::BMD& model) {
   PlayMonsterActionSound(object, model);
   switch (object.Type) {
-    case kLightningPhantom: LightningPhantomVisual(object, model); return true;
-    case kIcePhantom: IcePhantomVisual(object, model); return true;
-    case kPoisonPhantom:
+    case cursed_temple::kLightningPhantom: LightningPhantomVisual(object, model); return true;
+    case cursed_temple::kIcePhantom: IcePhantomVisual(object, model); return true;
+    case cursed_temple::kPoisonPhantom:
       if (object.CurrentAction == 6) {
         const float light[3] = {0.3f, 0.8f, 0.3f};
         DeathSmoke(object, model, {6, 2, 19, 25, 35, 40}, light);

@@ -20,15 +20,7 @@ namespace qx::world::TALVEN3A {
 
 namespace {
 
-using namespace cursed_temple;
-
 constexpr int kFlagNormal = 2, kFlagLit = 4, kFlagBright = 66;
-
-bool InTemple() { return GetMapManager().IsCursedTempleWorld(-1); }
-float Time() { return reravor::WorldTime(); }
-int Rand() { return client::Rand(); }
-float RandF(int n) { return static_cast<float>(Rand() % n); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
 
 // A mesh with the object's values but those given.
 struct MeshPass {
@@ -46,7 +38,7 @@ struct MeshPass {
 
 void PhantomMeshes(OBJECT& o, assets::BMD& m) {
   const MeshPass pass{o, m};
-  const float t = Time();
+  const float t = reravor::WorldTime();
   const float u = o.BlendMeshTexCoordU, v = o.BlendMeshTexCoordV;
   pass(2, kFlagNormal);
   pass.Lit(0, kFlagBright, t * 0.02f, 0, (std::sin(t * 0.002f) + 1.0f) * 0.8f * 4.0f, u, v);
@@ -68,7 +60,7 @@ void EntryNpcMeshes(OBJECT& o, assets::BMD& m) {
 
 void IllusionNpcMeshes(OBJECT& o, assets::BMD& m) {
   const MeshPass pass{o, m};
-  const float s = std::sin(Time() * 0.002f) + 1.0f;
+  const float s = std::sin(reravor::WorldTime() * 0.002f) + 1.0f;
   pass.Lit(2, kFlagBright, o.Alpha, 5, s, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, assets::BITMAP_CURSEDTEMPLE_NPC_MESH_EFFECT);
   pass.Lit(3, kFlagBright, o.Alpha, 2, s * 0.5f, 0.0f, 0.0f);
 }
@@ -82,27 +74,27 @@ void ObjectClouds(OBJECT& o, const float tint[3], int sub, bool scaled) {
 void Torch(OBJECT& o, const float light[3]) {
   fx::SpawnParticlePaced(assets::BITMAP_TORCH_FIRE, o.Position, o.Angle, light, 0, 1.0f, &o);
   const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 20.0f};
-  Fx().SpawnSprite(assets::BITMAP_LIGHT, above, 6.0f * o.Scale, light, &o, 0.0f, 0);
+  reravor::Fx().SpawnSprite(assets::BITMAP_LIGHT, above, 6.0f * o.Scale, light, &o, 0.0f, 0);
 }
 
 // Now and then a few stones fall from the object.
 void StoneFall(OBJECT& o) {
   const uint32_t u = client::GetClientTickCount() % 500;
-  const uint32_t a = static_cast<uint32_t>(Rand() % 485);
-  const uint32_t low = a + static_cast<uint32_t>(Rand() % 5);
-  const uint32_t high = a + static_cast<uint32_t>(Rand() % 10) + 5;
+  const uint32_t a = static_cast<uint32_t>(client::Rand() % 485);
+  const uint32_t low = a + static_cast<uint32_t>(client::Rand() % 5);
+  const uint32_t high = a + static_cast<uint32_t>(client::Rand() % 10) + 5;
   if (u < low || u >= high) return;
   const float stone[3] = {1.0f, 0.8f, 0.8f};
-  for (int i = 0; i < 4; ++i) Fx().SpawnEffectPaced(assets::MODEL_FALL_STONE_EFFECT, o.Position, o.Angle, stone, 0, nullptr);
-  Fx().SpawnEffectPaced(assets::MODEL_FALL_STONE_EFFECT, o.Position, o.Angle, stone, 1, nullptr);
+  for (int i = 0; i < 4; ++i) reravor::Fx().SpawnEffectPaced(assets::MODEL_FALL_STONE_EFFECT, o.Position, o.Angle, stone, 0, nullptr);
+  reravor::Fx().SpawnEffectPaced(assets::MODEL_FALL_STONE_EFFECT, o.Position, o.Angle, stone, 1, nullptr);
   const float spray[3] = {0.7f, 0.7f, 0.8f};
-  const int type = assets::BITMAP_WATERFALL_3 + Rand() % 2;
+  const int type = assets::BITMAP_WATERFALL_3 + client::Rand() % 2;
   const float dx = RandF(80) - 40.0f;
   const float dy = RandF(80) - 40.0f;
   const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2]};
-  Fx().SpawnParticlePaced(type, at, o.Angle, spray, 2, 1.0f);
+  reravor::Fx().SpawnParticlePaced(type, at, o.Angle, spray, 2, 1.0f);
   const float red[3] = {0.9f, 0.0f, 0.0f};
-  Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, o.Position, o.Angle, red, 0, 1.5f);
+  reravor::Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, o.Position, o.Angle, red, 0, 1.5f);
 }
 
 }  // namespace
@@ -113,7 +105,7 @@ bool CursedTemple::UpdateObject(OBJECT& object) {
   if (!InTemple()) return false;
   UpdateTalkTimeout();
   const int type = object.Type;
-  if (type == 64 || type == 65 || type == 80) object.BlendMeshLight = std::sin(Time() * 0.001f) * 0.5f + 0.5f;
+  if (type == 64 || type == 65 || type == 80) object.BlendMeshLight = std::sin(reravor::WorldTime() * 0.001f) * 0.5f + 0.5f;
   if (type >= 70 && type <= 79) object.HiddenMesh = -2;
   return true;  // no later module sees the temple's objects
 }
@@ -125,12 +117,12 @@ bool CursedTemple::RenderObjectMesh(OBJECT& object, assets::BMD& model) {
   switch (o.Type) {
     case 54:
       assets::GetMeshDrawTarget().DrawBody(model, kFlagNormal, o.Alpha, o.BlendMesh,
-                                           (std::sin(Time() * 0.002f) + 1.0f) * 0.4f + 0.3f, o.BlendMeshTexCoordU,
+                                           (std::sin(reravor::WorldTime() * 0.002f) + 1.0f) * 0.4f + 0.3f, o.BlendMeshTexCoordU,
                                            o.BlendMeshTexCoordV, 2, -1);
       pass(2, kFlagBright);
       return true;
-    case kLightningPhantom:
-    case kIcePhantom:
+    case cursed_temple::kLightningPhantom:
+    case cursed_temple::kIcePhantom:
       PhantomMeshes(o, model);
       return true;
     case assets::MODEL_CURSEDTEMPLE_ENTER_NPC:
@@ -178,32 +170,32 @@ void CursedTemple::RenderObjectVisual(OBJECT& object) {
     case 54: {
       const float p[3] = {o.Position[0], o.Position[1], o.Position[2] - 100.0f};
       reravor::Set(o.Light, 0.15f, 0.15f, 0.15f);
-      Fx().SpawnParticlePaced(assets::BITMAP_EFFECT, p, o.Angle, o.Light, 0, 1.0f);
-      Fx().SpawnParticlePaced(assets::BITMAP_EFFECT, p, o.Angle, o.Light, 3, 1.0f);
+      reravor::Fx().SpawnParticlePaced(assets::BITMAP_EFFECT, p, o.Angle, o.Light, 0, 1.0f);
+      reravor::Fx().SpawnParticlePaced(assets::BITMAP_EFFECT, p, o.Angle, o.Light, 3, 1.0f);
       break;
     }
     case 70:
     case 71:
     case 72:
-      if (Rand() % 3 != 0) break;
+      if (client::Rand() % 3 != 0) break;
       ObjectClouds(o, o.Type == 71 ? kViolet : kGreen, 15, true);
       if (o.Type == 72) ObjectClouds(o, kViolet, 15, true);
       break;
     case 73:
-      if (Rand() % 3 == 0) {
+      if (client::Rand() % 3 == 0) {
         const float g = (RandF(10) * 0.002f + 0.03f) * 1.2f;
         const float light[3] = {g, g, g};
         fx::SpawnParticlePaced(assets::BITMAP_CLOUD, o.Position, o.Angle, light, 15, 1.0f, &o);
       }
       break;
     case 74:
-      if (Rand() % 2 == 0) {
+      if (client::Rand() % 2 == 0) {
         const float dark[3] = {0.0f, 0.0f, 0.0f};
         fx::SpawnParticlePaced(assets::BITMAP_CLOUD, o.Position, o.Angle, dark, 16, 1.0f, &o);
       }
       break;
     case 75:
-      if (Rand() % 35 == 5) {
+      if (client::Rand() % 35 == 5) {
         const float k = RandF(10) * 0.05f + 0.03f;
         const float light[3] = {k, k, k};
         fx::SpawnParticlePaced(assets::BITMAP_GHOST_CLOUD1, o.Position, o.Angle, light, 0, 1.0f, &o);
@@ -223,7 +215,7 @@ void CursedTemple::RenderObjectVisual(OBJECT& object) {
       StoneFall(o);
       break;
     case 79: {
-      Rand();
+      client::Rand();
       static constexpr float kBlue[3] = {100, 110, 160};
       for (int i = 0; i < 5; ++i) {
         const float f = RandF(10) * 0.03f + 0.008f;

@@ -5,6 +5,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/event/ArenaScenery.h"
 #include "world/maps/event/EventMapLookup.h"
+#include "world/maps/event/ReravorModuleKit.h"
 #include "world/maps/event/RisingEmber.h"
 
 namespace qx::world {
@@ -12,8 +13,6 @@ namespace qx::world {
 namespace {
 
 DoppelgangerRunningQuery g_running = nullptr;
-
-int CurrentWorld() { return GetMapManager().WorldActive; }
 
 const char* EventTrack() { return audio::MusicTrackTable[43]; }
 
@@ -23,7 +22,7 @@ void SetDoppelgangerRunningQuery(DoppelgangerRunningQuery query) { g_running = q
 
 CGMDoppelGanger1* GetDoppelGanger1Map() { return FindEventMap<CGMDoppelGanger1>(CGMDoppelGanger1::kWorld); }
 
-bool CGMDoppelGangerWorld::InOwnWorld() const { return CurrentWorld() == world_; }
+bool CGMDoppelGangerWorld::InOwnWorld() const { return reravor::CurrentWorld() == world_; }
 
 bool CGMDoppelGangerWorld::SetupObject(OBJECT* object) {
   return object != nullptr && arena::SetupObject(world_, *object);
@@ -62,7 +61,7 @@ bool CGMDoppelGanger1::RenderMonsterVisual(CHARACTER* character, OBJECT* object,
 }
 
 void CGMDoppelGanger1::PlayBackgroundMusic() {
-  const int world = CurrentWorld();
+  const int world = reravor::CurrentWorld();
   if (world < 65 || world > 68) return;
   if (g_running == nullptr || !g_running()) {
     audio::StopMusicTrack(EventTrack(), false);
@@ -95,7 +94,7 @@ bool CGMDoppelGangerForward::PlayMonsterSound(OBJECT* object) {
 }
 
 bool CGMDoppelGanger2::CreateEmber(WeatherParticle& particle) {
-  if (CurrentWorld() != 66) return false;
+  if (reravor::CurrentWorld() != 66) return false;
   return FillRisingEmber(particle);
 }
 

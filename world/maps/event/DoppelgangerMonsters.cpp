@@ -26,14 +26,14 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kMonsterModelBase = 777;
+constexpr int kDoppelgangerModelBase = 777;
 constexpr int kIceWalker = 922;
 constexpr int kAngryButcher = 966;
 constexpr int kButcher = 967;
 constexpr int kDoppelganger = 968;
-constexpr float kEarshot = 500.0f;
+constexpr float kDoppelgangerEarshot = 500.0f;
 
-struct PlayerLook {
+struct DoppelgangerLook {
   int characterClass;
   int parts[7];  // helm, armour, pants, gloves, boots, first and second weapon; -1 empty, 0 untouched
 };
@@ -43,17 +43,17 @@ struct DoppelgangerRow {
   int model;
   const char* name;  // code page 949
   float scale;
-  const PlayerLook* look;
+  const DoppelgangerLook* look;
 };
 
-constexpr PlayerLook kElf = {2, {4901, 5413, 5925, 6437, 6949, 3367, 3369}};
-constexpr PlayerLook kKnight = {1, {4889, 5401, 5913, 6425, 6937, 1317, -1}};
-constexpr PlayerLook kWizard = {0, {4906, 5418, 5930, 6442, 6954, 3873, 4391}};
-constexpr PlayerLook kGladiator = {3, {9699, 5415, 5927, 6439, 6951, 1335, -1}};
-constexpr PlayerLook kLord = {4, {4915, 5427, 5939, 6451, 6963, 2338, 4383}};
-constexpr PlayerLook kSummoner = {5, {4928, 5440, 5952, 6464, 6976, 3882, 0}};
+constexpr DoppelgangerLook kElf = {2, {4901, 5413, 5925, 6437, 6949, 3367, 3369}};
+constexpr DoppelgangerLook kKnight = {1, {4889, 5401, 5913, 6425, 6937, 1317, -1}};
+constexpr DoppelgangerLook kWizard = {0, {4906, 5418, 5930, 6442, 6954, 3873, 4391}};
+constexpr DoppelgangerLook kDoppelgangerGladiator = {3, {9699, 5415, 5927, 6439, 6951, 1335, -1}};
+constexpr DoppelgangerLook kLord = {4, {4915, 5427, 5939, 6451, 6963, 2338, 4383}};
+constexpr DoppelgangerLook kSummoner = {5, {4928, 5440, 5952, 6464, 6976, 3882, 0}};
 
-const DoppelgangerRow kRows[] = {
+const DoppelgangerRow kDoppelgangerRows[] = {
     {529, 967, "\xB5\xB5\xBB\xEC\xC0\xDA", 1.0f, nullptr},
     {530, 966, "\xBA\xD0\xB3\xEB\xC7\xD1\x20\xB5\xB5\xBB\xEC\xC0\xDA", 0.8f, nullptr},
     {531, 922, "\xBE\xC6\xC0\xCC\xBD\xBA\x20\xBF\xF6\xC4\xBF", 1.2f, nullptr},
@@ -62,26 +62,25 @@ const DoppelgangerRow kRows[] = {
     {534, MODEL_PLAYER, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xBF\xE4\xC1\xA4", 1.0f, &kElf},
     {535, MODEL_PLAYER, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xB1\xE2\xBB\xE7", 1.0f, &kKnight},
     {536, MODEL_PLAYER, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xB8\xB6\xB9\xFD\xBB\xE7", 1.0f, &kWizard},
-    {537, MODEL_PLAYER, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xB8\xB6\xB0\xCB\xBB\xE7", 1.0f, &kGladiator},
+    {537, MODEL_PLAYER, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xB8\xB6\xB0\xCB\xBB\xE7", 1.0f, &kDoppelgangerGladiator},
     {538, MODEL_PLAYER, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xB4\xC5\xA9\xB7\xCE\xB5\xE5", 1.0f, &kLord},
     {539, MODEL_PLAYER, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xBC\xD2\xC8\xAF\xBC\xFA\xBB\xE7", 1.0f, &kSummoner},
 };
 
 const DoppelgangerRow* FindRow(int type) {
-  for (const DoppelgangerRow& row : kRows)
+  for (const DoppelgangerRow& row : kDoppelgangerRows)
     if (row.type == type) return &row;
   return nullptr;
 }
 
-void Dress(CHARACTER& c, const PlayerLook& look) {
+void Dress(CHARACTER& c, const DoppelgangerLook& look) {
   c.Class = static_cast<uint8_t>(look.characterClass);
   for (int i = 0; i < 5; ++i) c.BodyPart[i + 1].Type = static_cast<int16_t>(look.parts[i]);
   for (int i = 0; i < 2; ++i)
     if (look.parts[5 + i] != 0) c.Weapon[i].Type = static_cast<int16_t>(look.parts[5 + i]);
 }
 
-int Rand() { return client::Rand(); }
-float Spread(int n) { return static_cast<float>(Rand() % n - n / 2); }
+float Spread(int n) { return static_cast<float>(client::Rand() % n - n / 2); }
 
 void Particle(int type, const float* p, const float* angle, const float* light, int subType, float scale) {
   GetEffectSpawner().SpawnParticle(type, p, angle, light, subType, scale);
@@ -102,21 +101,21 @@ void DeathBurst(OBJECT& o) {
   for (int i = 0; i < 3; ++i) {
     at[0] = p[0] + Spread(100);
     at[1] = p[1] + Spread(100);
-    at[2] = p[2] + 10.0f + static_cast<float>(Rand() % 20) * 10.0f;
-    Particle(32358, at, o.Angle, blast, 0, static_cast<float>(Rand() % 8 + 7) * 0.1f);
+    at[2] = p[2] + 10.0f + static_cast<float>(client::Rand() % 20) * 10.0f;
+    Particle(32358, at, o.Angle, blast, 0, static_cast<float>(client::Rand() % 8 + 7) * 0.1f);
   }
   const float slime[3] = {0.0f, 0.5f, 0.0f};
   for (int i = 0; i < 15; ++i) {
     at[0] = p[0] + Spread(200);
     at[1] = p[1] + Spread(200);
-    at[2] = p[2] + static_cast<float>(Rand() % 10) * 10.0f;
+    at[2] = p[2] + static_cast<float>(client::Rand() % 10) * 10.0f;
     effects::SpawnEffect(668, at, o.Angle, slime, 0, &o, -1, 0, 0, 0, 0.0f, -1);
   }
   const float spark[3] = {0.2f, 0.9f, 0.3f};
   for (int i = 0; i < 30; ++i) {
     at[0] = p[0] + Spread(300);
     at[1] = p[1] + Spread(300);
-    at[2] = p[2] + 20.0f + static_cast<float>(Rand() % 10) * 10.0f;
+    at[2] = p[2] + 20.0f + static_cast<float>(client::Rand() % 10) * 10.0f;
     Particle(32049, at, o.Angle, spark, 31, 1.0f);
   }
   const float smoke[3] = {0.8f, 1.0f, 0.8f};
@@ -150,12 +149,12 @@ void ButcherEffects(CHARACTER& c, OBJECT& o, const assets::BMD& model) {
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
   const bool tick = fort::IsLogicTick();
   float p[3];
-  if (tick && Rand() % 4 == 0) {
+  if (tick && client::Rand() % 4 == 0) {
     region::Bone(model, o, 6, p);
     p[1] += 50.0f;
     Particle(32101, p, o.Angle, kWhite, 61, 1.0f);
   }
-  if (tick && c.AttackTimer.Passes(0) && Rand() % 4 == 0) {
+  if (tick && c.AttackTimer.Passes(0) && client::Rand() % 4 == 0) {
     const float dx = Spread(64);
     const float dy = Spread(64);
     const float dz = Spread(32);
@@ -171,9 +170,9 @@ void ButcherEffects(CHARACTER& c, OBJECT& o, const assets::BMD& model) {
   }
   static constexpr int kTorch[3][2] = {{32392, 0}, {32371, 4}, {32393, 0}};
   for (int i = 0; i < 30; ++i) {
-    region::Bone(model, o, Rand() % 50, p);
-    for (float& axis : p) axis += static_cast<float>(Rand() % 10 - 20);
-    const int* flame = kTorch[Rand() % 3];
+    region::Bone(model, o, client::Rand() % 50, p);
+    for (float& axis : p) axis += static_cast<float>(client::Rand() % 10 - 20);
+    const int* flame = kTorch[client::Rand() % 3];
     Particle(flame[0], p, o.Angle, kWhite, flame[1], 0.8f);
   }
 }
@@ -183,7 +182,7 @@ void ButcherEffects(CHARACTER& c, OBJECT& o, const assets::BMD& model) {
 CHARACTER* CGMDoppelGanger1::CreateMonster(int type, int x, int y, int key) {
   const DoppelgangerRow* row = FindRow(type);
   if (row == nullptr) return nullptr;
-  if (row->model != MODEL_PLAYER) MonsterCreationServices().OpenMonsterModel(row->model - kMonsterModelBase);
+  if (row->model != MODEL_PLAYER) MonsterCreationServices().OpenMonsterModel(row->model - kDoppelgangerModelBase);
   CHARACTER* c = CreateCharacter(key, row->model, x, y, 0.0f);
   if (c == nullptr) return nullptr;
   OBJECT& o = c->Object;
@@ -268,13 +267,13 @@ bool CGMDoppelGanger1::PlayMonsterSound(OBJECT* object) {
   if (Hero != nullptr) {
     const float dx = object->Position[0] - Hero->Object.Position[0];
     const float dy = object->Position[1] - Hero->Object.Position[1];
-    if (std::sqrt(dx * dx + dy * dy) > kEarshot) return true;
+    if (std::sqrt(dx * dx + dy * dy) > kDoppelgangerEarshot) return true;
   }
   const int action = object->CurrentAction;
   int sound = -1;
   switch (object->Type) {
     case kIceWalker:
-      if (action == 2 && Rand() % 20 == 0) sound = 818;
+      if (action == 2 && client::Rand() % 20 == 0) sound = 818;
       if (action == 3 || action == 4) sound = 817;
       if (action == 6) sound = 765;
       break;

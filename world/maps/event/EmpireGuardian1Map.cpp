@@ -20,8 +20,6 @@
 
 namespace qx::world {
 
-using namespace fort;
-
 namespace {
 
 constexpr int kOverlayTexture = 32044;
@@ -46,7 +44,7 @@ Map* FortMapOf(int world) {
 
 }  // namespace
 
-GMEmpireGuardian1* GetEmpireGuardian1Map() { return FortMapOf<GMEmpireGuardian1>(kHubWorld); }
+GMEmpireGuardian1* GetEmpireGuardian1Map() { return FortMapOf<GMEmpireGuardian1>(fort::kHubWorld); }
 
 std::shared_ptr<BaseMap> CreateEmpireGuardian1Map() { return std::make_shared<GMEmpireGuardian1>(); }
 
@@ -69,37 +67,37 @@ void PlayEmpireGuardianMusic() {
   if (auto* map = FortMapOf<GMEmpireGuardian4>(72)) map->PlayBackgroundMusic();
 }
 
-bool GMEmpireGuardian1::SetupObject(OBJECT* object) { return object != nullptr && SetupFortObject(*object, false); }
+bool GMEmpireGuardian1::SetupObject(OBJECT* object) { return object != nullptr && fort::SetupFortObject(*object, false); }
 
 bool GMEmpireGuardian1::UpdateObject(OBJECT* object) {
-  return object != nullptr && InHubWorld() && UpdateFortObject(*object, false, false, g_hubSharedFrame);
+  return object != nullptr && InHubWorld() && fort::UpdateFortObject(*object, false, false, g_hubSharedFrame);
 }
 
 bool GMEmpireGuardian1::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
-  return object != nullptr && model != nullptr && InHubWorld() && FortObjectVisual(*object, *model, false);
+  return object != nullptr && model != nullptr && InHubWorld() && fort::FortObjectVisual(*object, *model, false);
 }
 
 bool GMEmpireGuardian1::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object == nullptr || model == nullptr || !InFortWorld()) return false;
+  if (object == nullptr || model == nullptr || !fort::InFortWorld()) return false;
   switch (object->Type) {
     case 943: case 944: case 948: case 949: case 955: case 960: case 961: case 962:
       RenderMonsterMesh(*object, *model);
       return true;
-    default: return FortObjectMesh(*object, *model, false);
+    default: return fort::FortObjectMesh(*object, *model, false);
   }
 }
 
 void GMEmpireGuardian1::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object != nullptr && model != nullptr && InHubWorld()) FortObjectAfter(*object, *model);
+  if (object != nullptr && model != nullptr && InHubWorld()) fort::FortObjectAfter(*object, *model);
 }
 
 void GMEmpireGuardian1::RenderFrontPass() {
-  const float t = static_cast<float>(static_cast<int64_t>(WorldTime()) % 100000);
+  const float t = static_cast<float>(static_cast<int64_t>(fort::WorldTime()) % 100000);
   if (weather_ == 2) {
     client::graphics::EnableBlendAdditive();
     WeatherOverlay(kOverlayTexture, 0.6f, 0.6f, 0.9f, t * 0.00005f, t * 0.00008f, 2.0f, 2.0f);
     WeatherOverlay(kOverlayTexture, 0.6f, 0.6f, 0.9f, -t * 0.00005f, 0.0f, 0.3f, 0.3f);
-  } else if (weather_ == 3 && Random() % 20 == 0) {
+  } else if (weather_ == 3 && fort::Random() % 20 == 0) {
     client::graphics::EnableBlendAdditive();
     WeatherOverlay(kOverlayTexture, 0.7f, 0.7f, 0.9f, t * 0.0006f, -t * 0.0006f, 3.0f, 2.0f);
     WeatherOverlay(kOverlayTexture, 0.7f, 0.7f, 0.9f, -t * 0.0006f, t * 0.0006f, 3.0f, 2.0f);
@@ -107,66 +105,66 @@ void GMEmpireGuardian1::RenderFrontPass() {
 }
 
 CHARACTER* GMEmpireGuardian1::CreateMonster(int type, int x, int y, int key) {
-  return CreateMonsterOfClass(1, type, x, y, key, rage_);
+  return fort::CreateMonsterOfClass(1, type, x, y, key, rage_);
 }
 
 bool GMEmpireGuardian1::MonsterActionStart(CHARACTER* character, OBJECT* object) {
-  return character != nullptr && object != nullptr && InFortWorld() &&
-         StartMonsterAction(1, *character, *object, rage_);
+  return character != nullptr && object != nullptr && fort::InFortWorld() &&
+         fort::StartMonsterAction(1, *character, *object, rage_);
 }
 
 bool GMEmpireGuardian1::PlayMonsterSound(OBJECT* object) {
-  return object != nullptr && InFortWorld() && PlayFortMonsterSound(1, *object);
+  return object != nullptr && fort::InFortWorld() && fort::PlayFortMonsterSound(1, *object);
 }
 
 void GMEmpireGuardian1::ObjectAmbientSound(OBJECT* /*object*/) {
-  if (!InFortWorld()) return;
+  if (!fort::InFortWorld()) return;
   if (IsEmpireGuardian4World()) {
-    PlaySound(905);
+    fort::PlaySound(905);
     return;
   }
   switch (weather_) {
-    case 1: PlaySound(902); break;
-    case 2: PlaySound(903); break;
-    case 3: PlaySound(904); break;
+    case 1: fort::PlaySound(902); break;
+    case 2: fort::PlaySound(903); break;
+    case 3: fort::PlaySound(904); break;
     default: break;
   }
 }
 
 bool GMEmpireGuardian1::CreateRain(WeatherParticle& p) {
-  if (!InFortWorld()) return false;
+  if (!fort::InFortWorld()) return false;
   if ((weather_ != 1 && weather_ != 3) || Hero == nullptr) {
     p.Live = false;
     return true;
   }
   const float* hero = Hero->Object.Position;
   p.Type = assets::BITMAP_RAIN_01;
-  const float z = hero[2] + static_cast<float>(Random() % 200 + 400);
-  const float y = hero[1] + static_cast<float>(Random() % 800 - 400);
-  const float x = hero[0] + static_cast<float>(Random() % 800 - 300);
+  const float z = hero[2] + static_cast<float>(fort::Random() % 200 + 400);
+  const float y = hero[1] + static_cast<float>(fort::Random() % 800 - 400);
+  const float x = hero[0] + static_cast<float>(fort::Random() % 800 - 300);
   p.Position[0] = x;
   p.Position[1] = y;
   p.Position[2] = z;
   p.Angle[0] = -30.0f;
   p.Angle[1] = 0.0f;
   p.Angle[2] = 0.0f;
-  const float fall[3] = {0.0f, 0.0f, -static_cast<float>(Random() % 24 + 30)};
+  const float fall[3] = {0.0f, 0.0f, -static_cast<float>(fort::Random() % 24 + 30)};
   client::Matrix34 turn;
   client::EulerDegreesToMatrix(p.Angle, turn);
   client::RotateVector(fall, turn, p.Velocity);
   for (int i = 0; i < 3; ++i) p.Position[i] += p.Velocity[i];
   const float ground = GetTerrainHeight(p.Position[0], p.Position[1]);
-  if (Random() % 2 == 1) {
+  if (fort::Random() % 2 == 1) {
     p.Live = true;
     return true;
   }
   p.Live = false;
   p.Position[2] = ground + 10.0f;
-  const int splash = Random() % 4 == 0 ? assets::BITMAP_RAIN_02 : assets::BITMAP_RAIN_03;
-  Fx().SpawnParticle(splash, p.Position, p.Angle, p.Light, 0, 1.0f);
+  const int splash = fort::Random() % 4 == 0 ? assets::BITMAP_RAIN_02 : assets::BITMAP_RAIN_03;
+  fort::Fx().SpawnParticle(splash, p.Position, p.Angle, p.Light, 0, 1.0f);
   return true;
 }
 
-void GMEmpireGuardian1::PlayBackgroundMusic() { PlayFortMusic(); }
+void GMEmpireGuardian1::PlayBackgroundMusic() { fort::PlayFortMusic(); }
 
 }  // namespace qx::world

@@ -10,17 +10,15 @@
 
 namespace qx::world {
 
-using namespace fort;
-
 namespace {
 
 // Paced: these streams run every frame of a pose or a window.
 void BoneParticle71(const assets::BMD& m, OBJECT& o, int bone, int type, int sub, float scale, const float light[3],
                     float lift = 0.0f) {
   float p[3];
-  ObjectBone(m, o, bone, p);
+  fort::ObjectBone(m, o, bone, p);
   p[2] += lift;
-  Fx().SpawnParticlePaced(type, p, o.Angle, light, sub, scale);
+  fort::Fx().SpawnParticlePaced(type, p, o.Angle, light, sub, scale);
 }
 
 // The captain's burning blades in action 8: fire and smoke lines round his
@@ -28,12 +26,12 @@ void BoneParticle71(const assets::BMD& m, OBJECT& o, int bone, int type, int sub
 // every sub-frame of every drawn frame they would fill the particle pool).
 void BladeFire71(const assets::BMD& m, OBJECT& o) {
   static constexpr float kSmoke[3] = {0.9f, 0.9f, 0.9f};
-  IEffectSpawner& fx = Fx();
-  const auto jitter = [] { return static_cast<float>(Random() % 80 - 40); };
+  IEffectSpawner& fx = fort::Fx();
+  const auto jitter = [] { return static_cast<float>(fort::Random() % 80 - 40); };
   for (int i = 0; i < 8; ++i) {
     for (int bone : {24, 25, 43, 44}) {
       float p[3];
-      if (!LastSampledPoint(m, bone, p)) continue;
+      if (!fort::LastSampledPoint(m, bone, p)) continue;
       const float fire[3] = {p[0] + jitter(), p[1] + jitter(), p[2] + jitter()};
       fx.SpawnParticlePaced(32071, fire, o.Angle, o.Light, 0, 1.0f);
       const float line[3] = {p[0] + jitter(), p[1] + jitter(), p[2] + jitter()};
@@ -69,18 +67,18 @@ void GMEmpireGuardian3::UpdateMonsterMove(CHARACTER* character, OBJECT* object, 
     if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map()) hub->UpdateMonsterMove(character, object, model);
     return;
   }
-  const TrailLook blade{{0.9f, 0.5f, 0.4f}, 2};
+  const fort::TrailLook blade{{0.9f, 0.5f, 0.4f}, 2};
   const int action = o.CurrentAction;
   if (type == 947) {
-    if (action == 3 && FrameIn(o, 4.2f, 6.6f)) SampledTrail(c, o, m, 3, 5.0f, {{24, 25, 1}}, blade);
-    if (action == 3 && FrameIn(o, 10.2f, 12.6f)) SampledTrail(c, o, m, 3, 5.0f, {{43, 44, 0}}, blade);
-    if (action == 4 && FrameIn(o, 6.2f, 8.2f)) SampledTrail(c, o, m, 3, 5.0f, {{43, 44, 0}, {24, 25, 1}}, blade);
-    if (action == 8 && FrameIn(o, 6.2f, 8.2f)) {
-      SampledTrail(c, o, m, 16, 10.0f, {{43, 44, 10}, {24, 25, 21}}, blade);
-      if (FrameIn(o, 7.4f, 8.0f)) BladeFire71(m, o);
+    if (action == 3 && fort::FrameIn(o, 4.2f, 6.6f)) fort::SampledTrail(c, o, m, 3, 5.0f, {{24, 25, 1}}, blade);
+    if (action == 3 && fort::FrameIn(o, 10.2f, 12.6f)) fort::SampledTrail(c, o, m, 3, 5.0f, {{43, 44, 0}}, blade);
+    if (action == 4 && fort::FrameIn(o, 6.2f, 8.2f)) fort::SampledTrail(c, o, m, 3, 5.0f, {{43, 44, 0}, {24, 25, 1}}, blade);
+    if (action == 8 && fort::FrameIn(o, 6.2f, 8.2f)) {
+      fort::SampledTrail(c, o, m, 16, 10.0f, {{43, 44, 10}, {24, 25, 21}}, blade);
+      if (fort::FrameIn(o, 7.4f, 8.0f)) BladeFire71(m, o);
     }
-  } else if (type == 954 && action == 3 && FrameIn(o, 4.2f, 8.9f)) {
-    SampledTrail(c, o, m, 5, 5.0f, {{36, 35, 0}}, {{1.0f, 1.0f, 1.0f}, 6});
+  } else if (type == 954 && action == 3 && fort::FrameIn(o, 4.2f, 8.9f)) {
+    fort::SampledTrail(c, o, m, 5, 5.0f, {{36, 35, 0}}, {{1.0f, 1.0f, 1.0f}, 6});
   }
 }
 
@@ -95,17 +93,17 @@ bool GMEmpireGuardian3::RenderMonsterVisual(CHARACTER* character, OBJECT* object
   static constexpr float kGlow[3] = {0.4f, 0.4f, 0.4f};
   for (int bone : {9, 10, 28, 29, 47, 48, 123, 124, 119, 120, 125, 126}) {
     float p[3];
-    ObjectBone(m, o, bone, p);
-    Fx().SpawnSprite(32431, p, 0.4f, kGlow, nullptr, 0.0f, 0);
-    Fx().SpawnSprite(32431, p, 1.1f, kGlow, nullptr, 0.0f, 0);
+    fort::ObjectBone(m, o, bone, p);
+    fort::Fx().SpawnSprite(32431, p, 0.4f, kGlow, nullptr, 0.0f, 0);
+    fort::Fx().SpawnSprite(32431, p, 1.1f, kGlow, nullptr, 0.0f, 0);
   }
-  if (IsLogicTick() && OneIn(3)) {
+  if (fort::IsLogicTick() && fort::OneIn(3)) {
     static constexpr float kSmoke[3] = {0.9f, 0.9f, 0.9f};
     for (int bone : {54, 58, 64, 65, 69, 70, 77, 78, 83, 87, 91, 92})
       BoneParticle71(m, o, bone, 32387, 3, 0.2f, kSmoke);
   }
-  Mesh(m, o, 1, kChromeBright, 0.5f, 1, o.BlendMeshLight);
-  BuffSparks(o, m, false);
+  fort::Mesh(m, o, 1, fort::kChromeBright, 0.5f, 1, o.BlendMeshLight);
+  fort::BuffSparks(o, m, false);
   return true;
 }
 
@@ -114,28 +112,28 @@ bool GMEmpireGuardian3::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
   CHARACTER& c = *character;
   OBJECT& o = *object;
   assets::BMD& m = *model;
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = fort::Fx();
   const int action = o.CurrentAction;
   switch (o.Type) {
     case 947:
-      if (action == 7) RageBurst(o, rage_[0]);
+      if (action == 7) fort::RageBurst(o, rage_[0]);
       return true;
     case 953: {
-      if (action == 3 && FrameIn(o, 2.0f, 15.0f)) {
-        TrailLook look{{0.3f, 0.8f, 0.4f}, 3, true, false, -1};
-        SampledTrail(c, o, m, 10, 10.0f, {{49, 51, c.Key + 1}}, look);
+      if (action == 3 && fort::FrameIn(o, 2.0f, 15.0f)) {
+        fort::TrailLook look{{0.3f, 0.8f, 0.4f}, 3, true, false, -1};
+        fort::SampledTrail(c, o, m, 10, 10.0f, {{49, 51, c.Key + 1}}, look);
       }
       if (action != 4 && action != 8) return true;
       if (c.AttackTimer.current >= 1.0 && c.AttackTimer.current <= 2.0)
         fx.SpawnEffect(32217, o.Position, o.Angle, o.Light, 1, &o);
       // The force joints once per pass through the window, however many frames it spans.
-      if (!FrameIn(o, 4.5f, 4.6f)) {
+      if (!fort::FrameIn(o, 4.5f, 4.6f)) {
         o.ShotLock = 0;
       } else if (o.ShotLock == 0) {
         o.ShotLock = 1;
-        SampledTrail(c, o, m, 8, 6.0f, {{49, 51, 0}}, {{1.0f, 0.5f, 0.2f}, 2});
+        fort::SampledTrail(c, o, m, 8, 6.0f, {{49, 51, 0}}, {{1.0f, 0.5f, 0.2f}, 2});
         float from[3], to[3];
-        if (!LastSampledPoint(m, 49, from) || !LastSampledPoint(m, 51, to)) return true;
+        if (!fort::LastSampledPoint(m, 49, from) || !fort::LastSampledPoint(m, 51, to)) return true;
         static constexpr float kGreen[3] = {0.1f, 0.6f, 0.3f};
         const float* light = action == 4 ? kGreen : kWhiteLight;
         for (int i = 0; i < 4; ++i) {
@@ -148,16 +146,16 @@ bool GMEmpireGuardian3::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
     }
     case 954: {
       float p[3];
-      if (action <= 1 && FrameIn(o, 4.5f, 10.0f)) {
+      if (action <= 1 && fort::FrameIn(o, 4.5f, 10.0f)) {
         SetVector(o.Light, 0.8f, 0.4f, 0.1f);
-        ObjectBone(m, o, 15, p);
+        fort::ObjectBone(m, o, 15, p);
         fx.SpawnParticlePaced(32260, p, o.Angle, o.Light, 3, 0.2f);
         fx.SpawnParticlePaced(32289, p, o.Angle, o.Light, 13, 1.0f);
       } else if (action == 2) {
-        static constexpr StepDust kDust{7.0f, 8.0f, 32, 1.0f, 2.0f, 19, {0.5f, 0.2f, 0.1f}, true, 25.0f, 32263, 3, 2.0f};
-        WalkDust(o, m, kDust, true);
+        static constexpr fort::StepDust kDust{7.0f, 8.0f, 32, 1.0f, 2.0f, 19, {0.5f, 0.2f, 0.1f}, true, 25.0f, 32263, 3, 2.0f};
+        fort::WalkDust(o, m, kDust, true);
       } else if (action == 4) {
-        if (FrameWithin(o, 3.8f, 9.4f)) SpawnTargetSpikeRing(&c, o, o.Counter, &m, 14);
+        if (fort::FrameWithin(o, 3.8f, 9.4f)) SpawnTargetSpikeRing(&c, o, o.Counter, &m, 14);
         else o.Counter = 0;
       } else if (action == 6) {
         for (int bone : {30, 17, 2, 6, 98, 91}) BoneParticle71(m, o, bone, 32102, 1, 0.3f, o.Light);

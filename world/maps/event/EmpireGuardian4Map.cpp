@@ -13,13 +13,11 @@
 
 namespace qx::world {
 
-using namespace fort;
-
 namespace {
 
-float Sine72(double rate) { return static_cast<float>(std::sin(WorldTime() * rate)); }
+float Sine72(double rate) { return static_cast<float>(std::sin(fort::WorldTime() * rate)); }
 
-const GateRow kWeekendGates[] = {
+const fort::GateRow kWeekendGates[] = {
     {963, 0, 49, 51, 68, 70, 5080, 6920, 1.0f},      {963, 0, 51, 53, 190, 192, 5270, 19120, 1.0f},
     {963, 0, 196, 198, 131, 133, 19750, 13220, 1.0f}, {964, 0, 80, 82, 68, 70, 8115, 6880, 0.8f},
     {964, 0, 31, 33, 89, 91, 3250, 9000, 0.9f},       {964, 0, 33, 35, 175, 177, 3470, 17600, 0.8f},
@@ -49,12 +47,12 @@ const SwordPlan kSwordPlans[] = {
 constexpr int kAllBossSwords[] = {660, 661, 662, 663, 664};
 
 void BossSwords72(CHARACTER& c, OBJECT& o, assets::BMD& m) {
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = fort::Fx();
   const SwordPlan* plan = nullptr;
   for (const SwordPlan& p : kSwordPlans)
     if (p.action == o.CurrentAction) plan = &p;
   // Carried swords follow the boss as one-tick effects, re-made each logic tick.
-  if (IsLogicTick()) {
+  if (fort::IsLogicTick()) {
     const auto carry = [&](int sword) { fx.SpawnEffectKeyed(sword, o.Position, o.Angle, o.Light, 0, &o, o.Scale, 0, 0); };
     if (plan != nullptr) {
       for (int sword : plan->carried) carry(sword);
@@ -64,42 +62,42 @@ void BossSwords72(CHARACTER& c, OBJECT& o, assets::BMD& m) {
   }
   if (plan == nullptr) return;
   // The latch lets the throw fire once per pass through its window.
-  if (!FrameIn(o, 0.0f, plan->windowEnd)) {
+  if (!fort::FrameIn(o, 0.0f, plan->windowEnd)) {
     o.ShotLock = 0;
     return;
   }
   if (o.ShotLock != 0) return;
   o.ShotLock = 1;
-  OBJECT* target = TargetObject(c);
+  OBJECT* target = fort::TargetObject(c);
   if (target == nullptr) return;
   for (const SwordThrow& t : plan->thrown) {
     float p[3];
-    if (!OwnBone(m, o, t.bone, 0, 0, 0, p)) CopyVector(o.Position, p);
+    if (!fort::OwnBone(m, o, t.bone, 0, 0, 0, p)) CopyVector(o.Position, p);
     fx.SpawnEffectKeyed(t.sword, p, o.Angle, target->Position, plan->subType, &o, o.Scale, 0, 0);
   }
 }
 
 // The knight's blow in action 8 (as model 946's): the object's light carries the target's position.
 void KnightBlow72(CHARACTER& c, OBJECT& o) {
-  OBJECT* target = TargetObject(c);
+  OBJECT* target = fort::TargetObject(c);
   if (target == nullptr) return;
   CopyVector(target->Position, o.Light);
-  Fx().SpawnEffectKeyed(665, o.Position, o.Angle, o.Light, 0, &o, 1.0f, 0, 0);
+  fort::Fx().SpawnEffectKeyed(665, o.Position, o.Angle, o.Light, 0, &o, 1.0f, 0, 0);
 }
 
 void KnightLightning72(OBJECT& o, assets::BMD& m) {
-  IEffectSpawner& fx = Fx();
-  const float speed = PlaySpeed(m, o);
+  IEffectSpawner& fx = fort::Fx();
+  const float speed = fort::PlaySpeed(m, o);
   float frame = o.AnimationFrame - speed;
   for (int i = 0; i < 100; ++i) {
-    PoseSampled(m, o, frame);
+    fort::PoseSampled(m, o, frame);
     frame += speed / 10.0f;
     float p[3];
-    if (!LastSampledPoint(m, 61, p)) return;
+    if (!fort::LastSampledPoint(m, 61, p)) return;
     fx.SpawnParticlePaced(32071, p, o.Angle, kWhiteLight, 0, 1.0f);
-    const float turn[3] = {static_cast<float>(Random() % 360), 0.0f, static_cast<float>(Random() % 360)};
+    const float turn[3] = {static_cast<float>(fort::Random() % 360), 0.0f, static_cast<float>(fort::Random() % 360)};
     float from[3];
-    TurnedPoint(p, turn, 0.0f, static_cast<float>(Random() % 100 + 100), 0.0f, from);
+    TurnedPoint(p, turn, 0.0f, static_cast<float>(fort::Random() % 100 + 100), 0.0f, from);
     // Paced: a hundred joints a drawn frame would empty the joint pool.
     fx.SpawnJointPaced(32134, from, p, turn, 3, nullptr, 10.0f);
   }
@@ -108,8 +106,8 @@ void KnightLightning72(OBJECT& o, assets::BMD& m) {
 void BoneSprite72(const assets::BMD& m, OBJECT& o, int bone, float scale, const float light[3], int type = 32002,
               const float* local = nullptr) {
   float p[3];
-  ObjectBone(m, o, bone, p, local);
-  Fx().SpawnSprite(type, p, scale, light, nullptr, 0.0f, 0);
+  fort::ObjectBone(m, o, bone, p, local);
+  fort::Fx().SpawnSprite(type, p, scale, light, nullptr, 0.0f, 0);
 }
 
 }  // namespace
@@ -125,25 +123,25 @@ bool GMEmpireGuardian4::RenderObjectMesh(OBJECT* object, assets::BMD* model, int
   OBJECT& o = *object;
   assets::BMD& m = *model;
   switch (o.Type) {
-    case 941: ObjectBody(m, o); return true;
+    case 941: fort::ObjectBody(m, o); return true;
     case 942: {
-      for (int mesh : {0, 1, 2, 3}) ObjectMesh(m, o, mesh);
-      const BodyLightScope light(m, 0.3f, 0.3f, 0.3f);
-      ObjectMesh(m, o, 3, kChromeBright);
+      for (int mesh : {0, 1, 2, 3}) fort::ObjectMesh(m, o, mesh);
+      const fort::BodyLightScope light(m, 0.3f, 0.3f, 0.3f);
+      fort::ObjectMesh(m, o, 3, fort::kChromeBright);
       return true;
     }
     case 963:
-      PlaceGate(o, kWeekendGates, static_cast<int>(std::size(kWeekendGates)));
-      ObjectBody(m, o);
+      fort::PlaceGate(o, kWeekendGates, static_cast<int>(std::size(kWeekendGates)));
+      fort::ObjectBody(m, o);
       return true;
     case 964:
       if (o.CurrentAction == 6) return true;
-      PlaceGate(o, kWeekendGates, static_cast<int>(std::size(kWeekendGates)));
-      ObjectBody(m, o);
+      fort::PlaceGate(o, kWeekendGates, static_cast<int>(std::size(kWeekendGates)));
+      fort::ObjectBody(m, o);
       return true;
     case 96:
     case 97:
-    case 100: return FortObjectMesh(o, m, true);
+    case 100: return fort::FortObjectMesh(o, m, true);
     default: return false;
   }
 }
@@ -157,8 +155,8 @@ bool GMEmpireGuardian4::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) 
   if (o.CurrentAction == 6 && o.AuxTimer.Passes(100)) {
     o.AuxTimer = {90.0, 90.0};
     float p[3];
-    if (!OwnBone(*model, o, 0, 200, 0, 0, p)) CopyVector(o.Position, p);
-    Fx().SpawnEffect(636, p, o.Angle, o.Light, 1, &o);
+    if (!fort::OwnBone(*model, o, 0, 200, 0, 0, p)) CopyVector(o.Position, p);
+    fort::Fx().SpawnEffect(636, p, o.Angle, o.Light, 1, &o);
   }
   return true;
 }
@@ -187,9 +185,9 @@ bool GMEmpireGuardian4::RenderMonsterVisual(CHARACTER* character, OBJECT* object
       static constexpr float kBelow[3] = {0.0f, -10.0f, 0.0f};
       static constexpr float kSpark[3] = {1.0f, 0.0f, 0.0f};
       float p[3];
-      ObjectBone(m, o, 57, p, kBelow);
-      Fx().SpawnParticlePaced(32049, p, o.Angle, kSpark, 10, 2.0f);
-      BuffSparks(o, m, true);
+      fort::ObjectBone(m, o, 57, p, kBelow);
+      fort::Fx().SpawnParticlePaced(32049, p, o.Angle, kSpark, 10, 2.0f);
+      fort::BuffSparks(o, m, true);
       return true;
     }
     case 942:
@@ -198,7 +196,7 @@ bool GMEmpireGuardian4::RenderMonsterVisual(CHARACTER* character, OBJECT* object
       const float s = Sine72(0.004) + 1.0f;
       const float warm[3] = {0.05f * s + 0.6f, 0.05f * s + 0.2f, 0.05f * s + 0.1f};
       for (int bone : {50, 54, 59, 60, 53, 55, 56, 57}) BoneSprite72(m, o, bone, 0.2f * s + 1.6f, warm);
-      const float c = static_cast<float>(std::cos(WorldTime() * 0.004)) + 1.0f;
+      const float c = static_cast<float>(std::cos(fort::WorldTime() * 0.004)) + 1.0f;
       const float pink[3] = {0.1f * c + 0.9f, 0.1f * c + 0.1f, 0.1f * c + 0.6f};
       for (int bone : {29, 30}) BoneSprite72(m, o, bone, 0.2f * c + 1.6f, pink);
       for (int bone : {31, 67}) BoneSprite72(m, o, bone, 0.2f * c + 0.96f, pink);
@@ -209,7 +207,7 @@ bool GMEmpireGuardian4::RenderMonsterVisual(CHARACTER* character, OBJECT* object
         BoneSprite72(m, o, bone, 0.2f * c + 1.3f, rose);
       }
       BoneSprite72(m, o, 5, 0.2f * c + 2.3f, rose);
-      BuffSparks(o, m, true);
+      fort::BuffSparks(o, m, true);
       return true;
     }
     default: return false;
@@ -225,24 +223,24 @@ bool GMEmpireGuardian4::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
   switch (o.Type) {
     case 941:
       BossSwords72(c, o, m);
-      if (action == 7) RageBurst(o, rage_[0]);
+      if (action == 7) fort::RageBurst(o, rage_[0]);
       return true;
     case 942:
     case 959: {
       if (action == 3 && o.AnimationFrame > 7.5f && o.AnimationFrame < 10.8f) {
-        TrailLook look{{1.0f, 0.5f, 0.2f}, 0, true, true, 30};
-        SampledTrail(c, o, m, 14, 10.0f, {{61, 51, 1}, {61, 51, 2}, {52, 60, 11}, {52, 60, 12}}, look);
+        fort::TrailLook look{{1.0f, 0.5f, 0.2f}, 0, true, true, 30};
+        fort::SampledTrail(c, o, m, 14, 10.0f, {{61, 51, 1}, {61, 51, 2}, {52, 60, 11}, {52, 60, 12}}, look);
       } else if (action == 4) {
-        if (FrameWithin(o, 3.0f, 5.0f)) Fx().SpawnEffectPaced(32217, o.Position, o.Angle, kWhiteLight, 1, &o);
-        if (FrameIn(o, 8.0f, 10.1f)) KnightLightning72(o, m);
-        if (FrameIn(o, 6.0f, 10.1f)) SampledTrail(c, o, m, 40, 10.0f, {{61, 51, 0}}, {{1.0f, 1.0f, 1.0f}, 2});
+        if (fort::FrameWithin(o, 3.0f, 5.0f)) fort::Fx().SpawnEffectPaced(32217, o.Position, o.Angle, kWhiteLight, 1, &o);
+        if (fort::FrameIn(o, 8.0f, 10.1f)) KnightLightning72(o, m);
+        if (fort::FrameIn(o, 6.0f, 10.1f)) fort::SampledTrail(c, o, m, 40, 10.0f, {{61, 51, 0}}, {{1.0f, 1.0f, 1.0f}, 2});
       } else if (action == 7) {
-        RageBurst(o, rage_[1]);
+        fort::RageBurst(o, rage_[1]);
       } else if (action == 8) {
-        if (FrameWithin(o, 0.2f, 1.0f)) KnightBlow72(c, o);
-        if (FrameIn(o, 9.8f, 14.0f)) {
-          TrailLook look{{1.0f, 1.0f, 1.0f}, 10, true, false, -1};
-          SampledTrail(c, o, m, 10, 10.0f, {{58, 52, 0}, {58, 52, 1}, {58, 52, 2}}, look);
+        if (fort::FrameWithin(o, 0.2f, 1.0f)) KnightBlow72(c, o);
+        if (fort::FrameIn(o, 9.8f, 14.0f)) {
+          fort::TrailLook look{{1.0f, 1.0f, 1.0f}, 10, true, false, -1};
+          fort::SampledTrail(c, o, m, 10, 10.0f, {{58, 52, 0}, {58, 52, 1}, {58, 52, 2}}, look);
         }
       }
       return true;

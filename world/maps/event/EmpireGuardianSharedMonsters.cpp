@@ -14,13 +14,11 @@
 
 namespace qx::world {
 
-using namespace fort;
-
 namespace {
 
 constexpr float kSharedWhite[3] = {1.0f, 1.0f, 1.0f};
 
-const GateRow kHubGates[] = {
+const fort::GateRow kHubGates[] = {
     {960, 69, 165, 167, 25, 27, 16710, 2620, 0},       {960, 69, 233, 233, 55, 55, 23350, 5520, 0},
     {960, 70, 49, 51, 64, 66, 5075, 6490, 0},          {960, 70, 40, 42, 116, 118, 4200, 11680, 0},
     {960, 71, 118, 120, 191, 193, 11985, 19250, 0.9f}, {960, 71, 221, 223, 159, 161, 22300, 16000, 1.08f},
@@ -64,24 +62,24 @@ const HubTrail kHubTrails[] = {
     {958, kAct3 | kAct4, 0.0f, 10.0f, true, 20, 20.0f, 37, 38, {0.5f, 0.5f, 0.5f}, 0},
 };
 
-float SharedSine(double rate) { return static_cast<float>(std::sin(WorldTime() * rate)); }
+float SharedSine(double rate) { return static_cast<float>(std::sin(fort::WorldTime() * rate)); }
 
 void HubBoneSprite(const assets::BMD& m, OBJECT& o, int bone, int type, float scale, const float light[3],
                         const float* local = nullptr, OBJECT* owner = nullptr) {
   float p[3];
-  ObjectBone(m, o, bone, p, local);
-  Fx().SpawnSprite(type, p, scale, light, owner, 0.0f, 0);
+  fort::ObjectBone(m, o, bone, p, local);
+  fort::Fx().SpawnSprite(type, p, scale, light, owner, 0.0f, 0);
 }
 
 // Both flares of the healer, blue or red, the second at its scale.
 void HealerFlares(assets::BMD& m, OBJECT& o, int type, float secondScale) {
   float p[3];
-  if (!OwnBone(m, o, 55, 10.0f, 0.0f, 0.0f, p)) return;
-  const float n = static_cast<float>(((std::sin(WorldTime() * 0.001) + 1.0) * 0.3 + 0.4) * 0.5);
+  if (!fort::OwnBone(m, o, 55, 10.0f, 0.0f, 0.0f, p)) return;
+  const float n = static_cast<float>(((std::sin(fort::WorldTime() * 0.001) + 1.0) * 0.3 + 0.4) * 0.5);
   const float pulse[3] = {n, n, n};
   static constexpr float kGrey[3] = {0.5f, 0.5f, 0.5f};
-  Fx().SpawnSprite(type, p, 1.5f, pulse, &o, 0.0f, 0);
-  Fx().SpawnSprite(type, p, secondScale, kGrey, &o, static_cast<float>(WorldTime() * -0.1), 0);
+  fort::Fx().SpawnSprite(type, p, 1.5f, pulse, &o, 0.0f, 0);
+  fort::Fx().SpawnSprite(type, p, secondScale, kGrey, &o, static_cast<float>(fort::WorldTime() * -0.1), 0);
 }
 
 float GrowingFlare(const OBJECT& o) {
@@ -95,7 +93,7 @@ void ScreamFan(OBJECT& o, const CHARACTER& c) {
   CopyVector(o.Position, position);
   CopyVector(o.Angle, angle);
   const auto pair = [&] {
-    for (int type : {533, 534}) Fx().SpawnEffectKeyed(type, o.Position, o.Angle, o.Light, 1, &o, 0.0f, c.Key, 9);
+    for (int type : {533, 534}) fort::Fx().SpawnEffectKeyed(type, o.Position, o.Angle, o.Light, 1, &o, 0.0f, c.Key, 9);
   };
   pair();
   for (const float turn : {10.0f, -10.0f}) {
@@ -114,51 +112,51 @@ void HubSpikeRing(CHARACTER& c, OBJECT& o, assets::BMD& m, int count) {
 }  // namespace
 
 bool GMEmpireGuardian1::MoveMonsterEffects(CHARACTER* character, OBJECT* object, assets::BMD* model) {
-  if (character == nullptr || object == nullptr || model == nullptr || !InFortWorld()) return false;
+  if (character == nullptr || object == nullptr || model == nullptr || !fort::InFortWorld()) return false;
   CHARACTER& c = *character;
   OBJECT& o = *object;
   assets::BMD& m = *model;
-  IEffectSpawner& fx = Fx();
-  const float speed = PlaySpeed(m, o);
+  IEffectSpawner& fx = fort::Fx();
+  const float speed = fort::PlaySpeed(m, o);
   const int action = o.CurrentAction;
   float p[3];
   switch (o.Type) {
     case 943: {
-      if (action == 0 || action == 1 || action == 3 || action == 7) RageBurst(o, rage_[0]);
+      if (action == 0 || action == 1 || action == 3 || action == 7) fort::RageBurst(o, rage_[0]);
       if (action == 2) {
-        static constexpr StepDust kEmbers{7.5f, 8.0f, 54, 0.0f, 1.0f, 59, {0.9f, 0.2f, 0.1f}, false, 0.0f, 32102, 0, 0.1f};
-        WalkDust(o, m, kEmbers);
-      } else if (action == 4 && FrameIn(o, 2.5f, 2.5f + speed) && OwnBone(m, o, 31, 0, 0, 100, p)) {
+        static constexpr fort::StepDust kEmbers{7.5f, 8.0f, 54, 0.0f, 1.0f, 59, {0.9f, 0.2f, 0.1f}, false, 0.0f, 32102, 0, 0.1f};
+        fort::WalkDust(o, m, kEmbers);
+      } else if (action == 4 && fort::FrameIn(o, 2.5f, 2.5f + speed) && fort::OwnBone(m, o, 31, 0, 0, 100, p)) {
         fx.SpawnEffect(419, p, o.Angle, kSharedWhite, 1, &o);
       } else if (action == 8) {
-        if (FrameIn(o, 7.0f, 7.0f + speed)) {
+        if (fort::FrameIn(o, 7.0f, 7.0f + speed)) {
           fx.SpawnEffect(356, o.Position, o.Angle, o.Light, 0, nullptr);
           fx.SpawnEffect(357, o.Position, o.Angle, o.Light, 0, nullptr);
         }
         // Paced: one fire per logic tick rather than one per drawn frame.
-        const float at[3] = {o.Position[0] + static_cast<float>(Random() % 1024 - 512),
-                             o.Position[1] + static_cast<float>(Random() % 1024 - 512), o.Position[2]};
+        const float at[3] = {o.Position[0] + static_cast<float>(fort::Random() % 1024 - 512),
+                             o.Position[1] + static_cast<float>(fort::Random() % 1024 - 512), o.Position[2]};
         fx.SpawnEffectPaced(347, at, o.Angle, o.Light, 0, nullptr);
       }
       return true;
     }
     case 944: {
-      if ((action == 3 || action == 4 || action == 8) && FrameIn(o, 2.0f, 15.0f))
-        SampledTrail(c, o, m, 25, 10.0f, {{39, 40, 0}}, {{0.3f, 0.8f, 0.4f}, 0});
-      if (action == 4 && FrameIn(o, 4.0f, 4.4f)) ScreamFan(o, c);
-      if (action == 7) RageBurst(o, rage_[1]);
-      if (action == 8 && FrameWithin(o, 3.4f, 9.0f)) HubSpikeRing(c, o, m, 12);
+      if ((action == 3 || action == 4 || action == 8) && fort::FrameIn(o, 2.0f, 15.0f))
+        fort::SampledTrail(c, o, m, 25, 10.0f, {{39, 40, 0}}, {{0.3f, 0.8f, 0.4f}, 0});
+      if (action == 4 && fort::FrameIn(o, 4.0f, 4.4f)) ScreamFan(o, c);
+      if (action == 7) fort::RageBurst(o, rage_[1]);
+      if (action == 8 && fort::FrameWithin(o, 3.4f, 9.0f)) HubSpikeRing(c, o, m, 12);
       return true;
     }
     case 945: {
-      if (action == 4 && FrameIn(o, 4.5f, 4.5f + speed) && OwnBone(m, o, 20, 0, 0, 0, p)) {
-        if (OBJECT* target = TargetObject(c))
+      if (action == 4 && fort::FrameIn(o, 4.5f, 4.5f + speed) && fort::OwnBone(m, o, 20, 0, 0, 0, p)) {
+        if (OBJECT* target = fort::TargetObject(c))
           fx.SpawnEffectKeyed(670, p, o.Angle, target->Position, 0, &o, 1.8f, 0, 0);
       }
-      if (action == 7) RageBurst(o, rage_[2]);
+      if (action == 7) fort::RageBurst(o, rage_[2]);
       if (action == 8) {
         for (int i = 0; i < 3; ++i) {
-          const float turn[3] = {static_cast<float>(Random() % 90), 0.0f, static_cast<float>(Random() % 360)};
+          const float turn[3] = {static_cast<float>(fort::Random() % 90), 0.0f, static_cast<float>(fort::Random() % 360)};
           float from[3];
           TurnedPoint(o.Position, turn, 0.0f, 500.0f, 0.0f, from);
           from[2] += 120.0f;
@@ -166,11 +164,11 @@ bool GMEmpireGuardian1::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
         }
         static constexpr float kRed[3] = {1.0f, 0.1f, 0.0f};
         for (int i = 0; i < 10; ++i) {
-          const float scale = static_cast<float>(Random() % 100) / 50.0f + 0.5f;
-          if (OwnBone(m, o, Random() % 62, 0, 0, 0, p)) fx.SpawnParticlePaced(32002, p, o.Angle, kRed, 5, scale);
-          if (OwnBone(m, o, 50, 0, 0, 0, p)) fx.SpawnParticlePaced(32002, p, o.Angle, kRed, 5, scale);
+          const float scale = static_cast<float>(fort::Random() % 100) / 50.0f + 0.5f;
+          if (fort::OwnBone(m, o, fort::Random() % 62, 0, 0, 0, p)) fx.SpawnParticlePaced(32002, p, o.Angle, kRed, 5, scale);
+          if (fort::OwnBone(m, o, 50, 0, 0, 0, p)) fx.SpawnParticlePaced(32002, p, o.Angle, kRed, 5, scale);
         }
-        if (FrameIn(o, 4.5f, 4.5f + speed) && OwnBone(m, o, 11, 0, 0, 0, p))
+        if (fort::FrameIn(o, 4.5f, 4.5f + speed) && fort::OwnBone(m, o, 11, 0, 0, 0, p))
           fx.SpawnEffectKeyed(419, p, o.Angle, kRed, 1, &o, 0.0f, 0, 0);
       }
       return false;
@@ -189,26 +187,26 @@ bool GMEmpireGuardian1::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
         const float scale = bone == 68 ? 0.3f : bone == 69 ? 0.2f : bone == 70 ? 0.3f : 0.6f;
         HubBoneSprite(m, o, bone, 32402, scale, marks);
       }
-      if (action == 4 && FrameIn(o, 2.5f, 2.5f + speed) && OwnBone(m, o, 11, 0, 0, 100, p))
+      if (action == 4 && fort::FrameIn(o, 2.5f, 2.5f + speed) && fort::OwnBone(m, o, 11, 0, 0, 100, p))
         fx.SpawnEffect(419, p, o.Angle, marks, 1, &o);
-      if (action == 7) RageBurst(o, rage_[3]);
-      if (action == 8 && FrameWithin(o, 3.4f, 9.0f)) HubSpikeRing(c, o, m, 12);
+      if (action == 7) fort::RageBurst(o, rage_[3]);
+      if (action == 8 && fort::FrameWithin(o, 3.4f, 9.0f)) HubSpikeRing(c, o, m, 12);
       return true;
     }
     case 950: {
       if (action == 2) {
-        static constexpr StepDust kDust{7.0f, 8.0f, 53, 1.0f, 2.0f, 48, {0.5f, 0.2f, 0.1f}, true, 25.0f, 32102, 1, 1.0f};
-        WalkDust(o, m, kDust);
-      } else if (action == 7 && FrameWithin(o, 5.0f, 5.8f)) {
+        static constexpr fort::StepDust kDust{7.0f, 8.0f, 53, 1.0f, 2.0f, 48, {0.5f, 0.2f, 0.1f}, true, 25.0f, 32102, 1, 1.0f};
+        fort::WalkDust(o, m, kDust);
+      } else if (action == 7 && fort::FrameWithin(o, 5.0f, 5.8f)) {
         fx.SpawnEffect(445, o.Position, o.Angle, o.Light, 1, nullptr);
         fx.SpawnEffect(445, o.Position, o.Angle, o.Light, 1, nullptr);
         fx.SpawnEffect(446, o.Position, o.Angle, o.Light, 0, nullptr);
-        PlaySound(456);
+        fort::PlaySound(456);
       }
       return true;
     }
     case 955: {
-      if (action == 4 && FrameIn(o, 4.0f, 5.0f)) {
+      if (action == 4 && fort::FrameIn(o, 4.0f, 5.0f)) {
         static constexpr float kPale[3] = {0.8f, 0.8f, 1.0f};
         TurnedPoint(o.Position, o.Angle, 0.0f, -100.0f, 100.0f, p);
         fx.SpawnEffect(671, p, o.Angle, kPale, 0, &o);
@@ -223,14 +221,14 @@ bool GMEmpireGuardian1::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
       } else if (action == 4) {
         HealerFlares(m, o, 32229, GrowingFlare(o));
         if (o.AnimationFrame > 4.5f && o.AnimationFrame <= 4.8f) {
-          if (OBJECT* target = TargetObject(c))
+          if (OBJECT* target = fort::TargetObject(c))
             fx.SpawnEffect(32141, target->Position, target->Angle, target->Light, 1, target);
         }
       } else if (action == 3) {
         HealerFlares(m, o, 32231, GrowingFlare(o));
-        OBJECT* target = TargetObject(c);
+        OBJECT* target = fort::TargetObject(c);
         // On logic ticks: drawn every frame the bolts would grow with the frame rate.
-        if (o.AnimationFrame > 10.0f && target != nullptr && IsLogicTick() && OwnBone(m, o, 55, 0, 0, 0, p)) {
+        if (o.AnimationFrame > 10.0f && target != nullptr && fort::IsLogicTick() && fort::OwnBone(m, o, 55, 0, 0, 0, p)) {
           static constexpr float kThunder[3] = {0.88f, 0.12f, 0.08f};
           const float angle[3] = {-60.0f, 0.0f, o.Angle[2]};
           fx.SpawnJointLit(32134, p, target->Position, angle, kThunder, 27, target, 50.0f);
@@ -245,17 +243,17 @@ bool GMEmpireGuardian1::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
 }
 
 bool GMEmpireGuardian1::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
-  if (object == nullptr || model == nullptr || !InFortWorld()) return false;
+  if (object == nullptr || model == nullptr || !fort::InFortWorld()) return false;
   OBJECT& o = *object;
   assets::BMD& m = *model;
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = fort::Fx();
   float p[3];
   const bool dying = o.CurrentAction == 6;
   switch (o.Type) {
     case 961:
       if (dying && o.AuxTimer.Passes(100)) {
         o.AuxTimer = {90.0, 90.0};
-        if (!OwnBone(m, o, 0, 0, 0, 200, p)) CopyVector(o.Position, p);
+        if (!fort::OwnBone(m, o, 0, 0, 0, 200, p)) CopyVector(o.Position, p);
         fx.SpawnEffect(636, p, o.Angle, o.Light, 0, &o);
       }
       return true;
@@ -269,11 +267,11 @@ bool GMEmpireGuardian1::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) 
       }
       if (!o.AuxTimer.Passes(100)) return true;
       o.AuxTimer = {90.0, 90.0};
-      if (!OwnBone(m, o, 1, 0, 0, 0, p)) CopyVector(o.Position, p);
+      if (!fort::OwnBone(m, o, 1, 0, 0, 0, p)) CopyVector(o.Position, p);
       fx.SpawnEffect(650, p, o.Angle, o.Light, 0, &o);
       fx.SpawnEffect(654, o.Position, o.Angle, o.Light, 0, nullptr);
-      const float angle[3] = {0.0f, 0.0f, static_cast<float>(Random() % 360)};
-      for (int i = 0; i < 3; ++i) fx.SpawnEffect(Random() % 2 == 0 ? 353 : 354, p, angle, o.Light, 0, nullptr);
+      const float angle[3] = {0.0f, 0.0f, static_cast<float>(fort::Random() % 360)};
+      for (int i = 0; i < 3; ++i) fx.SpawnEffect(fort::Random() % 2 == 0 ? 353 : 354, p, angle, o.Light, 0, nullptr);
       return true;
     }
     default: return false;
@@ -285,9 +283,9 @@ void GMEmpireGuardian1::UpdateMonsterMove(CHARACTER* character, OBJECT* object, 
   OBJECT& o = *object;
   for (const HubTrail& t : kHubTrails) {
     if (t.model != o.Type || o.CurrentAction >= 32 || (t.actions & (1u << o.CurrentAction)) == 0) continue;
-    const bool inWindow = t.closed ? FrameWithin(o, t.from, t.to) : FrameIn(o, t.from, t.to);
+    const bool inWindow = t.closed ? fort::FrameWithin(o, t.from, t.to) : fort::FrameIn(o, t.from, t.to);
     if (!inWindow) continue;
-    SampledTrail(*character, o, *model, t.count, t.divisor, {{t.bone1, t.bone2, 0}},
+    fort::SampledTrail(*character, o, *model, t.count, t.divisor, {{t.bone1, t.bone2, 0}},
                  {{t.light[0], t.light[1], t.light[2]}, t.kind});
   }
 }
@@ -299,9 +297,9 @@ bool GMEmpireGuardian1::RenderMonsterVisual(CHARACTER* character, OBJECT* object
   switch (o.Type) {
     case 943:
     case 945:
-    case 948: BuffSparks(o, m, false); return true;
+    case 948: fort::BuffSparks(o, m, false); return true;
     case 944: {
-      BuffSparks(o, m, false);
+      fort::BuffSparks(o, m, false);
       const float g = (SharedSine(0.004) + 0.9f) * 0.25f;
       const float light[3] = {g + 0.05f, g + 0.75f, g + 0.35f};
       for (int bone : {41, 42}) {
@@ -320,8 +318,8 @@ bool GMEmpireGuardian1::RenderMonsterVisual(CHARACTER* character, OBJECT* object
       for (int bone : {8, 12, 25}) HubBoneSprite(m, o, bone, 32002, 3.1f, kBlue);
       if (o.AnimationFrame > 2.0f && o.AnimationFrame < 3.0f) {
         float p[3];
-        ObjectBone(m, o, 11, p);
-        Fx().SpawnParticlePaced(32101, p, o.Angle, kSharedWhite, 4, 1.0f);
+        fort::ObjectBone(m, o, 11, p);
+        fort::Fx().SpawnParticlePaced(32101, p, o.Angle, kSharedWhite, 4, 1.0f);
       }
       return true;
     }
@@ -336,39 +334,39 @@ bool GMEmpireGuardian1::RenderMonsterVisual(CHARACTER* character, OBJECT* object
 void GMEmpireGuardian1::RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
   switch (o.Type) {
     case 943: {
-      ObjectBody(m, o);
+      fort::ObjectBody(m, o);
       const float f = (SharedSine(0.003) + 1.0f) * 0.5f;
       {
         const float red = m.BodyLight[0] * 3.0f;
-        const BodyLightScope light(m, red, red, red);
-        Mesh(m, o, 1, kBright, o.Alpha, 1, f, 32434);
+        const fort::BodyLightScope light(m, red, red, red);
+        fort::Mesh(m, o, 1, fort::kBright, o.Alpha, 1, f, 32434);
       }
-      ObjectMesh(m, o, 3, kChromeBright);
+      fort::ObjectMesh(m, o, 3, fort::kChromeBright);
       return;
     }
     case 944:
-      for (int mesh : {0, 1, 2, 3}) ObjectMesh(m, o, mesh);
-      ObjectMesh(m, o, 3, kChromeBright);
-      ObjectMesh(m, o, 4);
+      for (int mesh : {0, 1, 2, 3}) fort::ObjectMesh(m, o, mesh);
+      fort::ObjectMesh(m, o, 3, fort::kChromeBright);
+      fort::ObjectMesh(m, o, 4);
       return;
     case 948:
-      for (int mesh : {0, 1, 3}) ObjectMesh(m, o, mesh);
-      ObjectMesh(m, o, 2, kBright);
-      ObjectMesh(m, o, 2, kTexturedExtra);
+      for (int mesh : {0, 1, 3}) fort::ObjectMesh(m, o, mesh);
+      fort::ObjectMesh(m, o, 2, fort::kBright);
+      fort::ObjectMesh(m, o, 2, fort::kTexturedExtra);
       return;
     case 949:
-      for (int mesh : {0, 1, 2}) ObjectMesh(m, o, mesh);
-      Mesh(m, o, 2, kChromeBright, 0.3f, 2, 0.3f);
+      for (int mesh : {0, 1, 2}) fort::ObjectMesh(m, o, mesh);
+      fort::Mesh(m, o, 2, fort::kChromeBright, 0.3f, 2, 0.3f);
       return;
-    case 955: ObjectBody(m, o); return;
+    case 955: fort::ObjectBody(m, o); return;
     case 960:
-      PlaceGate(o, kHubGates, static_cast<int>(std::size(kHubGates)));
-      ObjectBody(m, o);
+      fort::PlaceGate(o, kHubGates, static_cast<int>(std::size(kHubGates)));
+      fort::ObjectBody(m, o);
       return;
     case 961:
     case 962:
-      if (o.Type == 961) PlaceGate(o, kHubGates, static_cast<int>(std::size(kHubGates)));
-      if (o.CurrentAction != 6) ObjectBody(m, o);
+      if (o.Type == 961) fort::PlaceGate(o, kHubGates, static_cast<int>(std::size(kHubGates)));
+      if (o.CurrentAction != 6) fort::ObjectBody(m, o);
       return;
     default: return;
   }

@@ -21,11 +21,9 @@ constexpr int kDeathStepMs = 1200;
 constexpr int kMeteorSlot = 0;
 constexpr int kExplosionSlot = 1;
 constexpr int kDebrisSlot = 2;
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+constexpr float kMayaWhite[3] = {1.0f, 1.0f, 1.0f};
 
 using reravor::Fx;
-bool InWorld() { return reravor::CurrentWorld() == kWorld; }
-int Rand() { return client::Rand(); }
 
 client::CTimeCheck& Timers() {
   if (client::CTimeCheck* shared = client::CTimeCheck::GetSingleton()) return *shared;
@@ -35,7 +33,7 @@ client::CTimeCheck& Timers() {
 
 void Storm(OBJECT& o, const assets::BMD& model) {
   float p[3];
-  const float dx = static_cast<float>(Rand() % 60 - 150);
+  const float dx = static_cast<float>(client::Rand() % 60 - 150);
   if (reravor::PosePoint(model, o, 34, dx, 0.0f, 0.0f, p)) {
     static constexpr float kStorm[3] = {0.2f, 0.2f, 0.4f};
     Fx().SpawnEffect(524, p, o.Angle, kStorm, 0, &o);
@@ -43,12 +41,12 @@ void Storm(OBJECT& o, const assets::BMD& model) {
   if (Hero != nullptr) {
     const float* h = Hero->Object.Position;
     for (int i = 0; i < 100; ++i) {
-      const int type = Rand() % 2 + 353;
+      const int type = client::Rand() % 2 + 353;
       float stone[3];
-      stone[0] = h[0] + static_cast<float>(Rand() % 20 - 10) * 90.0f;
-      stone[1] = h[1] + static_cast<float>(Rand() % 20 - 10) * 90.0f;
-      stone[2] = h[2] - static_cast<float>(Rand() % 5) * 100.0f - 500.0f;
-      Fx().SpawnEffect(type, stone, o.Angle, kWhite, 2, &o);
+      stone[0] = h[0] + static_cast<float>(client::Rand() % 20 - 10) * 90.0f;
+      stone[1] = h[1] + static_cast<float>(client::Rand() % 20 - 10) * 90.0f;
+      stone[2] = h[2] - static_cast<float>(client::Rand() % 5) * 100.0f - 500.0f;
+      Fx().SpawnEffect(type, stone, o.Angle, kMayaWhite, 2, &o);
     }
   }
   GetReravorEventState().MayaEffectStage = -1;
@@ -60,15 +58,15 @@ void MeteorBurst(OBJECT& o) {
   const float* h = Hero->Object.Position;
   for (int i = 0; i < 10; ++i) {
     float p[3];
-    p[0] = h[0] + static_cast<float>(Rand() % 20 - 10) * 80.0f + 500.0f;
-    p[1] = h[1] + static_cast<float>(Rand() % 20 - 10) * 80.0f;
-    p[2] = h[2] + 300.0f + static_cast<float>(Rand() % 10) * 100.0f;
+    p[0] = h[0] + static_cast<float>(client::Rand() % 20 - 10) * 80.0f + 500.0f;
+    p[1] = h[1] + static_cast<float>(client::Rand() % 20 - 10) * 80.0f;
+    p[2] = h[2] + 300.0f + static_cast<float>(client::Rand() % 10) * 100.0f;
     // The effect spawner takes no scale: the stones keep their own.
-    const float scale = static_cast<float>(Rand() % 10) / 3.0f + 5.0f;
+    const float scale = static_cast<float>(client::Rand() % 10) / 3.0f + 5.0f;
     (void)scale;
-    const int k = Rand() % 3;
-    Fx().SpawnEffect(526 + k, p, o.Angle, kWhite, 0, &o);
-    Fx().SpawnEffect(531, p, o.Angle, kWhite, 526 + k, &o);
+    const int k = client::Rand() % 3;
+    Fx().SpawnEffect(526 + k, p, o.Angle, kMayaWhite, 0, &o);
+    Fx().SpawnEffect(531, p, o.Angle, kMayaWhite, 526 + k, &o);
   }
 }
 
@@ -89,10 +87,10 @@ void Meteors(OBJECT& o) {
 // A random bone of the list plus an offset of -spread to spread - 1 per axis.
 bool DebrisPoint(OBJECT& o, const assets::BMD& model, int spread, float out[3]) {
   static constexpr int kBones[] = {3, 5, 18, 19, 23, 25, 26, 27, 28, 29, 30};
-  const int bone = kBones[Rand() % 11];
-  const float x = static_cast<float>(Rand() % (2 * spread) - spread);
-  const float y = static_cast<float>(Rand() % (2 * spread) - spread);
-  const float z = static_cast<float>(Rand() % (2 * spread) - spread);
+  const int bone = kBones[client::Rand() % 11];
+  const float x = static_cast<float>(client::Rand() % (2 * spread) - spread);
+  const float y = static_cast<float>(client::Rand() % (2 * spread) - spread);
+  const float z = static_cast<float>(client::Rand() % (2 * spread) - spread);
   if (!reravor::PosePoint(model, o, bone, 0.0f, 0.0f, 0.0f, out)) return false;
   out[0] += x;
   out[1] += y;
@@ -107,9 +105,9 @@ void DeathSequence(OBJECT& o, const assets::BMD& model) {
     case 0:
       if (reravor::OneIn(5)) {
         for (int i = 0; i < 3; ++i) {
-          const int bone = 33 + Rand() % 42;
-          const float scale = static_cast<float>(Rand() % 10) / 20.0f + 1.5f;
-          if (reravor::PosePoint(model, o, bone, 0, 0, 0, p)) Fx().SpawnParticlePaced(32095, p, o.Angle, kWhite, 1, scale);
+          const int bone = 33 + client::Rand() % 42;
+          const float scale = static_cast<float>(client::Rand() % 10) / 20.0f + 1.5f;
+          if (reravor::PosePoint(model, o, bone, 0, 0, 0, p)) Fx().SpawnParticlePaced(32095, p, o.Angle, kMayaWhite, 1, scale);
         }
       }
       if (Timers().CheckTime(kExplosionSlot, kDeathStepMs)) s.DeathStep = 1;
@@ -117,21 +115,21 @@ void DeathSequence(OBJECT& o, const assets::BMD& model) {
       return;
     case 1:
     case 3:
-      if (reravor::PosePoint(model, o, 11, 0.0f, -100.0f, 0.0f, p)) Fx().SpawnEffect(525, p, o.Angle, kWhite, 0, &o);
-      if (reravor::PosePoint(model, o, 21, 0, 0, 0, p)) Fx().SpawnEffect(525, p, o.Angle, kWhite, 0, &o);
-      if (reravor::PosePoint(model, o, 24, 0, 0, 0, p)) Fx().SpawnEffect(525, p, o.Angle, kWhite, 0, &o);
+      if (reravor::PosePoint(model, o, 11, 0.0f, -100.0f, 0.0f, p)) Fx().SpawnEffect(525, p, o.Angle, kMayaWhite, 0, &o);
+      if (reravor::PosePoint(model, o, 21, 0, 0, 0, p)) Fx().SpawnEffect(525, p, o.Angle, kMayaWhite, 0, &o);
+      if (reravor::PosePoint(model, o, 24, 0, 0, 0, p)) Fx().SpawnEffect(525, p, o.Angle, kMayaWhite, 0, &o);
       ++s.DeathStep;
       return;
     case 2:
     case 4:
       for (int i = 0; i < 3; ++i) {
         if (DebrisPoint(o, model, 50, p)) {
-          const float scale = static_cast<float>(Rand() % 10) / 10.0f + 1.0f + 1.5f * static_cast<float>(i);
-          Fx().SpawnParticlePaced(32095, p, o.Angle, kWhite, 1, scale);
+          const float scale = static_cast<float>(client::Rand() % 10) / 10.0f + 1.0f + 1.5f * static_cast<float>(i);
+          Fx().SpawnParticlePaced(32095, p, o.Angle, kMayaWhite, 1, scale);
         }
         if (DebrisPoint(o, model, 100, p)) {
           static constexpr float kEmber[3] = {1.0f, 0.5f, 0.3f};
-          Fx().SpawnParticlePaced(32101, p, o.Angle, kEmber, 47, static_cast<float>(Rand() % 4) + 1.5f);
+          Fx().SpawnParticlePaced(32101, p, o.Angle, kEmber, 47, static_cast<float>(client::Rand() % 4) + 1.5f);
         }
       }
       if (Timers().CheckTime(kDebrisSlot, kDeathStepMs)) ++s.DeathStep;
@@ -170,12 +168,12 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& model) {
       SetMayaRising(false);
       o.Position[2] = kRaisedHeight;
     }
-    SetCameraShake(static_cast<float>(Rand() % 6 - 3) * 2.0f);
+    SetCameraShake(static_cast<float>(client::Rand() % 6 - 3) * 2.0f);
     o.Position[2] += kRiseStep;
     reravor::PlaySound(701, &o);
   } else {
-    const float dy = static_cast<float>(Rand() % 20 - 30);
-    const float dx = static_cast<float>(Rand() % 20 - 30);
+    const float dy = static_cast<float>(client::Rand() % 20 - 30);
+    const float dx = static_cast<float>(client::Rand() % 20 - 30);
     float p[3];
     if (o.AnimationFrame >= 5.0f && o.AnimationFrame <= 12.5f && reravor::PosePoint(model, o, 34, dx, dy, 0.0f, p)) {
       static constexpr float kDust[3] = {0.08f, 0.08f, 0.08f};

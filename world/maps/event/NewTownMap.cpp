@@ -84,12 +84,9 @@ struct ObjectSound {
 const ObjectSound kObjectSounds[] = {{2, 785, true},  {53, 786, true}, {56, 787, false}, {59, 782, true},
                                      {85, 784, false}, {89, 783, true}, {110, 781, false}};
 
-int Rnd() { return client::Rand(); }
-float Time() { return reravor::WorldTime(); }
 int World() { return GetMapManager().WorldActive; }
 bool InBorrowedWorld() { return World() == 73 || World() == 74; }
 bool InOwnWorld() { return World() == kTownWorld || World() == 77 || World() == 78; }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
 
 using region::Bone;
 
@@ -147,7 +144,7 @@ void PlaceEagle(OBJECT& o) {
   r.HiddenMesh = -1;
   r.BlendMesh = -1;
   reravor::Set(r.Angle, 0.0f, 0.0f, 0.0f);
-  r.Timer = static_cast<float>(Rnd() % 314) * 0.01f;
+  r.Timer = static_cast<float>(client::Rand() % 314) * 0.01f;
   std::memcpy(r.Position, o.Position, sizeof r.Position);
   r.StepCounter = {0.0, 0.0};
 }
@@ -174,7 +171,7 @@ void LightVertices(OBJECT& o, assets::BMD& m, bool triple) {
 
 // The main-pass looks the town's objects draw themselves; false for others.
 bool DrawOwnPasses(OBJECT& o, assets::BMD& m) {
-  const float t = Time();
+  const float t = reravor::WorldTime();
   const float pulse = (std::sin(t * 0.002f) + 1.0f) * 0.5f;
   auto body = [&](int flags, float alpha) {
     assets::GetMeshDrawTarget().DrawBody(m, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
@@ -213,10 +210,10 @@ void DrawHoverObject(OBJECT& o, assets::BMD& m) {
   const float frame = o.AnimationFrame;
   const int action = o.CurrentAction;
   if (action == 0 && frame >= 15.5f) {
-    if (!CheckObjectHover(o)) SetObjectAction(o, 1 + Rnd() % 2, 1);
+    if (!CheckObjectHover(o)) SetObjectAction(o, 1 + client::Rand() % 2, 1);
   } else if ((action == 1 && frame >= 15.5f) || (action == 2 && frame >= 14.2f)) {
     if (!CheckObjectHover(o)) {
-      const int pick = Rnd() % 10;
+      const int pick = client::Rand() % 10;
       SetObjectAction(o, pick <= 1 ? 0 : (pick >= 3 && pick <= 6) ? 1 : 2, 1);
     }
   }
@@ -225,7 +222,7 @@ void DrawHoverObject(OBJECT& o, assets::BMD& m) {
 }
 
 void FlameLight(OBJECT& o, bool blue) {
-  const float w = static_cast<float>(Rnd() % 4 + 3) * 0.1f;
+  const float w = static_cast<float>(client::Rand() % 4 + 3) * 0.1f;
   if (blue) reravor::GroundLight(o, 0.2f * w, 0.6f * w, w, 3);
   else reravor::GroundLight(o, w, 0.6f * w, 0.2f * w, 3);
   Hide(o);
@@ -261,15 +258,15 @@ void TotemBreak(OBJECT& o, const assets::BMD& m) {
   float p[3];
   for (int i = 0; i < 6; ++i) {
     Bone(m, o, bones[i], p);
-    Fx().SpawnEffect(544 + i, p, o.Angle, kWhite, 0, &o);
+    reravor::Fx().SpawnEffect(544 + i, p, o.Angle, kWhite, 0, &o);
   }
   float base[3];
   Bone(m, o, 5, base);
   for (int i = 0; i < 6; ++i) {
-    const float dx = static_cast<float>(Rnd() % 160 - 80);
-    const float dy = static_cast<float>(Rnd() % 160 - 80);
+    const float dx = static_cast<float>(client::Rand() % 160 - 80);
+    const float dy = static_cast<float>(client::Rand() % 160 - 80);
     const float at[3] = {base[0] + dx, base[1] + dy, base[2]};
-    Fx().SpawnParticle(32372, at, o.Angle, kWhite, 0, 1.0f);
+    reravor::Fx().SpawnParticle(32372, at, o.Angle, kWhite, 0, 1.0f);
   }
   region::BreakSmoke(o, base);
 }
@@ -342,10 +339,10 @@ bool PlayMonsterSound(OBJECT& o) {
   int id = 0;
   switch (o.CurrentAction) {
     case 0: case 1: case 2:
-      if (row->idle != 0 && Rnd() % 30 == 0) id = row->idle;
+      if (row->idle != 0 && client::Rand() % 30 == 0) id = row->idle;
       if (o.CurrentAction == 2 && row->walk != 0) {
-        if (row->walkEveryStep) id = row->walk + Rnd() % 2;
-        else if (Rnd() % 100 == 0) id = row->walk;
+        if (row->walkEveryStep) id = row->walk + client::Rand() % 2;
+        else if (client::Rand() % 100 == 0) id = row->walk;
       }
       break;
     case 3: id = row->attack3; break;
@@ -364,26 +361,26 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& m) {
 
 bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
   if (!IsNewTownWorld()) return false;
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = reravor::Fx();
   float p[3];
   switch (o.Type) {
     case 1261: {
       Bone(m, o, 81, p, 10.0f, 0.0f, 0.0f);
-      const float b = ((std::sin(Time() * 0.001f) + 1.0f) * 0.3f + 0.4f) * 0.5f;
+      const float b = ((std::sin(reravor::WorldTime() * 0.001f) + 1.0f) * 0.3f + 0.4f) * 0.5f;
       const float light[3] = {b, b, b};
       const float half[3] = {0.5f, 0.5f, 0.5f};
       fx.SpawnSprite(32229, p, 1.5f, light, nullptr, 0.0f, 0);
-      fx.SpawnSprite(32229, p, 1.2f, half, nullptr, -0.1f * Time(), 0);
+      fx.SpawnSprite(32229, p, 1.2f, half, nullptr, -0.1f * reravor::WorldTime(), 0);
       break;
     }
     case 1260:
-      if (reravor::IsLogicTick() && o.CurrentAction == 0 && Rnd() % 5 == 0) {
-        const float light[3] = {static_cast<float>(Rnd() % 90 + 10) * 0.01f,
-                                static_cast<float>(Rnd() % 90 + 10) * 0.01f,
-                                static_cast<float>(Rnd() % 90 + 10) * 0.01f};
-        const float scale = static_cast<float>(Rnd() % 5 + 5) * 0.1f;
-        const float dx = static_cast<float>(Rnd() % 1000 - 500) * 0.1f + 20.0f;
-        const float dy = static_cast<float>(Rnd() % 300 - 150) * 0.1f;
+      if (reravor::IsLogicTick() && o.CurrentAction == 0 && client::Rand() % 5 == 0) {
+        const float light[3] = {static_cast<float>(client::Rand() % 90 + 10) * 0.01f,
+                                static_cast<float>(client::Rand() % 90 + 10) * 0.01f,
+                                static_cast<float>(client::Rand() % 90 + 10) * 0.01f};
+        const float scale = static_cast<float>(client::Rand() % 5 + 5) * 0.1f;
+        const float dx = static_cast<float>(client::Rand() % 1000 - 500) * 0.1f + 20.0f;
+        const float dy = static_cast<float>(client::Rand() % 300 - 150) * 0.1f;
         Bone(m, o, 35, p, dx, dy, 0.0f);
         fx.SpawnParticle(32002, p, o.Angle, light, 13, scale, &o);
         fx.SpawnParticle(32002, p, o.Angle, light, 12, scale, &o);
@@ -391,8 +388,8 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
       break;
     case 909:
       for (int i = 0; i < 4; ++i) {
-        const float dy = static_cast<float>(Rnd() % 300 - 150) * 0.1f;
-        const float dz = static_cast<float>(Rnd() % 200 - 100) * 0.1f;
+        const float dy = static_cast<float>(client::Rand() % 300 - 150) * 0.1f;
+        const float dz = static_cast<float>(client::Rand() % 200 - 100) * 0.1f;
         Bone(m, o, 30, p, 0.0f, dy, dz);
         fx.SpawnParticle(32371, p, o.Angle, o.Light, 0, 1.0f, &o);
       }
@@ -443,7 +440,7 @@ bool UpdateObject(OBJECT& o) {
     case 56:
       o.BlendMesh = 0;
       o.AnimationSpeed = 0.05f;
-      o.BlendMeshLight = std::sin(Time() * 0.003f) * 0.3f + 0.5f;
+      o.BlendMeshLight = std::sin(reravor::WorldTime() * 0.003f) * 0.3f + 0.5f;
       break;
     case 54: case 58: case 59: case 60: Hide(o); break;
     case 62:
@@ -506,7 +503,7 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& m, int flag) {
       float p[3];
       for (int bone = 1; bone <= last; ++bone) {
         fort::ObjectBone(m, o, bone, p);
-        Fx().SpawnSprite(32049, p, 5.5f, light, nullptr, 0.0f, 0);
+        reravor::Fx().SpawnSprite(32049, p, 5.5f, light, nullptr, 0.0f, 0);
       }
       break;
     }
@@ -526,20 +523,20 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
   }
   if (!InOwnWorld()) return false;
   if (ShowcaseFigure(o)) return true;
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = reravor::Fx();
   switch (o.Type) {
     case 0:
-      if (Rnd() % 3 == 0) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 0, o.Scale);
+      if (client::Rand() % 3 == 0) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 0, o.Scale);
       break;
     case 61:
-      if (Rnd() % 3 == 0) fx.SpawnParticlePaced(32284, o.Position, o.Angle, kWhite, 0, o.Scale);
+      if (client::Rand() % 3 == 0) fx.SpawnParticlePaced(32284, o.Position, o.Angle, kWhite, 0, o.Scale);
       break;
     case 54:
-      if (Rnd() % 4 == 0) fx.SpawnParticlePaced(32288, o.Position, o.Angle, kWhite, 4, o.Scale);
+      if (client::Rand() % 4 == 0) fx.SpawnParticlePaced(32288, o.Position, o.Angle, kWhite, 4, o.Scale);
       break;
     case 58: fx.SpawnParticlePaced(32291, o.Position, o.Angle, kWhite, 0, 1.0f); break;
     case 63: {
-      const float f = (std::sin(Time() * 0.001f) + 1.0f) * 0.3f + 0.4f;
+      const float f = (std::sin(reravor::WorldTime() * 0.001f) + 1.0f) * 0.3f + 0.4f;
       const float light[3] = {f, f, 0.6f * f};
       const float local[3] = {-40.0f, -10.0f, 0.0f};
       float p[3];
@@ -548,9 +545,9 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
       break;
     }
     case 110:
-      if (Rnd() % 2 == 0) {
-        const float t = Time();
-        const float radius = static_cast<float>(Rnd() % 5 + 30);
+      if (client::Rand() % 2 == 0) {
+        const float t = reravor::WorldTime();
+        const float radius = static_cast<float>(client::Rand() % 5 + 30);
         const float local[3] = {radius * std::cos(t * 0.03f), radius * std::sin(t * 0.03f), 70.0f};
         float p[3];
         fort::ObjectBone(m, o, 0, p, local);
@@ -558,7 +555,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
       }
       break;
     case 121: {
-      const float g = (std::sin(Time() * 0.002f) + 1.0f) * 0.5f + 0.5f;
+      const float g = (std::sin(reravor::WorldTime() * 0.002f) + 1.0f) * 0.5f + 0.5f;
       const float light[3] = {g, 0.5f * g, 0.3f * g};
       const float local[3] = {5.0f, -4.0f, -1.0f};
       float p[3];

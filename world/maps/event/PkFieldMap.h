@@ -10,6 +10,9 @@ namespace qx::world {
 
 struct WeatherParticle;
 
+// True while the field (world 63) is the active world.
+bool InPkField();
+
 class CGM_PK_Field : public BaseMap {
  public:
   static constexpr int kWorld = 63;

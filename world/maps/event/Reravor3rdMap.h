@@ -13,6 +13,9 @@ struct BMD;
 
 namespace qx::world::Reravor3rdMap {
 
+// True while the boss world is the active one.
+bool InWorld();
+
 inline constexpr int kMayaObject = 0;
 inline constexpr int kMayaType = 364;
 inline constexpr int kLeftHandModel = 895;

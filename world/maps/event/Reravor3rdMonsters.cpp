@@ -16,9 +16,7 @@ namespace {
 using reravor::BoneLinkRow;
 using reravor::MonsterRow;
 
-
 using reravor::Fx;
-bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
 void Joints(OBJECT& o, std::initializer_list<int> subTypes, float scale) {
   for (int sub : subTypes) Fx().SpawnJoint(assets::BITMAP_JOINT_ENERGY, o.Position, o.Position, o.Angle, sub, &o, scale);

@@ -19,9 +19,7 @@ using reravor::ObjectMesh;
 using reravor::OneIn;
 using reravor::TimeMod;
 
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-
-bool InWorld() { return reravor::CurrentWorld() == kWorld; }
+constexpr float kBossWorldWhite[3] = {1.0f, 1.0f, 1.0f};
 
 void FlickerLight(const OBJECT& o, float c, int radius) { reravor::GroundLight(o, c, c, c, radius); }
 
@@ -42,7 +40,7 @@ void MayaBody(OBJECT& o, assets::BMD& m) {
   }
   m.SetBodyLight(fade);
   for (int mesh : {0, 2, 3, 4, 5, 6, 7, 8}) ObjectMesh(o, m, mesh, 2);
-  m.SetBodyLight(dying ? fade : kWhite);
+  m.SetBodyLight(dying ? fade : kBossWorldWhite);
   ObjectMesh(o, m, 1, 6, assets::BITMAP_CHROME);
   float* glow = o.StrikePoint;
   if (dying) {
@@ -54,11 +52,13 @@ void MayaBody(OBJECT& o, assets::BMD& m) {
   }
   m.SetBodyLight(glow);
   ObjectMesh(o, m, 1, 66, 32357);
-  m.SetBodyLight(dying ? fade : kWhite);
+  m.SetBodyLight(dying ? fade : kBossWorldWhite);
   ObjectMesh(o, m, 1, 2);
 }
 
 }  // namespace
+
+bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
 bool UpdateObject(OBJECT& o) {
   if (!InWorld()) return false;
@@ -119,7 +119,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int /*flag*/) {
     case 43: {
       ObjectMesh(o, m, 2, 2);
       const float previous[3] = {m.BodyLight[0], m.BodyLight[1], m.BodyLight[2]};
-      m.SetBodyLight(kWhite);
+      m.SetBodyLight(kBossWorldWhite);
       Mesh(m, 0, 66, o.Alpha, 0, o.BlendMeshLight, o.BlendMeshTexCoordU, TimeMod(5000) * 0.0001f - 0.1f, 32359);
       m.SetBodyLight(previous);
       ObjectMesh(o, m, 0, 2);
@@ -131,7 +131,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int /*flag*/) {
     case 525:
       m.SetBodyLight(o.Light);
       ObjectMesh(o, m, 0, 66);
-      m.SetBodyLight(kWhite);
+      m.SetBodyLight(kBossWorldWhite);
       return true;
     case 526:
       ObjectMesh(o, m, 1, 2);
@@ -141,7 +141,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int /*flag*/) {
       ObjectMesh(o, m, 0, 66);
       return true;
     case 1246:
-      m.SetBodyLight(kWhite);
+      m.SetBodyLight(kBossWorldWhite);
       ObjectMesh(o, m, 0, 4);
       ObjectMesh(o, m, 0, 66);
       m.SetBodyLight(10.0f, 10.0f, 10.0f);
@@ -196,7 +196,7 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& m, int /*flag*/) {
       ObjectMesh(o, m, 0, 2);
       ObjectMesh(o, m, 1, 66);
       ObjectMesh(o, m, 2, 66);
-      m.SetBodyLight(kWhite);
+      m.SetBodyLight(kBossWorldWhite);
       break;
     case 532:
       m.SetBodyLight(o.Light);
@@ -216,7 +216,7 @@ bool RenderMonsterBody(OBJECT& o, assets::BMD& m) {
       ObjectMesh(o, m, 0, 2);
       ObjectMesh(o, m, 1, 66);
       ObjectMesh(o, m, 2, 66);
-      m.SetBodyLight(kWhite);
+      m.SetBodyLight(kBossWorldWhite);
       return true;
     case 891: case 892: case 893:
       return Reravor2ndMap::RenderMonsterBody(o, m);
@@ -231,7 +231,7 @@ bool RenderMonsterBody(OBJECT& o, assets::BMD& m) {
     }
     case 898: {
       reravor::BeginPass(1.0f);
-      m.SetBodyLight(kWhite);
+      m.SetBodyLight(kBossWorldWhite);
       for (int mesh = 0; mesh <= 3; ++mesh) ObjectMesh(o, m, mesh, 2);
       const float g = (std::sin(0.003f * t) + 1.0f) * 0.35f;
       m.SetBodyLight(g, g, g);

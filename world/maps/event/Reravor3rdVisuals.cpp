@@ -16,9 +16,7 @@ using reravor::LinkPoint;
 using reravor::OneIn;
 using reravor::PosePoint;
 
-
 using reravor::Fx;
-bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
 // The burst of an object still drawn, which then hides it; owned clouds
 // follow the object.

@@ -27,8 +27,6 @@ using reravor::ObjectMesh;
 
 constexpr int kFlyer = 810;
 
-float Time() { return reravor::WorldTime(); }
-
 // Body pass with a hidden mesh of its own, the object's put back after.
 void BodyHiding(OBJECT& o, assets::BMD& m, int flags, int hidden) {
   const int kept = o.HiddenMesh;
@@ -55,7 +53,7 @@ void RenderWorldObject(OBJECT& o, assets::BMD& m) {
   ObjectBody(o, m, 2);
   if (o.Type > 66) return;
   if (!NoWaterPass(o.Type)) {
-    const float v = std::sin(Time() * 0.002f) * 0.1f + 0.3f;
+    const float v = std::sin(reravor::WorldTime() * 0.002f) * 0.1f + 0.3f;
     m.SetBodyLight(v, v, v);
     const float alpha = o.Alpha;
     o.Alpha = 0.3f;
@@ -159,7 +157,7 @@ void Model846(OBJECT& o, assets::BMD& m) {
   const float v = o.BlendMeshTexCoordV;
   reravor::BeginPass(1.0f);
   for (int mesh : {0, 1, 3, 5}) Mesh(m, mesh, 2, o.Alpha, -1, o.BlendMeshLight, u, v);
-  const float s = std::sin(Time() * 0.002f) * 0.3f + 0.7f;
+  const float s = std::sin(reravor::WorldTime() * 0.002f) * 0.3f + 0.7f;
   const bool red = o.SubType == 9;
   o.BlendMeshLight = red ? 0.5f : 1.0f;
   if (red) m.SetBodyLight(s, 0.4f * s, 0.4f * s);
@@ -173,7 +171,7 @@ void Model846(OBJECT& o, assets::BMD& m) {
     Mesh(m, 2, 2, o.Alpha, 2, s, u, v);
     Mesh(m, 4, 2, o.Alpha, 4, s, u, v);
   }
-  o.BlendMeshLight = std::sin(Time() * 0.002f) * 0.1f + 0.05f;
+  o.BlendMeshLight = std::sin(reravor::WorldTime() * 0.002f) * 0.1f + 0.05f;
   Mesh(m, 6, 2, o.Alpha, 6, o.BlendMeshLight, u, v);
   reravor::EndPass();
   PlayShieldBreak(o, m);
@@ -182,14 +180,14 @@ void Model846(OBJECT& o, assets::BMD& m) {
 void ShieldOutline(OBJECT& o, assets::BMD& m) {
   const bool a = o.Buffs.HasBuff(kShieldBuffA);
   if (!a && !o.Buffs.HasBuff(kShieldBuffB)) return;
-  const float v = std::sin(Time() * 0.001f) * 0.2f + 0.5f;
+  const float v = std::sin(reravor::WorldTime() * 0.001f) * 0.2f + 0.5f;
   if (a) m.SetBodyLight(0.1f * v, 0.3f * v, 0.6f * v);
   else m.SetBodyLight(0.1f * v, 0.6f * v, 0.3f * v);
   RenderObjectOutline(o.Type, m, o, 68, true, 1.3f);
 }
 
 void HeadSprites(OBJECT& o, assets::BMD& m, int boneA, int boneB) {
-  const float f = FastSin(Time() * 0.003f) * 0.2f + 0.8f;
+  const float f = FastSin(reravor::WorldTime() * 0.003f) * 0.2f + 0.8f;
   const float light[3] = {f, 0.2f * f, 0.1f * f};
   for (int bone : {boneA, boneB}) {
     float p[3];
@@ -273,7 +271,7 @@ bool RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
     case 845:
       Bubbles(o, m);
       ObjectBody(o, m, 2);
-      m.SetBodyLight(0.5f, std::sin(Time() * 0.002f) * 0.3f + 0.7f, 0.5f);
+      m.SetBodyLight(0.5f, std::sin(reravor::WorldTime() * 0.002f) * 0.3f + 0.7f, 0.5f);
       Mesh(m, 0, 68, 0.8f, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV);
       break;
     case 846: Model846(o, m); break;
@@ -292,7 +290,7 @@ void PlayShieldBreak(OBJECT& o, assets::BMD& m) {
 }
 
 bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
-  const float t = Time();
+  const float t = reravor::WorldTime();
   switch (o.Type) {
     case assets::MODEL_WARCRAFT:
       if (o.CurrentAction == 0) {

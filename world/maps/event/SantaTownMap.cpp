@@ -28,7 +28,7 @@ struct FigureRow {
   const char* name;  // code page 949
   float scale;
 };
-const FigureRow kFigures[] = {
+const FigureRow kSantaTownFigures[] = {
     {465, 1278, "\xbb\xea\xc5\xb8\xc5\xac\xb7\xce\xbd\xba", 1.7f},
     {467, 1277, "\xb4\xab\xbb\xe7\xb6\xf7", 1.3f},
 };
@@ -84,7 +84,7 @@ bool CGMSantaTown::RenderObjectMesh(OBJECT* object, assets::BMD* model, int) {
 }
 
 CHARACTER* CGMSantaTown::CreateMonster(int type, int x, int y, int key) {
-  for (const FigureRow& row : kFigures) {
+  for (const FigureRow& row : kSantaTownFigures) {
     if (row.type != type) continue;
     MonsterCreationServices().OpenNpcModel(row.model);
     CHARACTER* c = CreateCharacter(key, row.model, x, y, 0.0f);

@@ -64,10 +64,6 @@ const SoundRow kSounds[] = {
     {921, 797, 798, 799, false}, {979, 797, 798, 799, false}, {969, 0, 0, 0, false},
 };
 
-int Rnd() { return client::Rand(); }
-float Time() { return reravor::WorldTime(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-
 using region::Bone;
 
 // The object's position plus (0, -d, h) turned by its angle.
@@ -87,13 +83,13 @@ bool Attacking(const OBJECT& o) { return o.CurrentAction == 3 || o.CurrentAction
 // An effect in its own size, created only on logic-tick frames.
 void ScaledEffectPaced(int type, const float p[3], const float angle[3], const float light[3], int subType,
                        OBJECT* owner, float scale) {
-  if (reravor::IsLogicTick()) Fx().SpawnEffectKeyed(type, p, angle, light, subType, owner, scale, -1, 0);
+  if (reravor::IsLogicTick()) reravor::Fx().SpawnEffectKeyed(type, p, angle, light, subType, owner, scale, -1, 0);
 }
 
 // The crater of a Napin's strike with the stones it throws up.
 void StoneImpact(OBJECT& o, const float p[3], const float light[3], int stones) {
   ScaledEffectPaced(32240, p, o.Angle, light, 2, nullptr, 1.5f);
-  for (int i = 0; i < stones; ++i) Fx().SpawnEffectPaced(354, p, o.Angle, o.Light, 0, nullptr);
+  for (int i = 0; i < stones; ++i) reravor::Fx().SpawnEffectPaced(354, p, o.Angle, o.Light, 0, nullptr);
 }
 
 void ShadowBreak(OBJECT& o, const assets::BMD& m) {
@@ -106,7 +102,7 @@ void ShadowBreak(OBJECT& o, const assets::BMD& m) {
   float p[3];
   for (int i = 0; i < 9; ++i) {
     Bone(m, o, bones[i], p);
-    Fx().SpawnEffect(base + i, p, o.Angle, kWhite, 0, &o);
+    reravor::Fx().SpawnEffect(base + i, p, o.Angle, kWhite, 0, &o);
   }
 }
 
@@ -122,22 +118,22 @@ void ShadowSmoke(OBJECT& o, const assets::BMD& m) {
   }
   float p[3];
   for (int bone : {11, 15, 34, 21, 25, 39}) {
-    if (Rnd() % 6 != 0) continue;
+    if (client::Rand() % 6 != 0) continue;
     Bone(m, o, bone, p);
-    Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, light, 50, smokeScale);
-    Fx().SpawnParticlePaced(32386 + Rnd() % 3, p, o.Angle, light, 0, lineScale);
+    reravor::Fx().SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, light, 50, smokeScale);
+    reravor::Fx().SpawnParticlePaced(32386 + client::Rand() % 3, p, o.Angle, light, 0, lineScale);
   }
 }
 
 // One of the three fires (r%3), at a point.
 void Fire(OBJECT& o, const float p[3], const float light[3], float scale) {
   static constexpr int kFires[3][2] = {{32392, 0}, {32371, 4}, {32393, 0}};
-  const int pick = Rnd() % 3;
-  Fx().SpawnParticlePaced(kFires[pick][0], p, o.Angle, light, kFires[pick][1], scale);
+  const int pick = client::Rand() % 3;
+  reravor::Fx().SpawnParticlePaced(kFires[pick][0], p, o.Angle, light, kFires[pick][1], scale);
 }
 
 void BossVisual(OBJECT& o, assets::BMD& m) {
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = reravor::Fx();
   float p[3];
   const float marks[3] = {0.9f, 0.8f, 0.3f};
   const float green[3] = {0.1f, 1.0f, 0.0f};
@@ -163,7 +159,7 @@ void BossVisual(OBJECT& o, assets::BMD& m) {
   fx.SpawnSprite(32279, p, 0.22f, wave, &o, 0.0f, 0);
   const float shine[3] = {0.9f, 1.0f, 0.9f};
   fx.SpawnSprite(32114, p, 1.2f, shine, &o, 0.0f, 0);
-  if (Rnd() % 2 == 0) fx.SpawnEffectPaced(32290, p, o.Angle, shine, 0, &o);
+  if (client::Rand() % 2 == 0) fx.SpawnEffectPaced(32290, p, o.Angle, shine, 0, &o);
   const float vein[3] = {0.1f, 0.6f, 0.3f};
   for (int i = 0; i < 2; ++i) fx.SpawnJointLit(32223, p, o.Position, o.Angle, vein, 57, &o, 10.0f);
   for (int bone : {66, 67, 69, 70}) {
@@ -172,14 +168,14 @@ void BossVisual(OBJECT& o, assets::BMD& m) {
   }
   const float mist[3] = {0.25f, 1.0f, 0.0f};
   for (int bone : {5, 37, 52}) {
-    if (Rnd() % 6 != 0) continue;
+    if (client::Rand() % 6 != 0) continue;
     Bone(m, o, bone, p);
     fx.SpawnParticlePaced(assets::BITMAP_SMOKE, p, o.Angle, mist, 50, 1.0f);
-    fx.SpawnParticlePaced(32386 + Rnd() % 3, p, o.Angle, mist, 0, 1.0f);
+    fx.SpawnParticlePaced(32386 + client::Rand() % 3, p, o.Angle, mist, 0, 1.0f);
   }
   if (o.CurrentAction != 6) return;
   o.CastShadow = 0;
-  if (Rnd() % 3 != 0) return;
+  if (client::Rand() % 3 != 0) return;
   const float death[3] = {0.4f, 0.9f, 0.6f};
   for (int bone : {0, 5, 124}) {
     Bone(m, o, bone, p);
@@ -201,11 +197,11 @@ void BlazeGlow(OBJECT& o, const assets::BMD& m) {
   for (int i = 0; i < 6; ++i) {
     const bool big = i < 4;
     Bone(m, o, bones[i], p);
-    Fx().SpawnSprite(assets::BITMAP_LIGHT, p, big ? 4.0f : 1.0f, glow, &o, 0.0f, 0);
+    reravor::Fx().SpawnSprite(assets::BITMAP_LIGHT, p, big ? 4.0f : 1.0f, glow, &o, 0.0f, 0);
     const int spread = big ? 20 : 10;
-    const float dx = static_cast<float>(Rnd() % spread - spread / 2);
-    const float dy = static_cast<float>(Rnd() % spread - spread / 2);
-    const float dz = static_cast<float>(Rnd() % spread - spread / 2);
+    const float dx = static_cast<float>(client::Rand() % spread - spread / 2);
+    const float dy = static_cast<float>(client::Rand() % spread - spread / 2);
+    const float dz = static_cast<float>(client::Rand() % spread - spread / 2);
     Bone(m, o, bones[i], p, dx, dy, dz);
     Fire(o, p, fire, big ? 1.2f : 0.7f);
   }
@@ -241,10 +237,10 @@ bool PlayMonsterSound(OBJECT& o) {
     if (r.model == o.Type) row = &r;
   if (row == nullptr) return false;
   int id = 0;
-  if (o.CurrentAction == 2 && row->walk != 0 && Rnd() % 100 == 0) id = row->walk;
+  if (o.CurrentAction == 2 && row->walk != 0 && client::Rand() % 100 == 0) id = row->walk;
   if (Attacking(o)) id = row->attack;
   if (o.CurrentAction == 6) id = row->death;
-  if (id != 0 && row->oneInThree && Rnd() % 3 != 0) id = 0;
+  if (id != 0 && row->oneInThree && client::Rand() % 3 != 0) id = 0;
   if (id != 0) audio::PlaySoundEffect(id, &o, false);
   return true;
 }
@@ -274,7 +270,7 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& m) {
 
 bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
   if (!IsSwampWorld()) return false;
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = reravor::Fx();
   const float speed = Speed(m, o);
   float p[3];
   switch (o.Type) {
@@ -296,9 +292,9 @@ bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
         Ahead(o, 150.0f, 100.0f, p);
         const float ghost[3] = {0.4f, 1.0f, 0.4f};
         for (int i = 0; i < 2; ++i) {
-          const float dx = static_cast<float>(Rnd() % 20 - 10);
-          const float dy = static_cast<float>(Rnd() % 20 - 10);
-          const float dz = static_cast<float>(Rnd() % 20 - 10);
+          const float dx = static_cast<float>(client::Rand() % 20 - 10);
+          const float dy = static_cast<float>(client::Rand() % 20 - 10);
+          const float dz = static_cast<float>(client::Rand() % 20 - 10);
           const float at[3] = {p[0] + dx, p[1] + dy, p[2] + dz};
           fx.SpawnParticlePaced(assets::BITMAP_SMOKE, at, o.Angle, ghost, 51, 1.0f);
         }
@@ -333,14 +329,14 @@ bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
         static constexpr int kHands[4][2] = {{32394, 4}, {32395, 8}, {32396, 5}, {0, 0}};
         for (int bone : {19, 31}) {
           Bone(m, o, bone, p, 10.0f, 5.0f, 0.0f);
-          const int first = Rnd() % 3;
+          const int first = client::Rand() % 3;
           fx.SpawnParticlePaced(kHands[first][0], p, o.Angle, green, kHands[first][1], o.Scale, &o);
-          if (Rnd() % 2 == 0) {
-            const int second = Rnd() % 4;
+          if (client::Rand() % 2 == 0) {
+            const int second = client::Rand() % 4;
             if (kHands[second][0] != 0)
               fx.SpawnParticlePaced(kHands[second][0], p, o.Angle, green, kHands[second][1], o.Scale, &o);
           }
-          const float hole = (std::sin(Time() * 0.005f) + 1.0f) * 0.1f + 0.1f;
+          const float hole = (std::sin(reravor::WorldTime() * 0.005f) + 1.0f) * 0.1f + 0.1f;
           fx.SpawnSprite(32266, p, hole, kWhite, &o, 0.0f, 0);
         }
       }
@@ -352,7 +348,7 @@ bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
 
 bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
   if (!IsSwampWorld()) return false;
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = reravor::Fx();
   float p[3];
   switch (o.Type) {
     case 913: case 978: case 981: case 914: case 915: {
@@ -374,13 +370,13 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
       for (int bone : {7, 4, 5, 10, 22, 11, 23, 12, 24, 34, 39}) {
         Bone(m, o, bone, p);
         fx.SpawnSprite(assets::BITMAP_LIGHT, p, 2.2f, glow, &o, 0.0f, 0);
-        if (Rnd() % 3 != 0) continue;
-        const int kind = 32389 + Rnd() % 3;
-        const float dx = static_cast<float>(Rnd() % 30 - 15);
-        const float dy = static_cast<float>(Rnd() % 30 - 15);
-        const float dz = static_cast<float>(Rnd() % 30 - 15);
+        if (client::Rand() % 3 != 0) continue;
+        const int kind = 32389 + client::Rand() % 3;
+        const float dx = static_cast<float>(client::Rand() % 30 - 15);
+        const float dy = static_cast<float>(client::Rand() % 30 - 15);
+        const float dz = static_cast<float>(client::Rand() % 30 - 15);
         Bone(m, o, bone, p, dx, dy, dz);
-        fx.SpawnParticlePaced(kind, p, o.Angle, bolt, 0, static_cast<float>(Rnd() % 80 + 32) * 0.01f);
+        fx.SpawnParticlePaced(kind, p, o.Angle, bolt, 0, static_cast<float>(client::Rand() % 80 + 32) * 0.01f);
       }
       break;
     }
@@ -388,7 +384,7 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
       const float ghost[3] = {0.4f, 1.0f, 0.4f};
       for (int bone : {21, 37, 65, 66, 77, 78, 79}) {
         Bone(m, o, bone, p);
-        fx.SpawnParticlePaced(32386 + Rnd() % 3, p, o.Angle, ghost, 1, 1.0f, &o);
+        fx.SpawnParticlePaced(32386 + client::Rand() % 3, p, o.Angle, ghost, 1, 1.0f, &o);
         fx.SpawnParticlePaced(32260, p, o.Angle, ghost, 6, 1.0f, &o);
       }
       break;
@@ -435,7 +431,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int) {
     reravor::Mesh(m, mesh, 66, o.Alpha, mesh, b, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV);
     return true;
   }
-  const float b = (std::sin(Time() * 0.002f) + 1.2f) * 0.5f;
+  const float b = (std::sin(reravor::WorldTime() * 0.002f) + 1.2f) * 0.5f;
   auto normal = [&](int mesh, float alpha) {
     reravor::Mesh(m, mesh, 2, alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
   };
@@ -457,7 +453,7 @@ bool UpdateObject(OBJECT& o) {
   switch (o.Type) {
     case 57: {
       o.HiddenMesh = -2;
-      const float w = static_cast<float>(Rnd() % 4 + 3) * 0.1f;
+      const float w = static_cast<float>(client::Rand() % 4 + 3) * 0.1f;
       reravor::GroundLight(o, w, 0.6f * w, 0.2f * w, 3);
       break;
     }
@@ -469,30 +465,30 @@ bool UpdateObject(OBJECT& o) {
 
 bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
   if (!IsSwampWorld()) return false;
-  IEffectSpawner& fx = Fx();
+  IEffectSpawner& fx = reravor::Fx();
   switch (o.Type) {
     case 57:
-      if (Rnd() % 3 == 0) {
+      if (client::Rand() % 3 == 0) {
         fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 5, o.Scale);
         fx.SpawnParticlePaced(assets::BITMAP_SMOKE, o.Position, o.Angle, kWhite, 21, o.Scale);
       }
       break;
     case 71:
-      if (Rnd() % 3 == 0) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 5, o.Scale);
+      if (client::Rand() % 3 == 0) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 5, o.Scale);
       break;
     case 72:
-      if (Rnd() % 6 == 0) {
+      if (client::Rand() % 6 == 0) {
         const float at[3] = {o.Position[0], o.Position[1], o.Position[2] + 50.0f};
         const float dark[3] = {0.03f, 0.03f, 0.03f};
         fx.SpawnParticlePaced(assets::BITMAP_SMOKE, at, o.Angle, dark, 49, o.Scale);
       }
       break;
     case 74:
-      if (Rnd() % 3 == 0) fx.SpawnParticlePaced(assets::BITMAP_SMOKE, o.Position, o.Angle, kWhite, 21, 2.0f * o.Scale);
+      if (client::Rand() % 3 == 0) fx.SpawnParticlePaced(assets::BITMAP_SMOKE, o.Position, o.Angle, kWhite, 21, 2.0f * o.Scale);
       break;
     case 77:
     case 78:
-      if (Rnd() % 6 == 0) {
+      if (client::Rand() % 6 == 0) {
         float light[3];
         if (o.Type == 77) reravor::Set(light, 0.04f, 0.06f, 0.03f);
         else reravor::Set(light, 0.03f, 0.03f, 0.05f);

@@ -16,6 +16,7 @@
 #include "world/effects/EffectPool.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/EventMapLookup.h"
+#include "world/maps/event/ReravorModuleKit.h"
 
 namespace qx::world {
 
@@ -28,13 +29,10 @@ constexpr uint8_t kRageCode = 11;
 
 constexpr int kGlowObject = 22;
 
-
 const char* RegionTrack() { return audio::MusicTrackTable[34]; }
 const char* HatcheryTrack() { return audio::MusicTrackTable[35]; }
 
-int Rand() { return client::Rand(); }
-float RandF(int n) { return static_cast<float>(Rand() % n); }
-int CurrentWorld() { return GetMapManager().WorldActive; }
+float RandF(int n) { return static_cast<float>(client::Rand() % n); }
 
 void Sound(int id) { audio::PlaySoundEffect(id, nullptr, false); }
 
@@ -57,7 +55,7 @@ void SetWarpEffect(OBJECT& o, int type, float dy) {
 }  // namespace
 
 bool IsThornvaleOrDoppelGanger1World() {
-  const int world = CurrentWorld();
+  const int world = reravor::CurrentWorld();
   return world == 57 || world == 58 || world == 65;
 }
 
@@ -87,7 +85,7 @@ void CGM_Thornvale::SetState(uint8_t code, uint8_t value) {
 }
 
 void CGM_Thornvale::PlayBackgroundMusic() {
-  const int world = CurrentWorld();
+  const int world = reravor::CurrentWorld();
   if (world == kWorld) audio::PlayMusicTrack(RegionTrack(), false, false);
   else audio::StopMusicTrack(RegionTrack(), false);
   if (world == kHatcheryWorld && hatcheryMusic_) audio::PlayMusicTrack(HatcheryTrack(), false, false);
@@ -146,7 +144,7 @@ void CGM_Thornvale::StepQuakeTimer() {
     return;
   }
   if (!client::runtime::GetClockService().IsLogicTick() || debrisFrame_ == client::WorldTimeMs) return;
-  if (Rand() % 2 != 0) return;
+  if (client::Rand() % 2 != 0) return;
   debrisFrame_ = client::WorldTimeMs;
   SpawnQuakeDebris();
 }
@@ -167,10 +165,10 @@ void CGM_Thornvale::SpawnQuakeDebris() {
       Around(hero, 1600, 100, 600, p);
       Effect(assets::MODEL_FALL_STONE_EFFECT, p, hero.Angle, stone, RandF(10) / 200.0f + 0.005f);
       const float shower[3] = {0.4f, 0.4f, 0.5f};
-      Rand();
+      client::Rand();
       for (int i = 0; i < 3; ++i) {
         Around(hero, 1000, 150, 760, p);
-        const int type = assets::BITMAP_WATERFALL_3 + Rand() % 2;
+        const int type = assets::BITMAP_WATERFALL_3 + client::Rand() % 2;
         fx.SpawnParticle(type, p, hero.Angle, shower, 13, RandF(20) / 40.0f + 0.2f);
       }
     }
@@ -178,7 +176,7 @@ void CGM_Thornvale::SpawnQuakeDebris() {
   }
   if (eventState_ != 2) return;
   const float blue[3] = {0.3f, 0.5f, 1.0f};
-  SetCameraShake(static_cast<float>(Rand() % 2 - 2) * 0.5f);
+  SetCameraShake(static_cast<float>(client::Rand() % 2 - 2) * 0.5f);
   Around(hero, 2000, 100, 500, p);
   Effect(assets::MODEL_EFFECT_BROKEN_ICE1, p, hero.Angle, blue, RandF(20) / 5.0f + 2.0f);
   Around(hero, 2000, 100, 500, p);

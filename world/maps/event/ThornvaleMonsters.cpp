@@ -55,11 +55,8 @@ const RosterRow kRoster[] = {
     {565, 208, 1.8f, "Iron Knight"},
 };
 
-int Rand() { return client::Rand(); }
-float RandF(int n) { return static_cast<float>(Rand() % n); }
-bool Chance(int n) { return Rand() % n == 0; }
-float Time() { return reravor::WorldTime(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
+float RandF(int n) { return static_cast<float>(client::Rand() % n); }
+bool Chance(int n) { return client::Rand() % n == 0; }
 bool LogicTick() { return client::runtime::GetClockService().IsLogicTick(); }
 bool InOwnWorlds() { return IsThornvaleOrDoppelGanger1World(); }
 bool FrameIn(const OBJECT& o, float from, float to) { return reravor::FrameWithin(o, from, to); }
@@ -71,14 +68,14 @@ bool Bone(const assets::BMD& m, const OBJECT& o, int bone, float out[3], float x
 
 // An effect with a scale (0 the pool's default).
 void Effect(int type, const float* p, const float* angle, const float* light, int sub, OBJECT* owner, float scale) {
-  Fx().SpawnEffectKeyed(type, p, angle, light, sub, owner, scale, -1, 0);
+  reravor::Fx().SpawnEffectKeyed(type, p, angle, light, sub, owner, scale, -1, 0);
 }
 void EffectPaced(int type, const float* p, const float* angle, const float* light, int sub, OBJECT* owner,
                  float scale) {
   if (LogicTick()) Effect(type, p, angle, light, sub, owner, scale);
 }
 void Particle(int type, const float* p, const float* angle, const float* light, int sub, float scale) {
-  Fx().SpawnParticlePaced(type, p, angle, light, sub, scale);
+  reravor::Fx().SpawnParticlePaced(type, p, angle, light, sub, scale);
 }
 
 int Model(int modelIndex) { return modelIndex + 777; }
@@ -87,7 +84,7 @@ bool IsEgg(int model) { return model >= kEggSmall && model <= kEggLarge; }
 void DeathBurst(OBJECT& o, const assets::BMD& m, bool boss) {
   const int s1 = boss ? 200 : 100;
   const int s2 = boss ? 250 : 125;
-  if (Rand() % 3 != 0) {
+  if (client::Rand() % 3 != 0) {
     const float green[3] = {0.0f, 1.0f, 0.2f};
     const float bright[3] = {0.1f, 1.0f, 0.1f};
     for (int bone = 0; bone < m.NumBones; ++bone) {
@@ -132,13 +129,13 @@ void RageGlow(OBJECT& boss, const assets::BMD& m, int level) {
   if (level == 4 || level == 5) strength = 0.5f;
   else if (level == 6) strength = 1.0f;
   else if (level == 7 || level == 8) strength = 1.5f;
-  if (strength == 0.0f || Rand() % 2 != 0) return;
+  if (strength == 0.0f || client::Rand() % 2 != 0) return;
   const float red[3] = {1.0f, 0.1f, 0.1f};
   for (int bone : {34, 52}) {
     float p[3];
     if (!Bone(m, boss, bone, p)) continue;
     Particle(assets::BITMAP_SMOKE, p, boss.Angle, red, 50, strength);
-    Particle(assets::BITMAP_SMOKELINE1 + Rand() % 3, p, boss.Angle, red, 0, strength);
+    Particle(assets::BITMAP_SMOKELINE1 + client::Rand() % 3, p, boss.Angle, red, 0, strength);
     if (level >= 7) Particle(assets::BITMAP_FIRE_HIK1_MONO, p, boss.Angle, red, 0, boss.Scale);
   }
 }
@@ -161,7 +158,7 @@ void FallingIceAroundBoss(OBJECT& boss) {
   around(p);
   Effect(assets::MODEL_FALL_STONE_EFFECT, p, boss.Angle, stone, 2, nullptr, RandF(10) / 20.0f + 0.05f);
   const float spray[3] = {0.7f, 0.7f, 0.8f};
-  const int type = assets::BITMAP_WATERFALL_3 + Rand() % 2;
+  const int type = assets::BITMAP_WATERFALL_3 + client::Rand() % 2;
   const float dx = RandF(80) - 40.0f;
   const float dy = RandF(80) - 40.0f;
   const float q[3] = {p[0] + dx, p[1] + dy, p[2]};
@@ -182,7 +179,7 @@ void BossVisual(OBJECT& boss, const assets::BMD& m, int rageLevel) {
             const float x = hero.Position[0] + (RandF(20) - 10.0f) * 80.0f + 500.0f;
             const float y = hero.Position[1] + (RandF(20) - 10.0f) * 80.0f + 200.0f;
             const float z = hero.Position[2] + 300.0f + RandF(10) * 100.0f;
-            const int type = Rand() % 2 != 0 ? assets::MODEL_EFFECT_BROKEN_ICE1 : assets::MODEL_EFFECT_BROKEN_ICE3;
+            const int type = client::Rand() % 2 != 0 ? assets::MODEL_EFFECT_BROKEN_ICE1 : assets::MODEL_EFFECT_BROKEN_ICE3;
             const float q[3] = {x, y, z};
             Effect(type, q, boss.Angle, blue, 1, nullptr, RandF(10) / 5.0f + 1.0f);
           }
@@ -214,7 +211,7 @@ void BossVisual(OBJECT& boss, const assets::BMD& m, int rageLevel) {
       break;
     case 7:
       if (boss.AnimationFrame <= 3.0f) FallingIceAroundBoss(boss);
-      if (FrameIn(boss, 5.0f, 7.0f)) SetCameraShake(static_cast<float>(Rand() % 4 - 2));
+      if (FrameIn(boss, 5.0f, 7.0f)) SetCameraShake(static_cast<float>(client::Rand() % 4 - 2));
       else SetCameraShake(0.0f);
       if (FrameIn(boss, 5.6f, 6.1f)) {
         BossCrack(boss);
@@ -238,7 +235,7 @@ void EggDeath(OBJECT& o) {
   const float dz = RandF(20) - 10.0f;
   const float p[3] = {o.Position[0] + 100.0f + dx, o.Position[1] + dy, o.Position[2] + dz};
   Particle(assets::BITMAP_SMOKE, p, o.Angle, blue, 11, 1.2f);
-  if (Rand() % 2 == 0) {
+  if (client::Rand() % 2 == 0) {
     const float cx = RandF(200) - 100.0f;
     const float cy = RandF(200) - 100.0f;
     const float q[3] = {o.Position[0] + cx, o.Position[1] + cy, o.Position[2]};
@@ -248,14 +245,14 @@ void EggDeath(OBJECT& o) {
 
 void IceGiantVisual(OBJECT& o, const assets::BMD& m) {
   if (o.CurrentAction == 4 && o.AnimationFrame > 7.4f && o.AnimationFrame < 7.7f)
-    Fx().SpawnGroundBurstRing(o.Position, 5);
+    reravor::Fx().SpawnGroundBurstRing(o.Position, 5);
   if (o.CurrentAction != 6 || !o.AuxTimer.Passes(100)) return;
   // The shatter fires once: the counter goes below its mark.
   const float blue[3] = {0.3f, 0.6f, 1.0f};
   for (int bone : {4, 7, 10, 22, 39, 44, 12, 24}) {
     float p[3];
     if (!Bone(m, o, bone, p)) continue;
-    for (int i = 0; i < 12; ++i) Effect(assets::MODEL_EFFECT_BROKEN_ICE0 + Rand() % 3, p, o.Angle, blue, 0, nullptr, 0.0f);
+    for (int i = 0; i < 12; ++i) Effect(assets::MODEL_EFFECT_BROKEN_ICE0 + client::Rand() % 3, p, o.Angle, blue, 0, nullptr, 0.0f);
   }
   o.AuxTimer = {90.0, 90.0};
   o.CastShadow = 0;
@@ -275,7 +272,7 @@ void SpearThrow(CHARACTER& c, OBJECT& o, const assets::BMD& m, bool paced) {
       for (float& v : q) v += RandF(601) - 300.0f;
       q[0] += std::sin(a) * -1400.0f;
       q[1] += std::cos(a) * 1400.0f;
-      Fx().SpawnJointPaced(assets::MODEL_SPEARSKILL, q, q, o.Angle, 2, &o, 40.0f);
+      reravor::Fx().SpawnJointPaced(assets::MODEL_SPEARSKILL, q, q, o.Angle, 2, &o, 40.0f);
     }
   }
   float hand[3];
@@ -288,7 +285,7 @@ void SpearThrow(CHARACTER& c, OBJECT& o, const assets::BMD& m, bool paced) {
   if (t > 6.0 && t <= 12.0 && haveHand) {
     const float d = static_cast<float>((t - 8.0) * 10.0 + 100.0);
     const float p[3] = {hand[0] + std::sin(a) * d, hand[1] - std::cos(a) * d, hand[2]};
-    Fx().SpawnEffectPaced(assets::MODEL_SPEAR, p, o.Angle, kWhiteLight, 1, &o);
+    reravor::Fx().SpawnEffectPaced(assets::MODEL_SPEAR, p, o.Angle, kWhiteLight, 1, &o);
     if (c.TargetIndex != -1 && t > 10.0) {
       CHARACTER* target = GetCharacter(c.TargetIndex);
       if (target != nullptr && target->IsLive()) target->Object.ShockTicks = 35;
@@ -313,7 +310,7 @@ void KnightVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
     float p[3];
     if (!Bone(m, o, bone, p)) continue;
     Particle(assets::BITMAP_SMOKE, p, o.Angle, light, 50, 1.0f);
-    Particle(assets::BITMAP_SMOKELINE1 + Rand() % 3, p, o.Angle, light, 2, 0.8f);
+    Particle(assets::BITMAP_SMOKELINE1 + client::Rand() % 3, p, o.Angle, light, 2, 0.8f);
   }
   if (o.CurrentAction == 4) SpearThrow(c, o, m, o.Type == kIronKnight2);
   if (o.CurrentAction == 6 && o.AnimationFrame < 1.0f) {
@@ -321,7 +318,7 @@ void KnightVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
     for (int bone : kBones) {
       float p[3];
       if (!Bone(m, o, bone, p)) continue;
-      for (int i = 0; i < 6; ++i) EffectPaced(assets::MODEL_EFFECT_BROKEN_ICE0 + Rand() % 3, p, o.Angle, blue, 0, nullptr, 0.0f);
+      for (int i = 0; i < 6; ++i) EffectPaced(assets::MODEL_EFFECT_BROKEN_ICE0 + client::Rand() % 3, p, o.Angle, blue, 0, nullptr, 0.0f);
     }
   }
 }
@@ -330,13 +327,13 @@ void BossGlow(CHARACTER& c, OBJECT& o, assets::BMD& m) {
   const float trail[3] = {1.0f, 1.2f, 2.0f};
   SubFrameTrail(c, o, m, o.AnimationFrame - CurrentPlaySpeed(m, o), 10, {{69, 73, 0}}, trail, 0);
   reravor::Set(m.BodyOrigin, o.Position[0], o.Position[1], o.Position[2]);
-  const float t = Time();
+  const float t = reravor::WorldTime();
   const float u = std::sin(t * 0.004f) + 1.0f;
   const float g = u * 0.2f;
   const float glow[3] = {u * 0.25f + 0.3f, u * 0.25f + 0.6f, u * 0.25f + 1.0f};
   float p[3];
   auto sprite = [&](int type, float scale, const float* light, float rotation) {
-    Fx().SpawnSprite(type, p, scale, light, &o, rotation, 0);
+    reravor::Fx().SpawnSprite(type, p, scale, light, &o, rotation, 0);
   };
   if (Bone(m, o, 9, p, 0.0f, 10.0f, 0.0f)) {
     sprite(assets::BITMAP_LIGHT, g + 2.0f, glow, 0.0f);
@@ -422,7 +419,7 @@ bool CGM_Thornvale::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
           }
           const float shards[3] = {0.4f, 0.8f, 0.9f};
           if (LogicTick())
-            for (int i = 0; i < 60; ++i) Effect(assets::MODEL_EFFECT_BROKEN_ICE0 + Rand() % 3, p, o.Angle, shards, 0, nullptr, 0.0f);
+            for (int i = 0; i < 60; ++i) Effect(assets::MODEL_EFFECT_BROKEN_ICE0 + client::Rand() % 3, p, o.Angle, shards, 0, nullptr, 0.0f);
         }
       }
       if (o.CurrentAction == 6) {
@@ -532,7 +529,7 @@ void CGM_Thornvale::StartBossSkillAction(CHARACTER& c, OBJECT& o) {
         const float dy = RandF(400) - 200.0f;
         const float p[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2] - 100.0f};
         const float angle[3] = {0.0f, 0.0f, RandF(360)};
-        Fx().SpawnJointPaced(assets::BITMAP_FLARE, p, p, angle, 2, nullptr, 40.0f);
+        reravor::Fx().SpawnJointPaced(assets::BITMAP_FLARE, p, p, angle, 2, nullptr, 40.0f);
       }
       const float heal[3] = {1.0f, 0.5f, 0.1f};
       for (int i = 0; i < 2; ++i) EffectPaced(assets::BITMAP_MAGIC + 1, o.Position, o.Angle, heal, 13, &o, 8.0f);
@@ -607,7 +604,7 @@ void CGM_Thornvale::RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
   auto lit = [&](int n, int flags, float alpha, int blend, float light, float u, float v, int texture) {
     reravor::Mesh(m, n, flags, alpha, blend, light, u, v, texture);
   };
-  const float t = Time();
+  const float t = reravor::WorldTime();
   const float u = o.BlendMeshTexCoordU, v = o.BlendMeshTexCoordV;
   switch (o.Type) {
     case kIceWalker:
@@ -679,7 +676,7 @@ void CGM_Thornvale::RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
     for (int bone : kGlowBones[o.Type - kEggSmall]) {
       float p[3];
       if (bone < 0 || !Bone(m, o, bone, p)) continue;
-      Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
+      reravor::Fx().SpawnSprite(assets::BITMAP_LIGHT, p, 3.0f, light, &o, 0.0f, 0);
       if (Chance(100)) Particle(assets::BITMAP_SMOKE, p, o.Angle, light, 33, 1.0f);
     }
   }

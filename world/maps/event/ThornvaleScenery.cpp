@@ -30,11 +30,6 @@ namespace qx::world::TALVEN4A {
 
 namespace {
 
-
-int Rand() { return client::Rand(); }
-float Time() { return reravor::WorldTime(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-
 // A bone of the pose just built in the shared buffer (model space).
 bool SharedBone(const assets::BMD& m, int bone, float out[3]) {
   const float origin[3] = {0.0f, 0.0f, 0.0f};
@@ -44,14 +39,14 @@ bool SharedBone(const assets::BMD& m, int bone, float out[3]) {
 void Spray(const OBJECT& o, const assets::BMD& m, int type, std::initializer_list<int> bones, int sub, float scale) {
   for (int bone : bones) {
     float p[3];
-    if (SharedBone(m, bone, p)) Fx().SpawnParticlePaced(type, p, o.Angle, kWhiteLight, sub, scale);
+    if (SharedBone(m, bone, p)) reravor::Fx().SpawnParticlePaced(type, p, o.Angle, kWhiteLight, sub, scale);
   }
 }
 
 void SprayAll(const OBJECT& o, const assets::BMD& m, int type, int sub, float scale) {
   for (int bone = 0; bone < m.NumBones; ++bone) {
     float p[3];
-    if (SharedBone(m, bone, p)) Fx().SpawnParticlePaced(type, p, o.Angle, kWhiteLight, sub, scale);
+    if (SharedBone(m, bone, p)) reravor::Fx().SpawnParticlePaced(type, p, o.Angle, kWhiteLight, sub, scale);
   }
 }
 
@@ -86,7 +81,7 @@ void WaterWheel(OBJECT& o, assets::BMD& m) {  // type 19
     if (f >= 15.0f && f <= 17.0f) SpraySpan(o, m, assets::BITMAP_WATERFALL_5, 12, 19, 7, 1.0f);
     if (f >= 19.5f) Act(o, 1);
     if (o.CurrentAction == 0) SprayAll(o, m, assets::BITMAP_WATERFALL_3, 8, 1.5f);
-  } else if (o.CurrentAction == 1 && Rand() % 40 == 30) {
+  } else if (o.CurrentAction == 1 && client::Rand() % 40 == 30) {
     Act(o, 0);
   }
   Draw(o, m, -1, o.BlendMeshLight);
@@ -115,7 +110,7 @@ void Fountain(OBJECT& o, assets::BMD& m) {  // type 20
       }
     }
     if (f >= 19.0f) Act(o, 1);
-  } else if (o.CurrentAction == 1 && Rand() % 40 == 25) {
+  } else if (o.CurrentAction == 1 && client::Rand() % 40 == 25) {
     Act(o, 0);
   }
 }
@@ -133,7 +128,7 @@ void Spout(OBJECT& o, assets::BMD& m) {  // type 21
       for (const auto& jet : kJets) Spray(o, m, assets::BITMAP_WATERFALL_2, {jet.bone}, 5, jet.scale);
     }
     if (f >= 19.0f) Act(o, 1);
-  } else if (o.CurrentAction == 1 && Rand() % 40 == 19) {
+  } else if (o.CurrentAction == 1 && client::Rand() % 40 == 19) {
     Act(o, 0);
   }
   Draw(o, m, -1, o.BlendMeshLight);
@@ -157,12 +152,12 @@ bool CGM_Thornvale::RenderObjectVisual(OBJECT* object, assets::BMD* /*model*/) {
   const float blue[3] = {0.1f, 0.4f, 1.0f};
   const float red[3] = {0.7f, 0.2f, 0.1f};
   const float* light = o.Type == kBlueFlame ? blue : red;
-  switch (Rand() % 3) {
-    case 0: Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK1_MONO, o.Position, o.Angle, light, 2, o.Scale); break;
-    case 1: Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK2_MONO, o.Position, o.Angle, light, 6, o.Scale); break;
-    default: Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK3_MONO, o.Position, o.Angle, light, 2, o.Scale); break;
+  switch (client::Rand() % 3) {
+    case 0: reravor::Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK1_MONO, o.Position, o.Angle, light, 2, o.Scale); break;
+    case 1: reravor::Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK2_MONO, o.Position, o.Angle, light, 6, o.Scale); break;
+    default: reravor::Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK3_MONO, o.Position, o.Angle, light, 2, o.Scale); break;
   }
-  Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK1_MONO, o.Position, o.Angle, light, 2, o.Scale);
+  reravor::Fx().SpawnParticlePaced(assets::BITMAP_FIRE_HIK1_MONO, o.Position, o.Angle, light, 2, o.Scale);
   return true;
 }
 
@@ -183,16 +178,16 @@ bool CGM_Thornvale::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*f
   }
   switch (type) {
     case 16:
-      if (o.AnimationFrame >= 19.0f) Act(o, Rand() % 2);
+      if (o.AnimationFrame >= 19.0f) Act(o, client::Rand() % 2);
       Draw(o, m, -1, o.BlendMeshLight);
       return true;
     case 17: {
       const float f = o.AnimationFrame;
       if ((o.CurrentAction == 0 || o.CurrentAction == 1) && f >= 19.0f) {
-        const int r = Rand() % 100;
+        const int r = client::Rand() % 100;
         Act(o, r < 90 ? r % 2 : (r % 2 != 0 ? 3 : 2));
       } else if ((o.CurrentAction == 2 && f >= 97.0f) || (o.CurrentAction == 3 && f >= 98.0f)) {
-        Act(o, Rand() % 2);
+        Act(o, client::Rand() % 2);
       }
       Draw(o, m, -1, o.BlendMeshLight);
       return true;
@@ -211,7 +206,7 @@ bool CGM_Thornvale::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*f
     case 68:
     case 69:
     case 71:
-      Draw(o, m, -1, (std::sin(Time() * 0.001f) + 1.0f) * 0.5f + 0.3f, 2, 0);
+      Draw(o, m, -1, (std::sin(reravor::WorldTime() * 0.001f) + 1.0f) * 0.5f + 0.3f, 2, 0);
       return true;
     case kFrozenObject:
       // Held at its first frame while the event is over.
@@ -245,7 +240,7 @@ void CGM_Thornvale::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*
   if (object == nullptr || model == nullptr) return;
   OBJECT& o = *object;
   if (o.Type == 76) {
-    const float t = Time();
+    const float t = reravor::WorldTime();
     reravor::Set(o.Light, std::sin(t * 0.002f) * 0.2f + 0.5f, std::sin(t * 0.0015f) * 0.2f + 0.5f,
                  std::sin(t * 0.0014f) * 0.2f + 0.5f);
   } else if (o.Type != 46 && o.Type != 53) {
@@ -257,15 +252,15 @@ void CGM_Thornvale::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*
 bool CGM_Thornvale::CreateWeatherParticle(WeatherParticle& p) {
   if (!IsThornvaleOrDoppelGanger1World() || Hero == nullptr) return false;
   p.Type = assets::BITMAP_LEAF1;
-  p.Scale = static_cast<float>(Rand() % 10 + 3);
-  if (Rand() % 10 == 0) p.Scale = static_cast<float>(Rand() % 3 + 10);
+  p.Scale = static_cast<float>(client::Rand() % 10 + 3);
+  if (client::Rand() % 10 == 0) p.Scale = static_cast<float>(client::Rand() % 3 + 10);
   const float* hero = Hero->Object.Position;
-  const float x = hero[0] + static_cast<float>(Rand() % 1600 - 800);
-  const float y = hero[1] + static_cast<float>(Rand() % 1400 - 500);
-  const float z = hero[2] + static_cast<float>(Rand() % 200 + 200);
+  const float x = hero[0] + static_cast<float>(client::Rand() % 1600 - 800);
+  const float y = hero[1] + static_cast<float>(client::Rand() % 1400 - 500);
+  const float z = hero[2] + static_cast<float>(client::Rand() % 200 + 200);
   reravor::Set(p.Position, x, y, z);
-  reravor::Set(p.Angle, -static_cast<float>(Rand() % 30 + 50), 0.0f, 0.0f);
-  const float fall[3] = {0.0f, 0.0f, -static_cast<float>(Rand() % 20 + 30)};
+  reravor::Set(p.Angle, -static_cast<float>(client::Rand() % 30 + 50), 0.0f, 0.0f);
+  const float fall[3] = {0.0f, 0.0f, -static_cast<float>(client::Rand() % 20 + 30)};
   client::Matrix34 turn;
   client::EulerDegreesToMatrix(p.Angle, turn);
   client::RotateVector(fall, turn, p.Velocity);

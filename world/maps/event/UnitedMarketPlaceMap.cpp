@@ -24,14 +24,9 @@ namespace qx::world {
 namespace {
 
 constexpr int kMarketWorld = 79;
-constexpr float kSoundReach = 500.0f;
+constexpr float kMarketSoundReach = 500.0f;
 constexpr float kDriftReach = 200000.0f;
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-
-int Rnd() { return client::Rand(); }
-float Time() { return reravor::WorldTime(); }
-
-using region::Bone;
+constexpr float kMarketWhite[3] = {1.0f, 1.0f, 1.0f};
 
 void PoseBone(const assets::BMD& m, const OBJECT& o, int bone, float out[3]) { fort::ObjectBone(m, o, bone, out); }
 
@@ -41,7 +36,7 @@ void LampLight(OBJECT& o, int bone, float k, int radius) {
   if (model == nullptr) return;
   float p[3];
   PoseBone(*model, o, bone, p);
-  const float c = (std::sin(Time() * k) + 1.0f) * 0.2f + 0.6f;
+  const float c = (std::sin(reravor::WorldTime() * k) + 1.0f) * 0.2f + 0.6f;
   const float colour[3] = {0.7f * c, 0.5f * c, 0.2f * c};
   CharacterEffectServices().AddTerrainLight(p[0], p[1], colour, radius);
 }
@@ -80,7 +75,7 @@ bool GMUnitedMarketPlace::RenderObjectVisual(OBJECT* object, assets::BMD* model)
   if (object == nullptr || model == nullptr || !IsUnitedMarketPlaceWorld()) return false;
   OBJECT& o = *object;
   IEffectSpawner& fx = GetEffectSpawner();
-  const float t = Time();
+  const float t = reravor::WorldTime();
   float p[3];
   float light[3];
   switch (o.Type) {
@@ -104,16 +99,16 @@ bool GMUnitedMarketPlace::RenderObjectVisual(OBJECT* object, assets::BMD* model)
       reravor::Set(light, 0.0f, 0.0f, 0.0f);
       fx.SpawnParticlePaced(32291, o.Position, o.Angle, light, 0, 1.0f);
       return true;
-    case 55: fx.SpawnParticlePaced(32289, o.Position, o.Angle, kWhite, 8, o.Scale); return true;
+    case 55: fx.SpawnParticlePaced(32289, o.Position, o.Angle, kMarketWhite, 8, o.Scale); return true;
     case 56:
-      if (Rnd() % 8 == 0) fx.SpawnParticle(32288, o.Position, o.Angle, kWhite, 4, o.Scale);
+      if (client::Rand() % 8 == 0) fx.SpawnParticle(32288, o.Position, o.Angle, kMarketWhite, 4, o.Scale);
       return true;
     case 57: {
       reravor::Set(light, 1.0f, 0.2f, 0.0f);
       fx.SpawnSprite(32002, o.Position, 2.0f * o.Scale, light, &o, 0.0f, 0);
       static constexpr int kFires[3][2] = {{32392, 0}, {32371, 4}, {32393, 0}};
-      const int pick = Rnd() % 3;
-      fx.SpawnParticlePaced(kFires[pick][0], o.Position, o.Angle, kWhite, kFires[pick][1], o.Scale);
+      const int pick = client::Rand() % 3;
+      fx.SpawnParticlePaced(kFires[pick][0], o.Position, o.Angle, kMarketWhite, kFires[pick][1], o.Scale);
       return true;
     }
     case 58: {
@@ -142,7 +137,7 @@ void GMUnitedMarketPlace::RenderObjectAfter(OBJECT* object, assets::BMD* model, 
     return;
   }
   if (o.Type != 8) return;
-  const float t = Time();
+  const float t = reravor::WorldTime();
   for (int mesh : {2, 3, 4}) reravor::Mesh(m, mesh, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
   reravor::Mesh(m, 1, 66, o.Alpha, 1, 0.3f, o.BlendMeshTexCoordU, -reravor::TimeMod(10000) * 0.001f);
   reravor::Mesh(m, 0, 66, o.Alpha, 0, 0.3f, std::sin(t * 0.0007f) * 0.05f, std::sin(t * 0.001f) * 0.05f);
@@ -159,22 +154,22 @@ bool GMUnitedMarketPlace::RenderMonsterVisual(CHARACTER*, OBJECT* object, assets
   if (o.Type != 1287) return false;
   IEffectSpawner& fx = GetEffectSpawner();
   float p[3];
-  Bone(*model, o, 43, p);
+  region::Bone(*model, o, 43, p);
   const float smoke[3] = {0.8f, 0.8f, 0.8f};
-  fx.SpawnParticle(32386 + Rnd() % 3, p, o.Angle, smoke, 1, 0.6f, &o);
+  fx.SpawnParticle(32386 + client::Rand() % 3, p, o.Angle, smoke, 1, 0.6f, &o);
   fx.SpawnParticle(32260, p, o.Angle, smoke, 6, 0.6f, &o);
-  fx.SpawnSprite(32231, p, 0.24f, kWhite, &o, 0.0f, 0);
+  fx.SpawnSprite(32231, p, 0.24f, kMarketWhite, &o, 0.0f, 0);
   const float warm[3] = {1.0f, 0.7f, 0.3f};
-  Bone(*model, o, 79, p);
+  region::Bone(*model, o, 79, p);
   fx.SpawnSprite(32002, p, 0.6f, warm, &o, 0.0f, 0);
   fx.SpawnSprite(32002, p, 0.6f, warm, &o, 0.0f, 0);
-  const float d = (std::sin(Time() * 0.03f) + 1.0f) * 0.4f + 0.6f;
+  const float d = (std::sin(reravor::WorldTime() * 0.03f) + 1.0f) * 0.4f + 0.6f;
   const float flare[3] = {d, 0.7f * d, 0.3f * d};
-  Bone(*model, o, 78, p);
+  region::Bone(*model, o, 78, p);
   fx.SpawnSprite(32131, p, 0.5f * o.Scale, flare, &o, 0.0f, 0);
-  Bone(*model, o, 77, p);
-  fx.SpawnSprite(32231, p, 0.5f, kWhite, &o, 0.0f, 0);
-  Bone(*model, o, 76, p);
+  region::Bone(*model, o, 77, p);
+  fx.SpawnSprite(32231, p, 0.5f, kMarketWhite, &o, 0.0f, 0);
+  region::Bone(*model, o, 76, p);
   fx.SpawnSprite(32131, p, 0.4f, warm, &o, 0.0f, 0);
   return true;
 }
@@ -184,19 +179,19 @@ bool GMUnitedMarketPlace::MonsterActionStart(CHARACTER* character, OBJECT*) {
 }
 
 bool GMUnitedMarketPlace::PlayMonsterSound(OBJECT* object) {
-  return object != nullptr && IsUnitedMarketPlaceWorld() && region::BeyondHero(*object, kSoundReach);
+  return object != nullptr && IsUnitedMarketPlaceWorld() && region::BeyondHero(*object, kMarketSoundReach);
 }
 
 bool GMUnitedMarketPlace::CreateWeatherParticle(WeatherParticle& p) {
   if (!IsUnitedMarketPlaceWorld() || Hero == nullptr) return false;
   p.Type = assets::BITMAP_RAIN_01;
   const float* hero = Hero->Object.Position;
-  const float z = hero[2] + static_cast<float>(Rnd() % 200 + 200);
-  const float y = hero[1] + static_cast<float>(Rnd() % 1400 - 500);
-  const float x = hero[0] + static_cast<float>(Rnd() % 1600 - 800);
+  const float z = hero[2] + static_cast<float>(client::Rand() % 200 + 200);
+  const float y = hero[1] + static_cast<float>(client::Rand() % 1400 - 500);
+  const float x = hero[0] + static_cast<float>(client::Rand() % 1600 - 800);
   reravor::Set(p.Position, x, y, z);
   reravor::Set(p.Angle, -30.0f, 0.0f, 0.0f);
-  const float fall[3] = {0.0f, 0.0f, -static_cast<float>(Rnd() % 24 + 20)};
+  const float fall[3] = {0.0f, 0.0f, -static_cast<float>(client::Rand() % 24 + 20)};
   client::Matrix34 turn;
   client::EulerDegreesToMatrix(p.Angle, turn);
   client::RotateVector(fall, turn, p.Velocity);
@@ -211,16 +206,16 @@ bool GMUnitedMarketPlace::MoveWeatherParticle(WeatherParticle& p) {
     if (p.Position[2] < ground) {
       p.Live = false;
       p.Position[2] = ground + 10.0f;
-      const int splash = Rnd() % 4 == 0 ? assets::BITMAP_RAIN_02 : assets::BITMAP_RAIN_03;
+      const int splash = client::Rand() % 4 == 0 ? assets::BITMAP_RAIN_02 : assets::BITMAP_RAIN_03;
       GetEffectSpawner().SpawnParticle(splash, p.Position, p.Angle, p.Light, 2, 1.0f);
     }
     return true;
   }
-  for (float& v : p.Velocity) v += static_cast<float>(Rnd() % 16 - 8) * 0.1f;
+  for (float& v : p.Velocity) v += static_cast<float>(client::Rand() % 16 - 8) * 0.1f;
   for (int i = 0; i < 3; ++i) p.Position[i] += p.Velocity[i];
-  p.Spin[0] += static_cast<float>(Rnd() % 8 - 4) * 0.02f;
-  p.Spin[1] += static_cast<float>(Rnd() % 16 - 8) * 0.02f;
-  p.Spin[2] += static_cast<float>(Rnd() % 8 - 4) * 0.02f;
+  p.Spin[0] += static_cast<float>(client::Rand() % 8 - 4) * 0.02f;
+  p.Spin[1] += static_cast<float>(client::Rand() % 16 - 8) * 0.02f;
+  p.Spin[2] += static_cast<float>(client::Rand() % 8 - 4) * 0.02f;
   for (int i = 0; i < 3; ++i) p.Angle[i] += p.Spin[i];
   float reach = 0.0f;
   for (int i = 0; i < 3; ++i) reach += (p.Position[i] - p.StartPosition[i]) * (p.Position[i] - p.StartPosition[i]);

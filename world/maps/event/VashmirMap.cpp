@@ -25,17 +25,17 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kMonsterModelBase = 777;
-constexpr float kSoundReach = 600.0f;
+constexpr int kVashmirModelBase = 777;
+constexpr float kVashmirSoundReach = 600.0f;
 constexpr int kInsectSound = 981;
 constexpr const char* kTrackA = "data\\music\\Vashmir_A.mp3";
 constexpr const char* kTrackB = "data\\music\\Vashmir_B.mp3";
-constexpr int kTextured = 2;
-constexpr int kBright = 66;
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+constexpr int kVashmirTextured = 2;
+constexpr int kVashmirBright = 66;
+constexpr float kVashmirWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr int kFogLayer = 32045;
 
-struct MonsterRow {
+struct VashmirMonsterRow {
   int type;
   int model;
   const char* name;  // code page 949
@@ -43,7 +43,7 @@ struct MonsterRow {
   bool breaksApart;
 };
 
-const MonsterRow kMonsters[] = {
+const VashmirMonsterRow kVashmirMonsters[] = {
     {569, 986, "\xb8\xcd\xb5\xb6\xb0\xed\xb8\xae\xc0\xfc\xb0\xa5", 1.0f, false},
     {570, 987, "\xba\xbb\xbd\xba\xc4\xdd\xc7\xc7\xbf\xc2", 0.58f, false},
     {571, 988, "\xbf\xc0\xb8\xa3\xc4\xbf\xbd\xba", 0.64f, false},
@@ -56,7 +56,7 @@ const MonsterRow kMonsters[] = {
 
 // The sound ids of a model: the two walk steps (0 none), the attacks of
 // actions 3 and 4, the hit and the death (0 none).
-struct SoundRow {
+struct VashmirSoundRow {
   int model;
   int walk1, walk2;
   int attack3, attack4;
@@ -64,7 +64,7 @@ struct SoundRow {
   int death;
 };
 
-const SoundRow kSounds[] = {
+const VashmirSoundRow kVashmirSounds[] = {
     {986, 0, 0, 952, 952, 954, 953},     {987, 0, 0, 955, 955, 957, 956},
     {988, 958, 959, 960, 961, 0, 962},   {989, 963, 964, 965, 965, 0, 966},
     {990, 967, 968, 969, 969, 0, 970},   {991, 971, 972, 973, 974, 0, 970},
@@ -83,13 +83,6 @@ const PieceRow kNarcondraPieces[] = {{708, 12}, {709, 12}, {710, 11}, {711, 34},
                                      {720, 72}, {721, 0},  {722, 4},  {723, 6}};
 
 bool InRegion() { return IsVashmirWorld(); }
-float Time() { return static_cast<float>(reravor::WorldTime()); }
-int Rnd() { return client::Rand(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-
-void Set(float out[3], float x, float y, float z) { reravor::Set(out, x, y, z); }
-
-using region::Bone;
 
 // The point of a bone of the pose the object is drawn in.
 void PoseBone(const assets::BMD& m, const OBJECT& o, int bone, float out[3], float x = 0, float y = 0, float z = 0) {
@@ -98,27 +91,27 @@ void PoseBone(const assets::BMD& m, const OBJECT& o, int bone, float out[3], flo
 }
 
 void NormalMesh(const OBJECT& o, assets::BMD& m, int mesh) {
-  reravor::Mesh(m, mesh, kTextured, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
+  reravor::Mesh(m, mesh, kVashmirTextured, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
 }
 void BrightMesh(const OBJECT& o, assets::BMD& m, int mesh, int blendMesh, float light, int texture = -1) {
-  reravor::Mesh(m, mesh, kBright, o.Alpha, blendMesh, light, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, texture);
+  reravor::Mesh(m, mesh, kVashmirBright, o.Alpha, blendMesh, light, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, texture);
 }
 void BrightMeshU(const OBJECT& o, assets::BMD& m, int mesh, int blendMesh, float light, float u) {
-  reravor::Mesh(m, mesh, kBright, o.Alpha, blendMesh, light, u, o.BlendMeshTexCoordV);
+  reravor::Mesh(m, mesh, kVashmirBright, o.Alpha, blendMesh, light, u, o.BlendMeshTexCoordV);
 }
 // A monster's mesh in its own values, with the object's texture offsets.
-void MonsterMesh(const OBJECT& o, assets::BMD& m, int mesh) { reravor::ObjectMesh(o, m, mesh, kTextured); }
+void MonsterMesh(const OBJECT& o, assets::BMD& m, int mesh) { reravor::ObjectMesh(o, m, mesh, kVashmirTextured); }
 
 void Break(OBJECT& o, const assets::BMD& m, const PieceRow* rows, size_t count) {
   o.AuxTimer = {90.0, 90.0};
   o.CastShadow = 0;
   float p[3];
   for (size_t i = 0; i < count; ++i) {
-    Bone(m, o, rows[i].bone, p);
-    Fx().SpawnEffect(rows[i].effect, p, o.Angle, kWhite, 0, &o);
+    region::Bone(m, o, rows[i].bone, p);
+    reravor::Fx().SpawnEffect(rows[i].effect, p, o.Angle, kVashmirWhite, 0, &o);
   }
   float base[3];
-  Bone(m, o, 5, base);
+  region::Bone(m, o, 5, base);
   region::BreakSmoke(o, base);
 }
 
@@ -128,16 +121,16 @@ void GolemDeath(OBJECT& o, const assets::BMD& m, int stoneBase, int stoneKinds, 
                 size_t count) {
   if (o.AnimationFrame < 1.0f) {
     float p[3];
-    Bone(m, o, 6, p);
-    for (int i = 0; i < stones; ++i) Fx().SpawnEffectPaced(stoneBase + Rnd() % stoneKinds, p, o.Angle, kWhite, 0, &o);
+    region::Bone(m, o, 6, p);
+    for (int i = 0; i < stones; ++i) reravor::Fx().SpawnEffectPaced(stoneBase + client::Rand() % stoneKinds, p, o.Angle, kVashmirWhite, 0, &o);
   }
   if (o.AuxTimer.Passes(100)) Break(o, m, rows, count);
 }
 
 void CondraStrike(OBJECT& o, const assets::BMD& m) {
   float p[3];
-  Bone(m, o, 14, p);
-  IEffectSpawner& fx = Fx();
+  region::Bone(m, o, 14, p);
+  IEffectSpawner& fx = reravor::Fx();
   fx.SpawnEffectPaced(32240, p, o.Angle, o.Light, 2, nullptr);
   const float fire[3] = {1.0f, 0.6f, 0.2f};
   fx.SpawnParticlePaced(32071, p, o.Angle, fire, 2, 2.0f);
@@ -156,14 +149,14 @@ void NarcondraGlow(OBJECT& o, assets::BMD& m, float v) {
   } kGlows[] = {{9, 0.7f}, {33, 1.0f}, {34, 1.0f}, {58, 1.0f}, {59, 1.0f}, {88, 0.7f}, {89, 0.7f}};
   float p[3];
   for (const auto& g : kGlows) {
-    Bone(m, o, g.bone, p);
-    Fx().SpawnSprite(32118, p, g.scale, light, &o, 0.0f, 0);
+    region::Bone(m, o, g.bone, p);
+    reravor::Fx().SpawnSprite(32118, p, g.scale, light, &o, 0.0f, 0);
   }
 }
 
 // The after-pass looks of the region's map objects.
 void DrawObjectAfter(OBJECT& o, assets::BMD& m) {
-  const float t = Time();
+  const float t = reravor::WorldTime();
   const float pulse = (std::sin(t * 0.001f) + 1.0f) * 0.5f;
   switch (o.Type) {
     case 1:
@@ -172,37 +165,37 @@ void DrawObjectAfter(OBJECT& o, assets::BMD& m) {
       break;
     case 3:
     case 56:
-    case 62: reravor::ObjectBody(o, m, kTextured); break;
+    case 62: reravor::ObjectBody(o, m, kVashmirTextured); break;
     case 54:
-      reravor::Mesh(m, 0, kBright, o.Alpha, 0, (std::sin(t * 0.002f) + 0.5f) * 0.5f + 1.0f, 0.0f, 0.0f);
+      reravor::Mesh(m, 0, kVashmirBright, o.Alpha, 0, (std::sin(t * 0.002f) + 0.5f) * 0.5f + 1.0f, 0.0f, 0.0f);
       break;
     case 55:
     case 57: {
       m.StreamMesh = 0;
       const float v = reravor::TimeMod(10000) * 0.0001f;
-      reravor::Mesh(m, 0, kBright, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, v);
+      reravor::Mesh(m, 0, kVashmirBright, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, v);
       m.StreamMesh = 255;
       break;
     }
     case 58:
       NormalMesh(o, m, 0);
-      reravor::Mesh(m, 1, kBright, o.Alpha, 1, pulse, 0.0f, 0.0f);
+      reravor::Mesh(m, 1, kVashmirBright, o.Alpha, 1, pulse, 0.0f, 0.0f);
       NormalMesh(o, m, 3);
-      reravor::Mesh(m, 2, kBright, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
+      reravor::Mesh(m, 2, kVashmirBright, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
       break;
     case 63:
-      reravor::Mesh(m, 0, kBright, o.Alpha, 0, o.BlendMeshLight, 0.0f, 0.0f);
+      reravor::Mesh(m, 0, kVashmirBright, o.Alpha, 0, o.BlendMeshLight, 0.0f, 0.0f);
       NormalMesh(o, m, 1);
-      reravor::Mesh(m, 2, kBright, o.Alpha, 2, pulse, 0.0f, 0.0f);
+      reravor::Mesh(m, 2, kVashmirBright, o.Alpha, 2, pulse, 0.0f, 0.0f);
       NormalMesh(o, m, 3);
       break;
     case 66:
       NormalMesh(o, m, 0);
-      reravor::Mesh(m, 1, kBright, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
+      reravor::Mesh(m, 1, kVashmirBright, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
       break;
     case 119:
       NormalMesh(o, m, 0);
-      reravor::Mesh(m, 1, kBright, o.Alpha, 1, pulse, 0.0f, 0.0f);
+      reravor::Mesh(m, 1, kVashmirBright, o.Alpha, 1, pulse, 0.0f, 0.0f);
       break;
     default: break;
   }
@@ -217,13 +210,13 @@ bool IsAfterPassObject(int type) {
 
 // The monster models' own passes; false for any other model.
 bool DrawMonster(OBJECT& o, assets::BMD& m) {
-  const float t = Time();
+  const float t = reravor::WorldTime();
   const bool dying = o.CurrentAction == 6;
   const float skin = std::sin(t * 0.002f) + 1.0f;
   switch (o.Type) {
     case 987:
     case 990: {
-      reravor::ObjectBody(o, m, kTextured);
+      reravor::ObjectBody(o, m, kVashmirTextured);
       if (!dying) {
         const float light = o.Type == 987 ? std::sin(t * 0.002f) + 0.5f : skin;
         BrightMesh(o, m, 0, 0, light, o.Type == 987 ? 32485 : 32486);
@@ -272,11 +265,11 @@ bool IsVashmirWorld() {
 std::shared_ptr<BaseMap> CreateVashmirMap() { return std::shared_ptr<BaseMap>(new CGMVashmir1()); }
 
 CHARACTER* CGMVashmir1::CreateMonster(int type, int x, int y, int key) {
-  const MonsterRow* row = nullptr;
-  for (const MonsterRow& r : kMonsters)
+  const VashmirMonsterRow* row = nullptr;
+  for (const VashmirMonsterRow& r : kVashmirMonsters)
     if (r.type == type) row = &r;
   if (row == nullptr) return nullptr;
-  MonsterCreationServices().OpenMonsterModel(row->model - kMonsterModelBase);
+  MonsterCreationServices().OpenMonsterModel(row->model - kVashmirModelBase);
   CHARACTER* c = CreateCharacter(key, row->model, x, y, 0.0f);
   if (c == nullptr) return nullptr;
   reravor::PresetName(*c, row->name);
@@ -294,9 +287,9 @@ CHARACTER* CGMVashmir1::CreateMonster(int type, int x, int y, int key) {
 bool CGMVashmir1::PlayMonsterSound(OBJECT* object) {
   if (object == nullptr || !InRegion()) return false;
   OBJECT& o = *object;
-  if (region::BeyondHero(o, kSoundReach)) return true;
-  const SoundRow* row = nullptr;
-  for (const SoundRow& r : kSounds)
+  if (region::BeyondHero(o, kVashmirSoundReach)) return true;
+  const VashmirSoundRow* row = nullptr;
+  for (const VashmirSoundRow& r : kVashmirSounds)
     if (r.model == o.Type) row = &r;
   if (row == nullptr) return false;
   int id = 0;
@@ -323,8 +316,8 @@ bool CGMVashmir1::AttackEffect(CHARACTER* character, OBJECT* object, assets::BMD
   if (target == nullptr) return true;
   const float smoke[3] = {0.4f, 0.9f, 0.6f};
   const float water[3] = {0.4f, 1.0f, 0.6f};
-  for (int i = 0; i < 5; ++i) Fx().SpawnParticlePaced(32101, target->Position, target->Angle, smoke, 1, 1.0f);
-  for (int i = 0; i < 2; ++i) Fx().SpawnParticlePaced(32301, target->Position, target->Angle, water, 0, 1.0f);
+  for (int i = 0; i < 5; ++i) reravor::Fx().SpawnParticlePaced(32101, target->Position, target->Angle, smoke, 1, 1.0f);
+  for (int i = 0; i < 2; ++i) reravor::Fx().SpawnParticlePaced(32301, target->Position, target->Angle, water, 0, 1.0f);
   return true;
 }
 
@@ -345,14 +338,14 @@ bool CGMVashmir1::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
   if (object == nullptr || model == nullptr || !InRegion()) return false;
   OBJECT& o = *object;
   assets::BMD& m = *model;
-  const float v = static_cast<float>(Rnd() % 8 + 2) * 0.1f;
+  const float v = static_cast<float>(client::Rand() % 8 + 2) * 0.1f;
   float p[3];
   switch (o.Type) {
     case 986:
     case 987: {
       const float light[3] = {v, 0.4f * v, 0.2f * v};
-      Bone(m, o, o.Type == 986 ? 15 : 8, p);
-      Fx().SpawnSprite(32002, p, o.Type == 986 ? 1.5f : 2.0f, light, &o, 0.0f, 0);
+      region::Bone(m, o, o.Type == 986 ? 15 : 8, p);
+      reravor::Fx().SpawnSprite(32002, p, o.Type == 986 ? 1.5f : 2.0f, light, &o, 0.0f, 0);
       return true;
     }
     case 989:
@@ -375,7 +368,7 @@ bool CGMVashmir1::UpdateObject(OBJECT* object) {
   OBJECT& o = *object;
   switch (o.Type) {
     case 113: {
-      const float w = static_cast<float>(Rnd() % 4 + 3) * 0.1f;
+      const float w = static_cast<float>(client::Rand() % 4 + 3) * 0.1f;
       reravor::GroundLight(o, w, 0.6f * w, 0.2f * w, 3);
       o.HiddenMesh = -2;
       return true;
@@ -389,20 +382,20 @@ bool CGMVashmir1::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
   if (object == nullptr || model == nullptr || !InRegion()) return false;
   OBJECT& o = *object;
   assets::BMD& m = *model;
-  IEffectSpawner& fx = Fx();
-  const float g = std::fabs(std::sin(Time() * 0.0004f)) * 0.4f;
+  IEffectSpawner& fx = reravor::Fx();
+  const float g = std::fabs(std::sin(reravor::WorldTime() * 0.0004f)) * 0.4f;
   float p[3];
   float light[3];
   switch (o.Type) {
     case 66:
-      Set(light, 1.9f * g, 1.1f * g, 1.1f * g);
+      reravor::Set(light, 1.9f * g, 1.1f * g, 1.1f * g);
       PoseBone(m, o, 13, p, 10, 0, -6);
       fx.SpawnSprite(32118, p, 1.2f, light, nullptr, 0.0f, 0);
       PoseBone(m, o, 14, p, 10, 0, 6);
       fx.SpawnSprite(32118, p, 1.2f, light, nullptr, 0.0f, 0);
       return true;
     case 72: {
-      Set(light, 1.3f * g, 1.3f * g, 1.9f * g);
+      reravor::Set(light, 1.3f * g, 1.3f * g, 1.9f * g);
       const float dim[3] = {0.15f, 0.15f, 0.15f};
       PoseBone(m, o, 11, p, 20, 0, 0);
       fx.SpawnSprite(32002, p, 2.0f, light, nullptr, 0.0f, 0);
@@ -413,33 +406,33 @@ bool CGMVashmir1::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
       return true;
     }
     case 113: {
-      Set(light, 1.0f, 0.2f, 0.0f);
+      reravor::Set(light, 1.0f, 0.2f, 0.0f);
       fx.SpawnSprite(32002, o.Position, 2.0f * o.Scale, light, nullptr, 0.0f, 0);
       static constexpr int kFires[3][2] = {{32392, 0}, {32371, 4}, {32393, 0}};
-      const int pick = Rnd() % 3;
-      fx.SpawnParticlePaced(kFires[pick][0], o.Position, o.Angle, kWhite, kFires[pick][1], o.Scale);
+      const int pick = client::Rand() % 3;
+      fx.SpawnParticlePaced(kFires[pick][0], o.Position, o.Angle, kVashmirWhite, kFires[pick][1], o.Scale);
       return true;
     }
     case 114:
-      if (Rnd() % 3 == 0) {
-        Set(light, 0.2f, 0.2f, 0.2f);
+      if (client::Rand() % 3 == 0) {
+        reravor::Set(light, 0.2f, 0.2f, 0.2f);
         fx.SpawnParticlePaced(32289, o.Position, o.Angle, light, 16, o.Scale);
       }
       return true;
     case 115:
-      Set(light, 0.04f, 0.04f, 0.04f);
+      reravor::Set(light, 0.04f, 0.04f, 0.04f);
       if (o.HiddenMesh != -2)
         for (int i = 0; i < 20; ++i) fx.SpawnParticle(32146, o.Position, o.Angle, light, 0, o.Scale, &o);
       return true;
     case 116:
-      if (Rnd() % 8 == 0) {
-        Set(light, 0.5f, 0.9f, 0.5f);
+      if (client::Rand() % 8 == 0) {
+        reravor::Set(light, 0.5f, 0.9f, 0.5f);
         fx.SpawnParticlePaced(32101, o.Position, o.Angle, light, 69, o.Scale);
         fx.SpawnParticlePaced(32101, o.Position, o.Angle, o.Light, 13, 2.0f * o.Scale, &o);
       }
       return true;
     case 118:
-      Set(light, 0.27f, 0.2f, 0.1f);
+      reravor::Set(light, 0.27f, 0.2f, 0.1f);
       if (o.HiddenMesh != -2)
         for (int i = 0; i < 4; ++i) fx.SpawnParticlePaced(32146, o.Position, o.Angle, light, 0, o.Scale, &o);
       return true;
@@ -451,7 +444,7 @@ bool CGMVashmir1::RenderObjectMesh(OBJECT* object, assets::BMD* model, int) {
   if (object == nullptr || model == nullptr || !InRegion()) return false;
   OBJECT& o = *object;
   if (DrawMonster(o, *model)) return true;
-  if (o.Type == 66 && o.AnimationFrame >= 19.0f) SetObjectAction(o, Rnd() % 10 == 0 ? 1 : 0, 1);
+  if (o.Type == 66 && o.AnimationFrame >= 19.0f) SetObjectAction(o, client::Rand() % 10 == 0 ? 1 : 0, 1);
   if (!IsAfterPassObject(o.Type)) return false;
   o.DrawAfter = 1;
   return true;

@@ -13,17 +13,8 @@ namespace qx::world {
 
 namespace {
 
-using reravor::TimeMod;
-
-constexpr int kTextured = 2;
-constexpr uint8_t kNoStream = 255;
-
-bool InBalgas() {
-  const int world = reravor::CurrentWorld();
-  return world == 41 || world == 42;
-}
-
-float Time() { return reravor::WorldTime(); }
+constexpr int kBalgasTextured = 2;
+constexpr uint8_t kBalgasNoStream = 255;
 
 // The body with the object's values but the given blend mesh, blend light
 // and texture offsets.
@@ -33,7 +24,7 @@ void Body(const OBJECT& o, assets::BMD& m, int flags, int blendMesh, float light
 
 // The body without one of its meshes.
 void BodyWithout(const OBJECT& o, assets::BMD& m, int hiddenMesh) {
-  assets::GetMeshDrawTarget().DrawBody(m, kTextured, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
+  assets::GetMeshDrawTarget().DrawBody(m, kBalgasTextured, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
                                        o.BlendMeshTexCoordV, hiddenMesh, -1);
 }
 
@@ -45,7 +36,7 @@ bool RenderBalgasMonsterBody(OBJECT& o, assets::BMD& m, int as) {
     case 870: {
       // Every mesh scrolls; mesh 2, the caster's veil, is drawn faint in a
       // pass of its own with its texture streaming.
-      const float u = TimeMod(10000) * 0.0005f;
+      const float u = reravor::TimeMod(10000) * 0.0005f;
       const int meshes = std::min<int>(m.NumMeshs, static_cast<int>(m.Meshs.size()));
       reravor::BeginPass(o.Alpha);
       for (int mesh = 0; mesh < meshes; ++mesh) {
@@ -57,7 +48,7 @@ bool RenderBalgasMonsterBody(OBJECT& o, assets::BMD& m, int as) {
           reravor::BeginPass(o.Alpha);
           m.StreamMesh = 2;
         }
-        reravor::Mesh(m, mesh, kTextured, o.Alpha, blendMesh, o.BlendMeshLight, u, o.BlendMeshTexCoordV);
+        reravor::Mesh(m, mesh, kBalgasTextured, o.Alpha, blendMesh, o.BlendMeshLight, u, o.BlendMeshTexCoordV);
       }
       reravor::EndPass();
       o.Alpha = 1.0f;
@@ -70,7 +61,7 @@ bool RenderBalgasMonsterBody(OBJECT& o, assets::BMD& m, int as) {
       reravor::EndPass();
       return true;
     case 903:
-      for (int flags : {kTextured, 68, 65600})
+      for (int flags : {kBalgasTextured, 68, 65600})
         for (int mesh : {0, 1}) reravor::ObjectMesh(o, m, mesh, flags);
       return true;
     default: return false;
@@ -80,24 +71,24 @@ bool RenderBalgasMonsterBody(OBJECT& o, assets::BMD& m, int as) {
 namespace TALVEN3A {
 
 bool CGM3rdChangeUp::RenderObjectMesh(OBJECT& o, assets::BMD& m, int /*flag*/) {
-  if (InBalgas()) {
-    const float t = Time();
+  if (InBalgasWorlds()) {
+    const float t = reravor::WorldTime();
     switch (o.Type) {
       case 57:
       case 78:
       case 84: o.DrawAfter = 1; return true;
       case 79:
         m.StreamMesh = 0;
-        Body(o, m, kTextured, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, -TimeMod(10000) * 0.0001f);
-        m.StreamMesh = kNoStream;
+        Body(o, m, kBalgasTextured, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, -reravor::TimeMod(10000) * 0.0001f);
+        m.StreamMesh = kBalgasNoStream;
         return true;
       case 81:
-        Body(o, m, kTextured, 0, (std::sin(t * 0.002f) + 1.0f) / 2.0f + 0.3f, o.BlendMeshTexCoordU,
+        Body(o, m, kBalgasTextured, 0, (std::sin(t * 0.002f) + 1.0f) / 2.0f + 0.3f, o.BlendMeshTexCoordU,
              o.BlendMeshTexCoordV);
         return true;
       case 82:
       case 83:
-        Body(o, m, kTextured, 1, std::sin(t * 0.0005f) * 10.0f, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV);
+        Body(o, m, kBalgasTextured, 1, std::sin(t * 0.0005f) * 10.0f, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV);
         return true;
       default: break;
     }
@@ -106,19 +97,19 @@ bool CGM3rdChangeUp::RenderObjectMesh(OBJECT& o, assets::BMD& m, int /*flag*/) {
 }
 
 void CGM3rdChangeUp::RenderObjectAfter(OBJECT& o, assets::BMD& m, int /*flag*/) {
-  if (!InBalgas()) return;
+  if (!InBalgasWorlds()) return;
   switch (o.Type) {
-    case 57: reravor::ObjectBody(o, m, kTextured); break;
+    case 57: reravor::ObjectBody(o, m, kBalgasTextured); break;
     case 78:
       m.SetBodyLight(0.52f, 0.52f, 0.52f);
-      reravor::StreamedMesh(o, m, 66, -TimeMod(100000) * 0.00001f);
+      reravor::StreamedMesh(o, m, 66, -reravor::TimeMod(100000) * 0.00001f);
       break;
     case 84:
       m.StreamMesh = 0;
-      Body(o, m, kTextured, 0, (std::sin(Time() * 0.001f) + 1.0f) / 2.0f, TimeMod(10000) * 0.0001f,
+      Body(o, m, kBalgasTextured, 0, (std::sin(reravor::WorldTime() * 0.001f) + 1.0f) / 2.0f, reravor::TimeMod(10000) * 0.0001f,
            o.BlendMeshTexCoordV);
-      m.StreamMesh = kNoStream;
-      reravor::ObjectBody(o, m, kTextured);
+      m.StreamMesh = kBalgasNoStream;
+      reravor::ObjectBody(o, m, kBalgasTextured);
       break;
     default: break;
   }

@@ -22,20 +22,10 @@ namespace qx::world {
 
 namespace {
 
-using client::Rand;
-using reravor::LinkPoint;
-using reravor::MonsterRow;
-using reravor::OneIn;
-
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-constexpr int kHidden = -2;
+constexpr float kBalgasWhite[3] = {1.0f, 1.0f, 1.0f};
+constexpr int kBalgasHidden = -2;
 constexpr char kBarrackTrack[] = "data\\music\\BalgasBarrack.mp3";
 constexpr char kRefugeTrack[] = "data\\music\\BalgasRefuge.mp3";
-
-bool InBalgas() {
-  const int world = reravor::CurrentWorld();
-  return world == 41 || world == 42;
-}
 
 bool Walking(const OBJECT& o) { return o.CurrentAction == 2 || o.CurrentAction == 10; }
 
@@ -53,17 +43,17 @@ void Impact(OBJECT& o, const float p[3], const float light[3], bool paced) {
   }
 }
 
-constexpr ActionSoundRow kSounds[] = {{868, 553, 555, 556, 557, 0, 0},
+constexpr ActionSoundRow kBalgasSounds[] = {{868, 553, 555, 556, 557, 0, 0},
                                       {871, 548, 550, 551, 552, 0, 0},
                                       {870, 572, 574, 575, 576, 0, 0},
                                       {903, 565, 567, 568, 569, 570, 571}};
 
 void BossSparks(OBJECT& o, assets::BMD& model) {
-  if (Rand() % 2 == 0) return;
+  if (client::Rand() % 2 == 0) return;
   static constexpr float kBlue[3] = {0.6f, 0.6f, 0.9f};
   for (int bone : {6, 15, 27, 17, 29, 3, 34, 44, 45, 40}) {
     float p[3];
-    if (BonePoint(model, o, bone, 0, 0, 0, p) && Rand() % 2 == 0)
+    if (BonePoint(model, o, bone, 0, 0, 0, p) && client::Rand() % 2 == 0)
       GetEffectSpawner().SpawnEffectPaced(506, p, o.Angle, kBlue, 1, &o);
   }
 }
@@ -71,7 +61,7 @@ void BossSparks(OBJECT& o, assets::BMD& model) {
 // One even-chance draw of a dust emitter's counter: true when the counter
 // rose from a value with the remainder mod 4.
 bool CounterDraw(OBJECT& o, int remainder) {
-  if (Rand() % 2 != 0) return false;
+  if (client::Rand() % 2 != 0) return false;
   const int before = static_cast<int>(o.Timer);
   o.Timer += 1.0f;
   return before % 4 == remainder;
@@ -84,19 +74,19 @@ void Puffs(OBJECT& o) {
   IEffectSpawner& fx = GetEffectSpawner();
   if (o.Type == 5) {
     if (CounterDraw(o, 2)) {
-      fx.SpawnParticle(32264, o.Position, o.Angle, kWhite, 0, 1.0f);
-      fx.SpawnParticle(32263, o.Position, o.Angle, kWhite, 0, 1.0f);
+      fx.SpawnParticle(32264, o.Position, o.Angle, kBalgasWhite, 0, 1.0f);
+      fx.SpawnParticle(32263, o.Position, o.Angle, kBalgasWhite, 0, 1.0f);
     }
     if (CounterDraw(o, 0)) {
-      fx.SpawnParticle(32146, o.Position, o.Angle, kWhite, 6, 1.0f);
-      fx.SpawnParticle(32263, o.Position, o.Angle, kWhite, 1, 1.0f);
+      fx.SpawnParticle(32146, o.Position, o.Angle, kBalgasWhite, 6, 1.0f);
+      fx.SpawnParticle(32263, o.Position, o.Angle, kBalgasWhite, 1, 1.0f);
     }
     return;
   }
   static constexpr float kPink[3] = {1.0f, 0.4f, 0.4f};
   static constexpr float kDark[3] = {0.0f, 0.0f, 0.0f};
   if (CounterDraw(o, 2)) {
-    if (Rand() % 2 == 0) fx.SpawnParticle(32264, o.Position, o.Angle, kDark, 1, o.Scale);
+    if (client::Rand() % 2 == 0) fx.SpawnParticle(32264, o.Position, o.Angle, kDark, 1, o.Scale);
     fx.SpawnParticle(32263, o.Position, o.Angle, kPink, 2, o.Scale);
   }
   if (CounterDraw(o, 0)) {
@@ -107,22 +97,27 @@ void Puffs(OBJECT& o) {
 
 }  // namespace
 
+bool InBalgasWorlds() {
+  const int world = reravor::CurrentWorld();
+  return world == 41 || world == 42;
+}
+
 void RenderMonster94Glow(OBJECT& o) {
   IEffectSpawner& fx = GetEffectSpawner();
-  const float r = static_cast<float>(Rand() % 14) / 100.0f;
-  const float q = static_cast<float>(Rand() % 360);
+  const float r = static_cast<float>(client::Rand() % 14) / 100.0f;
+  const float q = static_cast<float>(client::Rand() % 360);
   static constexpr float kViolet[3] = {0.3f, 0.3f, 0.7f};
   float p[3];
-  if (LinkPoint(o, "Monster94_zx", 0, 0, 0, p)) {
-    fx.SpawnSprite(32257, p, 1.5f, kWhite, &o, 0.0f, 0);
+  if (reravor::LinkPoint(o, "Monster94_zx", 0, 0, 0, p)) {
+    fx.SpawnSprite(32257, p, 1.5f, kBalgasWhite, &o, 0.0f, 0);
     for (int i = 0; i < 3; ++i) fx.SpawnSprite(32002, p, 3.5f + 5.0f * r, kViolet, &o, 0.0f, 0);
-    fx.SpawnSprite(32258, p, r + 0.8f, kWhite, &o, q, 0);
+    fx.SpawnSprite(32258, p, r + 0.8f, kBalgasWhite, &o, q, 0);
   }
-  if (LinkPoint(o, "Monster94_zx01", 0, 0, 0, p)) {
+  if (reravor::LinkPoint(o, "Monster94_zx01", 0, 0, 0, p)) {
     static constexpr float kDeep[3] = {0.1f, 0.0f, 0.6f};
     static constexpr float kPale[3] = {0.7f, 0.7f, 1.0f};
     fx.SpawnSprite(32114, p, 0.8f, kDeep, &o, q, 0);
-    if (Rand() % 2 == 0) fx.SpawnSprite(32114, p, 0.8f, kPale, &o, 360.0f - q, 0);
+    if (client::Rand() % 2 == 0) fx.SpawnSprite(32114, p, 0.8f, kPale, &o, 360.0f - q, 0);
     fx.SpawnSprite(32002, p, 1.5f, kViolet, &o, 0.0f, 0);
   }
 }
@@ -140,11 +135,11 @@ bool CGM3rdChangeUp::IsBalgasRefugeWorld() const { return reravor::CurrentWorld(
 CHARACTER* CGM3rdChangeUp::CreateMonster(int type, int x, int y, int key) {
   const int world = reravor::CurrentWorld();
   if (world != 41 && world != 42 && world != 9) return nullptr;
-  static const MonsterRow kArcher{91, 1.25f, {}, nullptr};
-  static const MonsterRow kCaster{93, 1.25f, {{"Monster94_zx", 27}, {"Monster94_zx01", 28}}, nullptr};
-  static const MonsterRow kBrute{94, 1.3f, {}, nullptr};
-  static const MonsterRow kBoss{126, 1.7f, {{"Left_Hand", 17}}, nullptr};
-  const MonsterRow* row = nullptr;
+  static const reravor::MonsterRow kArcher{91, 1.25f, {}, nullptr};
+  static const reravor::MonsterRow kCaster{93, 1.25f, {{"Monster94_zx", 27}, {"Monster94_zx01", 28}}, nullptr};
+  static const reravor::MonsterRow kBrute{94, 1.3f, {}, nullptr};
+  static const reravor::MonsterRow kBoss{126, 1.7f, {{"Left_Hand", 17}}, nullptr};
+  const reravor::MonsterRow* row = nullptr;
   switch (type) {
     case 409: case 436: row = &kArcher; break;
     case 410: row = &kCaster; break;
@@ -156,7 +151,7 @@ CHARACTER* CGM3rdChangeUp::CreateMonster(int type, int x, int y, int key) {
 }
 
 bool CGM3rdChangeUp::AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD&) {
-  if (!InBalgas() || o.Type != 868 || !c.AttackTimer.Passes(14)) return false;
+  if (!InBalgasWorlds() || o.Type != 868 || !c.AttackTimer.Passes(14)) return false;
   GetEffectSpawner().SpawnEffect(413, o.Position, o.Angle, o.Light, 1, &o);
   return true;
 }
@@ -182,16 +177,16 @@ void CGM3rdChangeUp::UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& mod
     if (o.AnimationFrame > 5.0f && o.AnimationFrame < 7.0f)
       WalkSubSteps(o, model, [&](int) {
         float p[3];
-        if (SharedPosePoint(model, 16, 0, 100, -150, p)) fx.SpawnParticlePaced(32071, p, o.Angle, kWhite, 0, 1.0f);
+        if (SharedPosePoint(model, 16, 0, 100, -150, p)) fx.SpawnParticlePaced(32071, p, o.Angle, kBalgasWhite, 0, 1.0f);
       });
   } else if (o.Type == 903 && (action == 3 || action == 4)) {
     if (action == 4 && o.AnimationFrame > 4.5f && o.AnimationFrame < 5.0f)
       fx.SpawnEffectPaced(497, o.Position, o.Angle, o.Light, 2, &o);
     const int bone = c.Weapon[0].LinkBone;
-    reravor::SampledBlur(c, o, model, 10, {{bone, {0, 0, -60}, bone, {0, 0, -150}, 80}}, kWhite, 3, true);
+    reravor::SampledBlur(c, o, model, 10, {{bone, {0, 0, -60}, bone, {0, 0, -150}, 80}}, kBalgasWhite, 3, true);
   } else if (o.Type == 903 && action == 8) {
     float p[3];
-    if (LinkPoint(o, "Left_Hand", 0, 0, 0, p)) {
+    if (reravor::LinkPoint(o, "Left_Hand", 0, 0, 0, p)) {
       static constexpr float kBlue[3] = {0.2f, 0.2f, 0.7f};
       static constexpr float kDim[3] = {0.3f, 0.3f, 0.4f};
       fx.SpawnParticlePaced(32101, p, o.Angle, kBlue, 27, 1.0f);
@@ -203,9 +198,9 @@ void CGM3rdChangeUp::UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& mod
 
 bool CGM3rdChangeUp::UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
   IEffectSpawner& fx = GetEffectSpawner();
-  if ((o.Type == 868 || o.Type == 870 || o.Type == 871) && Walking(o) && OneIn(10)) {
+  if ((o.Type == 868 || o.Type == 870 || o.Type == 871) && Walking(o) && reravor::OneIn(10)) {
     static constexpr float kRed[3] = {0.9f, 0.2f, 0.1f};
-    fx.SpawnParticlePaced(32102, o.Position, o.Angle, o.Type == 871 ? kWhite : kRed, 0, 1.0f);
+    fx.SpawnParticlePaced(32102, o.Position, o.Angle, o.Type == 871 ? kBalgasWhite : kRed, 0, 1.0f);
   }
   float p[3];
   if (o.Type == 871 && o.CurrentAction == 3) {
@@ -229,8 +224,8 @@ bool CGM3rdChangeUp::UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& mod
 }
 
 bool CGM3rdChangeUp::RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
-  if (!InBalgas()) return false;
-  const ActionSoundRow* row = FindActionSoundRow(kSounds, o.Type);
+  if (!InBalgasWorlds()) return false;
+  const ActionSoundRow* row = FindActionSoundRow(kBalgasSounds, o.Type);
   if (row == nullptr) return false;
   PlayActionSounds(o, *row);
   if (o.Type == 870) RenderMonster94Glow(o);
@@ -239,16 +234,16 @@ bool CGM3rdChangeUp::RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& mod
 }
 
 bool CGM3rdChangeUp::MonsterActionStart(CHARACTER& c, OBJECT& o) {
-  if (!InBalgas() || c.MonsterIndex < 409 || c.MonsterIndex > 412) return false;
+  if (!InBalgasWorlds() || c.MonsterIndex < 409 || c.MonsterIndex > 412) return false;
   return SetMonsterSkillAction(c, o);
 }
 
 bool CGM3rdChangeUp::UpdateObject(OBJECT& o) {
-  if (!InBalgas()) return false;
+  if (!InBalgasWorlds()) return false;
   const double t = client::WorldTimeMs;
   switch (o.Type) {
     case 74:
-    case 75: reravor::PlaySound(737 + Rand() % 2, &o); break;
+    case 75: reravor::PlaySound(737 + client::Rand() % 2, &o); break;
     case 79: reravor::PlaySound(739, &o); break;
     case 92:
       if ((std::sin(t * 0.0005) + 1.0) / 2.0 > 0.9) reravor::PlaySound(740, &o);
@@ -256,12 +251,12 @@ bool CGM3rdChangeUp::UpdateObject(OBJECT& o) {
     default: break;
   }
   if (o.Type == 3) {
-    const float c = static_cast<float>(Rand() % 4 + 3) / 10.0f;
+    const float c = static_cast<float>(client::Rand() % 4 + 3) / 10.0f;
     reravor::GroundLight(o, c, 0.6f * c, 0.2f * c, 3);
   }
   const int type = o.Type;
   if (type == 2 || type == 3 || type == 5 || (type >= 58 && type <= 60) || (type >= 85 && type <= 93))
-    o.HiddenMesh = kHidden;
+    o.HiddenMesh = kBalgasHidden;
   if (type == 57) o.BlendMeshTexCoordV = -reravor::TimeMod(10000) * 0.0002f;
   if (type == 78) o.Alpha = 0.5f;
   if (type == 84)
@@ -271,45 +266,45 @@ bool CGM3rdChangeUp::UpdateObject(OBJECT& o) {
 }
 
 bool CGM3rdChangeUp::RenderObjectVisual(OBJECT& o, assets::BMD&) {
-  if (!InBalgas()) return false;
+  if (!InBalgasWorlds()) return false;
   IEffectSpawner& fx = GetEffectSpawner();
   switch (o.Type) {
     case 2:
-      if (OneIn(3)) fx.SpawnParticlePaced(32101, o.Position, o.Angle, kWhite, 13, o.Scale);
+      if (reravor::OneIn(3)) fx.SpawnParticlePaced(32101, o.Position, o.Angle, kBalgasWhite, 13, o.Scale);
       break;
     case 3:
-      if (OneIn(3)) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 0, o.Scale);
+      if (reravor::OneIn(3)) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kBalgasWhite, 0, o.Scale);
       break;
     case 5:
     case 85: Puffs(o); break;
     case 6:
-      if (o.HiddenMesh != kHidden) {
+      if (o.HiddenMesh != kBalgasHidden) {
         static constexpr float kDim[3] = {0.2f, 0.2f, 0.2f};
         for (int sub = 1; sub <= 4; ++sub) fx::SpawnParticle(32146, o.Position, o.Angle, kDim, sub, o.Scale, &o);
-        o.HiddenMesh = kHidden;
+        o.HiddenMesh = kBalgasHidden;
       }
       break;
     case 58:
-      if (Rand() % 2 == 0) fx.SpawnParticlePaced(32287, o.Position, o.Angle, kWhite, 2, o.Scale);
+      if (client::Rand() % 2 == 0) fx.SpawnParticlePaced(32287, o.Position, o.Angle, kBalgasWhite, 2, o.Scale);
       break;
     case 59:
-      if (OneIn(3)) fx.SpawnParticlePaced(32288, o.Position, o.Angle, kWhite, 1, o.Scale);
+      if (reravor::OneIn(3)) fx.SpawnParticlePaced(32288, o.Position, o.Angle, kBalgasWhite, 1, o.Scale);
       break;
-    case 60: fx.SpawnParticlePaced(32289, o.Position, o.Angle, kWhite, 3, o.Scale); break;
+    case 60: fx.SpawnParticlePaced(32289, o.Position, o.Angle, kBalgasWhite, 3, o.Scale); break;
     case 88:
-      if (OneIn(4)) fx::SpawnParticlePaced(32146, o.Position, o.Angle, kWhite, 10, o.Scale, &o);
+      if (reravor::OneIn(4)) fx::SpawnParticlePaced(32146, o.Position, o.Angle, kBalgasWhite, 10, o.Scale, &o);
       break;
     case 89:
-      if (OneIn(4)) {
-        const float red[3] = {0.015f + static_cast<float>(Rand() % 3) / 100.0f, 0.0f, 0.0f};
+      if (reravor::OneIn(4)) {
+        const float red[3] = {0.015f + static_cast<float>(client::Rand() % 3) / 100.0f, 0.0f, 0.0f};
         fx::SpawnParticlePaced(32146, o.Position, o.Angle, red, 11, o.Scale, &o);
       }
       break;
     case 90:
-      if (reravor::IsLogicTick() && OneIn(3)) {
+      if (reravor::IsLogicTick() && reravor::OneIn(3)) {
         static constexpr float kPink[3] = {1.0f, 0.4f, 0.4f};
-        const float aim[3] = {o.Angle[0] + static_cast<float>(120 + Rand() % 40), o.Angle[1],
-                              o.Angle[2] + static_cast<float>(Rand() % 30)};
+        const float aim[3] = {o.Angle[0] + static_cast<float>(120 + client::Rand() % 40), o.Angle[1],
+                              o.Angle[2] + static_cast<float>(client::Rand() % 30)};
         fx.SpawnJoint(32222, o.Position, o.Position, aim, 4, &o, 1.0f);
         fx.SpawnParticle(32048, o.Position, aim, kPink, 9, o.Scale);
       }
@@ -330,19 +325,19 @@ bool CGM3rdChangeUp::CreateWeather(WeatherParticle& p) {
   if (!IsBalgasRefugeWorld() || Hero == nullptr) return false;
   const float* h = Hero->Object.Position;
   p.Type = 32239;
-  p.Scale = 0.4f + static_cast<float>(Rand() % 50) / 100.0f;
-  p.Position[0] = h[0] + static_cast<float>(Rand() % 1600 - 800);
-  p.Position[1] = h[1] + static_cast<float>(Rand() % 1400 - 500);
-  p.Position[2] = h[2] + static_cast<float>(Rand() % 300 + 50);
+  p.Scale = 0.4f + static_cast<float>(client::Rand() % 50) / 100.0f;
+  p.Position[0] = h[0] + static_cast<float>(client::Rand() % 1600 - 800);
+  p.Position[1] = h[1] + static_cast<float>(client::Rand() % 1400 - 500);
+  p.Position[2] = h[2] + static_cast<float>(client::Rand() % 300 + 50);
   for (int i = 0; i < 3; ++i) p.StartPosition[i] = p.Position[i];
-  float v = -static_cast<float>(Rand() % 64 + 64) / 10.0f;
+  float v = -static_cast<float>(client::Rand() % 64 + 64) / 10.0f;
   if (p.Position[1] < GetTerrainCameraState().position[1] + 400.0f) v = 2.2f - v;
   p.Velocity[0] = v;
-  p.Velocity[1] = static_cast<float>(Rand() % 32 - 16) / 10.0f;
-  p.Velocity[2] = static_cast<float>(Rand() % 32 - 16) / 10.0f;
-  p.Spin[0] = static_cast<float>(Rand() % 16 - 8) / 10.0f;
-  p.Spin[1] = static_cast<float>(Rand() % 64 - 32) / 10.0f;
-  p.Spin[2] = static_cast<float>(Rand() % 16 - 8) / 10.0f;
+  p.Velocity[1] = static_cast<float>(client::Rand() % 32 - 16) / 10.0f;
+  p.Velocity[2] = static_cast<float>(client::Rand() % 32 - 16) / 10.0f;
+  p.Spin[0] = static_cast<float>(client::Rand() % 16 - 8) / 10.0f;
+  p.Spin[1] = static_cast<float>(client::Rand() % 64 - 32) / 10.0f;
+  p.Spin[2] = static_cast<float>(client::Rand() % 16 - 8) / 10.0f;
   return true;
 }
 

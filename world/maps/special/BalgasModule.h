@@ -12,6 +12,9 @@
 
 namespace qx::world {
 
+// True while the barracks or the refuge (worlds 41 and 42) is the active world.
+bool InBalgasWorlds();
+
 // The glow of model 870 at its two "Monster94" links (the Riruraz module
 // draws the same glow).
 void RenderMonster94Glow(OBJECT& object);

@@ -12,10 +12,6 @@ namespace qx::world {
 
 namespace {
 
-using client::Rand;
-using reravor::IsLogicTick;
-using reravor::OneIn;
-
 constexpr int kPouchType = 365;
 constexpr int kPouchModel = 899;
 // "Lucky pouch", code page 949.
@@ -25,8 +21,8 @@ constexpr float kOrange[3] = {1.0f, 0.4f, 0.0f};
 
 // A random colour or the gold one, with even chance.
 void ShineLight(float out[3]) {
-  if (Rand() % 2 == 0) {
-    for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(Rand() % 100) / 100.0f;
+  if (client::Rand() % 2 == 0) {
+    for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(client::Rand() % 100) / 100.0f;
   } else {
     reravor::Set(out, 0.8f, 0.6f, 0.1f);
   }
@@ -64,16 +60,16 @@ bool CGMNewYearEvent::UpdateMonsterVisual(CHARACTER* c, OBJECT* object, assets::
   if (!BonePoint(*model, o, 81, 0.0f, 0.0f, 0.0f, p)) return false;
   const int action = o.CurrentAction;
   if (action <= 4) {
-    if (IsLogicTick() && OneIn(3)) {
+    if (reravor::IsLogicTick() && reravor::OneIn(3)) {
       fx.SpawnParticle(32004, p, o.Angle, kOrange, 0, 0.28f);
       Shines(o, p, 1);
     }
   } else if (action == 5 || action == 6) {
-    if (IsLogicTick() && OneIn(3)) {
+    if (reravor::IsLogicTick() && reravor::OneIn(3)) {
       fx.SpawnParticle(32004, p, o.Angle, kOrange, 0, action == 5 ? 0.4f : 0.5f);
       Shines(o, p, 5);
     }
-    if (IsLogicTick() && Rand() % 2 == 0) {
+    if (reravor::IsLogicTick() && client::Rand() % 2 == 0) {
       static constexpr float kBlue[3] = {0.3f, 0.3f, 0.8f};
       fx.SpawnParticle(32004, p, o.Angle, kBlue, 1, 1.0f);
     }
@@ -81,14 +77,14 @@ bool CGMNewYearEvent::UpdateMonsterVisual(CHARACTER* c, OBJECT* object, assets::
   if (action != 6) return false;
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
   if (o.AnimationFrame <= 0.3f) {
-    o.SubType2 = assets::MODEL_NEWYEARSDAY_EVENT_BEKSULKI + Rand() % 6;
+    o.SubType2 = assets::MODEL_NEWYEARSDAY_EVENT_BEKSULKI + client::Rand() % 6;
     fx.SpawnParticle(32095, p, o.Angle, kWhite, 0, 0.5f);
-    if (IsLogicTick() && OneIn(4)) o.SubType2 = assets::MODEL_NEWYEARSDAY_EVENT_PIG;
+    if (reravor::IsLogicTick() && reravor::OneIn(4)) o.SubType2 = assets::MODEL_NEWYEARSDAY_EVENT_PIG;
     audio::PlaySoundEffect(732, &o);
   }
   if (o.AnimationFrame >= 4.5f) {
     fx.SpawnEffect(assets::MODEL_NEWYEARSDAY_EVENT_MONEY, p, o.Angle, o.Light, 0, &o);
-    if (o.SubType2 >= assets::MODEL_NEWYEARSDAY_EVENT_BEKSULKI && IsLogicTick() && OneIn(3)) fx.SpawnEffect(o.SubType2, p, o.Angle, o.Light, 0, &o);
+    if (o.SubType2 >= assets::MODEL_NEWYEARSDAY_EVENT_BEKSULKI && reravor::IsLogicTick() && reravor::OneIn(3)) fx.SpawnEffect(o.SubType2, p, o.Angle, o.Light, 0, &o);
   }
   return false;
 }

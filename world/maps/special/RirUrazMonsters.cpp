@@ -24,31 +24,27 @@ namespace qx::world {
 
 namespace {
 
-using client::Rand;
-using reravor::MonsterRow;
-using reravor::OneIn;
-
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+constexpr float kRirUrazWhite[3] = {1.0f, 1.0f, 1.0f};
 
 bool InEventWorlds() {
   const int world = reravor::CurrentWorld();
   return world == kRirUrazWorld || GetMapManager().IsDevilSquareWorld(world);
 }
 
-const MonsterRow* RowOf(int type) {
-  static const MonsterRow k310{98, 1.2f, {}, nullptr};
-  static const MonsterRow k311{97, 1.2f, {}, nullptr};
-  static const MonsterRow k312{
+const reravor::MonsterRow* RirUrazRow(int type) {
+  static const reravor::MonsterRow k310{98, 1.2f, {}, nullptr};
+  static const reravor::MonsterRow k311{97, 1.2f, {}, nullptr};
+  static const reravor::MonsterRow k312{
       96, 1.2f, {{"Monster96_Top", 27}, {"Monster96_Center", 28}, {"Monster96_Bottom", 29}}, nullptr};
-  static const MonsterRow k313{95, 1.25f, {{"Monster95_Head", 6}}, nullptr};
-  static const MonsterRow k314{98, 1.6f, {}, nullptr};
-  static const MonsterRow k315{95, 1.65f, {{"Monster95_Head", 6}}, nullptr};
-  static const MonsterRow k316{91, 1.25f, {}, nullptr};
-  static const MonsterRow k317{94, 1.3f, {}, nullptr};
-  static const MonsterRow k340{92, 1.5f, {{"Left_Hand", 17}}, nullptr};
-  static const MonsterRow k345{93, 1.25f, {{"Monster94_zx", 27}, {"Monster94_zx01", 28}}, nullptr};
-  static const MonsterRow k348{99, 1.0f, {}, nullptr};
-  static const MonsterRow k349{89, 2.0f, {}, nullptr};
+  static const reravor::MonsterRow k313{95, 1.25f, {{"Monster95_Head", 6}}, nullptr};
+  static const reravor::MonsterRow k314{98, 1.6f, {}, nullptr};
+  static const reravor::MonsterRow k315{95, 1.65f, {{"Monster95_Head", 6}}, nullptr};
+  static const reravor::MonsterRow k316{91, 1.25f, {}, nullptr};
+  static const reravor::MonsterRow k317{94, 1.3f, {}, nullptr};
+  static const reravor::MonsterRow k340{92, 1.5f, {{"Left_Hand", 17}}, nullptr};
+  static const reravor::MonsterRow k345{93, 1.25f, {{"Monster94_zx", 27}, {"Monster94_zx01", 28}}, nullptr};
+  static const reravor::MonsterRow k348{99, 1.0f, {}, nullptr};
+  static const reravor::MonsterRow k349{89, 2.0f, {}, nullptr};
   switch (type) {
     case 310: return &k310;
     case 311: return &k311;
@@ -66,9 +62,9 @@ const MonsterRow* RowOf(int type) {
   }
 }
 
-CHARACTER* CreateMonster(int type, int x, int y, int key) {
+CHARACTER* CreateRirUrazMonster(int type, int x, int y, int key) {
   if (!InEventWorlds()) return nullptr;
-  const MonsterRow* row = RowOf(type);
+  const reravor::MonsterRow* row = RirUrazRow(type);
   if (row == nullptr) return nullptr;
   CHARACTER* c = reravor::CreateFromRow(*row, x, y, key);
   OBJECT& o = c->Object;
@@ -82,7 +78,7 @@ CHARACTER* CreateMonster(int type, int x, int y, int key) {
   return c;
 }
 
-bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+bool RirUrazAttackEffect(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   if (!InEventWorlds()) return false;
   IEffectSpawner& fx = GetEffectSpawner();
   const int arrow = o.Type == 873 ? 390 : o.Type == 868 ? 413 : o.Type == 876 ? 402 : -1;
@@ -110,7 +106,7 @@ bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   return false;
 }
 
-bool MonsterActionStart(CHARACTER& c, OBJECT& o) {
+bool RirUrazActionStart(CHARACTER& c, OBJECT& o) {
   if (!InEventWorlds()) return false;
   switch (c.MonsterIndex) {
     case 340: case 341: case 344: case 345: case 349: case 440: return SetMonsterSkillAction(c, o);
@@ -118,7 +114,7 @@ bool MonsterActionStart(CHARACTER& c, OBJECT& o) {
   }
 }
 
-constexpr ActionSoundRow kSounds[] = {
+constexpr ActionSoundRow kRirUrazSounds[] = {
     {866, 558, 560, 561, 562, 563, 564}, {869, 565, 567, 568, 569, 570, 571}, {870, 572, 574, 575, 576, 0, 0},
     {868, 553, 555, 556, 557, 0, 0},     {871, 548, 550, 551, 552, 0, 0},     {872, 528, 530, 531, 532, 0, 0},
     {874, 538, 540, 541, 542, 0, 0},     {873, 543, 545, 546, 547, 0, 0},     {875, 533, 535, 536, 537, 0, 0}};
@@ -129,17 +125,17 @@ bool InWindow(const OBJECT& o, assets::BMD& model, float from) {
 }
 
 void SmokeChance(OBJECT& o, const float light[3]) {
-  if ((o.CurrentAction == 2 || o.CurrentAction == 10) && OneIn(10))
+  if ((o.CurrentAction == 2 || o.CurrentAction == 10) && reravor::OneIn(10))
     GetEffectSpawner().SpawnParticlePaced(32102, o.Position, o.Angle, light, 0, 1.0f);
 }
 
-constexpr float kEmber[3] = {0.9f, 0.2f, 0.1f};
+constexpr float kRirUrazEmber[3] = {0.9f, 0.2f, 0.1f};
 
 // The red glow on the head of model 872, while it is not dying.
 void HeadGlow(OBJECT& o) {
   float p[3];
   if (o.CurrentAction != 6 && reravor::LinkPoint(o, "Monster95_Head", 0, 0, 0, p))
-    GetEffectSpawner().SpawnSprite(32002, p, 3.5f, kEmber, &o, 0.0f, 0);
+    GetEffectSpawner().SpawnSprite(32002, p, 3.5f, kRirUrazEmber, &o, 0.0f, 0);
 }
 
 // The piercing thrust of model 874.
@@ -150,7 +146,7 @@ void Piercing(OBJECT& o) {
   }
 }
 
-void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+void RirUrazMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   IEffectSpawner& fx = GetEffectSpawner();
   const int action = o.CurrentAction;
   switch (o.Type) {
@@ -162,7 +158,7 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
         if (o.AnimationFrame > 3.5f && o.AnimationFrame < 4.5f)
           WalkSubSteps(o, model, [&](int) {
             float p[3];
-            if (SharedPosePoint(model, bone, 0, 0, -150, p)) fx.SpawnParticle(32261, p, o.Angle, kWhite, 0, 1.0f);
+            if (SharedPosePoint(model, bone, 0, 0, -150, p)) fx.SpawnParticle(32261, p, o.Angle, kRirUrazWhite, 0, 1.0f);
           });
       }
       break;
@@ -171,7 +167,7 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
         if (action == 4 && o.AnimationFrame > 4.5f && o.AnimationFrame < 5.0f)
           fx.SpawnEffectPaced(497, o.Position, o.Angle, o.Light, 2, &o);
         const int bone = c.Weapon[0].LinkBone;
-        reravor::SampledBlur(c, o, model, 10, {{bone, {0, 0, -60}, bone, {0, 0, -150}, 80}}, kWhite, 3, true);
+        reravor::SampledBlur(c, o, model, 10, {{bone, {0, 0, -60}, bone, {0, 0, -150}, 80}}, kRirUrazWhite, 3, true);
       } else if (action == 8) {
         float p[3];
         if (reravor::LinkPoint(o, "Left_Hand", 0, 0, 0, p)) {
@@ -188,7 +184,7 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
         // The flame sweeps round as the brute turns through its swing.
         WalkSubSteps(o, model, [&](int) {
           float p[3];
-          if (SharedPosePoint(model, 16, 0, 100, -150, p)) fx.SpawnParticle(32071, p, o.Angle, kWhite, 0, 1.0f);
+          if (SharedPosePoint(model, 16, 0, 100, -150, p)) fx.SpawnParticle(32071, p, o.Angle, kRirUrazWhite, 0, 1.0f);
           o.Angle[2] -= 18.0f;
         });
       }
@@ -196,21 +192,21 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
     case 872:
       if (action == 4)
         reravor::SampledBlur(c, o, model, 10, {{80, {0, 0, -90}, 80, {0, 0, 0}, 80}, {82, {0, 0, 90}, 82, {0, 0, 0}, 84}},
-                             kWhite, 3, true);
+                             kRirUrazWhite, 3, true);
       break;
     case 874:
-      if (action == 3) reravor::SampledBlur(c, o, model, 10, {{25, {0, 0, 120}, 25, {0, 0, 0}, 25}}, kWhite, 3, true);
+      if (action == 3) reravor::SampledBlur(c, o, model, 10, {{25, {0, 0, 120}, 25, {0, 0, 0}, 25}}, kRirUrazWhite, 3, true);
       break;
     case 875:
       if (action == 3)
         reravor::SampledBlur(c, o, model, 10, {{12, {20, 0, 0}, 16, {60, 0, 0}, 23}, {20, {20, 0, 0}, 24, {60, 0, 0}, 24}},
-                             kWhite, 3, true);
+                             kRirUrazWhite, 3, true);
       break;
     default: break;
   }
 }
 
-bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
+bool RirUrazMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
   IEffectSpawner& fx = GetEffectSpawner();
   const RirUrazValues& event = RirUrazState();
   float p[3];
@@ -220,13 +216,13 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
       PoseOneStepBack(o, model);
       if (o.CurrentAction == 4 && InWindow(o, model, 7.5f) && SharedPosePoint(model, 33, 0, 0, 0, p)) {
         fx.SpawnEffectPaced(32240, p, o.Angle, o.Light, 2, &o);
-        fx.SpawnParticle(32095, p, o.Angle, kWhite, 2, 1.0f);
+        fx.SpawnParticle(32095, p, o.Angle, kRirUrazWhite, 2, 1.0f);
         for (int i = 0; i < 6; ++i) fx.SpawnEffectPaced(394, p, o.Angle, o.Light, 10, &o);
       }
-      SmokeChance(o, kWhite);
+      SmokeChance(o, kRirUrazWhite);
       break;
     case 868:
-    case 870: SmokeChance(o, kEmber); break;
+    case 870: SmokeChance(o, kRirUrazEmber); break;
     case 869:
       if (event.State == 4 && event.BattleStarted != 0) {
         ClearRirUrazBattleStarted();
@@ -242,18 +238,18 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
       if (o.CurrentAction == 3 && InWindow(o, model, 6.5f) && BonePoint(model, o, 27, 0, 0, 0, p)) {
         static constexpr float kWarm[3] = {1.0f, 0.6f, 0.4f};
         fx.SpawnEffectPaced(32240, p, o.Angle, o.Light, 2, &o);
-        for (int i = 0; i < 2; ++i) fx.SpawnParticle(32261, p, o.Angle, kWhite, 1, 1.0f);
+        for (int i = 0; i < 2; ++i) fx.SpawnParticle(32261, p, o.Angle, kRirUrazWhite, 1, 1.0f);
         for (int i = 0; i < 5; ++i) fx.SpawnEffectPaced(32279, p, o.Angle, kWarm, 8, &o);
         fx.SpawnEffectPaced(394, p, o.Angle, o.Light, 10, &o);
         fx.SpawnEffectPaced(354, p, o.Angle, o.Light, 0, &o);
       }
-      SmokeChance(o, kWhite);
+      SmokeChance(o, kRirUrazWhite);
       break;
     case 872:
       HeadGlow(o);
       if (o.CurrentAction == 3 && InWindow(o, model, 2.5f) && o.Scale > 1.25f && BonePoint(model, o, 20, 0, 0, 100, p))
-        fx.SpawnEffectPaced(419, p, o.Angle, kWhite, 1, &o);
-      SmokeChance(o, kEmber);
+        fx.SpawnEffectPaced(419, p, o.Angle, kRirUrazWhite, 1, &o);
+      SmokeChance(o, kRirUrazEmber);
       break;
     case 873: RenderMonster96Glow(o); break;
     case 874: Piercing(o); break;
@@ -265,10 +261,10 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
           for (int i = 0; i < 6; ++i) fx.SpawnEffectPaced(354, p, o.Angle, o.Light, 0, &o);
         }
       }
-      SmokeChance(o, kWhite);
+      SmokeChance(o, kRirUrazWhite);
       break;
     case 876:
-      if (event.State == 4 && reravor::IsLogicTick() && OneIn(100)) {
+      if (event.State == 4 && reravor::IsLogicTick() && reravor::OneIn(100)) {
         SetObjectAction(o, 3, 1);
         o.Timer = 1.0f;
       }
@@ -288,7 +284,7 @@ void DrawAltarRings(OBJECT& o) {
   client::graphics::EnableBlendAdditive();
   if (o.Buffs.HasBuff(23)) {
     reravor::Set(o.Light, 0.09f, 0.09f, 0.04f);
-    for (int sub : {0, 1}) GetEffectSpawner().SpawnParticlePaced(32293, o.Position, o.Angle, kWhite, sub, 1.0f);
+    for (int sub : {0, 1}) GetEffectSpawner().SpawnParticlePaced(32293, o.Position, o.Angle, kRirUrazWhite, sub, 1.0f);
   }
   const float colour[3] = {look.colour[0] * 2.0f, look.colour[1] * 2.0f, look.colour[2] * 2.0f};
   const float x = o.Position[0], y = o.Position[1];
@@ -297,7 +293,7 @@ void DrawAltarRings(OBJECT& o) {
   client::graphics::DisableAlphaBlend();
 }
 
-bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
+bool RenderRirUrazMonster(CHARACTER&, OBJECT& o, assets::BMD&) {
   if (!InEventWorlds()) return false;
   if (o.Type >= 1239 && o.Type <= 1243) {
     DrawAltarRings(o);
@@ -310,14 +306,14 @@ bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
     else reravor::ClearSoundLatch(o);
     return false;
   }
-  const ActionSoundRow* row = FindActionSoundRow(kSounds, o.Type);
+  const ActionSoundRow* row = FindActionSoundRow(kRirUrazSounds, o.Type);
   if (row == nullptr) return false;
   PlayActionSounds(o, *row);
   switch (o.Type) {
     case 870: RenderMonster94Glow(o); break;
     case 872:
       HeadGlow(o);
-      SmokeChance(o, kEmber);
+      SmokeChance(o, kRirUrazEmber);
       break;
     case 873: RenderMonster96Glow(o); break;
     case 874: Piercing(o); break;
@@ -349,12 +345,12 @@ AltarRingLook AltarRings(const OBJECT& altar, double worldTimeMs) {
 }
 
 void AddRirUrazMonsterHooks(WorldModuleHooks& hooks) {
-  hooks.createMonster = CreateMonster;
-  hooks.attackEffect = AttackEffect;
-  hooks.monsterActionStart = MonsterActionStart;
-  hooks.renderMonsterVisual = RenderMonsterVisual;
-  hooks.updateMonsterMove = UpdateMonsterMove;
-  hooks.updateMonsterVisual = UpdateMonsterVisual;
+  hooks.createMonster = CreateRirUrazMonster;
+  hooks.attackEffect = RirUrazAttackEffect;
+  hooks.monsterActionStart = RirUrazActionStart;
+  hooks.renderMonsterVisual = RenderRirUrazMonster;
+  hooks.updateMonsterMove = RirUrazMonsterMove;
+  hooks.updateMonsterVisual = RirUrazMonsterVisual;
 }
 
 }  // namespace qx::world

@@ -19,11 +19,8 @@ namespace qx::world {
 
 namespace {
 
-using client::Rand;
-using reravor::OneIn;
-
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-constexpr int kHidden = -2;
+constexpr float kRirUrazSceneryWhite[3] = {1.0f, 1.0f, 1.0f};
+constexpr int kRirUrazHidden = -2;
 
 bool g_overlayRequested = false;
 float g_flareTurn = 0.0f;
@@ -31,11 +28,11 @@ float g_flareTurn = 0.0f;
 bool InFortress() { return reravor::CurrentWorld() == kRirUrazWorld; }
 
 void Flicker(const OBJECT& o, int radius) {
-  const float k = static_cast<float>(3 + Rand() % 4);
+  const float k = static_cast<float>(3 + client::Rand() % 4);
   reravor::GroundLight(o, 0.1f * k, 0.06f * k, 0.02f * k, radius);
 }
 
-bool UpdateObject(OBJECT& o) {
+bool UpdateRirUrazObject(OBJECT& o) {
   if (!InFortress()) return false;
   switch (o.Type) {
     case 41: reravor::GroundLight(o, 0.2f, 0.7f, 0.5f, 2); break;
@@ -44,7 +41,7 @@ bool UpdateObject(OBJECT& o) {
     case 81: o.Alpha = 0.2f; break;
     case 82:
     case 83:
-    case 84: o.HiddenMesh = kHidden; break;
+    case 84: o.HiddenMesh = kRirUrazHidden; break;
     default: break;
   }
   return true;
@@ -105,7 +102,7 @@ bool RenderRirUrazModelMesh(OBJECT& o, assets::BMD& model, int flag) {
   return RenderBalgasMonsterBody(o, model, 868);
 }
 
-bool RenderObjectMesh(OBJECT& o, assets::BMD& model, int flag) {
+bool RenderRirUrazObjectMesh(OBJECT& o, assets::BMD& model, int flag) {
   if (!InFortress()) return false;
   const RirUrazValues& event = RirUrazState();
   IEffectSpawner& fx = GetEffectSpawner();
@@ -117,24 +114,24 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& model, int flag) {
     case 41: reravor::ObjectBody(o, model, 2); return true;
     case 56:
       reravor::ObjectBody(o, model, 2);
-      if (event.Variant == 0 && OneIn(3)) {
-        const float v = static_cast<float>(Rand() % 10000) * 0.0001f;
+      if (event.Variant == 0 && reravor::OneIn(3)) {
+        const float v = static_cast<float>(client::Rand() % 10000) * 0.0001f;
         const float grey[3] = {v, v, v};
         fx.SpawnEffectPaced(32140, o.Position, o.Angle, grey, 3, &o);
       }
       return true;
     case 57:
-      if (OneIn(3)) {
-        fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 5, o.Scale);
-        Smoke(o, o.Position, kWhite, 21);
+      if (reravor::OneIn(3)) {
+        fx.SpawnParticlePaced(32283, o.Position, o.Angle, kRirUrazSceneryWhite, 5, o.Scale);
+        Smoke(o, o.Position, kRirUrazSceneryWhite, 21);
       }
       return true;
     case 71:
-      if (OneIn(3)) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kWhite, 5, o.Scale);
+      if (reravor::OneIn(3)) fx.SpawnParticlePaced(32283, o.Position, o.Angle, kRirUrazSceneryWhite, 5, o.Scale);
       return true;
     case 72:
-      if (OneIn(10)) {
-        const float k = static_cast<float>(3 + Rand() % 4);
+      if (reravor::OneIn(10)) {
+        const float k = static_cast<float>(3 + client::Rand() % 4);
         const float light[3] = {0.1f * k, 0.06f * k, 0.02f * k};
         const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 50.0f};
         Smoke(o, above, light, 33);
@@ -144,13 +141,13 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& model, int flag) {
       if (RirUrazWeather() == 0) g_overlayRequested = true;
       return true;
     case 74:
-      if (event.Variant == 1 && OneIn(3)) Smoke(o, o.Position, kWhite, 21);
+      if (event.Variant == 1 && reravor::OneIn(3)) Smoke(o, o.Position, kRirUrazSceneryWhite, 21);
       return true;
     case 77:
     case 78: {
       static constexpr float kMoss[3] = {0.02f, 0.03f, 0.02f};
       static constexpr float kTeal[3] = {0.03f, 0.06f, 0.05f};
-      if (OneIn(6)) OwnedCloud(o, o.Type == 77 ? kMoss : kTeal);
+      if (reravor::OneIn(6)) OwnedCloud(o, o.Type == 77 ? kMoss : kTeal);
       return true;
     }
     case 81:
@@ -174,7 +171,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& model, int flag) {
   }
 }
 
-bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
+bool RenderRirUrazObjectVisual(OBJECT& o, assets::BMD&) {
   if (!InFortress()) return false;
   if (o.Type == 41) {
     g_flareTurn += 1.0f;
@@ -182,10 +179,10 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
     const int c = o.Counter;
     const float bob = static_cast<float>(c <= 20 ? c : 40 - c);
     const float at[3] = {o.Position[0], o.Position[1], o.Position[2] + 350.0f + bob};
-    GetEffectSpawner().SpawnSprite(32131, at, 1.3f, kWhite, &o, 0.0f, 0);
-    GetEffectSpawner().SpawnSprite(32131, at, 1.3f, kWhite, &o, g_flareTurn, 0);
-  } else if (o.Type == 84 && OneIn(3) && RirUrazState().Variant == 1) {
-    Smoke(o, o.Position, kWhite, 21);
+    GetEffectSpawner().SpawnSprite(32131, at, 1.3f, kRirUrazSceneryWhite, &o, 0.0f, 0);
+    GetEffectSpawner().SpawnSprite(32131, at, 1.3f, kRirUrazSceneryWhite, &o, g_flareTurn, 0);
+  } else if (o.Type == 84 && reravor::OneIn(3) && RirUrazState().Variant == 1) {
+    Smoke(o, o.Position, kRirUrazSceneryWhite, 21);
   }
   return true;
 }
@@ -213,9 +210,9 @@ void RenderRirUrazCloudOverlay() {
 
 void AddRirUrazSceneryHooks(WorldModuleHooks& hooks) {
   hooks.setupObject = [](OBJECT&) { return InFortress(); };
-  hooks.updateObject = UpdateObject;
-  hooks.renderObjectMesh = RenderObjectMesh;
-  hooks.renderObjectVisual = RenderObjectVisual;
+  hooks.updateObject = UpdateRirUrazObject;
+  hooks.renderObjectMesh = RenderRirUrazObjectMesh;
+  hooks.renderObjectVisual = RenderRirUrazObjectVisual;
   hooks.renderFrontPass = [] {
     if (!g_overlayRequested) return;
     g_overlayRequested = false;

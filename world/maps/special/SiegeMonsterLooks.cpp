@@ -27,19 +27,14 @@ namespace qx::world {
 
 namespace {
 
-using client::Rand;
-using reravor::ObjectBody;
-using reravor::ObjectMesh;
-
 constexpr int kSubtractRings = kSubtractGroundRings;
 constexpr float kWarm[3] = {0.8f, 0.6f, 0.3f};
-constexpr float kGold[3] = {0.3f, 0.2f, 0.0f};
+constexpr float kSiegeGold[3] = {0.3f, 0.2f, 0.0f};
 
-double Time() { return client::WorldTimeMs; }
 float Wave(double rate, float amplitude, float base) {
-  return static_cast<float>(std::sin(Time() * rate)) * amplitude + base;
+  return static_cast<float>(std::sin(client::WorldTimeMs * rate)) * amplitude + base;
 }
-float RandomTurn() { return static_cast<float>(Rand() % 360); }
+float RandomTurn() { return static_cast<float>(client::Rand() % 360); }
 
 void Sprite(int type, const float at[3], float scale, const float light[3], OBJECT* owner, float turn = 0.0f) {
   GetEffectSpawner().SpawnSprite(type, at, scale, light, owner, turn, 0);
@@ -48,7 +43,7 @@ void Sprite(int type, const float at[3], float scale, const float light[3], OBJE
 // The life stone's build level, which the server sends as the character's counter.
 int BuildLevel(const CHARACTER& c) { return c.SiegeCounter; }
 
-bool RenderMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
+bool RenderSiegeMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
   if (!GetMapManager().IsSiegeWorld(-1)) return false;
   const bool battle = IsSiegeBattleOn();
   switch (o.Type) {
@@ -71,7 +66,7 @@ bool RenderMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
     }
     case 851:
       if (battle)
-        RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kGold);
+        RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kSiegeGold);
       else
         RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, kSubtractRings, o.Position[0], o.Position[1], 5.5f, 5.5f, o.Light);
       return false;
@@ -83,7 +78,7 @@ bool RenderMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD& m) {
         return true;
       }
       o.BlendMeshLight = Wave(0.001, 0.3f, 0.3f);
-      RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kGold);
+      RenderPulsingGroundRings(assets::BITMAP_MAGIC + 1, 0, o.Position[0], o.Position[1], 9.0f, 9.0f, kSiegeGold);
       return false;
     case 1232:
       o.Position[2] = battle ? o.SavedPosition[2] : o.SavedPosition[2] - 100.0f;
@@ -109,7 +104,7 @@ void DrawCatapultStone(OBJECT& o, assets::BMD& m) {
   assets::Animation(*stone, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, o.Angle, o.HeadTurn, false, false);
   assets::OrientedBox box;
   assets::Transform(*stone, assets::SharedBoneBuffer, o.BoundingBoxMin, o.BoundingBoxMax, box, true, 0.0f);
-  ObjectBody(o, *stone, 2);
+  reravor::ObjectBody(o, *stone, 2);
 }
 
 void DrawLifeStone(const CHARACTER& c, OBJECT& o, assets::BMD& m) {
@@ -118,15 +113,15 @@ void DrawLifeStone(const CHARACTER& c, OBJECT& o, assets::BMD& m) {
   m.SetBodyLight(light, light, light);
   o.BlendMeshLight = light;
   const float v = o.BlendMeshTexCoordV;
-  if (level >= 2) ObjectMesh(o, m, 0, 2);
-  if (level > 2) ObjectMesh(o, m, 2, 66);
+  if (level >= 2) reravor::ObjectMesh(o, m, 0, 2);
+  if (level > 2) reravor::ObjectMesh(o, m, 2, 66);
   if (level > 3) {
     const float half = static_cast<float>(level) / 20.0f;
     m.SetBodyLight(half, half, half);
-    ObjectMesh(o, m, 1, 66);
+    reravor::ObjectMesh(o, m, 1, 66);
   }
   if (level > 4) {
-    const float scroll = static_cast<float>(Time() * 0.0001);
+    const float scroll = static_cast<float>(client::WorldTimeMs * 0.0001);
     m.SetBodyLight(0.5f, 0.5f, 0.5f);
     reravor::Mesh(m, 3, 66, o.Alpha, 3, o.BlendMeshLight, scroll, v);
     m.SetBodyLight(0.2f, 0.2f, 0.2f);
@@ -153,8 +148,8 @@ uint8_t& SiegeSwitchByte(CHARACTER& c) { return c.AreaSkillState; }
 
 void RenderSiegeChromePasses(OBJECT& o, assets::BMD& m, int mesh) {
   auto pass = [&](int flags, int texture) {
-    if (mesh < 0) ObjectBody(o, m, flags, texture);
-    else ObjectMesh(o, m, mesh, flags, texture);
+    if (mesh < 0) reravor::ObjectBody(o, m, flags, texture);
+    else reravor::ObjectMesh(o, m, mesh, flags, texture);
   };
   pass(2, -1);
   m.SetBodyLight(0.3f, 0.3f, 0.3f);
@@ -168,16 +163,16 @@ bool RenderSiegeMonsterMesh(OBJECT& o, assets::BMD& m) {
   if (!GetMapManager().IsSiegeWorld(-1)) return false;
   switch (o.Type) {
     case 1227:
-      ObjectBody(o, m, 2);
+      reravor::ObjectBody(o, m, 2);
       DrawCatapultStone(o, m);
       return true;
     case 1234: {
       const TerrainDrawHooks& hooks = GetTerrainDrawHooks();
       const int frame = hooks.waterAnimationFrame != nullptr ? hooks.waterAnimationFrame() : 0;
       m.SetBodyLight(0.3f, 0.3f, 1.0f);
-      ObjectBody(o, m, 66, assets::BITMAP_WATER + frame);
+      reravor::ObjectBody(o, m, 66, assets::BITMAP_WATER + frame);
       m.SetBodyLight(0.3f, 1.0f, 0.3f);
-      ObjectBody(o, m, 66, assets::BITMAP_WATER + static_cast<int>(Time() * 0.01) % 32);
+      reravor::ObjectBody(o, m, 66, assets::BITMAP_WATER + static_cast<int>(client::WorldTimeMs * 0.01) % 32);
       return true;
     }
     case 863:
@@ -185,7 +180,7 @@ bool RenderSiegeMonsterMesh(OBJECT& o, assets::BMD& m) {
       return true;
     case 850:
       if (o.CurrentAction == 6) Break(o, m, 135, assets::MODEL_GATE_PART1);
-      else ObjectBody(o, m, 2);
+      else reravor::ObjectBody(o, m, 2);
       return true;
     case 851:
       if (!IsSiegeBattleOn()) return true;
@@ -200,6 +195,6 @@ bool RenderSiegeMonsterMesh(OBJECT& o, assets::BMD& m) {
   }
 }
 
-void AddSiegeMonsterLookHooks(WorldModuleHooks& hooks) { hooks.renderMonsterVisual = RenderMonsterVisual; }
+void AddSiegeMonsterLookHooks(WorldModuleHooks& hooks) { hooks.renderMonsterVisual = RenderSiegeMonsterVisual; }
 
 }  // namespace qx::world

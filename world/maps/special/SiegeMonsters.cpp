@@ -14,18 +14,15 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/SiegeWorldModule.h"
 
 namespace qx::world {
 
 namespace {
 
-using client::Rand;
-
-constexpr int kHidden = -2;
-constexpr int kShown = -1;
+constexpr int kSiegeMonsterHidden = -2;
+constexpr int kSiegeMonsterShown = -1;
 constexpr int kMonsterBase = 777;
-
-bool InSiege() { return GetMapManager().IsSiegeWorld(-1); }
 
 struct SiegeRow {
   int type;
@@ -36,7 +33,7 @@ struct SiegeRow {
 };
 
 // The display names are the client's own.
-constexpr SiegeRow kRows[] = {
+constexpr SiegeRow kSiegeRows[] = {
     {104, 11, false, 0.0f, nullptr},
     {215, 1234, true, 1.52f, "Castle Barrier"},
     {216, 1231, true, 0.0f, "Castle Barrier"},
@@ -57,8 +54,8 @@ constexpr SiegeRow kRows[] = {
     {288, 856, false, 1.0f, nullptr},
 };
 
-const SiegeRow* RowOf(int type) {
-  for (const SiegeRow& row : kRows)
+const SiegeRow* SiegeRowOf(int type) {
+  for (const SiegeRow& row : kSiegeRows)
     if (row.type == type) return &row;
   return nullptr;
 }
@@ -105,7 +102,7 @@ void Aurora(OBJECT& o) {
 }
 
 CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
-  const SiegeRow* row = RowOf(type);
+  const SiegeRow* row = SiegeRowOf(type);
   if (row == nullptr) return nullptr;
   if (type != 104) {
     if (row->npcModel)
@@ -138,7 +135,7 @@ CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
       o.OutlineScale = 1.03f;
       o.StateFlagB = 0;
       break;
-    case 224: o.SubType = 10 + Rand() % 2; break;
+    case 224: o.SubType = 10 + client::Rand() % 2; break;
     case 277: o.StateFlagB = 0; break;
     case 278:
       o.StateFlagB = 0;
@@ -148,7 +145,7 @@ CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
     case 283:
       o.OutlineScale = 1.03f;
       o.StateFlagB = 0;
-      o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden;
+      o.HiddenMesh = IsSiegeBattleOn() ? kSiegeMonsterShown : kSiegeMonsterHidden;
       Aurora(o);
       break;
     case 285: o.StateFlagB = 0; break;
@@ -156,15 +153,15 @@ CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
     case 288:
       o.OutlineScale = 1.04f;
       o.StateFlagB = 0;
-      o.HiddenMesh = kShown;
+      o.HiddenMesh = kSiegeMonsterShown;
       break;
     default: break;
   }
   return c;
 }
 
-bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD&) {
-  if (!InSiege()) return false;
+bool SiegeAttackEffect(CHARACTER& c, OBJECT& o, assets::BMD&) {
+  if (!InCastleSiegeWorld()) return false;
   if (c.MonsterIndex == 104) {
     if (c.AttackTimer.Passes(5)) {
       const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 500.0f};
@@ -179,15 +176,15 @@ bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD&) {
   return false;
 }
 
-bool MonsterActionStart(CHARACTER&, OBJECT& o) {
+bool SiegeActionStart(CHARACTER&, OBJECT& o) {
   if (o.Type != 853 && o.Type != 854) return false;
   o.AuxByte = 3;
   SetObjectAction(o, 5, 1);
   return true;
 }
 
-bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
-  if (!InSiege()) return false;
+bool SiegeMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
+  if (!InCastleSiegeWorld()) return false;
   switch (o.Type) {
     case 850: case 852: case 853: case 854: case 855: o.Angle[2] = 0.0f; return true;
     case 851: {
@@ -198,7 +195,7 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
     }
     case 856: o.Angle[2] = 45.0f; return true;
     case 1231:
-      o.HiddenMesh = IsSiegeBattleOn() && !SiegeCrownSwitchOn() ? kHidden : kShown;
+      o.HiddenMesh = IsSiegeBattleOn() && !SiegeCrownSwitchOn() ? kSiegeMonsterHidden : kSiegeMonsterShown;
       return false;
     default: return false;
   }
@@ -207,7 +204,7 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
 }  // namespace
 
 void UpdateSiegeCharacter(CHARACTER& c, OBJECT& o) {
-  if (!InSiege()) return;
+  if (!InCastleSiegeWorld()) return;
   switch (c.MonsterIndex) {
     case 216: {
       o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + 200.0f;
@@ -221,7 +218,7 @@ void UpdateSiegeCharacter(CHARACTER& c, OBJECT& o) {
       if (c.ViewportFlag == 0x80) NoteSiegeLifeStone(o.Position[0], o.Position[1]);
       break;
     case 283:
-      o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden;
+      o.HiddenMesh = IsSiegeBattleOn() ? kSiegeMonsterShown : kSiegeMonsterHidden;
       SiegeSwitchByte(c) = IsSiegeBattleOn() ? 1 : 0;
       break;
     case 286:
@@ -269,7 +266,7 @@ bool SetSiegeCharacterBounds(CHARACTER& c, int model) {
 }
 
 bool SiegeMonsterStandAction(CHARACTER& c, OBJECT& o) {
-  if (!InSiege()) return false;
+  if (!InCastleSiegeWorld()) return false;
   auto stand = [&o](int action) {
     o.CurrentAction = static_cast<uint16_t>(action);
     o.PriorAction = static_cast<uint16_t>(action);
@@ -306,11 +303,11 @@ bool SiegeMonsterStandAction(CHARACTER& c, OBJECT& o) {
 void SiegeStructureHitEffects(OBJECT& o) {
   IEffectSpawner& fx = GetEffectSpawner();
   auto debrisPoint = [&o](float out[3]) {
-    reravor::Set(out, o.Position[0], o.Position[1], o.Position[2] + 200.0f + static_cast<float>(Rand() % 30));
+    reravor::Set(out, o.Position[0], o.Position[1], o.Position[2] + 200.0f + static_cast<float>(client::Rand() % 30));
   };
   if (o.Type == 851) {
     for (int i = 0; i < 5; ++i) {
-      if (Rand() % 2 != 0) continue;
+      if (client::Rand() % 2 != 0) continue;
       float p[3];
       debrisPoint(p);
       fx.SpawnEffect(436, p, o.Angle, o.Light, 0, nullptr);
@@ -324,16 +321,16 @@ void SiegeStructureHitEffects(OBJECT& o) {
     for (int i = 0; i < 5; ++i) {
       float p[3];
       debrisPoint(p);
-      fx.SpawnEffect(474 + Rand() % 3, p, o.Angle, o.Light, 1 + Rand() % 2, nullptr);
+      fx.SpawnEffect(474 + client::Rand() % 3, p, o.Angle, o.Light, 1 + client::Rand() % 2, nullptr);
     }
   }
 }
 
 void AddSiegeMonsterHooks(WorldModuleHooks& hooks) {
   hooks.createMonster = CreateSiegeMonster;
-  hooks.attackEffect = AttackEffect;
-  hooks.monsterActionStart = MonsterActionStart;
-  hooks.updateMonsterVisual = UpdateMonsterVisual;
+  hooks.attackEffect = SiegeAttackEffect;
+  hooks.monsterActionStart = SiegeActionStart;
+  hooks.updateMonsterVisual = SiegeMonsterVisual;
   AddSiegeMonsterLookHooks(hooks);
 }
 

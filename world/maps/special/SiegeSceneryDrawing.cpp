@@ -22,32 +22,26 @@ namespace qx::world {
 
 namespace {
 
-using client::Rand;
-using reravor::ObjectBody;
-using reravor::ObjectMesh;
-
 constexpr int kSmokeLayer = 32045;
 constexpr int kCloudLayer = 32044;
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+constexpr float kSiegeWhite[3] = {1.0f, 1.0f, 1.0f};
 
-bool InSiege() { return GetMapManager().IsSiegeWorld(-1); }
-double Time() { return client::WorldTimeMs; }
-float TimeMod(int64_t m) { return static_cast<float>(static_cast<int64_t>(Time()) % m); }
+float SiegeTimeMod(int64_t m) { return static_cast<float>(static_cast<int64_t>(client::WorldTimeMs) % m); }
 
-bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int) {
-  if (!InSiege()) return false;
+bool RenderSiegeObjectMesh(OBJECT& o, assets::BMD& m, int) {
+  if (!InCastleSiegeWorld()) return false;
   assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
   const bool battle = IsSiegeBattleOn();
   switch (o.Type) {
     case 12:
       m.SetBodyLight(1.0f, 1.0f, 1.0f);
-      ObjectMesh(o, m, 0, 2);
-      ObjectMesh(o, m, 1, 2, assets::BITMAP_INTERFACE_MAP);
+      reravor::ObjectMesh(o, m, 0, 2);
+      reravor::ObjectMesh(o, m, 1, 2, assets::BITMAP_INTERFACE_MAP);
       return true;
     case 17:
       m.StreamMesh = 0;
       m.SetBodyLight(0.45f, 0.45f, 0.45f);
-      target.DrawBody(m, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, TimeMod(10000) * 0.0002f,
+      target.DrawBody(m, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, SiegeTimeMod(10000) * 0.0002f,
                       o.HiddenMesh, -1);
       m.StreamMesh = 255;
       return true;
@@ -58,7 +52,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int) {
     case 83:
     case 84:
     case 85:
-      ObjectBody(o, m, 2);
+      reravor::ObjectBody(o, m, 2);
       if (!battle) {
         target.DisableAlphaBlendState();
         target.SetBatchColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -68,47 +62,47 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int) {
       return true;
     case 51:
       m.StreamMesh = 0;
-      target.DrawBody(m, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight, -TimeMod(10000) * 0.0002f, o.BlendMeshTexCoordV,
+      target.DrawBody(m, 66, o.Alpha, o.BlendMesh, o.BlendMeshLight, -SiegeTimeMod(10000) * 0.0002f, o.BlendMeshTexCoordV,
                       o.HiddenMesh, -1);
       m.StreamMesh = 255;
       return true;
     case 66:
       m.SetBodyLight(0.1f, 0.4f, 0.6f);
-      o.BlendMeshLight = static_cast<float>(std::sin(Time() * 0.001)) * 0.2f + 0.3f;
-      ObjectBody(o, m, 68);
+      o.BlendMeshLight = static_cast<float>(std::sin(client::WorldTimeMs * 0.001)) * 0.2f + 0.3f;
+      reravor::ObjectBody(o, m, 68);
       return true;
     case 61:
     case 62:
     case 63:
     case 64:
       if (o.SubType != 0) assets::RenderMeshEffect(m, 0, assets::MODEL_WALL_PART1, 0);
-      else ObjectBody(o, m, 2);
+      else reravor::ObjectBody(o, m, 2);
       return true;
     default: return RenderSiegeMonsterMesh(o, m);
   }
 }
 
 void Particle(int type, const OBJECT& o, int subType, float scale) {
-  GetEffectSpawner().SpawnParticle(type, o.Position, o.Angle, kWhite, subType, scale);
+  GetEffectSpawner().SpawnParticle(type, o.Position, o.Angle, kSiegeWhite, subType, scale);
 }
 
-bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
-  if (!InSiege()) return false;
+bool RenderSiegeObjectVisual(OBJECT& o, assets::BMD&) {
+  if (!InCastleSiegeWorld()) return false;
   const bool battle = IsSiegeBattleOn();
   switch (o.Type) {
     case 0:
     case 53:
-      if ((o.Type == 0 ? !battle : battle) && Rand() % 3 == 0) Particle(assets::BITMAP_TRUE_FIRE, o, 0, o.Scale);
+      if ((o.Type == 0 ? !battle : battle) && client::Rand() % 3 == 0) Particle(assets::BITMAP_TRUE_FIRE, o, 0, o.Scale);
       break;
-    case 41: o.BlendMeshLight = static_cast<float>(std::sin(Time() * 0.002)) * 0.3f + 0.7f; break;
+    case 41: o.BlendMeshLight = static_cast<float>(std::sin(client::WorldTimeMs * 0.002)) * 0.3f + 0.7f; break;
     case 42:
-      if (battle && Rand() % 3 == 0) Particle(assets::BITMAP_SMOKE, o, 21, o.Scale);
+      if (battle && client::Rand() % 3 == 0) Particle(assets::BITMAP_SMOKE, o, 21, o.Scale);
       break;
     case 52:
       if (!battle) Particle(assets::BITMAP_WATERFALL_5, o, 6, o.Scale);
       break;
     case 54:
-      if (!battle) Particle(assets::BITMAP_WATERFALL_3 + Rand() % 2, o, 0, 1.0f);
+      if (!battle) Particle(assets::BITMAP_WATERFALL_3 + client::Rand() % 2, o, 0, 1.0f);
       break;
     default: break;
   }
@@ -118,9 +112,9 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD&) {
 }  // namespace
 
 void RenderSiegeBattleOverlay() {
-  if (!InSiege() || !IsSiegeBattleOn()) return;
+  if (!InCastleSiegeWorld() || !IsSiegeBattleOn()) return;
   namespace gfx = client::graphics;
-  const float t = TimeMod(100000);
+  const float t = SiegeTimeMod(100000);
   gfx::EnableAlphaTest(true);
   custom_maps::ScreenLayer(kSmokeLayer, 0.3f, 0.3f, 0.25f, t * 0.0005f, 3.0f, 2.0f);
   gfx::EnableBlendAdditive();
@@ -128,8 +122,8 @@ void RenderSiegeBattleOverlay() {
 }
 
 void AddSiegeSceneryDrawingHooks(WorldModuleHooks& hooks) {
-  hooks.renderObjectMesh = RenderObjectMesh;
-  hooks.renderObjectVisual = RenderObjectVisual;
+  hooks.renderObjectMesh = RenderSiegeObjectMesh;
+  hooks.renderObjectVisual = RenderSiegeObjectVisual;
   hooks.renderFrontPass = RenderSiegeBattleOverlay;
 }
 

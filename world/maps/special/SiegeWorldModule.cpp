@@ -28,16 +28,12 @@ namespace qx::world {
 
 namespace {
 
-using client::Rand;
-
-constexpr int kHidden = -2;
-constexpr int kShown = -1;
+constexpr int kSiegeHidden = -2;
+constexpr int kSiegeShown = -1;
 constexpr int kGateObject = 854;
 constexpr char kPeaceTrack[] = "data\\music\\castle.mp3";
 constexpr char kBattleTrack[] = "data\\music\\charge.mp3";
 constexpr float kMusicPeriodSeconds = 1800.0f;
-
-bool InSiege() { return GetMapManager().IsSiegeWorld(-1); }
 
 bool BattleOnly(int t) {
   return t == 4 || t == 11 || t == 37 || t == 41 || (t >= 43 && t <= 48) || (t >= 67 && t <= 69) ||
@@ -49,16 +45,16 @@ bool PeaceOnly(int t) {
 }
 
 void Flicker(OBJECT& o) {
-  const float x = static_cast<float>(Rand() % 4 + 3) * 0.1f;
+  const float x = static_cast<float>(client::Rand() % 4 + 3) * 0.1f;
   reravor::GroundLight(o, x, 0.6f * x, 0.2f * x, 3);
 }
 
-void ShowInBattle(OBJECT& o) { o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden; }
+void ShowInBattle(OBJECT& o) { o.HiddenMesh = IsSiegeBattleOn() ? kSiegeShown : kSiegeHidden; }
 
 bool IsBreakableWall(int t) { return t == 7 || t == 10 || t == 13 || t == 14 || (t >= 61 && t <= 64); }
 
 bool SetupObject(OBJECT& o) {
-  if (!InSiege()) return false;
+  if (!InCastleSiegeWorld()) return false;
   if (IsBreakableWall(o.Type)) {
     WallDamageState(o) = kWallIntact;
     WallBreakable(o) = 1;
@@ -67,9 +63,9 @@ bool SetupObject(OBJECT& o) {
     case 8:
     case 9: WallDamageState(o) = kWallIntact; break;
     case 19: o.Scale = 1.0f; break;
-    case 39: o.HiddenMesh = kHidden; break;
+    case 39: o.HiddenMesh = kSiegeHidden; break;
     // A phase of its own for the banner's glow.
-    case 41: WallDamage(o) = static_cast<float>(Rand() % 1000) * 0.01f; break;
+    case 41: WallDamage(o) = static_cast<float>(client::Rand() % 1000) * 0.01f; break;
     case 77:
     case 84: RegisterInteractiveObject(&o); break;
     case 79: GetEffectSpawner().SpawnEffect(assets::MODEL_TOWER_GATE_PLANE, o.Position, o.Angle, o.Light, 0, &o); break;
@@ -83,30 +79,30 @@ bool SetupObject(OBJECT& o) {
   return true;
 }
 
-bool UpdateObject(OBJECT& o) {
-  if (!InSiege()) return false;
+bool UpdateSiegeObject(OBJECT& o) {
+  if (!InCastleSiegeWorld()) return false;
   const bool battle = IsSiegeBattleOn();
   const double t = client::WorldTimeMs;
   switch (o.Type) {
     case 0:
       if (!battle) Flicker(o);
-      o.HiddenMesh = kHidden;
+      o.HiddenMesh = kSiegeHidden;
       break;
     case 53:
       if (battle) Flicker(o);
-      o.HiddenMesh = kHidden;
+      o.HiddenMesh = kSiegeHidden;
       break;
     case 42:
     case 52:
-    case 54: o.HiddenMesh = kHidden; break;
+    case 54: o.HiddenMesh = kSiegeHidden; break;
     case 4:
-      o.HiddenMesh = kShown;
+      o.HiddenMesh = kSiegeShown;
       o.BlendMeshTexCoordU = static_cast<float>(t * 0.0001);
       break;
     case 66:
-      o.HiddenMesh = kHidden;
+      o.HiddenMesh = kSiegeHidden;
       if (battle && !SiegeCrownSwitchOn()) {
-        o.HiddenMesh = kShown;
+        o.HiddenMesh = kSiegeShown;
         o.BlendMeshTexCoordV = static_cast<float>(t * 0.001);
       }
       break;
@@ -117,7 +113,7 @@ bool UpdateObject(OBJECT& o) {
 }
 
 bool UpdateObjectAmbient(OBJECT& o, int32_t&, int32_t&) {
-  if (!InSiege()) return false;
+  if (!InCastleSiegeWorld()) return false;
   if (o.Type >= 61 && o.Type <= 64) UpdateSiegeWall(o);
   if (o.Type == 81 || o.Type == 83) {
     o.BlendMesh = 1;
@@ -129,7 +125,7 @@ bool UpdateObjectAmbient(OBJECT& o, int32_t&, int32_t&) {
 }
 
 bool UpdateWorldAmbient(int32_t&, int32_t) {
-  if (!InSiege()) return false;
+  if (!InCastleSiegeWorld()) return false;
   const float now = static_cast<float>(client::GetClientTickCount()) / 1000.0f;
   if (SiegeMusicTimer() == 0.0f || now - SiegeMusicTimer() > kMusicPeriodSeconds) {
     SetSiegeMusicTimer(now > 0.0f ? now : 1.0f);
@@ -138,9 +134,9 @@ bool UpdateWorldAmbient(int32_t&, int32_t) {
     audio::PlayMusicTrack(battle ? kBattleTrack : kPeaceTrack, false);
   }
   reravor::PlaySound(482);
-  if (IsSiegeBattleOn() && Rand() % 10 == 0)
+  if (IsSiegeBattleOn() && client::Rand() % 10 == 0)
     for (int id = 483; id <= 487; ++id)
-      if (Rand() % 100 == 0) reravor::PlaySound(id);
+      if (client::Rand() % 100 == 0) reravor::PlaySound(id);
   if (IsSiegeBattleOn() && Hero != nullptr && reravor::IsLogicTick()) {
     const float* h = Hero->Object.Position;
     SpawnSiegeDistantBattle(h[0], static_cast<int>(h[1] / 100.0f), CharacterNeighbours().MainSceneFrameCounter());
@@ -152,34 +148,36 @@ bool UpdateWorldAmbient(int32_t&, int32_t) {
 // inside the castle grounds; world 55 always, from higher up.
 bool CreateWeather(WeatherParticle& p) {
   const bool ash = reravor::CurrentWorld() == 55;
-  if (Hero == nullptr || (!ash && !InSiege())) return false;
+  if (Hero == nullptr || (!ash && !InCastleSiegeWorld())) return false;
   const float* h = Hero->Object.Position;
   if (!ash && (!IsSiegeBattleOn() || h[0] < 4700.0f || h[0] > 14800.0f || h[1] < 5300.0f || h[1] > 23900.0f))
     return false;
   p.Type = 32239;
-  p.Scale = static_cast<float>(Rand() % 50) / 100.0f + 0.5f;
-  p.Position[0] = h[0] + static_cast<float>(Rand() % 1600 - 800);
-  p.Position[1] = h[1] + static_cast<float>(Rand() % 1400 - 500);
-  p.Position[2] = h[2] + 50.0f + static_cast<float>(Rand() % (ash ? 1000 : 300));
+  p.Scale = static_cast<float>(client::Rand() % 50) / 100.0f + 0.5f;
+  p.Position[0] = h[0] + static_cast<float>(client::Rand() % 1600 - 800);
+  p.Position[1] = h[1] + static_cast<float>(client::Rand() % 1400 - 500);
+  p.Position[2] = h[2] + 50.0f + static_cast<float>(client::Rand() % (ash ? 1000 : 300));
   for (int i = 0; i < 3; ++i) p.StartPosition[i] = p.Position[i];
-  float vx = -static_cast<float>(Rand() % 64 + 64) * 0.1f;
+  float vx = -static_cast<float>(client::Rand() % 64 + 64) * 0.1f;
   if (p.Position[1] < GetTerrainCameraState().position[1] + 400.0f) vx = 3.2f - vx;
   p.Velocity[0] = vx;
-  p.Velocity[1] = static_cast<float>(Rand() % 32 - 16) * 0.1f;
-  p.Velocity[2] = static_cast<float>(Rand() % 32 - 16) * 0.1f;
-  p.Spin[0] = static_cast<float>(Rand() % 16 - 8) * 0.1f;
-  p.Spin[1] = static_cast<float>(Rand() % 64 - 32) * 0.1f;
-  p.Spin[2] = static_cast<float>(Rand() % 16 - 8) * 0.1f;
+  p.Velocity[1] = static_cast<float>(client::Rand() % 32 - 16) * 0.1f;
+  p.Velocity[2] = static_cast<float>(client::Rand() % 32 - 16) * 0.1f;
+  p.Spin[0] = static_cast<float>(client::Rand() % 16 - 8) * 0.1f;
+  p.Spin[1] = static_cast<float>(client::Rand() % 64 - 32) * 0.1f;
+  p.Spin[2] = static_cast<float>(client::Rand() % 16 - 8) * 0.1f;
   reravor::Set(p.Light, 1.0f, 0.0f, 0.0f);
   return true;
 }
 
 }  // namespace
 
+bool InCastleSiegeWorld() { return GetMapManager().IsSiegeWorld(-1); }
+
 void ApplySiegeObjectVisibility(OBJECT& o) {
   const bool battle = IsSiegeBattleOn();
-  if (BattleOnly(o.Type)) o.HiddenMesh = battle ? kShown : kHidden;
-  else if (PeaceOnly(o.Type)) o.HiddenMesh = battle ? kHidden : kShown;
+  if (BattleOnly(o.Type)) o.HiddenMesh = battle ? kSiegeShown : kSiegeHidden;
+  else if (PeaceOnly(o.Type)) o.HiddenMesh = battle ? kSiegeHidden : kSiegeShown;
 }
 
 void LoadSiegeWorldObjects(const std::function<void()>& sendEntryRequest) {
@@ -232,7 +230,7 @@ void KnockBackPlayers(const float point[3], float range, int action) {
 WorldModuleHooks SiegeWorldModuleHooks() {
   WorldModuleHooks hooks;
   hooks.setupObject = SetupObject;
-  hooks.updateObject = UpdateObject;
+  hooks.updateObject = UpdateSiegeObject;
   hooks.updateObjectAmbient = UpdateObjectAmbient;
   hooks.updateWorldAmbient = UpdateWorldAmbient;
   hooks.createWeather = CreateWeather;

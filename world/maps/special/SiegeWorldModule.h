@@ -10,6 +10,9 @@
 
 namespace qx::world {
 
+// True while the siege world is the active one.
+bool InCastleSiegeWorld();
+
 // Battle-only types show in a battle and vanish after it; peace-only types
 // the other way round; other types keep their state.
 void ApplySiegeObjectVisibility(OBJECT& object);

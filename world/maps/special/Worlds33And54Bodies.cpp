@@ -9,11 +9,9 @@ namespace qx::world {
 
 namespace {
 
-using reravor::TimeMod;
-
-constexpr int kTextured = 2;
-constexpr int kGlow = 70;
-constexpr uint8_t kNoStream = 255;
+constexpr int kTwinWorldsTextured = 2;
+constexpr int kTwinWorldsGlow = 70;
+constexpr uint8_t kTwinWorldsNoStream = 255;
 
 // A mesh with the object's alpha and blend values and the given offsets.
 void Mesh(const OBJECT& o, assets::BMD& m, int mesh, int flags, float u, float v) {
@@ -31,40 +29,40 @@ bool RenderWorld33MonsterMesh(OBJECT& o, assets::BMD& m) {
   reravor::BeginPass(1.0f);
   switch (model) {
     case 878: {
-      const float s = -TimeMod(10000) * 0.0003f;
+      const float s = -reravor::TimeMod(10000) * 0.0003f;
       m.SetBodyLight(0.9f, 0.9f, 0.9f);
       m.StreamMesh = 0;
-      Mesh(o, m, 0, kTextured, s, s);
-      Own(o, m, 0, kGlow);
-      m.StreamMesh = kNoStream;
-      Own(o, m, 1, kTextured);
+      Mesh(o, m, 0, kTwinWorldsTextured, s, s);
+      Own(o, m, 0, kTwinWorldsGlow);
+      m.StreamMesh = kTwinWorldsNoStream;
+      Own(o, m, 1, kTwinWorldsTextured);
       break;
     }
     case 879: {
-      const float s = -TimeMod(10000) * 0.0006f;
+      const float s = -reravor::TimeMod(10000) * 0.0006f;
       m.SetBodyLight(0.9f, 0.9f, 0.9f);
-      for (int mesh : {0, 1, 2}) Own(o, m, mesh, kTextured);
+      for (int mesh : {0, 1, 2}) Own(o, m, mesh, kTwinWorldsTextured);
       m.StreamMesh = 0;
-      Mesh(o, m, 3, kTextured, s, s);
-      Own(o, m, 3, kGlow);
+      Mesh(o, m, 3, kTwinWorldsTextured, s, s);
+      Own(o, m, 3, kTwinWorldsGlow);
       break;
     }
     default:  // 882
       m.SetBodyLight(1.0f, 1.0f, 1.0f);
       m.StreamMesh = 0;
-      Own(o, m, 0, kTextured);
+      Own(o, m, 0, kTwinWorldsTextured);
       m.SetBodyLight(1.0f, 0.0f, 0.0f);
-      Own(o, m, 0, kGlow);
-      m.StreamMesh = kNoStream;
+      Own(o, m, 0, kTwinWorldsGlow);
+      m.StreamMesh = kTwinWorldsNoStream;
       m.SetBodyLight(1.0f, 1.0f, 1.0f);
-      Own(o, m, 1, kTextured);
+      Own(o, m, 1, kTwinWorldsTextured);
       m.StreamMesh = 1;
-      Own(o, m, 2, kTextured);
+      Own(o, m, 2, kTwinWorldsTextured);
       m.SetBodyLight(0.5f, 0.0f, 0.0f);
-      Own(o, m, 2, kGlow);
+      Own(o, m, 2, kTwinWorldsGlow);
       break;
   }
-  m.StreamMesh = kNoStream;
+  m.StreamMesh = kTwinWorldsNoStream;
   reravor::EndPass();
   return true;
 }
@@ -76,13 +74,13 @@ bool RenderWorld33ObjectMesh(OBJECT& o, assets::BMD& m) {
       m.SetBodyLight(0.52f, 0.52f, 0.52f);
       m.StreamMesh = 0;
       Own(o, m, 0, 66);
-      m.StreamMesh = kNoStream;
+      m.StreamMesh = kTwinWorldsNoStream;
       reravor::EndPass();
       return true;
     case 65:
-    case 66: reravor::StreamedMesh(o, m, kTextured, -TimeMod(100000) * 0.00005f); return true;
+    case 66: reravor::StreamedMesh(o, m, kTwinWorldsTextured, -reravor::TimeMod(100000) * 0.00005f); return true;
     case 77:
-    case 78: reravor::StreamedMesh(o, m, kTextured, TimeMod(100000) * 0.0002f); return true;
+    case 78: reravor::StreamedMesh(o, m, kTwinWorldsTextured, reravor::TimeMod(100000) * 0.0002f); return true;
     default: return false;
   }
 }
