@@ -20,6 +20,7 @@
 #include "world/TerrainFrustum.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/creatures/BoidPool.h"
@@ -30,20 +31,25 @@ namespace qx::world {
 namespace {
 
 using client::Rand;
-using namespace creatures;
+using creatures::CellWord;
+using creatures::DistanceXY2;
+using creatures::DrawCreatureShadow;
+using creatures::F;
+using creatures::HeroPosition;
+using creatures::LogicTick;
+using creatures::S;
+using creatures::WaterWorld;
+using creatures::World;
 
 constexpr int kFireFlyer = 808;
 constexpr int kRuzoruFlyer = 810;
 constexpr int kFireFlyerMonster = 31;
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
 
 RuzoruSkyCreatureHooks g_ruzoru;
 
-bool WaterWorld(int world) { return world == 7 || world == 67; }
 bool MatchWorld(int world) { return GetMapManager().IsBloodCastleWorld(world); }
 float Ground(float x, float y) { return GetTerrainHeight(x, y); }
-float F(int v) { return static_cast<float>(v); }
 
 // The records of the world that may spawn, and whether a record's chance holds this frame.
 int SpawnCap(int world) {
@@ -449,7 +455,7 @@ void MoveBoids() {
       const float y = F(Rand() % 400 + 200);
       const float x = F(Rand() % 600 - 200);
       const float p[3] = {hero[0] + x, hero[1] + y, hero[2] + 300.0f};
-      GetEffectSpawner().SpawnEffect(assets::MODEL_FIRE, p, kNoTurn, kWhite, 3, nullptr);
+      GetEffectSpawner().SpawnEffect(assets::MODEL_FIRE, p, kNoTurn, kWhiteLight, 3, nullptr);
       audio::PlaySoundEffect(66, nullptr, false);
     }
     const float dark[3] = {-0.3f, -0.3f, -0.2f};
@@ -526,7 +532,7 @@ void RenderBoids(int pass) {
         for (int k = 0; k < 3; ++k) p[k] = r.Position[k] + p[k] * r.Scale;
         const float red[3] = {1.0f, 0.0f, 0.0f};
         fx.SpawnSprite(assets::BITMAP_LIGHTNING + 1, p, 1.0f, red, &r, 0.0f, 0);
-        fx.SpawnParticlePaced(assets::BITMAP_FIRE, p, r.Angle, kWhite, 0, 1.0f);
+        fx.SpawnParticlePaced(assets::BITMAP_FIRE, p, r.Angle, kWhiteLight, 0, 1.0f);
       }
       if (world != 10 && !(r.Type == assets::MODEL_MAP_TORNADO && world == 51)) {
         DrawCreatureShadow(r, *model, r.Type == assets::MODEL_EAGLE ? (r.AuxValue != 0 ? 1.0f : 0.0f) : 0.2f);

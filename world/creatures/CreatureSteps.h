@@ -22,6 +22,10 @@ inline float S(double v) { return static_cast<float>(client::ScaleByFrameTime(v)
 inline bool LogicTick() { return client::SDKChrono::Instance().IsLogicTick(); }
 inline int World() { return GetMapManager().WorldActive; }
 inline bool Within(int v, int first, int last) { return v >= first && v <= last; }
+// v as a float.
+inline float F(int v) { return static_cast<float>(v); }
+// The underwater worlds (7 and 67), where the boids are fish.
+inline bool WaterWorld(int world) { return world == 7 || world == 67; }
 // The attribute word of the cell under (x, y), wrapping around the grid.
 inline uint16_t CellWord(float x, float y) {
   return Terrain().TerrainAttributes[GetTerrainIndexWrapped(static_cast<int>(x / 100.0f), static_cast<int>(y / 100.0f))];

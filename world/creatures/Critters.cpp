@@ -24,15 +24,21 @@ namespace qx::world {
 namespace {
 
 using client::Rand;
-using namespace creatures;
+using creatures::CellWord;
+using creatures::DistanceXY2;
+using creatures::DrawCreatureShadow;
+using creatures::F;
+using creatures::HeroPosition;
+using creatures::LogicTick;
+using creatures::S;
+using creatures::WaterWorld;
+using creatures::World;
 
 constexpr int kGlowFishA = 305;
 constexpr int kGlowFishB = 306;
 constexpr int kWaterTile = 5;
 
-bool WaterWorld(int world) { return world == 7 || world == 67; }
 bool World33Or54(int world) { return world == 33 || world == 54; }
-float F(int v) { return static_cast<float>(v); }
 uint8_t TileByte(float x, float y) {
   return Terrain().TerrainLayer1[GetTerrainIndexWrapped(static_cast<int>(x / 100.0f), static_cast<int>(y / 100.0f))];
 }

@@ -22,8 +22,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kSmallGuardianModel = 7961;
-
 std::unique_ptr<CGoboidManager>& Instance() {
   static std::unique_ptr<CGoboidManager> manager;
   return manager;

@@ -21,6 +21,8 @@ class IFollowerManager;
 // The owner slots: 0 the helper slot, 1 and 2 the companion part slots, 3 an extra companion.
 inline constexpr int kFollowerSlots = 4;
 inline constexpr int kFollowersPerSlot = 10;
+// The small guardian follower's model.
+inline constexpr int kSmallGuardianModel = 7961;
 
 class CGoboidManager {
  public:

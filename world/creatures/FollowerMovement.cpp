@@ -20,6 +20,7 @@
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/creatures/CreatureSteps.h"
@@ -33,19 +34,16 @@ namespace {
 
 using client::Rand;
 
-constexpr int kSmallGuardianModel = 7961;
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-
 using creatures::LogicTick;
 using creatures::S;
+using creatures::Within;
 using creatures::World;
-bool InRange(int v, int first, int last) { return creatures::Within(v, first, last); }
-bool SkyStage() { return CharacterNeighbours().IsSkyLikeStage(); }
+bool SkyLikeStage() { return CharacterNeighbours().IsSkyLikeStage(); }
 
 // A point on a bone of the follower's model, in the world: the follower's own
 // bones where it has them, else the shared buffer's pose, placed at the
 // follower and scaled by it.
-void BonePoint(const CreatureRecord& r, const assets::BMD& model, int bone, const float local[3], float out[3]) {
+void FollowerBonePoint(const CreatureRecord& r, const assets::BMD& model, int bone, const float local[3], float out[3]) {
   const client::Matrix34* own = r.GetBoneTransform(bone);
   const client::Matrix34& m = own != nullptr ? *own : assets::SharedBoneBuffer[std::clamp(bone, 0, assets::kMaxModelBones - 1)];
   float p[3];
@@ -54,7 +52,7 @@ void BonePoint(const CreatureRecord& r, const assets::BMD& model, int bone, cons
 }
 
 void Smoke(int type, const float point[3], const float angle[3]) {
-  GetEffectSpawner().SpawnParticlePaced(type, point, angle, kWhite, 0, 1.0f);
+  GetEffectSpawner().SpawnParticlePaced(type, point, angle, kWhiteLight, 0, 1.0f);
 }
 
 // The position jittered by up to 32 sideways and 16 up, drawn z, y, x.
@@ -69,7 +67,7 @@ void JitteredSmoke(const CreatureRecord& r) {
 // The dust of a hoof: a shock wave at the point and a burst of five to nine
 // smoke puffs around the centre.
 void DustBurst(const CreatureRecord& r, const float shock[3], const float centre[3]) {
-  GetEffectSpawner().SpawnEffectPaced(assets::BITMAP_SHOCK_WAVE, shock, r.Angle, kWhite, 1, nullptr);
+  GetEffectSpawner().SpawnEffectPaced(assets::BITMAP_SHOCK_WAVE, shock, r.Angle, kWhiteLight, 1, nullptr);
   (void)Rand();
   int count = 0;
   do {
@@ -121,13 +119,13 @@ void GroundMountStep(CreatureRecord& r, const OBJECT& owner, const assets::BMD& 
   int action = -1;
   float speed = r.AnimationSpeed;
   bool dust = true;
-  if (InRange(a, 90, 101) || IsMountAttackAction(a) || a == 282) action = 3, speed = 0.4f, dust = false;
-  else if (InRange(a, 102, 105) || InRange(a, 262, 265)) action = 4, speed = 0.4f, dust = false;
-  else if (InRange(a, 106, 109) || InRange(a, 278, 281)) action = 5, speed = 0.4f, dust = false;
-  else if (InRange(a, 122, 125) || a == 231 || InRange(a, 274, 277) || InRange(a, 247, 256))
+  if (Within(a, 90, 101) || IsMountAttackAction(a) || a == 282) action = 3, speed = 0.4f, dust = false;
+  else if (Within(a, 102, 105) || Within(a, 262, 265)) action = 4, speed = 0.4f, dust = false;
+  else if (Within(a, 106, 109) || Within(a, 278, 281)) action = 5, speed = 0.4f, dust = false;
+  else if (Within(a, 122, 125) || a == 231 || Within(a, 274, 277) || Within(a, 247, 256))
     action = 0, speed = 0.4f, dust = false;
-  else if (InRange(a, 126, 129) || InRange(a, 266, 269)) action = 1, speed = 1.0f;
-  else if (InRange(a, 110, 121) || InRange(a, 270, 273)) action = 2, speed = 0.6f;
+  else if (Within(a, 126, 129) || Within(a, 266, 269)) action = 1, speed = 1.0f;
+  else if (Within(a, 110, 121) || Within(a, 270, 273)) action = 2, speed = 0.6f;
   if (action >= 0) SetObjectAction(r, action, 1);
   r.AnimationSpeed = speed;
   if (!dust) return;
@@ -135,10 +133,10 @@ void GroundMountStep(CreatureRecord& r, const OBJECT& owner, const assets::BMD& 
     const float local[3] = {120.0f, 0.0f, 32.0f};
     float p[3];
     if (r.AnimationFrame > 1.0f && r.AnimationFrame < 1.2f) {
-      BonePoint(r, model, 22, local, p);
+      FollowerBonePoint(r, model, 22, local, p);
       p[0] += 40.0f;
     } else if (r.AnimationFrame > 4.8f && r.AnimationFrame <= 5.0f) {
-      BonePoint(r, model, 44, local, p);
+      FollowerBonePoint(r, model, 44, local, p);
       p[0] += 40.0f;
       p[2] += 700.0f;
     } else {
@@ -147,7 +145,7 @@ void GroundMountStep(CreatureRecord& r, const OBJECT& owner, const assets::BMD& 
     DustBurst(r, p, p);
     return;
   }
-  if (Rand() % 3 == 0 && !IsRuzoruWorld(World()) && !owner.Buffs.HasBuff(18) && !SkyStage()) JitteredSmoke(r);
+  if (Rand() % 3 == 0 && !IsRuzoruWorld(World()) && !owner.Buffs.HasBuff(18) && !SkyLikeStage()) JitteredSmoke(r);
 }
 
 void ChargingMountStep(CreatureRecord& r, OBJECT& owner, assets::BMD& model) {
@@ -160,14 +158,14 @@ void ChargingMountStep(CreatureRecord& r, OBJECT& owner, assets::BMD& model) {
       break;
     case 79: {
       SetObjectAction(r, 1, 1);
-      if (World() == 10 || SkyStage()) {
+      if (World() == 10 || SkyLikeStage()) {
         const float f = r.AnimationFrame;
         const int bone = f > 1.0f && f < 1.2f ? 19 : f > 1.1f && f < 1.4f ? 25 : f > 1.3f && f < 1.6f ? 32
                          : f > 1.5f && f <= 1.8f ? 38 : -1;
         if (bone >= 0) {
           const float local[3] = {120.0f, 0.0f, static_cast<float>(Rand() % 64 - 32)};
           float p[3];
-          BonePoint(r, model, bone, local, p);
+          FollowerBonePoint(r, model, bone, local, p);
           const float y = static_cast<float>(Rand() % 16 - 8);
           const float x = static_cast<float>(Rand() % 16 - 8);
           const float shock[3] = {p[0] + x, p[1] + y, p[2]};
@@ -201,7 +199,7 @@ void ChargingMountStep(CreatureRecord& r, OBJECT& owner, assets::BMD& model) {
   if (r.CurrentAction != 1 && !owner.Buffs.HasBuff(18) && Rand() % 3 == 0) {
     const float local[3] = {50.0f, -4.0f, 0.0f};
     float p[3];
-    BonePoint(r, model, 27, local, p);
+    FollowerBonePoint(r, model, 27, local, p);
     const int type = World() == 7 || World() == 67 ? assets::BITMAP_BUBBLE : assets::BITMAP_SMOKE;
     GetEffectSpawner().SpawnParticlePaced(type, p, r.Angle, r.Light, 0, 1.0f);
   }
@@ -209,10 +207,10 @@ void ChargingMountStep(CreatureRecord& r, OBJECT& owner, assets::BMD& model) {
     const float far[3] = {60.0f, 0.0f, 0.0f};
     const float near[3] = {0.0f, 0.0f, 0.0f};
     float p1[3], p2[3];
-    BonePoint(r, model, 9, far, p1);
-    BonePoint(r, model, 9, near, p2);
+    FollowerBonePoint(r, model, 9, far, p1);
+    FollowerBonePoint(r, model, 9, near, p2);
     // The trail is the rider's own.
-    if (CHARACTER* rider = OwnerCharacter(&owner)) GetBlurPool().AddBlurPoint(rider, p1, p2, kWhite, 0, false, 0);
+    if (CHARACTER* rider = OwnerCharacter(&owner)) GetBlurPool().AddBlurPoint(rider, p1, p2, kWhiteLight, 0, false, 0);
     MountStompEffect(&r, &model);
   }
   r.Live = owner.Live;
@@ -220,17 +218,17 @@ void ChargingMountStep(CreatureRecord& r, OBJECT& owner, assets::BMD& model) {
 
 void RidingMountStep(CreatureRecord& r, const OBJECT& owner, int kind) {
   for (int i = 0; i < 3; ++i) r.Position[i] = owner.Position[i];
-  const bool air = World() == 8 || World() == 10 || SkyStage();
+  const bool air = World() == 8 || World() == 10 || SkyLikeStage();
   if (kind == 11) r.Position[2] -= air ? 10.0f : (World() == -1 ? 0.0f : 30.0f);
   for (int i = 0; i < 3; ++i) r.Angle[i] = owner.Angle[i];
   const int a = owner.CurrentAction;
   int action;
-  if (InRange(a, 15, 37) || a == 74 || a == 75 || a == 259 || a == 260) {
+  if (Within(a, 15, 37) || a == 74 || a == 75 || a == 259 || a == 260) {
     action = kind == 11 && air ? 3 : 2;
-    if (Rand() % 2 == 0 && World() != 10 && !SkyStage() && !owner.Buffs.HasBuff(18)) JitteredSmoke(r);
+    if (Rand() % 2 == 0 && World() != 10 && !SkyLikeStage() && !owner.Buffs.HasBuff(18)) JitteredSmoke(r);
   } else if (a == 68 || a == 69) {
     action = air ? 7 : 6;
-  } else if (InRange(a, 38, 59) || IsMountSkillAction(a)) {
+  } else if (Within(a, 38, 59) || IsMountSkillAction(a)) {
     action = kind == 7 ? 3 : air ? 5 : 4;
   } else {
     action = kind == 11 && air ? 1 : 0;
@@ -290,7 +288,7 @@ void WalkingPetStep(CreatureRecord& r, const OBJECT& owner) {
     else if (x > ox && oy > y) x -= S(cx), y += S(cy), r.Angle[2] = a2 + 180.0f;
     r.CurrentAction = 2;
   } else if (d2 < 4900.0f) {
-    if (!InRange(owner.CurrentAction, 15, 37)) {
+    if (!Within(owner.CurrentAction, 15, 37)) {
       r.CurrentAction = 2;
       MoveByVelocity(r);
     }
@@ -331,7 +329,7 @@ bool MoveFollower(CreatureRecord& r, bool forced) {
     r.Visible = 0;
     return true;
   }
-  if (client::CurrentSceneId == client::kSceneMainGame && !InRange(World(), 65, 68) &&
+  if (client::CurrentSceneId == client::kSceneMainGame && !Within(World(), 65, 68) &&
       (!owner->Live || owner->Kind != 1)) {
     r.Live = 0;
     return true;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/SceneId.h"
 #include "assets/BitmapIds.h"
@@ -10,6 +9,8 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
+#include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/WaterDisturbance.h"
 #include "world/effects/EffectUpdate.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int kWaterStone = 9;
 constexpr uint16_t kIceHeartPose = 244;
 
-int R() { return client::Rand(); }
-float Rf(int n) { return static_cast<float>(R() % n); }
-float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
-bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
-
 // The dragon's and ghost's turn state lives in the spare vector.
 float& TurnPending(OBJECT& e) { return e.AuxVector[0]; }
 float& TargetAngle(OBJECT& e) { return e.AuxVector[1]; }
@@ -36,11 +32,9 @@ float Distance(const float a[3], const float b[3]) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-
 void SetUpWaterStone(OBJECT& e, const EffectSpawnArgs&) {
-  SetLife(e, 30.0);
-  e.Scale = 0.6f + Rf(3) / 10.0f;
+  family::SetLife(e, 30.0);
+  e.Scale = 0.6f + RandomOf(3) / 10.0f;
   e.PlaySpeed = 10.0f;
   e.CharacterIndex = 0;
   e.Direction[0] = -0.1f;
@@ -50,8 +44,8 @@ void SetUpWaterStone(OBJECT& e, const EffectSpawnArgs&) {
 
 bool StepWaterStone(OBJECT& e, int, EffectFrame&) {
   for (int i = 0; i < 3; ++i) e.Position[i] += e.Direction[i] * e.PlaySpeed;
-  e.PlaySpeed += Scaled(3.0);
-  e.Angle[0] += Scaled(5.0 * e.PlaySpeed);
+  e.PlaySpeed += TickScaled(3.0);
+  e.Angle[0] += TickScaled(5.0 * e.PlaySpeed);
   if (e.Position[2] < 350.0f && e.CharacterIndex == 0) {
     e.CharacterIndex = 1;
     DisturbWater(static_cast<int>(e.Position[0] / 100.0f), static_cast<int>(e.Position[1] / 100.0f), 2, -1000.0f);
@@ -59,14 +53,14 @@ bool StepWaterStone(OBJECT& e, int, EffectFrame&) {
   return true;
 }
 
-void SetUpMarker(OBJECT& e, const EffectSpawnArgs&) { SetLife(e, 2.0); }
+void SetUpMarker(OBJECT& e, const EffectSpawnArgs&) { family::SetLife(e, 2.0); }
 
 void SetUpButterfly(OBJECT& e, const EffectSpawnArgs& a) {
   if (client::CurrentSceneId == client::kSceneCharacterSelect) e.HiddenMesh = -2;
-  SetLife(e, 250.0);
+  family::SetLife(e, 250.0);
   e.PlaySpeed = 0.3f;
   e.LightEnable = 0;
-  e.Flag = static_cast<uint8_t>(R() % 2);
+  e.Flag = static_cast<uint8_t>(client::Rand() % 2);
   // The spawners always pass an owner; without one it flits at its own size.
   const float ownerScale = a.owner != nullptr ? a.owner->Scale : 1.0f;
   e.Direction[0] = 0.0f;
@@ -76,20 +70,20 @@ void SetUpButterfly(OBJECT& e, const EffectSpawnArgs& a) {
 }
 
 bool StepButterfly(OBJECT& e, int, EffectFrame&) {
-  const float turn = Scaled(R() % 10);
+  const float turn = TickScaled(client::Rand() % 10);
   e.Angle[2] += e.Flag == 1 ? turn : -turn;
-  if (Ticking() && R() % 32 == 0) e.Direction[2] = static_cast<float>(R() % 15 - 7);
-  e.Direction[2] += Scaled((R() % 15 - 7) * 0.2);
+  if (family::Ticking() && client::Rand() % 32 == 0) e.Direction[2] = static_cast<float>(client::Rand() % 15 - 7);
+  e.Direction[2] += TickScaled((client::Rand() % 15 - 7) * 0.2);
   const float g = GetTerrainHeight(e.Position[0], e.Position[1]);
   const float damp = static_cast<float>(client::PowTickFactor(0.8));
   if (e.Position[2] < g + 50.0f) {
-    e.Direction[2] = e.Direction[2] * damp + Scaled(1.0);
+    e.Direction[2] = e.Direction[2] * damp + TickScaled(1.0);
   }
   if (e.Position[2] > g + 150.0f) {
-    e.Direction[2] = e.Direction[2] * damp - Scaled(1.0);
+    e.Direction[2] = e.Direction[2] * damp - TickScaled(1.0);
   }
-  e.Position[2] += Scaled((R() % 15 - 7) * 0.3);
-  const float b = (Rf(32) + 64.0f) * 0.01f;
+  e.Position[2] += TickScaled((client::Rand() % 15 - 7) * 0.3);
+  const float b = (RandomOf(32) + 64.0f) * 0.01f;
   float glow[3] = {1.0f, 1.0f, 1.0f};
   switch (e.SubType) {
     case 0: glow[0] = 0.4f * b, glow[1] = 0.8f * b, glow[2] = 0.6f * b; break;
@@ -97,9 +91,9 @@ bool StepButterfly(OBJECT& e, int, EffectFrame&) {
     case 2: glow[0] = 0.6f * b, glow[1] = 0.8f * b, glow[2] = 0.4f * b; break;
     case 3: {
       glow[0] = 0.7f * b, glow[1] = 0.9f * b, glow[2] = 0.5f * b;
-      if (R() % 2 == 0) {
-        const float at[3] = {e.Position[0] + Rf(16) - 8.0f, e.Position[1] + Rf(16) - 8.0f,
-                             e.Position[2] + Rf(16) - 8.0f};
+      if (client::Rand() % 2 == 0) {
+        const float at[3] = {e.Position[0] + RandomOf(16) - 8.0f, e.Position[1] + RandomOf(16) - 8.0f,
+                             e.Position[2] + RandomOf(16) - 8.0f};
         GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SPARK, at, e.Angle, e.Light, 7, 1.0f);
       }
       break;
@@ -114,29 +108,29 @@ void SetUpGhost(OBJECT& e, const EffectSpawnArgs&) {
   e.Flag = 0;
   e.BlendMeshLight = 1.0f;
   e.PlaySpeed = 1.0f;
-  SetLife(e, 1000.0);
+  family::SetLife(e, 1000.0);
   e.VerticalSpeed = 1.0f;
   Sway(e) = 1.0f;
-  e.Position[2] += Rf(200) - 100.0f;
-  e.Position[1] += Rf(200) - 100.0f;
-  e.Position[0] += Rf(200) - 100.0f;
-  e.Angle[2] += Rf(360);
+  e.Position[2] += RandomOf(200) - 100.0f;
+  e.Position[1] += RandomOf(200) - 100.0f;
+  e.Position[0] += RandomOf(200) - 100.0f;
+  e.Angle[2] += RandomOf(360);
   e.Direction[0] = 0.0f;
-  e.Direction[1] = Rf(8) * 0.1f - 5.0f;
+  e.Direction[1] = RandomOf(8) * 0.1f - 5.0f;
   e.Direction[2] = 0.0f;
-  e.Scale += Rf(5) / 40.0f;
+  e.Scale += RandomOf(5) / 40.0f;
   for (int i = 0; i < 3; ++i) e.StartPosition[i] = e.Position[i];
   e.Light[0] = e.Light[1] = 0.01f;
   e.Light[2] = 0.03f;
 }
 
 bool StepGhost(OBJECT& e, int, EffectFrame&) {
-  if (R() % 40 == 1) {
+  if (client::Rand() % 40 == 1) {
     e.PlaySpeed = -e.PlaySpeed;
-    e.VerticalSpeed = (Rf(3) + 5.0f) * e.PlaySpeed;
+    e.VerticalSpeed = (RandomOf(3) + 5.0f) * e.PlaySpeed;
   }
   if (Distance(e.StartPosition, e.Position) >= 500.0f && e.Flag == 0) {
-    SetLife(e, 50.0);
+    family::SetLife(e, 50.0);
     e.Flag = 1;
   }
   const double s = std::sin(static_cast<double>(static_cast<int64_t>(client::WorldTimeMs) % 10000) * 0.0001);
@@ -149,7 +143,7 @@ bool StepGhost(OBJECT& e, int, EffectFrame&) {
 }
 
 void SetUpDragon(OBJECT& e, const EffectSpawnArgs&) {
-  SetLife(e, 1000.0);
+  family::SetLife(e, 1000.0);
   TurnPending(e) = 1.0f;
   e.Flag = 0;
   TargetAngle(e) = 0.0f;
@@ -170,8 +164,8 @@ bool StepDragon(OBJECT& e, int, EffectFrame&) {
   for (int k : {2, 1})
     if (e.Angle[k] >= 360.0f || e.Angle[k] <= -360.0f) e.Angle[k] = 0.0f;
   TargetAngle(e) = e.Flag == 0 ? 30.0f : e.Flag == 1 ? -30.0f : 0.0f;
-  if (TargetAngle(e) > e.Angle[1]) e.Angle[1] += Scaled(0.5);
-  if (e.Angle[1] > TargetAngle(e)) e.Angle[1] -= Scaled(0.5);
+  if (TargetAngle(e) > e.Angle[1]) e.Angle[1] += TickScaled(0.5);
+  if (e.Angle[1] > TargetAngle(e)) e.Angle[1] -= TickScaled(0.5);
   if (d >= -800.0f && d <= 800.0f) {
     e.Flag = 2;
     Sway(e) = 0.0f;
@@ -183,10 +177,10 @@ bool StepDragon(OBJECT& e, int, EffectFrame&) {
       TurnPending(e) = 0.0f;
     }
     if (TargetAngle(e) >= e.Angle[2] - 60.0f) {
-      e.Angle[2] += Scaled(1.5 * e.VerticalSpeed);
+      e.Angle[2] += TickScaled(1.5 * e.VerticalSpeed);
       e.Flag = 1;
     } else if (TargetAngle(e) <= e.Angle[2] + 60.0f) {
-      e.Angle[2] += Scaled(1.5 * e.VerticalSpeed);
+      e.Angle[2] += TickScaled(1.5 * e.VerticalSpeed);
       e.Flag = 0;
     } else {
       TurnPending(e) = 1.0f;
@@ -194,7 +188,7 @@ bool StepDragon(OBJECT& e, int, EffectFrame&) {
     }
   }
   if (e.LifeTime.current <= 10.0) {
-    SetLife(e, 1000.0);
+    family::SetLife(e, 1000.0);
     e.TickCount = 1000;
     e.LifeFrames = static_cast<int32_t>(client::TicksToFrames(1000));
   }
@@ -206,7 +200,7 @@ bool StepDragon(OBJECT& e, int, EffectFrame&) {
 }
 
 void SetUpCloud(OBJECT& e, const EffectSpawnArgs&) {
-  SetLife(e, 2.0);
+  family::SetLife(e, 2.0);
   e.BlendMesh = 0;
   e.Scale = 10.0f;
   e.Position[1] += 200.0f;
@@ -216,7 +210,7 @@ void SetUpCloud(OBJECT& e, const EffectSpawnArgs&) {
 
 void SetUpShine(OBJECT& e, const EffectSpawnArgs&) {
   if (e.SubType != 0) return;
-  SetLife(e, 50.0);
+  family::SetLife(e, 50.0);
   auto* owner = static_cast<OBJECT*>(e.Owner);
   for (int i = -5; i <= 4; ++i) {
     const float from[3] = {e.Position[0] + 12.0f * i - 30.0f, e.Position[1] + 12.0f * i + 30.0f,
@@ -228,19 +222,19 @@ void SetUpShine(OBJECT& e, const EffectSpawnArgs&) {
 bool StepShine(OBJECT& e, int, EffectFrame&) {
   const auto* owner = static_cast<const OBJECT*>(e.Owner);
   if (e.SubType != 0 || owner == nullptr || !(e.LifeTime.current > 10.0)) return true;
-  const float k = Rf(128);
+  const float k = RandomOf(128);
   const float at[3] = {owner->Position[0] + k - 114.0f, owner->Position[1] + k - 14.0f, owner->Position[2] + 360.0f};
-  GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SHINY, at, e.Angle, e.Light, 2, (Rf(30) + 50.0f) / 100.0f);
+  GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SHINY, at, e.Angle, e.Light, 2, (RandomOf(30) + 50.0f) / 100.0f);
   return true;
 }
 
 void SetUpIceHeart(OBJECT& e, const EffectSpawnArgs&) {
-  e.Scale = 4.0f + (Rf(10) - 5.0f) * 0.02f;
-  SetLife(e, 100.0);
+  e.Scale = 4.0f + (RandomOf(10) - 5.0f) * 0.02f;
+  family::SetLife(e, 100.0);
 }
 
 bool StepIceHeart(OBJECT& e, int, EffectFrame&) {
-  e.Angle[2] += Scaled(10.0);
+  e.Angle[2] += TickScaled(10.0);
   const auto* owner = static_cast<const OBJECT*>(e.Owner);
   // An absent owner ends the heart as leaving the pose does.
   if (owner == nullptr || owner->Live == 0 || owner->CurrentAction != kIceHeartPose) e.Live = 0;

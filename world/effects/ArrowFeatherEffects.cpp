@@ -16,6 +16,7 @@
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/effects/ClassicEffectKit.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
@@ -28,7 +29,6 @@ namespace {
 
 int FeatherRandom(int n) { return client::Rand() % n; }
 float FeatherRandomF(int n) { return static_cast<float>(client::Rand() % n); }
-float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
 float Damp(double k) { return static_cast<float>(client::PowTickFactor(k)); }
 
 uint16_t ShotSerial() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ShotCounter : 0; }
@@ -219,7 +219,7 @@ void SetUpPiercingLauncher(OBJECT& e, const EffectSpawnArgs&) {
 // ---- Steps
 
 bool StepDouble(OBJECT& e, int, EffectFrame& f) {
-  e.Angle[1] += Scaled(30.0);
+  e.Angle[1] += TickScaled(30.0);
   CopyVec(e.Position, e.LastPosition);
   Light(e.Position, 0.2f * f.flicker, 0.4f * f.flicker, f.flicker, 2);
   UpdateMissileHit(e);
@@ -229,7 +229,7 @@ bool StepDouble(OBJECT& e, int, EffectFrame& f) {
 bool StepBest(OBJECT& e, int, EffectFrame& f) {
   const double life = e.LifeTime.current;
   e.BlendMeshLight = life > 25.0 ? static_cast<float>((30.0 - life) / 40.0) : 1.0f;
-  e.Angle[1] += Scaled(FeatherRandom(60) + 30);
+  e.Angle[1] += TickScaled(FeatherRandom(60) + 30);
   float d[3];
   TurnedBy(e.Angle, e.Direction, d);
   for (int i = 0; i < 3; ++i) e.LastPosition[i] = e.Position[i] + d[i];
@@ -240,13 +240,13 @@ bool StepBest(OBJECT& e, int, EffectFrame& f) {
 
 bool StepHoly(OBJECT& e, int, EffectFrame& f) {
   if (e.SubType == 1) {
-    e.Angle[1] += Scaled(60.0);
+    e.Angle[1] += TickScaled(60.0);
     if (e.LifeTime.Passes(13)) SpawnEffect(assets::MODEL_PIERCING, e.Position, e.Angle, e.Light, 3, &e);
     UpdateMissileHit(e);
     Light(e.Position, 0.9f * f.flicker, 0.4f * f.flicker, 0.6f * f.flicker, 2);
     return true;
   }
-  e.Angle[1] += Scaled(30.0);
+  e.Angle[1] += TickScaled(30.0);
   Light(e.StartPosition, 0.2f * f.flicker, 0.4f * f.flicker, f.flicker, 2);
   if (e.SubType != 0) {
     if (e.LifeTime.Passes(13)) {
@@ -260,7 +260,7 @@ bool StepHoly(OBJECT& e, int, EffectFrame& f) {
 }
 
 bool StepSpark(OBJECT& e, int, EffectFrame&) {
-  e.Angle[1] += Scaled(35.0);
+  e.Angle[1] += TickScaled(35.0);
   UpdateMissileHit(e);
   return true;
 }
@@ -340,20 +340,20 @@ bool StepStinger(OBJECT& e, int, EffectFrame&) {
 
 bool StepDrill(OBJECT& e, int, EffectFrame& f) {
   if (e.SubType != 0 && e.SubType != 2) return true;
-  e.Angle[1] += Scaled(30.0);
+  e.Angle[1] += TickScaled(30.0);
   const float white[3] = {1.0f, 1.0f, 1.0f};
   for (int i = 0; i < 3; ++i) GetEffectSpawner().SpawnParticlePaced(32101, e.Position, e.Angle, white, 13, 1.0f);
   if (e.LifeFrames == client::TicksToFrames(1)) SpawnSparkBurst(e.Position, false, 1);
   float d[3];
   TurnedBy(e.Angle, e.Direction, d);
-  for (int i = 0; i < 3; ++i) e.LastPosition[i] = e.Position[i] - Scaled(d[i]);
+  for (int i = 0; i < 3; ++i) e.LastPosition[i] = e.Position[i] - TickScaled(d[i]);
   Light(e.Position, f.flicker, 0.4f * f.flicker, 0.2f * f.flicker, 2);
   UpdateMissileHit(e);
   return true;
 }
 
 bool StepLace(OBJECT& e, int, EffectFrame& f) {
-  e.Angle[1] += Scaled(60.0);
+  e.Angle[1] += TickScaled(60.0);
   const int64_t every = std::max<int64_t>(1, client::TicksToFrames(2));
   if (e.LifeFrames % every == 0) {
     const float c[3] = {0.4f, 0.2f, 1.0f};
@@ -407,7 +407,7 @@ bool StepPiercingGlow(OBJECT& e, int, EffectFrame&) {
     e.LifeTime.current = -1.0;
     return true;
   }
-  e.VerticalSpeed += Scaled(90.0);
+  e.VerticalSpeed += TickScaled(90.0);
   CopyVec(owner->Angle, e.Angle);
   CopyVec(owner->Angle, e.AuxVector);
   CopyVec(e.Position, e.StartPosition);

@@ -2,6 +2,7 @@
 
 #include "platform/Random.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 
 namespace qx::world::effects {
 
@@ -11,8 +12,6 @@ float RandomValue::Draw() const {
 }
 
 namespace {
-
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
 
 // Angle z r(360) and the local (0, v, 0) turned by Angle into out.
 void TurnOut(OBJECT& e, float v, float out[3]) {
@@ -28,7 +27,7 @@ void LaunchTumble(OBJECT& e, const TumbleLaunchRow& row) {
   TurnOut(e, v, e.Direction);
   e.VerticalSpeed = row.verticalSpeed.Draw();
   e.Scale = row.scale.Draw();
-  SetLife(e, row.life.Draw());
+  family::SetLife(e, row.life.Draw());
 }
 
 void FreshAngles(OBJECT& e) {
@@ -62,7 +61,7 @@ bool StepTumble(OBJECT& e, const TumbleRow& row) {
 }
 
 void LaunchBounce(OBJECT& e, const BounceLaunchRow& row, float scaleArgument) {
-  SetLife(e, row.life.Draw());
+  family::SetLife(e, row.life.Draw());
   if (row.scaleFrom == BounceLaunchRow::ScaleFrom::kRow) e.Scale = row.scale.Draw();
   if (row.scaleFrom == BounceLaunchRow::ScaleFrom::kArgument) e.Scale = scaleArgument;
   e.PlaySpeed = row.playSpeed;

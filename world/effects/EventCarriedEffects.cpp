@@ -11,6 +11,8 @@
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"
+#include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectSharedSteps.h"
 #include "world/effects/EffectUpdate.h"
@@ -22,15 +24,13 @@ namespace {
 constexpr double kCarriedLife = 9999999.0;
 constexpr double kCarriedTopUp = 999999.0;
 
-float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
 void White(float light[3]) { light[0] = light[1] = light[2] = 1.0f; }
 
 void PlayOn(OBJECT& e, assets::BMD& model, float divisor) {
   assets::PlayAnimation(model, &e.AnimationFrame, &e.PriorAnimationFrame, &e.PriorAction, e.PlaySpeed / divisor);
 }
 
-void SetUpCarried(OBJECT& e, const EffectSpawnArgs&) { SetLife(e, kCarriedLife); }
+void SetUpCarried(OBJECT& e, const EffectSpawnArgs&) { family::SetLife(e, kCarriedLife); }
 
 // The owner's bone point, false (and the effect ends) when the owner cannot give it.
 bool OwnerBonePoint(OBJECT& e, int minBones, int bone, const float local[3], assets::BMD*& model) {
@@ -52,7 +52,7 @@ OBJECT* LiveOwner(OBJECT& e) {
     e.Live = 0;
     return nullptr;
   }
-  if (e.LifeTime.current < 10.0) SetLife(e, kCarriedTopUp);
+  if (e.LifeTime.current < 10.0) family::SetLife(e, kCarriedTopUp);
   return owner;
 }
 
@@ -99,13 +99,13 @@ bool StepRestraint(OBJECT& e, int, EffectFrame&) {
 }
 
 void SetUpChangeUp(OBJECT& e, const EffectSpawnArgs&) {
-  SetLife(e, 100.0);
+  family::SetLife(e, 100.0);
   e.BlendMesh = -2;
   e.Scale = 0.7f;
   e.Position[2] += 22.0f;
   e.Direction[0] = e.Direction[1] = e.Direction[2] = 0.0f;
   if (e.SubType == 1) {
-    SetLife(e, 10.0);
+    family::SetLife(e, 10.0);
     e.Scale = 0.4f;
     e.BlendMeshLight = 0.7f;
   }
@@ -145,7 +145,7 @@ bool StepChangeUp(OBJECT& e, int, EffectFrame&) {
 }
 
 void SetUpRings(OBJECT& e, const EffectSpawnArgs&) {
-  SetLife(e, e.SubType <= 2 ? 80.0 : 100.0);
+  family::SetLife(e, e.SubType <= 2 ? 80.0 : 100.0);
   e.BlendMesh = -2;
   e.Scale = 0.9f;
   e.Position[2] += 12.0f;
@@ -163,20 +163,20 @@ bool StepRings(OBJECT& e, int, EffectFrame&) {
     if (e.LifeTime.Passes(40)) SpawnEffect(assets::MODEL_CHANGE_UP_NASA, e.Position, e.Angle, e.Light, 3, &e);
     e.BlendMeshLight = static_cast<float>(e.LifeTime.current * 0.01);
   } else if (e.SubType <= 3) {
-    e.Scale += Scaled(0.02);
+    e.Scale += TickScaled(0.02);
     e.BlendMeshLight = static_cast<float>(e.LifeTime.current * 0.005);
   }
   return true;
 }
 
 void SetUpCylinder(OBJECT& e, const EffectSpawnArgs&) {
-  SetLife(e, 100.0);
+  family::SetLife(e, 100.0);
   e.BlendMesh = -2;
   e.Scale = 0.9f;
   e.Direction[0] = e.Direction[1] = 0.0f;
   e.Direction[2] = 1.0f;
   if (e.SubType == 1) {
-    SetLife(e, 10.0);
+    family::SetLife(e, 10.0);
     e.Light[0] = e.Light[1] = e.Light[2] = 0.0f;
     e.Scale = 0.1f;
   }
@@ -190,7 +190,7 @@ bool StepCylinder(OBJECT& e, int, EffectFrame&) {
     e.Position[2] = GetTerrainHeight(e.Position[0], e.Position[1]);
   } else if (e.SubType == 1) {
     e.BlendMeshLight = static_cast<float>(e.LifeTime.current * 0.015);
-    e.Scale += Scaled(0.08);
+    e.Scale += TickScaled(0.08);
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
+#include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 
@@ -41,10 +42,7 @@ constexpr Tumble kHarvest{50, 10, 10, 30, 10, 5, 1.2f, 0.0f, false, 10, 2.2f, 1.
 constexpr Tumble kCandy{50, 10, 10, 30, 60, 30, 2.0f, 0.0f, true, 20, 0, 0.5f, Bounce::kB, true};
 constexpr Tumble kThrownCandy{40, 10, 10, 30, 60, 30, 1.5f, -1.5f, true, 20, 0, 0.5f, Bounce::kB, true};
 
-int R() { return client::Rand(); }
-float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
-
-const Tumble* RowOf(const OBJECT& e) {
+const Tumble* TumbleOf(const OBJECT& e) {
   if (e.Type >= 319 && e.Type <= 322) return &kXmas;
   if (e.Type >= 323 && e.Type <= 329) return &kNewYear;
   if (e.Type >= 330 && e.Type <= 332) return &kHarvest;
@@ -70,41 +68,41 @@ float BaseScale(const OBJECT& e) {
 
 void Launch(OBJECT& e, const EffectSpawnArgs&) {
   if (e.Type == 325 || e.Type == 326) {
-    if (R() % 2 == 0) e.Type = e.Type == 325 ? 326 : 325;
+    if (client::Rand() % 2 == 0) e.Type = e.Type == 325 ? 326 : 325;
   }
-  const Tumble* t = RowOf(e);
+  const Tumble* t = TumbleOf(e);
   if (t == nullptr) return;
-  const double life = t->base + R() % 10;
+  const double life = t->base + client::Rand() % 10;
   e.LifeTime = {life, life};
-  e.Scale = BaseScale(e) + static_cast<float>(R() % 10 - 5) * 0.02f;
-  for (float& a : e.Angle) a = static_cast<float>(R() % 360);
+  e.Scale = BaseScale(e) + static_cast<float>(client::Rand() % 10 - 5) * 0.02f;
+  for (float& a : e.Angle) a = static_cast<float>(client::Rand() % 360);
   client::Matrix34 m;
   client::EulerDegreesToMatrix(e.Angle, m);
-  e.VerticalSpeed = static_cast<float>(t->verticalBase + R() % t->verticalSpread);
-  const float a = static_cast<float>(R() % 60 - t->a) * 0.1f;
-  const float b = static_cast<float>(R() % t->secondMod - t->secondOffset) * 0.1f;
+  e.VerticalSpeed = static_cast<float>(t->verticalBase + client::Rand() % t->verticalSpread);
+  const float a = static_cast<float>(client::Rand() % 60 - t->a) * 0.1f;
+  const float b = static_cast<float>(client::Rand() % t->secondMod - t->secondOffset) * 0.1f;
   const float local[3] = {b * t->k, a * t->k, t->dz};
   client::RotateVector(local, m, e.Direction);
-  if (t->randomSpinAxis) e.Phase = R() % 3;
+  if (t->randomSpinAxis) e.Phase = client::Rand() % 3;
 }
 
 // Two more ticks off the life, through the life record so its marks fire.
 void LoseTwoTicks(OBJECT& e) {
   e.LifeTime.previous = e.LifeTime.current;
-  e.LifeTime.current -= Scaled(2.0);
+  e.LifeTime.current -= TickScaled(2.0);
 }
 
 bool StepTumble(OBJECT& e, int, EffectFrame&) {
-  const Tumble* t = RowOf(e);
+  const Tumble* t = TumbleOf(e);
   if (t == nullptr) return true;
   const int axis = t->randomSpinAxis ? (e.Phase >= 0 && e.Phase <= 2 ? e.Phase : 0) : 0;
-  e.Angle[axis] += Scaled(t->spin);
+  e.Angle[axis] += TickScaled(t->spin);
   if (t->drift != 0.0f) {
-    e.Position[0] += Scaled(e.Direction[0] * t->drift);
-    e.Position[1] += Scaled(e.Direction[1] * t->drift);
+    e.Position[0] += TickScaled(e.Direction[0] * t->drift);
+    e.Position[1] += TickScaled(e.Direction[1] * t->drift);
   }
-  e.Position[2] += Scaled(e.VerticalSpeed * t->rise);
-  e.VerticalSpeed -= Scaled(1.5);
+  e.Position[2] += TickScaled(e.VerticalSpeed * t->rise);
+  e.VerticalSpeed -= TickScaled(1.5);
   const float g = GetTerrainHeight(e.Position[0], e.Position[1]);
   if (t->bounce == Bounce::kA) {
     if (e.Position[2] < g + 3.0f && e.VerticalSpeed < 0.0f) {
@@ -118,9 +116,9 @@ bool StepTumble(OBJECT& e, int, EffectFrame&) {
     LoseTwoTicks(e);
   }
   if (t->extraMove)
-    for (int i = 0; i < 3; ++i) e.Position[i] += Scaled(e.Direction[i]);
-  if (e.Type == assets::MODEL_HALLOWEEN_CANDY_HOBAK && R() % 3 == 0)
-    GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_FIRE, e.Position, e.Angle, e.Light, 5, 0.4f + (R() % 10) * 0.01f);
+    for (int i = 0; i < 3; ++i) e.Position[i] += TickScaled(e.Direction[i]);
+  if (e.Type == assets::MODEL_HALLOWEEN_CANDY_HOBAK && client::Rand() % 3 == 0)
+    GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_FIRE, e.Position, e.Angle, e.Light, 5, 0.4f + (client::Rand() % 10) * 0.01f);
   return true;
 }
 
@@ -128,7 +126,7 @@ void SetUpHalloweenBurst(OBJECT& e, const EffectSpawnArgs&) {
   e.LifeTime = {};
   if (e.SubType != 0) return;
   static constexpr int kCandies[8] = {368, 369, 371, 370, 372, 373, 372, 373};
-  for (int i = 0; i < 24; ++i) SpawnEffect(kCandies[R() % 8], e.Position, e.Angle, e.Light, 0, nullptr);
+  for (int i = 0; i < 24; ++i) SpawnEffect(kCandies[client::Rand() % 8], e.Position, e.Angle, e.Light, 0, nullptr);
 }
 
 void SetUpMoon(OBJECT& e, const EffectSpawnArgs& a) {
@@ -154,20 +152,20 @@ bool StepMoon(OBJECT& e, int, EffectFrame&) {
   IEffectSpawner& spawn = GetEffectSpawner();
   switch (e.SubType) {
     case 0:
-      e.Angle[2] += Scaled(5.0);
+      e.Angle[2] += TickScaled(5.0);
       if (e.LifeTime.current < 25.0) {
-        e.Light[0] -= Scaled(0.05);
-        e.Light[1] -= Scaled(0.06);
-        e.Light[2] -= Scaled(0.05);
+        e.Light[0] -= TickScaled(0.05);
+        e.Light[1] -= TickScaled(0.06);
+        e.Light[2] -= TickScaled(0.05);
       }
       break;
     case 1:
-      for (int i = 0; i < 3; ++i) e.Position[i] += Scaled(e.Direction[i]);
-      spawn.SpawnParticlePaced(assets::BITMAP_SMOKELINE1 + R() % 3, e.Position, e.Angle, e.Light, 0, 1.0f);
+      for (int i = 0; i < 3; ++i) e.Position[i] += TickScaled(e.Direction[i]);
+      spawn.SpawnParticlePaced(assets::BITMAP_SMOKELINE1 + client::Rand() % 3, e.Position, e.Angle, e.Light, 0, 1.0f);
       spawn.SpawnParticlePaced(assets::BITMAP_SMOKE, e.Position, e.Angle, e.Light, 11, 1.0f);
-      if (R() % 2 == 0) spawn.SpawnParticlePaced(assets::BITMAP_WATERFALL_3, e.Position, e.Angle, e.Light, 3, 3.0f);
+      if (client::Rand() % 2 == 0) spawn.SpawnParticlePaced(assets::BITMAP_WATERFALL_3, e.Position, e.Angle, e.Light, 3, 3.0f);
       break;
-    case 2: e.Scale += Scaled(0.01); break;
+    case 2: e.Scale += TickScaled(0.01); break;
     default: break;
   }
   return true;

@@ -11,6 +11,8 @@
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 
@@ -24,10 +26,6 @@ constexpr int kBurstSound = 89;
 constexpr int kFestiveSound = 844;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-int R() { return client::Rand(); }
-float Rf(int n) { return static_cast<float>(R() % n); }
-float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
 bool Passes(const OBJECT& e, int mark) { return e.LifeTime.Passes(mark); }
 
 // Divides each channel by k per tick.
@@ -36,35 +34,35 @@ void Dim(float light[3], double k) {
   for (int i = 0; i < 3; ++i) light[i] /= f;
 }
 
-void SetUpCloud(OBJECT& e, const EffectSpawnArgs& a) {
+void SetUpFireworkCloud(OBJECT& e, const EffectSpawnArgs& a) {
   if (e.SubType != 0) return;
-  SetLife(e, 60.0);
+  family::SetLife(e, 60.0);
   e.Scale = a.scale;
-  e.Angle[2] = Rf(360);
+  e.Angle[2] = RandomOf(360);
 }
 
 bool StepCloud(OBJECT& e, int, EffectFrame&) {
   if (e.SubType != 0) return true;
   Dim(e.Light, 1.05);
-  e.Scale += Scaled(0.03);
+  e.Scale += TickScaled(0.03);
   return true;
 }
 
 void SetUpBlizzard(OBJECT& e, const EffectSpawnArgs&) {
-  SetLife(e, Rf(15) + 15.0);
+  family::SetLife(e, RandomOf(15) + 15.0);
   e.VerticalSpeed = -20.0f;
-  e.PlaySpeed = Rf(360);
+  e.PlaySpeed = RandomOf(360);
   e.Light[0] = e.Light[1] = e.Light[2] = 0.0f;
   int w = 200;
   if (e.SubType == 1) {
     e.Scale = 0.5f;
-    e.VerticalSpeed -= Rf(20) + 10.0f;
+    e.VerticalSpeed -= RandomOf(20) + 10.0f;
     w = 300;
   } else {
     e.Scale = 0.0f;
   }
-  e.Position[0] += Rf(w) - static_cast<float>(w / 2);
-  e.Position[1] += Rf(w) - static_cast<float>(w / 2);
+  e.Position[0] += RandomOf(w) - static_cast<float>(w / 2);
+  e.Position[1] += RandomOf(w) - static_cast<float>(w / 2);
   e.Position[2] += 500.0f;
   e.Position[0] += 100.0f;
   std::copy(e.Position, e.Position + 3, e.StartPosition);
@@ -73,21 +71,21 @@ void SetUpBlizzard(OBJECT& e, const EffectSpawnArgs&) {
 
 void ShardFall(OBJECT& e, int particleSubType) {
   IEffectSpawner& spawn = GetEffectSpawner();
-  e.Position[2] += Scaled(e.VerticalSpeed);
-  e.VerticalSpeed -= Scaled(2.0);
-  e.StartPosition[0] -= Scaled(10.0);
+  e.Position[2] += TickScaled(e.VerticalSpeed);
+  e.VerticalSpeed -= TickScaled(2.0);
+  e.StartPosition[0] -= TickScaled(10.0);
   spawn.SpawnParticlePaced(assets::BITMAP_FIRE + 2, e.Position, e.Angle, kWhite, particleSubType, e.Scale);
-  e.Light[0] += Scaled(0.1);
+  e.Light[0] += TickScaled(0.1);
   e.Light[1] = e.Light[2] = e.Light[0];
-  spawn.SpawnSprite(assets::BITMAP_SHINY + 1, e.Position, (Rf(4) + 4.0f) * 0.2f, e.Light, &e, Rf(360), 0);
-  spawn.SpawnSprite(assets::BITMAP_LIGHT, e.Position, 1.0f, e.Light, &e, Rf(360), 0);
+  spawn.SpawnSprite(assets::BITMAP_SHINY + 1, e.Position, (RandomOf(4) + 4.0f) * 0.2f, e.Light, &e, RandomOf(360), 0);
+  spawn.SpawnSprite(assets::BITMAP_LIGHT, e.Position, 1.0f, e.Light, &e, RandomOf(360), 0);
 }
 
 bool StepBlizzard(OBJECT& e, int, EffectFrame&) {
   if (e.LifeTime.current > 15.0) return true;
   if (e.SubType == 0) {
-    e.Position[0] = static_cast<float>(std::sin(Rf(1000) * 0.01) * 10.0) + e.StartPosition[0];
-    e.Position[1] = static_cast<float>(std::sin(Rf(1000) * 0.01) * 10.0) + e.StartPosition[1];
+    e.Position[0] = static_cast<float>(std::sin(RandomOf(1000) * 0.01) * 10.0) + e.StartPosition[0];
+    e.Position[1] = static_cast<float>(std::sin(RandomOf(1000) * 0.01) * 10.0) + e.StartPosition[1];
     ShardFall(e, 7);
   } else if (e.SubType == 1) {
     e.Position[0] = e.StartPosition[0];
@@ -96,8 +94,8 @@ bool StepBlizzard(OBJECT& e, int, EffectFrame&) {
     if (GetTerrainHeight(e.Position[0], e.Position[1]) > e.Position[2]) {
       const float q[3] = {e.Position[0], e.Position[1], e.Position[2] + 50.0f};
       static constexpr float kIceLight[3] = {0.24f, 0.28f, 0.8f};
-      GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, q, e.Angle, kIceLight, 11, (Rf(32) + 80.0f) * 0.025f);
-      if (R() % 5 == 0) GetEffectSpawner().SpawnEffectPaced(assets::MODEL_ICE_SMALL, q, e.Angle, kWhite, 0, nullptr);
+      GetEffectSpawner().SpawnParticlePaced(assets::BITMAP_SMOKE, q, e.Angle, kIceLight, 11, (RandomOf(32) + 80.0f) * 0.025f);
+      if (client::Rand() % 5 == 0) GetEffectSpawner().SpawnEffectPaced(assets::MODEL_ICE_SMALL, q, e.Angle, kWhite, 0, nullptr);
     }
   }
   return true;
@@ -105,19 +103,19 @@ bool StepBlizzard(OBJECT& e, int, EffectFrame&) {
 
 void SetUpRocket(OBJECT& e, const EffectSpawnArgs&) {
   e.Light[0] = e.Light[1] = e.Light[2] = 1.0f;
-  e.Direction[1] = Rf(9) - 4.0f;
-  e.Direction[0] = Rf(9) - 4.0f;
+  e.Direction[1] = RandomOf(9) - 4.0f;
+  e.Direction[0] = RandomOf(9) - 4.0f;
   e.Direction[2] = 26.0f;
-  SetLife(e, e.SubType == 1 ? Rf(3) + 4.0 : 12.0);
+  family::SetLife(e, e.SubType == 1 ? RandomOf(3) + 4.0 : 12.0);
   audio::PlaySoundEffect(kRocketSound, &e);
 }
 
 bool StepRocket(OBJECT& e, int, EffectFrame& f) {
   IEffectSpawner& spawn = GetEffectSpawner();
   if (Passes(e, 1)) {
-    const int s = R() % 30;
-    const float g = static_cast<float>(R() % 4) * 0.1f;
-    const float k = static_cast<float>(R() % 3) * 0.3f + 0.4f;
+    const int s = client::Rand() % 30;
+    const float g = static_cast<float>(client::Rand() % 4) * 0.1f;
+    const float k = static_cast<float>(client::Rand() % 3) * 0.3f + 0.4f;
     const float colour[3] = {k, g, 0.0f};
     for (int i = 0; i < 80; ++i) spawn.SpawnParticle(assets::BITMAP_FIRECRACKER, e.Position, e.Angle, colour, s, 1.0f);
     audio::PlaySoundEffect(kBurstSound, &e);
@@ -131,22 +129,22 @@ bool StepRocket(OBJECT& e, int, EffectFrame& f) {
 void SetUpLauncher(OBJECT& e, const EffectSpawnArgs&) {
   e.Angle[0] = e.Angle[1] = e.Angle[2] = 0.0f;
   e.Position[2] = 100.0f;
-  SetLife(e, 75.0);
+  family::SetLife(e, 75.0);
 }
 
 bool StepLauncher(OBJECT& e, int, EffectFrame&) {
-  if (e.TickCount % 5 == 0 && R() % 3 == 0) SpawnEffect(assets::BITMAP_FIRECRACKER, e.Position, e.Angle, e.Light, 0, nullptr);
+  if (e.TickCount % 5 == 0 && client::Rand() % 3 == 0) SpawnEffect(assets::BITMAP_FIRECRACKER, e.Position, e.Angle, e.Light, 0, nullptr);
   return true;
 }
 
-void SetUpSpiritBursts(OBJECT& e, const EffectSpawnArgs&) { SetLife(e, 31.0); }
+void SetUpSpiritBursts(OBJECT& e, const EffectSpawnArgs&) { family::SetLife(e, 31.0); }
 
 bool StepSpiritBursts(OBJECT& e, int, EffectFrame&) {
   bool burst = false;
   for (int mark : {1, 9, 17, 24, 31}) burst = burst || Passes(e, mark);
   if (!burst) return true;
-  const float y = e.Position[1] + Rf(200) - 100.0f;
-  const float x = e.Position[0] + Rf(200) - 100.0f;
+  const float y = e.Position[1] + RandomOf(200) - 100.0f;
+  const float x = e.Position[0] + RandomOf(200) - 100.0f;
   const float p[3] = {x, y, e.Position[2]};
   GetEffectSpawner().SpawnJointKeyed(assets::BITMAP_JOINT_SPIRIT, p, p, e.Angle, 25, &e, 1.0f, -1, e.SubType, 0, -1, false);
   return true;
@@ -154,33 +152,33 @@ bool StepSpiritBursts(OBJECT& e, int, EffectFrame&) {
 
 void SetUpBigBurst(OBJECT& e, const EffectSpawnArgs&) {
   IEffectSpawner& spawn = GetEffectSpawner();
-  SetLife(e, 30.0);
+  family::SetLife(e, 30.0);
   spawn.SpawnParticle(assets::BITMAP_EXPLOTION_MONO, e.Position, e.Angle, e.Light, 0, 0.6f);
   for (int i = 0; i < 60; ++i) spawn.SpawnParticle(assets::BITMAP_SPARK + 1, e.Position, e.Angle, kWhite, 27, 1.0f);
   for (int i = 0; i < 30; ++i) spawn.SpawnParticle(assets::BITMAP_SPARK + 1, e.Position, e.Angle, kWhite, 28, 1.0f);
   // The shock sprite's point is built in a copy: the creator's vector stays as it was.
   float at[3] = {e.Position[0], e.Position[1], e.Position[2]};
-  at[1] += Rf(100) - 50.0f;
-  at[0] += Rf(100) - 50.0f;
-  spawn.SpawnSprite(assets::BITMAP_DS_SHOCK, at, Rf(10) * 0.1f + 1.5f, e.Light, &e, 0.0f, 0);
+  at[1] += RandomOf(100) - 50.0f;
+  at[0] += RandomOf(100) - 50.0f;
+  spawn.SpawnSprite(assets::BITMAP_DS_SHOCK, at, RandomOf(10) * 0.1f + 1.5f, e.Light, &e, 0.0f, 0);
   for (int i = 0; i < 60; ++i) {
     float c[3];
-    for (float& ch : c) ch = Rf(700) * 0.001f + 0.3f;
+    for (float& ch : c) ch = RandomOf(700) * 0.001f + 0.3f;
     spawn.SpawnParticle(assets::BITMAP_SHINY, e.Position, e.Angle, c, 6, 1.0f);
   }
   if (e.SubType == 1) {
     SpawnEffect(assets::MODEL_HALLOWEEN_CANDY_STAR, e.Position, e.Angle, kWhite, 1, nullptr);
-    for (int i = 0; i < 2; ++i) SpawnEffect(assets::MODEL_XMAS_EVENT_BOX + R() % 4, e.Position, e.Angle, kWhite, 0, &e);
+    for (int i = 0; i < 2; ++i) SpawnEffect(assets::MODEL_XMAS_EVENT_BOX + client::Rand() % 4, e.Position, e.Angle, kWhite, 0, &e);
   }
   audio::PlaySoundEffect(kFestiveSound, &e);
 }
 
 bool StepBigBurst(OBJECT& e, int, EffectFrame&) {
-  if (R() % 5 != 0) return true;
+  if (client::Rand() % 5 != 0) return true;
   float c[3];
-  for (float& ch : c) ch = Rf(700) * 0.001f + 0.3f;
-  const float y = e.Position[1] + Rf(300) - 150.0f;
-  const float x = e.Position[0] + Rf(300) - 150.0f;
+  for (float& ch : c) ch = RandomOf(700) * 0.001f + 0.3f;
+  const float y = e.Position[1] + RandomOf(300) - 150.0f;
+  const float x = e.Position[0] + RandomOf(300) - 150.0f;
   const float p[3] = {x, y, e.Position[2]};
   EffectSpawnArgs spark;
   spark.type = assets::BITMAP_FIRECRACKER0003;
@@ -188,23 +186,23 @@ bool StepBigBurst(OBJECT& e, int, EffectFrame&) {
   spark.angle = e.Angle;
   spark.light = c;
   spark.owner = &e;
-  spark.scale = Rf(5) * 0.1f + 0.5f;
+  spark.scale = RandomOf(5) * 0.1f + 0.5f;
   SpawnEffectPaced(spark);
   return true;
 }
 
-void SetUpSpark(OBJECT& e, const EffectSpawnArgs&) {
-  SetLife(e, 15.0);
-  e.Angle[2] = Rf(360);
+void SetUpFirecrackerSpark(OBJECT& e, const EffectSpawnArgs&) {
+  family::SetLife(e, 15.0);
+  e.Angle[2] = RandomOf(360);
 }
 
-bool StepSpark(OBJECT& e, int, EffectFrame&) {
+bool StepFirecrackerSpark(OBJECT& e, int, EffectFrame&) {
   const double life = e.LifeTime.current;
   int k = 6;
   if (life > 7.0) {
     k = std::min(6, static_cast<int>((15.0 - life) / 8.0 * 7.0));
   } else {
-    e.Position[2] -= Scaled(1.0);
+    e.Position[2] -= TickScaled(1.0);
     Dim(e.Light, 1.05);
     e.Scale *= static_cast<float>(client::PowTickFactor(1.02));
   }
@@ -215,7 +213,7 @@ bool StepSpark(OBJECT& e, int, EffectFrame&) {
 }  // namespace
 
 void RegisterFireworkEffects() {
-  SetEffectSetup(assets::BITMAP_CLOUD, SetUpCloud);
+  SetEffectSetup(assets::BITMAP_CLOUD, SetUpFireworkCloud);
   SetEffectStep(assets::BITMAP_CLOUD, StepCloud);
   SetEffectSetup(assets::BITMAP_BLIZZARD, SetUpBlizzard);
   SetEffectStep(assets::BITMAP_BLIZZARD, StepBlizzard);
@@ -227,8 +225,8 @@ void RegisterFireworkEffects() {
   SetEffectStep(assets::BITMAP_FIRECRACKER0001, StepSpiritBursts);
   SetEffectSetup(assets::BITMAP_FIRECRACKER0002, SetUpBigBurst);
   SetEffectStep(assets::BITMAP_FIRECRACKER0002, StepBigBurst);
-  SetEffectSetup(assets::BITMAP_FIRECRACKER0003, SetUpSpark);
-  SetEffectStep(assets::BITMAP_FIRECRACKER0003, StepSpark);
+  SetEffectSetup(assets::BITMAP_FIRECRACKER0003, SetUpFirecrackerSpark);
+  SetEffectStep(assets::BITMAP_FIRECRACKER0003, StepFirecrackerSpark);
 }
 
 }  // namespace qx::world::effects

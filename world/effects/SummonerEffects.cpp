@@ -17,6 +17,7 @@
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/HeadingHelpers.h"
+#include "world/effects/ClassicEffectKit.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
@@ -25,7 +26,7 @@
 
 namespace qx::world::effects {
 
-namespace {
+namespace summoner {
 
 using namespace family;
 
@@ -33,9 +34,6 @@ constexpr int kRockSound = 802;
 constexpr int kGroundSound = 804;
 constexpr int kWristBone = 37;
 constexpr double kOwnerLife = 100.0;
-
-float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
-float RandF(int n) { return static_cast<float>(client::Rand() % n); }
 
 // The point turned by the effect's angle, added to base.
 void TurnedOffset(const float base[3], const float angle[3], const float local[3], float out[3]) {
@@ -114,7 +112,7 @@ bool Orbit(OBJECT& e, OBJECT& owner) {
   if (e.StartPosition[0] != d[0]) e.Angle[2] = CalcHeadingAngle(e.StartPosition[0], e.StartPosition[1], d[0], d[1]);
   for (int i = 0; i < 3; ++i) e.StartPosition[i] = d[i];
   if (e.Flag == 1) {
-    e.Alpha -= Scaled(0.03);
+    e.Alpha -= TickScaled(0.03);
     if (!(e.Alpha > 0.0f)) {
       // Every spirit of this kind of the owner goes, this one with them.
       RemoveEffects(e.Type, &owner, -1);
@@ -124,7 +122,7 @@ bool Orbit(OBJECT& e, OBJECT& owner) {
     const double k = OrbitPhase(e);
     const bool safe = Hero != nullptr && Hero->SafeZone != 0;
     if (safe || std::sin(client::WorldTimeMs * 0.0004 + k) < 0.3) e.Flag = 1;
-    if (e.Alpha < 1.0f) e.Alpha += Scaled(0.03);
+    if (e.Alpha < 1.0f) e.Alpha += TickScaled(0.03);
   }
   if (owner.Live != 0) SetLife(e, kOwnerLife);
   return true;
@@ -187,16 +185,16 @@ void SetUpCircle(OBJECT& e, const EffectSpawnArgs&) {
 
 bool StepCircle(OBJECT& e, int, EffectFrame&) {
   if (e.LifeTime.current < 20.0)
-    e.BlendMeshLight -= Scaled(0.03);
+    e.BlendMeshLight -= TickScaled(0.03);
   else if (e.BlendMeshLight < 0.5f)
-    e.BlendMeshLight += Scaled(0.05);
+    e.BlendMeshLight += TickScaled(0.05);
   if (e.Type == assets::MODEL_SUMMONER_CASTING_EFFECT4) {
-    e.Scale += Scaled(0.6);
+    e.Scale += TickScaled(0.6);
     return true;
   }
   // 554, 556 and 558 turn one way, 555, 557 and 559 the other.
   const bool down = ((e.Type - assets::MODEL_SUMMONER_CASTING_EFFECT1) % 2) == 0;
-  e.Angle[2] += down ? -Scaled(3.0) : Scaled(3.0);
+  e.Angle[2] += down ? -TickScaled(3.0) : TickScaled(3.0);
   return true;
 }
 
@@ -221,7 +219,7 @@ void AimAtTarget(OBJECT& e) {
 // target itself.
 void Charge(OBJECT& e, float fraction) {
   const float left = GroundDistance(e.Position, e.AimPoint);
-  const float step = std::min(Scaled(e.Sway / fraction), left);
+  const float step = std::min(TickScaled(e.Sway / fraction), left);
   const float local[3] = {0.0f, -step, 0.0f};
   const float from[3] = {e.Position[0], e.Position[1], e.Position[2]};
   TurnedOffset(from, e.Angle, local, e.Position);
@@ -249,19 +247,19 @@ bool StepSahamutt(OBJECT& e, int, EffectFrame&) {
   const float p0[3] = {e.Position[0], e.Position[1], e.Position[2]};
   if (e.LifeTime.current < 20.0) {
     SetObjectAction(e, 0, 1);
-    e.Alpha -= Scaled(0.05);
+    e.Alpha -= TickScaled(0.05);
   } else if (e.CurrentAction == 0 && e.Alpha < 0.3f) {
-    e.Alpha += Scaled(0.05);
+    e.Alpha += TickScaled(0.05);
     AimAtTarget(e);
   } else {
     if (e.CurrentAction != 1) SetObjectAction(e, 1, 1);
     e.AnimationFrame = std::min(e.AnimationFrame, 12.0f);
     const float frame = e.AnimationFrame;
     if (frame >= 11.0f) {
-      e.Alpha -= Scaled(0.3);
+      e.Alpha -= TickScaled(0.3);
       if (!(e.Alpha > 0.0f)) e.Alpha = 0.0f;
     }
-    if (frame < 3.0f && e.Alpha < 0.7f) e.Alpha += Scaled(0.05);
+    if (frame < 3.0f && e.Alpha < 0.7f) e.Alpha += TickScaled(0.05);
     if (frame > 4.0f && frame < 12.0f) Charge(e, frame < 10.0f ? 13.0f : 45.0f);
     if (frame <= 4.0f) AimAtTarget(e);
   }
@@ -293,9 +291,9 @@ void NeilPiece(OBJECT& e, int type, const float at[3], OBJECT* owner) {
 
 bool StepNeil(OBJECT& e, int, EffectFrame&) {
   if (e.LifeTime.current < 20.0)
-    e.Alpha -= Scaled(0.05);
+    e.Alpha -= TickScaled(0.05);
   else if (e.Alpha < 0.7f)
-    e.Alpha += Scaled(0.04);
+    e.Alpha += TickScaled(0.04);
   // The stages advance only on ticking frames, so each of their paced
   // pieces is made exactly once.
   if (!Ticking()) return true;
@@ -348,9 +346,9 @@ bool StepLagul(OBJECT& e, int, EffectFrame&) {
   if (e.SubType != 0 || client::Rand() % StormChance(e.CharacterIndex) != 0) return true;
   IEffectSpawner& fx = GetEffectSpawner();
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-  const float smoke[3] = {e.AimPoint[0] + RandF(500) - 250.0f, e.AimPoint[1] + RandF(500) - 250.0f, e.AimPoint[2]};
+  const float smoke[3] = {e.AimPoint[0] + RandomOf(500) - 250.0f, e.AimPoint[1] + RandomOf(500) - 250.0f, e.AimPoint[2]};
   fx.SpawnParticlePaced(assets::BITMAP_SMOKE, smoke, e.Angle, kWhite, 57, 3.5f);
-  const float at[3] = {e.AimPoint[0] + RandF(400) - 200.0f, e.AimPoint[1] + RandF(400) - 200.0f, e.AimPoint[2]};
+  const float at[3] = {e.AimPoint[0] + RandomOf(400) - 200.0f, e.AimPoint[1] + RandomOf(400) - 200.0f, e.AimPoint[2]};
   static constexpr float kViolet[3] = {0.6f, 0.1f, 1.0f};
   SpawnChildEffect(assets::BITMAP_CLOUD, 0, at, e.Angle, kViolet, nullptr, 2.0f, -1, true);
   fx.SpawnParticlePaced(assets::BITMAP_TWINTAIL_WATER, at, e.Angle, kViolet, 1, 1.0f);
@@ -369,15 +367,16 @@ void SetUpPiece(OBJECT& e, const EffectSpawnArgs&) {
 
 bool StepPiece(OBJECT& e, int, EffectFrame&) {
   if (e.LifeTime.current < 20.0)
-    e.Alpha -= Scaled(0.05);
+    e.Alpha -= TickScaled(0.05);
   else if (e.Alpha < 1.0f)
-    e.Alpha += Scaled(IsKnife(e.Type) ? 0.05 : 0.3);
+    e.Alpha += TickScaled(IsKnife(e.Type) ? 0.05 : 0.3);
   return true;
 }
 
-}  // namespace
+}  // namespace summoner
 
 void RegisterSummonerEffects() {
+  using namespace summoner;
   SetEffectSetup(assets::MODEL_SUMMONER_WRISTRING_EFFECT, SetUpWristRing);
   SetEffectStep(assets::MODEL_SUMMONER_WRISTRING_EFFECT, StepWristRing);
   for (int type : {assets::MODEL_SUMMONER_EQUIP_HEAD_SAHAMUTT, assets::MODEL_SUMMONER_EQUIP_HEAD_NEIL, assets::MODEL_SUMMONER_EQUIP_HEAD_LAGUL}) {
