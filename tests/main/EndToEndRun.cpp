@@ -531,6 +531,10 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   while (!talked() && std::chrono::steady_clock::now() < limit) {
     const size_t settledBefore = ClientLogCount(folder_, settled);
+    // The pointer rests on the NPC for the client's next frames first, so
+    // the press finds the NPC picked under it and not the ground.
+    driver_->MoveTo(windowX_ + npc.x, windowY_ + npc.y);
+    driver_->WaitForNextFrames(2);
     driver_->PressLeftAt(windowX_ + npc.x, windowY_ + npc.y);
     // Held for the client's next frames, which read the button down.
     driver_->WaitForNextFrames(2);
@@ -538,7 +542,7 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
     // A press that walked the hero ends with a settled hero: by then a talk
     // it led to has been answered, and a press that missed is aimed again
     // where the NPC stands now.
-    const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     bool moved = false;
     while (!talked() && std::chrono::steady_clock::now() < limit) {
       moved = ClientLogCount(folder_, settled) > settledBefore;
