@@ -225,6 +225,7 @@ bool PosixSocketBackend::CreateSocket(int) {
     return false;
   }
   socket_ = created;
+  port_ = 0;
   lastError_ = 0;
   return true;
 }
@@ -486,10 +487,10 @@ int PosixSocketBackend::LastError() const { return lastError_ != 0 ? lastError_ 
 
 bool PosixSocketBackend::IsWouldBlock(int error) const { return error == kSocketErrorWouldBlock; }
 
-bool PosixSocketBackend::IsGameServerPort() const {
-  PeerAddressRecord peer;
-  return PeerAddress(peer) && IsGameServerPortNumber(peer.port);
-}
+// The port the link was made to: the peer's address is gone from the socket
+// once the peer has reset it, and the link stays a game server's link until
+// it is closed here.
+bool PosixSocketBackend::IsGameServerPort() const { return socket_ >= 0 && IsGameServerPortNumber(port_); }
 
 bool PosixSocketBackend::PeerAddress(PeerAddressRecord& out) const {
   out = PeerAddressRecord{};

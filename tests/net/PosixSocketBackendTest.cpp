@@ -161,6 +161,28 @@ TEST_F(PosixSocketBackendTest, APeerThatLeavesIsReportedOnceAsClosed) {
   EXPECT_TRUE(peer.Finish()) << peer.Failure();
 }
 
+// A game server that closes with unread bytes resets the link; the link is
+// still that server's until the client closes it, so its loss is reported
+// as the game link's (the reconnect starts) and not as some other link's.
+TEST_F(PosixSocketBackendTest, AGameServerLinkThatThePeerResetsStaysAGameServerLink) {
+  test::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  test::LoopbackPeer peer(options);
+  peer.Accept().Reset();
+  peer.Start();
+  PosixSocketBackend backend;
+  ASSERT_TRUE(backend.CreateSocket(0));
+  ASSERT_TRUE(backend.Connect("127.0.0.1", peer.Port(), 0));
+  const std::vector<NetworkSocketEvent> events = PollForEvents(backend, 3);
+  ASSERT_EQ(Types(events), (std::vector<int>{SOCKET_EVENT_CONNECTED, SOCKET_EVENT_WRITABLE, SOCKET_EVENT_CLOSED}));
+  PeerAddressRecord address;
+  EXPECT_FALSE(backend.PeerAddress(address)) << "a reset socket no longer names its peer";
+  EXPECT_TRUE(backend.IsGameServerPort());
+  backend.Close();
+  EXPECT_FALSE(backend.IsGameServerPort()) << "a closed link is no one's";
+  EXPECT_TRUE(peer.Finish()) << peer.Failure();
+}
+
 struct RefusedConnectCase {
   const char* name;
   const char* host;

@@ -148,6 +148,11 @@ LoopbackPeer& LoopbackPeer::Close() {
   return *this;
 }
 
+LoopbackPeer& LoopbackPeer::Reset() {
+  steps_.push_back(Step{StepKind::kReset, {}, {}});
+  return *this;
+}
+
 LoopbackPeer& LoopbackPeer::WaitForClientClose() {
   steps_.push_back(Step{StepKind::kWaitClose, {}, {}});
   return *this;
@@ -325,6 +330,14 @@ bool LoopbackPeer::RunStep(const Step& step) {
     case StepKind::kClose:
       CloseConnection();
       return true;
+    case StepKind::kReset: {
+      linger noLinger{};
+      noLinger.l_onoff = 1;
+      noLinger.l_linger = 0;
+      if (connection_ >= 0) setsockopt(connection_, SOL_SOCKET, SO_LINGER, &noLinger, sizeof(noLinger));
+      CloseConnection();
+      return true;
+    }
     case StepKind::kWaitClose: {
       const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(options_.stepTimeLimitMs);
       while (!stop_ && MillisecondsLeft(deadline) > 0) {

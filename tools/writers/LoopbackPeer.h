@@ -61,6 +61,9 @@ class LoopbackPeer {
   LoopbackPeer& Pause(int milliseconds);
   // Closes the connection.
   LoopbackPeer& Close();
+  // Ends the connection with a reset instead of an orderly close (what a
+  // server that closes with unread bytes sends).
+  LoopbackPeer& Reset();
   // Reads (keeping what arrives) until the client closes its side.
   LoopbackPeer& WaitForClientClose();
 
@@ -78,7 +81,7 @@ class LoopbackPeer {
   int AcceptedCount() const { return accepted_.load(); }
 
  private:
-  enum class StepKind { kAccept, kAcceptAndClose, kSend, kSendEnciphered, kReceiveFrames, kPause, kClose, kWaitClose };
+  enum class StepKind { kAccept, kAcceptAndClose, kSend, kSendEnciphered, kReceiveFrames, kPause, kClose, kReset, kWaitClose };
   struct Step {
     StepKind kind;
     Bytes bytes;
