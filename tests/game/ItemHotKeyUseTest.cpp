@@ -13,6 +13,7 @@
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/ui/RecordingHotKeyNeighbours.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/ItemHotKey.h"
 #include "ui/kit/KeyStates.h"
@@ -134,6 +135,19 @@ TEST_F(ItemHotKeyUseTest, TheFirstPressedKeyUsesWhatItsSlotFinds) {
     EXPECT_EQ(keys.UseHotKey(c.look), c.nothingHappened);
     EXPECT_EQ(UsedIndices(), c.used);
   }
+}
+
+TEST_F(ItemHotKeyUseTest, AQTypedIntoTheChatLineDrinksNothing) {
+  ui::hudtest::RecordingHotKeyNeighbours near;
+  near.chatFocus = true;
+  items_.Put(5, 7170, 2);
+  ui::hud::CNewUIItemHotKey keys;
+  ui::GetKeyStateTable()['Q'] = ui::kKeyPress;
+  EXPECT_TRUE(keys.UseHotKey(6)) << "the key goes on, untaken";
+  EXPECT_TRUE(UsedIndices().empty());
+  near.chatFocus = false;
+  EXPECT_FALSE(keys.UseHotKey(6));
+  EXPECT_EQ(UsedIndices(), std::vector<int>{5}) << "out of the chat line Q drinks again";
 }
 
 TEST_F(ItemHotKeyUseTest, ARightPressOnASlotUsesItsItemAndSpendsThePress) {

@@ -18,6 +18,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/KitSnapshot.h"
+#include "tests/ui/RecordingHotKeyNeighbours.h"
 #include "tests/ui/RecordingHudDocumentHost.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudNeighbours.h"
@@ -357,6 +358,22 @@ TEST_F(SkillIconTest, DigitsChooseShiftDigitsChoosePetCommandsAndCtrlDigitsAssig
     EXPECT_EQ(list.GetHotKey(7), c.key7);
     EXPECT_EQ(list.IsListOpen(), c.listOpenAfter);
   }
+  GetKeyStateTable().fill(kKeyNone);
+}
+
+TEST_F(SkillIconTest, DigitsTypedIntoTheChatLineChooseNoSkill) {
+  hudtest::RecordingHotKeyNeighbours near;
+  near.chatFocus = true;
+  for (int slot = 0; slot < 10; ++slot) attr.skills[slot] = 1 + slot;
+  list.SetHotKey(2, 2);
+  hero->CurrentSkillSlot = 0;
+  GetKeyStateTable().fill(kKeyNone);
+  GetKeyStateTable()['2'] = kKeyPress;
+  EXPECT_TRUE(list.UpdateKeyEvent());
+  EXPECT_EQ(hero->CurrentSkillSlot, 0);
+  near.chatFocus = false;
+  list.UpdateKeyEvent();
+  EXPECT_EQ(hero->CurrentSkillSlot, 2) << "out of the chat line the digit chooses again";
   GetKeyStateTable().fill(kKeyNone);
 }
 

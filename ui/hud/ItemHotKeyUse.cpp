@@ -11,6 +11,7 @@
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/ItemHotKey.h"
 #include "ui/kit/KeyStates.h"
@@ -77,6 +78,8 @@ bool CNewUIItemHotKey::UseByClick(int hudLook) {
 }
 
 bool CNewUIItemHotKey::UseHotKey(int hudLook) {
+  // Letters typed into the chat line are text, not item keys.
+  if (HotKeyNeighbours().ChatInputHasFocus()) return true;
   LoadSettings();
   int slot = -1;
   for (int i = 0; i < kMaxSlots && slot < 0; ++i) {

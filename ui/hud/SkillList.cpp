@@ -15,6 +15,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/OptionWindow.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -270,6 +271,8 @@ bool CNewUISkillList::UpdateKeyEvent() {
     dragging_ = false;
     return false;
   }
+  // Digits typed into the chat line are text, not skill keys.
+  if (HotKeyNeighbours().ChatInputHasFocus()) return true;
   for (int digit = 1; digit <= 9; ++digit)
     if (IsKeyPress('0' + digit)) SelectHotKey(digit);
   if (IsKeyPress('0')) SelectHotKey(0);
