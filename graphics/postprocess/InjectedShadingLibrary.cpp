@@ -184,6 +184,18 @@ vec3 sShade(vec3 albedo, vec3 illumination, vec3 P, vec3 normal, vec2 uv, vec2 s
   vec3 colour = (base * ambient * (1.0 - 0.7 * metal) + env) * fillTint + direct * clamp(nativeTint, 0.12, 1.2);
   return sSrgb(colour);
 }
+// The metal of a surface of this colour (l its luma): grey and gold tones
+// keep it, other colours lose it by the weight.
+float sMetalByColour(vec3 albedo, float l, float metal, float weight) {
+  if (weight <= 0.0) return metal;
+  float hi = max(albedo.r, max(albedo.g, albedo.b));
+  float lo = min(albedo.r, min(albedo.g, albedo.b));
+  float sat = (hi - lo) / max(hi, 0.001);
+  float grey = (1.0 - smoothstep(0.20, 0.45, sat)) * smoothstep(0.18, 0.40, l);
+  float gold = smoothstep(0.06, 0.22, albedo.r - albedo.b) * smoothstep(0.02, 0.12, albedo.g - albedo.b) *
+               smoothstep(0.30, 0.50, l);
+  return metal * mix(1.0, max(grey, gold), weight);
+}
 vec3 sPbrShade(vec3 albedo, vec3 ref, vec3 normal, vec3 P, vec3 dp1, vec3 dp2, vec2 du1, vec2 du2, vec4 detail,
                int cat) {
   int ci = clamp(cat, 0, 12);
@@ -203,16 +215,7 @@ vec3 sPbrShade(vec3 albedo, vec3 ref, vec3 normal, vec3 P, vec3 dp1, vec3 dp2, v
     if (dot(Np, V) > 0.05) N = Np;
   }
   float l = sLuma(albedo);
-  float metal = A.x;
-  if (B.y > 0.0) {
-    float hi = max(albedo.r, max(albedo.g, albedo.b));
-    float lo = min(albedo.r, min(albedo.g, albedo.b));
-    float sat = (hi - lo) / max(hi, 0.001);
-    float grey = (1.0 - smoothstep(0.20, 0.45, sat)) * smoothstep(0.18, 0.40, l);
-    float gold = smoothstep(0.06, 0.22, albedo.r - albedo.b) * smoothstep(0.02, 0.12, albedo.g - albedo.b) *
-                 smoothstep(0.30, 0.50, l);
-    metal *= mix(1.0, max(grey, gold), B.y);
-  }
+  float metal = sMetalByColour(albedo, l, A.x, B.y);
   float rough = A.y - B.w * smoothstep(0.70, 0.95, l);
   if (sPbrQuality >= 2) rough += min(4.0 * detail.w, 0.15);
   rough = clamp(rough, 0.12, 1.0);
@@ -300,16 +303,7 @@ vec3 sCharacter(vec3 albedo, vec3 c325, vec3 Nv, vec3 P, vec2 q, float w) {
       A = sCatA[clamp(sCategory, 0, 12)];
       Bc = sCatB[clamp(sCategory, 0, 12)];
     }
-    metal = A.x;
-    if (Bc.y > 0.0) {
-      float hi = max(albedo.r, max(albedo.g, albedo.b));
-      float lo = min(albedo.r, min(albedo.g, albedo.b));
-      float sat = (hi - lo) / max(hi, 0.001);
-      float grey = (1.0 - smoothstep(0.20, 0.45, sat)) * smoothstep(0.18, 0.40, l);
-      float gold = smoothstep(0.06, 0.22, albedo.r - albedo.b) * smoothstep(0.02, 0.12, albedo.g - albedo.b) *
-                   smoothstep(0.30, 0.50, l);
-      metal *= mix(1.0, max(grey, gold), Bc.y);
-    }
+    metal = sMetalByColour(albedo, l, A.x, Bc.y);
     rough = clamp(A.y, 0.2, 1.0);
     vec3 f0 = mix(vec3(0.08 * A.z), base, metal);
     float specOcc = mix(smoothstep(0.04, 0.30, l), 1.0, metal);

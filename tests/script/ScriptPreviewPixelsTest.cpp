@@ -40,30 +40,6 @@ constexpr int kSlotX = 120, kSlotY = 40, kSlotW = 90, kSlotH = 120;
 // The first class's own armour, worn while the hero's armour slot is empty.
 constexpr int kClassArmourModel = 9744;
 
-// Three two-sided squares through the origin, one in each axis plane, so
-// the body shows whichever way the view turns.
-qx::test::ModelSpec CrossModelSpec(float half) {
-  qx::test::ModelSpec spec = qx::test::FlatSquareModelSpec(half, 0.0f);
-  const qx::test::ModelSpecMesh flat = spec.meshes[0];
-  for (const int axis : {0, 1}) {
-    qx::test::ModelSpecMesh turned = flat;
-    for (auto& v : turned.vertices) std::swap(v.position[static_cast<size_t>(axis)], v.position[2]);
-    for (auto& n : turned.normals) std::swap(n.normal[static_cast<size_t>(axis)], n.normal[2]);
-    spec.meshes.push_back(turned);
-  }
-  const size_t oneSided = spec.meshes.size();
-  for (size_t m = 0; m < oneSided; ++m) {
-    qx::test::ModelSpecMesh back = spec.meshes[m];
-    for (auto& t : back.triangles) {
-      std::swap(t.vertex[1], t.vertex[2]);
-      std::swap(t.normal[1], t.normal[2]);
-      std::swap(t.texCoord[1], t.texCoord[2]);
-    }
-    spec.meshes.push_back(back);
-  }
-  return spec;
-}
-
 // The body texture's yellow, however dimly lit: red and green well above
 // blue. Neither the window's blue body, its grey header nor black is.
 bool ModelPixel(const uint8_t* p) { return p[0] >= 20 && p[0] > 2 * p[2] && p[1] > 2 * p[2]; }
@@ -100,7 +76,7 @@ class ScriptPreviewPixelsTest : public qx::test::FreshPool {
   void Put(int n, float half) {
     assets::BMD& m = *assets::CGMModelManager::GetInstance().TableRecord(n);
     m.Release();
-    const std::vector<uint8_t> body = qx::test::WriteModelBody(CrossModelSpec(half));
+    const std::vector<uint8_t> body = qx::test::WriteModelBody(qx::test::CrossSquaresModelSpec(half));
     ASSERT_TRUE(m.ReadBody(body.data(), 0, body.size()));
     m.Loaded = true;
     m.GpuState = 1;

@@ -38,30 +38,6 @@ constexpr int kArmourModel = assets::MODEL_ITEM + kArmourItem;
 // The first class's own armour, worn when the armour slot is empty.
 constexpr int kClassArmourModel = 9744;
 
-// Three squares through the origin, one in each axis plane and each with
-// both faces, so the body shows from whatever side the view looks.
-test::ModelSpec CrossModelSpec(float half) {
-  test::ModelSpec spec = test::FlatSquareModelSpec(half, 0.0f);
-  const test::ModelSpecMesh flat = spec.meshes[0];
-  for (const int axis : {0, 1}) {
-    test::ModelSpecMesh turned = flat;
-    for (test::ModelSpecVertex& v : turned.vertices) std::swap(v.position[static_cast<size_t>(axis)], v.position[2]);
-    for (test::ModelSpecNormal& n : turned.normals) std::swap(n.normal[static_cast<size_t>(axis)], n.normal[2]);
-    spec.meshes.push_back(turned);
-  }
-  const size_t oneSided = spec.meshes.size();
-  for (size_t m = 0; m < oneSided; ++m) {
-    test::ModelSpecMesh back = spec.meshes[m];
-    for (test::ModelSpecTriangle& t : back.triangles) {
-      std::swap(t.vertex[1], t.vertex[2]);
-      std::swap(t.normal[1], t.normal[2]);
-      std::swap(t.texCoord[1], t.texCoord[2]);
-    }
-    spec.meshes.push_back(back);
-  }
-  return spec;
-}
-
 class PhotoViewerPixelsTest : public test::FreshPool {
  protected:
   void SetUp() override {
@@ -79,7 +55,7 @@ class PhotoViewerPixelsTest : public test::FreshPool {
   void Put(int n, float half) {
     assets::BMD& m = *assets::CGMModelManager::GetInstance().TableRecord(n);
     m.Release();
-    const std::vector<uint8_t> body = test::WriteModelBody(CrossModelSpec(half));
+    const std::vector<uint8_t> body = test::WriteModelBody(test::CrossSquaresModelSpec(half));
     ASSERT_TRUE(m.ReadBody(body.data(), 0, body.size()));
     m.Loaded = true;
     m.GpuState = 1;

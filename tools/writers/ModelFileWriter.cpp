@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/GameFolderWriter.h"
@@ -129,6 +130,28 @@ ModelSpec FlatSquareModelSpec(float h, float z) {
   bone.positions = {{{0.0f, 0.0f, 0.0f}}};
   bone.rotations = {{{0.0f, 0.0f, 0.0f}}};
   spec.bones.push_back(bone);
+  return spec;
+}
+
+ModelSpec CrossSquaresModelSpec(float h) {
+  ModelSpec spec = FlatSquareModelSpec(h, 0.0f);
+  const ModelSpecMesh flat = spec.meshes[0];
+  for (const int axis : {0, 1}) {
+    ModelSpecMesh turned = flat;
+    for (ModelSpecVertex& v : turned.vertices) std::swap(v.position[static_cast<size_t>(axis)], v.position[2]);
+    for (ModelSpecNormal& n : turned.normals) std::swap(n.normal[static_cast<size_t>(axis)], n.normal[2]);
+    spec.meshes.push_back(turned);
+  }
+  const size_t oneSided = spec.meshes.size();
+  for (size_t m = 0; m < oneSided; ++m) {
+    ModelSpecMesh back = spec.meshes[m];
+    for (ModelSpecTriangle& t : back.triangles) {
+      std::swap(t.vertex[1], t.vertex[2]);
+      std::swap(t.normal[1], t.normal[2]);
+      std::swap(t.texCoord[1], t.texCoord[2]);
+    }
+    spec.meshes.push_back(back);
+  }
   return spec;
 }
 

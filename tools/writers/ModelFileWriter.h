@@ -71,6 +71,9 @@ ModelSpec SampleModelSpec(int meshes, int bones, int actions, int keysPerAction)
 // One bone at the origin, one action of one key, and one mesh: a square of
 // half size h around the bone at height z, facing up, textured "square.jpg".
 ModelSpec FlatSquareModelSpec(float h, float z = 0.0f);
+// Three such squares through the origin, one in each axis plane and each
+// with both faces, so the body shows from whatever side the view looks.
+ModelSpec CrossSquaresModelSpec(float h);
 
 // A model of one mesh laid out as a grid of columns × rows vertices, 10
 // units apart in x and z (row 0 on top, its vertices bound to topBone, the
