@@ -23,6 +23,15 @@ if(QX_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
 endif()
 
+# The optimised build with debug info keeps line tables only (-g1): crash
+# backtraces, profiles and sanitizer reports still name files and lines,
+# and a fifth of the compile time goes. A debugger that should show local
+# variables and types wants the full info.
+option(QX_FULL_DEBUG_INFO "Compile RelWithDebInfo with full debug info, not line tables only" OFF)
+if(NOT QX_FULL_DEBUG_INFO AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Paths under the source tree are hashed relative to the build folder and

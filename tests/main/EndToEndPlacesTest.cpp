@@ -96,7 +96,10 @@ class EndToEndPlaces : public qx::test::EndToEndRun {
   // window, walks it there: true once it arrived on another cell.
   bool WalkOnTheGround(const qx::test::HeroScreenPoint& hero) {
     const size_t arrivals = Count("[HERO] arrived at");
-    return StartGroundWalk(hero, {{3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 3}}, true) &&
+    // Cells around the hero; the wandering monsters may stand by some of them.
+    return StartGroundWalk(hero, {{3, 1}, {-3, 1}, {3, -1}, {-3, -1}, {2, 3}, {0, 2}, {-2, 2}, {2, 2}, {3, 0}, {-3, 0},
+                                  {0, -2}, {-2, -2}, {2, -2}},
+                           true) &&
            WaitForMore("[HERO] arrived at", arrivals);
   }
 

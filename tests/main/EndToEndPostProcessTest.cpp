@@ -33,6 +33,15 @@ TEST_F(EndToEndPostProcess, TheWorldIsDrawnThroughThePostProcessedFrame) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  // The passes report the map once each has drawn a frame of it, which on a
+  // loaded machine may come a few frames after the hero stands on screen.
+  RepeatUntil([] {}, [this] {
+    const std::string log = PostProcessLog();
+    for (const char* line : {"[Duvadiru325] map=1 ", "[Vizevovu327] map=1 effects=", "[Vizevovu326] map=1 character=",
+                             "[Ostrel318] map=1 "})
+      if (log.find(line) == std::string::npos) return false;
+    return true;
+  });
   const std::string source = LastLineWith("[PostProcess] Config source:");
   EXPECT_NE(source.find("PostProcess.ini exists=1"), std::string::npos) << Log();
   EXPECT_NE(Log().find("[PostProcess] Render target format: "), std::string::npos) << Log();

@@ -18,6 +18,7 @@
 #include "scenes/character/CharSelectLayout.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/ServerSelWin.h"
+#include "tests/main/SampleFolderCache.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/writers/ConnectRecordWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"
@@ -289,13 +290,20 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   ASSERT_NE(gamePort, connectPort);
 
   // The folder the README's run starts in, its connection record naming a
-  // port of this run.
-  std::vector<std::string> writerArguments = sampleFolderOptions_;
-  writerArguments.push_back(folder_.Path());
-  ChildProcess writer(QX_SAMPLE_FOLDER_EXECUTABLE, writerArguments, folder_.Path());
-  ASSERT_TRUE(writer.Started());
-  ASSERT_TRUE(writer.WaitFor(std::chrono::minutes(3))) << "make_sample_folder did not end";
-  ASSERT_EQ(writer.ExitCode(), 0) << "make_sample_folder failed";
+  // port of this run. Without options it is the same for every road.
+  if (sampleFolderOptions_.empty()) {
+    const std::string failed =
+        CopyCachedSampleFolder(QX_SAMPLE_FOLDER_EXECUTABLE, std::string(QX_TEST_OUTPUT_DIR) + "/sample-folder-cache",
+                               folder_.Path());
+    ASSERT_TRUE(failed.empty()) << failed;
+  } else {
+    std::vector<std::string> writerArguments = sampleFolderOptions_;
+    writerArguments.push_back(folder_.Path());
+    ChildProcess writer(QX_SAMPLE_FOLDER_EXECUTABLE, writerArguments, folder_.Path());
+    ASSERT_TRUE(writer.Started());
+    ASSERT_TRUE(writer.WaitFor(std::chrono::minutes(3))) << "make_sample_folder did not end";
+    ASSERT_EQ(writer.ExitCode(), 0) << "make_sample_folder failed";
+  }
   ConnectRecordFields record = SampleConnectRecord();
   record.port = connectPort;
   folder_.WriteFile("Data/Local/Connect.msil",
@@ -310,12 +318,12 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
     folder_.WriteText("Data/Custom/config.ini", config);
   }
 
-  // The update check's list header is held back a moment, so the login scene
-  // is seen before the server list; the join map too, for the loading picture.
   // Port 0 lets the demo server take the first free one of the game servers' range.
   std::vector<std::string> arguments{folder_.Path(), "--connect-port", std::to_string(connectPort), "--game-port",
-                                     std::to_string(gameServerPortRange_ ? 0 : gamePort), "--hold", "F4:10:2500", "--hold", "F3:03:3000",
-                                     "--run-for-ms", "600000"};
+                                     std::to_string(gameServerPortRange_ ? 0 : gamePort), "--run-for-ms", "600000"};
+  // The update check's list header is held back a moment, so the login scene
+  // is seen before the server list; the join map too, for the loading picture.
+  if (heldWalkAnswers_) arguments.insert(arguments.end(), {"--hold", "F4:10:2500", "--hold", "F3:03:3000"});
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
   server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
   ASSERT_TRUE(server_->Started());
@@ -517,10 +525,19 @@ bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector
 
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   const std::string settled = "[WORLD] hero on screen at";
+  // The NPC's logged point is its feet, the lower edge of what a press
+  // picks: the press goes half a hundred world units above them, on its body.
   const auto spotOf = [&](ScreenSpot& out) {
-    for (const ScreenSpot& spot : CharactersOnScreen(Log()))
+    const std::string log = Log();
+    HeroScreenPoint hero;
+    const size_t line = log.rfind(settled);
+    const int lift = line != std::string::npos && ParseHeroScreenPoint(log.substr(line, log.find('\n', line) - line), hero)
+                         ? (hero.y - hero.upY) / 2
+                         : 0;
+    for (const ScreenSpot& spot : CharactersOnScreen(log))
       if (spot.key == key) {
         out = spot;
+        out.y -= std::max(lift, 0);
         return true;
       }
     return false;
@@ -715,7 +732,7 @@ void EndToEndRun::WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
 }
 
 void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber) {
-  // The loading picture stays while the server holds its join-map answer.
+  // The loading picture, which stays while the server holds its join-map answer.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));
 
   // The world; the pointer rests in the window's corner, away from the hero.

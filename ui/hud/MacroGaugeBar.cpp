@@ -13,7 +13,7 @@ struct GaugePicture {
   int32_t index;
   const char* file;
 };
-constexpr GaugePicture kPictures[] = {
+constexpr GaugePicture kGaugePictures[] = {
     {31789, "Interface\\MacroUI\\MacroUI_Gauge_Frame.tga"},   {31790, "Interface\\SolsticeUI\\UI_ExitMenu_Window.tga"},
     {31791, "Interface\\MacroUI\\MacroUI_Gauge_Bar_(G).jpg"}, {31792, "Interface\\MacroUI\\MacroUI_Gauge_Bar_(Y).jpg"},
     {31793, "Interface\\MacroUI\\MacroUI_Gauge_Bar_(O).jpg"}, {31794, "Interface\\MacroUI\\MacroUI_Gauge_Bar_(R).jpg"},
@@ -32,7 +32,7 @@ bool CNewUIMacroGaugeBar::Create(CNewUIObjManager* manager, int x, int y) {
   x_ = x;
   y_ = y;
   // The pictures are not drawn, so a missing one is not reported.
-  for (const GaugePicture& picture : kPictures)
+  for (const GaugePicture& picture : kGaugePictures)
     assets::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, false);
   imagesLoaded_ = true;
   Show(true);
@@ -42,7 +42,7 @@ bool CNewUIMacroGaugeBar::Create(CNewUIObjManager* manager, int x, int y) {
 
 void CNewUIMacroGaugeBar::Release() {
   if (imagesLoaded_) {
-    for (const GaugePicture& picture : kPictures) assets::DeleteBitmap(picture.index, false);
+    for (const GaugePicture& picture : kGaugePictures) assets::DeleteBitmap(picture.index, false);
     imagesLoaded_ = false;
   }
   if (manager_ != nullptr) {

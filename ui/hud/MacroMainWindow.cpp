@@ -75,7 +75,7 @@ constexpr struct {
                        {31545, "Interface\\icon_Rank_8.tga"}};
 
 // ---- Sounds and texts ----
-constexpr int kClickSound = 25;
+constexpr int kMacroClickSound = 25;
 constexpr int kMacroRightButton = 2;
 constexpr int kComboNeedsSkillsText = 3565, kComboClearedText = 3566, kNoNameText = 3567, kNameRefusedText = 3568;
 constexpr int kOfflineCommand = 86;
@@ -520,7 +520,7 @@ bool CNewUIMacroMain::UpdateFrameMouse() {
       network::SendRequestHelperToggle(1);
     else if (access.CanStart())
       network::SendRequestHelperToggle(0);
-    audio::PlaySoundEffect(kClickSound);
+    audio::PlaySoundEffect(kMacroClickSound);
     return true;
   }
   for (int i = 0; i < 3; ++i) {
@@ -528,7 +528,7 @@ bool CNewUIMacroMain::UpdateFrameMouse() {
     if (i != tab_) {
       tab_ = i;
       picker_.CloseAll();
-      audio::PlaySoundEffect(kClickSound);
+      audio::PlaySoundEffect(kMacroClickSound);
     }
     return true;
   }
@@ -720,7 +720,7 @@ bool CNewUIMacroMain::UpdatePickerMouse() {
 bool CNewUIMacroMain::UpdateKeyEvent() {
   if (!IsVisible() || !IsKeyPress(client::platform::VK_ESCAPE)) return true;
   Close();
-  audio::PlaySoundEffect(kClickSound);
+  audio::PlaySoundEffect(kMacroClickSound);
   return false;
 }
 

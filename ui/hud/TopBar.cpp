@@ -23,7 +23,7 @@ namespace qx::ui::hud {
 
 namespace {
 
-constexpr int kClickSound = 25;
+constexpr int kTopBarClickSound = 25;
 constexpr float kBarY = 2, kBarH = 13;
 // Windows that cover the location box: inventory, character, guild, party, quest, pet.
 constexpr unsigned kLocationCoveringWindows[] = {13, 16, 6, 3, 4, 11};
@@ -235,13 +235,13 @@ bool UpdateRoomListMouse() {
   if (!LeftReleased()) return true;
   if (CheckMouseIn(r.x + r.width - 17, 20, 12, 12)) {
     s.roomListOpen = false;
-    audio::PlaySoundEffect(kClickSound);
+    audio::PlaySoundEffect(kTopBarClickSound);
     return true;
   }
   for (size_t i = 0; i < rooms.size(); ++i) {
     if (!CheckMouseIn(r.x + 4, 37 + 15 * static_cast<float>(i), r.width - 8, 15)) continue;
     s.roomListOpen = false;
-    audio::PlaySoundEffect(kClickSound);
+    audio::PlaySoundEffect(kTopBarClickSound);
     ChooseSwitchRoom(rooms[i]);
     break;
   }
@@ -250,7 +250,7 @@ bool UpdateRoomListMouse() {
 
 bool PressRoomButton() {
   RoomSwitchState& s = GetRoomSwitchState();
-  audio::PlaySoundEffect(kClickSound);
+  audio::PlaySoundEffect(kTopBarClickSound);
   if (IsRoomSwitchPending()) {
     AddChatNotice("Já existe uma troca de sala em andamento.", true);
     return false;

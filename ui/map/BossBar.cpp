@@ -42,7 +42,7 @@ void Piece(int32_t texture, const TextureSize& t, float x, float y, float w, flo
   KitDraw().Bitmap(texture, x, y, w, h, su / t.w, sv / t.h, sw / t.w, sh / t.h, true, true, 0);
 }
 
-uint32_t Packed(int r, int g, int b, int a) {
+uint32_t BossBarColour(int r, int g, int b, int a) {
   return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(g) << 8 |
          static_cast<uint32_t>(r);
 }
@@ -51,7 +51,7 @@ void OutlinedText(const char* text, float x, float y, uint32_t color, int outlin
   const int offsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (const auto& o : offsets)
     RenderTextWithColors(text, static_cast<int>(x) + o[0], static_cast<int>(y) + o[1], 0, 0,
-                         Packed(0, 0, 0, outlineAlpha), 0, 9);
+                         BossBarColour(0, 0, 0, outlineAlpha), 0, 9);
   RenderTextWithColors(text, static_cast<int>(x), static_cast<int>(y), 0, 0, color, 0, 9);
 }
 
@@ -97,7 +97,7 @@ void RenderDamageStatistics(const BossBoard& board) {
   KitDraw().SetColor(1, 1, 1, 1);
   Piece(kDamageStatTexture, t, X - 3, Y, 156, 18, 0, 0, 238, 28);
   text.SetFont(kKitFontNormal);
-  RenderTextWithColors("Top Dano", static_cast<int>(X), static_cast<int>(Y + 4), 150, 0, Packed(255, 210, 120, 255), 0, 3);
+  RenderTextWithColors("Top Dano", static_cast<int>(X), static_cast<int>(Y + 4), 150, 0, BossBarColour(255, 210, 120, 255), 0, 3);
   for (int i = 0; i < n; ++i) {
     const BossDamageRow& row = board.rows[static_cast<size_t>(i)];
     const float y = Y + 18 + 17.0f * static_cast<float>(i);
@@ -118,10 +118,10 @@ void RenderDamageStatistics(const BossBoard& board) {
     if (own) Piece(kDamageStatTexture, t, X - 11, y + 1, 12, 12, 240, 0, 20, 20);
     std::snprintf(line, sizeof line, "%d. %s", i + 1, row.name.c_str());
     RenderTextWithColors(line, static_cast<int>(X + 6), static_cast<int>(y + 2), 75, 0,
-                         own ? Packed(255, 220, 120, 255) : Packed(240, 240, 240, 255), 0, 1);
+                         own ? BossBarColour(255, 220, 120, 255) : BossBarColour(240, 240, 240, 255), 0, 1);
     FormatGroupedUnsigned(row.damage, amount, sizeof amount);
     std::snprintf(line, sizeof line, "%s  %d%%", amount, static_cast<int>(std::floor(100 * p + 0.5f)));
-    RenderTextWithColors(line, static_cast<int>(X + 4), static_cast<int>(y + 2), 140, 0, Packed(230, 230, 230, 255), 0,
+    RenderTextWithColors(line, static_cast<int>(X + 4), static_cast<int>(y + 2), 140, 0, BossBarColour(230, 230, 230, 255), 0,
                          4);
   }
 }
@@ -175,14 +175,14 @@ void RenderBossBarFor(const BossBoard& board) {
   Piece(assets::BITMAP_INVASION_BOSS_BACK, t, B, 47.52439f, 311.2195f, 15.426829f, 136, 209, 464, 23);
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontBold);
-  OutlinedText(board.name.c_str(), N, 6, Packed(255, 232, 160, 255), 210);
+  OutlinedText(board.name.c_str(), N, 6, BossBarColour(255, 232, 160, 255), 210);
   char current[32], maximum[32], line[96];
   FormatCompactNumber(current, sizeof current, board.current);
   FormatCompactNumber(maximum, sizeof maximum, board.maximum);
   std::snprintf(line, sizeof line, "%s / %s    %d%%", current, maximum, static_cast<int>(std::floor(100 * r + 0.5f)));
   OutlinedText(line, N, 39, 0xFFFFFFFFu, 220);
   std::snprintf(line, sizeof line, "x%d", layers.count);
-  OutlinedText(line, L + 62.37805f, 39, Packed(255, 245, 210, 255), 220);
+  OutlinedText(line, L + 62.37805f, 39, BossBarColour(255, 245, 210, 255), 220);
   text.SetFont(kKitFontNormal);
   RenderDamageStatistics(board);
 }

@@ -20,8 +20,8 @@ namespace {
 
 constexpr float kGroupButtonW = 26.0f, kGroupButtonH = 22.0f;
 constexpr float kCommandButtonW = 30.0f, kCommandButtonH = 22.0f;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr int kAlignLeft = 1;
+constexpr uint32_t kCommanderWhite = 0xFFFFFFFFu;
+constexpr int kCommanderAlignLeft = 1;
 
 struct IconSize {
   float w, h, sheet;
@@ -69,7 +69,7 @@ bool CNewUISiegeWarCommander::Create(int, int) {
     button.ChangeButtonImgState(true, kSiegeGroupButtons, true, false, false, 0, 0, 0, 0);
     button.SetRect(static_cast<float>(gx_), static_cast<float>(gy_ + 22 * i), kGroupButtonW, kGroupButtonH);
     button.SetName(std::to_string(i + 1));
-    button.SetNameColor(kWhite);
+    button.SetNameColor(kCommanderWhite);
   }
   for (CNewUIButton& button : commands_) button.ChangeButtonImgState(true, kSiegeCommandButtons, true, false, false, 0, 0, 0, 0);
   return true;
@@ -157,7 +157,7 @@ void CNewUISiegeWarCommander::PlaceCommandButtons() {
 void CNewUISiegeWarCommander::RenderCharacters() {
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontBold);
-  text.SetTextColor(kWhite);
+  text.SetTextColor(kCommanderWhite);
   text.SetBgColor(0);
   for (int slot = 0; slot < world::kMaxCharacters; ++slot) {
     if (!SiegeMapShowsCharacter(slot)) continue;
@@ -183,7 +183,7 @@ void CNewUISiegeWarCommander::RenderCharacters() {
   SetAlphaColor(1.0f, 1.0f, 1.0f);
   if (selectedGroup_ >= 0 && chosenCommand_ >= 0 && cursorOverMap_ != 0) {
     const int cx = static_cast<int>(client::PointerX), cy = static_cast<int>(client::PointerY);
-    text.RenderText(cx - 13, cy - 6, std::to_string(selectedGroup_ + 1).c_str(), 0, 0, kAlignLeft);
+    text.RenderText(cx - 13, cy - 6, std::to_string(selectedGroup_ + 1).c_str(), 0, 0, kCommanderAlignLeft);
     DrawIcon(chosenCommand_, static_cast<float>(cx - 8), static_cast<float>(cy - 8));
   }
   RenderGroupOrders();

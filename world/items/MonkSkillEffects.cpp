@@ -13,6 +13,7 @@
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/DamagePoints.h"
 #include "world/items/MonkSystem.h"
+#include "world/object/PartDrawHelpers.h"
 
 namespace qx::world {
 
@@ -20,15 +21,11 @@ namespace {
 
 using Rgb = std::array<float, 3>;
 
-constexpr Rgb kWhite = {1.0f, 1.0f, 1.0f};
+constexpr Rgb kMonkWhite = {1.0f, 1.0f, 1.0f};
 // The light of the twin flashes of 265 and 269.
 constexpr Rgb kFlashLight = {0.8f, 0.9f, 1.6f};
 
-bool IsOneOf(int skill, std::initializer_list<int> skills) {
-  for (const int s : skills)
-    if (s == skill) return true;
-  return false;
-}
+using partdraw::IsOneOf;
 
 // One effect of the caster's group: light null = the caster's own light.
 void Spawn(int type, const float* at, const float* angle, const float* light, int subType, OBJECT* owner,
@@ -141,8 +138,8 @@ bool CMonkSystem::CreateSkillEffect(OBJECT& o, int skill) {
     return false;
   }
   if (IsOneOf(skill, {264, 560})) {
-    Spawn(32238, o.Position, o.Angle, kWhite.data(), 0, &o, 1.0f);
-    Spawn(616, o.Position, o.Angle, kWhite.data(), 2, &o, 0.0f);
+    Spawn(32238, o.Position, o.Angle, kMonkWhite.data(), 0, &o, 1.0f);
+    Spawn(616, o.Position, o.Angle, kMonkWhite.data(), 2, &o, 0.0f);
     charges_ = 0;
     Sound(946, o);
     return false;
@@ -173,7 +170,7 @@ bool CMonkSystem::CreateSkillEffect(OBJECT& o, int skill) {
   }
   // 270 (its caster object already holds the target's index).
   const float toward[3] = {o.Angle[0], o.Angle[1], CalcHeadingAngle(o.Position, target->Object.Position)};
-  Spawn(756, o.Position, toward, kWhite.data(), 0, &o, 1.0f);
+  Spawn(756, o.Position, toward, kMonkWhite.data(), 0, &o, 1.0f);
   Sound(983, o);
   return false;
 }

@@ -22,11 +22,7 @@ constexpr float kLoginVisibilityMargin = -428.5714f;
 bool OneIn(int n) { return client::Rand() % n == 0; }
 float RandomOver(int mod, float divisor) { return static_cast<float>(client::Rand() % mod) / divisor; }
 
-bool IsOneOf(int type, std::initializer_list<int> types) {
-  for (int t : types)
-    if (t == type) return true;
-  return false;
-}
+using partdraw::IsOneOf;
 
 // The point of a bone of the posed model, the local point (0, 0, height) on it.
 bool BoneAt(const assets::BMD& model, int bone, float height, float out[3]) {
