@@ -525,19 +525,10 @@ bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector
 
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   const std::string settled = "[WORLD] hero on screen at";
-  // The NPC's logged point is its feet, the lower edge of what a press
-  // picks: the press goes half a hundred world units above them, on its body.
   const auto spotOf = [&](ScreenSpot& out) {
-    const std::string log = Log();
-    HeroScreenPoint hero;
-    const size_t line = log.rfind(settled);
-    const int lift = line != std::string::npos && ParseHeroScreenPoint(log.substr(line, log.find('\n', line) - line), hero)
-                         ? (hero.y - hero.upY) / 2
-                         : 0;
-    for (const ScreenSpot& spot : CharactersOnScreen(log))
+    for (const ScreenSpot& spot : CharactersOnScreen(Log()))
       if (spot.key == key) {
         out = spot;
-        out.y -= std::max(lift, 0);
         return true;
       }
     return false;
@@ -548,6 +539,7 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   while (!talked() && std::chrono::steady_clock::now() < limit) {
     const size_t settledBefore = ClientLogCount(folder_, settled);
+    const size_t walksBefore = ClientLogCount(folder_, "[HERO] walk");
     // The pointer rests on the NPC for the client's next frames first, so
     // the press finds the NPC picked under it and not the ground.
     driver_->MoveTo(windowX_ + npc.x, windowY_ + npc.y);
@@ -558,12 +550,15 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
     driver_->ReleaseLeft();
     // A press that walked the hero ends with a settled hero: by then a talk
     // it led to has been answered, and a press that missed is aimed again
-    // where the NPC stands now.
+    // where the NPC stands now. Its settling is waited for however long it
+    // takes on a loaded machine: a press made before it would aim where the
+    // NPC stood on the screen before the walk.
     const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     bool moved = false;
     while (!talked() && std::chrono::steady_clock::now() < limit) {
       moved = ClientLogCount(folder_, settled) > settledBefore;
-      if (moved || std::chrono::steady_clock::now() > retry) break;
+      const bool walked = ClientLogCount(folder_, "[HERO] walk") > walksBefore;
+      if (moved || (!walked && std::chrono::steady_clock::now() > retry)) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (moved && !talked()) {
