@@ -120,6 +120,9 @@ int ReceiveGuildViewport(const uint8_t* packet, int size, bool) {
       }
       c->GuildMarkIndex = static_cast<int16_t>(index);
       UpdateGuildRelationMark(*c);
+      if (c == world::Hero)
+        ClientLogWrite("[GUILD] hero in guild %u with status %d\r\n", static_cast<unsigned>(number),
+                       static_cast<int>(c->GuildStatus));
     }
     if (world::CurrentWorld() == kGuildSiegeWorld) services.RefreshSiegeWindow();
   }

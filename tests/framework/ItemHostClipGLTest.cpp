@@ -19,7 +19,7 @@
 namespace qx::framework::test {
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kClipCanvasSize = 128;
 constexpr uint32_t kRowColours[3] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
 
 class NumberedRows final : public SFListModel {
@@ -45,14 +45,14 @@ class SolidRows final : public SFItemRenderer {
 class ItemHostClipGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    context_ = std::make_unique<qx::test::GLTestContext>(kSize, kSize);
+    context_ = std::make_unique<qx::test::GLTestContext>(kClipCanvasSize, kClipCanvasSize);
     if (!context_->Ready()) GTEST_SKIP() << "no display for a GL context";
-    qx::test::UseWindowPixelProjection(kSize, kSize);
+    qx::test::UseWindowPixelProjection(kClipCanvasSize, kClipCanvasSize);
     saved_[0] = client::UiScaleX;
     saved_[1] = client::UiScaleY;
     savedHeight_ = client::WindowPixelHeight;
     client::UiScaleX = client::UiScaleY = 1.0f;
-    client::WindowPixelHeight = kSize;
+    client::WindowPixelHeight = kClipCanvasSize;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -70,8 +70,8 @@ class ItemHostClipGLTest : public ::testing::Test {
   // The colour at (x, y) from the top left, as 0xRRGGBB.
   uint32_t PixelAt(int x, int y) {
     ui::KitDraw().Flush();
-    const std::vector<uint8_t> frame = qx::test::ReadWindowPixels(kSize);
-    const size_t at = (static_cast<size_t>(kSize - 1 - y) * kSize + static_cast<size_t>(x)) * 4;
+    const std::vector<uint8_t> frame = qx::test::ReadWindowPixels(kClipCanvasSize);
+    const size_t at = (static_cast<size_t>(kClipCanvasSize - 1 - y) * kClipCanvasSize + static_cast<size_t>(x)) * 4;
     return static_cast<uint32_t>(frame[at]) << 16 | static_cast<uint32_t>(frame[at + 1]) << 8 | frame[at + 2];
   }
   static bool Near(uint32_t got, uint32_t want) {

@@ -19,7 +19,7 @@ namespace qx::game {
 namespace {
 
 constexpr int kEscort = world::kPetItemBase + 0;
-constexpr int kSword = 0;
+constexpr int kNonPetSword = 0;
 
 class CompanionRoutingTest : public ::testing::Test {
  protected:
@@ -42,7 +42,7 @@ class CompanionRoutingTest : public ::testing::Test {
 };
 
 TEST_F(CompanionRoutingTest, PetItemsComeAndGoWithTheirPets) {
-  answers_.CreateCharacterPet(kSword, kSword + world::MODEL_ITEM, 0, hero_, 0);  // no pet item
+  answers_.CreateCharacterPet(kNonPetSword, kNonPetSword + world::MODEL_ITEM, 0, hero_, 0);  // no pet item
   EXPECT_EQ(Pets(), 0u);
   answers_.CreateCharacterPet(kEscort, kEscort + world::MODEL_ITEM, 0, hero_, 0);
   answers_.CreateCharacterPet(kEscort, kEscort + world::MODEL_ITEM, 0, other_, 0);
@@ -92,7 +92,7 @@ TEST_F(CompanionRoutingTest, FollowerItemsGoToTheFollowerManager) {
       {"a wolf of another sub-kind", 6693, 3, {"owner 503 slot 1"}},
       {"the table's followers", 7000, 0, {"type 7000 slot 1"}},
       {"item 6657: the table's too", 6657, 0, {"type 6657 slot 1"}},
-      {"no companion at all", kSword, 0, {}},
+      {"no companion at all", kNonPetSword, 0, {}},
   };
   for (const Case& c : cases) {
     followers.calls.clear();
@@ -108,7 +108,7 @@ TEST_F(CompanionRoutingTest, FollowerItemsGoToTheFollowerManager) {
 
   followers.calls.clear();
   EXPECT_TRUE(world::DeleteCharacterPet(7000, &hero_, -2, true));
-  EXPECT_FALSE(world::DeleteCharacterPet(kSword, &hero_, 0, true));
+  EXPECT_FALSE(world::DeleteCharacterPet(kNonPetSword, &hero_, 0, true));
   EXPECT_EQ(followers.calls, (std::vector<std::string>{"remove slot -1"}));  // slot -2 counts as -1
 }
 

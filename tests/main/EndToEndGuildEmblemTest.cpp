@@ -32,6 +32,8 @@ TEST_F(EndToEndGuildEmblem, TheMasterUploadsAPictureAndTheGuildWindowDrawsItAsTh
                                                         "--friend-request-after-ms", "0"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  // The hero is the guild's master once the client has read the greeting.
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
 
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };

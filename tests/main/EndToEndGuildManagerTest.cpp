@@ -30,6 +30,8 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
                                                         "--friend-request-after-ms", "0"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  // The hero is the guild's master once the client has read the greeting.
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
 
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
       << "G opened no guild manager\n" << Log();
@@ -70,7 +72,12 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
       << "the budget page asked for nothing\n" << ServerLog();
   const auto field = at(0.455, 0.631);
   ASSERT_TRUE(ClickUntilLogged(field.first, field.second, "[GUILD] guild manager action depfocus")) << Log();
-  for (unsigned long key : {'5', '0', '0', '0'}) driver_->PressKey(key);
+  // The field reads the keys down at each frame: the next key waits for the
+  // client's next frames, or two presses of 0 within one slow frame are one.
+  for (unsigned long key : {'5', '0', '0', '0'}) {
+    driver_->PressKey(key);
+    driver_->WaitForNextFrames(2);
+  }
   // The field's box (a quarter of the page wide) shows the typed amount, then
   // the zen the answer to the deposit brings.
   const auto fieldLeft = at(0.28 + 0.7 * 0.02, 0.12 + 0.78 * 0.62);
@@ -116,6 +123,8 @@ TEST_F(EndToEndGuildManagerWithoutArt, TheClassicFaceShowsItsMissingArtMessageAn
                                                         "--friend-request-after-ms", "0"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  // The hero is the guild's master once the client has read the greeting.
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
       << "G opened no guild manager\n" << Log();
   int ux = 0, uy = 0;
@@ -155,6 +164,8 @@ TEST_F(EndToEndGuildManagerClassic, ThePagesShowTheDemoGuildAndTheGardenSellsAnd
                                                         "--friend-request-after-ms", "0"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  // The hero is the guild's master once the client has read the greeting.
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
   const std::string info = "[GUILD] guild manager information 1 arrived: rank 2 of 5, 2 member rows";
   size_t infos = Count(info);
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))

@@ -33,6 +33,8 @@ TEST_F(EndToEndGuildWindow, TheGuildPanelOpensTheMembersOfTheHerosGuildAndExpuls
                                                         "--friend-request-after-ms", "0"}));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  // The hero is the guild's master once the client has read the greeting.
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
 
   // The guild panel's "Janela" opens window 6, the rightmost 380 x 429
   // columns, which asks for the members.

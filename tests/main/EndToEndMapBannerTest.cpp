@@ -20,7 +20,9 @@ bool BannerGold(const uint8_t* p) { return p[0] > 200 && p[1] > 150 && p[2] > 60
 
 class EndToEndMapBanner : public qx::test::EndToEndRun {
  protected:
-  EndToEndMapBanner() : EndToEndRun("map-banner-") {}
+  // The banner's seconds run from the entry: the held join map lets the
+  // loading screen take the world's loading, as on a player's first entry.
+  EndToEndMapBanner() : EndToEndRun("map-banner-") { heldWalkAnswers_ = true; }
 
   // The golden pixels of the name's rows at a fifth of the window's height,
   // in the middle of the window (the torches and bars stand further out).

@@ -38,7 +38,7 @@ std::set<std::filesystem::path> ScreenshotFiles(const std::filesystem::path& fol
 
 class EndToEndRoad : public qx::test::EndToEndRun {
  protected:
-  EndToEndRoad() : EndToEndRun("") {}
+  EndToEndRoad() : EndToEndRun("") { heldWalkAnswers_ = true; }
 
   // The virtual screen of the sample folder's look-6 HUD on this window.
   qx::client::UiScaleResult UiScale() const {
@@ -192,7 +192,10 @@ TEST_F(EndToEndRoad, TheTopBarSwitchesToTheOtherRoomOfTheGroup) {
 
 class EndToEndRoadClassic : public qx::test::EndToEndRun {
  protected:
-  EndToEndRoadClassic() : EndToEndRun("classic-") { loginFlowPanels_ = false; }
+  EndToEndRoadClassic() : EndToEndRun("classic-") {
+    loginFlowPanels_ = false;
+    heldWalkAnswers_ = true;
+  }
 };
 
 TEST_F(EndToEndRoadClassic, TheClassicWindowsLeadIntoTheWorldWithThePanelsOff) {

@@ -318,12 +318,12 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
     folder_.WriteText("Data/Custom/config.ini", config);
   }
 
-  // The update check's list header is held back a moment, so the login scene
-  // is seen before the server list; the join map too, for the loading picture.
   // Port 0 lets the demo server take the first free one of the game servers' range.
   std::vector<std::string> arguments{folder_.Path(), "--connect-port", std::to_string(connectPort), "--game-port",
-                                     std::to_string(gameServerPortRange_ ? 0 : gamePort), "--hold", "F4:10:2500", "--hold", "F3:03:3000",
-                                     "--run-for-ms", "600000"};
+                                     std::to_string(gameServerPortRange_ ? 0 : gamePort), "--run-for-ms", "600000"};
+  // The update check's list header is held back a moment, so the login scene
+  // is seen before the server list; the join map too, for the loading picture.
+  if (heldWalkAnswers_) arguments.insert(arguments.end(), {"--hold", "F4:10:2500", "--hold", "F3:03:3000"});
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
   server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
   ASSERT_TRUE(server_->Started());
@@ -727,7 +727,7 @@ void EndToEndRun::WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
 }
 
 void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber) {
-  // The loading picture stays while the server holds its join-map answer.
+  // The loading picture, which stays while the server holds its join-map answer.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));
 
   // The world; the pointer rests in the window's corner, away from the hero.

@@ -247,6 +247,11 @@ class EndToEndRun : public ::testing::Test {
   // (55901..56000, scrambled), the only servers a lost link is taken up
   // with again; otherwise on a port outside it, free for parallel runs.
   bool gameServerPortRange_ = false;
+  // The demo server holds the update check's list header 2.5 s and the join
+  // map 3 s, so that the pictures of the login scene before the server list
+  // and of the loading screen show them; roads that look at neither leave
+  // the holds off and reach the world 5.5 s sooner.
+  bool heldWalkAnswers_ = false;
   PrivateXServer x_{"1280x1024x24"};
   TempGameFolder folder_;
   std::unique_ptr<XDisplayDriver> driver_;

@@ -25,6 +25,7 @@ int OrangePixels(const qx::test::ScreenPicture& p) {
 class EndToEndSceneWorld : public qx::test::EndToEndRun {
  protected:
   EndToEndSceneWorld() : EndToEndRun("scene-world-") {
+    heldWalkAnswers_ = true;
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
       std::filesystem::remove(std::filesystem::path(folder.Path()) / "Data/Engine/bg_login.mpg");
     };

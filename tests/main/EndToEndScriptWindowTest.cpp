@@ -93,10 +93,13 @@ TEST_F(EndToEndScriptWindow, CtrlLShowsTheGuideAndEscapeTakesItAway) {
     return p.Region(chatX, chatY, chatW, chatH).ChangedShare(chat, 24) > 0.01;
   }));
 
+  const qx::test::ScreenPicture guide = last_.Region(windowX_ + px, windowY_ + py, pw, ph);
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(kEscape); }, "[SFLuaWindow] Escape closes guia")) << Log();
-  // Gone again: what is left differs from the world only where it moves.
+  // Gone again: the world shows through most of the guide's rectangle. It is
+  // told from the guide, not matched with the world at the entry, which the
+  // world's name banner and the monsters walking about change meanwhile.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-closed", [&](const qx::test::ScreenPicture& p) {
-    return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(empty, 24) < 0.3;
+    return p.Region(windowX_ + px, windowY_ + py, pw, ph).ChangedShare(guide, 24) > 0.6;
   }));
 
   // Ctrl+J shows the jewel bank; its "Retirar" button takes one jewel of

@@ -72,7 +72,10 @@ class XDisplayDriver {
   void ReleaseRight();
   // Wheel notches at the pointer: positive away from the user, negative towards.
   void Wheel(int notches);
-  // A key pressed while a modifier key (by its symbol, e.g. 0xFFE3 Control_L) is held.
+  // A key pressed while a modifier key (by its symbol, e.g. 0xFFE3 Control_L)
+  // is held. The client reads its keys once a frame: the modifier is down for
+  // a frame before the key and stays down for the frames that read the key,
+  // so a slow frame never sees the key without it.
   void PressKeyWith(unsigned long modifier, unsigned long keysym);
   // A key by its X key symbol (e.g. 0xFF0D Return, 0xFF09 Tab).
   void PressKey(unsigned long keysym);
