@@ -102,8 +102,13 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
 
   // Escape closes the progress window and the dialogue; C opens the sheet,
   // whose quest button (36 x 29 at x + 50, y + 392) opens the quest book.
+  const size_t menus = Count("> Game menu shown");
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  // An Escape with no window left to close opens the game menu (the
+  // dialogue may have gone with the accepted step): one more closes it.
+  driver_->WaitForNextFrames(3);
+  if (Count("> Game menu shown") > menus) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   const float sheetLeft = ui.virtualWidth - 380.0f;
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   const std::string book = "[QUEST] quest book open with 1 quests";

@@ -103,6 +103,9 @@ TEST_F(EndToEndScriptRanking, CtrlRShowsTheDemoRankingAndTheComboAsksForATab) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7e-search-typed", [&](const qx::test::ScreenPicture& p) {
     return searchArea(p).ChangedShare(placeholder, 24) > 0.03;
   }));
+  // The first Escape takes the caret out of the field; the next closes the window.
+  driver_->PressKey(kEscape);
+  driver_->WaitForNextFrames(2);
   ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(kEscape); }, "[SFLuaWindow] Escape closes ranking"))
       << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
