@@ -47,12 +47,11 @@ TEST_F(EndToEndScriptRanking, CtrlRShowsTheDemoRankingAndTheComboAsksForATab) {
   const auto sx = [&](int units) { return static_cast<int>(units * scale.scaleX); };
   const auto sy = [&](int units) { return static_cast<int>(units * scale.scaleY); };
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-ranking", WindowShownAt(sx(x), sy(y), sx(w), sy(h))));
-  // The rows arrive after the window: the table's rectangle changes once more.
-  const qx::test::ScreenPicture empty =
-      last_.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40));
+  // The rows arrive after the window, often within its first frames: their
+  // names are light text on the table's plain dark ground.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7a-ranking-rows", [&](const qx::test::ScreenPicture& p) {
     return p.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40))
-               .ChangedShare(empty, 24) > 0.02;
+               .NonBackgroundShare(24) > 0.02;
   }));
 
   // The combo box opens its list over the table; its second row is the
