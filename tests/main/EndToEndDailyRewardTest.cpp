@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/main/EndToEndRun.h"
 #include "tools/sample/SampleDailyStreakDocument.h"
@@ -106,22 +107,46 @@ TEST_F(EndToEndDailyReward, TheMainMenuOpensTheDailyWindowAndTodaysRewardIsClaim
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
-// The centre of the document's claim button while it can claim (#aa7a1e);
-// false when too few of its pixels show.
+// The centre of the document's claim button while it can claim (#aa7a1e):
+// the largest patch of that colour, for today's day tile and the world's
+// name banner show it too; false when the patch is smaller than the button.
 bool ClaimButtonShown(const qx::test::ScreenPicture& p, int& x, int& y) {
-  int left = p.width, top = p.height, right = -1, bottom = -1, count = 0;
-  for (int row = 0; row < p.height; ++row)
-    for (int col = 0; col < p.width; ++col) {
-      const uint8_t* c =
-          &p.rgba[(static_cast<size_t>(row) * static_cast<size_t>(p.width) + static_cast<size_t>(col)) * 4];
-      if (std::abs(c[0] - 170) > 8 || std::abs(c[1] - 122) > 8 || std::abs(c[2] - 30) > 8) continue;
+  const size_t pixels = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+  std::vector<uint8_t> gold(pixels, 0);
+  for (size_t i = 0; i < pixels; ++i) {
+    const uint8_t* c = &p.rgba[i * 4];
+    gold[i] = std::abs(c[0] - 170) <= 8 && std::abs(c[1] - 122) <= 8 && std::abs(c[2] - 30) <= 8;
+  }
+  // Each patch of touching pixels in turn; the largest one is the button.
+  int best = 0, bestLeft = 0, bestTop = 0, bestRight = 0, bestBottom = 0;
+  std::vector<size_t> stack;
+  for (size_t start = 0; start < pixels; ++start) {
+    if (gold[start] != 1) continue;
+    int count = 0, left = p.width, top = p.height, right = -1, bottom = -1;
+    gold[start] = 2;
+    stack.assign(1, start);
+    while (!stack.empty()) {
+      const size_t at = stack.back();
+      stack.pop_back();
+      const int col = static_cast<int>(at % static_cast<size_t>(p.width));
+      const int row = static_cast<int>(at / static_cast<size_t>(p.width));
       ++count;
       left = std::min(left, col), right = std::max(right, col);
       top = std::min(top, row), bottom = std::max(bottom, row);
+      const auto visit = [&](int c, int r) {
+        if (c < 0 || r < 0 || c >= p.width || r >= p.height) return;
+        const size_t next = static_cast<size_t>(r) * static_cast<size_t>(p.width) + static_cast<size_t>(c);
+        if (gold[next] != 1) return;
+        gold[next] = 2;
+        stack.push_back(next);
+      };
+      visit(col - 1, row), visit(col + 1, row), visit(col, row - 1), visit(col, row + 1);
     }
-  if (count < 300) return false;
-  x = (left + right) / 2;
-  y = (top + bottom) / 2;
+    if (count > best) best = count, bestLeft = left, bestTop = top, bestRight = right, bestBottom = bottom;
+  }
+  if (best < 1500) return false;
+  x = (bestLeft + bestRight) / 2;
+  y = (bestTop + bestBottom) / 2;
   return true;
 }
 
