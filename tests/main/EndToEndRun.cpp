@@ -533,10 +533,22 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
       }
     return false;
   };
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  // A walk the log shows after the hero's last settled point (up to the NPC
+  // of the step before, say) moved the camera: the spots logged before it
+  // are stale until the hero has settled again, however long that takes on
+  // a loaded machine.
+  for (;;) {
+    const std::string log = Log();
+    const size_t walk = log.rfind("[HERO] walk"), arrival = log.rfind("[HERO] arrived"), still = log.rfind(settled);
+    const size_t walked = walk == std::string::npos ? arrival : arrival == std::string::npos ? walk : std::max(walk, arrival);
+    if (walked == std::string::npos || (still != std::string::npos && still > walked)) break;
+    if (std::chrono::steady_clock::now() >= limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   ScreenSpot npc;
   if (!spotOf(npc)) return false;
   const auto talked = [&] { return ClientLogCount(folder_, answered) > 0; };
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   while (!talked() && std::chrono::steady_clock::now() < limit) {
     const size_t settledBefore = ClientLogCount(folder_, settled);
     const size_t walksBefore = ClientLogCount(folder_, "[HERO] walk");

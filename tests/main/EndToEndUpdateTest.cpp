@@ -31,7 +31,9 @@ std::string FileText(const std::filesystem::path& path) {
 
 class EndToEndUpdate : public qx::test::EndToEndRun {
  protected:
-  EndToEndUpdate() : EndToEndRun("update-") {}
+  // The update list is held as the road was made with: the first game takes
+  // it once its start is done, then hands over to the helper and ends.
+  EndToEndUpdate() : EndToEndRun("update-") { heldWalkAnswers_ = true; }
   void SetUp() override {
     EndToEndRun::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
