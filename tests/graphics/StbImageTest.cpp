@@ -27,6 +27,22 @@ TEST(StbImageTest, DecodesToTheRequestedComponents) {
   EXPECT_EQ(image.pixels[4], PatternPixels(3, 2, 4)[5]);  // texel 1, channel 1
 }
 
+// The fixtures' PNG writer against the decoder, for every colour type it
+// writes, over more rows than one deflate window holds.
+TEST(StbImageTest, WrittenPngsDecodeToTheSameTexelsForEachComponentCount) {
+  constexpr int kWidth = 300, kHeight = 70;
+  for (int components = 1; components <= 4; ++components) {
+    const std::vector<uint8_t> pixels = PatternPixels(kWidth, kHeight, components);
+    const std::vector<uint8_t> png = EncodePng(kWidth, kHeight, components, pixels);
+    DecodedImage image;
+    ASSERT_EQ(DecodeImage(png.data(), png.size(), components, 4096, image), ImageDecodeResult::kOk) << components;
+    EXPECT_EQ(image.width, kWidth);
+    EXPECT_EQ(image.height, kHeight);
+    EXPECT_EQ(image.components, components);
+    EXPECT_EQ(image.pixels, pixels) << components << " components";
+  }
+}
+
 TEST(StbImageTest, RefusesImagesAboveTheLimitAndLeavesTheImageEmpty) {
   const std::vector<uint8_t> jpeg = EncodeJpeg(17, 1, 3, PatternPixels(17, 1, 3));
   DecodedImage image;

@@ -265,8 +265,8 @@ TEST_P(DamagedFolderRun, DISABLED_TheDamageIsRefusedOrLogged) {
   EXPECT_STRNE(outcome, "hung") << Log();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DamagedFolderRun, ::testing::ValuesIn(AllRows()), [](const auto& info) {
-  std::string name = std::string(info.param.file.path) + "_" + DamageName(info.param.damage);
+INSTANTIATE_TEST_SUITE_P(Rows, DamagedFolderRun, ::testing::ValuesIn(AllRows()), [](const auto& row) {
+  std::string name = std::string(row.param.file.path) + "_" + DamageName(row.param.damage);
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;

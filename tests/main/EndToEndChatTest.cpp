@@ -60,7 +60,9 @@ class EndToEndChat : public qx::test::EndToEndRun {
     ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
     if (whileOpen) whileOpen();
     driver_->Type(line);
-    if (whileOpen) ASSERT_NO_FATAL_FAILURE(CaptureStep("8-typed"));
+    if (whileOpen) {
+      ASSERT_NO_FATAL_FAILURE(CaptureStep("8-typed"));
+    }
     ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
   }
 };

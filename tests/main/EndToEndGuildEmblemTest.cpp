@@ -28,12 +28,7 @@ class EndToEndGuildEmblem : public qx::test::EndToEndRun {
 TEST_F(EndToEndGuildEmblem, TheMasterUploadsAPictureAndTheGuildWindowDrawsItAsTheEmblem) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
-                                                        "--friend-request-after-ms", "0"}));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
-  // The hero is the guild's master once the client has read the greeting.
-  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGuildMaster(hero, world));
 
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };

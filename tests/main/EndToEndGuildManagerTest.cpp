@@ -26,12 +26,7 @@ class EndToEndGuildManager : public qx::test::EndToEndRun {
 TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReachesTheServer) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
-                                                        "--friend-request-after-ms", "0"}));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
-  // The hero is the guild's master once the client has read the greeting.
-  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGuildMaster(hero, world));
 
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
       << "G opened no guild manager\n" << Log();
@@ -119,12 +114,7 @@ class EndToEndGuildManagerWithoutArt : public qx::test::EndToEndRun {
 TEST_F(EndToEndGuildManagerWithoutArt, TheClassicFaceShowsItsMissingArtMessageAndEscapeClosesIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
-                                                        "--friend-request-after-ms", "0"}));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
-  // The hero is the guild's master once the client has read the greeting.
-  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGuildMaster(hero, world));
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
       << "G opened no guild manager\n" << Log();
   int ux = 0, uy = 0;
@@ -160,12 +150,7 @@ class EndToEndGuildManagerClassic : public qx::test::EndToEndRun {
 TEST_F(EndToEndGuildManagerClassic, ThePagesShowTheDemoGuildAndTheGardenSellsAndUpgradesTheShrine) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
-                                                        "--friend-request-after-ms", "0"}));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
-  // The hero is the guild's master once the client has read the greeting.
-  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGuildMaster(hero, world));
   const std::string info = "[GUILD] guild manager information 1 arrived: rank 2 of 5, 2 member rows";
   size_t infos = Count(info);
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))

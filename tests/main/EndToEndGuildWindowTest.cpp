@@ -29,12 +29,7 @@ class EndToEndGuildWindow : public qx::test::EndToEndRun {
 TEST_F(EndToEndGuildWindow, TheGuildPanelOpensTheMembersOfTheHerosGuildAndExpulsarRemovesTheFriend) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000",
-                                                        "--friend-request-after-ms", "0"}));
-  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
-  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
-  // The hero is the guild's master once the client has read the greeting.
-  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGuildMaster(hero, world));
 
   // The guild panel's "Janela" opens window 6, the rightmost 380 x 429
   // columns, which asks for the members.

@@ -145,10 +145,10 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   // camera following the hero would bring ground under the pointer, and a
   // press on the ground sends the hero there instead.
   if (Count("[HERO] pick-up of item") == 0) {
-    const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
+    const auto pickLimit = std::chrono::steady_clock::now() + kStepLimit;
     driver_->PressLeftAt(windowX_ + coinX, windowY_ + coinY);
     while (Count("[HERO] walk up to item") == 0 && Count("[HERO] pick-up of item") == 0 &&
-           std::chrono::steady_clock::now() < pressLimit)
+           std::chrono::steady_clock::now() < pickLimit)
       std::this_thread::sleep_for(20ms);
     driver_->ReleaseLeft();
   }

@@ -52,9 +52,12 @@ class EndToEndMapBanner : public qx::test::EndToEndRun {
 TEST_F(EndToEndMapBanner, TheWorldsNameRisesAtTheEntryAndAgainAfterAWarp) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  // The banner's five seconds run from the entry, before the hero has settled
+  // on a loaded machine: it is looked for from the loading picture on.
+  ASSERT_NO_FATAL_FAILURE(WalkUpToTheLoading({"--log-file", ServerLogPath()}));
   ASSERT_TRUE(WaitForLog("[UI] map name banner for world 1\r", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(SeeTheBannerComeAndGo("1-valley"));
+  ASSERT_NO_FATAL_FAILURE(SettleInWorld(hero, world));
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
 
   const qx::test::SamplePlace& town = *qx::test::FindSamplePlace(6);

@@ -393,11 +393,12 @@ TEST_P(EndToEndPlaceRows, TheHeroArrivesWalksAndStrikesThere) {
                GetParam().share * pixels;
   }));
   // A custom map runs its base world's module.
-  if (place.baseWorld != -1)
+  if (place.baseWorld != -1) {
     EXPECT_NE(Log().find("[MAPS] custom map " + std::to_string(place.world) + " is served by the map of world " +
                          std::to_string(place.baseWorld)),
               std::string::npos)
         << Log();
+  }
   // The NPCs stand among the characters in view, not as monsters.
   const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
   for (const qx::test::SamplePlaceMonster& monster : place.monsters) {
@@ -421,6 +422,6 @@ INSTANTIATE_TEST_SUITE_P(Places, EndToEndPlaceRows,
                                            PlaceCase{"Siege", 11, "7-siege", nullptr, 0.0},
                                            PlaceCase{"CustomLake", 12, "7-custom-lake", nullptr, 0.0},
                                            PlaceCase{"Relics", 13, "7-relics", nullptr, 0.0}),
-                         [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<PlaceCase>& row) { return row.param.name; });
 
 }  // namespace end_to_end_places_test

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <cstring>
 #include <thread>
 
@@ -42,6 +43,20 @@ constexpr uint8_t kDarkPanel = 64;
 // The client's lines for the chat input line taking input and letting go.
 const std::string kChatInputOpened = "> Chat input opened.";
 const std::string kChatInputClosed = "> Chat input closed.";
+const std::string kHeroSettled = "[WORLD] hero on screen at";
+
+// Whether the log from `from` on shows the hero settled after its last walk
+// or arrival there. A walk moves the camera: the screen points logged before
+// it are stale until the hero has settled again, however long that takes on
+// a loaded machine.
+bool SettledAfterLastWalk(const std::string& log, size_t from = 0) {
+  const std::string_view since = std::string_view(log).substr(std::min(from, log.size()));
+  constexpr size_t kNone = std::string_view::npos;
+  const size_t walk = since.rfind("[HERO] walk"), arrival = since.rfind("[HERO] arrived");
+  const size_t walked = walk == kNone ? arrival : arrival == kNone ? walk : std::max(walk, arrival);
+  const size_t still = since.rfind(kHeroSettled);
+  return walked == kNone || (still != kNone && still > walked);
+}
 
 }  // namespace
 
@@ -54,7 +69,7 @@ bool ParseHeroScreenPoint(const std::string& line, HeroScreenPoint& point) {
 
 std::vector<ScreenSpot> CharactersOnScreen(const std::string& log) {
   std::vector<ScreenSpot> spots;
-  const size_t from = log.rfind("[WORLD] hero on screen at");
+  const size_t from = log.rfind(kHeroSettled);
   if (from == std::string::npos) return spots;
   std::istringstream lines(log.substr(from));
   std::string line;
@@ -483,10 +498,7 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
     // Once the hero walked, the camera followed: the next press waits until
     // the hero has settled and the client has logged the spots again.
     const std::string log = Log();
-    const std::string since = log.substr(std::min(logMark, log.size()));
-    const size_t walked = since.rfind("[HERO] walk");
-    const size_t settled = since.rfind("[WORLD] hero on screen at");
-    if (walked != std::string::npos && (settled == std::string::npos || settled < walked)) continue;
+    if (!SettledAfterLastWalk(log, logMark)) continue;
     for (const ScreenSpot& spot : CharactersOnScreen(log))
       if (spot.key == character.key) character = spot;
     takenBefore = taken();
@@ -524,7 +536,6 @@ bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector
 }
 
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
-  const std::string settled = "[WORLD] hero on screen at";
   const auto spotOf = [&](ScreenSpot& out) {
     for (const ScreenSpot& spot : CharactersOnScreen(Log()))
       if (spot.key == key) {
@@ -534,15 +545,8 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
     return false;
   };
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  // A walk the log shows after the hero's last settled point (up to the NPC
-  // of the step before, say) moved the camera: the spots logged before it
-  // are stale until the hero has settled again, however long that takes on
-  // a loaded machine.
-  for (;;) {
-    const std::string log = Log();
-    const size_t walk = log.rfind("[HERO] walk"), arrival = log.rfind("[HERO] arrived"), still = log.rfind(settled);
-    const size_t walked = walk == std::string::npos ? arrival : arrival == std::string::npos ? walk : std::max(walk, arrival);
-    if (walked == std::string::npos || (still != std::string::npos && still > walked)) break;
+  // The walk of the step before (up to its NPC, say) has ended in a settled hero.
+  while (!SettledAfterLastWalk(Log())) {
     if (std::chrono::steady_clock::now() >= limit) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -550,7 +554,7 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   if (!spotOf(npc)) return false;
   const auto talked = [&] { return ClientLogCount(folder_, answered) > 0; };
   while (!talked() && std::chrono::steady_clock::now() < limit) {
-    const size_t settledBefore = ClientLogCount(folder_, settled);
+    const size_t settledBefore = ClientLogCount(folder_, kHeroSettled);
     const size_t walksBefore = ClientLogCount(folder_, "[HERO] walk");
     // The pointer rests on the NPC for the client's next frames first, so
     // the press finds the NPC picked under it and not the ground.
@@ -568,7 +572,7 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
     const auto retry = std::chrono::steady_clock::now() + kPressAnswerLimit;
     bool moved = false;
     while (!talked() && std::chrono::steady_clock::now() < limit) {
-      moved = ClientLogCount(folder_, settled) > settledBefore;
+      moved = ClientLogCount(folder_, kHeroSettled) > settledBefore;
       const bool walked = ClientLogCount(folder_, "[HERO] walk") > walksBefore;
       if (moved || (!walked && std::chrono::steady_clock::now() > retry)) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -705,12 +709,26 @@ bool EndToEndRun::PressKeyUntilShown(unsigned long keysym, const std::function<b
 
 void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
                                    const std::vector<std::string>& serverArguments) {
+  ASSERT_NO_FATAL_FAILURE(WalkUpToTheLoading(serverArguments));
+  ASSERT_NO_FATAL_FAILURE(SettleInWorld(hero, world));
+}
+
+void EndToEndRun::WalkIntoTheWorldAsGuildMaster(HeroScreenPoint& hero, ScreenPicture& world) {
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--log-file", ServerLogPath(), "--greet-after-ms", "3000", "--friend-request-after-ms", "0"}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+}
+
+void EndToEndRun::WalkUpToTheLoading(const std::vector<std::string>& serverArguments) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  // The loading picture, which stays while the server holds its join-map answer.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));
 }
 
 void EndToEndRun::WalkBackIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world) {
@@ -741,12 +759,15 @@ void EndToEndRun::WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
 void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber) {
   // The loading picture, which stays while the server holds its join-map answer.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));
+  ASSERT_NO_FATAL_FAILURE(SettleInWorld(hero, world, worldNumber));
+}
 
+void EndToEndRun::SettleInWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber) {
   // The world; the pointer rests in the window's corner, away from the hero.
   ASSERT_TRUE(WaitForLog("[WORLD] entered world " + std::to_string(worldNumber), kStepLimit)) << Log();
   driver_->MoveTo(windowX_ + 4, windowY_ + 4);
-  ASSERT_TRUE(WaitForLog("[WORLD] hero on screen at", kStepLimit)) << Log();
-  const std::string line = ClientLogLineWith(folder_, "[WORLD] hero on screen at");
+  ASSERT_TRUE(WaitForLog(kHeroSettled, kStepLimit)) << Log();
+  const std::string line = ClientLogLineWith(folder_, kHeroSettled);
   ASSERT_TRUE(ParseHeroScreenPoint(line, hero)) << line;
   ASSERT_NO_FATAL_FAILURE(CaptureStep("6-main-scene"));
   world = last_;

@@ -85,10 +85,21 @@ class EndToEndRun : public ::testing::Test {
   // The loading picture (5) while the server holds the join answer, then the
   // world once the hero's screen point is in the log (picture 6, returned).
   void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber = 1);
+  // EnterWorld's second half: the world once the hero's screen point is in the log.
+  void SettleInWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber = 1);
   // The whole road: the server (with the extra arguments) and the client
   // started, then each step above.
   void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
                         const std::vector<std::string>& serverArguments = {});
+  // The road of a hero who is his guild's master: the demo server (logging
+  // to ServerLogPath) greets him from the guild three seconds in and asks no
+  // friend question; the notice box is closed, and the step ends once the
+  // client has read the hero's guild record (before it the guild windows
+  // open as for a hero without a guild).
+  void WalkIntoTheWorldAsGuildMaster(HeroScreenPoint& hero, ScreenPicture& world);
+  // The same road up to the loading picture, for a road that looks at what
+  // the entry shows before the hero has settled; SettleInWorld goes on.
+  void WalkUpToTheLoading(const std::vector<std::string>& serverArguments = {});
   // After CloseClient, the client alone started again in the same folder
   // against the same server, and the road from the server list into the
   // world walked again.

@@ -121,12 +121,12 @@ TEST_F(EndToEndVault, TheVaultLocksWithATypedCodeAndItsArrowTurnsThePage) {
   // The new code and its repetition clicked on the shuffled pads, then the lock text typed.
   ASSERT_TRUE(ClickUntilLogged(windowX_ + lockX, windowY_ + lockY, "[VAULT] key pad 693 open")) << Log();
   for (const std::string pad : {"693", "694"}) {
-    const std::string opened = "[VAULT] key pad " + pad + " open; digits 0-9 at";
-    ASSERT_TRUE(WaitForLog(opened, kStepLimit)) << pad << "\n" << Log();
+    const std::string padOpened = "[VAULT] key pad " + pad + " open; digits 0-9 at";
+    ASSERT_TRUE(WaitForLog(padOpened, kStepLimit)) << pad << "\n" << Log();
     int keys[10][2] = {}, okX = 0, okY = 0;
     {
       const std::string log = Log();
-      const char* at = log.c_str() + log.rfind(opened) + opened.size();
+      const char* at = log.c_str() + log.rfind(padOpened) + padOpened.size();
       int used = 0;
       for (auto& key : keys) {
         ASSERT_EQ(std::sscanf(at, " %d,%d%n", &key[0], &key[1], &used), 2) << pad;
