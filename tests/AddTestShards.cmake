@@ -56,7 +56,8 @@ if(total EQUAL 0)
   file(WRITE "${OUTPUT}" "add_test([==[${TEST_TARGET}_HAS_NO_TESTS]==] [==[${TEST_TARGET}_HAS_NO_TESTS]==])\n")
   return()
 endif()
-# The end-to-end roads (suites named EndToEnd…) each start the client, the
+# The end-to-end roads (suites named EndToEnd…, after the instantiation's
+# name for a parameterised one: Places/EndToEndPlaceRows) each start the client, the
 # demo server and an X server of their own and last tens of seconds: they
 # go in small shards of their own, which CTest counts as half the processors
 # of the run, at most four, so they run beside each other and the rest as
@@ -68,7 +69,7 @@ set(E2E_PER_SHARD 6)
 set(plain_names "")
 set(e2e_names "")
 foreach(name IN LISTS names)
-  if(name MATCHES "^EndToEnd")
+  if(name MATCHES "^([^./]+/)?EndToEnd")
     list(APPEND e2e_names "${name}")
   else()
     list(APPEND plain_names "${name}")
@@ -142,8 +143,11 @@ string(CONCAT content "# Written by tests/AddTestShards.cmake from ${TEST_TARGET
   "endif()\n")
 set(index 0)
 # Appends to content the shards of the names (after extra: more test
-# properties), at most per tests each, numbering on from index.
-function(qx_write_shards per extra)
+# properties), at most per tests each, numbering on from index. With a
+# seconds estimate for each test, a shard's COST is their sum: CTest starts
+# tests in descending cost while no run has measured them (a fresh build
+# tree), so the long shards go first and the short ones fill the last gaps.
+function(qx_write_shards per extra seconds_each)
   set(list_names ${ARGN})
   list(LENGTH list_names list_total)
   set(first 0)
@@ -164,15 +168,21 @@ function(qx_write_shards per extra)
     string(APPEND content
       "add_test([==[${test}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
       "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIRECTORY}]==]"
-      " ENVIRONMENT \"\${qx_test_environment}\"${extra})\n")
+      " ENVIRONMENT \"\${qx_test_environment}\"${extra}")
+    if(seconds_each GREATER 0)
+      math(EXPR cost "${length} * ${seconds_each}")
+      string(APPEND content " COST ${cost}")
+    endif()
+    string(APPEND content ")\n")
   endwhile()
   set(content "${content}" PARENT_SCOPE)
   set(index ${index} PARENT_SCOPE)
 endfunction()
 if(plain_total GREATER 0)
-  qx_write_shards(${per_shard} "" ${plain_names})
+  qx_write_shards(${per_shard} "" 0 ${plain_names})
 endif()
 if(e2e_total GREATER 0)
-  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors}" ${e2e_names})
+  # A road takes 10 to 60 s; a unit shard rarely more than a few.
+  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors}" 15 ${e2e_names})
 endif()
 file(WRITE "${OUTPUT}" "${content}")

@@ -363,9 +363,12 @@ void UpdateAdminToolDocument() {
     g_tool.documentShown = true;
     ClientLogWrite("[AdminTool] opened\r\n");
   }
+  // A model changed in this frame is laid out by the context's next update.
+  bool modelChanged = false;
   if (signature != g_tool.lastSignature) {
     g_tool.lastSignature = signature;
     calls.UpdateModel(qxrml::kAdminToolModel, BuildAdminToolModel());
+    modelChanged = true;
   }
   if (AdminCaptures().empty()) {
     g_tool.capturesLogged = false;
@@ -373,8 +376,9 @@ void UpdateAdminToolDocument() {
     g_tool.capturesLogged = true;
     ClientLogWrite("[AdminTool] inspector lists %zu draws and creations of the target\r\n", AdminCaptures().size());
   }
-  // Once laid out after a show or a tab change: where the window and its controls lie.
-  if (!g_tool.boxesLogged && g_tool.documentShown)
+  // Once laid out after a show or a tab change: where the window and its
+  // controls lie (in the frame of the change itself they lie as before it).
+  if (!g_tool.boxesLogged && g_tool.documentShown && !modelChanged)
     g_tool.boxesLogged =
         LogAdminElementBoxes(qxrml::kAdminToolDocument, {"at_window", "at_reloads", "at_tab_obj", "at_tab_insp", "at_pick"});
   if (g_tool.reloadsOn && !UpdateAdminReloadDocument(now)) {

@@ -5,8 +5,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -158,8 +160,21 @@ void XDisplayDriver::WaitForFrames(int count, std::vector<char> shown, std::chro
 
 std::vector<char> XDisplayDriver::ScreenBytes() const {
   auto* display = static_cast<Display*>(display_);
-  XImage* image = calls_->getImage(display, DefaultRootWindow(display), 0, 0, ScreenWidth(), ScreenHeight(),
-                                   AllPlanes, ZPixmap);
+  // The client's frames change only its window: the rest of the screen is
+  // left out of each look (a look is taken every few milliseconds while a
+  // step waits for frames, and the screen is well over twice the window).
+  const int screenWidth = ScreenWidth(), screenHeight = ScreenHeight();
+  int x = 0, y = 0, width = screenWidth, height = screenHeight;
+  int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
+  if (LargestWindow(windowX, windowY, windowWidth, windowHeight)) {
+    x = std::clamp(windowX, 0, screenWidth);
+    y = std::clamp(windowY, 0, screenHeight);
+    width = std::min(windowX + windowWidth, screenWidth) - x;
+    height = std::min(windowY + windowHeight, screenHeight) - y;
+    if (width <= 0 || height <= 0) x = y = 0, width = screenWidth, height = screenHeight;
+  }
+  XImage* image = calls_->getImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                                   static_cast<unsigned>(height), AllPlanes, ZPixmap);
   if (image == nullptr) return {};
   std::vector<char> bytes(image->data, image->data + size_t(image->bytes_per_line) * size_t(image->height));
   calls_->destroyImage(image);
@@ -394,9 +409,21 @@ ScreenPicture XDisplayDriver::Capture() const {
   };
   const int redShift = shiftOf(image->red_mask), greenShift = shiftOf(image->green_mask),
             blueShift = shiftOf(image->blue_mask);
+  // Words in this machine's byte order are read in place; any other layout
+  // goes through Xlib's pixel reader.
+  const bool nativeWords = image->bits_per_pixel == 32 &&
+                           (image->byte_order == LSBFirst) == (std::endian::native == std::endian::little);
   for (int row = 0; row < height; ++row) {
+    const char* line = image->data + size_t(row) * size_t(image->bytes_per_line);
     for (int column = 0; column < width; ++column) {
-      const unsigned long pixel = image->f.get_pixel(image, column, row);
+      unsigned long pixel = 0;
+      if (nativeWords) {
+        uint32_t word = 0;
+        std::memcpy(&word, line + size_t(column) * 4, sizeof(word));
+        pixel = word;
+      } else {
+        pixel = image->f.get_pixel(image, column, row);
+      }
       uint8_t* out = &picture.rgba[(size_t(row) * width + column) * 4];
       out[0] = uint8_t((pixel & image->red_mask) >> redShift);
       out[1] = uint8_t((pixel & image->green_mask) >> greenShift);

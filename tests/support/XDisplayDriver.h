@@ -118,7 +118,8 @@ class XDisplayDriver {
   struct Calls;
   // The X id of the largest mapped top-level window (0 for none), with its rectangle.
   unsigned long LargestWindowId(int& x, int& y, int& width, int& height) const;
-  // The screen's pixels as the X server holds them (empty when it gives none).
+  // The pixels of the largest window (the whole screen without one) as the X
+  // server holds them (empty when it gives none).
   std::vector<char> ScreenBytes() const;
 
   std::unique_ptr<Calls> calls_;

@@ -13,6 +13,7 @@
 #include "game/admin/AdminTarget.h"
 #include "game/admin/AdminTool.h"
 #include "html/AdminToolDocuments.h"
+#include "ui/BoxDocumentHost.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "world/CharacterPool.h"
@@ -140,6 +141,53 @@ TEST_F(AdminToolTest, TwoClicksInOneFrameLeaveOnlyTheLaterAction) {
   Frame();
   EXPECT_FALSE(GetAdminTool().open);
   EXPECT_FALSE(panels_.visible[qxrml::kAdminToolDocument]);
+}
+
+// Element boxes as the document's last layout left them: the object tab's
+// window is taller and holds the pick button.
+class LaidOutTabBoxes final : public ui::IBoxDocumentHost {
+ public:
+  bool IsPanelEnabled(const std::string&) override { return true; }
+  bool OpenDocumentWithModel(const std::string&, const std::string&, const ui::MessageBoxDocumentModel&,
+                             const std::vector<std::string>&, ui::BoxDocumentEventHandler) override {
+    return false;
+  }
+  void ShowDocument(const std::string&, bool) override {}
+  bool GetElementBox(const std::string&, const std::string& id, int& x, int& y, int& width, int& height) override {
+    if (id == "at_pick" && !objectTabLaidOut) return false;
+    x = 15;
+    y = 75;
+    width = 318;
+    height = objectTabLaidOut ? 228 : 123;
+    ++boxesRead;
+    return true;
+  }
+  void SetElementClass(const std::string&, const std::string&, const std::string&, bool) override {}
+  uint32_t GetHtmlPassCount() override { return 0; }
+
+  bool objectTabLaidOut = false;
+  int boxesRead = 0;
+};
+
+// A tab change updates the model in its frame; the document is laid out anew
+// by the next update, so the boxes are read in the frame after it, not from
+// the old layout (which would name no pick button on the object tab).
+TEST_F(AdminToolTest, ElementBoxesAreReadOnceTheNewTabIsLaidOut) {
+  LaidOutTabBoxes boxes;
+  ui::SetBoxDocumentHost(&boxes);
+  Open();
+  EXPECT_TRUE(GetAdminTool().boxesLogged) << "the opened document's boxes";
+  panels_.Click(qxrml::kAdminToolDocument, "tab-obj");
+  const int read = boxes.boxesRead;
+  Frame();
+  EXPECT_EQ(GetAdminTool().tab, kAdminTabObject);
+  EXPECT_FALSE(GetAdminTool().boxesLogged);
+  EXPECT_EQ(boxes.boxesRead, read) << "the frame of the change reads no box";
+  boxes.objectTabLaidOut = true;
+  Frame();
+  EXPECT_TRUE(GetAdminTool().boxesLogged);
+  EXPECT_GT(boxes.boxesRead, read);
+  ui::SetBoxDocumentHost(nullptr);
 }
 
 TEST_F(AdminToolTest, InputFieldsArePolledEvery150MsAndClamped) {
