@@ -191,7 +191,18 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   for (const auto& [control, shows, step] :
        {std::tuple{kDailySecondRow, kDailyChosenTitle, "8a-daily-row-chosen"},
         std::tuple{kDailyClaimButton, kDailyChosenState, "8b-daily-claimed"}}) {
-    const qx::test::ScreenPicture before = dailyPart(last_, shows);
+    // The part is read as it stands once two more of the client's frames
+    // have left it unchanged: on slow frames the fade-in can pass for steady
+    // between two looks, and its last steps would pass for the answer.
+    qx::test::ScreenPicture settled = last_;
+    for (int look = 0; look < 30; ++look) {
+      driver_->WaitForNextFrames(2);
+      qx::test::ScreenPicture now = driver_->Capture();
+      const bool still = dailyPart(now, shows).ChangedShare(dailyPart(settled, shows)) <= 0.002;
+      settled = std::move(now);
+      if (still) break;
+    }
+    const qx::test::ScreenPicture before = dailyPart(settled, shows);
     bool answered = false;
     for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
       ClickCentre(sx(daily[0] + control[0]), sy(daily[1] + control[1]), sx(control[2]), sy(control[3]));
