@@ -65,11 +65,6 @@ endif()
 # The processors of the run are QX_TEST_PROCESSORS when set (the -j of a run
 # on fewer cores than the machine has), else the machine's, read when CTest
 # reads the file: on two a shard counts one and runs beside a unit shard.
-# The client of a road draws through llvmpipe with as many rasterising
-# threads as its shard counts processors (LP_NUM_THREADS; by default one for
-# each processor of the machine, which roads running beside each other only
-# make contend: on two cores, two roads at a time take a tenth less
-# processor time with one thread each).
 set(E2E_PER_SHARD 6)
 set(plain_names "")
 set(e2e_names "")
@@ -145,16 +140,14 @@ string(CONCAT content "# Written by tests/AddTestShards.cmake from ${TEST_TARGET
   "  set(qx_e2e_processors 1)\n"
   "elseif(qx_e2e_processors GREATER 4)\n"
   "  set(qx_e2e_processors 4)\n"
-  "endif()\n"
-  "set(qx_e2e_environment \${qx_test_environment} \"LP_NUM_THREADS=\${qx_e2e_processors}\")\n")
+  "endif()\n")
 set(index 0)
-# Appends to content the shards of the names (with the environment of the
-# named list and, after extra, more test properties), at most per tests
-# each, numbering on from index. With a
+# Appends to content the shards of the names (after extra: more test
+# properties), at most per tests each, numbering on from index. With a
 # seconds estimate for each test, a shard's COST is their sum: CTest starts
 # tests in descending cost while no run has measured them (a fresh build
 # tree), so the long shards go first and the short ones fill the last gaps.
-function(qx_write_shards per environment extra seconds_each)
+function(qx_write_shards per extra seconds_each)
   set(list_names ${ARGN})
   list(LENGTH list_names list_total)
   set(first 0)
@@ -175,7 +168,7 @@ function(qx_write_shards per environment extra seconds_each)
     string(APPEND content
       "add_test([==[${test}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
       "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIRECTORY}]==]"
-      " ENVIRONMENT \"\${${environment}}\"${extra}")
+      " ENVIRONMENT \"\${qx_test_environment}\"${extra}")
     if(seconds_each GREATER 0)
       math(EXPR cost "${length} * ${seconds_each}")
       string(APPEND content " COST ${cost}")
@@ -186,10 +179,10 @@ function(qx_write_shards per environment extra seconds_each)
   set(index ${index} PARENT_SCOPE)
 endfunction()
 if(plain_total GREATER 0)
-  qx_write_shards(${per_shard} qx_test_environment "" 0 ${plain_names})
+  qx_write_shards(${per_shard} "" 0 ${plain_names})
 endif()
 if(e2e_total GREATER 0)
   # A road takes 10 to 60 s; a unit shard rarely more than a few.
-  qx_write_shards(${e2e_per_shard} qx_e2e_environment " PROCESSORS \${qx_e2e_processors}" 15 ${e2e_names})
+  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors}" 15 ${e2e_names})
 endif()
 file(WRITE "${OUTPUT}" "${content}")
