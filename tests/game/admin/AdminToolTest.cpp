@@ -43,6 +43,7 @@ class AdminToolTest : public ::testing::Test {
     clock_.tickCount = 10000;
   }
   void TearDown() override {
+    ui::SetBoxDocumentHost(nullptr);  // a test's own host, should it have stopped early
     ResetAdminTool();
     world::SetTerrainSceneSource(nullptr);
     world::Hero->Initialize();
@@ -187,7 +188,6 @@ TEST_F(AdminToolTest, ElementBoxesAreReadOnceTheNewTabIsLaidOut) {
   Frame();
   EXPECT_TRUE(GetAdminTool().boxesLogged);
   EXPECT_GT(boxes.boxesRead, read);
-  ui::SetBoxDocumentHost(nullptr);
 }
 
 TEST_F(AdminToolTest, InputFieldsArePolledEvery150MsAndClamped) {
