@@ -42,18 +42,22 @@ bool ReadParentId(const std::string& text, pid_t& pid) {
 }
 
 // Waits for the parent: up to 30 s when it is the game of this folder, not
-// at all for any other process (which must have ended already).
+// at all for any other process (which must have ended already). A parent
+// whose image link is gone while it still exists is in its exit (its first
+// thread has ended and its memory is released, the others are ending): the
+// game that handed over is often caught there, so it is waited for as well.
 std::string WaitForParent(pid_t parent, const std::string& gameFolder) {
   const int handle = static_cast<int>(::syscall(SYS_pidfd_open, parent, 0));
   if (handle < 0) return errno == ESRCH ? std::string() : "Cannot wait for game process";
   char image[4096];
   const ssize_t length = ::readlink(("/proc/" + std::to_string(parent) + "/exe").c_str(), image, sizeof(image) - 1);
+  const bool ending = length < 0 && errno == ENOENT;
   const bool isGame = length > 0 && ToLowerAscii(DirectoryOfPath(std::string(image, static_cast<size_t>(length)))) ==
                                         ToLowerAscii(gameFolder);
   pollfd wait{handle, POLLIN, 0};
   int ready = 0;
   do {
-    ready = ::poll(&wait, 1, isGame ? kGameExitWaitMs : 0);
+    ready = ::poll(&wait, 1, isGame || ending ? kGameExitWaitMs : 0);
   } while (ready < 0 && errno == EINTR);
   ::close(handle);
   return ready > 0 ? std::string() : "Game process did not exit";

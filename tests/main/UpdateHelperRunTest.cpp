@@ -120,6 +120,33 @@ TEST_F(UpdateHelperRunTest, TheHelperWaitsForAGameOfItsFolderButNotForAnyOtherPr
   EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "old text");
 }
 
+TEST_F(UpdateHelperRunTest, AParentCaughtInItsExitIsWaitedFor) {
+  // The game that hands over may be met after its first thread has ended and
+  // its memory is gone (its image can no longer be read) while its other
+  // threads still end: a process kept in that state for a second.
+  if (::access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "python3 is not installed";
+  folder_.WriteText("ending.py",
+                    "import ctypes, os, threading, time\n"
+                    "def finish():\n"
+                    "    while not os.path.exists('ended-first'):\n"
+                    "        time.sleep(0.01)\n"
+                    "    time.sleep(2)\n"
+                    "    os._exit(0)\n"
+                    "threading.Thread(target=finish).start()\n"
+                    "open('ended-first', 'w').close()\n"
+                    "ctypes.CDLL(None).pthread_exit(None)\n");
+  ChildProcess ending("/usr/bin/python3", {"ending.py"}, folder_.Path());
+  ASSERT_TRUE(ending.Started());
+  const std::string link = "/proc/" + std::to_string(ending.Pid()) + "/exe";
+  char image[256];
+  for (int wait = 0; wait < 600 && ::readlink(link.c_str(), image, sizeof(image)) >= 0; ++wait)
+    std::this_thread::sleep_for(10ms);
+  ASSERT_LT(::readlink(link.c_str(), image, sizeof(image)), 0) << "the first thread never ended";
+  EXPECT_EQ(RunHelper(Helper(), std::to_string(ending.Pid())), 0) << folder_.ReadText("helper-message.txt");
+  EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "new text");
+  EXPECT_TRUE(ending.WaitFor(60s));
+}
+
 TEST_F(UpdateHelperRunTest, ANonWritableTargetEndsWithExitCode1AndTheLiveFilesAsTheyWere) {
   // A second data file in a writable folder is installed first and must be put back.
   folder_.WriteText("Data/Engine/shader.glsl", "old shader");
