@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 namespace qx::test {
 
@@ -33,6 +34,9 @@ std::string TempGameFolder::PathOf(std::string_view relative) const {
 void TempGameFolder::WriteFile(std::string_view relative, const std::vector<uint8_t>& bytes) const {
   const fs::path target = PathOf(relative);
   fs::create_directories(target.parent_path());
+  // Replaced, not written into: the file may be a link to a shared copy.
+  std::error_code error;
+  fs::remove(target, error);
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write fixture " + target.string());

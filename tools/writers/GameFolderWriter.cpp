@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
@@ -243,6 +244,9 @@ std::string SampleResolutionsXmlText() {
 void WriteFileUnder(const std::filesystem::path& root, const std::string& relative, const std::vector<uint8_t>& bytes) {
   const std::filesystem::path target = root / relative;
   std::filesystem::create_directories(target.parent_path());
+  // Replaced, not written into: the file may be a link to a shared copy.
+  std::error_code error;
+  std::filesystem::remove(target, error);
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + target.string());
@@ -451,12 +455,46 @@ class GameFolderWriterTemplate {
 
 }  // namespace
 
+namespace {
+
+// The folders of pictures, sounds, models and worlds, which hold nine in ten
+// of the template's files. Nothing writes one of their files in place: the
+// client writes a file through a temporary one it renames, the fixtures
+// replace a file whole (WriteFileUnder). A copy links their files to the
+// template's instead of copying the bytes.
+bool IsSharedAssetFolder(const std::filesystem::path& relative) {
+  const auto part = relative.begin();
+  if (part == relative.end() || *part != "Data" || std::next(part) == relative.end()) return false;
+  const std::string folder = std::next(part)->string();
+  for (const char* name : {"Interface", "Sound", "Effect", "Player", "Item", "Monster", "Logo", "Skill", "Npc"}) {
+    if (folder == name) return true;
+  }
+  return folder.rfind("World", 0) == 0 || folder.rfind("Object", 0) == 0;
+}
+
+}  // namespace
+
 void WriteMinimalGameFolder(const std::filesystem::path& root) {
   static GameFolderWriterTemplate written;
   const std::filesystem::path& source = written.Path();
   std::filesystem::create_directories(root);
-  std::filesystem::copy(source, root,
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  const bool empty = std::filesystem::is_empty(root);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+    const std::filesystem::path relative = entry.path().lexically_relative(source);
+    const std::filesystem::path target = root / relative;
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(target);
+      continue;
+    }
+    // A file already there is replaced, never written into: it may be a link.
+    std::error_code error;
+    if (!empty) std::filesystem::remove(target, error);
+    if (IsSharedAssetFolder(relative.parent_path())) {
+      std::filesystem::create_hard_link(entry.path(), target, error);
+      if (!error) continue;
+    }
+    std::filesystem::copy_file(entry.path(), target);
+  }
 }
 
 bool CopyGlyphAtlasFonts(const std::filesystem::path& root) {

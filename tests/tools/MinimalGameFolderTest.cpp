@@ -1,0 +1,51 @@
+// The minimal game folder a test starts from: each copy shares the pictures
+// and sounds of the one written for the process, so a fixture that replaces
+// one of them in its copy must leave every other copy as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempGameFolder.h"
+#include "tools/writers/GameFolderWriter.h"
+
+namespace qx::test {
+namespace {
+
+// The first file of a folder of the copy, as a path below the copy.
+std::string FirstFileIn(const TempGameFolder& folder, const std::string& relative) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.PathOf(relative))) {
+    if (entry.is_regular_file()) return relative + "/" + entry.path().filename().string();
+  }
+  return {};
+}
+
+TEST(MinimalGameFolderTest, AFileReplacedInOneCopyStaysAsWrittenInTheNext) {
+  TempGameFolder first;
+  WriteMinimalGameFolder(first.Path());
+  const std::string sound = FirstFileIn(first, "Data/Sound");
+  const std::string picture = FirstFileIn(first, "Data/Interface");
+  ASSERT_FALSE(sound.empty());
+  ASSERT_FALSE(picture.empty());
+  const std::vector<uint8_t> written = first.ReadFile(sound);
+  const std::vector<uint8_t> drawn = first.ReadFile(picture);
+
+  // Both ways a fixture writes into a folder.
+  first.WriteFile(sound, {'R', 'I', 'F', 'F'});
+  WriteFileUnder(first.Path(), picture, {1, 2, 3});
+
+  TempGameFolder second;
+  WriteMinimalGameFolder(second.Path());
+  EXPECT_EQ(second.ReadFile(sound), written);
+  EXPECT_EQ(second.ReadFile(picture), drawn);
+  EXPECT_EQ(first.ReadFile(sound), (std::vector<uint8_t>{'R', 'I', 'F', 'F'}));
+
+  // A copy made over a folder that holds files replaces them too.
+  WriteMinimalGameFolder(first.Path());
+  EXPECT_EQ(first.ReadFile(sound), written);
+  EXPECT_EQ(second.ReadFile(sound), written);
+}
+
+}  // namespace
+}  // namespace qx::test
