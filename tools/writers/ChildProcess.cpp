@@ -1,10 +1,12 @@
 #include "tools/writers/ChildProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
@@ -32,12 +34,44 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   for (std::string& arg : argText) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid = -1;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = pid;
-  posix_spawn_file_actions_destroy(&actions);
+  // The child tells a failed change of folder or start through the pipe,
+  // which its program's start closes.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return;
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Only system calls from here on. The child ends with the test that
+    // started it, also when a time limit or a person kills the test.
+    close(report[0]);
+    int failure = 0;
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+      failure = ESRCH;
+    } else if (chdir(folder.c_str()) != 0) {
+      failure = errno;
+    } else {
+      execve(program.c_str(), argv.data(), envp.data());
+      failure = errno;
+    }
+    (void)!write(report[1], &failure, sizeof(failure));
+    _exit(127);
+  }
+  close(report[1]);
+  if (pid < 0) {
+    close(report[0]);
+    return;
+  }
+  int failure = 0;
+  ssize_t got = 0;
+  do {
+    got = read(report[0], &failure, sizeof(failure));
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
+  if (got > 0) {
+    waitpid(pid, nullptr, 0);
+    return;
+  }
+  pid_ = pid;
 }
 
 ChildProcess::~ChildProcess() {

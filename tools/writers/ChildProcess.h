@@ -1,5 +1,7 @@
 // Runs a program as a child process in a given folder, for tests that start
 // the real client: wait with a time limit, send signals, read the exit code.
+// The child is killed when the thread that started it ends, so a test
+// process that is killed leaves no client, server or display running.
 #pragma once
 
 #include <sys/types.h>
