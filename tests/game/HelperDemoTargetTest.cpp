@@ -26,7 +26,7 @@ namespace {
 
 using world::CHARACTER;
 
-constexpr int kSword = 20;
+constexpr int kHelperSword = 20;
 
 // Every line of sight is clear and every path found: the demo field is open.
 struct OpenField : IHelperServices {
@@ -53,7 +53,7 @@ class HelperDemoTargetTest : public test::FreshPool {
     hero_->PositionY = demo::kJoinCellY;
     keptAttribute_ = assets::CharacterAttr;
     assets::CharacterAttr = &attribute_;
-    attribute_.skills[0] = kSword;
+    attribute_.skills[0] = kHelperSword;
     SetHelperServices(&field_);
     ResetHeroControl();
     ai_.SetHero(hero_);
@@ -113,8 +113,8 @@ TEST_F(HelperDemoTargetTest, TheMonsterTheHelperChoosesIsOneTheDemoServerTakesTh
 
   // Every cast on the choice lands until it dies.
   for (int hit = 0; hit < demo::kHitsToKill; ++hit) {
-    const std::vector<test::Bytes> answers = world_.SkillHit(kSword, static_cast<uint16_t>(chosen), kArmedMs);
-    ASSERT_GE(answers.size(), 2u) << "skill " << kSword << " on " << chosen << " refused\n" << serverLog_;
+    const std::vector<test::Bytes> answers = world_.SkillHit(kHelperSword, static_cast<uint16_t>(chosen), kArmedMs);
+    ASSERT_GE(answers.size(), 2u) << "skill " << kHelperSword << " on " << chosen << " refused\n" << serverLog_;
   }
   EXPECT_NE(serverLog_.find("monster " + std::to_string(chosen) + " dies"), std::string::npos) << serverLog_;
 }

@@ -19,7 +19,7 @@
 namespace qx::world {
 namespace {
 
-constexpr const char* kPath = "Data\\Local\\Por\\movereq.bmd";
+constexpr const char* kMoveRequestPath = "Data\\Local\\Por\\movereq.bmd";
 
 class MoveCommandDataTest : public ::testing::Test {
  protected:
@@ -40,7 +40,7 @@ class MoveCommandDataTest : public ::testing::Test {
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     return text;
   }
-  void Put(const std::vector<uint8_t>& bytes) { files_.files[kPath] = bytes; }
+  void Put(const std::vector<uint8_t>& bytes) { files_.files[kMoveRequestPath] = bytes; }
   static std::vector<int> Ids() {
     std::vector<int> ids;
     for (const MoveCommandRecord& r : CMoveCommandData::GetInstance().GetList()) ids.push_back(r.id);
@@ -54,7 +54,7 @@ class MoveCommandDataTest : public ::testing::Test {
 TEST_F(MoveCommandDataTest, TheStartupLoaderReadsEveryRecordInFileOrder) {
   Put(test::WriteMoveCommandFile(test::SampleMoveCommands(), test::TestXorMask3()));
   IStartupLoadServices defaults;
-  defaults.LoadNeighbourTable(NeighbourTable::kMoveCommands, kPath);
+  defaults.LoadNeighbourTable(NeighbourTable::kMoveCommands, kMoveRequestPath);
 
   const std::list<MoveCommandRecord>& list = CMoveCommandData::GetInstance().GetList();
   ASSERT_EQ(list.size(), 3u);
@@ -95,7 +95,7 @@ TEST_F(MoveCommandDataTest, FilesThatDoNotFitKeepWhatWasReadBeforeTheFault) {
     CMoveCommandData::GetInstance().Clear();
     files_.files.clear();
     if (!c.bytes.empty()) Put(c.bytes);
-    EXPECT_EQ(CMoveCommandData::LoadFile(kPath), c.loaded);
+    EXPECT_EQ(CMoveCommandData::LoadFile(kMoveRequestPath), c.loaded);
     EXPECT_EQ(Ids(), c.ids);
     if (c.logged != nullptr) {
       EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
@@ -107,11 +107,11 @@ TEST_F(MoveCommandDataTest, ACountPastTheCapKeepsTheFirstRecordsAndSaysSo) {
   std::vector<test::MoveCommandRow> rows;
   for (int i = 0; i < kMaxMoveCommands + 5; ++i) rows.push_back({i, "Destino", 1, 0, 1});
   Put(test::WriteMoveCommandFile(rows, test::TestXorMask3(), 2000000000));
-  EXPECT_FALSE(CMoveCommandData::LoadFile(kPath));
+  EXPECT_FALSE(CMoveCommandData::LoadFile(kMoveRequestPath));
   EXPECT_EQ(CMoveCommandData::GetInstance().GetList().size(), static_cast<size_t>(kMaxMoveCommands));
   EXPECT_NE(Log().find("2000000000 records, only the first 1024 are kept"), std::string::npos) << Log();
   // A second load never grows the list past the cap either.
-  EXPECT_FALSE(CMoveCommandData::LoadFile(kPath));
+  EXPECT_FALSE(CMoveCommandData::LoadFile(kMoveRequestPath));
   EXPECT_EQ(CMoveCommandData::GetInstance().GetList().size(), static_cast<size_t>(kMaxMoveCommands));
 }
 
@@ -119,7 +119,7 @@ TEST_F(MoveCommandDataTest, LookupsTakeTheFirstRecordOfAnIdAndNamesEndInsideThei
   const std::string sixtyFour(64, 'x');
   Put(test::WriteMoveCommandFile({{7, "Primeiro", 1, 0, 1}, {7, "Segundo", 2, 0, 2}, {9, sixtyFour, 3, 0, 1024}},
                                  test::TestXorMask3()));
-  ASSERT_TRUE(CMoveCommandData::LoadFile(kPath));
+  ASSERT_TRUE(CMoveCommandData::LoadFile(kMoveRequestPath));
   CMoveCommandData& data = CMoveCommandData::GetInstance();
   ASSERT_NE(data.FindById(7), nullptr);
   EXPECT_EQ(data.FindById(7)->name, "Primeiro");

@@ -290,7 +290,7 @@ TEST_P(MonkChains, AMultiShotOfSubtypeTwoCarriesOnePiercingGlow) {
     int glows;
   } cases[] = {{9558, 0, 0}, {9558, 2, 1}, {9559, 2, 1}, {9560, 2, 1}, {9559, 7, 0}, {9560, 1, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.type << "/" << c.subType);
+    SCOPED_TRACE(::testing::Message() << c.type << "/" << c.subType);
     ClearEffects();
     made_.clear();
     OBJECT* shot = Cast(c.type, c.subType);
