@@ -25,7 +25,7 @@ namespace qx::scenes {
 
 namespace {
 
-// Once the hero's screen point has held still for 30 frames (the camera eases
+// Once the hero's screen point has held still for 10 frames (the camera eases
 // in after entry), the log tells where the hero stands on the window, with the
 // point 100 units above its feet for the scale, and where the others stand;
 // written again each time the hero has settled on another cell, with the
@@ -46,7 +46,7 @@ void LogHeroScreenPointWhenSettled() {
   stillFrames = x == lastX && y == lastY && world::Hero->Movement == 0 ? stillFrames + 1 : 0;
   lastX = x;
   lastY = y;
-  if (stillFrames < 30) return;
+  if (stillFrames < 10) return;
   ClientLogWrite("[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d, cell %d,%d\r\n", x, y, upX, upY,
                  static_cast<int>(world::Hero->Object.Live), world::Hero->PositionX, world::Hero->PositionY);
   // And where each other character stands, at half its height.
