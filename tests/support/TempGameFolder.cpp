@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "tools/writers/ReplacedFile.h"
+
 namespace qx::test {
 
 namespace fs = std::filesystem;
@@ -33,13 +35,7 @@ std::string TempGameFolder::PathOf(std::string_view relative) const {
 
 void TempGameFolder::WriteFile(std::string_view relative, const std::vector<uint8_t>& bytes) const {
   const fs::path target = PathOf(relative);
-  fs::create_directories(target.parent_path());
-  // Replaced, not written into: the file may be a link to a shared copy.
-  std::error_code error;
-  fs::remove(target, error);
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write fixture " + target.string());
+  if (!ReplaceFileBytes(target, bytes)) throw std::runtime_error("cannot write fixture " + target.string());
 }
 
 void TempGameFolder::WriteText(std::string_view relative, std::string_view text) const {

@@ -59,6 +59,7 @@
 #include "tools/writers/TerrainFileWriter.h"
 #include "tools/writers/WrappedImageWriter.h"
 #include "world/character/WeaponGlows.h"
+#include "tools/writers/ReplacedFile.h"
 
 namespace qx::test {
 
@@ -243,13 +244,7 @@ std::string SampleResolutionsXmlText() {
 
 void WriteFileUnder(const std::filesystem::path& root, const std::string& relative, const std::vector<uint8_t>& bytes) {
   const std::filesystem::path target = root / relative;
-  std::filesystem::create_directories(target.parent_path());
-  // Replaced, not written into: the file may be a link to a shared copy.
-  std::error_code error;
-  std::filesystem::remove(target, error);
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + target.string());
+  if (!ReplaceFileBytes(target, bytes)) throw std::runtime_error("cannot write " + target.string());
 }
 
 void WriteTextUnder(const std::filesystem::path& root, const std::string& relative, const std::string& text) {

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/ChildProcess.h"
+#include "tools/writers/ReplacedFile.h"
 
 namespace qx::test {
 
@@ -112,13 +112,7 @@ bool WriteSampleSounds(const std::string& root) {
     WavSpec spec;
     spec.sampleRate = 22050;
     spec.samples = SineSamples(2205, 1, frequency, 22050, 6000);
-    const std::vector<uint8_t> bytes = WriteWav(spec);
-    const std::filesystem::path path = std::filesystem::path(root) / "Data" / "Sound" / (std::string(name) + ".wav");
-    // Replaced, not written into: the file may be a link to a shared copy.
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ReplaceFileBytes(std::filesystem::path(root) / "Data" / "Sound" / (std::string(name) + ".wav"), WriteWav(spec));
     frequency += 40.0;
   }
   if (FfmpegProgram().empty()) return false;
