@@ -50,6 +50,11 @@ void GLCompatibilityTerrainFixedPipeline::DrawRuns(TerrainBlockBuffer& buffer, c
     firsts_.clear();
     counts_.clear();
     for (size_t i = group.begin; i < group.end; ++i) {
+      // A run that starts where the one before it ends is drawn with it.
+      if (!counts_.empty() && firsts_.back() + counts_.back() == runs[i].first) {
+        counts_.back() += runs[i].count;
+        continue;
+      }
       firsts_.push_back(runs[i].first);
       counts_.push_back(runs[i].count);
     }

@@ -38,6 +38,10 @@ bool g_blockCacheOn = true;
 bool g_keepingBlocks = false;  // inside the drawing pass of RenderTerrain
 bool g_recording = false;
 bool g_recordMoving = false;
+// A tile of the block drew a face that blends with what lies behind the tile
+// (no opaque face of its own beneath it, or two opaque faces on one place):
+// its picture depends on the order of the block's draws.
+bool g_recordOrderBound = false;
 std::vector<uint16_t> g_recordHookCells;
 
 TerrainBlockCache& BlockCache() {
@@ -84,20 +88,31 @@ void EmitFan(const TileUV& uv, const float colour[4][4]) {
   layer.End();
 }
 
-void DrawTileFace(int tile, const TileUV& uv) {
-  if (!gfx::IsTerrainOptionOn()) return;
+// What a tile's first face drew.
+enum class TileFace { kNone, kOneOpaque, kOther };
+
+TileFace DrawTileFace(int tile, const TileUV& uv) {
+  if (!gfx::IsTerrainOptionOn()) return TileFace::kNone;
   const int world = g_context.world;
   auto& layer = Layer();
+  bool opaque = false;
   if (world == 39) {
-    if (tile == 100) return;
-    if (tile == 3) layer.AlphaTest(true); else layer.Opaque();
+    if (tile == 100) return TileFace::kNone;
+    if (tile == 3) {
+      layer.AlphaTest(true);
+    } else {
+      layer.Opaque();
+      opaque = true;
+    }
   } else if (tile == AlphaTestedTerrainTile(world)) {
     layer.AlphaTest(true);
   } else {
     layer.Opaque();
+    opaque = true;
   }
   float colour[4][4];
   if (world == 113 && (Terrain().TerrainAttributes[static_cast<size_t>(g_tile.i[0])] & kTerrainOverlay) != 0) {
+    opaque = false;  // two faces on one place
     layer.SetTexture(35528);
     for (int k = 0; k < 4; ++k) {
       const float* l = LitLight(g_tile.i[k]);
@@ -115,6 +130,7 @@ void DrawTileFace(int tile, const TileUV& uv) {
   }
   layer.SetTexture(assets::BITMAP_MAPTILE + tile);
   EmitFan(uv, colour);
+  return opaque ? TileFace::kOneOpaque : TileFace::kOther;
 }
 
 const assets::BitmapEntry* UsableTexture(int number) {
@@ -178,7 +194,9 @@ void DrawTerrainLayers(int x, int y, int cx, int cy, int size) {
     water = tile == waterTile;
   }
   TileUV uv;
-  if (ComputeTileUV(tile, x, y, size, water, false, waveA, waveB, uv)) DrawTileFace(tile, uv);
+  TileFace face = TileFace::kNone;
+  if (ComputeTileUV(tile, x, y, size, water, false, waveA, waveB, uv)) face = DrawTileFace(tile, uv);
+  if (g_recording && face == TileFace::kOther) g_recordOrderBound = true;
   if (!anyAlpha) return;
   auto& layer = Layer();
   if ((world == 7 || world == 67) && grid.TerrainLayer2[c0] == 5) {
@@ -200,6 +218,7 @@ void DrawTerrainLayers(int x, int y, int cx, int cy, int size) {
   const bool secondWater = second == kTerrainWaterTile ? water : false;
   if (!ComputeTileUV(second, x, y, size, secondWater, false, waveA, waveB, uv)) return;
   if (!gfx::IsTerrainOptionOn()) return;
+  if (g_recording && face != TileFace::kOneOpaque) g_recordOrderBound = true;
   layer.AlphaTest(true);
   layer.SetTexture(assets::BITMAP_MAPTILE + second);
   float colour[4][4];
@@ -232,7 +251,7 @@ void SetTerrainBlocksKept(bool on) {
 bool TerrainBlocksKept() { return g_blockCacheOn; }
 void ReplayKeptTerrainBlocks() {
   auto* pipeline = dynamic_cast<gfx::GLCompatibilityTerrainFixedPipeline*>(&gfx::GetCompatPipeline(gfx::CompatPass::kTerrain));
-  if (pipeline != nullptr) pipeline->DrawRuns(BlockCache().Buffer(), BlockCache().FrameRuns());
+  if (pipeline != nullptr) pipeline->DrawRuns(BlockCache().Buffer(), BlockCache().FrameRunsInDrawOrder());
 }
 void ForgetKeptTerrainBlocks() {
   BlockCache().Clear();
@@ -429,11 +448,13 @@ void DrawKeptTerrainBlock(int column, int row, int step, uint16_t tiles) {
     gfx::SetGLCompatibility(&recorder);
     g_recording = true;
     g_recordMoving = false;
+    g_recordOrderBound = false;
     g_recordHookCells.clear();
     DrawTerrainBlockTiles(column, row, step, tiles, false);
     g_recording = false;
     gfx::SetGLCompatibility(drawing);
-    entry = cache.Keep(column, row, step, tiles, hash, g_recordMoving, recorder, g_recordHookCells);
+    entry = cache.Keep(column, row, step, tiles, hash, g_recordMoving, !g_recordOrderBound, recorder,
+                       g_recordHookCells);
     recorder.Reset();
   }
   if (entry == nullptr || entry->moving) {
@@ -562,7 +583,7 @@ void RenderTerrain(bool pickOnly) {
     if (g_keepingBlocks) {
       g_keepingBlocks = false;
       if (auto* pipeline = dynamic_cast<gfx::GLCompatibilityTerrainFixedPipeline*>(&terrain)) {
-        pipeline->DrawRuns(BlockCache().Buffer(), BlockCache().FrameRuns());
+        pipeline->DrawRuns(BlockCache().Buffer(), BlockCache().FrameRunsInDrawOrder());
       }
     }
   }

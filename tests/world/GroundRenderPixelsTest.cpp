@@ -162,6 +162,20 @@ class GroundRenderPixelsTest : public ::testing::Test {
   static void EnableGpu() {
     clientconfig::GetConfigIntCache()["GRAPHICS|GpuTerrain"] = 1;
   }
+  // A frame drawn vertex by vertex, then the recording and the replayed
+  // frames of the kept blocks, which must match it pixel for pixel; the
+  // replayed frame is returned.
+  static std::vector<uint8_t> KeptFramesMatchTheClassicOne(const char* what) {
+    SetTerrainBlocksKept(false);
+    const auto classic = Frame();
+    SetTerrainBlocksKept(true);
+    const auto recorded = Frame();
+    const auto replayed = Frame();
+    EXPECT_GT(KeptTerrainBlockCount(), 0u) << what;
+    EXPECT_TRUE(recorded == classic) << what << ": the recording frame";
+    EXPECT_TRUE(replayed == classic) << what << ": the replayed frame";
+    return replayed;
+  }
   std::string Log() const { return textures_->Folder().ReadText("QxError.log"); }
   static size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -186,17 +200,7 @@ TEST_F(GroundRenderPixelsTest, ClassicPathShowsTilesWaterAndTheHole) {
 // The kept blocks replay exactly what the vertex-by-vertex path draws, and
 // follow a change of the light and the water's time as it does.
 TEST_F(GroundRenderPixelsTest, KeptBlocksDrawTheClassicPictureAndFollowLightAndTime) {
-  const auto both = [](const char* what) {
-    SetTerrainBlocksKept(false);
-    const auto classic = Frame();
-    SetTerrainBlocksKept(true);
-    const auto recorded = Frame();
-    const auto replayed = Frame();
-    EXPECT_GT(KeptTerrainBlockCount(), 0u) << what;
-    EXPECT_TRUE(recorded == classic) << what << ": the recording frame";
-    EXPECT_TRUE(replayed == classic) << what << ": the replayed frame";
-    return replayed;
-  };
+  const auto both = KeptFramesMatchTheClassicOne;
   const auto lit = both("as built");
   SaveShot(lit, "ground_kept.png");
   for (int y = 0; y <= 2; ++y) {
@@ -207,6 +211,45 @@ TEST_F(GroundRenderPixelsTest, KeptBlocksDrawTheClassicPictureAndFollowLightAndT
   GetTerrainDrawContext().timeMs = 7300;
   const auto later = both("water later");
   EXPECT_FALSE(later == dark) << "the water moved";
+}
+
+// The kept blocks draw their opaque faces and then their blending ones, each
+// grouped by state, across the frame; a second layer blending over both
+// tile textures, seen from above and at a slant over a raised field whose
+// faces hide the cells behind it, shows as drawn face by face. A field whose
+// second layer lies on no face of its own (its first tile has no texture)
+// blends with what lies behind it: its blocks keep their order.
+TEST_F(GroundRenderPixelsTest, KeptBlocksGroupedByStateDrawTheClassicPictureOfTheSecondLayer) {
+  auto& grid = Terrain();
+  const auto at = [](int x, int y) { return static_cast<size_t>(GetTerrainIndex(x, y)); };
+  for (int y = 0; y <= 12; ++y) {
+    for (int x = 0; x <= 12; ++x) {
+      if ((x + y) % 3 == 0) continue;
+      grid.TerrainLayer2[at(x, y)] = 1;
+      grid.TerrainAlpha[at(x, y)] = static_cast<float>((x * 7 + y * 3) % 10) / 10.0f;
+    }
+  }
+  KeptFramesMatchTheClassicOne("the second layer from above");
+
+  // A raised field over cells 8..11 x 2..5 (its corners 8..12), then the
+  // view tilted so that it hides the cells behind it.
+  for (int y = 2; y <= 6; ++y) {
+    for (int x = 8; x <= 12; ++x) grid.TerrainHeights[at(x, y)] = 900.0f;
+  }
+  for (int y = 2; y <= 5; ++y) {
+    for (int x = 8; x <= 9; ++x) {
+      grid.TerrainLayer1[at(x, y)] = 60;  // no texture: the second layer lies on nothing
+      grid.TerrainLayer2[at(x, y)] = 1;
+      grid.TerrainAlpha[at(x, y)] = 0.5f;
+    }
+  }
+  ForgetKeptTerrainBlocks();
+  glMatrixMode(GL_MODELVIEW);
+  glTranslatef(0.0f, kSpan / 2, 0.0f);
+  glRotatef(-40.0f, 1.0f, 0.0f, 0.0f);
+  glTranslatef(0.0f, -kSpan / 2, 0.0f);
+  const auto slanted = KeptFramesMatchTheClassicOne("the raised field at a slant");
+  SaveShot(slanted, "ground_second_layer.png");
 }
 
 TEST_F(GroundRenderPixelsTest, GpuPathMatchesTheClassicPathAndLeavesTheGLStateAsItWas) {
