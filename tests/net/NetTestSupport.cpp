@@ -140,7 +140,8 @@ void PumpPasses(int passes) {
 }
 
 void NetLinkTest::SetUp() {
-  qx::test::WriteMinimalGameFolder(folder_.Path());
+  // The link's tests load no picture, sound or model.
+  qx::test::WriteMinimalGameFolder(folder_.Path(), qx::test::MinimalFolderAssets::kNone);
   ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   std::string error;
   ASSERT_TRUE(client::LoadDeploymentSettings(error)) << error;

@@ -47,5 +47,24 @@ TEST(MinimalGameFolderTest, AFileReplacedInOneCopyStaysAsWrittenInTheNext) {
   EXPECT_EQ(second.ReadFile(sound), written);
 }
 
+// Without the assets a copy still holds the settings and keys, and no
+// folder of pictures, sounds, models or worlds.
+TEST(MinimalGameFolderTest, ACopyWithoutAssetsKeepsTheSettingsAndLeavesOutTheAssetFolders) {
+  TempGameFolder full;
+  WriteMinimalGameFolder(full.Path());
+  TempGameFolder bare;
+  WriteMinimalGameFolder(bare.Path(), MinimalFolderAssets::kNone);
+  EXPECT_EQ(bare.ReadText("Data/Custom/deployment.ini"), full.ReadText("Data/Custom/deployment.ini"));
+  for (const char* folder : {"Data/Interface", "Data/Sound", "Data/Player"}) {
+    EXPECT_TRUE(std::filesystem::is_directory(full.PathOf(folder))) << folder;
+    EXPECT_FALSE(std::filesystem::exists(bare.PathOf(folder))) << folder;
+  }
+  size_t fullFiles = 0, bareFiles = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(full.Path())) fullFiles += entry.is_regular_file();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(bare.Path())) bareFiles += entry.is_regular_file();
+  EXPECT_GT(bareFiles, 0u);
+  EXPECT_LT(bareFiles * 4, fullFiles) << "the assets are most of the folder";
+}
+
 }  // namespace
 }  // namespace qx::test

@@ -28,7 +28,8 @@ namespace qx::ui::uitest {
 class SentRequestCapture {
  public:
   SentRequestCapture() {
-    test::WriteMinimalGameFolder(folder_.Path());
+    // The keys and settings only: the requests' tests draw nothing.
+    test::WriteMinimalGameFolder(folder_.Path(), test::MinimalFolderAssets::kNone);
     keptFilter_ = network::GetRequestFilterTable();
     std::string error;
     client::DeploymentSettings settings;

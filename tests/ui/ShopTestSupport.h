@@ -32,7 +32,7 @@ class ShopWindowFixture : public ChatFixture {
  protected:
   // Loads the keys and the main scene's windows; the item table is cleared.
   void SetUpShopWindows() {
-    test::WriteMinimalGameFolder(folder_.Path());
+    test::WriteMinimalGameFolder(folder_.Path(), test::MinimalFolderAssets::kNone);
     std::string error;
     client::ShellHooks& hooks = client::GetShellHooks();
     const auto keptApply = hooks.applyNetworkKeys;

@@ -469,15 +469,20 @@ bool IsSharedAssetFolder(const std::filesystem::path& relative) {
 
 }  // namespace
 
-void WriteMinimalGameFolder(const std::filesystem::path& root) {
+void WriteMinimalGameFolder(const std::filesystem::path& root, MinimalFolderAssets assets) {
   static GameFolderWriterTemplate written;
   const std::filesystem::path& source = written.Path();
   std::filesystem::create_directories(root);
   const bool empty = std::filesystem::is_empty(root);
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
-    const std::filesystem::path relative = entry.path().lexically_relative(source);
+  for (auto entry = std::filesystem::recursive_directory_iterator(source);
+       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+    const std::filesystem::path relative = entry->path().lexically_relative(source);
     const std::filesystem::path target = root / relative;
-    if (entry.is_directory()) {
+    if (entry->is_directory()) {
+      if (assets == MinimalFolderAssets::kNone && IsSharedAssetFolder(relative)) {
+        entry.disable_recursion_pending();
+        continue;
+      }
       std::filesystem::create_directories(target);
       continue;
     }
@@ -485,10 +490,10 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
     std::error_code error;
     if (!empty) std::filesystem::remove(target, error);
     if (IsSharedAssetFolder(relative.parent_path())) {
-      std::filesystem::create_hard_link(entry.path(), target, error);
+      std::filesystem::create_hard_link(entry->path(), target, error);
       if (!error) continue;
     }
-    std::filesystem::copy_file(entry.path(), target);
+    std::filesystem::copy_file(entry->path(), target);
   }
 }
 

@@ -69,9 +69,14 @@ std::string SampleConfigIniText();
 // The text of Data/Resolutions.xml of the sample folder (index 0 is 1024x768).
 std::string SampleResolutionsXmlText();
 
+// What a minimal game folder holds: everything, or its settings, keys and
+// text tables without the folders of pictures, sounds, models and worlds
+// (nine in ten of its files), for tests that load none of them.
+enum class MinimalFolderAssets { kAll, kNone };
 // Writes every file of the minimal game folder under root (copies of a
 // folder the process writes once).
-void WriteMinimalGameFolder(const std::filesystem::path& root);
+void WriteMinimalGameFolder(const std::filesystem::path& root,
+                            MinimalFolderAssets assets = MinimalFolderAssets::kAll);
 // The loose effect textures the weapon glows name, small radial glows as
 // wrapped JPEGs under Data/Effect.
 void WriteEffectTextures(const std::filesystem::path& root);
