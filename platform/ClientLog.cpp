@@ -20,6 +20,8 @@ void ClientLogWrite(const char* format, ...) {
   g_ErrorReport.WriteRaw(line, length);
 }
 
+void ClientLogWriteText(std::string_view text) { g_ErrorReport.WriteRaw(text.data(), text.size()); }
+
 void ClientLogWriteSeparator() { g_ErrorReport.WriteSeparator(); }
 
 void ClientLogWriteHexDump(const void* buffer, int length) { g_ErrorReport.WriteHexDump(buffer, length); }

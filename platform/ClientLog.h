@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <string>  // sources that moved over from platform/ErrorReport.h rely on it
 
 #if defined(__GNUC__)
@@ -17,6 +18,9 @@
 // Formats into 1024 bytes (longer text is cut to 1023) and appends it. Never
 // pass text from a file or packet as the format: use ClientLogWrite("%s", text).
 void ClientLogWrite(const char* format, ...) QX_PRINTF_FORMAT(1, 2);
+// Appends the text as it is, of any length, in one write: a reader of the
+// file finds all of its lines or none of them.
+void ClientLogWriteText(std::string_view text);
 // 85 hyphens and a line end.
 void ClientLogWriteSeparator();
 // Hex dump, 16 bytes a line in four groups.

@@ -1,7 +1,10 @@
 #include "scenes/MainSceneWorldPasses.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/ConfigCache.h"
@@ -25,6 +28,17 @@ namespace qx::scenes {
 
 namespace {
 
+// Appends one formatted line (up to 255 bytes) to a block of log lines.
+void AppendLine(std::string& block, const char* format, ...) QX_PRINTF_FORMAT(2, 3);
+void AppendLine(std::string& block, const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  const int length = std::vsnprintf(text, sizeof(text), format, args);
+  va_end(args);
+  if (length > 0) block.append(text, std::min(static_cast<size_t>(length), sizeof(text) - 1));
+}
+
 // Once the hero's screen point has held still for 10 frames (the camera eases
 // in after entry), the log tells where the hero stands on the window, with the
 // point 100 units above its feet for the scale, and where the others stand;
@@ -47,8 +61,11 @@ void LogHeroScreenPointWhenSettled() {
   lastX = x;
   lastY = y;
   if (stillFrames < 10) return;
-  ClientLogWrite("[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d, cell %d,%d\r\n", x, y, upX, upY,
-                 static_cast<int>(world::Hero->Object.Live), world::Hero->PositionX, world::Hero->PositionY);
+  // The block goes to the log in one write: a reader that finds the hero's
+  // line finds everyone else's after it.
+  std::string block;
+  AppendLine(block, "[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d, cell %d,%d\r\n", x, y, upX, upY,
+             static_cast<int>(world::Hero->Object.Live), world::Hero->PositionX, world::Hero->PositionY);
   // And where each other character stands, at half its height.
   for (int i = 0; i < world::kMaxCharacters; ++i) {
     const world::CHARACTER* c = world::GetCharacter(i);
@@ -56,8 +73,8 @@ void LogHeroScreenPointWhenSettled() {
     float body[3] = {c->Object.Position[0], c->Object.Position[1], c->Object.Position[2] + 60.0f};
     int cx = 0, cy = 0;
     client::graphics::WorldToScreenPixel(body, cx, cy);
-    ClientLogWrite("[WORLD] character key %u kind %d on screen at %d,%d\r\n", static_cast<unsigned>(c->Key),
-                   static_cast<int>(c->Object.Kind), cx, cy);
+    AppendLine(block, "[WORLD] character key %u kind %d on screen at %d,%d\r\n", static_cast<unsigned>(c->Key),
+               static_cast<int>(c->Object.Kind), cx, cy);
   }
   // And where each pet of the hero hovers.
   if (const world::PetProcess* pets = world::GetPetProcess()) {
@@ -65,18 +82,19 @@ void LogHeroScreenPointWhenSettled() {
       if (pet->Owner() != world::Hero || pet->Object() == nullptr) continue;
       int px = 0, py = 0;
       client::graphics::WorldToScreenPixel(pet->Object()->Position, px, py);
-      ClientLogWrite("[WORLD] pet of item type %d on screen at %d,%d, %d up\r\n", pet->ItemType(), px, py,
-                     static_cast<int>(pet->Object()->Position[2] - world::Hero->Object.Position[2]));
+      AppendLine(block, "[WORLD] pet of item type %d on screen at %d,%d, %d up\r\n", pet->ItemType(), px, py,
+                 static_cast<int>(pet->Object()->Position[2] - world::Hero->Object.Position[2]));
     }
   }
   // And where the ambient creatures around the hero are.
-  const auto logCreatures = [](const char* kind, const auto& pool) {
+  const auto logCreatures = [&block](const char* kind, const auto& pool) {
     for (const world::CreatureRecord& r : pool) {
       if (!r.Live) continue;
       int cx = 0, cy = 0;
       client::graphics::WorldToScreenPixel(r.Position, cx, cy);
-      ClientLogWrite("[WORLD] %s creature model %d on screen at %d,%d, %d up\r\n", kind, static_cast<int>(r.Type), cx,
-                     cy, static_cast<int>(r.Position[2] - world::GetTerrainHeight(r.Position[0], r.Position[1])));
+      const int up = static_cast<int>(r.Position[2] - world::GetTerrainHeight(r.Position[0], r.Position[1]));
+      AppendLine(block, "[WORLD] %s creature model %d on screen at %d,%d, %d up\r\n", kind, static_cast<int>(r.Type),
+                 cx, cy, up);
     }
   };
   logCreatures("flying", world::BoidPool());
@@ -91,8 +109,9 @@ void LogHeroScreenPointWhenSettled() {
     at[2] = world::GetTerrainHeight(at[0], at[1]);
     int gx = 0, gy = 0;
     client::graphics::WorldToScreenPixel(at, gx, gy);
-    ClientLogWrite("[WORLD] gate %d entrance on screen at %d,%d\r\n", static_cast<int>(i), gx, gy);
+    AppendLine(block, "[WORLD] gate %d entrance on screen at %d,%d\r\n", static_cast<int>(i), gx, gy);
   }
+  ClientLogWriteText(block);
   stillFrames = -1;
   loggedCellX = world::Hero->PositionX;
   loggedCellY = world::Hero->PositionY;
