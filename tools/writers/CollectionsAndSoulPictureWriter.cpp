@@ -17,9 +17,9 @@ struct Colour {
   uint8_t r, g, b, a;
 };
 
-class Canvas {
+class SheetCanvas {
  public:
-  Canvas(int width, int height) : width_(width), height_(height), px_(static_cast<size_t>(width) * height * 4, 0) {}
+  SheetCanvas(int width, int height) : width_(width), height_(height), px_(static_cast<size_t>(width) * height * 4, 0) {}
   void Fill(int x, int y, int w, int h, Colour c) {
     for (int yy = std::max(0, y); yy < std::min(height_, y + h); ++yy)
       for (int xx = std::max(0, x); xx < std::min(width_, x + w); ++xx) Put(xx, yy, c);
@@ -76,7 +76,7 @@ constexpr Colour kGold{196, 150, 70, 255}, kBright{255, 214, 120, 255}, kDark{26
 constexpr Colour kPlate{44, 34, 30, 235}, kGreen{70, 200, 100, 255}, kGrey{90, 90, 96, 240}, kRed{200, 50, 40, 255};
 
 void WriteCollectionsFrame(const std::filesystem::path& root) {
-  Canvas c(1344, 960);
+  SheetCanvas c(1344, 960);
   c.Box(0, 0, 1104, 944, kDark, kGold, 6);
   c.Fill(6, 6, 1092, 70, {48, 32, 26, 250});
   c.Fill(6, 76, 1092, 3, kGold);
@@ -93,7 +93,7 @@ void WriteCollectionsFrame(const std::filesystem::path& root) {
 }
 
 void WriteCollectionsParts(const std::filesystem::path& root) {
-  Canvas c(2048, 720);
+  SheetCanvas c(2048, 720);
   c.Box(1470, 80, 154, 38, {200, 200, 200, 240}, {255, 255, 255, 255}, 3);
   c.Box(1060, 380, 160, 24, {16, 22, 36, 245}, {80, 96, 130, 255}, 2);
   c.Box(1150, 0, 115, 114, {30, 22, 20, 220}, {100, 100, 110, 255}, 4);
@@ -117,7 +117,7 @@ void WriteCollectionsParts(const std::filesystem::path& root) {
 }
 
 void WriteSoulWindow(const std::filesystem::path& root) {
-  Canvas c(1888, 1860);
+  SheetCanvas c(1888, 1860);
   constexpr Colour kEdge{120, 150, 230, 255}, kPanel{14, 16, 32, 246};
   c.Box(2, 2, 1202, 878, kPanel, kEdge, 6);
   c.Fill(8, 8, 1190, 60, {30, 36, 70, 250});
@@ -158,7 +158,7 @@ void WriteSoulWindow(const std::filesystem::path& root) {
 }
 
 void WriteSoulIcons(const std::filesystem::path& root) {
-  Canvas c(1024, 368);
+  SheetCanvas c(1024, 368);
   const Colour tabColours[4] = {{230, 90, 70, 255}, {90, 150, 240, 255}, {90, 220, 130, 255}, {230, 190, 80, 255}};
   for (int tab = 0; tab < 4; ++tab)
     for (int i = 0; i < 4; ++i) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "tools/writers/BuildFolderCache.h"
 #include "tools/writers/ChatFixtureWriter.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/writers/CursorPictureWriter.h"
@@ -414,20 +416,41 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   CopyGlyphAtlasFonts(root);
 }
 
-// The folder is written once per process into a temporary folder of its own
-// and copied from there: writing it encodes the pictures and worlds anew,
-// about two seconds of work, where a copy takes a tenth of that.
+// The folder is written once and copied from there: writing it encodes the
+// pictures and worlds anew, about half a second of processor time, where a
+// copy takes a thirtieth of that. Under CTest (QX_TEST_CACHE_DIR set) it is
+// written once per build of the test executable, under that folder, and
+// every shard of the executable reads it; otherwise once per process into a
+// temporary folder of its own, removed when the process ends.
 class GameFolderWriterTemplate {
  public:
   ~GameFolderWriterTemplate() {
     // A forked child that ends normally leaves the parent's copy alone.
-    if (path_.empty() || getpid() != owner_) return;
+    if (!temporary_ || path_.empty() || getpid() != owner_) return;
     std::error_code error;
     std::filesystem::remove_all(path_, error);
   }
   const std::filesystem::path& Path() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!path_.empty()) return path_;
+    const char* cache = std::getenv("QX_TEST_CACHE_DIR");
+    if (cache != nullptr && *cache != '\0') {
+      std::error_code error;
+      const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+      const std::string build = error ? std::string() : BuildNameOf(executable, error);
+      if (!error) {
+        const std::filesystem::path root = std::filesystem::path(cache) / "minimal-game-folder" / executable.filename();
+        const std::string failed = EnsureBuildFolder(
+            root, build,
+            [](const std::filesystem::path& folder) {
+              GameFolderWriterWriteAll(folder);
+              return std::string();
+            },
+            path_);
+        if (!failed.empty()) throw std::runtime_error("cannot write the minimal game folder: " + failed);
+        return path_;
+      }
+    }
     std::string pattern = (std::filesystem::temp_directory_path() / "qx-minimal-game-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder like " + pattern);
     try {
@@ -438,6 +461,7 @@ class GameFolderWriterTemplate {
       throw;
     }
     owner_ = getpid();
+    temporary_ = true;
     path_ = pattern;
     return path_;
   }
@@ -446,6 +470,7 @@ class GameFolderWriterTemplate {
   std::mutex mutex_;
   std::filesystem::path path_;
   pid_t owner_ = 0;
+  bool temporary_ = false;
 };
 
 }  // namespace
