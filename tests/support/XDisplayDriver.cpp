@@ -24,6 +24,12 @@ using namespace std::chrono_literals;
 // The pause after each input event, so the client sees a press and a release
 // in different frames as a person's would arrive.
 constexpr auto kInputPause = 60ms;
+// The pause after each key event of typed text. A text field takes its
+// characters from the client's queue of text events, in order, however many
+// arrive in one frame, so typing need not wait for frames; the pause keeps
+// the events' server times apart (a release and a press of the same key at
+// one time read as the key's repeat).
+constexpr auto kTypingPause = 15ms;
 // The longest wait for the client's frames after a pointer move.
 constexpr auto kDoubleClickEdgeWait = 100ms;
 
@@ -319,17 +325,18 @@ void XDisplayDriver::Type(const std::string& text) {
   // row of a US keyboard need the shift key.
   static const std::string kShifted = "~!@#$%^&*()_+{}|:\"<>?";
   const unsigned shift = calls_->keysymToKeycode(display, 0xFFE1);
+  const auto edge = [&](unsigned keycode, bool down) {
+    calls_->fakeKey(display, keycode, down ? True : False, 0);
+    calls_->sync(display, False);
+    std::this_thread::sleep_for(kTypingPause);
+  };
   for (const char character : text) {
     const bool upper = (character >= 'A' && character <= 'Z') || kShifted.find(character) != std::string::npos;
-    if (upper) {
-      calls_->fakeKey(display, shift, True, 0);
-      calls_->sync(display, False);
-    }
-    PressKey(static_cast<unsigned char>(character));
-    if (upper) {
-      calls_->fakeKey(display, shift, False, 0);
-      calls_->sync(display, False);
-    }
+    const unsigned keycode = calls_->keysymToKeycode(display, static_cast<unsigned char>(character));
+    if (upper) edge(shift, true);
+    edge(keycode, true);
+    edge(keycode, false);
+    if (upper) edge(shift, false);
   }
 }
 

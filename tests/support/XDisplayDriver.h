@@ -81,7 +81,8 @@ class XDisplayDriver {
   void PressKey(unsigned long keysym);
   // A key held down (true) or let go (false), e.g. 0xFFE1 Shift_L.
   void HoldKey(unsigned long keysym, bool down);
-  // Printable ASCII, one key press per character (shift for capitals and symbols).
+  // Printable ASCII into a text field, one key press per character (shift for
+  // capitals and symbols), without waiting for frames between them.
   void Type(const std::string& text);
 
   // The top-level windows' rectangle of the largest mapped one (the client's
