@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ReplacedFile.h"
+#include "tools/writers/SignedFileListWriter.h"
 
 namespace qx::test {
 namespace {
@@ -64,6 +68,29 @@ TEST(MinimalGameFolderTest, ACopyWithoutAssetsKeepsTheSettingsAndLeavesOutTheAss
   for (const auto& entry : std::filesystem::recursive_directory_iterator(bare.Path())) bareFiles += entry.is_regular_file();
   EXPECT_GT(bareFiles, 0u);
   EXPECT_LT(bareFiles * 4, fullFiles) << "the assets are most of the folder";
+}
+
+// The template may have been written by another process of the executable,
+// whose update key pair was another: a copy names this process's key, which
+// the file lists a test signs are checked against.
+TEST(MinimalGameFolderTest, ACopyNamesThisProcesssUpdateKeyWhicheverProcessWroteTheTemplate) {
+  const std::filesystem::path deployment = MinimalGameFolderTemplate() / "Data/Custom/deployment.ini";
+  std::ifstream in(deployment, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t at = written.find("\nVerifyKey=");
+  ASSERT_NE(at, std::string::npos) << written;
+  const size_t value = at + std::string("\nVerifyKey=").size();
+  const size_t length = written.find('\r', value) - value;
+  std::string another = written, expected = written;
+  another.replace(value, length, "0x06,0x02");
+  expected.replace(value, length, VerifyKeyEntry(TestUpdateKeyPair().publicBlob));
+  ASSERT_TRUE(ReplaceFileBytes(deployment, std::vector<uint8_t>(another.begin(), another.end())));
+  TempGameFolder copy;
+  WriteMinimalGameFolder(copy.Path());
+  ASSERT_TRUE(ReplaceFileBytes(deployment, std::vector<uint8_t>(written.begin(), written.end())));
+  // Everything else of the file (the entries other writers add) is kept.
+  EXPECT_EQ(copy.ReadText("Data/Custom/deployment.ini"), expected);
 }
 
 }  // namespace

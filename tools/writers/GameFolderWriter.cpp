@@ -494,9 +494,13 @@ bool IsSharedAssetFolder(const std::filesystem::path& relative) {
 
 }  // namespace
 
-void WriteMinimalGameFolder(const std::filesystem::path& root, MinimalFolderAssets assets) {
+const std::filesystem::path& MinimalGameFolderTemplate() {
   static GameFolderWriterTemplate written;
-  const std::filesystem::path& source = written.Path();
+  return written.Path();
+}
+
+void WriteMinimalGameFolder(const std::filesystem::path& root, MinimalFolderAssets assets) {
+  const std::filesystem::path& source = MinimalGameFolderTemplate();
   std::filesystem::create_directories(root);
   const bool empty = std::filesystem::is_empty(root);
   for (auto entry = std::filesystem::recursive_directory_iterator(source);
@@ -520,6 +524,21 @@ void WriteMinimalGameFolder(const std::filesystem::path& root, MinimalFolderAsse
     }
     std::filesystem::copy_file(entry->path(), target);
   }
+  // The update key pair is made anew by each process (the signed file lists
+  // a test writes use its private half): the copy's deployment.ini names
+  // this process's public half, whichever process wrote the template.
+  const std::filesystem::path deployment = root / "Data" / "Custom" / "deployment.ini";
+  std::ifstream in(deployment, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::string key = "\nVerifyKey=";
+  const size_t at = text.find(key);
+  if (at == std::string::npos) return;
+  const size_t value = at + key.size();
+  const size_t end = text.find_first_of("\r\n", value);
+  text.replace(value, (end == std::string::npos ? text.size() : end) - value,
+               VerifyKeyEntry(TestUpdateKeyPair().publicBlob));
+  WriteFileUnder(root, "Data/Custom/deployment.ini", std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 bool CopyGlyphAtlasFonts(const std::filesystem::path& root) {

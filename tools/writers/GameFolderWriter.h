@@ -73,10 +73,13 @@ std::string SampleResolutionsXmlText();
 // text tables without the folders of pictures, sounds, models and worlds
 // (nine in ten of its files), for tests that load none of them.
 enum class MinimalFolderAssets { kAll, kNone };
-// Writes every file of the minimal game folder under root (copies of a
-// folder the process writes once).
+// Writes every file of the minimal game folder under root: copies of a
+// folder written once (per build of the test executable under CTest, else
+// per process) and the process's own deployment.ini.
 void WriteMinimalGameFolder(const std::filesystem::path& root,
                             MinimalFolderAssets assets = MinimalFolderAssets::kAll);
+// The folder those copies are made from, written on the first call.
+const std::filesystem::path& MinimalGameFolderTemplate();
 // The loose effect textures the weapon glows name, small radial glows as
 // wrapped JPEGs under Data/Effect.
 void WriteEffectTextures(const std::filesystem::path& root);
