@@ -16,6 +16,29 @@ bool NameGold(const uint8_t* p) {
   return std::abs(p[0] - 255) <= 20 && std::abs(p[1] - 214) <= 26 && std::abs(p[2] - 102) <= 30;
 }
 
+// The tooltip panel's dark blue background.
+bool PanelBlue(const uint8_t* p) {
+  return std::abs(p[0] - 13) <= 4 && std::abs(p[1] - 18) <= 4 && std::abs(p[2] - 31) <= 4;
+}
+
+// The gold pixels on the rows that the tooltip's panel crosses (its
+// background over at least 150 pixels of the row): the world's own gold (the
+// hero's arrival light, the welcome line), which fades while the pointer
+// moves, stays out of the count.
+int GoldOnPanel(const qx::test::ScreenPicture& p) {
+  int gold = 0;
+  for (int y = 0; y < p.height; ++y) {
+    const uint8_t* row = p.rgba.data() + static_cast<size_t>(y) * p.width * 4;
+    int panel = 0, rowGold = 0;
+    for (int x = 0; x < p.width; ++x) {
+      if (PanelBlue(row + x * 4)) ++panel;
+      else if (NameGold(row + x * 4)) ++rowGold;
+    }
+    if (panel >= 150) gold += rowGold;
+  }
+  return gold;
+}
+
 class EndToEndSkillTooltip : public qx::test::EndToEndRun {
  protected:
   EndToEndSkillTooltip() : EndToEndRun("skilltooltip-") {}
@@ -34,7 +57,6 @@ TEST_F(EndToEndSkillTooltip, ThePointerOnTheCurrentSkillShowsItsFullTooltip) {
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   int x = 0, y = 0;
   CurrentSkillButton(x, y);
-  const int before = qx::test::CountPixels(Above(world, x, y), NameGold);
 
   qx::test::ScreenPicture shown;
   bool drawn = false;
@@ -42,7 +64,7 @@ TEST_F(EndToEndSkillTooltip, ThePointerOnTheCurrentSkillShowsItsFullTooltip) {
   for (int step = 0; step < 20 && !drawn; ++step) {
     driver_->MoveTo(x + step % 2, y);
     drawn = driver_->CaptureWhen(
-        [&](const qx::test::ScreenPicture& p) { return qx::test::CountPixels(Above(p, x, y), NameGold) > before + 25; },
+        [&](const qx::test::ScreenPicture& p) { return GoldOnPanel(Above(p, x, y)) > 25; },
         std::chrono::seconds(5), shown);
   }
   shown.WritePng(kCaptureFolder + "/skilltooltip-7-shown.png");
@@ -51,7 +73,7 @@ TEST_F(EndToEndSkillTooltip, ThePointerOnTheCurrentSkillShowsItsFullTooltip) {
   driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 3);
   qx::test::ScreenPicture gone;
   EXPECT_TRUE(driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) { return qx::test::CountPixels(Above(p, x, y), NameGold) < before + 8; },
+      [&](const qx::test::ScreenPicture& p) { return GoldOnPanel(Above(p, x, y)) < 8; },
       kStepLimit, gone))
       << "the tooltip stayed after the pointer left\n" << Log();
   gone.WritePng(kCaptureFolder + "/skilltooltip-8-gone.png");
