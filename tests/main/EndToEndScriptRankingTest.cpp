@@ -53,6 +53,8 @@ TEST_F(EndToEndScriptRanking, CtrlRShowsTheDemoRankingAndTheComboAsksForATab) {
     return p.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40))
                .NonBackgroundShare(24) > 0.02;
   }));
+  const qx::test::ScreenPicture levelRows =
+      last_.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40));
 
   // The combo box opens its list over the table; its second row is the
   // second tab. The open list is waited for on the screen before its row is
@@ -82,9 +84,8 @@ TEST_F(EndToEndScriptRanking, CtrlRShowsTheDemoRankingAndTheComboAsksForATab) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7c-ranking-tab-1", [&](const qx::test::ScreenPicture& p) {
     return listArea(p).ChangedShare(open, 24) > 0.3;
   }));
-  // The answer for the tab replaces the rows (two champions of resets).
-  const qx::test::ScreenPicture levelRows =
-      last_.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40));
+  // The answer for the tab replaces the level rows (two champions of resets),
+  // often in the frames where the list closes.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7d-ranking-resets-rows", [&](const qx::test::ScreenPicture& p) {
     return p.Region(windowX_ + sx(x + kTable[0]), windowY_ + sy(y + kTable[1] + 18), sx(kTable[2]), sy(40))
                .ChangedShare(levelRows, 24) > 0.02;
