@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define QX_YUV_AVX2 1
+#endif
 
 namespace qx::client::graphics {
 
@@ -68,6 +72,65 @@ void YuvEightPixelsToRgba(const uint8_t* lumaRow, const uint8_t* cbRow, const ui
 }
 #endif
 
+#if defined(QX_YUV_AVX2)
+// Sixteen pixels of a row (eight chroma samples): the eight-pixel steps
+// above in each 128-bit half, pixels 0..7 in the low half and 8..15 in the
+// high one, since every unpack, multiply-add and pack works within a half.
+__attribute__((target("avx2"))) __m256i YuvFactors16(int first, int second) {
+  return _mm256_set1_epi32(
+      static_cast<int>((static_cast<uint32_t>(static_cast<uint16_t>(second)) << 16) | static_cast<uint16_t>(first)));
+}
+
+__attribute__((target("avx2"))) __m256i YuvChannel16(__m256i pairsLo, __m256i pairsHi, __m256i weights,
+                                                     __m256i moreLo, __m256i moreHi, int offset) {
+  const __m256i add = _mm256_set1_epi32(offset);
+  const __m256i lo =
+      _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(pairsLo, weights), moreLo), add), 8);
+  const __m256i hi =
+      _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(pairsHi, weights), moreHi), add), 8);
+  const __m256i words = _mm256_packs_epi32(lo, hi);
+  return _mm256_packus_epi16(words, words);
+}
+
+// Eight chroma bytes as sixteen words, each sample twice: samples 0..3 in
+// the low half, 4..7 in the high one.
+__attribute__((target("avx2"))) __m256i YuvChromaPairs16(const uint8_t* row) {
+  const __m256i samples = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)));
+  return _mm256_or_si256(samples, _mm256_slli_epi32(samples, 16));
+}
+
+__attribute__((target("avx2"))) void YuvSixteenPixelsToRgba(const uint8_t* lumaRow, const uint8_t* cbRow,
+                                                            const uint8_t* crRow, uint8_t* pixel) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i luma = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lumaRow)));
+  const __m256i c = _mm256_max_epi16(_mm256_sub_epi16(luma, _mm256_set1_epi16(16)), zero);
+  const __m256i u = YuvChromaPairs16(cbRow);
+  const __m256i v = YuvChromaPairs16(crRow);
+  const __m256i cvLo = _mm256_unpacklo_epi16(c, v);
+  const __m256i cvHi = _mm256_unpackhi_epi16(c, v);
+  const __m256i cuLo = _mm256_unpacklo_epi16(c, u);
+  const __m256i cuHi = _mm256_unpackhi_epi16(c, u);
+  const __m256i vLo = _mm256_madd_epi16(_mm256_unpacklo_epi16(v, zero), YuvFactors16(-208, 0));
+  const __m256i vHi = _mm256_madd_epi16(_mm256_unpackhi_epi16(v, zero), YuvFactors16(-208, 0));
+  const __m256i red = YuvChannel16(cvLo, cvHi, YuvFactors16(298, 409), zero, zero, -52224);
+  const __m256i green = YuvChannel16(cuLo, cuHi, YuvFactors16(298, -100), vLo, vHi, 39552);
+  const __m256i blue = YuvChannel16(cuLo, cuHi, YuvFactors16(298, 516), zero, zero, -65920);
+  const __m256i redGreen = _mm256_unpacklo_epi8(red, green);
+  const __m256i blueAlpha = _mm256_unpacklo_epi8(blue, _mm256_set1_epi8(static_cast<char>(0xFF)));
+  // Pixels 0..3 and 8..11, then 4..7 and 12..15.
+  const __m256i first = _mm256_unpacklo_epi16(redGreen, blueAlpha);
+  const __m256i second = _mm256_unpackhi_epi16(redGreen, blueAlpha);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixel), _mm256_permute2x128_si256(first, second, 0x20));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixel + 32), _mm256_permute2x128_si256(first, second, 0x31));
+}
+
+// Whether the processor runs the sixteen-pixel steps, asked once.
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 }  // namespace
 
 void ConvertYuv420ToRgba(const uint8_t* luma, int lumaPitch, const uint8_t* cb, int cbPitch, const uint8_t* cr,
@@ -78,6 +141,12 @@ void ConvertYuv420ToRgba(const uint8_t* luma, int lumaPitch, const uint8_t* cb, 
     const uint8_t* crRow = cr + static_cast<ptrdiff_t>(i / 2) * crPitch;
     uint8_t* pixel = out + static_cast<ptrdiff_t>(i) * width * 4;
     int j = 0;
+#if defined(QX_YUV_AVX2)
+    if (HasAvx2()) {
+      for (; j + 16 <= width; j += 16)
+        YuvSixteenPixelsToRgba(lumaRow + j, cbRow + j / 2, crRow + j / 2, pixel + j * 4);
+    }
+#endif
 #if defined(__SSE2__)
     for (; j + 8 <= width; j += 8) YuvEightPixelsToRgba(lumaRow + j, cbRow + j / 2, crRow + j / 2, pixel + j * 4);
 #endif
