@@ -16,9 +16,10 @@ bool NameGold(const uint8_t* p) {
   return std::abs(p[0] - 255) <= 20 && std::abs(p[1] - 214) <= 26 && std::abs(p[2] - 102) <= 30;
 }
 
-// The tooltip panel's dark blue background.
+// The tooltip panel's dark blue background (nearly opaque: the world behind
+// it moves each channel by a few steps).
 bool PanelBlue(const uint8_t* p) {
-  return std::abs(p[0] - 13) <= 4 && std::abs(p[1] - 18) <= 4 && std::abs(p[2] - 31) <= 4;
+  return std::abs(p[0] - 13) <= 8 && std::abs(p[1] - 18) <= 8 && std::abs(p[2] - 31) <= 8;
 }
 
 // The gold pixels on the rows that the tooltip's panel crosses (its
