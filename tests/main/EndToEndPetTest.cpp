@@ -75,11 +75,11 @@ TEST_F(EndToEndPet, ThePetHoversBesideTheHeroAndFollowsItsWalk) {
   const bool walking = StartGroundWalk(hero, {{3, 1}, {3, -1}, {-3, -1}, {2, -3}, {-2, -3}}, false);
   ASSERT_TRUE(walking) << "no ground press around the hero started a walk\n" << Log();
   ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settles)) << "the hero never settled after its walk\n" << Log();
-  ASSERT_TRUE(WaitForMore(kPetLine, 1)) << Log();
   qx::test::HeroScreenPoint walked;
   ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), walked)) << Log();
-  ASSERT_TRUE(PetPoint(petX, petY)) << LastLineWith(kPetLine);
-  EXPECT_LT(std::hypot(petX - walked.x, petY - walked.upY), 3.0 * unit) << "the pet did not follow the hero\n" << Log();
+  // The pet chases at its own pace, slower in time when frames are long, so
+  // where the settled hero's block saw it it may still be on its way: the
+  // picture is waited for until the pet's colour is beside the hero again.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-pet-followed", [&](const qx::test::ScreenPicture& picture) {
     return PetPixelsAround(picture, walked.x, walked.upY, 3 * unit) >= 6;
   }));
