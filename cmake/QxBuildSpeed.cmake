@@ -32,6 +32,26 @@ if(NOT QX_FULL_DEBUG_INFO AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
 
+# GCC collects its garbage each time its heap has grown past a floor (128 MB
+# by default): a library batch peaks near 450 MB and a test batch near 1.3 GB,
+# so each collects a few times, an eighth of a test batch's time. With the
+# floor at 512 MB a library batch does not collect at all and a test batch
+# collects less (about 1.6 GB at its peak).
+set(QX_GCC_HEAP_FLOOR_MB 512 CACHE STRING "GCC's garbage collection floor in MB (0: the compiler's own)")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND QX_GCC_HEAP_FLOOR_MB GREATER 0)
+  math(EXPR heap_floor_kb "${QX_GCC_HEAP_FLOOR_MB} * 1024")
+  add_compile_options("--param=ggc-min-heapsize=${heap_floor_kb}")
+endif()
+
+# Test batches compile in a pool of their own, as many at once as the
+# machine's memory holds at 2 GB each, whatever -j asks for.
+cmake_host_system_information(RESULT memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR QX_TEST_COMPILE_JOBS "${memory_mb} / 2048")
+if(QX_TEST_COMPILE_JOBS LESS 1)
+  set(QX_TEST_COMPILE_JOBS 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS qx_test_compile=${QX_TEST_COMPILE_JOBS})
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Paths under the source tree are hashed relative to the build folder and
