@@ -394,17 +394,52 @@ bool XDisplayDriver::WindowShown(unsigned long window) const {
   return attributes.map_state == IsViewable;
 }
 
+bool XDisplayDriver::ShownWindowsBounds(int& x, int& y, int& width, int& height) const {
+  if (display_ == nullptr) return false;
+  auto* display = static_cast<Display*>(display_);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (calls_->queryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return false;
+  const int screenWidth = ScreenWidth(), screenHeight = ScreenHeight();
+  int left = screenWidth, top = screenHeight, right = 0, bottom = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes{};
+    if (calls_->getWindowAttributes(display, children[i], &attributes) == 0) continue;
+    if (attributes.map_state != IsViewable) continue;
+    const int border = attributes.border_width;
+    left = std::min(left, std::max(attributes.x, 0));
+    top = std::min(top, std::max(attributes.y, 0));
+    right = std::max(right, std::min(attributes.x + attributes.width + 2 * border, screenWidth));
+    bottom = std::max(bottom, std::min(attributes.y + attributes.height + 2 * border, screenHeight));
+  }
+  if (children != nullptr) calls_->free(children);
+  if (right <= left || bottom <= top) return false;
+  x = left;
+  y = top;
+  width = right - left;
+  height = bottom - top;
+  return true;
+}
+
 ScreenPicture XDisplayDriver::Capture() const {
   ScreenPicture picture;
   if (display_ == nullptr) return picture;
   auto* display = static_cast<Display*>(display_);
   const int width = ScreenWidth();
   const int height = ScreenHeight();
-  XImage* image = calls_->getImage(display, DefaultRootWindow(display), 0, 0, width, height, AllPlanes, ZPixmap);
+  // Only what the windows cover is read from the server (the client's window
+  // is well under half the screen): the rest of the picture stays black, as
+  // the bare root of the virtual display shows it.
+  int left = 0, top = 0, readWidth = width, readHeight = height;
+  if (!ShownWindowsBounds(left, top, readWidth, readHeight)) left = top = 0, readWidth = width, readHeight = height;
+  XImage* image = calls_->getImage(display, DefaultRootWindow(display), left, top, static_cast<unsigned>(readWidth),
+                                   static_cast<unsigned>(readHeight), AllPlanes, ZPixmap);
   if (image == nullptr) return picture;
   picture.width = width;
   picture.height = height;
-  picture.rgba.resize(size_t(width) * height * 4);
+  picture.rgba.assign(size_t(width) * height * 4, 0);
+  for (size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
   // A 24-bit screen keeps pixels as 32-bit words with the masks the visual names.
   const auto shiftOf = [](unsigned long mask) {
     int shift = 0;
@@ -420,9 +455,9 @@ ScreenPicture XDisplayDriver::Capture() const {
   // goes through Xlib's pixel reader.
   const bool nativeWords = image->bits_per_pixel == 32 &&
                            (image->byte_order == LSBFirst) == (std::endian::native == std::endian::little);
-  for (int row = 0; row < height; ++row) {
+  for (int row = 0; row < readHeight; ++row) {
     const char* line = image->data + size_t(row) * size_t(image->bytes_per_line);
-    for (int column = 0; column < width; ++column) {
+    for (int column = 0; column < readWidth; ++column) {
       unsigned long pixel = 0;
       if (nativeWords) {
         uint32_t word = 0;
@@ -431,7 +466,7 @@ ScreenPicture XDisplayDriver::Capture() const {
       } else {
         pixel = image->f.get_pixel(image, column, row);
       }
-      uint8_t* out = &picture.rgba[(size_t(row) * width + column) * 4];
+      uint8_t* out = &picture.rgba[(size_t(top + row) * width + size_t(left + column)) * 4];
       out[0] = uint8_t((pixel & image->red_mask) >> redShift);
       out[1] = uint8_t((pixel & image->green_mask) >> greenShift);
       out[2] = uint8_t((pixel & image->blue_mask) >> blueShift);

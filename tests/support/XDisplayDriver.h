@@ -119,6 +119,9 @@ class XDisplayDriver {
   struct Calls;
   // The X id of the largest mapped top-level window (0 for none), with its rectangle.
   unsigned long LargestWindowId(int& x, int& y, int& width, int& height) const;
+  // The rectangle the mapped top-level windows cover together, within the
+  // screen; false when none is mapped.
+  bool ShownWindowsBounds(int& x, int& y, int& width, int& height) const;
   // The pixels of the largest window (the whole screen without one) as the X
   // server holds them (empty when it gives none).
   std::vector<char> ScreenBytes() const;
