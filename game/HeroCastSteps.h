@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "assets/ModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::game::cast_steps {
@@ -19,6 +20,8 @@ bool OneOf(int value, const int (&list)[N]) {
   return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 inline bool Within(int value, int low, int high) { return value >= low && value <= high; }
+// The object wears a player's body, not the model of a transformation.
+inline bool IsPlayerBody(const world::OBJECT& o) { return o.Type == assets::MODEL_PLAYER; }
 
 int ActiveWorld();
 bool InRazozUdezov();

@@ -30,7 +30,6 @@ constexpr int kNoKey = 0xFFFF;
 constexpr int kPlayerKind = 1;
 constexpr int kSiegeWorldNumber = 30;
 
-bool IsPlayerBody(const OBJECT& o) { return o.Type == world::MODEL_PLAYER; }
 const assets::ITEM* Hand(int slot) {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
   if (a == nullptr || a->equipment[slot].Type == -1) return nullptr;

@@ -25,7 +25,6 @@ constexpr int kSwordModels[] = {1304, 1815};
 constexpr int kSpearModels[] = {2840, 3351};
 constexpr int kStaffModels[] = {3864, 4375};
 
-bool IsPlayerBody(const OBJECT& o) { return o.Type == world::MODEL_PLAYER; }
 bool ModelIn(int model, const int (&range)[2]) { return model >= range[0] && model <= range[1]; }
 
 // The hero's mana and AG against the skill; 0 without a record.

@@ -45,7 +45,7 @@ int TablesDestroyBody(lua_State* L) {
 }
 
 // The column records of a list of tables; entries that are not tables add none.
-std::vector<framework::SFMetaTable::MetaColumn> ReadMetaColumns(lua_State* L, int value) {
+std::vector<framework::SFMetaTable::MetaColumn> ReadHeaderColumns(lua_State* L, int value) {
   std::vector<framework::SFMetaTable::MetaColumn> columns;
   if (!lua_istable(L, value)) return columns;
   const lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, value));
@@ -69,7 +69,7 @@ std::vector<framework::SFMetaTable::MetaColumn> ReadMetaColumns(lua_State* L, in
 int TablesSetHeadersBody(lua_State* L) {
   Definition* definition = TableArgument(L, "setheaders");
   if (definition == nullptr) return PushTablesResult(L, false);
-  definition->headers = ReadMetaColumns(L, 2);
+  definition->headers = ReadHeaderColumns(L, 2);
   return PushTablesResult(L, true);
 }
 

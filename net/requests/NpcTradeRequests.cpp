@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "net/StreamPacketEngine.h"
+#include "net/requests/CommandWindowRequests.h"
 #include "net/requests/NpcWindowServices.h"
 
 namespace qx::network {
@@ -21,7 +22,6 @@ constexpr uint8_t kTradeAnswerHead = 0x37;
 constexpr uint8_t kShopPageHead = 0x38;
 constexpr uint8_t kTradeMoneyHead = 0x3A;
 constexpr uint8_t kTradeOkHead = 0x3C;
-constexpr uint8_t kPersonalShopHead = 0x3F;
 constexpr uint8_t kJewelBankHead = 0x4F;
 constexpr uint8_t kStorageMoneyHead = 0x81;
 constexpr uint8_t kStorageCloseHead = 0x82;

@@ -25,7 +25,6 @@ constexpr int kStatueKind = 283;
 constexpr int kGates = 6;
 constexpr int kStatues = 4;
 constexpr int kLifeLostPerRound = 100 / kDuelRounds;
-constexpr uint8_t kTalkHead = 0x30;
 // The talk answer's NPC kind of the castle lord: the castle window.
 constexpr uint8_t kCastleLordWindow = 12;
 // The talk answer's NPC kind of the siege guard: the client asks for the siege state.

@@ -6,12 +6,12 @@
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/ViewportFrameWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
+#include "tools/demo/DemoRequestFields.h"
 
 namespace qx::demo {
 
 namespace {
 
-constexpr uint8_t kEventNpcTalkHead = 0x30;
 constexpr uint8_t kLuckyCoinMenu = 32;
 constexpr uint8_t kGoldBowmanOpenHead = 0x94;
 constexpr uint8_t kGoldBowmanCodeKind = 2;
@@ -33,9 +33,10 @@ constexpr EventNpc kEventNpcs[] = {
     {kDemoReravorGateKey, test::kSampleReravorKeeper.type, 123, 116},
 };
 
-int TalkedTo(const test::Bytes& body) {
-  if (body.size() != 3 || body[0] != kEventNpcTalkHead) return -1;
-  const int key = body[1] << 8 | body[2];
+// The key of the event NPC a talk request names; -1 for another request or NPC.
+int EventNpcTalkedTo(const test::Bytes& body) {
+  if (body.empty() || body[0] != kTalkHead) return -1;
+  const int key = TalkKey(body);
   for (const EventNpc& npc : kEventNpcs)
     if (npc.key == key) return key;
   return -1;
@@ -59,7 +60,7 @@ DemoEventNpcs::DemoEventNpcs(std::function<void(const std::string&)> log) : log_
 
 bool DemoEventNpcs::Takes(const test::Bytes& body) {
   if (body.empty()) return false;
-  if (TalkedTo(body) != -1) return true;
+  if (EventNpcTalkedTo(body) != -1) return true;
   switch (body[0]) {
     case network::kEventSystemRequestHead:
       return body.size() >= 2 && (body[1] == network::kSubLuckyCoinCount ||
@@ -87,7 +88,7 @@ std::vector<test::Bytes> DemoEventNpcs::StandingAround() {
 }
 
 std::vector<test::Bytes> DemoEventNpcs::Answer(const test::Bytes& body) {
-  const int talk = TalkedTo(body);
+  const int talk = EventNpcTalkedTo(body);
   if (talk == kDemoLuckyCoinNpcKey) {
     log_("talk to the lucky-coin NPC: its menu opens");
     return {test::MakeTalkNpcAnswer(kLuckyCoinMenu)};

@@ -3,16 +3,15 @@
 #include <utility>
 
 #include "tools/writers/NpcShopFrameWriter.h"
+#include "tools/demo/DemoRequestFields.h"
 
 namespace qx::demo {
 
 namespace {
 
-constexpr uint8_t kJewelTalkHead = 0x30, kJewelHead = 0xBC;
+constexpr uint8_t kJewelHead = 0xBC;
 constexpr uint8_t kJewelCombine = 0x00, kJewelSplit = 0x01, kJewelDone = 1;
 constexpr uint8_t kJewelMixerKind = 9, kRerollKind = 80;
-
-int TalkedTo(const test::Bytes& body) { return body.size() == 3 ? body[1] << 8 | body[2] : -1; }
 
 }  // namespace
 
@@ -20,13 +19,13 @@ DemoJewelMixer::DemoJewelMixer(std::function<void(const std::string&)> log) : lo
 
 bool DemoJewelMixer::Takes(const test::Bytes& body) {
   if (body.empty()) return false;
-  if (body[0] == kJewelTalkHead) return TalkedTo(body) == kJewelMixer.key || TalkedTo(body) == kRerollNpc.key;
+  if (body[0] == kTalkHead) return TalkKey(body) == kJewelMixer.key || TalkKey(body) == kRerollNpc.key;
   return body[0] == kJewelHead && body.size() >= 2 && (body[1] == kJewelCombine || body[1] == kJewelSplit);
 }
 
 std::vector<test::Bytes> DemoJewelMixer::Answer(const test::Bytes& body) {
-  if (body[0] == kJewelTalkHead) {
-    if (TalkedTo(body) == kRerollNpc.key) {
+  if (body[0] == kTalkHead) {
+    if (TalkKey(body) == kRerollNpc.key) {
       log_("talk to the reroll NPC: the reroll box opens");
       return {test::MakeTalkNpcAnswer(kRerollKind)};
     }

@@ -5,13 +5,14 @@
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/demo/DemoRequestFields.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace qx::demo {
 
 namespace {
 
-constexpr uint8_t kTalkHead = 0x30, kMoveHead = 0x24, kMixHead = 0x86, kMixExitHead = 0x87;
+constexpr uint8_t kMoveHead = 0x24, kMixHead = 0x86, kMixExitHead = 0x87;
 constexpr uint8_t kChaosMixNpc = 3, kLuckyTradeNpc = 38;
 constexpr uint8_t kMoveRefused = 0xFF;
 constexpr int kBoxCells = 32;

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tools/writers/ByteWriter.h"
 #include "tools/writers/DataFileScrambler.h"
 #include "tools/writers/GameFolderWriter.h"
 
 namespace qx::test {
 
 namespace {
-
-void PutText(std::vector<uint8_t>& record, size_t at, size_t size, const std::string& text) {
-  std::memcpy(record.data() + at, text.data(), std::min(text.size(), size - 1));
-}
 
 void PutU32(std::vector<uint8_t>& bytes, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -29,9 +26,9 @@ std::vector<uint8_t> WriteBuffTable(const std::vector<BuffRow>& rows, uint16_t k
     record[2] = row.group;
     record[3] = row.itemGroup;
     record[4] = row.itemIndex;
-    PutText(record, 5, 50, row.name);
+    PutSlotText(record, 5, 50, row.name);
     record[55] = row.category;
-    PutText(record, 58, 100, row.description);
+    PutSlotText(record, 58, 100, row.description);
     ScrambleXor3(record, 0, record.size(), TestXorMask3());
     block.insert(block.end(), record.begin(), record.end());
   }

@@ -1,12 +1,24 @@
 // Little-endian byte writer for building binary fixtures field by field.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace qx::test {
+
+// Copies text into the slot of `size` bytes at `at` of a record, leaving the
+// slot's last byte for its terminator (a longer text is cut).
+inline void PutSlotText(std::vector<uint8_t>& record, size_t at, size_t size, std::string_view text) {
+  std::memcpy(record.data() + at, text.data(), std::min(text.size(), size - 1));
+}
+
+// Copies at most `width` bytes of text to `at` (a field without terminator).
+inline void PutFixedText(std::vector<uint8_t>& out, size_t at, std::string_view text, size_t width) {
+  std::memcpy(out.data() + at, text.data(), std::min(text.size(), width));
+}
 
 class ByteWriter {
  public:

@@ -2,31 +2,22 @@
 
 #include <algorithm>
 
+#include "tools/writers/ByteWriter.h"
 #include "tools/writers/DataFileScrambler.h"
 
 namespace qx::test {
 
-namespace {
-
-// Writes text into a slot of size bytes, keeping the slot's last byte 0.
-void PutText(std::vector<uint8_t>& record, size_t offset, size_t size, const std::string& text) {
-  const size_t length = std::min(text.size(), size - 1);
-  std::copy_n(text.begin(), length, record.begin() + static_cast<std::ptrdiff_t>(offset));
-}
-
-}  // namespace
-
 std::vector<uint8_t> ConnectRecordPlainBytes(const ConnectRecordFields& fields) {
   std::vector<uint8_t> record(444, 0);
-  PutText(record, 0, 32, fields.firstText);
-  PutText(record, 32, 32, fields.serverAddress);
+  PutSlotText(record, 0, 32, fields.firstText);
+  PutSlotText(record, 32, 32, fields.serverAddress);
   record[64] = static_cast<uint8_t>(fields.port);
   record[65] = static_cast<uint8_t>(fields.port >> 8);
-  PutText(record, 66, 8, fields.version);
-  PutText(record, 74, 17, fields.serial);
-  PutText(record, 91, 32, fields.title);
-  PutText(record, 123, 64, fields.screenshotFormat);
-  PutText(record, 187, 256, fields.titleSuffix);
+  PutSlotText(record, 66, 8, fields.version);
+  PutSlotText(record, 74, 17, fields.serial);
+  PutSlotText(record, 91, 32, fields.title);
+  PutSlotText(record, 123, 64, fields.screenshotFormat);
+  PutSlotText(record, 187, 256, fields.titleSuffix);
   return record;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/writers/ByteWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 
 namespace qx::test {
@@ -30,17 +31,11 @@ void WriteSampleNpc247Json(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Engine/npc247.json", std::vector<uint8_t>(json.begin(), json.end()));
 }
 
-namespace {
-void PutText(Bytes& out, size_t at, const std::string& text, size_t width) {
-  std::copy_n(text.begin(), std::min(text.size(), width), out.begin() + static_cast<std::ptrdiff_t>(at));
-}
-}  // namespace
-
 Bytes MakeItemLinkAnnouncement(const std::string& name, const std::string& text, const ItemBytes12& item) {
   Bytes data(84, 0);  // from byte 3 of the frame
   data[0] = 0x71;
-  PutText(data, 1, name, 10);
-  PutText(data, 12, text, 59);
+  PutFixedText(data, 1, name, 10);
+  PutFixedText(data, 12, text, 59);
   std::copy(item.begin(), item.end(), data.begin() + 72);
   return MakeC1Frame(0xD7, data);
 }
@@ -48,7 +43,7 @@ Bytes MakeItemLinkAnnouncement(const std::string& name, const std::string& text,
 Bytes MakeAnnouncedItemsList(const std::string& name, int count, const std::vector<ItemBytes12>& items) {
   Bytes data(205, 0);
   data[0] = 0x73;
-  PutText(data, 1, name, 10);
+  PutFixedText(data, 1, name, 10);
   data[12] = static_cast<uint8_t>(count);
   for (size_t i = 0; i < items.size() && i < 16; ++i)
     std::copy(items[i].begin(), items[i].end(), data.begin() + 13 + static_cast<std::ptrdiff_t>(12 * i));

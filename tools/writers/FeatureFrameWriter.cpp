@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tools/writers/ByteWriter.h"
 #include "tools/writers/JsonTextWriter.h"
 
 namespace qx::test {
@@ -18,9 +19,6 @@ void PutU32(Bytes& out, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-void PutText(Bytes& out, size_t at, const std::string& text, size_t width) {
-  std::memcpy(out.data() + at, text.data(), std::min(text.size(), width));
-}
 
 }  // namespace
 
@@ -42,8 +40,8 @@ Bytes MakeNoticeBoxFrame(const std::string& title, const std::vector<std::string
   frame[5] = highlightAll ? 1 : 0;
   const size_t count = std::min<size_t>(lines.size(), 12);
   frame[6] = static_cast<uint8_t>(declaredCount >= 0 ? declaredCount : static_cast<int>(count));
-  PutText(frame, 7, title, 64);
-  for (size_t i = 0; i < count; ++i) PutText(frame, 71 + 80 * i, lines[i], 80);
+  PutFixedText(frame, 7, title, 64);
+  for (size_t i = 0; i < count; ++i) PutFixedText(frame, 71 + 80 * i, lines[i], 80);
   return frame;
 }
 

@@ -7,28 +7,18 @@
 
 namespace qx::test {
 
-namespace {
-
-uint32_t FloatBits(float value) {
-  uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-}  // namespace
-
 std::vector<uint8_t> WriteItemDisplayTable(const std::vector<ItemDisplayRow>& rows, const std::array<uint8_t, 3>& mask,
                                            uint16_t key, int64_t countOverride) {
   ByteWriter records;
   for (const ItemDisplayRow& row : rows) {
     records.U32(static_cast<uint32_t>(row.itemType))
-        .U32(FloatBits(row.offsetX))
-        .U32(FloatBits(row.offsetY))
-        .U32(FloatBits(row.depth))
-        .U32(FloatBits(row.angleX))
-        .U32(FloatBits(row.angleY))
-        .U32(FloatBits(row.angleZ))
-        .U32(FloatBits(row.scale));
+        .F32(row.offsetX)
+        .F32(row.offsetY)
+        .F32(row.depth)
+        .F32(row.angleX)
+        .F32(row.angleY)
+        .F32(row.angleZ)
+        .F32(row.scale);
   }
   std::vector<uint8_t> scrambled = records.Take();
   for (size_t offset = 0; offset < scrambled.size(); offset += 32) ScrambleXor3(scrambled, offset, 32, mask);

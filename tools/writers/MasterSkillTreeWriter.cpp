@@ -17,11 +17,6 @@ void Text(ByteWriter& out, const std::string& text, size_t size) {
   out.Bytes(std::string_view(text).substr(0, n)).Fill(0, size - n);
 }
 
-uint32_t FloatBits(float value) {
-  uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 std::vector<uint8_t> Finish(ByteWriter& out, size_t recordSize, const Mask3& mask, uint16_t key) {
   std::vector<uint8_t> bytes = out.Take();
@@ -39,7 +34,7 @@ std::vector<uint8_t> WriteMasterSkillTreeFile(const std::vector<MasterNodeRow>& 
   for (size_t i = 0; i < rows.size() && i < 512; ++i) {
     const MasterNodeRow& r = rows[i];
     out.U16(r.nodeId).U16(r.classMask).U8(r.tree).U8(r.cost).U8(r.maxLevel).U8(r.arrowKind);
-    out.U32(r.required1).U32(r.required2).U32(r.skill).U32(FloatBits(r.baseValue));
+    out.U32(r.required1).U32(r.required2).U32(r.skill).F32(r.baseValue);
   }
   return Finish(out, 24, mask, key);
 }
@@ -147,7 +142,7 @@ Bytes MakeMasterSkillListFrame(const std::vector<MasterListEntry>& entries, int 
   out.U8(0x53).Fill(0, 4);
   out.U32(static_cast<uint32_t>(declaredCount >= 0 ? declaredCount : static_cast<int>(entries.size())));
   for (const MasterListEntry& e : entries)
-    out.U8(e.nodeId).U8(e.level).Fill(0, 2).U32(FloatBits(e.value)).U32(FloatBits(e.nextValue));
+    out.U8(e.nodeId).U8(e.level).Fill(0, 2).F32(e.value).F32(e.nextValue);
   return MakeC1Frame(0xF3, out.Take());
 }
 
@@ -155,7 +150,7 @@ Bytes MakeMasterLearnResultFrame(uint8_t result, uint16_t freePoints, uint32_t n
                                  float nextValue) {
   ByteWriter out;
   out.U8(0x52).U8(result).Fill(0, 1).U16(freePoints).U32(number).U8(level).Fill(0, 3);
-  out.U32(FloatBits(value)).U32(FloatBits(nextValue));
+  out.F32(value).F32(nextValue);
   return MakeC1Frame(0xF3, out.Take());
 }
 

@@ -41,7 +41,7 @@ bool g_bAdvancedOpen = false;
 namespace {
 
 constexpr int kClickSound = 25;
-constexpr int kEscapeKey = 27;
+constexpr int kEscapeVirtualKey = 27;
 constexpr int kStatBoxTexture = 31413;
 constexpr int kStatButtonTexture = 31414;
 constexpr int kExitTexture = 31378;
@@ -290,7 +290,7 @@ bool CNewUICharacterInfoWindow::Update() {
 bool CNewUICharacterInfoWindow::UpdateKeyEvent() {
   CNewUISystem* system = CNewUISystem::GetInstance();
   const bool visible = system != nullptr ? system->IsVisible(kCharacterInfoWindowId) : IsVisible();
-  if (visible && IsKeyPress(kEscapeKey)) {
+  if (visible && IsKeyPress(kEscapeVirtualKey)) {
     HideSelf();
     audio::PlaySoundEffect(kClickSound);
     return false;

@@ -24,7 +24,7 @@ namespace qx::ui::hud {
 namespace {
 
 // The MacroUI pictures (31786, 31787) are loaded by the settings window (79).
-constexpr int kBarBack = 31614, kBarFill = 31615, kCheck = 31611, kOption = 31786, kNumberFrame = 31787;
+constexpr int kBarBack = 31614, kBarFill = 31615, kCheck = 31611, kOption = 31786, kSubNumberFrame = 31787;
 constexpr int kButtonImage = 32340, kCloseImage = 31378;
 constexpr int kCloseSound = 25;
 
@@ -42,7 +42,7 @@ int LeadingNumber(const std::string& text) {
   return value;
 }
 
-std::string InputText(const CUITextInputBox& box) {
+std::string SubInputText(const CUITextInputBox& box) {
   char text[16] = {};
   box.GetText(text, sizeof text);
   return text;
@@ -156,7 +156,7 @@ void CNewUIMacroSub::Apply() {
   HelperSubSettings s = access.ReadSub();
   s.partyBuff = PartyBuffBox().IsChecked();
   s.partyHealFirst = healFirst_.IsChecked();
-  s.partyBuffInterval = LeadingNumber(InputText(IntervalInput()));
+  s.partyBuffInterval = LeadingNumber(SubInputText(IntervalInput()));
   s.potionThreshold = bars_[kPotionBar].GetValue() * 10;
   s.healThreshold = bars_[kHealBar].GetValue() * 10;
   s.partyHealThreshold = bars_[kPartyHealBar].GetValue() * 10;
@@ -291,7 +291,7 @@ void CNewUIMacroSub::Text(int id, int x, int y, bool bold) const {
 
 void CNewUIMacroSub::RenderPage() {
   const auto numberFrame = [this](int x, int y) {
-    RenderImage(kNumberFrame, static_cast<float>(x_ + x), static_cast<float>(y_ + y), 28, 15);
+    RenderImage(kSubNumberFrame, static_cast<float>(x_ + x), static_cast<float>(y_ + y), 28, 15);
   };
   switch (page_) {
     case 1:

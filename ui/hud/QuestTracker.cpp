@@ -29,7 +29,7 @@ namespace qx::ui::hud {
 
 namespace {
 
-constexpr int kClickSound = 25;
+constexpr int kTrackerClickSound = 25;
 constexpr const char* kSection = "HUD";
 // The windows that cover the tracker: inventory, character, guild, party,
 // quest, storage, NPC shop, pet, season pass, quest system, in-game shop,
@@ -86,8 +86,8 @@ void RenderGradientStrip(float x, float y, float w, float h, float r, float g, f
 
 bool InLook6() { return CurrentHudLook() == 6; }
 
-bool Released() { return IsKeyRelease(kKeyLeftButton); }
-bool Held() { return IsKeyRepeat(kKeyLeftButton) || IsKeyPress(kKeyLeftButton); }
+bool LeftReleased() { return IsKeyRelease(kKeyLeftButton); }
+bool LeftHeld() { return IsKeyRepeat(kKeyLeftButton) || IsKeyPress(kKeyLeftButton); }
 
 }  // namespace
 
@@ -490,10 +490,10 @@ bool UpdateQuestTrackerMouse() {
   const bool look6 = InLook6();
   // 1. The shut tab of the document.
   if (s.tabShown && look6 && !IsQuestTrackerHidden() && CheckMouseIn(s.tabX, s.tabY, 12, 14)) {
-    if (Released()) {
+    if (LeftReleased()) {
       const int shut = clientconfig::ReadConfigIntCached(kSection, "QuestTrackShut", 0);
       clientconfig::SetCustomConfigInt(kSection, "QuestTrackShut", shut != 0 ? 0 : 1);
-      audio::PlaySoundEffect(kClickSound);
+      audio::PlaySoundEffect(kTrackerClickSound);
     }
     s.pressed = false;
     return true;
@@ -506,10 +506,10 @@ bool UpdateQuestTrackerMouse() {
   const float x = QuestTrackerX();
   // 2. A press on the header being tracked: a click or a drag.
   if (s.pressed) {
-    if (!Held()) {
+    if (!LeftHeld()) {
       if (!s.moved && s.pressedPart == 1 && GetQuestTrackerHeaderPart() == 1) {
         s.collapsed = !s.collapsed;
-        audio::PlaySoundEffect(kClickSound);
+        audio::PlaySoundEffect(kTrackerClickSound);
       }
       s.pressed = false;
       s.moved = false;
@@ -524,18 +524,18 @@ bool UpdateQuestTrackerMouse() {
     }
     return true;
   }
-  if (Released() && CheckMouseIn(x + 2, s.headerY + 2, 11, 11)) {
+  if (LeftReleased() && CheckMouseIn(x + 2, s.headerY + 2, 11, 11)) {
     s.mapOnly = !s.mapOnly;
-    audio::PlaySoundEffect(kClickSound);
+    audio::PlaySoundEffect(kTrackerClickSound);
     return true;
   }
   for (int i = 0; i < s.rowCount; ++i) {
     if (!CheckMouseIn(x, s.rowY[i], kQuestTrackerWidth, 15)) continue;
-    if (Released()) {
+    if (LeftReleased()) {
       QuestTrackerSource().SelectQuest(s.rowQuest[i]);
-      audio::PlaySoundEffect(kClickSound);
+      audio::PlaySoundEffect(kTrackerClickSound);
     }
-    return Held() || Released();
+    return LeftHeld() || LeftReleased();
   }
   if (GetQuestTrackerHeaderPart() == 1) {
     if (IsKeyPress(kKeyLeftButton)) {

@@ -16,7 +16,7 @@ namespace qx::ui::hud {
 
 namespace {
 
-constexpr int kClickSound = 25;
+constexpr int kRoomClickSound = 25;
 constexpr uint32_t kBoxTextColor = 0xFFFFFFFFu;
 constexpr const char* kAlreadySwitching = "Já existe uma troca de sala em andamento.";
 
@@ -38,7 +38,7 @@ int CloseBox(CNewUIMessageBoxBase* box) {
 
 int RoomSwitchBoxOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   RequestRoomSwitch();
-  audio::PlaySoundEffect(kClickSound);
+  audio::PlaySoundEffect(kRoomClickSound);
   return CloseBox(box);
 }
 

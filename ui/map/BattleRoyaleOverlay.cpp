@@ -6,6 +6,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "ui/hud/HudMetrics.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "world/character/CharacterActions.h"
@@ -26,11 +27,6 @@ BattleRoyalePanel& Panel() {
   return panel;
 }
 
-uint32_t Packed(int r, int g, int b, int a) {
-  return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(g) << 8 |
-         static_cast<uint32_t>(r);
-}
-
 std::string Format(const char* format, auto... values) {
   char line[512];
   std::snprintf(line, sizeof line, format, values...);
@@ -45,7 +41,7 @@ void RenderCountdown(uint32_t now, float W, float H) {
   IKitTextRenderer& kit = KitText();
   kit.SetFont(kKitFontBig);
   RenderTextWithColors(text.c_str(), static_cast<int>(W / 2), static_cast<int>(H / 2 - 40), 0, 0,
-                       Packed(221, 167, 60, 255), Packed(0, 0, 0, 200), 9);
+                       hud::HudColor(221, 167, 60, 255), hud::HudColor(0, 0, 0, 200), 9);
   kit.SetFont(kKitFontNormal);
 }
 
@@ -61,13 +57,13 @@ void RenderKillBoard(uint32_t now, float W) {
   IKitTextRenderer& kit = KitText();
   kit.SetFont(kKitFontBold);
   const int x = static_cast<int>(W / 2);
-  RenderTextWithColors("ZERIDI ZOVIDU", x, 9, 0, 0, Packed(221, 167, 60, 255), 0, 8);
+  RenderTextWithColors("ZERIDI ZOVIDU", x, 9, 0, 0, hud::HudColor(221, 167, 60, 255), 0, 8);
   RenderTextWithColors(Format("%d / %d ABATES", b.kills[0], b.kills[1]).c_str(), x, 21, 0, 0,
-                       Packed(241, 237, 228, 255), 0, 8);
+                       hud::HudColor(241, 237, 228, 255), 0, 8);
   for (int i = 0; i < n; ++i) {
     const std::string name = b.rows[static_cast<size_t>(i)].first.substr(0, 10);
     RenderTextWithColors(Format("%d. %-10s %d", i + 1, name.c_str(), b.rows[static_cast<size_t>(i)].second).c_str(),
-                         x, 33 + 12 * i, 0, 0, Packed(179, 170, 152, 255), 0, 8);
+                         x, 33 + 12 * i, 0, 0, hud::HudColor(179, 170, 152, 255), 0, 8);
   }
   kit.SetFont(kKitFontNormal);
 }

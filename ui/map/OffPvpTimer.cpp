@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ClientClock.h"
+#include "ui/hud/HudMetrics.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 
@@ -12,11 +13,6 @@ namespace qx::ui::map {
 namespace {
 
 std::function<OffPvpState()> g_source;
-
-uint32_t Packed(int r, int g, int b, int a) {
-  return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(g) << 8 |
-         static_cast<uint32_t>(r);
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ void RenderOffPvpTimer() {
   draw.SetColor(1, 1, 1, 1);
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontBold);
-  const uint32_t color = s > 60 ? Packed(221, 167, 60, 255) : Packed(255, 90, 90, 255);
+  const uint32_t color = s > 60 ? hud::HudColor(221, 167, 60, 255) : hud::HudColor(255, 90, 90, 255);
   RenderTextWithColors(FormatOffPvp(s).c_str(), 17, 14, 0, 0, color, 0, 1);
   text.SetFont(kKitFontNormal);
 }

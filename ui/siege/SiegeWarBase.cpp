@@ -49,7 +49,7 @@ constexpr int kMasterExtraSkillClass = 4;
 // The byte of a skill record that holds the kills its use needs.
 // The siege skill counter a skill needs (byte 54 is the element).
 constexpr size_t kSkillKillCountByte = 60;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kSiegeWhite = 0xFFFFFFFFu;
 constexpr int kAlignLeft = 1;
 constexpr int kAlignCentre = 3;
 
@@ -151,7 +151,7 @@ void CNewUISiegeWarBase::Render() {
   SetAlphaColor(1.0f, 1.0f, 1.0f);
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontBold);
-  text.SetTextColor(kWhite);
+  text.SetTextColor(kSiegeWhite);
   text.SetBgColor(0);
   const float extent = 0.5f * static_cast<float>(zoom_);
   draw.Bitmap(kSiegeMapPicture, static_cast<float>(mapX_), static_cast<float>(mapY_), kSiegeMapSquare,

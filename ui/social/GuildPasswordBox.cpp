@@ -26,7 +26,7 @@ constexpr int kGuildPasswordBytes = 20;
 // A password the 20-byte field cannot hold keeps the box open; an empty one,
 // or a member out of the list, writes text 401 to the chat log, sends nothing
 // and closes the box.
-int GuildBreakPasswordOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+int GuildBreakPasswordTyped(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   const std::string typed = ReadTypedText(box);
   if (typed.size() > static_cast<size_t>(kGuildPasswordBytes)) return kMsgBoxGoOn;
   // The member's name as it was when the box about it opened.
@@ -54,8 +54,8 @@ bool CGuildBreakPasswordMsgBoxLayout::SetLayout() {
   if (box == nullptr || !box->Initialize(kCommonBoxOkCancel, 0, 100, 12, kGuildPasswordBytes, 1)) return false;
   box->AddMsg(text::GetGlobalText(kGuildPasswordPromptText), kGuildPasswordColour, 0);
   box->AddMsg(text::GetGlobalText(kGuildPasswordHintText), kGuildPasswordColour, 0);
-  box->AddCallback(GuildBreakPasswordOk, kMsgBoxEventOk);
-  box->AddCallback(GuildBreakPasswordOk, kMsgBoxEventEnter);
+  box->AddCallback(GuildBreakPasswordTyped, kMsgBoxEventOk);
+  box->AddCallback(GuildBreakPasswordTyped, kMsgBoxEventEnter);
   box->AddCallback(GuildBreakPasswordCancel, kMsgBoxEventCancel);
   return true;
 }

@@ -92,7 +92,7 @@ void LoseTwoTicks(OBJECT& e) {
   e.LifeTime.current -= TickScaled(2.0);
 }
 
-bool StepTumble(OBJECT& e, int, EffectFrame&) {
+bool StepFestivalTumble(OBJECT& e, int, EffectFrame&) {
   const Tumble* t = TumbleOf(e);
   if (t == nullptr) return true;
   const int axis = t->randomSpinAxis ? (e.Phase >= 0 && e.Phase <= 2 ? e.Phase : 0) : 0;
@@ -176,11 +176,11 @@ bool StepMoon(OBJECT& e, int, EffectFrame&) {
 void RegisterFestivalBursts() {
   for (int type = 319; type <= 332; ++type) {
     SetEffectSetup(type, Launch);
-    SetEffectStep(type, StepTumble);
+    SetEffectStep(type, StepFestivalTumble);
   }
   for (int type = 368; type <= 373; ++type) {
     SetEffectSetup(type, Launch);
-    SetEffectStep(type, StepTumble);
+    SetEffectStep(type, StepFestivalTumble);
   }
   SetEffectSetup(assets::MODEL_HALLOWEEN_EX, SetUpHalloweenBurst);
   SetEffectSetup(assets::MODEL_MOONHARVEST_MOON, SetUpMoon);
