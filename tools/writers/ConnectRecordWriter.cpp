@@ -1,7 +1,5 @@
 #include "tools/writers/ConnectRecordWriter.h"
 
-#include <algorithm>
-
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/DataFileScrambler.h"
 
