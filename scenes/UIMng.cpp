@@ -71,10 +71,15 @@ void CUIMng::ResetState() {
 
 std::vector<CWin*> CUIMng::ListedWindows() const {
   std::vector<CWin*> out;
+  ListWindowsInto(out);
+  return out;
+}
+
+void CUIMng::ListWindowsInto(std::vector<CWin*>& out) const {
+  out.clear();
   out.reserve(static_cast<size_t>(windows_.GetCount()));
   world::CNodeList::Position pos = windows_.Head;
   while (pos != nullptr) out.push_back(static_cast<CWin*>(windows_.GetNext(pos)));
-  return out;
 }
 
 double CUIMng::TakeFrameTimerMs() {
@@ -282,7 +287,12 @@ void CUIMng::Update(double dt) {
     else static_cast<CWin*>(windows_.GetHead())->Active(false);
   }
 
-  const std::vector<CWin*> snapshot = ListedWindows();
+  // A window's update may close windows: it walks this frame's list, the
+  // check below the one left after it. The list's storage is kept from frame
+  // to frame (taken out of the member, so a nested update gets its own).
+  std::vector<CWin*> snapshot;
+  snapshot.swap(updateSnapshot_);
+  ListWindowsInto(snapshot);
   for (CWin* window : snapshot) window->SetButtonsActive(false);
   for (CWin* window : snapshot)
     if (window->CursorInWin(kWinAreaWhole)) {
@@ -292,13 +302,15 @@ void CUIMng::Update(double dt) {
   for (CWin* window : snapshot) window->Update(dt);
   SnapFrontWindow();
 
-  for (CWin* window : ListedWindows()) {
+  ListWindowsInto(snapshot);
+  for (CWin* window : snapshot) {
     const int state = window->State();
     if ((state >= 1 && state <= kWinResizeTop) || window->CursorInWin(kWinAreaWhole)) {
       cursorOnWindow_ = 1;
       break;
     }
   }
+  snapshot.swap(updateSnapshot_);
 }
 
 bool CUIMng::TrySnapWindow(CWin* window, int x, int y) {

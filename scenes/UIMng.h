@@ -72,6 +72,8 @@ class CUIMng {
   CMsgWin& MsgWin() { return msgWin_; }
   // The listed windows, front first.
   std::vector<CWin*> ListedWindows() const;
+  // The same into out, whose storage is kept.
+  void ListWindowsInto(std::vector<CWin*>& out) const;
   const CSprite* LoadingImage(int i) const {
     return loadingImages_ && i >= 0 && i < kLoadingImageCount ? &(*loadingImages_)[static_cast<size_t>(i)] : nullptr;
   }
@@ -99,6 +101,8 @@ class CUIMng {
   std::unique_ptr<std::array<CSprite, kLoadingImageCount>> loadingImages_;
   std::unique_ptr<CGaugeBar> loadingGauge_;
   world::CNodeList windows_;
+  // The windows Update walks, refilled every frame in the same storage.
+  std::vector<CWin*> updateSnapshot_;
   uint8_t cursorOnWindow_ = 0;
   int mode_ = kUIModeNone;
   uint8_t activationPending_ = 0;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "TestPaths.h"
+
 namespace test_environment_test {
 
 // True when `path` is absolute and is the build tree or lies below it (after

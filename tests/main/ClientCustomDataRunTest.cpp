@@ -15,6 +15,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
+#include "TestPaths.h"
 
 namespace {
 

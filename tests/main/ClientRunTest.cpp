@@ -17,6 +17,7 @@
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
+#include "TestPaths.h"
 
 namespace {
 

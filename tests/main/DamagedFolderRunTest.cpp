@@ -34,6 +34,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "TestPaths.h"
 
 namespace damaged_folder_run_test {
 

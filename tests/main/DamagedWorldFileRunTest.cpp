@@ -13,6 +13,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
+#include "TestPaths.h"
 
 namespace {
 

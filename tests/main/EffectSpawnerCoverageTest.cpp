@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "TestPaths.h"
+
 namespace effect_spawner_coverage_test {
 
 namespace fs = std::filesystem;

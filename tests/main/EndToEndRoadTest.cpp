@@ -24,6 +24,7 @@
 #include "tools/writers/HudPictureWriter.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "ui/hud/HudMetrics.h"
+#include "TestPaths.h"
 
 namespace end_to_end_road_test {
 

@@ -28,6 +28,7 @@
 #include "tools/demo/DemoWorld.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "ui/hud/HudMetrics.h"
+#include "TestPaths.h"
 
 namespace qx::test {
 

@@ -30,6 +30,7 @@
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/XDisplayDriver.h"
+#include "TestPaths.h"
 
 namespace qx::test {
 

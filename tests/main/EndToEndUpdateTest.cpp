@@ -19,6 +19,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "TestPaths.h"
 
 namespace end_to_end_update_test {
 

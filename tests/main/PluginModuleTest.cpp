@@ -10,6 +10,7 @@
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
+#include "TestPaths.h"
 
 namespace qx::client {
 namespace {

@@ -93,6 +93,7 @@
 #include "ui/shop/ShopItemServices.h"
 #include "world/object/PartDrawServices.h"
 #include "world/fx/JointHitServices.h"
+#include "TestPaths.h"
 
 namespace service_registries_test {
 

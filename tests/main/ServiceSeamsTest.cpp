@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
+
 namespace service_seams_test {
 
 namespace fs = std::filesystem;

@@ -17,6 +17,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tools/writers/ChildProcess.h"
 #include "tools/writers/SignedFileListWriter.h"
+#include "TestPaths.h"
 
 namespace qx::test {
 namespace {

@@ -340,29 +340,38 @@ void XDisplayDriver::Type(const std::string& text) {
   }
 }
 
-unsigned long XDisplayDriver::LargestWindowId(int& x, int& y, int& width, int& height) const {
-  if (display_ == nullptr) return 0;
+std::vector<XDisplayDriver::ShownWindow> XDisplayDriver::ShownWindows() const {
+  std::vector<ShownWindow> shown;
+  if (display_ == nullptr) return shown;
   auto* display = static_cast<Display*>(display_);
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
-  if (calls_->queryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return 0;
-  long best = 0;
-  Window largest = 0;
+  if (calls_->queryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return shown;
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes attributes{};
     if (calls_->getWindowAttributes(display, children[i], &attributes) == 0) continue;
     if (attributes.map_state != IsViewable) continue;
-    const long area = long(attributes.width) * attributes.height;
-    if (area <= best) continue;
-    best = area;
-    largest = children[i];
-    x = attributes.x;
-    y = attributes.y;
-    width = attributes.width;
-    height = attributes.height;
+    shown.push_back({children[i], attributes.x, attributes.y, attributes.width, attributes.height,
+                     attributes.border_width});
   }
   if (children != nullptr) calls_->free(children);
+  return shown;
+}
+
+unsigned long XDisplayDriver::LargestWindowId(int& x, int& y, int& width, int& height) const {
+  long best = 0;
+  unsigned long largest = 0;
+  for (const ShownWindow& window : ShownWindows()) {
+    const long area = long(window.width) * window.height;
+    if (area <= best) continue;
+    best = area;
+    largest = window.id;
+    x = window.x;
+    y = window.y;
+    width = window.width;
+    height = window.height;
+  }
   return largest;
 }
 
@@ -395,25 +404,14 @@ bool XDisplayDriver::WindowShown(unsigned long window) const {
 }
 
 bool XDisplayDriver::ShownWindowsBounds(int& x, int& y, int& width, int& height) const {
-  if (display_ == nullptr) return false;
-  auto* display = static_cast<Display*>(display_);
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (calls_->queryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return false;
   const int screenWidth = ScreenWidth(), screenHeight = ScreenHeight();
   int left = screenWidth, top = screenHeight, right = 0, bottom = 0;
-  for (unsigned i = 0; i < count; ++i) {
-    XWindowAttributes attributes{};
-    if (calls_->getWindowAttributes(display, children[i], &attributes) == 0) continue;
-    if (attributes.map_state != IsViewable) continue;
-    const int border = attributes.border_width;
-    left = std::min(left, std::max(attributes.x, 0));
-    top = std::min(top, std::max(attributes.y, 0));
-    right = std::max(right, std::min(attributes.x + attributes.width + 2 * border, screenWidth));
-    bottom = std::max(bottom, std::min(attributes.y + attributes.height + 2 * border, screenHeight));
+  for (const ShownWindow& window : ShownWindows()) {
+    left = std::min(left, std::max(window.x, 0));
+    top = std::min(top, std::max(window.y, 0));
+    right = std::max(right, std::min(window.x + window.width + 2 * window.border, screenWidth));
+    bottom = std::max(bottom, std::min(window.y + window.height + 2 * window.border, screenHeight));
   }
-  if (children != nullptr) calls_->free(children);
   if (right <= left || bottom <= top) return false;
   x = left;
   y = top;

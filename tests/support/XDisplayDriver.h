@@ -117,6 +117,13 @@ class XDisplayDriver {
   void WaitForFrames(int count, std::vector<char> shown,
                      std::chrono::milliseconds limit = std::chrono::milliseconds(1000)) const;
   struct Calls;
+  // A mapped top-level window: its X id, rectangle and border.
+  struct ShownWindow {
+    unsigned long id;
+    int x, y, width, height, border;
+  };
+  // The mapped top-level windows, in the server's stacking order.
+  std::vector<ShownWindow> ShownWindows() const;
   // The X id of the largest mapped top-level window (0 for none), with its rectangle.
   unsigned long LargestWindowId(int& x, int& y, int& width, int& height) const;
   // The rectangle the mapped top-level windows cover together, within the

@@ -32,22 +32,6 @@ CNodeList::Position CNodeList::AddTail(void* data) {
   return node;
 }
 
-void* CNodeList::GetNext(Position& position) const {
-  if (position == nullptr) return nullptr;
-  assert(Owns(position) && "position of another list or freed");
-  Node* node = position;
-  position = node->Next;
-  return node->Data;
-}
-
-void* CNodeList::GetPrev(Position& position) const {
-  if (position == nullptr) return nullptr;
-  assert(Owns(position) && "position of another list or freed");
-  Node* node = position;
-  position = node->Prev;
-  return node->Data;
-}
-
 CNodeList::Position CNodeList::Find(const void* data, Position start) const {
   assert((start == nullptr || Owns(start)) && "position of another list or freed");
   for (Node* n = start != nullptr ? start->Next : Head; n != nullptr; n = n->Next)

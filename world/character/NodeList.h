@@ -4,6 +4,7 @@
 // null); debug builds check each one against the list's own nodes.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace qx::world {
@@ -27,8 +28,21 @@ class CNodeList {
   // The first node's data; null when empty.
   void* GetHead() const { return Head != nullptr ? Head->Data : nullptr; }
   // The data at the position; the position moves on (null after the last).
-  void* GetNext(Position& position) const;
-  void* GetPrev(Position& position) const;
+  // Inline: the windows walk their lists every frame.
+  void* GetNext(Position& position) const {
+    if (position == nullptr) return nullptr;
+    assert(Owns(position) && "position of another list or freed");
+    Node* node = position;
+    position = node->Next;
+    return node->Data;
+  }
+  void* GetPrev(Position& position) const {
+    if (position == nullptr) return nullptr;
+    assert(Owns(position) && "position of another list or freed");
+    Node* node = position;
+    position = node->Prev;
+    return node->Data;
+  }
   // The first node after start (from the head when null) holding data; null when none.
   Position Find(const void* data, Position start = nullptr) const;
   // 1 after unlinking and freeing the node; 0 for a null position.
