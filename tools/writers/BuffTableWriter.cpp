@@ -1,8 +1,5 @@
 #include "tools/writers/BuffTableWriter.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/DataFileScrambler.h"
 #include "tools/writers/GameFolderWriter.h"

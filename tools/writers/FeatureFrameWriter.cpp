@@ -19,7 +19,6 @@ void PutU32(Bytes& out, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-
 }  // namespace
 
 Bytes MakeJsonMessageFrame(const std::string& text) {

@@ -1,7 +1,5 @@
 #include "tools/writers/ItemDisplayTableWriter.h"
 
-#include <cstring>
-
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/DataFileScrambler.h"
 

@@ -1,7 +1,6 @@
 #include "tools/writers/MasterSkillTreeWriter.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/DataFileScrambler.h"
@@ -16,7 +15,6 @@ void Text(ByteWriter& out, const std::string& text, size_t size) {
   const size_t n = std::min(text.size(), size - 1);
   out.Bytes(std::string_view(text).substr(0, n)).Fill(0, size - n);
 }
-
 
 std::vector<uint8_t> Finish(ByteWriter& out, size_t recordSize, const Mask3& mask, uint16_t key) {
   std::vector<uint8_t> bytes = out.Take();
