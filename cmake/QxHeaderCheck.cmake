@@ -37,10 +37,15 @@ function(qx_add_header_check)
     if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|INTERFACE_LIBRARY)$")
       target_link_libraries(qx_header_check PRIVATE ${target})
     elseif(type STREQUAL "EXECUTABLE")
-      # The test helpers' headers read the paths their executables are given.
+      # The test helpers' headers read the paths and generated headers
+      # their executables are given.
       get_target_property(definitions ${target} COMPILE_DEFINITIONS)
       if(definitions)
         target_compile_definitions(qx_header_check PRIVATE ${definitions})
+      endif()
+      get_target_property(includes ${target} INCLUDE_DIRECTORIES)
+      if(includes)
+        target_include_directories(qx_header_check PRIVATE ${includes})
       endif()
     endif()
   endforeach()

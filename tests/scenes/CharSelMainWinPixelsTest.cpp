@@ -192,13 +192,13 @@ TEST_F(CharSelMainWinPixelsTest, CardRosterLogoAndCompactCardLandInTheirComputed
     ForgetCharSelLogo();
     DrawFrame(1.0f);
     DrawFrame(2.0f);
-    const std::vector<uint8_t> frame = DrawFrame(3.0f);
+    const std::vector<uint8_t> noLogo = DrawFrame(3.0f);
     const std::string log = folder_.ReadText("QxError.log");
     const std::string line = "[CHARSELREMAKE] logo nao carregada\r\n";
-    const size_t first = log.find(line);
-    ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "one line, not one per frame";
-    EXPECT_EQ(CountIn(frame, 10, 10, 200, 80, IsGold), 0) << "no logo";
+    const size_t firstLine = log.find(line);
+    ASSERT_NE(firstLine, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, firstLine + 1), std::string::npos) << "one line, not one per frame";
+    EXPECT_EQ(CountIn(noLogo, 10, 10, 200, 80, IsGold), 0) << "no logo";
     ForgetCharSelLogo();
   }
 
@@ -216,20 +216,25 @@ TEST_F(CharSelMainWinPixelsTest, CardRosterLogoAndCompactCardLandInTheirComputed
     c.BodyPart[1].Type = static_cast<int16_t>(assets::MODEL_ITEM + 7 * 512 + 2);
     c.BodyPart[1].AncientOption = 0x01;
     DrawFrame(299.0f);
-    const std::vector<uint8_t> frame = DrawFrame(300.0f);
+    const std::vector<uint8_t> compact = DrawFrame(300.0f);
     if (const char* path = std::getenv("QX_UI_SNAPSHOT_COMPACT"))
-      ui::kittest::WriteFramePng(frame, kShotWidth, kShotHeight, path);
-    const CharSelectMetrics& m = flow_->selection.Metrics();
-    ASSERT_TRUE(m.compact);
-    const EquipmentPartList parts = GetEquipmentParts(c);
-    const SelectedCardLayout card = LayoutSelectedCard(m, 1.0f, &parts);
-    EXPECT_LE(card.width, 270.0f);
-    ASSERT_EQ(card.entries.size(), 4u) << "two groups, one worn part each";
-    const float nameX = card.x + 64.0f;
-    EXPECT_GT(CountIn(frame, nameX, card.entries[1].line - 6, 120, 12, IsExcellentGreen), 20) << "the excellent weapon";
-    EXPECT_GT(CountIn(frame, nameX, card.entries[3].line - 6, 80, 12, IsAncientBlue), 20) << "the ancient helm";
-    EXPECT_GT(CountIn(frame, card.x + card.width - 60, card.entries[1].line - 6, 50, 12, IsGold), 5) << "+9";
-    EXPECT_EQ(CountIn(frame, card.x, card.bottom + 16, card.width, 40, IsLight), 0) << "no summary when compact";
+      ui::kittest::WriteFramePng(compact, kShotWidth, kShotHeight, path);
+    const CharSelectMetrics& compactMetrics = flow_->selection.Metrics();
+    ASSERT_TRUE(compactMetrics.compact);
+    const EquipmentPartList compactParts = GetEquipmentParts(c);
+    const SelectedCardLayout compactCard = LayoutSelectedCard(compactMetrics, 1.0f, &compactParts);
+    EXPECT_LE(compactCard.width, 270.0f);
+    ASSERT_EQ(compactCard.entries.size(), 4u) << "two groups, one worn part each";
+    const float nameX = compactCard.x + 64.0f;
+    EXPECT_GT(CountIn(compact, nameX, compactCard.entries[1].line - 6, 120, 12, IsExcellentGreen), 20)
+        << "the excellent weapon";
+    EXPECT_GT(CountIn(compact, nameX, compactCard.entries[3].line - 6, 80, 12, IsAncientBlue), 20)
+        << "the ancient helm";
+    EXPECT_GT(CountIn(compact, compactCard.x + compactCard.width - 60, compactCard.entries[1].line - 6, 50, 12, IsGold),
+              5)
+        << "+9";
+    EXPECT_EQ(CountIn(compact, compactCard.x, compactCard.bottom + 16, compactCard.width, 40, IsLight), 0)
+        << "no summary when compact";
     items.Clear();
   }
 }

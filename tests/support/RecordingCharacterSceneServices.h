@@ -28,7 +28,7 @@ class RecordingCharacterSceneServices final : public qx::scenes::ICharacterScene
   void ClearHeroEquipment() override { Log("ClearHeroEquipment"); }
   void HideGameWindows() override { Log("HideGameWindows"); }
   void ResetImeAndMarkers() override { Log("ResetImeAndMarkers"); }
-  void MoveWorld(int look) override { Log("MoveWorld " + std::to_string(look)); }
+  void MoveWorld(int movedLook) override { Log("MoveWorld " + std::to_string(movedLook)); }
   void DriftCamera() override { Log("DriftCamera"); }
   bool KeyPressed(int virtualKey) override { return keys.count(virtualKey) != 0; }
   void PlaySound(int sound) override { Log("PlaySound " + std::to_string(sound)); }
@@ -41,8 +41,8 @@ class RecordingCharacterSceneServices final : public qx::scenes::ICharacterScene
   }
   void ReleaseLoginSceneAssets() override { Log("ReleaseLoginSceneAssets"); }
   void BeginFrame() override { Log("BeginFrame"); }
-  void RenderSetting(int look, int selectedSlot) override {
-    Log("RenderSetting " + std::to_string(look) + " " + std::to_string(selectedSlot));
+  void RenderSetting(int shownLook, int selectedSlot) override {
+    Log("RenderSetting " + std::to_string(shownLook) + " " + std::to_string(selectedSlot));
   }
   int PickRosterCharacter() override { return picked; }
   void RenderStageFrame() override { Log("RenderStageFrame"); }

@@ -50,7 +50,7 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
     return videoFrameComes;
   }
   uint32_t WindowActivity() override { return windowActivity; }
-  void MoveLoginWorld(int look) override { log.push_back("MoveLoginWorld " + std::to_string(look)); }
+  void MoveLoginWorld(int movedLook) override { log.push_back("MoveLoginWorld " + std::to_string(movedLook)); }
   bool DriftCamera() override {
     log.push_back("DriftCamera");
     return driftPicksPreset;
