@@ -86,15 +86,18 @@ void LogHeroScreenPointWhenSettled() {
                  static_cast<int>(pet->Object()->Position[2] - world::Hero->Object.Position[2]));
     }
   }
-  // And where the ambient creatures around the hero are.
+  // And where the ambient creatures around the hero are, with their height
+  // above the ground under them and above the hero's feet (a creature spawns
+  // at the hero's height and takes the ground's at its first step).
   const auto logCreatures = [&block](const char* kind, const auto& pool) {
     for (const world::CreatureRecord& r : pool) {
       if (!r.Live) continue;
       int cx = 0, cy = 0;
       client::graphics::WorldToScreenPixel(r.Position, cx, cy);
       const int up = static_cast<int>(r.Position[2] - world::GetTerrainHeight(r.Position[0], r.Position[1]));
-      AppendLine(block, "[WORLD] %s creature model %d on screen at %d,%d, %d up\r\n", kind, static_cast<int>(r.Type),
-                 cx, cy, up);
+      const int aboveHero = static_cast<int>(r.Position[2] - world::Hero->Object.Position[2]);
+      AppendLine(block, "[WORLD] %s creature model %d on screen at %d,%d, %d up, %d above the hero\r\n", kind,
+                 static_cast<int>(r.Type), cx, cy, up, aboveHero);
     }
   };
   logCreatures("flying", world::BoidPool());
