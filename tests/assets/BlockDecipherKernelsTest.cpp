@@ -18,7 +18,7 @@ namespace {
 const char* const kKernelCipherNames[kCipherCount] = {"Tea", "ThreeWay", "Cast128", "Rc5",
                                                       "Rc6", "Mars",     "Idea",    "Gost"};
 
-std::string KernelCipherName(const ::testing::TestParamInfo<int>& info) { return kKernelCipherNames[info.param]; }
+std::string KernelCipherName(const ::testing::TestParamInfo<int>& entry) { return kKernelCipherNames[entry.param]; }
 
 std::vector<uint8_t> KernelRandomBytes(client::RandomGenerator& random, size_t length) {
   std::vector<uint8_t> bytes(length);

@@ -32,9 +32,9 @@ struct RoundTripCase {
   size_t length;
 };
 
-std::string RoundTripName(const ::testing::TestParamInfo<RoundTripCase>& info) {
-  return "Payload" + std::to_string(info.param.payloadIndex) + "Segment" + std::to_string(info.param.segmentIndex) +
-         "Length" + std::to_string(info.param.length);
+std::string RoundTripName(const ::testing::TestParamInfo<RoundTripCase>& entry) {
+  return "Payload" + std::to_string(entry.param.payloadIndex) + "Segment" + std::to_string(entry.param.segmentIndex) +
+         "Length" + std::to_string(entry.param.length);
 }
 
 std::vector<RoundTripCase> AllCipherPairs() {

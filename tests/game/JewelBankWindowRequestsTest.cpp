@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DepositCase{"ABlessBundleOfLevelThreeStays", 6174, 3, 41, false, 0},
                       DepositCase{"AnEquippedSlotStays", 7182, 0, 21, false, 0},
                       DepositCase{"AKindTheBankDoesNotKeep", 7190, 0, 30, false, 0}),
-    [](const ::testing::TestParamInfo<DepositCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DepositCase>& entry) { return std::string(entry.param.name); });
 
 TEST_F(JewelBankWindowRequestsTest, RequestsWithin220MsOfTheLastSendNothing) {
   const assets::ITEM soul = Item(7182, 0);

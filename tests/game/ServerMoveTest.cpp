@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"Unterminated", "1234567890123456", false},
                       AddressCase{"ControlBytes", std::string("1.2.3.4\x01\x02", 9), false},
                       AddressCase{"SignedPart", "1.-2.3.4", false}),
-    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AddressCase>& entry) { return std::string(entry.param.name); });
 
 class ServerMoveAuthTest : public network::testing::SentRequestTest {
  protected:

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "<div style=\"width: 33.3%; text-align: center; color: #ffffff;\">a</div>"
                             "<div style=\"width: 33.3%; text-align: center; color: #ffffff;\">b</div>"
                             "<div style=\"width: 33.3%; text-align: center; color: #ffffff;\">c</div></div>"}),
-    [](const testing::TestParamInfo<TooltipLineHtmlCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TooltipLineHtmlCase>& entry) { return entry.param.name; });
 
 TEST(TooltipLineHtml, ARowWhoseTextWasRewrittenIsAPlainSpan) {
   TooltipLines().Clear();

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialCase{"FifteenDrops14", 100, true, 15, {14}, {15}},
         SpecialCase{"RejectedIdChangesNothing", 100, true, 206, {3}, {3}},
         SpecialCase{"RemovingAnAbsentIdKeepsTheSet", 100, false, 40, {3}, {3}}),
-    [](const ::testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SpecialCase>& entry) { return std::string(entry.param.name); });
 
 struct EffectCase {
   int id;
@@ -212,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeroCase{138, 0, {"timer 138 0"}, {"timer off 138", "derived B"}},
         HeroCase{150, 0, {}, {"timer off 150"}},
         HeroCase{150, 30, {"timer 150 30"}, {"timer off 150"}}),
-    [](const ::testing::TestParamInfo<HeroCase>& info) {
-      return std::to_string(info.param.id) + "_" + std::to_string(info.param.seconds);
+    [](const ::testing::TestParamInfo<HeroCase>& entry) {
+      return std::to_string(entry.param.id) + "_" + std::to_string(entry.param.seconds);
     });
 
 TEST_F(ObjectBuffPathTest, Buff36OnOtherClassesRecalculatesTheDamage) {

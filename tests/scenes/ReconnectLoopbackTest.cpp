@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"ABudgetBelowThirtySecondsRunsOutBeforeTheFirstAttempt", 20000, false, 0,
                               ui::kReconnectOff, false},
                       EndCase{"ARefusedLoginRaisesTheServerLostBox", 60000, false, 0x02, ui::kReconnectOff, true}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndCase>& entry) { return std::string(entry.param.name); });
 
 struct PortCase {
   const char* name;
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Ports, ReconnectPortTest,
                          ::testing::Values(PortCase{"FirstGamePort", 55901, true}, PortCase{"LastGamePort", 56000, true},
                                            PortCase{"BelowTheRange", 55900, false},
                                            PortCase{"ASshPort", 22, false}),
-                         [](const ::testing::TestParamInfo<PortCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PortCase>& entry) { return std::string(entry.param.name); });
 
 TEST_F(ReconnectLoopbackTest, TheKeptPasswordIsWipedOnLeavingAndTheCountDownFollowsTheBudget) {
   ui::ReconnectSession& session = ui::GetReconnectSession();

@@ -9,8 +9,8 @@ namespace qx::test {
 
 struct CaseName {
   template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-    return info.param.name;
+  std::string operator()(const ::testing::TestParamInfo<Case>& entry) const {
+    return entry.param.name;
   }
 };
 

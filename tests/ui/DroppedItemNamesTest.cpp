@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameColourCase{"ASetItemIsGreenOnBlue", 3, 1, 0xFF00FF00u, 0xFFC83C3Cu},
         NameColourCase{"TheOtherSetKindToo", 0, 6, 0xFF00FF00u, 0xFFC83C3Cu},
         NameColourCase{"SetBonusBitsAloneAreNoSet", 0, 4, kDroppedNameDefaultText, kDroppedNameBackground}),
-    [](const ::testing::TestParamInfo<NameColourCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NameColourCase>& entry) { return entry.param.name; });
 
 }  // namespace dropped_item_names_test
 }  // namespace qx::ui::overhead

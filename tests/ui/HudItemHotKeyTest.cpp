@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"SecondStaminaRange", 3, 7207, 0, true, 7208, 7206},
                       RangeCase{"HealingPotionHasNone", 0, 7169, 0, false, 0, 0},
                       RangeCase{"Type7301", 4, 7301, 0, true, 7301, 7301}),
-    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RangeCase>& entry) { return std::string(entry.param.name); });
 
 TEST_F(ItemHotKeyTest, FindModeUsesTheLargestHealingPotionAtAnyLevelFirst) {
   inventory.Put(5, 7168, 0, 10);

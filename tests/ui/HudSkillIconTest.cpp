@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{"PetCommand122", 122, kCommandSheet, 2, 0},
                       SheetCase{"Skill218", 218, kSkillSheet2, 10, 3}, SheetCase{"Skill233", 233, kSkillSheet2, 8, 2},
                       SheetCase{"Skill256", 256, kSkillSheet2, 11, 8}, SheetCase{"Skill300", 300, kSkillSheet3, 4, 3}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SheetCase>& entry) { return std::string(entry.param.name); });
 
 TEST_F(SkillIconTest, AnUnusableSkillDrawsFromTheDimmedSheet) {
   struct DimCase {

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"OtherTypesKeepTheirListOrder", {Kind(0, 7003), Kind(1, 7001), Kind(2, 7002)}, {0, 1, 2}},
         OrderCase{"TwelveKindsShowTen", TwelveKinds(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         OrderCase{"AnEmptyBankShowsNoRow", {}, {}}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OrderCase>& entry) { return std::string(entry.param.name); });
 
 struct WithdrawCase {
   const char* name;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WithdrawCase{"CtrlWithTenTakesOneBundle", 10, true, false, true, true, 1},
                       WithdrawCase{"CtrlWithNineSendsNothing", 9, true, false, false, false, 0},
                       WithdrawCase{"CtrlWinsOverShift", 30, true, true, true, true, 1}),
-    [](const ::testing::TestParamInfo<WithdrawCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WithdrawCase>& entry) { return std::string(entry.param.name); });
 
 TEST(JewelBankEntriesTest, OnlyJewelTypesAreListedAndCountsAreFoundByIndex) {
   CNewUIInventoryJewel window;

@@ -26,7 +26,7 @@ struct RateCase {
   int framesPerTick;
 };
 
-inline std::string RateName(const ::testing::TestParamInfo<RateCase>& info) { return info.param.name; }
+inline std::string RateName(const ::testing::TestParamInfo<RateCase>& entry) { return entry.param.name; }
 
 struct SentSkillHit {
   int skill, x, y;

@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GetEffectSpawner().SpawnPointer(32083, kAt, 0.0f, red, 1.0f);
                   },
                   0, 0, 32083, 1, 0, 0}),
-    [](const ::testing::TestParamInfo<ChainCase>& info) {
-      std::string n = info.param.name;
+    [](const ::testing::TestParamInfo<ChainCase>& entry) {
+      std::string n = entry.param.name;
       for (char& ch : n)
         if (ch == ' ') ch = '_';
       return n;

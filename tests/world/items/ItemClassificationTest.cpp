@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   WithSpecials(test::MakeItem(0), {{81, 8}}), -1},
         TradeCase{"LowerDurabilityIsWorse", test::MakeItem({0, 0, 10}), test::MakeItem({0, 0, 20}), -1},
         TradeCase{"TimeLimitKindDiffersCountsSame", test::MakeItem({0, 1, 0, 0, 0, true}), test::MakeItem({0, 5}), 0}),
-    [](const testing::TestParamInfo<TradeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TradeCase>& entry) { return entry.param.name; });
 
 struct EntryLevelCase {
   const char* name;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventEntryLevelTest,
                                          EntryLevelCase{"OtherClassAt130", 0, 130, 0, 1},
                                          EntryLevelCase{"OtherClassAt131", 0x10, 131, 1, 2},
                                          EntryLevelCase{"OtherClassAt80", 1, 80, 0, 0}),
-                         [](const testing::TestParamInfo<EntryLevelCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<EntryLevelCase>& entry) { return entry.param.name; });
 
 TEST(EventEntryLevel, KindsThreeAndFourAskTheEventWindow) {
   EXPECT_EQ(GetEventEntryLevel(3, nullptr), 0) << "no window reports a level";

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         DurabilityCase{"PetItemHoldsOne", {6674}, 40, 0, 0, 1},
         DurabilityCase{"NoOptionBonusForTheListedWeapons", {19, 0, 0, 1}, 40, 0, 0, 40},
         DurabilityCase{"NoOptionBonusForSlotSeven", {6144, 0, 0, 1}, 40, 0, 7, 40}),
-    [](const testing::TestParamInfo<DurabilityCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DurabilityCase>& entry) { return entry.param.name; });
 
 struct PriceColourCase {
   const char* name;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PriceColourTest,
                                          PriceColourCase{"JustBelowTenMillionIsOrange", 9999999, 0xFF0096FFu},
                                          PriceColourCase{"TenMillionIsRed", 10000000, 0xFF0000FFu},
                                          PriceColourCase{"PastThirtyTwoBitsIsRed", 4294967296ull, 0xFF0000FFu}),
-                         [](const testing::TestParamInfo<PriceColourCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<PriceColourCase>& entry) { return entry.param.name; });
 
 }  // namespace item_durability_test
 }  // namespace qx::world

@@ -23,7 +23,7 @@ struct RuleCase {
   bool refused;
 };
 
-std::string CaseName(const testing::TestParamInfo<RuleCase>& info) { return info.param.name; }
+std::string CaseName(const testing::TestParamInfo<RuleCase>& entry) { return entry.param.name; }
 
 std::set<int>& OpenWindows() {
   static std::set<int> windows;
