@@ -2,18 +2,20 @@
 # Measures what the build costs on a chosen number of cores, in a build
 # folder of its own configured as the README's (the compiler cache off, so
 # every figure is real compile work):
-#   clean build, test run, rebuild after touching one .cpp of world/, after
-#   touching a header included across world/, and after touching a source of
-#   scenes/ (with the test executables that relinked: none of a floor below).
+#   clean build, the header check CI builds, test run, rebuild after
+#   touching one .cpp of world/, after touching a header included across
+#   world/, and after touching a source of scenes/ (with the test executables
+#   that relinked: none of a floor below).
 #   tools/measure_build.sh [cores, default 2] [build folder, default build-measure]
 # QX_MEASURE_CCACHE=1 keeps the compiler cache on for the clean build (the
 # figure of a fresh clone; the touch rebuilds always compile for real);
-# QX_MEASURE_TESTS=0 leaves out the test run;
+# QX_MEASURE_TESTS=0 leaves out the test run; QX_MEASURE_HEADERS=0 the header check;
 # QX_MEASURE_CMAKE_ARGS adds configure options (e.g. -DQX_UNITY_BUILD=OFF).
 # The machine's load is printed with the figures: compare runs under like load.
 # Each figure with a target is printed beside it (on 2 cores: clean build +
-# tests 30 min, a wide header's touch 2 min, one .cpp 10 s); the targets hold
-# for 2 cores, so other core counts print them for comparison only.
+# tests 30 min, and so CI's steps with the header check; a wide header's
+# touch 2 min, one .cpp 10 s); the targets hold for 2 cores, so other core
+# counts print them for comparison only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cores=${1:-2}
@@ -26,11 +28,11 @@ touched_upper=${QX_MEASURE_UPPER:-scenes/MainScene.cpp}
 seconds() { local start=$1; echo $(( $(date +%s) - start )); }
 # Prints the wall seconds; the processor seconds of the build (user and
 # system, all its processes) go to $dir/last-build.cpu: on a loaded machine
-# they are the steadier figure.
+# they are the steadier figure. Arguments go to cmake --build (a target).
 timed_build() {
   local start
   start=$(date +%s)
-  /usr/bin/time -f '%U %S' -o "$dir/last-build.time" cmake --build "$dir" -j"$cores" > "$dir/last-build.log" 2>&1 ||
+  /usr/bin/time -f '%U %S' -o "$dir/last-build.time" cmake --build "$dir" -j"$cores" "$@" > "$dir/last-build.log" 2>&1 ||
     { tail -20 "$dir/last-build.log"; exit 1; }
   awk '{ printf "%d", $1 + $2 }' "$dir/last-build.time" > "$dir/last-build.cpu"
   seconds "$start"
@@ -45,6 +47,16 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QX_MEASURE_CMA
 clean=$(timed_build)
 clean_steps=$(steps)
 clean_cpu=$(cpu)
+
+# The header check CI builds after the build (every header compiled alone).
+headers=0
+headers_cpu=0
+headers_steps=0
+if [ "${QX_MEASURE_HEADERS:-1}" != 0 ]; then
+  headers=$(timed_build --target check_headers)
+  headers_steps=$(steps)
+  headers_cpu=$(cpu)
+fi
 
 export CCACHE_DISABLE=1
 tests=0
@@ -80,6 +92,8 @@ target() { if [ "$1" -le "$2" ]; then echo "target $2 s: met"; else echo "target
 printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "$clean" "$clean_steps" "$clean_cpu"
 printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" 2>/dev/null || echo 'not run')" "$tests_cpu"
 printf 'clean build + tests:      %4d s  %s\n' $(( clean + tests )) "$(target $(( clean + tests )) 1800)"
+printf 'header check:             %4d s  (%s steps, %s s of processor time)\n' "$headers" "$headers_steps" "$headers_cpu"
+printf 'CI: build, headers, tests:%4d s  %s\n' $(( clean + headers + tests )) "$(target $(( clean + headers + tests )) 1800)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_cpp:" "$cpp" "$cpp_steps" "$cpp_cpu" "$(target "$cpp" 10)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_header:" "$header" "$header_steps" "$header_cpu" "$(target "$header" 120)"
 printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"
