@@ -28,6 +28,12 @@ FT_Library HandleLibrary() {
   return library;
 }
 
+}  // namespace
+
+// The records a loaded face keeps: UiFontFace, declared in UiFonts.h, holds them, so they cannot live in the
+// anonymous namespace.
+namespace font_handle_detail {
+
 class FaceOwner {
  public:
   FaceOwner() = default;
@@ -55,6 +61,12 @@ struct GlyphPlace {
   FT_UInt index = 0;
   int advance = 0;
 };
+
+}  // namespace font_handle_detail
+
+using namespace font_handle_detail;
+
+namespace {
 
 int RoundToInt(double value) { return static_cast<int>(std::lround(value)); }
 

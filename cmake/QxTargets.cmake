@@ -1,7 +1,9 @@
 # Shared helpers for the project's targets: warnings, sanitizers and one
 # library per floor.
 
-set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter)
+# -Wno-missing-field-initializers: our records rely on default member initialisers for the fields an aggregate omits.
+set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter
+    -Wno-missing-field-initializers)
 
 if(QX_FUZZ)
   # Coverage and sanitizers in every library, not only in the fuzz targets.

@@ -26,16 +26,22 @@ constexpr std::string_view kStringPrefix = "sz:";
 constexpr std::string_view kBinaryPrefix = "hex:";
 constexpr std::string_view kMultiStringPrefix = "multi_sz:";
 
-struct StoredValue {
-  std::string name;
-  std::string raw;  // the text after '=', type prefix included
-};
-
 std::string LowerCase(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
+
+}  // namespace
+
+// The records of a parsed file: RegistryDocument, declared in RegistryStore.h, holds them, so they cannot live in
+// the anonymous namespace.
+namespace registry_store_detail {
+
+struct StoredValue {
+  std::string name;
+  std::string raw;  // the text after '=', type prefix included
+};
 
 // Names are looked up through a hash of their lower-case form, so a file of
 // many values is read in one pass however long it is.
@@ -62,7 +68,9 @@ struct Section {
   }
 };
 
-}  // namespace
+}  // namespace registry_store_detail
+
+using namespace registry_store_detail;
 
 struct RegistryDocument {
   std::vector<Section> sections;

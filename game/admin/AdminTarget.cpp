@@ -283,15 +283,15 @@ void RenderAdminOverlay3D() {
       // Two thin strips across each other, so a link shows from any side.
       const float* q = t.bonePositions[bone.Parent];
       for (int axis : {0, 2}) {
-        float a[3] = {p[0], p[1], p[2]}, b[3] = {q[0], q[1], q[2]};
-        a[axis] -= kLinkHalfWidth;
-        b[axis] -= kLinkHalfWidth;
-        gl.Vertex3fv(a);
-        gl.Vertex3fv(b);
-        a[axis] += 2.0f * kLinkHalfWidth;
-        b[axis] += 2.0f * kLinkHalfWidth;
-        gl.Vertex3fv(b);
-        gl.Vertex3fv(a);
+        float from[3] = {p[0], p[1], p[2]}, to[3] = {q[0], q[1], q[2]};
+        from[axis] -= kLinkHalfWidth;
+        to[axis] -= kLinkHalfWidth;
+        gl.Vertex3fv(from);
+        gl.Vertex3fv(to);
+        from[axis] += 2.0f * kLinkHalfWidth;
+        to[axis] += 2.0f * kLinkHalfWidth;
+        gl.Vertex3fv(to);
+        gl.Vertex3fv(from);
       }
     }
     mark(p, kBoneHalfSize);

@@ -199,47 +199,47 @@ INSTANTIATE_TEST_SUITE_P(
     Damages, UncheckedTableTest,
     ::testing::Values(
         UncheckedTableCase{"NameListCutBeforeItsEnd",
-                           [](UncheckedTableTest& t) {
+                           [](UncheckedTableTest& fixture) {
                              std::string text = test::WriteNpcNameText({{3, "A"}, {4, "B"}});
                              text.resize(text.find("end"));
-                             t.WriteText("Data/NpcName.txt", text);
+                             fixture.WriteText("Data/NpcName.txt", text);
                            },
                            [] { LoadMonsterNames("Data\\NpcName.txt"); },
                            "[DataTables] Data\\NpcName.txt ends without its \"end\" line after 2 rows"},
         UncheckedTableCase{"EmptyLevelList",
-                           [](UncheckedTableTest& t) {
-                             t.WriteText("Data/MonsterLevel.txt", "");
+                           [](UncheckedTableTest& fixture) {
+                             fixture.WriteText("Data/MonsterLevel.txt", "");
                            },
                            [] { LoadMonsterLevels("Data\\MonsterLevel.txt"); },
                            "[DataTables] Data\\MonsterLevel.txt ends without its \"end\" line after 0 rows"},
         UncheckedTableCase{"DialogAnswerCountPastTheAnswers",
-                           [](UncheckedTableTest& t) {
+                           [](UncheckedTableTest& fixture) {
                              test::DialogPageRow page;
                              page.text = "oi";
                              page.answerCount = 99;
-                             t.Write("Data/Dialog.bmd",
+                             fixture.Write("Data/Dialog.bmd",
                                                                        test::WriteDialogTable({page, page}, Mask()));
                            },
                            [] { LoadDialogTable("Data\\Dialog.bmd"); },
                            "[DataTables] Data\\Dialog.bmd: 2 of 200 pages count answers outside 0..10"},
         UncheckedTableCase{"FilterWordsThatAreNoText",
-                           [](UncheckedTableTest& t) {
-                             t.Write(
+                           [](UncheckedTableTest& fixture) {
+                             fixture.Write(
                                  "Data/Local/Filter.bmd", test::WriteFilterTable({"feio", std::string("\x01\x02x")}, Mask()));
                            },
                            [] { LoadFilterTable("Data\\Local\\Filter.bmd"); },
                            "[DataTables] Data\\Local\\Filter.bmd: 1 of 2 words hold control bytes"},
         UncheckedTableCase{"GateCornersTheWrongWayRound",
-                           [](UncheckedTableTest& t) {
+                           [](UncheckedTableTest& fixture) {
                              test::GateRow gate;
                              gate.kind = 1;
                              gate.x1 = 20;
                              gate.x2 = 10;
-                             t.Write("Data/Gate.bmd", test::WriteGateTable({gate}, Mask()));
+                             fixture.Write("Data/Gate.bmd", test::WriteGateTable({gate}, Mask()));
                            },
                            [] { LoadGateTable("Data\\Gate.bmd"); },
                            "[DataTables] Data\\Gate.bmd: 1 gates have their corners the wrong way round"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST_F(GameDataTablesTest, ChangedChecksummedByteIsCorruptAndLeavesTheTableUntouched) {
   std::vector<uint8_t> names = test::WriteFilterNameTable({"admin"}, Mask(), test::kTestFilterNameKey);

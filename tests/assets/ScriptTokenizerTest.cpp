@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -88,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {N(std::string(kScriptTokenCapacity, 'a')), V(1), K(kTokenEnd)}},
         TokenCase{"OverlongQuotedStringIsCut", "\"" + kLongName + "\"",
                   {N(std::string(kScriptTokenCapacity, 'a')), K(kTokenEnd)}},
-        // The number keeps its first 63 characters: 1e62.
-        TokenCase{"OverlongNumberIsCutAndConsumed", kLongNumber + " 2", {V(1e62f), V(2), K(kTokenEnd)}}),
+        // The number keeps its first 63 characters: 1e62, past a float's range.
+        TokenCase{"OverlongNumberIsCutAndConsumed", kLongNumber + " 2",
+                  {V(std::numeric_limits<float>::infinity()), V(2), K(kTokenEnd)}}),
     test::CaseName{});
 
 TEST(ScriptTokenizerFileTest, OpenFailsForNullAndMissingPaths) {

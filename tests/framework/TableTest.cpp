@@ -16,7 +16,7 @@ namespace {
 
 using Rows = std::vector<SFTable::Row>;
 
-Rows NumberedRows(int count) {
+Rows NumberedRowList(int count) {
   Rows rows;
   for (int i = 0; i < count; ++i) rows.push_back({"r" + std::to_string(i), "v" + std::to_string(i)});
   return rows;
@@ -43,7 +43,7 @@ class TableTest : public FrameworkFixture {
     table.SetPosition(100, 100);
     table.SetSize(200, 100);
     table.SetColumnsProvider(TwoColumns);
-    table.SetRowsProvider([rows] { return NumberedRows(rows); });
+    table.SetRowsProvider([rows] { return NumberedRowList(rows); });
   }
   // A press and a release at the two points, one frame each.
   void PressRelease(SFTable& table, int pressY, int releaseY) {
@@ -77,7 +77,7 @@ TEST_F(TableTest, GeometryTable) {
     table.SetSize(200, test.height);
     table.SetShowHeader(test.header);
     table.SetRowHeight(test.rowHeight);
-    table.SetRows(NumberedRows(test.rows));
+    table.SetRows(NumberedRowList(test.rows));
     EXPECT_EQ(table.VisibleRows(), test.visible);
     EXPECT_EQ(table.ContentWidth(), test.content);
   }
@@ -214,7 +214,7 @@ TEST_F(TableTest, ShorterRowsDropTheSelection) {
   SFTable table;
   Place(table, 8);
   table.selected_row = 5;
-  table.SetRowsProvider([] { return NumberedRows(3); });
+  table.SetRowsProvider([] { return NumberedRowList(3); });
   table.Render();
   EXPECT_EQ(table.selected_row, -1);
 }
@@ -277,7 +277,7 @@ TEST_F(TableTest, MetaTablePullsBothProvidersEveryFrame) {
   std::vector<SFMetaTable::MetaColumn> meta = {{"Name", "name", "{name}", 0, 1}};
   int rows = 4;
   table.SetColumnsProvider([&] { return meta; });
-  table.SetRowsProvider([&] { return NumberedRows(rows); });
+  table.SetRowsProvider([&] { return NumberedRowList(rows); });
   table.Render();
   EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Name", "r0", "r1", "r2", "r3"}));
   EXPECT_EQ(table.columns[0].width, 80);

@@ -255,7 +255,9 @@ TEST(AnswerServiceTest, AnotherCastersDashGlowsAndStreaksTowardThePointAhead) {
   EXPECT_EQ(spawner.Owners(test::SpawnRecord::kEffect, 522, 10), std::vector<world::OBJECT*>(2, &c.Object));
   const float heading = world::CalcHeadingAngle(c.Object.Position, ahead);
   for (const test::SpawnRecord& r : spawner.records)
-    if (r.type == 522) EXPECT_FLOAT_EQ(r.angle[2], heading);
+    if (r.type == 522) {
+      EXPECT_FLOAT_EQ(r.angle[2], heading);
+    }
   spawner.records.clear();
   MoveCombatService().StartDash(c, nullptr);
   EXPECT_TRUE(spawner.records.empty()) << "no point, no effect";

@@ -44,25 +44,25 @@ class AttackPermissionTest : public ::testing::Test {
   bool Decide(const Case& c) {
     heroRecord_ = std::make_unique<CHARACTER>();
     targetRecord_ = std::make_unique<CHARACTER>();
-    CHARACTER& hero_ = *heroRecord_;
-    CHARACTER& target_ = *targetRecord_;
-    hero_.Object.Kind = 1;
-    target_.Object.Kind = static_cast<uint8_t>(c.kind);
-    target_.PKLevel = static_cast<uint8_t>(c.targetPk);
-    for (const int b : c.heroBuffs) hero_.Object.Buffs.RegisterBuff(b);
-    for (const int b : c.targetBuffs) target_.Object.Buffs.RegisterBuff(b);
-    bytes_ = {{&hero_, c.hero}, {&target_, c.target}};
+    CHARACTER& hero = *heroRecord_;
+    CHARACTER& target = *targetRecord_;
+    hero.Object.Kind = 1;
+    target.Object.Kind = static_cast<uint8_t>(c.kind);
+    target.PKLevel = static_cast<uint8_t>(c.targetPk);
+    for (const int b : c.heroBuffs) hero.Object.Buffs.RegisterBuff(b);
+    for (const int b : c.targetBuffs) target.Object.Buffs.RegisterBuff(b);
+    bytes_ = {{&hero, c.hero}, {&target, c.target}};
     AttackRuleContext context;
     context.faction = [this](const CHARACTER& ch) { return bytes_[&ch].faction; };
     context.warSide = [this](const CHARACTER& ch) { return bytes_[&ch].warSide; };
     context.guildStatus = [this](const CHARACTER& ch) { return bytes_[&ch].guildStatus; };
     context.siegeSide = [this](const CHARACTER& ch) { return bytes_[&ch].siegeSide; };
     context.guildName = [this](const CHARACTER& ch) { return bytes_[&ch].guild; };
-    context.partyMember = [&c, &target_](const CHARACTER& ch) { return c.party && &ch == &target_; };
-    context.duelOpponent = [&c, &target_](const CHARACTER& ch) { return c.duelOpponent && &ch == &target_; };
+    context.partyMember = [&c, &target](const CHARACTER& ch) { return c.party && &ch == &target; };
+    context.duelOpponent = [&c, &target](const CHARACTER& ch) { return c.duelOpponent && &ch == &target; };
     context.templeProtects = [](const CHARACTER&) { return false; };
     if (c.world) c.world(context);
-    return IsAttackableUnder(context, hero_, &target_);
+    return IsAttackableUnder(context, hero, &target);
   }
   std::unique_ptr<CHARACTER> heroRecord_, targetRecord_;
   CHARACTER hero_, target_;

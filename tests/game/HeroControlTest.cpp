@@ -670,7 +670,9 @@ TEST_F(HeroTalkBoxTest, TheMapGuidesOfferTheirMapsBesideTheConversation) {
     EXPECT_TRUE(Boxes().IsEmpty());
     EXPECT_EQ(SentHeads(), c.okSends);
     EXPECT_EQ(ui::GetChatLogWindow()->Lines().size(), c.chatLines);
-    if (c.chatLines > 0) EXPECT_EQ(ui::GetChatLogWindow()->Lines().back().text, "t423");
+    if (c.chatLines > 0) {
+      EXPECT_EQ(ui::GetChatLogWindow()->Lines().back().text, "t423");
+    }
     ui::GetChatLogWindow()->Clear();
 
     TalkTo(c.model);
@@ -1581,7 +1583,9 @@ TEST_F(ClassCastTest, TheDashPlaysItsCastEffectTowardItsTarget) {
     const float heading = world::CalcHeadingAngle(hero_->Object.Position, monster.Object.Position);
     int streak = 0;
     for (const test::SpawnRecord& r : effects.records) {
-      if (r.type == 32119) EXPECT_FLOAT_EQ(r.scale, 0.6f);
+      if (r.type == 32119) {
+        EXPECT_FLOAT_EQ(r.scale, 0.6f);
+      }
       if (r.type != 522) continue;
       EXPECT_FLOAT_EQ(r.angle[1], 60.0f * streak);
       EXPECT_FLOAT_EQ(r.angle[2], heading);

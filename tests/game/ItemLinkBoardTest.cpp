@@ -239,7 +239,9 @@ TEST_F(ItemLinkBoardTest, TheDeferredTooltipDrawsOnlyTheEntryItWasQueuedFor) {
     c.between();
     const assets::ITEM* item = ItemLinkTooltipItem(call);
     EXPECT_EQ(item != nullptr, c.drawn) << c.why;
-    if (item != nullptr) EXPECT_EQ(item->Type, 1) << c.why;
+    if (item != nullptr) {
+      EXPECT_EQ(item->Type, 1) << c.why;
+    }
   }
   // A slot that holds no announcement, so no item.
   board_.Reset();

@@ -82,7 +82,9 @@ TEST_F(Npc247ConfigsTest, TheFileFormsReadAsTheirRecordsOrAreRefusedWithTheirLin
     std::string line;
     const bool kept = ParseNpc247Configs(c.json, kPath, out, line);
     EXPECT_EQ(kept, c.records >= 0) << c.name;
-    if (kept) EXPECT_EQ(static_cast<int>(out.size()), c.records) << c.name;
+    if (kept) {
+      EXPECT_EQ(static_cast<int>(out.size()), c.records) << c.name;
+    }
     EXPECT_NE(line.find(c.log), std::string::npos) << c.name << ": " << line;
     EXPECT_EQ(line.rfind("[NPC247] ", 0), 0u) << c.name;
   }

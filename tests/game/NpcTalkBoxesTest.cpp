@@ -298,7 +298,9 @@ TEST_F(NpcTalkBoxesTest, ThePetRecoveryRepairsThePetTheHeroHasAndEndsTheTalkEith
     EXPECT_EQ(OpenBoxCount(), 0u);
     const std::vector<ChatRequest> sent = Sent();
     EXPECT_EQ(Heads(sent), c.heads);
-    if (c.heads.size() == 2) EXPECT_EQ(sent[0].data, (std::vector<uint8_t>{8, 0}));
+    if (c.heads.size() == 2) {
+      EXPECT_EQ(sent[0].data, (std::vector<uint8_t>{8, 0}));
+    }
   }
 }
 

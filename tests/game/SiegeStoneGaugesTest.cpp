@@ -78,7 +78,9 @@ TEST_F(SiegeStoneGaugesTest, AStoneFarOffTheScreenKeepsItsGaugeAtTheNearEdge) {
     RenderNotices();
     ASSERT_FALSE(draw_.calls.empty());
     for (const ui::kittest::DrawCall& call : draw_.calls)
-      if (call.kind == "rect") EXPECT_LE(call.x, 2.0f) << "the gauge went to the right edge";
+      if (call.kind == "rect") {
+        EXPECT_LE(call.x, 2.0f) << "the gauge went to the right edge";
+      }
   }
   client::UiScaleX = keptScale[0];
   client::UiScaleY = keptScale[1];

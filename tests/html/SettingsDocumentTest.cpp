@@ -154,7 +154,9 @@ TEST_F(SettingsDocumentTest, EventsAreQueuedWithTheirValueConversions) {
     const size_t before = document.PendingEvents().size();
     Event(c.name, c.arguments);
     ASSERT_EQ(document.PendingEvents().size(), before + (c.queued ? 1 : 0)) << c.name << ": " << c.why;
-    if (c.queued) EXPECT_EQ(document.PendingEvents().back().value, c.value) << c.why;
+    if (c.queued) {
+      EXPECT_EQ(document.PendingEvents().back().value, c.value) << c.why;
+    }
   }
   Event("SetBool", {7, true});
   EXPECT_EQ(document.PendingEvents().back().key, "") << "a key that is no string is empty";

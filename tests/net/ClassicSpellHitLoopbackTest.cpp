@@ -243,12 +243,12 @@ TEST_F(ClassicSpellHitLoopbackTest, TheHerosBeamAndFireReportOnTheirPointsAndPer
   Frames(200);
   world::effects::ClearEffects();
 
-  attribute_.ShotCounter = 0x0155;
+  attribute_.ShotCounter = 0x55;
   world::effects::SpawnEffect(32089, from, none, nullptr, 0, &world::Hero->Object, -1, kSlot);
   EXPECT_FLOAT_EQ(from[1], kAt) << "the creator's point stays where it was";
   // The burning area over the first monster, its count at a report mark.
   const float fire[3] = {kAt + 100.0f, kAt - 100.0f, 0.0f};
-  attribute_.ShotCounter = 0x0166;
+  attribute_.ShotCounter = 0x66;
   world::effects::SpawnEffect(32077, fire, none, nullptr, 0, &world::Hero->Object, -1, kSlot);
   world::OBJECT* burning = world::effects::LastSpawnedEffect();
   ASSERT_NE(burning, nullptr);

@@ -45,7 +45,9 @@ TEST(ScriptBindingTest, ArgumentsConvertAsBoundFunctionsReadThem) {
   for (const ConversionCase& c : cases) {
     PushExpression(L, c.expression);
     EXPECT_EQ(ArgInt(L, -1), c.integerArgument) << c.name;
-    if (std::string(c.name) != "not a number") EXPECT_EQ(ArgString(L, -1), c.stringArgument) << c.name;
+    if (std::string(c.name) != "not a number") {
+      EXPECT_EQ(ArgString(L, -1), c.stringArgument) << c.name;
+    }
     EXPECT_EQ(ArgBool(L, -1), c.boolArgument) << c.name;
     lua_pop(L, 1);
   }

@@ -52,7 +52,9 @@ class SampleSettingsWindowsTest : public ::testing::Test {
       record->data.Push(L);
       lua_getfield(L, -1, "on_click");
       const bool callable = lua_isfunction(L, -1);
-      if (callable) EXPECT_EQ(lua_pcall(L, 0, 0, 0), LUA_OK) << lua_tostring(L, -1);
+      if (callable) {
+        EXPECT_EQ(lua_pcall(L, 0, 0, 0), LUA_OK) << lua_tostring(L, -1);
+      }
       lua_settop(L, top);
       return callable;
     }

@@ -40,7 +40,9 @@ TEST(DemoJewelBankTest, WithdrawalsAndDepositsChangeTheListedRows) {
     EXPECT_TRUE(DemoJewelBank::Takes(c.body)) << c.name;
     const std::vector<std::vector<uint8_t>> answers = bank.Answer(c.body);
     ASSERT_EQ(answers.size(), c.answered ? 1u : 0u) << c.name;
-    if (c.answered) EXPECT_EQ(answers[0][5], c.rows) << c.name;
+    if (c.answered) {
+      EXPECT_EQ(answers[0][5], c.rows) << c.name;
+    }
   }
   EXPECT_FALSE(DemoJewelBank::Takes({0x4F, 0x01}));
   EXPECT_EQ(log.front(), "jewel bank withdrawal of 1 from row 0");

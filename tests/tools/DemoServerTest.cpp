@@ -546,7 +546,9 @@ TEST_F(DemoJavelinThrowerTest, TheJavelinThrowerAndTheWallWalkerTakeBlowsDieAndC
   for (int64_t t = in; t <= in + kRespawnMs; t += 100) {
     for (Bytes frame : reader_.Tick(t)) {
       EXPECT_NE(frame[0], 0xC3) << "no javelins from a dead thrower at " << t;
-      if (frame[2] == 0xD4) EXPECT_NE(frame[3] << 8 | frame[4], kWallWalker.key) << "a dead walker walks at " << t;
+      if (frame[2] == 0xD4) {
+        EXPECT_NE(frame[3] << 8 | frame[4], kWallWalker.key) << "a dead walker walks at " << t;
+      }
       for (const SeenRecord& seen : ReadMonsterViewport(frame)) {
         EXPECT_EQ(t, in + kRespawnMs) << seen.key << " came back early";
         ++back;
@@ -673,7 +675,9 @@ TEST_F(DemoCrowdTest, TheGateWalkBringsTheWholeCrowdBackInShortFrames) {
   size_t frames = 0;
   for (const Bytes& frame : answers) {
     ASSERT_GE(frame.size(), 2u);
-    if (frame[0] == 0xC1) EXPECT_EQ(frame[1], frame.size()) << "a size byte that wrapped";
+    if (frame[0] == 0xC1) {
+      EXPECT_EQ(frame[1], frame.size()) << "a size byte that wrapped";
+    }
     const std::vector<SeenRecord> records = ReadMonsterViewport(frame);
     if (records.empty()) continue;
     ++frames;
@@ -1038,7 +1042,9 @@ TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOne) {
     EXPECT_EQ(answers[0][2], 0xF3);
     EXPECT_EQ(answers[0][3], 0x05);
     const int level = answers[0][4] | answers[0][5] << 8;
-    if (previous >= 0) EXPECT_EQ(level, previous + 1);
+    if (previous >= 0) {
+      EXPECT_EQ(level, previous + 1);
+    }
     EXPECT_TRUE(Logged("chat command /nivel: the hero reaches level " + std::to_string(level))) << log_;
     previous = level;
   }

@@ -49,8 +49,12 @@ TEST(PeerFrameWritersTest, AFieldTakesTheLargestValueItHoldsAndRefusesOneMore) {
     SCOPED_TRACE(c.name);
     Bytes frame;
     ASSERT_NO_THROW(frame = c.largest());
-    if (c.sizeField == 255) EXPECT_EQ(frame[1], 255);
-    if (c.sizeField == 65535) EXPECT_EQ(frame[1] << 8 | frame[2], 65535);
+    if (c.sizeField == 255) {
+      EXPECT_EQ(frame[1], 255);
+    }
+    if (c.sizeField == 65535) {
+      EXPECT_EQ(frame[1] << 8 | frame[2], 65535);
+    }
     try {
       c.oneMore();
       ADD_FAILURE() << "one more was written";

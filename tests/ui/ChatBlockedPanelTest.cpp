@@ -71,9 +71,9 @@ class ChatBlockedPanelTest : public ChatFixture {
     ClickAt(b.GetX() + b.GetWidth() / 2, b.GetY() + b.GetHeight() / 2);
   }
   std::string SavedFile() const {
-    std::string text;
-    client::ReadDataFileText("Data\\ChatBlocked.txt", text);
-    return text;
+    std::string saved;
+    client::ReadDataFileText("Data\\ChatBlocked.txt", saved);
+    return saved;
   }
 };
 

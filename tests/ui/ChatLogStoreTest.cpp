@@ -189,8 +189,8 @@ TEST_P(TradeLineTest, TradeLinesAreTold) {
   line.name = c.sender;
   line.text = c.text;
   line.hasItemLink = c.link ? 1 : 0;
-  GetChatNeighbourHooks().itemLinkAnnouncement = [](const std::string& name, const std::string& text) {
-    return name == "Seller" && text == "[Sword] +9";
+  GetChatNeighbourHooks().itemLinkAnnouncement = [](const std::string& name, const std::string& announced) {
+    return name == "Seller" && announced == "[Sword] +9";
   };
   EXPECT_EQ(Log().IsTradeLine(line), c.trade);
 }

@@ -180,7 +180,7 @@ TEST_F(ChatSettingsTest, StylesComeFromChattingJsonAndDamagedEntriesAreSkipped) 
 }
 
 TEST_F(ChatSettingsTest, ADamagedStyleFileLeavesTheChatWithoutStyles) {
-  for (const std::string json : {std::string("{\"chat_styles\": [ {\"type\": "), std::string("[1, 2]"),
+  for (const std::string& json : {std::string("{\"chat_styles\": [ {\"type\": "), std::string("[1, 2]"),
                                  std::string("{\"chat_styles\": 5}"),
                                  "{\"chat_styles\": " + std::string(100, '[') + std::string(100, ']') + "}"}) {
     Start("", json);

@@ -66,7 +66,9 @@ TEST_F(DuelWatchBars, ALifeDropReachesItsValueInThirtyTwoFrames) {
          frames < 100) {
     bar.StepBars();
     ++frames;
-    if (frames == 1) EXPECT_NEAR(bar.Shown(CNewUIDuelWatchMainFrameWindow::kLife1), 1.0f - 6.0f / 236, 1e-5f);
+    if (frames == 1) {
+      EXPECT_NEAR(bar.Shown(CNewUIDuelWatchMainFrameWindow::kLife1), 1.0f - 6.0f / 236, 1e-5f);
+    }
   }
   EXPECT_EQ(frames, 32);
   EXPECT_EQ(bar.Shown(CNewUIDuelWatchMainFrameWindow::kLife0), 1.0f);

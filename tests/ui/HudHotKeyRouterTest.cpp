@@ -148,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"toggle 52"}, 1},
         KeyCase{"CtrlZTogglesTheMountShortcut", [](R&, N&) { R::Hold(kCtrl); }, {'Z'}, false, {"mount"}, 0},
         // Buff 98: only M.
-        KeyCase{"UnderBuff98MOpensTheMoveList", [](R& t, N&) { t.hero->Object.Buffs.RegisterBuff(98); }, {'M'}, false,
+        KeyCase{"UnderBuff98MOpensTheMoveList", [](R& r, N&) { r.hero->Object.Buffs.RegisterBuff(98); }, {'M'}, false,
                 {"toggle 2"}, 1},
-        KeyCase{"UnderBuff98OtherKeysAreSwallowed", [](R& t, N&) { t.hero->Object.Buffs.RegisterBuff(98); }, {'C'}, false,
+        KeyCase{"UnderBuff98OtherKeysAreSwallowed", [](R& r, N&) { r.hero->Object.Buffs.RegisterBuff(98); }, {'C'}, false,
                 {}, 0},
         KeyCase{"UnderBuff98SpacePicksNothingUp",
-                [](R& t, N&) {
-                  t.hero->Object.Buffs.RegisterBuff(98);
-                  t.DropAt(3, 50);
+                [](R& r, N&) {
+                  r.hero->Object.Buffs.RegisterBuff(98);
+                  r.DropAt(3, 50);
                 },
                 {kSpace}, false, {}, 0},
         // Item windows: only the inventory keys work.
@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F8OpensTheRankingWhenItsByteIsOne", [](R&, N&) { R::Feature(64, 1); }, {0x77}, false, {"toggle 89"}, 1},
         KeyCase{"HOpensTheEventTimesWhenItsByteIsOne", [](R&, N&) { R::Feature(66, 1); }, {'H'}, false, {"toggle 88"}, 1},
         KeyCase{"AOpensTheMasterPanelScriptFirst",
-                [](R& t, N&) {
+                [](R& r, N&) {
                   R::Feature(26, 1);
-                  t.hero->Class = 0x20;
+                  r.hero->Class = 0x20;
                 },
                 {'A'}, false, {"script master_panel 57", "toggle 57"}, 1},
         KeyCase{"ZTogglesTheHelperWindowButTakesNothing",
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {'Z'}, true, {"toggle 79", "hide 80"}, 0},
         KeyCase{"YForAPlayerReachesTheZStepOnly", [](R&, N&) { R::Feature(25, 1); }, {'Y'}, true, {}, 0},
-        KeyCase{"YForAGameMasterOpensThePositionEditor", [](R& t, N&) { t.hero->CtlCode = 0x20; }, {'Y'}, false,
+        KeyCase{"YForAGameMasterOpensThePositionEditor", [](R& r, N&) { r.hero->CtlCode = 0x20; }, {'Y'}, false,
                 {"toggle 94"}, 1},
         KeyCase{"XAsksTheServerToOpenTheShop",
                 [](R&, N& n) {

@@ -194,9 +194,9 @@ TEST_F(ItemHotKeyTest, ANameThatWouldBreakTheLineIsWrittenEscaped) {
   keys.LoadSettings();
   keys.SetSlot(4, 7204, 0);
   keys.SaveSettings();
-  const std::string text = ConfigText();
-  EXPECT_EQ(text.find("Ev]l"), std::string::npos) << text;
-  EXPECT_NE(text.find("Ev%5Dl%3Dx=7204,0"), std::string::npos) << text;
+  const std::string config = ConfigText();
+  EXPECT_EQ(config.find("Ev]l"), std::string::npos) << config;
+  EXPECT_NE(config.find("Ev%5Dl%3Dx=7204,0"), std::string::npos) << config;
   keys.ForgetCharacter();
   keys.LoadSettings();
   EXPECT_EQ(keys.GetSlot(4).itemType, 7204);

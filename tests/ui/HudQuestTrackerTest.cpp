@@ -311,7 +311,7 @@ class QuestTrackerDocumentTest : public QuestTrackerTest {
   QuestTrackerDocumentTest() {
     host.enabledPanel = "QuestTracker";
     SetHudDocumentHost(&host);
-    GetKitNeighbourHooks().boxedText = [this](int, int, const char* text) { tooltips.push_back(text); };
+    GetKitNeighbourHooks().boxedText = [this](int, int, const char* tip) { tooltips.push_back(tip); };
     // The first frame places the tracker before it knows it keeps room for the tab.
     MoveMouse(10, 400);
     RenderQuestTrackerFrame();

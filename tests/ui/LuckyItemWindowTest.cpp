@@ -21,9 +21,9 @@ class LuckyItemWindowTest : public ShopWindowFixture {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
     for (int type : {kTicket, kLastTicket, kAfterTickets}) SetSize(type, 1, 1);
-    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+    for (const auto& [id, line] : std::vector<std::pair<int, std::string>>{
              {593, "close refused"}, {1817, "empty"}, {1812, "not accepted"}, {3303, "failed"}})
-      text::SetGlobalText(id, text);
+      text::SetGlobalText(id, line);
   }
   void TearDown() override {
     network::g_bItemMoveWait = 0;

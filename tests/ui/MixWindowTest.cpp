@@ -43,11 +43,11 @@ class MixWindowTest : public ShopWindowFixture {
     ASSERT_TRUE(world::GetMixRecipeMgr().LoadRecipeBytes(file.data(), file.size()));
     hero_.gold = 5'000'000;
     hero_.level = 50;
-    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+    for (const auto& [id, line] : std::vector<std::pair<int, std::string>>{
              {593, "Esvazie a caixa"}, {596, "Zen insuficiente"}, {580, "Sem receita para %s"}, {591, "Misturar"},
              {2347, "Nivel %d para %s"}, {3420, "Escudo do Caos"}, {2652, "vazio"}, {2676, "escolha o encaixe"},
              {2677, "encaixe ocupado"}, {2678, "escolha a esfera"}, {2679, "encaixe vazio"}})
-      text::SetGlobalText(id, text);
+      text::SetGlobalText(id, line);
     SetMixTaxPercentSource(&MixTaxForTest);
     g_mixTaxForTest = 0;
   }

@@ -339,11 +339,13 @@ TEST_F(NpcShopWindowTest, TheRepairPriceFollowsWearBreakageAndTheOpenWindows) {
       System().Show(kNpcShopWindowId);
       Shop()->SetRepairShop(true);
     }
-    if (c.windows != kRepairingShop) ASSERT_EQ(System().IsVisible(kInventoryWindowId), c.windows == kInventoryOnly) << c.why;
+    if (c.windows != kRepairingShop) {
+      ASSERT_EQ(System().IsVisible(kInventoryWindowId), c.windows == kInventoryOnly) << c.why;
+    }
     ASSERT_EQ(System().IsVisible(kNpcShopWindowId), c.windows == kRepairingShop) << c.why;
-    std::string text;
-    EXPECT_EQ(CalcRepairPrice(c.value, c.durability, c.maximum, c.type, &text), c.price) << c.why;
-    EXPECT_EQ(text, FormatGroupedNumber(c.price)) << c.why;
+    std::string priceText;
+    EXPECT_EQ(CalcRepairPrice(c.value, c.durability, c.maximum, c.type, &priceText), c.price) << c.why;
+    EXPECT_EQ(priceText, FormatGroupedNumber(c.price)) << c.why;
   }
 }
 

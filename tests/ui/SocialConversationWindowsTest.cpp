@@ -144,12 +144,12 @@ TEST(LetterOfferDetectionTest, SubjectAndTextBothOpenAsAnOffer) {
 
 class LetterOfferPanelTest : public SocialConversationWindowsTest {
  protected:
-  social::CUILetterReadWindow* OpenLetter(uint16_t id, const std::string& subject, const std::string& text) {
+  social::CUILetterReadWindow* OpenLetter(uint16_t id, const std::string& subject, const std::string& body) {
     social::GetLetterList().AddLetter({id, "Mercador", subject, "2026-12-19", "09:30:00", 0});
     social::LetterReadWindow& record = social::GetSocialWindows().OpenLetterWindow(id);
     record.header = *social::GetLetterList().FindLetter(id);
     record.title = subject;
-    record.text = text;
+    record.text = body;
     record.noPhoto = true;
     Manager().OpenLetter(id);
     social::ShowLetterReadWindow(record);

@@ -281,7 +281,9 @@ TEST_F(TooltipDrawTest, ATooltipPopsInOnceUntilItIsAbsent) {
     TooltipLines().SetHoverKey(f.key);
     DrawTooltipText(320, 100, TooltipLines().Lines(1), 3);
     EXPECT_EQ(ScaledPushes(), f.animates ? 1u : 0u) << f.why;
-    if (f.animates) EXPECT_EQ(projection.calls.back(), "pop") << f.why << ": the projection is put back";
+    if (f.animates) {
+      EXPECT_EQ(projection.calls.back(), "pop") << f.why << ": the projection is put back";
+    }
   }
   // The first frame of a pop-in draws its background fully faded and at 90 %.
   TooltipPopIn popIn;

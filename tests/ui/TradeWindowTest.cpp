@@ -273,9 +273,9 @@ TEST_F(TradeWindowTest, TheCoinBoxOffersFourAmountsWithinTheHoldings) {
     EXPECT_EQ(box->Height(), 223);
     for (int i = 0; i < kTradeCoinEntries; ++i) {
       ASSERT_NE(box->Input(i), nullptr);
-      char text[16] = {};
-      box->Input(i)->GetText(text, sizeof text);
-      EXPECT_STREQ(text, "0");
+      char shown[16] = {};
+      box->Input(i)->GetText(shown, sizeof shown);
+      EXPECT_STREQ(shown, "0");
       EXPECT_EQ(box->Input(i)->GetTabTarget(), box->Input((i + 1) % kTradeCoinEntries));
       box->Input(i)->SetText(c.typed[static_cast<size_t>(i)]);
     }

@@ -207,7 +207,9 @@ TEST_F(UIManagerTest, ThePopupFrameStacksItsPiecesToTheHeightAtItsPlace) {
     const ClassicPopupFrameCorner c = RenderClassicPopupFrame(p.height, p.x, p.y);
     EXPECT_EQ(c.left, p.left) << p.height;
     EXPECT_EQ(c.top, p.top) << p.height;
-    if (p.height == 0) EXPECT_EQ(draw.Quads().size(), 2u) << "a box lower than its edges has no middle";
+    if (p.height == 0) {
+      EXPECT_EQ(draw.Quads().size(), 2u) << "a box lower than its edges has no middle";
+    }
   }
 
   // Looks 1 and 2 frame the message boxes with it once the boot registered it.

@@ -53,9 +53,9 @@ class VaultWindowTest : public ShopWindowFixture {
     SetShopItemServices(&tests_);
     SetVaultPageCommandSender([this](int page) { pages_.push_back(page); });
     ASSERT_NE(Vault(), nullptr);
-    for (int text : {667, 3028, 3342, 3343, 420, 421, 423, 440, 441, 401, 442, 445, 3148, 690, 691, 693, 694, 695,
-                     696, 697, 242})
-      text::SetGlobalText(text, "t" + std::to_string(text));
+    for (int id : {667, 3028, 3342, 3343, 420, 421, 423, 440, 441, 401, 442, 445, 3148, 690, 691, 693, 694, 695,
+                   696, 697, 242})
+      text::SetGlobalText(id, "t" + std::to_string(id));
   }
   void TearDown() override {
     SetVaultPageCommandSender(nullptr);
@@ -376,8 +376,8 @@ TEST_F(VaultWindowTest, TheListedPageCommandGoesOutAsAChatLine) {
   }
   // The chat text of a sent chat request (after the 10-byte name).
   const auto chatText = [](const ChatRequest& r) {
-    const auto text = r.data.begin() + 10;
-    return std::string(text, std::find(text, r.data.end(), uint8_t{0}));
+    const auto start = r.data.begin() + 10;
+    return std::string(start, std::find(start, r.data.end(), uint8_t{0}));
   };
   struct Case {
     const char* name;

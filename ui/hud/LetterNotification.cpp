@@ -158,7 +158,8 @@ void RenderLetterNotification() {
   text.SetFont(kKitFontNormal);
   text.SetTextColor(ToastColor(230, 230, 230, a));
   char line[96];
-  std::snprintf(line, sizeof line, "de %s: %s", s.sender, s.subject);
+  // The line has a fixed size: what does not fit is cut; an output error leaves it empty.
+  if (std::snprintf(line, sizeof line, "de %s: %s", s.sender, s.subject) < 0) line[0] = '\0';
   text.RenderText(45, 43, line, 118, 0, 1);
   text.SetTextColor(savedText);
   text.SetBgColor(savedBg);

@@ -81,7 +81,7 @@ void RenderSummonerBookEffects(CHARACTER& character, OBJECT& /*object*/) {
 
 void RenderCurseAuras(OBJECT& object) {
   CSummonSystem& summons = GetSummonSystem();
-  for (const auto [skill, buff] : {std::pair{223, 75}, std::pair{224, 74}}) {
+  for (const auto& [skill, buff] : {std::pair{223, 75}, std::pair{224, 74}}) {
     if (object.Buffs.HasBuff(buff))
       summons.EnsureCurseAura(skill, object);
     else

@@ -58,6 +58,7 @@ void SetUpBeam(OBJECT& e, const EffectSpawnArgs&) {
       row = &r;
       break;
     }
+  if (row == nullptr) return;  // never: each registered type has a row for any sub-type
   std::copy(row->light, row->light + 3, e.Light);
   e.Scale = row->scale;
   SetEffectLife(e, row->life);

@@ -249,9 +249,12 @@ TEST_F(EventResultBoardsTest, TheDevilSquareKeepsAtMostElevenRowsAndNeverReadsPa
     EXPECT_EQ(match->ResultCount(), c.kept);
     if (c.board) {
       EXPECT_EQ(match->ResultValue(), 4) << "the hero's own rank";
-      if (c.kept > 1) EXPECT_STREQ(match->ResultRows()[1].name, "Player1");
-      if (c.kept < events::kMatchResultRows)
+      if (c.kept > 1) {
+        EXPECT_STREQ(match->ResultRows()[1].name, "Player1");
+      }
+      if (c.kept < events::kMatchResultRows) {
         EXPECT_STREQ(match->ResultRows()[static_cast<size_t>(c.kept)].name, "") << "nothing past the kept rows";
+      }
     }
     DiscardBoxes();
   }

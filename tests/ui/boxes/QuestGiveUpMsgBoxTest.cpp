@@ -87,7 +87,9 @@ TEST_F(QuestGiveUpMsgBoxTest, OkGivesUpTheChosenQuestAndCancelOrEscOnlyClose) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     book_->ClearSelection();
-    if (c.choose) ASSERT_NO_FATAL_FAILURE(ChooseFirstQuest());
+    if (c.choose) {
+      ASSERT_NO_FATAL_FAILURE(ChooseFirstQuest());
+    }
     ASSERT_TRUE(RaiseQuestGiveUpBox());
     auto* box = Top<CNewUICommonMessageBox>();
     ASSERT_NE(box, nullptr);

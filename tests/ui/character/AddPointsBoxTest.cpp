@@ -36,7 +36,7 @@ class AddPointsBoxTest : public ShopWindowFixture {
     const std::pair<int, const char*> texts[] = {{166, kStatNames[0]}, {167, kStatNames[1]}, {169, kStatNames[2]},
                                                  {168, kStatNames[3]}, {1900, kStatNames[4]}, {3505, "Distribuir"},
                                                  {682, "pontos"}};
-    for (const auto& [number, text] : texts) text::SetGlobalText(number, text);
+    for (const auto& [number, line] : texts) text::SetGlobalText(number, line);
     hero_.class_code = kCommandClass;
     if (world::Hero != nullptr) {
       keptClass_ = world::Hero->Class;

@@ -107,12 +107,12 @@ TEST_F(BuffCancelBoxTest, TheFourSelfBuffsAskInYellowAndOkCancelsTheirSkill) {
     ASSERT_TRUE(RaiseBuffCancelBox(c.buff));
     auto* box = dynamic_cast<CNewUICommonMessageBox*>(Manager().GetTopBox());
     ASSERT_NE(box, nullptr);
-    std::string text;
+    std::string shown;
     for (const MsgBoxTextLine& line : box->Lines()) {
-      text += line.text;  // The wrap keeps every character.
+      shown += line.text;  // The wrap keeps every character.
       EXPECT_EQ(line.color, 0xFF00FFFFu) << "yellow";
     }
-    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(shown, c.text);
     EXPECT_TRUE(TakeSent().empty()) << "nothing leaves before OK";
     Manager().PostMsg(box, kMsgBoxEventOk);
     ManagerFrame();

@@ -139,7 +139,9 @@ TEST_F(CollectionStoreTest, CountsAndFiltersFollowThePresentPieces) {
     const CollectionSlot* helms[kMaxCollectionSets];
     const int h = CollectCollectionItems(0, c.filter, helms, kMaxCollectionSets);
     ASSERT_EQ(h, c.helms);
-    if (h == 1) EXPECT_EQ(helms[0]->Index(), 1) << "a set gives only its first helm";
+    if (h == 1) {
+      EXPECT_EQ(helms[0]->Index(), 1) << "a set gives only its first helm";
+    }
   }
 }
 

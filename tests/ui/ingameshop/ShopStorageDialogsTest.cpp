@@ -140,7 +140,9 @@ TEST_F(ShopStorageDialogsTest, AnActiveBuffOfTheItemsGroupAsksAgainAndCancelSend
     ClickBoxButton(c.confirmBuff ? buff->OkButton() : buff->CancelButton());
     const std::vector<ChatRequest> sent = Sent();
     ASSERT_EQ(sent.size(), c.sent) << c.name;
-    if (c.sent > 0) EXPECT_EQ(sent[0].data[0], 0x0B);
+    if (c.sent > 0) {
+      EXPECT_EQ(sent[0].data[0], 0x0B);
+    }
     EXPECT_EQ(OpenBoxCount(), 0u) << c.name;
   }
   ClickUse();

@@ -174,7 +174,7 @@ TEST_F(GuardWindowTest, MarksAreCountedAtLevelThreeAndTheFirstGoesIn) {
 TEST_F(GuardWindowTest, EachStateHasItsLineAndUnknownStatesNone) {
   const std::pair<int, int> cases[] = {{-2, 0}, {-1, 1535}, {0, 1535}, {1, 1536}, {5, 1540},
                                        {8, 1543}, {9, 1544}, {10, 0}, {127, 0}};
-  for (const auto& [state, text] : cases) EXPECT_EQ(CNewUIGuardWindow::StateText(state), text) << state;
+  for (const auto& [state, line] : cases) EXPECT_EQ(CNewUIGuardWindow::StateText(state), line) << state;
 }
 
 TEST_F(GuardWindowTest, DeclaredGuildsSortByMarksAndEmptyNamesStayOut) {

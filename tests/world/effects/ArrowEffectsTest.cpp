@@ -210,7 +210,7 @@ TEST_P(ArrowFlight, CoversTheSameGroundAndEndsAfterItsTicksAtAnyRate) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ArrowFlight,
                          ::testing::Values(RateCase{"At25", 40.0, 25}, RateCase{"At100", 10.0, 100}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 }  // namespace arrow_effects_test
 }  // namespace qx::world::effects

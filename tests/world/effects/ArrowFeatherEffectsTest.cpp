@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PiercingAtLaunch,
                                            GlowCase{"SparkTwo", 414, 2, 1}, GlowCase{"Ring", 415, 2, 1},
                                            GlowCase{"Stinger", 416, 2, 1}, GlowCase{"Drill", 442, 2, 1},
                                            GlowCase{"Lace", 453, 2, 1}, GlowCase{"Holy", 413, 2, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 struct RateCase {
   std::string name;
@@ -115,7 +115,7 @@ TEST_P(HolyArrow, OfSubtypeTwoGlowsOnceAtLife13AndOfSubtypeZeroStaysWithoutAGlow
 
 INSTANTIATE_TEST_SUITE_P(Table, HolyArrow,
                          ::testing::Values(RateCase{"At25", 40.0, 1}, RateCase{"At100", 10.0, 4}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 TEST_F(ArrowFeatherEffectsTest, AFeatherDriftsAlongAUnitDirection) {
   for (int subType = 0; subType < 4; ++subType) {

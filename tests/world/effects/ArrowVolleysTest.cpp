@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"CustomCrossbowWithoutRecord", MODEL_ITEM + kCrossbowItem, 385},
                       LookCase{"UnlistedIndexStyleTooLarge", 3352 + 7, 384},
                       LookCase{"NotABow", MODEL_ITEM + kStaffItem, 0}, LookCase{"NoWeapon", -1, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& entry) { return entry.param.name; });
 
 struct FanCase {
   std::string name;
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FanCase{"MasterOnly", 3352 + 0, true, true, {5, 15, -5, -15}},
                       FanCase{"Plain", 3352 + 0, false, true, {0, 15, -15}},
                       FanCase{"AnotherShooterHasNoTreeOfTheHeros", 3352 + 0, true, false, {0, 15, -15}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& entry) { return entry.param.name; });
 
 struct SkillCase {
   std::string name;
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleShotSkills,
                                            SkillCase{"Skill52", 52, 0, 384, 2, false, 0},
                                            SkillCase{"Skill52MarkedWins", 52, 2, 384, 99, false, 0},
                                            SkillCase{"OtherModeCountsNothing", 0, 2, 384, 99, false, 255}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 }  // namespace arrow_volleys_test
 }  // namespace qx::world::effects

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TrailGrowth,
                                            GrowthCase{"OnePairAt100", 10.0, 1, 8, 6},
                                            GrowthCase{"TwoPairsAt100", 10.0, 2, 4, 7},
                                            GrowthCase{"TenPairsAt25ReachTheCap", 40.0, 10, 5, 28}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 struct LifeCase {
   std::string name;
@@ -114,7 +114,7 @@ TEST_P(TrailLife, AFedTrailShrinksAwayAndIsFreedWhenItsLifeInFramesEnds) {
 INSTANTIATE_TEST_SUITE_P(Table, TrailLife,
                          ::testing::Values(LifeCase{"At25", 40.0, 0, 30}, LifeCase{"ShortAt25", 40.0, 1, 15},
                                            LifeCase{"At100", 10.0, 0, 30}, LifeCase{"ShortAt100", 10.0, 1, 15}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 TEST_F(BlurTrailsTest, PairsArrivingAfterTheLifeStillShrinkTheTrailUntilItIsFreed) {
   SettleAt(10.0);
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ObjectTrailLife,
                                            ObjectLifeCase{"ShortAt100", 10.0, -1, 1, 15},
                                            ObjectLifeCase{"GivenAt25", 40.0, 7, 0, 7},
                                            ObjectLifeCase{"GivenZero", 40.0, 0, 1, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 TEST_F(BlurTrailsTest, ObjectTrailsGoPerOwnerAndAllAtOnce) {
   OBJECT first, second;

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"LowSpecHero", true, "60", true, 200}, LimitCase{"Ten", true, "10", false, 10},
                       LimitCase{"BelowTheFloor", true, "5", false, 10},
                       LimitCase{"AboveThePool", true, "500", false, 200}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& entry) { return entry.param.name; });
 
 struct ClaimCase {
   int type;

@@ -54,7 +54,7 @@ TEST_P(FrameRates, LifeMovementAndMarksKeepToTheTicks) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FrameRates,
                          ::testing::Values(RateCase{"TwentyFive", 40.0, 30}, RateCase{"Hundred", 10.0, 120}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 TEST_F(EffectUpdateTest, TheFlickerFadesOverTheLastFiveTicks) {
   OBJECT e;

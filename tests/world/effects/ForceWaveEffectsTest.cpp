@@ -151,7 +151,7 @@ TEST_P(ForceWaves, AHomingForceTurnsToItsOwnerWithAJointEveryThirdTickAndNothing
 
 INSTANTIATE_TEST_SUITE_P(Table, ForceWaves,
                          ::testing::Values(RateCase{"At25", 40.0, 1}, RateCase{"At100", 10.0, 4}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 }  // namespace force_wave_effects_test
 }  // namespace qx::world::effects

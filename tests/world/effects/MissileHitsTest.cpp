@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Table, QuietMissiles,
                          ::testing::Values(QuietCase{"NoReportSkill", 235, true, 3, true},
                                            QuietCase{"AnotherShootersMissile", 24, false, 3, false},
                                            QuietCase{"SlotOutsideTheList", 24, true, 650, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 TEST_F(MissileHitsTest, TheReplacedSerialSkillsReportTheExtraValue) {
   Around(20, 2, 120);
@@ -170,7 +170,7 @@ TEST_P(ScreamReports, AreMadeOncePerTickWithTheHerosSlotAndTheLowBitsOfTheHitDel
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreamReports,
                          ::testing::Values(ScreamCase{"At25", 40.0, 8}, ScreamCase{"At100", 10.0, 2}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 TEST_F(MissileHitsTest, AnotherPlayersScreamReportsNothing) {
   Around(20, 2, 120);

@@ -226,7 +226,7 @@ TEST_P(TextureFamilies, SelfRenewingRingsAndAurasLiveWhileTheirOwnerDoes) {
 
 TEST_P(TextureFamilies, TheBeamsReportAlongTheirLengthWithTheHerosSerialAndLeaveTheCreatorsPointAlone) {
   HeroSkillInSlot3(40);
-  attribute_.ShotCounter = 0x1234;
+  attribute_.ShotCounter = 0x34;
   const float at[3] = {5050.0f, 5050.0f, 0.0f};
   const float start[3] = {at[0], at[1], at[2]};
   for (int i = 1; i <= 4; ++i) MonsterNear(20 + i, static_cast<uint16_t>(0x200 + i), at, 100.0f, -150.0f * i);

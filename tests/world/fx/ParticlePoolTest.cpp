@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ParticleLimits,
                          ::testing::Values(LimitCase{"Default", "", 800}, LimitCase{"Hundred", "100", 100},
                                            LimitCase{"BelowTheFloor", "50", 100},
                                            LimitCase{"AboveThePool", "5000", 3000}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 TEST_F(ParticlePoolTest, ASlotTakenAgainStartsFresh) {
   const int slot = Spawn();

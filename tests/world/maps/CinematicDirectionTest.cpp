@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds, CinematicDirectionLockTest,
                                            LockCase{"SkyStageStarted", 39, 0, 1, false, 1, true},
                                            LockCase{"SkyStageNotStarted", 39, 2, 0, false, 0, false},
                                            LockCase{"OtherWorld", 1, 2, 0, false, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST_F(CinematicDirectionTest, TheHeroFallsOnlyOnceTheScriptHasLetGo) {
   Hero->Object.Position[2] = 1000.0f;
