@@ -3,9 +3,12 @@
 // queued.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "app/ClientWindowContext.h"
 #include "game/NoticeDrawing.h"
 #include "game/Notices.h"
+#include "graphics/RendererCamera.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/special/SiegeTestWorld.h"
@@ -60,11 +63,15 @@ TEST_F(SiegeStoneGaugesTest, EachGrowingStoneShowsItsGaugeOnTheSameFrame) {
   EXPECT_TRUE(Fills().empty()) << "nothing is left queued";
 }
 
-// The camera of the fixture is unset, so a stone projects to the far left
-// of the screen; its gauge is held at the left edge whatever the UI scale,
+// With the camera unset (a zero matrix, as before the first frame sets it;
+// a test before may have left one) a stone projects to the far left of the
+// screen; its gauge is held at the left edge whatever the UI scale,
 // including 0 before the window sets it.
 TEST_F(SiegeStoneGaugesTest, AStoneFarOffTheScreenKeepsItsGaugeAtTheNearEdge) {
   const float keptScale[2] = {client::UiScaleX, client::UiScaleY};
+  client::Matrix34 keptCamera;
+  std::memcpy(keptCamera, client::graphics::CameraMatrix, sizeof keptCamera);
+  std::memset(client::graphics::CameraMatrix, 0, sizeof keptCamera);
   for (const float scale : {1.0f, 0.0f}) {
     SCOPED_TRACE(scale);
     client::UiScaleX = client::UiScaleY = scale;
@@ -84,6 +91,7 @@ TEST_F(SiegeStoneGaugesTest, AStoneFarOffTheScreenKeepsItsGaugeAtTheNearEdge) {
   }
   client::UiScaleX = keptScale[0];
   client::UiScaleY = keptScale[1];
+  std::memcpy(client::graphics::CameraMatrix, keptCamera, sizeof keptCamera);
 }
 
 }  // namespace

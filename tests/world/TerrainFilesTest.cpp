@@ -40,6 +40,8 @@ class TerrainFilesTest : public ::testing::Test {
     text::SetGlobalText(kBadAttributeFileText, "Arquivo de atributos danificado.");
   }
   ~TerrainFilesTest() override {
+    // A loaded world keeps its object models; the tests after this one start without them.
+    GetMapManager().ClearWorldResources();
     ClientLogClose();
     client::platform::SetUserDialogService(nullptr);
     text::ClearGlobalTexts();
