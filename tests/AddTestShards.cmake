@@ -140,14 +140,22 @@ string(CONCAT content "# Written by tests/AddTestShards.cmake from ${TEST_TARGET
   "  set(qx_e2e_processors 1)\n"
   "elseif(qx_e2e_processors GREATER 4)\n"
   "  set(qx_e2e_processors 4)\n"
+  "endif()\n"
+  # A road's client rasterises with as many threads of the software GL
+  # driver as its shard holds processors; on one it draws on its own thread,
+  # as every other test does.
+  "set(qx_e2e_environment \"\${qx_test_environment}\")\n"
+  "if(qx_e2e_processors GREATER 1)\n"
+  "  list(APPEND qx_e2e_environment \"LP_NUM_THREADS=\${qx_e2e_processors}\")\n"
   "endif()\n")
 set(index 0)
 # Appends to content the shards of the names (after extra: more test
-# properties), at most per tests each, numbering on from index. With a
+# properties; environment: the name of the variable holding the shards'
+# environment), at most per tests each, numbering on from index. With a
 # seconds estimate for each test, a shard's COST is their sum: CTest starts
 # tests in descending cost while no run has measured them (a fresh build
 # tree), so the long shards go first and the short ones fill the last gaps.
-function(qx_write_shards per extra seconds_each)
+function(qx_write_shards per extra environment seconds_each)
   set(list_names ${ARGN})
   list(LENGTH list_names list_total)
   set(first 0)
@@ -168,7 +176,7 @@ function(qx_write_shards per extra seconds_each)
     string(APPEND content
       "add_test([==[${test}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
       "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIRECTORY}]==]"
-      " ENVIRONMENT \"\${qx_test_environment}\"${extra}")
+      " ENVIRONMENT \"\${${environment}}\"${extra}")
     if(seconds_each GREATER 0)
       math(EXPR cost "${length} * ${seconds_each}")
       string(APPEND content " COST ${cost}")
@@ -179,10 +187,10 @@ function(qx_write_shards per extra seconds_each)
   set(index ${index} PARENT_SCOPE)
 endfunction()
 if(plain_total GREATER 0)
-  qx_write_shards(${per_shard} "" 0 ${plain_names})
+  qx_write_shards(${per_shard} "" qx_test_environment 0 ${plain_names})
 endif()
 if(e2e_total GREATER 0)
   # A road takes 10 to 60 s; a unit shard rarely more than a few.
-  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors}" 15 ${e2e_names})
+  qx_write_shards(${e2e_per_shard} " PROCESSORS \${qx_e2e_processors}" qx_e2e_environment 15 ${e2e_names})
 endif()
 file(WRITE "${OUTPUT}" "${content}")
