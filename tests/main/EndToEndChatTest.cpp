@@ -145,9 +145,13 @@ TEST_F(EndToEndChat, AnItemsNameOpensItsLevelTableAndEscapeClosesIt) {
   shown.WritePng(kCaptureFolder + "/chat-item-explanation.png");
   ASSERT_TRUE(drawn) << "no level table at the top left\n" << Log();
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  // The table is gone when most of its cells show something else: the world
+  // behind it is not the one of the entry (the valley's walkers and effects
+  // may have moved into that corner meanwhile).
+  const qx::test::ScreenPicture tableShown = table(shown);
   qx::test::ScreenPicture closed;
   const bool gone = driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(before) < 0.1; }, kStepLimit, closed);
+      [&](const qx::test::ScreenPicture& p) { return table(p).ChangedShare(tableShown) > 0.5; }, kStepLimit, closed);
   closed.WritePng(kCaptureFolder + "/chat-item-explanation-closed.png");
   EXPECT_TRUE(gone) << "Escape left the level table\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
