@@ -91,9 +91,17 @@ printf 'cores: %s\n' "$cores"
 target() { if [ "$1" -le "$2" ]; then echo "target $2 s: met"; else echo "target $2 s: MISSED"; fi; }
 printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "$clean" "$clean_steps" "$clean_cpu"
 printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" 2>/dev/null || echo 'not run')" "$tests_cpu"
-printf 'clean build + tests:      %4d s  %s\n' $(( clean + tests )) "$(target $(( clean + tests )) 1800)"
+# A sum with a step left out is no figure for the target.
+sum_target() {
+  if [ "${QX_MEASURE_TESTS:-1}" = 0 ] || { [ "$2" = headers ] && [ "${QX_MEASURE_HEADERS:-1}" = 0 ]; }; then
+    echo "a step not run: no target"
+  else
+    target "$1" 1800
+  fi
+}
+printf 'clean build + tests:      %4d s  %s\n' $(( clean + tests )) "$(sum_target $(( clean + tests )))"
 printf 'header check:             %4d s  (%s steps, %s s of processor time)\n' "$headers" "$headers_steps" "$headers_cpu"
-printf 'CI: build, headers, tests:%4d s  %s\n' $(( clean + headers + tests )) "$(target $(( clean + headers + tests )) 1800)"
+printf 'CI: build, headers, tests:%4d s  %s\n' $(( clean + headers + tests )) "$(sum_target $(( clean + headers + tests )) headers)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_cpp:" "$cpp" "$cpp_steps" "$cpp_cpu" "$(target "$cpp" 10)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_header:" "$header" "$header_steps" "$header_cpu" "$(target "$header" 120)"
 printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"
