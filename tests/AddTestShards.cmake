@@ -146,6 +146,7 @@ string(CONCAT content "# Written by tests/AddTestShards.cmake from ${TEST_TARGET
   # as every other test does.
   "set(qx_e2e_environment \"\${qx_test_environment}\")\n"
   "if(qx_e2e_processors GREATER 1)\n"
+  "  list(FILTER qx_e2e_environment EXCLUDE REGEX \"^LP_NUM_THREADS=\")\n"
   "  list(APPEND qx_e2e_environment \"LP_NUM_THREADS=\${qx_e2e_processors}\")\n"
   "endif()\n")
 set(index 0)
