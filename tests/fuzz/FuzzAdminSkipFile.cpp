@@ -9,8 +9,9 @@
 #include <string>
 
 #include "game/admin/AdminEffectTester.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzAdminSkipFile)(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::set<std::string> entries;
   qx::game::AddAdminSkipLines(text, entries);

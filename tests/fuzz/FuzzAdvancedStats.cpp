@@ -20,6 +20,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HeroStateServices.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/NewUIManager.h"
 #include "ui/character/AdvancedStats.h"
 #include "ui/character/BuffTooltips.h"
@@ -58,7 +59,7 @@ void CheckRows(qx::ui::character::CNewUICharacterInfoWindow& sheet) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzAdvancedStats)(const uint8_t* data, size_t size) {
   static FuzzSheetWorld world;
   if (size < 1) return 0;
   const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);

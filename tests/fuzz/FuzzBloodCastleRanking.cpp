@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/events/BloodCastleRanking.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzBloodCastleRanking)(const uint8_t* data, size_t size) {
   using namespace qx::ui::events;
   GetBloodCastleRanking() = {};
   const int length = size > 4096 ? 4096 : static_cast<int>(size);

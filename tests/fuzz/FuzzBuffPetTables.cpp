@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/buffs/BuffScriptLoader.h"
 #include "world/buffs/BuffStateValueControl.h"
 #include "world/pets/PetProcess.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace qx::world;
 
-constexpr uint16_t kKey = 0x5A17;
+constexpr uint16_t kBuffTableKey = 0x5A17;
 
 void Check(const BuffScriptLoader& table, size_t size, const uint8_t* data) {
   if (table.Size() > size / kBuffRecordSize) std::abort();
@@ -47,7 +48,7 @@ void BuffTable(const uint8_t* data, size_t size, bool sealed) {
   const uint32_t count = static_cast<uint32_t>(whole / kBuffRecordSize);
   for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>(count >> (8 * i)));
   file.insert(file.end(), data, data + whole);
-  const uint32_t check = qx::client::ComputeDataChecksum(data, whole, kKey);
+  const uint32_t check = qx::client::ComputeDataChecksum(data, whole, kBuffTableKey);
   for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>(check >> (8 * i)));
   if (!table.Parse(file.data(), file.size(), "fuzz")) std::abort();
   if (count > 0 && table.Size() == 0) std::abort();
@@ -69,7 +70,7 @@ void PetTable(const uint8_t* data, size_t size) {
   put(static_cast<uint32_t>(slots));
   put(static_cast<uint32_t>(whole / recordSize));
   file.insert(file.end(), data + 1, data + 1 + whole);
-  put(qx::client::ComputeDataChecksum(data + 1, whole, kKey));
+  put(qx::client::ComputeDataChecksum(data + 1, whole, kBuffTableKey));
   if (!pets.ParsePetTable(file.data(), file.size(), "fuzz")) return;  // a used count out of range
   for (int32_t index = -8; index < 600; ++index) {
     const auto info = pets.FindPetInfo(kPetItemBase + index);
@@ -83,10 +84,10 @@ void PetTable(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzBuffPetTables)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
-  SetBuffTableKey(kKey);
-  SetPetTableKey(kKey);
+  SetBuffTableKey(kBuffTableKey);
+  SetPetTableKey(kBuffTableKey);
   if (size == 0) return 0;
   if (data[0] % 3 == 2) PetTable(data + 1, size - 1);
   else BuffTable(data + 1, size - 1, data[0] % 3 == 1);

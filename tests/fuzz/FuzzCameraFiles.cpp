@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/CameraPresets.h"
 #include "world/CameraTour.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzCameraFiles: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void Preset(const uint8_t* data, size_t size) {
   qx::world::CCameraManager presets;
@@ -54,7 +52,7 @@ void Tour(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCameraFiles)(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return 0;
   if ((data[0] & 1) == 0) Preset(data + 1, size - 1);
   else Tour(data + 1, size - 1);

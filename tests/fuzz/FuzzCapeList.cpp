@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/CapeList.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void Check(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCapeList)(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   Check(bytes);
   Check("12 29 0 1 -1 3 main.jpg \"side x.jpg\" \"\" glow.jpg\n" + bytes + "\nend\n");

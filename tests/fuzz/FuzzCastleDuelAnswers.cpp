@@ -13,6 +13,7 @@
 #include "net/answers/EventEntryAnswers.h"
 #include "net/answers/SiegeBattleAnswers.h"
 #include "tests/fuzz/FuzzAnswerWorld.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/session/DuelState.h"
 #include "ui/events/MatchFactory.h"
 #include "world/maps/MapManager.h"
@@ -38,7 +39,7 @@ void ResetCastleDuelState() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCastleDuelAnswers)(const uint8_t* data, size_t size) {
   static qx::fuzz::FuzzAnswerWorld world;
   g_matchWorld = size > 0 && (data[size - 1] & 1) != 0 ? 9 : 11;
   qx::fuzz::DispatchFuzzAnswer(world, kCastleDuelFuzzHeads, data, size, &ResetCastleDuelState);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
@@ -24,7 +25,7 @@ void CheckPart(const qx::world::_PART_t& part) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCharacterParts)(const uint8_t* data, size_t size) {
   using namespace qx::world;
   static CHARACTER player;
   uint32_t packed[kAppearanceSlots] = {};

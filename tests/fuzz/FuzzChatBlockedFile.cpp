@@ -9,18 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/ChatBlockedFile.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzChatBlockedFile: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzChatBlockedFile)(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
   const std::vector<std::string> names = qx::ui::ParseChatBlockedText(text);
   if (names.size() > size) Fail("more names than bytes");

@@ -16,10 +16,11 @@
 #include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/social/SocialWindowSet.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzChatServerDispatcher)(const uint8_t* data, size_t size) {
   static int runs = 0;
   if (runs++ == 0) {
     qx::network::ChatRoomLinks::Instance().SetBackendFactory([]() -> std::unique_ptr<qx::network::INetworkSocketBackend> {

@@ -8,14 +8,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/ChatStyleFile.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzChatStyles: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 bool SameStyle(const qx::ui::ChatStyle& a, const qx::ui::ChatStyle& b) {
   return a.background == b.background && a.text == b.text && a.bold == b.bold;
@@ -23,7 +21,7 @@ bool SameStyle(const qx::ui::ChatStyle& a, const qx::ui::ChatStyle& b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzChatStyles)(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
 
   // An earlier style of the whisper type, which a refused text must keep.

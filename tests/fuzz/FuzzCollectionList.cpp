@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/collections/CollectionStore.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCollectionList)(const uint8_t* data, size_t size) {
   using namespace qx::ui::collections;
   if (size < 1) return 0;
   if ((data[0] & 2) == 0) ResetCollectionStore();

@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/menupanels/CommandFilter.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCommandRecords)(const uint8_t* data, size_t size) {
   using qx::ui::menupanels::CommandRecord;
   if (size < 2) return 0;
   const int vip = (data[0] & 0x7F) % 6;

@@ -9,6 +9,7 @@
 #include "app/ConnectRecord.h"
 #include "app/CustomDataKeys.h"
 #include "app/DataFileHelpers.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void Check(const std::vector<uint8_t>& file) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzConnectRecord)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
   qx::client::CustomDataKeys keys;
   keys.connectRecordKey = 0x4A1D;

@@ -10,6 +10,7 @@
 #include "app/ClientCustomData.h"
 #include "app/CustomDataKeys.h"
 #include "app/DataFileHelpers.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void Check(qx::client::ClientCustomData& data, const std::vector<uint8_t>& pack)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCustomDataPack)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
   qx::client::CustomDataKeys keys;
   keys.packKey = 0x2C73;

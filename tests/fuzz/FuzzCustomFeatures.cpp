@@ -18,14 +18,12 @@
 #include "game/ItemSkins.h"
 #include "game/MountAndCrow.h"
 #include "game/Npc247Configs.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/character/CharacterRecords.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzCustomFeatures: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void CheckFile(std::string_view text) {
   std::vector<qx::game::Npc247Config> configs;
@@ -81,7 +79,7 @@ void CheckFrames(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCustomFeatures)(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return 0;
   if ((data[0] & 1) == 0) CheckFile(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   else CheckFrames(data + 1, size - 1);

@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/items/ClawModels.h"
 #include "world/items/CustomItemGlow.h"
 
 namespace {
 
-void Check(const std::string& text) {
+void CheckItemFileText(const std::string& text) {
   qx::world::GlowTable table;
   qx::world::ReadGlowText(text, table);
   for (const auto& [type, colour] : table.itemColours)
@@ -38,11 +39,11 @@ void CheckClaws(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzCustomItemFiles)(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  Check(bytes);
-  Check("12 5 0.5 0.5 1 0 2\n" + bytes);
-  Check("12 5 " + bytes + " 0 3\n");
+  CheckItemFileText(bytes);
+  CheckItemFileText("12 5 0.5 0.5 1 0 2\n" + bytes);
+  CheckItemFileText("12 5 " + bytes + " 0 3\n");
   CheckClaws(bytes);
   CheckClaws("2 30 claw_L claw_R " + bytes + "\n");
   CheckClaws("2 30 " + bytes + "\n");

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/daily/DailyRewardState.h"
 #include "ui/daily/DailyRewardTexts.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzDailyRewardAnswers)(const uint8_t* data, size_t size) {
   using namespace qx::ui::daily;
   if (size < 1) return 0;
   ResetDailyRewardState();

@@ -21,6 +21,7 @@
 #include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
 #include "framework/providers/SFDataSeasonPass.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void FuzzProviderCheck(bool holds) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzDataProviders)(const uint8_t* data, size_t size) {
   using namespace qx::framework;
   if (size < 1) return 0;
   const std::vector<uint8_t> frame(data + 1, data + size);

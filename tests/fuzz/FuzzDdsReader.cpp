@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/DdsReader.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/DdsWriter.h"
 
 namespace {
@@ -20,12 +21,9 @@ using qx::client::graphics::DdsResult;
 using qx::client::graphics::DdsTexture;
 using qx::client::graphics::ReadDds;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzDdsReader: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
-void Check(const std::vector<uint8_t>& file) {
+void CheckDdsFile(const std::vector<uint8_t>& file) {
   DdsTexture texture;
   const DdsResult result = ReadDds(file, texture);
   if (result != DdsResult::kOk) {
@@ -59,9 +57,9 @@ uint8_t At(const uint8_t* data, size_t size, size_t index) { return index < size
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzDdsReader)(const uint8_t* data, size_t size) {
   if (data == nullptr) size = 0;
-  Check(std::vector<uint8_t>(data, data + size));
+  CheckDdsFile(std::vector<uint8_t>(data, data + size));
 
   qx::test::DdsSpec spec;
   spec.fourCC = kFourCCs[At(data, size, 0) % std::size(kFourCCs)];
@@ -81,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Sometimes damage one header byte.
   if ((At(data, size, 5) & 8) != 0) file[At(data, size, 6) % headerEnd] = At(data, size, 7);
   if (size > 8) file.insert(file.end(), data + 8, data + size);
-  Check(file);
+  CheckDdsFile(file);
   // And the same file cut anywhere, the header included.
   file.resize(At(data, size, 6) % (file.size() + 1));
-  Check(file);
+  CheckDdsFile(file);
   return 0;
 }

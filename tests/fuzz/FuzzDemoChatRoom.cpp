@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/demo/DemoServer.h"
 
@@ -29,7 +30,7 @@ const qx::demo::DemoServerData& FuzzChatData() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzDemoChatRoom)(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const size_t piece = static_cast<size_t>(data[0]) + 1;
   qx::demo::DemoRoomTickets tickets;

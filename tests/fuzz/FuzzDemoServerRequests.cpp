@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/DemoServerIni.h"
 #include "tools/demo/DemoServer.h"
 
@@ -35,7 +36,7 @@ void CheckAnswers(const std::vector<qx::test::Bytes>& answers) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzDemoServerRequests)(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const auto role = (data[0] & 1) != 0 ? qx::demo::DemoRequestReader::Role::kGameServer
                                        : qx::demo::DemoRequestReader::Role::kConnectServer;

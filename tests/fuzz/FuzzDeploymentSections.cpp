@@ -10,11 +10,12 @@
 #include "app/CustomDataKeys.h"
 #include "app/DeploymentSettings.h"
 #include "assets/ModelCipherKeys.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/GameFolderWriter.h"
 
 namespace {
 
-void Check(const std::string& text) {
+void CheckDeploymentText(const std::string& text) {
   std::string error;
   qx::client::DeploymentSettings deployment;
   if (!qx::client::ParseDeploymentSettings(text, deployment, error) && error.empty()) std::abort();
@@ -28,9 +29,9 @@ void Check(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzDeploymentSections)(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  Check(bytes);
+  CheckDeploymentText(bytes);
   // The bytes in place of the value of the line the first byte picks.
   static const std::string valid = qx::test::DeploymentIniText();
   std::string text = valid;
@@ -48,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     text.insert(line, bytes);
   }
-  Check(text);
+  CheckDeploymentText(text);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"
@@ -68,7 +69,7 @@ void Check(ScriptedDirection& direction, int world) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzEventDirections)(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   static constexpr int kWorlds[] = {34, 39, 10};
   const int world = kWorlds[data[0] % 3];

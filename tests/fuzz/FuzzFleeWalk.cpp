@@ -14,6 +14,7 @@
 
 #include "app/FrameClock.h"
 #include "net/answers/GamePacketDispatcher.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/FakeClockSource.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -38,7 +39,7 @@ struct FleeFuzzWorld {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzFleeWalk)(const uint8_t* data, size_t size) {
   static FleeFuzzWorld world;
   if (size < 3) return 0;
   qx::world::ResetTerrainGrid();

@@ -17,6 +17,7 @@
 #include "assets/GameDataTables.h"
 #include "assets/MonsterSkillTable.h"
 #include "platform/DataFileSystem.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/DataFileScrambler.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
@@ -25,10 +26,7 @@ namespace {
 
 namespace assets = qx::assets;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzGameDataTables: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 // The input repeated (or cut) to n bytes; zeros for an empty input. Whole
 // copies of what is already there, so a 200 KB table costs a few copies.
@@ -80,7 +78,7 @@ void Load(int table) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzGameDataTables)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3(qx::test::TestXorMask3());
   assets::SetGameDataTableKeys(qx::test::kTestSkillKey, qx::test::kTestFilterNameKey);
   assets::AllocateGameDataTables();

@@ -23,6 +23,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ const qx::network::GamePacketRouter& Router() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzGamePacketDispatcher)(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   const uint8_t flags = data[0];
   const bool enciphered = (flags & 1) != 0;

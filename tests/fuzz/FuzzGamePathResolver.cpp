@@ -10,6 +10,7 @@
 
 #include "platform/GamePathResolver.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void CheckInside(const std::string& gamePath) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzGamePathResolver)(const uint8_t* data, size_t size) {
   static const bool ready = (SetUpFolder(), true);
   (void)ready;
   const std::string bytes(reinterpret_cast<const char*>(data), size);

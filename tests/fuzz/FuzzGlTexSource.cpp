@@ -8,17 +8,15 @@
 #include <string>
 
 #include "html/RmlRenderInterface.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzGlTexSource: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzGlTexSource)(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   qxrml::GlTextureSource source;
   std::string why;

@@ -18,6 +18,7 @@
 #include "game/emblem/GuildEmblemUpload.h"
 #include "graphics/StbImage.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool EnterScratchFolder() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzGuildEmblemAnswers)(const uint8_t* data, size_t size) {
   using namespace qx::game;
   static const bool entered = EnterScratchFolder();
   (void)entered;

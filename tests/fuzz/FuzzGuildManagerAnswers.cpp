@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/guild/GuildManagerState.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzGuildManagerAnswers)(const uint8_t* data, size_t size) {
   using namespace qx::ui::guild;
   if (size < 1) return 0;
   static const uint8_t kSubs[] = {0xA8, 0xA9, 0xB6};

@@ -8,9 +8,10 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/InventoryItem.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/items/JewelHarmonyInfo.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzHarmonyOptionTable)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
   const std::vector<uint8_t> bytes(data, data + size);
   qx::world::JewelHarmonyInfo table;

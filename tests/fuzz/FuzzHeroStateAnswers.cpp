@@ -19,6 +19,7 @@
 #include "net/LoginFlowState.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/fuzz/FuzzCharacterPool.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/net/RecordingHeroState.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
@@ -52,7 +53,7 @@ void FreshHeroWorld(FuzzHeroWorld& world) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzHeroStateAnswers)(const uint8_t* data, size_t size) {
   static FuzzHeroWorld world;
   static int runs = 0;
   if (runs++ % 64 == 0) FreshHeroWorld(world);

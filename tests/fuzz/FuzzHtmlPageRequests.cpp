@@ -17,6 +17,7 @@
 #include "script/ScriptJsonText.h"
 #include "script/ScriptWindowManager.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "text/LanguageService.h"
 #include "ui/NewUIManager.h"
 
@@ -27,14 +28,11 @@ namespace script = qx::script;
 constexpr size_t kFuzzMemoryLimit = size_t{32} << 20;
 constexpr int64_t kFuzzInstructionLimit = 200000;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzHtmlPageRequests: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzHtmlPageRequests)(const uint8_t* data, size_t size) {
   const std::filesystem::path& folder = qx::fuzz::EnterFuzzFolder();
   const std::string input(reinterpret_cast<const char*>(data), size);
   const size_t split = input.find('\0');

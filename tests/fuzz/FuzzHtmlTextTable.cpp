@@ -9,13 +9,11 @@
 #include <string_view>
 
 #include "html/RmlSystemInterface.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzHtmlTextTable: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 size_t CountOf(std::string_view text, std::string_view token) {
   size_t count = 0;
@@ -25,7 +23,7 @@ size_t CountOf(std::string_view text, std::string_view token) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzHtmlTextTable)(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   qxrml::SystemInterface table;
   table.ParseTextTable(bytes);

@@ -7,15 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/LoadingLogo.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzHudSkinFiles: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void CheckLayers(const std::vector<qx::ui::hud::HealthBarLayer>& layers) {
   for (const auto& layer : layers) {
@@ -29,7 +27,7 @@ void CheckLayers(const std::vector<qx::ui::hud::HealthBarLayer>& layers) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzHudSkinFiles)(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   if ((data[0] & 1) == 0) {

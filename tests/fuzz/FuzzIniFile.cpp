@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/IniFile.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ const char* const kValues[] = {"1", "-5", "a=b", "x y", "", "'", "\xEF\xBB\xBF"}
 
 constexpr char kMissing[] = "\x01missing";
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzIniFile: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -53,7 +51,7 @@ std::string_view Pick(const char* const* table, std::size_t count, const uint8_t
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzIniFile)(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
 
   for (const char* section : kSections) {

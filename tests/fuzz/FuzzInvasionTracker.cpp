@@ -23,6 +23,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HeroStateServices.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/FakeClockSource.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/InvasionManager.h"
@@ -65,7 +66,7 @@ void CheckInvasionTracker(const qx::ui::overhead::CGMInvasionManager& tracker) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzInvasionTracker)(const uint8_t* data, size_t size) {
   static FuzzInvasionWorld world;
   static int runs = 0;
   qx::ui::overhead::CGMInvasionManager& tracker = qx::ui::overhead::CGMInvasionManager::GetInstance();

@@ -18,6 +18,7 @@
 #include "net/answers/InventoryAnswers.h"
 #include "net/requests/ItemRequests.h"
 #include "platform/ByteReader.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/net/RecordingItemWindows.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "ui/ChatLogWindow.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr uint8_t kHeads[] = {0xF3, 0x22, 0x23, 0x24, 0x28, 0x2A, 0x25, 0x29, 0x2C, 0x34};
-constexpr uint8_t kStackableTable = sizeof(kHeads);
+constexpr uint8_t kItemHeads[] = {0xF3, 0x22, 0x23, 0x24, 0x28, 0x2A, 0x25, 0x29, 0x2C, 0x34};
+constexpr uint8_t kStackableTable = sizeof(kItemHeads);
 
 struct FuzzItems {
   FuzzItems() {
@@ -41,7 +42,7 @@ struct FuzzItems {
   qx::assets::ITEM pile;
 };
 
-void FreshPool() {
+void FreshItemPool() {
   qx::world::CGMCharacter::Release();
   qx::world::CGMCharacter::GetInstance();
   qx::world::Hero = qx::world::GetCharacter(0);
@@ -53,23 +54,23 @@ void FreshPool() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzItemAnswers)(const uint8_t* data, size_t size) {
   static FuzzItems items;
   static int runs = 0;
-  if (runs++ % 64 == 0) FreshPool();
+  if (runs++ % 64 == 0) FreshItemPool();
   items.windows.Clear();
   items.windows.grid.clear();
   // The chat log keeps every line; the pick-up answers add one each run.
   if (qx::ui::CNewUIChatLogWindow* chat = qx::ui::GetChatLogWindow()) chat->Clear();
   if (size < 2) return 0;
 
-  const uint8_t pick = static_cast<uint8_t>(data[0] % (sizeof(kHeads) + 1));
+  const uint8_t pick = static_cast<uint8_t>(data[0] % (sizeof(kItemHeads) + 1));
   if (pick == kStackableTable) {
     qx::client::ByteReader reader(data + 1, size - 1);
     qx::world::StackableItemRules::Load(reader);
     return 0;
   }
-  const uint8_t head = kHeads[pick];
+  const uint8_t head = kItemHeads[pick];
   const bool c2 = (data[1] & 1) != 0;
   items.pile.Type = 14 * 512;
   items.pile.Durability = data[1];

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/DroppedItems.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemPrices.h"
@@ -15,7 +16,7 @@
 
 // Input: 12 item bytes, a flags byte (bit 0 new drop), then the item table
 // record of the bytes' type (zero-filled when short).
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzItemBytes)(const uint8_t* data, size_t size) {
   using namespace qx::world;
   uint8_t bytes[12] = {};
   if (size > 0) std::memcpy(bytes, data, size < 12 ? size : 12);

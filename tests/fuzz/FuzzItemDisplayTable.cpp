@@ -8,6 +8,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/ItemDisplayTable.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void Check(const std::vector<uint8_t>& file) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzItemDisplayTable)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
   qx::assets::SetItemDisplayTableKey(kKey);
 

@@ -13,14 +13,12 @@
 #include "game/icons/IconExportRules.h"
 #include "html/InventoryDocuments.h"
 #include "html/ItemTooltipDocument.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/tooltip/TooltipLineStore.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzItemDocuments: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 class Reader {
  public:
@@ -41,7 +39,7 @@ class Reader {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzItemDocuments)(const uint8_t* data, size_t size) {
   size_t split = 0;
   while (split < size && data[split] != 0) ++split;
   const std::string command(reinterpret_cast<const char*>(data), split);

@@ -12,6 +12,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "platform/ByteReader.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/ItemWings.h"
 #include "world/JewelOfAction.h"
 #include "world/character/ItemAttributes.h"
@@ -25,7 +26,7 @@ namespace {
 
 using namespace qx::world;
 
-constexpr uint16_t kKey = 0x5A17;
+constexpr uint16_t kItemTableKey = 0x5A17;
 
 void ItemTable(const uint8_t* data, size_t size) {
   std::vector<uint8_t> records;
@@ -35,7 +36,7 @@ void ItemTable(const uint8_t* data, size_t size) {
   const size_t whole = size / kItemAttributeRecordSize * kItemAttributeRecordSize;
   if (whole == 0) return;
   std::vector<uint8_t> sealed(data, data + whole);
-  const uint32_t check = qx::client::ComputeDataChecksum(sealed.data(), sealed.size(), kKey);
+  const uint32_t check = qx::client::ComputeDataChecksum(sealed.data(), sealed.size(), kItemTableKey);
   for (int i = 0; i < 4; ++i) sealed.push_back(static_cast<uint8_t>(check >> (8 * i)));
   const int sealedCount =
       ParseRecordTable(sealed.data(), sealed.size(), "fuzz", records, kItemTypes, kItemAttributeRecordSize, true);
@@ -119,9 +120,9 @@ void ItemBytesInput(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzItemTables)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
-  SetItemTableKey(kKey);
+  SetItemTableKey(kItemTableKey);
   if (size == 0) return 0;
   const uint8_t* body = data + 1;
   const size_t rest = size - 1;

@@ -14,6 +14,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/CharacterAttribute.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/TextRowWrap.h"
 #include "ui/tooltip/ItemTooltipTables.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
@@ -140,7 +141,7 @@ void AncientFile(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzItemTooltip)(const uint8_t* data, size_t size) {
   client::SetXorMask3({0x5E, 0xA3, 0x17});
   world::SetSetFileKeys(kOptionKey, kTypeKey);
   static assets::CharacterAttribute hero;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzItemTooltipJson: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void CheckFile(std::string_view text) {
   qx::ui::ItemTooltipJsonData data;
@@ -78,7 +76,7 @@ void CheckGearScoreFrame(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzItemTooltipJson)(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return 0;
   if ((data[0] & 1) == 0) CheckFile(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   else if ((data[0] & 3) == 1) CheckFrame(data + 1, size - 1);

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "net/answers/JsonMessages.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/FeatureFrameWriter.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzJsonMessages)(const uint8_t* data, size_t size) {
   static bool registered = false;
   if (!registered) {
     qx::network::RegisterNpcTalkWindow("NpcTalk");

@@ -12,6 +12,7 @@
 
 #include "framework/LayoutRegistry.h"
 #include "platform/DataFileSystem.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/MemoryDataFileSystem.h"
 
 namespace {
@@ -23,10 +24,7 @@ using qx::framework::RUDELayoutRegistry;
 
 constexpr const char* kPath = "Data\\Engine\\Layout\\Fuzz.layout";
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzLayoutFile: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void CheckElement(const RUDELayoutDocument& document, const RUDELayoutElement& element, int depth) {
   if (depth > 100000) Fail("element tree deeper than any file can nest");
@@ -62,7 +60,7 @@ void Run(qx::test::MemoryDataFileSystem& files, const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzLayoutFile)(const uint8_t* data, size_t size) {
   static qx::test::MemoryDataFileSystem files;
   qx::client::data::SetDataFileSystem(&files);
   const std::string bytes(reinterpret_cast<const char*>(data != nullptr ? data : reinterpret_cast<const uint8_t*>("")),

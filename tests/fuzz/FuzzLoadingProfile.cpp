@@ -6,8 +6,9 @@
 #include <string>
 
 #include "scenes/LoadingScreen.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzLoadingProfile)(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   qx::scenes::LoadingProfile profile;
   profile.total = 12345;

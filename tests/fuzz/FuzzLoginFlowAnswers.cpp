@@ -17,6 +17,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const qx::network::GamePacketRouter& Router() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzLoginFlowAnswers)(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const std::span<const qx::network::AnswerRoute> rows = qx::network::LoginFlowAnswerRoutes();
   const qx::network::AnswerRoute& row = rows[data[1] % rows.size()];

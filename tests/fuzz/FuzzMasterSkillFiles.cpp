@@ -11,6 +11,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/GameDataTables.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "ui/hud/MasterSkillTreeFiles.h"
 
@@ -18,12 +19,12 @@ namespace {
 
 using namespace qx::ui::hud;
 
-constexpr uint16_t kKey = 0x1234;
+constexpr uint16_t kMasterSkillKey = 0x1234;
 
 std::vector<uint8_t> WithChecksum(const uint8_t* data, size_t size, size_t block) {
   std::vector<uint8_t> bytes(data, data + (size < block ? size : block));
   bytes.resize(block, 0);
-  const uint32_t sum = qx::client::ComputeDataChecksum(bytes.data(), bytes.size(), kKey);
+  const uint32_t sum = qx::client::ComputeDataChecksum(bytes.data(), bytes.size(), kMasterSkillKey);
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(sum >> (8 * i)));
   return bytes;
 }
@@ -61,16 +62,16 @@ void Exercise(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzMasterSkillFiles)(const uint8_t* data, size_t size) {
   PrepareSkills();
   MasterSkillTreeTable& trees = MasterSkillTreeData();
   MasterSkillTooltipTable& tips = MasterSkillTooltipData();
-  ReadMasterSkillTreeBytes(data, size, kKey, trees);
-  ReadMasterSkillTooltipBytes(data, size, kKey, tips);
+  ReadMasterSkillTreeBytes(data, size, kMasterSkillKey, trees);
+  ReadMasterSkillTooltipBytes(data, size, kMasterSkillKey, tips);
   const std::vector<uint8_t> tree = WithChecksum(data, size, kMasterTreeRecords * kMasterTreeRecordSize);
-  if (!ReadMasterSkillTreeBytes(tree.data(), tree.size(), kKey, trees)) std::abort();
+  if (!ReadMasterSkillTreeBytes(tree.data(), tree.size(), kMasterSkillKey, trees)) std::abort();
   const std::vector<uint8_t> tip = WithChecksum(data, size, kMasterTreeRecords * kMasterTooltipRecordSize);
-  if (!ReadMasterSkillTooltipBytes(tip.data(), tip.size(), kKey, tips)) std::abort();
+  if (!ReadMasterSkillTooltipBytes(tip.data(), tip.size(), kMasterSkillKey, tips)) std::abort();
   for (const MasterSkillTooltipRecord& r : tips)
     if (std::memchr(r.Description, 0, sizeof r.Description) == nullptr) std::abort();
   Exercise(data, size);

@@ -7,8 +7,9 @@
 #include <cstring>
 
 #include "graphics/postprocess/MaterialMaps.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzMaterialMapHeader)(const uint8_t* data, size_t size) {
   using namespace qx::client::graphics;
   const bool taken = IsMaterialMapHeader(data, size);
   if (taken && (size < kMaterialMapHeaderBytes || std::memcmp(data, "XEVMAT02", 8) != 0)) {

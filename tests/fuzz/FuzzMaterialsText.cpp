@@ -12,17 +12,15 @@
 
 #include "graphics/postprocess/MaterialClassification.h"
 #include "graphics/postprocess/MaterialRules.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzMaterialsText: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzMaterialsText)(const uint8_t* data, size_t size) {
   using namespace qx::client::graphics;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const MaterialTable table = ParseMaterialsText(text);

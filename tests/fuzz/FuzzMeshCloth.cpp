@@ -12,6 +12,7 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/ModelFileWriter.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterRecords.h"
@@ -20,10 +21,7 @@ namespace {
 
 constexpr int kFuzzClothModel = 5930;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzMeshCloth: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 uint8_t At(const uint8_t* data, size_t size, size_t index) { return index < size ? data[index] : 0; }
 
@@ -37,7 +35,7 @@ void CheckCloth(const qx::world::CPhysicsCloth& cloth) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzMeshCloth)(const uint8_t* data, size_t size) {
   if (data == nullptr) size = 0;
   static const std::vector<uint8_t> grid =
       qx::test::WriteModelBody(qx::test::GridMeshModelSpec(4, 3, 1, 2, 4));

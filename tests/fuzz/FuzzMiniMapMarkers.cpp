@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "ui/map/MiniMapMarkers.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzMiniMapMarkers)(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   qx::client::SetXorMask3(qx::test::TestXorMask3());
   const uint32_t key = qx::test::kTestMiniMapMarkerKey;

@@ -12,10 +12,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/mix/MixExpansionState.h"
 #include "world/items/NewUIItemMng.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzMixExpansionFrames)(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const uint8_t pick = data[0];
   const std::vector<uint8_t> frame(data + 1, data + size);

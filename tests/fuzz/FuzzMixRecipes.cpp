@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/items/MixRecipeMgr.h"
 
 namespace {
@@ -62,7 +63,7 @@ void RunEverySet(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzMixRecipes)(const uint8_t* data, size_t size) {
   static const bool masked = [] {
     qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
     return true;

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "assets/ModelCatalog.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/ModelCatalogWriter.h"
 
 namespace {
 
-void Check(const std::vector<uint8_t>& file) {
+void CheckCatalogFile(const std::vector<uint8_t>& file) {
   qx::assets::ModelCatalog catalog;
   catalog[9999].ItemKey = 9999;  // must survive a refusal
   if (!qx::assets::ParseModelCatalog(file, catalog)) {
@@ -26,17 +27,17 @@ void Check(const std::vector<uint8_t>& file) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzModelCatalog)(const uint8_t* data, size_t size) {
   std::vector<uint8_t> raw(data, data + size);
-  Check(raw);
+  CheckCatalogFile(raw);
   // Whole records of the input under a correct header.
   std::vector<uint8_t> records(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(size - size % 204));
-  Check(qx::test::SealModelCatalog(records, static_cast<uint32_t>(records.size() / 204)));
+  CheckCatalogFile(qx::test::SealModelCatalog(records, static_cast<uint32_t>(records.size() / 204)));
   // One well-formed record with input bytes written over its folder and name.
   qx::test::ModelCatalogEntry entry;
   entry.itemKey = size % 8191;
   entry.folder = "Custom\\Talven21\\" + std::string(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(size / 2));
   entry.fileName = std::string(raw.begin() + static_cast<std::ptrdiff_t>(size / 2), raw.end()) + ".bmd";
-  Check(qx::test::WriteModelCatalog({entry}));
+  CheckCatalogFile(qx::test::WriteModelCatalog({entry}));
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "assets/BMD.h"
 #include "assets/ModelCipherKeys.h"
 #include "assets/ModelFileReader.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/ModelFileWriter.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 using qx::assets::BMD;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzModelFile: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void CheckAccepted(const BMD& model) {
   if (model.NumMeshs < 0 || model.NumMeshs > qx::assets::kMaxModelMeshes) Fail("mesh count outside the limit");
@@ -65,7 +63,7 @@ void CheckAccepted(const BMD& model) {
   }
 }
 
-void Check(std::vector<uint8_t> file) {
+void CheckModelFile(std::vector<uint8_t> file) {
   BMD model;
   qx::assets::ModelBodyRange range;
   if (!qx::assets::DecodeModelBody(file, range)) return;
@@ -80,7 +78,7 @@ void Check(std::vector<uint8_t> file) {
   }
 }
 
-uint8_t At(const uint8_t* data, size_t size, size_t index) { return index < size ? data[index] : 0; }
+using qx::fuzz::ByteAt;
 
 // The reader takes the keys the writer uses, so generated protected files decode.
 void UseTestKeys() {
@@ -94,29 +92,29 @@ void UseTestKeys() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzModelFile)(const uint8_t* data, size_t size) {
   static const bool keysApplied = (UseTestKeys(), true);
   (void)keysApplied;
   if (data == nullptr) size = 0;
-  Check(std::vector<uint8_t>(data, data + size));
+  CheckModelFile(std::vector<uint8_t>(data, data + size));
 
   // A small generated model in the form the first byte picks, then damaged:
   // pairs of (position, value) from the rest of the input.
   static const qx::test::ModelSpec spec = qx::test::SampleModelSpec(3, 5, 3, 2);
   std::vector<uint8_t> file;
-  switch (At(data, size, 0) % 4) {
+  switch (ByteAt(data, size, 0) % 4) {
     case 0: file = qx::test::WritePlainModelFile(spec, 10); break;
     case 1: file = qx::test::WriteScrambledModelFile(spec, 12); break;
     case 2: file = qx::test::WriteScrambledModelFile(spec, 16); break;
-    default: file = qx::test::WriteCipheredModelFile(spec, At(data, size, 1), At(data, size, 2)); break;
+    default: file = qx::test::WriteCipheredModelFile(spec, ByteAt(data, size, 1), ByteAt(data, size, 2)); break;
   }
   for (size_t i = 3; i + 2 < size; i += 3) {
     const size_t position = (static_cast<size_t>(data[i]) << 8 | data[i + 1]) % file.size();
     file[position] = data[i + 2];
   }
-  Check(file);
+  CheckModelFile(file);
   // And the same file cut anywhere.
-  file.resize((static_cast<size_t>(At(data, size, 1)) << 8 | At(data, size, 2)) % (file.size() + 1));
-  Check(file);
+  file.resize((static_cast<size_t>(ByteAt(data, size, 1)) << 8 | ByteAt(data, size, 2)) % (file.size() + 1));
+  CheckModelFile(file);
   return 0;
 }

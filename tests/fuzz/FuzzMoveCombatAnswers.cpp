@@ -15,6 +15,7 @@
 #include "net/LoginFlowState.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/net/RecordingMoveCombat.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/world/character/CharacterFrameFixture.h"
@@ -72,7 +73,7 @@ void FreshMoveCombatWorld(MoveCombatFuzzWorld& world) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzMoveCombatAnswers)(const uint8_t* data, size_t size) {
   static MoveCombatFuzzWorld world;
   static int runs = 0;
   if (runs++ % 64 == 0) FreshMoveCombatWorld(world);

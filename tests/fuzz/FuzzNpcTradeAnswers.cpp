@@ -19,6 +19,7 @@
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/PersonalShopPrices.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/net/RecordingItemWindows.h"
 #include "tests/net/RecordingNpcWindows.h"
 #include "ui/ChatLogWindow.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr uint8_t kHeads[] = {0x30, 0x31, 0x32, 0x33, 0x81, 0x82, 0x83, 0x36, 0x37, 0x38,
+constexpr uint8_t kTradeHeads[] = {0x30, 0x31, 0x32, 0x33, 0x81, 0x82, 0x83, 0x36, 0x37, 0x38,
                               0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3F, 0x86, 0x87, 0x4F};
 constexpr unsigned kOpenedWindows[] = {12, 8, 15, 76, 7};
 
@@ -49,7 +50,7 @@ struct FuzzNpc {
   qx::network::PersonalShopPriceList browsed;
 };
 
-void FreshPool() {
+void FreshTradePool() {
   qx::world::CGMCharacter::Release();
   qx::world::CGMCharacter::GetInstance();
   qx::world::Hero = qx::world::GetCharacter(0);
@@ -62,11 +63,11 @@ void FreshPool() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzNpcTradeAnswers)(const uint8_t* data, size_t size) {
   static FuzzNpc npc;
   static int runs = 0;
   if (runs++ % 64 == 0) {
-    FreshPool();
+    FreshTradePool();
     npc.own.Clear();
     npc.browsed.Clear();
   }
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qx::ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
   if (size < 2) return 0;
 
-  const uint8_t head = kHeads[data[0] % sizeof(kHeads)];
+  const uint8_t head = kTradeHeads[data[0] % sizeof(kTradeHeads)];
   const uint8_t flags = data[1];
   qx::ui::CNewUISystem& system = *qx::ui::CNewUISystem::GetInstance();
   for (const unsigned id : kOpenedWindows) system.GetWindowManager()->ShowInterface(id, (flags & 4) != 0);

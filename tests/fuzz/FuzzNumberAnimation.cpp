@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "text/NumberAnimation.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzNumberAnimation)(const uint8_t* data, size_t size) {
   static const int window = 0;
   std::string text(reinterpret_cast<const char*>(data), data != nullptr ? size : 0);
   text = text.substr(0, text.find('\0'));

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "net/answers/PacketListTable.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzPacketListAnswer)(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> frame(data, data + size);
   const int length = static_cast<int>(size);
   qx::network::ReceivePacketList(frame.data(), length, false);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/party/PartyFollow.h"
 #include "ui/party/PartySearchState.h"
 
@@ -26,7 +27,7 @@ class NoPartyNeighbours final : public qx::ui::party::IPartyFollowNeighbours {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzPartySearchAnswers)(const uint8_t* data, size_t size) {
   using namespace qx::ui::party;
   if (size < 1) return 0;
   static NoPartyNeighbours neighbours;

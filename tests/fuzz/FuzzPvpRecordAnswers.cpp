@@ -16,6 +16,7 @@
 #include "html/KillLogPanel.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/RecordingPanelDocuments.h"
 
 namespace {
@@ -47,7 +48,7 @@ std::vector<uint8_t> Frame(uint8_t sub, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzPvpRecordAnswers)(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   static qx::test::RecordingPanelDocuments calls;
   static const qxrml::PvpPanelServices services = FuzzServices();

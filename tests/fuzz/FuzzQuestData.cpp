@@ -12,19 +12,17 @@
 
 #include "game/PetAnswerServices.h"
 #include "net/answers/QuestPetAnswers.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/QuestDataFiles.h"
 #include "ui/QuestMng.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzQuestData: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzQuestData)(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return 0;
   const std::vector<uint8_t> bytes(data + 1, data + size);
   switch (data[0] % 4) {

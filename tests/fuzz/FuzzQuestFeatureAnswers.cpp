@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "tests/fuzz/FuzzAnswerWorld.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr uint8_t kQuestFeatureFuzzHeads[] = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzQuestFeatureAnswers)(const uint8_t* data, size_t size) {
   static qx::fuzz::FuzzAnswerWorld world;
   qx::fuzz::DispatchFuzzAnswer(world, kQuestFeatureFuzzHeads, data, size);
   return 0;

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/quest/QuestHudServices.h"
 #include "ui/quest/QuestSystemState.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzQuestSystemAnswers)(const uint8_t* data, size_t size) {
   using namespace qx::ui::quest;
   if (size < 1) return 0;
   static const uint8_t kSubs[] = {0xC8, 0xD0, 0xD1, 0xD2};

@@ -8,8 +8,9 @@
 
 #include "html/rml/RmlDocument.h"
 #include "html/rml/StyleCascade.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRcssStyleSheet)(const uint8_t* data, size_t size) {
   using namespace qx::rml;
   const std::string_view text(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
   StyleSheet sheet;

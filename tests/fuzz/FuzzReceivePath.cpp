@@ -28,6 +28,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/PacketKeyFileWriter.h"
 
@@ -83,7 +84,7 @@ void UseCheckingHandlers(bool checking) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzReceivePath)(const uint8_t* data, size_t size) {
   static const bool ready = (SetUpOnce(), true);
   (void)ready;
   if (size < 2) return 0;

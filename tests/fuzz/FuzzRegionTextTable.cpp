@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "text/RegionTextTable.h"
 
 namespace {
@@ -21,7 +22,7 @@ void Check(const std::vector<uint8_t>& file, uint32_t mask) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRegionTextTable)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
   const std::vector<uint8_t> raw(data, data + size);
   Check(raw, 0x80000001u);

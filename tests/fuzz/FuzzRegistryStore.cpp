@@ -10,6 +10,7 @@
 
 #include "platform/RegistryStore.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr const char* kNames[] = {"VolumeLevel", "ID", "RenderState", "Password"
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRegistryStore)(const uint8_t* data, size_t size) {
   const std::filesystem::path file = qx::fuzz::EnterFuzzFolder() / "registry.ini";
   std::error_code ignored;
   std::filesystem::remove(file.string() + ".bad", ignored);

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "assets/RenderEffectTable.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRenderEffectTable)(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   (void)qx::assets::ParseRenderEffectTable(bytes);
   const std::string header = qx::assets::FormatRenderEffectTable({});

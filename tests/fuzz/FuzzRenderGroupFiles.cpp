@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/RenderGroupFiles.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void Check(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRenderGroupFiles)(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   Check(bytes);
   Check("12 29 " + bytes);

@@ -11,16 +11,14 @@
 #include <string_view>
 
 #include "app/ResolutionList.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
 using qx::client::ResolutionInfo;
 using qx::client::ResolutionTable;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzResolutions: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void Check(const ResolutionTable& table) {
   for (const ResolutionInfo& entry : table.Entries()) {
@@ -56,7 +54,7 @@ std::string AttributeText(std::string_view bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzResolutions)(const uint8_t* data, size_t size) {
   if (data == nullptr) size = 0;
   static const uint8_t kEmpty = 0;
   Check(ResolutionTable(data != nullptr ? data : &kEmpty, size));

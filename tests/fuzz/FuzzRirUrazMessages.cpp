@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 
@@ -21,7 +22,7 @@ void Check() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRirUrazMessages)(const uint8_t* data, size_t size) {
   qx::world::GetMapManager().WorldActive = 34;
   // Exactly the bytes given, so a read past them is caught.
   std::vector<uint8_t> bytes(data, data + size);

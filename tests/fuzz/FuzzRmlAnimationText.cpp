@@ -11,6 +11,7 @@
 #include "html/rml/RcssStyleSheet.h"
 #include "html/rml/RmlAnimationSpec.h"
 #include "html/rml/RmlContext.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/FixedAdvanceFont.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string Clean(std::string_view s) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRmlAnimationText)(const uint8_t* data, size_t size) {
   using namespace qx::rml;
   const std::string_view bytes(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
   std::vector<std::string_view> parts;

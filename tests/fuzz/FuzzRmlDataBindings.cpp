@@ -10,6 +10,7 @@
 
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlDataTree.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/FixedAdvanceFont.h"
 
 namespace {
@@ -18,7 +19,7 @@ using qx::test::FixedAdvanceFont;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRmlDataBindings)(const uint8_t* data, size_t size) {
   using namespace qx::rml;
   const std::string_view bytes(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
   const size_t nul = bytes.find('\0');

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "html/rml/RmlDataExpression.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class Host : public qx::rml::DataExpressionHost {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRmlDataExpression)(const uint8_t* data, size_t size) {
   using namespace qx::rml;
   const std::string_view text(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
   const DataAliases aliases = {{"it", "rows[2]"}, {"i", "#2"}, {"bad", "[["}};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "html/rml/RmlDocument.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/FixedAdvanceFont.h"
 
 namespace {
@@ -16,7 +17,7 @@ using qx::test::FixedAdvanceFont;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRmlDocument)(const uint8_t* data, size_t size) {
   using namespace qx::rml;
   const std::string_view text(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
   // Every link reads the input itself as a sheet: a document that links

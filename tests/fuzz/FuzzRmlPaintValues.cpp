@@ -12,6 +12,7 @@
 #include "html/rml/RmlDecoratorGeometry.h"
 #include "html/rml/RmlDecorators.h"
 #include "html/rml/RmlTransform.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void Check(bool ok, const char* what) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRmlPaintValues)(const uint8_t* data, size_t size) {
   using namespace qx::rml;
   if (size > 4096) return 0;
   const std::string text(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);

@@ -11,13 +11,11 @@
 #include <string>
 
 #include "script/RowTextTemplates.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzRowTextTemplates: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 std::string DigitsOf(const std::string& text) {
   std::string digits;
@@ -28,7 +26,7 @@ std::string DigitsOf(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzRowTextTemplates)(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const size_t split = bytes.find('\0');
   const std::string text = bytes.substr(0, split);

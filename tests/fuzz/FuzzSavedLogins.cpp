@@ -14,8 +14,9 @@
 #include "scenes/SavedAccountList.h"
 #include "scenes/login/PasswordProtection.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSavedLogins)(const uint8_t* data, size_t size) {
   const std::filesystem::path file = qx::fuzz::EnterFuzzFolder() / "saved" / "registry.ini";
   std::error_code ignored;
   std::filesystem::remove(file.string() + ".bad", ignored);

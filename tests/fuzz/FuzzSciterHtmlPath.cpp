@@ -11,6 +11,7 @@
 #include "html/SciterHost.h"
 #include "platform/TextConversion.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void CheckInside(const std::string& path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSciterHtmlPath)(const uint8_t* data, size_t size) {
   static const bool ready = (SetUpFolder(), true);
   (void)ready;
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -9,8 +9,9 @@
 #include <string_view>
 
 #include "graphics/ScreenshotNames.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzScreenshotName)(const uint8_t* data, size_t size) {
   using namespace qx::client::graphics;
   const std::string format(reinterpret_cast<const char*>(data), size);
   const std::string path = BuildScreenshotPath(format.c_str());

@@ -11,20 +11,18 @@
 #include "assets/GameDataTables.h"
 #include "assets/ScriptTokenizer.h"
 #include "platform/DataFileSystem.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/MemoryDataFileSystem.h"
 
 namespace {
 
 namespace assets = qx::assets;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzScriptTokenizer: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzScriptTokenizer)(const uint8_t* data, size_t size) {
   qx::test::MemoryDataFileSystem files;
   files.files["Data\\Script.txt"] = std::vector<uint8_t>(data, data + size);
   qx::client::data::SetDataFileSystem(&files);

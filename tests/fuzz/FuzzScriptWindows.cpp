@@ -17,6 +17,7 @@
 #include "script/LuaState.h"
 #include "script/ScriptWindowManager.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/NewUIManager.h"
 
 namespace {
@@ -26,10 +27,7 @@ namespace script = qx::script;
 constexpr size_t kFuzzMemoryLimit = size_t{32} << 20;
 constexpr int64_t kFuzzInstructionLimit = 200000;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzScriptWindows: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void WriteScript(const std::string& text) {
   std::filesystem::create_directories("Data/Lua/Windows");
@@ -39,7 +37,7 @@ void WriteScript(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzScriptWindows)(const uint8_t* data, size_t size) {
   qx::fuzz::EnterFuzzFolder();
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/seasonpass/SeasonPassState.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSeasonPassAnswers)(const uint8_t* data, size_t size) {
   using namespace qx::ui::seasonpass;
   if (size < 1) return 0;
   const uint8_t sub = (data[0] & 1) != 0 ? 0xA5 : 0xA4;

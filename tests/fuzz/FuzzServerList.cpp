@@ -10,6 +10,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "scenes/login/ServerListManager.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/GameFolderWriter.h"
 
 namespace {
@@ -39,7 +40,7 @@ void Check(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzServerList)(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3(qx::test::TestXorMask3());
   const std::vector<uint8_t> bytes(data, data + size);
   Check(bytes);

@@ -20,6 +20,7 @@
 #include "net/LoginFlowState.h"
 #include "net/answers/LoginAnswers.h"
 #include "scenes/ClientLoginFlowServices.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "world/session/ClassicQuests.h"
 #include "world/session/MoveCommandData.h"
@@ -97,7 +98,7 @@ void ServerMoveFrame(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSessionState)(const uint8_t* data, size_t size) {
   static const bool ready = [] {
     qx::client::SetXorMask3(qx::test::TestXorMask3());
     qx::network::SetLoginFlowServices(&qx::scenes::GetClientLoginFlowServices());

@@ -15,6 +15,7 @@
 #include "app/UiFonts.h"
 #include "platform/RegistryStore.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void CheckFrameLimit() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSettingValues)(const uint8_t* data, size_t size) {
   const std::filesystem::path& folder = qx::fuzz::EnterFuzzFolder();
   qx::fuzz::WriteFuzzFile(folder / "registry.ini", data, size);
   qx::fuzz::WriteFuzzFile(folder / "Data" / "Custom" / "config.ini", data, size);

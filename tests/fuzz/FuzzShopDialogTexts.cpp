@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "text/GlobalText.h"
 #include "ui/ingameshop/PackagePopups.h"
 #include "ui/ingameshop/ShopPriceHelpers.h"
 #include "ui/ingameshop/ShopTexts.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzShopDialogTexts)(const uint8_t* data, size_t size) {
   const std::string all(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> parts;
   size_t from = 0;

@@ -11,11 +11,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/TradeWindow.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzShopEntries)(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   text = text.substr(0, text.find('\0'));
 

@@ -11,6 +11,7 @@
 
 #include "net/ShopBanners.h"
 #include "net/ShopCatalogueLists.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzShopScriptLines)(const uint8_t* data, size_t size) {
   using namespace qx::network;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   CShopCategory category;

@@ -16,6 +16,7 @@
 #include "html/SkillDetailView.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "ui/tooltip/SkillDetailPanel.h"
 
@@ -33,7 +34,7 @@ std::vector<uint8_t> FuzzDetailFrame(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSkillDetailAnswers)(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   static qx::test::RecordingPanelDocuments calls;
   static uint32_t clock = 0;

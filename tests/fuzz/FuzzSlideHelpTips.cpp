@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/SlideHelpTips.h"
 
 namespace {
@@ -28,7 +29,7 @@ void Check(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSlideHelpTips)(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);
   Check(bytes);
   std::vector<uint8_t> laid(qx::ui::kSlideTipFileSize, 0);

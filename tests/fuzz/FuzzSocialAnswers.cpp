@@ -18,6 +18,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ChatRequests.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/social/SocialWindowSet.h"
@@ -55,7 +56,7 @@ void FreshSocialWorld() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSocialAnswers)(const uint8_t* data, size_t size) {
   static int runs = 0;
   if (runs++ % 64 == 0) FreshSocialWorld();
   if (size < 2) return 0;

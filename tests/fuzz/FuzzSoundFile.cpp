@@ -12,6 +12,7 @@
 
 #include "audio/AudioResult.h"
 #include "audio/SoundFileReader.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 using namespace qx::audio;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzSoundFile: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void Check(const std::vector<uint8_t>& bytes, int rate) {
   PcmBuffer pcm;
@@ -41,7 +39,7 @@ uint8_t At(const uint8_t* data, size_t size, size_t index) { return index < size
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSoundFile)(const uint8_t* data, size_t size) {
   if (data == nullptr) size = 0;
   const std::vector<uint8_t> raw(data, data + size);
   Check(raw, 48000);

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "game/SpotMarkers.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzSpotMarkers)(const uint8_t* data, size_t size) {
   constexpr int kWorld = 2;
   qx::game::SpotMarkerList list;
   size_t at = 0;

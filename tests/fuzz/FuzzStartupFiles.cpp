@@ -7,8 +7,9 @@
 
 #include "app/DeploymentSettings.h"
 #include "net/PacketKeyFiles.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzStartupFiles)(const uint8_t* data, size_t size) {
   qx::network::PacketCipher cipher;
   const auto before = cipher.KeyWords();
   for (bool sending : {true, false}) {

@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/events/CursedTempleWindows.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzTempleFrames)(const uint8_t* data, size_t size) {
   using namespace qx::ui::events;
   if (size < 2) return 0;
   static CNewUICursedTempleSystem hud;

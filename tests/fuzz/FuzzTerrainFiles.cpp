@@ -22,6 +22,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/DataFileCipher.h"
 #include "platform/DataFileSystem.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tools/writers/ModelFileWriter.h"
@@ -35,10 +36,7 @@ namespace {
 
 namespace world = qx::world;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzTerrainFiles: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 // The input repeated (or cut) to n bytes; zeros for an empty input. Whole
 // copies of what is already there, as the payloads are up to 192 KB.
@@ -110,7 +108,7 @@ void CheckLight() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+QX_FUZZ_TARGET(FuzzTerrainFiles)(const uint8_t* bytes, size_t size) {
   if (bytes == nullptr) size = 0;
   const std::vector<uint8_t> input(bytes, bytes + size);
   UseTestKeys();

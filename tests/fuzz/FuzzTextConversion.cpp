@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "platform/TextConversion.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 using namespace qx::client::platform;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzTextConversion)(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), data != nullptr ? size : 0);
 
   // Whatever the input, decoding gives well-formed UTF-16 apart from lone

@@ -12,6 +12,7 @@
 #include "platform/Clipboard.h"
 #include "platform/TextEditModel.h"
 #include "platform/VirtualKeys.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 using namespace qx::client::platform;
 
@@ -101,7 +102,7 @@ bool HasControlCharacter(const std::u16string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzTextEditModel)(const uint8_t* data, size_t size) {
   ByteSource in(data, data != nullptr ? size : 0);
   const uint8_t setup = in.Next();
   const unsigned flags = kFlagChoices[setup % (sizeof(kFlagChoices) / sizeof(kFlagChoices[0]))];

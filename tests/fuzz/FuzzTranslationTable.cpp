@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "text/TranslationTable.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzTranslationTable)(const uint8_t* data, size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), data != nullptr ? size : 0);
   qx::text::TranslationTable table("Eng");
   table.LoadFromContent(content);

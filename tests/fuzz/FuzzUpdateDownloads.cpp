@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/SignedFileListWriter.h"
 #include "updater/UpdateCheck.h"
 
@@ -48,7 +49,7 @@ const PublishedList& Publication() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzUpdateDownloads)(const uint8_t* data, size_t size) {
   const PublishedList& published = Publication();
   std::error_code ignored;
   std::filesystem::remove_all(published.game + "Data", ignored);

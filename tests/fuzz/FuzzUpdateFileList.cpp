@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/SignedFileListWriter.h"
 #include "updater/UpdateCheck.h"
 #include "updater/UpdateManifest.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzUpdateFileList)(const uint8_t* data, size_t size) {
   using namespace qx::updater;
   const std::vector<uint8_t> list(data, data + size);
   std::vector<UpdateManifestEntry> entries;

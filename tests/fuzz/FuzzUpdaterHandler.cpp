@@ -14,6 +14,7 @@
 
 
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "updater/UpdateCheck.h"
 
 namespace {
@@ -32,7 +33,7 @@ const char* FuzzExecutablePath() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzUpdaterHandler)(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   int listRequests = 0;
   uint64_t now = 0;

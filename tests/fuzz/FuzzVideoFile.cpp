@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "audio/FfmpegVideoDecoder.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 
 using qx::video::FfmpegVideoDecoder;
 using qx::video::VideoFrame;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzVideoFile: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void CheckFrame(const FfmpegVideoDecoder& decoder, double elapsed) {
   const VideoFrame* frame = decoder.Frame();
@@ -65,7 +63,7 @@ const uint8_t kStreamStart[] = {0x00, 0x00, 0x01, 0xBA, 0x21, 0x00, 0x01, 0x00, 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzVideoFile)(const uint8_t* data, size_t size) {
   if (data == nullptr) size = 0;
   const uint8_t steps = size > 0 ? data[0] : 0;
   Run(std::vector<uint8_t>(data, data + size), steps);

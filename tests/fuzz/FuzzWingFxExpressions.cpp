@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/FrameClock.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "world/items/FxExpr.h"
 #include "world/items/WingFxTable.h"
 
@@ -51,7 +52,7 @@ void CheckWingText(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzWingFxExpressions)(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   CheckExpression(bytes);
   CheckExpression("Range160667E(" + bytes + ",6,1,0)");

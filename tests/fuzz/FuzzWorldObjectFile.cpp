@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tools/writers/TerrainFileWriter.h"
 #include "world/WorldFileKeys.h"
@@ -19,10 +20,7 @@ namespace {
 
 namespace world = qx::world;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzWorldObjectFile: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 void Check(const std::vector<uint8_t>& bytes, const world::WorldObjectList& list, bool ok) {
   if (list.Count < 0 && ok) Fail("a negative count parsed");
@@ -41,7 +39,7 @@ int g_created = 0;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+QX_FUZZ_TARGET(FuzzWorldObjectFile)(const uint8_t* bytes, size_t size) {
   if (bytes == nullptr) size = 0;
   const std::vector<uint8_t> input(bytes, bytes + size);
   const qx::test::WorldScrambleValues& object = qx::test::TestObjectScramble();

@@ -16,6 +16,7 @@
 #include "net/answers/ViewportAnswers.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/fuzz/FuzzCharacterPool.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
 #include "world/CharacterPool.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr uint8_t kHeads[] = {
+constexpr uint8_t kPopulationHeads[] = {
     qx::network::kPlayerViewportHead, qx::network::kMonsterViewportHead, qx::network::kDeleteCharacterViewportHead,
     qx::network::kSummonViewportHead, qx::network::kItemViewportHead,    qx::network::kDeleteItemViewportHead,
     qx::network::kTransformViewportHead, qx::network::kGuildViewportHead, qx::network::kPreviewViewportHead,
@@ -45,13 +46,13 @@ void FreshWorld() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+QX_FUZZ_TARGET(FuzzWorldPopulationAnswers)(const uint8_t* data, size_t size) {
   static FuzzWorld world;
   static int runs = 0;
   if (runs++ % 64 == 0) FreshWorld();
   world.tray.balloons.clear();
   if (size < 2) return 0;
-  const uint8_t head = kHeads[data[0] % sizeof(kHeads)];
+  const uint8_t head = kPopulationHeads[data[0] % sizeof(kPopulationHeads)];
   const bool c2 = (data[1] & 1) != 0;
   world.app.window.foreground = (data[1] & 2) == 0;
   qx::world::GetMapManager().WorldActive = data[1] >> 2;

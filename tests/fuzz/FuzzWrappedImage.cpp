@@ -24,6 +24,7 @@
 #include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
 #include "tests/assets/RecordingTextureBackend.h"
+#include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tools/writers/WrappedImageWriter.h"
 
@@ -31,10 +32,7 @@ namespace {
 
 namespace data = qx::client::data;
 
-void Fail(const char* what) {
-  std::fprintf(stderr, "FuzzWrappedImage: %s\n", what);
-  std::abort();
-}
+using qx::fuzz::Fail;
 
 bool IsPowerOfTwo(float value) {
   const int v = static_cast<int>(value);
@@ -53,13 +51,13 @@ void CheckRecord(const qx::assets::BitmapEntry& entry, const qx::test::Recording
   if (entry.RefCount != 1) Fail("a fresh texture has more than one holder");
 }
 
-uint8_t At(const uint8_t* bytes, size_t size, size_t index) { return index < size ? bytes[index] : 0; }
+using qx::fuzz::ByteAt;
 
 // A small valid image of the format chosen by kind, damaged and cut by the input.
 std::vector<uint8_t> DamagedImage(int kind, const uint8_t* bytes, size_t size) {
-  const int width = 1 + At(bytes, size, 1) % 16;
-  const int height = 1 + At(bytes, size, 2) % 16;
-  const int components = 3 + At(bytes, size, 3) % 2;
+  const int width = 1 + ByteAt(bytes, size, 1) % 16;
+  const int height = 1 + ByteAt(bytes, size, 2) % 16;
+  const int components = 3 + ByteAt(bytes, size, 3) % 2;
   const std::vector<uint8_t> pixels = qx::test::PatternPixels(width, height, components);
   std::vector<uint8_t> image;
   switch (kind) {
@@ -70,14 +68,14 @@ std::vector<uint8_t> DamagedImage(int kind, const uint8_t* bytes, size_t size) {
       image = qx::test::EncodePng(width, height, components, pixels);
       break;
     case 2:
-      image = qx::test::EncodeTga(width, height, components, pixels, (At(bytes, size, 3) & 2) != 0);
+      image = qx::test::EncodeTga(width, height, components, pixels, (ByteAt(bytes, size, 3) & 2) != 0);
       break;
     default:
       image = qx::test::EncodeBmp(width, height, components, pixels);
       break;
   }
   for (size_t i = 4; i + 1 < size && i < 24; i += 2) image[bytes[i] % image.size()] = bytes[i + 1];
-  if ((At(bytes, size, 0) & 0x10) != 0) image.resize(At(bytes, size, 24) % (image.size() + 1));
+  if ((ByteAt(bytes, size, 0) & 0x10) != 0) image.resize(ByteAt(bytes, size, 24) % (image.size() + 1));
   return image;
 }
 
@@ -102,7 +100,7 @@ void CheckText(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+QX_FUZZ_TARGET(FuzzWrappedImage)(const uint8_t* bytes, size_t size) {
   if (bytes == nullptr) size = 0;
   const std::vector<uint8_t> input(bytes, bytes + size);
   qx::test::MemoryDataFileSystem files;
@@ -114,11 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     files.files["raw.OZJ"] = input;
     files.files["raw.OZT"] = input;
     files.files["raw.craftpix"] = input;
-    const int kind = At(bytes, size, 0) % 4;
+    const int kind = ByteAt(bytes, size, 0) % 4;
     const std::vector<uint8_t> image = DamagedImage(kind, bytes, size);
     files.files["made.OZJ"] = qx::test::WrapImage(image, qx::test::kOzjPrefix);
     files.files["made.OZT"] = qx::test::WrapImage(image, qx::test::kOztPrefix);
-    files.files["made.craftpix"] = qx::test::WrapImage(image, (At(bytes, size, 0) & 0x20) != 0 ? 4 : 0);
+    files.files["made.craftpix"] = qx::test::WrapImage(image, (ByteAt(bytes, size, 0) & 0x20) != 0 ? 4 : 0);
 
     int32_t number = 31001;
     for (const char* name : {"raw.jpg", "raw.tga", "raw.craftpix", "made.jpg", "made.tga", "made.craftpix"}) {

@@ -1,10 +1,11 @@
 // Runs a fuzz target without libFuzzer: a fixed-seed stream of inputs built
 // from structured fragments (brackets, separators, numbers, bytes), so every
 // CI run exercises the same cases and a crash is reproducible; then every
-// file of the corpus folder given as the second argument
+// file of the corpus folder given as the third argument
 // (tests/fuzz/corpus/<target>: the seeds tools/make_fuzz_corpus writes and
-// the inputs kept from fuzzing runs).
-//   FuzzXxx <generated runs> [corpus folder]
+// the inputs kept from fuzzing runs). Every target is registered in the one
+// program under its name (FuzzTarget.h).
+//   fuzz_replays FuzzXxx <generated runs> [corpus folder]
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,11 +13,29 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "tests/fuzz/FuzzTarget.h"
+
+namespace qx::fuzz {
+namespace {
+
+std::map<std::string, FuzzEntry>& Targets() {
+  static std::map<std::string, FuzzEntry> targets;
+  return targets;
+}
+
+}  // namespace
+
+bool RegisterFuzzTarget(const char* name, FuzzEntry entry) {
+  Targets()[name] = entry;
+  return true;
+}
+
+}  // namespace qx::fuzz
 
 namespace {
 
@@ -43,7 +62,7 @@ std::vector<uint8_t> MakeInput(std::mt19937& rng) {
   return out;
 }
 
-int ReplayCorpus(const std::filesystem::path& folder) {
+int ReplayCorpus(qx::fuzz::FuzzEntry target, const std::filesystem::path& folder) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return 0;
   int replayed = 0;
@@ -51,7 +70,7 @@ int ReplayCorpus(const std::filesystem::path& folder) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     const std::vector<uint8_t> input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(input.data(), input.size());
+    target(input.data(), input.size());
     ++replayed;
   }
   return replayed;
@@ -60,17 +79,28 @@ int ReplayCorpus(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <target> [generated runs] [corpus folder]\n", argv[0]);
+    return 2;
+  }
+  const auto& targets = qx::fuzz::Targets();
+  const auto found = targets.find(argv[1]);
+  if (found == targets.end()) {
+    std::fprintf(stderr, "%s: no fuzz target named %s\n", argv[0], argv[1]);
+    return 2;
+  }
+  const qx::fuzz::FuzzEntry entry = found->second;
+  const long runs = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1000;
   std::mt19937 rng(20261216u);
-  LLVMFuzzerTestOneInput(nullptr, 0);
+  entry(nullptr, 0);
   for (long i = 0; i < runs; ++i) {
     const std::vector<uint8_t> input = MakeInput(rng);
-    LLVMFuzzerTestOneInput(input.data(), input.size());
+    entry(input.data(), input.size());
   }
-  if (argc > 2) {
+  if (argc > 3) {
     // A named corpus that is missing or empty is a broken set-up, not a pass.
-    const std::filesystem::path corpus = argv[2];
-    const int replayed = ReplayCorpus(corpus);
+    const std::filesystem::path corpus = argv[3];
+    const int replayed = ReplayCorpus(entry, corpus);
     if (replayed == 0) {
       std::fprintf(stderr, "no corpus inputs in %s\n", corpus.string().c_str());
       return 1;
