@@ -16,6 +16,7 @@
 #include <cstring>
 #include <thread>
 
+#include "app/IniFile.h"
 #include "scenes/character/CharSelectLayout.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/ServerSelWin.h"
@@ -45,6 +46,11 @@ constexpr uint8_t kDarkPanel = 64;
 const std::string kChatInputOpened = "> Chat input opened.";
 const std::string kChatInputClosed = "> Chat input closed.";
 const std::string kHeroSettled = "[WORLD] hero on screen at";
+// The roads' clients draw at the frame limiter's lowest rate: nothing a road
+// checks depends on the rate, and the frames left undrawn leave the
+// processors to the tests that run beside it (some 8 % of a road's processor
+// time on 2 cores). A road's own folder preparation may set another.
+constexpr char kRoadFrameLimit[] = "25";
 
 // Whether the log from `from` on shows the hero settled after its last walk
 // or arrival there. A walk moves the camera: the screen points logged before
@@ -324,6 +330,10 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   record.port = connectPort;
   folder_.WriteFile("Data/Local/Connect.msil",
                     WriteConnectRecordFile(record, TestXorMask3(), TestConnectRecordKey()));
+  folder_.WriteText("Data/Custom/config.ini",
+                    clientconfig::JoinIniLines(clientconfig::SetIniValueInLines(
+                        clientconfig::SplitIniLines(folder_.ReadText("Data/Custom/config.ini")), "FPS", "Limit",
+                        kRoadFrameLimit)));
   if (prepareFolder_) prepareFolder_(folder_);
   if (!loginFlowPanels_) {
     std::string config = folder_.ReadText("Data/Custom/config.ini");
