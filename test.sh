@@ -15,8 +15,11 @@ mkdir -p "$outer_home/.config/Halvor/Za2"
 printf '[Config]\r\nVolumeLevel=dword:5\r\n' > "$outer_home/.config/Halvor/Za2/registry.ini"
 home_listing() { (cd "$outer_home" && find . -printf '%p %s %T@\n' | LC_ALL=C sort && find . -type f -exec md5sum {} + | LC_ALL=C sort); }
 before=$(home_listing)
+# Half again as many tests at once as the machine has processors: a road
+# spends a good part of its time waiting on its client and server, and with
+# one test per processor the processors stood idle a fifth of the time.
 env -u XDG_CONFIG_HOME -u QX_REGISTRY_FILE HOME="$outer_home" \
-  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build --output-on-failure -j"$(nproc)"
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build --output-on-failure -j"$(( $(nproc) * 3 / 2 ))"
 if [ "$(home_listing)" != "$before" ]; then
   echo "The tests changed files under HOME:"
   diff <(echo "$before") <(home_listing) || true

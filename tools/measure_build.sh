@@ -63,7 +63,8 @@ tests=0
 tests_cpu=0
 if [ "${QX_MEASURE_TESTS:-1}" != 0 ]; then
 start=$(date +%s)
-/usr/bin/time -f '%U %S' -o "$dir/last-test.time" env QX_TEST_PROCESSORS="$cores" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$dir" -j"$cores" > "$dir/last-test.log" 2>&1 || {
+# As test.sh runs them: half again as many tests at once as processors.
+/usr/bin/time -f '%U %S' -o "$dir/last-test.time" env QX_TEST_PROCESSORS="$cores" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$dir" -j"$(( cores * 3 / 2 ))" > "$dir/last-test.log" 2>&1 || {
   grep -E "tests passed|Failed|\*\*\*" "$dir/last-test.log" | tail -20
 }
 tests=$(seconds "$start")
