@@ -94,7 +94,7 @@ printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "
 printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" 2>/dev/null || echo 'not run')" "$tests_cpu"
 # A sum with a step left out is no figure for the target.
 sum_target() {
-  if [ "${QX_MEASURE_TESTS:-1}" = 0 ] || { [ "$2" = headers ] && [ "${QX_MEASURE_HEADERS:-1}" = 0 ]; }; then
+  if [ "${QX_MEASURE_TESTS:-1}" = 0 ] || { [ "${2:-}" = headers ] && [ "${QX_MEASURE_HEADERS:-1}" = 0 ]; }; then
     echo "a step not run: no target"
   else
     target "$1" 1800
