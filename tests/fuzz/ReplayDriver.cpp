@@ -5,7 +5,7 @@
 // (tests/fuzz/corpus/<target>: the seeds tools/make_fuzz_corpus writes and
 // the inputs kept from fuzzing runs). Every target is registered in the one
 // program under its name (FuzzTarget.h).
-//   fuzz_replays FuzzXxx <generated runs> [corpus folder]
+//   fuzz_tests FuzzXxx <generated runs> [corpus folder]
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
