@@ -43,7 +43,7 @@ class TerrainBlockBuffer {
  private:
   std::vector<VertexTerrainGPU> mirror_;
   GLuint buffer_ = 0;
-  const void* context_ = nullptr;
+  uint64_t context_ = 0;
   uint32_t slots_ = 0;
   size_t bufferVertices_ = 0;
   uint32_t dirtyFirst_ = UINT32_MAX;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "platform/CurrentGLContext.h"
+
 namespace qx::client::platform {
 
 namespace {
@@ -77,7 +79,9 @@ void ReleaseCurrentGLContext(NativeWindowHandle window) {
 }
 
 void DeleteGLContext(GLContextHandle context) {
-  if (context != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+  if (context == nullptr) return;
+  ForgetGLContextId(context);
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
 }
 
 bool SwapGLWindow(NativeWindowHandle window) {

@@ -341,7 +341,7 @@ bool PackMeshForMDI(const ModelGpuPart* part, PackedMesh& out) {
 void ResetCrowdMDIForTests() {
   CrowdMDIState& state = GetCrowdMDIState();
   // The shared buffers are large; free them while their context is current.
-  if (state.context != nullptr && state.context == platform::CurrentGLContextId()) DeleteSharedNames(state);
+  if (state.context != 0 && state.context == platform::CurrentGLContextId()) DeleteSharedNames(state);
   state = CrowdMDIState{};
 }
 

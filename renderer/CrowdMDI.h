@@ -25,7 +25,7 @@ struct PackedMesh {
 };
 
 struct CrowdMDIState {
-  const void* context = nullptr;
+  uint64_t context = 0;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;

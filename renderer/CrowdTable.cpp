@@ -298,7 +298,7 @@ void PoseBankRuntime::BuildCrowdTables(const CommandList& list, const BonePrepHo
   const CrowdSwitches& switches = CurrentCrowdSwitches();
   if (!switches.crowdTable || list.size() < 2 || glTexBuffer == nullptr || !platform::HasCurrentGLContext()) return;
 
-  const void* context = platform::CurrentGLContextId();
+  const uint64_t context = platform::CurrentGLContextId();
   if (context != s.context) {
     // Names of the old context are abandoned with it.
     s.context = context;

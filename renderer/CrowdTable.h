@@ -28,7 +28,7 @@ struct CrowdTableState {
   uint32_t tableStart = 0;    // texel of record 0
   GLuint buffer = 0;
   GLuint texture = 0;
-  const void* context = nullptr;
+  uint64_t context = 0;
   GLint maxTexels = 0;
   GLint savedUnitBinding = 0;
   GLenum savedActiveUnit = GL_TEXTURE0;

@@ -79,8 +79,8 @@ bool UploadPoseBank(PoseBankBuffer& bank, const float* data, size_t floatCount) 
       glDrawElementsInstanced == nullptr) {
     return false;
   }
-  const void* context = platform::CurrentGLContextId();
-  if (context == nullptr) return false;
+  const uint64_t context = platform::CurrentGLContextId();
+  if (context == 0) return false;
   if (context != bank.context) {
     // Names of another context are abandoned, not deleted: that context
     // may be gone.

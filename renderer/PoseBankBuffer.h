@@ -30,7 +30,7 @@ struct PoseBankBuffer {
   std::vector<float> floats;
   uint32_t instances = 0;
   uint32_t stride = 0;  // floats per instance, 16 x palette size
-  const void* context = nullptr;
+  uint64_t context = 0;
   GLuint buffer = 0;
   GLuint texture = 0;
   GLint maxTexels = 0;

@@ -208,7 +208,7 @@ TEST_F(CrowdMDIScene, RecordBufferGrowsByDoublingFrom8192AndHoldsTheIdentity) {
 
 TEST_F(CrowdMDIScene, NewContextGivesAFreshState) {
   ASSERT_TRUE(InitCrowdMDI(10));
-  const void* first = GetCrowdMDIState().context;
+  const uint64_t first = GetCrowdMDIState().context;
   {
     test::GLTestContext other;
     ASSERT_TRUE(other.Ready());

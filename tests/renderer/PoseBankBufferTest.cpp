@@ -275,7 +275,7 @@ TEST_F(PoseBankGL, UploadRefusesWhatTheDriverCannotHold) {
 TEST_F(PoseBankGL, ANewContextGetsNewNames) {
   PoseBankBuffer& bank = GetPoseBankBuffer();
   const std::vector<float> data(4, 1.0f);
-  bank.context = &bank;  // names of a context that is gone
+  bank.context = platform::CurrentGLContextId() + 1;  // names of a context that is gone
   bank.buffer = 987654;
   bank.texture = 987655;
   bank.maxTexels = 1;
