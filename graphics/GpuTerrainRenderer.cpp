@@ -9,6 +9,7 @@
 #include "graphics/TerrainTileImages.h"
 #include "graphics/TextureAnisotropy.h"
 #include "platform/ClientLog.h"
+#include "platform/CurrentGLContext.h"
 
 namespace qx::client::graphics {
 namespace {
@@ -359,6 +360,7 @@ GpuTerrainRenderer& GetGpuTerrainRenderer() {
 
 void GpuTerrainRenderer::BuildDataTextures(const float* height, const uint8_t* light, const uint8_t* layers,
                                            const uint8_t* alpha, const uint8_t* flags) {
+  FollowCurrentContext();
   for (GLuint& name : dataTextures_) DeleteTexture(name);
   dataTextures_[0] = CreateDataTexture(GL_R32F, GL_RED, GL_FLOAT, height);
   dataTextures_[1] = CreateDataTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, light);
@@ -368,6 +370,7 @@ void GpuTerrainRenderer::BuildDataTextures(const float* height, const uint8_t* l
 }
 
 void GpuTerrainRenderer::UpdateLight(int x, int y, int width, int height, const uint8_t* rgba) {
+  FollowCurrentContext();
   if (dataTextures_[1] == 0 || width <= 0 || height <= 0) return;
   gl::BindTexture(GL_TEXTURE_2D, dataTextures_[1]);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -377,6 +380,7 @@ void GpuTerrainRenderer::UpdateLight(int x, int y, int width, int height, const 
 
 int GpuTerrainRenderer::BuildTileArrays(const std::array<uint32_t, kTerrainTileSlots>& names, int alphaTestedSlot,
                                         GpuTerrainTileTables& tables) {
+  FollowCurrentContext();
   DeleteTexture(tileArray_);
   DeleteTexture(normalArray_);
   tables.uvScale.fill(1.0f);
@@ -425,6 +429,7 @@ int GpuTerrainRenderer::BuildTileArrays(const std::array<uint32_t, kTerrainTileS
 
 int GpuTerrainRenderer::BuildGrassArray(const std::array<uint32_t, kTerrainTileSlots>& names,
                                         GpuTerrainTileTables& tables) {
+  FollowCurrentContext();
   DeleteTexture(grassArray_);
   tables.ResetGrass();
   std::vector<SlotImage> images;
@@ -454,6 +459,7 @@ int GpuTerrainRenderer::BuildGrassArray(const std::array<uint32_t, kTerrainTileS
 }
 
 void GpuTerrainRenderer::UploadEnvironment(const uint8_t* rgba) {
+  FollowCurrentContext();
   if (envMap_ == 0) {
     glGenTextures(1, &envMap_);
     gl::BindTexture(GL_TEXTURE_2D, envMap_);
@@ -470,6 +476,7 @@ void GpuTerrainRenderer::UploadEnvironment(const uint8_t* rgba) {
 }
 
 bool GpuTerrainRenderer::EnsureTerrainProgram() {
+  FollowCurrentContext();
   if (terrainProgram_ != 0) return true;
   if (terrainFailed_) return false;
   terrainProgram_ = BuildProgram(kTerrainVertex, fragmentOverride_ != nullptr ? fragmentOverride_ : kTerrainFragment);
@@ -482,6 +489,7 @@ bool GpuTerrainRenderer::EnsureTerrainProgram() {
 }
 
 bool GpuTerrainRenderer::EnsureGrassProgram() {
+  FollowCurrentContext();
   if (grassProgram_ != 0) return true;
   if (grassFailed_) return false;
   grassProgram_ = BuildProgram(kGrassVertex, kGrassFragment);
@@ -490,6 +498,7 @@ bool GpuTerrainRenderer::EnsureGrassProgram() {
 }
 
 void GpuTerrainRenderer::EnsureMesh() {
+  FollowCurrentContext();
   if (vao_ != 0) return;
   std::vector<uint16_t> vertices;
   vertices.reserve(static_cast<size_t>(kTiles) * kTiles * 16);
@@ -617,21 +626,39 @@ void GpuTerrainRenderer::DrawGrass(const GpuGrassFrame& frame, const GpuTerrainT
   gl::DrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
 }
 
-void GpuTerrainRenderer::Reset() {
-  for (GLuint& name : dataTextures_) DeleteTexture(name);
-  DeleteTexture(tileArray_);
-  DeleteTexture(normalArray_);
-  DeleteTexture(grassArray_);
-  DeleteTexture(envMap_);
-  if (terrainProgram_ != 0) glDeleteProgram(terrainProgram_);
-  if (grassProgram_ != 0) glDeleteProgram(grassProgram_);
+bool GpuTerrainRenderer::InCurrentContext() const { return context_ == platform::CurrentGLContextId(); }
+
+void GpuTerrainRenderer::FollowCurrentContext() {
+  const uint64_t current = platform::CurrentGLContextId();
+  if (current == context_) return;
+  ForgetObjects();
+  context_ = current;
+}
+
+void GpuTerrainRenderer::ForgetObjects() {
+  for (GLuint& name : dataTextures_) name = 0;
+  tileArray_ = normalArray_ = grassArray_ = envMap_ = 0;
   terrainProgram_ = grassProgram_ = 0;
   terrainFailed_ = grassFailed_ = false;
-  if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
-  if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
-  if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
   vao_ = vertexBuffer_ = indexBuffer_ = 0;
   indexCount_ = 0;
+}
+
+void GpuTerrainRenderer::Reset() {
+  if (InCurrentContext()) {
+    for (GLuint& name : dataTextures_) DeleteTexture(name);
+    DeleteTexture(tileArray_);
+    DeleteTexture(normalArray_);
+    DeleteTexture(grassArray_);
+    DeleteTexture(envMap_);
+    if (terrainProgram_ != 0) glDeleteProgram(terrainProgram_);
+    if (grassProgram_ != 0) glDeleteProgram(grassProgram_);
+    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+    if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
+  }
+  ForgetObjects();
+  context_ = 0;
 }
 
 GpuTerrainStateGuard::GpuTerrainStateGuard() {

@@ -77,20 +77,21 @@ class GpuTerrainRenderer {
   // Makes texture unit n active (the rebuilds run on unit 7, the bake on 9).
   void ActivateUnit(int unit) { glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit)); }
 
-  bool HasTileArray() const { return tileArray_ != 0; }
-  bool HasGrassArray() const { return grassArray_ != 0; }
-  GLuint EnvironmentMap() const { return envMap_; }
-  GLuint HeightTexture() const { return dataTextures_[0]; }
-  GLuint LightTexture() const { return dataTextures_[1]; }
+  // The objects of the current context: none while they are another's.
+  bool HasTileArray() const { return InCurrentContext() && tileArray_ != 0; }
+  bool HasGrassArray() const { return InCurrentContext() && grassArray_ != 0; }
+  GLuint EnvironmentMap() const { return InCurrentContext() ? envMap_ : 0; }
+  GLuint HeightTexture() const { return InCurrentContext() ? dataTextures_[0] : 0; }
+  GLuint LightTexture() const { return InCurrentContext() ? dataTextures_[1] : 0; }
 
   // ---- Programs ---------------------------------------------------------------
   // Builds the program once; a compile or link failure logs "[GPUTERRAIN]
   // shader: %s" or "[GPUTERRAIN] link: %s" and keeps it off for the run.
   bool EnsureTerrainProgram();
   bool EnsureGrassProgram();
-  bool TerrainFailed() const { return terrainFailed_; }
-  GLuint TerrainProgram() const { return terrainProgram_; }
-  bool GrassFailed() const { return grassFailed_; }
+  bool TerrainFailed() const { return InCurrentContext() && terrainFailed_; }
+  GLuint TerrainProgram() const { return InCurrentContext() ? terrainProgram_ : 0; }
+  bool GrassFailed() const { return InCurrentContext() && grassFailed_; }
   // The static mesh, built on first use.
   void EnsureMesh();
 
@@ -101,10 +102,21 @@ class GpuTerrainRenderer {
   // Replaces the fragment source of the terrain program before it is built
   // (tests force a failing program with it); null restores the own source.
   void OverrideTerrainFragmentSource(const char* source) { fragmentOverride_ = source; }
-  // Deletes every GL object and clears the failure flags (tests, between contexts).
+  // Deletes every GL object and clears the failure flags (tests, between
+  // contexts). Objects of a context that is no longer current are dropped,
+  // not deleted: their names may stand for another context's objects.
   void Reset();
 
  private:
+  // The objects belong to the context current on the calling thread.
+  bool InCurrentContext() const;
+  // Every call that makes or changes objects starts here: when another
+  // context is current than the one they were made in, they are dropped
+  // (they went with it) and are made again in this one on their next use.
+  void FollowCurrentContext();
+  // Zeroes every name and clears the failure flags.
+  void ForgetObjects();
+
   GLuint dataTextures_[5] = {};  // height, light, layers, alpha, flags
   GLuint tileArray_ = 0, normalArray_ = 0, grassArray_ = 0, envMap_ = 0;
   GLuint terrainProgram_ = 0, grassProgram_ = 0;
@@ -112,6 +124,7 @@ class GpuTerrainRenderer {
   GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   GLsizei indexCount_ = 0;
   const char* fragmentOverride_ = nullptr;
+  uint64_t context_ = 0;
 };
 
 GpuTerrainRenderer& GetGpuTerrainRenderer();

@@ -30,14 +30,14 @@ TEST(StbImageTest, DecodesToTheRequestedComponents) {
 // The fixtures' PNG writer against the decoder, for every colour type it
 // writes, over more rows than one deflate window holds.
 TEST(StbImageTest, WrittenPngsDecodeToTheSameTexelsForEachComponentCount) {
-  constexpr int kWidth = 300, kHeight = 70;
+  constexpr int kPngWidth = 300, kPngHeight = 70;
   for (int components = 1; components <= 4; ++components) {
-    const std::vector<uint8_t> pixels = PatternPixels(kWidth, kHeight, components);
-    const std::vector<uint8_t> png = EncodePng(kWidth, kHeight, components, pixels);
+    const std::vector<uint8_t> pixels = PatternPixels(kPngWidth, kPngHeight, components);
+    const std::vector<uint8_t> png = EncodePng(kPngWidth, kPngHeight, components, pixels);
     DecodedImage image;
     ASSERT_EQ(DecodeImage(png.data(), png.size(), components, 4096, image), ImageDecodeResult::kOk) << components;
-    EXPECT_EQ(image.width, kWidth);
-    EXPECT_EQ(image.height, kHeight);
+    EXPECT_EQ(image.width, kPngWidth);
+    EXPECT_EQ(image.height, kPngHeight);
     EXPECT_EQ(image.components, components);
     EXPECT_EQ(image.pixels, pixels) << components << " components";
   }
