@@ -13,6 +13,7 @@
 #include "graphics/GLStateCache.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
+#include "platform/CurrentGLContext.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextShaderBuild.h"
 
@@ -74,6 +75,7 @@ struct SdfState {
   int capacity = 0;
   GLint projection = -1, sampler = -1, pxRange = -1;
   std::vector<float> pending;
+  uint64_t context = 0;  // the context the atlas and program were made in
 };
 
 SdfState& State() {
@@ -275,8 +277,12 @@ bool LoadFaceFromDataFile(FT_Library library, const std::string& path, std::vect
 
 bool SdfText::Initialize() {
   SdfState& s = State();
+  // The atlas, program and buffers went with the context they were made in;
+  // in another one they are built again, their old names dropped unused.
+  if (s.done && s.context != client::platform::CurrentGLContextId()) s = SdfState{};
   if (s.done) return s.ready;
   s.done = true;
+  s.context = client::platform::CurrentGLContextId();
   s.ready = BuildAtlas(s) && BuildProgram(s);
   ClientLogWrite("[SdfText] %s\r\n", s.ready ? "pronto" : "falhou; numeros no modo antigo");
   return s.ready;

@@ -71,6 +71,33 @@ TEST_F(SdfTextTest, BuildsUnderTheDriverAndDrawsLitDigits) {
   EXPECT_GT(lit, 100);
 }
 
+// The text outlives its context in the tests and benchmarks, which make one
+// after another: a context made after the first builds the atlas again and
+// draws from it, not from names that stood for the first one's objects.
+TEST_F(SdfTextTest, AContextMadeAfterTheFirstBuildsItsOwnAtlas) {
+  {
+    QX_REQUIRE_GL(first);
+    ASSERT_TRUE(SdfText::Initialize());
+  }
+  QX_REQUIRE_GL(second);
+  client::WindowPixelWidth = 64;
+  client::WindowPixelHeight = 64;
+  glViewport(0, 0, 64, 64);
+  ASSERT_TRUE(SdfText::Initialize());
+  EXPECT_EQ(Count(Log(), "[SdfText] pronto"), 2u) << Log();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const float white[4] = {1, 1, 1, 1};
+  SdfText::DrawText("88", 4, 32, 40, 0, white, 2, 0.75f);
+  SdfText::Flush();
+  std::vector<uint8_t> pixels(64 * 64 * 4);
+  glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int lit = 0;
+  for (size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] > 200;
+  EXPECT_GT(lit, 100);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(SdfTextTest, MeasuresFromTheTableAndSkipsBytesWithoutGlyphs) {
   QX_REQUIRE_GL(gl);
   ASSERT_TRUE(SdfText::Initialize());
