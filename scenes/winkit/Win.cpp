@@ -87,7 +87,7 @@ bool CWin::CursorInWinBase(int area) {
 
 void CWin::Show(bool show) {
   if (!background_.empty()) background_[0]->Show(show);
-  shown_ = show ? 1 : 0;
+  SetShown(show);
   if (!show) active_ = 0;
 }
 
@@ -138,14 +138,32 @@ void CWin::SetSize(int width, int height, int flags) {
   if (!background_.empty()) background_[0]->SetSize(width, height, flags);
 }
 
-void CWin::AddButton(CButton* button) { buttons_.AddTail(button); }
+void CWin::AddButton(CButton* button) {
+  buttons_.AddTail(button);
+  buttonsCleared_ = false;
+}
 
 void CWin::SetButtonsActive(bool active) {
+  // Once a hidden window's buttons are cleared no one reads them until it
+  // shows again, so the clearing at each frame's start passes it by.
+  if (!active && shown_ == 0 && buttonsCleared_) return;
+  MarkButtons(active);
+  buttonsCleared_ = !active;
+}
+
+void CWin::MarkButtons(bool active) {
   world::CNodeList::Position pos = buttons_.Head;
   while (pos != nullptr) {
     auto* button = static_cast<CButton*>(buttons_.GetNext(pos));
     if (button != nullptr) button->active = active ? 1 : 0;
   }
+}
+
+void CWin::SetShown(bool show) {
+  // A window whose buttons were cleared while hidden shows with all of them
+  // inactive, those made again meanwhile too, as at any frame's start.
+  if (show && shown_ == 0 && buttonsCleared_) MarkButtons(false);
+  shown_ = show ? 1 : 0;
 }
 
 void CWin::RenderButtons() {

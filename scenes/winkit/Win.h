@@ -78,6 +78,9 @@ class CWin {
   int ButtonCount() const { return buttons_.GetCount(); }
 
  protected:
+  // Shows or hides the window; one that shows after its buttons were
+  // cleared while hidden has them all inactive.
+  void SetShown(bool show);
   // The background sprites (one in CWin, five in CWinEx); empty for none.
   std::vector<std::unique_ptr<CSprite>> background_;
   int32_t lastCursorX_ = 0;
@@ -99,6 +102,11 @@ class CWin {
   // The base operations, for derived windows that override them.
   void ReleaseWin();
   bool CursorInWinBase(int area);
+
+ private:
+  void MarkButtons(bool active);
+  // Whether every button was last set inactive (and none added since).
+  bool buttonsCleared_ = false;
 };
 
 }  // namespace qx::scenes

@@ -111,7 +111,7 @@ void CWinEx::CheckAdditionalState() {
 
 void CWinEx::Show(bool show) {
   for (auto& piece : background_) piece->Show(show);
-  shown_ = show ? 1 : 0;
+  SetShown(show);
   if (!show) active_ = 0;
 }
 

@@ -122,6 +122,28 @@ TEST_F(UIMngTwoWindowsTest, OnlyTheButtonsOfTheWindowUnderTheCursorAreActive) {
   manager.ReleaseAll();
 }
 
+// A hidden window's buttons are cleared once and then passed by at a frame's
+// start; the window shows with them inactive, a button made again while it
+// was hidden (which sets itself active) too.
+TEST_F(UIMngTwoWindowsTest, AWindowShownAgainHasItsButtonsInactiveUntilTheCursorIsOverIt) {
+  CButton back;
+  Win(W::kLoginMain).AddButton(&back);
+  Tick(300, 140, false);  // login main only
+  ASSERT_EQ(back.active, 1);
+  manager.HideWin(&Win(W::kLoginMain));
+  Tick(300, 300, false);  // the server window
+  EXPECT_EQ(back.active, 0);
+  back.active = 1;  // as a button made again sets itself
+  Tick(300, 300, false);
+  Win(W::kLoginMain).Show(true);
+  EXPECT_EQ(back.active, 0) << "a window that shows starts with its buttons inactive";
+  Tick(300, 300, false);  // the server window, in front of login main
+  EXPECT_EQ(back.active, 0);
+  Tick(300, 140, false);
+  EXPECT_EQ(back.active, 1);
+  manager.ReleaseAll();
+}
+
 TEST_F(UIMngTwoWindowsTest, PressingTheActiveFrontWindowsTitleStartsADrag) {
   Tick(300, 160, true);
   EXPECT_TRUE(Win(W::kServerSel).IsActive());
