@@ -5,7 +5,9 @@
 # present_floor, which shows the login scene's picture (clear, one
 # window-sized video quad, a 640 x 360 upload at 25 frames a second, swap)
 # with the GL calls alone: what the driver costs before any of the client's
-# own work. Usage:
+# own work. The floor runs half the measured time just before the client and
+# half just after it, and its figure is the mean of the two, so a change in
+# the machine's load over the run weighs on both sides alike. Usage:
 #   tools/idle_cpu.sh [build dir]      (default: build)
 # QX_IDLE_SECONDS (default 60) is the measured time, QX_IDLE_WARMUP (default 5)
 # the start-up time left out before it. Needs xvfb-run, and the client and
@@ -32,9 +34,13 @@ trap 'rm -rf "$work"' EXIT
 "$writer" "$work/game" > /dev/null
 mkdir -p "$work/config"
 
-# Runs inside the virtual display: starts the client, reads its processor
-# ticks from /proc before and after the measured time, then closes it.
+# Runs inside the virtual display: the floor's first half, then the client
+# (its processor ticks read from /proc before and after the measured time),
+# then the floor's second half in a window of the client's size.
 measure='
+  floorSeconds=$(( (QX_SECONDS + 1) / 2 ))
+  floorFigure() { sed -n "s/.*main thread \([0-9.]*\) % of a core.*/\1/p" "$1"; }
+  "$QX_FLOOR" "$floorSeconds" $QX_SIZE > "$QX_WORK/floor.before.txt"
   cd "$QX_WORK/game"
   "$QX_CLIENT" & pid=$!
   sleep "$QX_WARMUP"
@@ -47,11 +53,12 @@ measure='
   t1=$(date +%s.%N); main1=$(ticks /proc/$pid/task/$pid/stat); all1=$(ticks /proc/$pid/stat)
   threads=$(ls /proc/$pid/task | wc -l)
   # The floor runs in a window as large as the client (xwininfo, when it is
-  # installed, reads it; otherwise 800 x 600, the sample folder size).
-  size="800 600"
+  # installed, reads it; otherwise the size the first half ran at).
+  size="$QX_SIZE"
   if command -v xwininfo > /dev/null 2>&1; then
-    size=$(xwininfo -name Za2 2>/dev/null | awk "/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { if (w && h) print w, h; else print \"800 600\" }")
+    size=$(xwininfo -name Za2 2>/dev/null | awk -v fallback="$QX_SIZE" "/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { if (w && h) print w, h; else print fallback }")
   fi
+  [ "$size" = "$QX_SIZE" ] || echo "the client window is $size, the floor before it ran at $QX_SIZE" >&2
   kill -TERM $pid 2>/dev/null; wait $pid || true
   hz=$(getconf CLK_TCK)
   awk -v t0="$t0" -v t1="$t1" -v m0="$main0" -v m1="$main1" -v a0="$all0" -v a1="$all1" -v hz="$hz" -v n="$threads" "BEGIN {
@@ -60,10 +67,15 @@ measure='
     printf \"main thread: %.2f %% of a core\\n\", 100 * (m1 - m0) / hz / wall
     printf \"process:     %.2f %% of a core\\n\", 100 * (a1 - a0) / hz / wall
   }" | tee "$QX_WORK/client.txt"
-  "$QX_FLOOR" "$QX_SECONDS" $size | tee "$QX_WORK/floor.txt"
+  "$QX_FLOOR" "$floorSeconds" $size > "$QX_WORK/floor.after.txt"
   client=$(sed -n "s/^main thread: \([0-9.]*\) .*/\1/p" "$QX_WORK/client.txt")
-  floor=$(sed -n "s/.*main thread \([0-9.]*\) % of a core.*/\1/p" "$QX_WORK/floor.txt")
-  [ -n "$client" ] && [ -n "$floor" ] || { echo "no figure to compare" >&2; exit 1; }
+  before=$(floorFigure "$QX_WORK/floor.before.txt")
+  after=$(floorFigure "$QX_WORK/floor.after.txt")
+  [ -n "$client" ] && [ -n "$before" ] && [ -n "$after" ] || { echo "no figure to compare" >&2; exit 1; }
+  sed "s/^/before the client: /" "$QX_WORK/floor.before.txt"
+  sed "s/^/after the client:  /" "$QX_WORK/floor.after.txt"
+  floor=$(awk -v b="$before" -v a="$after" "BEGIN { printf \"%.2f\", (b + a) / 2 }")
+  echo "floor: $floor % of a core (the mean of the two halves)"
   awk -v c="$client" -v f="$floor" "BEGIN {
     if (f <= 0) { print \"the floor measured no processor time\"; exit 1 }
     held = c <= 1.5 * f
@@ -72,6 +84,6 @@ measure='
     exit held ? 0 : 1
   }"
 '
-QX_WORK="$work" QX_CLIENT="$client" QX_FLOOR="$floor" QX_SECONDS="$seconds" QX_WARMUP="$warmup" \
+QX_WORK="$work" QX_CLIENT="$client" QX_FLOOR="$floor" QX_SECONDS="$seconds" QX_WARMUP="$warmup" QX_SIZE="800 600" \
   QX_HEADLESS_DIALOGS=1 HOME="$work/config" XDG_CONFIG_HOME="$work/config" \
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c "$measure"
