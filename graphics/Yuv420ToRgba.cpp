@@ -124,6 +124,15 @@ __attribute__((target("avx2"))) void YuvSixteenPixelsToRgba(const uint8_t* lumaR
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixel + 32), _mm256_permute2x128_si256(first, second, 0x31));
 }
 
+// The sixteen-pixel steps along a row, in one function so that the
+// constants stay in registers from step to step; returns the pixels done.
+__attribute__((target("avx2"))) int YuvRowToRgbaAvx2(const uint8_t* lumaRow, const uint8_t* cbRow, const uint8_t* crRow,
+                                                     int width, uint8_t* pixel) {
+  int j = 0;
+  for (; j + 16 <= width; j += 16) YuvSixteenPixelsToRgba(lumaRow + j, cbRow + j / 2, crRow + j / 2, pixel + j * 4);
+  return j;
+}
+
 // Whether the processor runs the sixteen-pixel steps, asked once.
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
@@ -142,10 +151,7 @@ void ConvertYuv420ToRgba(const uint8_t* luma, int lumaPitch, const uint8_t* cb, 
     uint8_t* pixel = out + static_cast<ptrdiff_t>(i) * width * 4;
     int j = 0;
 #if defined(QX_YUV_AVX2)
-    if (HasAvx2()) {
-      for (; j + 16 <= width; j += 16)
-        YuvSixteenPixelsToRgba(lumaRow + j, cbRow + j / 2, crRow + j / 2, pixel + j * 4);
-    }
+    if (HasAvx2()) j = YuvRowToRgbaAvx2(lumaRow, cbRow, crRow, width, pixel);
 #endif
 #if defined(__SSE2__)
     for (; j + 8 <= width; j += 8) YuvEightPixelsToRgba(lumaRow + j, cbRow + j / 2, crRow + j / 2, pixel + j * 4);
