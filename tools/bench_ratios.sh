@@ -2,15 +2,16 @@
 # Runs every benchmark program three times on a virtual display, each run with
 # three repetitions and only the aggregates reported as JSON, and prints one
 # row per benchmark that reports a "ratio": the median of the three runs'
-# median ratios, the median bound where the benchmark reports one (the
-# counter ratio_bound: the ratio of a path whose own work cost nothing, left
-# with what the memory, the driver or the interface's calls take), the target
-# and whether it held. "held" is yes, no, or "bound" where a fixed target was
-# missed but the ratio reached 0.85 of the benchmark's own bound in the same
-# runs (the work left is the bound's). Fails when a program fails or its JSON
-# does not parse, or when a target is not held (no). The machine's load is
-# printed with the table (the figures are meant to be taken beside other
-# work).
+# median ratios, each run's ratio, the median bound where the benchmark
+# reports one (the counter ratio_bound: the ratio of a path whose own work
+# cost nothing, left with what the memory, the driver or the interface's
+# calls take), the target and whether it held. A target holds when every run
+# holds it, each against its own run's bound; "held" is yes, "no (k of 3
+# runs)", or "bound" where a fixed target was missed but the ratio reached
+# 0.85 of the benchmark's own bound in the same run (the work left is the
+# bound's). Fails when a program fails or its JSON does not parse, or when a
+# target is not held. The machine's load is printed with the table (the
+# figures are meant to be taken beside other work).
 #   tools/bench_ratios.sh [build dir] [program...]   (default: build, every program)
 # QX_BENCH_RUNS (default 3) and QX_BENCH_REPETITIONS (default 3) change the counts.
 # Run over every program, or given the name "idle", it also measures the idle
@@ -143,41 +144,50 @@ for path in sorted(glob.glob(os.path.join(out, "*.json"))):
         if bound is not None:
             bounds[name].append(bound)
 
+# A run holds a target when its own ratio reaches it (a share of the bound:
+# of its own run's bound); the row holds when every run does.
+def run_held(kind, value, ratio, bound):
+    if kind == "of bound":
+        return "no" if bound is None else ("yes" if ratio >= value * bound else "no")
+    if ratio >= value:
+        return "yes"
+    return "bound" if bound is not None and ratio >= BOUND_SHARE * bound else "no"
+
 rows = []
 for name in order:
     ratio = statistics.median(ratios[name])
     bound = statistics.median(bounds[name]) if bounds[name] else None
+    each = ", ".join(f"{r:.3f}" for r in ratios[name])
     target = target_of(name)
     if target is None:
         target_text, held = "-", "-"
     else:
         kind, value = target
         if kind == "of bound":
-            if bound is None:
-                target_text, held = f"{value:g} x bound", "no (no bound)"
-            else:
-                target_text = f"{value:g} x {bound:.3g} = {value * bound:.3g}"
-                held = "yes" if ratio >= value * bound else "no"
+            target_text = f"{value:g} x bound" if bound is None else f"{value:g} x {bound:.3g} = {value * bound:.3g}"
         else:
             target_text = f">= {value:g}"
-            if ratio >= value:
-                held = "yes"
-            elif bound is not None and ratio >= BOUND_SHARE * bound:
-                held = "bound"
-            else:
-                held = "no"
+        run_bounds = bounds[name] if len(bounds[name]) == len(ratios[name]) else [bound] * len(ratios[name])
+        verdicts = [run_held(kind, value, r, b) for r, b in zip(ratios[name], run_bounds)]
+        missed = verdicts.count("no")
         if len(ratios[name]) < runs:
             held = f"no ({len(ratios[name])} of {runs} runs)"
+        elif missed:
+            held = f"no ({len(verdicts) - missed} of {len(verdicts)} runs)"
+        elif "bound" in verdicts:
+            held = "bound"
+        else:
+            held = "yes"
     if held.startswith("no"):
         bad = True
-    rows.append((name, f"{ratio:.3f}", "-" if bound is None else f"{bound:.3f}", target_text, held))
+    rows.append((name, f"{ratio:.3f}", each, "-" if bound is None else f"{bound:.3f}", target_text, held))
 
 missing = [p for (p, _, _) in TARGETS if not any(re.match(p, name) for name in order)]
 
 print(f"load average (1, 5, 15 min) on {cores} cores: {load_before} before, {load_after} after")
 print(f"{runs} runs each, median of the runs' medians")
-header = ("benchmark", "median ratio", "bound", "target", "held")
-widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(5)]
+header = ("benchmark", "median ratio", "runs", "bound", "target", "held")
+widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
 print("| " + " | ".join(h.ljust(w) for h, w in zip(header, widths)) + " |")
 print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
 for row in rows:
