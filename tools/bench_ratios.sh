@@ -172,6 +172,8 @@ for name in order:
         missed = verdicts.count("no")
         if len(ratios[name]) < runs:
             held = f"no ({len(ratios[name])} of {runs} runs)"
+        elif kind == "of bound" and bound is None:
+            held = "no (no bound)"
         elif missed:
             held = f"no ({len(verdicts) - missed} of {len(verdicts)} runs)"
         elif "bound" in verdicts:
