@@ -49,11 +49,15 @@ void UnscrambleModelB(const uint8_t* stored, uint8_t* plain, size_t n) {
 }
 
 bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-  bytes.clear();
   client::data::DataFileReader file;
-  if (!file.Open(path)) return false;
-  const int size = file.Size();
-  if (size < static_cast<int>(kModelMinimumFileSize)) return false;
+  const int size = file.Open(path) ? file.Size() : 0;
+  if (size < static_cast<int>(kModelMinimumFileSize)) {
+    bytes.clear();
+    return false;
+  }
+  // Sized without clearing first: a vector that already holds a file of
+  // this size (a reader called again and again) is not zeroed again before
+  // the read overwrites it.
   bytes.resize(static_cast<size_t>(size));
   if (!file.ReadExact(bytes.data(), size)) {
     bytes.clear();

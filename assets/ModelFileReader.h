@@ -46,8 +46,10 @@ void UnscrambleModelA(const uint8_t* stored, uint8_t* plain, size_t n);
 // Undoes scramble B like UnscrambleModelA.
 void UnscrambleModelB(const uint8_t* stored, uint8_t* plain, size_t n);
 
-// Reads the whole file at path through the data file system. False when it
-// cannot be opened, is shorter than 8 bytes or cannot be read completely.
+// Reads the whole file at path through the data file system into bytes,
+// sized to the file without zeroing what it already held. False, with bytes
+// empty, when it cannot be opened, is shorter than 8 bytes or cannot be read
+// completely.
 bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
 // A model file's bytes: a file in a protected form is read into storage the

@@ -187,8 +187,10 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each iteration reads the file's bytes as they are, then loads the model
-// from the same file, each timed apart: "ratio" is the raw read's time over
+// Each iteration reads the file's bytes as they are (into the same vector
+// each time, which the read does not zero again first: the fastest read of
+// the file the program has), then loads the model from the same file, each
+// timed apart: "ratio" is the raw read's time over
 // the load's, both under the same load of the machine; the time reported is
 // the load's alone. Each iteration also copies the read bytes once to other
 // memory, timed apart ("copy_ms"): "ratio_bound" is the raw read's time over
