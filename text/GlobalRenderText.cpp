@@ -421,25 +421,29 @@ void GlobalRenderText::RenderText(int x, int y, const char* text, int boxWidth, 
       break;
   }
   if (boxHeight > 0 && size.cy < bh) y += (bh - size.cy) / 2;
-  if (shadow) DrawShadowPass(wide, x, y);
-  TextOut(wide, x, y, false);
+  TextOutWithShadow(wide, x, y, shadow);
   if (outSize != nullptr) *outSize = size;
 }
 
 void GlobalRenderText::RenderWideText(std::u16string_view text, int x, int y, bool shadow) {
   FollowCurrentContext();
   if (text.empty()) return;
-  if (shadow) DrawShadowPass(text, x, y);
-  TextOut(text, x, y, false);
+  TextOutWithShadow(text, x, y, shadow);
+}
+
+uint32_t GlobalRenderText::ShadowColour(uint32_t colour) {
+  const uint32_t alpha = colour >> 24;
+  if (alpha == 0) return 0;
+  const int shadowAlpha = std::clamp(static_cast<int>(static_cast<float>(alpha) * 0.9f), 1, 255);
+  return static_cast<uint32_t>(shadowAlpha) << 24;
 }
 
 void GlobalRenderText::DrawShadowPass(std::u16string_view text, int x, int y) {
   CUIRenderText& facade = CUIRenderText::GetInstance();
   const uint32_t colour = facade.GetTextColor();
-  const uint32_t alpha = colour >> 24;
-  if (alpha == 0) return;
-  const int shadowAlpha = std::clamp(static_cast<int>(static_cast<float>(alpha) * 0.9f), 1, 255);
-  facade.SetTextColor(static_cast<uint32_t>(shadowAlpha) << 24);
+  const uint32_t shadow = ShadowColour(colour);
+  if (shadow == 0) return;
+  facade.SetTextColor(shadow);
   TextOut(text, x + 1, y + 1, true);
   facade.SetTextColor(colour);
 }

@@ -213,7 +213,14 @@ class GlobalRenderText {
   bool DropObjectsOfEndedContext();
   // Loads the chain again when its pages belonged to an ended context.
   void FollowCurrentContext();
+  // The shadow's colour for a text of this colour: black in 90 % of its
+  // alpha (at least 1); 0, no shadow, for a text without alpha.
+  static uint32_t ShadowColour(uint32_t colour);
+  // The shadow pass: the text one pixel down and right in its shadow colour.
   void DrawShadowPass(std::u16string_view text, int x, int y);
+  // TextOut after the shadow pass when shadow is set; on the immediate
+  // route both passes share one set-up of the text's GL state.
+  void TextOutWithShadow(std::u16string_view text, int x, int y, bool shadow);
   bool UploadGlyph(int page, const FT_Bitmap& bitmap, int x, int y, bool colour);
   // One quad per layout item with a glyph; false stops the walk.
   template <typename Emit>
@@ -221,6 +228,12 @@ class GlobalRenderText {
   void BatchGlyphs(const TextLayout& layout, int x, int y, bool shadowPass);
   void BatchOutline(const TextLayout& layout, int x, int y, bool shadowPass);
   void DrawImmediate(std::u16string_view text, int x, int y, bool shadowPass);
+  // The immediate route in parts: the set-up of the text's GL state (true
+  // when the fixed pipeline draws), one pass of a text in the current text
+  // colour, and the undoing of the set-up.
+  bool BeginImmediate();
+  void DrawImmediatePass(std::u16string_view text, int x, int y, bool shadowPass);
+  void EndImmediate(bool fixed);
 
   int pixelSize_ = 14;
   // Whether the missing fallback face was logged (once a run).
@@ -249,6 +262,15 @@ class GlobalRenderText {
   int locColour_ = -1;
   int locAtlas_ = -1;
   int locMode_ = -1;
+
+  // Within an immediate draw the text program stays bound between its
+  // pages' draws (holdShader_); shaderBound_ while it is, with whether the
+  // alpha test was on before it, to switch it back on after.
+  bool holdShader_ = false;
+  bool shaderBound_ = false;
+  bool alphaTestWasOn_ = false;
+  // Unbinds the text program, its vertex array and buffer when bound.
+  void ReleaseShaderBinding();
 
   std::vector<float> pendingPositions_;
   std::vector<float> pendingTexCoords_;

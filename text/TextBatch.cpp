@@ -259,6 +259,26 @@ void GlobalRenderText::TextOut(std::u16string_view text, int x, int y, bool shad
   }
 }
 
+void GlobalRenderText::TextOutWithShadow(std::u16string_view text, int x, int y, bool shadow) {
+  FollowCurrentContext();
+  if (!shadow || Batch().batching || GetDisableMode() != 0 || text.empty()) {
+    if (shadow) DrawShadowPass(text, x, y);
+    TextOut(text, x, y, false);
+    return;
+  }
+  client::FrameProfilerStage stage("t_textout");
+  const bool fixed = BeginImmediate();
+  CUIRenderText& facade = CUIRenderText::GetInstance();
+  const uint32_t colour = facade.GetTextColor();
+  if (const uint32_t shadowColour = ShadowColour(colour); shadowColour != 0) {
+    facade.SetTextColor(shadowColour);
+    DrawImmediatePass(text, x + 1, y + 1, true);
+    facade.SetTextColor(colour);
+  }
+  DrawImmediatePass(text, x, y, false);
+  EndImmediate(fixed);
+}
+
 void GlobalRenderText::BatchGlyphs(const TextLayout& layout, int x, int y, bool shadowPass) {
   BatchState& batch = Batch();
   if (batch.offsetCount > 0) batch.offsetsUsed = true;
@@ -338,7 +358,7 @@ void GlobalRenderText::BatchOutline(const TextLayout& layout, int x, int y, bool
   batch.outlineShadowAlpha = 0.0f;
 }
 
-void GlobalRenderText::DrawImmediate(std::u16string_view text, int x, int y, bool shadowPass) {
+bool GlobalRenderText::BeginImmediate() {
   EnableTextBlend();
   glEnable(GL_LINE_SMOOTH);
   gfx::ResetGLBindings();
@@ -347,6 +367,13 @@ void GlobalRenderText::DrawImmediate(std::u16string_view text, int x, int y, boo
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   }
+  // The text program stays bound from one page's draw to the next until the
+  // set-up is undone.
+  holdShader_ = true;
+  return fixed;
+}
+
+void GlobalRenderText::DrawImmediatePass(std::u16string_view text, int x, int y, bool shadowPass) {
   const uint32_t packed = CUIRenderText::GetInstance().GetTextColor();
   if (packed != 0xFFFFFFFFu) {
     glColor4ub(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF, packed >> 24);
@@ -366,11 +393,22 @@ void GlobalRenderText::DrawImmediate(std::u16string_view text, int x, int y, boo
     });
   }
   FlushPage(current);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void GlobalRenderText::EndImmediate(bool fixed) {
+  holdShader_ = false;
+  ReleaseShaderBinding();
   if (fixed) {
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   }
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void GlobalRenderText::DrawImmediate(std::u16string_view text, int x, int y, bool shadowPass) {
+  const bool fixed = BeginImmediate();
+  DrawImmediatePass(text, x, y, shadowPass);
+  EndImmediate(fixed);
 }
 
 // ---- Page draws ------------------------------------------------------------------------
@@ -383,6 +421,8 @@ void GlobalRenderText::FlushPage(int page) {
     pendingPositions_.clear();
     pendingTexCoords_.clear();
   } else {
+    // The fixed pipeline draws only with no program bound.
+    ReleaseShaderBinding();
     DrawPageFixed(page);
   }
 }
@@ -431,25 +471,34 @@ bool GlobalRenderText::DrawPageShader(int page, const float colour[4]) {
     interleaved_[i * 4 + 2] = pendingTexCoords_[i * 2];
     interleaved_[i * 4 + 3] = pendingTexCoords_[i * 2 + 1];
   }
-  float projection[16];
-  BuildTextProjection(projection);
   glActiveTexture(GL_TEXTURE0);
   BindPage(pages_[page].texture);
-  const bool alphaTest = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
-  if (alphaTest) glDisable(GL_ALPHA_TEST);
-  gl::UseProgram(program_);
-  if (locProjection_ != -1) glUniformMatrix4fv(locProjection_, 1, GL_FALSE, projection);
+  if (!shaderBound_) {
+    float projection[16];
+    BuildTextProjection(projection);
+    alphaTestWasOn_ = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
+    if (alphaTestWasOn_) glDisable(GL_ALPHA_TEST);
+    gl::UseProgram(program_);
+    if (locProjection_ != -1) glUniformMatrix4fv(locProjection_, 1, GL_FALSE, projection);
+    if (locAtlas_ != -1) glUniform1i(locAtlas_, 0);
+    gl::BindVertexArray(vertexArray_);
+    shaderBound_ = true;
+  }
   if (locColour_ != -1) glUniform4f(locColour_, colour[0], colour[1], colour[2], colour[3] * alpha);
-  if (locAtlas_ != -1) glUniform1i(locAtlas_, 0);
   if (locMode_ != -1) glUniform1i(locMode_, pages_[page].colour ? 1 : 0);
-  gl::BindVertexArray(vertexArray_);
   WriteStream(vertexBuffer_, capacity_, static_cast<int>(count), 16, interleaved_.data());
   gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+  if (!holdShader_) ReleaseShaderBinding();
+  return true;
+}
+
+void GlobalRenderText::ReleaseShaderBinding() {
+  if (!shaderBound_) return;
   gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   gl::BindVertexArray(0);
   gl::UseProgram(0);
-  if (alphaTest) glEnable(GL_ALPHA_TEST);
-  return true;
+  if (alphaTestWasOn_) glEnable(GL_ALPHA_TEST);
+  shaderBound_ = false;
 }
 
 // ---- Programs -------------------------------------------------------------------------------

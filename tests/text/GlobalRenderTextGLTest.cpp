@@ -149,6 +149,40 @@ TEST_F(AtlasDrawTest, FixedPipelineDrawsTheSameTextWhenTheProgramFails) {
   EXPECT_GT(lit, 100);
 }
 
+// The immediate route draws a shadowed text in one set-up of its GL state,
+// the text program bound from the first page's draw to the last: the same
+// pixels as the shadow pass and the text drawn apart, and afterwards no
+// program or vertex array bound and the alpha test on as it was.
+TEST_F(AtlasDrawTest, AShadowedTextDrawsAsItsTwoPassesApartAndLeavesTheStateAsItFoundIt) {
+  const char* text = "Sombra caf\xC3\xA9 \xF0\x9F\x98\x80!";
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.0f);
+  text_->RenderText(10, 20, text, 0, 0, 1, nullptr, true);
+  EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
+  GLint program = -1, vertexArray = -1;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+  EXPECT_EQ(program, 0);
+  EXPECT_EQ(vertexArray, 0);
+  const std::vector<uint8_t> together = ReadWindow();
+
+  Clear();
+  CUIRenderText& facade = CUIRenderText::GetInstance();
+  facade.SetTextColor(229u << 24);  // black in 90 % of white's alpha
+  text_->TextOut(Wide(text), 11, 21, true);
+  facade.SetTextColor(0xFFFFFFFFu);
+  text_->TextOut(Wide(text), 10, 20, false);
+  const std::vector<uint8_t> apart = ReadWindow();
+  glDisable(GL_ALPHA_TEST);
+
+  int lit = 0;
+  for (size_t i = 0; i < together.size(); ++i) {
+    ASSERT_EQ(together[i], apart[i]) << "pixel " << i / 4 << " channel " << i % 4;
+    lit += i % 4 == 0 && together[i] > 100;
+  }
+  EXPECT_GT(lit, 100);
+}
+
 TEST_F(AtlasDrawTest, BatchedOutlineDrawsARingOutsideTheGlyphs) {
   const char* label = "Ring";
   text_->RenderText(40, 20, label, 0, 0, 1, nullptr, false);
