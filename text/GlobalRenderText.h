@@ -219,7 +219,8 @@ class GlobalRenderText {
   // The shadow pass: the text one pixel down and right in its shadow colour.
   void DrawShadowPass(std::u16string_view text, int x, int y);
   // TextOut after the shadow pass when shadow is set; on the immediate
-  // route both passes share one set-up of the text's GL state.
+  // route both passes share one set-up of the text's GL state. Its callers
+  // have followed the current context already.
   void TextOutWithShadow(std::u16string_view text, int x, int y, bool shadow);
   bool UploadGlyph(int page, const FT_Bitmap& bitmap, int x, int y, bool colour);
   // One quad per layout item with a glyph; false stops the walk.

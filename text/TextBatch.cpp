@@ -260,7 +260,6 @@ void GlobalRenderText::TextOut(std::u16string_view text, int x, int y, bool shad
 }
 
 void GlobalRenderText::TextOutWithShadow(std::u16string_view text, int x, int y, bool shadow) {
-  FollowCurrentContext();
   if (!shadow || Batch().batching || GetDisableMode() != 0 || text.empty()) {
     if (shadow) DrawShadowPass(text, x, y);
     TextOut(text, x, y, false);

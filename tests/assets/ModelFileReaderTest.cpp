@@ -143,18 +143,18 @@ TEST_F(ModelFileReadTest, ShortMissingOrUnderdeliveringFilesLeaveNothing) {
 // then failures, each leaving exactly what that read gave.
 TEST_F(ModelFileReadTest, BytesReadIntoAgainHoldOnlyTheLastFile) {
   std::vector<uint8_t> large(300, 0x11), small(40, 0x22);
-  files_.files["Data\Large.bmd"] = large;
-  files_.files["Data\Small.bmd"] = small;
-  files_.files["Data\Shrunk.bmd"] = std::vector<uint8_t>(40, 0xAB);
-  files_.reportedSizes["Data\Shrunk.bmd"] = 64;
+  files_.files["Data\\Large.bmd"] = large;
+  files_.files["Data\\Small.bmd"] = small;
+  files_.files["Data\\Shrunk.bmd"] = std::vector<uint8_t>(40, 0xAB);
+  files_.reportedSizes["Data\\Shrunk.bmd"] = 64;
   std::vector<uint8_t> bytes;
-  ASSERT_TRUE(ReadModelFileBytes("Data\Large.bmd", bytes));
+  ASSERT_TRUE(ReadModelFileBytes("Data\\Large.bmd", bytes));
   EXPECT_EQ(bytes, large);
-  ASSERT_TRUE(ReadModelFileBytes("Data\Small.bmd", bytes));
+  ASSERT_TRUE(ReadModelFileBytes("Data\\Small.bmd", bytes));
   EXPECT_EQ(bytes, small);
-  ASSERT_TRUE(ReadModelFileBytes("Data\Large.bmd", bytes));
+  ASSERT_TRUE(ReadModelFileBytes("Data\\Large.bmd", bytes));
   EXPECT_EQ(bytes, large);
-  for (const char* path : {"Data\Shrunk.bmd", "Data\Missing.bmd"}) {
+  for (const char* path : {"Data\\Shrunk.bmd", "Data\\Missing.bmd"}) {
     bytes = large;
     EXPECT_FALSE(ReadModelFileBytes(path, bytes)) << path;
     EXPECT_TRUE(bytes.empty()) << path;
