@@ -26,25 +26,6 @@ if [ "$(home_listing)" != "$before" ]; then
   exit 1
 fi
 
-# The worker lane pool's tests under ThreadSanitizer, in a small build of
-# their own (a race report fails the run). Older TSan runtimes cannot map
-# their shadow memory under high address randomisation; such a run is
-# repeated with randomisation off.
-cmake -S tests/tsan -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build/tsan
-# run_tsan BINARY LOG: one test binary of that build, under that rule.
-run_tsan() {
-  if ! "build/tsan/$1" --gtest_brief=1 > "build/tsan/$2" 2>&1; then
-    grep -q "unexpected memory mapping" "build/tsan/$2" || { cat "build/tsan/$2"; exit 1; }
-    setarch "$(uname -m)" -R "build/tsan/$1" --gtest_brief=1
-  else
-    cat "build/tsan/$2"
-  fi
-}
-run_tsan thread_lane_pool_tsan_tests last-run.log
-
-# The audio mixer and back end under ThreadSanitizer.
-run_tsan audio_mixer_tsan_tests audio-last-run.log
-
-# Cape steps on the cloth lanes under ThreadSanitizer.
-run_tsan cloth_lanes_tsan_tests cloth-last-run.log
+# The lane pool's, the audio mixer's and the cloth lanes' tests under
+# ThreadSanitizer, in a small build of their own.
+tools/tsan_tests.sh build

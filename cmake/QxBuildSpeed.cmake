@@ -59,7 +59,11 @@ if(CCACHE_PROGRAM)
   # layout, build/ inside it) reuses the objects of this one. Objects taken
   # from the cache name the folder they were first built in in their debug
   # info; nothing else depends on it.
-  set(launcher env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE_PROGRAM}")
+  # The cache takes a compile that reads a precompiled header (the tests'
+  # and the header check's) only with the sloppiness below; no source reads
+  # __DATE__ or __TIME__.
+  set(launcher env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE_PROGRAM}")
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()

@@ -2,7 +2,8 @@
 # Measures what the build costs on a chosen number of cores, in a build
 # folder of its own configured as the README's (the compiler cache off, so
 # every figure is real compile work):
-#   clean build, the header check CI builds, test run, rebuild after
+#   clean build, the header check CI builds, test run (with the
+#   ThreadSanitizer build and runs test.sh ends with), rebuild after
 #   touching one .cpp of world/, after touching a header included across
 #   world/, and after touching a source of scenes/ (with the test executables
 #   that relinked: none of a floor below).
@@ -61,6 +62,7 @@ fi
 export CCACHE_DISABLE=1
 tests=0
 tests_cpu=0
+tsan=0
 if [ "${QX_MEASURE_TESTS:-1}" != 0 ]; then
 start=$(date +%s)
 # As test.sh runs them: half again as many tests at once as processors.
@@ -69,6 +71,10 @@ start=$(date +%s)
 }
 tests=$(seconds "$start")
 tests_cpu=$(awk '{ printf "%d", $1 + $2 }' "$dir/last-test.time")
+# The ThreadSanitizer build and runs that test.sh ends with.
+start=$(date +%s)
+tools/tsan_tests.sh "$dir" > "$dir/last-tsan.log" 2>&1 || tail -20 "$dir/last-tsan.log"
+tsan=$(seconds "$start")
 fi
 
 touch "$touched_cpp"
@@ -100,9 +106,11 @@ sum_target() {
     target "$1" 1800
   fi
 }
-printf 'clean build + tests:      %4d s  %s\n' $(( clean + tests )) "$(sum_target $(( clean + tests )))"
+printf 'race tests (TSan):        %4d s  (their build and runs)\n' "$tsan"
+printf 'clean build + tests:      %4d s  %s\n' $(( clean + tests + tsan )) "$(sum_target $(( clean + tests + tsan )))"
 printf 'header check:             %4d s  (%s steps, %s s of processor time)\n' "$headers" "$headers_steps" "$headers_cpu"
-printf 'CI: build, headers, tests:%4d s  %s\n' $(( clean + headers + tests )) "$(sum_target $(( clean + headers + tests )) headers)"
+ci=$(( clean + headers + tests + tsan ))
+printf 'CI: build, headers, tests:%4d s  %s\n' "$ci" "$(sum_target "$ci" headers)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_cpp:" "$cpp" "$cpp_steps" "$cpp_cpu" "$(target "$cpp" 10)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_header:" "$header" "$header_steps" "$header_cpu" "$(target "$header" 120)"
 printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"
