@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/DataFileCipher.h"
 #include "assets/ModelFileReader.h"
@@ -183,6 +184,17 @@ void RawRead(benchmark::State& state, const char* name) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BenchFolder::SizeOf(name)));
 }
 
+// The rotation keys' angles of every bone of the model in name, in one run;
+// empty when it does not load.
+std::vector<float> RotationKeysOf(qx::assets::BMD& model, const char* name) {
+  std::vector<float> angles;
+  if (!model.Open("Data\\Monster\\", name, true)) return angles;
+  for (const qx::assets::ModelBone& bone : model.Bones)
+    for (const qx::assets::Vector3& rotation : bone.BoneKeys.AllRotations())
+      angles.insert(angles.end(), rotation.begin(), rotation.end());
+  return angles;
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -193,21 +205,30 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // timed apart: "ratio" is the raw read's time over
 // the load's, both under the same load of the machine; the time reported is
 // the load's alone. Each iteration also copies the read bytes once to other
-// memory, timed apart ("copy_ms"): "ratio_bound" is the raw read's time over
-// the read and that copy, the ratio of a load that did nothing with the
-// bytes but move them once (a parse of this model is bound by memory). A
-// plain file is viewed where it lies instead of read, so its load is not
-// held to that bound; a protected file is read, then decoded.
+// memory ("copy_ms"), decodes that copy in place ("decode_ms": nothing to do
+// for a plain file) and builds the quaternions of the model's rotation keys
+// from the same angles with the program's batch conversion ("keys_ms"),
+// each timed apart: "ratio_bound" is the raw read's time over the read, that
+// copy, its decoding and those quaternions, the ratio of a load that did
+// nothing with the bytes but move them once, decipher them and turn its
+// keys' angles into the quaternions it must hold (the conversion gives the
+// standard library's bits and is most of what a plain load computes). A
+// plain file is viewed where it lies instead of read; a protected file is
+// read, then decoded.
 void Load(benchmark::State& state, const char* name) {
   Folder();
   const std::string path = std::string("Data\\Monster\\") + name;
   std::vector<uint8_t> bytes;
   std::vector<uint8_t> copy(BenchFolder::SizeOf(name));
   qx::assets::BMD model;
+  const std::vector<float> keyAngles = RotationKeysOf(model, name);
+  std::vector<float> keyQuaternions(keyAngles.size() / 3 * 4);
   double readSeconds = 0.0;
   double copySeconds = 0.0;
+  double decodeSeconds = 0.0;
+  double keySeconds = 0.0;
   double loadSeconds = 0.0;
-  bool failed = false;
+  bool failed = keyAngles.empty();
   for (auto _ : state) {
     const auto readStart = std::chrono::steady_clock::now();
     qx::assets::ReadModelFileBytes(path, bytes);
@@ -220,6 +241,19 @@ void Load(benchmark::State& state, const char* name) {
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
     copySeconds += SecondsSince(copyStart);
+
+    const auto decodeStart = std::chrono::steady_clock::now();
+    qx::assets::ModelBodyRange range;
+    failed = !qx::assets::DecodeModelBody(copy.data(), copy.size(), range) || failed;
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+    decodeSeconds += SecondsSince(decodeStart);
+
+    const auto keyStart = std::chrono::steady_clock::now();
+    qx::client::EulerRadiansToQuaternions(keyAngles.data(), keyQuaternions.data(), keyAngles.size() / 3);
+    benchmark::DoNotOptimize(keyQuaternions.data());
+    benchmark::ClobberMemory();
+    keySeconds += SecondsSince(keyStart);
 
     const auto loadStart = std::chrono::steady_clock::now();
     const bool loaded = model.Open("Data\\Monster\\", name, true);
@@ -234,8 +268,13 @@ void Load(benchmark::State& state, const char* name) {
   if (failed) state.SkipWithError("the model did not load");
   if (loadSeconds > 0.0) state.counters["ratio"] = readSeconds / loadSeconds;
   const double iterations = static_cast<double>(state.iterations());
-  if (iterations > 0.0) state.counters["copy_ms"] = 1000.0 * copySeconds / iterations;
-  if (readSeconds + copySeconds > 0.0) state.counters["ratio_bound"] = readSeconds / (readSeconds + copySeconds);
+  if (iterations > 0.0) {
+    state.counters["copy_ms"] = 1000.0 * copySeconds / iterations;
+    state.counters["decode_ms"] = 1000.0 * decodeSeconds / iterations;
+    state.counters["keys_ms"] = 1000.0 * keySeconds / iterations;
+  }
+  const double boundSeconds = readSeconds + copySeconds + decodeSeconds + keySeconds;
+  if (boundSeconds > 0.0) state.counters["ratio_bound"] = readSeconds / boundSeconds;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BenchFolder::SizeOf(name)));
 }
 

@@ -95,7 +95,8 @@ BOUND_SHARE = 0.85
 #   crowd flush: the same frame drawn command by command / the crowd paths,
 #     its bound the single draws over the capture plus the single draws'
 #     own driver and raster time;
-#   model loads: a raw read of the file / the load;
+#   model loads: a raw read of the file / the load, its bound the read over
+#     the read, a copy, the deciphering and the keys' quaternions;
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
 #   pose lanes: one lane / the pool's lanes, its bound Amdahl's bound of
 #     the pool's dispatch measured in the same run;
