@@ -3,18 +3,26 @@
 // action and frame and blending from its prior action, advanced each
 // iteration: once on one lane and once on the pool's lanes, in the same run.
 // ratio = one-lane time / lanes time; identical = 1 when both gave the same
-// bones bit for bit. ratio_bound is Amdahl's bound for the lanes the pose
-// job ran on: the one-lane time over the step's serial part (serial_us, the
-// lanes' dispatch and join of a job of as many empty indices, timed in the
-// same iterations) plus the one-lane time split evenly over those lanes. The argument is the pool's lane count (0: as the client
-// chooses from the hardware and the [FPS] ThreadLanes key).
+// bones bit for bit. ratio_bound is the one-lane time over the shortest time
+// the lanes could take, the stricter of two measured in the same
+// iterations: Amdahl's bound for the lanes the pose job ran on (the step's
+// serial part, serial_us, the lanes' dispatch and join of a job of as many
+// empty indices, plus the one-lane time split evenly over those lanes), and
+// the lanes' arrival (arrival_bound_us: the one-lane work shared by lanes
+// that each begin when it comes to a job after sleeping as long as before a
+// pose pass; last_arrival_us, the last one's). The empty job's indices are
+// all taken before a sleeping lane wakes, so its time leaves out the waking
+// that the arrivals count. The argument is the pool's lane count (0: as the
+// client chooses from the hardware and the [FPS] ThreadLanes key).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assets/BMD.h"
@@ -84,6 +92,48 @@ std::vector<float> PosedBones(const std::vector<world::CHARACTER*>& list) {
   return all;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// When each lane of pool comes to a job, in microseconds from its submit,
+// after the lanes have slept for idle (as they have before each pose pass,
+// through the one-lane pass): a job of one index per lane, each index
+// holding its lane until every index has begun, or 2 ms have passed. Empty
+// when the pool ran the job on fewer lanes than it has (it probes smaller
+// counts now and then).
+std::vector<double> LaneArrivals(ThreadLanePool& pool, Clock::duration idle) {
+  const unsigned lanes = pool.LaneCount();
+  std::vector<double> arrivals(lanes, 0.0);
+  std::atomic<unsigned> begun{0};
+  std::this_thread::sleep_for(idle);
+  const Clock::time_point submitted = Clock::now();
+  auto hold = [&](int index) {
+    const Clock::time_point now = Clock::now();
+    arrivals[static_cast<size_t>(index)] = std::chrono::duration<double, std::micro>(now - submitted).count();
+    begun.fetch_add(1, std::memory_order_acq_rel);
+    const Clock::time_point deadline = now + std::chrono::milliseconds(2);
+    while (begun.load(std::memory_order_acquire) < lanes && Clock::now() < deadline) {
+    }
+  };
+  if (lanes < 2 || pool.ParallelFor(lanes, hold) != lanes) return {};
+  std::sort(arrivals.begin(), arrivals.end());
+  return arrivals;
+}
+
+// The shortest time in which lanes that come to a job at arrivals (sorted)
+// can share work microseconds of it, each working from its arrival on.
+double SharedFinish(const std::vector<double>& arrivals, double work) {
+  double finish = work;
+  double sum = 0.0;
+  for (size_t k = 0; k < arrivals.size(); ++k) {
+    sum += arrivals[k];
+    // With the first k + 1 lanes working: (k + 1) T - sum = work.
+    const double t = (work + sum) / static_cast<double>(k + 1);
+    if (k + 1 < arrivals.size() && t <= arrivals[k + 1]) return t;
+    finish = t;
+  }
+  return finish;
+}
+
 void BM_CharacterPoseLanes(benchmark::State& state) {
   world::CGMCharacter::GetInstance();
   world::Hero = nullptr;
@@ -94,11 +144,13 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
                                                    ? std::make_unique<ThreadLanePool>(static_cast<unsigned>(state.range(0)))
                                                    : std::make_unique<ThreadLanePool>();
   ThreadLanePool& lanes = *lanesOwner;
-  using Clock = std::chrono::steady_clock;
   Clock::duration oneLaneTime{};
   Clock::duration lanesTime{};
   Clock::duration serialTime{};
   double lanesUsed = 0;
+  double arrivalBound = 0.0;  // microseconds, summed over the passes measured
+  double lastArrival = 0.0;
+  int arrivalPasses = 0;
   auto empty = [](int) {};
   // Both paths pose the same frame once, for the bit-for-bit check.
   Advance(list);
@@ -129,6 +181,14 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
     serialTime += Clock::now() - serialStart;
     oneLaneTime += middle - start;
     lanesTime += end - lanesStart;
+    state.PauseTiming();
+    const std::vector<double> arrivals = LaneArrivals(lanes, middle - start);
+    if (!arrivals.empty()) {
+      arrivalBound += SharedFinish(arrivals, std::chrono::duration<double, std::micro>(middle - start).count());
+      lastArrival += arrivals.back();
+      ++arrivalPasses;
+    }
+    state.ResumeTiming();
   }
   world::ForgetCharacterPoses(list);
   for (int t : kTypes) qx::assets::CGMModelManager::GetInstance().TableRecord(t)->Release();
@@ -141,7 +201,11 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   const double serialUs = std::chrono::duration<double, std::micro>(serialTime).count() / passes;
   const double used = std::max(lanesUsed / passes, 1.0);
   state.counters["serial_us"] = serialUs;
-  state.counters["ratio_bound"] = oneLaneUs / (serialUs + oneLaneUs / used);
+  const double dispatchBoundUs = serialUs + oneLaneUs / used;
+  const double arrivalBoundUs = arrivalPasses > 0 ? arrivalBound / arrivalPasses : 0.0;
+  state.counters["ratio_bound"] = oneLaneUs / std::max(dispatchBoundUs, arrivalBoundUs);
+  state.counters["arrival_bound_us"] = arrivalBoundUs;
+  state.counters["last_arrival_us"] = arrivalPasses > 0 ? lastArrival / arrivalPasses : 0.0;
   state.counters["lanes"] = lanes.LaneCount();
   state.counters["lanes_used"] = lanesUsed / passes;
   state.counters["identical"] = identical ? 1.0 : 0.0;

@@ -98,8 +98,9 @@ BOUND_SHARE = 0.85
 #   model loads: a raw read of the file / the load, its bound the read over
 #     the read, a copy, the deciphering and the keys' quaternions;
 #   ground pass: the replay of the pass's own draws from its buffer / the pass;
-#   pose lanes: one lane / the pool's lanes, its bound Amdahl's bound of
-#     the pool's dispatch measured in the same run;
+#   pose lanes: one lane / the pool's lanes, its bound the stricter of
+#     Amdahl's bound of the pool's dispatch and the lanes' arrival, both
+#     measured in the same run;
 #   idle login: the driver's floor (present_floor) / the idle client's main
 #     thread, at least 1 / 1.5.
 TARGETS = [
