@@ -54,6 +54,11 @@ void ThreadLaneJobStats::Record(unsigned lanes, double ms) {
   }
 }
 
+bool ThreadLaneJobStats::WakesAllAtSubmit(unsigned lanes, uint32_t n) const {
+  if (lanes == 0 || lanes > kMaxThreadLanes || samples[lanes] == 0) return false;
+  return averageMs[lanes] * static_cast<double>(n) >= kThreadLaneWakeAllMs;
+}
+
 // ---------------------------------------------------------------------------
 // ThreadLaneJob
 
@@ -136,8 +141,8 @@ void ThreadLanePool::WorkerLoop(unsigned lane) {
     workCondition.wait(lock, [&] { return stopping || generation != seen; });
     if (stopping) return;
     seen = generation;
-    // The first worker up wakes the others, so the submitter, which woke
-    // only it, starts on the indices at once.
+    // The first worker up wakes the others where the submitter woke only
+    // it, so the submitter goes on with its own work at once.
     if (std::exchange(wakeOthers, false)) workCondition.notify_all();
     if (lane >= jobLanes || jobFunction == nullptr) continue;
 
@@ -195,7 +200,7 @@ ThreadLaneJobStats& ThreadLanePool::StatsFor(ThreadLaneFunction fn) {
 }
 
 void ThreadLanePool::Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user, unsigned lanes,
-                             const std::fenv_t& env) {
+                             const std::fenv_t& env, bool firstWakesOthers) {
   jobFunction = fn;
   jobUser = user;
   jobCount = n;
@@ -206,7 +211,7 @@ void ThreadLanePool::Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, 
   // Whichever worker the submitter's one notify wakes may lie outside a job
   // of fewer lanes than the pool has, so any job with a worker in it has the
   // first one up wake the rest.
-  wakeOthers = lanes >= 2 && laneCount > 2;
+  wakeOthers = firstWakesOthers && lanes >= 2 && laneCount > 2;
   unfinished.store(n, std::memory_order_relaxed);
   nextClaim.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
 }
@@ -245,13 +250,20 @@ unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* us
   }
 
   const uint32_t chunk = ThreadLaneChunkSize(n, use);
+  // Waking a sleeping thread can cost tens of microseconds, more on a
+  // virtual machine. A short job has the first worker up wake the rest, so
+  // the submitter starts on the indices at once; a long one has the
+  // submitter wake them all, so the last lanes do not come a wake late.
+  const bool wakeAll = slot.WakesAllAtSubmit(use, n);
   {
     std::lock_guard<std::mutex> lock(jobLock);
-    Publish(n, chunk, fn, user, use, env);
+    Publish(n, chunk, fn, user, use, env, !wakeAll);
   }
-  // Waking a sleeping thread can cost tens of microseconds; the first worker
-  // wakes the rest.
-  workCondition.notify_one();
+  if (wakeAll) {
+    workCondition.notify_all();
+  } else {
+    workCondition.notify_one();
+  }
   RunChunks(generation, n, chunk, use, fn, user);
   WaitForWorkers();
 
@@ -271,7 +283,7 @@ ThreadLaneJob ThreadLanePool::Launch(uint32_t n, ThreadLaneFunction fn, void* us
   job.submit_ = std::move(submit);
   {
     std::lock_guard<std::mutex> lock(jobLock);
-    Publish(n, ThreadLaneChunkSize(n, laneCount - 1), fn, user, laneCount, env);
+    Publish(n, ThreadLaneChunkSize(n, laneCount - 1), fn, user, laneCount, env, true);
     job.active_ = true;
   }
   workCondition.notify_one();

@@ -47,7 +47,15 @@ struct ThreadLaneJobStats {
   // Adds ms per item to the running average of lanes; moves bestLanes there
   // once both counts have 3 samples and lanes is more than 5% faster.
   void Record(unsigned lanes, double ms);
+  // True when the submitter of n items on lanes lanes wakes every lane
+  // itself: by the running average of those lanes, n items take at least
+  // kThreadLaneWakeAllMs. Waking them one after another through the first
+  // worker costs the submitter less, but the last lanes of a wide pool then
+  // come a good part of a long job late.
+  bool WakesAllAtSubmit(unsigned lanes, uint32_t n) const;
 };
+
+inline constexpr double kThreadLaneWakeAllMs = 0.1;
 
 class ThreadLanePool;
 
@@ -130,9 +138,11 @@ class ThreadLanePool {
   // claim sized by ThreadLaneClaimSize for the job's lanes.
   void RunChunks(uint32_t job, uint32_t n, uint32_t chunk, unsigned lanes, ThreadLaneFunction fn, void* user);
   ThreadLaneJobStats& StatsFor(ThreadLaneFunction fn);
-  // Under jobLock: makes the job the current one for jobLanes lanes.
+  // Under jobLock: makes the job the current one for jobLanes lanes; with
+  // firstWakesOthers the first worker up wakes the rest (the submitter then
+  // wakes only one).
   void Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user, unsigned lanes,
-               const std::fenv_t& env);
+               const std::fenv_t& env, bool firstWakesOthers);
   // Waits until every index of the current job has returned and clears it.
   void WaitForWorkers();
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cfenv>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <memory>
@@ -171,6 +172,31 @@ INSTANTIATE_TEST_SUITE_P(ThreadLanePool, ParallelForCoverageTest,
                                            CoverageCase{"EightLanesUnevenChunks", 8, 67},
                                            CoverageCase{"EightLanesLargeRange", 8, 100000}),
                          qx::test::CaseName());
+
+// Each index takes at least a microsecond, so a job of 2000 on eight lanes
+// lasts at least 250 µs however fast the machine: long enough that its
+// submitter wakes every lane itself from the second call on.
+struct SlowVisits : VisitCounts {
+  using VisitCounts::VisitCounts;
+  static void Visit(void* user, int index) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(1);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    VisitCounts::Visit(user, index);
+  }
+};
+
+TEST(ThreadLanePool, ALongJobsSubmitterWakesEveryLaneAndEachIndexRunsOnce) {
+  ThreadLanePool pool(8);
+  ASSERT_EQ(pool.LaneCount(), 8u);
+  constexpr uint32_t kItems = 2000;
+  for (int call = 0; call < 3; ++call) {
+    SlowVisits counts(kItems);
+    const unsigned used = pool.ParallelFor(kItems, &SlowVisits::Visit, &counts);
+    ASSERT_EQ(counts.Missed(), 0) << "call " << call;
+    EXPECT_TRUE(pool.JobStatsSlot(0).WakesAllAtSubmit(used, kItems)) << "call " << call;
+  }
+}
 
 TEST(ThreadLanePool, EmptyRangeOrNullCallbackCallsNothingAndChangesNothing) {
   ThreadLanePool pool(4);
@@ -504,6 +530,20 @@ INSTANTIATE_TEST_SUITE_P(ThreadLaneJobStats, LaneMoveTest,
                                            MoveCase{"TwoCandidateSamplesStay", 3, 2, 1.0, 0.5, false},
                                            MoveCase{"TwoBestSamplesStay", 2, 3, 1.0, 0.5, false}),
                          qx::test::CaseName());
+
+// Only a job that took at least 0.1 ms on its lanes before has its submitter
+// wake them all; an unmeasured or short one wakes one lane.
+TEST(ThreadLaneJobStats, WakesAllAtSubmitOnlyForAJobMeasuredLong) {
+  ThreadLaneJobStats s;
+  EXPECT_FALSE(s.WakesAllAtSubmit(8, 400)) << "no samples";
+  s.Record(8, 0.001);  // 1 µs per item
+  EXPECT_TRUE(s.WakesAllAtSubmit(8, 400)) << "0.4 ms";
+  EXPECT_TRUE(s.WakesAllAtSubmit(8, 100)) << "0.1 ms";
+  EXPECT_FALSE(s.WakesAllAtSubmit(8, 64)) << "0.064 ms";
+  EXPECT_FALSE(s.WakesAllAtSubmit(4, 400)) << "measured on other lanes only";
+  EXPECT_FALSE(s.WakesAllAtSubmit(0, 400));
+  EXPECT_FALSE(s.WakesAllAtSubmit(kMaxThreadLanes + 1, 400));
+}
 
 TEST(ThreadLaneJobStats, NoMoveBeforeTheFirstCallChoseALaneCount) {
   ThreadLaneJobStats s;
