@@ -12,6 +12,7 @@
 #include "net/LoginFlowState.h"
 #include "net/SocialState.h"
 #include "net/answers/MoveCombatServices.h"
+#include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
@@ -165,6 +166,8 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
 void ClientLoginFlowServices::ReleaseInterfaceWorldTextures() { world::ClearCharacters(-1); }
 
 void ClientLoginFlowServices::ClearPerAccountState() { ClearMonsterMarks(); }
+
+void ClientLoginFlowServices::RefreshGuildRelationMarks() { network::RefreshGuildRelationMarks(); }
 
 // The creation result's class byte is in the list's packed form.
 void ClientLoginFlowServices::CreateNewCharacter(const SelectCharacter& character) {

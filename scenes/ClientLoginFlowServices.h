@@ -14,6 +14,8 @@ class ClientLoginFlowServices final : public BasicLoginFlowServices {
   void ReleaseGameWorld(bool resetHeroSpeeds) override;
   void ReleaseInterfaceWorldTextures() override;
   void ClearPerAccountState() override;
+  // The pool's guild relation marks follow the guild cache (the viewport answers).
+  void RefreshGuildRelationMarks() override;
   void CreateNewCharacter(const SelectCharacter& character) override;
   void ClearOtherSelectCharacters(int slot) override;
   void DeleteSelectedCharacter() override;
