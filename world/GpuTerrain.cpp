@@ -210,7 +210,10 @@ void RenderGpuGrass(const float* projection, const float* view) {
 
 bool GetTerrainEnvironmentTextures(uint32_t& envMap, uint32_t& heightTexture) {
   const auto& renderer = gfx::GetGpuTerrainRenderer();
-  if (!g_status.envUsed || renderer.EnvironmentMap() == 0 || renderer.HeightTexture() == 0) return false;
+  if (!g_status.envUsed || g_status.builtWorld != GetTerrainDrawContext().world || renderer.EnvironmentMap() == 0 ||
+      renderer.HeightTexture() == 0) {
+    return false;
+  }
   envMap = renderer.EnvironmentMap();
   heightTexture = renderer.HeightTexture();
   return true;

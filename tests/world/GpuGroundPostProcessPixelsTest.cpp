@@ -1,5 +1,7 @@
 // The GPU ground under the post-processed frame on a real context: the
-// environment level of the frame's materials switches it on.
+// environment level of the frame's materials switches it on, and over its
+// water the atmosphere refracts the drawn scene, on a small water world
+// written by the terrain writers and loaded through the world load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +44,27 @@ namespace gfx = client::graphics;
 
 constexpr int kSize = 256;  // pixels
 constexpr int kWorld = 0;
+
+// The world's own readers, with the GPU ground's maps withheld on request:
+// the picture the atmosphere gives where no terrain maps exist.
+class WithholdableWorldReads final : public gfx::IWorldReadServices {
+ public:
+  explicit WithholdableWorldReads(gfx::IWorldReadServices& world) : world_(world) {}
+  int ActiveWorld() override { return world_.ActiveWorld(); }
+  bool InRuzoruWorld() override { return world_.InRuzoruWorld(); }
+  float TerrainHeight(float x, float y) override { return world_.TerrainHeight(x, y); }
+  bool HeroPlace(int& cellX, int& cellY, float* position) override { return world_.HeroPlace(cellX, cellY, position); }
+  bool GpuTerrainTextures(uint32_t& environment, uint32_t& height) override {
+    if (withhold) return false;
+    given = world_.GpuTerrainTextures(environment, height);
+    return given;
+  }
+  bool withhold = false;
+  bool given = false;
+
+ private:
+  gfx::IWorldReadServices& world_;
+};
 
 class GpuGroundPostProcessPixelsTest : public ::testing::Test {
  protected:
@@ -200,6 +223,109 @@ TEST_F(GpuGroundPostProcessPixelsTest, TheFramesEnvironmentLevelTwoOrMoreDrawsTh
     glDisable(GL_DEPTH_TEST);
   }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Writes the picture for a person to look at, twice as large, when
+// QX_GROUND_SHOT_DIR names a folder.
+void SaveShot(const std::vector<uint8_t>& frame, const char* name) {
+  if (std::getenv("QX_GROUND_SHOT_DIR") == nullptr) return;
+  constexpr int kOut = kSize * 2;
+  std::vector<uint8_t> big(static_cast<size_t>(kOut) * kOut * 4);
+  for (int y = 0; y < kOut; ++y) {
+    for (int x = 0; x < kOut; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        big[static_cast<size_t>((y * kOut + x) * 4 + c)] = frame[static_cast<size_t>(((y / 2) * kSize + x / 2) * 4 + c)];
+      }
+    }
+  }
+  test::WriteSnapshotPng("QX_GROUND_SHOT_DIR", name, big, kOut);
+}
+
+bool IsWater(const std::vector<uint8_t>& frame, int x, int y) {
+  const size_t i = static_cast<size_t>((y * kSize + x) * 4);
+  return frame[i + 2] > frame[i] + 80;
+}
+
+// The small water world through the whole main-scene frame: in the
+// cinematic look the atmosphere refracts the scene over the lake (its shore
+// ripples) and leaves the ground away from it as it was; without the
+// cinematic look, or without the GPU ground's maps, nothing is refracted.
+TEST_F(GpuGroundPostProcessPixelsTest, TheCinematicLookRipplesTheSceneOverTheWaterWorldsLakeOnly) {
+  test::FakeClockSource clock(4000.0);
+  test::WriteWaterWorld(textures_->Folder().Path(), kWorld, 1);
+  client::data::ClearPathCache();
+  GetMapManager().WorldActive = kWorld;
+  ASSERT_TRUE(GetMapManager().LoadTerrainFiles()) << textures_->Folder().ReadText("QxError.log");
+  GetTerrainDrawContext().world = kWorld;
+  GetTerrainDrawContext().timeMs = 4000.0;
+  GetTerrainCameraState().drawAllBlocks = true;
+  CopyLitLightToFrameLight();
+  hero_.Object.Position[2] = test::kWaterWorldGroundHeight;
+  test::ScopedWorldReaders readers;
+  WithholdableWorldReads reads(gfx::WorldReadServices());
+  gfx::SetWorldReadServices(&reads);
+  const float eye[3] = {12800.0f, 11300.0f, 1700.0f};
+  LookNorth(eye, 46.0f);
+
+  const struct {
+    const char* name;
+    bool cinematic;
+    bool refracts;
+  } cases[] = {{"the cinematic look", true, true}, {"level 3 without the cinematic look", false, false}};
+  for (const auto& c : cases) {
+    Settings({{"EnvironmentQuality", "3"}, {"CinematicOstrelEnable", c.cinematic ? "1" : "0"}});
+    reads.withhold = false;
+    const std::vector<uint8_t> refracted = SceneFrame();
+    EXPECT_TRUE(reads.given) << c.name << ": the GPU ground gives its maps";
+    reads.withhold = true;
+    const std::vector<uint8_t> plain = SceneFrame();
+    if (c.refracts) {
+      SaveShot(refracted, "water_world_refraction.png");
+      SaveShot(plain, "water_world_no_maps.png");
+    }
+
+    int lake = 0;
+    int rippled = 0;
+    int worstAway = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        bool nearWater = false;
+        for (int dy = -12; dy <= 12 && !nearWater; ++dy) {
+          for (int dx = -12; dx <= 12 && !nearWater; ++dx) {
+            const int sx = x + dx, sy = y + dy;
+            nearWater = sx >= 0 && sy >= 0 && sx < kSize && sy < kSize && IsWater(plain, sx, sy);
+          }
+        }
+        int worst = 0;
+        for (int k = 0; k < 3; ++k) {
+          const size_t i = static_cast<size_t>((y * kSize + x) * 4 + k);
+          worst = std::max(worst, std::abs(refracted[i] - plain[i]));
+        }
+        lake += IsWater(plain, x, y) ? 1 : 0;
+        if (nearWater) {
+          rippled += worst > 24 ? 1 : 0;
+        } else {
+          worstAway = std::max(worstAway, worst);
+        }
+      }
+    }
+    EXPECT_GT(lake, kSize * kSize / 12) << c.name << ": the lake fills the middle of the view";
+    EXPECT_LE(worstAway, 2) << c.name << ": the ground away from the water stays as drawn";
+    if (c.refracts) {
+      EXPECT_GT(rippled, 60) << c.name << ": the shore ripples";
+    } else {
+      EXPECT_EQ(rippled, 0) << c.name;
+    }
+  }
+  uint32_t environment = 0;
+  uint32_t height = 0;
+  reads.withhold = false;
+  EXPECT_TRUE(reads.GpuTerrainTextures(environment, height));
+  GetTerrainDrawContext().world = kWorld + 1;
+  EXPECT_FALSE(reads.GpuTerrainTextures(environment, height)) << "the maps of the last world's ground";
+  const std::string log = PostLog();
+  EXPECT_NE(log.find("cinematic=1 fog="), std::string::npos) << log;
+  EXPECT_NE(log.find("refraction=1 terrain=1"), std::string::npos) << log;
 }
 
 }  // namespace gpu_ground_post_process_pixels_test
