@@ -1,8 +1,12 @@
 // What drawing reads of the world above it: the active world, the ground
-// under a point, the terrain's vertex normals and the hero's place. The world
+// under a point, the terrain's vertex normals, the hero's place and the GPU
+// ground's environment and height textures. The world
 // registers its readers at start-up; until then no world is active, the
-// ground lies at height 0, vertex normals stay as given and there is no hero.
+// ground lies at height 0, vertex normals stay as given, there is no hero
+// and no GPU ground.
 #pragma once
+
+#include <cstdint>
 
 namespace qx::client::graphics {
 
@@ -21,6 +25,12 @@ class IWorldReadServices {
   // The hero's grid cell and world position; false (nothing written) while
   // there is no hero.
   virtual bool HeroPlace(int& /*cellX*/, int& /*cellY*/, float* /*position*/) { return false; }
+  // The GL names of the GPU ground's environment texture (green: terrain
+  // water, 0..1) and height texture (red: ground height in world units),
+  // both 256 x 256 over the grid's cells of 100 units, addressed as
+  // (world xy x 0.01 + 0.5) / 256; true only while the GPU ground of the
+  // active world is drawn with both (nothing written otherwise).
+  virtual bool GpuTerrainTextures(uint32_t& /*environment*/, uint32_t& /*height*/) { return false; }
 };
 
 // Registers the readers (not owned); null restores the null readers.

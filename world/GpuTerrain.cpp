@@ -13,6 +13,7 @@
 #include "graphics/ProjectionState.h"
 #include "graphics/TerrainGroundState.h"
 #include "graphics/TextureAnisotropy.h"
+#include "graphics/postprocess/MaterialFrame.h"
 #include "platform/ClientLog.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"
@@ -146,8 +147,12 @@ bool RenderGpuTerrain() {
   g_status.grassDrawn = false;
   g_status.envUsed = false;
   const TerrainDrawContext& c = GetTerrainDrawContext();
+  // The switch, or the environment level of this frame's materials: from
+  // level 2 the ground's relief, shade and water need the GPU ground.
+  const bool enabled =
+      clientconfig::ReadConfigIntCached("GRAPHICS", "GpuTerrain", 0) != 0 || gfx::GetEnvironmentLevel() >= 2;
+  // The bake follows the post-processing's configured quality.
   const int quality = gfx::GetEnvironmentQuality();
-  const bool enabled = clientconfig::ReadConfigIntCached("GRAPHICS", "GpuTerrain", 0) != 0 || quality >= 2;
   auto& renderer = gfx::GetGpuTerrainRenderer();
   if (!enabled || renderer.TerrainFailed() || !c.mainScene || c.specialPass != 0 || ExcludedWorld(c.world)) return false;
   if (!gfx::IsTerrainOptionOn()) return true;
@@ -205,7 +210,10 @@ void RenderGpuGrass(const float* projection, const float* view) {
 
 bool GetTerrainEnvironmentTextures(uint32_t& envMap, uint32_t& heightTexture) {
   const auto& renderer = gfx::GetGpuTerrainRenderer();
-  if (!g_status.envUsed || renderer.EnvironmentMap() == 0 || renderer.HeightTexture() == 0) return false;
+  if (!g_status.envUsed || g_status.builtWorld != GetTerrainDrawContext().world || renderer.EnvironmentMap() == 0 ||
+      renderer.HeightTexture() == 0) {
+    return false;
+  }
   envMap = renderer.EnvironmentMap();
   heightTexture = renderer.HeightTexture();
   return true;

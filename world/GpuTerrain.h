@@ -32,7 +32,8 @@ bool RenderGpuTerrain();
 void RenderGpuGrass(const float* projection, const float* view);
 // The staleness test: rebuilds what changed; true when a tile array exists.
 bool RefreshGpuTerrainResources(int environmentQuality);
-// The environment map and height texture of the last GPU frame.
+// The environment map and height texture of the last GPU frame, while it
+// drew the current world with the ground environment bake.
 bool GetTerrainEnvironmentTextures(uint32_t& envMap, uint32_t& heightTexture);
 // Forgets every GL object and version (tests, between contexts).
 void ResetGpuTerrain();

@@ -4,6 +4,7 @@
 
 #include "graphics/WorldReadServices.h"
 #include "world/CharacterPool.h"
+#include "world/GpuTerrain.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainHeight.h"
@@ -25,6 +26,9 @@ class WorldReadServices final : public client::graphics::IWorldReadServices {
     cellY = Hero->PositionY;
     std::copy_n(Hero->Object.Position, 3, position);
     return true;
+  }
+  bool GpuTerrainTextures(uint32_t& environment, uint32_t& height) override {
+    return GetTerrainEnvironmentTextures(environment, height);
   }
 };
 

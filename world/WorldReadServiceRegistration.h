@@ -4,7 +4,8 @@
 namespace qx::world {
 
 // Registers the world's readers: the map manager's active world, the terrain
-// height and normals, and the hero's record.
+// height and normals, the hero's record and the GPU ground's environment
+// and height textures.
 void RegisterWorldReadServices();
 
 }  // namespace qx::world

@@ -92,7 +92,23 @@ struct AtmospherePassState {
   bool disabled = false;
   bool statusLogged = false;
   uint32_t lastStatus = 0;
+  // The scene colour the refraction samples while the scene target is drawn on.
+  ColorTarget sceneCopy;
 };
+
+// Copies the scene colour into the refraction source; false when the copy
+// target cannot be made. Leaves the scene target bound.
+bool CopySceneColour(ColorTarget& copy, const PostProcessFrameState& f) {
+  const bool made = EnsureColorTarget(copy, f.renderWidth, f.renderHeight, GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT);
+  if (made) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, f.sceneFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+    glBlitFramebuffer(0, 0, f.renderWidth, f.renderHeight, 0, 0, f.renderWidth, f.renderHeight, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, f.sceneFramebuffer);
+  return made;
+}
 
 AtmospherePassState g_atmosphere;
 
@@ -129,10 +145,17 @@ void RunAtmospherePass() {
   if (luminance > 0.0001f) {
     for (float& c : sky) c /= luminance;
   }
-  // No terrain maps exist, so there is no refraction of terrain water.
-  const bool hasTerrain = false;
-  const float look[4] = {environment.perspectiveAmount * profile.perspective, 0.0f,
-                         environment.causticsOn ? profile.caustics : 0.0f, 0.0f};
+  float look[4] = {environment.perspectiveAmount * profile.perspective, 0.0f,
+                   environment.causticsOn ? profile.caustics : 0.0f, environment.refractionOn ? 1.0f : 0.0f};
+  // The GPU ground's maps mark its water and heights; the classic ground has none.
+  uint32_t terrainEnvironment = 0;
+  uint32_t terrainHeight = 0;
+  const bool hasTerrain = WorldReadServices().GpuTerrainTextures(terrainEnvironment, terrainHeight) &&
+                          terrainEnvironment != 0 && terrainHeight != 0;
+  if (!hasTerrain) {
+    terrainEnvironment = 0;
+    terrainHeight = 0;
+  }
 
   MarkGpuTimestamp(6);
   DrainGlErrors();
@@ -141,13 +164,15 @@ void RunAtmospherePass() {
     glActiveTexture(GL_TEXTURE3);
     GLint unit3 = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &unit3);
+    const bool refraction = look[3] > 0.0f && hasTerrain && CopySceneColour(p.sceneCopy, f);
+    if (!refraction) look[3] = 0.0f;
     if (CopySceneDepth(f.renderWidth, f.renderHeight)) {
       glViewport(0, 0, f.renderWidth, f.renderHeight);
       gl::UseProgram(program);
       BindTextureUnit(0, SceneDepthCopyTexture());
-      BindTextureUnit(1, 0);
-      BindTextureUnit(2, 0);
-      BindTextureUnit(3, 0);
+      BindTextureUnit(1, refraction ? p.sceneCopy.texture : 0);
+      BindTextureUnit(2, terrainEnvironment);
+      BindTextureUnit(3, terrainHeight);
       glUniform1i(glGetUniformLocation(program, "u_Depth"), 0);
       glUniform1i(glGetUniformLocation(program, "u_Scene"), 1);
       glUniform1i(glGetUniformLocation(program, "u_Env"), 2);
@@ -199,6 +224,9 @@ void RunAtmospherePass() {
 
 void ShutdownAtmospherePass() {
   if (g_atmosphere.program != 0) glDeleteProgram(g_atmosphere.program);
+  ColorTarget& copy = g_atmosphere.sceneCopy;
+  if (copy.framebuffer != 0) glDeleteFramebuffers(1, &copy.framebuffer);
+  if (copy.texture != 0) glDeleteTextures(1, &copy.texture);
   g_atmosphere = AtmospherePassState{};
 }
 

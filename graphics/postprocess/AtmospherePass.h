@@ -1,7 +1,8 @@
 // The atmosphere of each world over the drawn scene: distance fog that starts
 // behind the hero, height fog, the aerial tint towards the sky tone, the
-// group's colour grade and the caustics of flat ground under water; the
-// scene is multiplied by one draw and lit by a second.
+// group's colour grade, the caustics of flat ground under water and, in the
+// cinematic look, a rippling refraction of the scene over the GPU ground's
+// water; the scene is multiplied by one draw and lit by a second.
 #pragma once
 
 namespace qx::client::graphics {
@@ -9,7 +10,7 @@ namespace qx::client::graphics {
 // Runs once per frame after the sun shadows, in the main game scene with a
 // hero, while the scene target and its depth exist.
 void RunAtmospherePass();
-// Deletes the program and forgets the latch.
+// Deletes the program and the scene colour copy and forgets the latch.
 void ShutdownAtmospherePass();
 
 }  // namespace qx::client::graphics

@@ -230,6 +230,38 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
     WriteFileUnder(root, WrappedTexturePath(waterFolder + texture), SmallWrappedTexture(texture));
 }
 
+void WriteWaterWorld(const std::filesystem::path& root, int world, int fileNumber) {
+  const std::string folder = "Data/World" + std::to_string(fileNumber);
+  const std::string stem = folder + "/EncTerrain" + std::to_string(fileNumber);
+  const uint8_t mapNumber = static_cast<uint8_t>(world);
+  TerrainMappingSpec mapping;
+  mapping.mapNumber = mapNumber;
+  std::vector<uint16_t> cells = CheckedAttributeCells(world);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const size_t i = static_cast<size_t>(y * 256 + x);
+      const bool lake = x >= kWaterWorldLakeFirst && x <= kWaterWorldLakeLast && y >= kWaterWorldLakeFirst &&
+                        y <= kWaterWorldLakeLast;
+      mapping.layer1[i] = lake ? 5 : 2;
+      if (x < 2 || y < 2 || x > 253 || y > 253) cells[i] = static_cast<uint16_t>(cells[i] | 0x04);
+    }
+  }
+  TerrainAttributeSpec attributes;
+  attributes.mapNumber = mapNumber;
+  attributes.cells = cells;
+  WriteFileUnder(root, stem + ".map", WrapTerrainPayload("MAP", 1, TerrainMappingPayload(mapping)));
+  WriteFileUnder(root, stem + ".att", WrapTerrainPayload("ATT", 1, TerrainAttributePayload(attributes)));
+  WriteFileUnder(root, stem + ".obj", WorldObjectFile(0, mapNumber, {}));
+  // The 8-bit heights read 1.5 units a step.
+  const auto pixel = static_cast<uint8_t>(kWaterWorldGroundHeight / 1.5f);
+  WriteFileUnder(root, folder + "/TerrainHeight.OZB", TerrainHeightBitmap(std::vector<uint8_t>(kCells, pixel)));
+  WriteFileUnder(root, folder + "/TerrainLight.OZJ",
+                 TerrainLightJpeg(std::vector<uint8_t>(static_cast<size_t>(kCells) * 3, 230)));
+  WriteTerrainTileTextures(root / folder);
+  for (const char* texture : {"drop01.jpg", "light01.jpg"})
+    WriteFileUnder(root, WrappedTexturePath(std::string("Data/Object8/") + texture), SmallWrappedTexture(texture));
+}
+
 const std::array<std::array<uint8_t, 3>, 6>& TerrainTileColours() {
   static const std::array<std::array<uint8_t, 3>, 6> colours = {{
       {70, 150, 60}, {110, 170, 70}, {150, 110, 70}, {130, 130, 120}, {0, 0, 0}, {40, 90, 200}}};

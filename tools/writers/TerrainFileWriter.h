@@ -112,6 +112,15 @@ float SampleWorldHill(int x, int y);
 uint8_t SampleWorldHeightPixel(int x, int y);
 float SampleWorldGroundHeight(int x, int y);
 
+// Writes a flat water world under root/Data/World<file number>: ground tile
+// 2 everywhere at kWaterWorldGroundHeight, a square lake of water tile 5 over
+// cells kWaterWorldLakeFirst..kWaterWorldLakeLast in both directions, an even
+// light, walls round the edge, no objects, and the ground tiles.
+void WriteWaterWorld(const std::filesystem::path& root, int world, int fileNumber);
+inline constexpr int kWaterWorldLakeFirst = 122;
+inline constexpr int kWaterWorldLakeLast = 133;
+inline constexpr float kWaterWorldGroundHeight = 120.0f;
+
 // A 64 x 64 ground tile: the colour with a faint checker, so the texture's
 // repeat shows; returns the wrapped JPEG (.OZJ).
 std::vector<uint8_t> TerrainTileJpeg(const std::array<uint8_t, 3>& colour);
