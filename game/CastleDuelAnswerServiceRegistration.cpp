@@ -14,6 +14,8 @@
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
+#include "world/items/HeroCombatHelpers.h"
+#include "world/maps/MapManager.h"
 #include "world/session/GuildMarkTexture.h"
 #include "ui/events/RirUrazWindow.h"
 #include "ui/events/EmpireGuardianWindows.h"
@@ -183,6 +185,8 @@ class ClientFactionAnswerServices final : public network::IFactionAnswerServices
   void ShowNpcDialoguePage(int page) override {
     if (ui::CNewUINPCDialogue* dialogue = ui::GetNpcDialogueWindow()) dialogue->SetDialogue(page);
   }
+  // The PK field of a PvP server is the gens battle zone.
+  bool InGensBattleZone() override { return world::IsPkFieldBattle(world::GetMapManager().WorldActive); }
   void CreateGensMarker(world::CHARACTER& character, int effect) override {
     const float still[3] = {0.0f, 0.0f, 0.0f};
     world::effects::SpawnEffect(effect, character.Object.Position, still, still, 0, &character.Object);

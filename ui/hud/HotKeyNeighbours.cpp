@@ -21,6 +21,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/items/HeroCombatHelpers.h"
 
 namespace qx::ui::hud {
 
@@ -96,6 +97,7 @@ bool IHotKeyNeighbours::HelperRunning() { return GetHudNeighbourHooks().helperRu
 bool IHotKeyNeighbours::IsChaosCastleWorld() { return world::GetMapManager().IsChaosCastleWorld(); }
 bool IHotKeyNeighbours::IsCursedTempleWorld() { return world::IsCursedTempleWorld(world::CurrentWorld()); }
 bool IHotKeyNeighbours::IsSiegeWorld() { return world::GetMapManager().IsSiegeWorld(); }
+bool IHotKeyNeighbours::IsRestrictedPvpWorld() { return world::IsPkFieldBattle(world::CurrentWorld()); }
 
 int IHotKeyNeighbours::GameViewRight() { return WindowNeighbours().GameViewRight(); }
 

@@ -73,7 +73,9 @@ class IHotKeyNeighbours {
   virtual bool IsChaosCastleWorld();
   virtual bool IsCursedTempleWorld();
   virtual bool IsSiegeWorld();
-  virtual bool IsRestrictedPvpWorld() { return false; }
+  // The PK field of a PvP server, where only the hero's own faction is a
+  // player the hero may pick.
+  virtual bool IsRestrictedPvpWorld();
 
   // ---- Mini map and mount ----
   virtual void CancelAutoWalk();
