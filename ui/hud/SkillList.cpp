@@ -237,7 +237,6 @@ void CNewUISkillList::UseHotKey(int slot) {
 
 bool CNewUISkillList::Update() {
   if (world::Hero == nullptr) return true;
-  CloseSkillPanelOnReload();
   UpdateSkillPanelDocument();
   const int current = world::Hero->CurrentSkillSlot;
   const int j = FindHotKeySlot(current);
