@@ -18,6 +18,7 @@ class NullHtmlPanelHooks final : public IHtmlPanelHooks {
   void UpdateMessageBoxPanel() override {}
   void UpdateEscMenuPanel() override {}
   void UpdateSolsticeMenuPanel() override {}
+  void UpdateReconnectPanel() override {}
   void UpdateSkillPanelDocument() override {}
   void ReleaseSettingsDocumentIfStale() override {}
   void UpdateChatPanels() override {}
@@ -62,6 +63,7 @@ void UpdateHtmlPanels() {
   hooks.UpdateMessageBoxPanel();
   hooks.UpdateEscMenuPanel();
   hooks.UpdateSolsticeMenuPanel();
+  hooks.UpdateReconnectPanel();
   hooks.UpdateSkillPanelDocument();
   hooks.ReleaseSettingsDocumentIfStale();
   hooks.UpdateChatPanels();

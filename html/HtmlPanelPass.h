@@ -35,6 +35,9 @@ class IHtmlPanelHooks {
   virtual void UpdateEscMenuPanel() = 0;
   // "SolsticeMenu": the main menu's document.
   virtual void UpdateSolsticeMenuPanel() = 0;
+  // "Reconnect": the reconnect window's document, faded out once the window
+  // stops drawing it.
+  virtual void UpdateReconnectPanel() = 0;
   // "SkillPanel": the skill list's document.
   virtual void UpdateSkillPanelDocument() = 0;
   // "Settings": the options window's document.

@@ -137,9 +137,6 @@ ReconnectPanelDocument& ClientReconnectPanelDocument() {
 
 void UpdateReconnectPanelClosing() { ClientReconnectPanelDocument().UpdateClosing(qx::client::GetClientTickCount()); }
 
-void RegisterReconnectPanelDocument() {
-  qx::ui::SetReconnectPanelDocument(&ClientReconnectPanelDocument());
-  AddHtmlPanelWatcher(UpdateReconnectPanelClosing);
-}
+void RegisterReconnectPanelDocument() { qx::ui::SetReconnectPanelDocument(&ClientReconnectPanelDocument()); }
 
 }  // namespace qxrml

@@ -56,7 +56,7 @@ class ReconnectPanelDocument final : public qx::ui::IReconnectPanelDocument {
 ReconnectPanelDocument& ClientReconnectPanelDocument();
 // The client's face's step of every HTML panel pass.
 void UpdateReconnectPanelClosing();
-// Gives the reconnect window its face and the face its step of the pass.
+// Gives the reconnect window its face (the pass's hooks run its step).
 void RegisterReconnectPanelDocument();
 
 }  // namespace qxrml

@@ -12,6 +12,7 @@
 #include "html/ItemTooltipDocument.h"
 #include "html/MiniMapDocuments.h"
 #include "html/QuestNpcDialog.h"
+#include "html/ReconnectPanelDocument.h"
 #include "html/SettingsDocument.h"
 #include "html/SkillDetailView.h"
 #include "html/SkillTooltipDocument.h"
@@ -45,6 +46,8 @@ void ClientHtmlPanelHooks::UpdateEscMenuPanel() { ui::PumpEscMenuDocument(); }
 void ClientHtmlPanelHooks::UpdateSolsticeMenuPanel() {
   ui::hud::WatchMainMenuDocument(client::CurrentSceneId == client::kSceneMainGame);
 }
+
+void ClientHtmlPanelHooks::UpdateReconnectPanel() { qxrml::UpdateReconnectPanelClosing(); }
 
 void ClientHtmlPanelHooks::UpdateSkillPanelDocument() {
   if (ui::hud::CNewUISkillList* list = ui::hud::GetSkillList()) list->CloseSkillPanelOnReload();

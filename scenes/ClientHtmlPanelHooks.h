@@ -19,6 +19,7 @@ class ClientHtmlPanelHooks final : public qxrml::IHtmlPanelHooks {
   void UpdateEscMenuPanel() override;
   // Hides the main menu's document outside the main game scene as well.
   void UpdateSolsticeMenuPanel() override;
+  void UpdateReconnectPanel() override;
   // Nothing without the skill list window.
   void UpdateSkillPanelDocument() override;
   void ReleaseSettingsDocumentIfStale() override;

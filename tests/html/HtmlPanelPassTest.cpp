@@ -32,6 +32,7 @@ class RecordingHooks final : public IHtmlPanelHooks {
   void UpdateMessageBoxPanel() override { calls.push_back("MessageBox"); }
   void UpdateEscMenuPanel() override { calls.push_back("EscMenu"); }
   void UpdateSolsticeMenuPanel() override { calls.push_back("SolsticeMenu"); }
+  void UpdateReconnectPanel() override { calls.push_back("Reconnect"); }
   void UpdateSkillPanelDocument() override { calls.push_back("SkillPanel"); }
   void ReleaseSettingsDocumentIfStale() override { calls.push_back("Settings"); }
   void UpdateChatPanels() override { calls.push_back("Chat"); }
@@ -91,7 +92,7 @@ class HtmlPanelPassTest : public ::testing::Test {
 // filled in by the case.
 std::vector<std::string> PassOrder(const char* healthBar, bool miniMap) {
   std::vector<std::string> order = {"AutoStatus",  "HealthBar",   "AdminTool",  "QuestNpcDialog",
-                                    "MessageBox",  "EscMenu",     "SolsticeMenu", "SkillPanel",
+                                    "MessageBox",  "EscMenu",     "SolsticeMenu", "Reconnect", "SkillPanel",
                                     "Settings",    "Chat",        "ItemTooltip", "Community",
                                     "DailyStreak", "CharInfo",    "SkillDetail", "SkillTooltip",
                                     "ServerSelect inactive", "CharSelect inactive"};
@@ -140,6 +141,7 @@ TEST_F(HtmlPanelPassTest, TheHooksSeeTheCountOfThePassBefore) {
     void UpdateMessageBoxPanel() override {}
     void UpdateEscMenuPanel() override {}
     void UpdateSolsticeMenuPanel() override {}
+    void UpdateReconnectPanel() override {}
     void UpdateSkillPanelDocument() override {}
     void ReleaseSettingsDocumentIfStale() override {}
     void UpdateChatPanels() override {}
