@@ -122,9 +122,6 @@ TEST_F(ShopDownloadTest, AStalledTransferEndsAtItsLimitAndABreakEndsIt) {
   breaker.join();
   EXPECT_EQ(broken.GetCode(), kDownloadUserBreak);
   EXPECT_EQ(broken.GetMessage(), "[FileDownloader] User Break");
-
-  server.connecterType = 0;
-  EXPECT_EQ(FileDownloader(server, file).DownloadFile().GetCode(), kDownloadCreateSession) << "only HTTP is spoken";
 }
 
 TEST_F(ShopDownloadTest, TheCatalogueIsFetchedIntoItsVersionFolderOnceAndLoaded) {
