@@ -158,6 +158,9 @@ TEST_F(ShopFtpDownloadTest, TheLoginAndTheDataConnectionFollowTheServerRecord) {
     EXPECT_NE(std::find(verbs.begin() + static_cast<long>(verbsBefore), verbs.end(), c.dataVerb), verbs.end())
         << c.name;
   }
+  DownloadServerInfo odd = Server();
+  odd.SetServer("ftp://loja@" + host_ + "/x", 21, "", "");
+  EXPECT_EQ(Fetch(odd, "/files/binary.bin").GetCode(), kDownloadConnect) << "a host text that names no host";
   EXPECT_EQ(Fetch([&] {
               DownloadServerInfo server = Server();
               server.SetServer(host_, 21, "loja", "errado");
