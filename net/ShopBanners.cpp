@@ -25,20 +25,23 @@ std::string LowerText(std::string text) {
   return text;
 }
 
+// The length of the address's "http://", "https://" or "ftp://"; 0 for another.
+size_t PictureSchemeLength(std::string_view address) {
+  for (std::string_view scheme : {"http://", "https://", "ftp://"}) {
+    if (address.substr(0, scheme.size()) == scheme) return scheme.size();
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string CheckedBannerPicture(std::string_view address, const std::string& shopHost, std::string& why) {
-  bool secure = false;
-  if (address.substr(0, 7) == "http://") {
-    address.remove_prefix(7);
-  } else if (address.substr(0, 8) == "https://") {
-    address.remove_prefix(8);
-    secure = true;
-  } else {
-    why = "not http or https";
+  const size_t scheme = PictureSchemeLength(address);
+  if (scheme == 0) {
+    why = "not http, https or ftp";
     return {};
   }
-  (void)secure;
+  address.remove_prefix(scheme);
   const size_t slash = address.find('/');
   if (slash == std::string_view::npos || LowerText(std::string(address.substr(0, slash))) != LowerText(shopHost)) {
     why = "not on the shop host";
@@ -82,12 +85,14 @@ bool CBannerInfo::SetFromLine(std::string_view line, const std::string& folder, 
   struct stat st {};
   if (ShopDataIsSealed() || (!force && ::stat(LocalPath.c_str(), &st) == 0)) return true;
   const bool secure = PictureUrl.compare(0, 8, "https://") == 0;
-  const std::string rest = PictureUrl.substr(secure ? 8 : 7);
+  const bool ftp = ConnecterOfHost(PictureUrl) == kFtpConnecter;
+  const std::string rest = PictureUrl.substr(PictureSchemeLength(PictureUrl));
   DownloadServerInfo server;
-  server.connecterType = kHttpConnecter;
+  server.connecterType = ftp ? kFtpConnecter : kHttpConnecter;
+  server.passive = ftp ? 1 : 0;
   server.connectTimeoutMs = 3000;
   server.secure = secure;
-  server.SetServer(rest.substr(0, rest.find('/')), secure ? 443 : 80, "", "");
+  server.SetServer(rest.substr(0, rest.find('/')), ftp ? 21 : secure ? 443 : 80, "", "");
   DownloadFileInfo file;
   file.fileName = name;
   file.localPath = LocalPath;

@@ -37,8 +37,8 @@ class CBannerInfo {
 };
 
 // The picture's file name when the address may be fetched from the shop
-// host: http or https, that host, a last part of [A-Za-z0-9._-] without
-// "..". Empty otherwise (with the reason in why).
+// host: http, https or ftp, that host, a last part of [A-Za-z0-9._-]
+// without "..". Empty otherwise (with the reason in why).
 std::string CheckedBannerPicture(std::string_view address, const std::string& shopHost, std::string& why);
 
 class CBannerInfoList {

@@ -30,6 +30,8 @@
 //   after the world entry.
 //   --shop-port N serves the cash shop's catalogue and banner files over HTTP
 //   on 127.0.0.1:N (the sample folder's config.ini names 55982).
+//   --shop-ftp-port N serves the same files over FTP on 127.0.0.1:N (a client
+//   whose config.ini says [InGameShop] Host=ftp://127.0.0.1:N fetches them).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--quest-master on|off] [--event-npcs on|off] [--duel-rooms on|off] "
+                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--shop-ftp-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--quest-master on|off] [--event-npcs on|off] [--duel-rooms on|off] "
                  "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--publish-updates DIR]\n",
                  argv[0]);
     return 2;
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
       options.chatPort = static_cast<uint16_t>(value);
     } else if (option == "--shop-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
       options.shopPort = static_cast<uint16_t>(value);
+    } else if (option == "--shop-ftp-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
+      options.shopFtpPort = static_cast<uint16_t>(value);
     } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
       options.greetAfterMs = static_cast<int>(value);
     } else if (option == "--friend-request-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {

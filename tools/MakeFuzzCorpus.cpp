@@ -858,6 +858,38 @@ Seeds ShopScriptLineSeeds() {
           {"seed-separators", FromText("@@1@@|@\r\n@\n\n1@@@2@\n")}};
 }
 
+// A download's replies as the library hands them over: the greeting, a
+// login of several lines, the size, the passive answer, the transfer's
+// start and end, a refusal.
+Seeds ShopFtpReplySeeds() {
+  return {{"seed-download", FromText("220 Demo shop file server ready\r\n331 Password required for anonymous\r\n"
+                                     "230-Welcome\r\n text of the welcome\r\n230 Logged in\r\n257 \"/\" is the current folder\r\n"
+                                     "200 Type set to I\r\n213 5\r\n350 Restarting at 0\r\n"
+                                     "229 Entering Extended Passive Mode (|||40000|)\r\n"
+                                     "150 Opening BINARY mode data connection\r\n226 Transfer complete\r\n221 Goodbye\r\n")},
+          {"seed-refusals", FromText("550 /Global/x.txt: No such file\r\n530 Login incorrect\r\n425 Cannot open\r\n"
+                                     "Content-Length: 5\r\nAccept-ranges: bytes\r\n")},
+          {"seed-odd", FromText("631 x\r\n099 x\r\n2260\r\n12\r\n150\x1b[2J\r\n" + std::string(300, '5') + "\n")}};
+}
+
+// The commands a download sends, passive and active, in pieces of 7 bytes
+// (byte 0) and of 256, with a line past the limit.
+Seeds DemoFtpCommandSeeds() {
+  const std::string road =
+      "USER anonymous\r\nPASS ftp@example.com\r\nPWD\r\nTYPE I\r\nSIZE /Global/Payment/ProductTransfer/"
+      "001.0000.000/IBSCategory.txt\r\nREST 0\r\nEPSV\r\nPASV\r\nRETR /Global/Payment/ProductTransfer/"
+      "001.0000.000/IBSCategory.txt\r\nQUIT\r\n";
+  const std::string active = "EPRT |1|127.0.0.1|40000|\r\nEPRT |2|::1|40000|\r\nPORT 127,0,0,1,156,64\r\n"
+                             "PORT 10,0,0,1,156,64\r\nPORT 127,0,0,1,0,0\r\neprt !1!127.0.0.1!9!\r\n";
+  Bytes pieces = FromText(road + active);
+  pieces.insert(pieces.begin(), 6);
+  Bytes whole = FromText(road + "CWD /Global\r\nCDUP\r\nMDTM x\r\nnoop\n1BAD\r\nTOOLONGVERB x\r\n");
+  whole.insert(whole.begin(), 255);
+  Bytes overlong = FromText("USER " + std::string(600, 'a') + "\r\n");
+  overlong.insert(overlong.begin(), 63);
+  return {{"seed-road-pieces", pieces}, {"seed-road-whole", whole}, {"seed-overlong", overlong}};
+}
+
 Seeds MixExpansionFrameSeeds() {
   // Byte 0 picks the frame kinds the rest is fed as.
   const auto with = [](uint8_t pick, const Bytes& frame) {
@@ -2162,6 +2194,8 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCustomItemFiles", CustomItemFileSeeds},
       {"FuzzMixExpansionFrames", MixExpansionFrameSeeds},
       {"FuzzShopScriptLines", ShopScriptLineSeeds},
+      {"FuzzShopFtpReplies", ShopFtpReplySeeds},
+      {"FuzzDemoFtpCommands", DemoFtpCommandSeeds},
       {"FuzzHarmonyOptionTable", HarmonyOptionTableSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},
       {"FuzzCharacterParts", CharacterPartSeeds},

@@ -2,11 +2,11 @@
 // with its shop file server on a port of this run; the world entry
 // announces the catalogue and banner versions, and X (the shop key, which
 // runs the main menu's shop button's steps) fetches both sets into their
-// version folders over HTTP, loads them and sends one open request. The
-// server's open answer shows the shop window; its first card's "Comprar"
-// asks through the buy confirmation, whose "Comprar" sends the purchase,
-// and the bought sword comes back as the storage tab's line. Every step
-// waits on a client or server log line.
+// version folders over HTTP (or, with an ftp:// shop host, over FTP), loads
+// them and sends one open request. The server's open answer shows the shop
+// window; its first card's "Comprar" asks through the buy confirmation,
+// whose "Comprar" sends the purchase, and the bought sword comes back as
+// the storage tab's line. Every step waits on a client or server log line.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -24,6 +24,7 @@
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/writers/ShopCatalogueWriter.h"
 
 namespace end_to_end_in_game_shop_test {
 
@@ -111,6 +112,46 @@ TEST_F(EndToEndInGameShop, TheShopKeyFetchesTheAnnouncedCatalogueIntoItsVersionF
   ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
   EXPECT_EQ(ServerLogCount("GET /Global/Payment/ProductTransfer/001.0000.000/IBSCategory.txt"), 1u);
   EXPECT_EQ(ServerLogCount("in-game shop open request"), 1u) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// With config.ini's [InGameShop] Host=ftp://… the same key fetches both
+// sets, and the banner's picture, from the demo's FTP responder
+// (--shop-ftp-port) over passive FTP, and the shop opens as over HTTP.
+TEST_F(EndToEndInGameShop, AnFtpShopHostFetchesBothSetsOverFtpAndTheShopOpens) {
+  ASSERT_NE(shopPort_, 0);
+  prepareFolder_ = [this](qx::test::TempGameFolder& folder) {
+    std::string config = folder.ReadText("Data/Custom/config.ini");
+    const std::string key = "Host=127.0.0.1:";
+    const size_t at = config.find(key);
+    ASSERT_NE(at, std::string::npos) << config;
+    const size_t end = config.find_first_of("\r\n", at);
+    config.replace(at, end - at, "Host=ftp://127.0.0.1:" + std::to_string(shopPort_));
+    folder.WriteText("Data/Custom/config.ini", config);
+  };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--shop-ftp-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  EXPECT_EQ(Count("[InGameShop] catalogue 001.0000.000 fetched into"), 1u) << Log();
+  EXPECT_EQ(folder_.ReadText("Data/InGameShopScript/001.0000.000/IBSProduct.txt"), qx::test::DemoShopProductText());
+  ASSERT_TRUE(WaitForLog("[InGameShop] banners 001.0000.000 loaded: 1 banners", kStepLimit)) << Log();
+  EXPECT_EQ(folder_.ReadFile("Data/InGameShopBanner/001.0000.000/demo-banner.jpg"), qx::test::DemoShopBannerPicture());
+  ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
+  for (const char* path : {"ProductTransfer/001.0000.000/IBSCategory.txt", "ProductTransfer/001.0000.000/IBSPackage.txt",
+                           "ProductTransfer/001.0000.000/IBSProduct.txt", "BannerTransfer/001.0000.000/IBSBanner.txt",
+                           "BannerTransfer/demo-banner.jpg"}) {
+    EXPECT_EQ(ServerLogCount(std::string("shop file server (ftp): RETR /Global/Payment/") + path + " -> 150"), 1u)
+        << path << "\n" << ServerLog();
+  }
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-ftp-1-window", WindowShownAt(sx, sy, sw, sh)));
+  EXPECT_EQ(Count("[FTPConnecter"), 0u) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

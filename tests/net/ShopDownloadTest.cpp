@@ -122,9 +122,6 @@ TEST_F(ShopDownloadTest, AStalledTransferEndsAtItsLimitAndABreakEndsIt) {
   breaker.join();
   EXPECT_EQ(broken.GetCode(), kDownloadUserBreak);
   EXPECT_EQ(broken.GetMessage(), "[FileDownloader] User Break");
-
-  server.connecterType = 0;
-  EXPECT_EQ(FileDownloader(server, file).DownloadFile().GetCode(), kDownloadCreateSession) << "only HTTP is spoken";
 }
 
 TEST_F(ShopDownloadTest, TheCatalogueIsFetchedIntoItsVersionFolderOnceAndLoaded) {
@@ -223,8 +220,9 @@ TEST_F(ShopDownloadTest, BannersFetchTheirPictureOnlyFromTheShopHostUnderAChecke
     bool fetched;
   } cases[] = {
       {"a picture on the shop host", "http://" + host_ + "/pic/a.jpg", true},
+      {"an ftp picture on the shop host", "ftp://" + host_ + "/pic/a.jpg", true},
       {"another host", "http://198.51.100.7/pic/a.jpg", false},
-      {"not http", "file:///etc/passwd", false},
+      {"neither http nor ftp", "file:///etc/passwd", false},
       {"two dots in the name", "http://" + host_ + "/pic/a..jpg", false},
       {"a name outside the set", "http://" + host_ + "/pic/a%2F.jpg", false},
   };

@@ -1012,6 +1012,14 @@ void DemoServer::OpenChatServer() {
 
 // Without the shop file server the rest still serves: the shop's downloads fail.
 void DemoServer::OpenShopFileServer() {
+  if (options_.shopFtpPort != 0) {
+    shopFtp_ = std::make_unique<DemoShopFtp>([this](const std::string& line) { Log(line); });
+    if (shopFtp_->Start(options_.shopFtpPort)) {
+      ServeDemoShopFiles(*shopFtp_, "127.0.0.1:" + std::to_string(shopFtp_->Port()));
+    } else {
+      shopFtp_.reset();
+    }
+  }
   if (options_.shopPort == 0) return;
   shopHttp_ = std::make_unique<DemoShopHttp>([this](const std::string& line) { Log(line); });
   if (!shopHttp_->Start(options_.shopPort)) {
@@ -1030,6 +1038,7 @@ void DemoServer::Stop() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
   if (shopHttp_ != nullptr) shopHttp_->Stop();
+  if (shopFtp_ != nullptr) shopFtp_->Stop();
 }
 
 void DemoServer::Run(int timeLimitMs) {

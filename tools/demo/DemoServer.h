@@ -36,6 +36,7 @@
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
 #include "tools/demo/DemoInGameShop.h"
+#include "tools/demo/DemoShopFtp.h"
 #include "tools/demo/DemoShopHttp.h"
 #include "tools/demo/DemoInventoryExtensions.h"
 #include "tools/demo/DemoItemMoves.h"
@@ -319,6 +320,8 @@ class DemoServer {
     int friendRequestAfterMs = kDemoFriendRequestAfterMs;
     // The shop file server's port (0: no shop file server).
     uint16_t shopPort = 0;
+    // The same files over FTP on this port (0: none).
+    uint16_t shopFtpPort = 0;
     // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
     int crowd = 0;
     // Bytes a connection may have waiting to go out; a client that stops
@@ -344,6 +347,7 @@ class DemoServer {
   const std::string& ChatAddress() const { return chatAddress_; }
   // The shop file server's port; 0 without one.
   uint16_t ShopPort() const { return shopHttp_ != nullptr ? shopHttp_->Port() : 0; }
+  uint16_t ShopFtpPort() const { return shopFtp_ != nullptr ? shopFtp_->Port() : 0; }
   // Serves on its own thread until Stop.
   void Start();
   // Serves on the calling thread until Stop or the time limit (0: none).
@@ -365,6 +369,7 @@ class DemoServer {
   uint16_t chatPort_ = 0;
   std::string chatAddress_;
   std::unique_ptr<DemoShopHttp> shopHttp_;
+  std::unique_ptr<DemoShopFtp> shopFtp_;
   DemoRoomTickets roomTickets_;
   uint16_t connectPort_ = 0;
   uint16_t gamePort_ = 0;

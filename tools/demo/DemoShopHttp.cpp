@@ -1,7 +1,5 @@
 #include "tools/demo/DemoShopHttp.h"
 
-#include "tools/writers/ShopCatalogueWriter.h"
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -151,15 +149,8 @@ void DemoShopHttp::ServeConnection(int socket) {
 namespace qx::demo {
 
 void ServeDemoShopFiles(DemoShopHttp& http, const std::string& bannerHost) {
-  const std::string script = std::string("/Global/Payment/ProductTransfer/") + kDemoShopVersionFolder + "/";
-  const std::string banner = std::string("/Global/Payment/BannerTransfer/") + kDemoShopVersionFolder + "/";
-  http.Serve(script + "IBSCategory.txt", {200, test::DemoShopCategoryText()});
-  http.Serve(script + "IBSPackage.txt", {200, test::DemoShopPackageText()});
-  http.Serve(script + "IBSProduct.txt", {200, test::DemoShopProductText()});
-  http.Serve(banner + "IBSBanner.txt", {200, test::DemoShopBannerText(bannerHost)});
-  const std::vector<uint8_t> picture = test::DemoShopBannerPicture();
-  http.Serve(std::string("/Global/Payment/BannerTransfer/") + test::kDemoShopBannerPictureName,
-             {200, std::string(picture.begin(), picture.end())});
+  ServeDemoShopFileTable([&http](const std::string& path, ShopFileAnswer answer) { http.Serve(path, std::move(answer)); },
+                         "http://" + bannerHost);
 }
 
 }  // namespace qx::demo

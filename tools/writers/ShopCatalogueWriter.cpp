@@ -90,8 +90,9 @@ std::string DemoShopProductText() {
 }
 
 std::string DemoShopBannerText(const std::string& shopHost) {
+  const std::string host = shopHost.find("://") == std::string::npos ? "http://" + shopHost : shopHost;
   return ShopFileText({WriteShopBannerLine(
-      {1, "Boas-vindas", "http://" + shopHost + "/Global/Payment/BannerTransfer/" + kDemoShopBannerPictureName,
+      {1, "Boas-vindas", host + "/Global/Payment/BannerTransfer/" + kDemoShopBannerPictureName,
        "20260101000000", "20301231235959", ""})});
 }
 

@@ -72,7 +72,8 @@ std::string ShopFileText(const std::vector<std::string>& lines);
 std::string DemoShopCategoryText();
 std::string DemoShopPackageText();
 std::string DemoShopProductText();
-// One banner whose picture lies on the shop host, "name:port".
+// One banner whose picture lies on the shop host, "name:port" or
+// "scheme://name:port" (http when no scheme is given).
 std::string DemoShopBannerText(const std::string& shopHost);
 // The banner's picture, a small JPEG.
 std::vector<uint8_t> DemoShopBannerPicture();
