@@ -334,6 +334,7 @@ TEST_F(JewelMixerBoxesTest, TheRerollBoxOffersStarsOnlyWhenTheServersFeatureFlag
   };
   const std::string category[] = {"T1", "T2", "T3", "T4"};
   const std::string stars[] = {"", kStar, std::string(kStar) + kStar, std::string(kStar) + kStar + kStar};
+  text.advance = 4;  // every note fits the box on one line
   ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -367,6 +368,46 @@ TEST_F(JewelMixerBoxesTest, TheRerollBoxOffersStarsOnlyWhenTheServersFeatureFlag
     EXPECT_EQ(TextOf(sent[0]), "/rerolljewel 2") << "the second choice is number 2 in both modes";
   }
   ClientLogClose();
+}
+
+// A note wider than the box breaks at its last space that fits into two
+// lines, a little higher, each inside the 230 units; a note that fits stays
+// one line at y + 154.
+TEST_F(JewelMixerBoxesTest, ANoteWiderThanTheBoxBreaksIntoTwoLinesThatFit) {
+  const struct Case {
+    const char* name;
+    bool stars;
+    int advance;
+    std::vector<std::string> lines;  // one: at 154; two: at 151 and 162
+  } cases[] = {
+      {"the star note fits at 4 a letter", true, 4, {"A joia s\xC3\xB3 funciona em itens com as estrelas escolhidas."}},
+      {"the star note at 5 a letter: its last word goes down", true, 5,
+       {"A joia s\xC3\xB3 funciona em itens com as estrelas", "escolhidas."}},
+      {"the star note at 8 a letter", true, 8, {"A joia s\xC3\xB3 funciona em itens", "com as estrelas escolhidas."}},
+      {"the category note at 5 a letter", false, 5,
+       {"A joia s\xC3\xB3 funciona em itens da categoria", "escolhida."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world::ResetCustomOptionConfig();
+    if (c.stars) Dispatch(test::MakeCustomOptionConfigFrame(2, 0x40));
+    text.advance = c.advance;
+    Talk(kRerollKind);
+    auto* box = TopAs<ui::CRerollTierMsgBoxLayout>();
+    ASSERT_NE(box, nullptr);
+    std::map<int, std::string> texts = RerollTexts(*box);
+    if (c.lines.size() == 1) {
+      EXPECT_EQ(texts[154], c.lines[0]);
+      EXPECT_EQ(texts.count(151) + texts.count(162), 0u);
+    } else {
+      EXPECT_EQ(texts.count(154), 0u);
+      EXPECT_EQ(texts[151], c.lines[0]);
+      EXPECT_EQ(texts[162], c.lines[1]);
+    }
+    for (const std::string& line : c.lines)
+      EXPECT_LE(static_cast<int>(line.size()) * c.advance, 230) << line;
+    ClickBoxButton(box->CancelButton());
+  }
 }
 
 }  // namespace jewel_mixer_boxes_test

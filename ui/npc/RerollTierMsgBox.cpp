@@ -50,6 +50,28 @@ void RerollText(int x, int y, const std::string& text, uint32_t colour, int font
   kit.RenderText(x, y, text.c_str(), kRerollWidth, 0, 3);
 }
 
+// The note under the choice at y + 154. A note wider than the box (the star
+// note in our faces) breaks at its last space that fits into two lines, set
+// a little higher so both stay between the choice and the buttons.
+void RerollNote(int x, int y, const std::string& note) {
+  IKitTextRenderer& kit = KitText();
+  kit.SetFont(kKitFontNormal);
+  const auto fits = [&](const std::string& text) {
+    return static_cast<float>(kit.GetTextExtentPoint(text.c_str()).cx) <= kRerollWidth * client::UiScaleX;
+  };
+  std::string::size_type cut = std::string::npos;
+  if (!fits(note)) {
+    for (auto at = note.find(' '); at != std::string::npos && fits(note.substr(0, at)); at = note.find(' ', at + 1))
+      cut = at;
+  }
+  if (cut == std::string::npos) {
+    RerollText(x, y + 154, note, kRerollNoteColour, kKitFontNormal);
+    return;
+  }
+  RerollText(x, y + 151, note.substr(0, cut), kRerollNoteColour, kKitFontNormal);
+  RerollText(x, y + 162, note.substr(cut + 1), kRerollNoteColour, kKitFontNormal);
+}
+
 int RerollPixelX(float x) { return static_cast<int>(x * client::UiScaleX); }
 int RerollPixelY(float y) { return static_cast<int>(y * client::UiScaleY); }
 
@@ -119,7 +141,7 @@ bool CRerollTierMsgBoxLayout::Render() {
   RerollText(x, y + 96, stars ? kRerollStarPrompt : kRerollPrompt, kRerollPromptColour, kKitFontNormal);
   RerollText(x, y + 140, stars ? std::string(StarText(index_)) : "T" + std::to_string(index_ + 1), kRerollWhite,
              kKitFontNormal);
-  RerollText(x, y + 154, stars ? kRerollStarNote : kRerollNote, kRerollNoteColour, kKitFontNormal);
+  RerollNote(x, y, stars ? kRerollStarNote : kRerollNote);
   ok_.Render();
   cancel_.Render();
   // The choice between its arrows.
@@ -143,6 +165,7 @@ int RerollOnMouseRelease(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   if (box == nullptr) return kMsgBoxGoOn;
   if (box->ClickArrows()) {
     audio::PlaySoundEffect(kRerollSound);
+    ClientLogWrite("[REROLL] choice %d/%d\r\n", box->ChoiceIndex() + 1, kRerollChoiceCount);
     return kMsgBoxHandled;
   }
   uint32_t event = 0;
