@@ -387,6 +387,20 @@ void EndToEndRun::ReachServerList() {
 }
 
 void EndToEndRun::ChooseRoom() {
+  if (loginFlowPanels_ && borealRoom_) {
+    // Right steps to Boreal, whose open room (its second row, after the
+    // full room 20) is the recommended one and chosen; Enter connects.
+    const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
+    ScreenPicture shown;
+    ASSERT_TRUE(PressKeyUntilShown(XDisplayDriver::kRight,
+                                   PanelColourShown(rows.left, rows.top + rows.rowHeight * 1.5, rows.width,
+                                                    rows.rowHeight / 2, qx::sample::kSelectedRowRgb),
+                                   shown))
+        << "Right never chose Boreal's open room\n" << Log();
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(XDisplayDriver::kReturn); }, "> Login window takes input."))
+        << Log();
+    return;
+  }
   if (loginFlowPanels_) {
     // Aurora comes first and its first room is the recommended one; a click
     // on its row chooses it (again, should the answer not come).
@@ -405,7 +419,15 @@ void EndToEndRun::ChooseRoom() {
   ClickCentre(aurora.x, aurora.y, aurora.width, aurora.height);
   ASSERT_TRUE(WaitForClientLogCount(folder_, "Success Receive Server List.", lists, kStepLimit, client_.get()))
       << Log();
-  const auto& room = layout.rooms[0];
+  if (borealRoom_) {
+    // Boreal, the right column's first button: the full room 20, then the open room 21.
+    const auto& boreal = layout.groupButtons[11];
+    const size_t before = ClientLogCount(folder_, "Success Receive Server List.");
+    ClickCentre(boreal.x, boreal.y, boreal.width, boreal.height);
+    ASSERT_TRUE(WaitForClientLogCount(folder_, "Success Receive Server List.", before, kStepLimit, client_.get()))
+        << Log();
+  }
+  const auto& room = layout.rooms[borealRoom_ ? 1 : 0];
   ClickCentre(room.x, room.y, room.width, room.height);
 }
 

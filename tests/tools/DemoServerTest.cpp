@@ -77,9 +77,12 @@ DemoServerData SampleData() {
 
 TEST(DemoServerIniTest, TheSampleHoldsItsRoomsTheDemoAccountAndItsCharacters) {
   const DemoServerData data = SampleData();
-  ASSERT_EQ(data.servers.size(), 3u);
+  ASSERT_EQ(data.servers.size(), 4u);
   EXPECT_EQ(data.servers[2].code, 20);
   EXPECT_EQ(data.servers[2].namePrefix, "Boreal");
+  EXPECT_EQ(data.servers[3].code, 21);
+  EXPECT_EQ(data.roomFlags, (std::map<uint16_t, uint8_t>{{0, 0}, {1, 0}, {20, 0}, {21, 0x40}}))
+      << "Boreal's open room rerolls by stars";
   ASSERT_EQ(data.accounts.size(), 2u);
   EXPECT_EQ(data.accounts[0].name, "demo");
   EXPECT_EQ(data.accounts[1].name, kDemoGameMasterAccount);
@@ -105,8 +108,10 @@ TEST(DemoServerIniTest, LinesThatDoNotFitAreRefusedWithTheirLine) {
     const char* text;
     const char* reason;
   } cases[] = {
-      {"a room without a load", "[Servers]\nRoom=1,Aurora\n", "line 2: a room is code,load,name"},
-      {"a load above a byte", "[Servers]\nRoom=1,300,Aurora\n", "line 2: a room is code,load,name"},
+      {"a room without a load", "[Servers]\nRoom=1,Aurora\n", "line 2: a room is code,load,name[,flags]"},
+      {"a load above a byte", "[Servers]\nRoom=1,300,Aurora\n", "line 2: a room is code,load,name[,flags]"},
+      {"flags above a byte", "[Servers]\nRoom=1,30,Aurora,256\n", "line 2: a room is code,load,name[,flags]"},
+      {"a field after the flags", "[Servers]\nRoom=1,30,Aurora,64,1\n", "line 2: a room is code,load,name[,flags]"},
       {"an account without a password", "[Account.x]\nCharacter=A,1,0\n", "account x has no password"},
       {"an unknown section", "[Other]\n", "line 1: unknown section"},
       {"a line without a value", "[Servers]\nRoom\n", "line 2: no '='"},
@@ -272,9 +277,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     ASSERT_EQ(resets.size(), 2u);
     EXPECT_EQ(resets[0][3], 0x39) << "the reset first";
     EXPECT_EQ(resets[1][3], 0x3A) << "then the master reset";
-    // After the shop's versions, the custom option record (item tiers as stars) and the hero's Gear Score.
+    // After the shop's versions, the custom option record (no room chosen: no flags) and the hero's Gear Score.
     const size_t optionsAt = 11 + entry.size() + quests.size() + book.size() + pass.size() + resets.size() + shop.size();
-    EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0x40));
+    EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
@@ -1048,6 +1053,47 @@ TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOne) {
     EXPECT_TRUE(Logged("chat command /nivel: the hero reaches level " + std::to_string(level))) << log_;
     previous = level;
   }
+}
+
+// The room the client chose at the connect server (or later by a room
+// switch) is the room its game connections serve: Boreal's open room sends
+// the custom option record with the star flag, and the gem cutter takes the
+// reroll choice by stars there; Aurora's rooms send no flags and take it by
+// category.
+TEST_F(DemoRequestReaderTest, TheChosenRoomsFlagsGoIntoTheRecordAndTheRerollMode) {
+  int chosen = -1;
+  DemoRequestReader connect = Reader(DemoRequestReader::Role::kConnectServer);
+  connect.ShareChosenRoom(&chosen);
+  const auto enter = [&](DemoRequestReader& game) {
+    game.ShareChosenRoom(&chosen);
+    game.Answer(MakeDecipheredLoginRequest("demo", "demo"));
+    return game.Answer(Plain(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0})));
+  };
+  const auto has = [](const std::vector<Bytes>& answers, const Bytes& frame) {
+    return std::find(answers.begin(), answers.end(), frame) != answers.end();
+  };
+  const auto chat = [&](DemoRequestReader& game, const std::string& text) {
+    return game.Answer(Plain(MakeFilteredRequestFrame(ChatRequestBody("Halvard", text))));
+  };
+
+  ASSERT_TRUE(connect.Answer(Plain(ExpectedServerAddressRequest(20))).empty()) << "the full room is not chosen";
+  EXPECT_EQ(chosen, -1);
+  ASSERT_EQ(connect.Answer(Plain(ExpectedServerAddressRequest(21))).size(), 1u);
+  EXPECT_EQ(chosen, 21);
+  DemoRequestReader boreal = Reader(DemoRequestReader::Role::kGameServer);
+  EXPECT_TRUE(has(enter(boreal), MakeCustomOptionConfigFrame(2, 0x40)));
+  EXPECT_EQ(chat(boreal, "/rerolljewel 2"),
+            std::vector<Bytes>{MakeChatAnswer("Lapidador", "A joia de reroll vale para itens de 1 estrela.")});
+  EXPECT_NE(log_.find("reroll jewel choice 2 by stars: items with 1 star\n"), std::string::npos) << log_;
+
+  // The top bar's switch to Aurora's second room; the client comes back on a new connection.
+  EXPECT_EQ(boreal.Answer(Plain(MakeFilteredRequestFrame({0xF3, network::kSubRoomSwitch, 1, 0}))).size(), 2u);
+  EXPECT_EQ(chosen, 1);
+  DemoRequestReader aurora = Reader(DemoRequestReader::Role::kGameServer);
+  EXPECT_TRUE(has(enter(aurora), MakeCustomOptionConfigFrame(2, 0)));
+  EXPECT_EQ(chat(aurora, "/rerolljewel 2"),
+            std::vector<Bytes>{MakeChatAnswer("Lapidador", "A joia de reroll vale para itens da categoria T2.")});
+  EXPECT_NE(log_.find("reroll jewel choice 2 by category: category T2\n"), std::string::npos) << log_;
 }
 
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {

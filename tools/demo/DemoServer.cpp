@@ -155,11 +155,14 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
     long a = 0;
     long b = 0;
     if (section == "Servers" && key == "Room") {
-      if (parts.size() != 3 || !DemoReadNumber(parts[0], 0, 65535, a) || !DemoReadNumber(parts[1], 0, 255, b) ||
-          parts[2].size() > 31) {
-        return fail("a room is code,load,name");
+      long flags = 0;
+      if (parts.size() < 3 || parts.size() > 4 || !DemoReadNumber(parts[0], 0, 65535, a) ||
+          !DemoReadNumber(parts[1], 0, 255, b) || parts[2].size() > 31 ||
+          (parts.size() == 4 && !DemoReadNumber(parts[3], 0, 255, flags))) {
+        return fail("a room is code,load,name[,flags]");
       }
       out.servers.push_back(ServerListEntry{static_cast<uint16_t>(a), static_cast<uint8_t>(b), parts[2]});
+      out.roomFlags[static_cast<uint16_t>(a)] = static_cast<uint8_t>(flags);
     } else if (!out.accounts.empty() && section.rfind("Account.", 0) == 0 && key == "Password") {
       if (value.empty() || value.size() > 20) return fail("a password has 1 to 20 characters");
       out.accounts.back().password = value;
@@ -269,6 +272,7 @@ std::vector<Bytes> DemoRequestReader::AnswerConnectServer(const Bytes& body) {
           log_("room " + std::to_string(code) + " is full");
           return {};
         }
+        ChosenRoom() = code;
         log_("room " + std::to_string(code) + " chosen: game server 127.0.0.1:" + std::to_string(gamePort_));
         return {MakeServerAddressAnswer("127.0.0.1", gamePort_)};
       }
@@ -431,6 +435,7 @@ std::vector<Bytes> DemoRequestReader::AnswerRoomSwitch(int code) {
     log_("room switch to room " + std::to_string(code) + ": no such open room");
     return {MakeRoomSwitchResult(2)};
   }
+  ChosenRoom() = code;
   log_("room switch to room " + std::to_string(code) + ": back to 127.0.0.1:" + std::to_string(gamePort_));
   return {MakeRoomSwitchResult(0), MakeServerMoveTarget("127.0.0.1", gamePort_, kDemoServerMoveCodes)};
 }
@@ -533,9 +538,13 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : DemoResetInfoFrames()) answers.push_back(std::move(frame));
   // The cash shop's catalogue and banner versions.
   for (Bytes& frame : DemoInGameShop::EntryFrames()) answers.push_back(std::move(frame));
-  // The custom option record: the option tier scheme (the announced sword's rarity lines), item
-  // tiers in the star style (the tooltip's tier line).
-  answers.push_back(test::MakeCustomOptionConfigFrame(2, 0x40));
+  // The custom option record: the option tier scheme (the announced sword's rarity lines) and the
+  // room's flags: with bit 0x40 item tiers in the star style (the tooltip's tier line) and the
+  // reroll jewel by stars.
+  const auto flags = data_.roomFlags.find(static_cast<uint16_t>(ChosenRoom()));
+  const uint8_t roomFlags = ChosenRoom() >= 0 && flags != data_.roomFlags.end() ? flags->second : 0;
+  jewelMixer_.RerollByStars((roomFlags & kDemoRerollByStarsFlag) != 0);
+  answers.push_back(test::MakeCustomOptionConfigFrame(2, roomFlags));
   // The hero's Gear Score for the character sheet.
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
@@ -783,6 +792,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (DemoCollectionsAndSoul::Takes(chat.text) && world_.Entered()) return collectionsAndSoul_.Answer(chat.text);
+  if (DemoJewelMixer::TakesChat(chat.text)) return jewelMixer_.AnswerChat(chat.text);
   // A data-set reload: the server, not the client, decides who may ask for
   // it (only a hero that entered with the game masters' control bits).
   if (chat.text.rfind("/reload ", 0) == 0) {
@@ -1172,6 +1182,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
       connection.reader->UseChatAddress(chatAddress_);
       connection.reader->ShareLinkDrop(&gameLinkDropped_);
+      connection.reader->ShareChosenRoom(&chosenRoom_);
       if (i == 1) {
         connection.reader->GreetAfter(options_.greetAfterMs);
         connection.reader->AskFriendshipAfter(options_.friendRequestAfterMs);

@@ -80,13 +80,17 @@ struct DemoAccount {
 
 struct DemoServerData {
   std::vector<ServerListEntry> servers;
+  // By room code: the flags byte of the custom option record that room's
+  // game server sends at the world entry (bit 0x40: item tiers as stars and
+  // the reroll jewel by stars); 0 for a room the ini gives none.
+  std::map<uint16_t, uint8_t> roomFlags;
   std::vector<DemoAccount> accounts;
   // The signed file list the update check gets; none (the "no list" answer) when empty.
   DemoUpdatePublication updates;
 };
 
 // Reads the text of a demo-server.ini (test::DemoServerIniText writes the
-// sample folder's): [Servers] "Room=code,load,name" lines; a section
+// sample folder's): [Servers] "Room=code,load,name[,flags]" lines; a section
 // [Account.<name>] per account with Password= and "Character=name,level,class[,world]"
 // lines. False with a reason on a line that does not fit.
 bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string& error);
@@ -158,6 +162,10 @@ class DemoRequestReader {
   }
   // The chat server's address the rooms are handed out on (empty: none).
   void UseChatAddress(const std::string& address) { social_.UseChatAddress(address); }
+  // Where the room the client last chose (at the connect server or by a
+  // room switch) is kept (not owned), so the game connection that follows
+  // serves that room; without one the connection keeps its own (-1: none).
+  void ShareChosenRoom(int* room) { chosenRoom_ = room; }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -177,6 +185,7 @@ class DemoRequestReader {
   std::vector<Bytes> KeepOptions(const Bytes& body);
   std::vector<Bytes> AnswerScriptWindowData(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
+  int& ChosenRoom() { return chosenRoom_ != nullptr ? *chosenRoom_ : ownChosenRoom_; }
 
   Role role_;
   const DemoServerData& data_;
@@ -226,6 +235,8 @@ class DemoRequestReader {
   int64_t friendRequestDueMs_ = -1;
   bool ownLinkDropped_ = false;
   bool* linkDropped_ = nullptr;
+  int ownChosenRoom_ = -1;
+  int* chosenRoom_ = nullptr;
   bool dropAsked_ = false;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
@@ -378,6 +389,8 @@ class DemoServer {
   DemoHelperBlocks helperBlocks_;
   // The drop command has closed a game link in this run.
   bool gameLinkDropped_ = false;
+  // The room the client last chose; its game connections serve it.
+  int chosenRoom_ = -1;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

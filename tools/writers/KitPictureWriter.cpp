@@ -48,6 +48,9 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/EventList/eventlist_ui.OZT", 960, 410, false},
       // The ranking panel's classic background.
       {"Data/Engine/HUD/panel_back08.OZT", 530, 344, false},
+      // The ground under a page selector's caption (the reroll box's choice,
+      // the ranking panel's tabs), loaded with the in-game shop's pictures.
+      {"Data/Interface/InGameShop/IGS_Storage_Page.OZT", 60, 22, false},
   };
   return files;
 }
