@@ -18,7 +18,7 @@ namespace event_entry_windows_test {
 
 class FixedBrackets final : public IEntryBracketSource {
  public:
-  std::vector<EntryBracket> Brackets(int list) override {
+  std::vector<network::BracketRecord> Brackets(int list) override {
     lists.push_back(list);
     return brackets;
   }
@@ -26,7 +26,7 @@ class FixedBrackets final : public IEntryBracketSource {
     asked = {level, resets, secondEvolution ? 1 : 0};
     return hero;
   }
-  std::vector<EntryBracket> brackets;
+  std::vector<network::BracketRecord> brackets;
   int hero = -1;
   std::vector<int> lists;
   std::vector<int> asked;
@@ -71,8 +71,8 @@ class EventEntryWindowsTest : public kittest::KitFixture {
     text::SetGlobalText(kNoEntryTicketText, "no ticket");
     text::SetGlobalText(kDevilSquareTitleText, "Square");
     text::SetGlobalText(kNoDevilSquareTicketText, "no square ticket");
-    for (int i = 0; i < 9; ++i) source.brackets.push_back({0, 15 + 80 * i, 80 + 80 * i, i});
-    source.brackets[7].flags = kEntryBracketCountsResets;
+    for (int i = 0; i < 9; ++i) source.brackets.push_back({0, 15 + 80 * i, 80 + 80 * i, static_cast<uint32_t>(i)});
+    source.brackets[7].flags = network::kBracketCountsResets;
   }
   ~EventEntryWindowsTest() override {
     SetEntryBracketSource(nullptr);
