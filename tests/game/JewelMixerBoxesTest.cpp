@@ -46,7 +46,7 @@ class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
     network::SetNpcAnswerServices(&npcAnswers_);
     RegisterCastleDuelAnswerServices();
     network::SetGamePacketHandler(nullptr);
-    for (int id : {1801, 1800, 3307, 3308, 3309, 3310, 3311, 1002, 188, 1806, 1807, 3312, 1816, 858, 1817, 1818})
+    for (int id : {1801, 1800, 3307, 3308, 3309, 3310, 3311, 1002, 188, 1806, 1807, 3312, 3313, 1816, 858, 1817, 1818})
       text::SetGlobalText(id, "t" + std::to_string(id));
     text::SetGlobalText(1808, "%d por %d");
     text::SetGlobalText(1810, "custo %d");
@@ -231,8 +231,8 @@ TEST_F(JewelMixerBoxesTest, SplittingNeedsABundleInTheBagAndSendsItsSlotOnce) {
   EXPECT_EQ(Top(), choice) << "no bundle: the choice stays";
   EXPECT_EQ(ChatTexts(), std::vector<std::string>{"t1818|4"});
 
-  // A bundle of twenty (level 1) of kind 0 in cell 5.
-  const test::ItemBytes12 bundle = test::MakeItemBytes(world::GemBundleType(0), 1 << 3);
+  // A bundle of twenty (level 1) of kind 3 (jewel index 7) in cell 5.
+  const test::ItemBytes12 bundle = test::MakeItemBytes(world::GemBundleType(3), 1 << 3);
   Inventory()->InsertItem(5, bundle.data());
   ClickBoxButton(choice->SplitButton());
   auto* split = TopAs<ui::CGemIntegrationDisjointMsgBox>();
@@ -249,14 +249,14 @@ TEST_F(JewelMixerBoxesTest, SplittingNeedsABundleInTheBagAndSendsItsSlotOnce) {
   ClickBoxButton(split->OkButton());
   auto* check = TopAs<ui::CNewUICommonMessageBox>();
   ASSERT_NE(check, nullptr);
-  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t1806 +2", "custo 1000000"}));
+  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t3313 +2", "custo 1000000"}));
   ClickBoxButton(check->OkButton());
   const std::vector<ChatRequest> sent = Sent();
   ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kGemRequest, kCloseWindow}));
   ASSERT_GE(sent[0].data.size(), 4u);
-  EXPECT_EQ(sent[0].data[1], 0) << "kind";
+  EXPECT_EQ(sent[0].data[1], 3) << "the kind: the bundle's jewel index / 2";
   EXPECT_EQ(sent[0].data[2], 1) << "the bundle's level";
-  EXPECT_EQ(sent[0].data[3], 5 + 22) << "the bag position after the 22 equipment slots";
+  EXPECT_EQ(sent[0].data[3], 5 + 12) << "the split's bag position + 12";
 
   GemResult(0x01, 1);
   auto* result = TopAs<ui::CNewUICommonMessageBox>();

@@ -977,7 +977,7 @@ TEST_F(InventoryItemActionsTest, TheGemMixChecksTheBagFeesAndSendsOnce) {
   SendGemMixRequest();
   sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].data, (Bytes{0x01, 2, 1, 40 + 22}));
+  EXPECT_EQ(sent[0].data, (Bytes{0x01, 2, 1, 40 + 12})) << "the split's bag position + 12";
 
   CUIUnmixgemList list;
   EXPECT_TRUE(FillUnmixList(list));

@@ -559,6 +559,34 @@ TEST_F(ItemTooltipTest, DescriptionTextsAreFilledOnceAndShownAsTheyAre) {
          "class block opens with its blank line";
 }
 
+// The hero is of base class 1 at its first stage: its own class at that
+// stage is plain, another class and a stage not reached are colour 5, and a
+// stage with no name for its class writes no line.
+TEST_F(ItemTooltipTest, TheClassLinesNameTheAllowedClassesInColourFiveUnlessTheHerosOwn) {
+  LoadFixture();
+  text::SetGlobalText(61, "Nome %s");
+  for (const int number : {20, 21, 26}) text::SetGlobalText(number, "T" + std::to_string(number));
+  hero_.class_code = 1;
+  world::ITEM_ATTRIBUTE& ring = world::CGMItemMng::GetInstance().GetItemAttribute(kRing);
+  const auto require = [&](std::array<uint8_t, 7> values) {
+    for (size_t i = 0; i < values.size(); ++i) ring.RequireClass[i] = values[i];
+  };
+  const assets::ITEM item = Item(kRing);
+  const std::vector<Shown> head = {{"Anel", 1, false}, {"\n", 0, false}, {"Um anel 100%", 4, true}, {"\n", 0, false}};
+  const auto with = [&](std::vector<Shown> tail) {
+    std::vector<Shown> lines = head;
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+  };
+
+  require({1, 1, 0, 2, 0, 0, 0});
+  EXPECT_EQ(Dump(tooltip_.BuildItemTooltip(&item, false, 0)),
+            with({{"Nome T20", 5, false}, {"Nome T21", 0, false}}));
+  require({0, 2, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Dump(tooltip_.BuildItemTooltip(&item, false, 0)), with({{"Nome T26", 5, false}}))
+      << "the hero's class at a stage not reached";
+}
+
 TEST_F(ItemTooltipTest, TheTimeLimitLines) {
   LoadFixture();
   assets::ITEM expired = Item(kRing);

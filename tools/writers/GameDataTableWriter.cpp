@@ -261,6 +261,8 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   potion.durability = 1;
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
   jewel.durability = 1;
+  ItemTableRow soulJewel = row(kSampleSoulJewelItemType, "Joia da Alma", 1, 1, 255, 0, 0, 0);
+  soulJewel.durability = 1;
   ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
   manaPotion.durability = 1;
   ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
@@ -277,7 +279,8 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
-  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows, earring};
+  return {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion, pet, mount, bow, arrows,
+          earring};
 }
 
 }  // namespace qx::test

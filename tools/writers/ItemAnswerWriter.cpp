@@ -147,6 +147,10 @@ std::vector<InventoryRecord> SampleHeroInventory() {
   };
   // Ten loose jewels along the bottom of the main grid, for the jewel mixer's bundle of ten.
   for (uint16_t position = 76; position < 86; ++position) records.push_back({position, MakeItemBytes(14 * 512 + 13, 0, 1)});
+  // Twenty loose jewels of the second kind after the potions of the first
+  // extension grid, for the jewel mixer's bundle of twenty.
+  for (uint16_t position = 87; position < 107; ++position)
+    records.push_back({position, MakeItemBytes(kSampleSoulJewelItemType, 0, 1)});
   return records;
 }
 

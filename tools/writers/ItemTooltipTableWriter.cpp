@@ -125,6 +125,7 @@ std::vector<ItemTooltipRow> SampleItemTooltipRows() {
       {12 * 512 + 15, "Orbe da Sorte", 3, 1, 0, 0, -1, {}},
       {14 * 512 + 0, "Poção de Cura", 0, 0, 0, 0, -1, {{kPotionText, 1, 0}}},
       {14 * 512 + 13, "Joia da Bênção", 3, 1, 0, 0, -1, {{kJewelText, 1, 0}}},
+      {14 * 512 + 14, "Joia da Alma", 3, 1, 0, 0, -1, {}},
   };
 }
 

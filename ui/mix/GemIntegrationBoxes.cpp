@@ -124,6 +124,7 @@ int GemCombineClick(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
       box->SetSize(kGemBoxWidth, kGemCombineKindHeight);
       box->CloseButton().SetPos(box->CloseButton().X(), static_cast<float>(box->Y() + kGemCombineKindHeight - 50));
       ShowCombineKindStep(*box, true);
+      ClientLogWrite("[GEM] combine box: kind %d chosen\r\n", k);
       return kMsgBoxHandled;
     }
   } else {
@@ -330,8 +331,11 @@ bool CGemIntegrationUnityMsgBoxLayout::SetLayout() {
                    text::FormatTextArgs(GemText(kGemSizeText), {10 * (j + 1), kGemSizePrice * (j + 1)}));
   PlaceGemButton(box->CloseButton(), kGemSmallButton, 3, cx - 32, y + h - 50, 64, bh, GemText(kGemCloseText));
   box->SetFrameRows(10);
-  ClientLogWrite("[GEM] combine box open; first kind at %d,%d; first size at %d,%d\r\n", GemPixelX(x + 20 + 42),
-                 GemPixelY(y + 50 + bh / 2), GemPixelX(x + 50 + sw / 2), GemPixelY(y + 50 + bh / 2));
+  ClientLogWrite("[GEM] combine box open; first kind at %d,%d; first size at %d,%d; second kind at %d,%d; "
+                 "second size at %d,%d\r\n",
+                 GemPixelX(x + 20 + 42), GemPixelY(y + 50 + bh / 2), GemPixelX(x + 50 + sw / 2),
+                 GemPixelY(y + 50 + bh / 2), GemPixelX(x + 20 + 104 + 42), GemPixelY(y + 50 + bh / 2),
+                 GemPixelX(x + 50 + sw / 2), GemPixelY(y + 50 + (bh + 10) + bh / 2));
   return true;
 }
 

@@ -25,6 +25,7 @@
 #include "ui/tooltip/ItemTooltipDocument.h"
 #include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/PetItemTooltip.h"
+#include "ui/tooltip/ClassRequirementLines.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
@@ -154,16 +155,6 @@ std::string SetPrefix(const assets::ITEM& item) {
   return buffer;
 }
 
-// The class names by class code (rows) and class byte 1..4 (columns).
-constexpr int kClassNameTexts[15][4] = {
-    {20, 25, 1669, 3186},     {21, 26, 1668, 3187},     {22, 27, 1670, 3188},     {23, 2305, 1671, 3189},
-    {24, 2305, 1672, 3190},   {1687, 1688, 1689, 3191}, {3150, 2305, 3151, 3192}, {3175, 2305, 3176, 3177},
-    {3179, 3181, 3182, 3183}, {3193, 3194, 3195, 3196}, {3200, 3201, 3202, 3203}, {3218, 3219, 3220, 3221},
-    {3213, 3214, 3215, 3216}, {3209, 3210, 3211, 3212}, {2305, 2305, 2305, 2305},
-};
-// The classes this client has: the seven classic ones.
-constexpr int kClientClasses = 7;
-
 // The types whose tooltip names no classes.
 constexpr std::pair<int, int> kNoClassLineTypes[] = {
     {6159, 6159}, {6170, 6170}, {6174, 6178}, {6666, 6666}, {6675, 6675}, {6685, 6685}, {6693, 6693},
@@ -238,26 +229,15 @@ int CNewUIItemTooltip::AddWrapped(int line, const std::string& text, int color, 
 }
 
 int CNewUIItemTooltip::AddClassRequirementLines(int line, int type) {
-  line = AddHalf(line);
   const world::ITEM_ATTRIBUTE& attr = world::CGMItemMng::GetInstance().GetItemAttribute(type);
-  int suited = 0;
-  for (int j = 0; j < kClientClasses; ++j)
-    if (attr.RequireClass[j] == 1) ++suited;
-  if (suited == kClientClasses) return line;
   int heroClass = assets::CharacterAttr != nullptr ? (assets::CharacterAttr->class_code & 0x0F) : -1;
   int heroStage = 1;
   if (world::Hero != nullptr) {
     heroClass = world::Hero->GetBaseClass();
     heroStage = world::Hero->GetEvolutionStage();
   }
-  for (int j = 0; j < kClientClasses; ++j) {
-    const int h = attr.RequireClass[j];
-    if (h == 0) continue;
-    const int nameText = h >= 1 && h <= 4 ? kClassNameTexts[j][h - 1] : 2305;
-    const int color = (j != heroClass || heroStage < h) ? 2 : 0;
-    line = Add(line, FormatTextArgs(GetGlobalText(61), {GetGlobalText(nameText)}), color, false);
-  }
-  return line;
+  ++halfRows_;  // the block opens with its half-height row
+  return AppendClassRequirementLines(attr, line, heroClass, heroStage);
 }
 
 std::string CNewUIItemTooltip::BuildItemDisplayName(const assets::ITEM& item) {
