@@ -298,6 +298,16 @@ bool FontTextOut(const UiFont* font, const TextRaster& raster, int x, int y, con
   return true;
 }
 
+char16_t FirstGlyphMissing(const UiFont* font, const char16_t* text, int count) {
+  UiFontFace* loaded = Loaded(font);
+  if (loaded == nullptr || text == nullptr) return 0;
+  for (int i = 0; i < count; ++i) {
+    if (text[i] < 0x20) continue;
+    if (loaded->Place(text[i]).index == 0) return text[i];
+  }
+  return 0;
+}
+
 void SetFallbackFontFile(const std::string& path) { g_fallbackFile = path; }
 const std::string& FallbackFontFile() { return g_fallbackFile; }
 

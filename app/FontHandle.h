@@ -59,6 +59,11 @@ bool GetFontTextExtentEx(const UiFont* font, const char16_t* text, int count, in
 // white over it; pixels outside the raster are skipped.
 bool FontTextOut(const UiFont* font, const TextRaster& raster, int x, int y, const char16_t* text, int count);
 
+// The first unit of the text that neither the font's face nor the fallback
+// face has a glyph for (drawn as the face's replacement box); 0 when every
+// unit has one. Control characters are not drawn and never count.
+char16_t FirstGlyphMissing(const UiFont* font, const char16_t* text, int count);
+
 // The face of glyphs the font lacks (DejaVu Sans of the system font folder
 // unless set); an empty path takes no fallback.
 void SetFallbackFontFile(const std::string& path);

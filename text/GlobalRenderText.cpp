@@ -12,6 +12,8 @@
 #include "platform/SdlGLContext.h"
 #include "platform/TextConversion.h"
 #include "text/GlyphAtlasUploader.h"
+#include "text/LanguageService.h"
+#include "text/LayoutCheck.h"
 #include "text/UIRenderText.h"
 
 namespace qx::text {
@@ -365,19 +367,28 @@ const GlyphInfo* GlobalRenderText::GetGlyph(uint32_t codePoint) {
   return RasterizeGlyph('?');
 }
 
-bool GlobalRenderText::CanRenderAll(std::u16string_view text) {
+bool GlobalRenderText::CanRenderAll(std::u16string_view text) { return FirstMissingCodePoint(text) == 0; }
+
+uint32_t GlobalRenderText::FirstMissingCodePoint(std::u16string_view text) {
   FollowCurrentContext();
-  bool all = true;
+  uint32_t missing = 0;
   ForEachCodePoint(text, [&](uint32_t cp) {
     if (cp <= 32 || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F)) return true;
     if (glyphs_.count(cp) != 0) return true;
     if (RasterizeGlyph(cp) == nullptr) {
-      all = false;
+      missing = cp;
       return false;
     }
     return true;
   });
-  return all;
+  return missing;
+}
+
+void GlobalRenderText::CheckLayout(const char* text, std::u16string_view wide, const TextSize& size, int boxWidth) {
+  CheckShownText(text);
+  // One line, centred in the box's height: only the width bounds it.
+  CheckTextInBox(text, size.cx, size.cy, boxWidth, 0);
+  if (const uint32_t missing = FirstMissingCodePoint(wide); missing != 0) ReportReplacementGlyph(text, missing);
 }
 
 // ---- Drawing entry points ---------------------------------------------------------------
@@ -399,6 +410,7 @@ void GlobalRenderText::RenderText(int x, int y, const char* text, int boxWidth, 
   if (wide.empty()) return;
   TextSize size;
   GetTextExtentW(wide, &size);
+  if (LayoutCheckOn()) CheckLayout(text, wide, size, boxWidth);
   const int bw = boxWidth > 0 ? boxWidth : size.cx;
   const int bh = boxHeight > 0 ? boxHeight : size.cy;
   switch (type) {
@@ -428,6 +440,11 @@ void GlobalRenderText::RenderText(int x, int y, const char* text, int boxWidth, 
 void GlobalRenderText::RenderWideText(std::u16string_view text, int x, int y, bool shadow) {
   FollowCurrentContext();
   if (text.empty()) return;
+  if (LayoutCheckOn()) {
+    std::string utf8;
+    CLanguageService::ToMultiByte(utf8, text, 65001);
+    CheckLayout(utf8.c_str(), text, TextSize{}, 0);
+  }
   TextOutWithShadow(text, x, y, shadow);
 }
 

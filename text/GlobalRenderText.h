@@ -151,6 +151,8 @@ class GlobalRenderText {
   int AlignTextTop(float y);
   const GlyphInfo* GetGlyph(uint32_t codePoint);
   bool CanRenderAll(std::u16string_view text);
+  // The first code point no face of the chain has (drawn as '?'); 0 when none.
+  uint32_t FirstMissingCodePoint(std::u16string_view text);
   void LoadFontChain(int size);
   // QX_DISABLE_TEXT_RENDER, read once: 0 draw, 1 measure only, 2 neither.
   static int GetDisableMode();
@@ -199,6 +201,8 @@ class GlobalRenderText {
   const TextLayout* GetLayout(std::u16string_view text, int width, int height, int sort, int shadow);
 
  private:
+  // The layout check's reports of a drawn text and its box's width (0: no bound).
+  void CheckLayout(const char* text, std::u16string_view wide, const TextSize& size, int boxWidth);
   struct KeyHash {
     size_t operator()(const std::string& key) const;
   };

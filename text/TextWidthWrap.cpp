@@ -6,6 +6,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "text/LanguageService.h"
+#include "text/LayoutCheck.h"
 #include "text/TranslationTable.h"
 #include "text/UIRenderText.h"
 
@@ -36,6 +37,15 @@ void WriteLine(char* lines, int index, int lineSize, const std::u16string& units
   const size_t count = std::min(bytes.size(), static_cast<size_t>(lineSize - 1));
   std::memcpy(line, bytes.data(), count);
   line[count] = '\0';
+}
+
+// The layout check's look at a cut after the first `cut` units.
+void CheckWrapCut(const std::u16string& units, int cut, bool atSpace, int codePage) {
+  if (atSpace) return;
+  std::string line, rest;
+  CLanguageService::ToMultiByte(line, std::u16string_view(units).substr(0, static_cast<size_t>(cut)), codePage);
+  CLanguageService::ToMultiByte(rest, std::u16string_view(units).substr(static_cast<size_t>(cut)), codePage);
+  CheckLineCut(line, rest);
 }
 
 }  // namespace
@@ -70,6 +80,7 @@ int WrapTextToWidth(const char* text, char* lines, int width, int maxLines, int 
     const bool atSpace = space > 0;
     if (atSpace) f = space;
     WriteLine(lines, count, lineSize, rest.substr(0, static_cast<size_t>(f)), codePage);
+    if (LayoutCheckOn()) CheckWrapCut(rest, f, atSpace, codePage);
     ++count;
     rest.erase(0, static_cast<size_t>(f) + (atSpace ? 1 : 0));
     f = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/TextConversion.h"
 #include "text/LanguageService.h"
+#include "text/LayoutCheck.h"
 
 namespace qx::text {
 
@@ -48,6 +49,7 @@ int WrapTextLines(const char* text, char* rows, int rowCount, int width) {
         p = spaceInText + 1;
       }
       row[lineBytes] = '\0';
+      if (LayoutCheckOn()) CheckLineCut(row, p);
       if (rowIndex == rowCount - 1) return rowIndex + 1;
       ++rowIndex;
       row += width;

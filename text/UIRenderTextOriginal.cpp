@@ -23,6 +23,7 @@
 #include "platform/DataFileSystem.h"
 #include "text/TextFontSettings.h"
 #include "text/GlobalRenderText.h"
+#include "text/LayoutCheck.h"
 
 namespace qx::text {
 
@@ -381,6 +382,7 @@ void CUIRenderTextOriginal::Render(float x, float y, const char* text, float box
   float Y = ui ? y * sy : y;
   float BW = ui ? boxWidth * sx : boxWidth;
   float BH = ui ? boxHeight * sy : boxHeight;
+  if (LayoutCheckOn() && *text != '\0' && *text != '\n') CheckLayout(text, measured, BW);
   if (BW == 0.0f) BW = tw;
   if (BH != 0.0f) {
     Y += (BH - th) / 2.0f;
@@ -479,6 +481,19 @@ void CUIRenderTextOriginal::Render(float x, float y, const char* text, float box
       *outSize = TextExtent{static_cast<int>(W), static_cast<int>(th)};
     }
   }
+}
+
+void CUIRenderTextOriginal::CheckLayout(const char* text, TextExtent measured, float boxWidth) {
+  CheckShownText(text);
+  // One line, centred in the box's height: that height is a band to centre
+  // on (a gauge's bar, a row), and only the width bounds the text.
+  CheckTextInBox(text, measured.cx, measured.cy, static_cast<int>(std::lround(boxWidth)), 0);
+  if (Language() == nullptr || device_ != nullptr || !dc_) return;
+  std::u16string wide;
+  Language()->ToWide(wide, text);
+  if (const char32_t missing = client::FirstGlyphMissing(dc_->Font(), wide.data(), static_cast<int>(wide.size()));
+      missing != 0)
+    ReportReplacementGlyph(text, missing);
 }
 
 void CUIRenderTextOriginal::RasterizeText(const char* text, TextExtent size) {

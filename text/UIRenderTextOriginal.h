@@ -133,6 +133,9 @@ class CUIRenderTextOriginal final : public IUIRenderText {
   void DropStaleFont();
   bool MeasureDirectA(const char* text, int length, TextExtent& size);
   bool MeasureDirectW(const char16_t* text, int length, TextExtent& size);
+  // The layout check's reports of a text laid out in a box as wide as
+  // boxWidth window pixels (0: no box).
+  void CheckLayout(const char* text, TextExtent measured, float boxWidth);
 
   std::unique_ptr<TextDeviceContext> dc_;
   int dibWidth_ = 0;

@@ -1,0 +1,221 @@
+// The layout check of the text layer: its rules, and the lines the classic
+// drawing and wrapping paths write with the check on (a fake device with
+// fixed advances measures, so a box is exactly a pixel too narrow).
+#include "text/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestCaseName.h"
+#include "tests/text/ClassicTextFixture.h"
+#include "text/TextWrap.h"
+
+namespace qx::text {
+namespace layout_check_test {
+
+constexpr int kAdvance = 10;
+constexpr int kLineHeight = 16;
+
+// Every UTF-16 unit is kAdvance pixels wide.
+class FixedAdvanceDevice final : public ITextDevice {
+ public:
+  bool GetTextExtentPoint32W(const char16_t* /*text*/, int count, TextExtent& size) override {
+    size = TextExtent{count * kAdvance, kLineHeight};
+    return true;
+  }
+  bool TextOutW(int, int, const char16_t*, int) override { return true; }
+};
+
+// ---- Rules --------------------------------------------------------------------
+
+struct RawCase {
+  const char* name;
+  const char* text;
+  const char* conversion;  // empty: none left
+};
+
+class RawFormatTest : public ::testing::TestWithParam<RawCase> {};
+
+TEST_P(RawFormatTest, FindsTheConversionLeftInTheText) {
+  EXPECT_EQ(RawFormatConversion(GetParam().text), GetParam().conversion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RawFormatTest,
+    ::testing::Values(RawCase{"NumberLeft", "Todos os atributos +%d", "%d"},
+                      RawCase{"TextLeft", "Pontos de %s: 50", "%s"},
+                      RawCase{"WidthAndPrecision", "Taxa %5.2f", "%5.2f"},
+                      RawCase{"WideNumber", "Zen %I64d", "%I64d"}, RawCase{"LongNumber", "%lu itens", "%lu"},
+                      RawCase{"PercentSignAtTheEnd", "Lotação 55%", ""},
+                      RawCase{"PercentBeforeAWord", "50% de chance", ""},
+                      RawCase{"DoublePercentIsASign", "100%% certo", ""}, RawCase{"Plain", "Criar personagem", ""}),
+    test::CaseName());
+
+TEST(MissingTextNumberTest, NamesTheNumberWithItsSign) {
+  EXPECT_EQ(MissingTextNumber("TEXT_NOT_FOUND_214"), "TEXT_NOT_FOUND_214");
+  EXPECT_EQ(MissingTextNumber("Dica: TEXT_NOT_FOUND_-5 aqui"), "TEXT_NOT_FOUND_-5");
+  EXPECT_EQ(MissingTextNumber("TEXT_FOUND_214"), "");
+}
+
+struct CutCase {
+  const char* name;
+  const char* line;
+  const char* rest;
+  bool inside;
+};
+
+class CutInsideWordTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutInsideWordTest, AWordThatCouldHaveMovedDownWholeIsCutInside) {
+  EXPECT_EQ(CutsInsideWord(GetParam().line, GetParam().rest), GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CutInsideWordTest,
+    ::testing::Values(CutCase{"InsideAWord", "O texto de segurança é a senha da co", "nta.", true},
+                      CutCase{"AccentedLetters", "digite a qu", "antidade", true},
+                      CutCase{"BeforeAClosingBracket", "Emblema da guild (será redimensionado para 512x512", ")", true},
+                      CutCase{"AtASpace", "O texto de segurança é a senha da ", "conta.", false},
+                      CutCase{"BeforeASpace", "senha da", " conta.", false},
+                      CutCase{"AfterAHyphen", "bem-", "vindo", false},
+                      CutCase{"WordLongerThanTheLine", "abcdefghijkl", "mnop", false},
+                      CutCase{"Ideographs", "\xE4\xBB\x8A\xE6\x97\xA5 \xE3\x81\xAF", "\xE4\xB8\x96", false}),
+    test::CaseName());
+
+// ---- Lines of the drawing paths ---------------------------------------------------
+
+void Draw(const char* text, int boxWidth) { CUIRenderText::GetInstance().RenderText(0, 0, text, boxWidth); }
+
+class LayoutCheckDrawTest : public testing::ClassicTextFixture {
+ protected:
+  void SetUp() override {
+    ClassicTextFixture::SetUp();
+    if (IsSkipped()) return;
+    unsetenv("QX_DISABLE_TEXT_RENDER");
+    ResetTextRenderDisableMode();
+    CUIRenderText& renderer = CUIRenderText::GetInstance();
+    ASSERT_TRUE(renderer.Create(0));
+    backend_ = static_cast<CUIRenderTextOriginal*>(renderer.Backend());
+    backend_->SetTextDevice(&device_);
+    const client::UiFont* font = MakeFont("DejaVu Sans", 20);
+    ASSERT_NE(font, nullptr);
+    renderer.SetFont(font);
+    SetLayoutCheckForTest(1);
+    ResetLayoutCheck();
+  }
+  void TearDown() override {
+    SetLayoutCheckForTest(-1);
+    ResetLayoutCheck();
+    ClassicTextFixture::TearDown();
+  }
+  std::vector<std::string> LayoutLines() const {
+    std::vector<std::string> lines;
+    const std::string log = Log();
+    for (size_t at = log.find("[LAYOUT]"); at != std::string::npos; at = log.find("[LAYOUT]", at + 1))
+      lines.push_back(log.substr(at, log.find("\r\n", at) - at));
+    return lines;
+  }
+
+  FixedAdvanceDevice device_;
+  CUIRenderTextOriginal* backend_ = nullptr;
+};
+
+struct DrawCase {
+  const char* name;
+  std::function<void(CUIRenderTextOriginal& backend)> draw;
+  const char* line;  // the one line the drawing writes; empty: none
+};
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
+class LayoutCheckLinesTest : public LayoutCheckDrawTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(LayoutCheckLinesTest, EachFaultWritesItsLineAndNothingElseDoes) {
+  {
+    LayoutWindowScope window("INTERFACE_TEST");
+    GetParam().draw(*backend_);
+  }
+  const std::vector<std::string> lines = LayoutLines();
+  if (*GetParam().line == '\0') {
+    EXPECT_TRUE(lines.empty()) << lines.front();
+  } else {
+    ASSERT_EQ(lines.size(), 1u) << Log();
+    EXPECT_EQ(lines.front(), GetParam().line);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LayoutCheckLinesTest,
+    ::testing::Values(
+        // "Criar" is 5 units of 10 pixels.
+        DrawCase{"CaptionThatFitsItsButton", [](CUIRenderTextOriginal&) { Draw("Criar", 50); }, ""},
+        DrawCase{"CaptionAPixelTooWide", [](CUIRenderTextOriginal&) { Draw("Criar", 49); },
+                 "[LAYOUT] text wider than its box in INTERFACE_TEST: \"Criar\" is 50x16 px, its box 49x0 px"},
+        DrawCase{"NoBoxNoBound", [](CUIRenderTextOriginal&) { Draw("Criar personagem", 0); }, ""},
+        // A line is centred in the box's height, a gauge's thin bar say.
+        DrawCase{"LineCentredOnAThinBar",
+                 [](CUIRenderTextOriginal&) { CUIRenderText::GetInstance().RenderText(0, 0, "60", 100, 5); }, ""},
+        DrawCase{"WordCutWithASpaceBeforeIt",
+                 [](CUIRenderTextOriginal&) {
+                   char rows[4 * 20];
+                   WrapTextLines("ab cdefghijklmnopqrstuvwxyz", rows, 4, 20);
+                 },
+                 "[LAYOUT] word cut inside in INTERFACE_TEST: \"cdefghijklmnopqr|stuvwxyz\" in \"ab "
+                 "cdefghijklmnopqr|stuvwxyz\""},
+        DrawCase{"WordLongerThanItsRow",
+                 [](CUIRenderTextOriginal&) {
+                   char rows[4 * 20];
+                   WrapTextLines("abcdefghijklmnopqrstuvwxyz", rows, 4, 20);
+                 },
+                 ""},
+        DrawCase{"MissingTextNumber", [](CUIRenderTextOriginal&) { Draw("TEXT_NOT_FOUND_214", 0); },
+                 "[LAYOUT] missing text in INTERFACE_TEST: \"TEXT_NOT_FOUND_214\""},
+        DrawCase{"RawNumberConversion", [](CUIRenderTextOriginal&) { Draw("Todos os atributos +%d", 0); },
+                 "[LAYOUT] unformatted %d in INTERFACE_TEST: \"Todos os atributos +%d\""},
+        DrawCase{"PercentSign", [](CUIRenderTextOriginal&) { Draw("Lota\xC3\xA7\xC3\xA3o 55%", 0); }, ""},
+        // The face and its fallback (DejaVu Sans both) have no ideographs.
+        DrawCase{"ReplacementGlyph",
+                 [](CUIRenderTextOriginal& backend) {
+                   backend.SetTextDevice(nullptr);
+                   Draw("Loja \xE4\xB8\xAD", 0);
+                 },
+                 "[LAYOUT] replacement glyph for U+4E2D in INTERFACE_TEST: \"Loja \xE4\xB8\xAD\""},
+        DrawCase{"ArrowTheFaceHas",
+                 [](CUIRenderTextOriginal& backend) {
+                   backend.SetTextDevice(nullptr);
+                   Draw("Criar conta gr\xC3\xA1tis \xE2\x86\x97", 0);
+                 },
+                 ""}),
+    test::CaseName());
+
+TEST_F(LayoutCheckDrawTest, ALineIsWrittenOncePerTextAndWindow) {
+  for (int frame = 0; frame < 3; ++frame) {
+    LayoutWindowScope inventory("INTERFACE_INVENTORY");
+    Draw("Criar", 49);
+    LayoutWindowScope nested("INTERFACE_SHOP");
+    Draw("Criar", 49);
+  }
+  Draw("Criar", 49);
+  const std::vector<std::string> lines = LayoutLines();
+  ASSERT_EQ(lines.size(), 3u) << Log();
+  EXPECT_NE(lines[0].find("in INTERFACE_INVENTORY:"), std::string::npos);
+  EXPECT_NE(lines[1].find("in INTERFACE_SHOP:"), std::string::npos);
+  EXPECT_NE(lines[2].find("in no window:"), std::string::npos) << "the scopes gave their windows back";
+}
+
+TEST_F(LayoutCheckDrawTest, OffByDefaultTheDrawingWritesNothing) {
+  WriteConfig(test::IniWriter().Section("Debug").Key("FrameLog", 1));
+  SetLayoutCheckForTest(-1);
+  EXPECT_FALSE(LayoutCheckOn());
+  Draw("TEXT_NOT_FOUND_214", 10);
+  EXPECT_TRUE(LayoutLines().empty());
+  WriteConfig(test::IniWriter().Section("Debug").Key("LayoutCheck", 1));
+  SetLayoutCheckForTest(-1);
+  EXPECT_TRUE(LayoutCheckOn());
+}
+
+}  // namespace layout_check_test
+}  // namespace qx::text

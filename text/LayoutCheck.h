@@ -1,0 +1,73 @@
+// The layout check of the 2D interface ([Debug] LayoutCheck=1 in
+// Data\Custom\config.ini, off by default): every text drawing path reports
+// what it draws, and one "[LAYOUT]" line goes to the client log, once per
+// text and window, for a text wider or taller than the box it is drawn in, a
+// line cut inside a word, a missing text number ("TEXT_NOT_FOUND_N"), a raw
+// format conversion ("%d", "%s") and a glyph no face has (drawn as a
+// replacement box); the window manager reports two panels that overlap.
+// With the check off every report returns at once.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qx::text {
+
+// [Debug] LayoutCheck of the custom config file, read once.
+bool LayoutCheckOn();
+// Sets the switch as if read (tests); -1 reads the file again on next use.
+void SetLayoutCheckForTest(int on);
+// Forgets the lines already written, so each is written again (tests).
+void ResetLayoutCheck();
+
+// The window whose drawing is under way: its name goes into each line ("no
+// window" outside any). The window manager, the message boxes and the HTML
+// panels open a scope around their drawing; scopes nest. With the check off
+// a scope does nothing.
+class LayoutWindowScope {
+ public:
+  explicit LayoutWindowScope(std::string_view name);
+  ~LayoutWindowScope();
+  LayoutWindowScope(const LayoutWindowScope&) = delete;
+  LayoutWindowScope& operator=(const LayoutWindowScope&) = delete;
+
+ private:
+  bool active_ = false;
+  std::string saved_;
+};
+const std::string& LayoutWindowName();
+
+// ---- What the drawing paths report -------------------------------------------
+
+// A text drawn: its missing text numbers and raw format conversions.
+void CheckShownText(std::string_view text);
+// A text drawn in a box, both in pixels; a box side of 0 is no bound (the
+// draw call knows no box that way).
+void CheckTextInBox(std::string_view text, int textWidth, int textHeight, int boxWidth, int boxHeight);
+// A text cut into lines: `line` ends where the cut is made, `rest` follows it.
+void CheckLineCut(std::string_view line, std::string_view rest);
+// A glyph of the text that no face of the drawing path has.
+void ReportReplacementGlyph(std::string_view text, char32_t codepoint);
+// Two panels drawn over each other; each given as its name and rectangle.
+struct LayoutRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+void ReportPanelOverlap(std::string_view first, const LayoutRect& a, std::string_view second, const LayoutRect& b);
+
+// ---- The rules, for the reports and their tests ------------------------------
+
+// The first "TEXT_NOT_FOUND_" with its number in the text; empty when none.
+std::string MissingTextNumber(std::string_view text);
+// The first printf conversion left in the text ("%d", "%5.2f", "%s",
+// "%I64d", ...); empty when none. A lone percent sign, "%%" and "% de" are
+// text.
+std::string RawFormatConversion(std::string_view text);
+// Whether a cut between line and rest falls inside a word while the line
+// held a place to break before it (a space, or a hyphen ending a syllable):
+// the characters on both sides of the cut are neither spaces nor
+// ideographs, which break anywhere. A word longer than the whole line has no
+// such place and may be cut.
+bool CutsInsideWord(std::string_view line, std::string_view rest);
+
+}  // namespace qx::text
