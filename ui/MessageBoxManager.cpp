@@ -5,6 +5,7 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "ui/NewUIManager.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 
@@ -55,6 +56,7 @@ CNewUIMessageBoxMng::~CNewUIMessageBoxMng() {
   // gone, so only what the manager itself owns is let go here.
   queue_.clear();
   open_.clear();
+  openers_.clear();
   owned_.reset();
   windowManager_ = nullptr;
 }
@@ -78,6 +80,7 @@ void CNewUIMessageBoxMng::Release() {
   for (int32_t index : kMsgBoxPictureReleaseOrder) assets::DeleteBitmap(index, false);
   queue_.clear();
   open_.clear();
+  openers_.clear();
   owned_.reset();
   if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
   windowManager_ = nullptr;
@@ -87,6 +90,12 @@ void CNewUIMessageBoxMng::Release() {
 void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {
   owned_->emplace_back(box);
   open_.push_back(box);
+  openers_[box] = GetUIWindowInScope();
+}
+
+const INewUIBase* CNewUIMessageBoxMng::OpenerOf(const CNewUIMessageBoxBase* box) const {
+  const auto found = openers_.find(box);
+  return found == openers_.end() ? nullptr : found->second;
 }
 
 void CNewUIMessageBoxMng::PostMsg(CNewUIMessageBoxBase* box, uint32_t eventId) {
@@ -110,6 +119,7 @@ void CNewUIMessageBoxMng::DropEventsOf(const CNewUIMessageBoxBase* box) {
 
 void CNewUIMessageBoxMng::DeleteBox(CNewUIMessageBoxBase* box) {
   open_.erase(std::remove(open_.begin(), open_.end(), box), open_.end());
+  openers_.erase(box);
   // A later box may be given the freed address; its predecessor's queued
   // events must never reach it.
   DropEventsOf(box);
@@ -127,6 +137,7 @@ void CNewUIMessageBoxMng::DeleteAllMsgBoxes() {
     for (const auto& owned : *owned_) boxes.push_back(owned.get());
   for (CNewUIMessageBoxBase* box : boxes) DropEventsOf(box);
   open_.clear();
+  openers_.clear();
   if (owned_) owned_->clear();
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "app/XStreamBuf.h"
@@ -79,6 +80,9 @@ class CNewUIMessageBoxMng final : public CNewUIObj {
   void DiscardMsgBox(CNewUIMessageBoxBase* box);
   // The oldest open box, or null.
   CNewUIMessageBoxBase* GetTopBox() const { return open_.empty() ? nullptr : open_.front(); }
+  // The window whose pass raised the box (it may lie over that window), or
+  // null for a box raised outside any window (by an answer of the server).
+  const INewUIBase* OpenerOf(const CNewUIMessageBoxBase* box) const;
 
   // The native window whose focus the keys follow while an input box is open.
   void SetFocusWindow(client::platform::NativeWindowHandle window) { focusWindow_ = window; }
@@ -109,6 +113,7 @@ class CNewUIMessageBoxMng final : public CNewUIObj {
   CNewUIObjManager* windowManager_ = nullptr;
   std::unique_ptr<std::list<std::unique_ptr<CNewUIMessageBoxBase>>> owned_;
   std::vector<CNewUIMessageBoxBase*> open_;
+  std::unordered_map<const CNewUIMessageBoxBase*, const INewUIBase*> openers_;
   std::deque<std::unique_ptr<MsgBoxEvent>> queue_;
   int mouseState_ = 0;
   client::platform::NativeWindowHandle focusWindow_ = nullptr;

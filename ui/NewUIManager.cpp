@@ -10,8 +10,11 @@
 #include "app/InputState.h"
 #include "graphics/GpuBenchmark.h"
 #include "platform/ServiceShortcuts.h"
+#include "text/LayoutCheck.h"
 #include "ui/InstantHuntingLogSeam.h"
 #include "ui/InterfaceNames.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/PanelOverlapCheck.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/PanelFrames.h"
@@ -310,6 +313,7 @@ bool CNewUIObjManager::Render() {
     const int64_t start = profiling ? client::ProfilerNowNs() : 0;
     {
       RenderWindowGuard current(id < 0 || HidesFromNumberHook(id) ? nullptr : window);
+      text::LayoutWindowScope layout(GetInterfaceName(id));
       BeginUIWindowScope(window, true);
       ResetPanelContentOffsets();
       window->Render();
@@ -322,7 +326,36 @@ bool CNewUIObjManager::Render() {
   }
   projection.SetAlphaReference(0.25f);
   if (profiling) UIRenderProfiler();
+  if (text::LayoutCheckOn()) CheckWindowOverlaps();
   return true;
+}
+
+void CNewUIObjManager::CheckWindowOverlaps() const {
+  std::vector<PanelArea> panels;
+  const auto rounded = [](float v) { return static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)); };
+  for (INewUIBase* window : list_) {
+    if (!window->IsVisible()) continue;
+    const UIWindowPlacement* r = FindUIWindowPlacement(window);
+    if (r == nullptr || r->managed == 0 || r->hasRect == 0) continue;
+    PanelArea area;
+    area.name = GetInterfaceName(IdOf(window));
+    area.panel = window;
+    area.owner = UIPanelOwner(window);
+    area.rect = {rounded(r->left + r->offsetX), rounded(r->top + r->offsetY), rounded(r->right - r->left),
+                 rounded(r->bottom - r->top)};
+    panels.push_back(std::move(area));
+  }
+  const CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
+  if (const CNewUIMessageBoxBase* box = boxes.GetTopBox(); box != nullptr && Listed(&CNewUIMessageBoxMng::GetInstance())) {
+    PanelArea area;
+    area.name = "message box";
+    area.panel = box;
+    area.box = true;
+    area.owner = boxes.OpenerOf(box);
+    area.rect = {box->X(), box->Y(), box->Width(), box->Height()};
+    panels.push_back(std::move(area));
+  }
+  CheckPanelOverlaps(panels);
 }
 
 // ---- Profiler line -----------------------------------------------------------

@@ -48,6 +48,8 @@ class CNewUIObjManager {
   bool Render();
 
  private:
+  // The layout check's look at the windows and the open message box drawn this frame.
+  void CheckWindowOverlaps() const;
   int IdOf(const INewUIBase* window) const;
   bool Listed(const INewUIBase* window) const;
 

@@ -336,6 +336,11 @@ void EndUIWindowScope(bool drawing) {
   }
 }
 
+INewUIBase* GetUIWindowInScope() {
+  const Registry& s = State();
+  return s.windowScope.window != nullptr ? s.windowScope.window : s.unmanagedInScope;
+}
+
 void RegisterUIDrawBounds() { client::graphics::SetDrawBoundsRecorder(&AddUIDrawnRect); }
 
 void AddUIDrawnRect(float x, float y, float width, float height) {

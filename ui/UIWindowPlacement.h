@@ -72,6 +72,8 @@ INewUIBase* FindUIWindowAt(float x, float y);
 // ---- Scopes -----------------------------------------------------------------
 void BeginUIWindowScope(INewUIBase* window, bool drawing);
 void EndUIWindowScope(bool drawing);
+// The window whose pass is under way (managed or not), or null.
+INewUIBase* GetUIWindowInScope();
 // A quad in window pixels from the 2D primitives; extends the drawing
 // window's rectangle.
 void AddUIDrawnRect(float x, float y, float width, float height);

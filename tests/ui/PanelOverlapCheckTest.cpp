@@ -1,0 +1,193 @@
+// The window manager's part of the layout check: windows drawn through the
+// manager with one quad each, and the message box a window's pass raised,
+// against the "[LAYOUT] panels overlap" lines of the client log.
+#include "ui/PanelOverlapCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ClientLog.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
+#include "tests/ui/MessageBoxTestSupport.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "text/LayoutCheck.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
+
+namespace qx::ui {
+namespace panel_overlap_check_test {
+
+using windowtest::FakeWindow;
+
+// Movable windows (layer below 10) under the ids of the inventory (13) and
+// the character sheet (16).
+class PanelOverlapFixture : public windowtest::WindowFixture {
+ public:
+  PanelOverlapFixture() {
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    text::SetLayoutCheckForTest(1);
+    text::ResetLayoutCheck();
+    Boxes().Release();
+    manager_.AddUIObj(13, &inventory_);
+    manager_.AddUIObj(16, &sheet_);
+  }
+  ~PanelOverlapFixture() override {
+    Boxes().Release();
+    SetUIPanelOwner(&sheet_, nullptr);
+    text::SetLayoutCheckForTest(-1);
+    text::ResetLayoutCheck();
+    ClientLogClose();
+  }
+  static CNewUIMessageBoxMng& Boxes() { return CNewUIMessageBoxMng::GetInstance(); }
+  // Each window draws one quad at its rectangle (UI units are pixels here).
+  void Place(FakeWindow& window, float x, float y, float w, float h) {
+    window.onRender = [x, y, w, h] { AddUIDrawnRect(x, y, w, h); };
+  }
+  // A box raised by the window's update pass, at the rectangle.
+  void RaiseBoxFrom(FakeWindow& window, int x, int y, int w, int h) {
+    window.onUpdate = [this, &window, x, y, w, h] {
+      TContainer<msgboxtest::RecordingBox> container;
+      msgboxtest::RecordingBox* box = Boxes().AddMsgBox(container);
+      ASSERT_NE(box, nullptr);
+      box->SetPos(x, y);
+      box->SetSize(w, h);
+      window.onUpdate = nullptr;
+    };
+  }
+  void Frame() {
+    manager_.Update();
+    manager_.Render();
+  }
+  std::vector<std::string> LayoutLines() const {
+    std::vector<std::string> lines;
+    const std::string log = folder_.ReadText("QxError.log");
+    for (size_t at = log.find("[LAYOUT]"); at != std::string::npos; at = log.find("[LAYOUT]", at + 1))
+      lines.push_back(log.substr(at, log.find("\r\n", at) - at));
+    return lines;
+  }
+
+  test::TempGameFolder folder_;
+  FakeWindow inventory_{log, "inventory", 5.0f};
+  FakeWindow sheet_{log, "sheet", 5.1f};
+  FakeWindow hud_{log, "hud", 10.2f};
+  CNewUIObjManager manager_;
+};
+
+struct OverlapCase {
+  const char* name;
+  std::function<void(PanelOverlapFixture&)> arrange;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelOverlapCheckTest : public PanelOverlapFixture, public ::testing::WithParamInterface<OverlapCase> {
+ public:
+  // The fixture's pieces for the cases.
+  void PlaceInventory(float x, float w) { Place(inventory_, x, 50, w, 300); }
+  void PlaceSheet(float x, float w) { Place(sheet_, x, 50, w, 300); }
+  void SheetIsChildOfInventory() { SetUIPanelOwner(&sheet_, &inventory_); }
+  void BoxFromInventory(int x) { RaiseBoxFrom(inventory_, x, 100, 230, 117); }
+  void AddHud() { manager_.AddUIObj(34, &hud_); }
+  FakeWindow& Hud() { return hud_; }
+  void ArrangeMovedSheet() {
+    PlaceSheet(260, 190);
+    FindUIWindowPlacement(&sheet_)->offsetX = 100.0f;
+  }
+};
+
+TEST_P(PanelOverlapCheckTest, OverlapsAreLoggedOnceUnlessOnePanelOwnsTheOther) {
+  GetParam().arrange(*this);
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  EXPECT_EQ(LayoutLines(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PanelOverlapCheckTest,
+    ::testing::Values(
+        OverlapCase{"SideBySide",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.PlaceInventory(450, 190);
+                      t.PlaceSheet(260, 190);
+                    },
+                    {}},
+        OverlapCase{"TwoOverlappingPanels",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.PlaceInventory(450, 190);
+                      t.PlaceSheet(270, 190);
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
+                     "270,50 190x300"}},
+        OverlapCase{"AChildOverItsParent",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.PlaceInventory(450, 190);
+                      t.PlaceSheet(470, 100);
+                      t.SheetIsChildOfInventory();
+                    },
+                    {}},
+        OverlapCase{"APanelMovedOverAnother",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.PlaceInventory(450, 190);
+                      t.Frame();
+                      t.ArrangeMovedSheet();
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
+                     "360,50 190x300"}},
+        OverlapCase{"ABoxOverTheWindowThatRaisedIt",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
+                      t.PlaceInventory(450, 190);
+                      t.BoxFromInventory(400);
+                    },
+                    {}},
+        OverlapCase{"ABoxOverAnotherWindow",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
+                      t.PlaceInventory(450, 190);
+                      t.PlaceSheet(200, 190);
+                      t.BoxFromInventory(300);
+                    },
+                    {"[LAYOUT] panels overlap: INTERFACE_CHARACTER at 200,50 190x300 and message box at 300,100 "
+                     "230x117"}},
+        OverlapCase{"ABoxNoWindowRaised",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
+                      t.PlaceInventory(450, 190);
+                      TContainer<msgboxtest::RecordingBox> container;
+                      msgboxtest::RecordingBox* box = PanelOverlapFixture::Boxes().AddMsgBox(container);
+                      ASSERT_NE(box, nullptr);
+                      box->SetPos(400, 100);
+                      box->SetSize(230, 117);
+                    },
+                    {}},
+        OverlapCase{"TheFixedHudIsNoPanel",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      t.AddHud();
+                      t.Place(t.Hud(), 0, 0, 640, 480);
+                      t.PlaceInventory(450, 190);
+                    },
+                    {}}),
+    test::CaseName());
+
+TEST(PanelsOverlapTest, EdgesThatOnlyTouchShareNoArea) {
+  const text::LayoutRect a{0, 0, 100, 100};
+  EXPECT_TRUE(PanelsOverlap(a, {99, 99, 10, 10}));
+  EXPECT_FALSE(PanelsOverlap(a, {100, 0, 10, 10}));
+  EXPECT_FALSE(PanelsOverlap(a, {0, 100, 10, 10}));
+  EXPECT_FALSE(PanelsOverlap(a, {50, 50, 0, 10})) << "an empty panel";
+}
+
+}  // namespace panel_overlap_check_test
+}  // namespace qx::ui

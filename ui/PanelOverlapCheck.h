@@ -1,0 +1,33 @@
+// The window manager's part of the layout check: two interface panels drawn
+// over each other. A panel may lie over its owner (a child window over its
+// parent, a message box over the window that raised it), and a box that no
+// window raised (an answer of the server's) stands over every window; any
+// other pair that shares area is one "[LAYOUT] panels overlap" line of the run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "text/LayoutCheck.h"
+
+namespace qx::ui {
+
+struct PanelArea {
+  std::string name;
+  const void* panel = nullptr;
+  const void* owner = nullptr;  // the panel it belongs to, or null
+  bool box = false;             // a modal message box
+  text::LayoutRect rect;        // UI units, where it shows
+};
+
+// Whether two rectangles share area (edges that only touch do not).
+bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b);
+// Reports every pair of the panels that overlaps where neither owns the other.
+void CheckPanelOverlaps(const std::vector<PanelArea>& panels);
+
+// The window a child window is drawn as part of (its owner in the check);
+// null forgets the child.
+void SetUIPanelOwner(const void* child, const void* owner);
+const void* UIPanelOwner(const void* child);
+
+}  // namespace qx::ui
