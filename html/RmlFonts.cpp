@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "app/FontHandle.h"
 #include "app/IniFile.h"
 #include "html/RmlAssetFiles.h"
 #include "html/RmlSettings.h"
@@ -54,6 +57,15 @@ void LoadFonts(const char* folder, qx::rml::RmlFontEngine& engine) {
   if (font != std::string::npos) Register(base.substr(0, font) + "UI\\Font\\fa-solid-900.ttf", "FontAwesome", 400, false, engine);
   Register(base + kFontFiles[0], kExemptFontFamily, 400, false, engine);
   Register(base + kFontFiles[1], kExemptFontFamily, 700, false, engine);
+  // Glyphs the interface face lacks (arrows, symbols) come, one by one, from
+  // the face the classic text falls back to.
+  const std::string& fallback = qx::client::FallbackFontFile();
+  if (engine.HasFace() && !fallback.empty()) {
+    std::ifstream file(fallback, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty() || !engine.AddFallbackFace(std::move(bytes)))
+      ::ClientLogWrite("[RMLUI] fonte de reserva %s nao carregada\r\n", fallback.c_str());
+  }
 }
 
 const std::vector<RegisteredFontFace>& RegisteredFontFaces() { return Faces(); }

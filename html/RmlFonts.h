@@ -29,8 +29,9 @@ struct RegisteredFontFace {
 };
 
 // Registers the faces of the folder (".\Data\Font\" in the client) and the
-// named families beside it; the first face that loads becomes the engine's.
-// A missing file fails only its own registration.
+// named families beside it; the first face that loads becomes the engine's,
+// and the classic text's fallback face (DejaVu Sans) gives the glyphs it
+// lacks. A missing file fails only its own registration.
 void LoadFonts(const char* folder, qx::rml::RmlFontEngine& engine);
 // What LoadFonts registered (files that could be read), in order.
 const std::vector<RegisteredFontFace>& RegisteredFontFaces();

@@ -8,6 +8,7 @@
 #include "graphics/GL.h"
 #include "html/RmlAssetFiles.h"
 #include "html/RmlFonts.h"
+#include "html/RmlLayoutCheck.h"
 #include "html/RmlGlStateGuard.h"
 #include "html/rml/RmlMarkup.h"
 #include "html/rml/RmlPainter.h"
@@ -112,6 +113,7 @@ bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int 
   host.fonts = std::make_unique<qx::rml::RmlFontEngine>();
   InstallMinSizeFontEngine(*host.fonts);
   LoadFonts(kFontFolder, *host.fonts);
+  InstallRmlLayoutCheck();
   if (!host.fonts->EnsureAtlas()) {
     ::ClientLogWrite("[RMLUI] Rml::Initialise falhou\r\n");
     ReleaseEngine(host);

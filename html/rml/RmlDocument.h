@@ -64,6 +64,11 @@ class Document {
   // Elements with transitions or animations running.
   int AnimatedElementCount() const;
 
+  // The viewport of the last layout (the window the document shows in);
+  // negative before the first.
+  float ViewportWidth() const { return laidOutWidth_; }
+  float ViewportHeight() const { return laidOutHeight_; }
+
   // Forces the next Update to lay out (scrolling, fonts replaced).
   void InvalidateLayout() { layoutStale_ = true; }
 

@@ -33,6 +33,7 @@ RmlFontEngine::RmlFontEngine() : library_(std::make_unique<Library>()) {
 
 RmlFontEngine::~RmlFontEngine() {
   if (face_ != nullptr) FT_Done_Face(AsFace(face_));
+  for (FallbackFace& fallback : fallbacks_) FT_Done_Face(AsFace(fallback.face));
   if (atlas_ != 0) glDeleteTextures(1, &atlas_);
 }
 
@@ -53,6 +54,74 @@ bool RmlFontEngine::LoadFace(std::vector<uint8_t> bytes) {
   shelfX_ = 3;
   shelfY_ = shelfHeight_ = 0;
   return true;
+}
+
+bool RmlFontEngine::AddFallbackFace(std::vector<uint8_t> bytes) {
+  if (library_->library == nullptr) return false;
+  FallbackFace fallback;
+  fallback.bytes = std::move(bytes);
+  FT_Face face = nullptr;
+  if (FT_New_Memory_Face(library_->library, fallback.bytes.data(), static_cast<FT_Long>(fallback.bytes.size()), 0,
+                         &face) != 0) {
+    ClientLogWrite("[RML] the fallback font face does not load\r\n");
+    return false;
+  }
+  fallback.face = face;
+  fallbacks_.push_back(std::move(fallback));
+  // Glyphs measured as missing before may come from the new face now.
+  glyphs_.clear();
+  shelfX_ = 3;
+  shelfY_ = shelfHeight_ = 0;
+  return true;
+}
+
+char32_t RmlFontEngine::FirstMissingGlyph(const std::string& text, float sizePx) {
+  if (face_ == nullptr) return 0;
+  const int pixels = PixelSize(sizePx);
+  for (size_t pos = 0; pos < text.size();) {
+    const char32_t c = NextCodepoint(text, pos);
+    if (c < 0x20 || c == 0x200B || c == 0x200D || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F)) continue;
+    if (GlyphOf(c, pixels, false).missing) return c;
+  }
+  return 0;
+}
+
+bool RmlFontEngine::InkExtent(const std::string& text, float sizePx, float& above, float& below) {
+  above = below = 0;
+  if (face_ == nullptr) return false;
+  const int pixels = PixelSize(sizePx);
+  bool inked = false;
+  for (size_t pos = 0; pos < text.size();) {
+    const Glyph& g = GlyphOf(NextCodepoint(text, pos), pixels, true);
+    if (g.width <= 0 || g.height <= 0) continue;
+    above = inked ? std::max(above, static_cast<float>(g.top)) : static_cast<float>(g.top);
+    below = inked ? std::max(below, static_cast<float>(g.height - g.top)) : static_cast<float>(g.height - g.top);
+    inked = true;
+  }
+  return inked;
+}
+
+void* RmlFontEngine::FaceFor(char32_t codepoint, int pixels, unsigned& index) {
+  FT_Face face = AsFace(face_);
+  if (facePixels_ != pixels) {
+    Metrics(pixels);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+    facePixels_ = pixels;
+  }
+  index = FT_Get_Char_Index(face, codepoint);
+  if (index != 0) return face;
+  for (FallbackFace& fallback : fallbacks_) {
+    FT_Face other = AsFace(fallback.face);
+    const FT_UInt found = FT_Get_Char_Index(other, codepoint);
+    if (found == 0) continue;
+    if (fallback.pixels != pixels) {
+      FT_Set_Pixel_Sizes(other, 0, static_cast<FT_UInt>(pixels));
+      fallback.pixels = pixels;
+    }
+    index = found;
+    return other;
+  }
+  return face;
 }
 
 float RmlFontEngine::ShapedSize(const std::string& family, float sizePx) {
@@ -114,13 +183,9 @@ RmlFontEngine::Glyph& RmlFontEngine::GlyphOf(char32_t codepoint, int pixels, boo
   Glyph& glyph = glyphs_[key];
   if (glyph.advance == 0 && face_ == nullptr) glyph.advance = pixels * 0.5f;
   if (face_ == nullptr || (glyph.advance != 0 && (!needBitmap || glyph.inAtlas))) return glyph;
-  FT_Face face = AsFace(face_);
-  if (facePixels_ != pixels) {
-    Metrics(pixels);
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
-    facePixels_ = pixels;
-  }
-  const FT_UInt index = FT_Get_Char_Index(face, codepoint);
+  unsigned index = 0;
+  FT_Face face = AsFace(FaceFor(codepoint, pixels, index));
+  glyph.missing = index == 0;
   if (FT_Load_Glyph(face, index, needBitmap ? FT_LOAD_RENDER : FT_LOAD_DEFAULT) != 0) {
     glyph.advance = pixels * 0.5f;
     glyph.inAtlas = true;

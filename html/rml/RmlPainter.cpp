@@ -9,6 +9,7 @@
 #include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlDecoratorGeometry.h"
 #include "html/rml/RmlFormControls.h"
+#include "html/rml/RmlLayoutReport.h"
 #include "html/rml/RmlScrolling.h"
 #include "html/rml/RmlTextControlLayout.h"
 #include "html/rml/RmlTextEditor.h"
@@ -275,6 +276,12 @@ void RmlPainter::PaintTextControl(const Element& e, const State& state) {
       const std::string text = layout.shown.substr(line.begin, line.end - line.begin);
       if (hasShadow) fonts_.DrawText(batcher_, text, x + shadowX, baseline + shadowY, size, shadowColour);
       fonts_.DrawText(batcher_, text, x, baseline, size, textColour);
+      // A control's value scrolls in its box: only what it shows is checked.
+      if (IRmlLayoutReport* report = GetRmlLayoutReport(); report != nullptr && document_ != nullptr) {
+        report->TextShown(*document_, text);
+        if (const char32_t missing = fonts_.FirstMissingGlyph(text, size); missing != 0)
+          report->GlyphMissing(*document_, text, missing);
+      }
     }
     if (focused && caret >= line.begin && caret <= line.end) {
       const float cx = std::round(x + ShownAdvance(layout, fonts_, line.begin, caret));
@@ -370,6 +377,47 @@ void RmlPainter::PaintText(const Element& text, const State& state) {
       batcher_.AddQuad(run.x - state.dx, uy, run.x - state.dx + run.width, uy + 1, 0, 0, 1, 1, c, 0);
     }
   }
+  if (IRmlLayoutReport* report = GetRmlLayoutReport(); report != nullptr && document_ != nullptr) {
+    for (const TextRun& run : text.Box().runs) ReportRun(*report, text, run, size);
+  }
+}
+
+void RmlPainter::ReportRun(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size) {
+  report.TextShown(*document_, run.text);
+  if (const char32_t missing = fonts_.FirstMissingGlyph(run.text, size); missing != 0)
+    report.GlyphMissing(*document_, run.text, missing);
+  float above = 0, below = 0;
+  if (!fonts_.InkExtent(run.text, size, above, below)) return;
+  const ReportRect ink{run.x, run.baseline - above, run.width, above + below};
+  // Half a pixel across is rounding, a whole one shows. Up and down, accents
+  // and descenders may reach past a box sized to the line; a line is out of
+  // its box once half of it is.
+  constexpr float kAcross = 0.5f;
+  const float upDown = std::max(kAcross, size * 0.5f);
+  // The block the run is laid out in (inline boxes only carry it) must hold
+  // it, but along an axis it scrolls; so must the window the document shows
+  // in, unless a box between them scrolls (it shows the run only where it
+  // has scrolled to).
+  const auto scrollsX = [](const Element& e) { return e.Style().Is(P::OverflowX, "auto") || e.Style().Is(P::OverflowX, "scroll"); };
+  const auto scrollsY = [](const Element& e) { return e.Style().Is(P::OverflowY, "auto") || e.Style().Is(P::OverflowY, "scroll"); };
+  const Element* nearest = text.Parent();
+  while (nearest != nullptr && DisplayOf(*nearest) == "inline") nearest = nearest->Parent();
+  if (nearest == nullptr) return;
+  bool scrolled = false;
+  for (const Element* a = nearest; a != nullptr && !scrolled; a = a->Parent()) scrolled = scrollsX(*a) || scrollsY(*a);
+  const auto outside = [&](const ReportRect& box, bool acrossToo, bool upDownToo) {
+    const bool wide = acrossToo && (ink.x < box.x - kAcross || ink.x + ink.width > box.x + box.width + kAcross);
+    const bool tall = upDownToo && (ink.y < box.y - upDown || ink.y + ink.height > box.y + box.height + upDown);
+    if (wide || tall) report.TextOutsideBox(*document_, run.text, ink, box, wide, tall);
+    return wide || tall;
+  };
+  const LayoutBox& b = nearest->Box();
+  if (outside({b.x + b.border.left, b.y + b.border.top, b.width - b.border.left - b.border.right,
+               b.height - b.border.top - b.border.bottom},
+              !scrollsX(*nearest), !scrollsY(*nearest)))
+    return;
+  if (!scrolled && document_->ViewportWidth() > 0 && document_->ViewportHeight() > 0)
+    outside({0, 0, document_->ViewportWidth(), document_->ViewportHeight()}, true, true);
 }
 
 void RmlPainter::PaintDescendants(const Element& e, const State& state, bool positionedPass) {

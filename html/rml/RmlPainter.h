@@ -8,6 +8,7 @@
 #include "html/rml/RmlClipChain.h"
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlFontEngine.h"
+#include "html/rml/RmlLayoutReport.h"
 #include "html/rml/RmlPaintCache.h"
 #include "html/rml/RmlTextControlLayout.h"
 
@@ -47,6 +48,8 @@ class RmlPainter {
   // State with the clip and scroll offsets of the node's own chain.
   State ChainState(const Element& node, const State& state);
   void PaintText(const Element& text, const State& state);
+  // The layout check's look at a run drawn at the size.
+  void ReportRun(IRmlLayoutReport& report, const Element& text, const TextRun& run, float size);
   void FillRect(float x0, float y0, float x1, float y1, Colour colour, float opacity);
   void FillRoundedRect(float x, float y, float w, float h, const float radii[4], Colour colour, float opacity);
   void Decorate(const Element& e, const BoxRect& box, float opacity);
