@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/LanguageService.h"
+#include "text/LayoutCheck.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 
@@ -18,6 +19,17 @@ namespace {
 size_t CharacterLength(const std::string& text, size_t at) {
   if (text::IsServiceLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size()) return 2;
   return 1;
+}
+
+// Whether a cut before `at` falls between two letters of a word (never
+// between double-byte characters, which break anywhere).
+bool InsideWord(const std::string& text, size_t at) {
+  if (at == 0 || at >= text.size()) return false;
+  const auto before = static_cast<unsigned char>(text[at - 1]), after = static_cast<unsigned char>(text[at]);
+  if (before == ' ' || after == ' ') return false;
+  for (size_t i = 0; i < at; i += CharacterLength(text, i))
+    if (CharacterLength(text, i) == 2) return false;
+  return CharacterLength(text, at) == 1;
 }
 
 }  // namespace
@@ -41,8 +53,15 @@ int AppendWrappedLines(std::vector<MsgBoxTextLine>& lines, const std::string& te
       continue;
     }
     // A character wider than the whole line still goes on a line of its own.
-    const size_t cut = at == 0 ? step : at;
+    size_t cut = at == 0 ? step : at;
+    // A word the width cuts moves down whole when the line has a space
+    // before it; only a word longer than the line is cut between characters.
+    if (InsideWord(rest, cut)) {
+      const size_t space = rest.rfind(' ', cut - 1);
+      if (space != std::string::npos && space > 0) cut = space + 1;
+    }
     lines.push_back({rest.substr(0, cut), color, font});
+    if (text::LayoutCheckOn()) text::CheckLineCut(lines.back().text, std::string_view(rest).substr(cut));
     ++count;
     rest.erase(0, cut);
     at = 0;

@@ -1,6 +1,8 @@
-// The text lines of the classic boxes: the character wrap at a box's width in
-// UI units (never inside a double-byte character, at least one character per
-// line), the growth of a box by its added lines, and their drawing.
+// The text lines of the classic boxes: the wrap at a box's width in UI units
+// (a word moves down whole after the last space of its line, a word longer
+// than the line is cut between characters, never inside a double-byte
+// character, at least one character per line), the growth of a box by its
+// added lines, and their drawing.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,9 @@ inline constexpr int kMsgBoxLineRow = 15;
 int MeasureMsgBoxTextWidth(const std::string& text);
 
 // Appends the text as lines no wider than width UI units in the line's font,
-// cut between characters; the number of lines appended (at least 1).
+// cut after the last space before the width (each line keeps its spaces), or
+// between characters inside a word longer than the line; the number of lines
+// appended (at least 1).
 int AppendWrappedLines(std::vector<MsgBoxTextLine>& lines, const std::string& text, uint32_t color, uint8_t font,
                        int width);
 

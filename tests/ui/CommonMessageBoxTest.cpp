@@ -82,7 +82,7 @@ struct WrapCase {
 
 class WrapTest : public CommonMessageBoxTest, public ::testing::WithParamInterface<WrapCase> {};
 
-TEST_P(WrapTest, CutsBetweenCharactersAtTheWidth) {
+TEST_P(WrapTest, LinesFitTheWidthAndWordsMoveDownWhole) {
   const WrapCase& c = GetParam();
   std::vector<MsgBoxTextLine> lines;
   const int added = AppendWrappedLines(lines, c.text, 0xFF00FF00u, 1, c.width);
@@ -102,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                                std::string(400, 'b'),
                                180,
                                {std::string(180, 'b'), std::string(180, 'b'), std::string(40, 'b')}},
-                      WrapCase{"SpacesAreKeptAndNoWordIsSought", "aaa bbb", 4, {"aaa ", "bbb"}},
+                      WrapCase{"TheSpaceStaysOnTheLineItEnds", "aaa bbb", 4, {"aaa ", "bbb"}},
+                      // The width falls inside "conta": the word moves down whole.
+                      WrapCase{"AWordMovesDownWhole", "senha da conta.", 11, {"senha da ", "conta."}},
+                      WrapCase{"EveryLineBreaksAtItsLastSpace", "digite a quantidade de pontos", 12,
+                               {"digite a ", "quantidade ", "de pontos"}},
+                      WrapCase{"AWordLongerThanTheLineIsCut", "a bbbbbbbbbbbb", 6, {"a ", "bbbbbb", "bbbbbb"}},
                       // A glyph wider than the width gets a line of its own
                       // instead of an endless run of empty cuts.
                       WrapCase{"GlyphWiderThanTheWidthTakesALineOfItsOwn", "abWcd", 120, {"ab", "W", "cd"}},

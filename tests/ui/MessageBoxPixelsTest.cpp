@@ -354,8 +354,10 @@ TEST_F(MessageBoxPixelsTest, RealMeasurerWrapsAtTheBoxWidths) {
     joined += line.text;
   }
   EXPECT_EQ(joined, sentence);
-  EXPECT_GT(MeasureMsgBoxTextWidth(box->Lines()[0].text + box->Lines()[1].text.substr(0, 1)), 180)
-      << "the first line holds as much as fits";
+  const std::string& second = box->Lines()[1].text;
+  EXPECT_EQ(box->Lines()[0].text.back(), ' ') << "the first line ends at a word";
+  EXPECT_GT(MeasureMsgBoxTextWidth(box->Lines()[0].text + second.substr(0, second.find(' '))), 180)
+      << "the first line holds every word that fits";
   // Each line past two grows the box by a 15-unit row, or by the line's step
   // (its text height + 4) where the font is taller: the last line ends above OK.
   const int extra = static_cast<int>(box->Lines().size()) - 2;
