@@ -8,6 +8,7 @@
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "net/requests/CharacterRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/UIMng.h"
@@ -300,6 +301,7 @@ void CCharMakeWin::SubmitCreate() {
 void CCharMakeWin::CancelCreate() {
   audio::PlaySoundEffect(kCharMakeClickSound);
   CUIMng::GetInstance().HideWin(this);
+  ::ClientLogWrite("> Character creation closed.\r\n");
 }
 
 void CCharMakeWin::FocusNameInput() {

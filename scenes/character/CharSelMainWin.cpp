@@ -79,6 +79,7 @@ void OpenCharacterCreation() {
   CWin* make = flow.Window(LoginFlowWindow::kCharMake);
   if (make != nullptr) CUIMng::GetInstance().ShowWin(make);
   flow.ResetCharMakeForOpen(0);
+  if (make != nullptr) ::ClientLogWrite("> Character creation shown.\r\n");
 }
 
 void SelectRosterSlot(int slot) {

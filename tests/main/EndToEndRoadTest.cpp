@@ -110,6 +110,27 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The creation view over the roster: its classes scroll inside their list
+// and its buttons stand clear of the name field, so the layout check of the
+// road finds nothing; "Voltar" takes the player back to the roster.
+TEST_F(EndToEndRoad, TheCreationViewKeepsItsClassesAndButtonsInsideTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  // The new-character panel under the roster (left 64 %, top 73 %, right 4 %, 11 % high).
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.80 * windowWidth_),
+                               windowY_ + static_cast<int>(0.785 * windowHeight_), "> Character creation shown."))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-creation"));
+  // "Voltar (voltar)" at the left of the buttons' row (left 42 %, top 84 % and 10 px down).
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + static_cast<int>(0.45 * windowWidth_),
+                               windowY_ + static_cast<int>(0.84 * windowHeight_) + 18, "> Character creation closed."))
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // The top bar's room button in the virtual screen, from the last line the
 // client logged for it: "[HUD] room button "NAME" at X,Y size W,H".
 bool RoomButtonOf(const std::string& log, std::string& name, int& x, int& y, int& w, int& h) {

@@ -89,7 +89,7 @@ div { display: block; }
 #steps { margin-top: 24px; margin-left: 5%; width: 90%; height: 24px; }
 .step { display: inline-block; width: 25%; text-align: center; font-size: 15px; color: #708090; }
 .step.done { color: #f0c860; }
-#tip { position: absolute; left: 5%; bottom: 20px; width: 90%; height: 70px; }
+#tip { position: absolute; left: 5%; bottom: 20px; width: 90%; }
 #tip .label { font-size: 13px; color: #c8a24a; }
 #tip .title { margin-top: 4px; font-size: 17px; color: #ffffff; }
 #tip .text { margin-top: 4px; font-size: 14px; color: #c0c8d8; }

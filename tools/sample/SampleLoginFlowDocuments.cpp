@@ -12,6 +12,9 @@ div { display: block; }
 .hidden { display: none; }
 #top { position: absolute; left: 0%; top: 0%; width: 100%; height: 6%; background-color: rgba(8, 14, 26, 200); }
 #top .link { display: inline-block; margin-left: 16px; margin-top: 8px; font-size: 15px; color: #c8a24a; }
+#top .side { position: absolute; right: 16px; top: 0px; }
+#top .side .link { font-size: 13px; margin-top: 10px; }
+#top .side .version { color: #a8b8d0; }
 #realm { position: absolute; left: 6%; top: 12%; right: 56%; height: 76%; background-color: rgba(14, 24, 40, 210);
   border: 1px #5a6a80; border-radius: 8px; }
 #realm .eyebrow { margin: 18px 18px 0px 18px; font-size: 13px; color: #c8a24a; }
@@ -89,6 +92,10 @@ body.locked { pointer-events: none; }
   <div class="link" data-key="site">{{SiteText}}</div>
   <div class="link" data-key="support">{{SupportText}}</div>
   <div class="link" data-key="menu">{{MenuText}}</div>
+  <div class="side">
+    <div class="link" data-key="rules">{{RulesText}}</div>
+    <div class="link version">{{VersionText}}</div>
+  </div>
 </div>
 <div id="list" data-if="!LoginView">
   <div id="realm">
@@ -157,8 +164,6 @@ body.locked { pointer-events: none; }
   <div class="item">{{HintSelect}} | {{HintConnect}}</div>
   <div class="item">{{Signoff1}} {{Signoff2}}</div>
   <div class="item">{{FooterText}}</div>
-  <div class="item" data-key="rules">{{RulesText}}</div>
-  <div class="item">{{VersionText}}</div>
 </div>
 <div id="locked" data-if="Locked"></div>
 </body>
@@ -217,7 +222,10 @@ div { display: block; }
 #make { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(5, 10, 18, 235); }
 #make .eyebrow { position: absolute; left: 6%; top: 10%; font-size: 13px; color: #c8a24a; }
 #make .title { position: absolute; left: 6%; top: 13%; font-size: 28px; color: #f0c860; }
-#classes { position: absolute; left: 6%; top: 22%; right: 64%; height: 60%; }
+/* Up to fifteen classes: the list scrolls in its place. */
+#classes { position: absolute; left: 6%; top: 22%; right: 64%; height: 60%; overflow-y: auto; }
+#classes scrollbarvertical { width: 6px; background-color: #0b1424; }
+#classes scrollbarvertical sliderbar { background-color: #c8a24a; border-radius: 3px; }
 .cls { position: relative; height: 12%; background-color: rgba(22, 38, 61, 230); border: 1px #3a4a60; border-radius: 6px; }
 .cls.selected { border: 2px #f0c860; }
 .cls.locked .cname { color: #607080; }
@@ -229,7 +237,7 @@ div { display: block; }
 #chosen .role { margin: 4px 20px 0px 20px; font-size: 16px; }
 #chosen .desc { margin: 10px 20px 0px 20px; font-size: 14px; color: #c0c8d8; }
 #chosen .statstitle { margin: 16px 20px 0px 20px; font-size: 12px; color: #c8a24a; }
-.st { margin: 6px 20px 0px 20px; height: 18px; }
+.st { margin: 4px 20px 0px 20px; height: 16px; }
 .st .label { display: inline-block; width: 30%; font-size: 13px; color: #c0c8d8; }
 .st .track { display: inline-block; width: 50%; height: 8px; background-color: #050a12; }
 .st .fill { height: 100%; background-color: #c8a24a; }
@@ -240,9 +248,11 @@ div { display: block; }
 .caret { display: inline-block; width: 2px; height: 17px; background-color: #f0c860; }
 #namehint { margin: 4px 20px 0px 20px; font-size: 12px; color: #a8b8d0; }
 #namehint.ok { color: #7fe08a; }
-#ccok { position: absolute; right: 20px; bottom: 16px; padding: 10px 22px; font-size: 17px; color: #0b1424;
+/* The buttons stand under the chosen class's box, clear of its name field and hint. */
+#ccfoot { position: absolute; left: 42%; top: 84%; right: 6%; height: 12%; }
+#ccok { position: absolute; right: 0px; top: 0px; padding: 10px 22px; font-size: 17px; color: #0b1424;
   background-color: #f0c860; border-radius: 6px; }
-#ccback { position: absolute; left: 20px; bottom: 22px; font-size: 15px; color: #a8b8d0; }
+#ccback { position: absolute; left: 0px; top: 10px; font-size: 15px; color: #a8b8d0; }
 #locked { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(0, 0, 0, 120); }
 /* While a classic modal window (message, system menu, options) stands over the panel, it takes the mouse. */
 body.locked { pointer-events: none; }
@@ -319,6 +329,8 @@ body.locked { pointer-events: none; }
       <div class="placeholder" data-if="CcNameText == '' &amp;&amp; !CcFocus">{{CcNamePh}}</div>
     </div>
     <div id="namehint" data-class-ok="CcNameOk">{{CcNameLabel}} {{CcNameLen}} | {{CcNameHint}}</div>
+  </div>
+  <div id="ccfoot">
     <div id="ccback" data-key="cc-cancel">{{CcBackText}} ({{CcHintEsc}})</div>
     <div id="ccok" data-key="cc-ok">{{CcCreateText}} ({{CcHintEnter}})</div>
   </div>
