@@ -36,16 +36,15 @@ class EndToEndSeasonPass : public qx::test::EndToEndRun {
     return entries;
   }
   // The centre of the main menu's last tile (the season pass) on the X
-  // screen: four 116-unit tiles a row, 60 units a row, in a panel of 484 x
-  // 380 centred on the HTML context, at the context's dp ratio.
+  // screen, from the HTML context's size and dp ratio.
   bool LastMenuTile(int& x, int& y) const {
     int width = 0, height = 0;
     double dp = 0;
     const std::string line = LastLineWith("[RMLUI] ligado ");
     if (std::sscanf(line.c_str(), "[RMLUI] ligado %dx%d dp=%lf", &width, &height, &dp) != 3 || dp <= 0) return false;
     const int index = MenuEntries() - 1;
-    const double left = width / 2.0 - 242 * dp + (2 + 10 + (index % 4) * 116 + 56) * dp;
-    const double top = height / 2.0 - 190 * dp + (2 + 34 + (index / 4) * 60 + 28) * dp;
+    double left = 0, top = 0;
+    qx::sample::SolsticeMenuTileCentre(index, width, height, dp, left, top);
     x = windowX_ + static_cast<int>(left * windowWidth_ / width);
     y = windowY_ + static_cast<int>(top * windowHeight_ / height);
     return true;

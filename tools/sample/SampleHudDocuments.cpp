@@ -14,23 +14,28 @@ std::string SampleSolsticeMenuDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; color: #e8e0c8; pointer-events: none; }
 div { display: block; }
-/* Four tiles a row, wide enough for the longest one-word label ("Personagem"). */
-#smn_panel { position: absolute; left: 50%; top: 50%; box-sizing: border-box; width: 484dp; height: 380dp;
-  margin-left: -242dp; margin-top: -190dp; background-color: #161e2ef2; border: 2dp #c8a24a; border-radius: 8dp;
+/* The tiles: see kSolsticeTileWidth. */
+#smn_panel { position: absolute; left: 50%; top: 50%; box-sizing: border-box; width: )rml" +
+         std::to_string(kSolsticeMenuWidth) + "dp; height: " + std::to_string(kSolsticeMenuHeight) +
+         "dp;\n  margin-left: -" + std::to_string(kSolsticeMenuWidth / 2) + "dp; margin-top: -" +
+         std::to_string(kSolsticeMenuHeight / 2) + R"rml(dp; background-color: #161e2ef2; border: 2dp #c8a24a; border-radius: 8dp;
   pointer-events: auto; }
 #smn_title { position: absolute; left: 0dp; top: 6dp; width: 100%; text-align: center; font-size: 17dp; color: #f0c860; }
-#smn_items { position: absolute; left: 10dp; top: 34dp; width: 464dp; height: 300dp; }
-.smn-item { display: inline-block; position: relative; box-sizing: border-box; width: 112dp; height: 56dp;
-  margin: 0dp 4dp 4dp 0dp; background-color: #1e2a40; border: 1dp #3a4a60; border-radius: 4dp; }
+#smn_items { position: absolute; left: 10dp; top: 34dp; width: )rml" +
+         std::to_string(4 * (kSolsticeTileWidth + kSolsticeTileGap)) + R"rml(dp; height: 300dp; }
+.smn-item { display: inline-block; position: relative; box-sizing: border-box; width: )rml" +
+         std::to_string(kSolsticeTileWidth) + "dp; height: " + std::to_string(kSolsticeTileHeight) +
+         "dp;\n  margin: 0dp " + std::to_string(kSolsticeTileGap) + "dp " + std::to_string(kSolsticeTileGap) +
+         R"rml(dp 0dp; background-color: #1e2a40; border: 1dp #3a4a60; border-radius: 4dp; }
 .smn-item:hover { background-color: #34466a; border: 1dp #ffd25a; }
-.smn-icon { position: absolute; left: 45dp; top: 4dp; width: 22dp; height: 22dp; background-color: #4682e6;
+.smn-icon { position: absolute; left: 50%; margin-left: -11dp; top: 4dp; width: 22dp; height: 22dp; background-color: #4682e6;
   border-radius: 4dp; }
 .smn-label { position: absolute; left: 0dp; top: 30dp; width: 100%; text-align: center; font-size: 11dp;
   white-space: nowrap; }
 .smn-key { position: absolute; right: 3dp; top: 2dp; font-size: 10dp; color: #ffd278; }
 .smn-badge { position: absolute; left: 4dp; top: 4dp; width: 8dp; height: 8dp; border-radius: 4dp;
   background-color: #ff5a3c; }
-#smn_close { position: absolute; left: 152dp; top: 342dp; width: 180dp; height: 28dp; text-align: center;
+#smn_close { position: absolute; left: 50%; margin-left: -90dp; top: 342dp; width: 180dp; height: 28dp; text-align: center;
   font-size: 13dp; color: #0b1424; background-color: #f0c860; border-radius: 5dp; }
 #smn_close:hover { background-color: #ffe080; }
 #smn_close .caption { margin-top: 6dp; }
@@ -52,6 +57,12 @@ div { display: block; }
 </body>
 </rml>
 )rml";
+}
+
+void SolsticeMenuTileCentre(int index, double contextWidth, double contextHeight, double dp, double& x, double& y) {
+  const int step = kSolsticeTileWidth + kSolsticeTileGap, rowStep = kSolsticeTileHeight + kSolsticeTileGap;
+  x = contextWidth / 2.0 + (-kSolsticeMenuWidth / 2 + 2 + 10 + (index % 4) * step + kSolsticeTileWidth / 2) * dp;
+  y = contextHeight / 2.0 + (-kSolsticeMenuHeight / 2 + 2 + 34 + (index / 4) * rowStep + kSolsticeTileHeight / 2) * dp;
 }
 
 std::string SampleQuestTrackerDocumentText() {
