@@ -19,37 +19,7 @@ namespace qxrml {
 namespace char_info_document_form_test {
 
 using qx::ui::character::CapturedStatText;
-using qx::ui::character::CharInfoAttackSpeedText;
 using qx::ui::character::CharInfoHeader;
-using qx::ui::character::ReplaceCharInfoDetailTexts;
-
-TEST(CharInfoDetailTexts, TheAttackSpeedLineAgainstTheClassSpeed) {
-  qx::assets::CharacterAttribute a;
-  a.dexterity = 650;
-  a.add_dexterity = 50;
-  a.attack_speed = 20;
-  EXPECT_EQ(CharInfoAttackSpeedText(a, 1), "Attack Speed: 17 / 284 + (3) ~ Total: 20");
-  a.attack_speed = 10;
-  EXPECT_EQ(CharInfoAttackSpeedText(a, 1), "Attack Speed: 17 / 284 - (7) ~ Total: 10");
-  // Classes 0 and 5 read the magic speed; the cap holds; classes above 6 get the bare speed.
-  a.magic_speed = 300;
-  a.dexterity = 100000;
-  EXPECT_EQ(CharInfoAttackSpeedText(a, 5), "Attack Speed: 188 / 188 + (112) ~ Total: 300");
-  EXPECT_EQ(CharInfoAttackSpeedText(a, 7), "Attack Speed: 10");
-
-  std::vector<CapturedStatText> captured = {
-      {18, 212, "old", 1}, {18, 264, "old", 2}, {18, 199, "old", 3}, {30, 212, "kept", 4}, {18, 300, "kept", 5}};
-  a.life = 90;
-  a.life_max = 110;
-  a.defense_total = 40;
-  a.pvm_defense_rate = 7;
-  ReplaceCharInfoDetailTexts(captured, a, 7);
-  EXPECT_EQ(captured[0].text, "Attack Speed: 10");
-  EXPECT_EQ(captured[1].text, "Life: 90 / 110");
-  EXPECT_EQ(captured[2].text, "Defense: 40 / PvM: (7)");
-  EXPECT_EQ(captured[3].text, "kept");
-  EXPECT_EQ(captured[4].text, "kept");
-}
 
 class CharInfoDocumentFormTest : public ::testing::Test {
  protected:

@@ -29,14 +29,6 @@ struct CharInfoHeader {
   bool master = false;
 };
 
-// "Attack Speed: ..." of the hero: against the class's expected speed for
-// base classes 0..6, the bare speed above.
-std::string CharInfoAttackSpeedText(const assets::CharacterAttribute& a, int baseClass);
-// Replaces the texts of the detail lines (16 <= dx <= 22) at the seven
-// offsets the document shows in full.
-void ReplaceCharInfoDetailTexts(std::vector<CapturedStatText>& captured, const assets::CharacterAttribute& a,
-                                int baseClass);
-
 // What the advanced statistics' HTML document shows and where.
 struct AdvancedStatsView {
   int windowX = 0, windowY = 0, panelX = 0;

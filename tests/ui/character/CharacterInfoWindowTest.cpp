@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -367,11 +368,15 @@ struct RecordingCharInfoDocument final : ICharInfoDocument {
     ++calls;
     name = header.name;
     count = captured.size();
+    details.clear();
+    for (const CapturedStatText& t : captured)
+      if (t.dx >= 16 && t.dx <= 22) details.push_back(std::to_string(t.dy) + ":" + t.text);
     return true;
   }
   int calls = 0;
   size_t count = 0;
   std::string name;
+  std::vector<std::string> details;
 };
 
 TEST_F(CharacterInfoWindowTest, TheHtmlFormDrawsTheSheetOutsideTheHudLooks) {
@@ -390,6 +395,10 @@ TEST_F(CharacterInfoWindowTest, TheHtmlFormDrawsTheSheetOutsideTheHudLooks) {
   EXPECT_EQ(form.calls, 2);
   EXPECT_GT(form.count, 4u);
   EXPECT_EQ(form.name, std::string(assets::CharacterAttr->name));
+  // The form gets the detail lines in the text table's wording, as the classic sheet draws them.
+  SetLook(0);
+  EXPECT_EQ(form.details, DetailLines(window));
+  EXPECT_NE(std::find(form.details.begin(), form.details.end(), "264:Vida 80/100"), form.details.end());
 }
 
 TEST_F(CharacterInfoWindowTest, EscapeAndTheCloseCrossHideTheWindow) {
