@@ -191,8 +191,9 @@ void CGMResetManager::RenderPage() {
   ResetPanelLine(moneyY, text::FormatTextArgs(text::GetGlobalText(2094), {static_cast<int64_t>(record.requiredMoney)}),
                  MetColour(ResetHeroMoney() >= record.requiredMoney));
   ResetPanelLine(kY + 130, text::GetGlobalText(2810), kResetGold);
-  ResetPanelLine(kY + 145, text::FormatTextArgs("Pontos de %s: %d", {text::GetGlobalText(918), record.rewardPoints}),
-                 kResetGreen);
+  // Text 918 is the word after a picked-up item's name ("no inventário"),
+  // which this line cannot take: the points a reset gives are level points.
+  ResetPanelLine(kY + 145, text::FormatTextArgs("Pontos de level: %d", {record.rewardPoints}), kResetGreen);
   ResetPanelLine(kY + 170, text::GetGlobalText(2525), kResetBlue);
   text.SetTextColor(kResetWhite);
   const std::string action = text::GetGlobalText(337);

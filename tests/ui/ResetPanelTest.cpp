@@ -39,7 +39,8 @@ class ResetPanelTest : public MessageBoxFixture {
     text::SetGlobalText(2809, "Materiais:");
     text::SetGlobalText(2094, "Zen: %d");
     text::SetGlobalText(2810, "Recompensas:");
-    text::SetGlobalText(918, "level");
+    // The pick-up word, which the reward line does not take.
+    text::SetGlobalText(918, "no invent\xC3\xA1rio");
     text::SetGlobalText(2525, "aviso");
     text::SetGlobalText(337, "ok");
     panel().Reset();

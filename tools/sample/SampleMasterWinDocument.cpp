@@ -58,7 +58,7 @@ div { display: block; }
 </head>
 <body data-model="MasterWinData">
 <div id="ms_window" data-style-left="CL" data-style-top="T">
-  <div id="ms_title">Master Skill Tree</div>
+  <div id="ms_title">Árvore Master</div>
   <div id="ms_class">{{ClassName}}</div>
   <div id="ms_close" ms-act="close">X</div>
   <div id="ms_stats">

@@ -21,7 +21,9 @@ std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
       {952, "Vitalidade +%d", {}},
       {953, "Energia +%d", {}},
       {954, "Comando +%d", {}},
-      {2697, "Todos os atributos +%d", {}},
+      // 2697, the all-stats line of the ancient and set bonuses, is the duel
+      // result's closing line as well (a text without a number): its wording
+      // is the duel's, in SampleDuelBoxTexts.
       // The set block's heading.
       {159, "Opções do conjunto", {}},
       // The item explanation's heading and its level table's column headings
@@ -47,6 +49,11 @@ std::vector<TextTableRecord> SampleSkillTooltipTexts() {
       {174, "Alcance: %d", {}},
       {175, "Mana: %d", {}},
       {360, "AG: %d", {}},
+      // The HUD's gauge tooltips: life, mana, SD and AG, each with its maximum.
+      {358, "Vida: %d / %d", {}},
+      {359, "Mana: %d / %d", {}},
+      {2037, "SD: %d / %d", {}},
+      {214, "AG: %d / %d", {}},
       {879, "Dano mágico: %d ~ %d", {}},
       {1080, "Elemento: fogo", {}},
       // The repair mode's price and durability lines.
@@ -223,8 +230,8 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       {389, "Volume", {}},           {919, "Dicas na tela", {}},       {1840, "Alcance", {}},
       // The inventory window's title.
       {223, "Inventário", {}},
-      // After an item's name when it is picked up.
-      {918, "obtido(a)", {}},
+      // After an item's name when the hero or a character in view picks it up.
+      {918, "no inventário", {}},
       // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
       {351, "Flechas: %d (%d)", {}},
       {352, "Virotes: %d (%d)", {}},
@@ -385,7 +392,8 @@ std::vector<TextTableRecord> SampleChatWordTexts() {
       {"vamos lutar", "ao ataque", "avante", "lutem"},
       {"estou cansado", "sono", "zzz", "bocejo"},
       {"que raiva", "droga", "argh", "grr", "irritado"},
-      {"vitória", "vencemos", "ganhamos", "campeão"},
+      // 337 is the reset panel's button caption as well.
+      {"vitória", "vencemos", "Resetar", "campeão"},
       {"socorro", "ajuda aqui", "me salvem"},
       {"te amo", "amor"},
       {"dançar", "vamos dançar", "festa", "música"},
@@ -952,6 +960,7 @@ std::vector<TextTableRecord> SampleDuelBoxTexts() {
       {2694, "Fim do duelo", {}},
       {2695, "Vencedor: %s", {}},
       {2696, "Perdedor: %s", {}},
+      {2697, "Bom combate!", {}},
       {2706, "O canal de duelo está cheio.", {}},
       {2707, "Escolha outro canal.", {}},
       {2698, "Salas de duelo", {}},

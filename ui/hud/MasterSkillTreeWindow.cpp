@@ -237,9 +237,11 @@ void CNewUIMasterSkillTree::RenderHeader() {
   DrawPanelBox(static_cast<float>(x_ + 244), top, 112, 30);
   DrawPanelBox(static_cast<float>(x_ + 360), top, 180, 30);
   const uint32_t label = MasterRgba(255, 210, 120);
-  MasterText(kKitFontNormal, label, x_ + 20, y_ + 64, "Master Level", 66, 1);
-  MasterText(kKitFontNormal, label, x_ + 136, y_ + 64, "Pontos livres", 66, 1);
-  MasterText(kKitFontNormal, label, x_ + 252, y_ + 64, "Pontos gastos", 66, 1);
+  // The labels' boxes reach to the values' (a width of 66 clips the last
+  // pixel of "Pontos gastos" in the interface face).
+  MasterText(kKitFontNormal, label, x_ + 20, y_ + 64, "Master Level", 72, 1);
+  MasterText(kKitFontNormal, label, x_ + 136, y_ + 64, "Pontos livres", 72, 1);
+  MasterText(kKitFontNormal, label, x_ + 252, y_ + 64, "Pontos gastos", 72, 1);
   MasterText(kKitFontNormal, label, x_ + 368, y_ + 64, "EXP", 24, 1);
   MasterText(kKitFontBold, kWhite, x_ + 76, y_ + 64, std::to_string(m.level), 40, 4);
   MasterText(kKitFontBold, MasterRgba(150, 230, 120), x_ + 196, y_ + 64, std::to_string(m.freePoints), 36, 4);
