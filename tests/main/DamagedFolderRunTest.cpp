@@ -159,7 +159,8 @@ std::string Lower(std::string text) {
 
 class DamagedFolderRun : public qx::test::EndToEndRun, public ::testing::WithParamInterface<Row> {
  protected:
-  DamagedFolderRun() : EndToEndRun("damaged-") {}
+  // A damaged text table shows its numbers: the layout check has nothing to say there.
+  DamagedFolderRun() : EndToEndRun("damaged-") { layoutCheck_ = false; }
 
   // Runs the road in a folder with the damage; true when it reached its end.
   // Whether the client ended on its own, and its exit code, are kept.

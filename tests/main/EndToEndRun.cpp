@@ -122,6 +122,9 @@ void EndToEndRun::TearDown() {
   if (folder_.Exists("QxError.log")) {
     std::ofstream copy(kCaptureFolder + "/" + capturePrefix_ + "QxError.log", std::ios::binary);
     copy << Log();
+    // Every road ends here: what its run drew out of place fails it.
+    const std::string misplaced = layoutCheck_ ? LayoutCheckLines(Log()) : std::string();
+    EXPECT_TRUE(misplaced.empty()) << "the layout check found texts or panels out of place:\n" << misplaced;
   }
 }
 
@@ -334,6 +337,7 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
                     clientconfig::JoinIniLines(clientconfig::SetIniValueInLines(
                         clientconfig::SplitIniLines(folder_.ReadText("Data/Custom/config.ini")), "FPS", "Limit",
                         kRoadFrameLimit)));
+  if (layoutCheck_) EnableLayoutCheck(folder_);
   if (prepareFolder_) prepareFolder_(folder_);
   if (!loginFlowPanels_) {
     std::string config = folder_.ReadText("Data/Custom/config.ini");

@@ -14,7 +14,8 @@
 //
 // Each screen is kept as a picture under the build tree's e2e-captures
 // folder, named <prefix><step>.png, and the client's log beside them as
-// <prefix>QxError.log.
+// <prefix>QxError.log. The client's layout check is on in every road, and a
+// road whose client logged a "[LAYOUT]" line fails with those lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -265,6 +266,10 @@ class EndToEndRun : public ::testing::Test {
   // and of the loading screen show them; roads that look at neither leave
   // the holds off and reach the world 5.5 s sooner.
   bool heldWalkAnswers_ = false;
+  // The client's layout check is on ([Debug] LayoutCheck=1), and each
+  // "[LAYOUT]" line of its log fails the road when it ends; a road over a
+  // folder damaged on purpose leaves it off.
+  bool layoutCheck_ = true;
   // The road chooses Boreal's open room (room 21, whose game server's
   // feature flags draw item tiers as stars and reroll by stars) in place of
   // Aurora's first room.

@@ -84,4 +84,21 @@ bool WaitForClientLog(const TempGameFolder& folder, const std::string& text, std
   return WaitForClientLogCount(folder, text, 0, limit, client);
 }
 
+void EnableLayoutCheck(const TempGameFolder& folder) {
+  // A section named twice is read as one.
+  folder.WriteText("Data/Custom/config.ini",
+                   folder.ReadText("Data/Custom/config.ini") + "\r\n[Debug]\r\nLayoutCheck=1\r\n");
+}
+
+std::string LayoutCheckLines(const std::string& log) {
+  std::string lines;
+  for (size_t at = log.find("[LAYOUT]"); at != std::string::npos; at = log.find("[LAYOUT]", at + 1)) {
+    const size_t end = log.find('\n', at);
+    std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines += line + "\n";
+  }
+  return lines;
+}
+
 }  // namespace qx::test

@@ -1,7 +1,7 @@
 // What the tests that start the real client share: the environment the
 // client runs in (dialogs answered in the log, no sound device, the registry
 // file inside the game folder), a free loopback port for the servers it talks
-// to, and waiting for lines of its log.
+// to, waiting for lines of its log, and the interface's layout check.
 #pragma once
 
 #include <chrono>
@@ -41,5 +41,13 @@ bool WaitForClientLog(const TempGameFolder& folder, const std::string& text, std
 // same limits.
 bool WaitForClientLogCount(const TempGameFolder& folder, const std::string& text, size_t count,
                            std::chrono::milliseconds limit, ChildProcess* client = nullptr);
+
+// Switches the client's layout check on in the folder's custom config
+// ([Debug] LayoutCheck=1 in Data/Custom/config.ini).
+void EnableLayoutCheck(const TempGameFolder& folder);
+
+// The "[LAYOUT]" lines of a client log, each with its line end; empty when
+// the run drew every text inside its box and no panels over each other.
+std::string LayoutCheckLines(const std::string& log);
 
 }  // namespace qx::test
