@@ -1,5 +1,6 @@
 #include "ui/PanelOverlapCheck.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace qx::ui {
@@ -28,7 +29,9 @@ bool Owns(const std::vector<PanelArea>& panels, const void* owner, const PanelAr
 
 bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b) {
   if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) return false;
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const int across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const int upDown = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return across > kSideBySideReach && upDown > kSideBySideReach;
 }
 
 void CheckPanelOverlaps(const std::vector<PanelArea>& panels) {

@@ -20,7 +20,12 @@ struct PanelArea {
   text::LayoutRect rect;        // UI units, where it shows
 };
 
-// Whether two rectangles share area (edges that only touch do not).
+// How far two panels laid side by side may reach over each other: the
+// placement keeps a window 2 units inside the screen, so the outer one of a
+// row of columns moves 2 units over its neighbour, and a frame may be drawn
+// a unit or two past a window's box.
+inline constexpr int kSideBySideReach = 4;
+// Whether two rectangles share more than kSideBySideReach units each way.
 bool PanelsOverlap(const text::LayoutRect& a, const text::LayoutRect& b);
 // Reports every pair of the panels that overlaps where neither owns the other.
 void CheckPanelOverlaps(const std::vector<PanelArea>& panels);

@@ -181,11 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     test::CaseName());
 
-TEST(PanelsOverlapTest, EdgesThatOnlyTouchShareNoArea) {
+TEST(PanelsOverlapTest, PanelsSideBySideMayReachAFewUnitsOverEachOther) {
   const text::LayoutRect a{0, 0, 100, 100};
-  EXPECT_TRUE(PanelsOverlap(a, {99, 99, 10, 10}));
-  EXPECT_FALSE(PanelsOverlap(a, {100, 0, 10, 10}));
-  EXPECT_FALSE(PanelsOverlap(a, {0, 100, 10, 10}));
+  EXPECT_TRUE(PanelsOverlap(a, {95, 95, 10, 10}));
+  EXPECT_FALSE(PanelsOverlap(a, {100, 0, 10, 10})) << "edges that touch";
+  EXPECT_FALSE(PanelsOverlap(a, {98, 0, 190, 100})) << "the outer column kept 2 units inside the screen";
+  EXPECT_FALSE(PanelsOverlap(a, {0, 96, 10, 10}));
   EXPECT_FALSE(PanelsOverlap(a, {50, 50, 0, 10})) << "an empty panel";
 }
 
