@@ -12,9 +12,9 @@ div { display: block; }
 .hidden { display: none; }
 #top { position: absolute; left: 0%; top: 0%; width: 100%; height: 6%; background-color: rgba(8, 14, 26, 200); }
 #top .link { display: inline-block; margin-left: 16px; margin-top: 8px; font-size: 15px; color: #c8a24a; }
+/* The rules link and the version, right of the gold links, in the footer's grey. */
 #top .side { position: absolute; right: 16px; top: 0px; }
-#top .side .link { font-size: 13px; margin-top: 10px; }
-#top .side .version { color: #a8b8d0; }
+#top .side .link { font-size: 13px; margin-top: 10px; color: #a8b8d0; }
 #realm { position: absolute; left: 6%; top: 12%; right: 56%; height: 76%; background-color: rgba(14, 24, 40, 210);
   border: 1px #5a6a80; border-radius: 8px; }
 #realm .eyebrow { margin: 18px 18px 0px 18px; font-size: 13px; color: #c8a24a; }
@@ -94,7 +94,7 @@ body.locked { pointer-events: none; }
   <div class="link" data-key="menu">{{MenuText}}</div>
   <div class="side">
     <div class="link" data-key="rules">{{RulesText}}</div>
-    <div class="link version">{{VersionText}}</div>
+    <div class="link">{{VersionText}}</div>
   </div>
 </div>
 <div id="list" data-if="!LoginView">
