@@ -215,6 +215,18 @@ class InlineFormatter {
         if (item.kind == Item::Atomic) MeasureAtomic(item);
         const bool breakable = item.kind == Item::Word || item.kind == Item::Atomic;
         if (breakable && content && item.wrap && used + item.width > width + 0.01f) break;
+        // A word longer than the whole line breaks between its characters
+        // where its style lets it (overflow-wrap: break-word or anywhere).
+        if (item.kind == Item::Word && !content && item.wrap && used + item.width > width + 0.01f &&
+            !item.element->Style().Is(P::OverflowWrap, "normal") && SplitWord(end, width - used)) {
+          Item& head = items_[end];
+          head.skip = false;
+          used += head.width;
+          content = true;
+          lastWasSpace_ = false;
+          ++end;
+          break;
+        }
         item.skip = false;
         used += item.width;
         if (breakable) content = true;
@@ -330,6 +342,30 @@ class InlineFormatter {
       items_.push_back(std::move(word));
       i = j;
     }
+  }
+
+  // Cuts the word at `index` after the characters that fit `room` (one at
+  // least), the rest a word of its own after it; false when nothing is cut.
+  bool SplitWord(size_t index, float room) {
+    const Item& word = items_[index];
+    const float size = TextSizePx(engine_.fonts_, word.element->Style());
+    float used = 0;
+    size_t cut = 0;
+    for (size_t pos = 0; pos < word.text.size();) {
+      const size_t at = pos;
+      const float advance = engine_.fonts_.Advance(NextCodepoint(word.text, pos), size);
+      if (at > 0 && used + advance > room + 0.01f) break;
+      used += advance;
+      cut = pos;
+    }
+    if (cut == 0 || cut >= word.text.size()) return false;
+    Item rest = word;
+    rest.text = word.text.substr(cut);
+    rest.width = word.width - used;
+    items_[index].text.resize(cut);
+    items_[index].width = used;
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(rest));
+    return true;
   }
 
   void MeasureAtomic(Item& item) {

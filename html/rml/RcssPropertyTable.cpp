@@ -64,6 +64,7 @@ const PropertyInfo kProperties[] = {
     {P::LineHeight, "line-height", true, G::NumberOrLength, "", "1.2"},
     {P::TextAlign, "text-align", true, G::Keyword, "left right center justify", "left"},
     {P::WhiteSpace, "white-space", true, G::Keyword, "normal pre nowrap pre-wrap pre-line", "normal"},
+    {P::OverflowWrap, "overflow-wrap", true, G::Keyword, "normal break-word anywhere", "normal"},
     {P::TextDecoration, "text-decoration", false, G::Keyword, "none underline overline line-through", "none"},
     {P::TextTransform, "text-transform", true, G::Keyword, "none capitalize uppercase lowercase", "none"},
     {P::VerticalAlign, "vertical-align", false, G::LengthKeyword,

@@ -46,6 +46,10 @@ const BoxCase kBoxes[] = {
     {"max_and_min_clamp", "#t { width: 500px; max-width: 200px; min-height: 30px; }", "<div id='t'/>", "t", 0, 0,
      200, 30},
     {"text_wraps", "#t { width: 50px; }", "<div id='t'>aaaa bbbb cccc</div>", "t", 0, 0, 50, 24},
+    {"a_word_longer_than_the_line_runs_past_it", "#t { width: 20px; }", "<div id='t'>aaaaaaaaaa</div>", "t", 0, 0, 20,
+     12},
+    {"overflow_wrap_breaks_a_word_longer_than_the_line", "#t { width: 20px; overflow-wrap: break-word; }",
+     "<div id='t'>ab aaaaaaaaaa</div>", "t", 0, 0, 20, 48},
     {"nowrap_keeps_one_line", "#t { width: 50px; white-space: nowrap; }", "<div id='t'>aaaa bbbb cccc</div>", "t", 0,
      0, 50, 12},
     {"pre_breaks_at_newlines", "#t { white-space: pre; }", "<div id='t'>a\nb\nc</div>", "t", 0, 0, 800, 36},
@@ -183,6 +187,22 @@ TEST(RmlLayout, TextRunsFollowTheLines) {
   EXPECT_FLOAT_EQ(text->Box().runs[0].baseline, 9);
   EXPECT_EQ(text->Box().runs[1].text, "cccc");
   EXPECT_FLOAT_EQ(text->Box().runs[1].baseline, 21);
+}
+
+TEST(RmlLayout, AWordLongerThanTheLineBreaksBetweenItsCharactersWithOverflowWrap) {
+  Document doc;
+  doc.LoadFromText(std::string("<rml><head><style>") + kBase +
+                       "#t { width: 20px; overflow-wrap: break-word; }</style></head><body><div id='t'>ab "
+                       "aaaaaaaaaa b</div></body></rml>",
+                   "t.rml");
+  FixedAdvanceFont font;
+  doc.Update(font, {}, 800, 600);
+  const Element* text = doc.Body().FindById("t")->Child(0);
+  std::vector<std::string> runs;
+  for (const TextRun& run : text->Box().runs) runs.push_back(run.text);
+  // "ab" keeps its line: only the word that fits no line is cut, four
+  // characters of 5 pixels a line, and "b" follows its last piece.
+  EXPECT_EQ(runs, (std::vector<std::string>{"ab", "aaaa", "aaaa", "aa b"}));
 }
 
 TEST(RmlLayout, UnchangedDocumentIsNotLaidOutAgain) {

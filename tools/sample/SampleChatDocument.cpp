@@ -13,6 +13,8 @@ std::string SampleChatDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; color: #e8e8e8; pointer-events: none; }
 div { display: block; }
+/* A word longer than a chat line (a file's path, say) goes on over the next lines. */
+#chat_root, #chat_system_wrap { overflow-wrap: break-word; }
 #chat_root { position: absolute; left: 0px; bottom: 0px; width: 400px; }
 #chat_system_wrap { position: absolute; left: 0px; bottom: 200px; width: 400px; }
 #chat_system_stack { height: 60px; }
