@@ -84,6 +84,35 @@ class EndToEndRoad : public qx::test::EndToEndRun {
     for (int c = 0; c < 3; ++c) difference += std::abs(above[c] - base[c]);
     EXPECT_GT(difference, 30) << "the world above the HUD looks like the HUD";
   }
+
+  // The pointer over the life orb, the SD bar, the AG bar and the mana orb
+  // in turn, each until its tooltip box changes the place it stands: the
+  // texts come from the sample folder's table, and the layout check fails
+  // the road on a missing number.
+  void HoverTheGaugeTooltips() {
+    const qx::client::UiScaleResult ui = UiScale();
+    const qx::ui::hud::HudMetrics m =
+        qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+    const float orbTop = m.ArtY(90.5f) - 79 * m.scale, barY = m.ArtY(73);
+    const struct {
+      const char* name;
+      float x, y;        // under the pointer
+      float tipX, tipY;  // the tooltip box's corner
+    } kGauges[] = {
+        {"10-life-tooltip", m.ArtX(204.5f), m.ArtY(90.5f), m.ArtX(204.5f) - 79 * m.scale, orbTop - 16},
+        {"11-sd-tooltip", m.ArtX(274) + 150 * m.scale, barY + 1, m.ArtX(274), barY - 22},
+        {"12-ag-tooltip", m.ArtX(638) + 150 * m.scale, barY + 1, m.ArtX(638), barY - 22},
+        {"13-mana-tooltip", m.ArtX(1020.5f), m.ArtY(90.5f), m.ArtX(1020.5f) - 79 * m.scale, orbTop - 16},
+    };
+    for (const auto& gauge : kGauges) {
+      int x = 0, y = 0, tipX = 0, tipY = 0;
+      UiToScreen(gauge.x, gauge.y, x, y);
+      UiToScreen(gauge.tipX, gauge.tipY, tipX, tipY);
+      driver_->MoveTo(x, y);
+      // The box's first 40 x 10 pixels: it is as wide as "SD: 60 / 60" at least.
+      ASSERT_NO_FATAL_FAILURE(CaptureStep(gauge.name, WindowShownAt(tipX - windowX_, tipY - windowY_, 40, 10)));
+    }
+  }
 };
 
 TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld) {
@@ -91,6 +120,7 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
   ExpectTheHudAtTheBottom(world);
+  ASSERT_NO_FATAL_FAILURE(HoverTheGaugeTooltips());
   EXPECT_EQ(Count("[Sciter] No se pudo cargar sciter.dll x86."), 1u) << Log();
 
   // Print Screen writes one picture beside the client.
