@@ -88,9 +88,12 @@ void CNewUIMessageBoxMng::Release() {
 }
 
 void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {
+  // A box raised by another box's answer belongs to that box's window.
+  const INewUIBase* opener = GetUIWindowInScope();
+  if (opener == this) opener = open_.empty() ? nullptr : OpenerOf(open_.front());
   owned_->emplace_back(box);
   open_.push_back(box);
-  openers_[box] = GetUIWindowInScope();
+  openers_[box] = opener;
 }
 
 const INewUIBase* CNewUIMessageBoxMng::OpenerOf(const CNewUIMessageBoxBase* box) const {

@@ -80,8 +80,9 @@ class CNewUIMessageBoxMng final : public CNewUIObj {
   void DiscardMsgBox(CNewUIMessageBoxBase* box);
   // The oldest open box, or null.
   CNewUIMessageBoxBase* GetTopBox() const { return open_.empty() ? nullptr : open_.front(); }
-  // The window whose pass raised the box (it may lie over that window), or
-  // null for a box raised outside any window (by an answer of the server).
+  // The window whose pass raised the box (it may lie over that window), the
+  // raising box's window for a box raised by another box's answer, or null
+  // for a box raised outside any window (by an answer of the server).
   const INewUIBase* OpenerOf(const CNewUIMessageBoxBase* box) const;
 
   // The native window whose focus the keys follow while an input box is open.

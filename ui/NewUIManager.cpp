@@ -346,12 +346,15 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     panels.push_back(std::move(area));
   }
   const CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
-  if (const CNewUIMessageBoxBase* box = boxes.GetTopBox(); box != nullptr && Listed(&CNewUIMessageBoxMng::GetInstance())) {
+  const CNewUIMessageBoxBase* box = boxes.GetTopBox();
+  if (box != nullptr && Listed(&CNewUIMessageBoxMng::GetInstance())) {
     PanelArea area;
-    area.name = "message box";
     area.panel = box;
     area.box = true;
     area.owner = boxes.OpenerOf(box);
+    area.name = "message box";
+    if (const auto* opener = static_cast<const INewUIBase*>(area.owner); opener != nullptr)
+      area.name += std::string(" of ") + GetInterfaceName(IdOf(opener));
     area.rect = {box->X(), box->Y(), box->Width(), box->Height()};
     panels.push_back(std::move(area));
   }

@@ -398,8 +398,11 @@ void RmlPainter::ReportRun(IRmlLayoutReport& report, const Element& text, const 
   // it, but along an axis it scrolls; so must the window the document shows
   // in, unless a box between them scrolls (it shows the run only where it
   // has scrolled to).
-  const auto scrollsX = [](const Element& e) { return e.Style().Is(P::OverflowX, "auto") || e.Style().Is(P::OverflowX, "scroll"); };
-  const auto scrollsY = [](const Element& e) { return e.Style().Is(P::OverflowY, "auto") || e.Style().Is(P::OverflowY, "scroll"); };
+  const auto scrolls = [](const Element& e, PropertyId axis) {
+    return e.Style().Is(axis, "auto") || e.Style().Is(axis, "scroll");
+  };
+  const auto scrollsX = [&scrolls](const Element& e) { return scrolls(e, P::OverflowX); };
+  const auto scrollsY = [&scrolls](const Element& e) { return scrolls(e, P::OverflowY); };
   const Element* nearest = text.Parent();
   while (nearest != nullptr && DisplayOf(*nearest) == "inline") nearest = nearest->Parent();
   if (nearest == nullptr) return;

@@ -157,8 +157,26 @@ INSTANTIATE_TEST_SUITE_P(
                       t.PlaceSheet(200, 190);
                       t.BoxFromInventory(300);
                     },
-                    {"[LAYOUT] panels overlap: INTERFACE_CHARACTER at 200,50 190x300 and message box at 300,100 "
-                     "230x117"}},
+                    {"[LAYOUT] panels overlap: INTERFACE_CHARACTER at 200,50 190x300 and message box of "
+                     "INTERFACE_INVENTORY at 300,100 230x117"}},
+        OverlapCase{"ABoxTheWindowsBoxRaised",
+                    [](PanelOverlapFixture& f) {
+                      auto& t = static_cast<PanelOverlapCheckTest&>(f);
+                      ASSERT_TRUE(PanelOverlapFixture::Boxes().Create(&t.manager_));
+                      t.PlaceInventory(450, 190);
+                      t.BoxFromInventory(400);
+                      t.Frame();
+                      // The first box's answer (in the manager's own pass) raises the second.
+                      BeginUIWindowScope(&PanelOverlapFixture::Boxes(), false);
+                      TContainer<msgboxtest::RecordingBox> container;
+                      msgboxtest::RecordingBox* second = PanelOverlapFixture::Boxes().AddMsgBox(container);
+                      EndUIWindowScope(false);
+                      ASSERT_NE(second, nullptr);
+                      PanelOverlapFixture::Boxes().PopMsgBox();
+                      second->SetPos(400, 100);
+                      second->SetSize(230, 160);
+                    },
+                    {}},
         OverlapCase{"ABoxNoWindowRaised",
                     [](PanelOverlapFixture& f) {
                       auto& t = static_cast<PanelOverlapCheckTest&>(f);
