@@ -136,7 +136,7 @@ bool ItemTooltipDocument::Update(const qx::ui::ItemTooltipDocumentRequest& reque
   signature += "|";
   FillItemTooltipLineList(model["SocketList"], request.socketStart, count, -1, -1, signature);
   float w = 0, h = 0;
-  calls_.GetElementSize(kItemTooltipDocument, kTooltipBox, w, h);
+  const bool measured = calls_.GetElementSize(kItemTooltipDocument, kTooltipBox, w, h) && w > 0 && h > 0;
   const TooltipPlace place =
       PlaceItemTooltip(request.x, request.y, request.anchorAbove, w, h, qx::client::UiScaleX, qx::client::UiScaleY,
                        static_cast<int>(qx::client::WindowPixelWidth), static_cast<int>(qx::client::WindowPixelHeight));
@@ -156,7 +156,13 @@ bool ItemTooltipDocument::Update(const qx::ui::ItemTooltipDocumentRequest& reque
     calls_.SetElementInnerRml(kItemTooltipDocument, kTooltipModelBox, element);
     element_ = element;
   }
-  if (opened || !shown_) calls_.SetElementClass(kItemTooltipDocument, kTooltipBox, kTooltipOpened, true);
+  // A box never laid out has no size to keep it inside the window by: it
+  // shows from the frame its size is known, placed by that size.
+  if (opened || !shown_) boxShown_ = false;
+  if (measured && !boxShown_) {
+    calls_.SetElementClass(kItemTooltipDocument, kTooltipBox, kTooltipOpened, true);
+    boxShown_ = true;
+  }
   shown_ = true;
   pass_ = calls_.GetUiReloadCount();
   return true;
@@ -167,6 +173,7 @@ void ItemTooltipDocument::CloseStale() {
   calls_.SetElementClass(kItemTooltipDocument, kTooltipBox, kTooltipOpened, false);
   calls_.ShowDocument(kItemTooltipDocument, false);
   shown_ = false;
+  boxShown_ = false;
 }
 
 namespace {

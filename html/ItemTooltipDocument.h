@@ -54,6 +54,7 @@ class ItemTooltipDocument final : public qx::ui::IItemTooltipDocument {
   IRmlPanelCalls& calls_;
   std::string signature_, element_;
   bool shown_ = false;
+  bool boxShown_ = false;  // the box's "opened" class is on
   uint32_t pass_ = 0;
 };
 

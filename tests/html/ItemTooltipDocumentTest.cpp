@@ -1,12 +1,13 @@
 // The item tooltip's document against a recording set of host calls: the
 // lists cut from the line store with their blank lines trimmed, texts kept
 // as text, the name's colour, the box clamped 4 pixels inside the window, an
-// unchanged tooltip that sends nothing, the item element, and the stale close
-// one pass after the tooltip was last built.
+// unchanged tooltip that sends nothing, the item element, a box shown once its
+// size is known, and the stale close one pass after the tooltip was last built.
 #include "html/ItemTooltipDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,22 @@ TEST_F(ItemTooltipDocumentTest, TheBoxStaysFourPixelsInsideTheWindow) {
     EXPECT_EQ(place.left, c.left) << c.x << "," << c.y;
     EXPECT_EQ(place.top, c.top) << c.x << "," << c.y;
   }
+}
+
+// Before its first layout the box has no size to be kept inside the window
+// by, and it shows from the frame its size is known.
+TEST_F(ItemTooltipDocumentTest, ABoxNeverLaidOutShowsOnceItsSizeIsKnown) {
+  calls_.elementWidth = 0;
+  calls_.elementHeight = 0;
+  ASSERT_TRUE(document_.Update(Sword(635, 100)));
+  for (const std::string& call : calls_.Take()) EXPECT_EQ(call.find("opened on"), std::string::npos) << call;
+  calls_.elementWidth = 300;
+  calls_.elementHeight = 200;
+  ++calls_.passes;
+  ASSERT_TRUE(document_.Update(Sword(635, 100)));
+  const std::vector<std::string> calls = calls_.Take();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "class ItemTooltip item_tooltip opened on"), calls.end());
+  EXPECT_EQ(calls_.Value("ItemTooltipData", "X").intValue, 976) << "1280 - 4 - 300";
 }
 
 TEST_F(ItemTooltipDocumentTest, ARestingPointerSendsTheModelOnceAndAMoveSendsOneUpdate) {
