@@ -237,6 +237,13 @@ bool CNewUIScriptWindowManager::HtmlDragMouseStep() {
   return false;
 }
 
+bool CNewUIScriptWindowManager::HasWindowByIdentity(const std::string& identity) const {
+  if (identity.empty()) return false;
+  for (const std::string& candidate : IdentityCandidates(identity))
+    if (FindScriptWindow(candidate) != nullptr) return true;
+  return false;
+}
+
 bool CNewUIScriptWindowManager::ShowWindowByIdentity(const std::string& identity) {
   if (identity.empty()) return false;
   const std::vector<std::string> identities = IdentityCandidates(identity);
