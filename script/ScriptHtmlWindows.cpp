@@ -267,6 +267,9 @@ bool CNewUIScriptWindowManager::ShowWindowByIdentity(const std::string& identity
   Enable(true);
   window->Open();
   RaiseWindow(window);
+  if (const auto* control = dynamic_cast<const SFLuaWindow*>(window))
+    ClientLogWrite("[SFLuaWindow] %s opens %s at %d,%d size %d,%d\r\n", identity.c_str(), window->Id().c_str(),
+                   control->GetX(), control->GetY(), control->GetWidth(), control->GetHeight());
   return true;
 }
 

@@ -282,7 +282,7 @@ TEST_F(SampleSystemFacesTest, TheMasterTreeShowsTheHeaderAndHidesTheTreeFromAHer
   ASSERT_NE(Load("mestre.lua", qx::test::SampleMasterTreeScriptText(), "mestre"), nullptr);
   EXPECT_EQ(window_->Title(), "\xC3\x81rvore Master");
   window_->ShowNow();
-  EXPECT_EQ(Shown("classe"), "Sem \xC3\xA1rvore: pede a segunda evolu\xC3\xA7\xC3\xA3o.");
+  EXPECT_EQ(Shown("classe"), "Sem \xC3\xA1rvore master.");
   EXPECT_EQ(Shown("nivel"), "Master Level 12");
   EXPECT_EQ(Shown("pontos"), "Pontos livres: 3");
   EXPECT_EQ(Shown("exp"), "EXP: 50.00%");

@@ -25,7 +25,7 @@ const std::string& NewsAnswer() {
 }
 const std::string& BlessingAnswer() {
   static const std::string answer = Answer(kDemoTownCrierBlessing, "buy", "B\xC3\xAAn\xC3\xA7\xC3\xA3o da estrada",
-                                           ",\"Zen\":" + std::to_string(kDemoTownCrierBlessingZen) + ",\"MinLevel\":1");
+                                           ",\"Zen\":" + std::to_string(kDemoTownCrierBlessingZen) + ",\"MinLevel\":50");
   return answer;
 }
 const std::string& BackAnswer() {

@@ -73,6 +73,7 @@ return {
   title = "Conversa",
   x = 170, y = 100, width = 300, height = 244,
   movable = true,
+  background_color = 0xFA0A0A0A,
   children = {
     {kind = "label", id = "fala1", x = 14, y = 34, width = 272, height = 18, text_color = 0xFFFFF0C0,
      bind_text = fala(1)},
@@ -150,6 +151,7 @@ return {
   title = "Pontos de Alma",
   x = 100, y = 70, width = 424, height = 284,
   movable = true,
+  background_color = 0xFA0A0A0A,
   hotkey = "S", ctrl = true,
   on_open = function()
     confirmar, pendente, estado = false, nil, ""
@@ -229,7 +231,9 @@ return {
 // The master skill tree: the hero's class, master level, free points and
 // experience, a tab per tree titled with its points, and the chosen tree
 // drawn into the window with the hovered node's tooltip; a click on a node
-// asks to learn its next level. Ctrl+A.
+// asks to learn its next level. Ctrl+A. The window stands at the left edge,
+// clear of the middle of the screen, where the learn's question box comes up
+// (under the script windows).
 const char* SampleMasterTreeScriptText() {
   return R"LUA(-- The hero's master skill tree.
 imports("package.binding")
@@ -246,23 +250,24 @@ return {
   kind = "window",
   id = "mestre",
   title = "\195\129rvore Master",
-  x = 150, y = 60, width = 340, height = 332,
+  x = 4, y = 40, width = 200, height = 346,
   movable = true,
+  background_color = 0xFA0A0A0A,
   hotkey = "A", ctrl = true,
   on_open = function() binding.set("mestre.ver_arvore", master.is_master()) end,
   children = {
-    {kind = "label", id = "classe", x = 14, y = 34, width = 312, height = 18, text_color = 0xFFFFE080,
+    {kind = "label", id = "classe", x = 14, y = 34, width = 172, height = 18, text_color = 0xFFFFE080,
      bind_text = function()
-       if not master.is_master() then return "Sem \195\161rvore: pede a segunda evolu\195\167\195\163o." end
+       if not master.is_master() then return "Sem \195\161rvore master." end
        local classe = master.get_header().class_name
        return classe ~= "" and classe or "Mestre"
      end},
-    {kind = "label", id = "nivel", x = 14, y = 54, width = 150, height = 18, bind_text = cabecalho("level_text")},
-    {kind = "label", id = "pontos", x = 170, y = 54, width = 156, height = 18, text_color = 0xFF59FF7A,
+    {kind = "label", id = "nivel", x = 14, y = 52, width = 172, height = 18, bind_text = cabecalho("level_text")},
+    {kind = "label", id = "pontos", x = 14, y = 70, width = 172, height = 18, text_color = 0xFF59FF7A,
      bind_text = cabecalho("points_text")},
-    {kind = "label", id = "exp", x = 14, y = 74, width = 312, height = 18, text_color = 0xFF9AB0FF,
+    {kind = "label", id = "exp", x = 14, y = 88, width = 172, height = 18, text_color = 0xFF9AB0FF,
      bind_text = cabecalho("exp_text")},
-    {kind = "tabs", id = "arvores", x = 14, y = 96, width = 100, height = 22, spacing = 6,
+    {kind = "tabs", id = "arvores", x = 14, y = 110, width = 56, height = 22, spacing = 2,
      current_bind = "mestre.arvore", visible_bind = "mestre.ver_arvore",
      bind_items = function()
        local abas = {}
@@ -270,10 +275,10 @@ return {
        return abas
      end,
      on_change = function(position, value) binding.set("mestre.arvore", value) end},
-    {kind = "label", id = "dica", x = 14, y = 306, width = 312, height = 16, text_color = 0xFF9A9A9A,
-     visible_bind = "mestre.ver_arvore", text = "Clique num n\195\179 para aprender o pr\195\179ximo n\195\173vel."},
+    {kind = "label", id = "dica", x = 14, y = 322, width = 172, height = 16, text_color = 0xFF9A9A9A,
+     visible_bind = "mestre.ver_arvore", text = "Clique num n\195\179 para aprender."},
     -- Last, so the hovered node's tooltip lies over everything else.
-    {kind = "canvas", id = "arvore", x = 14, y = 124, width = 312, height = 178, visible_bind = "mestre.ver_arvore",
+    {kind = "canvas", id = "arvore", x = 14, y = 138, width = 172, height = 180, visible_bind = "mestre.ver_arvore",
      render = function(x, y, w, h)
        master.render_tree(tonumber(binding.get("mestre.arvore")) or 0, x, y, w, h)
        master.render_tooltip()
