@@ -65,6 +65,7 @@
 #include "tools/writers/LayoutFileWriter.h"
 #include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/SettingsScriptTexts.h"
+#include "tools/writers/SystemFaceScriptTexts.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/LoadingProfileWriter.h"
 #include "tools/writers/MiniMapFileWriter.h"
@@ -1467,6 +1468,9 @@ Seeds ScriptWindowSeeds() {
           {"seed-item-catalogue", road(0, qx::test::SampleItemCatalogueScriptText())},
           {"seed-graphics-settings", road(0, qx::test::SampleGraphicsSettingsScriptText())},
           {"seed-daily-list", road(0, qx::test::SampleDailyListScriptText())},
+          {"seed-npc-talk-window", road(0, qx::test::SampleNpcTalkScriptText())},
+          {"seed-soul-points", road(0, qx::test::SampleSoulPointsScriptText())},
+          {"seed-master-tree", road(0, qx::test::SampleMasterTreeScriptText())},
           {"seed-window-api", road(1, "w = windows.create({id = 'a', start_open = true}) w.title = 'x' "
                                       "w:set_fade_duration(0/0) w:set_close_button_layout({width = -1}) "
                                       "h = tables.create('') tables.setheaders(h, {{field = '$idx'}, 7}) "

@@ -413,6 +413,7 @@ std::vector<Bytes> DemoRequestReader::AnswerScriptWindowData(const Bytes& body) 
   if (body[1] == 0xE9) log_("season pass claim " + DemoSeasonPassClaimKey(body));
   if (body[1] == 0xE8) log_("event list asked");
   if (body[1] == 0xF6) log_("NPC talk action " + std::to_string(DemoNpcTalkActionId(body)) + " answered");
+  if (world_.TownCrierIn() && DemoTownCrier::TakesAnswer(body)) return townCrier_.AnswerAction(body);
   std::optional<std::vector<Bytes>> answers = AnswerScriptWindowDataRequest(body);
   if (!answers) {
     log_("a script window data request that does not fit: ignored");
@@ -641,6 +642,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   }
   if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
   if (world_.Entered() && world_.QuestMasterIn() && DemoQuestBook::TakesTalk(body)) return questBook_.AnswerTalk();
+  if (world_.Entered() && world_.TownCrierIn() && DemoTownCrier::TakesTalk(body)) return townCrier_.AnswerTalk();
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");
@@ -1193,6 +1195,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->ShowRival(options_.rival);
       connection.reader->ShowQuestElder(options_.elder);
       connection.reader->ShowQuestMaster(options_.questMaster);
+      connection.reader->ShowTownCrier(options_.townCrier);
       connection.reader->ShowEventNpcs(options_.eventNpcs);
       connection.reader->OpenDuelRooms(options_.duelRooms);
       connection.reader->SetRespawnMs(options_.respawnMs);

@@ -46,6 +46,7 @@
 #include "tools/demo/DemoJewelMixer.h"
 #include "tools/demo/DemoGuildEmblems.h"
 #include "tools/demo/DemoGuildManager.h"
+#include "tools/demo/DemoTownCrier.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoPartySearch.h"
 #include "tools/demo/DemoCollectionsAndSoul.h"
@@ -131,6 +132,7 @@ class DemoRequestReader {
   void ShowRival(bool on) { world_.ShowRival(on); }
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
+  void ShowTownCrier(bool on) { world_.ShowTownCrier(on); }
   void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
   // The duel keeper's room list opens a while after the first world entry.
   void OpenDuelRooms(bool on) { duelRoomsIn_ = on; }
@@ -248,6 +250,7 @@ class DemoRequestReader {
   DemoQuestGiver questGiver_{log_};
   DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
+  DemoTownCrier townCrier_{log_, [this](uint32_t amount) { return world_.Pay(amount); }};
   DemoGuildManager guildManager_{log_};
   DemoGuildEmblems guildEmblems_{log_};
   DemoSeasonPass seasonPass_{log_};
@@ -310,6 +313,8 @@ class DemoServer {
     bool elder = false;
     // The quest master stands north of the jewel mixer.
     bool questMaster = false;
+    // The town crier, whose talk opens the conversation window, stands north of the craftsman.
+    bool townCrier = false;
     // The lucky-coin NPC, the Gold Bowman and the Reravor gate keeper stand west of the join cell.
     bool eventNpcs = false;
     // The duel keeper's room list opens as the hero enters, to watch Rival's fight.

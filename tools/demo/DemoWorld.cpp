@@ -105,7 +105,7 @@ void DemoWorld::SetCrowd(int count) {
   // The world's own dwellers, whose cells and wander boxes a crowd home keeps clear of.
   std::vector<Dweller> others = {kSmith,       kVaultKeeper, kMixer,     kLuckyTrader,
                                  kJewelMixer, kRerollNpc,   kWallWalker, kJavelinThrower, kQuestGiver,
-                                 kCraftsman,  kNpc247,     kQuestElder, kQuestMaster, kEventGatekeeper};
+                                 kCraftsman,  kNpc247,     kQuestElder, kQuestMaster, kEventGatekeeper, kTownCrier};
   for (const Monster& monster : monsters_) others.push_back(monster.home);
   const auto clear = [&](int x, int y) {
     // The wall and the wall walker's way east of the join cell stay free.
@@ -191,6 +191,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   records.push_back(ViewportRecord(kEventGatekeeper, kEventGatekeeper.x, kEventGatekeeper.y));
   if (elder_) records.push_back(ViewportRecord(kQuestElder, kQuestElder.x, kQuestElder.y));
   if (questMaster_) records.push_back(ViewportRecord(kQuestMaster, kQuestMaster.x, kQuestMaster.y));
+  if (townCrier_) records.push_back(ViewportRecord(kTownCrier, kTownCrier.x, kTownCrier.y));
   if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
   std::vector<Bytes> frames = MonsterViewportFrames(records);
@@ -220,7 +221,8 @@ Bytes DemoWorld::Walk(Monster& monster) {
     if ((x == kSmith.x && y == kSmith.y) || (x == kVaultKeeper.x && y == kVaultKeeper.y) ||
         (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y) ||
         (x == kQuestGiver.x && y == kQuestGiver.y) || (x == kQuestElder.x && y == kQuestElder.y) ||
-        (x == kQuestMaster.x && y == kQuestMaster.y) || (x == kEventGatekeeper.x && y == kEventGatekeeper.y))
+        (x == kQuestMaster.x && y == kQuestMaster.y) || (x == kEventGatekeeper.x && y == kEventGatekeeper.y) ||
+        (x == kTownCrier.x && y == kTownCrier.y))
       return true;
     return std::any_of(monsters_.begin(), monsters_.end(), [&](const Monster& other) {
       return &other != &monster && !other.dead && other.x == x && other.y == y;
@@ -384,6 +386,13 @@ std::vector<Bytes> DemoWorld::SkillHit(uint16_t skill, uint16_t key, int64_t now
   if (!living) return answers;
   for (Bytes& answer : Attack(key, nowMs)) answers.push_back(std::move(answer));
   return answers;
+}
+
+std::optional<Bytes> DemoWorld::Pay(uint64_t amount) {
+  if (money_ < amount) return std::nullopt;
+  money_ -= amount;
+  log_("paid " + std::to_string(amount) + " zen, money " + std::to_string(money_));
+  return test::MakeMoneyPickUpAnswer(money_);
 }
 
 std::vector<Bytes> DemoWorld::PickUp(uint16_t key) {

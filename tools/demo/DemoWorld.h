@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "tools/demo/DemoTownCrier.h"
 #include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
@@ -87,6 +89,11 @@ inline constexpr Dweller kQuestElder = {1110, test::kSampleQuestElder.type, 134,
 // book, which the NPC quest dialog shows (tools/demo/DemoQuestBook). He
 // stands there only with the server's --quest-master on (the README run).
 inline constexpr Dweller kQuestMaster = {1120, test::kSampleQuestMaster.type, 132, 125, 1};
+// The town crier north of the craftsman, out of the monsters' wander boxes, high
+// on the screen; talking to him opens the sample's conversation window
+// (tools/demo/DemoTownCrier). He stands there only with the server's --town-crier on
+// (the README run).
+inline constexpr Dweller kTownCrier = {kDemoTownCrierKey, test::kSampleTownCrier.type, kDemoTownCrierX, kDemoTownCrierY, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.
@@ -209,6 +216,9 @@ class DemoWorld {
   // The quest master (kQuestMaster) stands in the world only when asked.
   void ShowQuestMaster(bool on) { questMaster_ = on; }
   bool QuestMasterIn() const { return questMaster_; }
+  // The town crier (kTownCrier) stands in the world only when asked.
+  void ShowTownCrier(bool on) { townCrier_ = on; }
+  bool TownCrierIn() const { return townCrier_; }
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
@@ -231,6 +241,9 @@ class DemoWorld {
   // Takes it off the ground: the answer is the item viewport's removal.
   Bytes LiftGroundItem(uint16_t key);
   uint64_t Money() const { return money_; }
+  // Takes the amount from the hero's money: the money answer, or none when
+  // the money does not cover it.
+  std::optional<Bytes> Pay(uint64_t amount);
 
   struct Monster {
     Dweller home;
@@ -270,6 +283,7 @@ class DemoWorld {
   bool rival_ = false;
   bool elder_ = false;
   bool questMaster_ = false;
+  bool townCrier_ = false;
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   Monster walker_;
