@@ -16,6 +16,7 @@
 #include "net/ShopBanners.h"
 #include "net/ShopFileDownloader.h"
 #include "net/ShopListManager.h"
+#include "tests/net/ShopDownloadFixture.h"
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
@@ -27,26 +28,8 @@ namespace shop_download_test {
 
 using demo::ShopHttpAnswer;
 
-class ShopDownloadTest : public ::testing::Test {
+class ShopDownloadTest : public ShopDownloadFixture<demo::DemoShopHttp> {
  protected:
-  void SetUp() override {
-    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    ASSERT_TRUE(http_.Start());
-    host_ = "127.0.0.1:" + std::to_string(http_.Port());
-    text::SetGlobalText(3028, "Loja");
-    text::SetGlobalText(3029, "Catalogo %d.%d.%d: %s");
-    text::SetGlobalText(3030, "Banner %d.%d.%d: %s");
-    CInGameShopSystem::Instance().Reset();
-    CInGameShopSystem::Instance().SetDataFolder(folder_.PathOf("Data"));
-  }
-  void TearDown() override {
-    http_.Stop();
-    CInGameShopSystem::Instance().Reset();
-    CInGameShopSystem::Instance().SetNoticeBox({});
-    CInGameShopSystem::Instance().SetShopHost("");
-    CInGameShopSystem::Instance().SetDataFolder("");
-    ClientLogClose();
-  }
   OperationResult Fetch(const std::string& path, int stallMs = 3000) {
     DownloadServerInfo server;
     server.connecterType = kHttpConnecter;
@@ -59,16 +42,12 @@ class ShopDownloadTest : public ::testing::Test {
     FileDownloader downloader(server, file_);
     return downloader.DownloadFile();
   }
-  std::string Log() const { return folder_.ReadText("QxError.log"); }
   void ServeDemoCatalogue() { demo::ServeDemoShopFiles(http_, host_); }
   static std::string ScriptPath(const std::string& name) {
     return std::string(kShopScriptRemoteFolder) + "/001.0000.000/" + name;
   }
 
-  test::TempGameFolder folder_;
-  demo::DemoShopHttp http_;
-  std::string host_;
-  DownloadFileInfo file_;
+  demo::DemoShopHttp& http_ = server_;
 };
 
 TEST_F(ShopDownloadTest, EachAnswerOfTheServerGivesItsCode) {

@@ -21,6 +21,7 @@
 #include "net/InGameShopSystem.h"
 #include "net/ShopFileDownloader.h"
 #include "net/ShopListManager.h"
+#include "tests/net/ShopDownloadFixture.h"
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
@@ -41,26 +42,8 @@ std::string BinaryBody(size_t size) {
   return body;
 }
 
-class ShopFtpDownloadTest : public ::testing::Test {
+class ShopFtpDownloadTest : public ShopDownloadFixture<demo::DemoShopFtp> {
  protected:
-  void SetUp() override {
-    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    ASSERT_TRUE(ftp_.Start());
-    host_ = "127.0.0.1:" + std::to_string(ftp_.Port());
-    text::SetGlobalText(3028, "Loja");
-    text::SetGlobalText(3029, "Catalogo %d.%d.%d: %s");
-    text::SetGlobalText(3030, "Banner %d.%d.%d: %s");
-    CInGameShopSystem::Instance().Reset();
-    CInGameShopSystem::Instance().SetDataFolder(folder_.PathOf("Data"));
-  }
-  void TearDown() override {
-    ftp_.Stop();
-    CInGameShopSystem::Instance().Reset();
-    CInGameShopSystem::Instance().SetNoticeBox({});
-    CInGameShopSystem::Instance().SetShopHost("");
-    CInGameShopSystem::Instance().SetDataFolder("");
-    ClientLogClose();
-  }
   DownloadServerInfo Server(int32_t passive = 1) const {
     DownloadServerInfo server;
     server.connecterType = kFtpConnecter;
@@ -77,12 +60,8 @@ class ShopFtpDownloadTest : public ::testing::Test {
     return downloader.DownloadFile();
   }
   std::string Local() const { return folder_.ReadText("down/a/b.bin"); }
-  std::string Log() const { return folder_.ReadText("QxError.log"); }
 
-  test::TempGameFolder folder_;
-  demo::DemoShopFtp ftp_;
-  std::string host_;
-  DownloadFileInfo file_;
+  demo::DemoShopFtp& ftp_ = server_;
 };
 
 TEST_F(ShopFtpDownloadTest, EachAnswerOfTheServerGivesItsCodeAndAFetchedFileIsTheSourceByteForByte) {
