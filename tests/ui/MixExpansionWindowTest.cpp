@@ -2,7 +2,8 @@
 // game link: a recipe click requests its details, the mix button sends
 // nothing while a material is wrong, closing with a boxed item keeps the
 // window with text 593 while a plain close sends C1 03 31, and a right-click
-// take-out of a chosen row leaves the box on the move result.
+// take-out of a chosen row (chosen by a held button or a one-frame click)
+// leaves the box on the move result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +143,24 @@ TEST_F(MixExpansionWindowTest, ARightClickTakesAChosenRowOutOnTheMoveResult) {
   Inventory()->MixExpansionCommitPendingMove();
   EXPECT_EQ(Mix()->Data().boxCount, 0);
   EXPECT_FALSE(Mix()->Data().takeOutPending);
+}
+
+TEST_F(MixExpansionWindowTest, AClickWhosePressAndReleaseFallIntoOneFrameChoosesTheRow) {
+  ChooseRecipe(0, {Swords(1)});
+  ASSERT_TRUE(Box(0));
+  Sent();
+  const float rowX = static_cast<float>(Mix()->X() + 40), rowY = static_cast<float>(Mix()->Y() + 220);
+  MoveMouse(rowX, rowY);
+  // Both edges before the frame: the frame sees the press, never the held button.
+  client::GetInputState().SetKey(1, true);
+  client::GetInputState().SetKey(1, false);
+  Frame();
+  Mix()->Render();
+  Frame();
+  Mix()->Render();
+  EXPECT_EQ(Mix()->SelectedRow(), 0);
+  RightClickAt(rowX, rowY);
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kItemMove}) << "the chosen row goes to the bag";
 }
 
 TEST_F(MixExpansionWindowTest, TheBoxListDrawsTenRowsInsideItsBox) {
