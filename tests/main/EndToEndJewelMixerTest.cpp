@@ -3,7 +3,9 @@
 // to talk, the server's answer raises the choice box; combine, the first
 // jewel kind and the bundle of ten lead to the confirmation, whose Enter
 // sends the combine request with the hero's ten loose jewels, and the
-// server's good result shows the result box.
+// server's good result shows the result box. The confirmation names the
+// chosen jewel alone with the count, and the bag and money the screen shows
+// are the server's afterwards.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
 
@@ -22,7 +25,10 @@ using namespace std::chrono_literals;
 
 class EndToEndJewelMixer : public qx::test::EndToEndRun {
  protected:
-  EndToEndJewelMixer() : EndToEndRun("jewel-") {}
+  EndToEndJewelMixer() : EndToEndRun("jewel-") {
+    // The client's bag and money lines, which the run holds against the server's.
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
+  }
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   // The points after the prefix on the newest line holding it.
@@ -73,6 +79,10 @@ TEST_F(EndToEndJewelMixer, CombiningTenJewelsAtTheMixerEndsInTheResultBox) {
       [&] { return Count(confirmation) > 0; });
   ASSERT_GT(Count(confirmation), 0u) << Log();
   CaptureStep("9-confirmation");
+  // The first kind is the blessing jewel; the soul jewel has no part in its line.
+  EXPECT_EQ(LastLineWith("[GEM] combine confirmation reads: "),
+            "[GEM] combine confirmation reads: J\xC3\xB3ia da B\xC3\xAAn\xC3\xA7\xC3\xA3o (10)")
+      << Log();
   // The confirmation's face at the middle of the window, where the result box stands too.
   const int faceX = windowX_ + windowWidth_ / 2 - 60, faceY = windowY_ + combine[1] + 40;
   const qx::test::ScreenPicture face = last_.Region(faceX, faceY, 120, 50);
@@ -86,6 +96,10 @@ TEST_F(EndToEndJewelMixer, CombiningTenJewelsAtTheMixerEndsInTheResultBox) {
   CaptureStep("10-result", [&](const qx::test::ScreenPicture& p) {
     return p.Region(faceX, faceY, 120, 50).ChangedShare(face, 24) < 0.5;
   });
+  std::string client, server;
+  EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, "; zen ",
+                                           kStepLimit, client, server))
+      << "client: " << client << "\nserver: " << server;
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
