@@ -14,6 +14,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "net/requests/FeatureRequests.h"
 #include "tools/writers/MixExpansionFrameWriter.h"
+#include "tools/writers/SampleTexts.h"
 #include "ui/mix/NewUIMixExpansion.h"
 #include "ui/shop/ShopWindowServices.h"
 
@@ -161,6 +162,21 @@ TEST_F(MixExpansionWindowTest, AClickWhosePressAndReleaseFallIntoOneFrameChooses
   EXPECT_EQ(Mix()->SelectedRow(), 0);
   RightClickAt(rowX, rowY);
   EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kItemMove}) << "the chosen row goes to the bag";
+}
+
+// The header over a chosen recipe's materials is the text the mix window
+// shows when nothing matches: with the sample folder's table it must not
+// say that there is no recipe while one is chosen.
+TEST_F(MixExpansionWindowTest, WithTheSampleFoldersTextsTheHeaderOverAChosenRecipeAsksToCheckIt) {
+  for (const test::TextTableRecord& record : test::SampleMixTexts())
+    text::SetGlobalText(static_cast<int>(record.number), record.text);
+  ChooseRecipe(0, {Swords(1)});
+  text.calls.clear();
+  Mix()->Render();
+  const auto header = std::find_if(text.calls.begin(), text.calls.end(),
+                                   [](const TextCall& call) { return call.y == Mix()->Y() + 50; });
+  ASSERT_NE(header, text.calls.end()) << "the header under the recipe's name";
+  EXPECT_EQ(header->text, "Confira a combina\xC3\xA7\xC3\xA3o");
 }
 
 TEST_F(MixExpansionWindowTest, TheBoxListDrawsTenRowsInsideItsBox) {

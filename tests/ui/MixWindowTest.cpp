@@ -11,6 +11,7 @@
 
 #include "app/ClientCustomData.h"
 #include "tools/writers/MixRecipeWriter.h"
+#include "tools/writers/SampleTexts.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/mix/MixWindowHooks.h"
@@ -245,6 +246,22 @@ TEST_F(MixWindowTest, TheFrameDrawsItsTextsInTheBoldFont) {
     cost = cost || call.text.find("Zen") != std::string::npos;
   }
   EXPECT_TRUE(cost) << "the cost line is among them";
+}
+
+// The tax line's text is the shop's too: with the sample folder's table it
+// must read as the tax percent the server set, not as a shop's label.
+TEST_F(MixWindowTest, WithTheSampleFoldersTextsTheTaxLineIsThePercentTheServerSet) {
+  for (const auto& group : {test::SampleShopTexts(), test::SampleMixTexts()})
+    for (const test::TextTableRecord& record : group) text::SetGlobalText(static_cast<int>(record.number), record.text);
+  g_mixTaxForTest = 3;
+  Open(4);  // a mix type with a tax line and no menu before it
+  Frame();
+  text.calls.clear();
+  Mix()->Render();
+  const auto line = std::find_if(text.calls.begin(), text.calls.end(),
+                                 [](const TextCall& call) { return call.y == Mix()->Y() + 25; });
+  ASSERT_NE(line, text.calls.end());
+  EXPECT_EQ(line->text, "Taxa: 3%");
 }
 
 TEST_F(MixWindowTest, TheAnswersLockAndFillTheBox) {
