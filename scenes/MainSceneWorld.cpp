@@ -43,6 +43,7 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/inventory/BagStateLog.h"
 #include "ui/overhead/OverheadPass.h"
 #include "world/BlurPool.h"
 #include "world/CameraShake.h"
@@ -204,6 +205,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // The auto-hunt helper decides before the windows and the hero control.
         if (g_enteredWorld >= 0 && game::CAIController::GetInstance().IsRunning()) game::CAIController::GetInstance().Update();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Update();
+        if (g_enteredWorld >= 0) ui::LogBagStateWhenChanged();
         break;
       case MainMovePhase::kObjects:
         if (g_enteredWorld >= 0) world::MoveObjects();

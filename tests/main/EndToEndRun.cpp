@@ -568,6 +568,21 @@ bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector
   return false;
 }
 
+bool EndToEndRun::HeroWalksToAnotherCell(const HeroScreenPoint& hero) {
+  const auto lastWalk = [this] {
+    const std::string log = ServerLog();
+    const size_t at = log.rfind("hero walks to ");
+    return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+  };
+  const std::string before = lastWalk();
+  const std::vector<std::pair<int, int>> offsets{{-2, 0}, {-2, -1}, {-3, 1}, {-1, -2}, {-3, -1}, {-2, 1}};
+  return RepeatUntil([&] { StartGroundWalk(hero, offsets, true); },
+                     [&] {
+                       const std::string now = lastWalk();
+                       return !now.empty() && now != before;
+                     });
+}
+
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   const auto spotOf = [&](ScreenSpot& out) {
     for (const ScreenSpot& spot : CharactersOnScreen(Log()))

@@ -45,6 +45,8 @@ class DemoItemMoves {
   int TakeBack(const test::ItemBytes12& item);
   // The item at a wire position, or null.
   const test::ItemBytes12* At(int position) const;
+  // Every item the hero carries, by wire position.
+  const std::map<int, test::ItemBytes12>& Items() const { return items_; }
   // Whether an item of the type fits at a wire position (an empty equipment slot or free grid cells).
   bool Fits(int target, int type) const { return TargetFree(target, -1, type); }
   // Takes the item at a wire position out of the copy; false when none is there.

@@ -29,6 +29,7 @@
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/RoomSwitchFrames.h"
 #include "tools/writers/ServerMoveFrames.h"
+#include "tools/demo/DemoHeroStateLine.h"
 #include "tools/demo/DemoPetStatus.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoResets.h"
@@ -612,6 +613,11 @@ std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
   return {};
 }
 
+std::vector<Bytes> DemoRequestReader::WithHeroState(std::vector<Bytes> answers) {
+  log_(DemoHeroStateLine(itemMoves_, vaultKeeper_.HeroMoney()));
+  return answers;
+}
+
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   const uint8_t head = body[0];
   if (world_.Entered() && eventNpcsIn_ && DemoEventNpcs::Takes(body)) return eventNpcs_.Answer(body);
@@ -627,14 +633,14 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a vault request before the world entry: ignored");
     return {};
   }
-  if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
+  if (world_.Entered() && mixer_.Takes(body)) return WithHeroState(mixer_.Answer(body, sendSerial_));
   if (DemoJewelBank::Takes(body)) {
     if (world_.Entered()) return jewelBank_.Answer(body);
     log_("a jewel bank request before the world entry: ignored");
     return {};
   }
-  if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
-  if (world_.Entered() && mixExpansion_.Takes(body)) return mixExpansion_.Answer(body, sendSerial_);
+  if (world_.Entered() && DemoJewelMixer::Takes(body)) return WithHeroState(jewelMixer_.Answer(body));
+  if (world_.Entered() && mixExpansion_.Takes(body)) return WithHeroState(mixExpansion_.Answer(body, sendSerial_));
   if (DemoCustomFeatures::Takes(body)) {
     if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
     log_("an announced-items request before the world entry: ignored");
@@ -669,7 +675,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (head == 0x24) {
-    if (world_.Entered()) return itemMoves_.Answer(body, sendSerial_);
+    if (world_.Entered()) return WithHeroState(itemMoves_.Answer(body, sendSerial_));
     log_("an item move before the world entry: ignored");
     return {};
   }

@@ -173,6 +173,8 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
   std::vector<Bytes> AnswerGameServer(const PeerFrame& frame);
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
+  // The answers of an item request, after the hero's state line (DemoHeroStateLine) is logged.
+  std::vector<Bytes> WithHeroState(std::vector<Bytes> answers);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);

@@ -241,7 +241,8 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
 std::vector<TextTableRecord> SampleShopTexts() {
   return {
       {230, "Loja", {}},
-      {1623, "Pontos da loja: %d", {}},
+      // The tax percent the server sets: the shop's line under its caption and the chaos mixes' line under their title.
+      {1623, "Taxa: %d%%", {}},
       {233, "Reparar", {}},
       {237, "Reparar tudo", {}},
       {239, "Reparo:", {}},
@@ -500,7 +501,7 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {735, "Mistura do Caos", {}}, {3420, "Escudo do Caos", {}}, {591, "Mistura", {}},
       {584, "%s: %d%%", {}}, {1622, "Custo: %s Zen (%s)", {}}, {2334, "Talvez: %s", {}},
       {2341, " ou mais", {}}, {2342, " ou menos", {}}, {2344, "qualquer", {}}, {2345, " unid.", {}},
-      {2346, "Coloque os itens na caixa.", {}}, {601, "Nenhuma receita", {}}, {593, "Esvazie a caixa antes.", {}},
+      {2346, "Coloque os itens na caixa.", {}}, {601, "Confira a combinação", {}}, {593, "Esvazie a caixa antes.", {}},
       {596, "Zen insuficiente.", {}}, {580, "Nenhuma receita para %s.", {}}, {581, "Sem espaço no inventário.", {}},
       {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}}, {594, "A mistura falhou.", {}},
       {595, "Mistura bem-sucedida!", {}},
