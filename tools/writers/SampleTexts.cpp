@@ -3,6 +3,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/SamplePlaces.h"
+#include "tools/writers/ShopCatalogueWriter.h"
 #include "tools/writers/SlideTipWriter.h"
 
 namespace qx::test {
@@ -282,9 +283,9 @@ std::vector<TextTableRecord> SampleVaultTexts() {
       {696, "Os mesmos quatro números outra vez.", {}},
       {697, "O texto de segurança é a senha da conta.", {}},
       // The shop's coin labels, its buy results and its storage texts.
-      {2883, "Ouro:", {}},
-      {2884, "Cash:", {}},
-      {3145, "Prata:", {}},
+      {2883, std::string(kDemoShopCashName) + ":", {}},
+      {2884, std::string(kDemoShopGoldName) + ":", {}},
+      {3145, std::string(kDemoShopSilverName) + ":", {}},
       {2900, "Compra concluída", {}},
       {2901, "O item está no Meu Baú.", {}},
       {2902, "Compra recusada", {}},
