@@ -1611,6 +1611,16 @@ Seeds ChatStyleSeeds() {
   };
 }
 
+// The numbered texts' filler: padded times, the conversions it copies, a
+// lone percent sign at the end.
+Seeds TextArgSeeds() {
+  return {
+      {"seed-times", FromText("Início: %d/%02d/%02d %02d:%02d Faltam %d:%02d:%02d")},
+      {"seed-mixed", FromText("%s tem %5d, %0d %-d %ld %10d %% %02s %s")},
+      {"seed-end", FromText("100%")},
+  };
+}
+
 // The admin tool's skip file: entries a line each, CR LF ends, a line too long.
 Seeds AdminSkipFileSeeds() {
   return {
@@ -2212,6 +2222,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzChatStyles", ChatStyleSeeds},
       {"FuzzChatBlockedFile", ChatBlockedFileSeeds},
       {"FuzzAdminSkipFile", AdminSkipFileSeeds},
+      {"FuzzTextArgs", TextArgSeeds},
       {"FuzzItemTooltipJson", ItemTooltipJsonSeeds},
       {"FuzzHudSkinFiles", HudSkinFileSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},

@@ -17,8 +17,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -230,7 +233,11 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
     ASSERT_TRUE(WaitForLog(dialog, kStepLimit)) << Log();
     int ox = 0, oy = 0, ow = 0, oh = 0;
     ASSERT_NO_FATAL_FAILURE(RectOf(dialog, ox, oy, ow, oh));
-    const std::string next = std::string(dialog).find("storage") != std::string::npos
+    const bool information = std::string(dialog).find("storage") != std::string::npos;
+    // The dialog stands on its picture and its OK on the button sheet.
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep(information ? "shop-3-storage-information" : "shop-3-use-confirmation", WindowShownAt(ox, oy, ow, oh)));
+    const std::string next = information
                                  ? "[InGameShop] use confirmation's OK at"
                                  : "[InGameShop] use request sent for storage line 1";
     for (int attempt = 0; attempt < 3 && Count(next) == 0; ++attempt) {
@@ -240,6 +247,95 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
     ASSERT_GT(Count(next), 0u) << Log();
   }
   EXPECT_TRUE(WaitForServerLog("in-game shop use request: storage line 1, answer 0")) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The balances of "Cash 1.000, Prata 500, Ouro 200" (the client's grouped
+// numbers or the server's plain ones) by coin name.
+std::map<std::string, long> BalancesOf(const std::string& text) {
+  std::map<std::string, long> balances;
+  std::istringstream in(text);
+  std::string name, value;
+  while (in >> name >> value) {
+    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return c == '.' || c == ','; }), value.end());
+    balances[name] = std::strtol(value.c_str(), nullptr, 10);
+  }
+  return balances;
+}
+
+// The text after `prefix` on the last line holding it, to the line's end.
+std::string AfterLast(const std::string& log, const std::string& prefix) {
+  const size_t at = log.rfind(prefix);
+  if (at == std::string::npos) return {};
+  const size_t from = at + prefix.size();
+  return log.substr(from, log.find_first_of("\r\n", from) - from);
+}
+
+// The kit of the "Pacotes" sub-category: its card shows what it holds, its
+// confirmation shows the balance of the kit's currency as the server holds
+// it and what the purchase leaves, and after the purchase the balance bar
+// shows what the server then holds.
+TEST_F(EndToEndInGameShop, TheKitsConfirmationAndPurchaseShowTheBalancesTheServerHolds) {
+  ASSERT_NE(shopPort_, 0);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  const char kServerBalances[] = "in-game shop balances: ";
+  const char kShown[] = "[InGameShop] balances shown: ";
+  ASSERT_TRUE(WaitForServerLog(kServerBalances)) << ServerLog();
+  ASSERT_TRUE(WaitForLog(kShown, kStepLimit)) << Log();
+  const std::map<std::string, long> held = BalancesOf(AfterLast(ServerLog(), kServerBalances));
+  ASSERT_EQ(held.size(), 3u) << ServerLog();
+  EXPECT_EQ(BalancesOf(AfterLast(Log(), kShown)), held) << "the bar shows the server's balances\n" << Log();
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
+  const double unit = static_cast<double>(sw) / 640.0;
+  const auto shopPoint = [&](double left, double top) {
+    return std::pair<int, int>{windowX_ + sx + static_cast<int>(left * unit), windowY_ + sy + static_cast<int>(top * unit)};
+  };
+  // "Pacotes" (the second sub-category tab, 76 x 16 from 95, 108), then the
+  // kit's card, the second of its first row (74 x 80 from 95, 128).
+  const auto pacotes = shopPoint(95 + 38, 108 + 8);
+  ASSERT_TRUE(ClickUntilLogged(pacotes.first, pacotes.second, "[InGameShop] sub-category 1 shown")) << Log();
+  const auto kit = shopPoint(95 + 37, 128 + 40);
+  ASSERT_TRUE(ClickUntilLogged(kit.first, kit.second, "[InGameShop] card 2 selected: package 1004")) << Log();
+  // Its contents pop-up beside the preview (190 wide from 432, 110).
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-4-kit-contents", WindowShownAt(sx + static_cast<int>(432 * unit),
+                                                                         sy + static_cast<int>(110 * unit),
+                                                                         static_cast<int>(190 * unit),
+                                                                         static_cast<int>(120 * unit))));
+  const auto buy = shopPoint(278 + 73, 322 + 13);
+  ASSERT_TRUE(ClickUntilLogged(buy.first, buy.second, "[InGameShop] buy dialog for package 1004")) << Log();
+  const std::string shows = AfterLast(Log(), "[InGameShop] buy confirmation shows: ");
+  int price = 0, balance = 0, after = 0;
+  char priceUnit[16] = {}, balanceUnit[16] = {}, afterUnit[16] = {};
+  std::string plain = shows;
+  plain.erase(std::remove(plain.begin(), plain.end(), '.'), plain.end());
+  ASSERT_EQ(std::sscanf(plain.c_str(), "price %d %15[^,], balance %d %15[^,], after %d %15s", &price, priceUnit, &balance,
+                        balanceUnit, &after, afterUnit),
+            6)
+      << shows;
+  EXPECT_EQ(std::string(balanceUnit), priceUnit);
+  EXPECT_EQ(std::string(afterUnit), priceUnit);
+  ASSERT_TRUE(held.count(priceUnit)) << "the price's unit is one of the server's currencies: " << shows;
+  EXPECT_EQ(balance, held.at(priceUnit)) << "the confirmation shows the balance that pays: " << shows;
+  EXPECT_EQ(after, balance - price) << shows;
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] buy confirmation's Comprar at", bx, by, bw, bh));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-5-kit-confirmation", WindowShownAt(bx, by, bw, bh)));
+
+  const size_t shownBefore = Count(kShown);
+  const char kSent[] = "[InGameShop] buy request sent for package 1004";
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + bx + bw / 2, windowY_ + by + bh / 2, kSent)) << Log();
+  ASSERT_TRUE(WaitForServerLog("in-game shop buy answer 0")) << ServerLog();
+  ASSERT_TRUE(WaitForMore(kShown, shownBefore)) << "the bar never changed\n" << Log();
+  const std::map<std::string, long> paid = BalancesOf(AfterLast(ServerLog(), kServerBalances));
+  EXPECT_EQ(paid.at(priceUnit), after) << "the server took what the confirmation said it would\n" << ServerLog();
+  EXPECT_EQ(BalancesOf(AfterLast(Log(), kShown)), paid) << "the bar shows the server's balances\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -3,6 +3,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/SamplePlaces.h"
+#include "tools/writers/ShopCatalogueWriter.h"
 #include "tools/writers/SlideTipWriter.h"
 
 namespace qx::test {
@@ -283,9 +284,9 @@ std::vector<TextTableRecord> SampleVaultTexts() {
       {696, "Os mesmos quatro números outra vez.", {}},
       {697, "O texto de segurança é a senha da conta.", {}},
       // The shop's coin labels, its buy results and its storage texts.
-      {2883, "Ouro:", {}},
-      {2884, "Cash:", {}},
-      {3145, "Prata:", {}},
+      {2883, std::string(kDemoShopCashName) + ":", {}},
+      {2884, std::string(kDemoShopGoldName) + ":", {}},
+      {3145, std::string(kDemoShopSilverName) + ":", {}},
       {2900, "Compra concluída", {}},
       {2901, "O item está no Meu Baú.", {}},
       {2902, "Compra recusada", {}},
@@ -795,8 +796,8 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1439, "Marcas", {}},
       {1449, "Guildas", {}},
       {1549, "Desistir", {}},
-      {1533, "Início: %d/%d/%d %d:%d", {}},
-      {1534, "Fim: %d/%d/%d %d:%d", {}},
+      {1533, "Início: %d/%02d/%02d %02d:%02d", {}},
+      {1534, "Fim: %d/%02d/%02d %02d:%02d", {}},
       {1535, "Sem cerco marcado", {}},
       {1536, "Inscrição aberta", {}},
       {1537, "Inscrição encerrada", {}},
@@ -808,8 +809,8 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1543, "Fim do cerco", {}},
       {1544, "Castelo em paz", {}},
       {1545, "Próxima etapa", {}},
-      {1546, "em %d/%d/%d %d:%d", {}},
-      {1421, "Faltam %d:%d:%d", {}},
+      {1546, "em %d/%02d/%02d %02d:%02d", {}},
+      {1421, "Faltam %d:%02d:%02d", {}},
       {1547, "A guilda já está inscrita.", {}},
       {1548, "A inscrição terminou.", {}},
       {1436, "A guilda está inscrita.", {}},
@@ -824,8 +825,8 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1498, "Desistir do cerco?", {}},
       // The declared guilds' list headings and flags.
       {1528, "Marcas", {}},
-      {1529, "Aliada", {}},
-      {1530, "Ordem", {}},
+      {1529, "Liga", {}},
+      {1530, "Ord.", {}},
       {1531, "Sim", {}},
       {1532, "Não", {}},
       // A castle gate lever's window.

@@ -4,6 +4,7 @@
 
 #include "app/UiFonts.h"
 #include "net/requests/HelperShopRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
@@ -258,6 +259,9 @@ bool ShowShopSendGift(const ShopOffer& offer) {
   if (!CreateMessageBox(layout, &box) || box == nullptr) return false;
   box->SetInfo(offer.packageId, offer.categoryId, offer.priceId, offer.itemType, offer.currencyCode,
                offer.itemName.c_str(), offer.priceText.c_str(), offer.periodText.c_str());
+  const ShopPriceSummary summary = SummarisePrice(offer.priceText, offer.currencyCode);
+  ClientLogWrite("[InGameShop] gift dialog shows: price %s, balance %s, after %s\r\n", summary.price.c_str(),
+                 summary.balance.c_str(), summary.after.c_str());
   return true;
 }
 

@@ -14,7 +14,8 @@ namespace qx::ui {
 
 namespace {
 
-constexpr char kPopupBullet[] = "\x95";
+// The bullet (U+2022) in UTF-8, the encoding every text of these pop-ups is in.
+constexpr char kPopupBullet[] = "\xE2\x80\xA2";
 
 // The period of a line: from the '(' of its last " (" to its end, when it ends with ')'.
 std::string PackageLinePeriod(const std::string& line) {
