@@ -12,6 +12,7 @@
 #include "tools/writers/SetItemTableWriter.h"
 #include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/QuestFileWriter.h"
+#include "tools/writers/SampleArmourSets.h"
 #include "tools/writers/SamplePlaces.h"
 
 namespace qx::test {
@@ -279,8 +280,21 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
-  return {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion, pet, mount, bow, arrows,
-          earring};
+  std::vector<ItemTableRow> rows = {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion,
+                                    pet, mount, bow, arrows, earring};
+  // The pieces of the demo's collections that the bag does not hold already.
+  for (const SampleArmourSet& set : SampleArmourSets()) {
+    for (const SampleArmourPiece& piece : set.pieces) {
+      const int type = piece.Type(set.index);
+      if (std::any_of(rows.begin(), rows.end(), [type](const ItemTableRow& r) { return r.type == type; })) continue;
+      ItemTableRow r = row(type, piece.name.c_str(), 2, piece.kind == 1 ? 3 : 2, static_cast<uint8_t>(2 + piece.kind),
+                           static_cast<uint16_t>(6 + 2 * set.index), 1, static_cast<uint16_t>(30 + 5 * set.index));
+      r.defense = static_cast<uint16_t>(piece.defense);
+      r.kind = static_cast<uint8_t>(16 + piece.kind);
+      rows.push_back(r);
+    }
+  }
+  return rows;
 }
 
 }  // namespace qx::test
