@@ -13,6 +13,7 @@
 #include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/QuestFileWriter.h"
 #include "tools/writers/SampleArmourSets.h"
+#include "tools/writers/SampleMonsterRecords.h"
 #include "tools/writers/SamplePlaces.h"
 
 namespace qx::test {
@@ -161,7 +162,12 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   DialogPageRow second;
   second.text = "Sou o guardião desta vila.";
   WriteFileUnder(root, local + "Dialog.bmd", WriteDialogTable({greeting, second}, mask));
-  std::vector<NpcNameRow> npcNames = {{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}};
+  std::vector<NpcNameRow> npcNames;
+  std::vector<std::pair<int, int>> monsterLevels;
+  for (const SampleMonsterRecord& monster : SampleMonsterRecords()) {
+    npcNames.push_back({monster.type, monster.name});
+    monsterLevels.push_back({monster.type, monster.level});
+  }
   for (const SampleNpc& npc : kSampleNpcs) npcNames.push_back({npc.type, npc.name});
   // The sample places' monsters, each type once.
   for (const SamplePlace& place : SamplePlaces())
@@ -170,7 +176,7 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
           std::none_of(npcNames.begin(), npcNames.end(), [&](const NpcNameRow& r) { return r.type == monster.type; }))
         npcNames.push_back({monster.type, monster.name});
   WriteFileUnder(root, local + "NpcName.txt", bytes(WriteNpcNameText(npcNames)));
-  WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
+  WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText(monsterLevels)));
   // The spells of the sample's spell hero reach 6 cells.
   // The sample sword's skill (20) reaches 3 cells.
   // The first spell's tooltip shows its damage, costs, cool-down and range.
