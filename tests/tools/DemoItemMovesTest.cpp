@@ -168,7 +168,8 @@ TEST(DemoItemMovesTest, APlayerWithPotionsHoldsTheValleyForTenMinutesOfThrows) {
   DemoItemMoves moves(keep);
   DemoWorld world(keep);
   EXPECT_EQ(moves.HeroDefense(), test::SampleEquippedDefense(test::SampleHeroInventory()));
-  EXPECT_GT(moves.HeroDefense(), 0) << "the leather the hero wears";
+  // The set armour's 12 grown by its options to 35, the boots' 4.
+  EXPECT_EQ(moves.HeroDefense(), 39) << "the leather the hero wears";
   constexpr int kThrows = 10 * 60 * 1000 / kJavelinThrowEveryMs;
   int potions = 0;
   uint32_t lowest = moves.Life();
@@ -184,6 +185,7 @@ TEST(DemoItemMovesTest, APlayerWithPotionsHoldsTheValleyForTenMinutesOfThrows) {
   }
   EXPECT_GT(lowest, 30u) << "the hero never sinks to his last life";
   EXPECT_LE(potions, 10) << "a third of the fifteen potions are left";
+  EXPECT_GE(potions, 2) << "the throws do hurt";
 }
 
 }  // namespace

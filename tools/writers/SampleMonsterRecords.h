@@ -23,10 +23,10 @@ struct SampleMonsterRecord {
 };
 
 // The valley's monster (kSampleMonsterType, type 0) first. Its rabbits hit
-// a hero in the sample's leather (defence 36) for 0 to 4, about 1 a throw,
+// the sample hero in his leather (defence 39) for 0 to 4 a throw (most miss),
 // so a player with potions holds the valley.
 inline constexpr SampleMonsterRecord kSampleMonsterRecords[] = {
-    {0, "Coelho", 2, 90, 31, 40, 3},
+    {0, "Coelho", 2, 90, 34, 43, 3},
     {1, "Goblin", 4, 140, 40, 50, 6},
     {2, "Lobo", 9, 300, 55, 68, 12},
     {3, "Aranha", 13, 420, 70, 85, 18},
