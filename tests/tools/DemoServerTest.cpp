@@ -513,15 +513,32 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
       MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000));
   EXPECT_EQ(cast.casts[0].body, Bytes(answer.begin() + 2, answer.end())) << "skill 45 of the thrower on the hero";
   EXPECT_TRUE(cast.entries.empty()) << "it steps in once";
-  // Each throw strikes the hero: the damage answer carries its new life (of
-  // 110) and its shield.
-  EXPECT_EQ(cast.strikes, (std::vector<Bytes>{MakeDamageAnswer(kHeroKey, 7, 0, 103, 60)}));
+  // Each throw strikes the hero with a blow of the valley monster's record
+  // less the defence of what the hero wears: the damage answer carries the
+  // blow, its new life (of 110) and its shield.
+  const test::SampleMonsterRecord& monster = test::SampleMonsterRecordOf(kMonsterType);
+  const int defense = test::SampleEquippedDefense(test::SampleHeroInventory());
+  uint32_t life = 110;
+  const auto strikes = [&](const Due& d) {
+    ASSERT_EQ(d.strikes.size(), 1u);
+    const Bytes& frame = d.strikes[0];
+    ASSERT_GE(frame.size(), 17u);
+    const auto be32 = [&](size_t at) {
+      return static_cast<uint32_t>(frame[at] << 24 | frame[at + 1] << 16 | frame[at + 2] << 8 | frame[at + 3]);
+    };
+    const uint32_t damage = be32(5);
+    EXPECT_GE(static_cast<int>(damage), std::max(0, monster.damageMin - defense));
+    EXPECT_LE(static_cast<int>(damage), monster.damageMax - defense);
+    life = life > damage ? life - damage : 1;
+    EXPECT_EQ(frame, MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life, 60));
+    EXPECT_TRUE(Logged("the hero takes " + std::to_string(damage) + ", life " + std::to_string(life))) << log_;
+  };
+  strikes(cast);
   EXPECT_TRUE(due(first + kJavelinThrowEveryMs - 1).casts.empty());
   const Due second = due(first + kJavelinThrowEveryMs);
   EXPECT_EQ(second.casts.size(), 1u);
-  EXPECT_EQ(second.strikes, (std::vector<Bytes>{MakeDamageAnswer(kHeroKey, 7, 0, 96, 60)}));
+  strikes(second);
   EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
-  EXPECT_TRUE(Logged("the hero takes 7, life 96")) << log_;
 }
 
 // Every monster the viewport shows takes the hero's blows, the javelin

@@ -8,6 +8,7 @@
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/SampleMonsterRecords.h"
 
 namespace qx::demo {
 
@@ -195,6 +196,12 @@ std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
   log_(what + ": " + (healing ? "life " + std::to_string(life_) : "mana " + std::to_string(mana_)) + ", " +
        std::to_string(left) + " left");
   return answers;
+}
+
+int DemoItemMoves::HeroDefense() const {
+  std::vector<test::InventoryRecord> worn;
+  for (const auto& [position, item] : items_) worn.push_back({static_cast<uint16_t>(position), item});
+  return test::SampleEquippedDefense(worn);
 }
 
 test::Bytes DemoItemMoves::StrikeHero(uint32_t damage) {

@@ -40,6 +40,9 @@ class DemoItemMoves {
   // A monster's blow: the hero's life falls by the damage (never below 1, so
   // the demo hero lives on) and the damage answer tells the client.
   test::Bytes StrikeHero(uint32_t damage);
+  // The defence of what the hero wears now (test::SampleEquippedDefense).
+  int HeroDefense() const;
+  uint32_t Life() const { return life_; }
   // Puts an item back into the first free place of the main grid; its wire
   // position, -1 when it fits nowhere.
   int TakeBack(const test::ItemBytes12& item);

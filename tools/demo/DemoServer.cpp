@@ -903,7 +903,7 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
   for (const Bytes& cast : world_.JavelinThrows(nowMs_)) {
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
-    due.push_back(itemMoves_.StrikeHero(kJavelinDamage));
+    due.push_back(itemMoves_.StrikeHero(world_.MonsterBlow(itemMoves_.HeroDefense())));
   }
   if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
     moveDueMs_ = -1;

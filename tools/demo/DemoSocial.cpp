@@ -48,7 +48,7 @@ Bytes PartyListFrame(const std::string& heroName, bool ended) {
     record[11] = kJoinWorld;
     record[12] = kJoinCellX, record[13] = kJoinCellY;
     record[16] = 100, record[20] = 100;  // life and maximum life
-    record[24] = 150;                    // level
+    record[24] = static_cast<uint8_t>(kDemoPartyLevel), record[25] = static_cast<uint8_t>(kDemoPartyLevel >> 8);
     data.insert(data.end(), record.begin(), record.end());
   }
   return test::MakeC2Frame(0x42, data);

@@ -139,6 +139,14 @@ void DemoWorld::SetCrowd(int count) {
   }
 }
 
+uint32_t DemoWorld::MonsterBlow(int heroDefense) {
+  blowRandom_ ^= blowRandom_ << 13;
+  blowRandom_ ^= blowRandom_ >> 17;
+  blowRandom_ ^= blowRandom_ << 5;
+  // A roll in 0..32767, the range the game's generator gives.
+  return test::SampleMonsterBlow(test::SampleMonsterRecordOf(kMonsterType), heroDefense, blowRandom_ >> 17);
+}
+
 uint32_t DemoWorld::Random() {
   // xorshift32: the same walks on every run.
   random_ ^= random_ << 13;

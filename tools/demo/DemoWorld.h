@@ -16,6 +16,7 @@
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/SampleMonsterRecords.h"
 #include "tools/writers/SamplePlaces.h"
 #include "tools/writers/TerrainFileWriter.h"
 
@@ -113,15 +114,14 @@ inline constexpr int kBoltCastEveryMs = 4000;
 // viewport on its cell, out of everyone's wander box, and from then on casts
 // skill kJavelinSkill on the hero every kJavelinThrowEveryMs. Its attack
 // throws three javelins that rise, turn and fly at the hero and burst on it
-// in pounding balls, each throw taking kJavelinDamage of the hero's life.
+// in pounding balls, each throw a blow of the valley monster's record on the hero.
 // It never walks; like the wall walker it takes blows as the other monsters
 // do, and is back on its cell kRespawnMs after its death.
 inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
 inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 118, 4};
 inline constexpr uint16_t kJavelinSkill = 45;
 inline constexpr int kJavelinThrowEveryMs = 3000;
-// What each throw takes off the hero's life.
-inline constexpr uint32_t kJavelinDamage = 7;
+// Each throw is a blow of the sample's monster record (SampleMonsterBlow).
 
 // A monster stays within this many cells of its home (each way).
 inline constexpr int kWanderReach = 2;
@@ -133,7 +133,7 @@ inline constexpr int kWanderStaggerMs = 600;
 inline constexpr int kWanderSpreadMs = 1500;
 // Hits of kHitDamage kill a monster of kMonsterLife in kHitsToKill blows;
 // kRespawnMs after its death it stands at home again.
-inline constexpr int kMonsterLife = 90;
+inline constexpr int kMonsterLife = test::kSampleMonsterRecords[0].life;
 inline constexpr int kHitDamage = 30;
 inline constexpr int kHitsToKill = (kMonsterLife + kHitDamage - 1) / kHitDamage;
 inline constexpr int kRespawnMs = 5000;
@@ -185,6 +185,9 @@ class DemoWorld {
   std::vector<Bytes> BoltCasts(int64_t nowMs);
   // The javelin thrower's skill answers due by nowMs (plain frames, as BoltCasts).
   std::vector<Bytes> JavelinThrows(int64_t nowMs);
+  // The damage of one blow of the valley's monster on a hero of that
+  // defence, its roll from the world's generator.
+  uint32_t MonsterBlow(int heroDefense);
 
   // The hero's pick-up of a dropped item key: the item leaves the viewport
   // and the money answer follows. Nothing for a key that lies nowhere.
@@ -302,6 +305,8 @@ class DemoWorld {
   int respawnMs_ = kRespawnMs;
   bool entered_ = false;
   uint32_t random_ = 0x2545F491u;
+  // The blows' rolls have a generator of their own, so the walks stay as they were.
+  uint32_t blowRandom_ = 0x9E3779B9u;
 };
 
 // The map's spot-marker list of the join world in one chunk: the smith's

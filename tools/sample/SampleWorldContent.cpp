@@ -14,6 +14,7 @@
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/PostProcessIniWriter.h"
+#include "tools/writers/SampleArmourSets.h"
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
@@ -807,9 +808,14 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
     for (int kind = 0; kind < 5; ++kind) WriteModel(root, SamplePlayerPartFile(kind, c), SamplePlayerPartSpec(kind, c));
     WritePalette(root, kPlayerFolder, ClassTexture(c), LookOf(c).palette);
   }
-  // The hero's leather armour (item 8/2, model ArmorMale03): the elf's own
-  // armour piece on the body's bones, so its slot shows it posed on the body.
-  WriteModel(root, std::string(kPlayerFolder) + "ArmorMale03.bmd", SamplePlayerPartSpec(1, 2));
+  // The pieces of the demo's armour sets, the hero's leather armour (item
+  // 8/2, model ArmorMale03) and boots among them: each is its set's class's
+  // own part on the body's bones, so a slot or cell shows it posed on the body.
+  for (const test::SampleArmourSet& set : test::SampleArmourSets()) {
+    for (const test::SampleArmourPiece& piece : set.pieces)
+      WriteModel(root, std::string(kPlayerFolder) + test::SampleArmourModelFile(piece.kind, set.index),
+                 SamplePlayerPartSpec(piece.kind, set.lookClass));
+  }
   WriteModel(root, std::string(kPlayerFolder) + "Shadow01.bmd", SampleShadowSpec());
   // The hero's wing and the glows its effect file sets on it.
   WriteSampleWingEffects(root);
