@@ -28,6 +28,7 @@
 #include "platform/WindowMessages.h"
 #include "scenes/SceneTick.h"
 #include "ui/FriendMenu.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/ScriptWindowManager.h"
 #include "ui/SlideWindow.h"
 #include "world/RuntimeSystems.h"
@@ -217,7 +218,12 @@ void MainWindowHandler::ResetForLoop() {
 PlatformEventResult MainWindowHandler::HandleMessage(const PlatformEvent& event) {
   if (fastExitDone_) return Handled(0);
   if (shuttingDown_ && event.kind != platform::kEventClose) return Handled(0);
-  if (qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam)) return Handled(0);
+  // A press on the open box is the box's, whatever HTML panel lies under it.
+  const bool pressOnBox = (event.message == platform::WM_LBUTTONDOWN || event.message == platform::WM_LBUTTONDBLCLK ||
+                           event.message == platform::WM_RBUTTONDOWN || event.message == platform::WM_RBUTTONDBLCLK) &&
+                          ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox();
+  if (!pressOnBox && qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam))
+    return Handled(0);
   FeedInputEvent(event);
   // The script HTML view takes its input and leaves every message to the game as well.
   html::CSciterHost::Instance().HandleWindowMessage(event.window, event.message, event.wParam, event.lParam);
