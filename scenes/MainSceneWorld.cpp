@@ -44,6 +44,7 @@
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/inventory/BagStateLog.h"
+#include "ui/hud/ServerHitGame.h"
 #include "ui/overhead/OverheadPass.h"
 #include "world/BlurPool.h"
 #include "world/CameraShake.h"
@@ -337,15 +338,20 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
         if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
+        // The world's overlays (life bars, names, the blood screen's tint) lie under the whole interface.
         if (g_enteredWorld >= 0) game::CaptureHealthBarCamera();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
+        ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         // The in-game HTML panels (which hide a character-select panel still bound from the
         // character scene) and the main HTML context.
         GetSceneOverlayServices().UpdateRmlPanels();
         GetSceneOverlayServices().RenderMainHtmlContext();
+        // What opened last (an open box) lies above the window, script window or panel that
+        // opened it; the item held on the cursor above that.
+        if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->RenderTopLayer();
         // What a panel's document raised lies above the HTML panels.
         ui::RunDrawsOverHtml();
         // The notice board (first in the scene layer) lies over the windows, under the cursor.

@@ -233,6 +233,12 @@ bool CNewUIMessageBoxMng::UpdateMouseEvent() {
   }
 }
 
+bool CNewUIMessageBoxMng::IsPointerOverBox() const {
+  const CNewUIMessageBoxBase* top = GetTopBox();
+  return top != nullptr && CheckMouseIn(static_cast<float>(top->X()), static_cast<float>(top->Y()),
+                                        static_cast<float>(top->Width()), static_cast<float>(top->Height()));
+}
+
 bool CNewUIMessageBoxMng::UpdateKeyEvent() {
   CNewUIMessageBoxBase* top = GetTopBox();
   if (top == nullptr) return true;

@@ -2,6 +2,8 @@
 // handed over by the factory, keeps the open ones in the order raised, turns
 // mouse and keys on the oldest open box into numbered events, and once per
 // frame delivers that box's queued events to the callbacks bound to them.
+// While a box is open the manager is raised: the box opened last lies above
+// the window that opened it (and every other) and takes the input first.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "app/XStreamBuf.h"
 #include "platform/PlatformTypes.h"
 #include "ui/MessageBoxBase.h"
+#include "ui/NewUIManager.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -41,9 +44,7 @@ struct MsgBoxEvent {
   sprig::xstreambuf payload;
 };
 
-class CNewUIObjManager;
-
-class CNewUIMessageBoxMng final : public CNewUIObj {
+class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
  public:
   static CNewUIMessageBoxMng& GetInstance();
   ~CNewUIMessageBoxMng() override;
@@ -91,6 +92,9 @@ class CNewUIMessageBoxMng final : public CNewUIObj {
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 10.7f; }
   float GetKeyEventOrder() override { return 10.0f; }
+  bool IsRaised() const override { return !open_.empty(); }
+  // The pointer lies on the open box (false with none open).
+  bool IsPointerOverBox() const;
 
   // ---- State read by tests ---------------------------------------------------------
   bool IsCreated() const { return owned_ != nullptr; }
