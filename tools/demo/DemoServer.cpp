@@ -29,6 +29,7 @@
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/RoomSwitchFrames.h"
 #include "tools/writers/ServerMoveFrames.h"
+#include "tools/demo/DemoItemPrices.h"
 #include "tools/demo/DemoPetStatus.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoResets.h"
@@ -110,6 +111,21 @@ int DemoOpenListener(uint16_t port, uint32_t loopbackAddress = INADDR_LOOPBACK) 
     return -1;
   }
   return socket;
+}
+
+// The sample folder's prices, one table for every connection.
+const DemoItemPrices& DemoPrices() {
+  static const DemoItemPrices prices;
+  return prices;
+}
+
+// The requests whose answers move the hero's money or items: a pick-up, a
+// drop, a move, a use, a split, a purchase, a sale, the vault's money.
+bool ChangesHeroItems(uint8_t head) {
+  switch (head) {
+    case 0x22: case 0x23: case 0x24: case 0x26: case 0x27: case 0x32: case 0x33: case 0x81: return true;
+    default: return false;
+  }
 }
 
 uint16_t DemoPortOf(int socket) {
@@ -209,8 +225,10 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
     : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
-      inGameShop_(log_), npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_),
-      vaultKeeper_(itemMoves_, kHeroMoney, log_), castleRoad_(log_), siegeBattle_(log_) {}
+      inGameShop_(log_),
+      npcShop_(kSmith.key, itemMoves_, DemoPrices().Priced(SampleNpcShopWares()),
+               [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
+      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -602,7 +620,15 @@ std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
   return {};
 }
 
+// After each answer that may have moved the hero's money or items, the log
+// holds the hero's state as the server keeps it.
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
+  std::vector<Bytes> answers = AnswerInWorldRequest(body);
+  if (world_.Entered() && ChangesHeroItems(body[0])) log_("hero state: " + itemMoves_.StateLine());
+  return answers;
+}
+
+std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   const uint8_t head = body[0];
   if (world_.Entered() && eventNpcsIn_ && DemoEventNpcs::Takes(body)) return eventNpcs_.Answer(body);
   if (DemoEventGatekeeper::Takes(body) && world_.Entered()) return eventGatekeeper_.Answer(body, nowMs_);
@@ -738,7 +764,10 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
       log_("item " + std::to_string(key) + " picked up into " + std::to_string(position));
       return {world_.LiftGroundItem(key), test::MakeGetItemAnswer(static_cast<uint8_t>(position), item)};
     }
-    return world_.PickUp(key);
+    uint64_t money = itemMoves_.Money();
+    std::vector<Bytes> answers = world_.PickUp(key, money);
+    itemMoves_.SetMoney(money);
+    return answers;
   }
   // [0x1C, own byte, gate low, gate high, x, y]
   if (head == 0x1C) {

@@ -163,6 +163,7 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
   std::vector<Bytes> AnswerGameServer(const PeerFrame& frame);
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
+  std::vector<Bytes> AnswerInWorldRequest(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
@@ -197,9 +198,11 @@ class DemoRequestReader {
   DemoSavedOptions* savedOptions_ = nullptr;
   // The cash shop's version announcements and requests.
   DemoInGameShop inGameShop_;
-  // The smith's shop: talk, purchases and sales against the hero's money and items.
+  // The smith's shop: talk, purchases and sales against the hero's money and
+  // items (itemMoves_), at the sample folder's prices.
   test::NpcShopCounter npcShop_;
-  // The hero's items as this server keeps them, for the item moves.
+  // The hero's items and money as this server keeps them: the one copy the
+  // shop, the vault, the mixers and the pick-ups read and change.
   DemoItemMoves itemMoves_;
   // The vault keeper's vault: talk, item moves with a vault side, money and lock.
   DemoVaultKeeper vaultKeeper_;

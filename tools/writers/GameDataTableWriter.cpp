@@ -259,6 +259,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   earring.durability = 255;
   ItemTableRow potion = row(14 * 512 + 0, "Poção de Cura", 1, 1, 255, 0, 0, 0);
   potion.durability = 1;
+  potion.value = 10;  // a potion's price byte: 80 zen each, a pile the sum of its potions
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
   jewel.durability = 1;
   ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
