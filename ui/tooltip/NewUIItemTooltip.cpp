@@ -19,6 +19,7 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "ui/shop/NpcShopWindow.h"
 #include "ui/tooltip/GearScoreLines.h"
 #include "ui/tooltip/HarmonyTooltipLines.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
@@ -55,6 +56,8 @@ using text::FormatTextArgs;
 using text::GetGlobalText;
 
 constexpr unsigned kNpcShopWindow = 12;
+// The price text of a ware whose cell price is in zen.
+constexpr int kWarePriceText = 49;
 constexpr int kReturnScrollType = 6726;
 // A signature is written only while fewer lines are used.
 constexpr int kSignatureLastLine = 149;
@@ -370,6 +373,12 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
         price = FormatTextArgs(GetGlobalText(63), {grouped});
         SetTooltipValueTexts(grouped.c_str(), price.c_str());
       }
+    } else if (ShopCellExtra cell; GetNpcShopWindow() != nullptr && GetNpcShopWindow()->GetCellExtra(item->X, item->Y, cell)) {
+      // A ware of the shop's grid costs what the shop's list set for its cell, in its currency.
+      const std::string grouped = FormatGroupedInt64(static_cast<uint32_t>(cell.amount));
+      const int number = cell.kind >= 1 && cell.kind <= 3 ? 54 + cell.kind : kWarePriceText;
+      price = FormatTextArgs(text::GetGlobalText(text::GlobalTextTable(), number), {grouped});
+      SetTooltipValueTexts(grouped.c_str(), price.c_str());
     } else {
       const std::string grouped = FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
       price = FormatTextArgs(GetGlobalText(1620), {grouped, grouped});
