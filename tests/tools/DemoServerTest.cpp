@@ -721,11 +721,11 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const std::vector<Bytes> last = Attack(target.key);
   const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
   // Its own home and the vault keeper's cell are beside its cell: the coins
-  // fall on the first cell two rows down with nobody on or beside it.
+  // fall on the first cell two rows down clear of everyone.
   EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
                                       MakeExperienceFrame(target.key, kKillExperience, 0),
                                       MakeDeathAnswer(target.key, 0, kHeroKey),
-                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 128, 120,
+                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
                                                          std::vector<uint8_t>(coins.begin(), coins.end())}})}))
       << "the coins fall clear of everyone, their amount in their bytes";
   EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
@@ -919,8 +919,9 @@ TEST_F(DemoWorldTest, TheMasterHeroEntersWithHerPointsAndLearnsOneLevelAPoint) {
   EXPECT_TRUE(Logged("master skill learn refused: no free point left")) << log_;
 }
 
-// Coins fall where a press finds them: on no one's cell and beside no one,
-// the dead monster's own home (where it comes back) among them.
+// Coins fall where a press finds them: on no one's cell, beside no one and
+// with no one two cells in front of them (on the camera's side, x up and y
+// down), the dead monster's own home (where it comes back) among them.
 TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
   DemoWorld world([](const std::string&) {});
   world.ShowQuestElder(true);
@@ -935,7 +936,10 @@ TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
     uint8_t x = 0, y = 0;
     world.CoinCell(dead.x, dead.y, x, y);
     EXPECT_LE(apart(x, y, dead), kCoinReach) << dead.key;
-    for (const Dweller& d : standing) EXPECT_GT(apart(x, y, d), 1) << dead.key << " beside " << d.key;
+    for (const Dweller& d : standing) {
+      EXPECT_GT(apart(x, y, d), 1) << dead.key << " beside " << d.key;
+      if (apart(x, y, d) == 2) EXPECT_LT((d.x - x) - (d.y - y), 2) << dead.key << " behind " << d.key;
+    }
   }
   // The javelin thrower's home lies beside the quest giver and the smith.
   uint8_t x = 0, y = 0;
@@ -1106,9 +1110,9 @@ TEST_F(DemoWorldTest, AWhisperToAnAbsentNameIsNotDelivered) {
 TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
   std::vector<NpcShopWare> wares = SampleNpcShopWares();
   // Three potions of value 10 (3 × 83 / 10 × 10); the orb's fixed 810,000;
-  // the sword, B 6: (46 × 36 / 8 + 100) × 0.8 = 245; the shield, B 8: 387;
-  // the boots at +1, B 10, group 11 (no one-hand cut): 725; each rounded to tens.
-  const uint32_t asked[] = {240, 810000, 240, 380, 720};
+  // the sword at +1, B 3 + 6: (49 × 81 / 8 + 100) × 0.8 = 476; the shield,
+  // B 8: 387; the boots, B 7, group 11 (no one-hand cut): 387; each rounded to tens.
+  const uint32_t asked[] = {240, 810000, 470, 380, 380};
   for (size_t i = 0; i < wares.size(); ++i) wares[i].price = asked[i];
   EXPECT_EQ(Ask({0x30, kSmith.key >> 8, kSmith.key & 0xFF}),
             (std::vector<Bytes>{MakeTalkNpcAnswer(0), MakeNpcShopList(0, 0, wares)}));
@@ -1123,21 +1127,21 @@ TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
   };
   // Bought wares go to the first main-grid place their cells fit (the shield
   // at +1 holds 30, 31, 38, 39; the mana potions 26; the bought shield 24,
-  // 25, 32, 33; the boots 28, 29, 36, 37).
+  // 25, 32, 33; the sword 28, 36, 44).
   const Deal deals[] = {
       {"a ware: the shield", {0x32, 3}, -380, "bought shop cell 3 for 380 zen into position 24; money 124620"},
       {"a stack: three potions", {0x32, 0}, -240, "bought shop cell 0 for 240 zen into position 27"},
-      {"a +1 item: the boots", {0x32, 5}, -720, "bought shop cell 5 for 720 zen into position 28"},
-      {"the sword in a column", {0x32, 2}, -240, "bought shop cell 2 for 240 zen into position 34"},
+      {"a +1 item: the sword in a column", {0x32, 2}, -470, "bought shop cell 2 for 470 zen into position 28"},
+      {"the boots in two columns", {0x32, 5}, -380, "bought shop cell 5 for 380 zen into position 34"},
       {"more than the hero holds", {0x32, 1}, 0, "a purchase refused: not enough money"},
       {"an empty shop cell", {0x32, 7}, 0, "a purchase of shop cell 7: nothing there"},
       // A third of the shield's 696, 232, less its wear (50 of 51): 230.
       {"a sale of the bag's shield at +1", {0x33, 30}, 230, "sold position 30 for 230 zen"},
       // Twelve potions: 12 × 80 = 960, a third in tens.
       {"a sale of a stack: twelve potions", {0x33, 22}, 320, "sold position 22 for 320 zen"},
-      // The sword of 30 of 30 loses nothing: a third of 245.
-      {"the bought sword back", {0x33, 34}, 81, "sold position 34 for 81 zen"},
-      {"sold already", {0x33, 34}, 0, "a sale of position 34: nothing there"},
+      // The sword at +1 of 30 of 31: a third of 476, 158, less 3 for its wear, in tens.
+      {"the bought sword back", {0x33, 28}, 150, "sold position 28 for 150 zen"},
+      {"sold already", {0x33, 28}, 0, "a sale of position 28: nothing there"},
   };
   uint64_t money = kHeroMoney;
   for (const Deal& deal : deals) {
@@ -1154,7 +1158,7 @@ TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
     EXPECT_NE(log_.find(deal.logged), std::string::npos) << deal.name << "\n" << log_;
   }
   // The server's state line after the last deal: the money and the bought items in their places.
-  EXPECT_TRUE(Logged("hero state: zen 124051; bag 23:7181+0/5 24:3076+0/30 26:7172+0/8 27:7168+0/3 28:5634+1/30 "
+  EXPECT_TRUE(Logged("hero state: zen 124230; bag 23:7181+0/5 24:3076+0/30 26:7172+0/8 27:7168+0/3 34:5634+0/30 "
                      "61:6658+0/255 68:6600+0/255 76:7181+0/1 77:7181+0/1 78:7181+0/1 79:7181+0/1 80:7181+0/1 "
                      "81:7181+0/1 82:7181+0/1 83:7181+0/1 84:7181+0/1 85:7181+0/1 86:7168+0/3"))
       << log_;

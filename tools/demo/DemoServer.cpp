@@ -518,6 +518,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(heroName_ == test::kDemoBowHeroName
                         ? test::EncipheredInventoryList(test::SampleBowHeroInventory(), sendSerial_++)
                         : EncipheredSampleInventoryList(sendSerial_++));
+  log_("hero state: " + itemMoves_.StateLine());
   // The learned master skills (the master-class hero's free points first).
   for (Bytes& frame : masterSkills_.EntryFrames(heroName_ == test::kDemoMasterHeroName)) answers.push_back(std::move(frame));
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.

@@ -408,7 +408,13 @@ std::vector<Bytes> DemoWorld::PickUp(uint16_t key, uint64_t& money) {
 }
 
 bool DemoWorld::Crowded(int x, int y) const {
-  const auto near = [x, y](int cx, int cy) { return std::max(std::abs(x - cx), std::abs(y - cy)) <= 1; };
+  // Beside the cell, or two cells off on the camera's side (east and south):
+  // the client's camera looks from there, so such a one's box stands over
+  // the cell on the screen.
+  const auto near = [x, y](int cx, int cy) {
+    const int reach = std::max(std::abs(x - cx), std::abs(y - cy));
+    return reach <= 1 || (reach == 2 && (cx - x) - (cy - y) >= 2);
+  };
   std::vector<Dweller> standing = StandingDwellers();
   if (place_ != nullptr) standing.clear();
   for (const Dweller& d : standing) {

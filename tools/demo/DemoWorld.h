@@ -135,9 +135,10 @@ inline constexpr uint64_t kKillExperience = 1250;
 
 // A dead monster leaves kCoinValue zen on the ground, its amount in the
 // item bytes: on its cell when nobody stands on or beside it (no NPC, no
-// monster's home, no living monster), else on the nearest cell within
-// kCoinReach that is so clear (a press there finds the coins, not whoever
-// stands in front of them; the monster never comes back onto them); coin
+// monster's home, no living monster) nor two cells off on the camera's side
+// (x up, y down), else on the nearest cell within kCoinReach that is so
+// clear (a press there finds the coins, not whoever stands in front of them
+// on the screen; the monster never comes back onto them); coin
 // keys count up from kFirstCoinKey. A pick-up of a coin adds it to the
 // hero's money. The wandering monsters step round the coins.
 inline constexpr uint16_t kFirstCoinKey = 200;
@@ -257,7 +258,8 @@ class DemoWorld {
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
   // The same into a place beyond the valley.
   std::vector<Bytes> MoveHeroToPlace(const test::SamplePlace& place);
-  // Whether someone stands on the cell or beside it: an NPC, a monster's home, a living monster.
+  // Whether someone stands on the cell, beside it or in front of it on the
+  // screen: an NPC, a monster's home, a living monster.
   bool Crowded(int x, int y) const;
   // The monster viewport of everyone alive around the hero: the world's own
   // dwellers, then the crowd, in short frames.

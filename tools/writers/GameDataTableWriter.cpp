@@ -262,6 +262,8 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   potion.value = 10;  // a potion's price byte: 80 zen each, a pile the sum of its potions
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
   jewel.durability = 1;
+  // Dropped money: its label is this name and the amount.
+  ItemTableRow money = row(14 * 512 + 15, "Zen", 1, 1, 255, 0, 0, 0);
   ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
   manaPotion.durability = 1;
   ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
@@ -278,7 +280,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
-  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows, earring};
+  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows, earring, money};
 }
 
 }  // namespace qx::test

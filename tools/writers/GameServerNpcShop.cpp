@@ -23,9 +23,9 @@ std::vector<NpcShopWare> SampleNpcShopWares() {
   return {
       {0, 0, 20, MakeItemBytes(14 * 512 + 0, 0, 3)},      // a pile of three healing potions
       {1, 0, 500, MakeItemBytes(12 * 512 + 15, 0, 1)},    // an orb
-      {2, 0, 1500, MakeItemBytes(0 * 512 + 1, 0, 30)},    // a short sword
+      {2, 0, 1500, MakeItemBytes(0 * 512 + 1, 1 << 3, 30)},  // a short sword at +1
       {3, 0, 1200, MakeItemBytes(6 * 512 + 4, 0, 30)},    // a bronze shield
-      {5, 0, 900, MakeItemBytes(11 * 512 + 2, 1 << 3, 30)},  // leather boots at +1
+      {5, 0, 900, MakeItemBytes(11 * 512 + 2, 0, 30)},    // leather boots
   };
 }
 

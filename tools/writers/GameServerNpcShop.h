@@ -18,8 +18,8 @@
 
 namespace qx::test {
 
-// The wares of the sample shop: a pile of healing potions, an orb, a sword,
-// a shield and boots at +1, with prices of the loopback peer's own.
+// The wares of the sample shop: a pile of healing potions, an orb, a sword
+// at +1, a shield and boots, with prices of the loopback peer's own.
 std::vector<NpcShopWare> SampleNpcShopWares();
 
 // What the counter reads and changes of the hero: its money and its bag.
