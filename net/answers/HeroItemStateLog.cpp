@@ -45,4 +45,9 @@ void LogHeroItemStateAfter(int head, const uint8_t* frame, int size) {
   ClientLogWrite("[ITEMS] %s\r\n", HeroItemStateText().c_str());
 }
 
+void LogItemChatLine(const std::string& line) {
+  if (clientconfig::ReadConfigIntCached("Debug", "ItemStateLog", 0) == 0) return;
+  ClientLogWrite("[ITEMS] chat: %s\r\n", line.c_str());
+}
+
 }  // namespace qx::network

@@ -1,6 +1,7 @@
 // The client's item state line: after each answer that moves the hero's
 // money or bag, and only with [Debug] ItemStateLog=1, the log holds the money
-// and the bag's items in the form the demo server logs its own state in.
+// and the bag's items in the form the demo server logs its own state in,
+// after the money line the chat shows.
 #include "net/answers/HeroItemStateLog.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +71,11 @@ TEST_F(HeroItemStateLogTest, EachAnswerThatMovesMoneyOrItemsLeavesTheStateLineWh
   Dispatch(test::MakeBuyAnswer(30, shield));
   EXPECT_EQ(Lines("[ITEMS] zen 125500; bag 22:7168+0/12 30:3076+1/50\r\n"), 1u) << folder_.ReadText("QxError.log");
   Dispatch(test::MakeMoneyPickUpAnswer(125120));
-  EXPECT_EQ(Lines("[ITEMS] zen 125120; bag 22:7168+0/12 30:3076+1/50\r\n"), 1u) << folder_.ReadText("QxError.log");
+  EXPECT_EQ(Lines("[ITEMS] chat: -380 Zen gasto\r\n[ITEMS] zen 125120; bag 22:7168+0/12 30:3076+1/50\r\n"), 1u)
+      << "the chat's money line, then the state\n" << folder_.ReadText("QxError.log");
   // An answer that moves neither leaves no line.
   Dispatch(test::MakeTalkNpcAnswer(0));
-  EXPECT_EQ(Lines("[ITEMS]"), 2u);
+  EXPECT_EQ(Lines("[ITEMS] zen "), 2u);
 }
 
 }  // namespace hero_item_state_log_test

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "text/TextArgFormat.h"
@@ -286,6 +288,22 @@ std::string CNewUIItemTooltip::BuildItemDisplayName(const assets::ITEM& item) {
   return base;
 }
 
+namespace {
+
+// With [Debug] ItemStateLog=1 the client log names the price line of each
+// item the tooltip shows while the shop is open, once until another item or line.
+void LogShopPriceLine(const assets::ITEM& item, const std::string& line) {
+  if (clientconfig::ReadConfigIntCached("Debug", "ItemStateLog", 0) == 0) return;
+  static std::string last;
+  const std::string logged = std::to_string(item.Type) + "+" + std::to_string(ItemLevel(item)) + " at " +
+                             std::to_string(item.X) + "," + std::to_string(item.Y) + ": " + line;
+  if (logged == last) return;
+  last = logged;
+  ClientLogWrite("[ITEMS] tooltip of %s\r\n", logged.c_str());
+}
+
+}  // namespace
+
 int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyView, int personalShopView) {
   current_ = nullptr;
   halfRows_ = 0;
@@ -386,6 +404,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     }
     L = Add(0, price, nameColor, e->nameBold != 0);
     L = AddHalf(L);
+    LogShopPriceLine(*item, price);
   }
   // The price the personal shop asks.
   for (const TooltipLine& line : PersonalShopPriceLines(*item, personalShopView))
