@@ -47,8 +47,14 @@ bool GridCell(int position, int& grid, int& cell) {
 
 }  // namespace
 
-DemoItemMoves::DemoItemMoves(std::function<void(const std::string&)> log) : log_(std::move(log)), money_(kHeroMoney) {
-  for (const test::InventoryRecord& record : test::SampleHeroInventory()) items_[record.position] = record.item;
+DemoItemMoves::DemoItemMoves(std::function<void(const std::string&)> log) : log_(std::move(log)) {
+  Hold(test::SampleHeroInventory(), kHeroMoney);
+}
+
+void DemoItemMoves::Hold(const std::vector<test::InventoryRecord>& records, uint64_t money) {
+  items_.clear();
+  for (const test::InventoryRecord& record : records) items_[record.position] = record.item;
+  money_ = money;
 }
 
 std::string DemoItemMoves::StateLine() const {

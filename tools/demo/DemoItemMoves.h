@@ -27,6 +27,8 @@ class DemoItemMoves : public test::NpcShopHero {
   explicit DemoItemMoves(std::function<void(const std::string&)> log);
 
   // ---- The hero's money and bag ----
+  // What a world entry gives the hero: these items and that money.
+  void Hold(const std::vector<test::InventoryRecord>& records, uint64_t money);
   uint64_t Money() const override { return money_; }
   void SetMoney(uint64_t money) override { money_ = money; }
   const test::ItemBytes12* ItemAt(int position) const override { return At(position); }

@@ -515,9 +515,11 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
   // The extension pages first, so the items on the owned page find their grid.
   answers.push_back(extensions_.EntryAnswer());
-  answers.push_back(heroName_ == test::kDemoBowHeroName
-                        ? test::EncipheredInventoryList(test::SampleBowHeroInventory(), sendSerial_++)
-                        : EncipheredSampleInventoryList(sendSerial_++));
+  // The server's copy of the hero's items and money is what the entry tells the client.
+  const std::vector<InventoryRecord> carried =
+      heroName_ == test::kDemoBowHeroName ? test::SampleBowHeroInventory() : SampleHeroInventory();
+  answers.push_back(test::EncipheredInventoryList(carried, sendSerial_++));
+  itemMoves_.Hold(carried, static_cast<uint64_t>(where.moneyHigh) << 32 | where.moneyLow);
   log_("hero state: " + itemMoves_.StateLine());
   // The learned master skills (the master-class hero's free points first).
   for (Bytes& frame : masterSkills_.EntryFrames(heroName_ == test::kDemoMasterHeroName)) answers.push_back(std::move(frame));
