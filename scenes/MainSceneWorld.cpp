@@ -43,7 +43,6 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
-#include "ui/inventory/BagStateLog.h"
 #include "ui/hud/ServerHitGame.h"
 #include "ui/overhead/OverheadPass.h"
 #include "world/BlurPool.h"
@@ -206,7 +205,6 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // The auto-hunt helper decides before the windows and the hero control.
         if (g_enteredWorld >= 0 && game::CAIController::GetInstance().IsRunning()) game::CAIController::GetInstance().Update();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Update();
-        if (g_enteredWorld >= 0) ui::LogBagStateWhenChanged();
         break;
       case MainMovePhase::kObjects:
         if (g_enteredWorld >= 0) world::MoveObjects();

@@ -40,6 +40,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/ClientLog.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/demo/DemoServer.h"
 
@@ -71,6 +72,10 @@ bool ReadPort(const char* text, long low, long high, long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The client's floors the server prices items with open the client's log
+  // in the working folder as the process starts; the server lets it go at
+  // once, so a client started beside it in the sample folder keeps its own.
+  ClientLogClose();
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "

@@ -98,7 +98,7 @@ TEST_F(EndToEndJewelMixer, CombiningTwentyJewelsOfTheSecondKindEndsInTheResultBo
     return p.Region(faceX, faceY, 120, 50).ChangedShare(face, 24) < 0.5;
   });
   std::string client, server;
-  EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, "; zen ",
+  EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, "; bag",
                                            kStepLimit, client, server))
       << "client: " << client << "\nserver: " << server;
 

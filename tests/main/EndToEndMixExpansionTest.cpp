@@ -98,7 +98,7 @@ TEST_F(EndToEndMixExpansion, TheCraftsmanOpensTheMixExpansionAndMixesTheFirstRec
 
   // The bag the screen shows is the server's: the shield and the jewels left it for the box.
   std::string client, server;
-  EXPECT_TRUE(BagsAgree("; zen ", client, server)) << "client: " << client << "\nserver: " << server;
+  EXPECT_TRUE(BagsAgree("; bag", client, server)) << "client: " << client << "\nserver: " << server;
   EXPECT_EQ(client.find(" 30:"), std::string::npos) << client;
 
   // The result's row (the box's first) is chosen by a click; a right click
@@ -115,7 +115,7 @@ TEST_F(EndToEndMixExpansion, TheCraftsmanOpensTheMixExpansionAndMixesTheFirstRec
       << "the result never left the box\n" << ServerLog() << Log();
   const std::string moved = qx::test::TextAfterLast(ServerLog(), takeOut);
   EXPECT_NE(moved.find(": accepted"), std::string::npos) << ServerLog();
-  EXPECT_TRUE(BagsAgree(":3076+2x50", client, server)) << "client: " << client << "\nserver: " << server;
+  EXPECT_TRUE(BagsAgree(":3076+2/50", client, server)) << "client: " << client << "\nserver: " << server;
   ASSERT_TRUE(WaitForLog("[MIX] box contents: 1 item(s)", kStepLimit)) << Log();
   CaptureStep("11-taken-out");
 

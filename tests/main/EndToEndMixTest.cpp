@@ -174,7 +174,7 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
 
   // The bag the screen shows is the server's: the shield and the jewels left it for the box.
   std::string client, server;
-  EXPECT_TRUE(BagsAgree("; zen ", client, server)) << "client: " << client << "\nserver: " << server;
+  EXPECT_TRUE(BagsAgree("; bag", client, server)) << "client: " << client << "\nserver: " << server;
   EXPECT_EQ(client.find(" 30:"), std::string::npos) << client;
   EXPECT_EQ(client.find(" 23:"), std::string::npos) << client;
 
@@ -184,7 +184,7 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   at(invX, invY, 2.5, 0.5, toX, toY);
   ASSERT_TRUE(Carry(fromX, fromY, toX, toY, "mix box move 3:0 -> 0:24: accepted"))
       << "the result never left the box\n" << ServerLog() << Log();
-  EXPECT_TRUE(BagsAgree(" 24:3076+2x50", client, server)) << "client: " << client << "\nserver: " << server;
+  EXPECT_TRUE(BagsAgree(" 24:3076+2/50", client, server)) << "client: " << client << "\nserver: " << server;
   driver_->WaitForNextFrames(2);
   driver_->Capture().WritePng(kCaptureFolder + "/mix-8-taken-out.png");
 

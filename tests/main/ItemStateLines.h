@@ -1,7 +1,8 @@
 // The bag and money lines of an end-to-end run, which hold what the screen
-// shows against what the demo server holds: the client's "[STATE] bag ...;
-// zen N" (written with [Debug] ItemStateLog=1 whenever they change) and the
-// demo server's "hero state: bag ...; zen N" (after each item answer).
+// shows against what the demo server holds: the client's "[ITEMS] zen N;
+// bag ..." (written with [Debug] ItemStateLog=1 after each answer that moves
+// them) and the demo server's "hero state: zen N; bag ..." (after each item
+// answer).
 #pragma once
 
 #include <chrono>

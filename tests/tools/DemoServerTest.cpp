@@ -741,13 +741,15 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
         << hit;
   }
   const std::vector<Bytes> last = Attack(target.key);
-  const ItemBytes12 coins = MakeItemBytes(kMoneyItemType);
+  const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
+  // Its own home and the vault keeper's cell are beside its cell: the coins
+  // fall on the first cell two rows down clear of everyone.
   EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
                                       MakeExperienceFrame(target.key, kKillExperience, 0),
                                       MakeDeathAnswer(target.key, 0, kHeroKey),
-                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), target.x,
-                                                         target.y, std::vector<uint8_t>(coins.begin(), coins.end())}})}))
-      << "the coins fall on its cell";
+                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
+                                                         std::vector<uint8_t>(coins.begin(), coins.end())}})}))
+      << "the coins fall clear of everyone, their amount in their bytes";
   EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
   EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
   EXPECT_TRUE(Logged("attack on monster 1002, already dead: ignored")) << log_;
@@ -937,6 +939,34 @@ TEST_F(DemoWorldTest, TheMasterHeroEntersWithHerPointsAndLearnsOneLevelAPoint) {
   learn(305);
   EXPECT_EQ(learn(302), std::vector<Bytes>{MakeMasterLearnResultFrame(0, 0, 0, 0, 0, 0)});
   EXPECT_TRUE(Logged("master skill learn refused: no free point left")) << log_;
+}
+
+// Coins fall where a press finds them: on no one's cell, beside no one and
+// with no one two cells in front of them (on the camera's side, x up and y
+// down), the dead monster's own home (where it comes back) among them.
+TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
+  DemoWorld world([](const std::string&) {});
+  world.ShowQuestElder(true);
+  world.ShowQuestMaster(true);
+  world.Enter(0);
+  std::vector<Dweller> standing = {kSmith,      kVaultKeeper, kMixer,  kLuckyTrader, kJewelMixer,
+                                   kRerollNpc,  kQuestGiver,  kCraftsman, kNpc247,   kQuestElder,
+                                   kQuestMaster, kEventGatekeeper, kWallWalker, kJavelinThrower};
+  for (const Dweller& monster : kMonsters) standing.push_back(monster);
+  const auto apart = [](int x, int y, const Dweller& d) { return std::max(std::abs(x - d.x), std::abs(y - d.y)); };
+  for (const Dweller& dead : {kMonsters[0], kMonsters[1], kMonsters[2], kJavelinThrower}) {
+    uint8_t x = 0, y = 0;
+    world.CoinCell(dead.x, dead.y, x, y);
+    EXPECT_LE(apart(x, y, dead), kCoinReach) << dead.key;
+    for (const Dweller& d : standing) {
+      EXPECT_GT(apart(x, y, d), 1) << dead.key << " beside " << d.key;
+      if (apart(x, y, d) == 2) EXPECT_LT((d.x - x) - (d.y - y), 2) << dead.key << " behind " << d.key;
+    }
+  }
+  // The javelin thrower's home lies beside the quest giver and the smith.
+  uint8_t x = 0, y = 0;
+  world.CoinCell(kJavelinThrower.x, kJavelinThrower.y, x, y);
+  EXPECT_NE(std::make_pair(x, y), std::make_pair(kJavelinThrower.x, kJavelinThrower.y));
 }
 
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
@@ -1137,21 +1167,84 @@ TEST_F(DemoWorldTest, AWhisperToAnAbsentNameIsNotDelivered) {
   EXPECT_EQ(Ask(toSelf), std::vector<Bytes>{echo});
 }
 
-TEST_F(DemoWorldTest, TheSmithsShopOpensSellsForItsPriceAndBuysBack) {
-  const std::vector<NpcShopWare> wares = SampleNpcShopWares();
+// The smith asks and pays what the item price rules give over the sample
+// table (each amount worked out by hand from them), its list carries each
+// ware's price, and every deal moves the one copy of the hero's money and bag.
+TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
+  std::vector<NpcShopWare> wares = SampleNpcShopWares();
+  // Three potions of value 10 (3 × 83 / 10 × 10); the orb's fixed 810,000;
+  // the sword at +1, B 3 + 6: (49 × 81 / 8 + 100) × 0.8 = 476; the shield,
+  // B 8: 387; the boots, B 7, group 11 (no one-hand cut): 387; each rounded to tens.
+  const uint32_t asked[] = {240, 810000, 470, 380, 380};
+  for (size_t i = 0; i < wares.size(); ++i) wares[i].price = asked[i];
   EXPECT_EQ(Ask({0x30, kSmith.key >> 8, kSmith.key & 0xFF}),
             (std::vector<Bytes>{MakeTalkNpcAnswer(0), MakeNpcShopList(0, 0, wares)}));
   EXPECT_TRUE(Logged("talk to the smith: the shop opens with 5 wares")) << log_;
   EXPECT_TRUE(Ask({0x30, 0x00, 0x01}).empty()) << "nobody else keeps a shop";
-  // The sword (cell 2, 1500 zen) goes to the first free cell of the main grid.
-  EXPECT_EQ(Ask({0x32, 2}), (std::vector<Bytes>{MakeBuyAnswer(24, wares[2].item), MakeMoneyPickUpAnswer(kHeroMoney - 1500)}));
-  EXPECT_TRUE(Logged("bought shop cell 2 for 1500 zen into position 24; money 123500")) << log_;
-  EXPECT_EQ(Ask({0x32, 7}), std::vector<Bytes>{MakeBuyAnswer(0xFF, {})}) << "an empty shop cell";
-  // The bought sword comes back for a third of its price.
-  EXPECT_EQ(Ask({0x33, 24}), std::vector<Bytes>{MakeSellAnswer(1, kHeroMoney - 1500 + 500)});
-  EXPECT_EQ(Ask({0x33, 24}), std::vector<Bytes>{MakeSellAnswer(0, kHeroMoney - 1000)}) << "sold already";
+
+  struct Deal {
+    const char* name;
+    Bytes request;
+    int64_t change;      // of the hero's money
+    const char* logged;  // the server's line
+  };
+  // Bought wares go to the first main-grid place their cells fit (the shield
+  // at +1 holds 30, 31, 38, 39; the mana potions 26; the bought shield 24,
+  // 25, 32, 33; the sword 28, 36, 44).
+  const Deal deals[] = {
+      {"a ware: the shield", {0x32, 3}, -380, "bought shop cell 3 for 380 zen into position 24; money 124620"},
+      {"a stack: three potions", {0x32, 0}, -240, "bought shop cell 0 for 240 zen into position 27"},
+      {"a +1 item: the sword in a column", {0x32, 2}, -470, "bought shop cell 2 for 470 zen into position 28"},
+      {"the boots in two columns", {0x32, 5}, -380, "bought shop cell 5 for 380 zen into position 34"},
+      {"more than the hero holds", {0x32, 1}, 0, "a purchase refused: not enough money"},
+      {"an empty shop cell", {0x32, 7}, 0, "a purchase of shop cell 7: nothing there"},
+      // A third of the shield's 696, 232, less its wear (50 of 51): 230.
+      {"a sale of the bag's shield at +1", {0x33, 30}, 230, "sold position 30 for 230 zen"},
+      // Twelve potions: 12 × 80 = 960, a third in tens.
+      {"a sale of a stack: twelve potions", {0x33, 22}, 320, "sold position 22 for 320 zen"},
+      // The sword at +1 of 30 of 31: a third of 476, 158, less 3 for its wear, in tens.
+      {"the bought sword back", {0x33, 28}, 150, "sold position 28 for 150 zen"},
+      {"sold already", {0x33, 28}, 0, "a sale of position 28: nothing there"},
+  };
+  uint64_t money = kHeroMoney;
+  for (const Deal& deal : deals) {
+    const std::vector<Bytes> answers = Ask(deal.request);
+    money = static_cast<uint64_t>(static_cast<int64_t>(money) + deal.change);
+    ASSERT_FALSE(answers.empty()) << deal.name;
+    if (deal.request[0] == 0x33) {
+      EXPECT_EQ(answers.back(), MakeSellAnswer(deal.change != 0 ? 1 : 0, money)) << deal.name;
+    } else if (deal.change != 0) {
+      EXPECT_EQ(answers.back(), MakeMoneyPickUpAnswer(money)) << deal.name;
+    } else {
+      EXPECT_EQ(answers, std::vector<Bytes>{MakeBuyAnswer(0xFF, {})}) << deal.name;
+    }
+    EXPECT_NE(log_.find(deal.logged), std::string::npos) << deal.name << "\n" << log_;
+  }
+  // The server's state line after the last deal: the money and the bought items in their places.
+  EXPECT_TRUE(Logged("hero state: zen 124230; bag 23:7181+0/5 24:3076+0/30 26:7172+0/8 27:7168+0/3 34:5634+0/30 "
+                     "61:6658+0/255 68:6600+0/255 76:7181+0/1 77:7181+0/1 78:7181+0/1 79:7181+0/1 80:7181+0/1 "
+                     "81:7181+0/1 82:7181+0/1 83:7181+0/1 84:7181+0/1 85:7181+0/1 86:7168+0/3"))
+      << log_;
   EXPECT_TRUE(Ask({0x31}).empty());
   EXPECT_TRUE(Logged("the shop is closed")) << log_;
+}
+
+// The shop, the vault and the pick-ups move one copy of the hero's money:
+// the vault shows what the purchase left, and coins add to it.
+TEST_F(DemoWorldTest, TheShopTheVaultAndThePickUpsShareTheHerosMoney) {
+  Ask({0x32, 3});  // the shield, 380
+  const Bytes talk{0x30, static_cast<uint8_t>(kVaultKeeper.key >> 8), static_cast<uint8_t>(kVaultKeeper.key & 0xFF)};
+  const std::vector<Bytes> vault = Ask(talk);
+  ASSERT_EQ(vault.size(), 4u);
+  EXPECT_EQ(vault[2], MakeStorageGoldAnswer(1, kVaultStartMoney, kHeroMoney - 380)) << "the vault shows the hero's money";
+  for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
+  const std::vector<Bytes> picked =
+      Ask({0x22, static_cast<uint8_t>(kFirstCoinKey >> 8), static_cast<uint8_t>(kFirstCoinKey & 0xFF)});
+  EXPECT_EQ(picked.back(), MakeMoneyPickUpAnswer(kHeroMoney - 380 + kCoinValue));
+  // A bought potion pile can be drunk: the use finds it where the purchase put it.
+  Ask({0x32, 0});
+  EXPECT_FALSE(Ask({0x26, 27, 0xFF, 0}).empty());
+  EXPECT_TRUE(Logged("item use 27: life 110, 2 left")) << log_;
 }
 
 TEST_F(DemoWorldTest, TheSecondExtensionPageIsBoughtOnceForTheCountTheServerKnows) {

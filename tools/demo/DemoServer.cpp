@@ -29,7 +29,7 @@
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/RoomSwitchFrames.h"
 #include "tools/writers/ServerMoveFrames.h"
-#include "tools/demo/DemoHeroStateLine.h"
+#include "tools/demo/DemoItemPrices.h"
 #include "tools/demo/DemoPetStatus.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoResets.h"
@@ -111,6 +111,21 @@ int DemoOpenListener(uint16_t port, uint32_t loopbackAddress = INADDR_LOOPBACK) 
     return -1;
   }
   return socket;
+}
+
+// The sample folder's prices, one table for every connection.
+const DemoItemPrices& DemoPrices() {
+  static const DemoItemPrices prices;
+  return prices;
+}
+
+// The requests whose answers move the hero's money or items: a pick-up, a
+// drop, a move, a use, a split, a purchase, a sale, the vault's money.
+bool ChangesHeroItems(uint8_t head) {
+  switch (head) {
+    case 0x22: case 0x23: case 0x24: case 0x26: case 0x27: case 0x32: case 0x33: case 0x81: return true;
+    default: return false;
+  }
 }
 
 uint16_t DemoPortOf(int socket) {
@@ -213,8 +228,10 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
     : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
-      inGameShop_(log_), npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_),
-      vaultKeeper_(itemMoves_, kHeroMoney, log_), castleRoad_(log_), siegeBattle_(log_) {}
+      inGameShop_(log_),
+      npcShop_(kSmith.key, itemMoves_, DemoPrices().Priced(SampleNpcShopWares()),
+               [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
+      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -504,9 +521,12 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
   // The extension pages first, so the items on the owned page find their grid.
   answers.push_back(extensions_.EntryAnswer());
-  answers.push_back(heroName_ == test::kDemoBowHeroName
-                        ? test::EncipheredInventoryList(test::SampleBowHeroInventory(), sendSerial_++)
-                        : EncipheredSampleInventoryList(sendSerial_++));
+  // The server's copy of the hero's items and money is what the entry tells the client.
+  const std::vector<InventoryRecord> carried =
+      heroName_ == test::kDemoBowHeroName ? test::SampleBowHeroInventory() : SampleHeroInventory();
+  answers.push_back(test::EncipheredInventoryList(carried, sendSerial_++));
+  itemMoves_.Hold(carried, static_cast<uint64_t>(where.moneyHigh) << 32 | where.moneyLow);
+  log_("hero state: " + itemMoves_.StateLine());
   // The learned master skills (the master-class hero's free points first).
   for (Bytes& frame : masterSkills_.EntryFrames(heroName_ == test::kDemoMasterHeroName)) answers.push_back(std::move(frame));
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
@@ -613,12 +633,22 @@ std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
   return {};
 }
 
+// The mixers' answers change the hero's items under heads of their own: the
+// log holds the hero's state after them too.
 std::vector<Bytes> DemoRequestReader::WithHeroState(std::vector<Bytes> answers) {
-  log_(DemoHeroStateLine(itemMoves_, vaultKeeper_.HeroMoney()));
+  log_("hero state: " + itemMoves_.StateLine());
   return answers;
 }
 
+// After each answer that may have moved the hero's money or items, the log
+// holds the hero's state as the server keeps it.
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
+  std::vector<Bytes> answers = AnswerInWorldRequest(body);
+  if (world_.Entered() && ChangesHeroItems(body[0])) log_("hero state: " + itemMoves_.StateLine());
+  return answers;
+}
+
+std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   const uint8_t head = body[0];
   if (world_.Entered() && eventNpcsIn_ && DemoEventNpcs::Takes(body)) return eventNpcs_.Answer(body);
   if (DemoEventGatekeeper::Takes(body) && world_.Entered()) return eventGatekeeper_.Answer(body, nowMs_);
@@ -675,7 +705,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (head == 0x24) {
-    if (world_.Entered()) return WithHeroState(itemMoves_.Answer(body, sendSerial_));
+    if (world_.Entered()) return itemMoves_.Answer(body, sendSerial_);
     log_("an item move before the world entry: ignored");
     return {};
   }
@@ -755,7 +785,10 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
       log_("item " + std::to_string(key) + " picked up into " + std::to_string(position));
       return {world_.LiftGroundItem(key), test::MakeGetItemAnswer(static_cast<uint8_t>(position), item)};
     }
-    return world_.PickUp(key);
+    uint64_t money = itemMoves_.Money();
+    std::vector<Bytes> answers = world_.PickUp(key, money);
+    itemMoves_.SetMoney(money);
+    return answers;
   }
   // [0x1C, own byte, gate low, gate high, x, y]
   if (head == 0x1C) {

@@ -173,8 +173,9 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
   std::vector<Bytes> AnswerGameServer(const PeerFrame& frame);
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
-  // The answers of an item request, after the hero's state line (DemoHeroStateLine) is logged.
+  // The answers of a mixer, after the hero's state line (DemoItemMoves::StateLine) is logged.
   std::vector<Bytes> WithHeroState(std::vector<Bytes> answers);
+  std::vector<Bytes> AnswerInWorldRequest(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
@@ -210,9 +211,11 @@ class DemoRequestReader {
   DemoSavedOptions* savedOptions_ = nullptr;
   // The cash shop's version announcements and requests.
   DemoInGameShop inGameShop_;
-  // The smith's shop: talk, purchases and sales against the hero's money and items.
+  // The smith's shop: talk, purchases and sales against the hero's money and
+  // items (itemMoves_), at the sample folder's prices.
   test::NpcShopCounter npcShop_;
-  // The hero's items as this server keeps them, for the item moves.
+  // The hero's items and money as this server keeps them: the one copy the
+  // shop, the vault, the mixers and the pick-ups read and change.
   DemoItemMoves itemMoves_;
   // The vault keeper's vault: talk, item moves with a vault side, money and lock.
   DemoVaultKeeper vaultKeeper_;
@@ -252,7 +255,12 @@ class DemoRequestReader {
   DemoQuestGiver questGiver_{log_};
   DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
-  DemoTownCrier townCrier_{log_, [this](uint32_t amount) { return world_.Pay(amount); }};
+  DemoTownCrier townCrier_{log_, [this](uint32_t amount) {
+    uint64_t money = itemMoves_.Money();
+    std::optional<Bytes> answer = world_.Pay(amount, money);
+    itemMoves_.SetMoney(money);
+    return answer;
+  }};
   DemoGuildManager guildManager_{log_};
   DemoGuildEmblems guildEmblems_{log_};
   DemoSeasonPass seasonPass_{log_};

@@ -140,11 +140,18 @@ inline constexpr int kRespawnMs = 5000;
 // The experience the killing blow earns the hero.
 inline constexpr uint64_t kKillExperience = 1250;
 
-// A dead monster leaves kCoinValue zen on its cell; coin keys count up from
-// kFirstCoinKey. A pick-up of a coin adds it to the hero's money.
+// A dead monster leaves kCoinValue zen on the ground, its amount in the
+// item bytes: on its cell when nobody stands on or beside it (no NPC, no
+// monster's home, no living monster) nor two cells off on the camera's side
+// (x up, y down), else on the nearest cell within kCoinReach that is so
+// clear (a press there finds the coins, not whoever stands in front of them
+// on the screen; the monster never comes back onto them); coin
+// keys count up from kFirstCoinKey. A pick-up of a coin adds it to the
+// hero's money. The wandering monsters step round the coins.
 inline constexpr uint16_t kFirstCoinKey = 200;
 inline constexpr uint32_t kCoinValue = 500;
 inline constexpr int kMoneyItemType = 7183;
+inline constexpr int kCoinReach = 3;
 
 // A crowd of the sample monster (SetCrowd, the server's --crowd option):
 // keys count up from kFirstCrowdKey, homes fill square rings around the join
@@ -189,9 +196,12 @@ class DemoWorld {
   // defence, its roll from the world's generator.
   uint32_t MonsterBlow(int heroDefense);
 
-  // The hero's pick-up of a dropped item key: the item leaves the viewport
-  // and the money answer follows. Nothing for a key that lies nowhere.
-  std::vector<Bytes> PickUp(uint16_t key);
+  // The hero's pick-up of coins by key: they leave the viewport, their value
+  // goes into money and the money answer follows; the refusal for a key
+  // that lies nowhere.
+  std::vector<Bytes> PickUp(uint16_t key, uint64_t& money);
+  // Where the coins of a death on the cell fall (see kCoinValue).
+  void CoinCell(uint8_t x, uint8_t y, uint8_t& coinX, uint8_t& coinY) const;
   // The hero's gate move: the teleport answer to the gate's exit cell and
   // the viewport of who stands around there again. Nothing for another gate.
   std::vector<Bytes> GateMove(uint16_t gate);
@@ -243,10 +253,9 @@ class DemoWorld {
   bool FindGroundItem(uint16_t key, test::ItemBytes12& item) const;
   // Takes it off the ground: the answer is the item viewport's removal.
   Bytes LiftGroundItem(uint16_t key);
-  uint64_t Money() const { return money_; }
   // Takes the amount from the hero's money: the money answer, or none when
   // the money does not cover it.
-  std::optional<Bytes> Pay(uint64_t amount);
+  std::optional<Bytes> Pay(uint64_t amount, uint64_t& money);
 
   struct Monster {
     Dweller home;
@@ -265,6 +274,9 @@ class DemoWorld {
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
   // The same into a place beyond the valley.
   std::vector<Bytes> MoveHeroToPlace(const test::SamplePlace& place);
+  // Whether someone stands on the cell, beside it or in front of it on the
+  // screen: an NPC, a monster's home, a living monster.
+  bool Crowded(int x, int y) const;
   // The monster viewport of everyone alive around the hero: the world's own
   // dwellers, then the crowd, in short frames.
   std::vector<Bytes> StandingAround() const;
@@ -299,7 +311,6 @@ class DemoWorld {
   };
   std::vector<GroundItem> ground_;
   uint16_t nextCoinKey_ = kFirstCoinKey;
-  uint64_t money_ = kHeroMoney;
   bool wander_ = true;
   bool bolts_ = true;
   int respawnMs_ = kRespawnMs;

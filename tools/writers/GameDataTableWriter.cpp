@@ -266,10 +266,13 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   earring.durability = 255;
   ItemTableRow potion = row(14 * 512 + 0, "Poção de Cura", 1, 1, 255, 0, 0, 0);
   potion.durability = 1;
+  potion.value = 10;  // a potion's price byte: 80 zen each, a pile the sum of its potions
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
   jewel.durability = 1;
   ItemTableRow soulJewel = row(kSampleSoulJewelItemType, "Joia da Alma", 1, 1, 255, 0, 0, 0);
   soulJewel.durability = 1;
+  // Dropped money: its label is this name and the amount.
+  ItemTableRow money = row(14 * 512 + 15, "Zen", 1, 1, 255, 0, 0, 0);
   ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
   manaPotion.durability = 1;
   ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
@@ -287,7 +290,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   arrows.kind = 10;
   arrows.durability = 255;
   std::vector<ItemTableRow> rows = {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion,
-                                    pet, mount, bow, arrows, earring};
+                                    pet, mount, bow, arrows, earring, money};
   // The pieces of the demo's collections that the bag does not hold already.
   for (const SampleArmourSet& set : SampleArmourSets()) {
     for (const SampleArmourPiece& piece : set.pieces) {
