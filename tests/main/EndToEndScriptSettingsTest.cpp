@@ -187,7 +187,7 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   };
   const qx::test::ScreenPicture previewLine = stateLine(last_);
   const size_t savesBefore = SavesLogged();
-  const std::vector<std::string> before = qx::clientconfig::SplitIniLines(folder_.ReadText(kPostProcessFile));
+  const std::vector<std::string> fileBefore = qx::clientconfig::SplitIniLines(folder_.ReadText(kPostProcessFile));
   bool written = false;
   for (int attempt = 0; attempt < 3 && !written; ++attempt) {
     ClickCentre(sx(window_[0] + kSaveButton[0]), sy(window_[1] + kSaveButton[1]), sx(kSaveButton[2]),
@@ -202,15 +202,15 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   // Only the switch's key changed; every other key of the file keeps its
   // value (shadows on, 1024, two cascades and the rest).
   const std::vector<std::string> after = qx::clientconfig::SplitIniLines(folder_.ReadText(kPostProcessFile));
-  ASSERT_EQ(after.size(), before.size()) << folder_.ReadText(kPostProcessFile);
+  ASSERT_EQ(after.size(), fileBefore.size()) << folder_.ReadText(kPostProcessFile);
   int keys = 0;
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (before[i].rfind("PostProcessEnable=", 0) == 0) {
+  for (size_t i = 0; i < fileBefore.size(); ++i) {
+    if (fileBefore[i].rfind("PostProcessEnable=", 0) == 0) {
       EXPECT_EQ(after[i], "PostProcessEnable=0");
     } else {
-      EXPECT_EQ(after[i], before[i]) << "line " << i;
+      EXPECT_EQ(after[i], fileBefore[i]) << "line " << i;
     }
-    keys += before[i].find('=') != std::string::npos ? 1 : 0;
+    keys += fileBefore[i].find('=') != std::string::npos ? 1 : 0;
   }
   EXPECT_EQ(keys, 59) << "the file set every key";
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7d-saved", [&](const qx::test::ScreenPicture& p) {
