@@ -66,6 +66,10 @@ class UpdateCheck final : public scenes::IUpdaterService {
     std::function<void()> endProcess;
     // The client's own command-line arguments after the program name.
     std::function<std::vector<std::string>()> ownArguments;
+    // The game folder with its trailing slash: the working directory the
+    // client runs in, wherever its executable lies (unset: the working
+    // directory).
+    std::function<std::string()> gameFolder;
   };
 
   // The client's own hooks: the connect-server link, the client clock and /proc/self/exe.
@@ -90,6 +94,7 @@ class UpdateCheck final : public scenes::IUpdaterService {
   std::string ProgressLine() const override;
 
  private:
+  std::string GameFolder() const;
   void SetStatus(const std::string& line);
   void SendListRequest();
   void StartClientCheck();

@@ -2,7 +2,8 @@
 // Ctrl+O opens "Gráficos", its post-processing switch unticked changes the
 // world beside the window at once, "Cancelar" brings the saved picture back,
 // and the switch unticked again and "Salvar" write the key to the test's
-// own Data/Engine/PostProcess.ini ("Salvo" on the state line).
+// own Data/Engine/PostProcess.ini ("Salvo" on the state line), which sets
+// every key: the save changes that key's line and keeps every other one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
+#include "app/IniFile.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 
@@ -47,11 +51,35 @@ double DarkShare(const qx::test::ScreenPicture& p) {
   return static_cast<double>(qx::test::CountPixels(p, IsNearBlack)) / (p.rgba.size() / 4);
 }
 
+constexpr const char* kPostProcessFile = "Data/Engine/PostProcess.ini";
+
+// The sample's settings file with every key written out as it reads.
+void SetEveryPostProcessKey(qx::test::TempGameFolder& folder) {
+  namespace gfx = qx::client::graphics;
+  std::vector<std::string> lines = qx::clientconfig::SplitIniLines(folder.ReadText(kPostProcessFile));
+  const gfx::PostProcessSettings sample = gfx::ReadPostProcessSettingsFromLines(lines);
+  int count = 0;
+  const gfx::PostProcessField* fields = gfx::PostProcessFields(count);
+  for (int i = 0; i < count; ++i) {
+    const gfx::PostProcessField& field = fields[i];
+    if (!qx::clientconfig::LookupIniValue(lines, "PostProcess", field.key, "").empty()) continue;
+    std::string text;
+    switch (field.kind) {
+      case gfx::PostProcessFieldKind::kBool: text = sample.*field.boolField ? "1" : "0"; break;
+      case gfx::PostProcessFieldKind::kInt: text = std::to_string(sample.*field.intField); break;
+      case gfx::PostProcessFieldKind::kFloat: text = std::to_string(sample.*field.floatField); break;
+    }
+    lines = qx::clientconfig::SetIniValueInLines(std::move(lines), "PostProcess", field.key, text);
+  }
+  folder.WriteText(kPostProcessFile, qx::clientconfig::JoinIniLines(lines));
+}
+
 class EndToEndScriptSettings : public qx::test::EndToEndRun {
  protected:
   EndToEndScriptSettings() : EndToEndRun("script-settings-") {
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
       folder.WriteText("registry.ini", "[Config]\r\nRenderState=dword:1\r\n");
+      SetEveryPostProcessKey(folder);
     };
   }
   std::string PostProcessLog() const {
@@ -159,6 +187,7 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   };
   const qx::test::ScreenPicture previewLine = stateLine(last_);
   const size_t savesBefore = SavesLogged();
+  const std::vector<std::string> fileBefore = qx::clientconfig::SplitIniLines(folder_.ReadText(kPostProcessFile));
   bool written = false;
   for (int attempt = 0; attempt < 3 && !written; ++attempt) {
     ClickCentre(sx(window_[0] + kSaveButton[0]), sy(window_[1] + kSaveButton[1]), sx(kSaveButton[2]),
@@ -170,8 +199,20 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
     }
   }
   ASSERT_TRUE(written) << PostProcessLog();
-  const std::string ini = folder_.ReadText("Data/Engine/PostProcess.ini");
-  EXPECT_NE(ini.find("PostProcessEnable=0"), std::string::npos) << ini;
+  // Only the switch's key changed; every other key of the file keeps its
+  // value (shadows on, 1024, two cascades and the rest).
+  const std::vector<std::string> after = qx::clientconfig::SplitIniLines(folder_.ReadText(kPostProcessFile));
+  ASSERT_EQ(after.size(), fileBefore.size()) << folder_.ReadText(kPostProcessFile);
+  int keys = 0;
+  for (size_t i = 0; i < fileBefore.size(); ++i) {
+    if (fileBefore[i].rfind("PostProcessEnable=", 0) == 0) {
+      EXPECT_EQ(after[i], "PostProcessEnable=0");
+    } else {
+      EXPECT_EQ(after[i], fileBefore[i]) << "line " << i;
+    }
+    keys += fileBefore[i].find('=') != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(keys, 59) << "the file set every key";
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7d-saved", [&](const qx::test::ScreenPicture& p) {
     return changed(p) && stateLine(p).ChangedShare(previewLine) > 0.02;
   }));

@@ -33,9 +33,11 @@ class UpdateCheckTest : public ::testing::Test {
   void TearDown() override { ClientLogClose(); }
 
   UpdateCheck::Hooks Hooks() {
-    return UpdateCheck::Hooks{[this](const uint8_t* frame, size_t size) { sent_.emplace_back(frame, frame + size); },
-                              [this] { ++listRequests_; }, [this] { return executablePath_; },
-                              [this] { return now_; }, [this] { return verifyKey_; }};
+    UpdateCheck::Hooks hooks{[this](const uint8_t* frame, size_t size) { sent_.emplace_back(frame, frame + size); },
+                             [this] { ++listRequests_; }, [this] { return executablePath_; },
+                             [this] { return now_; }, [this] { return verifyKey_; }};
+    hooks.gameFolder = [this] { return folder_.Path() + "/"; };
+    return hooks;
   }
   void Deliver(UpdateCheck& check, const Bytes& frame) {
     check.HandlePacket(frame.data(), static_cast<int>(frame.size()));
