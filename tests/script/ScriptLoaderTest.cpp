@@ -75,6 +75,8 @@ TEST_F(ScriptFoldersTest, ScriptsThatWouldHoldTheClientInOneLibraryCallEndWithAS
        "for i = 1, 2000 do setmetatable({}, {__gc = function() while true do end end}) end\n"},
       {"hang_gc_late.lua", "local mt = {__gc = true}; setmetatable({}, mt); mt.__gc = function() while true do end end\n"},
       {"hang_loop.lua", "while true do end\n"},
+      {"hang_close.lua",
+       "local x <close> = setmetatable({}, {__close = function() while true do end end})\nwhile true do end\n"},
       {"hang_move.lua", "table.move({}, 1, 1 << 40, 2)\n"},
       {"hang_pattern.lua", "local s = string.rep('a', 20000)\nprint(string.find(s, '.-.-.-.-.-.-.-.-b'))\n"},
       {"hang_pcall.lua", "while true do pcall(function() while true do end end) end\n"},
