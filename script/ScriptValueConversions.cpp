@@ -11,7 +11,12 @@ namespace qx::script {
 
 namespace {
 
-int32_t CutInteger(lua_Integer value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+// An integer held at the int range's ends, as a float is: never its low bits.
+int32_t HeldInteger(lua_Integer value) {
+  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
 
 // The leading base-10 integer of a text: blanks, one sign, digits; 0 when
 // there are none; held at the int range.
@@ -33,7 +38,7 @@ int32_t LeadingInteger(const char* text, size_t size) {
 
 // The number at the index rounded as integer parameters are.
 int32_t NumberAsInt(lua_State* L, int index) {
-  if (lua_isinteger(L, index)) return CutInteger(lua_tointeger(L, index));
+  if (lua_isinteger(L, index)) return HeldInteger(lua_tointeger(L, index));
   return RoundScriptNumber(lua_tonumber(L, index));
 }
 

@@ -25,8 +25,9 @@ int32_t ArgInt(lua_State* L, int index, const char* name);
 bool ArgBool(lua_State* L, int index);
 
 // ---- Data-store values (value at index, default) ----
-// Numbers rounded half away from zero, booleans 1/0, texts their leading
-// decimal integer, a table's numeric field "value"; else the default.
+// Numbers rounded half away from zero (held at the int range's ends, an
+// integer as a float), booleans 1/0, texts their leading decimal integer, a
+// table's numeric field "value"; else the default.
 int32_t ScriptValueToInt(lua_State* L, int index, int32_t fallback);
 // True texts are "true" (any case) and "1"; numbers by their rounded value.
 bool ScriptValueToBool(lua_State* L, int index, bool fallback);

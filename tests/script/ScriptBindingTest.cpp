@@ -104,6 +104,10 @@ TEST(ScriptBindingTest, StoreValuesConvertWithTheirDefaults) {
       {"ranking line", "{position = 1, name = 'Ana', score = 500}", 99, true, "1. Ana 500"},
       {"nil", "nil", 99, true, "dflt"},
       {"function", "print", 99, true, "dflt"},
+      // Past the int range an integer is held at its end, as a float is: its
+      // low bits (0 and 5) would read as false and as another number.
+      {"an integer past the range", "1 << 32", INT32_MAX, true, "2147483647"},
+      {"an integer below the range", "-4294967291", INT32_MIN, true, "-2147483648"},
   };
   ScriptLuaState lua;
   lua_State* L = lua.L();
