@@ -98,7 +98,7 @@ int PostProcessSetIntBody(lua_State* L) {
   const std::string name = ArgString(L, 1);
   if (lua_type(L, 2) == LUA_TNUMBER && !lua_isinteger(L, 2) && !std::isfinite(lua_tonumber(L, 2)))
     return PostProcessReturnBool(L, false);
-  return PostProcessReturnBool(L, PostProcessEdit().SetDebugMode(name, ArgInt(L, 2)));
+  return PostProcessReturnBool(L, PostProcessEdit().SetDebugMode(name, ArgInt(L, 2, "value")));
 }
 
 int PostProcessSetFloatBody(lua_State* L) {

@@ -267,7 +267,7 @@ void UpdateCheck::RunDataCheck() {
   Md5Digest digest{};
   std::string error;
   const bool trusted = ComputeMd5(listBytes_, digest) && digest == listDigest_ &&
-                       VerifyUpdateManifest(listBytes_, listSignature_, hooks_.verifyKey(), entries_, error) &&
+                       VerifyUpdateManifest(listBytes_, listSignature_, VerifyKey(), entries_, error) &&
                        entries_.size() == declaredFileCount_;
   if (!trusted) {
     entries_.clear();
@@ -472,8 +472,13 @@ bool UpdateCheck::OpenDownload(int32_t index, const UpdateManifestEntry& entry) 
   return true;
 }
 
+std::vector<uint8_t> UpdateCheck::VerifyKey() const {
+  if (!hooks_.verifyKey) return {};
+  return hooks_.verifyKey();
+}
+
 bool UpdateCheck::HasSignedExecutable(const std::vector<uint8_t>& bytes) const {
-  return executableSignatureReceived_ && VerifyRsaSignature(bytes, executableSignature_, hooks_.verifyKey());
+  return executableSignatureReceived_ && VerifyRsaSignature(bytes, executableSignature_, VerifyKey());
 }
 
 bool UpdateCheck::IsStagedExecutable(const UpdateManifestEntry& entry) const {
@@ -481,7 +486,7 @@ bool UpdateCheck::IsStagedExecutable(const UpdateManifestEntry& entry) const {
   std::vector<uint8_t> signature;
   return ReadWholeSafeFile(baseFolder_, entry.path + ".new", candidate, kLargestExecutable) &&
          ReadWholeSafeFile(baseFolder_, std::string(kStagingFolder) + "\\qxclient.sig", signature, kSignatureSize) &&
-         signature.size() == kSignatureSize && VerifyRsaSignature(candidate, signature, hooks_.verifyKey());
+         signature.size() == kSignatureSize && VerifyRsaSignature(candidate, signature, VerifyKey());
 }
 
 bool UpdateCheck::HandleDownloadChunk(int32_t index, uint32_t total, uint32_t offset, uint32_t count,

@@ -112,6 +112,9 @@ class UpdateCheck final : public scenes::IUpdaterService {
   bool OpenDownload(int32_t index, const UpdateManifestEntry& entry);
   bool HandleDownloadChunk(int32_t index, uint32_t total, uint32_t offset, uint32_t count, const uint8_t* data);
   bool HasSignedExecutable(const std::vector<uint8_t>& bytes) const;
+  // The key signatures are checked with; empty (so every signature is
+  // refused) when the owner gave no verifyKey hook.
+  std::vector<uint8_t> VerifyKey() const;
   bool IsStagedExecutable(const UpdateManifestEntry& entry) const;
   // Stages what the helper needs and starts it; returns only when the hand-over failed.
   void LaunchUpdateHelper(bool executableMode);

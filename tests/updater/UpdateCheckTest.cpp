@@ -348,6 +348,20 @@ TEST_F(SignedListTest, AnUntrustedListOrAChangedFileNeverReachesTheServerList) {
     EXPECT_EQ(sent_.size(), 1u) << "only the list request went out";
     EXPECT_EQ(listRequests_, 0);
   }
+  {
+    // An owner that gave no key hook at all: the list is refused as with an
+    // empty key, never a call of an empty function.
+    SCOPED_TRACE("no key hook");
+    verifyKey_ = qx::test::TestUpdateKeyPair().publicBlob;
+    sent_.clear();
+    UpdateCheck::Hooks hooks = Hooks();
+    hooks.verifyKey = nullptr;
+    UpdateCheck check(hooks);
+    Publish(check, list_, {}, 2);
+    EXPECT_EQ(check.State(), UpdaterState::kFailed);
+    EXPECT_EQ(check.ProgressLine(), refusedText + " 0%");
+    EXPECT_EQ(listRequests_, 0);
+  }
   EXPECT_NE(Log().find("[QXCLIENTCHECK/DATACHECK] " + refusedText), std::string::npos);
 }
 

@@ -145,14 +145,17 @@ std::vector<std::string> PackageDescriptionLines(const std::string& description,
     const size_t k = optionIndex < 0 ? 1 : static_cast<size_t>(optionIndex) + 1;
     text = parts[0] + (k < parts.size() ? parts[k] : std::string());
   }
-  const std::string period = periodText.empty() ? std::string("-") : periodText;
-  for (size_t at = text.find("{dias}"); at != std::string::npos; at = text.find("{dias}", at + period.size()))
-    text.replace(at, 6, period);
+  // Split first: a '#' in the catalogue's period text is text, not a new line.
   std::vector<std::string> lines;
   size_t from = 0;
   for (size_t at = text.find('#'); at != std::string::npos; from = at + 1, at = text.find('#', from))
     lines.push_back(text.substr(from, at - from));
   if (from < text.size()) lines.push_back(text.substr(from));
+  const std::string period = periodText.empty() ? std::string("-") : periodText;
+  for (std::string& line : lines) {
+    for (size_t at = line.find("{dias}"); at != std::string::npos; at = line.find("{dias}", at + period.size()))
+      line.replace(at, 6, period);
+  }
   return lines;
 }
 

@@ -101,6 +101,7 @@ TEST(PackageDescriptionTest, OptionPartsPeriodAndLines) {
       {"a missing part leaves the base", "Base~um", "", 5, {"Base"}},
       {"the period fills {dias}, a dash without one", "Dura {dias}#{dias}", "", 0, {"Dura -", "-"}},
       {"blank pieces inside stay", "a##b#", "7 dias", 0, {"a", "", "b"}},
+      {"a '#' in the period is text, not a line", "Dura {dias}#fim", "7#dias#", 0, {"Dura 7#dias#", "fim"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PackageDescriptionLines(c.description, c.period, c.option), c.lines) << c.name;
