@@ -204,8 +204,10 @@ end
 
 // The realm's rankings: Ctrl+R asks the server for the list and shows the
 // tab on show in a table whose cells are templates over the ranking rows;
-// the combo box asks for the tab chosen, the gauge shows which tab of how
-// many, the search field keeps its text in the store.
+// the combo box asks for the tab chosen, the gauge shows which tab of the
+// two, the search field keeps its text in the store. The combo box and the
+// gauge show the tab the ranking last asked for (the one its rows are of),
+// so a reopened window that asks for the first tab shows the first tab.
 const char* SampleRankingScriptText() {
   return R"(-- The realm's rankings.
 imports("package.binding")
@@ -213,9 +215,6 @@ imports("package.actions")
 imports("package.systems.rankings")
 
 binding.set("ranking.ui.tabs", {{value = 0, text = "Nivel"}, {value = 1, text = "Resets"}})
-binding.set("ranking.ui.tab", 0)
-binding.set("ranking.ui.tab_number", 1)
-binding.set("ranking.ui.tab_count", 2)
 
 return {
   kind = "window",
@@ -229,11 +228,8 @@ return {
     {kind = "label", id = "resumo", x = 14, y = 214, width = 302, height = 14, text_bind = "rankings.summary",
      text_color = 0xFFFFE080},
     {kind = "combo", id = "aba", x = 14, y = 34, width = 130, height = 20, text_color = 0xFFFFE080,
-     items_bind = "ranking.ui.tabs", selected_bind = "ranking.ui.tab",
-     on_change = function(value)
-       binding.set("ranking.ui.tab_number", value + 1)
-       rankings.request_tab(value)
-     end},
+     items_bind = "ranking.ui.tabs", selected_bind = "rankings.current_tab",
+     on_change = function(value) rankings.request_tab(value) end},
     {kind = "input_text", id = "busca", x = 156, y = 34, width = 160, height = 20,
      placeholder = "Buscar", bind = "ranking.ui.search", max_length = 10},
     {kind = "meta_table", id = "tabela", x = 14, y = 62, width = 302, height = 150,
@@ -245,8 +241,7 @@ return {
        {header = "Pontos", template = "{commify($score)}", width = 100, align = "right"},
      }},
     {kind = "gauge", id = "abas", x = 14, y = 230, width = 302, height = 10,
-     current_bind = "ranking.ui.tab_number", required_bind = "ranking.ui.tab_count",
-     fill_color = 0xFF3CB2FF},
+     value_bind = "rankings.current_tab", min = -1, max = 1, fill_color = 0xFF3CB2FF},
   },
 }
 )";
