@@ -313,7 +313,9 @@ return {
 
 // The post-processing settings: Ctrl+G opens the edit; a preset chosen in
 // the combo box is previewed on the world at once, "Salvar" keeps it in
-// Data/Engine/PostProcess.ini and "Cancelar" brings the saved one back.
+// Data/Engine/PostProcess.ini and "Cancelar" brings the saved one back. The
+// combo box shows the preset the edit is named by ("EffectPreset"): the
+// file's on opening and after "Cancelar", the one chosen while previewed.
 const char* SamplePostProcessScriptText() {
   return R"LUA(-- The picture's post-processing presets.
 imports("package.binding")
@@ -331,12 +333,13 @@ local presets = {
 
 binding.set("posproc.ui.presets", {{value = 0, text = "Cl\195\161ssico"}, {value = 1, text = "Natural"},
                                    {value = 2, text = "Vivo"}, {value = 3, text = "Cinema"}})
-binding.set("posproc.ui.preset", 0)
-binding.set("posproc.ui.estado", "")
 
-local function show_state(text)
-  binding.set("posproc.ui.estado", postprocess.is_dirty() and "Pr\195\169via (n\195\163o salvo)" or text)
+-- The box and the state line from the edit's values.
+local function show(values, text)
+  binding.set("posproc.ui.preset", values.EffectPreset)
+  binding.set("posproc.ui.estado", values.dirty and "Pr\195\169via (n\195\163o salvo)" or (text or ""))
 end
+show(postprocess.get_values())
 
 return {
   kind = "window",
@@ -345,26 +348,27 @@ return {
   x = 180, y = 140, width = 260, height = 150,
   movable = true,
   hotkey = "G", ctrl = true,
-  on_open = function()
-    postprocess.begin_edit()
-    show_state("")
-  end,
+  on_open = function() show(postprocess.begin_edit()) end,
   children = {
     {kind = "label", id = "rotulo", x = 14, y = 36, width = 90, height = 20, text = "Predefini\195\167\195\163o"},
     {kind = "combo", id = "preset", x = 110, y = 36, width = 136, height = 20,
      items_bind = "posproc.ui.presets", selected_bind = "posproc.ui.preset",
      on_change = function(value)
        postprocess.set_many(presets[value] or {})
-       show_state("")
+       postprocess.set_int("EffectPreset", value)
+       show(postprocess.get_values())
      end},
     {kind = "label", id = "estado", x = 14, y = 68, width = 232, height = 18, text_bind = "posproc.ui.estado",
      text_color = 0xFFFFE080},
     {kind = "button", id = "salvar", x = 14, y = 106, width = 110, height = 24, text = "Salvar",
-     on_click = function() show_state(postprocess.save() and "Salvo" or "Falha ao salvar") end},
+     on_click = function()
+       local saved = postprocess.save()
+       show(postprocess.get_values(), saved and "Salvo" or "Falha ao salvar")
+     end},
     {kind = "button", id = "cancelar", x = 136, y = 106, width = 110, height = 24, text = "Cancelar",
      on_click = function()
        postprocess.cancel()
-       show_state("")
+       show(postprocess.get_values())
      end},
   },
 }
