@@ -259,9 +259,10 @@ bool CNewUIScriptWindowManager::ForwardChar(uintptr_t character) {
 bool CNewUIScriptWindowManager::Update() {
   // A press anywhere but on the focused field (on a window above it, on the
   // world) takes the keyboard from it; a press on its own window did already.
-  if (framework::SFInputText* field = FocusedTextField();
-      field != nullptr && framework::MouseLeftPressed() && !field->HitTest(framework::MouseXUnits(), framework::MouseYUnits()))
-    field->Blur();
+  framework::SFInputText* focused = FocusedTextField();
+  if (focused != nullptr && framework::MouseLeftPressed() &&
+      !focused->HitTest(framework::MouseXUnits(), framework::MouseYUnits()))
+    focused->Blur();
   UpdatePlayerPage();
   UpdateRankingsPage();
   CloseOnMoveStep();

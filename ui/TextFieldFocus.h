@@ -18,9 +18,9 @@ bool TextFieldHasFocus();
 // Whether a window the main window's keys reach may take them now: any
 // window while no field holds the focus; with a framework field only the
 // window its characters go through (the script windows' manager, when one
-// is set); with a
-// classic text box or an HTML input none (a classic box's own window follows
-// its edit control as its owner handle, an HTML input takes its keys itself).
+// is set); with a classic text box or an HTML input none (a classic box's
+// own window follows its edit control as its owner handle, an HTML input
+// takes its keys itself).
 bool MainWindowKeysReach(const INewUIBase* window);
 
 // A field of another kind took the keyboard: the classic text boxes let it

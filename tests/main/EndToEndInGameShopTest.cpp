@@ -222,7 +222,8 @@ TEST_F(EndToEndInGameShop, AClickOnTheGiftsMessageMovesTheCaretThere) {
   const double unit = static_cast<double>(sw) / 640.0;
   const char kDialog[] = "[InGameShop] gift dialog for package 1001, price option 0";
   for (int attempt = 0; attempt < 3 && Count(kDialog) == 0; ++attempt) {
-    driver_->Click(windowX_ + sx + static_cast<int>((278 + 73) * unit), windowY_ + sy + static_cast<int>((352 + 13) * unit));
+    driver_->Click(windowX_ + sx + static_cast<int>((278 + 73) * unit),
+                   windowY_ + sy + static_cast<int>((352 + 13) * unit));
     WaitForLog(kDialog, kPressAnswerLimit);
   }
   ASSERT_GT(Count(kDialog), 0u) << Log();
@@ -275,7 +276,8 @@ TEST_F(EndToEndInGameShop, AClickOnTheGiftsMessageMovesTheCaretThere) {
     ClickCentre(send[0], send[1], send[2], send[3]);
     WaitForServerLog(kSent, kPressAnswerLimit);
   }
-  ASSERT_TRUE(WaitForServerLog("in-game shop gift request: package 1001 to Brisa with \"oi\", answer 0")) << ServerLog();
+  ASSERT_TRUE(WaitForServerLog("in-game shop gift request: package 1001 to Brisa with \"oi\", answer 0"))
+      << ServerLog();
   EXPECT_EQ(ServerLogCount(kSent), 1u) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

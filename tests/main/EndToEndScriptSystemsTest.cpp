@@ -202,7 +202,8 @@ TEST_F(EndToEndScriptSystems, ThePresetBoxShowsTheFilesPresetOnOpeningAndAfterCa
     const bool steady = driver_->CaptureWhen(
         [&](const qx::test::ScreenPicture& p) {
           const qx::test::ScreenPicture now = comboText(p);
-          const bool same = !previous.Empty() && now.ChangedShare(previous, 8) < 0.002 && now.NonBackgroundShare(24) > 0.02;
+          const bool same =
+              !previous.Empty() && now.ChangedShare(previous, 8) < 0.002 && now.NonBackgroundShare(24) > 0.02;
           previous = now;
           return same;
         },

@@ -126,7 +126,8 @@ TEST_F(SampleSystemWindowsTest, ThePresetBoxShowsTheFilesPresetOnOpeningAndAfter
     ASSERT_NE(button, nullptr) << id;
     int x = 0, y = 0;
     button->GetAbsolutePosition(x, y);
-    const float cx = static_cast<float>(x + button->GetWidth() / 2), cy = static_cast<float>(y + button->GetHeight() / 2);
+    const float cx = static_cast<float>(x + button->GetWidth() / 2);
+    const float cy = static_cast<float>(y + button->GetHeight() / 2);
     for (const auto& [down, pressed, released] : {std::tuple{true, true, false}, std::tuple{false, false, true}}) {
       client::PointerX = cx;
       client::PointerY = cy;
