@@ -36,8 +36,11 @@
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "ui/guild/GuildManagerState.h"
+#include "ui/ChatInputBox.h"
 #include "ui/NewUISystem.h"
+#include "ui/TextFieldFocus.h"
 #include "ui/UIMapName.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/UIControl.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/hud/HealthBarOverlay.h"
@@ -204,7 +207,13 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kInterface:
         // The auto-hunt helper decides before the windows and the hero control.
         if (g_enteredWorld >= 0 && game::CAIController::GetInstance().IsRunning()) game::CAIController::GetInstance().Update();
-        if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Update();
+        if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) {
+          windows->Update();
+          // A press on the world takes the keyboard from the text fields.
+          if (ui::IsKeyPress(ui::kKeyLeftButton) && !windows->IsMouseUsedByWindow() && ui::MouseOverInterface == 0 &&
+              !windows->IsVisible(ui::kChatInputWindowId))
+            ui::ReturnKeyboardToGame();
+        }
         break;
       case MainMovePhase::kObjects:
         if (g_enteredWorld >= 0) world::MoveObjects();

@@ -4,6 +4,8 @@
 // frame delivers that box's queued events to the callbacks bound to them.
 // While a box is open the manager is raised: the box opened last lies above
 // the window that opened it (and every other) and takes the input first.
+// The first box that opens takes the keyboard from the text field of the
+// window below, which gets it back once the last box has closed.
 #pragma once
 
 #include <cstdint>
@@ -81,9 +83,10 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   // The oldest open box, or null.
   CNewUIMessageBoxBase* GetTopBox() const { return open_.empty() ? nullptr : open_.front(); }
 
-  // The native window whose focus the keys follow while an input box is open.
-  void SetFocusWindow(client::platform::NativeWindowHandle window) { focusWindow_ = window; }
-  client::platform::NativeWindowHandle GetFocusWindow() const { return focusWindow_; }
+  // The native window whose focus the keys follow while an input box is open:
+  // the manager's owner handle, which the window manager's key pass reads.
+  void SetFocusWindow(client::platform::NativeWindowHandle window) { SetOwnerHandle(window); }
+  client::platform::NativeWindowHandle GetFocusWindow() const { return GetOwnerHandle(); }
 
   // ---- Window slots --------------------------------------------------------------
   bool Render() override;
@@ -109,13 +112,16 @@ class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
   void DeleteBox(CNewUIMessageBoxBase* box);
   bool CloseIsQueuedFor(const CNewUIMessageBoxBase* box) const;
   void DropEventsOf(const CNewUIMessageBoxBase* box);
+  // The last box closed: the keyboard goes back to the text box it was taken from.
+  void ReturnKeyboardTaken();
 
   CNewUIObjManager* windowManager_ = nullptr;
   std::unique_ptr<std::list<std::unique_ptr<CNewUIMessageBoxBase>>> owned_;
   std::vector<CNewUIMessageBoxBase*> open_;
   std::deque<std::unique_ptr<MsgBoxEvent>> queue_;
   int mouseState_ = 0;
-  client::platform::NativeWindowHandle focusWindow_ = nullptr;
+  // The edit control that held the keyboard when the first box opened.
+  client::platform::NativeWindowHandle keyboardBefore_ = nullptr;
 };
 
 }  // namespace qx::ui

@@ -12,6 +12,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "ui/InstantHuntingLogSeam.h"
 #include "ui/InterfaceNames.h"
+#include "ui/TextFieldFocus.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/PanelFrames.h"
@@ -121,7 +122,11 @@ bool IsHiddenFromNumberHook(int id) {
 }
 
 bool HasKeyboardFocus(client::platform::NativeWindowHandle window) {
-  return client::platform::WindowHasKeyboardFocus(window);
+  if (!client::platform::WindowHasKeyboardFocus(window)) return false;
+  // The edit controls are children of the main window: one that holds the
+  // focus holds it instead of the main window.
+  return window != client::platform::GetMainWindowHandle() ||
+         FocusedTextFieldKind() != TextFieldKind::kClassic;
 }
 
 // ---- Registration -----------------------------------------------------------
@@ -295,6 +300,8 @@ bool CNewUIObjManager::UpdateKeyEvent() {
     client::platform::NativeWindowHandle owner = obj != nullptr ? obj->GetOwnerHandle() : nullptr;
     if (owner == nullptr) owner = client::platform::GetMainWindowHandle();
     if (!HasKeyboardFocus(owner)) continue;
+    // While a text field holds the keyboard its keys are its own.
+    if (owner == client::platform::GetMainWindowHandle() && !MainWindowKeysReach(window)) continue;
     if (!window->UpdateKeyEvent()) {
       if (Listed(window)) activeKey_ = window;
       return false;

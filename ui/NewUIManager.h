@@ -80,8 +80,9 @@ INewUIBase* GetCurrentRenderWindow();
 // Windows whose drawing does not become the current render window.
 bool IsHiddenFromNumberHook(int id);
 
-// The keyboard focus of a native window: the main window's input focus, or
-// whether the text box behind an edit handle holds the focus.
+// The keyboard focus of a native window: the main window's input focus
+// while none of its classic text boxes holds it, or whether the text box
+// behind an edit handle holds the focus.
 bool HasKeyboardFocus(client::platform::NativeWindowHandle window);
 
 // The render profile table's report (drawn windows by time); run at the end

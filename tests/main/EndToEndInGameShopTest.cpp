@@ -339,6 +339,86 @@ TEST_F(EndToEndInGameShop, TheKitsConfirmationAndPurchaseShowTheBalancesTheServe
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The gift dialog of the first card ("Presentear"): the recipient's input
+// has the caret on opening, a click on the message's input moves it there,
+// so "Brisa" and "oi" land where they were typed (the letters that are game
+// keys stay text); "Continuar" shows both on the confirmation and "Enviar"
+// sends them to the demo server.
+TEST_F(EndToEndInGameShop, AClickOnTheGiftsMessageMovesTheCaretThere) {
+  ASSERT_NE(shopPort_, 0);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--wander", "off", "--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-0-window", WindowShownAt(sx, sy, sw, sh)));
+  const double unit = static_cast<double>(sw) / 640.0;
+  const char kDialog[] = "[InGameShop] gift dialog for package 1001, price option 0";
+  for (int attempt = 0; attempt < 3 && Count(kDialog) == 0; ++attempt) {
+    driver_->Click(windowX_ + sx + static_cast<int>((278 + 73) * unit),
+                   windowY_ + sy + static_cast<int>((352 + 13) * unit));
+    WaitForLog(kDialog, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kDialog), 0u) << Log();
+  const std::string line = qx::test::ClientLogLineWith(folder_, "[InGameShop] gift dialog's Para at");
+  int name[4] = {}, message[4] = {}, next[4] = {};
+  ASSERT_EQ(std::sscanf(line.c_str() + line.find("Para at"),
+                        "Para at %d,%d size %d,%d, Mensagem at %d,%d size %d,%d, Continuar at %d,%d size %d,%d",
+                        &name[0], &name[1], &name[2], &name[3], &message[0], &message[1], &message[2], &message[3],
+                        &next[0], &next[1], &next[2], &next[3]),
+            12)
+      << line;
+  const auto area = [this](const int (&r)[4], const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + r[0], windowY_ + r[1], r[2], r[3]);
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-1-dialog", WindowShownAt(next[0], next[1], next[2], next[3])));
+
+  // The recipient's input has the caret: the name lands there.
+  const qx::test::ScreenPicture emptyName = area(name, last_);
+  driver_->Type("Brisa");
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-2-name", [&](const qx::test::ScreenPicture& p) {
+    return area(name, p).ChangedShare(emptyName, 24) > 0.01;
+  }));
+  // A click on the message's input moves the caret there: "oi" lands in it
+  // and the name stays as it was.
+  const qx::test::ScreenPicture emptyMessage = area(message, last_);
+  ClickCentre(message[0], message[1], message[2], message[3]);
+  driver_->Type("oi");
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-3-message", [&](const qx::test::ScreenPicture& p) {
+    return area(message, p).ChangedShare(emptyMessage, 24) > 0.01;
+  })) << "the typed message never reached its input";
+
+  // "Continuar": the confirmation shows the recipient and the message.
+  const char kConfirmation[] = "[InGameShop] gift confirmation for ";
+  for (int attempt = 0; attempt < 3 && Count(kConfirmation) == 0; ++attempt) {
+    ClickCentre(next[0], next[1], next[2], next[3]);
+    WaitForLog(kConfirmation, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kConfirmation), 0u) << Log();
+  const std::string confirmation = qx::test::ClientLogLineWith(folder_, kConfirmation);
+  EXPECT_NE(confirmation.find("for Brisa, message line \xE2\x80\x9Coi\xE2\x80\x9D"), std::string::npos)
+      << confirmation;
+  int send[4] = {};
+  ASSERT_EQ(std::sscanf(confirmation.c_str() + confirmation.find("Enviar at"), "Enviar at %d,%d size %d,%d", &send[0],
+                        &send[1], &send[2], &send[3]),
+            4)
+      << confirmation;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-4-confirmation", WindowShownAt(send[0], send[1], send[2], send[3])));
+  const char kSent[] = "in-game shop gift request: package 1001";
+  for (int attempt = 0; attempt < 3 && ServerLogCount(kSent) == 0; ++attempt) {
+    ClickCentre(send[0], send[1], send[2], send[3]);
+    WaitForServerLog(kSent, kPressAnswerLimit);
+  }
+  ASSERT_TRUE(WaitForServerLog("in-game shop gift request: package 1001 to Brisa with \"oi\", answer 0"))
+      << ServerLog();
+  EXPECT_EQ(ServerLogCount(kSent), 1u) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 // With [RMLUI] CashShop=1 the same opening shows the HTML face: its "Meu
 // Baú" tab asks for the storage page and its close element sends the close
 // request.

@@ -1,6 +1,7 @@
 // The sample's graphics settings end to end on the modern render path:
-// Ctrl+O opens "Gráficos", its post-processing switch unticked changes the
-// world beside the window at once, "Cancelar" brings the saved picture back,
+// Ctrl+O opens "Gráficos" (a ticked switch shows its tick, an unticked one
+// an empty box), its post-processing switch unticked changes the world
+// beside the window at once, "Cancelar" brings the saved picture back,
 // and the switch unticked again and "Salvar" write the key to the test's
 // own Data/Engine/PostProcess.ini ("Salvo" on the state line), which sets
 // every key: the save changes that key's line and keeps every other one.
@@ -28,6 +29,8 @@ constexpr unsigned long kControl = 0xFFE3, kLetterD = 0x0064, kLetterO = 0x006F;
 // In the window's units (x, y, w, h): the first switch's box
 // ("Pós-processamento"), "Salvar" and "Cancelar".
 constexpr int kMasterSwitchBox[4] = {14, 36, 14, 14};
+// The third switch's box ("Mapeamento de tons"), off in the sample's file.
+constexpr int kToneMappingBox[4] = {14, 84, 14, 14};
 constexpr int kSaveButton[4] = {14, 210, 110, 24};
 constexpr int kCancelButton[4] = {136, 210, 110, 24};
 constexpr int kStateLine[4] = {14, 184, 232, 18};
@@ -45,6 +48,8 @@ constexpr int kWarmLabelPixels = 12;
 // near-black pixels in the world beside the window grows several times.
 bool IsNearBlack(const uint8_t* p) { return std::max({p[0], p[1], p[2]}) < 24; }
 bool IsWarmText(const uint8_t* p) { return p[0] > 150 && p[2] < 150 && p[0] > p[2] + 40; }
+// The tick of a ticked box: near white on the box's blue frame.
+bool IsTick(const uint8_t* p) { return std::min({p[0], p[1], p[2]}) > 200; }
 
 double DarkShare(const qx::test::ScreenPicture& p) {
   if (p.Empty()) return 0.0;
@@ -129,6 +134,12 @@ class EndToEndScriptSettings : public qx::test::EndToEndRun {
       return steady && header[0] > 100.0 && header[0] > 2.0 * header[2];
     };
   }
+  // The tick pixels in a switch's box.
+  int TickPixels(const qx::test::ScreenPicture& p, const int (&box)[4]) const {
+    return qx::test::CountPixels(p.Region(windowX_ + sx(window_[0] + box[0]), windowY_ + sy(window_[1] + box[1]),
+                                          sx(box[2]), sy(box[3])),
+                                 IsTick);
+  }
   bool SwitchTicked(const qx::test::ScreenPicture& p) const {
     const qx::test::ScreenPicture label =
         p.Region(windowX_ + sx(window_[0] + kMasterSwitchLabel[0]), windowY_ + sy(window_[1] + kMasterSwitchLabel[1]),
@@ -158,6 +169,9 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-graphics-settings", [&](const qx::test::ScreenPicture& p) {
     return settingsShown(p) && SwitchTicked(p);
   }));
+  // A ticked box shows its tick, an unticked one none.
+  EXPECT_GE(TickPixels(last_, kMasterSwitchBox), 4);
+  EXPECT_EQ(TickPixels(last_, kToneMappingBox), 0) << "an unticked switch draws no tick";
   const double saved = DarkShare(WorldBeside(last_));
   const double darkOff = std::max(0.015, saved * 3.0);
   double seen = saved;
@@ -174,6 +188,10 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   ASSERT_TRUE(ClickUntilWorld(kMasterSwitchBox, changed, "7a-switch-off"))
       << "unticking post-processing never changed the world: near-black share " << saved << ", then " << seen << "\n"
       << Log();
+  // The pointer that unticked it moves off the box before the box is read.
+  driver_->MoveTo(windowX_ + sx(window_[0] + 200), windowY_ + sy(window_[1] + 170));
+  driver_->WaitForNextFrames(3);
+  EXPECT_EQ(TickPixels(driver_->Capture(), kMasterSwitchBox), 0) << "the unticked switch draws no tick";
   EXPECT_EQ(folder_.ReadText("Data/Engine/PostProcess.ini").find("PostProcessEnable=0"), std::string::npos)
       << "nothing is written before Salvar";
   ASSERT_TRUE(ClickUntilWorld(kCancelButton, back, "7b-cancelled"))

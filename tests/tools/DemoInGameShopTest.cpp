@@ -68,12 +68,14 @@ TEST(DemoInGameShopTest, OpensSellsIntoTheStorageAndListsIt) {
 
   Bytes gift{0xD2, 0x04, 0xEB, 0x03, 0, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   for (char c : std::string("Bia")) gift.push_back(static_cast<uint8_t>(c));
-  gift.resize(gift.size() + 7 + 200, 0);
+  gift.resize(gift.size() + 7, 0);
+  for (char c : std::string("Oi")) gift.push_back(static_cast<uint8_t>(c));
+  gift.resize(gift.size() + 198, 0);
   const std::vector<Bytes> given = shop.Answer(gift);
   ASSERT_EQ(given.size(), 2u);
   EXPECT_EQ(given[1], test::MakeC1Frame(0xD2, {0x04, 0})) << "the axe paid from the 500 of 509";
   ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[log.size() - 2], "in-game shop gift request: package 1003 to Bia, answer 0");
+  EXPECT_EQ(log[log.size() - 2], "in-game shop gift request: package 1003 to Bia with \"Oi\", answer 0");
   EXPECT_EQ(log.back(), "in-game shop balances: Cash 70, Prata 50, Ouro 200") << "the state the answer sends";
   EXPECT_EQ(shop.Storage().size(), 3u) << "a gift does not join the giver's storage";
 }

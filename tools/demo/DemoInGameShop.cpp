@@ -137,11 +137,16 @@ std::vector<Bytes> DemoInGameShop::Buy(const Bytes& body) {
 
 std::vector<Bytes> DemoInGameShop::Gift(const Bytes& body) {
   // Package, category and price option, a zero word, the item, the currency
-  // and a zero; then the recipient's ten bytes.
+  // and a zero; then the recipient's ten bytes and the message's 200.
   const uint32_t packageId = U32At(body, 2);
   const uint32_t priceId = U32At(body, 10);
-  std::string recipient;
-  for (size_t i = 25; i < 35 && i < body.size() && body[i] != 0; ++i) recipient += static_cast<char>(body[i]);
+  const auto text = [&body](size_t from, size_t width) {
+    std::string out;
+    for (size_t i = from; i < from + width && i < body.size() && body[i] != 0; ++i) out += static_cast<char>(body[i]);
+    return out;
+  };
+  const std::string recipient = text(25, 10);
+  const std::string message = text(35, 200);
   const DemoShopOffer* offer = nullptr;
   for (const DemoShopOffer& o : kDemoShopOffers)
     if (o.packageId == packageId && o.priceId == priceId) offer = &o;
@@ -151,8 +156,8 @@ std::vector<Bytes> DemoInGameShop::Gift(const Bytes& body) {
     result = balance >= offer->price ? 0 : 2;
     if (result == 0) balance -= offer->price;
   }
-  log_("in-game shop gift request: package " + std::to_string(packageId) + " to " + recipient + ", answer " +
-       std::to_string(result));
+  log_("in-game shop gift request: package " + std::to_string(packageId) + " to " + recipient +
+       (message.empty() ? std::string() : " with \"" + message + "\"") + ", answer " + std::to_string(result));
   LogBalances();
   return {BalanceFrame(), test::MakeC1Frame(0xD2, {0x04, result})};
 }
