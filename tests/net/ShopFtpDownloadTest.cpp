@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,13 +78,13 @@ TEST_F(ShopFtpDownloadTest, EachAnswerOfTheServerGivesItsCodeAndAFetchedFileIsTh
     const char* name;
     const char* path;
     int32_t code;
-    size_t localBytes;  // what the local file holds afterwards
+    size_t localBytes;  // what the local file holds afterwards (a failure leaves none)
   } cases[] = {
       {"a binary file over many blocks", "/files/binary.bin", 0, body.size()},
       {"an empty file announced as empty", "/files/empty.bin", 0, 0},
       {"a missing file (SIZE 550)", "/files/missing.bin", kDownloadFindFile, 0},
       {"a server that gives no size", "/files/nosize.bin", kDownloadFindFile, 0},
-      {"fewer bytes than announced keep what came", "/files/short.bin", kDownloadSizeDiffers, 5},
+      {"fewer bytes than announced", "/files/short.bin", kDownloadSizeDiffers, 0},
       {"more bytes than announced within the margin", "/files/long.bin", 0, 100},
       {"more bytes than announced past the margin", "/files/overlong.bin", kDownloadSizeDiffers, 0},
       {"an announced size above the limit", "/files/huge.bin", kDownloadSizeDiffers, 0},
@@ -92,9 +93,9 @@ TEST_F(ShopFtpDownloadTest, EachAnswerOfTheServerGivesItsCodeAndAFetchedFileIsTh
     ::unlink(folder_.PathOf("down/a/b.bin").c_str());
     const OperationResult result = Fetch(Server(), c.path);
     EXPECT_EQ(result.GetCode(), c.code) << c.name << ": " << result.GetMessage();
-    if (c.code == kDownloadFindFile) {
-      EXPECT_FALSE(folder_.Exists("down/a/b.bin")) << c.name << ": nothing is written for a file not found";
-    } else if (c.code == 0 || c.localBytes > 0) {
+    if (c.code != 0) {
+      EXPECT_FALSE(folder_.Exists("down/a/b.bin")) << c.name << ": a failed download leaves no file";
+    } else {
       EXPECT_EQ(Local().size(), c.localBytes) << c.name;
     }
   }
@@ -156,7 +157,7 @@ TEST_F(ShopFtpDownloadTest, AStalledTransferEndsAtItsLimitAndASilentServerAtTheC
   server.stallMs = 1000;
   const OperationResult stalled = Fetch(server, "/files/stall.bin");
   EXPECT_EQ(stalled.GetCode(), kDownloadReadFile) << stalled.GetMessage();
-  EXPECT_EQ(Local().size(), 10u) << "the partial file stays for the caller to delete";
+  EXPECT_FALSE(folder_.Exists("down/a/b.bin")) << "no part of the file takes its name";
 
   // A server that takes the connection and never greets.
   const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -185,17 +186,19 @@ TEST_F(ShopFtpDownloadTest, ABreakWhileTheBlocksMoveEndsTheDownloadWithUserBreak
   file.localPath = folder_.PathOf("down/stall.bin");
   file.remotePath = "/files/stall.bin";
   FileDownloader downloader(server, file);
-  // The local file is made once the transfer began; the transfer then stalls.
+  // The local file's temporary is made once the transfer began; the
+  // transfer then stalls.
   std::thread breaker([&] {
-    struct stat st {};
-    while (::stat(file.localPath.c_str(), &st) != 0) std::this_thread::yield();
+    std::error_code error;
+    while (std::filesystem::is_empty(folder_.PathOf("down"), error) || error) std::this_thread::yield();
     downloader.Break();
   });
   const OperationResult broken = downloader.DownloadFile();
   breaker.join();
   EXPECT_EQ(broken.GetCode(), kDownloadUserBreak);
   EXPECT_EQ(broken.GetMessage(), "[FileDownloader] User Break");
-  EXPECT_LE(folder_.ReadText("down/stall.bin").size(), 10u);
+  downloader.Close();
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.PathOf("down"))) << "neither the file nor its temporary is left";
 }
 
 // A set of one stalled file under a one-second time-out.

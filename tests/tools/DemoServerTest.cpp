@@ -1576,74 +1576,92 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   EXPECT_EQ(walk[0].wire[3] << 8 | walk[0].wire[4], kMonsters[0].key);
 }
 
-// A client that asks and never reads fills only its own queue: the others
-// are answered all along, and past the bound it is closed with a log line.
-TEST(DemoServerStallTest, AClientThatStopsReadingIsClosedAndTheOthersAreStillAnswered) {
-  DemoServer::Options options;
-  std::mutex mutex;
-  std::string log;
-  options.log = [&](const std::string& line) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    log += line + "\n";
+// A client that floods requests and never reads fills only its own queue:
+// the others are answered all along. Its requests are read only as its
+// answers drain, so by default it never reaches the close bound; with the
+// pause lifted, past the bound it is closed with a log line.
+TEST(DemoServerStallTest, AClientThatFloodsAndNeverReadsHoldsUpNobody) {
+  struct Case {
+    const char* why;
+    size_t sendQueueBytes;
+    size_t readPauseBytes;
+    bool closed;
   };
-  options.sendQueueBytes = 256 * 1024;
-  DemoServer server(SampleData(), options);
-  ASSERT_TRUE(server.Open());
-  std::thread runner([&server] { server.Run(60000); });
-  const auto logged = [&](const std::string& text) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return log.find(text) != std::string::npos;
+  const Case cases[] = {
+      {"the default bounds: its requests wait for its answers", DemoServer::Options{}.sendQueueBytes,
+       DemoServer::Options{}.readPauseBytes, false},
+      {"no read pause: closed past the bound", 256 * 1024, SIZE_MAX, true},
   };
-  const auto answered = [&] {
-    ClientSocket other(server.ConnectPort());
-    if (!other.Connected() || other.Receive(1, false, std::chrono::seconds(10)).size() != 1) return false;
-    other.Send(ExpectedServerListRequest(), false);
-    const std::vector<PeerFrame> list = other.Receive(1, false, std::chrono::seconds(10));
-    return list.size() == 1 && list[0].wire == MakeServerListAnswer(SampleData().servers);
-  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    DemoServer::Options options;
+    std::mutex mutex;
+    std::string log;
+    options.log = [&](const std::string& line) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      log += line + "\n";
+    };
+    options.sendQueueBytes = c.sendQueueBytes;
+    options.readPauseBytes = c.readPauseBytes;
+    DemoServer server(SampleData(), options);
+    ASSERT_TRUE(server.Open());
+    std::thread runner([&server] { server.Run(60000); });
+    const auto logged = [&](const std::string& text) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      return log.find(text) != std::string::npos;
+    };
+    const auto answered = [&] {
+      ClientSocket other(server.ConnectPort());
+      if (!other.Connected() || other.Receive(1, false, std::chrono::seconds(10)).size() != 1) return false;
+      other.Send(ExpectedServerListRequest(), false);
+      const std::vector<PeerFrame> list = other.Receive(1, false, std::chrono::seconds(10));
+      return list.size() == 1 && list[0].wire == MakeServerListAnswer(SampleData().servers);
+    };
 
-  // The staller's own buffers are small: what it leaves unread stays with
-  // the server, and its requests stop going out soon after the server
-  // stops reading them.
-  const int staller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int small = 4096;
-  setsockopt(staller, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
-  setsockopt(staller, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(server.ConnectPort());
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(connect(staller, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  Bytes requests;
-  for (int k = 0; k < 1000; ++k) {
-    const Bytes request = ExpectedServerListRequest();
-    requests.insert(requests.end(), request.begin(), request.end());
-  }
-  // Sends one batch of requests; false once the server no longer takes them
-  // (it closed the connection, or it stopped reading).
-  const auto ask = [&] {
-    size_t sent = 0;
-    while (sent < requests.size()) {
-      pollfd wait{staller, POLLOUT, 0};
-      if (poll(&wait, 1, 5000) <= 0 || (wait.revents & (POLLERR | POLLHUP)) != 0) return false;
-      const ssize_t n = ::send(staller, requests.data() + sent, requests.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (n < 0 && errno == EAGAIN) continue;
-      if (n <= 0) return false;
-      sent += static_cast<size_t>(n);
+    // The staller's own buffers are small: what it leaves unread stays with
+    // the server, and its requests stop going out soon after the server
+    // stops reading them.
+    const int staller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4096;
+    setsockopt(staller, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    setsockopt(staller, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.ConnectPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(staller, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    Bytes requests;
+    for (int k = 0; k < 1000; ++k) {
+      const Bytes request = ExpectedServerListRequest();
+      requests.insert(requests.end(), request.begin(), request.end());
     }
-    return true;
-  };
-  ASSERT_TRUE(ask());
-  EXPECT_TRUE(answered()) << "another client while the staller's answers pile up";
-  // Each batch asks for about 100 KB of answers: a bounded number of them passes the bound.
-  for (int batch = 0; batch < 400 && !logged("a client stopped reading") && ask(); ++batch) {
+    // Sends one batch of requests; false once the server no longer takes them
+    // (it closed the connection, or it stopped reading).
+    const auto ask = [&] {
+      size_t sent = 0;
+      while (sent < requests.size()) {
+        pollfd wait{staller, POLLOUT, 0};
+        if (poll(&wait, 1, 5000) <= 0 || (wait.revents & (POLLERR | POLLHUP)) != 0) return false;
+        const ssize_t n = ::send(staller, requests.data() + sent, requests.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EAGAIN) continue;
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+      }
+      return true;
+    };
+    ASSERT_TRUE(ask());
+    EXPECT_TRUE(answered()) << "another client while the staller's answers pile up";
+    // Each batch asks for about 100 KB of answers: a bounded number of them
+    // passes the bound.
+    for (int batch = 0; batch < 400 && !logged("a client stopped reading") && ask(); ++batch) {
+    }
+    EXPECT_TRUE(answered()) << "another client after the staller";
+    close(staller);
+    server.Stop();
+    runner.join();
+    EXPECT_EQ(logged("a client stopped reading"), c.closed) << log;
+    if (c.closed) EXPECT_TRUE(logged("over 262144; closing the connection")) << log;
   }
-  EXPECT_TRUE(answered()) << "another client after the staller";
-  close(staller);
-  server.Stop();
-  runner.join();
-  EXPECT_TRUE(logged("a client stopped reading")) << log;
-  EXPECT_TRUE(logged("over 262144; closing the connection")) << log;
 }
 
 TEST(DemoServerHoldTest, AHeldAnswerComesLateAndWhatFollowsItWaitsBehindIt) {

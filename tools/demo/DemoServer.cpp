@@ -1195,7 +1195,8 @@ void DemoServer::Run(int timeLimitMs) {
                                  {chatListener_, POLLIN, 0}};
     constexpr size_t kListeners = 4;
     for (const Connection& connection : connections) {
-      const short events = static_cast<short>(POLLIN | (connection.outgoing.empty() ? 0 : POLLOUT));
+      const bool reads = connection.outgoing.size() <= options_.readPauseBytes;
+      const short events = static_cast<short>((reads ? POLLIN : 0) | (connection.outgoing.empty() ? 0 : POLLOUT));
       waits.push_back({connection.closing ? -1 : connection.socket, events, 0});
     }
     const bool ready = poll(waits.data(), waits.size(), 50) > 0;

@@ -354,6 +354,10 @@ class DemoServer {
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.
     size_t sendQueueBytes = 4 * 1024 * 1024;
+    // A connection with more than this waiting to go out is not read until
+    // its answers drain, so a client that floods requests and never reads
+    // costs the others no time.
+    size_t readPauseBytes = 64 * 1024;
   };
 
   DemoServer(DemoServerData data, Options options);
