@@ -353,6 +353,14 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
   server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
   ASSERT_TRUE(server_->Started());
+  // The demo server links the client's floors, whose start-up opens the
+  // client log in the working folder before the server lets it go: the
+  // client starts once that has happened, so its own log is not moved aside
+  // under it. A server that opens none holds the client back no longer than
+  // the wait's bound.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!std::filesystem::exists(folder_.PathOf("QxError.log")) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_NO_FATAL_FAILURE(StartClient());
 }
 
