@@ -351,16 +351,14 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   // is seen before the server list; the join map too, for the loading picture.
   if (heldWalkAnswers_) arguments.insert(arguments.end(), {"--hold", "F4:10:2500", "--hold", "F3:03:3000"});
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
-  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
+  // The demo server links the client's floors, whose start-up opens (and
+  // turns over) the client log in its working folder: it runs in a folder of
+  // its own, so the client's log in the sample folder is never moved aside
+  // under a client that started first. Every path it is given is absolute.
+  const std::string serverFolder = folder_.PathOf("demo-server-run");
+  std::filesystem::create_directories(serverFolder);
+  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, serverFolder);
   ASSERT_TRUE(server_->Started());
-  // The demo server links the client's floors, whose start-up opens the
-  // client log in the working folder before the server lets it go: the
-  // client starts once that has happened, so its own log is not moved aside
-  // under it. A server that opens none holds the client back no longer than
-  // the wait's bound.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!std::filesystem::exists(folder_.PathOf("QxError.log")) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_NO_FATAL_FAILURE(StartClient());
 }
 
