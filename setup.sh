@@ -70,7 +70,7 @@ game_pids() {
 # NPCs (the lucky-coin NPC, the Gold Bowman, the Reravor gate keeper) stand
 # west of it.
 # shellcheck disable=SC2086
-../tools/demo_server . --publish-updates ../sample-publisher --chat-port 55980 --shop-port 55982 --shop-ftp-port 55983 --greet-after-ms 6000 --javelins-after-ms 8000 --rival on --elder on --quest-master on --event-npcs on --duel-rooms on ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
+../tools/demo_server . --publish-updates ../sample-publisher --chat-port 55980 --shop-port 55982 --shop-ftp-port 55983 --greet-after-ms 6000 --javelins-after-ms 8000 --rival on --elder on --quest-master on --town-crier on --event-npcs on --duel-rooms on ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
 demo_server=$!
 trap 'kill "$demo_server" 2>/dev/null || true' EXIT
 # The client asks for the server list as soon as its login scene opens: start

@@ -214,6 +214,10 @@ class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
     for (const network::SiegeGuildRow& row : rows)
       window->AddDeclareGuild(row.name, static_cast<int>(row.value), row.bytes[0], row.bytes[1]);
     window->SortDeclareGuildList();
+    std::string shown;
+    for (const std::string& name : window->ShownDeclaredGuilds()) shown += (shown.empty() ? "" : ", ") + name;
+    ClientLogWrite("[CASTLE] guard window's declared guilds: %d held, shown: %s\r\n",
+                   static_cast<int>(window->DeclareGuildList().Rows().size()), shown.empty() ? "none" : shown.c_str());
   }
   void SetBattleGuilds(const std::vector<network::SiegeGuildRow>& rows) override {
     ui::CNewUIGuardWindow* window = ui::GetGuardWindow();

@@ -25,6 +25,8 @@ inline constexpr int32_t kDownloadOpenFile = 0x2000000C;
 inline constexpr int32_t kDownloadReadFile = 0x2000000D;
 inline constexpr int32_t kDownloadNoStatus = 0x2000000E;
 inline constexpr int32_t kDownloadNotOk = 0x2000000F;
+// The whole download took longer than its limit.
+inline constexpr int32_t kDownloadTimeOut = 0x20000010;
 
 // Bytes a server may send past the length it announced before the
 // transfer is cut off as a wrong size.

@@ -1,12 +1,20 @@
 #include "net/ShopFileDownloader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "net/ShopFtpConnecter.h"
 #include "net/ShopHttpConnecter.h"
+#include "platform/SettingsFileWrites.h"
 
 namespace qx::network {
 
@@ -42,10 +50,13 @@ FileDownloader::FileDownloader(const DownloadServerInfo& server, DownloadFileInf
 FileDownloader::~FileDownloader() { Close(); }
 
 void FileDownloader::Close() {
+  // A file still open did not arrive whole: its temporary goes.
   if (local_ != nullptr) {
     std::fclose(local_);
     local_ = nullptr;
+    ::unlink(tempPath_.c_str());
   }
+  tempPath_.clear();
   remoteFile_ = nullptr;
   connection_ = nullptr;
   session_.reset();
@@ -73,11 +84,21 @@ OperationResult FileDownloader::CreateLocalFile() {
                             file_.remotePath.c_str());
   }
   CreateDirectories(path, true);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) ::chmod(path.c_str(), st.st_mode | S_IWUSR);
-  local_ = std::fopen(path.c_str(), "wb");
+  client::platform::RemoveLeftoverTemporaries(path, "[FileDownloader]");
+  // The bytes go to a temporary beside the file, which takes the file's name
+  // only once it is whole: a client ended mid-download leaves no part of it.
+  tempPath_ = path + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(tempPath_.data());
+  if (fd >= 0) ::fchmod(fd, 0644);
+  local_ = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
   if (local_ == nullptr) {
-    result_.SetError(kDownloadCreateFile, static_cast<uint32_t>(errno),
+    const int error = errno;
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(tempPath_.c_str());
+    }
+    tempPath_.clear();
+    result_.SetError(kDownloadCreateFile, static_cast<uint32_t>(error),
                      "[FileDownloader::CreateLocalFile] Fail : CreateFile, FileName = %s", file_.remotePath.c_str());
   }
   return result_;
@@ -128,7 +149,21 @@ OperationResult FileDownloader::TransferRemoteFile() {
                             "[FileDownloader::WriteLocalFile] Fail : WriteFile, FileName = %s", file_.remotePath.c_str());
   }
   if (written < remoteSize_) return SetSizeDiffers();
+  return KeepLocalFile();
+}
+
+OperationResult FileDownloader::KeepLocalFile() {
   result_.Reset();
+  const bool flushed = ::fsync(::fileno(local_)) == 0;
+  const bool closed = std::fclose(local_) == 0;
+  local_ = nullptr;
+  if (!flushed || !closed || std::rename(tempPath_.c_str(), file_.localPath.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(tempPath_.c_str());
+    result_.SetError(kDownloadWriteFile, static_cast<uint32_t>(error),
+                     "[FileDownloader::WriteLocalFile] Fail : WriteFile, FileName = %s", file_.remotePath.c_str());
+  }
+  tempPath_.clear();
   return result_;
 }
 
@@ -157,6 +192,39 @@ OperationResult FileDownloader::DownloadFile() {
   if (!CheckUserBreak()) return result_;
   file_.size = remoteSize_;
   return TransferRemoteFile();
+}
+
+// The download runs on a thread of its own while this one waits at most
+// limitMs; then the break ends it within a second and the join is short.
+OperationResult FileDownloader::DownloadFileWithin(uint32_t limitMs) {
+  std::mutex doneMutex;
+  std::condition_variable doneSignal;
+  bool done = false;
+  OperationResult outcome;
+  try {
+    std::thread worker([&] {
+      OperationResult r = DownloadFile();
+      std::lock_guard<std::mutex> lock(doneMutex);
+      outcome = r;
+      done = true;
+      doneSignal.notify_all();
+    });
+    bool finished = false;
+    {
+      std::unique_lock<std::mutex> lock(doneMutex);
+      finished = doneSignal.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done; });
+    }
+    if (!finished) Break();
+    worker.join();
+    if (!finished) {
+      Close();
+      return result_.SetError(kDownloadTimeOut, 0, "[FileDownloader] Time Out, FileName = %s", file_.remotePath.c_str());
+    }
+  } catch (const std::system_error& error) {
+    return result_.SetError(kDownloadTimeOut, static_cast<uint32_t>(error.code().value()),
+                            "[FileDownloader] Fail : _beginthreadex, FileName = %s", file_.remotePath.c_str());
+  }
+  return outcome;
 }
 
 }  // namespace qx::network

@@ -5,7 +5,9 @@
 // at any time ends the step that is running (a blocked one within a
 // second), the connect step has its time-out and every step its stall
 // limit, and the bytes that arrived are checked against the announced
-// size. Every outcome is an OperationResult.
+// size. The bytes go to a temporary file beside the local file, which takes
+// the local file's name only once it arrived whole. Every outcome is an
+// OperationResult.
 #pragma once
 
 #include <atomic>
@@ -30,6 +32,10 @@ class FileDownloader {
   FileDownloader& operator=(const FileDownloader&) = delete;
 
   OperationResult DownloadFile();
+  // DownloadFile on a worker thread, broken off after limitMs in all (a
+  // server that trickles its bytes keeps no step stalled): then the result
+  // is kDownloadTimeOut and no local file is left.
+  OperationResult DownloadFileWithin(uint32_t limitMs);
   // Any thread: the running (or next) step ends with "User Break".
   void Break() { break_.store(true); }
   // Closes the local file, the remote file, the connection and the session,
@@ -45,6 +51,8 @@ class FileDownloader {
   OperationResult WriteLocalFile(const char* buffer, uint32_t count);
   OperationResult TransferRemoteFile();
   OperationResult SetSizeDiffers();
+  // Closes the whole temporary and gives it the local file's name.
+  OperationResult KeepLocalFile();
 
   std::atomic<bool> break_{false};
   OperationResult result_;
@@ -55,6 +63,7 @@ class FileDownloader {
   ShopCurlSession* connection_ = nullptr;
   ShopCurlSession* remoteFile_ = nullptr;
   std::FILE* local_ = nullptr;
+  std::string tempPath_;  // the temporary local_ writes
   uint64_t remoteSize_ = 0;
 };
 

@@ -162,7 +162,8 @@ TEST_F(JewelMixerBoxesTest, CombiningTenJewelsSendsOneRequestAndTheAnswerShowsTh
   auto* check = TopAs<ui::CNewUICommonMessageBox>();
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->GetType(), ui::kCommonBoxOkCancel);
-  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t1806 t1807 10", "custo 500000"}));
+  // The chosen kind and its count; the soul jewel's name (t1807) is no part of a blessing line.
+  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t1806 (10)", "custo 500000"}));
   EXPECT_TRUE(Sent().empty());
 
   ClickBoxButton(check->OkButton());

@@ -4,7 +4,9 @@
 // jewel kind and the bundle of twenty lead to the confirmation, whose Enter
 // sends the combine request for the hero's twenty loose jewels of that kind
 // (the kind's jewel index 2 halved, the size 20 / 10 - 1: bytes 1 and 1),
-// and the server's good result shows the result box.
+// and the server's good result shows the result box. The confirmation names
+// the chosen jewel alone with the count, and the bag and money the screen
+// shows are the server's afterwards.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <thread>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
 
@@ -23,7 +26,10 @@ using namespace std::chrono_literals;
 
 class EndToEndJewelMixer : public qx::test::EndToEndRun {
  protected:
-  EndToEndJewelMixer() : EndToEndRun("jewel-") {}
+  EndToEndJewelMixer() : EndToEndRun("jewel-") {
+    // The client's bag and money lines, which the run holds against the server's.
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
+  }
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   // The points after the prefix on the newest line holding it, read by the
@@ -74,6 +80,10 @@ TEST_F(EndToEndJewelMixer, CombiningTwentyJewelsOfTheSecondKindEndsInTheResultBo
   RepeatUntil([&] { ClickAt(places[6], places[7]); }, [&] { return Count(confirmation) > 0; });
   ASSERT_GT(Count(confirmation), 0u) << Log();
   CaptureStep("9-confirmation");
+  // The second kind is the soul jewel, named once with the bundle's count.
+  EXPECT_EQ(LastLineWith("[GEM] combine confirmation reads: "),
+            "[GEM] combine confirmation reads: J\xC3\xB3ia da Alma (20)")
+      << Log();
   // The confirmation's face at the middle of the window, where the result box stands too.
   const int faceX = windowX_ + windowWidth_ / 2 - 60, faceY = windowY_ + combine[1] + 40;
   const qx::test::ScreenPicture face = last_.Region(faceX, faceY, 120, 50);
@@ -87,6 +97,10 @@ TEST_F(EndToEndJewelMixer, CombiningTwentyJewelsOfTheSecondKindEndsInTheResultBo
   CaptureStep("10-result", [&](const qx::test::ScreenPicture& p) {
     return p.Region(faceX, faceY, 120, 50).ChangedShare(face, 24) < 0.5;
   });
+  std::string client, server;
+  EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, "; bag",
+                                           kStepLimit, client, server))
+      << "client: " << client << "\nserver: " << server;
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -355,7 +355,13 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   // is seen before the server list; the join map too, for the loading picture.
   if (heldWalkAnswers_) arguments.insert(arguments.end(), {"--hold", "F4:10:2500", "--hold", "F3:03:3000"});
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
-  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
+  // The demo server links the client's floors, whose start-up opens (and
+  // turns over) the client log in its working folder: it runs in a folder of
+  // its own, so the client's log in the sample folder is never moved aside
+  // under a client that started first. Every path it is given is absolute.
+  const std::string serverFolder = folder_.PathOf("demo-server-run");
+  std::filesystem::create_directories(serverFolder);
+  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, serverFolder);
   ASSERT_TRUE(server_->Started());
   ASSERT_NO_FATAL_FAILURE(StartClient());
 }
@@ -570,6 +576,21 @@ bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector
     if (Count("[HERO] walk to") > walks) return true;
   }
   return false;
+}
+
+bool EndToEndRun::HeroWalksToAnotherCell(const HeroScreenPoint& hero) {
+  const auto lastWalk = [this] {
+    const std::string log = ServerLog();
+    const size_t at = log.rfind("hero walks to ");
+    return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+  };
+  const std::string before = lastWalk();
+  const std::vector<std::pair<int, int>> offsets{{-2, 0}, {-2, -1}, {-3, 1}, {-1, -2}, {-3, -1}, {-2, 1}};
+  return RepeatUntil([&] { StartGroundWalk(hero, offsets, true); },
+                     [&] {
+                       const std::string now = lastWalk();
+                       return !now.empty() && now != before;
+                     });
 }
 
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {

@@ -177,6 +177,10 @@ class EndToEndRun : public ::testing::Test {
   // True once the client logs the walk.
   bool StartGroundWalk(const HeroScreenPoint& hero, const std::vector<std::pair<int, int>>& offsets,
                        bool clearOfCharacters);
+  // Ground walks left of the hero (where no window of the right side stands)
+  // until the demo server (logging to ServerLogPath) hears him walk to a
+  // cell other than the one of its last "hero walks to" line. True once it did.
+  bool HeroWalksToAnotherCell(const HeroScreenPoint& hero);
   // Presses the left button on the NPC of that key where the client last
   // logged it on the window, and again while the client log has no line
   // with `answered`. A press walks the hero up first and the camera follows,

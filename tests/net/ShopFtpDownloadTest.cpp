@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "net/InGameShopSystem.h"
 #include "net/ShopFileDownloader.h"
 #include "net/ShopListManager.h"
+#include "tests/net/ShopDownloadFixture.h"
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
@@ -41,26 +43,8 @@ std::string BinaryBody(size_t size) {
   return body;
 }
 
-class ShopFtpDownloadTest : public ::testing::Test {
+class ShopFtpDownloadTest : public ShopDownloadFixture<demo::DemoShopFtp> {
  protected:
-  void SetUp() override {
-    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    ASSERT_TRUE(ftp_.Start());
-    host_ = "127.0.0.1:" + std::to_string(ftp_.Port());
-    text::SetGlobalText(3028, "Loja");
-    text::SetGlobalText(3029, "Catalogo %d.%d.%d: %s");
-    text::SetGlobalText(3030, "Banner %d.%d.%d: %s");
-    CInGameShopSystem::Instance().Reset();
-    CInGameShopSystem::Instance().SetDataFolder(folder_.PathOf("Data"));
-  }
-  void TearDown() override {
-    ftp_.Stop();
-    CInGameShopSystem::Instance().Reset();
-    CInGameShopSystem::Instance().SetNoticeBox({});
-    CInGameShopSystem::Instance().SetShopHost("");
-    CInGameShopSystem::Instance().SetDataFolder("");
-    ClientLogClose();
-  }
   DownloadServerInfo Server(int32_t passive = 1) const {
     DownloadServerInfo server;
     server.connecterType = kFtpConnecter;
@@ -77,12 +61,8 @@ class ShopFtpDownloadTest : public ::testing::Test {
     return downloader.DownloadFile();
   }
   std::string Local() const { return folder_.ReadText("down/a/b.bin"); }
-  std::string Log() const { return folder_.ReadText("QxError.log"); }
 
-  test::TempGameFolder folder_;
-  demo::DemoShopFtp ftp_;
-  std::string host_;
-  DownloadFileInfo file_;
+  demo::DemoShopFtp& ftp_ = server_;
 };
 
 TEST_F(ShopFtpDownloadTest, EachAnswerOfTheServerGivesItsCodeAndAFetchedFileIsTheSourceByteForByte) {
@@ -98,13 +78,13 @@ TEST_F(ShopFtpDownloadTest, EachAnswerOfTheServerGivesItsCodeAndAFetchedFileIsTh
     const char* name;
     const char* path;
     int32_t code;
-    size_t localBytes;  // what the local file holds afterwards
+    size_t localBytes;  // what the local file holds afterwards (a failure leaves none)
   } cases[] = {
       {"a binary file over many blocks", "/files/binary.bin", 0, body.size()},
       {"an empty file announced as empty", "/files/empty.bin", 0, 0},
       {"a missing file (SIZE 550)", "/files/missing.bin", kDownloadFindFile, 0},
       {"a server that gives no size", "/files/nosize.bin", kDownloadFindFile, 0},
-      {"fewer bytes than announced keep what came", "/files/short.bin", kDownloadSizeDiffers, 5},
+      {"fewer bytes than announced", "/files/short.bin", kDownloadSizeDiffers, 0},
       {"more bytes than announced within the margin", "/files/long.bin", 0, 100},
       {"more bytes than announced past the margin", "/files/overlong.bin", kDownloadSizeDiffers, 0},
       {"an announced size above the limit", "/files/huge.bin", kDownloadSizeDiffers, 0},
@@ -113,9 +93,9 @@ TEST_F(ShopFtpDownloadTest, EachAnswerOfTheServerGivesItsCodeAndAFetchedFileIsTh
     ::unlink(folder_.PathOf("down/a/b.bin").c_str());
     const OperationResult result = Fetch(Server(), c.path);
     EXPECT_EQ(result.GetCode(), c.code) << c.name << ": " << result.GetMessage();
-    if (c.code == kDownloadFindFile) {
-      EXPECT_FALSE(folder_.Exists("down/a/b.bin")) << c.name << ": nothing is written for a file not found";
-    } else if (c.code == 0 || c.localBytes > 0) {
+    if (c.code != 0) {
+      EXPECT_FALSE(folder_.Exists("down/a/b.bin")) << c.name << ": a failed download leaves no file";
+    } else {
       EXPECT_EQ(Local().size(), c.localBytes) << c.name;
     }
   }
@@ -177,7 +157,7 @@ TEST_F(ShopFtpDownloadTest, AStalledTransferEndsAtItsLimitAndASilentServerAtTheC
   server.stallMs = 1000;
   const OperationResult stalled = Fetch(server, "/files/stall.bin");
   EXPECT_EQ(stalled.GetCode(), kDownloadReadFile) << stalled.GetMessage();
-  EXPECT_EQ(Local().size(), 10u) << "the partial file stays for the caller to delete";
+  EXPECT_FALSE(folder_.Exists("down/a/b.bin")) << "no part of the file takes its name";
 
   // A server that takes the connection and never greets.
   const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -206,17 +186,19 @@ TEST_F(ShopFtpDownloadTest, ABreakWhileTheBlocksMoveEndsTheDownloadWithUserBreak
   file.localPath = folder_.PathOf("down/stall.bin");
   file.remotePath = "/files/stall.bin";
   FileDownloader downloader(server, file);
-  // The local file is made once the transfer began; the transfer then stalls.
+  // The local file's temporary is made once the transfer began; the
+  // transfer then stalls.
   std::thread breaker([&] {
-    struct stat st {};
-    while (::stat(file.localPath.c_str(), &st) != 0) std::this_thread::yield();
+    std::error_code error;
+    while (std::filesystem::is_empty(folder_.PathOf("down"), error) || error) std::this_thread::yield();
     downloader.Break();
   });
   const OperationResult broken = downloader.DownloadFile();
   breaker.join();
   EXPECT_EQ(broken.GetCode(), kDownloadUserBreak);
   EXPECT_EQ(broken.GetMessage(), "[FileDownloader] User Break");
-  EXPECT_LE(folder_.ReadText("down/stall.bin").size(), 10u);
+  downloader.Close();
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.PathOf("down"))) << "neither the file nor its temporary is left";
 }
 
 // A set of one stalled file under a one-second time-out.

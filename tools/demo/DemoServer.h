@@ -46,6 +46,7 @@
 #include "tools/demo/DemoJewelMixer.h"
 #include "tools/demo/DemoGuildEmblems.h"
 #include "tools/demo/DemoGuildManager.h"
+#include "tools/demo/DemoTownCrier.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoPartySearch.h"
 #include "tools/demo/DemoCollectionsAndSoul.h"
@@ -131,6 +132,7 @@ class DemoRequestReader {
   void ShowRival(bool on) { world_.ShowRival(on); }
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
+  void ShowTownCrier(bool on) { world_.ShowTownCrier(on); }
   void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
   // The duel keeper's room list opens a while after the first world entry.
   void OpenDuelRooms(bool on) { duelRoomsIn_ = on; }
@@ -171,6 +173,9 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
   std::vector<Bytes> AnswerGameServer(const PeerFrame& frame);
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
+  // The answers of a mixer, after the hero's state line (DemoItemMoves::StateLine) is logged.
+  std::vector<Bytes> WithHeroState(std::vector<Bytes> answers);
+  std::vector<Bytes> AnswerInWorldRequest(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
@@ -206,9 +211,11 @@ class DemoRequestReader {
   DemoSavedOptions* savedOptions_ = nullptr;
   // The cash shop's version announcements and requests.
   DemoInGameShop inGameShop_;
-  // The smith's shop: talk, purchases and sales against the hero's money and items.
+  // The smith's shop: talk, purchases and sales against the hero's money and
+  // items (itemMoves_), at the sample folder's prices.
   test::NpcShopCounter npcShop_;
-  // The hero's items as this server keeps them, for the item moves.
+  // The hero's items and money as this server keeps them: the one copy the
+  // shop, the vault, the mixers and the pick-ups read and change.
   DemoItemMoves itemMoves_;
   // The vault keeper's vault: talk, item moves with a vault side, money and lock.
   DemoVaultKeeper vaultKeeper_;
@@ -248,6 +255,12 @@ class DemoRequestReader {
   DemoQuestGiver questGiver_{log_};
   DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
+  DemoTownCrier townCrier_{log_, [this](uint32_t amount) {
+    uint64_t money = itemMoves_.Money();
+    std::optional<Bytes> answer = world_.Pay(amount, money);
+    itemMoves_.SetMoney(money);
+    return answer;
+  }};
   DemoGuildManager guildManager_{log_};
   DemoGuildEmblems guildEmblems_{log_};
   DemoSeasonPass seasonPass_{log_};
@@ -310,6 +323,8 @@ class DemoServer {
     bool elder = false;
     // The quest master stands north of the jewel mixer.
     bool questMaster = false;
+    // The town crier, whose talk opens the conversation window, stands north of the craftsman.
+    bool townCrier = false;
     // The lucky-coin NPC, the Gold Bowman and the Reravor gate keeper stand west of the join cell.
     bool eventNpcs = false;
     // The duel keeper's room list opens as the hero enters, to watch Rival's fight.
@@ -339,6 +354,10 @@ class DemoServer {
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.
     size_t sendQueueBytes = 4 * 1024 * 1024;
+    // A connection with more than this waiting to go out is not read until
+    // its answers drain, so a client that floods requests and never reads
+    // costs the others no time.
+    size_t readPauseBytes = 64 * 1024;
   };
 
   DemoServer(DemoServerData data, Options options);

@@ -21,6 +21,9 @@ struct ShopFileAnswer {
   // Sends this many bytes of the body and then nothing until the client
   // gives up or the responder stops (-1: the whole body).
   long long stallAfter = -1;
+  // Sends the body one byte each this many milliseconds (0: at once; HTTP
+  // only), until the client hangs up or the responder stops.
+  int trickleMs = 0;
 };
 
 using ShopFileServe = std::function<void(const std::string& path, ShopFileAnswer answer)>;

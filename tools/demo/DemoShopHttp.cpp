@@ -132,8 +132,23 @@ void DemoShopHttp::ServeConnection(int socket) {
   const size_t bodyBytes = answer.stallAfter >= 0
                                ? std::min(answer.body.size(), static_cast<size_t>(answer.stallAfter))
                                : answer.body.size();
-  if (SendAll(socket, head.data(), head.size()) && SendAll(socket, answer.body.data(), bodyBytes) &&
-      answer.stallAfter >= 0) {
+  bool sent = SendAll(socket, head.data(), head.size());
+  if (sent && answer.trickleMs > 0) {
+    for (size_t at = 0; sent && at < bodyBytes && !stop_; ++at) {
+      sent = SendAll(socket, answer.body.data() + at, 1);
+      // Waits out the pause, a little at a time so that Stop ends it.
+      for (int waited = 0; sent && waited < answer.trickleMs && !stop_; waited += 50) {
+        pollfd wait{socket, POLLIN, 0};
+        if (::poll(&wait, 1, std::min(50, answer.trickleMs - waited)) > 0 &&
+            ::recv(socket, buffer, sizeof buffer, 0) <= 0) {
+          sent = false;
+        }
+      }
+    }
+  } else if (sent) {
+    sent = SendAll(socket, answer.body.data(), bodyBytes);
+  }
+  if (sent && answer.stallAfter >= 0) {
     // Stalls until the client hangs up or the responder stops.
     while (!stop_) {
       pollfd wait{socket, POLLIN, 0};

@@ -1,9 +1,9 @@
 // The shop file server of the demo: a small HTTP responder on 127.0.0.1
 // that answers GET requests from a table of paths. Each answer is scripted:
 // its status, its body, whether it announces a length (or a wrong one), and
-// whether it stalls after part of the body, so the client's download layer
-// can be shown every road. Each connection is served on its own thread;
-// Stop ends a stalled answer at once.
+// whether it stalls after part of the body or trickles it, so the client's
+// download layer can be shown every road. Each connection is served on its
+// own thread; Stop ends a stalled or trickling answer at once.
 #pragma once
 
 #include <atomic>

@@ -27,6 +27,11 @@ ItemBytes12 MakeItemBytes(int type, uint8_t levelByte, uint8_t durability, uint8
   return b;
 }
 
+ItemBytes12 MakeMoneyItemBytes(uint32_t amount) {
+  return MakeItemBytes(14 * 512 + 15, static_cast<uint8_t>(amount >> 16), static_cast<uint8_t>(amount >> 8), 0,
+                       static_cast<uint8_t>(amount), static_cast<uint8_t>(amount >> 24));
+}
+
 Bytes MakeInventoryList(const std::vector<InventoryRecord>& records, int declaredCount) {
   Bytes data;
   data.push_back(0x10);

@@ -19,6 +19,17 @@ struct ShopCategoryLine {
 // 7 columns.
 std::string WriteShopCategoryLine(const ShopCategoryLine& c);
 
+// The demo catalogue's currencies as the sample folder's coin labels name
+// them (texts 2883, 3145 and 2884): a package's price unit is the name of
+// its currency code.
+inline constexpr int kDemoShopCashCurrency = 508;
+inline constexpr int kDemoShopSilverCurrency = 509;
+inline constexpr char kDemoShopCashName[] = "Cash";     // 508, the first coin
+inline constexpr char kDemoShopSilverName[] = "Prata";  // 509, the second coin
+inline constexpr char kDemoShopGoldName[] = "Ouro";     // any other code, the third coin
+// The name of a currency code.
+const char* DemoShopCurrencyName(int currencyCode);
+
 struct ShopPackageLine {
   int categoryId = 0;
   int packageId = 0;
@@ -28,13 +39,13 @@ struct ShopPackageLine {
   int giftFlag = 0;
   std::string startTime = "20260101000000";
   std::string endTime = "20301231235959";
-  std::string priceUnit = "Cash";
+  std::string priceUnit = kDemoShopCashName;
   int packageKind = 0;  // 199: hot
   std::string productIds;  // "11|12"
   std::string itemType;
   int optionMode = 0;
   std::string priceIds;  // "101|102"
-  int currencyCode = 508;
+  int currencyCode = kDemoShopCashCurrency;
 };
 // 27 columns.
 std::string WriteShopPackageLine(const ShopPackageLine& p);

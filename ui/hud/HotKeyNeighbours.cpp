@@ -12,6 +12,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
+#include "ui/TextFieldFocus.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/map/MiniMap.h"
@@ -76,6 +77,8 @@ bool IHotKeyNeighbours::ChatInputHasFocus() {
   const CNewUIChatInputBox* input = GetChatInputBox();
   return input != nullptr && input->IsTyping();
 }
+
+bool IHotKeyNeighbours::TextFieldHasFocus() { return ChatInputHasFocus() || ui::TextFieldHasFocus(); }
 
 void IHotKeyNeighbours::SendChat(const char* text) { network::SendRequestChat(text); }
 

@@ -47,6 +47,9 @@ class IHotKeyNeighbours {
   virtual void ToggleKillLog() {}
   // The chat input line has the keyboard focus (`CNewUIChatInputBox::IsTyping`).
   virtual bool ChatInputHasFocus();
+  // A text field of any kind holds the keyboard (the chat line, a classic
+  // text box, a script window's field, an HTML input): keys are its text.
+  virtual bool TextFieldHasFocus();
   // `SendRequestChat`.
   virtual void SendChat(const char* text);
 

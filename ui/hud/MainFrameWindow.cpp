@@ -370,7 +370,6 @@ bool CNewUIMainFrameWindow::Render() {
   const client::ClientCustomData& data = client::GetClientCustomData();
   const int corner = data.FeatureByte(47);
   if (corner != 0 && hooks.screenshotPending()) logoStamp_ = std::chrono::steady_clock::now();
-  hooks.hitFlashRender();
   if (corner >= 1 && corner <= 5 &&
       std::chrono::steady_clock::now() - logoStamp_ < std::chrono::milliseconds(1500)) {
     const float w = client::GetScreenWidth(), h = client::GetScreenHeight();

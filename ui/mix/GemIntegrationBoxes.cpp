@@ -33,7 +33,7 @@ constexpr uint32_t kGemSplitCheckColour = 0xFF00FFFFu;
 constexpr uint8_t kGemNormal = 0, kGemBold = 1;
 constexpr int32_t kGemWideButton = 31334, kGemSmallButton = 31335;
 constexpr int kGemCloseText = 1002, kGemSplitOkText = 188, kGemSizeText = 1808, kGemCombineCostText = 1810,
-              kGemCountText = 1807, kGemSplitLineText = 1813, kGemSplitCostText = 1814, kGemResultText = 1816,
+              kGemSplitLineText = 1813, kGemSplitCostText = 1814, kGemResultText = 1816,
               kGemResultEndText = 858;
 constexpr int kGemSizePrice = 500000;
 
@@ -157,9 +157,13 @@ int GemSizeChosen(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   const GemMixState& state = GetGemMixState();
   CNewUICommonMessageBox* check = nullptr;
   if (RaiseGemLayout<CGemIntegrationUnityCheckMsgBoxLayout>(&check) && check != nullptr) {
-    check->AddMsg(text::FormatTextArgs("%s %s %d", {GemKindName(state.selectedGem), GemText(kGemCountText),
-                                                    static_cast<int>(state.counted)}),
-                  kGemNoticeColour, kGemBold);
+    // The chosen kind and how many of it go into the bundle. The soul jewel's
+    // name (1807) stays out of the line: beside another kind's name it would
+    // name two jewels.
+    const std::string what =
+        text::FormatTextArgs("%s (%d)", {GemKindName(state.selectedGem), static_cast<int>(state.counted)});
+    check->AddMsg(what, kGemNoticeColour, kGemBold);
+    ClientLogWrite("[GEM] combine confirmation reads: %s\r\n", what.c_str());
     check->AddMsg(text::FormatTextArgs(GemText(kGemCombineCostText), {state.fee}), kGemNoticeColour, kGemBold);
   }
   return GemBoxClose(box);

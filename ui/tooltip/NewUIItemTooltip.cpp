@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "text/TextArgFormat.h"
@@ -19,6 +21,7 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "ui/shop/NpcShopWindow.h"
 #include "ui/tooltip/GearScoreLines.h"
 #include "ui/tooltip/HarmonyTooltipLines.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
@@ -56,6 +59,8 @@ using text::FormatTextArgs;
 using text::GetGlobalText;
 
 constexpr unsigned kNpcShopWindow = 12;
+// The price text of a ware whose cell price is in zen.
+constexpr int kWarePriceText = 49;
 constexpr int kReturnScrollType = 6726;
 // A signature is written only while fewer lines are used.
 constexpr int kSignatureLastLine = 149;
@@ -263,6 +268,22 @@ std::string CNewUIItemTooltip::BuildItemDisplayName(const assets::ITEM& item) {
   return base;
 }
 
+namespace {
+
+// With [Debug] ItemStateLog=1 the client log names the price line of each
+// item the tooltip shows while the shop is open, once until another item or line.
+void LogShopPriceLine(const assets::ITEM& item, const std::string& line) {
+  if (clientconfig::ReadConfigIntCached("Debug", "ItemStateLog", 0) == 0) return;
+  static std::string last;
+  const std::string logged = std::to_string(item.Type) + "+" + std::to_string(ItemLevel(item)) + " at " +
+                             std::to_string(item.X) + "," + std::to_string(item.Y) + ": " + line;
+  if (logged == last) return;
+  last = logged;
+  ClientLogWrite("[ITEMS] tooltip of %s\r\n", logged.c_str());
+}
+
+}  // namespace
+
 int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyView, int personalShopView) {
   current_ = nullptr;
   halfRows_ = 0;
@@ -350,6 +371,12 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
         price = FormatTextArgs(GetGlobalText(63), {grouped});
         SetTooltipValueTexts(grouped.c_str(), price.c_str());
       }
+    } else if (ShopCellExtra cell; GetNpcShopWindow() != nullptr && GetNpcShopWindow()->GetCellExtra(item->X, item->Y, cell)) {
+      // A ware of the shop's grid costs what the shop's list set for its cell, in its currency.
+      const std::string grouped = FormatGroupedInt64(static_cast<uint32_t>(cell.amount));
+      const int number = cell.kind >= 1 && cell.kind <= 3 ? 54 + cell.kind : kWarePriceText;
+      price = FormatTextArgs(text::GetGlobalText(text::GlobalTextTable(), number), {grouped});
+      SetTooltipValueTexts(grouped.c_str(), price.c_str());
     } else {
       const std::string grouped = FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
       price = FormatTextArgs(GetGlobalText(1620), {grouped, grouped});
@@ -357,6 +384,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     }
     L = Add(0, price, nameColor, e->nameBold != 0);
     L = AddHalf(L);
+    LogShopPriceLine(*item, price);
   }
   // The price the personal shop asks.
   for (const TooltipLine& line : PersonalShopPriceLines(*item, personalShopView))
