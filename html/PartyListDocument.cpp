@@ -143,15 +143,21 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .buff .tint { background-color: #33ff3333; }
 .sel .tint { background-color: #666666b3; }
 .art { position: absolute; left: 0; top: 0; width: 100%; height: 23em; }
-.line { position: absolute; left: 5.2%; right: 5%; top: 3em; height: 11em; white-space: nowrap; overflow: hidden; }
+.line { position: absolute; left: 5.2%; right: 5%; top: 3em; height: 11em; white-space: nowrap; overflow: hidden;
+  display: flex; align-items: flex-start; }
 .x .line { right: 19%; }
 /* The level stands at the line's right end and the name, cut at its box,
-   left of it, so a long name never pushes the level out of the row. */
-.name { position: absolute; left: 0; top: 0; right: 44%; overflow: hidden; font-size: 8em; color: #ffffff; }
+   takes the room the level leaves, so a long name never pushes the level
+   out of the row. */
+/* The name keeps the row's own 8-unit size (the face that no minimum size
+   enlarges), so a name and its level share the 77-unit row. */
+.name { flex-grow: 1; flex-shrink: 1; flex-basis: 0; overflow: hidden; font-size: 8em; font-family: "Corvane Fine";
+  color: #ffffff; }
 .lead .name { color: #ff9416; }
 .far .name { color: #a0a0a0; }
 .lead.far .name { color: #9a6a30; }
-.lv { position: absolute; right: 0; top: 0.5em; white-space: nowrap; font-size: 5.2em; color: #b4d2ff; }
+.lv { flex-grow: 0; flex-shrink: 0; padding-top: 0.5em; margin-left: 0.4em; white-space: nowrap; font-size: 5.2em;
+  color: #b4d2ff; }
 .far .lv { color: #969696; }
 .life { position: absolute; left: 5.2%; top: 16em; width: 89.6%; height: 3em; }
 .fill { height: 3em; }

@@ -26,7 +26,7 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 #pw_title { left: 0; top: 2em; width: 190em; height: 21em; text-align: center; font-weight: bold; color: #ffffff; }
 .light { color: #c8c0b0; font-weight: normal; }
 #pw_tabs { left: 8em; top: 31em; width: 174em; height: 17em; }
-.tab { top: 0; width: 56em; height: 15em; }
+.tab { top: 0; height: 15em; }
 #pw_body { left: 8em; top: 52em; width: 174em; height: 334em; }
 .card { position: relative; display: block; width: 172em; height: 60em; margin-bottom: 5em; background-color: #000000a0;
   border-width: 1em; border-color: #5a4a3a; }
@@ -36,9 +36,9 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .card.lead .name { color: #00ff00; }
 /* The level stands at the head's right end and the name, cut at its box,
    left of it, so a long name never pushes the level out of the card. */
-.head { position: absolute; left: 4em; top: 3em; width: 124em; height: 14em; }
-.who { position: absolute; left: 0; top: 0; width: 76em; height: 14em; white-space: nowrap; overflow: hidden; }
-.lv { position: absolute; left: 76em; top: 0; width: 48em; height: 14em; text-align: right; white-space: nowrap; overflow: hidden; }
+.head { position: absolute; left: 4em; top: 3em; width: 124em; height: 14em; display: flex; }
+.who { flex-grow: 1; flex-shrink: 1; flex-basis: 0; height: 14em; white-space: nowrap; overflow: hidden; }
+.lv { flex-grow: 0; flex-shrink: 0; margin-left: 4em; height: 14em; white-space: nowrap; }
 .flag { display: inline-block; width: 10em; height: 12em; margin-right: 3em; }
 .icon { position: absolute; top: 3em; width: 13em; height: 13em; pointer-events: auto; }
 .where { position: absolute; left: 4em; top: 19em; width: 166em; height: 12em; color: #c2c2c2; white-space: nowrap; overflow: hidden; }
@@ -49,10 +49,13 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .hp { position: absolute; left: 90em; top: 0; width: 76em; text-align: right; }
 .line { display: block; margin-bottom: 3em; }
 .first { color: #ffdcaa; font-weight: bold; }
-#pw_list { position: absolute; left: 0; top: 44em; width: 174em; height: 176em; overflow: auto; pointer-events: auto; }
-.row { position: relative; display: block; width: 174em; height: 15em; pointer-events: auto; }
+/* A listing takes two lines, leader and map over members and password, so
+   each column holds its texts at the smallest UI font. */
+#pw_list { position: absolute; left: 0; top: 62em; width: 174em; height: 176em; overflow: auto; pointer-events: auto; }
+.row { position: relative; display: block; width: 174em; height: 30em; pointer-events: auto; }
 .row.sel { background-color: #5c1414c0; }
-.cell { position: absolute; top: 1em; }
+.cell { position: absolute; top: 1em; white-space: nowrap; }
+.cell.c2 { top: 15em; }
 .yes { color: #78ff78; }
 .no { color: #c8c8c8; }
 .sec { display: block; margin-top: 4em; margin-bottom: 4em; color: #ffdcaa; font-weight: bold; }
@@ -72,16 +75,16 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 <div id="pw_root" data-style-left="L" data-style-top="T" data-style-width="W" data-style-height="H">
   <div id="pw_title" class="abs"><span class="t12">{{Title}}</span><span class="t12 light" data-if="Count != ''"> {{Count}}</span></div>
   <div id="pw_tabs" class="abs">
-    <div class="btn tab" style="left: 0;" data-class-on="Tab == 0" pt-act="tab:0"><span class="t9">Membros</span></div>
-    <div class="btn tab" style="left: 59em;" data-class-on="Tab == 1" pt-act="tab:1"><span class="t9">Procurar</span></div>
-    <div class="btn tab" style="left: 118em;" data-class-on="Tab == 2" pt-act="tab:2"><span class="t9">Criar</span></div>
+    <div class="btn tab" style="left: 0; width: 62em;" data-class-on="Tab == 0" pt-act="tab:0"><span class="t9">Membros</span></div>
+    <div class="btn tab" style="left: 64em; width: 66em;" data-class-on="Tab == 1" pt-act="tab:1"><span class="t9">Procurar</span></div>
+    <div class="btn tab" style="left: 132em; width: 42em;" data-class-on="Tab == 2" pt-act="tab:2"><span class="t9">Criar</span></div>
   </div>
   <div id="pw_body" class="abs">
     <div data-if="Tab == 0">
       <div data-if="Empty">
         <div class="line" data-for="l : Lines"><span class="t9">{{l}}</span></div>
-        <div class="btn" style="left: 0; top: 130em; width: 84em; height: 18em;" pt-act="tab:1"><span class="t9">Procurar party</span></div>
-        <div class="btn" style="left: 90em; top: 130em; width: 84em; height: 18em;" pt-act="tab:2"><span class="t9">Criar party</span></div>
+        <div class="btn" style="left: 0; top: 130em; width: 100em; height: 18em;" pt-act="tab:1"><span class="t9">Procurar party</span></div>
+        <div class="btn" style="left: 104em; top: 130em; width: 70em; height: 18em;" pt-act="tab:2"><span class="t9">Criar party</span></div>
       </div>
       <div class="card" data-for="m : Members" data-class-lead="m.Lead" data-class-off="m.Off" data-class-me="m.Me">
         <div class="head">
@@ -104,24 +107,24 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
       <div data-if="FollowOn" class="btn" style="left: 90em; top: 0; width: 84em; height: 18em;" pt-act="followall"><span class="t9">Ir até o líder</span></div>
       <div class="abs" style="left: 0; top: 20em;"><span class="t9 first">Parties abertas</span></div>
       <div class="row abs" style="top: 30em;">
-        <span class="cell" style="left: 2em;"><span class="t9 first">Líder</span></span><span class="cell" style="left: 44em;"><span class="t9 first">Mapa</span></span>
-        <span class="cell" style="left: 86em;"><span class="t9 first">Membros</span></span><span class="cell" style="left: 136em;"><span class="t9 first">Senha</span></span>
+        <span class="cell" style="left: 2em;"><span class="t8 first">Líder</span></span><span class="cell" style="left: 70em;"><span class="t8 first">Mapa</span></span>
+        <span class="cell c2" style="left: 2em;"><span class="t8 first">Membros</span></span><span class="cell c2" style="left: 70em;"><span class="t8 first">Senha</span></span>
       </div>
       <div id="pw_list">
         <div class="row" data-for="r : List" data-class-sel="r.Sel" data-attr-pt-act="r.Act">
-          <span class="cell" style="left: 2em;"><span class="t9">{{r.Leader}}</span></span><span class="cell" style="left: 44em;"><span class="t9">{{r.Map}}</span></span>
-          <span class="cell" style="left: 86em;"><span class="t9">{{r.Mem}}</span></span>
-          <span class="cell" style="left: 136em;" data-class-yes="r.Pw" data-class-no="!r.Pw"><span class="t9">{{r.PwT}}</span></span>
+          <span class="cell" style="left: 2em;"><span class="t8">{{r.Leader}}</span></span><span class="cell" style="left: 70em;"><span class="t8">{{r.Map}}</span></span>
+          <span class="cell c2" style="left: 2em;"><span class="t8">{{r.Mem}}</span></span>
+          <span class="cell c2" style="left: 70em;" data-class-yes="r.Pw" data-class-no="!r.Pw"><span class="t8">{{r.PwT}}</span></span>
         </div>
         <div data-if="ListEmpty" class="line"><span class="t9">Nenhuma party aberta agora.</span></div>
         <div data-if="ListEmpty" class="line"><span class="t9">Crie a sua na aba Criar.</span></div>
       </div>
-      <div class="abs" style="left: 0; top: 226em; width: 174em; height: 100em;">
+      <div class="abs" style="left: 0; top: 240em; width: 174em; height: 94em;">
         <div data-if="HasSel">
           <div class="line"><span class="t9 first">{{SelName}}</span></div>
           <div class="line"><span class="t9">Nível {{SelLv}} • Reset {{SelRs}} • MR {{SelMr}}</span></div>
           <div class="line"><span class="t9">{{SelReq}}</span></div>
-          <div class="btn" style="left: 44em; top: 70em; width: 90em; height: 20em;" data-class-off="SelFull" pt-act="join"><span class="t9">{{SelBtn}}</span></div>
+          <div class="btn" style="left: 44em; top: 74em; width: 90em; height: 20em;" data-class-off="SelFull" pt-act="join"><span class="t9">{{SelBtn}}</span></div>
         </div>
         <div data-if="!HasSel" class="line"><span class="t9">Escolha uma party na lista para ver os requisitos.</span></div>
       </div>
@@ -146,13 +149,13 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
     </div>
   </div>
   <div id="pw_foot" class="abs">
-    <div class="btn" style="left: 0; top: 0; width: 40em; height: 17em;" pt-act="close"><span class="t9">X</span></div>
+    <div class="btn" style="left: 0; top: 0; width: 22em; height: 17em;" pt-act="close"><span class="t9">X</span></div>
     <div data-if="Pager">
-      <div class="btn" style="left: 46em; top: 0; width: 14em; height: 17em;" pt-act="page:-1"><span class="t9">‹</span></div>
-      <div class="abs" style="left: 62em; top: 3em; width: 30em; text-align: center;"><span class="t9">{{PageText}}</span></div>
-      <div class="btn" style="left: 94em; top: 0; width: 14em; height: 17em;" pt-act="page:1"><span class="t9">›</span></div>
+      <div class="btn" style="left: 25em; top: 0; width: 14em; height: 17em;" pt-act="page:-1"><span class="t9">‹</span></div>
+      <div class="abs" style="left: 39em; top: 1em; width: 30em; text-align: center;"><span class="t9">{{PageText}}</span></div>
+      <div class="btn" style="left: 69em; top: 0; width: 14em; height: 17em;" pt-act="page:1"><span class="t9">›</span></div>
     </div>
-    <div data-if="CanLeave" class="btn red" style="left: 112em; top: 0; width: 62em; height: 17em;" pt-act="leave"><span class="t9">Sair da party</span></div>
+    <div data-if="CanLeave" class="btn red" style="left: 86em; top: 0; width: 88em; height: 17em;" pt-act="leave"><span class="t9">Sair da party</span></div>
   </div>
   <div id="pw_modal" class="abs" data-if="JoinPw">
     <div id="pw_dialog" class="abs">

@@ -19,12 +19,15 @@ using fields::PutText;
 
 namespace {
 
+// The level and status columns are wide enough for "Nível" in the bold UI
+// font and "Em andamento" in the normal one; the title column gives up the
+// difference, so the table keeps its 396 units.
 constexpr PageColumn kSeasonPassColumns[] = {
-    {"mission_level", "N\xC3\xADvel", 34, "center"},
-    {"title", "Missao", 170, "left"},
+    {"mission_level", "N\xC3\xADvel", 36, "center"},
+    {"title", "Missao", 158, "left"},
     {"progress_text", "Progresso", 80, "center"},
     {"exp", "EXP", 40, "center"},
-    {"state_text", "Status", 72, "center"},
+    {"state_text", "Status", 82, "center"},
 };
 constexpr int kSeasonPassProgressColumn = 3;
 constexpr lua_Integer kProgressTrackColor = 0xDC191410, kProgressFillColor = 0xE63E8426,

@@ -25,7 +25,9 @@ namespace {
 constexpr int32_t kPanelNoTexture = 30000;
 constexpr int kPanelClickSound = 25;
 constexpr float kPanelDesignWidth = 1010.0f, kPanelDesignHeight = 850.0f;
-constexpr float kPanelMaxWidth = 560.0f, kPanelMaxHeight = 471.28714f;
+// The panel is as wide as a 640-unit view allows (less the 16-unit margin),
+// so a three-column row holds its switches' Portuguese labels at the UI font.
+constexpr float kPanelMaxWidth = 624.0f, kPanelMaxHeight = 471.28714f;
 constexpr float kPanelEdge = 4.0f;
 constexpr int kPanelDropRows = 8;
 constexpr float kPanelDropRowHeight = 16.0f;

@@ -147,7 +147,7 @@ TEST_F(EndToEndGuildManager, TheHtmlGardenListsEveryGoodAndItsZenChoiceBuysTheSh
                     &out.first, &out.last, &out.goods, budget, choice) != 5)
       return false;
     std::string digits = budget;
-    digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
     out.budget = std::strtoull(digits.c_str(), nullptr, 10);
     out.choice = choice;
     return true;

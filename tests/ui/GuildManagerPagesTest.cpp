@@ -486,7 +486,7 @@ TEST_F(GuildManagerPagesTest, TheRankingHighlightsTheHerosGuildAndItsTabsAskAgai
   ASSERT_NE(Text("2. Aurora"), nullptr);
   EXPECT_EQ(Text("2. Aurora")->textColor, Rgb(255, 210, 90));
   EXPECT_EQ(Text("1. Boreal")->textColor, Rgb(225, 225, 225));
-  EXPECT_NE(Text("4,800,000 Zen"), nullptr);
+  EXPECT_NE(Text("4.800.000 Zen"), nullptr);
   EXPECT_NE(Text("Last update: 02 Minute 05 Second ago."), nullptr);
   EXPECT_EQ(RectsOfSize(478, 25), (std::vector<float>{262, 262})) << "bands on rows 1 and 3";
 
@@ -494,7 +494,7 @@ TEST_F(GuildManagerPagesTest, TheRankingHighlightsTheHerosGuildAndItsTabsAskAgai
   EXPECT_EQ(F3Sent(), (std::vector<Bytes>{{kRanking, 1}}));
   EXPECT_EQ(s.rankingType, 1);
   Render();
-  EXPECT_NE(Text("4,800,000"), nullptr) << "no zen outside the budget ranking";
+  EXPECT_NE(Text("4.800.000"), nullptr) << "no zen outside the budget ranking";
   ClickCanvas(348, 70, 97, 31);
   EXPECT_EQ(F3Sent(), (std::vector<Bytes>{{kRanking, 1}})) << "the shown category is asked again";
 
@@ -536,7 +536,7 @@ class GuildGardenViewTest : public GuildManagerPagesTest {
 TEST_F(GuildGardenViewTest, TheShopShowsFourRowsScrollsOverItsAreaAndMarksWhatCannotBeBought) {
   GuildManagerState& s = GetGuildManagerState();
   Render();
-  EXPECT_NE(Text("Budget Money: 1,000 Zen"), nullptr);
+  EXPECT_NE(Text("Budget Money: 1.000 Zen"), nullptr);
   EXPECT_EQ(TextsStartingWith("Required Rank: ").size(), 4u);
   EXPECT_NE(Text("Fountain (0 / 1)"), nullptr);
   EXPECT_EQ(Text("Bench (0 / 1)"), nullptr);
@@ -544,7 +544,7 @@ TEST_F(GuildGardenViewTest, TheShopShowsFourRowsScrollsOverItsAreaAndMarksWhatCa
   EXPECT_EQ(Text("Required Rank: 3")->textColor, Rgb(230, 30, 30)) << "above the guild's rank";
   EXPECT_EQ(Text("Required Rank: 1")->textColor, Rgb(200, 200, 200));
   EXPECT_EQ(RectsOfSize(503, 80).size(), 4u + 1u) << "four bodies and the darkened one";
-  EXPECT_EQ(Text("Zen: 5,000")->textColor, Rgb(225, 25, 25)) << "beyond the budget";
+  EXPECT_EQ(Text("Zen: 5.000")->textColor, Rgb(225, 25, 25)) << "beyond the budget";
   EXPECT_EQ(Text("Zen: 10")->textColor, Rgb(240, 185, 50));
 
   ClickAt(Sx(670) + 5, Sy(RowY(0) + 76) + 5);
@@ -568,7 +568,7 @@ TEST_F(GuildGardenViewTest, ThePurchaseDialogDimsTheZenButtonBeyondTheBudgetWhil
   ASSERT_EQ(s.pendingBuyId, 3);
   Render();
   EXPECT_NE(Text("Comprar"), nullptr);
-  EXPECT_EQ(Text("Zen da guild: 5,000")->textColor, Rgb(150, 150, 150));
+  EXPECT_EQ(Text("Zen da guild: 5.000")->textColor, Rgb(150, 150, 150));
   EXPECT_EQ(Text("30 VCoin")->textColor, Rgb(240, 170, 70));
   EXPECT_EQ(Text("Close"), nullptr) << "no close button under the dialog";
   sounds.Clear();

@@ -451,7 +451,7 @@ TEST_F(GuildManagerCanvasTest, ADisabledButtonIgnoresTheMouseAndGreysItsCaption)
 TEST_F(GuildManagerCanvasTest, NumbersAreGroupedByThreeAndThumbsPlacedOnTheCanvasHeight) {
   EXPECT_EQ(guild::FormatGuildNumberString(0), "0");
   EXPECT_EQ(guild::FormatGuildNumberString(999), "999");
-  EXPECT_EQ(guild::FormatGuildNumberString(1234567), "1,234,567");
+  EXPECT_EQ(guild::FormatGuildNumberString(1234567), "1.234.567");
   EXPECT_EQ(guild::FormatGuildNumber(1234567, 4, ','), "1,2") << "cut to the buffer";
   EXPECT_EQ(guild::GuildScrollThumbPercent(145, 435, 0, 0), "24.189%");
   EXPECT_EQ(guild::GuildScrollThumbPercent(145, 435, 5, 5), "75.369%");

@@ -338,9 +338,9 @@ TEST_F(OptionSettingsPanelTest, ThePanelIsLaidOutOnTheViewAndDraggedNoCloserThan
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(Options().UsesPanelLook());
   const OptionPanelRect& panel = Panel().PanelBox();
-  EXPECT_FLOAT_EQ(panel.w, 560.0f);
+  EXPECT_FLOAT_EQ(panel.w, 624.0f) << "the view less 16";
   EXPECT_FLOAT_EQ(panel.h, 464.0f) << "the view less 16";
-  EXPECT_EQ(Options().X(), 40);
+  EXPECT_EQ(Options().X(), 8);
   EXPECT_EQ(Options().Y(), 8);
   // The title drags the panel; the edges stop it.
   const auto Drag = [&](float dx, float dy) {
@@ -358,12 +358,12 @@ TEST_F(OptionSettingsPanelTest, ThePanelIsLaidOutOnTheViewAndDraggedNoCloserThan
   EXPECT_EQ(Options().X(), 4);
   EXPECT_EQ(Options().Y(), 4);
   Drag(900, 900);
-  EXPECT_EQ(Options().X(), 640 - 560 - 4);
+  EXPECT_EQ(Options().X(), 640 - 624 - 4);
   EXPECT_EQ(Options().Y(), 480 - 464 - 4);
   // The drag offset survives hiding and showing.
   System().Hide(kOptionWindowId);
   System().Show(kOptionWindowId);
-  EXPECT_EQ(Options().X(), 76);
+  EXPECT_EQ(Options().X(), 640 - 624 - 4);
 }
 
 TEST_F(OptionSettingsPanelTest, DropDownWindowsSliderStepsAndTheScrollEnd) {
@@ -473,7 +473,7 @@ TEST_F(OptionSettingsPanelMissingTest, TheTabbedLookIsDrawnAtThePanelsPlace) {
   }
   EXPECT_TRUE(tabs);
   EXPECT_FALSE(title);
-  EXPECT_EQ(Options().X(), 40) << "placed where the panel's layout put it";
+  EXPECT_EQ(Options().X(), 8) << "placed where the panel's layout put it";
 }
 
 }  // namespace option_settings_panel_test

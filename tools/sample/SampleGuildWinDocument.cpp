@@ -100,7 +100,7 @@ div { display: block; }
 .desc-no { color: #7a7a7a; }
 .zen-ok { color: #ffeea1; }
 .zen-no { color: #dc6e6e; }
-.buy.gb { left: 80%; width: 18%; top: 30%; height: 40%; }
+.buy.gb { left: 78.5%; width: 20.5%; top: 30%; height: 40%; }
 .gsb { position: absolute; left: 92.8%; width: 2.2%; background-color: #46505e; text-align: center; }
 .gthumb { position: absolute; left: 92.8%; width: 2.2%; height: 7.37%; background-color: #8a96aa; }
 .bf { position: absolute; top: 34%; width: 30%; height: 8%; text-align: center; background-color: #26303e; }

@@ -70,8 +70,8 @@ std::string SampleQuestTrackerDocumentText() {
 <head>
 <title>QuestTracker</title>
 <style>
-body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; font-size: 12px; color: #e1e1e6;
-  pointer-events: none; }
+body { display: block; width: 100%; height: 100%; margin: 0; font-family: "Arial Unicode MS"; font-size: 12px;
+  color: #e1e1e6; pointer-events: none; }
 div { display: block; }
 #qt_panel { position: absolute; left: 0px; top: 30px; width: 200px; }
 .row { position: absolute; left: 0px; width: 100%; white-space: nowrap; overflow: hidden; }
@@ -86,14 +86,16 @@ div { display: block; }
   border: 1px #598cff; background-color: #0d1729f2; }
 .check.hot { border: 1px #8cbfff; }
 .tick { position: absolute; left: 1px; top: 1px; width: 5px; height: 5px; background-color: #78eb6e; }
-.head { position: absolute; left: 8%; width: 83%; }
-.tog { position: absolute; right: 0px; width: 7%; text-align: center; font-weight: bold; color: #c8d2e6; }
+.head { position: absolute; left: 7%; width: 88%; }
+.tog { position: absolute; right: 0px; width: 5%; text-align: center; font-weight: bold; color: #c8d2e6; }
 .bar { position: absolute; left: 0px; top: 1px; width: 2px; height: 11px; }
-.title { position: absolute; left: 3%; width: 72%; font-weight: bold; }
+.title { position: absolute; left: 3%; width: 94%; font-weight: bold; }
+.q.done .title { width: 69%; }
 .seal { position: absolute; right: 1%; top: 1px; width: 23%; height: 11px; box-sizing: border-box;
   border: 1px #73e566; color: #73e666; text-align: center; font-size: 9px; }
-.text { position: absolute; left: 3%; width: 62%; }
-.progress { position: absolute; right: 3%; width: 32%; text-align: right; color: #e1e1e1; }
+.line { position: absolute; left: 3%; width: 94%; display: flex; }
+.text { flex-grow: 1; flex-shrink: 1; flex-basis: 0px; }
+.progress { flex-grow: 0; flex-shrink: 0; margin-left: 8px; color: #e1e1e1; }
 .o.done .progress { color: #78eb6e; }
 .ready { position: absolute; left: 3%; }
 #qt_tab { position: absolute; left: 0px; top: 30px; width: 12px; height: 14px; box-sizing: border-box;
@@ -117,7 +119,7 @@ div { display: block; }
       <div class="title" data-style-color="row.Col">{{row.A}}</div>
       <div class="seal" data-if="row.Done">{{row.Seal}}</div>
     </div>
-    <div data-if="row.T == 'o'">
+    <div class="line" data-if="row.T == 'o'">
       <div class="text">{{row.A}}</div>
       <div class="progress">{{row.B}}</div>
     </div>

@@ -13,7 +13,7 @@ std::string SampleSkillTooltipDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; color: #e2e7f0; pointer-events: none; }
 div { display: block; }
-#skill_tooltip { position: absolute; width: 300dp; margin-left: -150dp; padding: 6dp 8dp 6dp 8dp;
+#skill_tooltip { position: absolute; width: 440dp; margin-left: -220dp; padding: 6dp 8dp 6dp 8dp;
   background-color: #0a0e18f0; border: 1dp #4a5a86; border-radius: 5dp; font-size: 12dp; text-align: center; }
 #st_head { height: 30dp; border-bottom: 1dp #22293c; margin-bottom: 4dp; }
 #skill_icon { display: block; position: absolute; left: 8dp; top: 6dp; width: 22dp; height: 26dp; }

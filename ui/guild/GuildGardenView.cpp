@@ -63,8 +63,10 @@ bool ShrineHasNextLevel() {
 }
 
 
+// The panel's long lines start 25 units left of its other texts and run 50
+// further, so the bonus line holds at the UI font.
 void Text490(float y, const std::string& text, int font, uint8_t r, uint8_t g, uint8_t b) {
-  RenderGuildText(275, y, text, r, g, b, font, 490, kGuildAlignLeft, 0);
+  RenderGuildText(250, y, text, r, g, b, font, 540, kGuildAlignLeft, 0);
 }
 
 void RenderShopPanel() {
@@ -194,10 +196,10 @@ void RenderPurchaseDialog() {
   RenderGuildTextSu(222, 215, "Comprar", 235, 235, 235, kKitFontBold, 259, kGuildAlignCentre, 13);
   RenderGuildTextSu(222, 262, FixedText(item->name.data(), item->name.size()), 240, 185, 50, kKitFontBold, 259,
                     kGuildAlignCentre, 12);
-  RenderGuildStdButton(252, 300, 155, 26, "Zen da guild: " + FormatGuildNumberString(item->zenPrice),
+  RenderGuildStdButton(232, 300, 175, 26, "Zen da guild: " + FormatGuildNumberString(item->zenPrice),
                        s.gardenBudget >= item->zenPrice, 255, 255, 255, false);
-  RenderGuildImage(manager, 417, 300, 155, 26, 1, GuildManagerButtonRow(GuildCanvasHit(417, 300, 155, 26)), 154, 38, 1.0f);
-  RenderGuildText(417, 300, FormatGuildNumberString(item->vcoinPrice) + " VCoin", 240, 170, 70, kKitFontNormal, 155,
+  RenderGuildImage(manager, 417, 300, 175, 26, 1, GuildManagerButtonRow(GuildCanvasHit(417, 300, 175, 26)), 154, 38, 1.0f);
+  RenderGuildText(417, 300, FormatGuildNumberString(item->vcoinPrice) + " VCoin", 240, 170, 70, kKitFontNormal, 175,
                   kGuildAlignCentre, 26);
   RenderGuildImage(manager, 350, 368, 124, 26, 1, GuildManagerButtonRow(GuildCanvasHit(350, 368, 124, 26)), 154, 38, 1.0f);
   RenderGuildText(350, 368, "Cancelar", 255, 255, 255, kKitFontNormal, 124, kGuildAlignCentre, 26);
@@ -209,11 +211,11 @@ void ReleaseOnPurchaseDialog() {
   GuildManagerState& s = GetGuildManagerState();
   const GuildShopItem* item = PendingItem();
   audio::PlaySoundEffect(kGardenSound);
-  if (item != nullptr && GuildCanvasHit(252, 300, 155, 26) && s.gardenBudget >= item->zenPrice) {
+  if (item != nullptr && GuildCanvasHit(232, 300, 175, 26) && s.gardenBudget >= item->zenPrice) {
     ClientLogWrite("[GUILD] guild garden purchase of %d with the guild's zen\r\n", item->id);
     network::RequestGuildGardenBuy(item->id, 0);
     s.pendingBuyId = 0;
-  } else if (item != nullptr && GuildCanvasHit(417, 300, 155, 26)) {
+  } else if (item != nullptr && GuildCanvasHit(417, 300, 175, 26)) {
     ClientLogWrite("[GUILD] guild garden purchase of %d with VCoin\r\n", item->id);
     network::RequestGuildGardenBuy(item->id, 1);
     s.pendingBuyId = 0;

@@ -56,8 +56,10 @@ void RenderGuildText(float x, float y, const std::string& text, uint8_t r, uint8
   renderer.SetFont(font);
   renderer.SetBgColor(0);
   renderer.SetTextColor(GuildRgba(r, g, b, 255));
+  // The box is the canvas box to the nearest unit, as the images are drawn.
   renderer.RenderText(static_cast<int>(GuildToScreenX(x)), static_cast<int>(GuildToScreenY(y)), text.c_str(),
-                      static_cast<int>(w * kGuildCanvasScale), static_cast<int>(h * kGuildCanvasScale), alignment);
+                      static_cast<int>(w * kGuildCanvasScale + 0.5f), static_cast<int>(h * kGuildCanvasScale + 0.5f),
+                      alignment);
 }
 
 void RenderGuildTextSu(float x, float y, const std::string& text, uint8_t r, uint8_t g, uint8_t b, int font,
@@ -189,7 +191,7 @@ std::string FormatGuildNumber(uint64_t value, size_t size, char separator) {
   return out;
 }
 
-std::string FormatGuildNumberString(uint64_t value) { return FormatGuildNumber(value, 40, ','); }
+std::string FormatGuildNumberString(uint64_t value) { return FormatGuildNumber(value, 40, '.'); }
 
 std::string GuildScrollThumbPercent(float top, float height, int offset, int maximum) {
   const float t = maximum > 0 ? (height - 88.0f) * static_cast<float>(offset) / static_cast<float>(maximum) : 0.0f;

@@ -100,13 +100,15 @@ void RenderGuildCard() {
   char text[96];
   std::snprintf(text, sizeof text, "%s ( Score: %d )", HeroGuildMarkName().c_str(), network::g_nGuildScore);
   RenderGuildText(615, 204, text, 225, 225, 110, kKitFontNormal, 166, kGuildAlignCentre, 15);
+  // The card's three lines start 24 units left of the emblem's column and run
+  // to the card's edge, so they hold their counts at the UI font.
   std::snprintf(text, sizeof text, "Guild Members: %d", GuildMemberCount());
-  RenderGuildText(664, 228, text, 230, 160, 60, kKitFontNormal, 115, kGuildAlignLeft, 16);
+  RenderGuildText(640, 228, text, 230, 160, 60, kKitFontNormal, 140, kGuildAlignLeft, 16);
   std::snprintf(text, sizeof text, "Guild Rank: %d", s.infoValid ? s.guildRank : 0);
-  RenderGuildText(664, 258, text, 230, 160, 60, kKitFontNormal, 115, kGuildAlignLeft, 16);
+  RenderGuildText(640, 258, text, 230, 160, 60, kKitFontNormal, 140, kGuildAlignLeft, 16);
   const std::string alliance = HeroHasGuildMark() ? HeroGuildAllianceName() : std::string();
   std::snprintf(text, sizeof text, "Alliance: %s", alliance.empty() ? "None" : alliance.c_str());
-  RenderGuildText(664, 288, text, 230, 160, 60, kKitFontNormal, 115, kGuildAlignLeft, 16);
+  RenderGuildText(640, 288, text, 230, 160, 60, kKitFontNormal, 140, kGuildAlignLeft, 16);
   RenderGuildText(615, 329, "Guild Zen Warehouse", 120, 205, 120, kKitFontNormal, 166, kGuildAlignCentre, 16);
   RenderGuildImage(canvas.art[kGuildArtWindow], 628, 357, 140, 27, 0, 736, 172, 32, 1.0f);
   RenderGuildText(628, 357, FormatGuildNumberString(s.infoValid ? s.guildZen : 0) + " Zen", 235, 235, 235,

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kTrackerClickSound = 25;
 constexpr const char* kSection = "HUD";
+constexpr float kHeaderTextWidth = 166;
 // The windows that cover the tracker: inventory, character, guild, party,
 // quest, storage, NPC shop, pet, season pass, quest system, in-game shop,
 // collections, event time and party search.
@@ -173,7 +174,9 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
   header.kind = "qh";
   header.y = top;
   header.height = 14;
-  header.a = Lang("Mostrar quests deste mapa", "Show quests in this map", "Mostrar misiones de este mapa");
+  // The header is cut to its 166-unit box like the titles, so a long language fits the 200-unit panel.
+  header.a = CutQuestTrackerText(Lang("Mostrar quests deste mapa", "Show quests in this map", "Mostrar misiones de este mapa"),
+                                 kHeaderTextWidth * ScaleX());
   header.tog = s.collapsed ? "+" : "-";
   header.on = s.mapOnly;
   header.hot = CheckMouseIn(x + 2, top + 2, 11, 11);

@@ -469,8 +469,20 @@ void CNewUIInGameShop::RenderStorageDetails() {
     if (!line->Message.empty())
       RenderDialogText(x + 278, y + 286, line->Message, 148, kShopAlignLeft, ShopGrey(255), kKitFontNormal);
   }
-  RenderDialogText(x + 278, y + 304, "Usar coloca o item no inventário.", 148, kShopAlignLeft, ShopGrey(110),
-                   kKitFontNormal);
+  // The hint takes a second line when the UI font makes it wider than its
+  // 148 units; it is cut at the last space that lets the first line fit.
+  const std::string hint = "Usar coloca o item no inventário.";
+  IKitTextRenderer& measure = KitText();
+  measure.SetFont(kKitFontNormal);
+  size_t cut = std::string::npos;
+  if (measure.GetTextExtentPoint(hint.c_str()).cx > 148) {
+    for (size_t at = hint.find(' '); at != std::string::npos; at = hint.find(' ', at + 1))
+      if (measure.GetTextExtentPoint(hint.substr(0, at).c_str()).cx <= 148) cut = at;
+  }
+  RenderDialogText(x + 278, y + 304, cut == std::string::npos ? hint : hint.substr(0, cut), 148, kShopAlignLeft,
+                   ShopGrey(110), kKitFontNormal);
+  if (cut != std::string::npos)
+    RenderDialogText(x + 278, y + 318, hint.substr(cut + 1), 148, kShopAlignLeft, ShopGrey(110), kKitFontNormal);
   RenderShopActionButton(x + 278, y + 352, 146, 26, "Usar", true);
 }
 
