@@ -589,7 +589,7 @@ bool EndToEndRun::HeroWalksToAnotherCell(const HeroScreenPoint& hero) {
                      });
 }
 
-bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
+bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered, size_t answeredBefore) {
   const auto spotOf = [&](ScreenSpot& out) {
     for (const ScreenSpot& spot : CharactersOnScreen(Log()))
       if (spot.key == key) {
@@ -606,7 +606,7 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   }
   ScreenSpot npc;
   if (!spotOf(npc)) return false;
-  const auto talked = [&] { return ClientLogCount(folder_, answered) > 0; };
+  const auto talked = [&] { return ClientLogCount(folder_, answered) > answeredBefore; };
   while (!talked() && std::chrono::steady_clock::now() < limit) {
     const size_t settledBefore = ClientLogCount(folder_, kHeroSettled);
     const size_t walksBefore = ClientLogCount(folder_, "[HERO] walk");

@@ -490,6 +490,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   name = name.substr(0, name.find('\0'));
   if (name.empty() && !roster_.empty()) name = roster_.front().name;
   JoinMapFields where = DemoJoinMapWorld();
+  where.moneyLow = static_cast<uint32_t>(heroMoney_);
+  where.moneyHigh = static_cast<uint32_t>(heroMoney_ >> 32);
   if (account_ != nullptr)
     for (size_t i = 0; i < account_->characters.size() && i < account_->joinWorlds.size(); ++i)
       if (account_->characters[i].name == name) {
@@ -669,7 +671,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     log_("a jewel bank request before the world entry: ignored");
     return {};
   }
-  if (world_.Entered() && DemoJewelMixer::Takes(body)) return WithHeroState(jewelMixer_.Answer(body));
+  if (world_.Entered() && DemoJewelMixer::Takes(body)) return WithHeroState(jewelMixer_.Answer(body, sendSerial_));
   if (world_.Entered() && mixExpansion_.Takes(body)) return WithHeroState(mixExpansion_.Answer(body, sendSerial_));
   if (DemoCustomFeatures::Takes(body)) {
     if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
@@ -1240,6 +1242,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->OpenDuelRooms(options_.duelRooms);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
+      connection.reader->SetHeroMoney(options_.heroMoney);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"
