@@ -231,7 +231,14 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
       inGameShop_(log_),
       npcShop_(kSmith.key, itemMoves_, DemoPrices().Priced(SampleNpcShopWares()),
                [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
-      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {}
+      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {
+  // The quests that count the hero's kills hear of each.
+  world_.OnKill([this](uint16_t type, int world) {
+    std::vector<Bytes> counts = questGiver_.CountKill(type, world);
+    for (Bytes& frame : questBook_.CountKill(type, world)) counts.push_back(std::move(frame));
+    return counts;
+  });
+}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};

@@ -186,6 +186,9 @@ class DemoWorld {
   // The hero's skill on a key: the skill answer (success on a living
   // monster), then the blow's answers as Attack gives them.
   std::vector<Bytes> SkillHit(uint16_t skill, uint16_t key, int64_t nowMs);
+  // Called with the monster type and the world of each kill; what it gives
+  // (a quest's new counts, say) follows the kill's answers.
+  void OnKill(std::function<std::vector<Bytes>(uint16_t type, int world)> hook) { onKill_ = std::move(hook); }
 
   // The bolt caster's skill answers due by nowMs (plain frames: the skill
   // answer is read only enciphered, so the caller enciphers them).
@@ -289,6 +292,7 @@ class DemoWorld {
   uint32_t Random();
 
   std::function<void(const std::string&)> log_;
+  std::function<std::vector<Bytes>(uint16_t type, int world)> onKill_;
   std::vector<Monster> monsters_;
   // The place the hero is in (null: the valley) and the valley's monsters meanwhile.
   const test::SamplePlace* place_ = nullptr;
