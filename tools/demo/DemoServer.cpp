@@ -345,6 +345,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("hero walks to " + std::to_string(walked[5]) + "," + std::to_string(walked[6]));
     return {walked};
   }
+  if (body[0] == 0xF1) return AnswerLogOut(body);
   if (body[0] != 0xF3) return AnswerInWorld(body);
   if (body.size() < 2) return {};
   // The HUD's latency probe goes back at once with its counter.
@@ -624,6 +625,23 @@ void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool
       }
     }
   log_("spells given to " + heroName_);
+}
+
+std::vector<Bytes> DemoRequestReader::AnswerLogOut(const Bytes& body) {
+  constexpr uint8_t kLogOutSub = 0x02, kLastKind = 2;
+  if (body.size() != 3 || body[1] != kLogOutSub || body[2] > kLastKind) {
+    log_("a logout request that does not fit: ignored");
+    return {};
+  }
+  const uint8_t kind = body[2];
+  static const char* const kWays[] = {"the client quits", "back to the character selection",
+                                      "back to the server selection"};
+  log_("logout of " + (heroName_.empty() ? std::string("a hero not in the world") : heroName_) + ": " + kWays[kind]);
+  if (kind != 0) {
+    world_.Leave();
+    heroName_.clear();
+  }
+  return {MakeC1Frame(0xF1, {kLogOutSub, kind})};
 }
 
 std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {

@@ -190,6 +190,10 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerServerMoveAuth(const PeerFrame& frame);
   std::vector<Bytes> AnswerRoomSwitch(int code);
   std::vector<Bytes> KeepOptions(const Bytes& body);
+  // The logout request [0xF1, 0x02, kind]: the logout answer of that kind
+  // (0 quit, 1 back to the character selection, 2 back to the server
+  // selection); the hero leaves the world for kinds 1 and 2.
+  std::vector<Bytes> AnswerLogOut(const Bytes& body);
   std::vector<Bytes> AnswerScriptWindowData(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
   int& ChosenRoom() { return chosenRoom_ != nullptr ? *chosenRoom_ : ownChosenRoom_; }

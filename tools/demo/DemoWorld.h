@@ -174,6 +174,8 @@ class DemoWorld {
   // The viewport create answer of the monsters and the smith; their clocks start at nowMs.
   std::vector<Bytes> Enter(int64_t nowMs);
   bool Entered() const { return entered_; }
+  // The hero left the world (back to the character selection): world requests go unanswered until the next Enter.
+  void Leave() { entered_ = false; }
   // What is due by nowMs: a monster's walk (its movement answer), a
   // respawn (the dead body leaves the viewport, the monster enters it at
   // home), the armed javelin thrower's entry.
