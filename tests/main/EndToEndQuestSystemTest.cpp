@@ -50,32 +50,6 @@ class EndToEndQuestSystem : public qx::test::EndToEndRun {
              }) > w * h / 3;
     };
   }
-  // C opens the sheet, whose quest button (36 x 29 at x + 50, y + 392)
-  // opens the quest book; true once the client logged `book` (again).
-  bool OpenQuestBook(const std::string& book) {
-    const qx::client::UiScaleResult ui = HudLookSixScale();
-    const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
-    const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
-    const float sheetLeft = ui.virtualWidth - 380.0f;
-    const int sheetX = windowX_ + px(sheetLeft), sheetW = px(190), sheetH = py(429);
-    const size_t before = Count(book);
-    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-    while (Count(book) == before && std::chrono::steady_clock::now() < limit) {
-      const qx::test::ScreenPicture shown = driver_->Capture().Region(sheetX, windowY_, sheetW, sheetH);
-      driver_->PressKey('c');
-      qx::test::ScreenPicture sheet;
-      driver_->CaptureWhen(
-          [&](const qx::test::ScreenPicture& p) {
-            return p.Region(sheetX, windowY_, sheetW, sheetH).ChangedShare(shown) > 0.5;
-          },
-          kPressAnswerLimit, sheet);
-      driver_->MoveTo(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
-      driver_->Click(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
-      WaitForMore(book, before);
-      if (Count(book) == before) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-    }
-    return Count(book) > before;
-  }
   static int CountPixels(const qx::test::ScreenPicture& picture, int x0, int y0, int w, int h,
                          bool (*match)(const uint8_t*)) {
     int found = 0;

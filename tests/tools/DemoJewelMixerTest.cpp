@@ -29,6 +29,27 @@ class DemoJewelMixerTest : public ::testing::Test {
       if (position >= 22 && position < 214 && item[0] == (type & 0xFF) && (item[5] >> 4) == type >> 9) ++n;
     return n;
   }
+  // Requests the server refuses: with the hero's money set first, each is
+  // answered with its result alone, logged, and changes neither bag nor money.
+  struct Refusal {
+    const char* name;
+    test::Bytes body;
+    uint64_t money;
+    int result;
+    std::string line;
+  };
+  void ExpectRefusals(const std::vector<Refusal>& refusals) {
+    for (const Refusal& c : refusals) {
+      SCOPED_TRACE(c.name);
+      items_.SetMoney(c.money);
+      const std::string before = items_.StateLine();
+      const std::vector<test::Bytes> answers = mixer_.Answer(c.body, serial_);
+      ASSERT_EQ(answers.size(), 1u);
+      EXPECT_EQ(Result(answers), c.result);
+      EXPECT_EQ(Last(), c.line);
+      EXPECT_EQ(items_.StateLine(), before) << "a refused request changes nothing";
+    }
+  }
   std::vector<std::string> log_;
   DemoItemMoves items_{[this](const std::string& line) { log_.push_back(line); }};
   DemoJewelMixer mixer_{items_, [this](const std::string& line) { log_.push_back(line); }};
@@ -72,13 +93,7 @@ TEST_F(DemoJewelMixerTest, TheTalksOpenTheirBoxesAndShortRequestsAreIgnored) {
 // and result 1. Too few jewels, too little money or no such kind change
 // nothing and are answered with the refusal the client names.
 TEST_F(DemoJewelMixerTest, ACombineTakesTheJewelsAndTheirZenForTheBundleOrIsRefused) {
-  const struct Case {
-    const char* name;
-    test::Bytes body;
-    uint64_t money;
-    int result;
-    std::string line;
-  } refusals[] = {
+  ExpectRefusals({
       {"thirty of the first kind, with ten loose and a pile", {0xBC, 0x00, 0, 2}, 5000000, 4,
        "jewel combine request: kind 0, 30 jewels: 11 in the bag, result 4"},
       {"ten with the demo hero's money", {0xBC, 0x00, 0, 0}, kHeroMoney, 5,
@@ -87,17 +102,7 @@ TEST_F(DemoJewelMixerTest, ACombineTakesTheJewelsAndTheirZenForTheBundleOrIsRefu
        "jewel combine request: kind 10, 10 jewels: no such kind or size, result 0"},
       {"a size past thirty", {0xBC, 0x00, 0, 3}, 5000000, 0,
        "jewel combine request: kind 0, 0 jewels: no such kind or size, result 0"},
-  };
-  for (const Case& c : refusals) {
-    SCOPED_TRACE(c.name);
-    items_.SetMoney(c.money);
-    const std::string before = items_.StateLine();
-    const std::vector<test::Bytes> answers = mixer_.Answer(c.body, serial_);
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(Result(answers), c.result);
-    EXPECT_EQ(Last(), c.line);
-    EXPECT_EQ(items_.StateLine(), before) << "a refused combine changes nothing";
-  }
+  });
 
   // Twenty soul jewels for 1,000,000 zen: the bundle at level 1 in the first free place of the main grid.
   items_.SetMoney(1200000);
@@ -122,28 +127,14 @@ TEST_F(DemoJewelMixerTest, ASplitOpensTheBundleIntoItsJewelsOrIsRefused) {
   items_.SetMoney(2000000);
   mixer_.Answer({0xBC, 0x00, 1, 1}, serial_);  // the bundle of twenty at wire position 24, bag place 2
   ASSERT_NE(items_.At(24), nullptr);
-  const struct Case {
-    const char* name;
-    test::Bytes body;
-    uint64_t money;
-    int result;
-    std::string line;
-  } refusals[] = {
+  ExpectRefusals({
       {"the bundle at another level", {0xBC, 0x01, 1, 0, 14}, 1000000, 2,
        "jewel split request: kind 1, level 0, position 14: no such bundle, result 2"},
       {"another place", {0xBC, 0x01, 1, 1, 15}, 1000000, 2,
        "jewel split request: kind 1, level 1, position 15: no such bundle, result 2"},
       {"too little money", {0xBC, 0x01, 1, 1, 14}, 999999, 8,
        "jewel split request: kind 1, level 1, position 14: costs 1000000 zen, the hero holds 999999, result 8"},
-  };
-  for (const Case& c : refusals) {
-    SCOPED_TRACE(c.name);
-    items_.SetMoney(c.money);
-    const std::string before = items_.StateLine();
-    EXPECT_EQ(Result(mixer_.Answer(c.body, serial_)), c.result);
-    EXPECT_EQ(Last(), c.line);
-    EXPECT_EQ(items_.StateLine(), before);
-  }
+  });
   items_.SetMoney(1000000);
   const std::vector<test::Bytes> answers = mixer_.Answer({0xBC, 0x01, 1, 1, 14}, serial_);
   ASSERT_EQ(answers.size(), 3u);
