@@ -51,7 +51,7 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .first { color: #ffdcaa; font-weight: bold; }
 /* A listing takes two lines, leader and map over members and password, so
    each column holds its texts at the smallest UI font. */
-#pw_list { position: absolute; left: 0; top: 62em; width: 174em; height: 176em; overflow: auto; pointer-events: auto; }
+#pw_list { position: absolute; left: 0; top: 66em; width: 174em; height: 176em; overflow: auto; pointer-events: auto; }
 .row { position: relative; display: block; width: 174em; height: 30em; pointer-events: auto; }
 .row.sel { background-color: #5c1414c0; }
 .cell { position: absolute; top: 1em; white-space: nowrap; }
@@ -105,8 +105,8 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
     <div data-if="Tab == 1">
       <div class="btn" style="left: 0; top: 0; width: 84em; height: 18em;" pt-act="refresh"><span class="t9">Atualizar lista</span></div>
       <div data-if="FollowOn" class="btn" style="left: 90em; top: 0; width: 84em; height: 18em;" pt-act="followall"><span class="t9">Ir até o líder</span></div>
-      <div class="abs" style="left: 0; top: 20em;"><span class="t9 first">Parties abertas</span></div>
-      <div class="row abs" style="top: 30em;">
+      <div class="abs" style="left: 0; top: 19em;"><span class="t9 first">Parties abertas</span></div>
+      <div class="row abs" style="top: 35em;">
         <span class="cell" style="left: 2em;"><span class="t8 first">Líder</span></span><span class="cell" style="left: 70em;"><span class="t8 first">Mapa</span></span>
         <span class="cell c2" style="left: 2em;"><span class="t8 first">Membros</span></span><span class="cell c2" style="left: 70em;"><span class="t8 first">Senha</span></span>
       </div>
@@ -119,7 +119,7 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
         <div data-if="ListEmpty" class="line"><span class="t9">Nenhuma party aberta agora.</span></div>
         <div data-if="ListEmpty" class="line"><span class="t9">Crie a sua na aba Criar.</span></div>
       </div>
-      <div class="abs" style="left: 0; top: 240em; width: 174em; height: 94em;">
+      <div class="abs" style="left: 0; top: 244em; width: 174em; height: 94em;">
         <div data-if="HasSel">
           <div class="line"><span class="t9 first">{{SelName}}</span></div>
           <div class="line"><span class="t9">Nível {{SelLv}} • Reset {{SelRs}} • MR {{SelMr}}</span></div>

@@ -358,6 +358,8 @@ void CNewUIObjManager::CheckWindowOverlaps() const {
     if (!window->IsVisible()) continue;
     const UIWindowPlacement* r = FindUIWindowPlacement(window);
     if (r == nullptr || r->managed == 0 || r->hasRect == 0) continue;
+    // A window the player dragged stands where the player put it.
+    if (r->offsetX != 0.0f || r->offsetY != 0.0f) continue;
     PanelArea area;
     area.name = GetInterfaceName(IdOf(window));
     area.panel = window;

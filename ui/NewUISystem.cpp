@@ -74,6 +74,9 @@ constexpr unsigned kCommandWindow = 10, kCommandFilter = 87, kFriend = 1, kSoulP
 constexpr unsigned kLastWindowId = 128, kMiniMap = 72, kStorageExpansion = 78, kInventoryCore = 90;
 constexpr unsigned kTrade = 7, kStorage = 8, kHeroPosition = 47, kPartyList = 42, kMacroGauge = 81;
 constexpr int kPartyListEdgeRoom = 128;
+// The guild window is two columns wide, though it counts as one.
+constexpr unsigned kGuildInfo = 6, kGuildManager = 128;
+constexpr int kGuildInfoWidth = 380;
 
 bool In(unsigned id, std::initializer_list<unsigned> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -473,6 +476,9 @@ void CNewUISystem::PlaceHudAtRightEdge() {
   if (neighbours.PartyListFollowsRightEdge()) {
     if (!neighbours.IsEnduranceInfoToggled() && right == static_cast<int>(client::GetScreenWidth()))
       right -= kPartyListEdgeRoom;
+    // The list stands left of the guild window's second column too, so no
+    // row of it is drawn over the guild's pages.
+    if (IsVisible(kGuildInfo)) right = std::min(right, static_cast<int>(client::GetScreenWidth()) - kGuildInfoWidth);
     neighbours.PlacePartyListAtX(right);
   }
 }
@@ -502,6 +508,9 @@ void CNewUISystem::Show(unsigned id) {
     SetFlag(kHeroPosition, false);
     SetFlag(kPartyList, false);
   }
+  // The guild manager spans the screen's middle and right: the party list
+  // waits under it until it closes (Hide shows the list again).
+  if (id == kGuildManager) SetFlag(kPartyList, false);
 }
 
 void CNewUISystem::RunShowSteps(unsigned id) {

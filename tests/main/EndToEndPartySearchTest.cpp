@@ -64,13 +64,13 @@ TEST_F(EndToEndPartySearch, BuscarPartyListsTheDemoPartiesAndJoiningWalksTheHero
   EXPECT_TRUE(WaitForServerLog("party search list sent: 2 parties")) << ServerLog();
 
   // Window 3, the rightmost 190 x 429 column, in its HTML face: the list's
-  // first row from (8, 114), 30 high; the selection's "Entrar" at (52, 366), 90 x 20.
+  // first row from (8, 118), 30 high; the selection's "Entrar" at (52, 370), 90 x 20.
   const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float left = ui.virtualWidth - 190.0f;
-  const int rowX = windowX_ + px(left + 68), rowY = windowY_ + py(114 + 15);
-  const int joinX = windowX_ + px(left + 52 + 45), joinY = windowY_ + py(366 + 10);
+  const int rowX = windowX_ + px(left + 68), rowY = windowY_ + py(118 + 15);
+  const int joinX = windowX_ + px(left + 52 + 45), joinY = windowY_ + py(370 + 10);
   ASSERT_TRUE(RepeatUntilLogged(
       [&] {
         driver_->MoveTo(rowX, rowY);

@@ -132,15 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                       t.SheetIsChildOfInventory();
                     },
                     {}},
-        OverlapCase{"APanelMovedOverAnother",
+        // The player dragged the sheet there: it stands where it was put.
+        OverlapCase{"APanelDraggedOverAnother",
                     [](PanelOverlapFixture& f) {
                       auto& t = static_cast<PanelOverlapCheckTest&>(f);
                       t.PlaceInventory(450, 190);
                       t.Frame();
                       t.ArrangeMovedSheet();
                     },
-                    {"[LAYOUT] panels overlap: INTERFACE_INVENTORY at 450,50 190x300 and INTERFACE_CHARACTER at "
-                     "360,50 190x300"}},
+                    {}},
         OverlapCase{"ABoxOverTheWindowThatRaisedIt",
                     [](PanelOverlapFixture& f) {
                       auto& t = static_cast<PanelOverlapCheckTest&>(f);

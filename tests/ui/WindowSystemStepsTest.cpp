@@ -250,6 +250,13 @@ TEST_F(WindowSystemStepsTest, TheHudPanelsFollowTheRightEdge) {
                                         "right 56 " + std::to_string(c.right), "party x " + std::to_string(c.partyX)}))
         << c.right << (c.toggled ? " toggled" : "");
   }
+  // The guild window is two columns wide: the list stands left of both.
+  Flag({6});
+  neighbours.gameViewRight = 834;
+  StubWindowStepLog().clear();
+  System().Hide(45);
+  EXPECT_EQ(StubWindowStepLog().back(), "party x 644") << "left of the guild window's 380 units";
+  Flag({6}, false);
 }
 
 // Without a registered set the right edge is the play area's, left of the
@@ -294,6 +301,11 @@ TEST_F(WindowSystemStepsTest, TheExtensionsHideTheHeroPositionAndThePartyList) {
   EXPECT_FALSE(System().IsVisible(47)) << "the storage extension keeps them hidden too";
   System().Hide(78);
   for (unsigned id : {47u, 42u, 81u}) EXPECT_TRUE(System().IsVisible(id)) << id;
+  // The guild manager covers the list's place until it closes.
+  System().Show(128);
+  EXPECT_FALSE(System().IsVisible(42)) << "under the guild manager";
+  System().Hide(128);
+  EXPECT_TRUE(System().IsVisible(42)) << "back once the guild manager closes";
 }
 
 TEST_F(WindowSystemStepsTest, CloseInteractionWindowsCancelsTheTradeAndClosesTheNpcWindows) {

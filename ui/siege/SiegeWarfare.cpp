@@ -7,6 +7,7 @@
 #include "platform/ClientLog.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/items/PlayAreaWidth.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/siege/SiegeWarCommander.h"
 #include "ui/siege/SiegeWarViews.h"
@@ -176,12 +177,23 @@ bool CNewUISiegeWarfare::Update() {
   return true;
 }
 
+// Like the buff and durability panels, the HUD stands at the play area's
+// right edge: a guard's or gate keeper's window opened in the right column
+// moves it left instead of being drawn over it.
+void CNewUISiegeWarfare::FollowRightEdge() {
+  const int x = GetGameViewRight() - kSiegeHudWidth;
+  if (x == x_) return;
+  x_ = x;
+  if (view_ != nullptr) view_->Initialize(x_, y_);
+}
+
 bool CNewUISiegeWarfare::Render() {
   if (view_ != nullptr && world::GetMapManager().IsSiegeWorld()) view_->Render();
   return true;
 }
 
 bool CNewUISiegeWarfare::UpdateMouseEvent() {
+  FollowRightEdge();
   if (view_ == nullptr || !world::GetMapManager().IsSiegeWorld()) return true;
   return view_->UpdateMouseEvent();
 }

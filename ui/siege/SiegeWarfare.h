@@ -62,6 +62,8 @@ class CNewUISiegeWarfare final : public CNewUIObj {
   float GetLayerDepth() override { return 1.6f; }
 
  private:
+  // Keeps the HUD beside the side windows open at the right edge.
+  void FollowRightEdge();
   void DropView();
 
   CNewUIObjManager* manager_ = nullptr;
