@@ -108,14 +108,6 @@ void InputState::WriteAllGlobals() const {
 
 bool InputState::ApplyEvent(const platform::PlatformEvent& event) {
   TakeOverGlobals();
-  leftDoubleClick_ = 0;
-  LeftButtonDoubleClick = 0;
-  // A release stays visible only while the pointer rests where it happened.
-  if (left_.released != 0 && (pointerX_ != lastLeftReleaseX_ || pointerY_ != lastLeftReleaseY_)) {
-    left_.released = 0;
-    LeftButtonReleased = 0;
-  }
-
   switch (event.kind) {
     case platform::kEventKeyDown:
       if (event.keyCode <= 255) SetKey(static_cast<unsigned>(event.keyCode), true);
@@ -154,40 +146,52 @@ void InputState::ApplyPointerMove(int x, int y) {
   PointerPixelY = pixelY_;
 }
 
-bool InputState::ApplyButtonDown(int button, bool doubleClick) {
-  MouseButtonState* state = button == 1 ? &left_ : button == 2 ? &right_ : button == 3 ? &middle_ : nullptr;
-  if (state == nullptr) return false;
-  state->released = 0;
-  if (state->down == 0) {
-    state->pressed = 1;
-    freshPress_[button - 1] = 1;
-    keptPress_[button - 1] = 0;
+MouseButtonState* InputState::ButtonState(int button) {
+  switch (button) {
+    case 1: return &left_;
+    case 2: return &right_;
+    case 3: return &middle_;
+    default: return nullptr;
   }
-  state->down = 1;
-  if (button == 1 && doubleClick) leftDoubleClick_ = 1;
-  WriteButtonGlobals(button);
+}
+
+// The buttons' globals are this frame's and change only at a frame's start;
+// an event queues its edge for the frames to come.
+bool InputState::ApplyButtonDown(int button, bool doubleClick) {
+  if (ButtonState(button) == nullptr) return false;
+  const int index = button - 1;
+  if (eventDown_[index] == 0) queued_[index].Push(button == 1 && doubleClick ? kEdgeDoublePress : kEdgePress);
+  eventDown_[index] = 1;
   SetKey(ButtonVirtualKey(button), true);
   return true;
 }
 
 bool InputState::ApplyButtonUp(int button) {
-  MouseButtonState* state = button == 1 ? &left_ : button == 2 ? &right_ : button == 3 ? &middle_ : nullptr;
-  if (state == nullptr) return false;
-  if (freshPress_[button - 1] != 0 && state->pressed != 0) keptPress_[button - 1] = 1;
-  else state->pressed = 0;
-  freshPress_[button - 1] = 0;
-  if (button == 1) {
-    // The left release counts even without a press seen before it.
-    state->released = 1;
-    lastLeftReleaseX_ = pointerX_;
-    lastLeftReleaseY_ = pointerY_;
-  } else if (state->down != 0) {
-    state->released = 1;
-  }
-  state->down = 0;
-  WriteButtonGlobals(button);
+  if (ButtonState(button) == nullptr) return false;
+  const int index = button - 1;
+  // The left release counts even without a press seen before it.
+  if (eventDown_[index] != 0 || button == 1) queued_[index].Push(kEdgeRelease);
+  eventDown_[index] = 0;
   SetKey(ButtonVirtualKey(button), false);
   return true;
+}
+
+void InputState::EdgeQueue::Push(uint8_t edge) {
+  // A queue no frame has emptied drops its oldest press and release
+  // together, so the edges that stay still end where the button is.
+  if (count == kQueuedEdges) {
+    std::memmove(edges, edges + 2, kQueuedEdges - 2);
+    count -= 2;
+  }
+  edges[count++] = edge;
+}
+
+uint8_t InputState::EdgeQueue::Pop() {
+  if (count == 0) return 0;
+  const uint8_t edge = edges[0];
+  std::memmove(edges, edges + 1, static_cast<size_t>(count - 1));
+  --count;
+  return edge;
 }
 
 void InputState::SetKey(unsigned virtualKey, bool down) {
@@ -219,17 +223,34 @@ void InputState::ClearPressed() { std::memset(keyPressed_, 0, sizeof(keyPressed_
 
 void InputState::BeginFrame() {
   TakeOverGlobals();
-  MouseButtonState* states[3] = {&left_, &right_, &middle_};
-  for (int index = 0; index < 3; ++index) {
-    freshPress_[index] = 0;
-    if (keptPress_[index] == 1) {
-      keptPress_[index] = 2;
-    } else if (keptPress_[index] == 2) {
-      keptPress_[index] = 0;
-      if (states[index]->down == 0) states[index]->pressed = 0;
-      WriteButtonGlobals(index + 1);
+  leftDoubleClick_ = 0;
+  for (int button = 1; button <= 3; ++button) {
+    MouseButtonState& state = *ButtonState(button);
+    state.pressed = 0;
+    state.released = 0;
+    switch (queued_[button - 1].Pop()) {
+      case kEdgeDoublePress:
+        leftDoubleClick_ = 1;
+        [[fallthrough]];
+      case kEdgePress:
+        state.pressed = 1;
+        state.down = 1;
+        frameHeld_[button - 1] = 1;
+        break;
+      case kEdgeRelease:
+        state.released = 1;
+        state.down = 0;
+        frameHeld_[button - 1] = 0;
+        break;
+      default:
+        break;
     }
+    WriteButtonGlobals(button);
   }
+}
+
+bool InputState::FrameButtonHeld(int button) const {
+  return button >= 1 && button <= 3 && frameHeld_[button - 1] != 0;
 }
 
 void InputState::ClearKeys() {
@@ -238,8 +259,9 @@ void InputState::ClearKeys() {
 }
 
 void InputState::Reset() {
-  std::memset(freshPress_, 0, sizeof(freshPress_));
-  std::memset(keptPress_, 0, sizeof(keptPress_));
+  std::memset(eventDown_, 0, sizeof(eventDown_));
+  std::memset(frameHeld_, 0, sizeof(frameHeld_));
+  for (EdgeQueue& queue : queued_) queue = EdgeQueue{};
   left_ = {};
   leftDoubleClick_ = 0;
   right_ = {};

@@ -27,6 +27,7 @@
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::pixeltest {
 
@@ -81,7 +82,7 @@ class ClassicWindowPixelFixture : public text::testing::ClassicTextFixture {
   std::vector<uint8_t> DriveFrame(float mx, float my, bool down) {
     client::LeftButtonPressed = down ? 1 : 0;
     client::LeftButtonDown = down ? 1 : 0;
-    client::GetInputState().SetKey(1, down);
+    qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;
     client::PointerY = my;

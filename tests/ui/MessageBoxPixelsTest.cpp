@@ -52,6 +52,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/PanelFrames.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui {
 namespace message_box_pixels_test {
@@ -109,7 +110,7 @@ class MessageBoxPixelsTest : public pixeltest::ClassicWindowPixelFixture {
     client::LeftButtonPressed = down ? 1 : 0;
     client::LeftButtonReleased = (!down && client::LeftButtonDown) ? 1 : 0;
     client::LeftButtonDown = down ? 1 : 0;
-    client::GetInputState().SetKey(1, down);
+    qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;
     client::PointerY = my;

@@ -25,6 +25,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/shop/ShopItemServices.h"
 #include "world/character/ItemAttributes.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::kittest {
 
@@ -65,7 +66,7 @@ class ShopWindowFixture : public ChatFixture {
   static CNewUIMyInventory* Inventory() { return GetMyInventory(); }
   // One frame of the window system with the left button as given.
   static void MouseFrame(bool leftDown) {
-    client::GetInputState().SetKey(1, leftDown);
+    qx::test::HoldMouseKey(1, leftDown);
     Frame();
   }
   // A whole click at the point: a frame up, one down, one released, one after.
@@ -89,7 +90,7 @@ class ShopWindowFixture : public ChatFixture {
   static void RightClickAt(float x, float y) {
     MoveMouse(x, y);
     for (bool down : {false, true, false, false}) {
-      client::GetInputState().SetKey(2, down);
+      qx::test::HoldMouseKey(2, down);
       Frame();
     }
   }
