@@ -180,8 +180,10 @@ bool CNewUIMessageBoxMng::UpdateMouseEvent() {
   const bool passThrough = top->IsMousePassThrough();
   const bool inside = CheckMouseIn(static_cast<float>(top->X()), static_cast<float>(top->Y()),
                                    static_cast<float>(top->Width()), static_cast<float>(top->Height()));
-  const bool left = client::LeftButtonPressed != 0;
-  const bool right = client::RightButtonPressed != 0;
+  // The machine follows each button from its press to its release: the held
+  // state, not the press of one frame.
+  const bool left = client::LeftButtonDown != 0;
+  const bool right = client::RightButtonDown != 0;
   switch (mouseState_) {
     case kMouseOutside:
       if (!left && inside) {

@@ -256,11 +256,7 @@ TEST_F(JewelMixerBoxesTest, TheRerollArrowsWrapOverFourAndOkSendsTheCommand) {
   EXPECT_EQ(box->ChoiceIndex(), 0);
   const auto clickArrow = [&](int dx) {
     MoveMouse(static_cast<float>(box->SelectorX() + dx), static_cast<float>(box->SelectorY() + 9));
-    for (bool down : {false, true, false, false}) {
-      client::LeftButtonPressed = down ? 1 : 0;
-      MouseFrame(down);
-    }
-    client::LeftButtonPressed = 0;
+    for (bool down : {false, true, false, false}) MouseFrame(down);
   };
   clickArrow(-38);
   EXPECT_EQ(box->ChoiceIndex(), 3) << "left from 1/4 goes to 4/4";

@@ -80,8 +80,6 @@ class ClassicWindowPixelFixture : public text::testing::ClassicTextFixture {
   // held) or not: the key table, the window manager's passes and the 2D
   // draw; the frame read back.
   std::vector<uint8_t> DriveFrame(float mx, float my, bool down) {
-    client::LeftButtonPressed = down ? 1 : 0;
-    client::LeftButtonDown = down ? 1 : 0;
     qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;

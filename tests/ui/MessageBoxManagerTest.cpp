@@ -228,9 +228,11 @@ TEST_F(MessageBoxManagerTest, OnlyTheOldestBoxIsDrawnAndUpdated) {
 
 // ---- Mouse ---------------------------------------------------------------------------------------
 
+// A frame of the buttons the manager reads: held (from the press to the
+// release) and released in that frame.
 struct MouseStep {
   bool inside;
-  uint8_t leftPressed, leftReleased, rightPressed, rightReleased;
+  uint8_t leftHeld, leftReleased, rightHeld, rightReleased;
   int expectedEvent;  // 0 = none
   int expectedState;
   bool expectedResult;
@@ -253,9 +255,9 @@ TEST_P(MouseTest, StateMachineFollowsTheTopBox) {
   int step = 0;
   for (const MouseStep& s : c.steps) {
     MoveMouse(s.inside ? 450.0f : 10.0f, s.inside ? 350.0f : 10.0f);
-    client::LeftButtonPressed = s.leftPressed;
+    client::LeftButtonDown = s.leftHeld;
     client::LeftButtonReleased = s.leftReleased;
-    client::RightButtonPressed = s.rightPressed;
+    client::RightButtonDown = s.rightHeld;
     client::RightButtonReleased = s.rightReleased;
     const size_t before = Manager().QueuedCount();
     EXPECT_EQ(Manager().UpdateMouseEvent(), s.expectedResult) << "step " << step;

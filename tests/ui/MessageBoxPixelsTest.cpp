@@ -107,9 +107,6 @@ class MessageBoxPixelsTest : public pixeltest::ClassicWindowPixelFixture {
   // One frame: buttons, key table, the window manager's passes and the 2D
   // draw; the frame read back.
   std::vector<uint8_t> Frame(float mx, float my, bool down) {
-    client::LeftButtonPressed = down ? 1 : 0;
-    client::LeftButtonReleased = (!down && client::LeftButtonDown) ? 1 : 0;
-    client::LeftButtonDown = down ? 1 : 0;
     qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;

@@ -75,15 +75,10 @@ class ShopWindowFixture : public ChatFixture {
     for (bool down : {false, true, false, false}) MouseFrame(down);
   }
   // A whole click in the middle of a message-box button (the box manager
-  // follows the button's held state and the press flag), then the pass that
-  // removes a closed box.
+  // follows the button's held state), then the pass that removes a closed box.
   static void ClickBoxButton(const CNewUIMessageBoxButton& b) {
     MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
-    for (bool down : {false, true, false, false}) {
-      client::LeftButtonPressed = down ? 1 : 0;
-      MouseFrame(down);
-    }
-    client::LeftButtonPressed = 0;
+    for (bool down : {false, true, false, false}) MouseFrame(down);
     Frame();
   }
   // A whole right click at the point.

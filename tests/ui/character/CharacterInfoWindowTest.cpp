@@ -36,12 +36,9 @@ class CharacterInfoWindowTest : public SheetFixture {
     MoveMouse(x, y);
     for (bool down : {true, false}) {
       qx::test::HoldMouseKey(1, down);
-      client::LeftButtonPressed = down ? 1 : 0;
-      client::LeftButtonReleased = down ? 0 : 1;
       UpdateKeyStates();
       window.UpdateMouseEvent();
     }
-    client::LeftButtonPressed = client::LeftButtonReleased = 0;
   }
 };
 

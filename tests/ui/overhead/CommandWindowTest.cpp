@@ -77,11 +77,9 @@ class CommandWindowTest : public OverheadFixture {
     MoveMouse(b.GetX() + 5, b.GetY() + 5);
     for (bool down : {true, false}) {
       qx::test::HoldMouseKey(1, down);
-      client::LeftButtonPressed = down ? 1 : 0;
       UpdateKeyStates();
       window.UpdateMouseEvent();
     }
-    client::LeftButtonPressed = 0;
   }
 
   RecordingRequests requests;

@@ -84,12 +84,9 @@ class InvasionTrackerTest : public OverheadFixture {
     bool took = false;
     for (bool down : {true, false}) {
       qx::test::HoldMouseKey(1, down);
-      client::LeftButtonPressed = down ? 1 : 0;
-      client::LeftButtonDown = down ? 1 : 0;
       UpdateKeyStates();
       took = tracker.UpdateMouseEvent() || took;
     }
-    client::LeftButtonPressed = client::LeftButtonDown = 0;
     return took;
   }
   // An invasion with the types as rows (each 0 of 10 killed), ticked once.
