@@ -225,6 +225,11 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       {223, "Inventário", {}},
       // After an item's name when it is picked up.
       {918, "obtido(a)", {}},
+      // The look-6 HUD's tooltips over the life and mana orbs and the SD and AG bars.
+      {358, "Vida: %d/%d", {}},
+      {359, "Mana: %d/%d", {}},
+      {2037, "SD: %d/%d", {}},
+      {214, "AG: %d/%d", {}},
       // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
       {351, "Flechas: %d (%d)", {}},
       {352, "Virotes: %d (%d)", {}},
