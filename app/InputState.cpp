@@ -63,10 +63,14 @@ float UnitsPerPixel(float scale) { return scale == 0.0f ? 1.0f : scale; }
 InputState::InputState() { TakeOverGlobals(); }
 
 void InputState::TakeOverGlobals() {
-  pointerX_ = qx::client::PointerX;
-  pointerY_ = qx::client::PointerY;
-  pixelX_ = PointerPixelX;
-  pixelY_ = PointerPixelY;
+  // While the globals show a late edge's pointer, the record keeps where
+  // the pointer is.
+  if (!edgePointer_) {
+    pointerX_ = qx::client::PointerX;
+    pointerY_ = qx::client::PointerY;
+    pixelX_ = PointerPixelX;
+    pixelY_ = PointerPixelY;
+  }
   wheelSteps_ = qx::client::WheelSteps;
   left_ = {LeftButtonDown, LeftButtonPressed, LeftButtonReleased};
   leftDoubleClick_ = LeftButtonDoubleClick;
@@ -97,11 +101,15 @@ void InputState::WriteButtonGlobals(int button) const {
   }
 }
 
+void InputState::WritePointerGlobals(float x, float y, float pixelX, float pixelY) const {
+  qx::client::PointerX = x;
+  qx::client::PointerY = y;
+  PointerPixelX = pixelX;
+  PointerPixelY = pixelY;
+}
+
 void InputState::WriteAllGlobals() const {
-  qx::client::PointerX = pointerX_;
-  qx::client::PointerY = pointerY_;
-  PointerPixelX = pixelX_;
-  PointerPixelY = pixelY_;
+  WritePointerGlobals(VirtualX(), VirtualY(), PixelX(), PixelY());
   qx::client::WheelSteps = wheelSteps_;
   for (int button = 1; button <= 3; ++button) WriteButtonGlobals(button);
 }
@@ -140,10 +148,8 @@ void InputState::ApplyPointerMove(int x, int y) {
   pixelY_ = y < 0 ? 0.0f : std::min(static_cast<float>(y), static_cast<float>(WindowPixelHeight));
   pointerX_ = std::trunc(pixelX_ / UnitsPerPixel(UiScaleX));
   pointerY_ = std::trunc(pixelY_ / UnitsPerPixel(UiScaleY));
-  qx::client::PointerX = pointerX_;
-  qx::client::PointerY = pointerY_;
-  PointerPixelX = pixelX_;
-  PointerPixelY = pixelY_;
+  edgePointer_ = false;
+  WritePointerGlobals(pointerX_, pointerY_, pixelX_, pixelY_);
 }
 
 MouseButtonState* InputState::ButtonState(int button) {
@@ -160,7 +166,8 @@ MouseButtonState* InputState::ButtonState(int button) {
 bool InputState::ApplyButtonDown(int button, bool doubleClick) {
   if (ButtonState(button) == nullptr) return false;
   const int index = button - 1;
-  if (eventDown_[index] == 0) queued_[index].Push(button == 1 && doubleClick ? kEdgeDoublePress : kEdgePress);
+  if (eventDown_[index] == 0)
+    queued_[index].Push({button == 1 && doubleClick ? kEdgeDoublePress : kEdgePress, {pointerX_, pointerY_, pixelX_, pixelY_}});
   eventDown_[index] = 1;
   SetKey(ButtonVirtualKey(button), true);
   return true;
@@ -170,26 +177,26 @@ bool InputState::ApplyButtonUp(int button) {
   if (ButtonState(button) == nullptr) return false;
   const int index = button - 1;
   // The left release counts even without a press seen before it.
-  if (eventDown_[index] != 0 || button == 1) queued_[index].Push(kEdgeRelease);
+  if (eventDown_[index] != 0 || button == 1) queued_[index].Push({kEdgeRelease, {pointerX_, pointerY_, pixelX_, pixelY_}});
   eventDown_[index] = 0;
   SetKey(ButtonVirtualKey(button), false);
   return true;
 }
 
-void InputState::EdgeQueue::Push(uint8_t edge) {
+void InputState::EdgeQueue::Push(const Edge& edge) {
   // A queue no frame has emptied drops its oldest press and release
   // together, so the edges that stay still end where the button is.
   if (count == kQueuedEdges) {
-    std::memmove(edges, edges + 2, kQueuedEdges - 2);
+    std::copy(edges + 2, edges + kQueuedEdges, edges);
     count -= 2;
   }
   edges[count++] = edge;
 }
 
-uint8_t InputState::EdgeQueue::Pop() {
-  if (count == 0) return 0;
-  const uint8_t edge = edges[0];
-  std::memmove(edges, edges + 1, static_cast<size_t>(count - 1));
+InputState::Edge InputState::EdgeQueue::Pop() {
+  if (count == 0) return {};
+  const Edge edge = edges[0];
+  std::copy(edges + 1, edges + count, edges);
   --count;
   return edge;
 }
@@ -224,11 +231,16 @@ void InputState::ClearPressed() { std::memset(keyPressed_, 0, sizeof(keyPressed_
 void InputState::BeginFrame() {
   TakeOverGlobals();
   leftDoubleClick_ = 0;
+  const PointerAt now{pointerX_, pointerY_, pixelX_, pixelY_};
+  const PointerAt* taken = nullptr;
+  Edge edges[3];
   for (int button = 1; button <= 3; ++button) {
     MouseButtonState& state = *ButtonState(button);
     state.pressed = 0;
     state.released = 0;
-    switch (queued_[button - 1].Pop()) {
+    edges[button - 1] = queued_[button - 1].Pop();
+    const Edge& edge = edges[button - 1];
+    switch (edge.kind) {
       case kEdgeDoublePress:
         leftDoubleClick_ = 1;
         [[fallthrough]];
@@ -245,7 +257,19 @@ void InputState::BeginFrame() {
       default:
         break;
     }
+    if (edge.kind != 0 && taken == nullptr) taken = &edge.at;
     WriteButtonGlobals(button);
+  }
+  // The first button's edge of the frame says where the pointer was.
+  const bool elsewhere = taken != nullptr && (taken->x != now.x || taken->y != now.y || taken->pixelX != now.pixelX ||
+                                              taken->pixelY != now.pixelY);
+  if (elsewhere) {
+    edgePointer_ = true;
+    edgeAt_ = *taken;
+    WritePointerGlobals(edgeAt_.x, edgeAt_.y, edgeAt_.pixelX, edgeAt_.pixelY);
+  } else if (edgePointer_) {
+    edgePointer_ = false;
+    WritePointerGlobals(pointerX_, pointerY_, pixelX_, pixelY_);
   }
 }
 
@@ -259,6 +283,10 @@ void InputState::ClearKeys() {
 }
 
 void InputState::Reset() {
+  if (edgePointer_) {
+    edgePointer_ = false;
+    WritePointerGlobals(pointerX_, pointerY_, pixelX_, pixelY_);
+  }
   std::memset(eventDown_, 0, sizeof(eventDown_));
   std::memset(frameHeld_, 0, sizeof(frameHeld_));
   for (EdgeQueue& queue : queued_) queue = EdgeQueue{};

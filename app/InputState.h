@@ -8,7 +8,10 @@
 // while the button stays down (`down` is the held state); `released` likewise.
 // The button events queue their edges and each frame's start takes at most
 // one edge per button, so a press and release inside one frame read as a
-// press in that frame (the button down) and the release in the next.
+// press in that frame (the button down) and the release in the next. An
+// edge keeps the pointer of its event: the frame that takes it late sees
+// the pointer where the button went down or up, the next frame the pointer
+// where it has gone since.
 #pragma once
 
 #include <cstdint>
@@ -77,11 +80,11 @@ class InputState {
   // button and wheel fields to the legacy globals.
   void Reset();
 
-  // The pointer in virtual UI units.
-  float VirtualX() const { return pointerX_; }
-  float VirtualY() const { return pointerY_; }
-  float PixelX() const { return pixelX_; }
-  float PixelY() const { return pixelY_; }
+  // The pointer this frame sees, in virtual UI units and client pixels.
+  float VirtualX() const { return edgePointer_ ? edgeAt_.x : pointerX_; }
+  float VirtualY() const { return edgePointer_ ? edgeAt_.y : pointerY_; }
+  float PixelX() const { return edgePointer_ ? edgeAt_.pixelX : pixelX_; }
+  float PixelY() const { return edgePointer_ ? edgeAt_.pixelY : pixelY_; }
   int Wheel() const { return wheelSteps_; }
   const MouseButtonState& Left() const { return left_; }
   uint8_t LeftDoubleClick() const { return leftDoubleClick_; }
@@ -99,14 +102,24 @@ class InputState {
   bool ApplyButtonUp(int button);
   MouseButtonState* ButtonState(int button);
 
-  // The edges of one button that no frame has taken yet, oldest first.
+  void WritePointerGlobals(float x, float y, float pixelX, float pixelY) const;
+
+  // The edges of one button that no frame has taken yet, oldest first, each
+  // with the pointer of its event.
   enum EdgeKind : uint8_t { kEdgePress = 1, kEdgeDoublePress = 2, kEdgeRelease = 3 };
+  struct PointerAt {
+    float x = 0.0f, y = 0.0f, pixelX = 0.0f, pixelY = 0.0f;
+  };
+  struct Edge {
+    uint8_t kind = 0;
+    PointerAt at;
+  };
   static constexpr int kQueuedEdges = 8;
   struct EdgeQueue {
-    uint8_t edges[kQueuedEdges] = {};
+    Edge edges[kQueuedEdges] = {};
     int count = 0;
-    void Push(uint8_t edge);
-    uint8_t Pop();
+    void Push(const Edge& edge);
+    Edge Pop();
   };
 
   float pointerX_ = 0.0f;
@@ -125,6 +138,10 @@ class InputState {
   uint8_t eventDown_[3] = {};
   EdgeQueue queued_[3];
   uint8_t frameHeld_[3] = {};
+  // The frame took an edge whose event found the pointer elsewhere than it
+  // is now: the pointer globals show where, until the next frame's start.
+  bool edgePointer_ = false;
+  PointerAt edgeAt_;
 };
 
 // The process's input state, built on first use.

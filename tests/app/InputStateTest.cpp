@@ -227,6 +227,30 @@ TEST_F(InputStateTest, ButtonGlobalsChangeOnlyWhenAFrameBegins) {
   EXPECT_EQ(LeftButtonReleased, 0);
 }
 
+// A click whose edges a frame takes late acts where it was made: the frame
+// that takes an edge sees the pointer of the edge's event, even when the
+// pointer has moved on since, and the frame after sees where it went.
+TEST_F(InputStateTest, AnEdgeTakenLateKeepsThePointerOfItsEvent) {
+  Play({Move(100, 50), Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP), Move(300, 200)});
+  EXPECT_EQ(PointerX, 300.0f) << "between frames the pointer is where it is";
+  std::vector<std::string> frames;
+  for (int frame = 0; frame < 3; ++frame) {
+    GetInputState().BeginFrame();
+    frames.push_back(FrameView(LeftButtonDown, LeftButtonPressed, LeftButtonReleased) + " at " +
+                     std::to_string(static_cast<int>(PointerX)) + "," + std::to_string(static_cast<int>(PointerPixelY)) +
+                     " / " + std::to_string(static_cast<int>(GetInputState().VirtualX())));
+  }
+  EXPECT_EQ(frames, (std::vector<std::string>{"P at 100,50 / 100", "R at 100,50 / 100", ". at 300,200 / 300"}));
+  Play({Message(WM_LBUTTONDOWN), Move(310, 200)});
+  GetInputState().BeginFrame();
+  EXPECT_EQ(PointerX, 300.0f) << "the press was made before the move";
+  Play({KeyDown(VK_A)});
+  EXPECT_EQ(GetInputState().VirtualX(), 300.0f) << "an event between frames keeps the frame's pointer";
+  GetInputState().BeginFrame();
+  EXPECT_EQ(PointerX, 310.0f);
+  EXPECT_EQ(LeftButtonDown, 1);
+}
+
 TEST_F(InputStateTest, DoubleClickFlagComesWithItsPressForOneFrame) {
   Play({Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP), Message(WM_LBUTTONDBLCLK), Message(WM_LBUTTONUP)});
   std::string flags;
