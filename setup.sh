@@ -60,14 +60,17 @@ game_pids() {
 # (account "demo", password "demo"); its lines go to demo-server.log.
 # QX_DEMO_SERVER_ARGS adds options (word-split), such as a server move;
 # QX_DEMO_CROWD=N adds a crowd of N wandering sample monsters (tools/README.md).
-# Its chat server takes the rooms on 55980, and six seconds into the world
-# the demo friend sends her friend list, a letter and a room invitation;
+# Its chat server takes the rooms on 55980; its shop file server serves the
+# cash shop's catalogue and banners over HTTP on 55982 (config.ini's
+# [InGameShop] Host) and over FTP on 55983 (Host=ftp://127.0.0.1:55983).
+# Six seconds into the world the demo friend sends her friend list, a
+# letter and a room invitation;
 # eight seconds in, the javelin thrower steps in and throws at the hero;
 # Rival stands beside the entry cell for a "/duelstart" duel; the event
 # NPCs (the lucky-coin NPC, the Gold Bowman, the Reravor gate keeper) stand
 # west of it.
 # shellcheck disable=SC2086
-../tools/demo_server . --publish-updates ../sample-publisher --chat-port 55980 --shop-port 55982 --greet-after-ms 6000 --javelins-after-ms 8000 --rival on --elder on --quest-master on --event-npcs on --duel-rooms on ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
+../tools/demo_server . --publish-updates ../sample-publisher --chat-port 55980 --shop-port 55982 --shop-ftp-port 55983 --greet-after-ms 6000 --javelins-after-ms 8000 --rival on --elder on --quest-master on --town-crier on --event-npcs on --duel-rooms on ${QX_DEMO_CROWD:+--crowd "$QX_DEMO_CROWD"} ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
 demo_server=$!
 trap 'kill "$demo_server" 2>/dev/null || true' EXIT
 # The client asks for the server list as soon as its login scene opens: start

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -81,6 +82,9 @@ constexpr StandInFace kDejaVuSans = {"DejaVu Sans", "/usr/share/fonts/truetype/d
                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 constexpr StandInFace kDejaVuSansMono = {"DejaVu Sans Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
                                          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"};
+
+// The free faces the game folder ships for the interface (Data\Font).
+constexpr std::initializer_list<const char*> kGameFolderFontFiles = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"};
 
 // System font names the interface asks for, what stands in, in the order
 // tried, and the cell of the named face where it is not the stand-in's own.
@@ -210,6 +214,20 @@ void RegisterFontFiles() {
     if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());
+  // A folder that ships fonts ships these: another file of it may declare
+  // the same family, so a missing one would show only as text drawn with
+  // another face. It is named here (a folder without fonts ships none).
+  const bool shipsFonts = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+    return EndsWithNoCase(name, ".ttf") || EndsWithNoCase(name, ".otf");
+  });
+  for (const char* expected : shipsFonts ? kGameFolderFontFiles : std::initializer_list<const char*>{}) {
+    const bool present = std::any_of(names.begin(), names.end(), [expected](const std::string& name) {
+      return name.size() == std::strlen(expected) && EndsWithNoCase(name, expected);
+    });
+    if (!present)
+      ClientLogWrite("[FONTS] Data\\Font\\%s is missing from the game folder; its face is drawn with another font\r\n",
+                     expected);
+  }
   for (const char* extension : {".ttf", ".otf"}) {
     for (const std::string& name : names) {
       if (!EndsWithNoCase(name, extension)) continue;

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "audio/AudioManager.h"
-#include "audio/VideoPlayers.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 
@@ -123,8 +122,6 @@ void ShutdownSound() {
 bool IsMusicTrackEnded() { return false; }
 int GetMusicTrackState() { return 0; }
 void UpdateSound() {}
-
-void StopBackgroundVideo() { video::CloseAllVideoPlayers(); }
 
 const std::string& CurrentMusicPath() { return g_currentMusic; }
 

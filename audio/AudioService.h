@@ -46,8 +46,6 @@ bool IsMusicTrackEnded();
 int GetMusicTrackState();
 // The per-frame tick of the main scene; nothing to do.
 void UpdateSound();
-// Destroys the background video and closes every video player.
-void StopBackgroundVideo();
 
 // The path of the current music track; empty when none.
 const std::string& CurrentMusicPath();

@@ -14,6 +14,11 @@ std::vector<std::unique_ptr<IVideoDecoder>>& Players() {
   return players;
 }
 
+VideoDecoderFactory& DecoderFactory() {
+  static VideoDecoderFactory factory;
+  return factory;
+}
+
 // Negative handles are as bad as 0: nothing below the table is indexed.
 IVideoDecoder* Find(int handle) {
   if (handle <= 0 || static_cast<size_t>(handle) > Players().size()) return nullptr;
@@ -22,8 +27,10 @@ IVideoDecoder* Find(int handle) {
 
 }  // namespace
 
+void SetVideoDecoderFactory(VideoDecoderFactory factory) { DecoderFactory() = std::move(factory); }
+
 int OpenVideoPlayer(const std::string& path) {
-  std::unique_ptr<IVideoDecoder> decoder = CreateVideoDecoder(path);
+  std::unique_ptr<IVideoDecoder> decoder = DecoderFactory() ? DecoderFactory()(path) : CreateVideoDecoder(path);
   if (!decoder) return 0;
   auto& players = Players();
   for (size_t i = 0; i < players.size(); ++i) {

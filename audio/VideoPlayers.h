@@ -3,11 +3,19 @@
 // beyond the table, or of an emptied slot) means no player. Main thread only.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "audio/VideoDecoder.h"
 
 namespace qx::video {
+
+// Makes the decoder of a file for OpenVideoPlayer (null when the file cannot
+// be opened). The FFmpeg decoder unless another is set; tests set scripted
+// decoders, and an empty factory brings the FFmpeg one back.
+using VideoDecoderFactory = std::function<std::unique_ptr<IVideoDecoder>(const std::string& path)>;
+void SetVideoDecoderFactory(VideoDecoderFactory factory);
 
 // Opens the file into the lowest empty slot; 0 when it cannot be opened.
 int OpenVideoPlayer(const std::string& path);

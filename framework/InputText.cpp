@@ -15,6 +15,7 @@
 #include "platform/TextConversion.h"
 #include "platform/VirtualKeys.h"
 #include "text/LanguageService.h"
+#include "ui/TextFieldFocus.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "world/Input.h"
@@ -166,6 +167,8 @@ bool SFInputText::CaretVisibleNow() const {
 }
 
 void SFInputText::HandleFocusGained(const SFEventContext& /*context*/) {
+  // One field holds the keyboard: a classic text box lets it go.
+  ui::ReleaseClassicTextFocus();
   SetFieldFocusFlag(true);
   SetScriptFocus(this);
   RestartCaretBlink();

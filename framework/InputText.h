@@ -73,6 +73,8 @@ class SFInputText : public SFInteractiveControl, public ui::IScriptTextField {
   bool TakeChar(uintptr_t character) override {
     return character <= 0xFFFFu && OnChar(static_cast<unsigned>(character));
   }
+  // A classic text box took the keyboard.
+  void LoseFocus() override { Blur(); }
 
   const SFTextEditModel& Editor() const { return editor_; }
   int ScrollOffset() const { return scrollOffset_; }

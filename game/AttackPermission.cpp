@@ -7,6 +7,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/SideMatchStates.h"
+#include "world/items/HeroCombatHelpers.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/event/CursedTemple.h"
 
@@ -106,6 +107,7 @@ AttackRuleContext GatherAttackRuleContext() {
   context.itemOnCursor = services.HoldsItemOnCursor();
   context.razozUdezovWorld = world::GetMapManager().IsChaosCastleWorld(active);
   context.cursedTempleWorld = world::GetMapManager().IsCursedTempleWorld(active);
+  context.tradeRestrictedWorld = world::IsPkFieldBattle(active);
   context.commandWindowCommand = services.CommandWindowMode();
   context.altHeld = ui::IsKeyRepeat(static_cast<int>(client::platform::VK_MENU));
   context.ctrlHeld = ui::IsKeyRepeat(static_cast<int>(client::platform::VK_CONTROL));

@@ -14,6 +14,8 @@
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
+#include "world/items/HeroCombatHelpers.h"
+#include "world/maps/MapManager.h"
 #include "world/session/GuildMarkTexture.h"
 #include "ui/events/RirUrazWindow.h"
 #include "ui/events/EmpireGuardianWindows.h"
@@ -183,6 +185,8 @@ class ClientFactionAnswerServices final : public network::IFactionAnswerServices
   void ShowNpcDialoguePage(int page) override {
     if (ui::CNewUINPCDialogue* dialogue = ui::GetNpcDialogueWindow()) dialogue->SetDialogue(page);
   }
+  // The PK field of a PvP server is the gens battle zone.
+  bool InGensBattleZone() override { return world::IsPkFieldBattle(world::GetMapManager().WorldActive); }
   void CreateGensMarker(world::CHARACTER& character, int effect) override {
     const float still[3] = {0.0f, 0.0f, 0.0f};
     world::effects::SpawnEffect(effect, character.Object.Position, still, still, 0, &character.Object);
@@ -210,6 +214,10 @@ class ClientCastleAnswerServices final : public network::ICastleAnswerServices {
     for (const network::SiegeGuildRow& row : rows)
       window->AddDeclareGuild(row.name, static_cast<int>(row.value), row.bytes[0], row.bytes[1]);
     window->SortDeclareGuildList();
+    std::string shown;
+    for (const std::string& name : window->ShownDeclaredGuilds()) shown += (shown.empty() ? "" : ", ") + name;
+    ClientLogWrite("[CASTLE] guard window's declared guilds: %d held, shown: %s\r\n",
+                   static_cast<int>(window->DeclareGuildList().Rows().size()), shown.empty() ? "none" : shown.c_str());
   }
   void SetBattleGuilds(const std::vector<network::SiegeGuildRow>& rows) override {
     ui::CNewUIGuardWindow* window = ui::GetGuardWindow();

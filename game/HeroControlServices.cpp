@@ -17,7 +17,11 @@
 #include "net/requests/SocialInviteRequests.h"
 #include "text/ChatMacros.h"
 #include "ui/ChatLogWindow.h"
+#include "html/RmlInput.h"
+#include "app/InputState.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIWindowPlacement.h"
 #include "ui/OptionWindow.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/map/BattleRoyaleOverlay.h"
@@ -46,6 +50,13 @@ IHeroControlServices* g_services = &g_plainServices;
 bool IHeroControlServices::IsMouseUsedByWindow() {
   const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
   return windows != nullptr && windows->IsMouseUsedByWindow();
+}
+
+bool IHeroControlServices::IsPointerOverInterface() {
+  if (IsMouseUsedByWindow() || IsMouseOverMainFrame()) return true;
+  if (ui::CNewUISystem::GetInstance() == nullptr) return false;
+  return ui::FindUIWindowAt(client::PointerX, client::PointerY) != nullptr ||
+         ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox() || qxrml::IsPointerOnMainPanels();
 }
 
 bool IHeroControlServices::IsMixWindowOpen() {

@@ -31,6 +31,11 @@ class IHeroControlServices {
   virtual bool IsMouseOverMainFrame() { return false; }
   // A window used the mouse this frame.
   virtual bool IsMouseUsedByWindow();
+  // The pointer lies on the interface: a window used the mouse, or it rests
+  // on the main frame, a window's area, the open box or an HTML panel. Over
+  // the interface nothing of the world is pointed at and the cursor is the
+  // interface's.
+  virtual bool IsPointerOverInterface();
   // The party list shows a member under the mouse.
   virtual bool PartyMemberUnderMouse() { return false; }
   // Something is held on the cursor.

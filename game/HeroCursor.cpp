@@ -8,6 +8,7 @@
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "graphics/GLStateCache.h"
+#include "platform/ClientLog.h"
 #include "graphics/QuadPrimitives.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
@@ -42,6 +43,10 @@ CursorChoice TurnedRepair() {
 
 CursorChoice ChooseCursor(const CursorInputs& in) {
   if (in.controlHoldsInput) return Picture(assets::BITMAP_CURSOR);
+  if (in.pointerOverInterface) {
+    if (in.repairMode) return in.leftHeld ? TurnedRepair() : Picture(assets::BITMAP_CURSOR + 5);
+    return Picture(assets::BITMAP_CURSOR);
+  }
   if (in.pointedItem != -1) return Picture(assets::BITMAP_CURSOR + 3);
   if (in.pointedNpc != -1) {
     if (in.world == 38) return Picture(assets::BITMAP_CURSOR2);
@@ -75,6 +80,7 @@ CursorInputs GatherCursorInputs() {
   IHeroControlServices& services = HeroControlServices();
   CursorInputs in;
   in.controlHoldsInput = services.ControlHoldsInput();
+  in.pointerOverInterface = s.MouseOnInterface || services.IsPointerOverInterface();
   in.pointedItem = s.PointedItem;
   in.pointedNpc = s.PointedNpc;
   in.pointedObject = s.PointedObject;
@@ -94,8 +100,32 @@ CursorInputs GatherCursorInputs() {
   return in;
 }
 
+const char* CursorWord(int texture) {
+  switch (texture) {
+    case 0: return "none";
+    case assets::BITMAP_CURSOR: return "plain";
+    case assets::BITMAP_CURSOR + 1: return "walk";
+    case assets::BITMAP_CURSOR + 2: return "attack";
+    case assets::BITMAP_CURSOR + 3: return "pick";
+    case assets::BITMAP_CURSOR + 4: return "talk";
+    case assets::BITMAP_CURSOR + 5: return "repair";
+    case assets::BITMAP_CURSOR + 6: return "lean";
+    case assets::BITMAP_CURSOR + 7: return "sit";
+    case assets::BITMAP_CURSOR + 8: return "blocked";
+    case assets::BITMAP_CURSOR2: return "siege";
+    case kCursorId: return "id";
+    default: return "other";
+  }
+}
+
 void DrawCursor() {
   const CursorChoice c = ChooseCursor(GatherCursorInputs());
+  // The picture a person sees, named in the log when it changes.
+  static int logged = -1;
+  if (c.texture != logged) {
+    logged = c.texture;
+    ClientLogWrite("[CURSOR] %s\r\n", CursorWord(c.texture));
+  }
   if (c.texture == 0) return;
   namespace gfx = client::graphics;
   gfx::EnableAlphaTestWhite();

@@ -13,6 +13,7 @@ inline constexpr int kCursorId = 31238;
 // What the cursor rule reads, gathered once per frame.
 struct CursorInputs {
   bool controlHoldsInput = false;
+  bool pointerOverInterface = false;
   int pointedItem = -1;
   int pointedNpc = -1;
   int pointedObject = -1;
@@ -38,7 +39,14 @@ struct CursorChoice {
   float u = 0.0f, v = 0.0f, uw = 1.0f, vh = 1.0f;
 };
 
+// Over the interface (a window, the HUD, the open box, an HTML panel) the
+// cursor is the interface's plain pointer, or the repair hammer in repair
+// mode, whatever of the world lies behind.
 CursorChoice ChooseCursor(const CursorInputs& in);
+// The word the client logs for a cursor picture ("[CURSOR] <word>" when the
+// drawn picture changes): plain, walk, attack, talk, pick, lean, sit,
+// repair, blocked, siege, id, none.
+const char* CursorWord(int texture);
 // Gathers the inputs from the hero control and the windows.
 CursorInputs GatherCursorInputs();
 // Draws the chosen picture 24 x 24 at the mouse (inside a 2D pass).

@@ -156,8 +156,9 @@ void UpdateMousePicking() {
   const bool kept = KeepsAttackTarget();
   if (!kept) s.PointedCharacter = -1;
   s.PointedItem = s.PointedNpc = s.PointedObject = -1;
-  const bool blocked = s.MouseOnInterface || services.IsMouseUsedByWindow() || services.IsMouseOverMainFrame() ||
-                       !MouseInPlayArea() || !MouseRayOfFrame(g_pickStart, g_pickEnd);
+  // Over a window, the HUD, the open box or an HTML panel the pointer is the interface's.
+  const bool blocked = s.MouseOnInterface || services.IsPointerOverInterface() || !MouseInPlayArea() ||
+                       !MouseRayOfFrame(g_pickStart, g_pickEnd);
   if (!blocked) {
     if (ui::IsKeyRepeat(static_cast<int>(client::platform::VK_MENU))) {
       const int order[] = {0, kPickNpc, kPickMonster | kPickOther, kPickPlayer, -1};

@@ -20,6 +20,8 @@
 #include "ui/social/GensRankingWindow.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterPool.h"
+#include "world/items/HeroCombatHelpers.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/event/CursedTemple.h"
 
 namespace qx::game {
@@ -46,6 +48,8 @@ void RegisterOverheadNeighbours() {
   // The command window's friend command waits for the friend system.
   hooks.friendServiceReady = [] { return ui::social::GetSocialWindows().FriendSystemMode() == ui::social::kFriendSystemOn; };
   hooks.tradeRestrictedWorld = [] { return ChatCommandServices().IsTradeRestrictedWorld(); };
+  // The name plates' faction rule and the world title's battle-zone line.
+  hooks.isGensBattleZone = [] { return world::IsPkFieldBattle(world::GetMapManager().WorldActive); };
   // The temple event refuses some of the command window's commands (window 10).
   hooks.commandAllowed = [](int command) { return world::GetCursedTemple().IsCommandAllowed(10, command); };
   // The faction ranking window draws the marks beside the players' names.

@@ -113,6 +113,11 @@ std::string NpcTalkJsonServices::TakeNpcTalk(const network::JsonMessageRecord& m
 
 bool NpcTalkJsonServices::ScriptWindowManagerExists() { return script::GetScriptWindowManager() != nullptr; }
 
+bool NpcTalkJsonServices::ScriptWindowLoaded(const std::string& name) {
+  const script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager();
+  return manager != nullptr && manager->HasWindowByIdentity(name);
+}
+
 void NpcTalkJsonServices::OpenScriptWindow(const std::string& name) {
   if (script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager()) manager->ShowWindowByIdentity(name);
 }

@@ -34,6 +34,7 @@ class NpcTalkJsonServices : public network::IJsonMessageServices {
  public:
   std::string TakeNpcTalk(const network::JsonMessageRecord& message) override;
   bool ScriptWindowManagerExists() override;
+  bool ScriptWindowLoaded(const std::string& name) override;
   void OpenScriptWindow(const std::string& name) override;
 };
 

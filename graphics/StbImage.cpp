@@ -1,8 +1,10 @@
 #include "graphics/StbImage.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace qx::client::graphics {
 namespace {
@@ -188,6 +190,32 @@ bool PngChunksFit(const uint8_t* data, size_t size) {
   return true;
 }
 
+// The PNG decoder copies a chunk of compressed data into its buffer before
+// it has one when the first data chunk is empty (a copy to a null pointer).
+// An empty data chunk adds nothing, so the image is decoded from a copy
+// without any; true when there was one, with the copy in mended. Call after
+// PngChunksFit.
+bool DropEmptyPngData(const uint8_t* data, size_t size, std::vector<uint8_t>& mended) {
+  bool found = false;
+  size_t at = 8;
+  size_t copied = 0;
+  while (at + 8 <= size) {
+    const size_t length = (static_cast<size_t>(data[at]) << 24) | (static_cast<size_t>(data[at + 1]) << 16) |
+                          (static_cast<size_t>(data[at + 2]) << 8) | data[at + 3];
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+    const size_t next = std::min(size, at + 12 + length);
+    if (length == 0 && std::memcmp(data + at + 4, "IDAT", 4) == 0) {
+      if (!found) mended.clear();
+      found = true;
+      mended.insert(mended.end(), data + copied, data + at);
+      copied = next;
+    }
+    at = next;
+  }
+  if (found) mended.insert(mended.end(), data + copied, data + size);
+  return found;
+}
+
 uint32_t Le16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8); }
 uint32_t Le32(const uint8_t* p) { return Le16(p) | (Le16(p + 2) << 16); }
 
@@ -233,11 +261,18 @@ void ResetLargestDecodeAllocation() { g_largestDecodeAllocation = 0; }
 ImageDecodeResult DecodeImage(const uint8_t* data, size_t size, int components, int maxDimension, DecodedImage& out) {
   out = DecodedImage{};
   if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return ImageDecodeResult::kUndecodable;
-  const int length = static_cast<int>(size);
   if (IsJpeg(data, size) && (!JpegHuffmanTablesFit(data, size) || !JpegScansUseDefinedTables(data, size))) {
     return ImageDecodeResult::kUndecodable;
   }
-  if (IsPng(data, size) && !PngChunksFit(data, size)) return ImageDecodeResult::kUndecodable;
+  std::vector<uint8_t> mended;
+  if (IsPng(data, size)) {
+    if (!PngChunksFit(data, size)) return ImageDecodeResult::kUndecodable;
+    if (DropEmptyPngData(data, size, mended)) {
+      data = mended.data();
+      size = mended.size();
+    }
+  }
+  const int length = static_cast<int>(size);
   int width = 0;
   int height = 0;
   int stored = 0;

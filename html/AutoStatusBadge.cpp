@@ -50,6 +50,5 @@ void UpdateAutoStatusDocument() {
                                  map != nullptr && map->IsAutoWalking());
 }
 
-void RegisterAutoStatusBadge() { AddHtmlPanelWatcher(UpdateAutoStatusDocument); }
 
 }  // namespace qxrml

@@ -23,9 +23,7 @@ class AutoStatusBadge {
   int lastState_ = -1;
 };
 
-// The client's badge over the helper; a watcher of the per-frame HTML pass.
+// The client's badge over the helper; its hook of the per-frame HTML pass.
 void UpdateAutoStatusDocument();
-// Adds the badge to the per-frame HTML pass.
-void RegisterAutoStatusBadge();
 
 }  // namespace qxrml

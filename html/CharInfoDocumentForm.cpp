@@ -384,13 +384,13 @@ CharInfoDocumentForm& ClientCharInfoForm() {
   return form;
 }
 
-void ResetCharInfoOnReload() { ClientCharInfoForm().ResetOnReload(); }
 
 }  // namespace
 
+void UpdateCharInfoPanels() { ClientCharInfoForm().ResetOnReload(); }
+
 void RegisterCharInfoDocumentForm() {
   qx::ui::character::SetCharInfoDocument(&ClientCharInfoForm());
-  AddHtmlPanelWatcher(ResetCharInfoOnReload);
 }
 
 }  // namespace qxrml

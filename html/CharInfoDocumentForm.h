@@ -81,6 +81,8 @@ class CharInfoDocumentForm final : public qx::ui::character::ICharInfoDocument {
   uint32_t advancedStamp_ = 0;
 };
 
+// The client form's step of the HTML panel pass.
+void UpdateCharInfoPanels();
 void RegisterCharInfoDocumentForm();
 
 }  // namespace qxrml

@@ -42,8 +42,6 @@ bool FeedChatMouse() {
   return over;
 }
 
-void CloseChatOnReload() { ClientChatPanel().ClosePanelsOnUiReload(); }
-
 }  // namespace
 
 ChatPanelServices ClientChatPanelServices() {
@@ -104,6 +102,11 @@ ChatPanel& ClientChatPanel() {
   return panel;
 }
 
+void UpdateChatPanels() {
+  ClientChatPanel().ClosePanelsOnUiReload();
+  RunPvpRecordPanels();
+}
+
 void RegisterHtmlChatPanel() {
   qx::ui::ChatNeighbourHooks& hooks = qx::ui::GetChatNeighbourHooks();
   hooks.htmlChatPanel = ChatPanelOn;
@@ -112,7 +115,6 @@ void RegisterHtmlChatPanel() {
     RenderContext(kChatDocument);
   };
   hooks.feedHtmlChatMouse = FeedChatMouse;
-  AddHtmlPanelWatcher(CloseChatOnReload);
 }
 
 }  // namespace qxrml

@@ -1,6 +1,6 @@
 // The client's HTML chat: the panel over the running host, its services,
-// the chat log's hooks (switch, update, mouse) and its step of the HTML
-// panel pass.
+// the chat log's hooks (switch, update, mouse) and the step of the HTML
+// panel pass for the chat and the PvP record panels beside it.
 #pragma once
 
 namespace qxrml {
@@ -8,7 +8,10 @@ namespace qxrml {
 class ChatPanel;
 
 ChatPanel& ClientChatPanel();
-// Sets the chat log's hooks and adds the reload step to the HTML pass.
+// "Chat", then "Overview" and "KillLog": the chat's reload close and the
+// PvP record panels' step, in the HTML panel pass.
+void UpdateChatPanels();
+// Sets the chat log's hooks.
 void RegisterHtmlChatPanel();
 
 }  // namespace qxrml

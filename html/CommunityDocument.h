@@ -118,8 +118,9 @@ class CommunityDocument final : public qx::ui::social::ICommunityDocument {
 };
 
 CommunityDocument& ClientCommunityDocument();
-// Makes the client's document the friend window's face and its stale check
-// one of the HTML pass's watchers.
+// The client document's stale check, in the HTML panel pass.
+void UpdateCommunityPanel();
+// Makes the client's document the friend window's face.
 void RegisterCommunityDocument();
 
 }  // namespace qxrml

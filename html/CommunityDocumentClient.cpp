@@ -17,11 +17,6 @@
 
 namespace qxrml {
 
-namespace {
-
-void CloseCommunityDocumentIfStale() { ClientCommunityDocument().CloseIfStale(); }
-
-}  // namespace
 
 CommunityServices ClientCommunityServices() {
   using qx::ui::GetChatInputBox;
@@ -66,9 +61,10 @@ CommunityDocument& ClientCommunityDocument() {
   return document;
 }
 
+void UpdateCommunityPanel() { ClientCommunityDocument().CloseIfStale(); }
+
 void RegisterCommunityDocument() {
   qx::ui::social::SetCommunityDocument(&ClientCommunityDocument());
-  AddHtmlPanelWatcher(CloseCommunityDocumentIfStale);
 }
 
 }  // namespace qxrml

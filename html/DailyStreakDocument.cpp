@@ -242,7 +242,6 @@ void CloseDailyStreakIfHidden() { ClientDailyStreakDocument().CloseIfHidden(); }
 
 void RegisterDailyStreakDocument() {
   daily::SetDailyStreakDocument(UpdateDailyStreakDocument);
-  AddHtmlPanelWatcher(CloseDailyStreakIfHidden);
 }
 
 }  // namespace qxrml

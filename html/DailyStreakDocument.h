@@ -53,7 +53,7 @@ DailyStreakDocument& ClientDailyStreakDocument();
 bool UpdateDailyStreakDocument();
 void OnDailyStreakEvent(const std::string& event, const std::vector<Data>& arguments);
 void CloseDailyStreakIfHidden();
-// Gives the daily window its HTML face and the HTML pass its close check.
+// Gives the daily window its HTML face.
 void RegisterDailyStreakDocument();
 
 }  // namespace qxrml

@@ -87,10 +87,28 @@ bool GuildWinDocument::Render() {
     opened_ = true;
   }
   lastSignature_ = signature;
+  LogGardenShown(data);
   calls.RenderContext(kGuildWinDocument);
   RenderEmblem();
   RenderTooltip();
   return true;
+}
+
+void GuildWinDocument::LogGardenShown(Data& data) {
+  const guild::GuildManagerState& s = guild::GetGuildManagerState();
+  if (!s.gardenOpen) {
+    gardenShown_.clear();
+    return;
+  }
+  const int rows = static_cast<int>(data["Shop"].array.size());
+  const int first = rows > 0 ? s.shopScroll + 1 : 0;
+  char shown[384];
+  std::snprintf(shown, sizeof shown, "goods %d-%d of %d, %s, purchase choice: %s", first, s.shopScroll + rows,
+                static_cast<int>(s.shopItems.size()), data["BudgetText"].string.c_str(),
+                data["BuyPopup"].boolValue ? data["BuyName"].string.c_str() : "none");
+  if (gardenShown_ == shown) return;
+  gardenShown_ = shown;
+  ClientLogWrite("[GUILD] guild garden shows %s\r\n", shown);
 }
 
 void GuildWinDocument::RenderEmblem() {

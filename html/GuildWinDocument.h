@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "html/RmlData.h"
 #include "ui/guild/GuildManagerWindow.h"
 
 namespace qxrml {
@@ -29,11 +30,16 @@ class GuildWinDocument final : public qx::ui::guild::IGuildManagerDocument {
  private:
   void RenderEmblem();
   void RenderTooltip();
+  // Logs what the garden view shows when it changed: the goods' rows of the
+  // list, the budget and the purchase choice.
+  void LogGardenShown(Data& data);
 
   std::function<bool()> layerActive_;
   bool failed_ = false;
   bool opened_ = false;
   std::string lastSignature_;
+  // What the garden view last showed (logged when it changes).
+  std::string gardenShown_;
   std::vector<std::string> pending_;
 };
 

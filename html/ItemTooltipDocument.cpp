@@ -176,13 +176,13 @@ ItemTooltipDocument& ClientItemTooltipDocument() {
   return document;
 }
 
-void CloseClientStaleItemTooltip() { ClientItemTooltipDocument().CloseStale(); }
 
 }  // namespace
 
+void UpdateItemTooltipPanel() { ClientItemTooltipDocument().CloseStale(); }
+
 void RegisterItemTooltipDocument() {
   qx::ui::SetItemTooltipDocument(&ClientItemTooltipDocument());
-  AddHtmlPanelWatcher(CloseClientStaleItemTooltip);
 }
 
 }  // namespace qxrml

@@ -57,8 +57,9 @@ class ItemTooltipDocument final : public qx::ui::IItemTooltipDocument {
   uint32_t pass_ = 0;
 };
 
-// The client's document over the running host, registered for the builder
-// and its stale close added to the HTML panel pass.
+// The client document's stale close, in the HTML panel pass.
+void UpdateItemTooltipPanel();
+// The client's document over the running host, registered for the builder.
 void RegisterItemTooltipDocument();
 
 }  // namespace qxrml

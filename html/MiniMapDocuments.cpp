@@ -130,13 +130,13 @@ MiniMapDocuments& ClientMiniMapDocuments() {
   return documents;
 }
 
-void SyncClientMiniMapDocuments() { ClientMiniMapDocuments().SyncHtmlPanels(); }
 
 }  // namespace
 
+void UpdateMiniMapPanels() { ClientMiniMapDocuments().SyncHtmlPanels(); }
+
 void RegisterMiniMapDocuments() {
   qx::ui::map::SetMiniMapDocuments(&ClientMiniMapDocuments());
-  AddHtmlPanelWatcher(SyncClientMiniMapDocuments);
 }
 
 }  // namespace qxrml

@@ -45,8 +45,9 @@ class MiniMapDocuments final : public qx::ui::map::IMiniMapDocuments {
   std::string hudSignature_, tooltipSignature_;
 };
 
-// The client's pair over the running host, registered for the mini map and
-// its step added to the HTML panel pass.
+// The client pair's step of the HTML panel pass.
+void UpdateMiniMapPanels();
+// The client's pair over the running host, registered for the mini map.
 void RegisterMiniMapDocuments();
 
 }  // namespace qxrml

@@ -34,10 +34,14 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
 .card.off { background-color: #30000080; }
 .name { color: #ffffff; }
 .card.lead .name { color: #00ff00; }
-.head { position: absolute; left: 4em; top: 3em; width: 124em; height: 14em; white-space: nowrap; overflow: hidden; }
+/* The level stands at the head's right end and the name, cut at its box,
+   left of it, so a long name never pushes the level out of the card. */
+.head { position: absolute; left: 4em; top: 3em; width: 124em; height: 14em; }
+.who { position: absolute; left: 0; top: 0; width: 76em; height: 14em; white-space: nowrap; overflow: hidden; }
+.lv { position: absolute; left: 76em; top: 0; width: 48em; height: 14em; text-align: right; white-space: nowrap; overflow: hidden; }
 .flag { display: inline-block; width: 10em; height: 12em; margin-right: 3em; }
-.icon { position: absolute; top: 10em; width: 13em; height: 13em; pointer-events: auto; }
-.where { position: absolute; left: 4em; top: 19em; width: 140em; height: 12em; color: #c2c2c2; white-space: nowrap; overflow: hidden; }
+.icon { position: absolute; top: 3em; width: 13em; height: 13em; pointer-events: auto; }
+.where { position: absolute; left: 4em; top: 19em; width: 166em; height: 12em; color: #c2c2c2; white-space: nowrap; overflow: hidden; }
 .life { position: absolute; left: 4em; top: 34em; width: 151em; height: 8em; }
 .fill { position: absolute; left: 2em; top: 2em; height: 4em; }
 .foot { position: absolute; left: 4em; top: 45em; width: 166em; height: 12em; }
@@ -81,10 +85,10 @@ body { margin: 0; width: 100%; height: 100%; pointer-events: none; font-family: 
       </div>
       <div class="card" data-for="m : Members" data-class-lead="m.Lead" data-class-off="m.Off" data-class-me="m.Me">
         <div class="head">
-          <span data-if="m.Lead" class="flag" data-style-decorator="'image(&quot;' + Flag + '&quot;)'"></span>
-          <span class="t10 name">{{m.Name}}</span> <span class="t9" style="margin-left: 4em;">{{m.Lv}}</span>
+          <div class="who" data-attr-id="m.WhoId"><span data-if="m.Lead" class="flag" data-style-decorator="'image(&quot;' + Flag + '&quot;)'"></span><span class="t10 name">{{m.Name}}</span></div>
+          <div class="lv" data-attr-id="m.LvId"><span class="t9">{{m.Lv}}</span></div>
         </div>
-        <div data-if="m.Follow" class="icon" style="left: 131em; top: 8em; width: 17em; height: 18em;" data-attr-pt-act="m.FAct"
+        <div data-if="m.Follow" class="icon" style="left: 131em; top: 1em; width: 17em; height: 18em;" data-attr-pt-act="m.FAct"
           data-style-decorator="'image(&quot;' + FollowImg + '&quot;)'"></div>
         <div data-if="m.Kick" class="icon" style="left: 150em;" data-attr-pt-act="m.KAct"
           data-style-decorator="'image(&quot;' + KickImg + '&quot;)'"></div>

@@ -100,6 +100,8 @@ Data MemberObject(int slot, int row, bool heroLeads) {
   member["Follow"] = heroLeads && slot > 0;
   member["FAct"] = "follow:" + std::to_string(slot);
   member["BuffId"] = "pw_buf" + std::to_string(row);
+  member["WhoId"] = "pw_who" + std::to_string(row);
+  member["LvId"] = "pw_lv" + std::to_string(row);
   return member;
 }
 
@@ -311,7 +313,24 @@ bool PartyWindowDocument::RenderDocument(CNewUIPartyInfoWindow& window) {
   qx::ui::RenderWindowBackground(static_cast<float>(window.X()), static_cast<float>(window.Y()), 0, 0);
   calls.RenderContext(kPartyWinDocument);
   drawnThisFrame_ = true;
+  LogShownMembers(data);
   return true;
+}
+
+void PartyWindowDocument::LogShownMembers(const Data& data) {
+  IRmlPanelCalls& calls = PanelCalls();
+  std::string shown;
+  const Data* members = data.Find("Members");
+  const size_t rows = members != nullptr && members->kind == Data::kArray ? members->array.size() : 0;
+  for (size_t row = 0; row < rows; ++row) {
+    const std::string n = std::to_string(row);
+    if (!shown.empty()) shown += "; ";
+    shown += calls.GetShownText(kPartyWinDocument, "#pw_who" + n) + " at \"" +
+             calls.GetShownText(kPartyWinDocument, "#pw_lv" + n) + "\"";
+  }
+  if (shown == shownMembers_) return;
+  shownMembers_ = shown;
+  if (!shown.empty()) ClientLogWrite("[PARTY] party window shows %s\r\n", shown.c_str());
 }
 
 bool PartyWindowDocument::UpdateDocumentInput(CNewUIPartyInfoWindow& window, bool& result) {

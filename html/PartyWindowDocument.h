@@ -44,6 +44,9 @@ class PartyWindowDocument final : public qx::ui::social::IPartyWindowDocument {
 
  private:
   bool PanelActive() const;
+  // Logs each member card's name and level as they show once laid out
+  // ("Halvard at "Lv 150"; ..."), whenever that changes.
+  void LogShownMembers(const Data& data);
 
   PartyTextureLookup lookup_;
   bool failed_ = false;
@@ -51,6 +54,7 @@ class PartyWindowDocument final : public qx::ui::social::IPartyWindowDocument {
   bool registered_ = false;
   bool drawnThisFrame_ = false;
   std::string signature_;
+  std::string shownMembers_;
   std::vector<std::string> actions_;
 };
 

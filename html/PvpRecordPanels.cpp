@@ -13,13 +13,6 @@ const PvpPanelServices& Services() {
   return services;
 }
 
-void RunPvpRecordPanels() {
-  ClientCharacterOverview().Update();
-  ClientKillLog().Update();
-  ClientCharacterOverview().HideRule();
-  ClientKillLog().HideRule();
-}
-
 }  // namespace
 
 CharacterOverviewPanel& ClientCharacterOverview() {
@@ -39,6 +32,11 @@ void ToggleKillLog() { ClientKillLog().Toggle(); }
 void CloseKillLog() { ClientKillLog().Close(); }
 bool IsKillLogOpen() { return ClientKillLog().IsOpen(); }
 
-void RegisterPvpRecordPanels() { AddHtmlPanelWatcher(RunPvpRecordPanels); }
+void RunPvpRecordPanels() {
+  ClientCharacterOverview().Update();
+  ClientKillLog().Update();
+  ClientCharacterOverview().HideRule();
+  ClientKillLog().HideRule();
+}
 
 }  // namespace qxrml

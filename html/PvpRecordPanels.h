@@ -23,7 +23,8 @@ void ToggleKillLog();
 void CloseKillLog();
 bool IsKillLogOpen();
 
-// Adds the panels' step to the HTML panel pass.
-void RegisterPvpRecordPanels();
+// The panels' step of the HTML panel pass: the updates (the overview
+// first), then the hide rules.
+void RunPvpRecordPanels();
 
 }  // namespace qxrml

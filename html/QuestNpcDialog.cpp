@@ -131,7 +131,6 @@ void CloseQuestNpcDialog() { PanelCalls().CloseDocument(kQuestNpcDialogDocument)
 void RegisterQuestNpcDialog() {
   quest::SetQuestNpcDialogOpener(OpenQuestNpcDialog);
   quest::SetQuestNpcDialogCloser(CloseQuestNpcDialog);
-  AddHtmlPanelWatcher(UpdateQuestNpcDialog);
 }
 
 }  // namespace qxrml

@@ -40,7 +40,7 @@ void UpdateQuestNpcDialog();
 // Closes the document (the quest system's reset).
 void CloseQuestNpcDialog();
 
-// Gives the quest system the dialog and the HTML passes its update.
+// Gives the quest system the dialog.
 void RegisterQuestNpcDialog();
 
 }  // namespace qxrml

@@ -1,24 +1,14 @@
 // The message boxes' document host: the boxes' models built into value
-// trees and their documents opened, shown and pumped through the host.
-#include <algorithm>
+// trees and their documents opened and shown through the host.
 #include <variant>
 #include <vector>
 
 #include "html/RmlHost.h"
 #include "ui/BoxDocumentHost.h"
-#include "ui/CommonMessageBox.h"
-#include "ui/SystemMenuMsgBox.h"
 
 namespace qxrml {
 
 namespace {
-
-uint32_t g_htmlPassCount = 0;
-
-std::vector<HtmlPanelWatcher>& PanelWatchers() {
-  static std::vector<HtmlPanelWatcher> watchers;
-  return watchers;
-}
 
 // An array with one entry filled for each item.
 template <typename Item, typename Fill>
@@ -158,29 +148,6 @@ class RmlBoxDocumentHost final : public qx::ui::IBoxDocumentHost {
 };
 
 }  // namespace
-
-uint32_t GetUiReloadCount() { return g_htmlPassCount; }
-
-void AddHtmlPanelWatcher(HtmlPanelWatcher watcher) {
-  std::vector<HtmlPanelWatcher>& watchers = PanelWatchers();
-  if (watcher != nullptr && std::find(watchers.begin(), watchers.end(), watcher) == watchers.end())
-    watchers.push_back(watcher);
-}
-
-void RemoveHtmlPanelWatcher(HtmlPanelWatcher watcher) {
-  std::vector<HtmlPanelWatcher>& watchers = PanelWatchers();
-  watchers.erase(std::remove(watchers.begin(), watchers.end(), watcher), watchers.end());
-}
-
-void UpdateHtmlDocuments() {
-  if (!IsActive()) return;
-  qx::ui::PumpMessageBoxDocument();
-  qx::ui::PumpEscMenuDocument();
-  // A copy: a watcher may remove itself.
-  const std::vector<HtmlPanelWatcher> watchers = PanelWatchers();
-  for (HtmlPanelWatcher watcher : watchers) watcher();
-  ++g_htmlPassCount;
-}
 
 void RegisterBoxDocumentHost() {
   static RmlBoxDocumentHost host;

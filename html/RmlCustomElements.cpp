@@ -85,6 +85,8 @@ void SetItemRenderCallback(ItemRenderCallback callback) { g_itemCallback = callb
 
 void SetSkillIconResolver(SkillIconResolver resolver) { Resolver() = std::move(resolver); }
 
+bool HasSkillIconResolver() { return static_cast<bool>(Resolver()); }
+
 void DrawItemElement(const qx::rml::Element* element, const qx::rml::CustomElementRender& render) {
   const HostState& host = GetHostState();
   if (g_itemCallback == nullptr || !host.drawing || element == nullptr) return;

@@ -30,6 +30,8 @@ using SkillIconResolver = std::function<std::string(int skill, bool ignoreRequir
 void RegisterCustomElements();
 void SetItemRenderCallback(ItemRenderCallback callback);
 void SetSkillIconResolver(SkillIconResolver resolver);
+// A resolver is set (an empty one clears it).
+bool HasSkillIconResolver();
 // Draws one item element where the engine placed it this frame; nothing
 // without a callback, outside a context draw, without a type, below 35 %
 // opacity, below 2 pixels or fully clipped.

@@ -11,6 +11,7 @@
 #include "html/rml/RmlFocusNavigation.h"
 #include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlScrolling.h"
+#include "html/rml/RmlShownText.h"
 #include "html/rml/RmlTextEditor.h"
 #include "platform/ClientLog.h"
 
@@ -265,6 +266,13 @@ bool GetElementSize(const char* document, const char* selector, float& width, fl
   width = element->Box().width;
   height = element->Box().height;
   return true;
+}
+
+std::string GetShownText(const char* document, const char* selector) {
+  qx::rml::Element* element = FindElement(document, selector);
+  qx::rml::Context* context = ContextOf(document);
+  if (element == nullptr || context == nullptr) return {};
+  return qx::rml::ShownTextOf(*element, context->Fonts());
 }
 
 bool FocusElement(const char* document, const char* selector, bool selectAll) {

@@ -45,6 +45,10 @@ void SetFormValue(const char* document, const char* selector, const std::string&
 std::string GetFormValue(const char* document, const char* selector);
 bool GetElementPosition(const char* document, const char* selector, float& x, float& y);
 bool GetElementSize(const char* document, const char* selector, float& width, float& height);
+// The characters of the element's text that show inside the boxes that clip
+// it, as the last layout placed them (html/rml/RmlShownText); empty when the
+// element is missing or not displayed.
+std::string GetShownText(const char* document, const char* selector);
 bool FocusElement(const char* document, const char* selector, bool selectAll);
 void ScrollElement(const char* document, const char* selector, float fraction);
 void ScrollElementIntoView(const char* document, const char* selector);

@@ -9,12 +9,14 @@
 #include "html/RmlAssetFiles.h"
 #include "html/RmlFonts.h"
 #include "html/RmlGlStateGuard.h"
+#include "html/RmlInput.h"
 #include "html/rml/RmlMarkup.h"
 #include "html/rml/RmlPainter.h"
 #include "platform/ClientLog.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/LanguageService.h"
+#include "ui/TextFieldFocus.h"
 
 namespace qxrml {
 
@@ -118,6 +120,8 @@ bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int 
     return false;
   }
   RegisterCustomElements();
+  // The window manager keeps the game's keys from a focused text input.
+  qx::ui::SetHtmlTextFocusQuery(&IsTextInputFocused);
 
   for (int i = 0; i <= kContextSlotCount; ++i) {
     const ContextDefinition& definition = kContextDefinitions[i];

@@ -4,14 +4,16 @@
 // on); a failed start is not retried, and every window then keeps its
 // classic drawing. It owns 21 named contexts, routes document names to them,
 // draws them with the game's GL state saved and restored, follows the window
-// size and has a teardown. The documents, input, data models and custom
-// elements of the host have headers of their own, included here.
+// size and has a teardown. The documents, input, data models, custom
+// elements and per-frame panel pass of the host have headers of their own,
+// included here.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "html/HtmlPanelPass.h"
 #include "html/RmlContexts.h"
 #include "html/RmlCustomElements.h"
 #include "html/RmlDataModels.h"
@@ -41,19 +43,6 @@ void Resize(int width, int height);
 void Shutdown();
 // The text table's language part of ".\Data\UI\Text_<L>.txt" for a language code.
 const char* TextTableLanguage(const std::string& languageCode);
-
-// ---- The HTML panel pass -----------------------------------------------------
-// HTML panel passes completed so far: a panel stamps its document with it
-// and hides the document once a pass ends without the panel having shown it.
-uint32_t GetUiReloadCount();
-// A panel's step of every pass, run before the pass is counted.
-using HtmlPanelWatcher = void (*)();
-// Adds a watcher once (a second add of the same one is ignored).
-void AddHtmlPanelWatcher(HtmlPanelWatcher watcher);
-void RemoveHtmlPanelWatcher(HtmlPanelWatcher watcher);
-// The per-frame HTML panel pass: while the host runs, pumps the box
-// documents, runs the panels' watchers and counts the pass.
-void UpdateHtmlDocuments();
 
 // ---- The message boxes' document host ------------------------------------
 // Makes the host the message boxes' document host (ui/BoxDocumentHost).

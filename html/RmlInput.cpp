@@ -72,6 +72,10 @@ bool CarriesListedAttribute(const qx::rml::Element& element, const std::vector<s
 }  // namespace
 
 bool IsDeliveringInput() { return g_delivering; }
+bool IsPointerOnMainPanels() {
+  const HostState& host = GetHostState();
+  return host.active && host.main != nullptr && host.mainHover;
+}
 void ClearInputDelivery() { g_delivering = false; }
 
 int KeyIdentifierOfVirtualKey(unsigned virtualKey) {

@@ -25,6 +25,8 @@ bool ProcessMouse(int x, int y, bool leftDown, bool leftUp, bool rightDown, bool
                   const std::vector<std::string>* attributes, const char* document);
 // The focused element of the main context is a text field.
 bool IsTextInputFocused();
+// The pointer lies on a shown panel of the main context (its last move was over one).
+bool IsPointerOnMainPanels();
 
 // Whether an input event is being delivered to the engine right now.
 bool IsDeliveringInput();

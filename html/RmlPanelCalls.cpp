@@ -47,6 +47,10 @@ void IRmlPanelCalls::SetClickHandler(const std::string& document, const std::str
 
 uint32_t IRmlPanelCalls::GetUiReloadCount() { return qxrml::GetUiReloadCount(); }
 
+std::string IRmlPanelCalls::GetShownText(const std::string& document, const std::string& selector) {
+  return qxrml::GetShownText(document.c_str(), selector.c_str());
+}
+
 bool IRmlPanelCalls::GetElementSize(const std::string& document, const std::string& id, float& width,
                                     float& height) {
   return qxrml::GetElementSize(document.c_str(), id.c_str(), width, height);

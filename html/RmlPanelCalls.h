@@ -61,6 +61,9 @@ class IRmlPanelCalls {
   // The value of a form control of the document by its id; empty when none.
   virtual std::string GetFormValue(const std::string& document, const std::string& id);
   virtual void SetFormValue(const std::string& document, const std::string& id, const std::string& value);
+  // The characters of the element's text that show inside the boxes that
+  // clip it, as the last layout placed them; empty when it is missing.
+  virtual std::string GetShownText(const std::string& document, const std::string& selector);
 };
 
 // The set that forwards to the host.

@@ -430,7 +430,6 @@ void RegisterSettingsDocument() {
   qx::ui::OptionSettingsDocumentHooks& hooks = qx::ui::GetOptionSettingsDocumentHooks();
   hooks.enabled = [] { return IsPanelEnabled(kSettingsPanel); };
   hooks.update = UpdateSettingsDocument;
-  AddHtmlPanelWatcher(ReleaseSettingsDocumentIfStale);
 }
 
 }  // namespace qxrml

@@ -116,7 +116,7 @@ SettingsWindowActions OptionWindowSettingsActions(qx::ui::CNewUIOptionWindow& wi
 // The options window's refresh of its HTML look.
 void UpdateSettingsDocument(qx::ui::CNewUIOptionWindow& window);
 void ReleaseSettingsDocumentIfStale();
-// Gives the options window its HTML look and adds the release to the HTML pass.
+// Gives the options window its HTML look.
 void RegisterSettingsDocument();
 
 }  // namespace qxrml

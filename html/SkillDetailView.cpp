@@ -233,8 +233,4 @@ void ReceiveSkillDetail(const uint8_t* packet, size_t size) { ClientSkillDetailV
 
 void HideSkillDetailIfStale() { ClientSkillDetailView().HideIfStale(); }
 
-void RegisterSkillDetailView() {
-  AddHtmlPanelWatcher(HideSkillDetailIfStale);
-}
-
 }  // namespace qxrml

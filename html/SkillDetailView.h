@@ -83,9 +83,7 @@ SkillDetailView& ClientSkillDetailView();
 bool IsShiftHeld();
 void ShowSkillDetail(int skill);
 void ReceiveSkillDetail(const uint8_t* packet, size_t size);
+// The detail's hook of the HTML panel pass.
 void HideSkillDetailIfStale();
-// The skill tooltip shows the detail of the skill at the hero's skill
-// position while Shift is held, and the detail's hook joins the HTML pass.
-void RegisterSkillDetailView();
 
 }  // namespace qxrml

@@ -202,6 +202,5 @@ bool UpdateSkillTooltipDocument(const SkillTooltipOffer& offer) { return ClientS
 
 void HideStaleSkillTooltip() { ClientSkillTooltipDocument().HideIfStale(); }
 
-void RegisterSkillTooltipDocument() { AddHtmlPanelWatcher(HideStaleSkillTooltip); }
 
 }  // namespace qxrml

@@ -63,8 +63,7 @@ class SkillTooltipDocument {
 // The client's document over the host's panel calls.
 SkillTooltipDocument& ClientSkillTooltipDocument();
 bool UpdateSkillTooltipDocument(const SkillTooltipOffer& offer);
+// The client document's stale check, in the HTML panel pass.
 void HideStaleSkillTooltip();
-// Adds the stale check to the HTML panel pass.
-void RegisterSkillTooltipDocument();
 
 }  // namespace qxrml

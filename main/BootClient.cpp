@@ -26,7 +26,6 @@
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelCipherKeys.h"
 #include "assets/ModelManager.h"
-#include "audio/AudioService.h"
 #include "game/AIController.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/Render3DBackendHolder.h"
@@ -41,6 +40,7 @@
 #include "scenes/character/CharMakePreview.h"
 #include "scenes/SceneWorldView.h"
 #include "scenes/SceneStartupLoadServices.h"
+#include "scenes/SceneVideoPlayer.h"
 #include "scenes/SceneState.h"
 #include "scenes/UpdaterService.h"
 #include "updater/UpdateCheck.h"
@@ -270,7 +270,7 @@ void ShutdownClient() {
   qx::world::SetBuffRefreshSuspended(true);
   qx::client::SaveVolumeLevel();
   qx::scenes::CUIMng::GetInstance().ReleaseAll();
-  qx::audio::StopBackgroundVideo();
+  qx::scenes::ShutdownSceneVideo();
   qx::client::DeleteUiFonts();
 
   qx::world::ReleaseCharacterRenderData();

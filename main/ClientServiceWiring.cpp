@@ -222,6 +222,7 @@
 #include "html/GuildWinDocument.h"
 #include "html/CommunityDocument.h"
 #include "html/PartyWindowDocument.h"
+#include "html/ReconnectPanelDocument.h"
 
 namespace qx::client {
 
@@ -463,8 +464,10 @@ void WireClientServices() {
   qx::framework::RegisterEventTimerWindow();
   // The ranking panel (89) shows the ranking provider's tabs with a preview.
   qx::framework::RegisterRankingPanel();
-  // The reconnect window (84) replaces its stand-in.
+  // The reconnect window (84) replaces its stand-in; with [RMLUI] Reconnect on
+  // it shows the "Reconnect" document, which fades out 450 ms after it stops.
   qx::ui::RegisterReconnectWindow();
+  qxrml::RegisterReconnectPanelDocument();
   // The jewel bank window (83) replaces its stand-in.
   qx::ui::RegisterInventoryJewelWindow();
   // The inventory core (90) frames the inventory's grid 17 beside it.

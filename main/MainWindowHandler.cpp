@@ -28,6 +28,7 @@
 #include "platform/WindowMessages.h"
 #include "scenes/SceneTick.h"
 #include "ui/FriendMenu.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/ScriptWindowManager.h"
 #include "ui/SlideWindow.h"
 #include "world/RuntimeSystems.h"
@@ -214,10 +215,38 @@ void MainWindowHandler::ResetForLoop() {
   window_ = nullptr;
 }
 
+namespace {
+
+// The pointer that left the window (no button held) rests just past its far
+// corner, on no window, no panel and none of the world: nothing keeps the
+// hover it had (a tooltip, a lit button, a pointed monster). The next move
+// inside brings it back.
+void RestPointerOutside(platform::NativeWindowHandle window) {
+  PlatformEvent move;
+  move.kind = platform::kEventPointerMove;
+  move.window = window;
+  move.message = platform::WM_MOUSEMOVE;
+  move.x = static_cast<int>(client::WindowPixelWidth);
+  move.y = static_cast<int>(client::WindowPixelHeight);
+  move.lParam = static_cast<intptr_t>((static_cast<uintptr_t>(move.y & 0xFFFF) << 16) |
+                                      static_cast<uintptr_t>(move.x & 0xFFFF));
+  qxrml::HandleWindowMessage(window, move.message, 0, move.lParam);
+  FeedInputEvent(move);
+}
+
+}  // namespace
+
 PlatformEventResult MainWindowHandler::HandleMessage(const PlatformEvent& event) {
   if (fastExitDone_) return Handled(0);
   if (shuttingDown_ && event.kind != platform::kEventClose) return Handled(0);
-  if (qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam)) return Handled(0);
+  if (event.message == platform::WM_MOUSELEAVE && !client::GetInputState().AnyButtonDown())
+    RestPointerOutside(event.window);
+  // A press on the open box is the box's, whatever HTML panel lies under it.
+  const bool pressOnBox = (event.message == platform::WM_LBUTTONDOWN || event.message == platform::WM_LBUTTONDBLCLK ||
+                           event.message == platform::WM_RBUTTONDOWN || event.message == platform::WM_RBUTTONDBLCLK) &&
+                          ui::CNewUIMessageBoxMng::GetInstance().IsPointerOverBox();
+  if (!pressOnBox && qxrml::HandleWindowMessage(event.window, event.message, event.wParam, event.lParam))
+    return Handled(0);
   FeedInputEvent(event);
   // The script HTML view takes its input and leaves every message to the game as well.
   html::CSciterHost::Instance().HandleWindowMessage(event.window, event.message, event.wParam, event.lParam);

@@ -28,16 +28,12 @@
 #include "main/BootObjects.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioService.h"
-#include "html/AutoStatusBadge.h"
 #include "html/SettingsDocument.h"
-#include "html/SkillDetailView.h"
-#include "html/SkillTooltipDocument.h"
 #include "html/BattleRoyaleDocument.h"
 #include "html/ItemPanels.h"
 #include "html/BuffTooltipDocuments.h"
 #include "html/CharInfoDocumentForm.h"
 #include "html/ChatPanelClient.h"
-#include "html/PvpRecordPanels.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlHudDocumentHost.h"
@@ -276,16 +272,12 @@ void PosixStartupServices::ShowMainWindow(int showCommand) {
 bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
   qxrml::RegisterMiniMapDocuments();
-  qxrml::RegisterAutoStatusBadge();
-  qxrml::RegisterSkillDetailView();
-  qxrml::RegisterSkillTooltipDocument();
   qxrml::RegisterSettingsDocument();
   qxrml::RegisterBattleRoyalePanel();
   qxrml::RegisterItemPanels();
   qx::scenes::ReadLoginFlowPanelSwitches();
   qxrml::RegisterMasterPanelHost();
   qxrml::RegisterHudDocumentHost();
-  qxrml::RegisterPvpRecordPanels();
   qxrml::RegisterHtmlChatPanel();
   qxrml::RegisterVaultDocumentMirror();
   qxrml::RegisterCharInfoDocumentForm();

@@ -34,7 +34,17 @@ int ChatRoomLinks::OpenSlots() const {
 }
 
 CWsctlc* ChatRoomLinks::OpenRoom(int roomNumber, int chatWindowId, const std::string& address, uint32_t ticket) {
-  if (rooms_.count(roomNumber) != 0) CloseRoom(roomNumber);
+  const auto kept = links_.find(roomNumber);
+  if (kept != links_.end()) {
+    // A room opened again keeps its link and the window that owns it; the
+    // new ticket logs in on that link.
+    if (kept->second->IsSocketOpen()) {
+      SendChatRoomLogin(kept->second.get(), static_cast<uint16_t>(roomNumber), ticket);
+      return kept->second.get();
+    }
+    // A link the chat server closed gives way to a new one.
+    CloseRoom(roomNumber);
+  }
   const int slot = TakeSlot();
   if (slot < 0) {
     ClientLogWrite("[NET] chat room %d refused: all %d chat-room links are open\r\n", roomNumber, kChatRoomSlots);

@@ -25,7 +25,8 @@ class ChatRoomLinks {
 
   // A new link for the room's chat window, connected to address:55980 and
   // logged in with the ticket. Null (nothing sent, no id used) when every
-  // slot is taken or the connect call fails.
+  // slot is taken or the connect call fails. A room that has an open link
+  // keeps it, with its window: the ticket logs in on it again.
   CWsctlc* OpenRoom(int roomNumber, int chatWindowId, const std::string& address, uint32_t ticket);
   // Sends the leave request, closes the link and frees its slot.
   void CloseRoom(int roomNumber);

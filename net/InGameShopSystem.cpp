@@ -39,6 +39,16 @@ std::string CInGameShopSystem::SetFolder(const char* name) const {
   return folder.size() <= kShopLocalFolderLimit ? folder : std::string();
 }
 
+// The shop host's scheme chooses the connecter: "ftp://" fetches over FTP
+// (port 21 unless the host names one) in passive mode, which also crosses
+// the player's router; anything else over HTTP (port 80).
+void CInGameShopSystem::SetSetServer(CListManager& set, const char* remoteFolder, const std::string& folder,
+                                     const ShopFileVersion& version, uint32_t timeOutMs) const {
+  const int32_t connecter = ConnecterOfHost(shopHost_);
+  const bool ftp = connecter == kFtpConnecter;
+  set.SetServer(connecter, shopHost_, ftp ? 21 : 80, "", "", remoteFolder, folder, ftp ? 1 : 0, version, timeOutMs);
+}
+
 void CInGameShopSystem::ShowFailure(int textNumber, const InGameShopVersion& version, const std::string& message) {
   std::string text = text::FormatTextArgs(text::GetGlobalText(textNumber),
                                           {static_cast<int>(static_cast<uint16_t>(version.major)),
@@ -57,8 +67,7 @@ bool CInGameShopSystem::DownloadScript() {
   if (folder.empty()) {
     result.SetError(kCatalogueFileOpenFail, 0, "the catalogue folder's path is too long");
   } else {
-    shopLists_->SetServer(kHttpConnecter, shopHost_, "", "", kShopScriptRemoteFolder, folder, version,
-                          kShopScriptTimeOutMs);
+    SetSetServer(*shopLists_, kShopScriptRemoteFolder, folder, version, kShopScriptTimeOutMs);
     const bool fetch = !ShopDataIsSealed() && !shopLists_->AllFilesPresent();
     shopLists_->Download(result, false);
     if (fetch && result.IsSuccess()) {
@@ -96,8 +105,7 @@ bool CInGameShopSystem::DownloadBanner() {
   if (folder.empty()) {
     result.SetError(kBannerFileOpenFail, 0, "the banner folder's path is too long");
   } else {
-    bannerLists_->SetServer(kHttpConnecter, shopHost_, "", "", kShopBannerRemoteFolder, folder, version,
-                            kShopBannerTimeOutMs);
+    SetSetServer(*bannerLists_, kShopBannerRemoteFolder, folder, version, kShopBannerTimeOutMs);
     const bool fetch = !ShopDataIsSealed() && !bannerLists_->AllFilesPresent();
     bannerLists_->Download(result, false);
     if (fetch && result.IsSuccess()) {

@@ -58,7 +58,8 @@ class CInGameShopSystem {
   void SetBannerVersion(const InGameShopVersion& version) { banner_ = version; }
 
   // ---- Catalogue and banner downloads ----
-  // The shop file server, "name[:port]" (a scheme in front is dropped).
+  // The shop file server, "name[:port]"; "ftp://" in front fetches the sets
+  // over FTP, "http://" or no scheme over HTTP.
   void SetShopHost(const std::string& host) { shopHost_ = host; }
   const std::string& ShopHost() const { return shopHost_; }
   // The folder below which the version folders of both sets live (the
@@ -98,6 +99,8 @@ class CInGameShopSystem {
 
  private:
   std::string SetFolder(const char* name) const;
+  void SetSetServer(CListManager& set, const char* remoteFolder, const std::string& folder,
+                    const ShopFileVersion& version, uint32_t timeOutMs) const;
   void ShowFailure(int textNumber, const InGameShopVersion& version, const std::string& message);
 
   std::array<double, kInGameShopBalances> balances_{};

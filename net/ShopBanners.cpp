@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <chrono>
 
 #include "net/ShopFileDownloader.h"
 #include "platform/ClientLog.h"
@@ -25,20 +26,23 @@ std::string LowerText(std::string text) {
   return text;
 }
 
+// The length of the address's "http://", "https://" or "ftp://"; 0 for another.
+size_t PictureSchemeLength(std::string_view address) {
+  for (std::string_view scheme : {"http://", "https://", "ftp://"}) {
+    if (address.substr(0, scheme.size()) == scheme) return scheme.size();
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string CheckedBannerPicture(std::string_view address, const std::string& shopHost, std::string& why) {
-  bool secure = false;
-  if (address.substr(0, 7) == "http://") {
-    address.remove_prefix(7);
-  } else if (address.substr(0, 8) == "https://") {
-    address.remove_prefix(8);
-    secure = true;
-  } else {
-    why = "not http or https";
+  const size_t scheme = PictureSchemeLength(address);
+  if (scheme == 0) {
+    why = "not http, https or ftp";
     return {};
   }
-  (void)secure;
+  address.remove_prefix(scheme);
   const size_t slash = address.find('/');
   if (slash == std::string_view::npos || LowerText(std::string(address.substr(0, slash))) != LowerText(shopHost)) {
     why = "not on the shop host";
@@ -55,7 +59,7 @@ std::string CheckedBannerPicture(std::string_view address, const std::string& sh
 }
 
 bool CBannerInfo::SetFromLine(std::string_view line, const std::string& folder, bool force,
-                              const std::string& shopHost) {
+                              const std::string& shopHost, uint32_t fetchLimitMs) {
   if (line.empty()) return false;
   CStringToken token(line, "@");
   if (!token.HasMoreTokens()) return false;
@@ -81,19 +85,27 @@ bool CBannerInfo::SetFromLine(std::string_view line, const std::string& folder, 
   }
   struct stat st {};
   if (ShopDataIsSealed() || (!force && ::stat(LocalPath.c_str(), &st) == 0)) return true;
+  if (fetchLimitMs == 0) {
+    ClientLogWrite("[InGameShop] banner %d picture not fetched (the banners' fetch time is spent): %s\r\n", Index,
+                   PictureUrl.c_str());
+    return true;
+  }
   const bool secure = PictureUrl.compare(0, 8, "https://") == 0;
-  const std::string rest = PictureUrl.substr(secure ? 8 : 7);
+  const bool ftp = ConnecterOfHost(PictureUrl) == kFtpConnecter;
+  const std::string rest = PictureUrl.substr(PictureSchemeLength(PictureUrl));
   DownloadServerInfo server;
-  server.connecterType = kHttpConnecter;
+  server.connecterType = ftp ? kFtpConnecter : kHttpConnecter;
+  server.passive = ftp ? 1 : 0;
   server.connectTimeoutMs = 3000;
   server.secure = secure;
-  server.SetServer(rest.substr(0, rest.find('/')), secure ? 443 : 80, "", "");
+  server.SetServer(rest.substr(0, rest.find('/')), ftp ? 21 : secure ? 443 : 80, "", "");
   DownloadFileInfo file;
   file.fileName = name;
   file.localPath = LocalPath;
   file.remotePath = rest.substr(rest.find('/'));
   FileDownloader downloader(server, file);
-  const OperationResult fetched = downloader.DownloadFile();
+  // The frame waits for it: a server trickling its bytes ends at the limit.
+  const OperationResult fetched = downloader.DownloadFileWithin(fetchLimitMs);
   downloader.Close();
   // A failed fetch leaves no picture: the window then shows none.
   if (!fetched.IsSuccess()) {
@@ -118,6 +130,8 @@ OperationResult CBannerInfoList::LoadFromFile(OperationResult& out, const std::s
   position_ = banners_.end();
   std::string line;
   int number = 0;
+  // All pictures of the list share one fetch time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBannerPictureTimeOutMs);
   for (;;) {
     const ShopTextFile::Line read = file.ReadLine(line, kBannerLineLimit);
     if (read == ShopTextFile::Line::kEnd) break;
@@ -128,7 +142,9 @@ OperationResult CBannerInfoList::LoadFromFile(OperationResult& out, const std::s
       return out.SetError(kBannerFileOpenFail, 0, "line %d of %s is too long", number, fileName.c_str());
     }
     CBannerInfo banner;
-    if (banner.SetFromLine(line, folder, force, shopHost)) Add(std::move(banner));
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const uint32_t leftMs = left.count() > 0 ? static_cast<uint32_t>(left.count()) : 0;
+    if (banner.SetFromLine(line, folder, force, shopHost, leftMs)) Add(std::move(banner));
   }
   return out;
 }

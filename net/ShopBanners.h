@@ -1,8 +1,10 @@
 // The shop's advertising banners: the banner file of a version folder, one
 // banner a line, ordered by index, with the pictures fetched into the same
-// folder from the shop file server when they are missing.
+// folder from the shop file server when they are missing, all pictures of a
+// list within one time limit, since the frame waits for them.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,14 +18,18 @@ namespace qx::network {
 inline constexpr int32_t kBannerFileOpenFail = 6;
 // A banner line holds at most this many characters.
 inline constexpr size_t kBannerLineLimit = 1023;
+// The pictures of one banner list are fetched within this time in all.
+inline constexpr uint32_t kBannerPictureTimeOutMs = 4000;
 
 class CBannerInfo {
  public:
   virtual ~CBannerInfo() = default;
   // Fills the banner from one line; with a picture address on the shop
   // host (shopHost, "name[:port]") the picture is fetched into the folder
-  // when missing or when forced. False for a line without fields.
-  bool SetFromLine(std::string_view line, const std::string& folder, bool force, const std::string& shopHost);
+  // when missing or when forced, within fetchLimitMs (0: not fetched).
+  // False for a line without fields.
+  bool SetFromLine(std::string_view line, const std::string& folder, bool force, const std::string& shopHost,
+                   uint32_t fetchLimitMs = kBannerPictureTimeOutMs);
 
   int Index = 0;
   std::string Name;        // at most 49 characters
@@ -37,8 +43,8 @@ class CBannerInfo {
 };
 
 // The picture's file name when the address may be fetched from the shop
-// host: http or https, that host, a last part of [A-Za-z0-9._-] without
-// "..". Empty otherwise (with the reason in why).
+// host: http, https or ftp, that host, a last part of [A-Za-z0-9._-]
+// without "..". Empty otherwise (with the reason in why).
 std::string CheckedBannerPicture(std::string_view address, const std::string& shopHost, std::string& why);
 
 class CBannerInfoList {

@@ -1,44 +1,31 @@
 #include "net/ShopFileDownloader.h"
 
-#include <curl/curl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "net/ShopFtpConnecter.h"
+#include "net/ShopHttpConnecter.h"
+#include "platform/SettingsFileWrites.h"
 
 namespace qx::network {
 
 namespace {
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t CurlWriteToDownloader(char* data, size_t size, size_t count, void* user) {
-  return static_cast<FileDownloader*>(user)->TakeBlock(data, size * count);
-}
-
-int CurlBreakCheck(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<FileDownloader*>(user)->BreakRequested() ? 1 : 0;
-}
-
-bool IsRegularOrAny(const std::string& path) {
+bool Exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
-
-void DownloadServerInfo::SetServer(std::string_view hostText, uint16_t portNumber, std::string_view user,
-                                   std::string_view pass) {
-  const size_t colon = hostText.find(':');
-  if (colon != std::string_view::npos && hostText.substr(colon + 1, 2) == "//") hostText.remove_prefix(colon + 3);
-  host = std::string(hostText.substr(0, 2083));
-  port = portNumber;
-  userName = std::string(user.substr(0, 127));
-  password = std::string(pass.substr(0, 127));
-}
 
 bool CreateDirectories(const std::string& path, bool dropLastPart) {
   if (path.empty()) return false;
@@ -63,165 +50,181 @@ FileDownloader::FileDownloader(const DownloadServerInfo& server, DownloadFileInf
 FileDownloader::~FileDownloader() { Close(); }
 
 void FileDownloader::Close() {
+  // A file still open did not arrive whole: its temporary goes.
   if (local_ != nullptr) {
     std::fclose(local_);
     local_ = nullptr;
+    ::unlink(tempPath_.c_str());
   }
-  if (curl_ != nullptr) {
-    curl_easy_cleanup(static_cast<CURL*>(curl_));
-    curl_ = nullptr;
-  }
+  tempPath_.clear();
+  remoteFile_ = nullptr;
+  connection_ = nullptr;
+  session_.reset();
+  connecter_.reset();
 }
 
-bool FileDownloader::OpenLocalFile() {
+bool FileDownloader::CheckUserBreak() {
+  if (break_.load()) result_.SetError(kDownloadUserBreak, 0, "[FileDownloader] User Break");
+  return result_.IsSuccess();
+}
+
+// The connect time-out is the library's: the connect (for FTP also the
+// login) ends at it on this thread, and the step's result names it.
+OperationResult FileDownloader::CreateConnection() {
+  connecter_->CreateConnection(result_, *session_, connection_);
+  return result_;
+}
+
+OperationResult FileDownloader::CreateLocalFile() {
+  result_.Reset();
   const std::string& path = file_.localPath;
-  if (IsRegularOrAny(path) && server_.overwrite == 0) {
-    result_.SetError(kDownloadLocalFileExists, 0, "[FileDownloader::CreateLocalFile] Fail : Local File Exists, FileName = %s",
-                     file_.remotePath.c_str());
-    return false;
+  if (Exists(path) && server_.overwrite == 0) {
+    return result_.SetError(kDownloadLocalFileExists, 0,
+                            "[FileDownloader::CreateLocalFile] Fail : Local File Exists, FileName = %s",
+                            file_.remotePath.c_str());
   }
   CreateDirectories(path, true);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) ::chmod(path.c_str(), st.st_mode | S_IWUSR);
-  local_ = std::fopen(path.c_str(), "wb");
+  client::platform::RemoveLeftoverTemporaries(path, "[FileDownloader]");
+  // The bytes go to a temporary beside the file, which takes the file's name
+  // only once it is whole: a client ended mid-download leaves no part of it.
+  tempPath_ = path + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(tempPath_.data());
+  if (fd >= 0) ::fchmod(fd, 0644);
+  local_ = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
   if (local_ == nullptr) {
-    result_.SetError(kDownloadCreateFile, static_cast<uint32_t>(errno),
+    const int error = errno;
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(tempPath_.c_str());
+    }
+    tempPath_.clear();
+    result_.SetError(kDownloadCreateFile, static_cast<uint32_t>(error),
                      "[FileDownloader::CreateLocalFile] Fail : CreateFile, FileName = %s", file_.remotePath.c_str());
-    return false;
   }
-  return true;
+  return result_;
 }
 
-// The status and length are known once the first body byte (or the end of
-// an empty body) arrives; the local file is made only for a good answer.
-bool FileDownloader::CheckAnswer() {
-  answerChecked_ = true;
-  CURL* curl = static_cast<CURL*>(curl_);
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  if (status != 200) {
-    result_.SetError(kDownloadNotOk, 0, "[HTTPConnecter::OpenRemoteFile] Fail : Not HTTP_STATUS_OK, FileName = %s",
-                     file_.remotePath.c_str());
-    return false;
+OperationResult FileDownloader::ReadRemoteFile(char* buffer, uint32_t& read) {
+  read = 0;
+  if (remoteFile_ == nullptr) {
+    return result_.SetError(kDownloadReadFile, 0, "[FileDownloader::ReadRemoteFile] Fail : ReadRemoteFile, FileName = %s",
+                            file_.remotePath.c_str());
   }
-  curl_off_t length = -1;
-  curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-  if (length < 0) {
-    result_.SetError(kDownloadNoLength, 0,
-                     "[HTTPConnecter::OpenRemoteFile] Fail : HttpQueryInfo - HTTP_QUERY_CONTENT_LENGTH, FileName = %s",
-                     file_.remotePath.c_str());
-    return false;
-  }
-  if (static_cast<uint64_t>(length) > kDownloadMaxFileSize) {
-    result_.SetError(kDownloadSizeDiffers, 0,
-                     "[FileDownloader::TransferRemoteFile] Fail : Different Down File Size, FileName = %s",
-                     file_.remotePath.c_str());
-    return false;
-  }
-  remoteSize_ = static_cast<uint64_t>(length);
-  if (!OpenLocalFile()) return false;
-  file_.size = remoteSize_;
-  return true;
+  connecter_->ReadRemoteFile(result_, *remoteFile_, buffer, read);
+  return result_;
 }
 
-size_t FileDownloader::TakeBlock(const char* data, size_t size) {
-  if (!answerChecked_ && !CheckAnswer()) {
-    failedInTransfer_ = true;
-    return 0;
-  }
-  if (written_ + size > remoteSize_ + kDownloadOverrunMargin) {
-    result_.SetError(kDownloadSizeDiffers, 0,
-                     "[FileDownloader::TransferRemoteFile] Fail : Different Down File Size, FileName = %s",
-                     file_.remotePath.c_str());
-    failedInTransfer_ = true;
-    return 0;
-  }
-  if (std::fwrite(data, 1, size, local_) != size) {
+OperationResult FileDownloader::WriteLocalFile(const char* buffer, uint32_t count) {
+  result_.Reset();
+  if (std::fwrite(buffer, 1, count, local_) != count) {
     result_.SetError(kDownloadWriteFile, static_cast<uint32_t>(errno),
                      "[FileDownloader::WriteLocalFile] Fail : WriteFile, FileName = %s", file_.remotePath.c_str());
-    failedInTransfer_ = true;
-    return 0;
   }
-  written_ += size;
-  return size;
+  return result_;
+}
+
+OperationResult FileDownloader::SetSizeDiffers() {
+  return result_.SetError(kDownloadSizeDiffers, 0,
+                          "[FileDownloader::TransferRemoteFile] Fail : Different Down File Size, FileName = %s",
+                          file_.remotePath.c_str());
+}
+
+OperationResult FileDownloader::TransferRemoteFile() {
+  std::vector<char> buffer(static_cast<size_t>(server_.BlockBytes()));
+  uint64_t written = 0;
+  for (;;) {
+    uint32_t read = 0;
+    ReadRemoteFile(buffer.data(), read);
+    if (!CheckUserBreak()) return result_;
+    if (read == 0) break;
+    // More than announced is kept within a margin, so a server cannot fill the disk.
+    if (written + read > remoteSize_ + kDownloadOverrunMargin) return SetSizeDiffers();
+    WriteLocalFile(buffer.data(), read);
+    if (!CheckUserBreak()) return result_;
+    written += read;
+  }
+  if (!CheckUserBreak()) return result_;
+  if (std::fflush(local_) != 0) {
+    return result_.SetError(kDownloadWriteFile, static_cast<uint32_t>(errno),
+                            "[FileDownloader::WriteLocalFile] Fail : WriteFile, FileName = %s", file_.remotePath.c_str());
+  }
+  if (written < remoteSize_) return SetSizeDiffers();
+  return KeepLocalFile();
+}
+
+OperationResult FileDownloader::KeepLocalFile() {
+  result_.Reset();
+  const bool flushed = ::fsync(::fileno(local_)) == 0;
+  const bool closed = std::fclose(local_) == 0;
+  local_ = nullptr;
+  if (!flushed || !closed || std::rename(tempPath_.c_str(), file_.localPath.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(tempPath_.c_str());
+    result_.SetError(kDownloadWriteFile, static_cast<uint32_t>(error),
+                     "[FileDownloader::WriteLocalFile] Fail : WriteFile, FileName = %s", file_.remotePath.c_str());
+  }
+  tempPath_.clear();
+  return result_;
 }
 
 // A break asked for before the download starts is kept, so the owner's
 // break can never fall between making the downloader and starting it.
 OperationResult FileDownloader::DownloadFile() {
   remoteSize_ = 0;
-  written_ = 0;
-  answerChecked_ = false;
-  failedInTransfer_ = false;
   Close();
   result_.Reset();
-  const char* remote = file_.remotePath.c_str();
-  if (server_.connecterType != kHttpConnecter) {
-    return result_.SetError(kDownloadCreateSession, 0,
-                            "[FTPConnecter::CreateSession] Fail : only HTTP is offered, FileName = %s", remote);
+  if (server_.connecterType == kHttpConnecter) {
+    connecter_ = std::make_unique<HTTPConnecter>(server_, file_);
+  } else {
+    connecter_ = std::make_unique<FTPConnecter>(server_, file_);
   }
-  if (break_.load()) return result_.SetError(kDownloadUserBreak, 0, "[FileDownloader] User Break");
-  InitCurlOnce();
-  CURL* curl = curl_easy_init();
-  curl_ = curl;
-  if (curl == nullptr) {
-    return result_.SetError(kDownloadCreateSession, 0, "[HTTPConnecter::CreateSession] Fail : InternetOpen, FileName = %s",
-                            remote);
-  }
-  std::string url = server_.secure ? "https://" : "http://";
-  url += server_.host;
-  if (server_.host.find(':') == std::string::npos) url += ":" + std::to_string(server_.port);
-  url += file_.remotePath;
-  const long stallSeconds = server_.stallMs <= 0 ? 0 : (server_.stallMs + 999) / 1000;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Qxclient-shop/1.0");
-  curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, static_cast<long>(server_.blockSize > 0 ? server_.blockSize : 4096));
-  if (server_.connectTimeoutMs > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(server_.connectTimeoutMs));
-  if (stallSeconds > 0) {
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds);
-  }
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CurlWriteToDownloader);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CurlBreakCheck);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-  const CURLcode code = curl_easy_perform(curl);
-  if (break_.load()) {
-    return result_.SetError(kDownloadUserBreak, 0, "[FileDownloader] User Break");
-  }
-  if (failedInTransfer_) return result_;
-  if (code != CURLE_OK) {
-    curl_off_t connectedAt = 0;
-    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectedAt);
-    if (code == CURLE_OPERATION_TIMEDOUT && connectedAt == 0) {
-      return result_.SetError(kDownloadConnectTimeOut, 0,
-                              "[FileDownloader::CreateConnection] Fail : WAIT_TIMEOUT, FileName = %s", remote);
+  if (!CheckUserBreak()) return result_;
+  connecter_->CreateSession(result_, session_);
+  if (!CheckUserBreak()) return result_;
+  session_->WatchBreak(&break_);
+  CreateConnection();
+  if (!CheckUserBreak()) return result_;
+  connecter_->OpenRemoteFile(result_, *connection_, remoteFile_, remoteSize_);
+  if (!CheckUserBreak()) return result_;
+  // No shop file is this large: nothing is written for it.
+  if (remoteSize_ > kDownloadMaxFileSize) return SetSizeDiffers();
+  CreateLocalFile();
+  if (!CheckUserBreak()) return result_;
+  file_.size = remoteSize_;
+  return TransferRemoteFile();
+}
+
+// The download runs on a thread of its own while this one waits at most
+// limitMs; then the break ends it within a second and the join is short.
+OperationResult FileDownloader::DownloadFileWithin(uint32_t limitMs) {
+  std::mutex doneMutex;
+  std::condition_variable doneSignal;
+  bool done = false;
+  OperationResult outcome;
+  try {
+    std::thread worker([&] {
+      OperationResult r = DownloadFile();
+      std::lock_guard<std::mutex> lock(doneMutex);
+      outcome = r;
+      done = true;
+      doneSignal.notify_all();
+    });
+    bool finished = false;
+    {
+      std::unique_lock<std::mutex> lock(doneMutex);
+      finished = doneSignal.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done; });
     }
-    if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST) {
-      return result_.SetError(kDownloadConnect, static_cast<uint32_t>(code),
-                              "[HTTPConnecter::CreateConnection] Fail : InternetConnect, FileName = %s", remote);
+    if (!finished) Break();
+    worker.join();
+    if (!finished) {
+      Close();
+      return result_.SetError(kDownloadTimeOut, 0, "[FileDownloader] Time Out, FileName = %s", file_.remotePath.c_str());
     }
-    if (answerChecked_ && code == CURLE_PARTIAL_FILE) {
-      return result_.SetError(kDownloadSizeDiffers, 0,
-                              "[FileDownloader::TransferRemoteFile] Fail : Different Down File Size, FileName = %s", remote);
-    }
-    return result_.SetError(kDownloadReadFile, static_cast<uint32_t>(code),
-                            "[HTTPConnecter::ReadRemoteFile] Fail : InternetReadFile, FileName = %s", remote);
+  } catch (const std::system_error& error) {
+    return result_.SetError(kDownloadTimeOut, static_cast<uint32_t>(error.code().value()),
+                            "[FileDownloader] Fail : _beginthreadex, FileName = %s", file_.remotePath.c_str());
   }
-  if (!answerChecked_ && !CheckAnswer()) return result_;
-  if (local_ != nullptr && std::fflush(local_) != 0) {
-    return result_.SetError(kDownloadWriteFile, static_cast<uint32_t>(errno),
-                            "[FileDownloader::WriteLocalFile] Fail : WriteFile, FileName = %s", remote);
-  }
-  if (written_ < remoteSize_) {
-    return result_.SetError(kDownloadSizeDiffers, 0,
-                            "[FileDownloader::TransferRemoteFile] Fail : Different Down File Size, FileName = %s", remote);
-  }
-  return result_;
+  return outcome;
 }
 
 }  // namespace qx::network

@@ -103,7 +103,7 @@ OperationResult CFTPFileDownLoader::DownloadFiles(const DownloadJob& job) {
   server.overwrite = 1;
   server.connectTimeoutMs = 3000;
   server.SetServer(job.host, static_cast<uint16_t>(job.port), job.userName, job.password);
-  // The connecter the job names: the shop's files come over HTTP.
+  // The connecter the job names: FTP or HTTP, as the shop's host says.
   server.connecterType = job.connecterType;
   const std::string folderName = job.version.FolderName();
   const std::string remoteFolder = job.remoteFolder + folderName + "/";
@@ -142,12 +142,20 @@ CListManager::~CListManager() {
 void CListManager::SetServer(int32_t connecterType, const std::string& host, const std::string& userName,
                              const std::string& password, const std::string& remoteFolder,
                              const std::string& localFolder, const ShopFileVersion& version, uint32_t timeOutMs) {
+  SetServer(connecterType, host, connecterType != 0 ? 80 : 21, userName, password, remoteFolder, localFolder, 0,
+            version, timeOutMs);
+}
+
+void CListManager::SetServer(int32_t connecterType, const std::string& host, uint16_t port,
+                             const std::string& userName, const std::string& password,
+                             const std::string& remoteFolder, const std::string& localFolder, int32_t passive,
+                             const ShopFileVersion& version, uint32_t timeOutMs) {
   connecterType_ = connecterType;
   host_ = host;
-  port_ = connecterType != 0 ? 80 : 21;
+  port_ = port;
   userName_ = userName;
   password_ = password;
-  passive_ = 0;
+  passive_ = passive;
   version_ = version;
   timeOutMs_ = timeOutMs;
   localFolder_ = localFolder;

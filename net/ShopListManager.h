@@ -87,11 +87,16 @@ class CFTPFileDownLoader {
 class CListManager {
  public:
   virtual ~CListManager();
-  // Port 80 for a non-zero connecter type, else 21; creates the local
-  // folder when missing; the folders end with their separator.
+  // Port 80 for a non-zero connecter type, else 21, and passive off; then
+  // the full form.
   void SetServer(int32_t connecterType, const std::string& host, const std::string& userName,
                  const std::string& password, const std::string& remoteFolder, const std::string& localFolder,
                  const ShopFileVersion& version, uint32_t timeOutMs);
+  // Creates the local folder when missing; the folders end with their
+  // separator. Passive 1 asks for passive FTP.
+  void SetServer(int32_t connecterType, const std::string& host, uint16_t port, const std::string& userName,
+                 const std::string& password, const std::string& remoteFolder, const std::string& localFolder,
+                 int32_t passive, const ShopFileVersion& version, uint32_t timeOutMs);
   // The local folder, the version's folder name and '/'.
   std::string GetVersionFolder() const;
   // Every set file is a present regular file.

@@ -9,6 +9,7 @@ namespace qx::client::platform {
 namespace {
 
 FocusQuery g_focusQuery = nullptr;
+ChildFocusRelease g_childFocusRelease = nullptr;
 
 const IWindow& MainWindow() { return GetPlatformApp().Window(); }
 
@@ -24,7 +25,10 @@ int BalloonKindOf(int kind) { return kind == kBalloonWarning || kind == kBalloon
 
 }  // namespace
 
-void FocusMainWindow() { GetPlatformApp().Window().Focus(); }
+void FocusMainWindow() {
+  if (g_childFocusRelease != nullptr) g_childFocusRelease();
+  GetPlatformApp().Window().Focus();
+}
 NativeWindowHandle GetMainWindowHandle() { return MainWindow().NativeHandle(); }
 bool MainWindowHasFocus() { return MainWindow().HasFocus(); }
 bool IsMainWindowForeground() { return MainWindow().IsForeground(); }
@@ -42,6 +46,7 @@ bool WindowHasKeyboardFocus(NativeWindowHandle window) {
 }
 
 void SetKeyboardFocusQuery(FocusQuery query) { g_focusQuery = query; }
+void SetChildFocusRelease(ChildFocusRelease release) { g_childFocusRelease = release; }
 
 void SaveAndDisableImeConversion() { GetImeService().SaveStatusAndClose(GetMainWindowHandle()); }
 void RestoreImeConversion() { GetImeService().RestoreStatus(GetMainWindowHandle()); }

@@ -9,7 +9,8 @@
 
 namespace qx::client::platform {
 
-// Main window.
+// Main window. Focusing it takes the keyboard from its child edit
+// controls too, through the registered release.
 void FocusMainWindow();
 NativeWindowHandle GetMainWindowHandle();
 bool MainWindowHasFocus();
@@ -25,6 +26,9 @@ void SetCursorPos(int x, int y);
 bool WindowHasKeyboardFocus(NativeWindowHandle window);
 using FocusQuery = bool (*)(NativeWindowHandle window);
 void SetKeyboardFocusQuery(FocusQuery query);
+// What FocusMainWindow calls first: the edit controls let the focus go.
+using ChildFocusRelease = void (*)();
+void SetChildFocusRelease(ChildFocusRelease release);
 
 // IME of the main window.
 void SaveAndDisableImeConversion();

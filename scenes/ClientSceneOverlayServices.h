@@ -4,8 +4,6 @@
 // character scenes, the mouse cursor.
 #pragma once
 
-#include <string>
-
 #include "scenes/SceneHtmlUI.h"
 
 namespace qx::scenes {
@@ -19,8 +17,8 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
   void UpdateCharSelectDocument(bool active) override;
   // Updates the main HTML context and draws it while one of its documents shows.
   void RenderMainHtmlContext() override;
-  // Hides a character-select panel still bound from the character scene,
-  // then runs the HTML panel pass.
+  // The HTML panel pass (which also hides a character-select panel still
+  // bound from the character scene).
   void UpdateRmlPanels() override;
   // The cursor picture of what a click would do (the plain one over the
   // login and character scenes, where nothing lies under the mouse).
@@ -28,12 +26,6 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
 };
 
 ClientSceneOverlayServices& GetClientSceneOverlayServices();
-
-// The source of the `skill-icon` element for a skill slot of the hero: the
-// skill list window's icon cell of that slot as "gltex:NAME:U:V:W:H" (the
-// flag passed to the cell lookup), or "" without the window, the hero, a
-// skill in the slot or a loaded sheet.
-std::string GetSkillIconSource(int slot, bool ignoreRequirements);
 
 // Reads the [RMLUI] switches of the two login-flow panels into the classic
 // windows' panel flags (once the game folder is the working directory).

@@ -14,16 +14,17 @@
 #include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "scenes/LoadingScreen.h"
-#include "scenes/LoginBackgroundVideo.h"
 #include "scenes/LoginSceneWorld.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/SceneCameraServices.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
+#include "scenes/SceneVideoPlayer.h"
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"
+#include "scenes/VideoCoverRect.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "text/UIRenderText.h"
@@ -53,11 +54,12 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
  public:
   void LoadSceneArt() override { world::LoadLoginSceneAssets(); }
   bool OpenBackgroundVideo() override {
-    if (!LoginBackgroundVideo::Open(kLoginVideoPath)) return false;
-    LoginBackgroundVideo::SetLoop(true);
+    SceneVideoPlayer& video = GetSceneVideoPlayer();
+    if (!video.Open(kLoginVideoPath)) return false;
+    video.SetLoop(true);
     return true;
   }
-  void PlayBackgroundVideo() override { LoginBackgroundVideo::Play(); }
+  void PlayBackgroundVideo() override { GetSceneVideoPlayer().Play(); }
   int LoginSceneLook() override { return world::LoginSceneLook(); }
   // Look 1 builds its stage in an empty world; the others load their world.
   void BuildLoginWorld(int look) override {
@@ -90,8 +92,8 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   bool DriftCamera() override { return DriftSceneCamera(GetSceneCameraServices().Tour().active); }
   void PlaySound(int sound) override { audio::PlaySoundEffect(sound); }
-  bool BackgroundVideoOpen() override { return LoginBackgroundVideo::IsOpen(); }
-  bool AdvanceBackgroundVideo(double seconds) override { return LoginBackgroundVideo::Advance(seconds); }
+  bool BackgroundVideoOpen() override { return GetSceneVideoPlayer().IsOpen(); }
+  bool AdvanceBackgroundVideo(double seconds) override { return GetSceneVideoPlayer().Update(seconds); }
   uint32_t WindowActivity() override { return client::WindowActivityCount(); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
   void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
@@ -109,7 +111,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void SendRequestCharacterList() override { network::SendRequestCharacterList(); }
   void ReleaseSceneArt() override { world::ReleaseLoginSceneArt(); }
-  void CloseBackgroundVideo() override { LoginBackgroundVideo::Close(); }
+  void CloseBackgroundVideo() override { GetSceneVideoPlayer().Close(); }
   void BeginFrame() override {
     static constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     client::graphics::SetGraphicsClearColor(kBlack);
@@ -117,12 +119,13 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
   }
   void DrawBackgroundVideo() override {
-    const VideoCoverRect rect =
-        CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight),
-                             LoginBackgroundVideo::Width(), LoginBackgroundVideo::Height());
+    const SceneVideoPlayer& video = GetSceneVideoPlayer();
+    const VideoCoverRect rect = CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth),
+                                                     static_cast<int>(client::WindowPixelHeight), video.Width(),
+                                                     video.Height());
     client::graphics::BeginOrtho2D();
     client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    LoginBackgroundVideo::Draw(rect.x, rect.y, rect.width, rect.height);
+    video.Draw(rect.x, rect.y, rect.width, rect.height);
   }
   void RenderSceneArt() override { RenderLoginBackground(look_, worldLoaded_); }
   void RenderWindows() override { RenderSceneHtmlUI(); }

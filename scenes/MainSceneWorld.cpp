@@ -36,13 +36,17 @@
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "ui/guild/GuildManagerState.h"
+#include "ui/ChatInputBox.h"
 #include "ui/NewUISystem.h"
+#include "ui/TextFieldFocus.h"
 #include "ui/UIMapName.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/UIControl.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/hud/ServerHitGame.h"
 #include "ui/overhead/OverheadPass.h"
 #include "world/BlurPool.h"
 #include "world/CameraShake.h"
@@ -203,7 +207,13 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kInterface:
         // The auto-hunt helper decides before the windows and the hero control.
         if (g_enteredWorld >= 0 && game::CAIController::GetInstance().IsRunning()) game::CAIController::GetInstance().Update();
-        if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Update();
+        if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) {
+          windows->Update();
+          // A press on the world takes the keyboard from the text fields.
+          if (ui::IsKeyPress(ui::kKeyLeftButton) && !windows->IsMouseUsedByWindow() && ui::MouseOverInterface == 0 &&
+              !windows->IsVisible(ui::kChatInputWindowId))
+            ui::ReturnKeyboardToGame();
+        }
         break;
       case MainMovePhase::kObjects:
         if (g_enteredWorld >= 0) world::MoveObjects();
@@ -335,15 +345,20 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
         if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
+        // The world's overlays (life bars, names, the blood screen's tint) lie under the whole interface.
         if (g_enteredWorld >= 0) game::CaptureHealthBarCamera();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
+        ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         // The in-game HTML panels (which hide a character-select panel still bound from the
         // character scene) and the main HTML context.
         GetSceneOverlayServices().UpdateRmlPanels();
         GetSceneOverlayServices().RenderMainHtmlContext();
+        // What opened last (an open box) lies above the window, script window or panel that
+        // opened it; the item held on the cursor above that.
+        if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->RenderTopLayer();
         // What a panel's document raised lies above the HTML panels.
         ui::RunDrawsOverHtml();
         // The notice board (first in the scene layer) lies over the windows, under the cursor.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -135,7 +136,8 @@ bool CameraHeldStill() {
 }
 
 // As a dropped item appears the log tells where on the window the ground
-// under it lies (one line per item key), and again once it is gone. The
+// under it lies and the name its label shows (one line per item key), and
+// again once it is gone. The
 // place is written once the item has landed and the camera holds still, so
 // it stays true (and a press there meets the item) until the hero moves.
 void LogDroppedItems() {
@@ -158,7 +160,8 @@ void LogDroppedItems() {
     at[2] = world::GetTerrainHeight(at[0], at[1]);
     int x = 0, y = 0;
     client::graphics::WorldToScreenPixel(at, x, y);
-    ClientLogWrite("[WORLD] item key %u on screen at %d,%d\r\n", static_cast<unsigned>(item->Key), x, y);
+    ClientLogWrite("[WORLD] item key %u on screen at %d,%d, named %.*s\r\n", static_cast<unsigned>(item->Key), x, y,
+                   static_cast<int>(strnlen(item->Name, sizeof item->Name)), item->Name);
     loggedKey[i] = item->Key;
   }
 }

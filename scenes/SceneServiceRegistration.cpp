@@ -6,6 +6,7 @@
 #include "graphics/WorldScreenProjection.h"
 #include "net/MessageWindowPopups.h"
 #include "net/requests/ActionRequestNeighbours.h"
+#include "scenes/ClientHtmlPanelHooks.h"
 #include "scenes/ClientLightBurstServices.h"
 #include "scenes/ClientLoginFlowServices.h"
 #include "scenes/ClientSceneCameraServices.h"
@@ -60,6 +61,8 @@ void RegisterSceneServices() {
   SetLightBurstServices(&GetClientLightBurstServices());
   // The scenes' last 2D layer.
   SetSceneOverlayServices(&GetClientSceneOverlayServices());
+  // Its HTML panel pass reaches every panel's hook.
+  qxrml::SetHtmlPanelHooks(&GetClientHtmlPanelHooks());
   // The characters stamp their spawn with the main scene's frame count.
   network::SetMainSceneFrameCounterReader(&MainSceneFrameCounter);
   // The revival answer reads the selected server's flags of the server list.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ClientLog.h"
+#include "script/ScriptBoundedLibraries.h"
 
 namespace qx::script {
 
@@ -52,6 +53,25 @@ void CountHook(lua_State* L, lua_Debug*) {
 }
 
 }  // namespace
+
+void ChargeScriptWork(lua_State* L, int64_t work, int64_t callTotal, const char* what) {
+  ScriptLuaState::Budget* budget = BudgetOf(L);
+  if (budget == nullptr || budget->depth == 0) {
+    if (callTotal > kScriptInstructionLimit)
+      luaL_error(L, "script stopped: %s ran past %d steps", what, static_cast<int>(kScriptInstructionLimit));
+    return;
+  }
+  if (work <= budget->instructionLimit - budget->instructions) {
+    budget->instructions += work;
+    return;
+  }
+  budget->instructions = budget->instructionLimit + 1;
+  if (!budget->stopped) {
+    budget->stopped = true;
+    lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
+  }
+  luaL_error(L, "script stopped: %s ran past %d instructions", what, static_cast<int>(budget->instructionLimit));
+}
 
 ScriptLuaState::ScriptLuaState(size_t memoryLimit, int64_t instructionLimit) {
   budget_.memoryLimit = memoryLimit;
@@ -120,6 +140,8 @@ void OpenSandboxedLibraries(lua_State* L) {
   }
   lua_pushcfunction(L, TextOnlyLoad);
   lua_setglobal(L, "load");
+  BoundLibraryWork(L);
+  OpenBudgetedPatternMatching(L);
   // The string library's metatable would hand string.dump to every string;
   // byte code cannot be loaded back, but there is no reason to make it.
   lua_getglobal(L, LUA_STRLIBNAME);

@@ -6,6 +6,7 @@
 
 #include <lua.hpp>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,14 @@ bool RunTextChunk(lua_State* L, std::string_view text, const char* chunkName, st
 // ScriptLuaState the outermost call starts a fresh instruction budget; a call
 // that spends it fails with a Lua error and one client-log line.
 bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string& error);
+
+// Charges work a library function does in C, where the count hook never
+// runs (slots it moves, copies it makes, pattern steps), to the running
+// call's instruction budget; past the budget the script is stopped as the
+// hook stops it, with a Lua error naming what. Outside a budgeted call (or
+// in a plain state) callTotal, the work of this one library call so far, may
+// not pass kScriptInstructionLimit.
+void ChargeScriptWork(lua_State* L, int64_t work, int64_t callTotal, const char* what);
 
 // A reference in the registry to one Lua value; released when it goes or
 // is reset. An empty reference pushes nil.

@@ -111,11 +111,24 @@ void ClearLuaWindowPasswords(const framework::SFCompositeControl& parent) {
   }
 }
 
+// The control that holds the focus gives it up when it lies under the window.
+void BlurFocusWithin(const framework::SFControl& window) {
+  framework::SFInteractiveControl* focused = framework::SFInteractiveControl::GetFocusedControl();
+  for (const framework::SFControl* at = focused; at != nullptr; at = at->GetParent()) {
+    if (at == &window) {
+      focused->Blur();
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void SFLuaWindow::Close() {
   if (fadeState_ == kFadeHidden || fadeState_ == kFadeClosing) return;
   dragging_ = false;
+  // The keyboard goes back to the game with the window.
+  BlurFocusWithin(*this);
   // A typed secret does not outlive the window's showing.
   ClearLuaWindowPasswords(*this);
   if (openNotified_) {

@@ -14,13 +14,13 @@ namespace qx::script {
 namespace {
 
 int AttributesMainTextBody(lua_State* L) {
-  const std::string text = text::GetGlobalText(ArgInt(L, 1));
+  const std::string text = text::GetGlobalText(ArgInt(L, 1, "index"));
   lua_pushlstring(L, text.data(), text.size());
   return 1;
 }
 
 int AttributesGlobalTextBody(lua_State* L) {
-  const std::string text = text::GetGlobalText(text::GlobalTextTable(), ArgInt(L, 1));
+  const std::string text = text::GetGlobalText(text::GlobalTextTable(), ArgInt(L, 1, "index"));
   lua_pushlstring(L, text.data(), text.size());
   return 1;
 }

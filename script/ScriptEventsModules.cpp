@@ -31,12 +31,12 @@ CNewUIScriptWindowManager& InvasionPageRun(lua_State* L) {
   return manager;
 }
 
-// A tab or count from a script: an integer as it is, another number rounded
-// half away from zero (NaN and numbers past the 64-bit range 0); the low 32
-// bits of the result count.
-int32_t EventsArgCount(lua_State* L, int index) {
-  if (lua_isinteger(L, index)) return static_cast<int32_t>(static_cast<uint32_t>(lua_tointeger(L, index)));
-  if (lua_type(L, index) != LUA_TNUMBER) return ArgInt(L, index);
+// A tab or count from a script: an integer as it is (one outside the 32-bit
+// range is an error naming the argument), another number rounded half away
+// from zero (NaN and numbers past the 64-bit range 0); the low 32 bits of a
+// rounded float count.
+int32_t EventsArgCount(lua_State* L, int index, const char* name) {
+  if (lua_isinteger(L, index) || lua_type(L, index) != LUA_TNUMBER) return ArgInt(L, index, name);
   const double value = lua_tonumber(L, index);
   constexpr double kLimit = 9223372036854775808.0;  // 2^63
   if (std::isnan(value) || value >= kLimit || value < -kLimit) return 0;
@@ -68,14 +68,14 @@ int EventsGetMaxTabsBody(lua_State* L) {
 }
 
 int EventsSetMaxTabsBody(lua_State* L) {
-  ManagerOf(L)->SetDataInteger("events.max_tabs", EventsArgCount(L, 1));
+  ManagerOf(L)->SetDataInteger("events.max_tabs", EventsArgCount(L, 1, "count"));
   return 0;
 }
 
 int EventsGetCurrentTabBody(lua_State* L) { return ReturnStoreInteger(L, EventsPageRun(L), "events.current_tab", 0); }
 
 int EventsSetCurrentTabBody(lua_State* L) {
-  const int32_t tab = EventsArgCount(L, 1);
+  const int32_t tab = EventsArgCount(L, 1, "tab");
   CNewUIScriptWindowManager& manager = *ManagerOf(L);
   manager.SetDataInteger("events.current_tab", tab < 0 ? 0 : tab);
   manager.UpdateEventsPage();

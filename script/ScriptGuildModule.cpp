@@ -81,13 +81,14 @@ int GuildUploadEmblemBody(lua_State* L) {
   return GuildReturnBool(L, ui::social::GuildIsMaster() && ui::ChooseAndUploadGuildEmblem());
 }
 
-double GuildArgNumber(lua_State* L, int index) {
-  return lua_type(L, index) == LUA_TNUMBER ? lua_tonumber(L, index) : static_cast<double>(ArgInt(L, index));
+double GuildArgNumber(lua_State* L, int index, const char* name) {
+  return lua_type(L, index) == LUA_TNUMBER ? lua_tonumber(L, index) : static_cast<double>(ArgInt(L, index, name));
 }
 
 int GuildRenderMarkBody(lua_State* L) {
-  ui::social::RenderHeroGuildMark(static_cast<float>(GuildArgNumber(L, 1)), static_cast<float>(GuildArgNumber(L, 2)),
-                                  static_cast<float>(GuildArgNumber(L, 3)), static_cast<float>(GuildArgNumber(L, 4)));
+  ui::social::RenderHeroGuildMark(static_cast<float>(GuildArgNumber(L, 1, "x")), static_cast<float>(GuildArgNumber(L, 2, "y")),
+                                  static_cast<float>(GuildArgNumber(L, 3, "width")),
+                                  static_cast<float>(GuildArgNumber(L, 4, "height")));
   return GuildReturnBool(L, true);
 }
 

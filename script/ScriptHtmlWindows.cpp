@@ -237,6 +237,13 @@ bool CNewUIScriptWindowManager::HtmlDragMouseStep() {
   return false;
 }
 
+bool CNewUIScriptWindowManager::HasWindowByIdentity(const std::string& identity) const {
+  if (identity.empty()) return false;
+  for (const std::string& candidate : IdentityCandidates(identity))
+    if (FindScriptWindow(candidate) != nullptr) return true;
+  return false;
+}
+
 bool CNewUIScriptWindowManager::ShowWindowByIdentity(const std::string& identity) {
   if (identity.empty()) return false;
   const std::vector<std::string> identities = IdentityCandidates(identity);
@@ -260,6 +267,9 @@ bool CNewUIScriptWindowManager::ShowWindowByIdentity(const std::string& identity
   Enable(true);
   window->Open();
   RaiseWindow(window);
+  if (const auto* control = dynamic_cast<const SFLuaWindow*>(window))
+    ClientLogWrite("[SFLuaWindow] %s opens %s at %d,%d size %d,%d\r\n", identity.c_str(), window->Id().c_str(),
+                   control->GetX(), control->GetY(), control->GetWidth(), control->GetHeight());
   return true;
 }
 

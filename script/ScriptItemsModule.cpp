@@ -15,7 +15,7 @@ namespace {
 using Catalog = framework::SFDataItemCatalog;
 
 int ItemsMakeIndexBody(lua_State* L) {
-  lua_pushinteger(L, Catalog::MakeItemType(ArgInt(L, 1), ArgInt(L, 2)));
+  lua_pushinteger(L, Catalog::MakeItemType(ArgInt(L, 1, "section"), ArgInt(L, 2, "index")));
   return 1;
 }
 
@@ -28,9 +28,9 @@ bool IsNumberArgument(lua_State* L, int index) { return lua_type(L, index) == LU
 int ItemsGetInfoBody(lua_State* L) {
   const int count = lua_gettop(L);
   if (count == 1 && IsNumberArgument(L, 1))
-    MakeCatalogItemTable(L, Catalog::Instance().GetItemInfo(ArgInt(L, 1)));
+    MakeCatalogItemTable(L, Catalog::Instance().GetItemInfo(ArgInt(L, 1, "item")));
   else if (count == 2 && IsNumberArgument(L, 1) && IsNumberArgument(L, 2))
-    MakeCatalogItemTable(L, Catalog::Instance().GetItemInfoBySection(ArgInt(L, 1), ArgInt(L, 2)));
+    MakeCatalogItemTable(L, Catalog::Instance().GetItemInfoBySection(ArgInt(L, 1, "section"), ArgInt(L, 2, "index")));
   else
     throw ScriptError(kNoMatchingItemsForm);
   return 1;
@@ -42,18 +42,18 @@ int ItemsSectionItemsBody(lua_State* L) {
   if (!((count == 1 && IsNumberArgument(L, 1)) ||
         (count == 2 && IsNumberArgument(L, 1) && lua_type(L, 2) == LUA_TBOOLEAN)))
     throw ScriptError(kNoMatchingItemsForm);
-  MakeCatalogItemList(L, Catalog::Instance().GetSectionItems(ArgInt(L, 1), ArgBool(L, 2)));
+  MakeCatalogItemList(L, Catalog::Instance().GetSectionItems(ArgInt(L, 1, "section"), ArgBool(L, 2)));
   return 1;
 }
 
 int ItemsGetNameBody(lua_State* L) {
-  const std::string name = Catalog::Instance().GetItemName(ArgInt(L, 1));
+  const std::string name = Catalog::Instance().GetItemName(ArgInt(L, 1, "item"));
   lua_pushlstring(L, name.data(), name.size());
   return 1;
 }
 
 int ItemsIsValidBody(lua_State* L) {
-  lua_pushboolean(L, Catalog::Instance().IsValidItem(ArgInt(L, 1)) ? 1 : 0);
+  lua_pushboolean(L, Catalog::Instance().IsValidItem(ArgInt(L, 1, "item")) ? 1 : 0);
   return 1;
 }
 

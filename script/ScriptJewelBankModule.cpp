@@ -123,14 +123,14 @@ int JewelBankRequestRefreshBody(lua_State* L) {
 }
 
 int JewelBankRequestDepositBody(lua_State* L) {
-  lua_pushboolean(L, framework::SFDataJewelBank::Instance().RequestDeposit(ArgInt(L, 1)) ? 1 : 0);
+  lua_pushboolean(L, framework::SFDataJewelBank::Instance().RequestDeposit(ArgInt(L, 1, "count")) ? 1 : 0);
   return 1;
 }
 
 int JewelBankRequestWithdrawBody(lua_State* L) {
-  const int32_t row = ArgInt(L, 1);
-  const int32_t mode = ArgInt(L, 2);
-  int32_t count = ArgInt(L, 3);
+  const int32_t row = ArgInt(L, 1, "row");
+  const int32_t mode = ArgInt(L, 2, "mode");
+  int32_t count = ArgInt(L, 3, "count");
   if (count < 1) count = 1;
   lua_pushboolean(L, framework::SFDataJewelBank::Instance().RequestWithdraw(row, count, mode) ? 1 : 0);
   return 1;

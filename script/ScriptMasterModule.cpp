@@ -64,7 +64,7 @@ int MasterHeaderBody(lua_State* L) {
 }
 
 int MasterCategoryTitleBody(lua_State* L) {
-  const int32_t category = ArgInt(L, 1);
+  const int32_t category = ArgInt(L, 1, "category");
   PushMasterText(L, MasterWindowExists() ? ui::hud::GetMasterSkillScriptView().GetCategoryTitle(category) : "");
   return 1;
 }
@@ -72,7 +72,7 @@ int MasterCategoryTitleBody(lua_State* L) {
 int MasterRenderTreeBody(lua_State* L) {
   if (MasterWindowExists()) {
     ui::hud::GetMasterSkillScriptView().RenderScriptTree(
-        ArgInt(L, 1), static_cast<float>(MasterNumberArgument(L, 2)), static_cast<float>(MasterNumberArgument(L, 3)),
+        ArgInt(L, 1, "category"), static_cast<float>(MasterNumberArgument(L, 2)), static_cast<float>(MasterNumberArgument(L, 3)),
         static_cast<float>(MasterNumberArgument(L, 4)), static_cast<float>(MasterNumberArgument(L, 5)));
   }
   lua_pushboolean(L, 1);

@@ -80,12 +80,12 @@ constexpr char kNpcTalkSelectedIndexKey[] = "npctalk.selected_index";
 constexpr char kNpcTalkSelectedIdKey[] = "npctalk.selected_id";
 
 int NpcTalkSelectByRowBody(lua_State* L) {
-  lua_pushboolean(L, framework::SFDataNpcTalk::Instance().SelectAction(ArgInt(L, 1)) ? 1 : 0);
+  lua_pushboolean(L, framework::SFDataNpcTalk::Instance().SelectAction(ArgInt(L, 1, "row")) ? 1 : 0);
   return 1;
 }
 
 int NpcTalkRequestActionBody(lua_State* L) {
-  lua_pushboolean(L, framework::SFDataNpcTalk::Instance().SendAction(ArgInt(L, 1)) ? 1 : 0);
+  lua_pushboolean(L, framework::SFDataNpcTalk::Instance().SendAction(ArgInt(L, 1, "action")) ? 1 : 0);
   return 1;
 }
 

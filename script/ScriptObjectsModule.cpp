@@ -77,7 +77,7 @@ int MergeIntegers(lua_State* L, const char* function, const char* const (&names)
   const int32_t handle = HandleArgument(L, function);
   lua_createtable(L, 0, static_cast<int>(N));
   for (size_t i = 0; i < N; ++i) {
-    lua_pushinteger(L, ArgInt(L, static_cast<int>(i) + 2));
+    lua_pushinteger(L, ArgInt(L, static_cast<int>(i) + 2, names[i]));
     lua_setfield(L, -2, names[i]);
   }
   return MergeTableAtTop(L, handle, true);

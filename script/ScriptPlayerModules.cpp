@@ -105,7 +105,7 @@ int PartyMembersBody(lua_State* L) {
 }
 
 int PartyMemberBody(lua_State* L) {
-  const int32_t index = ArgInt(L, 1);
+  const int32_t index = ArgInt(L, 1, "index");
   if (index < 0 || index >= PartyCountNow()) {
     lua_newtable(L);
     return 1;

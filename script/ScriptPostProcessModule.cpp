@@ -1,6 +1,9 @@
 // "package.systems.postprocess": the post-processing settings as a script
 // window edits them, through the settings provider's edit (every change
-// previewed at once, then saved to the settings file or cancelled).
+// previewed at once, then saved to the settings file or cancelled). Beside
+// the editable values the table carries "EffectPreset", the preset the
+// settings file names, which a script's preset box shows and sets.
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -42,6 +45,7 @@ int ReturnPostProcessSettings(lua_State* L) {
   PutInteger(L, "PostProcessDebugMode", record.PostProcessDebugMode);
   PutInteger(L, "DebugMode", record.PostProcessDebugMode);
   for (const char* name : kPostProcessRealNames) PutNumber(L, name, *framework::PostProcessParameterNamed(record, name));
+  PutInteger(L, "EffectPreset", record.EffectPreset);
   PutBool(L, "dirty", edit.IsDirty());
   PutNumber(L, "data_version", static_cast<double>(edit.GetVersion()));
   return 1;
@@ -66,6 +70,24 @@ bool PostProcessIsDebugName(const std::string& name) {
   return framework::PostProcessDebugModeNamed(scratch, name) != nullptr;
 }
 
+// "EffectPreset", compared without regard to case as the other names are.
+bool PostProcessIsPresetName(const std::string& name) {
+  static constexpr char kName[] = "effectpreset";
+  if (name.size() != sizeof(kName) - 1) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != kName[i]) return false;
+  return true;
+}
+
+// A preset index from a script number: the fraction cut toward zero; NaN,
+// infinities and numbers outside -1..4 refused.
+bool PostProcessSetPresetNumber(double value) {
+  if (!std::isfinite(value)) return false;
+  const double cut = std::trunc(value);
+  if (cut < -1.0 || cut > 4.0) return false;
+  return PostProcessEdit().SetPreset(static_cast<int>(cut));
+}
+
 // One value by its Lua type: a boolean sets a switch, a number the debug
 // mode or a real; anything else (strings included) is refused.
 bool SetPostProcessValue(lua_State* L, const std::string& name, int value) {
@@ -73,6 +95,7 @@ bool SetPostProcessValue(lua_State* L, const std::string& name, int value) {
     case LUA_TBOOLEAN:
       return PostProcessEdit().SetSwitch(name, lua_toboolean(L, value) != 0);
     case LUA_TNUMBER:
+      if (PostProcessIsPresetName(name)) return PostProcessSetPresetNumber(lua_tonumber(L, value));
       if (PostProcessIsDebugName(name)) {
         if (lua_isinteger(L, value)) return PostProcessSetDebugNumber(name, static_cast<double>(lua_tointeger(L, value)));
         return PostProcessSetDebugNumber(name, lua_tonumber(L, value));
@@ -98,7 +121,11 @@ int PostProcessSetIntBody(lua_State* L) {
   const std::string name = ArgString(L, 1);
   if (lua_type(L, 2) == LUA_TNUMBER && !lua_isinteger(L, 2) && !std::isfinite(lua_tonumber(L, 2)))
     return PostProcessReturnBool(L, false);
-  return PostProcessReturnBool(L, PostProcessEdit().SetDebugMode(name, ArgInt(L, 2)));
+  if (PostProcessIsPresetName(name)) {
+    if (lua_type(L, 2) != LUA_TNUMBER) return PostProcessReturnBool(L, false);
+    return PostProcessReturnBool(L, PostProcessSetPresetNumber(lua_tonumber(L, 2)));
+  }
+  return PostProcessReturnBool(L, PostProcessEdit().SetDebugMode(name, ArgInt(L, 2, "value")));
 }
 
 int PostProcessSetFloatBody(lua_State* L) {

@@ -68,7 +68,7 @@ int QuestsRequestRefreshBody(lua_State* L) {
 // The argument, else the stored selection when the argument is below 1;
 // 0 when neither names a current quest.
 int64_t ChosenQuestId(lua_State* L) {
-  int64_t id = QuestIdOf(L, 1, ArgInt(L, 1));
+  int64_t id = QuestIdOf(L, 1, lua_isinteger(L, 1) ? 0 : ArgInt(L, 1, "id"));
   if (id < 1) id = StoredQuestSelection(*ManagerOf(L));
   return IsCurrentQuestId(id) ? id : 0;
 }
@@ -88,7 +88,7 @@ void SelectQuestForScript(CNewUIScriptWindowManager& manager, int64_t id) {
 }
 
 int QuestsSelectByIdBody(lua_State* L) {
-  const int64_t id = QuestIdOf(L, 1, ArgInt(L, 1));
+  const int64_t id = QuestIdOf(L, 1, lua_isinteger(L, 1) ? 0 : ArgInt(L, 1, "id"));
   const bool found = IsCurrentQuestId(id);
   if (found) SelectQuestForScript(*ManagerOf(L), id);
   lua_pushboolean(L, found ? 1 : 0);
@@ -96,7 +96,7 @@ int QuestsSelectByIdBody(lua_State* L) {
 }
 
 int QuestsSelectByRowBody(lua_State* L) {
-  const int32_t row = ArgInt(L, 1);
+  const int32_t row = ArgInt(L, 1, "row");
   const std::vector<uint32_t>& current = ui::CQuestMng::Instance().CurrentQuests();
   const bool found = row >= 0 && static_cast<size_t>(row) < current.size();
   if (found) SelectQuestForScript(*ManagerOf(L), current[static_cast<size_t>(row)]);

@@ -61,14 +61,14 @@ int RankingsRequestRefreshBody(lua_State* L) {
 
 // A negative tab asks for the first; the request carries the low 8 bits.
 int RankingsRequestTabBody(lua_State* L) {
-  const int32_t tab = ArgInt(L, 1);
+  const int32_t tab = ArgInt(L, 1, "tab");
   const int asked = tab <= 0 ? 0 : (tab & 0xFF);
   lua_pushboolean(L, framework::SFDataRanking::Instance().RequestTab(asked) ? 1 : 0);
   return 1;
 }
 
 int RankingsRequestCharacterBody(lua_State* L) {
-  lua_pushboolean(L, framework::SFDataRanking::Instance().SelectRow(ArgInt(L, 1)) ? 1 : 0);
+  lua_pushboolean(L, framework::SFDataRanking::Instance().SelectRow(ArgInt(L, 1, "row")) ? 1 : 0);
   return 1;
 }
 

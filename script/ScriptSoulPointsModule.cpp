@@ -66,7 +66,7 @@ int SoulPointsResetBody(lua_State* L) { return SoulPointsSendCommand(L, "/soul r
 
 int SoulPointsAddBody(lua_State* L) {
   // Taken as unsigned: a negative value is as far out of range as 256.
-  const uint32_t value = static_cast<uint32_t>(ArgInt(L, 1));
+  const uint32_t value = static_cast<uint32_t>(ArgInt(L, 1, "points"));
   if (value > static_cast<uint32_t>(kSoulAddLargest)) {
     lua_pushboolean(L, 0);
     return 1;

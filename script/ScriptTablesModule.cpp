@@ -105,14 +105,14 @@ int TablesSetBinderBody(lua_State* L) {
 
 int TablesSetHeaderHeightBody(lua_State* L) {
   Definition* definition = TableArgument(L, "setheaderheight");
-  const int32_t height = ArgInt(L, 2);
+  const int32_t height = ArgInt(L, 2, "height");
   if (definition != nullptr && height > 0) definition->headerHeight = height;
   return PushTablesResult(L, definition != nullptr);
 }
 
 int TablesSetRowHeightBody(lua_State* L) {
   Definition* definition = TableArgument(L, "setrowheight");
-  const int32_t height = ArgInt(L, 2);
+  const int32_t height = ArgInt(L, 2, "height");
   if (definition != nullptr && height > 0) definition->rowHeight = height;
   return PushTablesResult(L, definition != nullptr);
 }

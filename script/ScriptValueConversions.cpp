@@ -11,7 +11,12 @@ namespace qx::script {
 
 namespace {
 
-int32_t CutInteger(lua_Integer value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+// An integer held at the int range's ends, as a float is: never its low bits.
+int32_t HeldInteger(lua_Integer value) {
+  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
 
 // The leading base-10 integer of a text: blanks, one sign, digits; 0 when
 // there are none; held at the int range.
@@ -33,7 +38,7 @@ int32_t LeadingInteger(const char* text, size_t size) {
 
 // The number at the index rounded as integer parameters are.
 int32_t NumberAsInt(lua_State* L, int index) {
-  if (lua_isinteger(L, index)) return CutInteger(lua_tointeger(L, index));
+  if (lua_isinteger(L, index)) return HeldInteger(lua_tointeger(L, index));
   return RoundScriptNumber(lua_tonumber(L, index));
 }
 
@@ -54,15 +59,43 @@ int32_t RoundScriptNumber(double value) {
 
 std::string ArgString(lua_State* L, int index) { return ArgumentText(L, index); }
 
-int32_t ArgInt(lua_State* L, int index) {
+namespace {
+
+// The number at the index as an integer argument, checked before narrowing.
+int32_t CheckedIntArgument(lua_State* L, int index, int argument, const char* name) {
+  constexpr int64_t kLowest = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kHighest = std::numeric_limits<int32_t>::max();
+  std::string given;
+  if (lua_isinteger(L, index)) {
+    const lua_Integer value = lua_tointeger(L, index);
+    if (value >= kLowest && value <= kHighest) return static_cast<int32_t>(value);
+    given = std::to_string(value);
+  } else {
+    const double value = lua_tonumber(L, index);
+    if (!std::isfinite(value)) return 0;
+    const double rounded = std::round(value);  // halves away from zero
+    if (rounded >= static_cast<double>(kLowest) && rounded <= static_cast<double>(kHighest))
+      return static_cast<int32_t>(rounded);
+    given = ArgumentText(L, index);
+  }
+  throw ScriptError("bad argument #" + std::to_string(argument) + " '" + name + "' (" + given +
+                    " is outside the 32-bit integer range)");
+}
+
+}  // namespace
+
+int32_t ArgInt(lua_State* L, int index, const char* name) {
+  const int argument = index > 0 ? index : lua_gettop(L) + index + 1;
   switch (lua_type(L, index)) {
-    case LUA_TNUMBER: return NumberAsInt(L, index);
+    case LUA_TNUMBER: return CheckedIntArgument(L, index, argument, name);
     case LUA_TSTRING: {
       // lua_stringtonumber pushes the number only when the whole text is one.
       if (lua_stringtonumber(L, lua_tostring(L, index)) == 0) return 0;
-      const int32_t out = NumberAsInt(L, -1);
-      lua_pop(L, 1);
-      return out;
+      struct PopNumber {
+        lua_State* L;
+        ~PopNumber() { lua_pop(L, 1); }
+      } pop{L};
+      return CheckedIntArgument(L, -1, argument, name);
     }
     default: return 0;
   }

@@ -14,15 +14,20 @@ namespace qx::script {
 // ---- Arguments (stack index, missing arguments included) ----
 // A string as given, a number in Lua's own text form, anything else empty.
 std::string ArgString(lua_State* L, int index);
-// An integer unchanged (cut to 32 bits), a float or a numeric string
-// rounded half away from zero (NaN and infinities 0), anything else 0.
-int32_t ArgInt(lua_State* L, int index);
+// An integer unchanged, a float or a numeric string rounded half away from
+// zero (NaN and infinities 0), anything else 0. The value is checked as the
+// script gave it (64 bits, or the float) before it is narrowed: one outside
+// the 32-bit range throws a ScriptError naming the argument, so a bound
+// function (run through Guarded) fails with a Lua error instead of taking
+// its low bits.
+int32_t ArgInt(lua_State* L, int index, const char* name);
 // False for nil, false and a missing argument; true for anything else.
 bool ArgBool(lua_State* L, int index);
 
 // ---- Data-store values (value at index, default) ----
-// Numbers rounded half away from zero, booleans 1/0, texts their leading
-// decimal integer, a table's numeric field "value"; else the default.
+// Numbers rounded half away from zero (held at the int range's ends, an
+// integer as a float), booleans 1/0, texts their leading decimal integer, a
+// table's numeric field "value"; else the default.
 int32_t ScriptValueToInt(lua_State* L, int index, int32_t fallback);
 // True texts are "true" (any case) and "1"; numbers by their rounded value.
 bool ScriptValueToBool(lua_State* L, int index, bool fallback);

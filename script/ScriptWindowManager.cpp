@@ -5,6 +5,7 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "framework/DropDownLayer.h"
+#include "framework/FrameworkMouse.h"
 #include "framework/InputText.h"
 #include "html/SciterHost.h"
 #include "script/DescriptorReaders.h"
@@ -256,6 +257,12 @@ bool CNewUIScriptWindowManager::ForwardChar(uintptr_t character) {
 // ---- Frame ----------------------------------------------------------------------------------
 
 bool CNewUIScriptWindowManager::Update() {
+  // A press anywhere but on the focused field (on a window above it, on the
+  // world) takes the keyboard from it; a press on its own window did already.
+  framework::SFInputText* focused = FocusedTextField();
+  if (focused != nullptr && framework::MouseLeftPressed() &&
+      !focused->HitTest(framework::MouseXUnits(), framework::MouseYUnits()))
+    focused->Blur();
   UpdatePlayerPage();
   UpdateRankingsPage();
   CloseOnMoveStep();
@@ -335,7 +342,12 @@ bool CNewUIScriptWindowManager::UpdateMouseEvent() {
 
 bool CNewUIScriptWindowManager::UpdateKeyEvent() {
   if (!IsVisible() || !IsEnabled()) return true;
-  if (framework::SFInputText* field = FocusedTextField(); field != nullptr && field->OnKeys()) return false;
+  // While a field holds the keyboard the keys are its own: the hot keys
+  // wait, and Escape and Enter do what the field does with them.
+  if (framework::SFInputText* field = FocusedTextField()) {
+    field->OnKeys();
+    return false;
+  }
   if (HotKeyStep()) return false;
   if (!ui::IsKeyPress(kKeyEscape)) return true;
   for (size_t i = windows_.size(); i-- > 0;) {

@@ -129,6 +129,9 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   // or loads its script by name, then opens and raises it. Only names the
   // script name rule accepts are loaded.
   bool ShowWindowByIdentity(const std::string& identity);
+  // Whether a window made by a script already loaded answers to the
+  // identity; no script is loaded for it.
+  bool HasWindowByIdentity(const std::string& identity) const;
   bool SetHtmlWindowConfig(const std::string& windowId, const std::string& document, int descriptor);
   // The value at the index (its "events" field when that is set) becomes
   // the window's event map; the page that window owns hears it at once.

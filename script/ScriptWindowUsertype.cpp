@@ -97,12 +97,12 @@ int WindowIsOpenBody(lua_State* L) {
 }
 
 int WindowSetPositionBody(lua_State* L) {
-  if (SFLuaWindow* window = SelfWindow(L, "set_position")) window->SetWindowPosition(ArgInt(L, 2), ArgInt(L, 3));
+  if (SFLuaWindow* window = SelfWindow(L, "set_position")) window->SetWindowPosition(ArgInt(L, 2, "x"), ArgInt(L, 3, "y"));
   return 0;
 }
 
 int WindowSetSizeBody(lua_State* L) {
-  if (SFLuaWindow* window = SelfWindow(L, "set_size")) window->SetWindowSize(ArgInt(L, 2), ArgInt(L, 3));
+  if (SFLuaWindow* window = SelfWindow(L, "set_size")) window->SetWindowSize(ArgInt(L, 2, "width"), ArgInt(L, 3, "height"));
   return 0;
 }
 
@@ -205,8 +205,8 @@ int WindowSetButtonTextureBody(lua_State* L) {
     skin.hasDisabled = GetBoolField(L, 2, "default_disable", GetBoolField(L, 2, "defaultdisable", false));
   } else if ((count == 3 || count == 7) && lua_type(L, 2) == LUA_TSTRING && lua_isnumber(L, 3)) {
     path = ArgString(L, 2);
-    skin.stateHeight = ArgInt(L, 3);
-    for (int i = 0; count == 7 && i < 4; ++i) skin.source[i] = static_cast<float>(ArgInt(L, 4 + i));
+    skin.stateHeight = ArgInt(L, 3, "state_height");
+    for (int i = 0; count == 7 && i < 4; ++i) skin.source[i] = static_cast<float>(ArgInt(L, 4 + i, "source"));
   } else {
     throw ScriptError("sol: no matching function call takes this number of arguments and the specified types");
   }
@@ -233,12 +233,12 @@ int WindowSetFlagBody(lua_State* L) {
 }
 
 int WindowSetHeaderHeightBody(lua_State* L) {
-  if (SFLuaWindow* window = SelfWindow(L, "set_header_height")) window->SetHeaderHeight(ArgInt(L, 2));
+  if (SFLuaWindow* window = SelfWindow(L, "set_header_height")) window->SetHeaderHeight(ArgInt(L, 2, "height"));
   return 0;
 }
 
 int WindowSetTitlePositionBody(lua_State* L) {
-  if (SFLuaWindow* window = SelfWindow(L, "set_title_position")) window->SetTitleOffset(ArgInt(L, 2), ArgInt(L, 3));
+  if (SFLuaWindow* window = SelfWindow(L, "set_title_position")) window->SetTitleOffset(ArgInt(L, 2, "x"), ArgInt(L, 3, "y"));
   return 0;
 }
 
@@ -249,12 +249,12 @@ int WindowSetTitleAlignBody(lua_State* L) {
 
 int WindowSetClosePositionBody(lua_State* L) {
   if (SFLuaWindow* window = SelfWindow(L, "set_close_button_position"))
-    window->SetClosePosition(ArgInt(L, 2), ArgInt(L, 3));
+    window->SetClosePosition(ArgInt(L, 2, "x"), ArgInt(L, 3, "y"));
   return 0;
 }
 
 int WindowSetCloseSizeBody(lua_State* L) {
-  if (SFLuaWindow* window = SelfWindow(L, "set_close_button_size")) window->SetCloseSize(ArgInt(L, 2), ArgInt(L, 3));
+  if (SFLuaWindow* window = SelfWindow(L, "set_close_button_size")) window->SetCloseSize(ArgInt(L, 2, "width"), ArgInt(L, 3, "height"));
   return 0;
 }
 
@@ -266,7 +266,7 @@ int WindowSetCloseLayoutBody(lua_State* L) {
     window->SetCloseLayout(GetIntField(L, 2, "x", 0), GetIntField(L, 2, "y", 0), GetIntField(L, 2, "width", 18),
                            GetIntField(L, 2, "height", 18));
   else
-    window->SetCloseLayout(ArgInt(L, 2), ArgInt(L, 3), ArgInt(L, 4), ArgInt(L, 5));
+    window->SetCloseLayout(ArgInt(L, 2, "x"), ArgInt(L, 3, "y"), ArgInt(L, 4, "width"), ArgInt(L, 5, "height"));
   return 0;
 }
 
@@ -313,7 +313,7 @@ int WindowAddObjectBody(lua_State* L) {
   SFLuaWindow* window = SelfWindow(L, "add_object");
   int32_t handle = 0;
   if (!ToTableHandle(L, 2, handle)) throw ScriptError("SFWindow.add_object: argument 1 is not an SFTableHandle");
-  const bool added = window != nullptr && ManagerOf(L)->AttachMetaTable(*window, handle, ArgInt(L, 3), ArgInt(L, 4));
+  const bool added = window != nullptr && ManagerOf(L)->AttachMetaTable(*window, handle, ArgInt(L, 3, "x"), ArgInt(L, 4, "y"));
   lua_pushboolean(L, added ? 1 : 0);
   return 1;
 }
@@ -341,7 +341,7 @@ int WindowAddObjBody(lua_State* L) {
   SFLuaWindow* window = SelfWindow(L, "add_obj");
   int32_t handle = 0;
   if (ToTableHandle(L, 2, handle)) {
-    const bool added = window != nullptr && ManagerOf(L)->AttachMetaTable(*window, handle, ArgInt(L, 3), ArgInt(L, 4));
+    const bool added = window != nullptr && ManagerOf(L)->AttachMetaTable(*window, handle, ArgInt(L, 3, "x"), ArgInt(L, 4, "y"));
     lua_pushboolean(L, added ? 1 : 0);
     return 1;
   }
@@ -354,7 +354,7 @@ int WindowAddObjBody(lua_State* L) {
   bool added = false;
   if (window != nullptr && ToObjectHandle(L, value, handle)) {
     if (value == 2 && lua_gettop(L) >= 4) {
-      const int x = ArgInt(L, 3), y = ArgInt(L, 4);
+      const int x = ArgInt(L, 3, "x"), y = ArgInt(L, 4, "y");
       added = AttachObjectHandle(L, *window, handle, &x, &y, ArgString(L, 5));
     } else {
       added = AttachObjectHandle(L, *window, handle, nullptr, nullptr, parent);

@@ -1,8 +1,9 @@
 // The one filler of numbered texts and other texts from files or packets
 // that carry placeholders (never used as a printf format): %d, %i and %u take
-// the next argument when it is a number, %s when it is a text, %% is a
-// percent sign. A conversion the caller does not pass, and every other one,
-// prints as it stands.
+// the next argument when it is a number (a '0' flag and a one-digit width,
+// as in "%02d", pad it), %s when it is a text, %% is a percent sign. A
+// conversion the caller does not pass, and every other one, prints as it
+// stands.
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,7 @@
 //   for the client's update check; without it no list is published.
 //   --elder on puts the elder of the classic quest beside the mixer.
 //   --quest-master on puts the quest master, whose talk lists his quests, north of the jewel mixer.
+//   --town-crier on puts the town crier, whose talk opens the sample's conversation window, north of the craftsman.
 //   --event-npcs on puts the lucky-coin NPC, the Gold Bowman and the Reravor gate keeper west of the join cell.
 //   --rival on puts the duel's second player Rival beside the entry cell,
 //   facing the hero, for the "/duelstart" challenge.
@@ -30,6 +31,8 @@
 //   after the world entry.
 //   --shop-port N serves the cash shop's catalogue and banner files over HTTP
 //   on 127.0.0.1:N (the sample folder's config.ini names 55982).
+//   --shop-ftp-port N serves the same files over FTP on 127.0.0.1:N (a client
+//   whose config.ini says [InGameShop] Host=ftp://127.0.0.1:N fetches them).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/ClientLog.h"
 #include "tools/writers/CustomDataPackWriter.h"
 #include "tools/demo/DemoServer.h"
 
@@ -68,10 +72,14 @@ bool ReadPort(const char* text, long low, long high, long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The client's floors the server prices items with open the client's log
+  // in the working folder as the process starts; the server lets it go at
+  // once, so a client started beside it in the sample folder keeps its own.
+  ClientLogClose();
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--quest-master on|off] [--event-npcs on|off] [--duel-rooms on|off] "
+                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--shop-ftp-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
                  "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--publish-updates DIR]\n",
                  argv[0]);
     return 2;
@@ -108,6 +116,8 @@ int main(int argc, char** argv) {
       options.chatPort = static_cast<uint16_t>(value);
     } else if (option == "--shop-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
       options.shopPort = static_cast<uint16_t>(value);
+    } else if (option == "--shop-ftp-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
+      options.shopFtpPort = static_cast<uint16_t>(value);
     } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
       options.greetAfterMs = static_cast<int>(value);
     } else if (option == "--friend-request-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
@@ -124,6 +134,8 @@ int main(int argc, char** argv) {
       options.elder = std::string(argv[i + 1]) == "on";
     } else if (option == "--quest-master" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.questMaster = std::string(argv[i + 1]) == "on";
+    } else if (option == "--town-crier" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.townCrier = std::string(argv[i + 1]) == "on";
     } else if (option == "--event-npcs" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.eventNpcs = std::string(argv[i + 1]) == "on";
     } else if (option == "--rival" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

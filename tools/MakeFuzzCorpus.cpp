@@ -65,6 +65,7 @@
 #include "tools/writers/LayoutFileWriter.h"
 #include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/SettingsScriptTexts.h"
+#include "tools/writers/SystemFaceScriptTexts.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/LoadingProfileWriter.h"
 #include "tools/writers/MiniMapFileWriter.h"
@@ -273,6 +274,11 @@ Seeds DemoServerRequestSeeds() {
                  EncipherFrame(TestPeerCipherKeys(),
                                MakeFilteredRequestFrame({0xAA, 0x01, 0x20, 0x01, 'R', 'i', 'v', 'a', 'l', 0, 0, 0, 0, 0}), 1),
                  EncipherFrame(TestPeerCipherKeys(), MakeFilteredRequestFrame({0xAA, 0x07, 2}), 2)})},
+          {"seed-game-reroll",
+           Join({{0xFF}, enciphered, joinMap,
+                 MakeFilteredRequestFrame({0x30, qx::demo::kRerollNpc.key >> 8, qx::demo::kRerollNpc.key & 0xFF}),
+                 MakeFilteredRequestFrame(ChatBodyOf("/rerolljewel 2")), MakeFilteredRequestFrame(ChatBodyOf("/rerolljewel")),
+                 MakeFilteredRequestFrame(ChatBodyOf("/rerolljewel 9"))})},
           {"seed-game-item-links",
            Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0xD7, 0x70, 61}),
                  MakeFilteredRequestFrame({0xD7, 0x70, 200}), MakeFilteredRequestFrame({0xD7, 0x70}),
@@ -858,6 +864,87 @@ Seeds ShopScriptLineSeeds() {
           {"seed-separators", FromText("@@1@@|@\r\n@\n\n1@@@2@\n")}};
 }
 
+// A download's replies as the library hands them over: the greeting, a
+// login of several lines, the size, the passive answer, the transfer's
+// start and end, a refusal.
+Seeds ShopFtpReplySeeds() {
+  return {{"seed-download", FromText("220 Demo shop file server ready\r\n331 Password required for anonymous\r\n"
+                                     "230-Welcome\r\n text of the welcome\r\n230 Logged in\r\n257 \"/\" is the current folder\r\n"
+                                     "200 Type set to I\r\n213 5\r\n350 Restarting at 0\r\n"
+                                     "229 Entering Extended Passive Mode (|||40000|)\r\n"
+                                     "150 Opening BINARY mode data connection\r\n226 Transfer complete\r\n221 Goodbye\r\n")},
+          {"seed-refusals", FromText("550 /Global/x.txt: No such file\r\n530 Login incorrect\r\n425 Cannot open\r\n"
+                                     "Content-Length: 5\r\nAccept-ranges: bytes\r\n")},
+          {"seed-odd", FromText("631 x\r\n099 x\r\n2260\r\n12\r\n150\x1b[2J\r\n" + std::string(300, '5') + "\n")}};
+}
+
+// The shop file server's record: [port (2), block size (4), host, 0, user,
+// 0, password]; FTP and HTTP hosts, an own port, an IPv6 address, and hosts
+// that would carry a path or a login into the URL.
+Seeds ShopDownloadServerSeeds() {
+  auto seed = [](uint16_t port, int32_t block, const std::string& host, const std::string& user,
+                 const std::string& password) {
+    const uint32_t b = static_cast<uint32_t>(block);
+    Bytes bytes{static_cast<uint8_t>(port), static_cast<uint8_t>(port >> 8), static_cast<uint8_t>(b),
+                static_cast<uint8_t>(b >> 8), static_cast<uint8_t>(b >> 16), static_cast<uint8_t>(b >> 24)};
+    const std::string text = host + std::string(1, '\0') + user + std::string(1, '\0') + password;
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+  };
+  return {{"seed-ftp", seed(21, 4096, "ftp://127.0.0.1", "", "")},
+          {"seed-http-own-port", seed(80, 0, "http://shop.example:8080", "ana", "secret")},
+          {"seed-ipv6", seed(21, 1 << 30, "[::1]", "", "")},
+          {"seed-path-and-login", seed(21, -5, "ftp://user:pw@host/path?x", "a b", std::string(300, 'p'))},
+          {"seed-no-scheme", seed(0, 1, "FTP:/half" + std::string(3000, 'h'), "", "")}};
+}
+
+// Data\Macro.txt: ten lines, CR LF ends, a long line, a zero byte, more
+// than ten lines and no line end at all.
+Seeds ChatMacroFileSeeds() {
+  return {{"seed-ten", FromText("/party\n/guild\nola\n\n\n\n\n\n\n/post vendo\n")},
+          {"seed-crlf", FromText("um\r\ndois\r\r\n\r\n")},
+          {"seed-long", FromText(std::string(300, 'x') + "\n" + std::string(255, 'y'))},
+          {"seed-zero", FromText(std::string("a\0b\nc", 5))},
+          {"seed-eleven", FromText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n")}};
+}
+
+// The update helper's staged plans: [plan byte, then "path\tcontent"
+// lines]; a data update, the client alone, damaged signatures, a missing
+// candidate with live files to roll back, refused paths and another mode.
+Seeds UpdateHelperInstallSeeds() {
+  auto seed = [](uint8_t plan, const std::string& records) {
+    Bytes bytes{plan};
+    bytes.insert(bytes.end(), records.begin(), records.end());
+    return bytes;
+  };
+  return {{"seed-data", seed(8, "Data\\Local\\a.txt\tnew a\ndata\\local\\b.txt\tnew b")},
+          {"seed-data-with-client", seed(0, "Data\\Local\\a.txt\tnew a\nQxclient.exe\tnew client")},
+          {"seed-client", seed(1, "Qxclient.exe\tnew client")},
+          {"seed-damaged", seed(4 | 8, "Data\\Local\\a.txt\tnew a")},
+          {"seed-missing-candidate", seed(8 | 16, "Data\\Local\\a.txt\tnew a\nData\\Local\\c.txt\tnew c")},
+          {"seed-refused", seed(8, "..\\outside.txt\tx\n/etc/x\ty\nData\\Local\\..\\..\\z\tz")},
+          {"seed-other-mode", seed(2, "Data\\Local\\a.txt\tnew a")},
+          {"seed-no-mode", seed(3, "Data\\Local\\a.txt")}};
+}
+
+// The commands a download sends, passive and active, in pieces of 7 bytes
+// (byte 0) and of 256, with a line past the limit.
+Seeds DemoFtpCommandSeeds() {
+  const std::string road =
+      "USER anonymous\r\nPASS ftp@example.com\r\nPWD\r\nTYPE I\r\nSIZE /Global/Payment/ProductTransfer/"
+      "001.0000.000/IBSCategory.txt\r\nREST 0\r\nEPSV\r\nPASV\r\nRETR /Global/Payment/ProductTransfer/"
+      "001.0000.000/IBSCategory.txt\r\nQUIT\r\n";
+  const std::string active = "EPRT |1|127.0.0.1|40000|\r\nEPRT |2|::1|40000|\r\nPORT 127,0,0,1,156,64\r\n"
+                             "PORT 10,0,0,1,156,64\r\nPORT 127,0,0,1,0,0\r\neprt !1!127.0.0.1!9!\r\n";
+  Bytes pieces = FromText(road + active);
+  pieces.insert(pieces.begin(), 6);
+  Bytes whole = FromText(road + "CWD /Global\r\nCDUP\r\nMDTM x\r\nnoop\n1BAD\r\nTOOLONGVERB x\r\n");
+  whole.insert(whole.begin(), 255);
+  Bytes overlong = FromText("USER " + std::string(600, 'a') + "\r\n");
+  overlong.insert(overlong.begin(), 63);
+  return {{"seed-road-pieces", pieces}, {"seed-road-whole", whole}, {"seed-overlong", overlong}};
+}
+
 Seeds MixExpansionFrameSeeds() {
   // Byte 0 picks the frame kinds the rest is fed as.
   const auto with = [](uint8_t pick, const Bytes& frame) {
@@ -1430,6 +1517,9 @@ Seeds ScriptWindowSeeds() {
           {"seed-item-catalogue", road(0, qx::test::SampleItemCatalogueScriptText())},
           {"seed-graphics-settings", road(0, qx::test::SampleGraphicsSettingsScriptText())},
           {"seed-daily-list", road(0, qx::test::SampleDailyListScriptText())},
+          {"seed-npc-talk-window", road(0, qx::test::SampleNpcTalkScriptText())},
+          {"seed-soul-points", road(0, qx::test::SampleSoulPointsScriptText())},
+          {"seed-master-tree", road(0, qx::test::SampleMasterTreeScriptText())},
           {"seed-window-api", road(1, "w = windows.create({id = 'a', start_open = true}) w.title = 'x' "
                                       "w:set_fade_duration(0/0) w:set_close_button_layout({width = -1}) "
                                       "h = tables.create('') tables.setheaders(h, {{field = '$idx'}, 7}) "
@@ -1567,6 +1657,16 @@ Seeds ChatStyleSeeds() {
       {"seed-no-array", FromText(R"({"chat_styles":{"type":"TYPE_GM_MESSAGE"}})")},
       {"seed-cut", FromText(R"({"chat_styles":[{"type":"TYPE_SYSTEM_MESSAGE","bg":[0,)")},
       {"seed-deep", FromText(std::string(100, '[') + std::string(100, ']'))},
+  };
+}
+
+// The numbered texts' filler: padded times, the conversions it copies, a
+// lone percent sign at the end.
+Seeds TextArgSeeds() {
+  return {
+      {"seed-times", FromText("Início: %d/%02d/%02d %02d:%02d Faltam %d:%02d:%02d")},
+      {"seed-mixed", FromText("%s tem %5d, %0d %-d %ld %10d %% %02s %s")},
+      {"seed-end", FromText("100%")},
   };
 }
 
@@ -2162,6 +2262,11 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCustomItemFiles", CustomItemFileSeeds},
       {"FuzzMixExpansionFrames", MixExpansionFrameSeeds},
       {"FuzzShopScriptLines", ShopScriptLineSeeds},
+      {"FuzzShopFtpReplies", ShopFtpReplySeeds},
+      {"FuzzShopDownloadServer", ShopDownloadServerSeeds},
+      {"FuzzChatMacroFile", ChatMacroFileSeeds},
+      {"FuzzUpdateHelperInstall", UpdateHelperInstallSeeds},
+      {"FuzzDemoFtpCommands", DemoFtpCommandSeeds},
       {"FuzzHarmonyOptionTable", HarmonyOptionTableSeeds},
       {"FuzzMasterSkillFiles", MasterSkillFileSeeds},
       {"FuzzCharacterParts", CharacterPartSeeds},
@@ -2169,6 +2274,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzChatStyles", ChatStyleSeeds},
       {"FuzzChatBlockedFile", ChatBlockedFileSeeds},
       {"FuzzAdminSkipFile", AdminSkipFileSeeds},
+      {"FuzzTextArgs", TextArgSeeds},
       {"FuzzItemTooltipJson", ItemTooltipJsonSeeds},
       {"FuzzHudSkinFiles", HudSkinFileSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "text/LanguageService.h"
 #include "ui/MessageBoxManager.h"
@@ -132,6 +133,15 @@ bool CNewUICommonMessageBox::Render() {
     cancel_.Render();
   }
   layer.DisableAlphaBlend();
+  if (!shownLogged_ && (type_ == kCommonBoxOk || type_ == kCommonBoxOkCancel)) {
+    // Where the box and its OK show, in window pixels, for a person reading the log.
+    shownLogged_ = true;
+    const auto px = [](float units, float scale) { return static_cast<int>(units * (scale > 0 ? scale : 1.0f)); };
+    ClientLogWrite("> Message box shown at %d,%d size %d,%d; ok at %d,%d.\r\n", px(static_cast<float>(X()), KitScaleX()),
+                   px(static_cast<float>(Y()), KitScaleY()), px(static_cast<float>(Width()), KitScaleX()),
+                   px(static_cast<float>(Height()), KitScaleY()), px(ok_.X() + ok_.Width() / 2, KitScaleX()),
+                   px(ok_.Y() + ok_.Height() / 2, KitScaleY()));
+  }
   return true;
 }
 

@@ -54,6 +54,7 @@ class CNewUICommonMessageBox : public CNewUIMessageBoxBase {
   void PlaceBothButtons(int x, int y);
 
   int type_ = kCommonBoxOk;
+  bool shownLogged_ = false;
   std::vector<MsgBoxTextLine> lines_;
   CNewUIMessageBoxButton ok_;
   CNewUIMessageBoxButton cancel_;

@@ -5,6 +5,9 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "ui/NewUIManager.h"
+#include "ui/ScriptWindowManager.h"
+#include "ui/TextFieldFocus.h"
+#include "ui/TextInputEditControl.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 
@@ -56,6 +59,7 @@ CNewUIMessageBoxMng::~CNewUIMessageBoxMng() {
   queue_.clear();
   open_.clear();
   owned_.reset();
+  keyboardBefore_ = nullptr;
   windowManager_ = nullptr;
 }
 
@@ -79,14 +83,33 @@ void CNewUIMessageBoxMng::Release() {
   queue_.clear();
   open_.clear();
   owned_.reset();
+  keyboardBefore_ = nullptr;
   if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
   windowManager_ = nullptr;
   mouseState_ = 0;
 }
 
 void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {
+  // A box that opens over the windows takes the input: the keyboard leaves
+  // the field of the window below (the box's own input takes it next). A box
+  // queued behind an open one waits for it and changes nothing yet.
+  if (open_.empty()) {
+    const client::input::TextInputEditControl* focused = client::input::TextInputEditControl::Focused();
+    keyboardBefore_ = focused != nullptr ? focused->EditHandle() : nullptr;
+    ReleaseClassicTextFocus();
+    ReleaseScriptTextFocus();
+  }
   owned_->emplace_back(box);
   open_.push_back(box);
+}
+
+void CNewUIMessageBoxMng::ReturnKeyboardTaken() {
+  // The text box the first box took the keyboard from gets it back, when it
+  // is still there to be seen.
+  client::input::TextInputEditControl* before = client::input::TextInputEditControl::FromHandle(keyboardBefore_);
+  keyboardBefore_ = nullptr;
+  if (before != nullptr && before->IsVisible() && client::input::TextInputEditControl::Focused() == nullptr)
+    before->Focus();
 }
 
 void CNewUIMessageBoxMng::PostMsg(CNewUIMessageBoxBase* box, uint32_t eventId) {
@@ -113,8 +136,9 @@ void CNewUIMessageBoxMng::DeleteBox(CNewUIMessageBoxBase* box) {
   // A later box may be given the freed address; its predecessor's queued
   // events must never reach it.
   DropEventsOf(box);
-  if (!owned_) return;
-  owned_->remove_if([box](const std::unique_ptr<CNewUIMessageBoxBase>& owned) { return owned.get() == box; });
+  if (owned_)
+    owned_->remove_if([box](const std::unique_ptr<CNewUIMessageBoxBase>& owned) { return owned.get() == box; });
+  if (open_.empty()) ReturnKeyboardTaken();
 }
 
 void CNewUIMessageBoxMng::PopMsgBox() {
@@ -128,6 +152,7 @@ void CNewUIMessageBoxMng::DeleteAllMsgBoxes() {
   for (CNewUIMessageBoxBase* box : boxes) DropEventsOf(box);
   open_.clear();
   if (owned_) owned_->clear();
+  keyboardBefore_ = nullptr;
 }
 
 void CNewUIMessageBoxMng::DiscardMsgBox(CNewUIMessageBoxBase* box) {
@@ -148,7 +173,11 @@ bool CNewUIMessageBoxMng::Render() {
 
 bool CNewUIMessageBoxMng::Update() {
   CNewUIMessageBoxBase* top = GetTopBox();
-  if (top == nullptr) return true;
+  if (top == nullptr) {
+    // With no box open the keys follow the main window again.
+    SetOwnerHandle(nullptr);
+    return true;
+  }
   const bool result = top->Update();
   while (!queue_.empty()) {
     top = GetTopBox();
@@ -233,6 +262,12 @@ bool CNewUIMessageBoxMng::UpdateMouseEvent() {
       mouseState_ = kMouseOutside;
       return passThrough;
   }
+}
+
+bool CNewUIMessageBoxMng::IsPointerOverBox() const {
+  const CNewUIMessageBoxBase* top = GetTopBox();
+  return top != nullptr && CheckMouseIn(static_cast<float>(top->X()), static_cast<float>(top->Y()),
+                                        static_cast<float>(top->Width()), static_cast<float>(top->Height()));
 }
 
 bool CNewUIMessageBoxMng::UpdateKeyEvent() {

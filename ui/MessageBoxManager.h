@@ -2,6 +2,10 @@
 // handed over by the factory, keeps the open ones in the order raised, turns
 // mouse and keys on the oldest open box into numbered events, and once per
 // frame delivers that box's queued events to the callbacks bound to them.
+// While a box is open the manager is raised: the box opened last lies above
+// the window that opened it (and every other) and takes the input first.
+// The first box that opens takes the keyboard from the text field of the
+// window below, which gets it back once the last box has closed.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include "app/XStreamBuf.h"
 #include "platform/PlatformTypes.h"
 #include "ui/MessageBoxBase.h"
+#include "ui/NewUIManager.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -41,9 +46,7 @@ struct MsgBoxEvent {
   sprig::xstreambuf payload;
 };
 
-class CNewUIObjManager;
-
-class CNewUIMessageBoxMng final : public CNewUIObj {
+class CNewUIMessageBoxMng final : public CNewUIObj, public IRaisedWindow {
  public:
   static CNewUIMessageBoxMng& GetInstance();
   ~CNewUIMessageBoxMng() override;
@@ -80,9 +83,10 @@ class CNewUIMessageBoxMng final : public CNewUIObj {
   // The oldest open box, or null.
   CNewUIMessageBoxBase* GetTopBox() const { return open_.empty() ? nullptr : open_.front(); }
 
-  // The native window whose focus the keys follow while an input box is open.
-  void SetFocusWindow(client::platform::NativeWindowHandle window) { focusWindow_ = window; }
-  client::platform::NativeWindowHandle GetFocusWindow() const { return focusWindow_; }
+  // The native window whose focus the keys follow while an input box is open:
+  // the manager's owner handle, which the window manager's key pass reads.
+  void SetFocusWindow(client::platform::NativeWindowHandle window) { SetOwnerHandle(window); }
+  client::platform::NativeWindowHandle GetFocusWindow() const { return GetOwnerHandle(); }
 
   // ---- Window slots --------------------------------------------------------------
   bool Render() override;
@@ -91,6 +95,9 @@ class CNewUIMessageBoxMng final : public CNewUIObj {
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 10.7f; }
   float GetKeyEventOrder() override { return 10.0f; }
+  bool IsRaised() const override { return !open_.empty(); }
+  // The pointer lies on the open box (false with none open).
+  bool IsPointerOverBox() const;
 
   // ---- State read by tests ---------------------------------------------------------
   bool IsCreated() const { return owned_ != nullptr; }
@@ -105,13 +112,16 @@ class CNewUIMessageBoxMng final : public CNewUIObj {
   void DeleteBox(CNewUIMessageBoxBase* box);
   bool CloseIsQueuedFor(const CNewUIMessageBoxBase* box) const;
   void DropEventsOf(const CNewUIMessageBoxBase* box);
+  // The last box closed: the keyboard goes back to the text box it was taken from.
+  void ReturnKeyboardTaken();
 
   CNewUIObjManager* windowManager_ = nullptr;
   std::unique_ptr<std::list<std::unique_ptr<CNewUIMessageBoxBase>>> owned_;
   std::vector<CNewUIMessageBoxBase*> open_;
   std::deque<std::unique_ptr<MsgBoxEvent>> queue_;
   int mouseState_ = 0;
-  client::platform::NativeWindowHandle focusWindow_ = nullptr;
+  // The edit control that held the keyboard when the first box opened.
+  client::platform::NativeWindowHandle keyboardBefore_ = nullptr;
 };
 
 }  // namespace qx::ui

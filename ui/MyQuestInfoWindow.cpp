@@ -214,8 +214,9 @@ void CNewUIMyQuestInfoWindow::SetMyQuestList(const std::vector<uint32_t>& keys) 
     questList_.AddText(static_cast<int>(key), lines_.back().text.c_str());
   }
   if (tab_ == 0 && lines_.empty()) SetMessage(kQuestBookNoQuestText);
-  ClientLogWrite("[QUEST] quest book: %d quests%s%s\r\n", static_cast<int>(lines_.size()), lines_.empty() ? "" : ", first ",
-                 lines_.empty() ? "" : lines_.front().text.c_str());
+  std::string listed;
+  for (const auto& line : lines_) listed += (listed.empty() ? ": " : "; ") + line.text;
+  ClientLogWrite("[QUEST] quest book: %d quests%s\r\n", static_cast<int>(lines_.size()), listed.c_str());
   ClearContents();
   EnableOpenButton(false);
   EnableGiveUpButton(false);

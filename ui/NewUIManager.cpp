@@ -12,6 +12,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "ui/InstantHuntingLogSeam.h"
 #include "ui/InterfaceNames.h"
+#include "ui/TextFieldFocus.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/PanelFrames.h"
@@ -121,7 +122,11 @@ bool IsHiddenFromNumberHook(int id) {
 }
 
 bool HasKeyboardFocus(client::platform::NativeWindowHandle window) {
-  return client::platform::WindowHasKeyboardFocus(window);
+  if (!client::platform::WindowHasKeyboardFocus(window)) return false;
+  // The edit controls are children of the main window: one that holds the
+  // focus holds it instead of the main window.
+  return window != client::platform::GetMainWindowHandle() ||
+         FocusedTextFieldKind() != TextFieldKind::kClassic;
 }
 
 // ---- Registration -----------------------------------------------------------
@@ -202,10 +207,31 @@ bool CNewUIObjManager::Listed(const INewUIBase* window) const {
 // cameras come and go with item boxes) while they are called, and a window
 // removed meanwhile is not called again.
 
+INewUIBase* CNewUIObjManager::RaisedWindow() const {
+  for (INewUIBase* window : list_) {
+    const auto* raised = dynamic_cast<const IRaisedWindow*>(window);
+    if (raised != nullptr && window->IsVisible() && raised->IsRaised()) return window;
+  }
+  return nullptr;
+}
+
 bool CNewUIObjManager::UpdateMouseEvent() {
   activeMouse_ = nullptr;
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetLayerDepth() > b->GetLayerDepth(); });
+  // What opened last (a box over the window that raised it) hears the mouse
+  // before any other window, the hunting log and a drag.
+  INewUIBase* raised = RaisedWindow();
+  if (raised != nullptr) {
+    BeginUIWindowScope(raised, false);
+    const bool r = raised->UpdateMouseEvent();
+    EndUIWindowScope(false);
+    if (!Listed(raised)) return true;
+    if (!r) {
+      activeMouse_ = raised;
+      return false;
+    }
+  }
 
   const bool pressed = IsKeyPress(kKeyLeftButton) || IsKeyPress(kRightButton);
   if (IInstantHuntingLog* log = GetInstantHuntingLog()) {
@@ -244,7 +270,7 @@ bool CNewUIObjManager::UpdateMouseEvent() {
 
   const std::vector<INewUIBase*> order = list_;
   for (INewUIBase* window : order) {
-    if (!Listed(window)) continue;
+    if (!Listed(window) || window == raised) continue;
     if (!window->IsVisible()) continue;
     BeginUIWindowScope(window, false);
     const bool r = window->UpdateMouseEvent();
@@ -262,13 +288,20 @@ bool CNewUIObjManager::UpdateKeyEvent() {
   activeKey_ = nullptr;
   std::stable_sort(list_.begin(), list_.end(),
                    [](INewUIBase* a, INewUIBase* b) { return a->GetKeyEventOrder() > b->GetKeyEventOrder(); });
-  const std::vector<INewUIBase*> order = list_;
+  // The raised window hears the keys first, whatever the others' orders.
+  std::vector<INewUIBase*> order = list_;
+  if (INewUIBase* raised = RaisedWindow()) {
+    order.erase(std::remove(order.begin(), order.end(), raised), order.end());
+    order.insert(order.begin(), raised);
+  }
   for (INewUIBase* window : order) {
     if (!Listed(window) || !window->IsEnabled()) continue;
     const auto* obj = dynamic_cast<const CNewUIObj*>(window);
     client::platform::NativeWindowHandle owner = obj != nullptr ? obj->GetOwnerHandle() : nullptr;
     if (owner == nullptr) owner = client::platform::GetMainWindowHandle();
     if (!HasKeyboardFocus(owner)) continue;
+    // While a text field holds the keyboard its keys are its own.
+    if (owner == client::platform::GetMainWindowHandle() && !MainWindowKeysReach(window)) continue;
     if (!window->UpdateKeyEvent()) {
       if (Listed(window)) activeKey_ = window;
       return false;
@@ -303,26 +336,40 @@ bool CNewUIObjManager::Render() {
   IUIProjectionBackend& projection = UIProjection();
   projection.SetAlphaReference(0.0f);
   const bool profiling = ProfilerOn();
+  const INewUIBase* raised = RaisedWindow();
   const std::vector<INewUIBase*> order = list_;
   for (INewUIBase* window : order) {
-    if (!Listed(window) || !window->IsVisible()) continue;
-    const int id = IdOf(window);
-    const int64_t start = profiling ? client::ProfilerNowNs() : 0;
-    {
-      RenderWindowGuard current(id < 0 || HidesFromNumberHook(id) ? nullptr : window);
-      BeginUIWindowScope(window, true);
-      ResetPanelContentOffsets();
-      window->Render();
-      EndUIWindowScope(true);
-    }
-    if (profiling) {
-      const double ms = static_cast<double>(client::ProfilerNowNs() - start) / 1000000.0;
-      if (ms > 0.0) ChargeProfile(id, ms);
-    }
+    if (!Listed(window) || !window->IsVisible() || window == raised) continue;
+    RenderOne(window, profiling);
   }
   projection.SetAlphaReference(0.25f);
   if (profiling) UIRenderProfiler();
   return true;
+}
+
+void CNewUIObjManager::RenderRaised() {
+  INewUIBase* raised = RaisedWindow();
+  if (raised == nullptr) return;
+  IUIProjectionBackend& projection = UIProjection();
+  projection.SetAlphaReference(0.0f);
+  RenderOne(raised, ProfilerOn());
+  projection.SetAlphaReference(0.25f);
+}
+
+void CNewUIObjManager::RenderOne(INewUIBase* window, bool profiling) {
+  const int id = IdOf(window);
+  const int64_t start = profiling ? client::ProfilerNowNs() : 0;
+  {
+    RenderWindowGuard current(id < 0 || HidesFromNumberHook(id) ? nullptr : window);
+    BeginUIWindowScope(window, true);
+    ResetPanelContentOffsets();
+    window->Render();
+    EndUIWindowScope(true);
+  }
+  if (profiling) {
+    const double ms = static_cast<double>(client::ProfilerNowNs() - start) / 1000000.0;
+    if (ms > 0.0) ChargeProfile(id, ms);
+  }
 }
 
 // ---- Profiler line -----------------------------------------------------------

@@ -12,6 +12,15 @@
 
 namespace qx::ui {
 
+// A window that, while it holds what it opened last (a box), lies above every
+// other window: the manager gives it the mouse and the keys before the rest,
+// whatever their layers, and draws it after them (RenderRaised).
+class IRaisedWindow {
+ public:
+  virtual ~IRaisedWindow() = default;
+  virtual bool IsRaised() const = 0;
+};
+
 class CNewUIObjManager {
  public:
   CNewUIObjManager() = default;
@@ -41,14 +50,21 @@ class CNewUIObjManager {
   // Empties the list and the map; the windows stay registered for placement.
   void RemoveAll();
 
-  // The frame's passes, in this order, then Render in the 2D pass.
+  // The frame's passes, in this order, then Render in the 2D pass. A raised
+  // window goes first in the mouse and key passes; Render leaves it out.
   bool UpdateMouseEvent();
   bool UpdateKeyEvent();
   bool Update();
   bool Render();
+  // Draws the raised window (nothing when none is raised), above what Render
+  // drew and what the caller drew after it.
+  void RenderRaised();
+  // The shown window that is raised now, or null.
+  INewUIBase* RaisedWindow() const;
 
  private:
   int IdOf(const INewUIBase* window) const;
+  void RenderOne(INewUIBase* window, bool profiling);
   bool Listed(const INewUIBase* window) const;
 
   std::vector<INewUIBase*> list_;
@@ -64,8 +80,9 @@ INewUIBase* GetCurrentRenderWindow();
 // Windows whose drawing does not become the current render window.
 bool IsHiddenFromNumberHook(int id);
 
-// The keyboard focus of a native window: the main window's input focus, or
-// whether the text box behind an edit handle holds the focus.
+// The keyboard focus of a native window: the main window's input focus
+// while none of its classic text boxes holds it, or whether the text box
+// behind an edit handle holds the focus.
 bool HasKeyboardFocus(client::platform::NativeWindowHandle window);
 
 // The render profile table's report (drawn windows by time); run at the end

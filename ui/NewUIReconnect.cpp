@@ -25,6 +25,11 @@ constexpr int kReconnectAlignLeft = 1;
 constexpr int kReconnectAlignCentre = 3;
 constexpr int kReconnectStepCount = 4;
 
+IReconnectPanelDocument*& PanelDocumentSlot() {
+  static IReconnectPanelDocument* document = nullptr;
+  return document;
+}
+
 uint32_t ReconnectColour(int r, int g, int b, int a = 255) {
   const auto clamp = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
   return clamp(r) | clamp(g) << 8 | clamp(b) << 16 | clamp(a) << 24;
@@ -48,6 +53,8 @@ const char* ReconnectTitle(int step) { return step >= 2 ? "Reconectado ao servid
 std::string ReconnectCountDownLine(int seconds) {
   return text::FormatTextArgs("Tentando por mais %d s", {seconds});
 }
+
+void SetReconnectPanelDocument(IReconnectPanelDocument* document) { PanelDocumentSlot() = document; }
 
 CNewUIReconnect::~CNewUIReconnect() {
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
@@ -83,6 +90,9 @@ void CNewUIReconnect::Rescale(double previousWidth, double previousHeight) {
 bool CNewUIReconnect::Render() {
   const ReconnectSession& session = GetReconnectSession();
   const uint32_t now = client::GetClientTickCount();
+  if (IReconnectPanelDocument* document = PanelDocumentSlot();
+      document != nullptr && document->Draw(session.Phase(), session.SecondsLeft(now), session.Fill(now)))
+    return true;
   if (animationStart_ == 0) animationStart_ = now == 0 ? 1 : now;
   const float t = static_cast<float>(now - animationStart_) / 1000.0f;
   const float a = std::min(1.0f, 3.0f * t);

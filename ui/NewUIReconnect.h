@@ -27,6 +27,18 @@ const char* ReconnectTitle(int step);
 // The count-down line with the seconds filled in.
 std::string ReconnectCountDownLine(int seconds);
 
+// The window's HTML face, which the HTML floor registers.
+class IReconnectPanelDocument {
+ public:
+  virtual ~IReconnectPanelDocument() = default;
+  // Draws the panel for the reconnect's phase, its whole seconds left and
+  // its bar's fill (0..1); false when the face does not draw it (the
+  // classic panel is drawn in the same frame).
+  virtual bool Draw(int phase, int secondsLeft, float fill) = 0;
+};
+// Registers the face (not owned); null leaves the classic panel alone.
+void SetReconnectPanelDocument(IReconnectPanelDocument* document);
+
 class CNewUIReconnect : public CNewUIObj {
  public:
   CNewUIReconnect() = default;

@@ -853,8 +853,15 @@ bool CNewUISystem::Render() {
   // Tooltips and pop-up texts the windows queued lie above all of them.
   RunDeferredDraws();
   client::graphics::EndOrtho2D();
-  RenderPickedItem();
   return result;
+}
+
+void CNewUISystem::RenderTopLayer() {
+  client::graphics::BeginOrtho2D();
+  windowManager_.RenderRaised();
+  RunDeferredDraws();
+  client::graphics::EndOrtho2D();
+  RenderPickedItem();
 }
 
 }  // namespace qx::ui

@@ -117,9 +117,13 @@ class CNewUISystem {
   // After a change of the UI scale.
   void Rescale(double scaleX, double scaleY) { windowManager_.RescaleAll(scaleX, scaleY); }
 
-  // The frame: the window manager's mouse, key and update passes; the draw.
+  // The frame: the window manager's mouse, key and update passes; the draw
+  // of the windows (a raised one, an open box, left out) with the tooltips
+  // they queued. RenderTopLayer, after the HTML panels, draws what opened
+  // last (the open box and what it queued) and the item held on the cursor.
   bool Update();
   bool Render();
+  void RenderTopLayer();
 
  private:
   void OpenStep(unsigned id);

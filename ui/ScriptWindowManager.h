@@ -14,6 +14,8 @@ class IScriptTextField {
   virtual ~IScriptTextField() = default;
   // Takes a typed character; true when the field used it.
   virtual bool TakeChar(uintptr_t character) = 0;
+  // Gives the focus up (another field took the keyboard).
+  virtual void LoseFocus() {}
 };
 
 class CNewUIScriptWindowManager {
@@ -22,6 +24,11 @@ class CNewUIScriptWindowManager {
   bool HandleChar(uintptr_t character);
   // The field that has the focus now; null when none has.
   void SetFocusedField(IScriptTextField* field) { focused_ = field; }
+  // A field has the focus and the window the characters go through lets
+  // them in (shown and enabled).
+  bool HasFocusedField() const;
+  // The focused field gives the focus up.
+  void ReleaseFocus();
 
  private:
   IScriptTextField* focused_ = nullptr;
@@ -32,5 +39,11 @@ CNewUIScriptWindowManager* GetScriptWindowManager();
 // The window the characters go through: while it is set, HandleChar takes
 // nothing unless that window is shown and enabled (null: no gate).
 void SetScriptCharGate(const INewUIBase* window);
+const INewUIBase* GetScriptCharGate();
+// HasFocusedField of the manager, with or without a window system.
+bool ScriptTextFieldHasFocus();
+// A classic text box took the keyboard: the focused script field, if any,
+// gives it up (with or without a window system).
+void ReleaseScriptTextFocus();
 
 }  // namespace qx::ui

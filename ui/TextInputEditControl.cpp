@@ -13,6 +13,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
+#include "ui/ScriptWindowManager.h"
 #include "ui/TextInputBox.h"
 
 namespace qx::client::input {
@@ -129,6 +130,8 @@ TextInputEditControl* TextInputEditControl::FromHandle(NativeWindowHandle handle
 
 TextInputEditControl* TextInputEditControl::Focused() { return g_focused; }
 
+void TextInputEditControl::ReleaseFocus() { MoveFocus(nullptr); }
+
 bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
   Destroy();
   parent_ = desc.parent;
@@ -145,9 +148,11 @@ bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
   visible_ = false;
   LiveControls().insert(this);
   // The fields are no windows of the platform: their messages and the
-  // focus questions about them come through these two slots.
+  // focus questions about them come through these slots, and focusing the
+  // main window takes the focus from them.
   platform::SetKeyboardFocusQuery(&IsFocusedEditHandle);
   platform::SetWindowMessageRouter(&RouteMessageToTextInput);
+  platform::SetChildFocusRelease(&TextInputEditControl::ReleaseFocus);
   return true;
 }
 
@@ -181,6 +186,8 @@ void TextInputEditControl::MoveFocus(TextInputEditControl* to) {
   if (g_focused == to) return;
   TextInputEditControl* from = g_focused;
   g_focused = to;
+  // One field holds the keyboard: a script window's field lets it go.
+  if (to != nullptr) ui::ReleaseScriptTextFocus();
   if (from != nullptr) from->WindowProc(platform::WM_KILLFOCUS, reinterpret_cast<uintptr_t>(to), 0);
   if (to != nullptr && g_focused == to) {
     to->WindowProc(platform::WM_SETFOCUS, reinterpret_cast<uintptr_t>(from), 0);

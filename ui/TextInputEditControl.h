@@ -173,6 +173,8 @@ class TextInputEditControl final : public ITextInputEditControl {
   static TextInputEditControl* FromHandle(platform::NativeWindowHandle handle);
   // The control holding the keyboard focus; null when none does.
   static TextInputEditControl* Focused();
+  // The main window takes the keyboard back: no control keeps the focus.
+  static void ReleaseFocus();
 
  private:
   intptr_t HandleCharacter(uintptr_t wParam, intptr_t lParam);

@@ -1,12 +1,12 @@
 #include "ui/WindowSystemNeighbours.h"
 
-#include "app/ClientWindowContext.h"
 #include "net/requests/ItemRequests.h"
 #include "ui/GMResetManager.h"
 #include "ui/WindowMenu.h"
 #include "ui/character/BuffIconBar.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/items/PlayAreaWidth.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/NewUISystem.h"
@@ -104,7 +104,7 @@ bool IWindowSystemNeighbours::IsEnduranceInfoToggled() {
   return box != nullptr && box->IsStripCollapsed();
 }
 
-int IWindowSystemNeighbours::GameViewRight() { return static_cast<int>(client::GetScreenWidth()); }
+int IWindowSystemNeighbours::GameViewRight() { return GetGameViewRight(); }
 
 IWindowSystemNeighbours& WindowNeighbours() {
   IWindowSystemNeighbours* registered = RegisteredWindowNeighbours();

@@ -1,7 +1,7 @@
 // What opening and closing windows asks of the HUD, the friend list, the
-// inventory extension, the world and the layout registry. Until those parts
-// register their own answers the defaults do nothing and the right edge of
-// the play area is the UI width; tests register a recording set.
+// inventory extension, the world and the layout registry. The defaults
+// reach those parts (the right edge of the play area is GetGameViewRight,
+// from the side windows open); tests register a recording set.
 #pragma once
 
 namespace qx::ui {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -83,6 +84,14 @@ void EndForHelper() {
   client::TerminateProcess(0);
 }
 
+// The working directory with its trailing slash; empty when it cannot be read.
+std::string WorkingFolder() {
+  std::error_code error;
+  const std::string folder = std::filesystem::current_path(error).string();
+  if (error || folder.empty()) return {};
+  return folder.back() == '/' ? folder : folder + "/";
+}
+
 void PutU32LE(uint8_t* at, uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
 }
@@ -93,13 +102,14 @@ UpdateCheck::UpdateCheck()
     : UpdateCheck(Hooks{SendAsBuilt, [] { network::RequestServerListOrUpdate(); },
                         [] { return client::platform::ExecutablePath(); },
                         [] { return static_cast<uint64_t>(client::runtime::GetClockService().ElapsedMs()); },
-                        [] { return UpdateVerifyKey(); }, LaunchProcess, EndForHelper, OwnCommandLineArguments}) {}
+                        [] { return UpdateVerifyKey(); }, LaunchProcess, EndForHelper, OwnCommandLineArguments,
+                        WorkingFolder}) {}
 
 UpdateCheck::UpdateCheck(Hooks hooks) : hooks_(std::move(hooks)) { Reset(); }
 
 void UpdateCheck::Reset() {
   CloseAllDownloads();
-  baseFolder_ = DirectoryOfPath(hooks_.executablePath());
+  baseFolder_ = GameFolder();
   statusLine_.clear();
   state_ = UpdaterState::kIdle;
   listBytes_.clear();
@@ -116,6 +126,8 @@ void UpdateCheck::Reset() {
   listBytesReceived_ = 0;
   checkStart_ = lastActivity_ = hooks_.now();
 }
+
+std::string UpdateCheck::GameFolder() const { return hooks_.gameFolder ? hooks_.gameFolder() : WorkingFolder(); }
 
 void UpdateCheck::SetStatus(const std::string& line) {
   statusLine_ = line;
@@ -137,7 +149,7 @@ void UpdateCheck::SendListRequest() {
 
 void UpdateCheck::StartCheck() {
   if (state_ != UpdaterState::kIdle) return;
-  if (baseFolder_.empty()) baseFolder_ = DirectoryOfPath(hooks_.executablePath());
+  if (baseFolder_.empty()) baseFolder_ = GameFolder();
   state_ = UpdaterState::kWaitingListHeader;
   checkStart_ = hooks_.now();
   SetStatus(kCheckingFiles);
@@ -255,7 +267,7 @@ void UpdateCheck::RunDataCheck() {
   Md5Digest digest{};
   std::string error;
   const bool trusted = ComputeMd5(listBytes_, digest) && digest == listDigest_ &&
-                       VerifyUpdateManifest(listBytes_, listSignature_, hooks_.verifyKey(), entries_, error) &&
+                       VerifyUpdateManifest(listBytes_, listSignature_, VerifyKey(), entries_, error) &&
                        entries_.size() == declaredFileCount_;
   if (!trusted) {
     entries_.clear();
@@ -460,8 +472,13 @@ bool UpdateCheck::OpenDownload(int32_t index, const UpdateManifestEntry& entry) 
   return true;
 }
 
+std::vector<uint8_t> UpdateCheck::VerifyKey() const {
+  if (!hooks_.verifyKey) return {};
+  return hooks_.verifyKey();
+}
+
 bool UpdateCheck::HasSignedExecutable(const std::vector<uint8_t>& bytes) const {
-  return executableSignatureReceived_ && VerifyRsaSignature(bytes, executableSignature_, hooks_.verifyKey());
+  return executableSignatureReceived_ && VerifyRsaSignature(bytes, executableSignature_, VerifyKey());
 }
 
 bool UpdateCheck::IsStagedExecutable(const UpdateManifestEntry& entry) const {
@@ -469,7 +486,7 @@ bool UpdateCheck::IsStagedExecutable(const UpdateManifestEntry& entry) const {
   std::vector<uint8_t> signature;
   return ReadWholeSafeFile(baseFolder_, entry.path + ".new", candidate, kLargestExecutable) &&
          ReadWholeSafeFile(baseFolder_, std::string(kStagingFolder) + "\\qxclient.sig", signature, kSignatureSize) &&
-         signature.size() == kSignatureSize && VerifyRsaSignature(candidate, signature, hooks_.verifyKey());
+         signature.size() == kSignatureSize && VerifyRsaSignature(candidate, signature, VerifyKey());
 }
 
 bool UpdateCheck::HandleDownloadChunk(int32_t index, uint32_t total, uint32_t offset, uint32_t count,
@@ -533,7 +550,11 @@ void UpdateCheck::LaunchUpdateHelper(bool executableMode) {
     Fail(kNoStagingFolder);
     return;
   }
-  if (!CopyExecutableToStaging(baseFolder_, kHelperFileName, hooks_.executablePath())) {
+  // The executable this game runs from, for the helper to start again when
+  // the game folder holds no Qxclient.exe (a client started from elsewhere).
+  const std::string executable = hooks_.executablePath();
+  if (!CopyExecutableToStaging(baseFolder_, kHelperFileName, executable) ||
+      !WriteStagingFile(baseFolder_, kStagedGameFileName, std::vector<uint8_t>(executable.begin(), executable.end()))) {
     Fail(kCannotStageHelper);
     return;
   }

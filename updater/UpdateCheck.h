@@ -66,6 +66,10 @@ class UpdateCheck final : public scenes::IUpdaterService {
     std::function<void()> endProcess;
     // The client's own command-line arguments after the program name.
     std::function<std::vector<std::string>()> ownArguments;
+    // The game folder with its trailing slash: the working directory the
+    // client runs in, wherever its executable lies (unset: the working
+    // directory).
+    std::function<std::string()> gameFolder;
   };
 
   // The client's own hooks: the connect-server link, the client clock and /proc/self/exe.
@@ -90,6 +94,7 @@ class UpdateCheck final : public scenes::IUpdaterService {
   std::string ProgressLine() const override;
 
  private:
+  std::string GameFolder() const;
   void SetStatus(const std::string& line);
   void SendListRequest();
   void StartClientCheck();
@@ -107,6 +112,9 @@ class UpdateCheck final : public scenes::IUpdaterService {
   bool OpenDownload(int32_t index, const UpdateManifestEntry& entry);
   bool HandleDownloadChunk(int32_t index, uint32_t total, uint32_t offset, uint32_t count, const uint8_t* data);
   bool HasSignedExecutable(const std::vector<uint8_t>& bytes) const;
+  // The key signatures are checked with; empty (so every signature is
+  // refused) when the owner gave no verifyKey hook.
+  std::vector<uint8_t> VerifyKey() const;
   bool IsStagedExecutable(const UpdateManifestEntry& entry) const;
   // Stages what the helper needs and starts it; returns only when the hand-over failed.
   void LaunchUpdateHelper(bool executableMode);

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "platform/ExecutablePath.h"
 #include "platform/SdlUserDialogService.h"
@@ -20,7 +23,7 @@ namespace qx::updater {
 
 namespace {
 
-constexpr int kGameExitWaitMs = 30000;
+constexpr uint64_t kGameExitWaitMs = 30000;
 constexpr const char* kHelperCaption = "QX Varnel - Atualizacao";
 constexpr const char* kStagingSuffix = ".qx-update/";
 
@@ -41,26 +44,66 @@ bool ReadParentId(const std::string& text, pid_t& pid) {
   return true;
 }
 
-// Waits for the parent: up to 30 s when it is the game of this folder, not
-// at all for any other process (which must have ended already). A parent
-// whose image link is gone while it still exists is in its exit (its first
-// thread has ended and its memory is released, the others are ending): the
-// game that handed over is often caught there, so it is waited for as well.
+// The helper's own lines, appended to ".qx-update/helper.log" of the game
+// folder (the game started next writes its own log afresh); standard error
+// keeps the one message.
+void HelperLog(const std::string& gameFolder, const std::string& line) {
+  if (gameFolder.empty()) return;
+  if (FILE* log = std::fopen((gameFolder + kStagingSuffix + "helper.log").c_str(), "ab")) {
+    std::fprintf(log, "[UpdateHelper] %s\n", line.c_str());
+    std::fclose(log);
+  }
+}
+
+uint64_t HelperNowMs() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
+
+// Waits, within 30 s in all, for the process that handed over to end and to
+// be collected by its parent: an ended process not yet collected still
+// holds its id, and the game started next would take it for an instance
+// still open. Whatever its executable (the game may have been started from
+// another folder than the game folder). A process still running at the
+// limit is refused; one ended but still not collected is logged and let be.
 std::string WaitForParent(pid_t parent, const std::string& gameFolder) {
   const int handle = static_cast<int>(::syscall(SYS_pidfd_open, parent, 0));
   if (handle < 0) return errno == ESRCH ? std::string() : "Cannot wait for game process";
-  char image[4096];
-  const ssize_t length = ::readlink(("/proc/" + std::to_string(parent) + "/exe").c_str(), image, sizeof(image) - 1);
-  const bool ending = length < 0 && errno == ENOENT;
-  const bool isGame = length > 0 && ToLowerAscii(DirectoryOfPath(std::string(image, static_cast<size_t>(length)))) ==
-                                        ToLowerAscii(gameFolder);
+  const uint64_t start = HelperNowMs();
+  const auto left = [start] {
+    const uint64_t spent = HelperNowMs() - start;
+    return spent >= kGameExitWaitMs ? 0 : static_cast<int>(kGameExitWaitMs - spent);
+  };
   pollfd wait{handle, POLLIN, 0};
   int ready = 0;
   do {
-    ready = ::poll(&wait, 1, isGame || ending ? kGameExitWaitMs : 0);
+    ready = ::poll(&wait, 1, left());
   } while (ready < 0 && errno == EINTR);
+  if (ready <= 0) {
+    ::close(handle);
+    HelperLog(gameFolder, "game process " + std::to_string(parent) + " still runs after " +
+                              std::to_string(kGameExitWaitMs) + " ms; giving up");
+    return "Game process did not exit";
+  }
+  // Signal 0 reaches a process until it is collected.
+  bool collected = false;
+  bool told = false;
+  while (!collected) {
+    collected = ::syscall(SYS_pidfd_send_signal, handle, 0, nullptr, 0) != 0 && errno == ESRCH;
+    if (collected || left() == 0) break;
+    if (!told) {
+      HelperLog(gameFolder, "game process " + std::to_string(parent) + " ended; waiting for it to be collected");
+      told = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   ::close(handle);
-  return ready > 0 ? std::string() : "Game process did not exit";
+  if (!collected) {
+    HelperLog(gameFolder, "game process " + std::to_string(parent) + " ended but was not collected within " +
+                              std::to_string(kGameExitWaitMs) + " ms; giving up waiting");
+  }
+  return {};
 }
 
 bool ReadStaged(const std::string& gameFolder, const std::string& name, std::vector<uint8_t>& out, uint64_t largest) {
@@ -150,13 +193,25 @@ bool RunUpdateHelperMode(const std::vector<std::string>& arguments, int& exitCod
     for (size_t i = 2; i < arguments.size(); ++i) {
       gameArguments += (gameArguments.empty() ? "" : " ") + QuoteCommandLineArgument(arguments[i]);
     }
-    if (LaunchProcess(gameFolder + "Qxclient.exe", gameArguments, gameFolder)) {
+    // The game folder's Qxclient.exe; a game started from elsewhere (the
+    // build's client run in the game folder) is started again as it was.
+    std::string game = gameFolder + "Qxclient.exe";
+    std::vector<uint8_t> staged;
+    if (::access(game.c_str(), X_OK) != 0 && ReadStaged(gameFolder, kStagedGameFileName, staged, 4096)) {
+      const std::string ranFrom(staged.begin(), staged.end());
+      if (!ranFrom.empty() && ranFrom[0] == '/' && ::access(ranFrom.c_str(), X_OK) == 0) game = ranFrom;
+    }
+    HelperLog(gameFolder, "starting " + game + " in " + gameFolder);
+    if (LaunchProcess(game, gameArguments, gameFolder)) {
       exitCode = 0;
     } else {
       error = "Files updated, but game could not restart. Open Qxclient.exe manually.";
     }
   }
-  if (!error.empty()) ShowHelperMessage(error);
+  if (!error.empty()) {
+    HelperLog(gameFolder, error);
+    ShowHelperMessage(error);
+  }
   return true;
 }
 

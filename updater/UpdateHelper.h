@@ -2,9 +2,9 @@
 // ".qx-update\UpdateHelper.exe" and started by the game with the helper
 // switch, waits for the game to end, checks the staged list and signatures
 // again on its own, installs the candidates with rollback and starts the
-// game again. It writes no log: one message box (and a line on standard
-// error) says what went wrong, and the exit code is 0 only when the game was
-// started again.
+// game again. One message box (and a line on standard error) says what went
+// wrong, its waits and what it starts go to ".qx-update/helper.log", and the
+// exit code is 0 only when the game was started again.
 #pragma once
 
 #include <string>

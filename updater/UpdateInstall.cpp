@@ -154,7 +154,9 @@ bool ApplyStagedUpdate(const std::string& gameFolder, const std::vector<UpdateMa
     InstallStep step;
     step.target = entry.path;
     step.candidate = entry.path + ".new";
-    step.backup = rollback + "\\" + std::to_string(steps.size()) + ".old";
+    // The kept file has its own path below the rollback folder, so it can be
+    // put back by name.
+    step.backup = rollback + "\\" + entry.path;
     if (!IsSafeTargetPath(gameFolder, step.backup, true)) {
       error = "unsafe rollback path";
       return false;

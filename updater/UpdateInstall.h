@@ -16,7 +16,7 @@ namespace qx::updater {
 struct InstallStep {
   std::string target;
   std::string candidate;  // target + ".new"
-  std::string backup;     // ".qx-update\rollback-…\N.old"
+  std::string backup;     // ".qx-update\rollback-…\" + the target's own path
   bool targetExisted = false;
   bool backedUp = false;
   bool installed = false;

@@ -13,6 +13,8 @@ namespace qx::updater {
 inline constexpr const char* kStagingFolder = ".qx-update";
 inline constexpr const char* kHelperSwitch = "--qx-update-helper";
 inline constexpr const char* kHelperFileName = "UpdateHelper.exe";
+// The staged path of the executable the game that handed over ran from.
+inline constexpr const char* kStagedGameFileName = "game";
 inline constexpr const char* kRelaunchVariable = "QX_VN_UPDATE_RELAUNCH";
 
 // Writes the bytes to ".qx-update\name" below base (creating the folder),

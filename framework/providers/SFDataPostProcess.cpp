@@ -36,7 +36,7 @@ void SFDataPostProcess::EnsureLoaded() {
 void SFDataPostProcess::Reload() { Load(); }
 
 void SFDataPostProcess::Preview() {
-  dirty_ = !PostProcessEditablesEqual(edited_, applied_);
+  dirty_ = !PostProcessEditablesEqual(edited_, applied_) || edited_.EffectPreset != applied_.EffectPreset;
   PostProcessConfig().Apply(edited_, kPostProcessPreviewTag);
   ++version_;
 }
@@ -69,6 +69,14 @@ bool SFDataPostProcess::SetDebugMode(const std::string& name, int value) {
   int* field = PostProcessDebugModeNamed(edited_, name);
   if (field == nullptr) return false;
   *field = value < 0 ? 0 : (value > 3 ? 3 : value);
+  Preview();
+  return true;
+}
+
+bool SFDataPostProcess::SetPreset(int preset) {
+  EnsureLoaded();
+  if (preset < -1 || preset > 4) return false;
+  edited_.EffectPreset = preset;
   Preview();
   return true;
 }

@@ -27,6 +27,10 @@ class SFDataPostProcess {
   bool SetSwitch(const std::string& name, bool value);
   bool SetParameter(const std::string& name, float value);
   bool SetDebugMode(const std::string& name, int value);
+  // The preset the edit is named by (EffectPreset: -1 none, 0..4), which the
+  // settings file keeps beside the values; false (nothing changes) outside
+  // that range.
+  bool SetPreset(int preset);
   void Revert();
   // False when the write failed: the edit stays, still dirty and previewed.
   bool Save();

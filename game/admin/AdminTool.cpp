@@ -405,7 +405,6 @@ bool LogAdminElementBoxes(const char* document, const std::vector<std::string>& 
 }
 
 void RegisterAdminTool() {
-  qxrml::AddHtmlPanelWatcher(UpdateAdminToolDocument);
   RegisterAdminInspector();
 }
 

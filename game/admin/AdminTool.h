@@ -61,7 +61,7 @@ bool IsAdminToolMouseHeld();
 // "[AdminTool] <id> at X,Y size W,H"; false when the host has no layout yet.
 bool LogAdminElementBoxes(const char* document, const std::vector<std::string>& ids);
 
-// Puts the driver into the HTML panel pass.
+// Gives the renderer the tool's mesh inspector.
 void RegisterAdminTool();
 
 }  // namespace qx::game

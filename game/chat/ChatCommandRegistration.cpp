@@ -82,6 +82,8 @@ class ChatCommandServiceSet final : public IChatCommandServices {
     return world::CChangeRingManager::IsRingPairInL2(ring1, ring2);
   }
   bool LogOutPending() override { return network::IsLogOutRequested(); }
+  // The PK field of a PvP server refuses trades and personal-shop purchases.
+  bool IsTradeRestrictedWorld() override { return world::IsPkFieldBattle(world::GetMapManager().WorldActive); }
   bool ReloadScriptWindows() override {
     script::CNewUIScriptWindowManager* manager = script::GetScriptWindowManager();
     if (manager == nullptr) return false;

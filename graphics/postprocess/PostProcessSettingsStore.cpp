@@ -203,25 +203,34 @@ std::vector<std::string> WritePostProcessSettingsToLines(std::vector<std::string
                                                          const PostProcessSettings& settings) {
   const PostProcessSettings s = FinitePostProcessSettings(settings);
   PostProcessSettings reference;
-  const bool presetInForce = BuildEffectPreset(s.EffectPreset, reference);
-  const int preset = presetInForce ? s.EffectPreset : -1;
-  lines = clientconfig::SetIniValueInLines(std::move(lines), kPostProcessIniSection, "EffectPreset",
-                                           std::to_string(preset));
+  const int preset = BuildEffectPreset(s.EffectPreset, reference) ? s.EffectPreset : -1;
+  // The preset line changes only when the preset does: the keys the file
+  // lacks then follow the new one, and the comparison below is made with
+  // the file as it will read.
+  int filePreset = clientconfig::ParseIniInt(
+      clientconfig::LookupIniValue(lines, kPostProcessIniSection, "EffectPreset", ""), -1);
+  filePreset = filePreset < -1 ? -1 : (filePreset > 4 ? 4 : filePreset);
+  if (filePreset != preset) {
+    lines = clientconfig::SetIniValueInLines(std::move(lines), kPostProcessIniSection, "EffectPreset",
+                                             std::to_string(preset));
+  }
+  // Only a key whose value the file does not already give is written; every
+  // other line keeps its text, so a save never blanks what the player set.
+  const PostProcessSettings onDisk = ReadPostProcessSettingsFromLines(lines);
   int count = 0;
   const PostProcessField* fields = PostProcessFields(count);
   for (int i = 0; i < count; ++i) {
     const PostProcessField& field = fields[i];
+    if (PostProcessFieldEqual(field, s, onDisk)) continue;
     std::string value;
-    if (!presetInForce || !PostProcessFieldEqual(field, s, reference)) {
-      char text[48];
-      switch (field.kind) {
-        case PostProcessFieldKind::kBool: value = s.*field.boolField ? "1" : "0"; break;
-        case PostProcessFieldKind::kInt: value = std::to_string(s.*field.intField); break;
-        case PostProcessFieldKind::kFloat:
-          std::snprintf(text, sizeof(text), "%.4f", static_cast<double>(s.*field.floatField));
-          value = text;
-          break;
-      }
+    char text[48];
+    switch (field.kind) {
+      case PostProcessFieldKind::kBool: value = s.*field.boolField ? "1" : "0"; break;
+      case PostProcessFieldKind::kInt: value = std::to_string(s.*field.intField); break;
+      case PostProcessFieldKind::kFloat:
+        std::snprintf(text, sizeof(text), "%.4f", static_cast<double>(s.*field.floatField));
+        value = text;
+        break;
     }
     lines = clientconfig::SetIniValueInLines(std::move(lines), kPostProcessIniSection, field.key, value);
   }

@@ -23,8 +23,9 @@ const char* PostProcessConfigPath();
 // first, then every key over the preset's (or the default) value, clamped;
 // a real that does not read as a finite number keeps its value.
 PostProcessSettings ReadPostProcessSettingsFromLines(const std::vector<std::string>& lines);
-// The file's lines with every key of the record set: EffectPreset, then the
-// other keys in load order, empty where the preset in force has that value.
+// The file's lines changed so that they read as the record: EffectPreset
+// when the preset in force differs from the file's, then each key whose
+// value the file does not already give; every other line stays as it was.
 std::vector<std::string> WritePostProcessSettingsToLines(std::vector<std::string> lines,
                                                          const PostProcessSettings& settings);
 

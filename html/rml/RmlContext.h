@@ -42,6 +42,7 @@ class Context {
   void SetClock(Clock clock) { clock_ = std::move(clock); }
   // Fonts replaced: every document lays out again at the next update.
   void SetFonts(FontMetrics& fonts);
+  FontMetrics& Fonts() const { return *fonts_; }
 
   // Loads a document into the context, hidden, on top of the stack; null
   // (with the document's warnings logged) when no body could be read.

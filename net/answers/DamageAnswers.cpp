@@ -10,6 +10,7 @@
 #include "assets/ModelIds.h"
 #include "net/answers/AnswerReader.h"
 #include "net/LoginFlowState.h"
+#include "platform/ClientLog.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "platform/PlatformServices.h"
@@ -81,6 +82,7 @@ Hit ReadHit(const AnswerReader& reader, const char* answer) {
     if (assets::CharacterAttr != nullptr) {
       assets::CharacterAttr->life = reader.U32BE(13);
       assets::CharacterAttr->shield = reader.U32BE(17);
+      ClientLogWrite("[DAMAGE] the hero takes %d: life %u\r\n", static_cast<int>(hit.damage), assets::CharacterAttr->life);
     }
     s.UpdateHeroBar();
     s.OnHeroHit();

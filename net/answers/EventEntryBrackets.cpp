@@ -8,14 +8,11 @@ namespace {
 
 class PacketListBracketSource final : public ui::events::IEntryBracketSource {
  public:
-  std::vector<ui::events::EntryBracket> Brackets(int index) override {
-    std::vector<ui::events::EntryBracket> out;
+  std::vector<BracketRecord> Brackets(int index) override {
+    std::vector<BracketRecord> out;
     const PacketList* list = GetPacketListTable().GetList(index);
     if (list == nullptr) return out;
-    for (int i = 0; i < list->GetCount(); ++i) {
-      const BracketRecord* r = list->GetRecord(i);
-      out.push_back({r->flags, r->min, r->max, static_cast<int32_t>(r->number)});
-    }
+    for (int i = 0; i < list->GetCount(); ++i) out.push_back(*list->GetRecord(i));
     return out;
   }
   int FindHeroBracket(int index, int level, int resets, bool secondEvolution) override {

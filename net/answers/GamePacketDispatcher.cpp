@@ -9,6 +9,7 @@
 #include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/FriendLetterAnswers.h"
+#include "net/answers/HeroItemStateLog.h"
 #include "net/answers/GuildAnswers.h"
 #include "net/answers/GuildWarAnswers.h"
 #include "net/answers/UnionAnswers.h"
@@ -169,7 +170,9 @@ int GamePacketRouter::Dispatch(int head, const uint8_t* frame, int size, bool en
 
 int DispatchGamePacket(int head, const uint8_t* frame, int size, bool enciphered) {
   if (g_handler) return g_handler(head, frame, size, enciphered);
-  return GameRouter().Dispatch(head, frame, size, enciphered);
+  const int result = GameRouter().Dispatch(head, frame, size, enciphered);
+  LogHeroItemStateAfter(head, frame, size);
+  return result;
 }
 
 void RegisterReceivePathDispatchers() {

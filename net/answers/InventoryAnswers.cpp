@@ -6,6 +6,7 @@
 #include "audio/AudioService.h"
 #include "net/DecryptErrorReport.h"
 #include "net/answers/AnswerReader.h"
+#include "net/answers/HeroItemStateLog.h"
 #include "net/answers/ItemAnswerServices.h"
 #include "net/answers/ItemEffectAnswers.h"
 #include "net/requests/InventoryWindows.h"
@@ -64,7 +65,9 @@ void ShowMoneyChange(uint64_t before, uint64_t after) {
   if (difference == 0) return;
   std::string amount = world::FormatGroupedInt64(difference);
   if (!amount.empty() && amount[0] == '-') amount.erase(0, 1);
-  ChatSystemLine(difference > 0 ? "+" + amount + " Zen obtido" : "-" + amount + " Zen gasto");
+  const std::string line = difference > 0 ? "+" + amount + " Zen obtido" : "-" + amount + " Zen gasto";
+  ChatSystemLine(line);
+  LogItemChatLine(line);
   IItemAnswerServices& services = ItemAnswerServices();
   services.RefreshMainWindowTitle();
   services.UpdateMoveAvailability();

@@ -50,8 +50,9 @@ void ApplyNpcTalk(const JsonMessageRecord& message) {
   const std::string window = services.TakeNpcTalk(message);
   if (window.empty() || !services.ScriptWindowManagerExists()) return;
   // The provider's name comes from the message; only a window registered
-  // under it opens, so the server's text never picks a file.
-  if (!IsNpcTalkWindowRegistered(window)) {
+  // under it or made by a script already loaded opens, so the server's text
+  // never picks a file.
+  if (!IsNpcTalkWindowRegistered(window) && !services.ScriptWindowLoaded(window)) {
     ClientLogWrite("[JSON] NPC_TALK names a script window that is not registered (%zu bytes): ignored\r\n",
                    window.size());
     return;

@@ -84,6 +84,9 @@ class IJsonMessageServices {
   // window that shows it; empty when it names none.
   virtual std::string TakeNpcTalk(const JsonMessageRecord& /*message*/) { return {}; }
   virtual bool ScriptWindowManagerExists() { return false; }
+  // Whether a window script already loaded made a window that answers to the
+  // name (no file is looked for).
+  virtual bool ScriptWindowLoaded(const std::string& /*name*/) { return false; }
   // Opens a script window that the manager registered under the name.
   virtual void OpenScriptWindow(const std::string& /*name*/) {}
 };
@@ -92,8 +95,9 @@ void SetJsonMessageServices(IJsonMessageServices* services);
 // True while a service other than the null one is registered.
 bool JsonMessageServicesRegistered();
 
-// The script windows that NPC_TALK may open, registered by name; a name the
-// provider gives that is not among them opens nothing.
+// The script windows that NPC_TALK may open: those registered by name and
+// those the loaded window scripts made; a name the provider gives that is
+// neither opens nothing.
 void RegisterNpcTalkWindow(const std::string& name);
 bool IsNpcTalkWindowRegistered(const std::string& name);
 void ClearNpcTalkWindows();

@@ -7,20 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/BracketRecord.h"
+
 namespace qx::network {
 
 inline constexpr int kPacketListCount = 12;
-inline constexpr int kBracketRecordSize = 16;
-inline constexpr uint32_t kBracketSecondEvolution = 1u << 0;
-inline constexpr uint32_t kBracketCountsResets = 1u << 1;
-
-struct BracketRecord {
-  uint32_t flags = 0;
-  int32_t min = 0;
-  int32_t max = 0;
-  uint32_t number = 0;
-  bool Valid() const { return min >= 0 && max >= min; }
-};
 
 class PacketList {
  public:

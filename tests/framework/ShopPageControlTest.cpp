@@ -4,6 +4,7 @@
 // made after the registration pages with the selector.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -68,7 +69,9 @@ TEST_F(ShopPageControlTest, TheArrowPicturesAreHeldFromTheFirstDrawUntilTheContr
   client::platform::SetUserDialogService(&dialogs);
   qx::test::TempGameFolder folder;
   ClientLogOpen(folder.PathOf("QxError.log").c_str());
-  qx::test::WriteKitPictures(folder.Path());  // the two arrows, not the caption back
+  qx::test::WriteKitPictures(folder.Path());
+  // The two arrows, not the caption back.
+  std::filesystem::remove(std::filesystem::path(folder.Path()) / "Data/Interface/InGameShop/IGS_Storage_Page.OZT");
   client::data::ClearPathCache();
   assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
   for (int32_t texture : {kSelectorLeftArrowTexture, kSelectorRightArrowTexture, kSelectorBackgroundTexture})

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-
 #include "tests/fuzz/FuzzFolder.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tools/writers/SignedFileListWriter.h"
 #include "updater/UpdateCheck.h"
 
 namespace {
@@ -45,7 +45,10 @@ QX_FUZZ_TARGET(FuzzUpdaterHandler)(const uint8_t* data, size_t size) {
       [&listRequests, &checked] {
         if (checked == nullptr || !checked->IsCheckDone()) std::abort();
         ++listRequests;
-      }, [] { return std::string(FuzzExecutablePath()); }, [&now] { return now; }});
+      }, [] { return std::string(FuzzExecutablePath()); }, [&now] { return now; },
+      // The test key: a list whose digest matches is still checked against a
+      // signature the input cannot make.
+      [] { return qx::test::TestUpdateKeyPair().publicBlob; }});
   checked = &check;
   check.StartCheck();
   if ((data[0] & 1) != 0) {

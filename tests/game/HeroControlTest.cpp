@@ -121,6 +121,7 @@ class StraightPaths final : public world::ICharacterFrameServices {
 class RecordingServices final : public IHeroControlServices {
  public:
   bool IsMouseUsedByWindow() override { return windowHasMouse; }
+  bool IsPointerOverInterface() override { return windowHasMouse || pointerOnWindow; }
   bool IsMixWindowOpen() override { return false; }
   bool IsWindowOpen(int) override { return false; }
   void CloseInteractionWindows() override {}
@@ -141,6 +142,8 @@ class RecordingServices final : public IHeroControlServices {
   bool PassesCastleGuildTest() override { return true; }
   bool HoldsItemOnCursor() override { return holdsItem; }
 
+  // The pointer rests on a window that did not take the mouse (a hover).
+  bool pointerOnWindow = false;
   bool windowHasMouse = false, autoAttack = false, partySkill = false, groundHit = true, bagHasRoom = true;
   bool holdsItem = false;
   float ground[2] = {CellCentre(104), CellCentre(103)};
@@ -853,6 +856,12 @@ TEST_F(HeroControlTest, PickingFollowsTheAltAndPartySkillOrders) {
   services_.windowHasMouse = true;
   UpdateMousePicking();
   EXPECT_EQ(HeroControl().PointedCharacter, -1);
+  // Resting on a window that takes no hover, the pointer is the interface's too.
+  services_.windowHasMouse = false;
+  services_.pointerOnWindow = true;
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, -1);
+  EXPECT_EQ(HeroControl().PointedNpc, -1);
 }
 
 TEST_F(HeroControlTest, PickingPicksTheNearestAndKeepsAnAutoAttackTarget) {
@@ -932,6 +941,16 @@ TEST_F(HeroControlTest, TheCursorShowsWhatAClickWouldDo) {
        assets::BITMAP_CURSOR + 8},
       {"ControlHoldingTheInputWins", [](CursorInputs& in) { in.controlHoldsInput = true, in.pointedItem = 3; },
        assets::BITMAP_CURSOR},
+      // Over a window the pointer is the interface's, whatever lies behind it.
+      {"NpcBehindAWindow", [](CursorInputs& in) { in.pointerOverInterface = true, in.pointedNpc = 2; },
+       assets::BITMAP_CURSOR},
+      {"MonsterBehindAWindow",
+       [](CursorInputs& in) { in.pointerOverInterface = true, in.pointedCharacter = 1, in.mayAttack = true; },
+       assets::BITMAP_CURSOR},
+      {"HeldOverAWindow", [](CursorInputs& in) { in.pointerOverInterface = true, in.leftHeld = true; },
+       assets::BITMAP_CURSOR},
+      {"RepairOverTheInventory", [](CursorInputs& in) { in.pointerOverInterface = true, in.repairMode = true; },
+       assets::BITMAP_CURSOR + 5},
   };
   for (const CursorCase& c : cases) {
     CursorInputs in;

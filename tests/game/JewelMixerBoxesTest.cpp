@@ -1,10 +1,12 @@
 // The jewel mixer's boxes as the talk answer of kind 9 raises them and a
 // person clicks them: combining loose jewels into a bundle, splitting a
 // bundle of the bag, the refusals, Escape on a confirmation and the result
-// boxes the 0xBC answers raise; then the reroll NPC's box of kind 80.
+// boxes the 0xBC answers raise; then the reroll NPC's box of kind 80, which
+// offers categories or, as the server's feature flags say, star counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,10 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/NpcAnswerServices.h"
 #include "platform/VirtualKeys.h"
+#include "platform/ClientLog.h"
+#include "tests/support/ClientRunSupport.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tools/writers/PeerFrames.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/CommonMessageBox.h"
@@ -23,6 +28,7 @@
 #include "ui/kit/MixListBoxes.h"
 #include "ui/mix/GemIntegrationBoxes.h"
 #include "ui/npc/RerollTierMsgBox.h"
+#include "world/items/CustomOptionConfig.h"
 #include "world/items/GemTable.h"
 
 namespace qx::game {
@@ -40,7 +46,7 @@ class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
     network::SetNpcAnswerServices(&npcAnswers_);
     RegisterCastleDuelAnswerServices();
     network::SetGamePacketHandler(nullptr);
-    for (int id : {1801, 1800, 3307, 3308, 3309, 3310, 3311, 1002, 188, 1806, 1807, 3312, 1816, 858, 1817, 1818})
+    for (int id : {1801, 1800, 3307, 3308, 3309, 3310, 3311, 1002, 188, 1806, 1807, 3312, 3313, 1816, 858, 1817, 1818})
       text::SetGlobalText(id, "t" + std::to_string(id));
     text::SetGlobalText(1808, "%d por %d");
     text::SetGlobalText(1810, "custo %d");
@@ -57,6 +63,7 @@ class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
   void TearDown() override {
     DiscardBoxes();
     ui::ClearGemMixState();
+    world::ResetCustomOptionConfig();
     network::SetNpcAnswerServices(nullptr);
     network::SetFortressGuardianServices(nullptr);
     TearDownShopWindows();
@@ -64,6 +71,9 @@ class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
   static void Talk(int kind) {
     const test::Bytes frame = test::MakeC1Frame(kTalkAnswer, {static_cast<uint8_t>(kind)});
     network::DispatchGamePacket(kTalkAnswer, frame.data(), static_cast<int>(frame.size()), false);
+  }
+  static void Dispatch(const test::Bytes& frame) {
+    network::DispatchGamePacket(frame[2], frame.data(), static_cast<int>(frame.size()), false);
   }
   static void GemResult(uint8_t sub, uint8_t result) {
     const test::Bytes frame = test::MakeC1Frame(kGemRequest, {sub, result});
@@ -106,6 +116,23 @@ class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
     ASSERT_NE(TopAs<ui::CNewUICommonMessageBox>(), nullptr);
   }
 
+  // The texts the reroll box draws in one pass, by their top relative to the box.
+  std::map<int, std::string> RerollTexts(ui::CRerollTierMsgBoxLayout& box) {
+    text.calls.clear();
+    box.Render();
+    std::map<int, std::string> texts;
+    for (const ui::kittest::TextCall& call : text.calls) texts[call.y - box.Y()] = call.text;
+    return texts;
+  }
+  void ClickRerollArrow(ui::CRerollTierMsgBoxLayout& box, int dx) {
+    MoveMouse(static_cast<float>(box.SelectorX() + dx), static_cast<float>(box.SelectorY() + 9));
+    for (bool down : {false, true, false, false}) {
+      client::LeftButtonPressed = down ? 1 : 0;
+      MouseFrame(down);
+    }
+    client::LeftButtonPressed = 0;
+  }
+
   NpcAnswerService npcAnswers_;
 };
 
@@ -135,7 +162,8 @@ TEST_F(JewelMixerBoxesTest, CombiningTenJewelsSendsOneRequestAndTheAnswerShowsTh
   auto* check = TopAs<ui::CNewUICommonMessageBox>();
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->GetType(), ui::kCommonBoxOkCancel);
-  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t1806 t1807 10", "custo 500000"}));
+  // The chosen kind and its count; the soul jewel's name (t1807) is no part of a blessing line.
+  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t1806 (10)", "custo 500000"}));
   EXPECT_TRUE(Sent().empty());
 
   ClickBoxButton(check->OkButton());
@@ -204,8 +232,8 @@ TEST_F(JewelMixerBoxesTest, SplittingNeedsABundleInTheBagAndSendsItsSlotOnce) {
   EXPECT_EQ(Top(), choice) << "no bundle: the choice stays";
   EXPECT_EQ(ChatTexts(), std::vector<std::string>{"t1818|4"});
 
-  // A bundle of twenty (level 1) of kind 0 in cell 5.
-  const test::ItemBytes12 bundle = test::MakeItemBytes(world::GemBundleType(0), 1 << 3);
+  // A bundle of twenty (level 1) of kind 3 (jewel index 7) in cell 5.
+  const test::ItemBytes12 bundle = test::MakeItemBytes(world::GemBundleType(3), 1 << 3);
   Inventory()->InsertItem(5, bundle.data());
   ClickBoxButton(choice->SplitButton());
   auto* split = TopAs<ui::CGemIntegrationDisjointMsgBox>();
@@ -222,14 +250,14 @@ TEST_F(JewelMixerBoxesTest, SplittingNeedsABundleInTheBagAndSendsItsSlotOnce) {
   ClickBoxButton(split->OkButton());
   auto* check = TopAs<ui::CNewUICommonMessageBox>();
   ASSERT_NE(check, nullptr);
-  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t1806 +2", "custo 1000000"}));
+  EXPECT_EQ(LinesOf(check->Lines()), (std::vector<std::string>{"t3313 +2", "custo 1000000"}));
   ClickBoxButton(check->OkButton());
   const std::vector<ChatRequest> sent = Sent();
   ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kGemRequest, kCloseWindow}));
   ASSERT_GE(sent[0].data.size(), 4u);
-  EXPECT_EQ(sent[0].data[1], 0) << "kind";
+  EXPECT_EQ(sent[0].data[1], 3) << "the kind: the bundle's jewel index / 2";
   EXPECT_EQ(sent[0].data[2], 1) << "the bundle's level";
-  EXPECT_EQ(sent[0].data[3], 5 + 22) << "the bag position after the 22 equipment slots";
+  EXPECT_EQ(sent[0].data[3], 5 + 12) << "the split's bag position + 12";
 
   GemResult(0x01, 1);
   auto* result = TopAs<ui::CNewUICommonMessageBox>();
@@ -277,6 +305,106 @@ TEST_F(JewelMixerBoxesTest, TheRerollArrowsWrapOverFourAndOkSendsTheCommand) {
   ClickBoxButton(TopAs<ui::CRerollTierMsgBoxLayout>()->CancelButton());
   EXPECT_EQ(OpenBoxCount(), 0u);
   EXPECT_TRUE(Sent().empty());
+}
+
+constexpr const char* kStar = "\xE2\x98\x85";
+
+// The custom option record's flags byte decides: only a whole record with
+// bit 0x40 turns the box to star counts; no record, a record with other
+// bits, and a record too short to be taken leave the categories. Each
+// choice shows its star text (the first one none) or its category, and OK
+// sends the choice's number in either mode.
+TEST_F(JewelMixerBoxesTest, TheRerollBoxOffersStarsOnlyWhenTheServersFeatureFlagsSaySo) {
+  test::Bytes shortRecord = test::MakeCustomOptionConfigFrame(2, 0x40);
+  shortRecord.pop_back();
+  shortRecord[1] = static_cast<uint8_t>(shortRecord.size());
+  const struct Case {
+    const char* name;
+    std::vector<test::Bytes> frames;
+    bool stars;
+  } cases[] = {
+      {"no record: categories", {}, false},
+      {"a record with the set-bonus bit only: categories", {test::MakeCustomOptionConfigFrame(2, 0x80)}, false},
+      {"a record with bit 0x40: stars", {test::MakeCustomOptionConfigFrame(2, 0x40)}, true},
+      {"bit 0x40 beside others, whatever the option mode: stars", {test::MakeCustomOptionConfigFrame(0, 0xC1)}, true},
+      {"a record one byte short is not taken: categories", {shortRecord}, false},
+  };
+  const std::string category[] = {"T1", "T2", "T3", "T4"};
+  const std::string stars[] = {"", kStar, std::string(kStar) + kStar, std::string(kStar) + kStar + kStar};
+  text.advance = 4;  // every note fits the box on one line
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world::ResetCustomOptionConfig();
+    network::ResetChatRequestState();  // the same line again is no flood here
+    for (const test::Bytes& frame : c.frames) Dispatch(frame);
+    const std::string opening = c.stars ? "[REROLL] box open by stars" : "[REROLL] box open by category";
+    const size_t opened = test::ClientLogCount(folder_, opening);
+    Talk(kRerollKind);
+    auto* box = TopAs<ui::CRerollTierMsgBoxLayout>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(test::ClientLogCount(folder_, opening), opened + 1) << "the log names the mode";
+    for (int index = 0; index < ui::kRerollChoiceCount; ++index) {
+      SCOPED_TRACE(index);
+      std::map<int, std::string> texts = RerollTexts(*box);
+      EXPECT_EQ(texts[35], "Jewel of Reroll");
+      EXPECT_EQ(texts[96], c.stars ? "Escolha as estrelas da joia (setas)" : "Escolha a categoria da joia (setas)");
+      EXPECT_EQ(texts[140], c.stars ? stars[index] : category[index]);
+      EXPECT_EQ(texts[154], c.stars ? "A joia s\xC3\xB3 funciona em itens com as estrelas escolhidas."
+                                    : "A joia s\xC3\xB3 funciona em itens da categoria escolhida.");
+      // The selector's own caption counts the choices in both modes.
+      EXPECT_EQ(texts[116 + 9], std::to_string(index + 1) + "/4");
+      ClickRerollArrow(*box, 38);
+    }
+    ASSERT_EQ(box->ChoiceIndex(), 0) << "four steps right come back to the first";
+    ClickRerollArrow(*box, 38);
+    ClickBoxButton(box->OkButton());
+    EXPECT_EQ(OpenBoxCount(), 0u);
+    const std::vector<ChatRequest> sent = Sent();
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kChat});
+    EXPECT_EQ(TextOf(sent[0]), "/rerolljewel 2") << "the second choice is number 2 in both modes";
+  }
+  ClientLogClose();
+}
+
+// A note wider than the box breaks at its last space that fits into two
+// lines, a little higher, each inside the 230 units; a note that fits stays
+// one line at y + 154.
+TEST_F(JewelMixerBoxesTest, ANoteWiderThanTheBoxBreaksIntoTwoLinesThatFit) {
+  const struct Case {
+    const char* name;
+    bool stars;
+    int advance;
+    std::vector<std::string> lines;  // one: at 154; two: at 151 and 162
+  } cases[] = {
+      {"the star note fits at 4 a letter", true, 4, {"A joia s\xC3\xB3 funciona em itens com as estrelas escolhidas."}},
+      {"the star note at 5 a letter: its last word goes down", true, 5,
+       {"A joia s\xC3\xB3 funciona em itens com as estrelas", "escolhidas."}},
+      {"the star note at 8 a letter", true, 8, {"A joia s\xC3\xB3 funciona em itens", "com as estrelas escolhidas."}},
+      {"the category note at 5 a letter", false, 5,
+       {"A joia s\xC3\xB3 funciona em itens da categoria", "escolhida."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world::ResetCustomOptionConfig();
+    if (c.stars) Dispatch(test::MakeCustomOptionConfigFrame(2, 0x40));
+    text.advance = c.advance;
+    Talk(kRerollKind);
+    auto* box = TopAs<ui::CRerollTierMsgBoxLayout>();
+    ASSERT_NE(box, nullptr);
+    std::map<int, std::string> texts = RerollTexts(*box);
+    if (c.lines.size() == 1) {
+      EXPECT_EQ(texts[154], c.lines[0]);
+      EXPECT_EQ(texts.count(151) + texts.count(162), 0u);
+    } else {
+      EXPECT_EQ(texts.count(154), 0u);
+      EXPECT_EQ(texts[151], c.lines[0]);
+      EXPECT_EQ(texts[162], c.lines[1]);
+    }
+    for (const std::string& line : c.lines)
+      EXPECT_LE(static_cast<int>(line.size()) * c.advance, 230) << line;
+    ClickBoxButton(box->CancelButton());
+  }
 }
 
 }  // namespace jewel_mixer_boxes_test

@@ -39,6 +39,7 @@
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/script/ScriptTestSupport.h"
 #include "tools/writers/ChatFrameWriter.h"
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/InvasionFrameWriter.h"
@@ -322,6 +323,28 @@ TEST(GuildNoticeToProvider, AGuildNoticeIsKeptByTheGuildProvider) {
   const std::vector<std::string>& notices = framework::SFDataGuildInfo::Instance().GetNotices();
   ASSERT_FALSE(notices.empty());
   EXPECT_EQ(notices.back(), "Meet at the gate");
+}
+
+
+// The talk may open only a window a loaded window script made: the route
+// asks the manager, which names its windows by identity ("#conversa" is the
+// window "conversa"), and never loads a script for a name from the server.
+TEST(NpcTalkJsonServicesTest, ATalkOpensTheWindowALoadedScriptMadeAndNoOther) {
+  script::test::ManagerFixture f;
+  script::test::StubScriptWindow* window = f.AddWindow("conversa", false);
+  NpcTalkJsonServices services;
+  EXPECT_TRUE(services.ScriptWindowLoaded("#conversa"));
+  EXPECT_TRUE(services.ScriptWindowLoaded("conversa.lua"));
+  EXPECT_FALSE(services.ScriptWindowLoaded("#outra"));
+  network::SetJsonMessageServices(&services);
+  for (const char* name : {"#outra", "#conversa"}) {
+    const Bytes frame = test::MakeJsonMessageFrame(std::string(R"({"cmd":"NPC_TALK","metadata":{"Action":"OPEN",)") +
+                                                   R"("TalkId":1,"WindowId":")" + name + R"("},"data":[]})");
+    network::ReceiveJsonPacket(frame.data(), static_cast<int>(frame.size()));
+    EXPECT_EQ(window->open, std::string(name) == "#conversa") << name;
+  }
+  network::SetJsonMessageServices(nullptr);
+  framework::SFDataNpcTalk::Instance().Clear();
 }
 
 }  // namespace script_window_provider_request_test

@@ -143,8 +143,11 @@ TEST_F(SiegeWindowAnswersTest, TheLeversAnswerOpensTheSwitchWindowWhoseButtonSwi
   EXPECT_EQ(sent[0], (Bytes{0xB2, 0x12, 1, 0x12, 0x34})) << "open the closed gate, its key high byte first";
   EXPECT_EQ(network::GetGateSwitchSelection().gateKey, 0);
   window->PressSwitch();
-  for (const test::PeerFrame& frame : TakeSentFrames())
-    EXPECT_NE(network::testing::RemoveRequestFilter(frame.body, 3)[1], 0x12) << "the key was used up";
+  for (const test::PeerFrame& frame : TakeSentFrames()) {
+    const Bytes body = network::testing::RemoveRequestFilter(frame.body, 3);
+    // A body of one byte has no sub-code to compare.
+    EXPECT_TRUE(body.size() < 2 || body[1] != 0x12) << "the key was used up";
+  }
 }
 
 

@@ -53,6 +53,28 @@ TEST(StbImageTest, RefusesImagesAboveTheLimitAndLeavesTheImageEmpty) {
   EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 17, image), ImageDecodeResult::kOk);
 }
 
+// An empty data chunk (CRC of "IDAT" alone: 35 AF 06 1E) before the first
+// one made the decoder copy into a null buffer; it adds nothing to the image.
+TEST(StbImageTest, EmptyPngDataChunksAreSkipped) {
+  const std::vector<uint8_t> pixels = PatternPixels(3, 2, 4);
+  const std::vector<uint8_t> png = EncodePng(3, 2, 4, pixels);
+  const std::vector<uint8_t> emptyData = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+  ASSERT_EQ(std::memcmp(png.data() + 12, "IHDR", 4), 0);
+  const size_t afterHeader = 8 + 12 + 13;
+  std::vector<uint8_t> withEmpty(png.begin(), png.begin() + afterHeader);
+  withEmpty.insert(withEmpty.end(), emptyData.begin(), emptyData.end());
+  withEmpty.insert(withEmpty.end(), emptyData.begin(), emptyData.end());
+  withEmpty.insert(withEmpty.end(), png.begin() + afterHeader, png.end());
+  DecodedImage image;
+  ASSERT_EQ(DecodeImage(withEmpty.data(), withEmpty.size(), 4, 4096, image), ImageDecodeResult::kOk);
+  EXPECT_EQ(image.pixels, pixels);
+  // With no data but the empty chunk there is nothing to decode.
+  std::vector<uint8_t> onlyEmpty(png.begin(), png.begin() + afterHeader);
+  onlyEmpty.insert(onlyEmpty.end(), emptyData.begin(), emptyData.end());
+  onlyEmpty.insert(onlyEmpty.end(), png.end() - 12, png.end());  // IEND
+  EXPECT_EQ(DecodeImage(onlyEmpty.data(), onlyEmpty.size(), 4, 4096, image), ImageDecodeResult::kUndecodable);
+}
+
 TEST(StbImageTest, GarbageAndEmptyInputAreUndecodable) {
   const std::vector<uint8_t> junk = {0xFF, 0xD8, 0xFF, 0x00, 1, 2};
   DecodedImage image;

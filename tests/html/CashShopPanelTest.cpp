@@ -134,7 +134,7 @@ TEST_F(CashShopPanelTest, TheModelFollowsTheShopAndTheStorageView) {
   EXPECT_FALSE(B(m, "Vault"));
   EXPECT_EQ(Column(m, "Cats", "Name"), (std::vector<std::string>{"Novidades", "Pacotes"}));
   EXPECT_EQ(Column(m, "Cats", "Count"), (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(Column(m, "Cats", "Item"), (std::vector<std::string>{"1", "7181"}));
+  EXPECT_EQ(Column(m, "Cats", "Item"), (std::vector<std::string>{"1", "7168"}));
   EXPECT_EQ(Column(m, "Cats", "Bg"), (std::vector<std::string>{"#f2c14e26", "#ffffff06"}));
   EXPECT_EQ(Column(m, "Cards", "Name"), std::vector<std::string>{"Espada do Vale"});
   EXPECT_EQ(Column(m, "Cards", "Price"), std::vector<std::string>{"300"});

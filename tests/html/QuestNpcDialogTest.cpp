@@ -42,7 +42,6 @@ class QuestNpcDialogTest : public testing::Test {
     qx::world::Hero = savedHero_;
     quest::SetQuestNpcDialogOpener(nullptr);
     quest::SetQuestNpcDialogCloser(nullptr);
-    RemoveHtmlPanelWatcher(UpdateQuestNpcDialog);
     quest::GetQuestSystemState() = quest::QuestSystemState{};
     capture_.reset();
   }

@@ -14,8 +14,9 @@ TEST(RmlHostBoxDocuments, AnswerAsAHostThatIsNotRunning) {
   qx::ui::IBoxDocumentHost& host = qx::ui::BoxDocumentHost();
   EXPECT_FALSE(host.IsPanelEnabled("MessageBox"));
   EXPECT_FALSE(host.OpenDocumentWithModel("MessageBox", "message_box", {}, {"Press"}, qx::ui::OnMessageBoxDocumentEvent));
-  UpdateHtmlDocuments();
-  EXPECT_EQ(host.GetHtmlPassCount(), 0u);
+  const uint32_t passes = host.GetHtmlPassCount();
+  UpdateHtmlPanels();
+  EXPECT_EQ(host.GetHtmlPassCount(), passes);
   qx::ui::CNewUICommonMessageBox box;
   box.Initialize(0, "text", 0xFFFFFFFFu, 0, 3.0f);
   EXPECT_FALSE(box.RenderHtml()) << "every box draws the classic way";

@@ -68,7 +68,7 @@ class SettingsDocumentHost : public ::testing::Test {
     qxrml::RenderMainContext();
     target_.Unbind();
     document_.ReleaseIfStale();
-    qxrml::UpdateHtmlDocuments();
+    qxrml::UpdateHtmlPanels();
   }
   float Top(const char* id) {
     float x = 0, y = -1;

@@ -2,7 +2,8 @@
 // (where the demo server grants the hero a buff and sends its detailed
 // statistics), then C opens the sheet beside the right edge; "Avançado »"
 // opens the advanced list beside it; "+" with free points raises the
-// add-points box; the buff's icon stands above the HUD's experience bars and
+// add-points box, whose number goes to the server as the stat's listed
+// command ("/forca 5"); the buff's icon stands above the HUD's experience bars and
 // the pointer on it shows the buff's tooltip.
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ class EndToEndCharacterSheet : public qx::test::EndToEndRun {
 TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
@@ -100,7 +101,11 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
       kStepLimit, raised);
   raised.WritePng(kCaptureFolder + "/sheet-9-add-points.png");
   EXPECT_TRUE(boxed) << "\"+\" did not raise the add-points box\n" << Log();
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  // Five points typed and Enter: the box sends Strength's entry of the
+  // server's command list with them, and the demo server hears the line.
+  driver_->Type("5");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  EXPECT_TRUE(WaitForServerLog(": /forca 5")) << "the add-points box sent no points\n" << ServerLog();
 
   // The buff's icon: the first cell of the wide bar, 16.335 x 22.275 units
   // above the HUD; the pointer on it shows the buff's tooltip above.

@@ -1,15 +1,19 @@
 // The collections and soul points windows, end to end: in the world, L opens
 // the collections window and asks the demo server for its sets, which the
-// window lists; its sets tab shows the first set and Escape closes it. S
+// window lists by the names the sample's item table gives their pieces; its sets tab shows the first set and Escape closes it. S
 // opens the soul points window over the state the server sent at the entry;
 // one step up on the first node and OK send "/soul add", the demo server
 // raises the node and the window follows the new state; Escape closes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tests/main/EndToEndRun.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/SampleArmourSets.h"
 
 namespace end_to_end_collections_and_soul_test {
 
@@ -56,6 +60,20 @@ TEST_F(EndToEndCollectionsAndSoul, LListsTheDemoSetsAndSAppliesAPlannedPoint) {
 
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kLKey); }, "[COLLECTION] window shown at ")) << Log();
   ASSERT_TRUE(WaitForLog("[COLLECTION] list of 3 set(s) received", kStepLimit)) << Log();
+  // The helms of the demo's sets, by the names the sample's item table gives them.
+  std::string helms;
+  const std::vector<qx::test::ItemTableRow> items = qx::test::SampleItemTableRows();
+  for (const qx::test::SampleArmourSet& set : qx::test::SampleArmourSets()) {
+    for (const qx::test::SampleArmourPiece& piece : set.pieces) {
+      if (piece.kind != 0) continue;
+      const auto row = std::find_if(items.begin(), items.end(),
+                                    [&](const qx::test::ItemTableRow& r) { return r.type == piece.Type(set.index); });
+      ASSERT_NE(row, items.end()) << piece.name;
+      helms += (helms.empty() ? "" : ", ") + row->name;
+    }
+  }
+  ASSERT_TRUE(WaitForLog("[COLLECTION] items shown for Elmo: ", kStepLimit)) << Log();
+  EXPECT_EQ(LastLineWith("[COLLECTION] items shown for Elmo: "), "[COLLECTION] items shown for Elmo: " + helms);
   EXPECT_TRUE(WaitForServerLog("collections: list of 3 sets sent")) << ServerLog();
   int cx = 0, cy = 0, sets = 0;
   const std::string shown = LastLineWith("[COLLECTION] window shown at ");

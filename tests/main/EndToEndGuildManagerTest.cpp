@@ -8,7 +8,10 @@
 // and into the demo server's garden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -92,6 +95,136 @@ TEST_F(EndToEndGuildManager, GOpensTheManagerOnTheDemoGuildAndATypedDepositReach
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape")) << Log();
   // The document goes with the window: the world shows where it stood.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("11-closed", WindowShownAt(left, top, width, height)));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The garden on the HTML face: the member page's Garden button asks the
+// demo server for the garden, whose goods the document lists four at a time
+// (its scroll arrow shows the fifth) with the budget the server holds. A
+// good's Buy shows the zen or VCoin choice, which Escape closes without
+// closing the window; the guild's zen buys the shrine and its first level,
+// and each time the budget shown is what the server then holds. Escape then
+// closes the window.
+TEST_F(EndToEndGuildManager, TheHtmlGardenListsEveryGoodAndItsZenChoiceBuysTheShrine) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorldAsGuildMaster(hero, world));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, "[GUILD] guild manager opened on page 0"))
+      << "G opened no guild manager\n" << Log();
+  int ux = 0, uy = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("[GUILD] guild manager opened on page 0 at ").c_str(),
+                        "[GUILD] guild manager opened on page 0 at %d,%d", &ux, &uy),
+            2)
+      << Log();
+  ASSERT_TRUE(WaitForServerLog("guild manager information of Aurora sent")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[GUILD] guild manager information 1 arrived", kStepLimit)) << Log();
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  constexpr float kWidth = 560.0f, kHeight = 463.58975f;
+  const auto at = [&](double sx, double sy) {
+    return std::pair<int, int>{windowX_ + static_cast<int>((ux + sx * kWidth) * ui.scaleX),
+                               windowY_ + static_cast<int>((uy + sy * kHeight) * ui.scaleY)};
+  };
+  const int left = static_cast<int>(ux * ui.scaleX), top = static_cast<int>(uy * ui.scaleY);
+  const int width = static_cast<int>(kWidth * ui.scaleX), height = static_cast<int>(kHeight * ui.scaleY);
+  // The server's garden and what the document shows of it.
+  const auto serverGarden = [&](uint64_t& budget, int& goods) {
+    const std::string log = ServerLog();
+    const size_t line = log.rfind("guild garden sent: budget ");
+    unsigned long long b = 0;
+    return line != std::string::npos &&
+           std::sscanf(log.c_str() + line, "guild garden sent: budget %llu zen, %d goods", &b, &goods) == 2 &&
+           ((budget = b), true);
+  };
+  struct Shown {
+    int first = 0, last = 0, goods = 0;
+    uint64_t budget = 0;
+    std::string choice;
+  };
+  const auto shown = [&](Shown& out) {
+    const std::string line = LastLineWith("[GUILD] guild garden shows goods ");
+    char budget[32] = {}, choice[64] = {};
+    if (std::sscanf(line.c_str(), "[GUILD] guild garden shows goods %d-%d of %d, Budget Money: %31s Zen, purchase choice: %63[^\r\n]",
+                    &out.first, &out.last, &out.goods, budget, choice) != 5)
+      return false;
+    std::string digits = budget;
+    digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+    out.budget = std::strtoull(digits.c_str(), nullptr, 10);
+    out.choice = choice;
+    return true;
+  };
+
+  // The member page's Garden (its fourth side button).
+  const auto garden = at(0.889, 0.12 + 0.78 * (0.53 + 0.035));
+  ASSERT_TRUE(ClickUntilLogged(garden.first, garden.second, "[GUILD] guild garden shows goods")) << Log();
+  ASSERT_TRUE(WaitForServerLog("guild garden of Aurora opened")) << ServerLog();
+  uint64_t budget = 0;
+  int goods = 0;
+  ASSERT_TRUE(serverGarden(budget, goods)) << ServerLog();
+  Shown view;
+  ASSERT_TRUE(shown(view)) << Log();
+  EXPECT_EQ(view.goods, goods) << "the garden holds every good that arrived";
+  EXPECT_EQ(view.budget, budget) << "the document shows the server's budget";
+  EXPECT_EQ(view.choice, "none");
+  ASSERT_EQ(view.first, 1);
+  // The window's plain left column below its tabs, in the document's background colour.
+  const int kWindowRgb[3] = {16, 22, 32};
+  const auto windowShown = PanelColourShown((left + 0.03 * width) / windowWidth_, (top + 0.5 * height) / windowHeight_,
+                                            0.2 * width / windowWidth_, 0.3 * height / windowHeight_, kWindowRgb);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("12-html-garden", windowShown));
+  // The list's down arrow until its last row is the last good, then up again.
+  const auto down = at(0.939, 0.8475), up = at(0.939, 0.1866);
+  for (int row = view.last; row < goods; ++row)
+    ASSERT_TRUE(ClickUntilLogged(down.first, down.second,
+                                 "[GUILD] guild garden shows goods " + std::to_string(row - view.last + 2) + "-"))
+        << Log();
+  ASSERT_TRUE(shown(view)) << Log();
+  EXPECT_EQ(view.last, goods) << "the list reaches the last good";
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("13-html-garden-scrolled"));
+  while (view.first > 1) {
+    ASSERT_TRUE(ClickUntilLogged(up.first, up.second, "[GUILD] guild garden shows goods " + std::to_string(view.first - 1) + "-"))
+        << Log();
+    ASSERT_TRUE(shown(view)) << Log();
+  }
+
+  // The shrine's Buy (the second row's) shows the choice; Escape closes only the choice.
+  const auto buy = at(0.28 + 0.63 * 0.89, 0.1824 + 0.7176 * 0.36);
+  const char kChoice[] = "purchase choice: Guild Shrine";
+  ASSERT_TRUE(ClickUntilLogged(buy.first, buy.second, kChoice)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("14-html-garden-choice", WindowShownAt(left + width * 27 / 100, top + height * 30 / 100,
+                                                                             width * 46 / 100, height * 32 / 100)));
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "purchase choice: none")) << Log();
+  EXPECT_EQ(Count("[GUILD] guild manager closed by Escape"), 0u) << "Escape closed the choice only";
+  ASSERT_TRUE(ClickUntilLogged(buy.first, buy.second, kChoice)) << Log();
+  const auto zen = at(0.271 + 0.464 * 0.5, 0.295 + 0.322 * 0.46);
+  ASSERT_TRUE(ClickUntilLogged(zen.first, zen.second, "[GUILD] guild manager action buyzen")) << Log();
+  ASSERT_TRUE(WaitForServerLog("guild garden purchase of Guild Shrine kept, paid with the garden budget")) << ServerLog();
+  const uint64_t before = budget;
+  ASSERT_TRUE(RepeatUntil([] {}, [&] { return serverGarden(budget, goods) && budget != before; })) << ServerLog();
+  ASSERT_TRUE(RepeatUntil([] {}, [&] { return shown(view) && view.budget == budget && view.choice == "none"; }))
+      << "the document shows the budget the server holds\n" << ServerLog() << Log();
+  // With the shrine bought its panel's tab shows below the oracle's.
+  const int kTabRgb[3] = {38, 48, 62};
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("15-html-garden-bought", PanelColourShown((left + 0.03 * width) / windowWidth_,
+                                                                               (top + 0.36 * height) / windowHeight_,
+                                                                               0.22 * width / windowWidth_,
+                                                                               0.06 * height / windowHeight_, kTabRgb)));
+  // The shrine's panel and its first level, paid from the budget the document then shows.
+  const auto shrineTab = at(0.14, 0.39);
+  ASSERT_TRUE(ClickUntilLogged(shrineTab.first, shrineTab.second, "[GUILD] guild manager action gtab:2")) << Log();
+  const qx::test::ScreenPicture list = last_.Region(windowX_ + left + width * 3 / 10, windowY_ + top + height / 5,
+                                                    width * 6 / 10, height / 2);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("16-html-garden-shrine", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + left + width * 3 / 10, windowY_ + top + height / 5, width * 6 / 10, height / 2)
+               .ChangedShare(list, 24) > 0.1;
+  }));
+  const auto upgrade = at(0.28 + 0.70 * 0.5, 0.12 + 0.78 * 0.535);
+  ASSERT_TRUE(ClickUntilLogged(upgrade.first, upgrade.second, "[GUILD] guild manager action shrineup")) << Log();
+  ASSERT_TRUE(WaitForServerLog("guild shrine upgraded to level 1")) << ServerLog();
+  const uint64_t beforeShrine = budget;
+  ASSERT_TRUE(RepeatUntil([] {}, [&] { return serverGarden(budget, goods) && budget != beforeShrine; })) << ServerLog();
+  ASSERT_TRUE(RepeatUntil([] {}, [&] { return shown(view) && view.budget == budget; }))
+      << "the document shows the budget the server holds\n" << ServerLog() << Log();
+  ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(kKeyEscape); }, "[GUILD] guild manager closed by Escape")) << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -55,11 +56,25 @@ TEST_F(EndToEndGuildWindow, TheGuildPanelOpensTheMembersOfTheHerosGuildAndExpuls
 
   // The friend's row is picked (the first of the list): Expulsar, the third
   // of the master's three buttons, asks the expel question.
+  const size_t boxes = Count("> Message box shown at");
   ASSERT_TRUE(ClickUntil(windowX_ + px(left + 68 + 172 + 36), windowY_ + py(336 + 14),
                          [&] { return Count("[GUILD] expel of Brisa asked") > 0; }))
       << "Expulsar raised no question\n" << Log();
-  driver_->PressKey(kKeyReturn);
-  ASSERT_TRUE(WaitForClient("[GUILD] guild password asked")) << "OK asked for no password\n" << Log();
+  // The question opened last lies above the guild panel (Ctrl+U) it covers,
+  // and a click on its OK is the box's, not the panel's.
+  ASSERT_TRUE(WaitForMore("> Message box shown at", boxes)) << Log();
+  int boxX = 0, boxY = 0, boxW = 0, boxH = 0, okX = 0, okY = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith("> Message box shown at").c_str(),
+                        "> Message box shown at %d,%d size %d,%d; ok at %d,%d.", &boxX, &boxY, &boxW, &boxH, &okX,
+                        &okY),
+            6)
+      << Log();
+  EXPECT_TRUE(boxX < px(static_cast<float>(panel.x + panel.w)) && px(static_cast<float>(panel.x)) < boxX + boxW &&
+              boxY < py(static_cast<float>(panel.y + panel.h)) && py(static_cast<float>(panel.y)) < boxY + boxH)
+      << "the question no longer lies over the guild panel: the road shows nothing";
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8b-expel-box-over-panel", WindowShownAt(boxX, boxY, boxW, boxH)));
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + okX, windowY_ + okY, "[GUILD] guild password asked"))
+      << "the click on the question's OK at " << okX << "," << okY << " asked for no password\n" << Log();
   for (unsigned long key : {'a', 'b', 'c'}) driver_->PressKey(key);
   driver_->PressKey(kKeyReturn);
   ASSERT_TRUE(WaitForServerLog("Brisa is expelled from Aurora")) << ServerLog() << Log();

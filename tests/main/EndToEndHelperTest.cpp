@@ -40,9 +40,11 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   // The javelin thrower steps in a second into the world, nearer the hero than anyone: the helper
-  // chooses it and must kill it, as the road of the sample folder has it.
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
-      hero, world, {"--wander", "off", "--javelins-after-ms", "1000", "--log-file", ServerLogPath()}));
+  // chooses it and must kill it, as the road of the sample folder has it. The dead stay away, so
+  // once the monsters around are killed and their coins picked up the hero walks back.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--javelins-after-ms", "1000", "--respawn-ms", "600000",
+                                            "--log-file", ServerLogPath()}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 

@@ -2,11 +2,11 @@
 // with its shop file server on a port of this run; the world entry
 // announces the catalogue and banner versions, and X (the shop key, which
 // runs the main menu's shop button's steps) fetches both sets into their
-// version folders over HTTP, loads them and sends one open request. The
-// server's open answer shows the shop window; its first card's "Comprar"
-// asks through the buy confirmation, whose "Comprar" sends the purchase,
-// and the bought sword comes back as the storage tab's line. Every step
-// waits on a client or server log line.
+// version folders over HTTP (or, with an ftp:// shop host, over FTP), loads
+// them and sends one open request. The server's open answer shows the shop
+// window; its first card's "Comprar" asks through the buy confirmation,
+// whose "Comprar" sends the purchase, and the bought sword comes back as
+// the storage tab's line. Every step waits on a client or server log line.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -17,13 +17,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/writers/ShopCatalogueWriter.h"
 
 namespace end_to_end_in_game_shop_test {
 
@@ -114,6 +118,46 @@ TEST_F(EndToEndInGameShop, TheShopKeyFetchesTheAnnouncedCatalogueIntoItsVersionF
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// With config.ini's [InGameShop] Host=ftp://… the same key fetches both
+// sets, and the banner's picture, from the demo's FTP responder
+// (--shop-ftp-port) over passive FTP, and the shop opens as over HTTP.
+TEST_F(EndToEndInGameShop, AnFtpShopHostFetchesBothSetsOverFtpAndTheShopOpens) {
+  ASSERT_NE(shopPort_, 0);
+  prepareFolder_ = [this](qx::test::TempGameFolder& folder) {
+    std::string config = folder.ReadText("Data/Custom/config.ini");
+    const std::string key = "Host=127.0.0.1:";
+    const size_t at = config.find(key);
+    ASSERT_NE(at, std::string::npos) << config;
+    const size_t end = config.find_first_of("\r\n", at);
+    config.replace(at, end - at, "Host=ftp://127.0.0.1:" + std::to_string(shopPort_));
+    folder.WriteText("Data/Custom/config.ini", config);
+  };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--shop-ftp-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  EXPECT_EQ(Count("[InGameShop] catalogue 001.0000.000 fetched into"), 1u) << Log();
+  EXPECT_EQ(folder_.ReadText("Data/InGameShopScript/001.0000.000/IBSProduct.txt"), qx::test::DemoShopProductText());
+  ASSERT_TRUE(WaitForLog("[InGameShop] banners 001.0000.000 loaded: 1 banners", kStepLimit)) << Log();
+  EXPECT_EQ(folder_.ReadFile("Data/InGameShopBanner/001.0000.000/demo-banner.jpg"), qx::test::DemoShopBannerPicture());
+  ASSERT_TRUE(WaitForServerLog("in-game shop open request")) << ServerLog();
+  for (const char* path : {"ProductTransfer/001.0000.000/IBSCategory.txt", "ProductTransfer/001.0000.000/IBSPackage.txt",
+                           "ProductTransfer/001.0000.000/IBSProduct.txt", "BannerTransfer/001.0000.000/IBSBanner.txt",
+                           "BannerTransfer/demo-banner.jpg"}) {
+    EXPECT_EQ(ServerLogCount(std::string("shop file server (ftp): RETR /Global/Payment/") + path + " -> 150"), 1u)
+        << path << "\n" << ServerLog();
+  }
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-ftp-1-window", WindowShownAt(sx, sy, sw, sh)));
+  EXPECT_EQ(Count("[FTPConnecter"), 0u) << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedFromTheStorage) {
   ASSERT_NE(shopPort_, 0);
   qx::test::HeroScreenPoint hero;
@@ -189,7 +233,11 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
     ASSERT_TRUE(WaitForLog(dialog, kStepLimit)) << Log();
     int ox = 0, oy = 0, ow = 0, oh = 0;
     ASSERT_NO_FATAL_FAILURE(RectOf(dialog, ox, oy, ow, oh));
-    const std::string next = std::string(dialog).find("storage") != std::string::npos
+    const bool information = std::string(dialog).find("storage") != std::string::npos;
+    // The dialog stands on its picture and its OK on the button sheet.
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep(information ? "shop-3-storage-information" : "shop-3-use-confirmation", WindowShownAt(ox, oy, ow, oh)));
+    const std::string next = information
                                  ? "[InGameShop] use confirmation's OK at"
                                  : "[InGameShop] use request sent for storage line 1";
     for (int attempt = 0; attempt < 3 && Count(next) == 0; ++attempt) {
@@ -199,6 +247,175 @@ TEST_F(EndToEndInGameShop, TheServersOpenAnswerShowsTheShopAndABoughtCardIsUsedF
     ASSERT_GT(Count(next), 0u) << Log();
   }
   EXPECT_TRUE(WaitForServerLog("in-game shop use request: storage line 1, answer 0")) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The balances of "Cash 1.000, Prata 500, Ouro 200" (the client's grouped
+// numbers or the server's plain ones) by coin name.
+std::map<std::string, long> BalancesOf(const std::string& text) {
+  std::map<std::string, long> balances;
+  std::istringstream in(text);
+  std::string name, value;
+  while (in >> name >> value) {
+    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return c == '.' || c == ','; }), value.end());
+    balances[name] = std::strtol(value.c_str(), nullptr, 10);
+  }
+  return balances;
+}
+
+// The text after `prefix` on the last line holding it, to the line's end.
+std::string AfterLast(const std::string& log, const std::string& prefix) {
+  const size_t at = log.rfind(prefix);
+  if (at == std::string::npos) return {};
+  const size_t from = at + prefix.size();
+  return log.substr(from, log.find_first_of("\r\n", from) - from);
+}
+
+// The kit of the "Pacotes" sub-category: its card shows what it holds, its
+// confirmation shows the balance of the kit's currency as the server holds
+// it and what the purchase leaves, and after the purchase the balance bar
+// shows what the server then holds.
+TEST_F(EndToEndInGameShop, TheKitsConfirmationAndPurchaseShowTheBalancesTheServerHolds) {
+  ASSERT_NE(shopPort_, 0);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  const char kServerBalances[] = "in-game shop balances: ";
+  const char kShown[] = "[InGameShop] balances shown: ";
+  ASSERT_TRUE(WaitForServerLog(kServerBalances)) << ServerLog();
+  ASSERT_TRUE(WaitForLog(kShown, kStepLimit)) << Log();
+  const std::map<std::string, long> held = BalancesOf(AfterLast(ServerLog(), kServerBalances));
+  ASSERT_EQ(held.size(), 3u) << ServerLog();
+  EXPECT_EQ(BalancesOf(AfterLast(Log(), kShown)), held) << "the bar shows the server's balances\n" << Log();
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
+  const double unit = static_cast<double>(sw) / 640.0;
+  const auto shopPoint = [&](double left, double top) {
+    return std::pair<int, int>{windowX_ + sx + static_cast<int>(left * unit), windowY_ + sy + static_cast<int>(top * unit)};
+  };
+  // "Pacotes" (the second sub-category tab, 76 x 16 from 95, 108), then the
+  // kit's card, the second of its first row (74 x 80 from 95, 128).
+  const auto pacotes = shopPoint(95 + 38, 108 + 8);
+  ASSERT_TRUE(ClickUntilLogged(pacotes.first, pacotes.second, "[InGameShop] sub-category 1 shown")) << Log();
+  const auto kit = shopPoint(95 + 37, 128 + 40);
+  ASSERT_TRUE(ClickUntilLogged(kit.first, kit.second, "[InGameShop] card 2 selected: package 1004")) << Log();
+  // Its contents pop-up beside the preview (190 wide from 432, 110).
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-4-kit-contents", WindowShownAt(sx + static_cast<int>(432 * unit),
+                                                                         sy + static_cast<int>(110 * unit),
+                                                                         static_cast<int>(190 * unit),
+                                                                         static_cast<int>(120 * unit))));
+  const auto buy = shopPoint(278 + 73, 322 + 13);
+  ASSERT_TRUE(ClickUntilLogged(buy.first, buy.second, "[InGameShop] buy dialog for package 1004")) << Log();
+  const std::string shows = AfterLast(Log(), "[InGameShop] buy confirmation shows: ");
+  int price = 0, balance = 0, after = 0;
+  char priceUnit[16] = {}, balanceUnit[16] = {}, afterUnit[16] = {};
+  std::string plain = shows;
+  plain.erase(std::remove(plain.begin(), plain.end(), '.'), plain.end());
+  ASSERT_EQ(std::sscanf(plain.c_str(), "price %d %15[^,], balance %d %15[^,], after %d %15s", &price, priceUnit, &balance,
+                        balanceUnit, &after, afterUnit),
+            6)
+      << shows;
+  EXPECT_EQ(std::string(balanceUnit), priceUnit);
+  EXPECT_EQ(std::string(afterUnit), priceUnit);
+  ASSERT_TRUE(held.count(priceUnit)) << "the price's unit is one of the server's currencies: " << shows;
+  EXPECT_EQ(balance, held.at(priceUnit)) << "the confirmation shows the balance that pays: " << shows;
+  EXPECT_EQ(after, balance - price) << shows;
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] buy confirmation's Comprar at", bx, by, bw, bh));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-5-kit-confirmation", WindowShownAt(bx, by, bw, bh)));
+
+  const size_t shownBefore = Count(kShown);
+  const char kSent[] = "[InGameShop] buy request sent for package 1004";
+  ASSERT_TRUE(ClickUntilLogged(windowX_ + bx + bw / 2, windowY_ + by + bh / 2, kSent)) << Log();
+  ASSERT_TRUE(WaitForServerLog("in-game shop buy answer 0")) << ServerLog();
+  ASSERT_TRUE(WaitForMore(kShown, shownBefore)) << "the bar never changed\n" << Log();
+  const std::map<std::string, long> paid = BalancesOf(AfterLast(ServerLog(), kServerBalances));
+  EXPECT_EQ(paid.at(priceUnit), after) << "the server took what the confirmation said it would\n" << ServerLog();
+  EXPECT_EQ(BalancesOf(AfterLast(Log(), kShown)), paid) << "the bar shows the server's balances\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The gift dialog of the first card ("Presentear"): the recipient's input
+// has the caret on opening, a click on the message's input moves it there,
+// so "Brisa" and "oi" land where they were typed (the letters that are game
+// keys stay text); "Continuar" shows both on the confirmation and "Enviar"
+// sends them to the demo server.
+TEST_F(EndToEndInGameShop, AClickOnTheGiftsMessageMovesTheCaretThere) {
+  ASSERT_NE(shopPort_, 0);
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--wander", "off", "--shop-port", std::to_string(shopPort_), "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(PressShopKeyUntilLoaded());
+  ASSERT_TRUE(WaitForLog("[InGameShop] shop shown at", kStepLimit)) << Log();
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-0-window", WindowShownAt(sx, sy, sw, sh)));
+  const double unit = static_cast<double>(sw) / 640.0;
+  const char kDialog[] = "[InGameShop] gift dialog for package 1001, price option 0";
+  for (int attempt = 0; attempt < 3 && Count(kDialog) == 0; ++attempt) {
+    driver_->Click(windowX_ + sx + static_cast<int>((278 + 73) * unit),
+                   windowY_ + sy + static_cast<int>((352 + 13) * unit));
+    WaitForLog(kDialog, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kDialog), 0u) << Log();
+  const std::string line = qx::test::ClientLogLineWith(folder_, "[InGameShop] gift dialog's Para at");
+  int name[4] = {}, message[4] = {}, next[4] = {};
+  ASSERT_EQ(std::sscanf(line.c_str() + line.find("Para at"),
+                        "Para at %d,%d size %d,%d, Mensagem at %d,%d size %d,%d, Continuar at %d,%d size %d,%d",
+                        &name[0], &name[1], &name[2], &name[3], &message[0], &message[1], &message[2], &message[3],
+                        &next[0], &next[1], &next[2], &next[3]),
+            12)
+      << line;
+  const auto area = [this](const int (&r)[4], const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + r[0], windowY_ + r[1], r[2], r[3]);
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-1-dialog", WindowShownAt(next[0], next[1], next[2], next[3])));
+
+  // The recipient's input has the caret: the name lands there.
+  const qx::test::ScreenPicture emptyName = area(name, last_);
+  driver_->Type("Brisa");
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-2-name", [&](const qx::test::ScreenPicture& p) {
+    return area(name, p).ChangedShare(emptyName, 24) > 0.01;
+  }));
+  // A click on the message's input moves the caret there: "oi" lands in it
+  // and the name stays as it was.
+  const qx::test::ScreenPicture emptyMessage = area(message, last_);
+  ClickCentre(message[0], message[1], message[2], message[3]);
+  driver_->Type("oi");
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-3-message", [&](const qx::test::ScreenPicture& p) {
+    return area(message, p).ChangedShare(emptyMessage, 24) > 0.01;
+  })) << "the typed message never reached its input";
+
+  // "Continuar": the confirmation shows the recipient and the message.
+  const char kConfirmation[] = "[InGameShop] gift confirmation for ";
+  for (int attempt = 0; attempt < 3 && Count(kConfirmation) == 0; ++attempt) {
+    ClickCentre(next[0], next[1], next[2], next[3]);
+    WaitForLog(kConfirmation, kPressAnswerLimit);
+  }
+  ASSERT_GT(Count(kConfirmation), 0u) << Log();
+  const std::string confirmation = qx::test::ClientLogLineWith(folder_, kConfirmation);
+  EXPECT_NE(confirmation.find("for Brisa, message line \xE2\x80\x9Coi\xE2\x80\x9D"), std::string::npos)
+      << confirmation;
+  int send[4] = {};
+  ASSERT_EQ(std::sscanf(confirmation.c_str() + confirmation.find("Enviar at"), "Enviar at %d,%d size %d,%d", &send[0],
+                        &send[1], &send[2], &send[3]),
+            4)
+      << confirmation;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-gift-4-confirmation", WindowShownAt(send[0], send[1], send[2], send[3])));
+  const char kSent[] = "in-game shop gift request: package 1001";
+  for (int attempt = 0; attempt < 3 && ServerLogCount(kSent) == 0; ++attempt) {
+    ClickCentre(send[0], send[1], send[2], send[3]);
+    WaitForServerLog(kSent, kPressAnswerLimit);
+  }
+  ASSERT_TRUE(WaitForServerLog("in-game shop gift request: package 1001 to Brisa with \"oi\", answer 0"))
+      << ServerLog();
+  EXPECT_EQ(ServerLogCount(kSent), 1u) << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

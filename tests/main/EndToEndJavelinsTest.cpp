@@ -2,8 +2,15 @@
 // with the demo server's javelin thrower armed. It steps in north-west of the
 // hero and throws its javelins at the hero every few seconds: three violet
 // shafts rise, turn and fly at the hero and burst on it. Their violet shows
-// nowhere else around the hero.
+// nowhere else around the hero. Each throw takes the demo server's blow of
+// the valley monster's record, less the hero's defence, off his life.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/main/EndToEndRun.h"
 #include "tools/demo/DemoWorld.h"
@@ -43,6 +50,50 @@ TEST_F(EndToEndJavelins, TheJavelinsFlyAtTheHeroAndBurstOnIt) {
   EXPECT_GT(watch.most, watch.least + 40) << "no javelin reached the hero (" << watch.least << " before, "
                                           << ServerLogCount(cast) << " throws)\n"
                                           << ServerLog() << Log();
+}
+
+// The blows' numbers in the order of the lines that hold the mark: "the hero
+// takes D, life L" of the demo server, "[DAMAGE] the hero takes D: life L" of the client.
+std::vector<std::pair<int, int>> Blows(const std::string& log, const char* format, const std::string& mark) {
+  std::vector<std::pair<int, int>> blows;
+  for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+    int damage = 0, life = 0;
+    if (std::sscanf(log.c_str() + at, format, &damage, &life) == 2) blows.push_back({damage, life});
+  }
+  return blows;
+}
+
+// Each throw is a blow of the valley monster's record less the defence of the
+// leather the hero wears, as the demo server computes it; after the first
+// five the hero's life is what the server made it, blow by blow.
+TEST_F(EndToEndJavelins, EachThrowTakesTheServersBlowOffTheHerosLife) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--bolts", "off", "--javelins-after-ms", "2000",
+                                            "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  constexpr size_t kBlows = 5;
+  const std::string serverMark = "the hero takes ", clientMark = "[DAMAGE] the hero takes ";
+  for (size_t i = 0; i < kBlows; ++i)
+    ASSERT_TRUE(WaitForMore(clientMark, i)) << "the hero took " << i << " blows\n" << ServerLog() << Log();
+  const std::vector<std::pair<int, int>> server = Blows(ServerLog(), "the hero takes %d, life %d", serverMark);
+  const std::vector<std::pair<int, int>> client = Blows(Log(), "[DAMAGE] the hero takes %d: life %d", clientMark);
+  ASSERT_GE(server.size(), kBlows) << ServerLog();
+  ASSERT_GE(client.size(), kBlows) << Log();
+  const qx::test::SampleMonsterRecord& monster = qx::test::SampleMonsterRecordOf(qx::demo::kMonsterType);
+  const int defense = qx::test::SampleEquippedDefense(qx::test::SampleHeroInventory());
+  int life = 110;
+  for (size_t i = 0; i < kBlows; ++i) {
+    SCOPED_TRACE("blow " + std::to_string(i + 1));
+    EXPECT_GE(server[i].first, std::max(0, monster.damageMin - defense));
+    EXPECT_LE(server[i].first, monster.damageMax - defense);
+    life = std::max(1, life - server[i].first);
+    EXPECT_EQ(server[i].second, life) << "the server's life follows its blows";
+    EXPECT_EQ(client[i], server[i]) << "the client shows the server's blow and life";
+  }
+  EXPECT_GT(life, 110 - 5 * 7) << "the leather takes most of each throw";
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
 }  // namespace end_to_end_javelins_test

@@ -4,26 +4,28 @@
 // its two recipes. A click on the first recipe asks for its materials, the
 // shield and the jewels carried from the inventory go into the box, and the
 // mix button sends the mix, which the server answers with the shield one
-// level higher in the refilled box.
+// level higher in the refilled box. A click on the result's row and a right
+// click take it into the bag, the bag and the money agree with the server's
+// after each step, Escape closes the empty window, and the hero walks again.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_mix_expansion_test {
 
-using namespace std::chrono_literals;
-
 class EndToEndMixExpansion : public qx::test::EndToEndRun {
  protected:
-  EndToEndMixExpansion() : EndToEndRun("mixexp-") {}
+  EndToEndMixExpansion() : EndToEndRun("mixexp-") {
+    // The client's bag and money lines, which the run holds against the server's.
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
+  }
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   bool Place(const std::string& what, int& x, int& y) const {
@@ -45,6 +47,11 @@ class EndToEndMixExpansion : public qx::test::EndToEndRun {
     return RepeatUntil([&] { ClickAt(x, y); }, done);
   }
   bool ServerSaid(const std::string& line) const { return ServerLog().find(line) != std::string::npos; }
+  // The client's bag and money against the server's, once they agree and the client's holds `part`.
+  bool BagsAgree(const std::string& part, std::string& client, std::string& server) const {
+    return qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, part, kStepLimit,
+                                        client, server);
+  }
   // Picks an item up at one point and lets it go at another until the server logs the line.
   bool Carry(int fromX, int fromY, int toX, int toY, const std::string& serverLine) {
     return RepeatUntil(
@@ -88,6 +95,37 @@ TEST_F(EndToEndMixExpansion, TheCraftsmanOpensTheMixExpansionAndMixesTheFirstRec
   ASSERT_TRUE(ClickUntil(buttonX, buttonY, mixed)) << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog("[MIX] box contents: 1 item(s)", kStepLimit)) << Log();
   CaptureStep("10-mixed");
+
+  // The bag the screen shows is the server's: the shield and the jewels left it for the box.
+  std::string client, server;
+  EXPECT_TRUE(BagsAgree("; bag", client, server)) << "client: " << client << "\nserver: " << server;
+  EXPECT_EQ(client.find(" 30:"), std::string::npos) << client;
+
+  // The result's row (the box's first) is chosen by a click; a right click
+  // on it takes the result into the first free place of the bag.
+  const std::string takeOut = "mix expansion move 23:0 -> 0:";
+  ASSERT_TRUE(RepeatUntil(
+      [&] {
+        ClickAt(boxX, boxY);
+        driver_->MoveTo(windowX_ + boxX, windowY_ + boxY);
+        driver_->RightClick(windowX_ + boxX, windowY_ + boxY);
+        driver_->WaitForNextFrames(2);
+      },
+      [&] { return ServerSaid(takeOut); }))
+      << "the result never left the box\n" << ServerLog() << Log();
+  const std::string moved = qx::test::TextAfterLast(ServerLog(), takeOut);
+  EXPECT_NE(moved.find(": accepted"), std::string::npos) << ServerLog();
+  EXPECT_TRUE(BagsAgree(":3076+2/50", client, server)) << "client: " << client << "\nserver: " << server;
+  ASSERT_TRUE(WaitForLog("[MIX] box contents: 1 item(s)", kStepLimit)) << Log();
+  CaptureStep("11-taken-out");
+
+  // The empty window closes on Escape, and the server hears it close.
+  EXPECT_TRUE(RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                          [&] { return ServerSaid("mix expansion closed: the box holds 0 items"); }))
+      << "the emptied mix expansion never closed\n" << ServerLog() << Log();
+
+  // The hero walks again on a press on open ground.
+  EXPECT_TRUE(HeroWalksToAnotherCell(hero)) << "the hero no longer walks after the mix\n" << ServerLog() << Log();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

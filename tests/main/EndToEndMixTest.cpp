@@ -3,33 +3,31 @@
 // talk, the server's answer opens the mix window beside the inventory with
 // the chaos mix menu over it (its first choice is taken), the shield and the
 // jewels are carried into the box (the server logs each move), the recipe
-// name is drawn, Mix and the confirmation's Enter send the mix, the server's
-// result lies in the box, and the hero walks again.
+// name is drawn, Mix and the confirmation's Enter send the mix, and the
+// server's result lies in the box. The result is carried into the bag, the
+// bag and the money agree with the server's after each step, Escape closes
+// the empty box, and the hero walks again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <utility>
-#include <vector>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_mix_test {
 
-using namespace std::chrono_literals;
-
 class EndToEndMix : public qx::test::EndToEndRun {
  protected:
-  EndToEndMix() : EndToEndRun("mix-") {}
+  EndToEndMix() : EndToEndRun("mix-") {
+    // The client's bag and money lines, which the run holds against the server's.
+    prepareFolder_ = [](qx::test::TempGameFolder& folder) { qx::test::SwitchOnItemStateLog(folder); };
+  }
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   bool Place(const std::string& what, int& x, int& y) const {
@@ -66,6 +64,11 @@ class EndToEndMix : public qx::test::EndToEndRun {
     driver_->WaitForNextFrames(2);
     driver_->Capture().WritePng(kCaptureFolder + "/" + file);
     EXPECT_TRUE(shown) << "the menu box was never drawn\n" << Log();
+  }
+  // The client's bag and money against the server's, once they agree and the client's holds `part`.
+  bool BagsAgree(const std::string& part, std::string& client, std::string& server) const {
+    return qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, part, kStepLimit,
+                                        client, server);
   }
   // Picks an item up at one point and lets it go at another until the server logs the line.
   bool Carry(int fromX, int fromY, int toX, int toY, const std::string& serverLine) {
@@ -169,22 +172,30 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   mixed.WritePng(kCaptureFolder + "/mix-8-result.png");
   EXPECT_TRUE(shown) << "the mixed shield never showed in the box\n" << Log();
 
-  // The confirmation has gone with its answer: the hero walks again on a
-  // press on open ground left of him (the windows stand on the right).
-  const size_t walks = Count("[HERO] walk to");
-  const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
-  const auto walkLimit = std::chrono::steady_clock::now() + kStepLimit;
-  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{-90, -40}, {-120, 20}, {-60, -90}, {-150, -70}, {-100, 60}}) {
-    const int x = hero.x + static_cast<int>(dx * unit), y = hero.y + static_cast<int>(dy * unit);
-    bool clear = x > 10 && y > 30;
-    for (const qx::test::ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 45 * unit;
-    if (!clear) continue;
-    ClickAt(x, y);
-    const auto retry = std::min(std::chrono::steady_clock::now() + kPressAnswerLimit, walkLimit);
-    while (Count("[HERO] walk to") == walks && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-    if (Count("[HERO] walk to") > walks) break;
-  }
-  EXPECT_GT(Count("[HERO] walk to"), walks) << "the hero no longer walks after the mix\n" << Log();
+  // The bag the screen shows is the server's: the shield and the jewels left it for the box.
+  std::string client, server;
+  EXPECT_TRUE(BagsAgree("; bag", client, server)) << "client: " << client << "\nserver: " << server;
+  EXPECT_EQ(client.find(" 30:"), std::string::npos) << client;
+  EXPECT_EQ(client.find(" 23:"), std::string::npos) << client;
+
+  // The result (2 x 2, in box cells 0, 1, 8 and 9) is picked up by its top
+  // left cell and let go over bag cells 2, 3, 10 and 11 (wire position 24).
+  at(boxX, boxY, 0, 0, fromX, fromY);
+  at(invX, invY, 2.5, 0.5, toX, toY);
+  ASSERT_TRUE(Carry(fromX, fromY, toX, toY, "mix box move 3:0 -> 0:24: accepted"))
+      << "the result never left the box\n" << ServerLog() << Log();
+  EXPECT_TRUE(BagsAgree(" 24:3076+2/50", client, server)) << "client: " << client << "\nserver: " << server;
+  driver_->WaitForNextFrames(2);
+  driver_->Capture().WritePng(kCaptureFolder + "/mix-8-taken-out.png");
+
+  // The empty box closes on Escape, and the server hears the mix end.
+  const size_t exits = ServerLogCount("mix exit: the box holds 0 items");
+  EXPECT_TRUE(RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                          [&] { return ServerLogCount("mix exit: the box holds 0 items") > exits; }))
+      << "the emptied mix window never closed\n" << ServerLog() << Log();
+
+  // The hero walks again on a press on open ground.
+  EXPECT_TRUE(HeroWalksToAnotherCell(hero)) << "the hero no longer walks after the mix\n" << ServerLog() << Log();
   EXPECT_EQ(ServerLogCount("mix: the box fits no recipe"), 0u) << "a key after the mix mixed again\n" << ServerLog();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());

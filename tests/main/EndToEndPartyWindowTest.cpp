@@ -1,7 +1,9 @@
 // The party, end to end: the road of EndToEndRun into the world with the
 // friend's greeting; her party of two fills the party list beside the HUD,
-// P opens the party window on its members page, and the X on the hero's own
-// row leaves the party, which empties both.
+// P opens the party window on its members page, whose cards show each
+// member's name and the level the demo server gave (nothing cut at the
+// card's edge), and the X on the hero's own row leaves the party, which
+// empties both.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <thread>
 
 #include "tests/main/EndToEndRun.h"
+#include "tools/demo/DemoSocial.h"
 
 namespace end_to_end_party_window_test {
 
@@ -42,6 +45,13 @@ TEST_F(EndToEndPartyWindow, TheGreetingsPartyFillsTheListPOpensTheWindowAndTheXL
   }
   EXPECT_TRUE(WaitForServerLog("party list asked")) << "the window asks for the party list\n" << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-party-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  // Each card shows its member's whole name and the demo's level, as laid out in its box.
+  const std::string level = "\"Lv " + std::to_string(qx::demo::kDemoPartyLevel) + "\"";
+  ASSERT_TRUE(WaitForClient("[PARTY] party window shows ")) << Log();
+  const std::string cards = LastLineWith("[PARTY] party window shows ");
+  EXPECT_NE(cards.find("Halvard at " + level), std::string::npos) << "the hero's card\n" << cards;
+  EXPECT_NE(cards.find(std::string(qx::demo::kDemoFriendName) + " at " + level), std::string::npos)
+      << "the friend's card\n" << cards;
 
   // The hero leads: the X of his own row (the first, at 159, 63 in the window) leaves.
   const int xAt = windowX_ + px(left + 165), yAt = windowY_ + py(69);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -92,6 +94,70 @@ TEST_F(EndToEndQuestSystem, TheTrackedQuestsClickBringsItsDetailAndRewards) {
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
                                 "[QUEST] quest window closed"))
       << Log();
+  CloseClient();
+}
+
+// The names between quotes after each mark past the line's first ": ", in order.
+std::vector<std::string> QuotedAfter(const std::string& line, const std::string& mark) {
+  std::vector<std::string> names;
+  const size_t from = line.find(": ");
+  for (size_t at = line.find(mark, from == std::string::npos ? 0 : from); at != std::string::npos; at = line.find(mark, at + 1)) {
+    const size_t open = line.find('"', at), close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos) break;
+    names.push_back(line.substr(open + 1, close - open - 1));
+  }
+  return names;
+}
+
+// The quest book of the character sheet (its quest button) lists, as its
+// running quests, the quests the HUD's tracker shows running.
+TEST_F(EndToEndQuestSystem, TheSheetsQuestBookListsTheQuestsTheTrackerShowsRunning) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  // Both running quests are tracked once the classic quest's state is in.
+  ASSERT_TRUE(WaitForLog("[HUD] quest tracker rows:", kStepLimit)) << Log();
+  std::vector<std::string> tracked;
+  for (int wait = 0; wait < 2 && tracked.size() < 2; ++wait) {
+    tracked = QuotedAfter(LastLineWith("[HUD] quest tracker rows:"), " quest ");
+    if (tracked.size() < 2) WaitForMore("[HUD] quest tracker rows:", Count("[HUD] quest tracker rows:"));
+  }
+  ASSERT_EQ(tracked.size(), 2u) << LastLineWith("[HUD] quest tracker rows:");
+
+  // C opens the sheet, whose quest button (36 x 29 at x + 50, y + 392) opens the quest book.
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float sheetLeft = ui.virtualWidth - 380.0f;
+  const int sheetX = windowX_ + px(sheetLeft), sheetW = px(190), sheetH = py(429);
+  const std::string book = "[QUEST] quest book open with ";
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(book) == 0 && std::chrono::steady_clock::now() < limit) {
+    const qx::test::ScreenPicture before = driver_->Capture().Region(sheetX, windowY_, sheetW, sheetH);
+    driver_->PressKey('c');
+    qx::test::ScreenPicture sheet;
+    driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.Region(sheetX, windowY_, sheetW, sheetH).ChangedShare(before) > 0.5; },
+        kPressAnswerLimit, sheet);
+    driver_->MoveTo(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
+    driver_->Click(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
+    WaitForLog(book, kPressAnswerLimit);
+    if (Count(book) == 0) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  }
+  ASSERT_GT(Count(book), 0u) << "the sheet's quest button opened no quest book\n" << Log();
+  CaptureStep("9-quest-book");
+
+  // The book's lines ("1.name; 2.name") are the tracker's running quests.
+  const std::string listed = LastLineWith("[QUEST] quest book: ");
+  std::vector<std::string> lines;
+  for (size_t at = listed.find(": ", 20); at != std::string::npos; at = listed.find("; ", at + 2)) {
+    const size_t dot = listed.find('.', at), end = listed.find("; ", at + 2);
+    if (dot == std::string::npos) break;
+    lines.push_back(listed.substr(dot + 1, end == std::string::npos ? std::string::npos : end - dot - 1));
+  }
+  EXPECT_EQ(lines, tracked) << listed << "\n" << LastLineWith("[HUD] quest tracker rows:");
+  EXPECT_EQ(LastLineWith(book).rfind(book + std::to_string(tracked.size()) + " quests", 0), 0u) << LastLineWith(book);
   CloseClient();
 }
 

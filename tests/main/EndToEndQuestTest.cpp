@@ -3,7 +3,8 @@
 // first answer asks for her tasks, which the server lists; choosing the quest
 // opens the progress window on its story, whose next page shows the
 // question; the first answer accepts it, and the quest book, opened from the
-// character sheet's quest button, lists "A carta perdida", whose line shows
+// character sheet's quest button, lists "A carta perdida" after the two quests
+// the hero runs from the start, whose line shows
 // its summary and, from the server's detail, the wolves to hunt and the rewards.
 #include <gtest/gtest.h>
 
@@ -96,7 +97,9 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
   // Yes: one answer goes out and the accepted step comes back.
   ASSERT_TRUE(ClickUntil(answerX, answerY, "[QUEST] step 00010001: answer 1 sent")) << Log();
   ASSERT_TRUE(WaitForServerLog("quest answer 1: quest 1 accepted")) << ServerLog();
-  ASSERT_TRUE(WaitForLog("[QUEST] quest book: 1 quests, first 1.A carta perdida", kStepLimit)) << Log();
+  // Her quest joins the two the hero runs from the start, in key order (hers is quest 1).
+  ASSERT_TRUE(WaitForLog("[QUEST] quest book: 3 quests: 1.A carta perdida; 2.Caça no vale; 3.Os lobos do vale", kStepLimit))
+      << Log();
   EXPECT_EQ(ServerLogCount("quest answer 1"), 1u) << ServerLog();
   CaptureStep("11-accepted");
 
@@ -111,7 +114,7 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
   if (Count("> Game menu shown") > menus) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   const float sheetLeft = ui.virtualWidth - 380.0f;
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  const std::string book = "[QUEST] quest book open with 1 quests";
+  const std::string book = "[QUEST] quest book open with 3 quests";
   // The sheet's column is drawn over what stood there before C.
   const int sheetX = windowX_ + px(sheetLeft), sheetW = px(190), sheetH = py(429);
   while (Count(book) == 0 && std::chrono::steady_clock::now() < limit) {

@@ -1,6 +1,7 @@
 // The reconnect, end to end: in the world the hero says "/queda" and the demo
-// server closes the game link; the reconnect window dims the screen and
-// counts down, then the client connects to the same game server again,
+// server closes the game link; the reconnect window, as the sample folder's
+// "Reconnect" document, dims the screen and counts down (and fades out once
+// the hero is back), then the client connects to the same game server again,
 // signs in with the account of the login, asks for the characters and
 // rejoins with the same hero, who stands in the world again. The pictures of
 // the waiting screen and of the world after the rejoin go beside the road's.
@@ -29,6 +30,20 @@ double DarkenedShare(const qx::test::ScreenPicture& now, const qx::test::ScreenP
   return lit == 0 ? 0.0 : static_cast<double>(darker) / static_cast<double>(lit);
 }
 
+// The brightness of a rectangle over that of the same rectangle of the other
+// picture, among the pixels not black there (1 when none is lit).
+double BrightnessRatio(const qx::test::ScreenPicture& now, const qx::test::ScreenPicture& before) {
+  if (now.width != before.width || now.height != before.height) return 1.0;
+  double was = 0, is = 0;
+  for (size_t i = 0; i + 3 < now.rgba.size(); i += 4) {
+    const int lit = before.rgba[i] + before.rgba[i + 1] + before.rgba[i + 2];
+    if (lit < 60) continue;
+    was += lit;
+    is += now.rgba[i] + now.rgba[i + 1] + now.rgba[i + 2];
+  }
+  return was == 0 ? 1.0 : is / was;
+}
+
 class EndToEndReconnect : public qx::test::EndToEndRun {
  protected:
   EndToEndReconnect() : EndToEndRun("reconnect-") { gameServerPortRange_ = true; }
@@ -43,16 +58,26 @@ TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld
   const int left = windowX_ + windowWidth_ / 50, top = windowY_ + windowHeight_ / 5;
   const int width = windowWidth_ / 5, height = windowHeight_ / 4;
   const qx::test::ScreenPicture before = world.Region(left, top, width, height);
+  // The HUD's bar at the bottom: the HTML panel's overlay lies over the windows too.
+  const int hudLeft = windowX_ + windowWidth_ * 3 / 10, hudTop = windowY_ + windowHeight_ * 88 / 100;
+  const int hudWidth = windowWidth_ * 2 / 5, hudHeight = windowHeight_ * 7 / 100;
+  const qx::test::ScreenPicture hudBefore = world.Region(hudLeft, hudTop, hudWidth, hudHeight);
 
   // Said again should the line not reach the server (a key lost to a slow frame).
   ASSERT_TRUE(RepeatUntil([&] { SayInChat("/queda"); },
                           [&] { return ServerLogCount("game server: the link is dropped") > 0; }))
       << ServerLog() << Log();
   ASSERT_TRUE(WaitForLog("[RECONNECT] link lost; reconnecting to 127.0.0.1:", kStepLimit)) << Log();
-  // The window's overlay dims the whole screen while it counts down.
+  // The sample folder shows the window's HTML face.
+  ASSERT_TRUE(WaitForLog("[RECONNECT] the panel shows as the \"Reconnect\" document", kStepLimit)) << Log();
+  // The window's overlay dims the whole screen, the HUD with it, to 55 % once
+  // the document has faded in, while it counts down.
   qx::test::ScreenPicture waiting;
   ASSERT_TRUE(driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) { return DarkenedShare(p.Region(left, top, width, height), before) > 0.6; },
+      [&](const qx::test::ScreenPicture& p) {
+        return DarkenedShare(p.Region(left, top, width, height), before) > 0.6 &&
+               BrightnessRatio(p.Region(hudLeft, hudTop, hudWidth, hudHeight), hudBefore) < 0.57;
+      },
       kStepLimit, waiting))
       << "the screen never dimmed\n" << Log();
   waiting.WritePng(kCaptureFolder + "/reconnect-7-waiting.png");
@@ -72,6 +97,8 @@ TEST_F(EndToEndReconnect, TheDroppedLinkIsTakenUpAgainAndTheHeroIsBackInTheWorld
     return DarkenedShare(p.Region(left, top, width, height), before) < 0.2;
   }));
   EXPECT_EQ(qx::test::ClientLogCount(folder_, "> Connection closed."), 0u) << Log();
+  EXPECT_TRUE(WaitForLog("[RECONNECT] the \"Reconnect\" document faded out", kStepLimit)) << Log();
+  EXPECT_EQ(Count("[RECONNECT] the panel shows as the \"Reconnect\" document"), 1u) << "opened once for the one drop";
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

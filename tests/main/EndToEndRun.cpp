@@ -351,7 +351,13 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   // is seen before the server list; the join map too, for the loading picture.
   if (heldWalkAnswers_) arguments.insert(arguments.end(), {"--hold", "F4:10:2500", "--hold", "F3:03:3000"});
   arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
-  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
+  // The demo server links the client's floors, whose start-up opens (and
+  // turns over) the client log in its working folder: it runs in a folder of
+  // its own, so the client's log in the sample folder is never moved aside
+  // under a client that started first. Every path it is given is absolute.
+  const std::string serverFolder = folder_.PathOf("demo-server-run");
+  std::filesystem::create_directories(serverFolder);
+  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, serverFolder);
   ASSERT_TRUE(server_->Started());
   ASSERT_NO_FATAL_FAILURE(StartClient());
 }
@@ -387,6 +393,20 @@ void EndToEndRun::ReachServerList() {
 }
 
 void EndToEndRun::ChooseRoom() {
+  if (loginFlowPanels_ && borealRoom_) {
+    // Right steps to Boreal, whose open room (its second row, after the
+    // full room 20) is the recommended one and chosen; Enter connects.
+    const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
+    ScreenPicture shown;
+    ASSERT_TRUE(PressKeyUntilShown(XDisplayDriver::kRight,
+                                   PanelColourShown(rows.left, rows.top + rows.rowHeight * 1.5, rows.width,
+                                                    rows.rowHeight / 2, qx::sample::kSelectedRowRgb),
+                                   shown))
+        << "Right never chose Boreal's open room\n" << Log();
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(XDisplayDriver::kReturn); }, "> Login window takes input."))
+        << Log();
+    return;
+  }
   if (loginFlowPanels_) {
     // Aurora comes first and its first room is the recommended one; a click
     // on its row chooses it (again, should the answer not come).
@@ -405,7 +425,15 @@ void EndToEndRun::ChooseRoom() {
   ClickCentre(aurora.x, aurora.y, aurora.width, aurora.height);
   ASSERT_TRUE(WaitForClientLogCount(folder_, "Success Receive Server List.", lists, kStepLimit, client_.get()))
       << Log();
-  const auto& room = layout.rooms[0];
+  if (borealRoom_) {
+    // Boreal, the right column's first button: the full room 20, then the open room 21.
+    const auto& boreal = layout.groupButtons[11];
+    const size_t before = ClientLogCount(folder_, "Success Receive Server List.");
+    ClickCentre(boreal.x, boreal.y, boreal.width, boreal.height);
+    ASSERT_TRUE(WaitForClientLogCount(folder_, "Success Receive Server List.", before, kStepLimit, client_.get()))
+        << Log();
+  }
+  const auto& room = layout.rooms[borealRoom_ ? 1 : 0];
   ClickCentre(room.x, room.y, room.width, room.height);
 }
 
@@ -544,6 +572,21 @@ bool EndToEndRun::StartGroundWalk(const HeroScreenPoint& hero, const std::vector
     if (Count("[HERO] walk to") > walks) return true;
   }
   return false;
+}
+
+bool EndToEndRun::HeroWalksToAnotherCell(const HeroScreenPoint& hero) {
+  const auto lastWalk = [this] {
+    const std::string log = ServerLog();
+    const size_t at = log.rfind("hero walks to ");
+    return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+  };
+  const std::string before = lastWalk();
+  const std::vector<std::pair<int, int>> offsets{{-2, 0}, {-2, -1}, {-3, 1}, {-1, -2}, {-3, -1}, {-2, 1}};
+  return RepeatUntil([&] { StartGroundWalk(hero, offsets, true); },
+                     [&] {
+                       const std::string now = lastWalk();
+                       return !now.empty() && now != before;
+                     });
 }
 
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {

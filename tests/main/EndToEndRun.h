@@ -72,7 +72,8 @@ class EndToEndRun : public ::testing::Test {
   void StartClient();
   // The login scene, then the server list (pictures 1 and 2).
   void ReachServerList();
-  // The second group (Aurora) and its first room.
+  // The second group (Aurora) and its first room, or with borealRoom_ the
+  // group Boreal and its open room 21.
   void ChooseRoom();
   // The room's login window (picture 3): the account and password (the
   // demo account's by default), Enter.
@@ -175,6 +176,10 @@ class EndToEndRun : public ::testing::Test {
   // True once the client logs the walk.
   bool StartGroundWalk(const HeroScreenPoint& hero, const std::vector<std::pair<int, int>>& offsets,
                        bool clearOfCharacters);
+  // Ground walks left of the hero (where no window of the right side stands)
+  // until the demo server (logging to ServerLogPath) hears him walk to a
+  // cell other than the one of its last "hero walks to" line. True once it did.
+  bool HeroWalksToAnotherCell(const HeroScreenPoint& hero);
   // Presses the left button on the NPC of that key where the client last
   // logged it on the window, and again while the client log has no line
   // with `answered`. A press walks the hero up first and the camera follows,
@@ -264,6 +269,10 @@ class EndToEndRun : public ::testing::Test {
   // and of the loading screen show them; roads that look at neither leave
   // the holds off and reach the world 5.5 s sooner.
   bool heldWalkAnswers_ = false;
+  // The road chooses Boreal's open room (room 21, whose game server's
+  // feature flags draw item tiers as stars and reroll by stars) in place of
+  // Aurora's first room.
+  bool borealRoom_ = false;
   PrivateXServer x_{"1280x1024x24"};
   TempGameFolder folder_;
   std::unique_ptr<XDisplayDriver> driver_;

@@ -73,7 +73,8 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
   }));
   // The thrower's javelins take the hero's life down: the text follows.
   const qx::test::ScreenPicture fullLife = region(last_, kLifeText);
-  ASSERT_TRUE(WaitForServerLog("the hero takes 7, life 103", 60s)) << ServerLog() << Log();
+  // (a throw may miss the hero's defence: the first one that lands leaves a life of 10x)
+  ASSERT_TRUE(WaitForServerLog(", life 10", 60s)) << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7b-life-falls", [&](const qx::test::ScreenPicture& p) {
     return region(p, kLifeText).ChangedShare(fullLife, 24) > 0.01;
   }));
@@ -111,10 +112,10 @@ TEST_F(EndToEndScriptPages, TheGuideShowsTheHerosLifeAndTheEventCountdowns) {
   }));
 
   // "Quests": the page asks for the hero's quests, which the demo answers
-  // with none yet; the summary line says so where the missions were.
+  // with the two he runs; the summary line tells them where the missions were.
   const qx::test::ScreenPicture passSummary = region(last_, kQuestsSummary);
   click(kQuestsTab);
-  ASSERT_TRUE(WaitForServerLog("quest list asked: no current quest", 30s)) << ServerLog() << Log();
+  ASSERT_TRUE(WaitForServerLog("quest list asked: 2 current quests", 30s)) << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7h-quests-page", [&](const qx::test::ScreenPicture& p) {
     return region(p, kQuestsSummary).ChangedShare(passSummary, 24) > 0.01;
   }));

@@ -1,8 +1,10 @@
 // The sample's graphics settings end to end on the modern render path:
-// Ctrl+O opens "Gráficos", its post-processing switch unticked changes the
-// world beside the window at once, "Cancelar" brings the saved picture back,
+// Ctrl+O opens "Gráficos" (a ticked switch shows its tick, an unticked one
+// an empty box), its post-processing switch unticked changes the world
+// beside the window at once, "Cancelar" brings the saved picture back,
 // and the switch unticked again and "Salvar" write the key to the test's
-// own Data/Engine/PostProcess.ini ("Salvo" on the state line).
+// own Data/Engine/PostProcess.ini ("Salvo" on the state line), which sets
+// every key: the save changes that key's line and keeps every other one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,10 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
+#include "app/IniFile.h"
+#include "graphics/postprocess/PostProcessSettingsStore.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 
@@ -24,6 +29,8 @@ constexpr unsigned long kControl = 0xFFE3, kLetterD = 0x0064, kLetterO = 0x006F;
 // In the window's units (x, y, w, h): the first switch's box
 // ("Pós-processamento"), "Salvar" and "Cancelar".
 constexpr int kMasterSwitchBox[4] = {14, 36, 14, 14};
+// The third switch's box ("Mapeamento de tons"), off in the sample's file.
+constexpr int kToneMappingBox[4] = {14, 84, 14, 14};
 constexpr int kSaveButton[4] = {14, 210, 110, 24};
 constexpr int kCancelButton[4] = {136, 210, 110, 24};
 constexpr int kStateLine[4] = {14, 184, 232, 18};
@@ -41,10 +48,35 @@ constexpr int kWarmLabelPixels = 12;
 // near-black pixels in the world beside the window grows several times.
 bool IsNearBlack(const uint8_t* p) { return std::max({p[0], p[1], p[2]}) < 24; }
 bool IsWarmText(const uint8_t* p) { return p[0] > 150 && p[2] < 150 && p[0] > p[2] + 40; }
+// The tick of a ticked box: near white on the box's blue frame.
+bool IsTick(const uint8_t* p) { return std::min({p[0], p[1], p[2]}) > 200; }
 
 double DarkShare(const qx::test::ScreenPicture& p) {
   if (p.Empty()) return 0.0;
   return static_cast<double>(qx::test::CountPixels(p, IsNearBlack)) / (p.rgba.size() / 4);
+}
+
+constexpr const char* kPostProcessFile = "Data/Engine/PostProcess.ini";
+
+// The sample's settings file with every key written out as it reads.
+void SetEveryPostProcessKey(qx::test::TempGameFolder& folder) {
+  namespace gfx = qx::client::graphics;
+  std::vector<std::string> lines = qx::clientconfig::SplitIniLines(folder.ReadText(kPostProcessFile));
+  const gfx::PostProcessSettings sample = gfx::ReadPostProcessSettingsFromLines(lines);
+  int count = 0;
+  const gfx::PostProcessField* fields = gfx::PostProcessFields(count);
+  for (int i = 0; i < count; ++i) {
+    const gfx::PostProcessField& field = fields[i];
+    if (!qx::clientconfig::LookupIniValue(lines, "PostProcess", field.key, "").empty()) continue;
+    std::string text;
+    switch (field.kind) {
+      case gfx::PostProcessFieldKind::kBool: text = sample.*field.boolField ? "1" : "0"; break;
+      case gfx::PostProcessFieldKind::kInt: text = std::to_string(sample.*field.intField); break;
+      case gfx::PostProcessFieldKind::kFloat: text = std::to_string(sample.*field.floatField); break;
+    }
+    lines = qx::clientconfig::SetIniValueInLines(std::move(lines), "PostProcess", field.key, text);
+  }
+  folder.WriteText(kPostProcessFile, qx::clientconfig::JoinIniLines(lines));
 }
 
 class EndToEndScriptSettings : public qx::test::EndToEndRun {
@@ -52,6 +84,7 @@ class EndToEndScriptSettings : public qx::test::EndToEndRun {
   EndToEndScriptSettings() : EndToEndRun("script-settings-") {
     prepareFolder_ = [](qx::test::TempGameFolder& folder) {
       folder.WriteText("registry.ini", "[Config]\r\nRenderState=dword:1\r\n");
+      SetEveryPostProcessKey(folder);
     };
   }
   std::string PostProcessLog() const {
@@ -101,6 +134,12 @@ class EndToEndScriptSettings : public qx::test::EndToEndRun {
       return steady && header[0] > 100.0 && header[0] > 2.0 * header[2];
     };
   }
+  // The tick pixels in a switch's box.
+  int TickPixels(const qx::test::ScreenPicture& p, const int (&box)[4]) const {
+    return qx::test::CountPixels(p.Region(windowX_ + sx(window_[0] + box[0]), windowY_ + sy(window_[1] + box[1]),
+                                          sx(box[2]), sy(box[3])),
+                                 IsTick);
+  }
   bool SwitchTicked(const qx::test::ScreenPicture& p) const {
     const qx::test::ScreenPicture label =
         p.Region(windowX_ + sx(window_[0] + kMasterSwitchLabel[0]), windowY_ + sy(window_[1] + kMasterSwitchLabel[1]),
@@ -130,6 +169,9 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-graphics-settings", [&](const qx::test::ScreenPicture& p) {
     return settingsShown(p) && SwitchTicked(p);
   }));
+  // A ticked box shows its tick, an unticked one none.
+  EXPECT_GE(TickPixels(last_, kMasterSwitchBox), 4);
+  EXPECT_EQ(TickPixels(last_, kToneMappingBox), 0) << "an unticked switch draws no tick";
   const double saved = DarkShare(WorldBeside(last_));
   const double darkOff = std::max(0.015, saved * 3.0);
   double seen = saved;
@@ -146,6 +188,10 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   ASSERT_TRUE(ClickUntilWorld(kMasterSwitchBox, changed, "7a-switch-off"))
       << "unticking post-processing never changed the world: near-black share " << saved << ", then " << seen << "\n"
       << Log();
+  // The pointer that unticked it moves off the box before the box is read.
+  driver_->MoveTo(windowX_ + sx(window_[0] + 200), windowY_ + sy(window_[1] + 170));
+  driver_->WaitForNextFrames(3);
+  EXPECT_EQ(TickPixels(driver_->Capture(), kMasterSwitchBox), 0) << "the unticked switch draws no tick";
   EXPECT_EQ(folder_.ReadText("Data/Engine/PostProcess.ini").find("PostProcessEnable=0"), std::string::npos)
       << "nothing is written before Salvar";
   ASSERT_TRUE(ClickUntilWorld(kCancelButton, back, "7b-cancelled"))
@@ -159,6 +205,7 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
   };
   const qx::test::ScreenPicture previewLine = stateLine(last_);
   const size_t savesBefore = SavesLogged();
+  const std::vector<std::string> fileBefore = qx::clientconfig::SplitIniLines(folder_.ReadText(kPostProcessFile));
   bool written = false;
   for (int attempt = 0; attempt < 3 && !written; ++attempt) {
     ClickCentre(sx(window_[0] + kSaveButton[0]), sy(window_[1] + kSaveButton[1]), sx(kSaveButton[2]),
@@ -170,8 +217,20 @@ TEST_F(EndToEndScriptSettings, ASwitchChangesTheWorldAtOnceAndSalvarWritesIt) {
     }
   }
   ASSERT_TRUE(written) << PostProcessLog();
-  const std::string ini = folder_.ReadText("Data/Engine/PostProcess.ini");
-  EXPECT_NE(ini.find("PostProcessEnable=0"), std::string::npos) << ini;
+  // Only the switch's key changed; every other key of the file keeps its
+  // value (shadows on, 1024, two cascades and the rest).
+  const std::vector<std::string> after = qx::clientconfig::SplitIniLines(folder_.ReadText(kPostProcessFile));
+  ASSERT_EQ(after.size(), fileBefore.size()) << folder_.ReadText(kPostProcessFile);
+  int keys = 0;
+  for (size_t i = 0; i < fileBefore.size(); ++i) {
+    if (fileBefore[i].rfind("PostProcessEnable=", 0) == 0) {
+      EXPECT_EQ(after[i], "PostProcessEnable=0");
+    } else {
+      EXPECT_EQ(after[i], fileBefore[i]) << "line " << i;
+    }
+    keys += fileBefore[i].find('=') != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(keys, 59) << "the file set every key";
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7d-saved", [&](const qx::test::ScreenPicture& p) {
     return changed(p) && stateLine(p).ChangedShare(previewLine) > 0.02;
   }));

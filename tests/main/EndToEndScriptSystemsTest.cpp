@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -25,9 +26,10 @@ constexpr unsigned long kControl = 0xFFE3, kLetterE = 0x0065, kLetterG = 0x0067,
 constexpr int kAgendaRows[4] = {14, 56 + 18, 272, 3 * 16};
 constexpr int kPresetCombo[4] = {110, 36, 136, 20};
 constexpr int kSaveButton[4] = {14, 106, 110, 24};
+constexpr int kCancelButton[4] = {136, 106, 110, 24};
 constexpr int kListRowHeight = 15;
-// "Cinema", the fourth preset of the list.
-constexpr int kCinemaRow = 3;
+// "Vivo" and "Cinema", the third and fourth presets of the list.
+constexpr int kVividRow = 2, kCinemaRow = 3;
 
 // The mean spread between a pixel's strongest and weakest channel: how
 // coloured the picture is.
@@ -172,6 +174,104 @@ TEST_F(EndToEndScriptSystems, TheTimerCountsDownAndAPresetGreysTheWorldUntilSave
   const std::string ini = folder_.ReadText("Data/Engine/PostProcess.ini");
   EXPECT_NE(ini.find("Saturation=0.3000"), std::string::npos) << ini;
   EXPECT_NE(ini.find("ColorGradeEnable=1"), std::string::npos) << ini;
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// The presets' box shows the preset the settings file names: the sample
+// file's EffectPreset=2 ("Vivo") when the window opens, and again once
+// "Cancelar" has brought the file's picture back after "Cinema" was
+// previewed; the file still names preset 2.
+TEST_F(EndToEndScriptSystems, ThePresetBoxShowsTheFilesPresetOnOpeningAndAfterCancelar) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
+  ASSERT_NE(folder_.ReadText("Data/Engine/PostProcess.ini").find("EffectPreset=2"), std::string::npos);
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const qx::client::UiScaleResult scale = HudLookSixScale();
+  const auto sx = [&](int units) { return static_cast<int>(units * scale.scaleX); };
+  const auto sy = [&](int units) { return static_cast<int>(units * scale.scaleY); };
+  int presets[4] = {};
+  ASSERT_NO_FATAL_FAILURE(OpenByHotKey(kLetterG, "posproc", presets));
+  // The closed box's text, without its arrow, read once two pictures running agree.
+  const auto comboText = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + sx(presets[0] + kPresetCombo[0]), windowY_ + sy(presets[1] + kPresetCombo[1]),
+                    sx(kPresetCombo[2] - 20), sy(kPresetCombo[3]));
+  };
+  const auto steadyComboText = [&](const std::string& step) {
+    qx::test::ScreenPicture previous, shown;
+    const bool steady = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          const qx::test::ScreenPicture now = comboText(p);
+          const bool same =
+              !previous.Empty() && now.ChangedShare(previous, 8) < 0.002 && now.NonBackgroundShare(24) > 0.02;
+          previous = now;
+          return same;
+        },
+        kPressAnswerLimit, shown);
+    shown.WritePng(kCaptureFolder + "/" + capturePrefix_ + step + ".png");
+    EXPECT_TRUE(steady) << step << ": the presets' box never settled";
+    return comboText(shown);
+  };
+  const auto worldBeside = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + sx(8), windowY_ + sy(40), sx(presets[0] - 16), sy(140));
+  };
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-presets", WindowShownAt(sx(presets[0]), sy(presets[1]), sx(presets[2]),
+                                                                 sy(presets[3]))));
+  const qx::test::ScreenPicture opened = steadyComboText("9a-presets-opened");
+  const double colouredBefore = MeanChroma(worldBeside(last_));
+
+  // A row of the open list chosen, once the list shows; true once the list
+  // has closed again and `done` holds.
+  const int listY = windowY_ + sy(presets[1] + kPresetCombo[1] + kPresetCombo[3]);
+  const auto listArea = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(windowX_ + sx(presets[0] + kPresetCombo[0]), listY, sx(kPresetCombo[2]), sy(4 * kListRowHeight));
+  };
+  const auto choose = [&](int row, const std::function<bool(const qx::test::ScreenPicture&)>& done) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const qx::test::ScreenPicture closedList = listArea(driver_->Capture());
+      ClickCentre(sx(presets[0] + kPresetCombo[0]), sy(presets[1] + kPresetCombo[1]), sx(kPresetCombo[2]),
+                  sy(kPresetCombo[3]));
+      qx::test::ScreenPicture shown;
+      if (!driver_->CaptureWhen(
+              [&](const qx::test::ScreenPicture& p) { return listArea(p).ChangedShare(closedList, 24) > 0.3; },
+              kPressAnswerLimit, shown))
+        continue;
+      ClickCentre(sx(presets[0] + kPresetCombo[0]),
+                  sy(presets[1] + kPresetCombo[1] + kPresetCombo[3] + row * kListRowHeight), sx(kPresetCombo[2]),
+                  sy(kListRowHeight));
+      const auto closedAndDone = [&](const qx::test::ScreenPicture& p) {
+        return listArea(p).ChangedShare(closedList, 24) < 0.15 && done(p);
+      };
+      if (driver_->CaptureWhen(closedAndDone, kPressAnswerLimit, shown)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(choose(kCinemaRow, [&](const qx::test::ScreenPicture& p) {
+    return MeanChroma(worldBeside(p)) < colouredBefore * 0.7;
+  })) << "choosing Cinema never greyed the world\n" << Log();
+  const qx::test::ScreenPicture cinema = steadyComboText("9b-cinema");
+
+  // "Cancelar" brings the file's picture back, and the box the file's preset.
+  bool restored = false;
+  for (int attempt = 0; attempt < 3 && !restored; ++attempt) {
+    ClickCentre(sx(presets[0] + kCancelButton[0]), sy(presets[1] + kCancelButton[1]), sx(kCancelButton[2]),
+                sy(kCancelButton[3]));
+    qx::test::ScreenPicture shown;
+    restored = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return MeanChroma(worldBeside(p)) > colouredBefore * 0.85; },
+        kPressAnswerLimit, shown);
+  }
+  ASSERT_TRUE(restored) << "Cancelar never brought the coloured world back\n" << Log();
+  const qx::test::ScreenPicture cancelled = steadyComboText("9c-cancelled");
+
+  // "Vivo" chosen shows what the box shows for preset 2.
+  ASSERT_TRUE(choose(kVividRow, [](const qx::test::ScreenPicture&) { return true; })) << Log();
+  const qx::test::ScreenPicture vivid = steadyComboText("9d-vivo");
+  ASSERT_GT(vivid.ChangedShare(cinema, 24), 0.02) << "the box tells Vivo from Cinema";
+  EXPECT_LT(opened.ChangedShare(vivid, 24), 0.01) << "on opening the box shows the file's preset 2";
+  EXPECT_LT(cancelled.ChangedShare(vivid, 24), 0.01) << "after Cancelar the box shows the file's preset 2";
+  EXPECT_NE(folder_.ReadText("Data/Engine/PostProcess.ini").find("EffectPreset=2"), std::string::npos)
+      << "nothing was saved";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -90,6 +91,24 @@ TEST_F(EndToEndSiegeWindows, TheCommandersMapOrdersAGroupAndTheGuardAndGateKeepe
   ASSERT_TRUE(TalkToNpc(qx::test::kSampleCastleGuardKey, "[CASTLE] guard window open, siege state 1"))
       << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("3-guard-window", WindowShownAt(px(left), 0, px(190), py(429))));
+  // Its guild list tab (the third, 56 x 22 from x + 12 at y + 84) asks for
+  // the declared guilds: the list holds every guild the server sent and
+  // shows the hero's own, which the server registered.
+  ASSERT_TRUE(WaitForServerLog("siege registration sent: Aurora registered")) << ServerLog();
+  const char kListSent[] = "siege declared guilds sent: ";
+  const char kListHeld[] = "[CASTLE] guard window's declared guilds: ";
+  const size_t held = Count(kListHeld);
+  ClickUntil(windowX_ + px(left + 12 + 2 * 57 + 28), windowY_ + py(84 + 11),
+             [&] { return ServerLogCount(kListSent) > 0 && Count(kListHeld) > held; });
+  ASSERT_GT(Count(kListHeld), held) << "the guild tab filled no list\n" << ServerLog() << Log();
+  const std::string sentLine = ServerLog().substr(ServerLog().rfind(kListSent) + std::strlen(kListSent));
+  const std::string sent = sentLine.substr(0, sentLine.find('\n'));
+  size_t sentGuilds = 1;
+  for (char c : sent) sentGuilds += c == ',' ? 1 : 0;
+  EXPECT_NE(sent.find("Aurora "), std::string::npos) << sent;
+  EXPECT_EQ(LastLineWith(kListHeld), std::string(kListHeld) + std::to_string(sentGuilds) + " held, shown: Aurora")
+      << "the guard's list holds what the server sent and shows the hero's guild";
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-guard-guilds", WindowShownAt(px(left), py(111), px(190), py(260))));
   ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
                                 "[CASTLE] guard window closed"))
       << Log();

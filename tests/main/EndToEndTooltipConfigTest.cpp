@@ -1,7 +1,7 @@
 // The item tooltip's configuration file, end to end: the sample folder's
 // itemtooltip.json gives the hero's short sword a gold name, the sky-blue
-// tier line the demo server's custom option record switches on and an
-// orange end line. The pointer resting on the worn sword loads the file
+// tier line the custom option record of the demo's Boreal room switches on
+// (the road enters that room) and an orange end line. The pointer resting on the worn sword loads the file
 // (its "[TOOLTIPJSON]" line) and shows the three colours beside the
 // inventory; the picture goes beside the road's pictures.
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ bool Orange(const uint8_t* rgba) { return Near(rgba, 229, 107, 10); }
 
 class EndToEndTooltipConfig : public qx::test::EndToEndRun {
  protected:
-  EndToEndTooltipConfig() : EndToEndRun("tooltipjson-") {}
+  EndToEndTooltipConfig() : EndToEndRun("tooltipjson-") { borealRoom_ = true; }
 };
 
 TEST_F(EndToEndTooltipConfig, TheSwordShowsItsConfiguredLines) {

@@ -1,7 +1,10 @@
 // The README's update run, end to end: the sample folder with its update
 // publisher, a sample file changed beforehand, the demo server publishing
-// its signed list and the client started from the game folder as
-// Qxclient.exe. The client checks its files, fetches the changed one, hands
+// its signed list and the client started in the game folder, as its
+// Qxclient.exe or by the build's executable's absolute path (the README's
+// `../main/za2client`), which stages, installs and keeps its backups in the
+// game folder all the same and leaves nothing beside the executable. The
+// client checks its files, fetches the changed one, hands
 // over to the update helper and ends; the helper installs the file and
 // starts the game again, whose check finds every file in place and reaches
 // the server list.
@@ -34,7 +37,9 @@ class EndToEndUpdate : public qx::test::EndToEndRun {
  protected:
   // The update list is held as the road was made with: the first game takes
   // it once its start is done, then hands over to the helper and ends.
-  EndToEndUpdate() : EndToEndRun("update-") { heldWalkAnswers_ = true; }
+  explicit EndToEndUpdate(bool fromBuild = false) : EndToEndRun("update-"), fromBuild_(fromBuild) {
+    heldWalkAnswers_ = true;
+  }
   void SetUp() override {
     EndToEndRun::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -42,37 +47,66 @@ class EndToEndUpdate : public qx::test::EndToEndRun {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     publisher_ = pattern;
     sampleFolderOptions_ = {"--publisher", publisher_.string()};
-    clientProgram_ = folder_.PathOf("Qxclient.exe");
-    prepareFolder_ = [](qx::test::TempGameFolder& folder) {
-      std::filesystem::copy_file(QX_CLIENT_EXECUTABLE, folder.PathOf("Qxclient.exe"));
+    clientProgram_ = fromBuild_ ? std::string(QX_CLIENT_EXECUTABLE) : folder_.PathOf("Qxclient.exe");
+    prepareFolder_ = [this](qx::test::TempGameFolder& folder) {
+      if (!fromBuild_) std::filesystem::copy_file(QX_CLIENT_EXECUTABLE, folder.PathOf("Qxclient.exe"));
       folder.WriteText("Data/Local/UpdateNotes.txt", "changed by the player\n");
     };
   }
   void TearDown() override {
     // The game the helper started again is no child of the test: found by its executable.
-    for (pid_t pid : ProcessesOf(folder_.PathOf("Qxclient.exe"))) ::kill(pid, SIGKILL);
+    for (pid_t pid : ProcessesOf(clientProgram_, folder_.Path())) ::kill(pid, SIGKILL);
     EndToEndRun::TearDown();
     std::error_code ignored;
     if (!publisher_.empty()) std::filesystem::remove_all(publisher_, ignored);
   }
-  static std::vector<pid_t> ProcessesOf(const std::string& executable) {
+  // The processes of that executable running in that folder.
+  static std::vector<pid_t> ProcessesOf(const std::string& executable, const std::string& folder) {
     std::vector<pid_t> found;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
       const std::string name = entry.path().filename().string();
       if (name.find_first_not_of("0123456789") != std::string::npos) continue;
       std::error_code linkError;
-      if (std::filesystem::read_symlink(entry.path() / "exe", linkError).string() == executable) {
+      if (std::filesystem::read_symlink(entry.path() / "exe", linkError).string() == executable &&
+          std::filesystem::equivalent(std::filesystem::read_symlink(entry.path() / "cwd", linkError), folder,
+                                      linkError)) {
         found.push_back(static_cast<pid_t>(std::stol(name)));
       }
     }
     return found;
   }
 
+  void ChangedFileIsInstalledAndTheGameComesBack();
+
+  const bool fromBuild_;
   std::filesystem::path publisher_;
 };
 
+class EndToEndUpdateFromBuild : public EndToEndUpdate {
+ protected:
+  EndToEndUpdateFromBuild() : EndToEndUpdate(true) {}
+};
+
 TEST_F(EndToEndUpdate, AChangedSampleFileIsFetchedInstalledByTheHelperAndTheGameComesBackToTheServerList) {
+  ChangedFileIsInstalledAndTheGameComesBack();
+}
+
+TEST_F(EndToEndUpdateFromBuild, StartedByItsPathFromTheGameFolderTheUpdateWorksInTheGameFolder) {
+  const std::filesystem::path beside = std::filesystem::path(QX_CLIENT_EXECUTABLE).parent_path();
+  const bool stagedBefore = std::filesystem::exists(beside / ".qx-update");
+  ChangedFileIsInstalledAndTheGameComesBack();
+  if (!stagedBefore) {
+    EXPECT_FALSE(std::filesystem::exists(beside / ".qx-update")) << "nothing staged beside the executable";
+  }
+  EXPECT_FALSE(std::filesystem::exists(beside / "Data/Local/UpdateNotes.txt.new"));
+  EXPECT_FALSE(folder_.Exists("Qxclient.exe")) << "the game the helper started again is the one that handed over";
+  EXPECT_NE(folder_.ReadText(".qx-update/helper.log").find("[UpdateHelper] starting " + std::string(QX_CLIENT_EXECUTABLE)),
+            std::string::npos)
+      << folder_.ReadText(".qx-update/helper.log");
+}
+
+void EndToEndUpdate::ChangedFileIsInstalledAndTheGameComesBack() {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--publish-updates", publisher_.string(), "--log-file",
                                                 ServerLogPath()}));
   // The first game fetches the file and hands over to the helper, then ends.
@@ -83,6 +117,8 @@ TEST_F(EndToEndUpdate, AChangedSampleFileIsFetchedInstalledByTheHelperAndTheGame
 
   // The game started again logs afresh; the first run's log is kept beside it.
   ASSERT_TRUE(WaitForLog("[DATACHECK] 2 arquivos conferidos, 0 downloads", kStepLimit)) << Log();
+  EXPECT_EQ(Log().find("pertence a outra instancia"), std::string::npos)
+      << "the game started again while the old one was still there\n" << Log();
   const std::string firstRun = FileText(folder_.PathOf("QxError.prev.log"));
   EXPECT_NE(firstRun.find("[DATACHECK] 2 arquivos conferidos, 1 downloads"), std::string::npos) << firstRun;
   EXPECT_NE(firstRun.find("[QXCLIENTCHECK/DATACHECK] Arquivos conferidos. Reiniciando o jogo..."),
@@ -91,10 +127,11 @@ TEST_F(EndToEndUpdate, AChangedSampleFileIsFetchedInstalledByTheHelperAndTheGame
             FileText(publisher_ / "files/Data/Local/UpdateNotes.txt"));
   EXPECT_FALSE(folder_.Exists("Data/Local/UpdateNotes.txt.new"));
   bool backedUp = false;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.PathOf(".qx-update"))) {
-    if (entry.path().filename() == "0.old") backedUp = FileText(entry.path()) == "changed by the player\n";
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.PathOf(".qx-update"))) {
+    if (entry.path().filename().string().rfind("rollback-", 0) != 0) continue;
+    backedUp = FileText(entry.path() / "Data/Local/UpdateNotes.txt") == "changed by the player\n";
   }
-  EXPECT_TRUE(backedUp) << "the replaced file is kept in the rollback folder";
+  EXPECT_TRUE(backedUp) << "the replaced file is kept by its path in the rollback folder";
 
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   EXPECT_TRUE(WaitForServerLog("update files confirmed"));

@@ -187,6 +187,20 @@ TEST_F(FontSetupTest, FaceFromTheFontFolderBacksEveryFont) {
             std::string::npos);
 }
 
+// The same face copied under the interface's other names still resolves
+// every family: only the log tells which face file the folder lacks.
+TEST_F(FontSetupTest, AFaceFileMissingFromTheFontFolderIsNamedInTheLog) {
+  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  CopySystemSans("pt root ui_regular.otf");
+  CopySystemSans("dejavusans-bold.ttf");
+  CopySystemSans("DejaVuSansMono.ttf");
+  LoadFontConfig(0, "Tahoma", entry_);
+  const std::string log = Log();
+  EXPECT_NE(log.find("[FONTS] Data\\Font\\DejaVuSans.ttf is missing from the game folder"), std::string::npos) << log;
+  EXPECT_EQ(log.find("DejaVuSans-Bold.ttf is missing"), std::string::npos) << "names are matched in any case";
+  EXPECT_EQ(log.find("DejaVuSansMono.ttf is missing"), std::string::npos);
+}
+
 TEST_F(FontSetupTest, SystemFontNamesAreServedByTheFontFolder) {
   if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
   CopySystemFont(kLiberationSans, "arial unicode ms.ttf");

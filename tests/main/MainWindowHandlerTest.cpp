@@ -28,6 +28,7 @@
 #include "tests/support/RecordingSceneSteps.h"
 #include "ui/NewUISystem.h"
 #include "ui/ScriptWindowManager.h"
+#include "ui/kit/KeyStates.h"
 #include "world/RuntimeSystems.h"
 
 namespace qx::client {
@@ -287,6 +288,21 @@ TEST_F(MainWindowHandlerTest, DeactivationReleasesEveryHeldKey) {
   Send(pf::WM_ACTIVATE, pf::WA_INACTIVE);
   EXPECT_EQ(GetInputState().IsKeyDown('W'), 0);
   EXPECT_EQ(GetInputState().WasKeyPressed('W'), 0);
+}
+
+TEST_F(MainWindowHandlerTest, ThePointerLeavingTheWindowRestsPastItsFarCornerUnlessAButtonIsHeld) {
+  const auto at = [](int x, int y) { return static_cast<intptr_t>((y << 16) | x); };
+  Send(pf::WM_MOUSEMOVE, 0, at(100, 200));
+  Send(pf::WM_MOUSELEAVE);
+  EXPECT_EQ(PointerPixelX, static_cast<float>(WindowPixelWidth));
+  EXPECT_EQ(PointerPixelY, static_cast<float>(WindowPixelHeight));
+  EXPECT_FALSE(ui::CheckMouseIn(0, 0, GetScreenWidth(), GetScreenHeight())) << "a window as large as the screen";
+  // Back inside, the pointer is where it moved; leaving with a button held (a drag) keeps it there.
+  Send(pf::WM_MOUSEMOVE, 0, at(100, 200));
+  Send(pf::WM_LBUTTONDOWN, 1, at(100, 200));
+  Send(pf::WM_MOUSELEAVE);
+  EXPECT_EQ(PointerPixelX, 100.0f);
+  Send(pf::WM_LBUTTONUP, 0, at(100, 200));
 }
 
 TEST_F(MainWindowHandlerTest, ExclusiveFullscreenGivesTheDesktopBackOnDeactivationAndReturnsOnActivation) {

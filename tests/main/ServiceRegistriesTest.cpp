@@ -23,6 +23,7 @@
 #include "graphics/WorldReadServices.h"
 #include "graphics/postprocess/PostProcessPassServices.h"
 #include "game/AIController.h"
+#include "html/HtmlPanelPass.h"
 #include "net/GameConnection.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/DuelAnswers.h"
@@ -242,6 +243,7 @@ const Registry kCallbacks[] = {
      [] { qx::network::SetGameOptionWindows(nullptr); }},
     {"SetObjectVisibilityWorldTests", qx::world::ObjectVisibilityWorldTestsRegistered,
      [] { qx::world::SetObjectVisibilityWorldTests({}); }},
+    {"SetHtmlPanelHooks", qxrml::HtmlPanelHooksRegistered, [] { qxrml::SetHtmlPanelHooks(nullptr); }},
 };
 
 // The graphics back end is the device's own: the presenter registers it when

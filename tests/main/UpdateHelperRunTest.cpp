@@ -3,13 +3,17 @@
 // kept, the exec bit kept) and the game is started again with its own
 // arguments; a plan that does not check out leaves every live file as it was.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,8 +28,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The game the helper starts again: it writes the arguments it got.
-const std::string kNewClient = "#!/bin/sh\necho \"$@\" > relaunched.txt\n";
+// The game the helper starts again: it writes the arguments it got, and
+// whether the process its first argument names is still there.
+const std::string kNewClient =
+    "#!/bin/sh\necho \"$@\" > relaunched.txt\n[ -e \"/proc/$1\" ] && echo \"old game still there\" >> relaunched.txt\n";
 const std::string kOldClient = "#!/bin/sh\nexit 3\n";
 
 class UpdateHelperRunTest : public ::testing::Test {
@@ -72,6 +78,21 @@ class UpdateHelperRunTest : public ::testing::Test {
     return run.ExitCode();
   }
   std::string Helper() const { return folder_.PathOf(".qx-update/UpdateHelper.exe"); }
+  // Starts the program as the game is started, by a shell that waits for it
+  // and so collects it once it ends; the game's process id.
+  std::string StartGame(const std::string& program, const std::string& argument,
+                        std::unique_ptr<ChildProcess>& shell) {
+    std::filesystem::remove(folder_.PathOf("game.pid"));
+    shell = std::make_unique<ChildProcess>(
+        "/bin/sh", std::vector<std::string>{"-c", "\"$0\" \"$1\" & echo $! > game.pid.part; mv game.pid.part game.pid; wait",
+                                            program, argument},
+        folder_.Path());
+    for (int look = 0; look < 6000 && !folder_.Exists("game.pid"); ++look) std::this_thread::sleep_for(10ms);
+    if (!folder_.Exists("game.pid")) return "";
+    std::string pid = folder_.ReadText("game.pid");
+    while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+    return pid;
+  }
   void ExpectLiveFilesUnchanged() const {
     EXPECT_EQ(folder_.ReadText("Qxclient.exe"), kOldClient);
     EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "old text");
@@ -92,33 +113,92 @@ TEST_F(UpdateHelperRunTest, TheStagedFilesAreInstalledAndTheGameStartsAgainWithI
   struct stat info {};
   ASSERT_EQ(::stat(folder_.PathOf("Qxclient.exe").c_str(), &info), 0);
   EXPECT_TRUE(info.st_mode & S_IXUSR) << "the executable keeps its exec bit";
+  // Each replaced file is kept by its own path below the rollback folder.
   std::vector<std::string> backups;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.PathOf(".qx-update"))) {
-    if (entry.path().extension() == ".old") backups.push_back(entry.path().filename().string());
+  for (const auto& folder : std::filesystem::directory_iterator(folder_.PathOf(".qx-update"))) {
+    if (folder.path().filename().string().rfind("rollback-", 0) != 0) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+      if (entry.is_regular_file()) {
+        backups.push_back(entry.path().lexically_relative(folder.path()).string() + ": " +
+                          folder_.ReadText(std::filesystem::relative(entry.path(), folder_.Path()).string()));
+      }
+    }
   }
   std::sort(backups.begin(), backups.end());
-  EXPECT_EQ(backups, (std::vector<std::string>{"0.old", "1.old"}));
+  EXPECT_EQ(backups, (std::vector<std::string>{"Data/Local/Text.txt: old text", "Qxclient.exe: " + kOldClient}));
   // The game started again writes its arguments; wait for it as it runs on its own.
   for (int wait = 0; wait < 600 && !folder_.Exists("relaunched.txt"); ++wait) std::this_thread::sleep_for(100ms);
   EXPECT_EQ(folder_.ReadText("relaunched.txt"), "a c d\n");
 }
 
-TEST_F(UpdateHelperRunTest, TheHelperWaitsForAGameOfItsFolderButNotForAnyOtherProcess) {
-  // A game of this folder still ending: the helper waits for it, then installs.
-  std::filesystem::copy_file("/bin/sleep", folder_.PathOf("game-ending"));
-  ChildProcess game(folder_.PathOf("game-ending"), {"1"}, folder_.Path());
-  ASSERT_TRUE(game.Started());
-  EXPECT_EQ(RunHelper(Helper(), std::to_string(game.Pid())), 0) << folder_.ReadText("helper-message.txt");
-  EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "new text");
+TEST_F(UpdateHelperRunTest, TheHelperWaitsForTheGameWhereverItsExecutableLies) {
+  // A game still ending, of this folder or started from another one: the
+  // helper waits for it, then installs.
+  TempGameFolder elsewhere;
+  for (const std::string& image : {folder_.PathOf("game-ending"), elsewhere.PathOf("game-ending")}) {
+    SCOPED_TRACE(image);
+    WriteStagedFolder();
+    folder_.WriteText("Data/Local/Text.txt", "old text");
+    std::filesystem::copy_file("/bin/sleep", image, std::filesystem::copy_options::overwrite_existing);
+    std::unique_ptr<ChildProcess> shell;
+    const std::string game = StartGame(image, "1", shell);
+    ASSERT_FALSE(game.empty());
+    EXPECT_EQ(RunHelper(Helper(), game), 0) << folder_.ReadText("helper-message.txt");
+    EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "new text");
+    EXPECT_TRUE(shell->WaitFor(60s));
+  }
 
-  // Another program that still runs is no game to wait for.
+  // A process that still runs at the limit: nothing is installed, and the
+  // helper's log says it gave up.
   WriteStagedFolder();
   folder_.WriteText("Data/Local/Text.txt", "old text");
-  ChildProcess other("/bin/sleep", {"60"}, folder_.Path());
+  ChildProcess other("/bin/sleep", {"90"}, folder_.Path());
   ASSERT_TRUE(other.Started());
   EXPECT_EQ(RunHelper(Helper(), std::to_string(other.Pid())), 1);
   EXPECT_EQ(folder_.ReadText("helper-message.txt"), "QX Varnel - Atualizacao: Game process did not exit\n");
   EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "old text");
+  EXPECT_NE(folder_.ReadText(".qx-update/helper.log")
+                .find("[UpdateHelper] game process " + std::to_string(other.Pid()) + " still runs after 30000 ms; giving up"),
+            std::string::npos)
+      << folder_.ReadText(".qx-update/helper.log");
+  other.Signal(SIGKILL);
+  EXPECT_TRUE(other.WaitFor(60s));
+}
+
+TEST_F(UpdateHelperRunTest, TheGameStartsAgainOnlyOnceTheOldOneIsGone) {
+  // The old game has ended but its parent has not collected it yet: its id
+  // is still taken. The helper waits until it is collected.
+  ChildProcess old("/bin/true", {}, folder_.Path());
+  ASSERT_TRUE(old.Started());
+  const std::string oldPid = std::to_string(old.Pid());
+  const auto state = [&oldPid] {
+    const std::string stat = [&] {
+      std::ifstream file("/proc/" + oldPid + "/stat");
+      return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }();
+    const size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+  };
+  for (int look = 0; look < 6000 && state() != 'Z'; ++look) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(state(), 'Z') << "the old game never ended";
+
+  ChildProcess helper("/bin/sh", {"-c", "exec \"$0\" \"$@\" 2>helper-message.txt", Helper(), "--qx-update-helper",
+                                  oldPid, oldPid},
+                      folder_.Path(), {{"QX_HEADLESS_DIALOGS", "1"}});
+  ASSERT_TRUE(helper.Started());
+  const std::string waiting = "[UpdateHelper] game process " + oldPid + " ended; waiting for it to be collected";
+  const auto logged = [this, &waiting] {
+    return folder_.Exists(".qx-update/helper.log") &&
+           folder_.ReadText(".qx-update/helper.log").find(waiting) != std::string::npos;
+  };
+  for (int look = 0; look < 2000 && !logged() && !folder_.Exists("relaunched.txt"); ++look)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_TRUE(logged()) << (folder_.Exists(".qx-update/helper.log") ? folder_.ReadText(".qx-update/helper.log") : "");
+  EXPECT_TRUE(old.WaitFor(60s));
+  ASSERT_TRUE(helper.WaitFor(120s));
+  EXPECT_EQ(helper.ExitCode(), 0) << folder_.ReadText("helper-message.txt");
+  for (int wait = 0; wait < 600 && !folder_.Exists("relaunched.txt"); ++wait) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(folder_.ReadText("relaunched.txt"), oldPid + "\n") << "started before the old game was gone";
 }
 
 TEST_F(UpdateHelperRunTest, AParentCaughtInItsExitIsWaitedFor) {
@@ -136,16 +216,17 @@ TEST_F(UpdateHelperRunTest, AParentCaughtInItsExitIsWaitedFor) {
                     "threading.Thread(target=finish).start()\n"
                     "open('ended-first', 'w').close()\n"
                     "ctypes.CDLL(None).pthread_exit(None)\n");
-  ChildProcess ending("/usr/bin/python3", {"ending.py"}, folder_.Path());
-  ASSERT_TRUE(ending.Started());
-  const std::string link = "/proc/" + std::to_string(ending.Pid()) + "/exe";
+  std::unique_ptr<ChildProcess> shell;
+  const std::string ending = StartGame("/usr/bin/python3", "ending.py", shell);
+  ASSERT_FALSE(ending.empty());
+  const std::string link = "/proc/" + ending + "/exe";
   char image[256];
   for (int wait = 0; wait < 600 && ::readlink(link.c_str(), image, sizeof(image)) >= 0; ++wait)
     std::this_thread::sleep_for(10ms);
   ASSERT_LT(::readlink(link.c_str(), image, sizeof(image)), 0) << "the first thread never ended";
-  EXPECT_EQ(RunHelper(Helper(), std::to_string(ending.Pid())), 0) << folder_.ReadText("helper-message.txt");
+  EXPECT_EQ(RunHelper(Helper(), ending), 0) << folder_.ReadText("helper-message.txt");
   EXPECT_EQ(folder_.ReadText("Data/Local/Text.txt"), "new text");
-  EXPECT_TRUE(ending.WaitFor(60s));
+  EXPECT_TRUE(shell->WaitFor(60s));
 }
 
 TEST_F(UpdateHelperRunTest, ANonWritableTargetEndsWithExitCode1AndTheLiveFilesAsTheyWere) {

@@ -2,7 +2,8 @@
 // 55980 and is led to the peer's free port): the room address opens a room
 // link, the login carries the ticket as decimal text, a masked message
 // reaches the room window, and after 15 s of the driven clock a keep-alive
-// arrives; with every slot taken no link opens.
+// arrives; with every slot taken no link opens, a room opened again keeps
+// its open link, and a room for a friend whose room waits is not opened.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "tests/net/RedirectedRoomBackend.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
 
 namespace qx::network {
@@ -42,7 +44,9 @@ class RecordingRooms : public IChatRoomServices {
   void AddRoomLine(int windowId, int sender, const std::string& text) override {
     lines.push_back(std::to_string(windowId) + "/" + std::to_string(sender) + ":" + text);
   }
+  int FindRoomWindowByFriend(const std::string&) override { return partnerWindow; }
   std::vector<std::string> created, lines;
+  int partnerWindow = 0;
 };
 
 Bytes RoomAddress(const char* address, uint16_t room, uint32_t ticket, uint8_t kind, const char* name, uint8_t result) {
@@ -134,8 +138,8 @@ TEST_F(ChatRoomLoopbackTest, WithEverySlotTakenNoLinkOpens) {
   EXPECT_NE(ChatRoomLinks::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr) << "a freed slot is used again";
 }
 
-// A room opened again keeps one link in one slot, and a closed link frees its slot.
-TEST_F(ChatRoomLoopbackTest, ARoomOpenedAgainKeepsOneLinkAndAClosedOneFreesItsSlot) {
+// A closed link frees its slot, and CloseAll frees every one.
+TEST_F(ChatRoomLoopbackTest, AClosedLinkFreesItsSlot) {
   ChatRoomLinks::Instance().SetBackendFactory([]() -> std::unique_ptr<INetworkSocketBackend> {
     return std::make_unique<MemorySocketBackend>(true);
   });
@@ -144,12 +148,81 @@ TEST_F(ChatRoomLoopbackTest, ARoomOpenedAgainKeepsOneLinkAndAClosedOneFreesItsSl
   EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 2);
   ChatRoomLinks::Instance().CloseRoom(1);
   EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1) << "a closed link frees its slot";
-  ASSERT_NE(ChatRoomLinks::Instance().OpenRoom(2, 43, "127.0.0.1", 1), nullptr);
-  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().size(), 1u);
-  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().at(2).chatWindowId, 43) << "the room's new window owns the link";
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1) << "one link for the room opened again";
+  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().count(1), 0u);
   ChatRoomLinks::Instance().CloseAll();
   EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots);
+}
+
+std::vector<MemorySocketBackend*>& MadeRoomBackends() {
+  static std::vector<MemorySocketBackend*> made;
+  return made;
+}
+
+std::unique_ptr<INetworkSocketBackend> RecordedRoomBackend() {
+  auto backend = std::make_unique<MemorySocketBackend>();
+  MadeRoomBackends().push_back(backend.get());
+  return backend;
+}
+
+// The heads and tickets of the logins a room link sent, and the heads of
+// its other requests.
+std::vector<std::string> RoomRequests(const MemorySocketBackend& backend) {
+  Bytes stream = backend.Sent();
+  std::vector<test::PeerFrame> frames;
+  EXPECT_TRUE(test::CutPeerFrames(test::TestPeerCipherKeys(), stream, frames));
+  std::vector<std::string> out;
+  for (const test::PeerFrame& frame : frames) {
+    const Bytes body = RemoveRequestFilter(frame.body, 3);
+    if (body.empty() || body[0] != kRoomLoginHead || body.size() < 4) {
+      out.push_back("head " + std::to_string(body.empty() ? -1 : body[0]));
+      continue;
+    }
+    Bytes ticket(body.begin() + 4, body.end());
+    client::ApplyXorMask3(ticket.data(), ticket.size());
+    const char* digits = reinterpret_cast<const char*>(ticket.data());
+    out.push_back("login " + std::to_string(body[2] | body[3] << 8) + " " +
+                  std::string(digits, strnlen(digits, ticket.size())));
+  }
+  return out;
+}
+
+// A room opened again keeps its open link, in its slot and with the window
+// that owns it: the new ticket logs in on that link and nothing leaves. A
+// link the chat server closed gives way to a new one.
+TEST_F(ChatRoomLoopbackTest, ARoomOpenedAgainKeepsItsOpenLinkAndLogsInOnIt) {
+  MadeRoomBackends().clear();
+  ChatRoomLinks::Instance().SetBackendFactory(RecordedRoomBackend);
+  CWsctlc* link = ChatRoomLinks::Instance().OpenRoom(2, 42, "127.0.0.1", 111);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenRoom(2, 43, "127.0.0.1", 222), link);
+  ASSERT_EQ(MadeRoomBackends().size(), 1u) << "no second connection";
+  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().at(2).chatWindowId, 42) << "the window that owns the link keeps it";
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1);
+  EXPECT_EQ(RoomRequests(*MadeRoomBackends()[0]), (std::vector<std::string>{"login 2 111", "login 2 222"}))
+      << "no leave between the logins";
+
+  link->Close();  // as the chat server's close leaves it
+  CWsctlc* fresh = ChatRoomLinks::Instance().OpenRoom(2, 44, "127.0.0.1", 333);
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_EQ(MadeRoomBackends().size(), 2u);
+  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().at(2).chatWindowId, 44);
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1) << "the closed link's slot was freed";
+  EXPECT_EQ(RoomRequests(*MadeRoomBackends()[1]), std::vector<std::string>{"login 2 333"});
+  ChatRoomLinks::Instance().CloseAll();
+  MadeRoomBackends().clear();
+}
+
+// A room for a friend whose one-to-one room still waits for its partner is
+// a request under way: no window opens and no link.
+TEST_F(ChatRoomLoopbackTest, ARoomForAFriendWhoseRoomWaitsForItsPartnerIsIgnored) {
+  ChatRoomLinks::Instance().SetBackendFactory(RecordedRoomBackend);
+  MadeRoomBackends().clear();
+  rooms_.partnerWindow = 0xFFFF;
+  const Bytes address = RoomAddress("127.0.0.1", 7, 5u, 1, "Friend", 1);
+  EXPECT_EQ(ReceiveChatRoomAddress(address.data(), static_cast<int>(address.size()), false), 1);
+  EXPECT_TRUE(rooms_.created.empty());
+  EXPECT_TRUE(ChatRoomLinks::Instance().Rooms().empty());
+  EXPECT_TRUE(MadeRoomBackends().empty());
 }
 
 TEST_F(ChatRoomLoopbackTest, ChatServerFramesByHead) {

@@ -37,6 +37,7 @@ TEST_F(EventEntryRequestsTest, SizesAndFields) {
   const Case cases[] = {
       {"devil square", [] { SendRequestDevilSquareEnter(3, 10); }, {0x90, 3, 32}},
       {"blood castle", [] { SendRequestBloodCastleEnter(0, 0); }, {0x9A, 1, 22}},
+      {"blood castle 6 with the ticket in cell 9", [] { SendRequestBloodCastleEnter(5, 9); }, {0x9A, 6, 31}},
       {"chaos castle", [] { SendRequestChaosCastleEnter(0x7F << 3 | 0x05, 5); }, {0xAF, kSubChaosCastleEnter, 15, 27}},
       {"chaos castle level 0", [] { SendRequestChaosCastleEnter(0x87, 5); }, {0xAF, kSubChaosCastleEnter, 0, 27}},
       {"gold archer", [] { SendRequestGoldBowmanRegister(1); }, {0x95, 0, 23}},

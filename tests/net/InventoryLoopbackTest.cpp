@@ -18,6 +18,7 @@
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tools/writers/GameServerInventory.h"
 #include "tools/writers/GameServerScript.h"
+#include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/LoopbackPeer.h"
 
 namespace qx::network {
@@ -83,8 +84,10 @@ TEST_F(InventoryLoopbackTest, TheEncipheredListFillsTheInventoryAPlainOneIsRepor
   EXPECT_EQ(store_.FindItem(8)->Type, 6 * 512 + 4);
   ASSERT_NE(store_.FindItem(64), nullptr) << "position 86 is the first cell of extension grid 1";
   ASSERT_NE(store_.ShopItem(0), nullptr);
-  EXPECT_EQ(store_.GridItemCount(), 17)
-      << "seven items (the mount and the earring among them) and the ten loose jewels along the main grid's bottom";
+  EXPECT_EQ(store_.GridItemCount(), 37) << "seven items (the mount and the earring among them), the ten loose jewels "
+                                            "along the main grid's bottom and twenty of another kind in extension grid 1";
+  ASSERT_NE(store_.FindItem(84), nullptr);
+  EXPECT_EQ(store_.FindItem(84)->Type, peer::kSampleSoulJewelItemType);
   ASSERT_NE(store_.FindItem(39), nullptr);
   EXPECT_EQ(store_.FindItem(39)->Type, 13 * 512 + 2);
   ASSERT_NE(store_.FindItem(63), nullptr);

@@ -31,9 +31,12 @@ class RecordingJsonServices : public IJsonMessageServices {
     return window;
   }
   bool ScriptWindowManagerExists() override { return managerExists; }
+  bool ScriptWindowLoaded(const std::string& name) override { return name == loaded; }
   void OpenScriptWindow(const std::string& name) override { opened.push_back(name); }
 
   std::string window;
+  // The one name a loaded script's window answers to.
+  std::string loaded = "#conversa";
   bool managerExists = true;
   const char* throwText = nullptr;
   bool throwUnknown = false;
@@ -183,7 +186,7 @@ TEST_F(JsonMessagesTest, ItemMoveStoresTheFourFlagsOfEveryIndexedEntry) {
   EXPECT_LE(ItemMovePermissions::Instance().Count(), before + 2);
 }
 
-TEST_F(JsonMessagesTest, NpcTalkOpensOnlyARegisteredScriptWindowForAnOpenAction) {
+TEST_F(JsonMessagesTest, NpcTalkOpensOnlyARegisteredOrLoadedScriptWindowForAnOpenAction) {
   RegisterNpcTalkWindow("NpcTalk");
   struct Case {
     const char* name;
@@ -199,6 +202,8 @@ TEST_F(JsonMessagesTest, NpcTalkOpensOnlyARegisteredScriptWindowForAnOpenAction)
       {"NoManager", open, "NpcTalk", false, 1, {}},
       {"ProviderNamesNone", open, "", true, 1, {}},
       {"NotRegistered", open, "../../Data/Local/Connect.msil", true, 1, {}},
+      {"MadeByALoadedScript", open, "#conversa", true, 1, {"#conversa"}},
+      {"LoadedButNoManager", open, "#conversa", false, 1, {}},
       {"CloseAction", R"({"cmd":"NPC_TALK","data":[],"metadata":{"Action":"CLOSE"}})", "NpcTalk", true, 0, {}},
       {"NoMetadata", R"({"cmd":"NPC_TALK","data":[]})", "NpcTalk", true, 0, {}},
   };

@@ -238,9 +238,11 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   expected.push_back(peer::MakeDamageAnswer(target, demo::kMonsterLife - (demo::kHitsToKill - 1) * demo::kHitDamage));
   expected.push_back(test::MakeExperienceFrame(target, demo::kKillExperience, 0));
   expected.push_back(peer::MakeDeathAnswer(target, 0, demo::kHeroKey));
-  const test::ItemBytes12 coin = test::MakeItemBytes(demo::kMoneyItemType);
+  // Its coins fall two rows off its home, the first cell nobody stands on or beside.
+  const test::ItemBytes12 coin = test::MakeMoneyItemBytes(demo::kCoinValue);
   expected.push_back(test::MakeItemViewport({{static_cast<uint16_t>(demo::kFirstCoinKey | 0x8000), demo::kMonsters[0].x,
-                                              demo::kMonsters[0].y, std::vector<uint8_t>(coin.begin(), coin.end())}}));
+                                              static_cast<uint8_t>(demo::kMonsters[0].y - 2),
+                                              std::vector<uint8_t>(coin.begin(), coin.end())}}));
   EXPECT_EQ(answers, expected) << demoLog;
 
   // The answers as the client takes them.

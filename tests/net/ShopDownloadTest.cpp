@@ -7,7 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "net/ShopBanners.h"
 #include "net/ShopFileDownloader.h"
 #include "net/ShopListManager.h"
+#include "tests/net/ShopDownloadFixture.h"
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "text/GlobalText.h"
@@ -27,26 +31,8 @@ namespace shop_download_test {
 
 using demo::ShopHttpAnswer;
 
-class ShopDownloadTest : public ::testing::Test {
+class ShopDownloadTest : public ShopDownloadFixture<demo::DemoShopHttp> {
  protected:
-  void SetUp() override {
-    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    ASSERT_TRUE(http_.Start());
-    host_ = "127.0.0.1:" + std::to_string(http_.Port());
-    text::SetGlobalText(3028, "Loja");
-    text::SetGlobalText(3029, "Catalogo %d.%d.%d: %s");
-    text::SetGlobalText(3030, "Banner %d.%d.%d: %s");
-    CInGameShopSystem::Instance().Reset();
-    CInGameShopSystem::Instance().SetDataFolder(folder_.PathOf("Data"));
-  }
-  void TearDown() override {
-    http_.Stop();
-    CInGameShopSystem::Instance().Reset();
-    CInGameShopSystem::Instance().SetNoticeBox({});
-    CInGameShopSystem::Instance().SetShopHost("");
-    CInGameShopSystem::Instance().SetDataFolder("");
-    ClientLogClose();
-  }
   OperationResult Fetch(const std::string& path, int stallMs = 3000) {
     DownloadServerInfo server;
     server.connecterType = kHttpConnecter;
@@ -59,16 +45,23 @@ class ShopDownloadTest : public ::testing::Test {
     FileDownloader downloader(server, file_);
     return downloader.DownloadFile();
   }
-  std::string Log() const { return folder_.ReadText("QxError.log"); }
   void ServeDemoCatalogue() { demo::ServeDemoShopFiles(http_, host_); }
   static std::string ScriptPath(const std::string& name) {
     return std::string(kShopScriptRemoteFolder) + "/001.0000.000/" + name;
   }
 
-  test::TempGameFolder folder_;
-  demo::DemoShopHttp http_;
-  std::string host_;
-  DownloadFileInfo file_;
+  // The names of the files in a folder of the game folder, sorted.
+  std::vector<std::string> FilesIn(const std::string& relative) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.PathOf(relative), error)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  demo::DemoShopHttp& http_ = server_;
 };
 
 TEST_F(ShopDownloadTest, EachAnswerOfTheServerGivesItsCode) {
@@ -122,9 +115,6 @@ TEST_F(ShopDownloadTest, AStalledTransferEndsAtItsLimitAndABreakEndsIt) {
   breaker.join();
   EXPECT_EQ(broken.GetCode(), kDownloadUserBreak);
   EXPECT_EQ(broken.GetMessage(), "[FileDownloader] User Break");
-
-  server.connecterType = 0;
-  EXPECT_EQ(FileDownloader(server, file).DownloadFile().GetCode(), kDownloadCreateSession) << "only HTTP is spoken";
 }
 
 TEST_F(ShopDownloadTest, TheCatalogueIsFetchedIntoItsVersionFolderOnceAndLoaded) {
@@ -223,8 +213,9 @@ TEST_F(ShopDownloadTest, BannersFetchTheirPictureOnlyFromTheShopHostUnderAChecke
     bool fetched;
   } cases[] = {
       {"a picture on the shop host", "http://" + host_ + "/pic/a.jpg", true},
+      {"an ftp picture on the shop host", "ftp://" + host_ + "/pic/a.jpg", true},
       {"another host", "http://198.51.100.7/pic/a.jpg", false},
-      {"not http", "file:///etc/passwd", false},
+      {"neither http nor ftp", "file:///etc/passwd", false},
       {"two dots in the name", "http://" + host_ + "/pic/a..jpg", false},
       {"a name outside the set", "http://" + host_ + "/pic/a%2F.jpg", false},
   };
@@ -244,6 +235,62 @@ TEST_F(ShopDownloadTest, BannersFetchTheirPictureOnlyFromTheShopHostUnderAChecke
   struct stat st {};
   EXPECT_EQ(::stat(shop.GetBannerImagePath()->c_str(), &st), 0);
   EXPECT_FALSE(shop.IsBannerUpdateNeeded());
+}
+
+TEST_F(ShopDownloadTest, ABannerPictureTrickledByteByByteEndsAtTheBannersFetchTime) {
+  ServeDemoCatalogue();
+  ShopHttpAnswer trickle;
+  trickle.body = std::string(30, 'j');
+  trickle.trickleMs = 800;
+  http_.Serve(std::string("/Global/Payment/BannerTransfer/") + test::kDemoShopBannerPictureName, trickle);
+  CInGameShopSystem& shop = CInGameShopSystem::Instance();
+  shop.SetShopHost(host_);
+  shop.SetBannerVersion({1, 0, 0});
+  // Each byte comes well within the stall limit; only the total limit ends it.
+  ASSERT_TRUE(shop.DownloadBanner()) << Log();
+  const std::string folder = "Data/InGameShopBanner/001.0000.000/";
+  EXPECT_FALSE(folder_.Exists(folder + test::kDemoShopBannerPictureName));
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"IBSBanner.txt"}) << "no temporary is left";
+  EXPECT_NE(Log().find("Time Out, FileName = /Global/Payment/BannerTransfer/"), std::string::npos) << Log();
+}
+
+TEST_F(ShopDownloadTest, AFileIsWrittenUnderATemporaryNameUntilItArrivedWhole) {
+  const std::string path = "/set/001.0000.000/IBSStall.txt";
+  http_.Serve(path, {200, std::string(100, 's'), true, -1, 10});
+  DownloadServerInfo server;
+  server.connecterType = kHttpConnecter;
+  server.stallMs = 0;
+  server.SetServer(host_, 80, "", "");
+  DownloadFileInfo file;
+  file.localPath = folder_.PathOf("set/IBSStall.txt");
+  file.remotePath = path;
+  FileDownloader downloader(server, file);
+  OperationResult result;
+  std::thread fetch([&] { result = downloader.DownloadFile(); });
+  // Waits until the local file was made, under whichever name.
+  for (int i = 0; i < 1000 && FilesIn("set").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::vector<std::string> during = FilesIn("set");
+  downloader.Break();
+  fetch.join();
+  ASSERT_EQ(during.size(), 1u);
+  EXPECT_EQ(during[0].rfind("IBSStall.txt.tmp-", 0), 0u) << "a client ended now would leave " << during[0];
+  EXPECT_EQ(result.GetCode(), kDownloadUserBreak);
+  downloader.Close();
+  EXPECT_TRUE(FilesIn("set").empty());
+
+  // A temporary that an ended client left goes with the next download of
+  // the file, which then arrives whole.
+  folder_.WriteText("set/IBSStall.txt.tmp-a1b2c3", "part");
+  http_.Serve(path, {200, "whole"});
+  DownloadFileInfo again;
+  again.localPath = file.localPath;
+  again.remotePath = path;
+  FileDownloader second(server, again);
+  ASSERT_TRUE(second.DownloadFile().IsSuccess()) << Log();
+  EXPECT_EQ(FilesIn("set"), std::vector<std::string>{"IBSStall.txt"});
+  EXPECT_EQ(folder_.ReadText("set/IBSStall.txt"), "whole");
 }
 
 }  // namespace shop_download_test

@@ -19,6 +19,7 @@
 #include "tools/writers/FeatureFrameWriter.h"
 #include "tools/writers/GameServerScript.h"
 #include "tools/writers/LoopbackPeer.h"
+#include "tools/writers/QuestDataWriter.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
@@ -106,7 +107,7 @@ TEST_F(WorldEntryFeaturesLoopbackTest, TheWorldEntryAnswersAreAppliedInOrder) {
   EXPECT_TRUE(recorder_.atServerConfig.permission);
   EXPECT_EQ(recorder_.atServerConfig.moveRule, 1);
   EXPECT_EQ(recorder_.atQuestList.moveRule, 1);
-  EXPECT_EQ(recorder_.quests, (std::vector<uint32_t>{0x00010000u, 0x00040001u}));
+  EXPECT_EQ(recorder_.quests, (std::vector<uint32_t>{peer::kSampleHuntQuestKey, peer::kSampleWolvesQuestKey}));
   ItemMovePermission permission;
   ASSERT_TRUE(ItemMovePermissions::Instance().Find(14 * 512, permission));
   EXPECT_EQ(permission, (ItemMovePermission{false, true, false, true}));

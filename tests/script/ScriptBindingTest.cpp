@@ -44,15 +44,32 @@ TEST(ScriptBindingTest, ArgumentsConvertAsBoundFunctionsReadThem) {
   OpenSandboxedLibraries(L);
   for (const ConversionCase& c : cases) {
     PushExpression(L, c.expression);
-    EXPECT_EQ(ArgInt(L, -1), c.integerArgument) << c.name;
+    EXPECT_EQ(ArgInt(L, -1, "value"), c.integerArgument) << c.name;
     if (std::string(c.name) != "not a number") {
       EXPECT_EQ(ArgString(L, -1), c.stringArgument) << c.name;
     }
     EXPECT_EQ(ArgBool(L, -1), c.boolArgument) << c.name;
     lua_pop(L, 1);
   }
+  // Past the 32-bit range (as an integer, a float or a text) is an error
+  // naming the argument, never the value's low bits.
+  for (const char* expression : {"4294967301", "-2147483649", "1 << 40", "'4294967301'", "3e9", "math.maxinteger"}) {
+    PushExpression(L, expression);
+    try {
+      ArgInt(L, -1, "points");
+      ADD_FAILURE() << expression << " was narrowed";
+    } catch (const ScriptError& error) {
+      EXPECT_NE(std::string(error.what()).find("'points'"), std::string::npos) << error.what();
+    }
+    lua_pop(L, 1);
+  }
+  for (const char* expression : {"2147483647", "-2147483648", "'2147483647'", "2147483646.6"}) {
+    PushExpression(L, expression);
+    EXPECT_NO_THROW(ArgInt(L, -1, "points")) << expression;
+    lua_pop(L, 1);
+  }
   // A missing argument reads as nil does.
-  EXPECT_EQ(ArgInt(L, 5), 0);
+  EXPECT_EQ(ArgInt(L, 5, "value"), 0);
   EXPECT_EQ(ArgString(L, 5), "");
   EXPECT_FALSE(ArgBool(L, 5));
 }
@@ -87,6 +104,10 @@ TEST(ScriptBindingTest, StoreValuesConvertWithTheirDefaults) {
       {"ranking line", "{position = 1, name = 'Ana', score = 500}", 99, true, "1. Ana 500"},
       {"nil", "nil", 99, true, "dflt"},
       {"function", "print", 99, true, "dflt"},
+      // Past the int range an integer is held at its end, as a float is: its
+      // low bits (0 and 5) would read as false and as another number.
+      {"an integer past the range", "1 << 32", INT32_MAX, true, "2147483647"},
+      {"an integer below the range", "-4294967291", INT32_MIN, true, "-2147483648"},
   };
   ScriptLuaState lua;
   lua_State* L = lua.L();

@@ -143,6 +143,17 @@ TEST_F(SoulPointsModuleTest, CommandsKeepTheirRangeAndReportWhatTheChatSenderDro
       EXPECT_EQ(texts, std::vector<std::string>{c.sent}) << c.name;
     }
   }
+  // Values past the 32-bit range are refused before they are narrowed: their
+  // low bits (5, 0, 1) would be in range.
+  for (const char* call : {"sp.add(4294967301)", "sp.add(1 << 32)", "sp.add('4294967297')", "sp.add(-4294967295)",
+                           "sp.add(4294967301.0)"}) {
+    network::ResetChatRequestState();
+    ui::uitest::SentRequestCapture capture;
+    const std::string error = RunScript(f.manager, std::string("assert(") + call + " == false)");
+    EXPECT_NE(error.find("bad argument #1 'points'"), std::string::npos) << call << ": " << error;
+    EXPECT_NE(error.find("outside the 32-bit integer range"), std::string::npos) << call << ": " << error;
+    EXPECT_TRUE(ChatTexts(capture).empty()) << call;
+  }
   // The same command twice in a row: the repeat rule keeps the second back,
   // and the script hears so.
   network::ResetChatRequestState();

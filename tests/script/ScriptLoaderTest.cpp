@@ -62,6 +62,45 @@ TEST_F(ScriptFoldersTest, ARunawayScriptIsStoppedAndTheNextOneStillLoads) {
   EXPECT_NE(log.find("Script error in .\\Data\\Lua\\Windows\\b.lua"), std::string::npos) << log;
 }
 
+TEST_F(ScriptFoldersTest, ScriptsThatWouldHoldTheClientInOneLibraryCallEndWithAScriptError) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  // Each spends its time inside one C call (or a finalizer, where Lua turns
+  // the count hook off), except the two plain loops the hook always stopped.
+  const Case cases[] = {
+      {"hang_gc.lua",
+       "KEEP = setmetatable({}, {__gc = function() while true do end end})\n"
+       "for i = 1, 2000 do setmetatable({}, {__gc = function() while true do end end}) end\n"},
+      {"hang_gc_late.lua", "local mt = {__gc = true}; setmetatable({}, mt); mt.__gc = function() while true do end end\n"},
+      {"hang_loop.lua", "while true do end\n"},
+      {"hang_close.lua",
+       "local x <close> = setmetatable({}, {__close = function() while true do end end})\nwhile true do end\n"},
+      {"hang_move.lua", "table.move({}, 1, 1 << 40, 2)\n"},
+      {"hang_pattern.lua", "local s = string.rep('a', 20000)\nprint(string.find(s, '.-.-.-.-.-.-.-.-b'))\n"},
+      {"hang_pcall.lua", "while true do pcall(function() while true do end end) end\n"},
+      {"hang_rep.lua", "local s = string.rep('', 1 << 62)\n"},
+      {"hang_shift.lua", "table.insert(setmetatable({}, {__len = function() return 1 << 40 end}), 1, 0)\n"},
+      {"hang_remove.lua", "table.remove(setmetatable({}, {__len = function() return 1 << 40 end}), 1)\n"},
+      {"hang_sort.lua", "table.sort(setmetatable({}, {__len = function() return 1 << 30 end, __index = rawlen}))\n"},
+      {"hang_gmatch.lua", "for w in string.rep('a', 20000):gmatch('.-.-.-.-.-.-b') do end\n"},
+  };
+  for (const Case& c : cases) Write(std::string(kFirstFolder) + c.name, c.text);
+  Write(std::string(kFirstFolder) + "z.lua", RecordingScript("z.lua"));
+  f.manager.ReloadScripts();
+  EXPECT_EQ(Order(), "z.lua,");
+  const std::string log = diagnostics.Text();
+  for (const Case& c : cases)
+    EXPECT_NE(log.find(std::string("Script error in .\\Data\\Lua\\Windows\\") + c.name), std::string::npos)
+        << c.name << "\n" << log;
+  EXPECT_NE(log.find("may not set a finalizer (__gc)"), std::string::npos) << log;
+  EXPECT_NE(log.find("script stopped: pattern matching ran past"), std::string::npos) << log;
+  EXPECT_NE(log.find("script stopped: string.rep ran past"), std::string::npos) << log;
+  // The state still runs scripts, with a fresh budget each call.
+  EXPECT_EQ(RunScript(f.manager, "assert(string.rep('ab', 3) == 'ababab')"), "");
+}
+
 TEST_F(ScriptFoldersTest, NamesFromOutsideReadOnlyTheScriptFolders) {
   Write(std::string(kSecondFolder) + "bank.lua", RecordingScript("bank"));
   Write("Data/Lua/outside.lua", RecordingScript("outside"));

@@ -56,6 +56,98 @@ TEST(ScriptSandboxTest, BinaryChunksAreRefusedEverywhere) {
   EXPECT_EQ(RunScript(f.manager, "local f = load('return x', 't', 't', {x = 3}); assert(f() == 3)"), "");
 }
 
+// What an expression gives in a state: its results joined by '|', or the error.
+std::string Evaluate(lua_State* L, const std::string& expression) {
+  const std::string chunk = "local r = table.pack(pcall(function() return " + expression +
+                            " end)) local out = {} for i = 1, r.n do out[#out + 1] = tostring(r[i]) end "
+                            "return table.concat(out, '|')";
+  if (luaL_loadstring(L, chunk.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK) {
+    std::string error = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    return "failed: " + error;
+  }
+  std::string out = lua_tostring(L, -1);
+  lua_pop(L, 1);
+  return out;
+}
+
+TEST(ScriptSandboxTest, BudgetedLibraryFunctionsAnswerAsLuasOwn) {
+  ManagerFixture f;
+  lua_State* plain = luaL_newstate();
+  ASSERT_NE(plain, nullptr);
+  luaL_openlibs(plain);
+  const char* expressions[] = {
+      "string.find('hello world', 'o w')",
+      "string.find('hello world', 'l+')",
+      "string.find('a.b', '.', 1, true)",
+      "string.find('abc', 'b', -1)",
+      "string.find('abc', '', 10)",
+      "string.find('abc', '')",
+      "string.find('key = value', '^(%w+)%s*=%s*(%w+)$')",
+      "string.match('  trim me  ', '^%s*(.-)%s*$')",
+      "string.match('2027-01-02', '(%d+)-(%d+)-(%d+)')",
+      "string.match('f(a(b)c)d', '%b()')",
+      "string.match('THE (quick) fox', '%f[%a]%a+', 5)",
+      "string.match('abab', '(ab)%1')",
+      "string.match('x=1', '()=()')",
+      "string.match('[x]', '[%[%]x]+')",
+      "string.match('a-z', '[a%-z]+')",
+      "string.match('Aa1_', '[^%l]+')",
+      "string.match('abc', 'a?b?c?d?')",
+      "string.match('abc', '((a)(b))')",
+      "string.match('abc', '%')",
+      "string.match('abc', '[a')",
+      "string.match('abc', '(()')",
+      "string.match('abc', '%1')",
+      "string.match('abc', '%ba')",
+      "string.match('abc', '%f')",
+      "string.gsub('hello world', 'o', '0')",
+      "string.gsub('hello world', '(%w+)', '<%1>')",
+      "string.gsub('hello', '', '-')",
+      "string.gsub('abc', '%w', '%0%0', 2)",
+      "string.gsub('$name is $age', '%$(%w+)', {name = 'Ann', age = 7})",
+      "string.gsub('a b c', '%a', function(c) if c ~= 'b' then return c:upper() end end)",
+      "string.gsub('abc', '^a', 'x')",
+      "string.gsub('abc', 'b', '%2')",
+      "string.gsub('abc', 'b', '%x')",
+      "string.gsub('abc', '()b', '%1')",
+      "string.gsub('abc', 'b', {b = {}})",
+      "string.gsub('abc', 'b', true)",
+      "(function() local t = {} for k, v in string.gmatch('a=1, b=2', '(%w+)=(%w+)') do "
+      "t[#t + 1] = k .. v end return table.concat(t, ';') end)()",
+      "(function() local n = 0 for w in ('one two  three'):gmatch('%a*') do n = n + 1 end return n end)()",
+      "(function() local t = {} for w in ('abc'):gmatch('.', 2) do t[#t + 1] = w end return table.concat(t) end)()",
+      "string.rep('ab', 3, ',')",
+      "string.rep('x', 0)",
+      "table.concat({1, 2, 3}, '-')",
+      "table.concat({1, 2, 3}, '-', 2)",
+      "table.concat({1, 2, 3}, '-', 2, 3)",
+      "table.concat({1, {}, 3})",
+      "(function() local t = {1, 2, 3} table.insert(t, 1, 0) table.insert(t, 9) return table.concat(t, ',') end)()",
+      "(function() local t = {1, 2, 3} return table.remove(t, 1), table.remove(t), table.concat(t, ',') end)()",
+      "(function() local t = {3, 1, 2} table.sort(t) return table.concat(t, ',') end)()",
+      "(function() local t = {3, 1, 2} table.sort(t, function(a, b) return a > b end) return table.concat(t) end)()",
+      "table.concat(table.move({1, 2, 3}, 1, 3, 2), ',')",
+      "table.insert({}, 5, 1)",
+  };
+  for (const char* expression : expressions) {
+    const std::string expected = Evaluate(plain, expression);
+    EXPECT_EQ(Evaluate(f.manager.Lua(), expression), expected) << expression;
+  }
+  lua_close(plain);
+}
+
+TEST(ScriptSandboxTest, FinalizersAreRefusedAndOtherMetatablesStillWork) {
+  ManagerFixture f;
+  EXPECT_NE(RunScript(f.manager, "setmetatable({}, {__gc = function() end})").find("may not set a finalizer (__gc)"),
+            std::string::npos);
+  EXPECT_NE(RunScript(f.manager, "setmetatable({}, {__gc = false})").find("__gc"), std::string::npos);
+  EXPECT_EQ(RunScript(f.manager, "local t = setmetatable({}, {__index = function(_, k) return k * 2 end}); "
+                                 "assert(t[4] == 8); assert(getmetatable(t) ~= nil); setmetatable(t, nil); "
+                                 "assert(getmetatable(t) == nil)"),
+            "");
+}
+
 TEST(ScriptUsertypesTest, EachTypeMakesEmptyObjectsThatBelongToLua) {
   ManagerFixture f;
   EXPECT_EQ(RunScript(f.manager, R"(

@@ -1,6 +1,6 @@
 // The post-processing settings as a script edits them over a temporary game
 // folder's settings file: the settings table, the setters of each kind with
-// their rounding and the file's ranges, values that are not finite refused,
+// their rounding and the file's ranges, the preset the file names, values that are not finite refused,
 // the preview in force while editing, save writing the file and a write
 // that fails answering false with the preview kept.
 #include <gtest/gtest.h>
@@ -35,6 +35,8 @@ TEST_F(PostProcessModuleTest, TheSettingsTableAndTheSettersOfEachKind) {
     local near = function(a, b) return math.abs(a - b) < 1e-5 end
     assert(near(base.Gamma, 1.8) and base.BloomEnable == false and base.dirty == false)
     assert(base.DebugMode == base.PostProcessDebugMode and math.type(base.data_version) == 'float')
+    -- A file that names no preset: the one its values match (post-processing off).
+    assert(math.type(base.EffectPreset) == 'integer' and base.EffectPreset == 0, tostring(base.EffectPreset))
     local cases = {
       -- call, expected result, field, expected value
       {function() return postprocess.set_float('Gamma', 2.2) end, true, 'Gamma', 2.2},
@@ -58,6 +60,15 @@ TEST_F(PostProcessModuleTest, TheSettingsTableAndTheSettersOfEachKind) {
       {function() return postprocess.set_int('DebugMode', 0/0) end, false, 'DebugMode', 2},
       {function() return postprocess.set_value('DebugMode', math.huge) end, false, 'DebugMode', 2},
       {function() return postprocess.set_float('Brightness', 1) end, false, 'Gamma', 2.4},
+      -- The preset the file names: read and set, -1..4, never as a float.
+      {function() return postprocess.set_int('EffectPreset', 3) end, true, 'EffectPreset', 3},
+      {function() return postprocess.set_value('effectpreset', 1.7) end, true, 'EffectPreset', 1},
+      {function() return postprocess.set_many({EffectPreset = -1}) end, true, 'EffectPreset', -1},
+      {function() return postprocess.set_int('EffectPreset', 5) end, false, 'EffectPreset', -1},
+      {function() return postprocess.set_value('EffectPreset', -2) end, false, 'EffectPreset', -1},
+      {function() return postprocess.set_int('EffectPreset', 0/0) end, false, 'EffectPreset', -1},
+      {function() return postprocess.set_int('EffectPreset', '2') end, false, 'EffectPreset', -1},
+      {function() return postprocess.set_float('EffectPreset', 2) end, false, 'EffectPreset', -1},
     }
     for i, c in ipairs(cases) do
       assert(c[1]() == c[2], 'result of case ' .. i)
@@ -93,6 +104,9 @@ TEST_F(PostProcessModuleTest, SetManyVersionsAndCancel) {
     postprocess.set_float('Gamma', base.Gamma)
     postprocess.set_bool('BloomEnable', false)
     assert(postprocess.is_dirty() == false)
+    -- Another preset name alone is a change to save.
+    assert(postprocess.set_int('EffectPreset', 2) and postprocess.is_dirty() == true)
+    assert(postprocess.set_int('EffectPreset', base.EffectPreset) and postprocess.is_dirty() == false)
     -- A change and its undo: clean, and the counter moved twice.
     v = postprocess.get_data_version()
     assert(postprocess.set_float('Exposure', 2.0) and postprocess.is_dirty() == true)

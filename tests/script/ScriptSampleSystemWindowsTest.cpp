@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/InputState.h"
 #include "framework/ComboBox.h"
 #include "framework/ItemList.h"
 #include "framework/Table.h"
@@ -100,6 +102,59 @@ TEST_F(SampleSystemWindowsTest, APresetIsPreviewedAtOnceAndWaitsForSalvar) {
   EXPECT_EQ(f.manager.GetDataString("posproc.ui.estado", ""), "Pr\xC3\xA9via (n\xC3\xA3o salvo)");
   // Nothing is written before "Salvar".
   EXPECT_EQ(folder.ReadText("Data/Engine/PostProcess.ini"), "[PostProcess]\r\nPostProcessEnable=0\r\n");
+  client::graphics::ResetPostProcessSettingsStore();
+}
+
+// The preset box shows the preset the settings file names: on opening,
+// again after "Cancelar" (which brings the file's picture back), and the
+// chosen one once "Salvar" wrote it.
+TEST_F(SampleSystemWindowsTest, ThePresetBoxShowsTheFilesPresetOnOpeningAndAfterCancelar) {
+  client::graphics::ResetPostProcessSettingsStore();
+  folder.WriteText("Data/Engine/PostProcess.ini", "[PostProcess]\r\nEffectPreset=2\r\n");
+  SFLuaWindow* window = Load("posproc.lua", qx::test::SamplePostProcessScriptText(), "posproc");
+  ASSERT_NE(window, nullptr);
+  window->ShowNow();
+  auto* combo = dynamic_cast<framework::SFComboBox*>(window->FindNamedControl("preset"));
+  ASSERT_NE(combo, nullptr);
+  const auto shown = [&] {
+    combo->ApplyBindings();
+    return combo->GetSelectedText();
+  };
+  // A whole click on the window's button of the id.
+  const auto click = [&](const char* id) {
+    framework::SFControl* button = window->FindNamedControl(id);
+    ASSERT_NE(button, nullptr) << id;
+    int x = 0, y = 0;
+    button->GetAbsolutePosition(x, y);
+    const float cx = static_cast<float>(x + button->GetWidth() / 2);
+    const float cy = static_cast<float>(y + button->GetHeight() / 2);
+    for (const auto& [down, pressed, released] : {std::tuple{true, true, false}, std::tuple{false, false, true}}) {
+      client::PointerX = cx;
+      client::PointerY = cy;
+      client::LeftButtonDown = down ? 1 : 0;
+      client::LeftButtonPressed = pressed ? 1 : 0;
+      client::LeftButtonReleased = released ? 1 : 0;
+      button->Update();
+    }
+    client::LeftButtonReleased = 0;
+  };
+  EXPECT_EQ(shown(), "Vivo") << "the file's EffectPreset=2";
+
+  combo->OnItemChosen(3);
+  EXPECT_EQ(shown(), "Cinema");
+  EXPECT_EQ(client::graphics::GetPostProcessSettings().EffectPreset, 3) << "the preview is named by it";
+  ASSERT_NO_FATAL_FAILURE(click("cancelar"));
+  EXPECT_EQ(shown(), "Vivo") << "Cancelar brought the file's preset back";
+  EXPECT_EQ(client::graphics::GetPostProcessSettings().EffectPreset, 2);
+  EXPECT_EQ(client::graphics::PostProcessSettingsSourceTag(), 0);
+
+  combo->OnItemChosen(1);
+  ASSERT_NO_FATAL_FAILURE(click("salvar"));
+  EXPECT_NE(folder.ReadText("Data/Engine/PostProcess.ini").find("EffectPreset=1"), std::string::npos)
+      << folder.ReadText("Data/Engine/PostProcess.ini");
+  window->Close();
+  window->Open();
+  EXPECT_EQ(shown(), "Natural") << "the file read again names the saved preset";
   client::graphics::ResetPostProcessSettingsStore();
 }
 

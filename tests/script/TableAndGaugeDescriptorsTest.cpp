@@ -345,6 +345,8 @@ TEST_F(TableAndGaugeDescriptorsTest, GaugeKindsDirectionsAndThickness) {
 
 // The sample folder's ranking window: its table shows the provider's rows
 // through its templates, and a tab chosen in its combo box is asked for.
+// The combo box and the gauge show the tab asked for, so the window opened
+// again, which asks for the first tab, shows the first tab.
 TEST_F(TableAndGaugeDescriptorsTest, TheSampleRankingWindowShowsTheRankingAndAsksForTheChosenTab) {
   qx::test::TempGameFolder folder;
   folder.WriteText("Data/Lua/Windows/ranking.lua", qx::test::SampleRankingScriptText());
@@ -362,16 +364,32 @@ TEST_F(TableAndGaugeDescriptorsTest, TheSampleRankingWindowShowsTheRankingAndAsk
 
   auto* combo = dynamic_cast<framework::SFComboBox*>(window->FindNamedControl("aba"));
   ASSERT_NE(combo, nullptr);
+  f.manager.UpdateRankingsPage();
   combo->ApplyBindings();
   ASSERT_EQ(combo->ItemCount(), 2);
-  EXPECT_EQ(combo->GetSelectedText(), "Nivel");
+  auto* gauge = dynamic_cast<framework::SFControlGauge*>(window->FindNamedControl("abas"));
+  ASSERT_NE(gauge, nullptr);
+  const auto shown = [&](const char* tab, float share, const char* when) {
+    f.manager.UpdateRankingsPage();
+    combo->ApplyBindings();
+    EXPECT_EQ(combo->GetSelectedText(), tab) << when;
+    EXPECT_FLOAT_EQ(gauge->GetValue(), share) << when;
+  };
+  shown("Nivel", 0.5f, "the first tab's rows");
   combo->OnItemChosen(1);
   EXPECT_EQ(framework::SFDataRanking::Instance().GetCurrentTab(), 1);
   EXPECT_TRUE(framework::SFDataRanking::Instance().IsLoading());
-  EXPECT_EQ(f.manager.GetDataString("ranking.ui.tab", ""), "1");
-  auto* gauge = dynamic_cast<framework::SFControlGauge*>(window->FindNamedControl("abas"));
-  ASSERT_NE(gauge, nullptr);
-  EXPECT_FLOAT_EQ(gauge->GetValue(), 1.0f);
+  shown("Resets", 1.0f, "the second tab asked for");
+
+  // While a tab loads no other is asked for: the box goes back to the one that loads.
+  combo->OnItemChosen(0);
+  EXPECT_EQ(framework::SFDataRanking::Instance().GetCurrentTab(), 1);
+  shown("Resets", 1.0f, "a choice refused while the second tab loads");
+
+  window->Close();
+  window->Open();
+  EXPECT_EQ(framework::SFDataRanking::Instance().GetCurrentTab(), 0) << "opening asks for the first tab";
+  shown("Nivel", 0.5f, "the window opened again");
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ class XDisplayDriver {
   static constexpr unsigned long kReturn = 0xFF0D;
   static constexpr unsigned long kTab = 0xFF09;
   static constexpr unsigned long kEscape = 0xFF1B;
+  static constexpr unsigned long kRight = 0xFF53;
   static constexpr unsigned long kF12 = 0xFFC9;
   static constexpr unsigned long kPrint = 0xFF61;
 

@@ -40,7 +40,9 @@ TEST(DemoGuildManagerTest, TheGardenSellsGrantsAndClimbsAsItsBudgetAllows) {
   std::vector<std::string> log;
   DemoGuildManager manager([&log](const std::string& line) { log.push_back(line); });
   const GuildManagerState& s = Read(manager.Answer({0xF3, 0xAD}, "Halvard"));
-  EXPECT_EQ(log.back(), "guild garden of Aurora opened");
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "guild garden of Aurora opened");
+  EXPECT_EQ(log.back(), "guild garden sent: budget 3500000 zen, 5 goods") << "the state it sends";
   EXPECT_TRUE(s.gardenOpen);
   EXPECT_EQ(s.gardenBudget, kDemoGardenBudget);
   EXPECT_EQ(s.hasOracle, 1);
@@ -75,9 +77,14 @@ TEST(DemoGuildManagerTest, TheGardenSellsGrantsAndClimbsAsItsBudgetAllows) {
   for (const GardenCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<test::Bytes> answers = manager.Answer(c.body, "Halvard");
-    EXPECT_EQ(log.back(), c.logLine);
     ASSERT_EQ(answers.size(), static_cast<size_t>(c.answers));
-    if (c.answers == 0) continue;
+    if (c.answers == 0) {
+      EXPECT_EQ(log.back(), c.logLine);
+      continue;
+    }
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], c.logLine);
+    EXPECT_EQ(log.back(), "guild garden sent: budget " + std::to_string(c.budget) + " zen, 5 goods");
     Read(answers);
     EXPECT_EQ(s.gardenBudget, c.budget);
   }

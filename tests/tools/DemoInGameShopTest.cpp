@@ -4,10 +4,14 @@
 // bought, its bottom line first.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/demo/DemoInGameShop.h"
+#include "tools/writers/ShopCatalogueWriter.h"
 
 namespace qx::demo {
 namespace demo_in_game_shop_test {
@@ -64,12 +68,69 @@ TEST(DemoInGameShopTest, OpensSellsIntoTheStorageAndListsIt) {
 
   Bytes gift{0xD2, 0x04, 0xEB, 0x03, 0, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   for (char c : std::string("Bia")) gift.push_back(static_cast<uint8_t>(c));
-  gift.resize(gift.size() + 7 + 200, 0);
+  gift.resize(gift.size() + 7, 0);
+  for (char c : std::string("Oi")) gift.push_back(static_cast<uint8_t>(c));
+  gift.resize(gift.size() + 198, 0);
   const std::vector<Bytes> given = shop.Answer(gift);
   ASSERT_EQ(given.size(), 2u);
   EXPECT_EQ(given[1], test::MakeC1Frame(0xD2, {0x04, 0})) << "the axe paid from the 500 of 509";
-  EXPECT_EQ(log.back(), "in-game shop gift request: package 1003 to Bia, answer 0");
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "in-game shop gift request: package 1003 to Bia with \"Oi\", answer 0");
+  EXPECT_EQ(log.back(), "in-game shop balances: Cash 70, Prata 50, Ouro 200") << "the state the answer sends";
   EXPECT_EQ(shop.Storage().size(), 3u) << "a gift does not join the giver's storage";
+}
+
+// The balances of an "in-game shop balances: Cash 1000, Prata 500, Ouro 200" line by name.
+std::map<std::string, long> BalancesOf(const std::string& line) {
+  std::map<std::string, long> balances;
+  std::istringstream in(line.substr(line.find(": ") + 2));
+  std::string name, value;
+  while (in >> name >> value) balances[name] = std::strtol(value.c_str(), nullptr, 10);
+  return balances;
+}
+
+std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> columns;
+  std::string column;
+  for (char c : line) {
+    if (c == '@') {
+      columns.push_back(column);
+      column.clear();
+    } else if (c != '\r') {
+      column += c;
+    }
+  }
+  columns.push_back(column);
+  return columns;
+}
+
+// Every package of the demo catalogue, bought without options, is paid from
+// the balance its price unit names (the coin the shop shows it against), by
+// its price, and no other balance moves.
+TEST(DemoInGameShopTest, EachPackageIsPaidFromTheBalanceItsPriceUnitNames) {
+  std::istringstream packages(test::DemoShopPackageText());
+  int bought = 0;
+  for (std::string line; std::getline(packages, line);) {
+    const std::vector<std::string> c = Columns(line);
+    ASSERT_EQ(c.size(), 27u) << line;
+    const std::string unit = c[15];
+    const long price = std::strtol(c[5].c_str(), nullptr, 10);
+    EXPECT_EQ(unit, test::DemoShopCurrencyName(std::atoi(c[25].c_str()))) << "the unit names the currency: " << line;
+    const bool options = std::atoi(c[22].c_str()) >= 2;
+    if (options) continue;  // priced by its options' products
+    std::vector<std::string> log;
+    DemoInGameShop shop([&](const std::string& l) { log.push_back(l); });
+    shop.Answer({0xD2, 0x01});
+    const std::map<std::string, long> before = BalancesOf(log.back());
+    ASSERT_EQ(shop.Answer(BuyBody(static_cast<uint32_t>(std::atoi(c[2].c_str())), 0))[1][4], 0) << line;
+    std::map<std::string, long> after = BalancesOf(log.back());
+    ASSERT_EQ(after.size(), 3u) << log.back();
+    ASSERT_TRUE(after.count(unit)) << log.back();
+    after[unit] += price;
+    EXPECT_EQ(after, before) << line;
+    ++bought;
+  }
+  EXPECT_EQ(bought, 3) << "the sword, the axe and the kit";
 }
 
 TEST(DemoInGameShopTest, AKitOfTwoProductsStoresBoth) {

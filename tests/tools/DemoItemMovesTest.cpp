@@ -1,7 +1,9 @@
 #include "tools/demo/DemoItemMoves.h"
+#include "tools/demo/DemoWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,36 @@ TEST(DemoItemMovesTest, ASplitLowersThePileAndPlacesThePartInTheFirstFreePlace) 
   EXPECT_EQ((*items.At(24))[2], 5);
   EXPECT_EQ((*items.At(22))[2], 7);
   EXPECT_EQ((*items.At(23))[2], 5) << "a refused split leaves the pile";
+}
+
+// The valley's javelins against a player who drinks a healing potion
+// whenever his life falls to half: ten minutes of throws (one every 3 s), each
+// a blow of the valley monster's record on the hero's worn defence, leave
+// him standing well above the floor of 1 with potions to spare.
+TEST(DemoItemMovesTest, APlayerWithPotionsHoldsTheValleyForTenMinutesOfThrows) {
+  std::vector<std::string> log;
+  const auto keep = [&log](const std::string& line) { log.push_back(line); };
+  DemoItemMoves moves(keep);
+  DemoWorld world(keep);
+  EXPECT_EQ(moves.HeroDefense(), test::SampleEquippedDefense(test::SampleHeroInventory()));
+  // The set armour's 12 grown by its options to 35, the boots' 4.
+  EXPECT_EQ(moves.HeroDefense(), 39) << "the leather the hero wears";
+  constexpr int kThrows = 10 * 60 * 1000 / kJavelinThrowEveryMs;
+  int potions = 0;
+  uint32_t lowest = moves.Life();
+  for (int i = 0; i < kThrows; ++i) {
+    moves.StrikeHero(world.MonsterBlow(moves.HeroDefense()));
+    lowest = std::min(lowest, moves.Life());
+    if (moves.Life() > 55) continue;
+    // The first pile (12 at cell 22), then the extension grid's (3 at 86).
+    const int pile = moves.At(22) != nullptr ? 22 : 86;
+    ASSERT_NE(moves.At(pile), nullptr) << "out of potions after " << i << " throws";
+    moves.AnswerUse({0x26, static_cast<uint8_t>(pile), 0, 0});
+    ++potions;
+  }
+  EXPECT_GT(lowest, 30u) << "the hero never sinks to his last life";
+  EXPECT_LE(potions, 10) << "a third of the fifteen potions are left";
+  EXPECT_GE(potions, 2) << "the throws do hurt";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/ChatFrameWriter.h"
 
 namespace qx::demo {
 namespace {
@@ -50,6 +51,55 @@ TEST(DemoJewelMixerTest, TheTalksOpenTheirBoxesAndBundlingIsAnsweredWithAGoodRes
     EXPECT_EQ(log.back(), c.line);
   }
   EXPECT_FALSE(DemoJewelMixer::Takes({0xBC, 0x05})) << "other sub-codes are not the mixer's";
+}
+
+// The reroll box's command: in the room's mode the choice is kept, logged
+// and said back by the gem cutter (by stars choice n is for n - 1 stars, as
+// the box shows it); a command without a choice of 1 to 4 is refused and
+// keeps the last choice.
+TEST(DemoJewelMixerTest, TheRerollCommandTakesAChoiceOfOneToFourInTheRoomsMode) {
+  std::vector<std::string> log;
+  DemoJewelMixer mixer([&log](const std::string& line) { log.push_back(line); });
+  EXPECT_EQ(mixer.RerollChoice(), 0) << "nothing chosen before a command";
+  const struct Case {
+    const char* name;
+    bool stars;
+    const char* line;
+    int choice;  // kept afterwards
+    std::string logged;
+    std::string said;
+  } cases[] = {
+      {"category 2", false, "/rerolljewel 2", 2, "reroll jewel choice 2 by category: category T2",
+       "A joia de reroll vale para itens da categoria T2."},
+      {"the first star choice is no stars", true, "/rerolljewel 1", 1, "reroll jewel choice 1 by stars: items with no stars",
+       "A joia de reroll vale para itens sem estrelas."},
+      {"the second is one star", true, "/rerolljewel 2", 2, "reroll jewel choice 2 by stars: items with 1 star",
+       "A joia de reroll vale para itens de 1 estrela."},
+      {"the fourth is three stars", true, "/rerolljewel 4", 4, "reroll jewel choice 4 by stars: items with 3 stars",
+       "A joia de reroll vale para itens de 3 estrelas."},
+      {"no choice", true, "/rerolljewel", 4, "a reroll jewel command without a choice of 1 to 4: refused",
+       "Escolha de 1 a 4 para a joia de reroll."},
+      {"a choice of 0", false, "/rerolljewel 0", 4, "a reroll jewel command without a choice of 1 to 4: refused",
+       "Escolha de 1 a 4 para a joia de reroll."},
+      {"a choice of 5", true, "/rerolljewel 5", 4, "a reroll jewel command without a choice of 1 to 4: refused",
+       "Escolha de 1 a 4 para a joia de reroll."},
+      {"two digits", true, "/rerolljewel 12", 4, "a reroll jewel command without a choice of 1 to 4: refused",
+       "Escolha de 1 a 4 para a joia de reroll."},
+      {"a letter", false, "/rerolljewel x", 4, "a reroll jewel command without a choice of 1 to 4: refused",
+       "Escolha de 1 a 4 para a joia de reroll."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mixer.RerollByStars(c.stars);
+    ASSERT_TRUE(DemoJewelMixer::TakesChat(c.line));
+    EXPECT_EQ(mixer.AnswerChat(c.line), std::vector<test::Bytes>{test::MakeChatAnswer("Lapidador", c.said)});
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), c.logged);
+    EXPECT_EQ(mixer.RerollChoice(), c.choice);
+  }
+  EXPECT_TRUE(mixer.RerollChoiceByStars()) << "the kept choice was made by stars";
+  for (const char* other : {"/rerolljewelry 2", "rerolljewel 2", "hello"})
+    EXPECT_FALSE(DemoJewelMixer::TakesChat(other)) << other << " stays a chat line";
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST_F(DemoMixAnswersTest, MovesIntoTheBoxAndTheMixGiveTheRaisedShield) {
       {"nothing where the jewels were", MixMoveBody(0, kJewelsAt, 3, 6), false},
       {"outside the box", MixMoveBody(0, kPotionsAt, 3, 32), false},
       {"the jewels inside the box", MixMoveBody(3, 5, 3, 7), true},
+      {"the jewels back onto their own cell", MixMoveBody(3, 7, 3, 7), true},
+      {"the jewels onto the shield's cell inside the box", MixMoveBody(3, 7, 3, 0), false},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(mixer_.Takes(c.body)) << c.name;

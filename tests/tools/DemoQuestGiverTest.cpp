@@ -41,8 +41,9 @@ class DemoQuestGiverTest : public ::testing::Test {
 };
 
 TEST_F(DemoQuestGiverTest, HerTalkListAndFirstStepLeadToTheAcceptedQuest) {
-  EXPECT_EQ(Ask({0xF6, 0x0A}), (std::vector<Bytes>{test::MakeCurrentQuestListFrame({})}))
-      << "no current quest before hers is taken";
+  const std::vector<uint32_t> running = {test::kSampleHuntQuestKey, test::kSampleWolvesQuestKey};
+  EXPECT_EQ(Ask({0xF6, 0x0A}), (std::vector<Bytes>{test::MakeCurrentQuestListFrame(running)}))
+      << "the hero's two running quests before hers is taken";
   const Bytes talk{0x30, static_cast<uint8_t>(kQuestGiver.key >> 8), static_cast<uint8_t>(kQuestGiver.key)};
   EXPECT_EQ(Ask(talk), (std::vector<Bytes>{MakeNpcDialogueOpenFrame(test::kSampleQuestGiverType, 0)}));
   EXPECT_EQ(MakeNpcDialogueOpenFrame(243, 0), (Bytes{0xC1, 12, 0xF9, 0x01, 243, 0, 0, 0, 0, 0, 0, 0}));
@@ -61,9 +62,10 @@ TEST_F(DemoQuestGiverTest, HerTalkListAndFirstStepLeadToTheAcceptedQuest) {
   EXPECT_TRUE(giver_.Accepted());
   EXPECT_EQ(log_.back(), "quest answer 1: quest 1 accepted");
 
-  // The accepted quest's step is the hero's one current quest.
-  EXPECT_EQ(Ask({0xF6, 0x0A}), (std::vector<Bytes>{test::MakeCurrentQuestListFrame({test::kSampleQuestKey + 1})}));
-  EXPECT_EQ(log_.back(), "quest list asked: 1 current quest");
+  // The accepted quest's step joins the hero's current quests.
+  EXPECT_EQ(Ask({0xF6, 0x0A}), (std::vector<Bytes>{test::MakeCurrentQuestListFrame(
+                                   {test::kSampleHuntQuestKey, test::kSampleWolvesQuestKey, test::kSampleQuestKey + 1})}));
+  EXPECT_EQ(log_.back(), "quest list asked: 3 current quests");
 
   // Taken: she offers nothing more, and the old step is answered no more.
   EXPECT_EQ(Ask({0xF6, 0x21}), (std::vector<Bytes>{MakeNpcQuestListFrame({})}));

@@ -77,9 +77,12 @@ DemoServerData SampleData() {
 
 TEST(DemoServerIniTest, TheSampleHoldsItsRoomsTheDemoAccountAndItsCharacters) {
   const DemoServerData data = SampleData();
-  ASSERT_EQ(data.servers.size(), 3u);
+  ASSERT_EQ(data.servers.size(), 4u);
   EXPECT_EQ(data.servers[2].code, 20);
   EXPECT_EQ(data.servers[2].namePrefix, "Boreal");
+  EXPECT_EQ(data.servers[3].code, 21);
+  EXPECT_EQ(data.roomFlags, (std::map<uint16_t, uint8_t>{{0, 0}, {1, 0}, {20, 0}, {21, 0x40}}))
+      << "Boreal's open room rerolls by stars";
   ASSERT_EQ(data.accounts.size(), 2u);
   EXPECT_EQ(data.accounts[0].name, "demo");
   EXPECT_EQ(data.accounts[1].name, kDemoGameMasterAccount);
@@ -105,8 +108,10 @@ TEST(DemoServerIniTest, LinesThatDoNotFitAreRefusedWithTheirLine) {
     const char* text;
     const char* reason;
   } cases[] = {
-      {"a room without a load", "[Servers]\nRoom=1,Aurora\n", "line 2: a room is code,load,name"},
-      {"a load above a byte", "[Servers]\nRoom=1,300,Aurora\n", "line 2: a room is code,load,name"},
+      {"a room without a load", "[Servers]\nRoom=1,Aurora\n", "line 2: a room is code,load,name[,flags]"},
+      {"a load above a byte", "[Servers]\nRoom=1,300,Aurora\n", "line 2: a room is code,load,name[,flags]"},
+      {"flags above a byte", "[Servers]\nRoom=1,30,Aurora,256\n", "line 2: a room is code,load,name[,flags]"},
+      {"a field after the flags", "[Servers]\nRoom=1,30,Aurora,64,1\n", "line 2: a room is code,load,name[,flags]"},
       {"an account without a password", "[Account.x]\nCharacter=A,1,0\n", "account x has no password"},
       {"an unknown section", "[Other]\n", "line 1: unknown section"},
       {"a line without a value", "[Servers]\nRoom\n", "line 2: no '='"},
@@ -272,9 +277,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     ASSERT_EQ(resets.size(), 2u);
     EXPECT_EQ(resets[0][3], 0x39) << "the reset first";
     EXPECT_EQ(resets[1][3], 0x3A) << "then the master reset";
-    // After the shop's versions, the custom option record (item tiers as stars) and the hero's Gear Score.
+    // After the shop's versions, the custom option record (no room chosen: no flags) and the hero's Gear Score.
     const size_t optionsAt = 11 + entry.size() + quests.size() + book.size() + pass.size() + resets.size() + shop.size();
-    EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0x40));
+    EXPECT_EQ(answers[optionsAt], MakeCustomOptionConfigFrame(2, 0));
     EXPECT_EQ(answers[optionsAt + 1], MakeHeroGearScoreFrame(kDemoHeroEquipmentScore, kDemoHeroGearScore));
     EXPECT_EQ(quests, (std::vector<Bytes>{MakeQuestStatesFrame(4, {{0, 1}}), MakeQuestKillCountsFrame({{2, 2}}),
                                           MakeCurrentQuestListFrame({})}));
@@ -508,15 +513,32 @@ TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOn
       MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000));
   EXPECT_EQ(cast.casts[0].body, Bytes(answer.begin() + 2, answer.end())) << "skill 45 of the thrower on the hero";
   EXPECT_TRUE(cast.entries.empty()) << "it steps in once";
-  // Each throw strikes the hero: the damage answer carries its new life (of
-  // 110) and its shield.
-  EXPECT_EQ(cast.strikes, (std::vector<Bytes>{MakeDamageAnswer(kHeroKey, 7, 0, 103, 60)}));
+  // Each throw strikes the hero with a blow of the valley monster's record
+  // less the defence of what the hero wears: the damage answer carries the
+  // blow, its new life (of 110) and its shield.
+  const test::SampleMonsterRecord& monster = test::SampleMonsterRecordOf(kMonsterType);
+  const int defense = test::SampleEquippedDefense(test::SampleHeroInventory());
+  uint32_t life = 110;
+  const auto strikes = [&](const Due& d) {
+    ASSERT_EQ(d.strikes.size(), 1u);
+    const Bytes& frame = d.strikes[0];
+    ASSERT_GE(frame.size(), 17u);
+    const auto be32 = [&](size_t at) {
+      return static_cast<uint32_t>(frame[at] << 24 | frame[at + 1] << 16 | frame[at + 2] << 8 | frame[at + 3]);
+    };
+    const uint32_t damage = be32(5);
+    EXPECT_GE(static_cast<int>(damage), std::max(0, monster.damageMin - defense));
+    EXPECT_LE(static_cast<int>(damage), monster.damageMax - defense);
+    life = life > damage ? life - damage : 1;
+    EXPECT_EQ(frame, MakeDamageAnswer(kHeroKey, static_cast<int32_t>(damage), 0, life, 60));
+    EXPECT_TRUE(Logged("the hero takes " + std::to_string(damage) + ", life " + std::to_string(life))) << log_;
+  };
+  strikes(cast);
   EXPECT_TRUE(due(first + kJavelinThrowEveryMs - 1).casts.empty());
   const Due second = due(first + kJavelinThrowEveryMs);
   EXPECT_EQ(second.casts.size(), 1u);
-  EXPECT_EQ(second.strikes, (std::vector<Bytes>{MakeDamageAnswer(kHeroKey, 7, 0, 96, 60)}));
+  strikes(second);
   EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
-  EXPECT_TRUE(Logged("the hero takes 7, life 96")) << log_;
 }
 
 // Every monster the viewport shows takes the hero's blows, the javelin
@@ -719,13 +741,15 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
         << hit;
   }
   const std::vector<Bytes> last = Attack(target.key);
-  const ItemBytes12 coins = MakeItemBytes(kMoneyItemType);
+  const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
+  // Its own home and the vault keeper's cell are beside its cell: the coins
+  // fall on the first cell two rows down clear of everyone.
   EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
                                       MakeExperienceFrame(target.key, kKillExperience, 0),
                                       MakeDeathAnswer(target.key, 0, kHeroKey),
-                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), target.x,
-                                                         target.y, std::vector<uint8_t>(coins.begin(), coins.end())}})}))
-      << "the coins fall on its cell";
+                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), 129, 120,
+                                                         std::vector<uint8_t>(coins.begin(), coins.end())}})}))
+      << "the coins fall clear of everyone, their amount in their bytes";
   EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
   EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
   EXPECT_TRUE(Logged("attack on monster 1002, already dead: ignored")) << log_;
@@ -917,6 +941,34 @@ TEST_F(DemoWorldTest, TheMasterHeroEntersWithHerPointsAndLearnsOneLevelAPoint) {
   EXPECT_TRUE(Logged("master skill learn refused: no free point left")) << log_;
 }
 
+// Coins fall where a press finds them: on no one's cell, beside no one and
+// with no one two cells in front of them (on the camera's side, x up and y
+// down), the dead monster's own home (where it comes back) among them.
+TEST(DemoCoinCellTest, CoinsFallClearOfEveryoneWithinTheirReach) {
+  DemoWorld world([](const std::string&) {});
+  world.ShowQuestElder(true);
+  world.ShowQuestMaster(true);
+  world.Enter(0);
+  std::vector<Dweller> standing = {kSmith,      kVaultKeeper, kMixer,  kLuckyTrader, kJewelMixer,
+                                   kRerollNpc,  kQuestGiver,  kCraftsman, kNpc247,   kQuestElder,
+                                   kQuestMaster, kEventGatekeeper, kWallWalker, kJavelinThrower};
+  for (const Dweller& monster : kMonsters) standing.push_back(monster);
+  const auto apart = [](int x, int y, const Dweller& d) { return std::max(std::abs(x - d.x), std::abs(y - d.y)); };
+  for (const Dweller& dead : {kMonsters[0], kMonsters[1], kMonsters[2], kJavelinThrower}) {
+    uint8_t x = 0, y = 0;
+    world.CoinCell(dead.x, dead.y, x, y);
+    EXPECT_LE(apart(x, y, dead), kCoinReach) << dead.key;
+    for (const Dweller& d : standing) {
+      EXPECT_GT(apart(x, y, d), 1) << dead.key << " beside " << d.key;
+      if (apart(x, y, d) == 2) EXPECT_LT((d.x - x) - (d.y - y), 2) << dead.key << " behind " << d.key;
+    }
+  }
+  // The javelin thrower's home lies beside the quest giver and the smith.
+  uint8_t x = 0, y = 0;
+  world.CoinCell(kJavelinThrower.x, kJavelinThrower.y, x, y);
+  EXPECT_NE(std::make_pair(x, y), std::make_pair(kJavelinThrower.x, kJavelinThrower.y));
+}
+
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
   for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
   // The pick-up names the item by its index, the drop's bit 15 cleared.
@@ -1050,6 +1102,47 @@ TEST_F(DemoWorldTest, TheLevelCommandRaisesTheHerosLevelByOne) {
   }
 }
 
+// The room the client chose at the connect server (or later by a room
+// switch) is the room its game connections serve: Boreal's open room sends
+// the custom option record with the star flag, and the gem cutter takes the
+// reroll choice by stars there; Aurora's rooms send no flags and take it by
+// category.
+TEST_F(DemoRequestReaderTest, TheChosenRoomsFlagsGoIntoTheRecordAndTheRerollMode) {
+  int chosen = -1;
+  DemoRequestReader connect = Reader(DemoRequestReader::Role::kConnectServer);
+  connect.ShareChosenRoom(&chosen);
+  const auto enter = [&](DemoRequestReader& game) {
+    game.ShareChosenRoom(&chosen);
+    game.Answer(MakeDecipheredLoginRequest("demo", "demo"));
+    return game.Answer(Plain(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0})));
+  };
+  const auto has = [](const std::vector<Bytes>& answers, const Bytes& frame) {
+    return std::find(answers.begin(), answers.end(), frame) != answers.end();
+  };
+  const auto chat = [&](DemoRequestReader& game, const std::string& text) {
+    return game.Answer(Plain(MakeFilteredRequestFrame(ChatRequestBody("Halvard", text))));
+  };
+
+  ASSERT_TRUE(connect.Answer(Plain(ExpectedServerAddressRequest(20))).empty()) << "the full room is not chosen";
+  EXPECT_EQ(chosen, -1);
+  ASSERT_EQ(connect.Answer(Plain(ExpectedServerAddressRequest(21))).size(), 1u);
+  EXPECT_EQ(chosen, 21);
+  DemoRequestReader boreal = Reader(DemoRequestReader::Role::kGameServer);
+  EXPECT_TRUE(has(enter(boreal), MakeCustomOptionConfigFrame(2, 0x40)));
+  EXPECT_EQ(chat(boreal, "/rerolljewel 2"),
+            std::vector<Bytes>{MakeChatAnswer("Lapidador", "A joia de reroll vale para itens de 1 estrela.")});
+  EXPECT_NE(log_.find("reroll jewel choice 2 by stars: items with 1 star\n"), std::string::npos) << log_;
+
+  // The top bar's switch to Aurora's second room; the client comes back on a new connection.
+  EXPECT_EQ(boreal.Answer(Plain(MakeFilteredRequestFrame({0xF3, network::kSubRoomSwitch, 1, 0}))).size(), 2u);
+  EXPECT_EQ(chosen, 1);
+  DemoRequestReader aurora = Reader(DemoRequestReader::Role::kGameServer);
+  EXPECT_TRUE(has(enter(aurora), MakeCustomOptionConfigFrame(2, 0)));
+  EXPECT_EQ(chat(aurora, "/rerolljewel 2"),
+            std::vector<Bytes>{MakeChatAnswer("Lapidador", "A joia de reroll vale para itens da categoria T2.")});
+  EXPECT_NE(log_.find("reroll jewel choice 2 by category: category T2\n"), std::string::npos) << log_;
+}
+
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "hello there")),
             std::vector<Bytes>{MakeChatAnswer("Halvard", "hello there")});
@@ -1074,21 +1167,86 @@ TEST_F(DemoWorldTest, AWhisperToAnAbsentNameIsNotDelivered) {
   EXPECT_EQ(Ask(toSelf), std::vector<Bytes>{echo});
 }
 
-TEST_F(DemoWorldTest, TheSmithsShopOpensSellsForItsPriceAndBuysBack) {
-  const std::vector<NpcShopWare> wares = SampleNpcShopWares();
+// The smith asks and pays what the item price rules give over the sample
+// table (each amount worked out by hand from them), its list carries each
+// ware's price, and every deal moves the one copy of the hero's money and bag.
+TEST_F(DemoWorldTest, TheSmithsShopAsksAndPaysTheItemPricesOfTheSampleTable) {
+  std::vector<NpcShopWare> wares = SampleNpcShopWares();
+  // Three potions of value 10 (3 × 83 / 10 × 10); the orb's fixed 810,000;
+  // the sword at +1, B 3 + 6: (49 × 81 / 8 + 100) × 0.8 = 476; the shield,
+  // B 8: 387; the boots, B 7, group 11 (no one-hand cut): 387; each rounded to tens.
+  const uint32_t asked[] = {240, 810000, 470, 380, 380};
+  for (size_t i = 0; i < wares.size(); ++i) wares[i].price = asked[i];
   EXPECT_EQ(Ask({0x30, kSmith.key >> 8, kSmith.key & 0xFF}),
             (std::vector<Bytes>{MakeTalkNpcAnswer(0), MakeNpcShopList(0, 0, wares)}));
   EXPECT_TRUE(Logged("talk to the smith: the shop opens with 5 wares")) << log_;
   EXPECT_TRUE(Ask({0x30, 0x00, 0x01}).empty()) << "nobody else keeps a shop";
-  // The sword (cell 2, 1500 zen) goes to the first free cell of the main grid.
-  EXPECT_EQ(Ask({0x32, 2}), (std::vector<Bytes>{MakeBuyAnswer(24, wares[2].item), MakeMoneyPickUpAnswer(kHeroMoney - 1500)}));
-  EXPECT_TRUE(Logged("bought shop cell 2 for 1500 zen into position 24; money 123500")) << log_;
-  EXPECT_EQ(Ask({0x32, 7}), std::vector<Bytes>{MakeBuyAnswer(0xFF, {})}) << "an empty shop cell";
-  // The bought sword comes back for a third of its price.
-  EXPECT_EQ(Ask({0x33, 24}), std::vector<Bytes>{MakeSellAnswer(1, kHeroMoney - 1500 + 500)});
-  EXPECT_EQ(Ask({0x33, 24}), std::vector<Bytes>{MakeSellAnswer(0, kHeroMoney - 1000)}) << "sold already";
+
+  struct Deal {
+    const char* name;
+    Bytes request;
+    int64_t change;      // of the hero's money
+    const char* logged;  // the server's line
+  };
+  // Bought wares go to the first main-grid place their cells fit (the shield
+  // at +1 holds 30, 31, 38, 39; the mana potions 26; the bought shield 24,
+  // 25, 32, 33; the sword 28, 36, 44).
+  const Deal deals[] = {
+      {"a ware: the shield", {0x32, 3}, -380, "bought shop cell 3 for 380 zen into position 24; money 124620"},
+      {"a stack: three potions", {0x32, 0}, -240, "bought shop cell 0 for 240 zen into position 27"},
+      {"a +1 item: the sword in a column", {0x32, 2}, -470, "bought shop cell 2 for 470 zen into position 28"},
+      {"the boots in two columns", {0x32, 5}, -380, "bought shop cell 5 for 380 zen into position 34"},
+      {"more than the hero holds", {0x32, 1}, 0, "a purchase refused: not enough money"},
+      {"an empty shop cell", {0x32, 7}, 0, "a purchase of shop cell 7: nothing there"},
+      // A third of the shield's 696, 232, less its wear (50 of 51): 230.
+      {"a sale of the bag's shield at +1", {0x33, 30}, 230, "sold position 30 for 230 zen"},
+      // Twelve potions: 12 × 80 = 960, a third in tens.
+      {"a sale of a stack: twelve potions", {0x33, 22}, 320, "sold position 22 for 320 zen"},
+      // The sword at +1 of 30 of 31: a third of 476, 158, less 3 for its wear, in tens.
+      {"the bought sword back", {0x33, 28}, 150, "sold position 28 for 150 zen"},
+      {"sold already", {0x33, 28}, 0, "a sale of position 28: nothing there"},
+  };
+  uint64_t money = kHeroMoney;
+  for (const Deal& deal : deals) {
+    const std::vector<Bytes> answers = Ask(deal.request);
+    money = static_cast<uint64_t>(static_cast<int64_t>(money) + deal.change);
+    ASSERT_FALSE(answers.empty()) << deal.name;
+    if (deal.request[0] == 0x33) {
+      EXPECT_EQ(answers.back(), MakeSellAnswer(deal.change != 0 ? 1 : 0, money)) << deal.name;
+    } else if (deal.change != 0) {
+      EXPECT_EQ(answers.back(), MakeMoneyPickUpAnswer(money)) << deal.name;
+    } else {
+      EXPECT_EQ(answers, std::vector<Bytes>{MakeBuyAnswer(0xFF, {})}) << deal.name;
+    }
+    EXPECT_NE(log_.find(deal.logged), std::string::npos) << deal.name << "\n" << log_;
+  }
+  // The server's state line after the last deal: the money and the bought
+  // items in their places, then the twenty soul jewels of the extension page.
+  std::string state = "hero state: zen 124230; bag 23:7181+0/5 24:3076+0/30 26:7172+0/8 27:7168+0/3 34:5634+0/30 "
+                      "61:6658+0/255 68:6600+0/255 76:7181+0/1 77:7181+0/1 78:7181+0/1 79:7181+0/1 80:7181+0/1 "
+                      "81:7181+0/1 82:7181+0/1 83:7181+0/1 84:7181+0/1 85:7181+0/1 86:7168+0/3";
+  for (int position = 87; position <= 106; ++position) state += " " + std::to_string(position) + ":7182+0/1";
+  EXPECT_TRUE(Logged(state)) << log_;
   EXPECT_TRUE(Ask({0x31}).empty());
   EXPECT_TRUE(Logged("the shop is closed")) << log_;
+}
+
+// The shop, the vault and the pick-ups move one copy of the hero's money:
+// the vault shows what the purchase left, and coins add to it.
+TEST_F(DemoWorldTest, TheShopTheVaultAndThePickUpsShareTheHerosMoney) {
+  Ask({0x32, 3});  // the shield, 380
+  const Bytes talk{0x30, static_cast<uint8_t>(kVaultKeeper.key >> 8), static_cast<uint8_t>(kVaultKeeper.key & 0xFF)};
+  const std::vector<Bytes> vault = Ask(talk);
+  ASSERT_EQ(vault.size(), 4u);
+  EXPECT_EQ(vault[2], MakeStorageGoldAnswer(1, kVaultStartMoney, kHeroMoney - 380)) << "the vault shows the hero's money";
+  for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
+  const std::vector<Bytes> picked =
+      Ask({0x22, static_cast<uint8_t>(kFirstCoinKey >> 8), static_cast<uint8_t>(kFirstCoinKey & 0xFF)});
+  EXPECT_EQ(picked.back(), MakeMoneyPickUpAnswer(kHeroMoney - 380 + kCoinValue));
+  // A bought potion pile can be drunk: the use finds it where the purchase put it.
+  Ask({0x32, 0});
+  EXPECT_FALSE(Ask({0x26, 27, 0xFF, 0}).empty());
+  EXPECT_TRUE(Logged("item use 27: life 110, 2 left")) << log_;
 }
 
 TEST_F(DemoWorldTest, TheSecondExtensionPageIsBoughtOnceForTheCountTheServerKnows) {
@@ -1418,74 +1576,92 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   EXPECT_EQ(walk[0].wire[3] << 8 | walk[0].wire[4], kMonsters[0].key);
 }
 
-// A client that asks and never reads fills only its own queue: the others
-// are answered all along, and past the bound it is closed with a log line.
-TEST(DemoServerStallTest, AClientThatStopsReadingIsClosedAndTheOthersAreStillAnswered) {
-  DemoServer::Options options;
-  std::mutex mutex;
-  std::string log;
-  options.log = [&](const std::string& line) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    log += line + "\n";
+// A client that floods requests and never reads fills only its own queue:
+// the others are answered all along. Its requests are read only as its
+// answers drain, so by default it never reaches the close bound; with the
+// pause lifted, past the bound it is closed with a log line.
+TEST(DemoServerStallTest, AClientThatFloodsAndNeverReadsHoldsUpNobody) {
+  struct Case {
+    const char* why;
+    size_t sendQueueBytes;
+    size_t readPauseBytes;
+    bool closed;
   };
-  options.sendQueueBytes = 256 * 1024;
-  DemoServer server(SampleData(), options);
-  ASSERT_TRUE(server.Open());
-  std::thread runner([&server] { server.Run(60000); });
-  const auto logged = [&](const std::string& text) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return log.find(text) != std::string::npos;
+  const Case cases[] = {
+      {"the default bounds: its requests wait for its answers", DemoServer::Options{}.sendQueueBytes,
+       DemoServer::Options{}.readPauseBytes, false},
+      {"no read pause: closed past the bound", 256 * 1024, SIZE_MAX, true},
   };
-  const auto answered = [&] {
-    ClientSocket other(server.ConnectPort());
-    if (!other.Connected() || other.Receive(1, false, std::chrono::seconds(10)).size() != 1) return false;
-    other.Send(ExpectedServerListRequest(), false);
-    const std::vector<PeerFrame> list = other.Receive(1, false, std::chrono::seconds(10));
-    return list.size() == 1 && list[0].wire == MakeServerListAnswer(SampleData().servers);
-  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    DemoServer::Options options;
+    std::mutex mutex;
+    std::string log;
+    options.log = [&](const std::string& line) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      log += line + "\n";
+    };
+    options.sendQueueBytes = c.sendQueueBytes;
+    options.readPauseBytes = c.readPauseBytes;
+    DemoServer server(SampleData(), options);
+    ASSERT_TRUE(server.Open());
+    std::thread runner([&server] { server.Run(60000); });
+    const auto logged = [&](const std::string& text) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      return log.find(text) != std::string::npos;
+    };
+    const auto answered = [&] {
+      ClientSocket other(server.ConnectPort());
+      if (!other.Connected() || other.Receive(1, false, std::chrono::seconds(10)).size() != 1) return false;
+      other.Send(ExpectedServerListRequest(), false);
+      const std::vector<PeerFrame> list = other.Receive(1, false, std::chrono::seconds(10));
+      return list.size() == 1 && list[0].wire == MakeServerListAnswer(SampleData().servers);
+    };
 
-  // The staller's own buffers are small: what it leaves unread stays with
-  // the server, and its requests stop going out soon after the server
-  // stops reading them.
-  const int staller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int small = 4096;
-  setsockopt(staller, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
-  setsockopt(staller, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(server.ConnectPort());
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(connect(staller, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  Bytes requests;
-  for (int k = 0; k < 1000; ++k) {
-    const Bytes request = ExpectedServerListRequest();
-    requests.insert(requests.end(), request.begin(), request.end());
-  }
-  // Sends one batch of requests; false once the server no longer takes them
-  // (it closed the connection, or it stopped reading).
-  const auto ask = [&] {
-    size_t sent = 0;
-    while (sent < requests.size()) {
-      pollfd wait{staller, POLLOUT, 0};
-      if (poll(&wait, 1, 5000) <= 0 || (wait.revents & (POLLERR | POLLHUP)) != 0) return false;
-      const ssize_t n = ::send(staller, requests.data() + sent, requests.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (n < 0 && errno == EAGAIN) continue;
-      if (n <= 0) return false;
-      sent += static_cast<size_t>(n);
+    // The staller's own buffers are small: what it leaves unread stays with
+    // the server, and its requests stop going out soon after the server
+    // stops reading them.
+    const int staller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4096;
+    setsockopt(staller, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    setsockopt(staller, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.ConnectPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(staller, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    Bytes requests;
+    for (int k = 0; k < 1000; ++k) {
+      const Bytes request = ExpectedServerListRequest();
+      requests.insert(requests.end(), request.begin(), request.end());
     }
-    return true;
-  };
-  ASSERT_TRUE(ask());
-  EXPECT_TRUE(answered()) << "another client while the staller's answers pile up";
-  // Each batch asks for about 100 KB of answers: a bounded number of them passes the bound.
-  for (int batch = 0; batch < 400 && !logged("a client stopped reading") && ask(); ++batch) {
+    // Sends one batch of requests; false once the server no longer takes them
+    // (it closed the connection, or it stopped reading).
+    const auto ask = [&] {
+      size_t sent = 0;
+      while (sent < requests.size()) {
+        pollfd wait{staller, POLLOUT, 0};
+        if (poll(&wait, 1, 5000) <= 0 || (wait.revents & (POLLERR | POLLHUP)) != 0) return false;
+        const ssize_t n = ::send(staller, requests.data() + sent, requests.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EAGAIN) continue;
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+      }
+      return true;
+    };
+    ASSERT_TRUE(ask());
+    EXPECT_TRUE(answered()) << "another client while the staller's answers pile up";
+    // Each batch asks for about 100 KB of answers: a bounded number of them
+    // passes the bound.
+    for (int batch = 0; batch < 400 && !logged("a client stopped reading") && ask(); ++batch) {
+    }
+    EXPECT_TRUE(answered()) << "another client after the staller";
+    close(staller);
+    server.Stop();
+    runner.join();
+    EXPECT_EQ(logged("a client stopped reading"), c.closed) << log;
+    if (c.closed) EXPECT_TRUE(logged("over 262144; closing the connection")) << log;
   }
-  EXPECT_TRUE(answered()) << "another client after the staller";
-  close(staller);
-  server.Stop();
-  runner.join();
-  EXPECT_TRUE(logged("a client stopped reading")) << log;
-  EXPECT_TRUE(logged("over 262144; closing the connection")) << log;
 }
 
 TEST(DemoServerHoldTest, AHeldAnswerComesLateAndWhatFollowsItWaitsBehindIt) {

@@ -187,6 +187,7 @@ TEST_F(DemoSocialTest, SocialRequestsByTable) {
       {"the letter deleted", {0xC8, 0x00, 0x01, 0x00}, 0xC8, 3, 1},
       {"the deleted letter again", {0xC8, 0x00, 0x01, 0x00}, 0xC8, 3, 0},
       {"the friend list", {0xC0}, 0xC0, 6, 1},
+      {"the name and mark of the guild seen in view", {0x66, 0x01, 1, 0, 0, 0}, 0x66, 4, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,6 +197,7 @@ TEST_F(DemoSocialTest, SocialRequestsByTable) {
     EXPECT_EQ(answers[0][c.resultAt], c.result);
   }
   EXPECT_TRUE(Ask({0xC7, 0x00, 0x01, 0x00}).empty()) << "a deleted letter has no text";
+  EXPECT_TRUE(Ask({0x66, 0x01, 9, 0, 0, 0}).empty()) << "no guild of that number";
   const std::vector<Bytes> listed = Ask({0xC9});
   ASSERT_EQ(listed.size(), 1u) << "nor a header in the list: only the offer letter's";
   EXPECT_EQ(listed[0][4], kDemoOfferLetterId);

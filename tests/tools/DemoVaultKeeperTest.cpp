@@ -36,7 +36,7 @@ class DemoVaultKeeperTest : public testing::Test {
  protected:
   std::vector<std::string> log_;
   DemoItemMoves hero_{[this](const std::string& line) { log_.push_back(line); }};
-  DemoVaultKeeper keeper_{hero_, 1000, [this](const std::string& line) { log_.push_back(line); }};
+  DemoVaultKeeper keeper_{hero_, [this](const std::string& line) { log_.push_back(line); }};
   uint8_t serial_ = 0;
 };
 
@@ -85,6 +85,7 @@ TEST_F(DemoVaultKeeperTest, ItemMovesGoBothWaysOnlyIntoFreeCells) {
 }
 
 TEST_F(DemoVaultKeeperTest, MoneyAndTheLockFollowTheRequests) {
+  hero_.SetMoney(1000);
   keeper_.Answer(VaultMoneyBody(0, 400), serial_);
   EXPECT_EQ(keeper_.HeroMoney(), 600u);
   EXPECT_EQ(keeper_.VaultMoney(), kVaultStartMoney + 400);

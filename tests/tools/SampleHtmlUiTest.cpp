@@ -11,6 +11,7 @@
 
 #include "html/CashShopPanel.h"
 #include "html/CashShopPanelModel.h"
+#include "html/GuildWinData.h"
 #include "html/RmlSettings.h"
 #include "html/RmlSystemInterface.h"
 #include "html/rml/RmlContext.h"
@@ -23,6 +24,7 @@
 #include "scenes/character/CharSelectData.h"
 #include "scenes/login/ServerSelectModel.h"
 #include "tools/sample/SampleCashShopDocument.h"
+#include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
@@ -30,6 +32,7 @@
 #include "tools/sample/SampleQuestNpcDialog.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
+#include "ui/guild/GuildManagerState.h"
 #include "ui/hud/MasterSkillTreePanel.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 
@@ -155,6 +158,40 @@ std::set<std::string> LoopMembersRead(const std::string& text, const std::string
   for (auto it = std::sregex_iterator(text.begin(), text.end(), member); it != std::sregex_iterator(); ++it)
     names.insert((*it)[2].str());
   return names;
+}
+
+// The guild manager's document reads only what its model holds, and its
+// garden shows every row, panel and choice the model fills: each good's
+// prices, rank and purchase, the list's scroll, the oracle's buffs, the
+// shrine's level and the purchase's zen or VCoin choice.
+TEST(SampleHtmlUi, TheGuildManagerDocumentShowsTheWholeGardenOfItsModel) {
+  qx::ui::guild::GuildManagerState& state = qx::ui::guild::GetGuildManagerState();
+  qx::ui::guild::ResetGuildManagerState();
+  state.gardenOpen = true;
+  state.shopItems.resize(1);
+  state.pendingBuyId = state.shopItems[0].id = 2;
+  state.shopItems[0].maxCount = 1;
+  qxrml::Data garden;
+  qxrml::BuildGuildWinData(garden);
+  qx::ui::guild::ResetGuildManagerState();
+  ASSERT_EQ(garden["BuyPopup"].kind, qxrml::Data::kBool);
+  EXPECT_TRUE(garden["BuyPopup"].boolValue);
+  const std::string text = SampleGuildWinDocumentText();
+  ExpectParsesAndReadsOnly(text, "Data/UI/GuildWin.rml", "GuildWinData", garden, {});
+  ASSERT_EQ(garden["Shop"].array.size(), 1u);
+  const std::set<std::string> rowKeys = [&] {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : garden["Shop"].array[0].object) keys.insert(key);
+    return keys;
+  }();
+  EXPECT_EQ(LoopMembersRead(text, "i"), rowKeys) << "every key of a good's row shows";
+  for (const char* read : {"BuyPopup", "BuyName", "BuyZen", "BuyVc", "BuyZenCls", "SbG", "GmAct1", "GmAct2",
+                           "OracleText", "OracleWait", "BuffText2", "MyBuff", "ShrineLevel", "ShrinePrice"})
+    EXPECT_EQ(ModelNamesRead(text).count(read), 1u) << read;
+  for (const char* action : {"gm-act=\"buyzen\"", "gm-act=\"buyvc\"", "gm-act=\"buycancel\"", "gm-act=\"sup\"",
+                             "gm-act=\"sdn\"", "gm-act=\"obuff:3\"", "gm-act=\"oself\"", "gm-act=\"oguild\"",
+                             "gm-act=\"shrineup\""})
+    EXPECT_NE(text.find(action), std::string::npos) << action;
 }
 
 // The HUD's tracker and skill panel documents parse, read only the keys

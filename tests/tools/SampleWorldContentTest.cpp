@@ -14,7 +14,10 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "platform/DataFileSystem.h"
+#include "tools/writers/GameDataTableWriter.h"
+#include "tools/writers/ItemTooltipTableWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/SampleArmourSets.h"
 #include "world/character/MonsterTypeTable.h"
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tests/support/TempGameFolder.h"
@@ -153,6 +156,29 @@ TEST_F(SampleWorldContentTest, EveryClassWearsFivePartsOfHumanHeightOnTheBodyBon
     EXPECT_NEAR(figure.low, 0.0f, 2.0f) << "the feet stand on the ground";
     EXPECT_GE(figure.Height(), 150.0f);
     EXPECT_LE(figure.Height(), 210.0f);
+  }
+}
+
+TEST_F(SampleWorldContentTest, EveryCollectionPieceIsNamedDescribedAndDrawnAsTheBagsArmourIs) {
+  const std::vector<test::ItemTableRow> items = test::SampleItemTableRows();
+  const std::vector<test::ItemTooltipRow> tooltips = test::SampleItemTooltipRows();
+  for (const test::SampleArmourSet& set : test::SampleArmourSets()) {
+    for (const test::SampleArmourPiece& piece : set.pieces) {
+      const int type = piece.Type(set.index);
+      SCOPED_TRACE(piece.name + " (" + std::to_string(type / 512) + "/" + std::to_string(type % 512) + ")");
+      const auto row = std::find_if(items.begin(), items.end(), [&](const test::ItemTableRow& r) { return r.type == type; });
+      ASSERT_NE(row, items.end()) << "the item table names it";
+      EXPECT_EQ(row->name, piece.name);
+      EXPECT_EQ(row->defense, piece.defense);
+      EXPECT_TRUE(std::any_of(tooltips.begin(), tooltips.end(),
+                              [&](const test::ItemTooltipRow& r) { return r.type == type && r.name == piece.name; }))
+          << "the tooltip table describes it";
+      const std::unique_ptr<assets::BMD> model = Load("Data/Player/" + test::SampleArmourModelFile(piece.kind, set.index));
+      const std::unique_ptr<assets::BMD> part = Load(SamplePlayerPartFile(piece.kind, set.lookClass));
+      ASSERT_EQ(model->NumMeshs, 1);
+      EXPECT_EQ(model->Meshs[0].NumVertices, part->Meshs[0].NumVertices) << "its set's class's own part";
+      EXPECT_STREQ(model->Textures[0].data(), part->Textures[0].data()) << "in that class's colours";
+    }
   }
 }
 

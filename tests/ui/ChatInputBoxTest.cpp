@@ -5,6 +5,8 @@
 // histories, the line classes and the hot keys with their sounds.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "assets/GameDataTables.h"
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
@@ -21,9 +23,10 @@ class ChatInputBoxTest : public ChatFixture {
     sounds.Clear();
   }
   // Opens the input, types the text, sends it; the requests that left.
-  std::vector<ChatRequest> Say(const std::string& utf8) {
+  std::vector<ChatRequest> Say(const std::string& utf8, const std::function<void()>& onOpenLine = {}) {
     Enter();
     EXPECT_TRUE(System().IsVisible(kChatInputWindowId)) << "Enter opens the input";
+    if (onOpenLine) onOpenLine();
     Type(utf8);
     Enter();
     EXPECT_FALSE(System().IsVisible(kChatInputWindowId)) << "sending closes it";
@@ -86,13 +89,14 @@ TEST_P(TypedLineTest, TheLineLeavesWithItsPrefixAndTarget) {
   const int keptCount = filter.Count;
   std::strncpy(filter.Words[0], "ofensa", assets::kFilterWordSize - 1);
   filter.Count = 1;
-  if (c.mode == 4) {
-    Input().SetInputMode(4);
+  // Whispering is chosen on the open line: a box of the closed line that
+  // took the keyboard would keep Enter from the game.
+  const auto whisperToBob = [this] {
     Input().SetWhisperText("Bob");
-  } else {
-    Input().SetInputMode(c.mode);
-  }
-  const std::vector<ChatRequest> sent = Say(c.typed);
+    Input().SetInputMode(4);
+  };
+  if (c.mode != 4) Input().SetInputMode(c.mode);
+  const std::vector<ChatRequest> sent = Say(c.typed, c.mode == 4 ? std::function<void()>(whisperToBob) : nullptr);
   filter.Count = keptCount;
   if (c.head < 0) {
     EXPECT_TRUE(sent.empty());
@@ -131,9 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(ChatInputBoxTest, AWhisperIsLoggedAndItsTargetRemembered) {
-  Input().SetInputMode(4);
-  Input().SetWhisperText("Bob");
-  Say("one");
+  Say("one", [this] {
+    Input().SetWhisperText("Bob");
+    Input().SetInputMode(4);
+  });
   Input().SetWhisperText("Cid");
   Say("two");
   Input().SetWhisperText("Bob");

@@ -2,7 +2,8 @@
 // and recording services: the opening locks every level but the hero's,
 // captions the first seven or eight brackets and asks the server to close
 // its NPC window; the entry looks for the event's tickets in their order and
-// sends the entry or shows the no-ticket box.
+// sends the entry (its bytes read at the sent-request capture) or shows the
+// no-ticket box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/ui/SentRequestCapture.h"
 #include "text/GlobalText.h"
 #include "ui/events/EventEntryWindows.h"
 
@@ -18,7 +20,7 @@ namespace event_entry_windows_test {
 
 class FixedBrackets final : public IEntryBracketSource {
  public:
-  std::vector<EntryBracket> Brackets(int list) override {
+  std::vector<network::BracketRecord> Brackets(int list) override {
     lists.push_back(list);
     return brackets;
   }
@@ -26,7 +28,7 @@ class FixedBrackets final : public IEntryBracketSource {
     asked = {level, resets, secondEvolution ? 1 : 0};
     return hero;
   }
-  std::vector<EntryBracket> brackets;
+  std::vector<network::BracketRecord> brackets;
   int hero = -1;
   std::vector<int> lists;
   std::vector<int> asked;
@@ -71,8 +73,8 @@ class EventEntryWindowsTest : public kittest::KitFixture {
     text::SetGlobalText(kNoEntryTicketText, "no ticket");
     text::SetGlobalText(kDevilSquareTitleText, "Square");
     text::SetGlobalText(kNoDevilSquareTicketText, "no square ticket");
-    for (int i = 0; i < 9; ++i) source.brackets.push_back({0, 15 + 80 * i, 80 + 80 * i, i});
-    source.brackets[7].flags = kEntryBracketCountsResets;
+    for (int i = 0; i < 9; ++i) source.brackets.push_back({0, 15 + 80 * i, 80 + 80 * i, static_cast<uint32_t>(i)});
+    source.brackets[7].flags = network::kBracketCountsResets;
   }
   ~EventEntryWindowsTest() override {
     SetEntryBracketSource(nullptr);
@@ -171,6 +173,32 @@ TEST_F(EventEntryWindowsTest, TheSquareHasSevenLevelsItsOwnTicketsAndA0BasedRequ
     EXPECT_EQ(services.searches, c.searches) << c.why;
     EXPECT_EQ(services.log, (std::vector<std::string>{c.sent, "hide 19"})) << c.why;
   }
+}
+
+// Services whose every ticket lies at bag position 12 and that send the
+// entries themselves; the close-window request and the boxes stay quiet.
+class TicketAtTwelve final : public IEventEntryWindowServices {
+ public:
+  int FindItemIndex(int, int) override { return 12; }
+  void SendCloseWindow() override {}
+  void ShowMessage(const std::string&) override {}
+  void HideWindow(unsigned) override {}
+  void PlaySound(int) override {}
+};
+
+// The entries as the server reads them: the castle's level + 1 and the
+// ticket's bag position + 22, the square's 0-based level and the same slot.
+TEST_F(EventEntryWindowsTest, TheEntriesLeaveWithTheLevelAndTheTicketsServerSlot) {
+  uitest::SentRequestCapture capture;
+  TicketAtTwelve sending;
+  SetEventEntryWindowServices(&sending);
+  source.hero = 3;
+  window.OpeningProcess();
+  window.EnterHeroBracket();
+  CNewUIDevilSquareEnter square;
+  square.OpeningProcess();
+  square.EnterHeroBracket();
+  EXPECT_EQ(capture.Sent(), (std::vector<std::vector<uint8_t>>{{0x9A, 4, 34}, {0x90, 3, 34}}));
 }
 
 TEST_F(EventEntryWindowsTest, AClickOnTheHerosLevelEntersAndEscapeCloses) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/InputState.h"
+#include "platform/ServiceShortcuts.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/social/EmblemPathBox.h"
@@ -322,6 +323,28 @@ TEST_F(GuildWindowBoxesTest, ThePathBoxChoosesTheTypedOrDroppedFileAndCancelGive
   EXPECT_EQ(answers, std::vector<std::string>{"chosen /dropped/emblem.png"});
   chooser.FileDropped("/dropped/late.png");
   EXPECT_EQ(answers.size(), 1u) << "a drop without an open choice is ignored";
+}
+
+// The path typed into the box and Enter reach it as the player types them:
+// while its input holds the keyboard the box manager follows the input, so
+// Enter chooses the file, and the letters that are game keys stay text.
+TEST_F(GuildWindowBoxesTest, ThePathBoxTakesTheTypedPathAndEnterWhileItsInputHoldsTheKeyboard) {
+  social::CPathBoxFileChooser& chooser = social::GetPathBoxFileChooser();
+  std::vector<std::string> answers;
+  ASSERT_TRUE(chooser.ChooseFile(client::platform::FileChoice{},
+                                 [&answers](bool chosen, const std::string& path) {
+                                   answers.push_back((chosen ? "chosen " : "given up ") + path);
+                                 }));
+  Frame();
+  Type("mail.tga");
+  Frame();
+  Enter();
+  for (int i = 0; i < 4 && OpenBoxCount() > 0; ++i) Frame();
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_EQ(answers, std::vector<std::string>{"chosen mail.tga"});
+  EXPECT_FALSE(System().IsVisible(13)) << "the typed i is text";
+  const client::platform::NativeWindowHandle owner = CNewUIMessageBoxMng::GetInstance().GetFocusWindow();
+  EXPECT_TRUE(owner == nullptr || owner == client::platform::GetMainWindowHandle()) << "the keys follow the game again";
 }
 
 }  // namespace guild_window_boxes_test

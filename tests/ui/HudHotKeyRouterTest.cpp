@@ -291,19 +291,33 @@ TEST_F(RouterTest, TheClientFeatureSwitchesComeFromTheGameFolder) {
   EXPECT_TRUE(IsClientFeatureOn(ClientFeature::SoulSystem)) << "one value with the window system's";
 }
 
-TEST_F(RouterTest, LettersTypedIntoTheChatLineOpenNoWindow) {
-  near.chatFocus = true;
-  for (int vk : {int('I'), int('C'), int('O'), int('M'), kF1}) {
+// Keys typed into a text field are its own, whichever field it is (the chat
+// line or any other kind), Escape too: it neither hides the kill log nor
+// opens the system menu.
+TEST_F(RouterTest, KeysTypedIntoATextFieldOpenNoWindow) {
+  struct Case {
+    const char* name;
+    bool chatLine;
+  } const cases[] = {{"the chat line", true}, {"another text field", false}};
+  for (const Case& c : cases) {
+    near.log.clear();
+    near.killLogShown = true;
+    near.chatFocus = c.chatLine;
+    near.textFieldFocus = !c.chatLine;
+    for (int vk : {int('I'), int('B'), int('L'), int('C'), int('O'), int('M'), kF1, kEsc}) {
+      GetKeyStateTable().fill(kKeyNone);
+      Press(vk);
+      EXPECT_TRUE(router.UpdateKeyEvent()) << c.name << " " << vk;
+    }
+    EXPECT_TRUE(near.log.empty()) << c.name;
+    near.chatFocus = near.textFieldFocus = false;
+    near.killLogShown = false;
     GetKeyStateTable().fill(kKeyNone);
-    Press(vk);
-    EXPECT_TRUE(router.UpdateKeyEvent()) << vk;
+    Press('I');
+    EXPECT_FALSE(router.UpdateKeyEvent()) << c.name;
+    EXPECT_EQ(near.log, (Log{"toggle 13"})) << c.name << ": the keys are the game's again";
+    near.open.clear();
   }
-  EXPECT_TRUE(near.log.empty());
-  near.chatFocus = false;
-  GetKeyStateTable().fill(kKeyNone);
-  Press('I');
-  EXPECT_FALSE(router.UpdateKeyEvent());
-  EXPECT_EQ(near.log, (Log{"toggle 13"}));
 }
 
 TEST_F(RouterTest, SpacePicksUpTheFirstRecordWithin300UnitsNotTheNearest) {

@@ -191,19 +191,17 @@ TEST_F(MainFrameTest, EachHudStepAddsItsTimeToTheFrameReportInStepOrder) {
   profiler.enabled = wasOn;
 }
 
-TEST_F(MainFrameTest, TheResetButtonsComeFirstAndTheHitFlashAfterTheHud) {
+TEST_F(MainFrameTest, TheResetButtonsComeFirst) {
   HudNeighbourHooks& hooks = GetHudNeighbourHooks();
   hooks.resetRenderHud = [this] { draw.calls.push_back({"reset"}); };
-  hooks.hitFlashRender = [this] { draw.calls.push_back({"hitflash"}); };
   hooks.invasionBar = [this](float, float) { draw.calls.push_back({"invasion"}); };
   frame.Render();
   std::vector<std::string> marks;
   for (const auto& c : draw.calls)
-    if (c.kind == "reset" || c.kind == "hitflash" || c.kind == "invasion" || (c.kind == "bitmap" && c.texture == 31298))
+    if (c.kind == "reset" || c.kind == "invasion" || (c.kind == "bitmap" && c.texture == 31298))
       marks.push_back(c.kind == "bitmap" ? "orb" : c.kind);
-  ASSERT_GE(marks.size(), 3u);
+  ASSERT_GE(marks.size(), 2u);
   EXPECT_EQ(marks.front(), "reset");
-  EXPECT_EQ(marks.back(), "hitflash");
   EXPECT_EQ(std::count(marks.begin(), marks.end(), "invasion"), 0) << "the invasion switch is off";
 }
 

@@ -26,10 +26,12 @@ TEST(MasterSkillScriptLayoutTest, TheGridScalesToTheRectangle) {
     float w, h;
     ScriptTreeLayout expected;
   } cases[] = {
-      {5, 200, 200, {40, 34, 50, 42.5f, 26, 26 * 20.0f / 28}},
-      {5, 200, 400, {80, 40, 50, 44, 32, 32 * 20.0f / 28}},  // the box height is capped at 40
-      {5, 100, 200, {40, 34, 25, 19, 26, 26 * 20.0f / 28}},  // columns 25 wide: boxes 19
-      {0, 100, 100, {100, 40, 25, 19, 32, 32 * 20.0f / 28}},
+      // The icon leaves a 12-high level line and margins of the box's height.
+      {5, 200, 200, {40, 34, 50, 42.5f, 16, 16 * 20.0f / 28}},
+      {5, 200, 400, {80, 48, 50, 44, 30, 30 * 20.0f / 28}},  // the box height is capped at 48
+      {5, 100, 200, {40, 34, 25, 19, 16, 16 * 20.0f / 28}},  // columns 25 wide: boxes 19
+      {0, 100, 100, {100, 48, 25, 19, 30, 30 * 20.0f / 28}},
+      {10, 100, 150, {15, 9, 25, 11.25f, 0, 0}},  // rows too low for an icon: the level line alone
   };
   for (const Case& c : cases) {
     const ScriptTreeLayout l = ComputeScriptTreeLayout(c.highestRank, c.w, c.h);
@@ -44,12 +46,12 @@ TEST(MasterSkillScriptLayoutTest, TheGridScalesToTheRectangle) {
 }
 
 TEST(MasterSkillScriptLayoutTest, ConnectorsRunStraightOrThroughTheGapAbove) {
-  const ScriptTreeLayout l = ComputeScriptTreeLayout(2, 200, 200);  // rows 100, boxes 44 wide and 40 high
-  EXPECT_EQ(ScriptConnectorRects(25, 50, 25, 150, l), (std::vector<ScriptRect>{{24, 70, 2, 60}})) << "same column";
+  const ScriptTreeLayout l = ComputeScriptTreeLayout(2, 200, 200);  // rows 100, boxes 44 wide and 48 high
+  EXPECT_EQ(ScriptConnectorRects(25, 50, 25, 150, l), (std::vector<ScriptRect>{{24, 74, 2, 52}})) << "same column";
   EXPECT_EQ(ScriptConnectorRects(125, 50, 25, 50, l), (std::vector<ScriptRect>{{47, 49, 56, 2}})) << "same row";
-  // The elbow bends in the middle of the gap above the node: 150 - 20 - 30 = 100.
+  // The elbow bends in the middle of the gap above the node: 150 - 24 - 26 = 100.
   EXPECT_EQ(ScriptConnectorRects(25, 50, 125, 150, l),
-            (std::vector<ScriptRect>{{24, 70, 2, 30}, {24, 99, 102, 2}, {124, 100, 2, 30}}));
+            (std::vector<ScriptRect>{{24, 74, 2, 26}, {24, 99, 102, 2}, {124, 100, 2, 26}}));
 }
 
 class MasterSkillScriptViewTest : public kittest::KitFixture {
@@ -126,13 +128,18 @@ TEST_F(MasterSkillScriptViewTest, ATreeDrawsItsBoxesInTheRectangleAndRemembersTh
   EXPECT_EQ(view_.RenderScriptTree(0, 0, 0, 200, -1), 0);
   EXPECT_TRUE(draw.calls.empty()) << "nothing drawn for a bad tree or an empty rectangle";
 
-  // Highest rank 2 in 200 x 200 at (100, 50): rows 100, boxes 44 x 40 centred in 50-wide columns.
+  // Highest rank 2 in 200 x 200 at (100, 50): rows 100, boxes 44 x 48 centred in 50-wide columns.
   client::PointerX = 160;
   client::PointerY = 170;
   EXPECT_EQ(view_.RenderScriptTree(0, 100, 50, 200, 200), 3);
   std::vector<std::pair<float, float>> corners;
-  for (const kittest::DrawCall& c : Boxes(44, 40)) corners.emplace_back(c.x, c.y);
-  EXPECT_EQ(corners, (std::vector<std::pair<float, float>>{{103, 80}, {153, 80}, {103, 180}}));
+  for (const kittest::DrawCall& c : Boxes(44, 48)) corners.emplace_back(c.x, c.y);
+  EXPECT_EQ(corners, (std::vector<std::pair<float, float>>{{103, 76}, {153, 76}, {103, 176}}));
+  // Each level line runs across its box, under the icon.
+  std::vector<std::pair<int, int>> levelLines;
+  for (const kittest::TextCall& t : text.calls)
+    if (t.text == "0/20") levelLines.emplace_back(t.x, t.w);
+  EXPECT_EQ(levelLines, (std::vector<std::pair<int, int>>{{105, 40}, {105, 40}})) << "the first tree's two nodes of 20 levels";
   EXPECT_EQ(view_.HoveredSkill(), -1) << "the pointer is between the boxes";
   draw.calls.clear();
   client::PointerX = 120;

@@ -784,13 +784,22 @@ TEST_F(SkillPanelTest, TheDocumentMergesItsModelOnlyWhenItsSignatureChangesAndHi
   host.clickHandler("skill_panel_close", "", 0);
   list.Update();
   EXPECT_FALSE(list.IsListOpen());
-  // Open again, then the HTML UI is rebuilt: the document is hidden.
+  // Open again: a pass after the frame that built the document keeps it;
+  // a pass after a frame that did not hides it.
   list.SetListOpen(true);
   host.calls.clear();
   list.Render();
-  host.reloads = 3;
+  list.CloseSkillPanelOnReload();
+  ++host.reloads;
   list.Update();
+  EXPECT_TRUE(list.IsSkillPanelDocumentShown()) << "the window's own update leaves the document to the pass";
+  list.Render();
+  list.CloseSkillPanelOnReload();
+  EXPECT_TRUE(list.IsSkillPanelDocumentShown());
+  ++host.reloads;
+  list.CloseSkillPanelOnReload();
   EXPECT_EQ(host.calls.back(), "hide SkillPanel");
+  EXPECT_FALSE(list.IsSkillPanelDocumentShown());
   // A document that does not open leaves the classic panel.
   host.calls.clear();
   host.open.clear();

@@ -468,6 +468,34 @@ TEST_F(InventoryItemActionsTest, TheSplitDocumentCountsThroughItsFieldAndSendsTh
   SetBoxDocumentHost(nullptr);
 }
 
+// Posting OK does not end the split document's frame: a quick amount queued
+// after it still applies, and the request carries it.
+TEST_F(InventoryItemActionsTest, TheSplitDocumentAppliesTheEventsQueuedAfterItsOk) {
+  boxtest::FakePanelHost host;
+  SetBoxDocumentHost(&host);
+  Insert(1, kJewelStack, 100);
+  window_.SetRepairMode(true);
+  LeftClickAt(CellX(1), CellY(1));
+  auto* box = dynamic_cast<CStackSplitMsgBox*>(Manager().GetTopBox());
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->IsDocumentShown());
+  TakeSent();
+  host.Raise("Ok", 0);
+  host.Raise("Quick", 3);
+  EXPECT_EQ(StackSplitEventQueue().Size(), 2u);
+  box->Update();
+  EXPECT_TRUE(StackSplitEventQueue().Empty());
+  EXPECT_EQ(host.field, "99") << "the quick amount after the OK";
+  ManagerFrame();
+  const std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].data, (Bytes{23, 99}));
+  ManagerFrame();
+  EXPECT_EQ(host.closed, "StackSplit");
+  EXPECT_TRUE(StackSplitEventQueue().Empty());
+  SetBoxDocumentHost(nullptr);
+}
+
 // The split box's message, too wide for its line, breaks at a space.
 TEST(StackSplitMessageTest, ATooWideMessageBreaksAtTheLastSpaceOfItsFirstHalf) {
   struct Case {
@@ -950,7 +978,7 @@ TEST_F(InventoryItemActionsTest, TheGemMixChecksTheBagFeesAndSendsOnce) {
   SendGemMixRequest();
   sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].data, (Bytes{0x01, 2, 1, 40 + 22}));
+  EXPECT_EQ(sent[0].data, (Bytes{0x01, 2, 1, 40 + 12})) << "the split's bag position + 12";
 
   CUIUnmixgemList list;
   EXPECT_TRUE(FillUnmixList(list));

@@ -35,9 +35,11 @@
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "text/TranslationTable.h"
+#include "world/items/ItemBytes.h"
 #include "ui/HelpWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
+#include "ui/shop/NpcShopWindow.h"
 #include "ui/tooltip/PetItemTooltip.h"
 #include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
@@ -378,6 +380,46 @@ TEST_F(ItemTooltipTest, APriceLineLeadsWhileTheShopIsOpen) {
   }
 }
 
+// A ware of the shop's grid costs what the shop's list set for its cell:
+// the line names that price in its currency, whatever the item's own price.
+TEST_F(ItemTooltipTest, AWaresLineNamesThePriceTheShopsListSetForItsCell) {
+  world::ITEM_ATTRIBUTE& sword = Attribute(kSword, "Espada Curta", 0);
+  sword.Zen = 30000;
+  sword.CellWidth = sword.CellHeight = 1;
+  WriteTables({{kSword, "Espada Curta", 0, 1, 0, 1, -1, {}}}, {{kDamage, "Dano: %d ~ %d", 0}}, {{0, "", 0, 0, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::GlobalTextTable().Replace(49, "Preço: %s zen");
+  text::GlobalTextTable().Replace(56, "Preço: %s Ouro");
+  text::SetGlobalText(1620, "Compra: %s (%s)");
+  CNewUISystem::Destroy();
+  CNewUISystem::Create();
+  ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
+  CNewUISystem::GetInstance()->Show(12);
+  CNewUINPCShop* shop = GetNpcShopWindow();
+  ASSERT_NE(shop, nullptr);
+  const world::ItemBytes bytes = world::BuildItemBytes(Item(kSword));
+  struct Case {
+    const char* why;
+    uint8_t kind;
+    int32_t amount;
+    std::string line;
+  } cases[] = {
+      {"a price in zen", 0, 380, "Preço: 380 zen"},
+      {"a price in the second currency", 2, 1500, "Preço: " + world::FormatGroupedInt64(1500) + " Ouro"},
+      {"a price of nothing", 0, 0, "Preço: 0 zen"},
+  };
+  for (const Case& c : cases) {
+    shop->SetItemList(0, 1);
+    shop->ClearCellExtras();
+    ASSERT_TRUE(shop->AddItem(3, bytes.data())) << c.why;
+    ASSERT_TRUE(shop->SetCellExtra(3, c.kind, c.amount)) << c.why;
+    const assets::ITEM* ware = shop->GetInventoryCtrl()->FindItemAtIndex(3);
+    ASSERT_NE(ware, nullptr) << c.why;
+    ASSERT_GT(tooltip_.BuildItemTooltip(ware, true, 0), 0) << c.why;
+    EXPECT_EQ(Dump(1)[0].text, c.line) << c.why;
+  }
+}
+
 TEST_F(ItemTooltipTest, APersonalShopsPriceLeadsInItsShopViews) {
   WriteTables({{kSword, "Espada Curta", 0, 1, 0, 1, -1, {}}}, {{kDamage, "Dano: %d ~ %d", 0}}, {{0, "", 0, 0, {}}});
   ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
@@ -557,6 +599,34 @@ TEST_F(ItemTooltipTest, DescriptionTextsAreFilledOnceAndShownAsTheyAre) {
                             {"Anel", 1, false}, {"\n", 0, false}, {"Um anel 100%", 4, true}, {"\n", 0, false}}))
       << "kind 65535 is shown verbatim (its % stays one); a missing text id and kind 150 are skipped; the "
          "class block opens with its blank line";
+}
+
+// The hero is of base class 1 at its first stage: its own class at that
+// stage is plain, another class and a stage not reached are colour 5, and a
+// stage with no name for its class writes no line.
+TEST_F(ItemTooltipTest, TheClassLinesNameTheAllowedClassesInColourFiveUnlessTheHerosOwn) {
+  LoadFixture();
+  text::SetGlobalText(61, "Nome %s");
+  for (const int number : {20, 21, 26}) text::SetGlobalText(number, "T" + std::to_string(number));
+  hero_.class_code = 1;
+  world::ITEM_ATTRIBUTE& ring = world::CGMItemMng::GetInstance().GetItemAttribute(kRing);
+  const auto require = [&](std::array<uint8_t, 7> values) {
+    for (size_t i = 0; i < values.size(); ++i) ring.RequireClass[i] = values[i];
+  };
+  const assets::ITEM item = Item(kRing);
+  const std::vector<Shown> head = {{"Anel", 1, false}, {"\n", 0, false}, {"Um anel 100%", 4, true}, {"\n", 0, false}};
+  const auto with = [&](std::vector<Shown> tail) {
+    std::vector<Shown> lines = head;
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+  };
+
+  require({1, 1, 0, 2, 0, 0, 0});
+  EXPECT_EQ(Dump(tooltip_.BuildItemTooltip(&item, false, 0)),
+            with({{"Nome T20", 5, false}, {"Nome T21", 0, false}}));
+  require({0, 2, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Dump(tooltip_.BuildItemTooltip(&item, false, 0)), with({{"Nome T26", 5, false}}))
+      << "the hero's class at a stage not reached";
 }
 
 TEST_F(ItemTooltipTest, TheTimeLimitLines) {

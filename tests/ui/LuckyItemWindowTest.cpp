@@ -1,6 +1,7 @@
 // The lucky-item window over the window system, read back from the fake game
 // link: which items each mode takes, the storage and mix codes, drops into
-// its grid, the button's refusals and the server's answers.
+// its grid and out of it into the bag, the button's refusals and the
+// server's answers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -200,6 +201,28 @@ TEST_F(LuckyItemWindowTest, ARightClickMovesAnItemOfTheModeIntoTheBox) {
     network::g_bItemMoveWait = 0;
     System().Hide(kLuckyItemWindowId);
   }
+}
+
+TEST_F(LuckyItemWindowTest, AnItemLiftedFromTheBoxGoesToTheBagCellItIsLetGoOver) {
+  Open(2);
+  GridHolds(kTicket);
+  const CNewUIInventoryCtrl& box = *Lucky()->GetInventoryCtrl();
+  MoveMouse(static_cast<float>(box.X() + 10), static_cast<float>(box.Y() + 10));
+  Frame();
+  DropOnCell(0);  // the click lifts it
+  ASSERT_NE(GetPickedItem(), nullptr);
+  Sent();
+  const auto [x, y] = InventoryCellPoint(6);
+  ClickAt(x, y);
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+  ASSERT_GE(sent[0].data.size(), 6u);
+  EXPECT_EQ(sent[0].data[0], 16) << "the second mode's storage code";
+  EXPECT_EQ(sent[0].data[1], 0);
+  EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 0) << "the box cell";
+  EXPECT_EQ((sent[0].data[4] << 8) | sent[0].data[5], 6 + 22);
+  DeletePickedItem();
+  Lucky()->SetMode(0);
 }
 
 }  // namespace lucky_item_window_test

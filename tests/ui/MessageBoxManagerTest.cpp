@@ -11,6 +11,8 @@
 #include "tools/writers/MessageBoxPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
+#include "platform/ServiceShortcuts.h"
+#include "ui/TextInputBox.h"
 
 namespace qx::ui::msgboxtest {
 namespace message_box_manager_test {
@@ -327,6 +329,29 @@ TEST_F(MessageBoxManagerTest, KeysArePostedInOrderAndTakenWhileABoxIsOpen) {
   UpdateKeyStates();
   EXPECT_FALSE(Manager().UpdateKeyEvent());
   EXPECT_EQ(Manager().QueuedCount(), 0u);
+}
+
+// The first box takes the keyboard from the text box of the window below, so
+// its keys reach the box; a box queued behind it changes nothing, and the
+// text box gets the keyboard back once the last box has closed.
+TEST_F(MessageBoxManagerTest, TheFirstBoxTakesTheKeyboardAndTheLastOneGivesItBack) {
+  CreateManager();
+  CUITextInputBox field;
+  field.InitOnMainWindow(120, 14, 10, 0);
+  field.SetState(kTextBoxStateNormal);
+  field.GiveFocus(false);
+  ASSERT_TRUE(field.HaveFocus());
+  Raise("first");
+  EXPECT_FALSE(field.HaveFocus()) << "the opening box takes the keyboard";
+  field.GiveFocus(false);
+  Raise("queued");
+  EXPECT_TRUE(field.HaveFocus()) << "a box queued behind an open one changes nothing";
+  client::platform::FocusMainWindow();
+  Manager().PopMsgBox();
+  EXPECT_FALSE(field.HaveFocus()) << "a box is still open";
+  Manager().PopMsgBox();
+  EXPECT_TRUE(field.HaveFocus()) << "the last box gave it back";
+  field.SetState(kTextBoxStateHidden);
 }
 
 }  // namespace message_box_manager_test

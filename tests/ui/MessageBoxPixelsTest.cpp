@@ -105,7 +105,7 @@ class MessageBoxPixelsTest : public pixeltest::ClassicWindowPixelFixture {
                                           GL_NEAREST, GL_CLAMP_TO_EDGE));
   }
   // One frame: buttons, key table, the window manager's passes and the 2D
-  // draw; the frame read back.
+  // draw (the windows, then the open box above them); the frame read back.
   std::vector<uint8_t> Frame(float mx, float my, bool down) {
     qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
@@ -116,6 +116,7 @@ class MessageBoxPixelsTest : public pixeltest::ClassicWindowPixelFixture {
     windows_.Update();
     test::BeginUiFrame();
     windows_.Render();
+    windows_.RenderRaised();
     std::vector<uint8_t> pixels = test::EndUiFrame(kWidth, kHeight);
     return pixels;
   }

@@ -2,7 +2,8 @@
 // game link: a recipe click requests its details, the mix button sends
 // nothing while a material is wrong, closing with a boxed item keeps the
 // window with text 593 while a plain close sends C1 03 31, and a right-click
-// take-out of a chosen row leaves the box on the move result.
+// take-out of a chosen row (chosen by a held button or a one-frame click)
+// leaves the box on the move result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "net/requests/FeatureRequests.h"
 #include "tools/writers/MixExpansionFrameWriter.h"
+#include "tools/writers/SampleTexts.h"
 #include "ui/mix/NewUIMixExpansion.h"
 #include "ui/shop/ShopWindowServices.h"
 
@@ -142,6 +144,39 @@ TEST_F(MixExpansionWindowTest, ARightClickTakesAChosenRowOutOnTheMoveResult) {
   Inventory()->MixExpansionCommitPendingMove();
   EXPECT_EQ(Mix()->Data().boxCount, 0);
   EXPECT_FALSE(Mix()->Data().takeOutPending);
+}
+
+TEST_F(MixExpansionWindowTest, AClickWhosePressAndReleaseFallIntoOneFrameChoosesTheRow) {
+  ChooseRecipe(0, {Swords(1)});
+  ASSERT_TRUE(Box(0));
+  Sent();
+  const float rowX = static_cast<float>(Mix()->X() + 40), rowY = static_cast<float>(Mix()->Y() + 220);
+  MoveMouse(rowX, rowY);
+  // Both edges before the frame: the frame sees the press, never the held button.
+  client::GetInputState().SetKey(1, true);
+  client::GetInputState().SetKey(1, false);
+  Frame();
+  Mix()->Render();
+  Frame();
+  Mix()->Render();
+  EXPECT_EQ(Mix()->SelectedRow(), 0);
+  RightClickAt(rowX, rowY);
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kItemMove}) << "the chosen row goes to the bag";
+}
+
+// The header over a chosen recipe's materials is the text the mix window
+// shows when nothing matches: with the sample folder's table it must not
+// say that there is no recipe while one is chosen.
+TEST_F(MixExpansionWindowTest, WithTheSampleFoldersTextsTheHeaderOverAChosenRecipeAsksToCheckIt) {
+  for (const test::TextTableRecord& record : test::SampleMixTexts())
+    text::SetGlobalText(static_cast<int>(record.number), record.text);
+  ChooseRecipe(0, {Swords(1)});
+  text.calls.clear();
+  Mix()->Render();
+  const auto header = std::find_if(text.calls.begin(), text.calls.end(),
+                                   [](const TextCall& call) { return call.y == Mix()->Y() + 50; });
+  ASSERT_NE(header, text.calls.end()) << "the header under the recipe's name";
+  EXPECT_EQ(header->text, "Confira a combina\xC3\xA7\xC3\xA3o");
 }
 
 TEST_F(MixExpansionWindowTest, TheBoxListDrawsTenRowsInsideItsBox) {

@@ -1,7 +1,8 @@
 // The mix window over the window system with the recipe database loaded from
 // a written recipe file, read back from the fake game link: the opening
-// request, drops into the box with the mix type's storage code, the refusals
-// and their chat lines, the confirmation and the mix request, and closing.
+// request, drops into the box with the mix type's storage code, the result
+// carried out of the box into the bag, the refusals and their chat lines, the
+// confirmation and the mix request, and closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "app/ClientCustomData.h"
 #include "tools/writers/MixRecipeWriter.h"
+#include "tools/writers/SampleTexts.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/mix/MixWindowHooks.h"
@@ -246,6 +248,22 @@ TEST_F(MixWindowTest, TheFrameDrawsItsTextsInTheBoldFont) {
   EXPECT_TRUE(cost) << "the cost line is among them";
 }
 
+// The tax line's text is the shop's too: with the sample folder's table it
+// must read as the tax percent the server set, not as a shop's label.
+TEST_F(MixWindowTest, WithTheSampleFoldersTextsTheTaxLineIsThePercentTheServerSet) {
+  for (const auto& group : {test::SampleShopTexts(), test::SampleMixTexts()})
+    for (const test::TextTableRecord& record : group) text::SetGlobalText(static_cast<int>(record.number), record.text);
+  g_mixTaxForTest = 3;
+  Open(4);  // a mix type with a tax line and no menu before it
+  Frame();
+  text.calls.clear();
+  Mix()->Render();
+  const auto line = std::find_if(text.calls.begin(), text.calls.end(),
+                                 [](const TextCall& call) { return call.y == Mix()->Y() + 25; });
+  ASSERT_NE(line, text.calls.end());
+  EXPECT_EQ(line->text, "Taxa: 3%");
+}
+
 TEST_F(MixWindowTest, TheAnswersLockAndFillTheBox) {
   ShopWindowServices services;
   Open(6);
@@ -360,6 +378,38 @@ TEST_F(MixWindowTest, ARightClickMovesAnAcceptedItemIntoTheBoxAndABoxItemBack) {
   EXPECT_EQ(sent[0].data[1], 0);
   EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 9);
   EXPECT_EQ((sent[0].data[4] << 8) | sent[0].data[5], 22) << "the inventory's first free cell";
+}
+
+TEST_F(MixWindowTest, TheResultPickedFromTheBoxGoesToTheBagCellItIsLetGoOver) {
+  for (const int state : {kMixWindowResult, kMixWindowIdle}) {
+    SCOPED_TRACE(state);
+    Open(6);
+    Mix()->SetMixState(state);
+    BoxHolds(0, kShield);  // what the mix answer put there
+    Sent();
+    // A click on the result's top right cell lifts it, once the box knows the pointer is over it.
+    const CNewUIInventoryCtrl& box = *Mix()->GetInventoryCtrl();
+    MoveMouse(static_cast<float>(box.X() + 30), static_cast<float>(box.Y() + 10));
+    Frame();
+    DropOnCell(1);
+    ASSERT_NE(GetPickedItem(), nullptr);
+    ASSERT_EQ(GetPickedItem()->GetOwnerInventory(), Mix()->GetInventoryCtrl());
+    // Held by its middle, the 2 x 2 shield let go half a cell right of and below cell 2 covers cells 2, 3, 10 and 11.
+    const auto [x, y] = InventoryCellPoint(2);
+    ClickAt(x + 10, y + 10);
+    const std::vector<ChatRequest> sent = Sent();
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+    ASSERT_GE(sent[0].data.size(), 6u);
+    EXPECT_EQ(sent[0].data[0], 8) << "from the box of mix type 6";
+    EXPECT_EQ(sent[0].data[1], 0) << "into the hero's own places";
+    EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 0) << "the result's cell";
+    EXPECT_EQ((sent[0].data[4] << 8) | sent[0].data[5], 2 + 22);
+    EXPECT_EQ(Mix()->GetInventoryCtrl()->GetNumberOfItems(), 0) << "the grids change on the answer alone";
+    network::g_bItemMoveWait = 0;
+    DeletePickedItem();  // as the move's answer does
+    System().Hide(kMixInventoryWindowId);
+    EXPECT_FALSE(System().IsVisible(kMixInventoryWindowId)) << "the emptied box closes";
+  }
 }
 
 TEST_F(MixWindowTest, TheSeedSphereMixesListTheSocketsAndTheMixButtonTakesTheChosenOne) {

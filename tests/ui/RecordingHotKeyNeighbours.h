@@ -49,6 +49,7 @@ class RecordingHotKeyNeighbours final : public hud::IHotKeyNeighbours {
   void HideKillLog() override { Log("hide kill log"); }
   void ToggleKillLog() override { Log("toggle kill log"); }
   bool ChatInputHasFocus() override { return chatFocus; }
+  bool TextFieldHasFocus() override { return chatFocus || textFieldFocus; }
   void SendChat(const char* text) override { Log(std::string("send chat ") + text); }
   bool HelperRunning() override { return helperRunning; }
   bool HelperCanStart() override { return helperCanStart; }
@@ -113,7 +114,7 @@ class RecordingHotKeyNeighbours final : public hud::IHotKeyNeighbours {
   std::set<unsigned> open;
   std::set<int> notices;
   bool reconnectWaiting = false, boxesEmpty = true, scriptHotKey = false, scriptWindowExists = false;
-  bool killLogShown = false, chatFocus = false, helperRunning = false, helperCanStart = true;
+  bool killLogShown = false, chatFocus = false, textFieldFocus = false, helperRunning = false, helperCanStart = true;
   bool cameraOn = false, restoreWorks = true;
   bool chaosCastle = false, cursedTemple = false, siegeWorld = false, restrictedPvp = false;
   bool hasMap = true, holdsItem = false, shopPending = false, jewelInventory = true, extensionInline = false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/NewUIManager.h"
+#include "ui/social/ChatRoomWindow.h"
 #include "ui/social/FriendList.h"
 #include "ui/social/FriendWindow.h"
 #include "ui/social/LetterReadWindow.h"
@@ -24,6 +26,7 @@
 #include "ui/social/SocialWindowSet.h"
 #include "ui/social/NewUIFriendWindow.h"
 #include "ui/social/QuestionWindow.h"
+#include "world/CharacterPool.h"
 
 namespace qx::ui {
 namespace social_window_mgr_test {
@@ -479,6 +482,45 @@ TEST_F(SocialWindowMgrTest, TheFriendsTabChatAsksForARoomWithThePickedFriend) {
 // letter selected through a refresh and a re-sort by its headers, ticks
 // every letter with its select-all box, and Delete asks only with letters
 // ticked (otherwise it explains with a one-button notice).
+// A one-to-one room whose partner has not joined yet (the member beside
+// the hero has no name) stands for a request under way: the search gives
+// 0xFFFF for any friend, and chat on a friend then asks for nothing.
+TEST_F(SocialWindowMgrTest, ARoomWaitingForItsPartnerHoldsBackTheChatRequest) {
+  world::CHARACTER* keptHero = world::Hero;
+  world::Hero = world::GetCharacter(0);
+  std::snprintf(world::Hero->Name, sizeof world::Hero->Name, "%s", "Heroi");
+  social::FriendList& friends = social::GetFriendList();
+  friends.Clear();
+  friends.AddFriend("Brisa", 0, 1);
+  GetFriendMenu().Reset();
+  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Brisa"), kNoRoomWindow) << "no room open";
+
+  social::CUIChatWindow& room = social::GetSocialWindows().AddChatWindow(social::kChatWindowFront);
+  room.AddMember("Heroi", 0, 0);
+  room.AddMember("", 1, 0);
+  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Brisa"), kRoomWindowWithoutPartner);
+  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Corvo"), kRoomWindowWithoutPartner) << "whoever is asked for";
+
+  Manager().ShowSocialWindow(100, 60);
+  auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
+  ASSERT_NE(window, nullptr);
+  social::CUIFriendListTabWindow& tab = window->FriendsTab();
+  tab.Relayout();
+  tab.ListBox().SetSelectedLine(1);
+  ASSERT_EQ(tab.SelectedName(), "Brisa");
+  tab.SendUIMessageDirect(kUIMessageButtonClick, social::kFriendChatButton, 0);
+  EXPECT_TRUE(GetFriendMenu().PendingRooms().empty()) << "no room is asked for while one waits";
+
+  social::CUIChatWindow& joined = social::GetSocialWindows().AddChatWindow(social::kChatWindowFront);
+  joined.AddMember("Heroi", 0, 0);
+  joined.AddMember("Corvo", 1, 0);
+  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Corvo"), kRoomWindowWithoutPartner)
+      << "the waiting room comes first in opening order";
+  social::ResetSocial();
+  friends.Clear();
+  world::Hero = keptHero;
+}
+
 TEST_F(SocialWindowMgrTest, TheLettersTabListsSortsTicksAndAsksBeforeDeleting) {
   social::LetterStore& letters = social::GetLetterList();
   letters.Clear();

@@ -17,6 +17,7 @@
 #include "ui/TextInputBox.h"
 #include "ui/shop/TradeCoinMsgBox.h"
 #include "ui/shop/TradeWindow.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::ui::kittest {
 namespace trade_window_test {
@@ -465,6 +466,50 @@ TEST_F(TradeWindowTest, TheRequestBoxAnswersTheServer) {
     EXPECT_EQ(sent[0].data, std::vector<uint8_t>{c.answer});
     DiscardBoxes();
   }
+}
+
+// The partner's guild in the guild cache shows its mark and name, and the
+// partner's name moves right of the mark; a key the cache does not hold, or
+// none, leaves the name where it was.
+TEST_F(TradeWindowTest, ThePartnersCachedGuildShowsItsMarkAndNameBeforeThePartner) {
+  constexpr int kGuildKey = 4242;
+  world::CGuildCache& cache = world::CGuildCache::Instance();
+  cache.Clear();
+  ASSERT_GE(cache.AddGuild(kGuildKey), 0);
+  const uint8_t guildName[world::kGuildNameLength + 1] = "Aurora", unionName[world::kGuildNameLength + 1] = {};
+  const uint8_t mark[32] = {0x12, 0x34};
+  ASSERT_GE(cache.SetGuildInfo(kGuildKey, guildName, unionName, mark), 0);
+  struct Case {
+    const char* name;
+    uint32_t key;
+    bool mark;
+  };
+  for (const Case& c : {Case{"cached guild", kGuildKey, true}, Case{"unknown guild", 77, false},
+                        Case{"no guild", 0xFFFFFFFFu, false}}) {
+    SCOPED_TRACE(c.name);
+    System().Show(kTradeWindowId);
+    services_.TradeOpen("Brisa", 120, c.key);
+    draw.calls.clear();
+    text.calls.clear();
+    ASSERT_TRUE(Trade()->Render());
+    const int x = Trade()->X(), y = Trade()->Y();
+    const auto marks = std::count_if(draw.calls.begin(), draw.calls.end(), [&](const DrawCall& d) {
+      return d.kind == "bitmap" && d.texture == assets::BITMAP_GUILD && d.x == x + 15 && d.y == y + 42 && d.w == 16 &&
+             d.h == 16;
+    });
+    EXPECT_EQ(marks, c.mark ? 1 : 0);
+    const auto named = [&](const std::string& shown) {
+      return std::find_if(text.calls.begin(), text.calls.end(), [&](const TextCall& t) { return t.text == shown; });
+    };
+    EXPECT_EQ(named("Aurora") != text.calls.end(), c.mark);
+    if (c.mark) EXPECT_EQ(named("Aurora")->x, x + 16);
+    const auto partner = named("Brisa");
+    ASSERT_NE(partner, text.calls.end());
+    EXPECT_EQ(partner->x, x + (c.mark ? 34 : 18));
+    EXPECT_EQ(partner->w, c.mark ? 78 : 94);
+    System().Hide(kTradeWindowId);
+  }
+  cache.Clear();
 }
 
 }  // namespace trade_window_test

@@ -1,7 +1,8 @@
 // The steps opening and closing a window asks of its neighbours: the main
 // frame's menu buttons by the menu mode, the side columns at two screen
 // widths, the friend list's own manager, the inventory and storage
-// extensions, the own shop's open button, the right-edge HUD placement and
+// extensions, the own shop's open button, the right-edge HUD placement (by
+// default the play area's edge, which the jewel bank stands beside) and
 // the interaction windows' group.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "net/requests/ItemRequests.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
+#include "ui/inventory/NewUIInventoryJewel.h"
 
 namespace qx::ui::kittest {
 namespace window_system_steps_test {
@@ -247,6 +249,32 @@ TEST_F(WindowSystemStepsTest, TheHudPanelsFollowTheRightEdge) {
     EXPECT_EQ(StubWindowStepLog(), (Log{"right 55 " + std::to_string(c.right),
                                         "right 56 " + std::to_string(c.right), "party x " + std::to_string(c.partyX)}))
         << c.right << (c.toggled ? " toggled" : "");
+  }
+}
+
+// Without a registered set the right edge is the play area's, left of the
+// side windows open, and the jewel bank places itself beside it.
+TEST_F(WindowSystemStepsTest, TheDefaultRightEdgeIsThePlayAreasAndTheJewelBankStandsBesideIt) {
+  Start(1024, 0);
+  SetWindowSystemNeighbours(nullptr);
+  struct Case {
+    const char* why;
+    std::vector<unsigned> open;
+    int right;
+  };
+  const Case cases[] = {
+      {"nothing open", {}, 1024},
+      {"the inventory", {13}, 834},
+      {"the inventory and the character window", {13, 16}, 644},
+      {"the storage extension", {78}, 454},
+  };
+  for (const Case& c : cases) {
+    Flag({13, 16, 78}, false);
+    Flag(c.open);
+    EXPECT_EQ(WindowNeighbours().GameViewRight(), c.right) << c.why;
+    CNewUIInventoryJewel bank;
+    bank.OpeningProcess();
+    EXPECT_EQ(bank.X(), static_cast<int>(static_cast<float>(c.right) - kJewelBankWidth - 6.0f)) << c.why;
   }
 }
 

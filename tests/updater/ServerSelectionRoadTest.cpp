@@ -321,11 +321,11 @@ TEST_F(ServerSelectionRoadTest, FromTheListThroughARoomAndTheLoginToTheCharacter
   EXPECT_EQ(DemoCount("server list sent"), 1);
   EXPECT_EQ(ServerSel().RoomCount(), 0);
 
-  // Boreal (the right column's first button) holds only the full room 20.
+  // Boreal (the right column's first button) holds the full room 20 and the open room 21.
   // The click asks at once, and the timer's first request follows in the same frame.
   Click(Layout(0).groupButtons[11]);
   ASSERT_TRUE(ListsSettle(3)) << DemoLog();
-  ASSERT_EQ(ServerSel().RoomCount(), 1);
+  ASSERT_EQ(ServerSel().RoomCount(), 2);
   Click(Layout(1).rooms[0]);
   EXPECT_TRUE(CUIMng::GetInstance().MsgWin().IsShown());
   EXPECT_EQ(CUIMng::GetInstance().MsgWin().Code(), scenes::kPopupRoomFull);

@@ -33,9 +33,11 @@ class UpdateCheckTest : public ::testing::Test {
   void TearDown() override { ClientLogClose(); }
 
   UpdateCheck::Hooks Hooks() {
-    return UpdateCheck::Hooks{[this](const uint8_t* frame, size_t size) { sent_.emplace_back(frame, frame + size); },
-                              [this] { ++listRequests_; }, [this] { return executablePath_; },
-                              [this] { return now_; }, [this] { return verifyKey_; }};
+    UpdateCheck::Hooks hooks{[this](const uint8_t* frame, size_t size) { sent_.emplace_back(frame, frame + size); },
+                             [this] { ++listRequests_; }, [this] { return executablePath_; },
+                             [this] { return now_; }, [this] { return verifyKey_; }};
+    hooks.gameFolder = [this] { return folder_.Path() + "/"; };
+    return hooks;
   }
   void Deliver(UpdateCheck& check, const Bytes& frame) {
     check.HandlePacket(frame.data(), static_cast<int>(frame.size()));
@@ -344,6 +346,20 @@ TEST_F(SignedListTest, AnUntrustedListOrAChangedFileNeverReachesTheServerList) {
     EXPECT_EQ(check.State(), UpdaterState::kFailed);
     EXPECT_EQ(check.ProgressLine(), c.status + " 0%");
     EXPECT_EQ(sent_.size(), 1u) << "only the list request went out";
+    EXPECT_EQ(listRequests_, 0);
+  }
+  {
+    // An owner that gave no key hook at all: the list is refused as with an
+    // empty key, never a call of an empty function.
+    SCOPED_TRACE("no key hook");
+    verifyKey_ = qx::test::TestUpdateKeyPair().publicBlob;
+    sent_.clear();
+    UpdateCheck::Hooks hooks = Hooks();
+    hooks.verifyKey = nullptr;
+    UpdateCheck check(hooks);
+    Publish(check, list_, {}, 2);
+    EXPECT_EQ(check.State(), UpdaterState::kFailed);
+    EXPECT_EQ(check.ProgressLine(), refusedText + " 0%");
     EXPECT_EQ(listRequests_, 0);
   }
   EXPECT_NE(Log().find("[QXCLIENTCHECK/DATACHECK] " + refusedText), std::string::npos);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,9 +42,20 @@ class UpdateDownloadTest : public ::testing::Test {
   void SetUp() override {
     ::unsetenv(kRelaunchVariable);
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    folder_.WriteFile("client.bin", executable_);
+    // The client runs in the game folder, its executable elsewhere: the
+    // game folder is the working directory.
+    executableFolder_.WriteFile("client.bin", executable_);
+    std::error_code error;
+    startFolder_ = std::filesystem::current_path(error);
+    std::filesystem::current_path(folder_.Path(), error);
+    ASSERT_FALSE(error) << error.message();
   }
   void TearDown() override {
+    std::error_code error;
+    std::filesystem::current_path(startFolder_, error);
+    EXPECT_FALSE(std::filesystem::exists(executableFolder_.PathOf(".qx-update")))
+        << "nothing is staged beside the executable";
+    EXPECT_FALSE(std::filesystem::exists(executableFolder_.PathOf("Data"))) << "nor fetched there";
     ClientLogClose();
     ::unsetenv(kRelaunchVariable);
   }
@@ -52,7 +64,7 @@ class UpdateDownloadTest : public ::testing::Test {
     UpdateCheck::Hooks hooks;
     hooks.sendRequest = [this](const uint8_t* frame, size_t size) { sent_.emplace_back(frame, frame + size); };
     hooks.requestServerList = [this] { ++serverListRequests_; };
-    hooks.executablePath = [this] { return folder_.PathOf("client.bin"); };
+    hooks.executablePath = [this] { return executableFolder_.PathOf("client.bin"); };
     hooks.now = [this] { return now_; };
     hooks.verifyKey = [] { return qx::test::TestUpdateKeyPair().publicBlob; };
     hooks.startProcess = [this](const std::string& application, const std::string& arguments,
@@ -97,6 +109,8 @@ class UpdateDownloadTest : public ::testing::Test {
   }
 
   qx::test::TempGameFolder folder_;
+  qx::test::TempGameFolder executableFolder_;
+  std::filesystem::path startFolder_;
   const Bytes executable_ = Pattern(3000, 9);
   Bytes list_;
   std::vector<Bytes> sent_;
@@ -134,6 +148,8 @@ TEST_F(UpdateDownloadTest, AChangedFileIsFetchedAsItsCandidateThenStagedAndTheHe
   EXPECT_EQ(folder_.ReadFile(".qx-update/manifest.sig").size(), 256u);
   EXPECT_EQ(folder_.ReadText(".qx-update/mode"), "data");
   EXPECT_EQ(folder_.ReadFile(".qx-update/UpdateHelper.exe"), executable_);
+  EXPECT_EQ(folder_.ReadText(".qx-update/game"), executableFolder_.PathOf("client.bin"))
+      << "the executable the game ran from, for the helper to start again";
   struct stat helper {};
   ASSERT_EQ(::stat(folder_.PathOf(".qx-update/UpdateHelper.exe").c_str(), &helper), 0);
   EXPECT_TRUE(helper.st_mode & S_IXUSR);

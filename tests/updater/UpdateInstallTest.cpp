@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,11 +83,17 @@ TEST_F(UpdateInstallTest, CandidatesReplaceTheirTargetsWithTheExecutableLastAndB
   EXPECT_EQ(info.st_mode & 0777, 0755u) << "the executable keeps its exec bit";
   const auto rollbacks = RollbackFolders();
   ASSERT_EQ(rollbacks.size(), 1u);
-  // Backups by planning order: the executable was planned first, b had no live file.
-  EXPECT_EQ(InstallFileText((rollbacks[0] / "0.old").string()), "old client");
-  EXPECT_EQ(InstallFileText((rollbacks[0] / "1.old").string()), "old a");
-  EXPECT_FALSE(std::filesystem::exists(rollbacks[0] / "2.old"));
-  EXPECT_EQ(InstallFileText((rollbacks[0] / "3.old").string()), "old c");
+  // Each kept file under its own path below the rollback folder (b had no
+  // live file), nothing else in it.
+  EXPECT_EQ(InstallFileText((rollbacks[0] / "Qxclient.exe").string()), "old client");
+  EXPECT_EQ(InstallFileText((rollbacks[0] / "Data/Local/a.txt").string()), "old a");
+  EXPECT_EQ(InstallFileText((rollbacks[0] / "Data/Local/c.txt").string()), "old c");
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(rollbacks[0])) {
+    if (entry.is_regular_file()) kept.push_back(entry.path().lexically_relative(rollbacks[0]).string());
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"Data/Local/a.txt", "Data/Local/c.txt", "Qxclient.exe"}));
 }
 
 TEST_F(UpdateInstallTest, AFailedStepPutsEveryEarlierStepBack) {

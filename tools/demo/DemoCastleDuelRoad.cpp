@@ -14,6 +14,7 @@
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/SamplePlaces.h"
 #include "tools/demo/DemoRequestFields.h"
+#include "tools/demo/DemoSocial.h"
 
 namespace qx::demo {
 
@@ -32,6 +33,8 @@ constexpr uint8_t kCastleGuardWindow = 13;
 // The siege the guard shows: registration open, two days left.
 constexpr int8_t kDemoSiegeState = 1;
 constexpr uint32_t kDemoSiegeSecondsLeft = 2 * 24 * 3600 + 3 * 3600 + 25 * 60;
+// The hero's guild is registered for it and has handed in its marks.
+constexpr uint32_t kDemoSiegeGuildMarks = 7;
 // The blood castle's end state and the result kind of its final result.
 constexpr uint8_t kBloodCastleEndState = 2;
 constexpr uint8_t kBloodCastleResultKind = 255;
@@ -236,8 +239,14 @@ std::vector<Bytes> DemoCastleDuelRoad::Tick(int64_t nowMs) {
 // information, tax change, money out, gate switch.
 std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
   if (body[0] == network::kSiegeGuildListRequestHead) {
-    log_("siege declared guilds sent");
-    return {test::MakeSiegeDeclaredGuildsAnswer(1, {{"Lobos", 12, 1, 1}, {"Aguias", 30, 1, 2}})};
+    // Two rival guilds and the hero's own, which registered with its marks.
+    const std::vector<test::DeclaredGuildFields> guilds = {
+        {"Lobos", 12, 1, 1}, {"Aguias", 30, 1, 2}, {kDemoGuildName, kDemoSiegeGuildMarks, 0, 3}};
+    std::string listed;
+    for (const test::DeclaredGuildFields& guild : guilds)
+      listed += (listed.empty() ? "" : ", ") + guild.name + " " + std::to_string(guild.marks);
+    log_("siege declared guilds sent: " + listed);
+    return {test::MakeSiegeDeclaredGuildsAnswer(1, guilds)};
   }
   if (body.size() < 2) return {};
   if (body[0] == network::kCastleNpcListRequestHead) {
@@ -251,8 +260,9 @@ std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
       return {test::MakeSiegeStateAnswer(1, kDemoSiegeState, {{{2027, 1, 4, 20, 0}, {2027, 1, 11, 20, 0}, {2027, 1, 6, 0, 0}}},
                                          "Leoes", "Aurelio", kDemoSiegeSecondsLeft)};
     case network::kSubSiegeRegisterInfo:
-      log_("siege registration sent");
-      return {test::MakeSiegeRegisterInfoAnswer(2, 0, false)};
+      log_(std::string("siege registration sent: ") + kDemoGuildName + " registered with " +
+           std::to_string(kDemoSiegeGuildMarks) + " marks");
+      return {test::MakeSiegeRegisterInfoAnswer(1, kDemoSiegeGuildMarks, false)};
     case network::kSubSiegeRegister:
       log_("siege registration asked");
       return {};

@@ -8,15 +8,17 @@ namespace qx::demo {
 
 namespace {
 
-test::CollectionSetFields DemoSet(int32_t id, const char* name, const char* bonus, std::vector<int> kinds, int index,
-                                  int registered) {
+// A collection of one of the sample's armour sets, as the demo hero has it.
+test::CollectionSetFields DemoSet(const test::SampleArmourSet& armour) {
   test::CollectionSetFields set;
-  set.id = id;
-  set.name = name;
-  set.bonusText = bonus;
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    test::CollectionPieceFields piece = test::CollectionPiece(kinds[i], index, static_cast<int>(i) < registered);
-    piece.level = static_cast<uint8_t>(index % 4 + 3);
+  set.id = armour.id;
+  set.name = armour.name;
+  set.bonusText = armour.bonus;
+  set.bonusActive = static_cast<uint8_t>(armour.bonusActive);
+  for (size_t i = 0; i < armour.pieces.size(); ++i) {
+    test::CollectionPieceFields piece =
+        test::CollectionPiece(armour.pieces[i].kind, armour.index, static_cast<int>(i) < armour.registered);
+    piece.level = static_cast<uint8_t>(armour.level);
     set.pieces.push_back(piece);
   }
   return set;
@@ -46,12 +48,7 @@ bool Number(const std::string& text, long& out) {
 }  // namespace
 
 DemoCollectionsAndSoul::DemoCollectionsAndSoul(std::function<void(const std::string&)> log) : log_(std::move(log)) {
-  sets_ = {
-      DemoSet(301, "Guardião", "+5% HP  +10 Defesa", {0, 1, 2, 3, 4}, 2, 4),
-      DemoSet(302, "Vento", "+3% Drop  +2% Dano Crítico", {1, 2, 3}, 5, 3),
-      DemoSet(303, "Brasa", "+4% Zen", {0, 4}, 8, 2),
-  };
-  sets_[2].bonusActive = 1;
+  for (const test::SampleArmourSet& armour : test::SampleArmourSets()) sets_.push_back(DemoSet(armour));
   soul_.total = kDemoSoulPoints + 2;
   soul_.used = 2;
   soul_.free = kDemoSoulPoints;

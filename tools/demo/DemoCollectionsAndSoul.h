@@ -1,5 +1,5 @@
 // The demo's item collections and soul points, answered as chat commands:
-// "/collection" sends the three demo sets, "/collection add <slot>"
+// "/collection" sends the sample folder's three armour sets (SampleArmourSets), "/collection add <slot>"
 // registers the next piece of the first unfinished set, "/collection claim
 // <id>" switches a complete set's bonus on; "/soul" sends the soul tree,
 // "/soul add <id>" raises a node one level when the points cover it and
@@ -13,6 +13,7 @@
 
 #include "tools/writers/CollectionsAndSoulFrameWriter.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/SampleArmourSets.h"
 
 namespace qx::demo {
 

@@ -87,6 +87,12 @@ std::vector<test::Bytes> DemoEventNpcs::StandingAround() {
   return {test::MakeMonsterViewport(records)};
 }
 
+std::vector<std::pair<uint8_t, uint8_t>> DemoEventNpcs::Cells() {
+  std::vector<std::pair<uint8_t, uint8_t>> cells;
+  for (const EventNpc& npc : kEventNpcs) cells.emplace_back(npc.x, npc.y);
+  return cells;
+}
+
 std::vector<test::Bytes> DemoEventNpcs::Answer(const test::Bytes& body) {
   const int talk = EventNpcTalkedTo(body);
   if (talk == kDemoLuckyCoinNpcKey) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/writers/PeerFrames.h"
@@ -34,6 +35,8 @@ class DemoEventNpcs {
   std::vector<test::Bytes> Answer(const test::Bytes& body);
   // The viewport frame that shows the three NPCs.
   static std::vector<test::Bytes> StandingAround();
+  // The cells they stand on (x, y).
+  static std::vector<std::pair<uint8_t, uint8_t>> Cells();
   int32_t LuckyCoins() const { return coins_; }
 
  private:

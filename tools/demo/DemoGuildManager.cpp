@@ -162,6 +162,8 @@ test::Bytes DemoGuildManager::GardenFrame(uint8_t open, uint8_t panel) const {
     item.description = g.description;
     f.items.push_back(item);
   }
+  log_("guild garden sent: budget " + std::to_string(gardenBudget_) + " zen, " + std::to_string(goods_.size()) +
+       " goods");
   return test::MakeGuildGardenFrame(f);
 }
 

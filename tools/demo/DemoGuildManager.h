@@ -6,7 +6,8 @@
 // the guild garden: its shop (the oracle already bought, the shrine for
 // sale, goods above the guild's rank), purchases with the garden budget or
 // VCoin, the oracle's buffs with their wait and the shrine's levels, each
-// answered with the garden as it now is. One state per connection.
+// answered with the garden as it now is ("guild garden sent: budget N zen,
+// 5 goods" in the log). One state per connection.
 #pragma once
 
 #include <array>

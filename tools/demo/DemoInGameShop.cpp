@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "tools/writers/ShopCatalogueWriter.h"
 
 namespace qx::demo {
 
@@ -61,8 +64,20 @@ std::vector<Bytes> DemoInGameShop::EntryFrames() { return {VersionFrame(0x0C), V
 Bytes DemoInGameShop::BalanceFrame() const {
   // Byte 4 is not read; then the five balances: first, 508, 509, fourth, the rest.
   Bytes data{0x01, 0};
-  for (double v : {0.0, gold_, silver_, 0.0, other_}) PutDouble(data, v);
+  for (double v : {0.0, cash_, silver_, 0.0, gold_}) PutDouble(data, v);
   return test::MakeC1Frame(0xD2, data);
+}
+
+double& DemoInGameShop::BalanceOf(int currencyCode) {
+  return currencyCode == test::kDemoShopCashCurrency     ? cash_
+         : currencyCode == test::kDemoShopSilverCurrency ? silver_
+                                                         : gold_;
+}
+
+void DemoInGameShop::LogBalances() {
+  const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
+  log_(std::string("in-game shop balances: ") + test::kDemoShopCashName + " " + whole(cash_) + ", " +
+       test::kDemoShopSilverName + " " + whole(silver_) + ", " + test::kDemoShopGoldName + " " + whole(gold_));
 }
 
 std::vector<Bytes> DemoInGameShop::StoragePage(uint32_t page, char kind) const {
@@ -105,7 +120,7 @@ std::vector<Bytes> DemoInGameShop::Buy(const Bytes& body) {
     if (o.packageId == packageId && o.priceId == priceId) offer = &o;
   uint8_t result = 1;
   if (offer != nullptr) {
-    double& balance = offer->currency == 508 ? gold_ : offer->currency == 509 ? silver_ : other_;
+    double& balance = BalanceOf(offer->currency);
     if (balance >= offer->price) {
       balance -= offer->price;
       storage_.push_back({nextKey_++, offer->productId, offer->productPriceId});
@@ -116,27 +131,34 @@ std::vector<Bytes> DemoInGameShop::Buy(const Bytes& body) {
     }
   }
   log_("in-game shop buy answer " + std::to_string(result));
+  LogBalances();
   return {BalanceFrame(), test::MakeC1Frame(0xD2, {0x03, result})};
 }
 
 std::vector<Bytes> DemoInGameShop::Gift(const Bytes& body) {
   // Package, category and price option, a zero word, the item, the currency
-  // and a zero; then the recipient's ten bytes.
+  // and a zero; then the recipient's ten bytes and the message's 200.
   const uint32_t packageId = U32At(body, 2);
   const uint32_t priceId = U32At(body, 10);
-  std::string recipient;
-  for (size_t i = 25; i < 35 && i < body.size() && body[i] != 0; ++i) recipient += static_cast<char>(body[i]);
+  const auto text = [&body](size_t from, size_t width) {
+    std::string out;
+    for (size_t i = from; i < from + width && i < body.size() && body[i] != 0; ++i) out += static_cast<char>(body[i]);
+    return out;
+  };
+  const std::string recipient = text(25, 10);
+  const std::string message = text(35, 200);
   const DemoShopOffer* offer = nullptr;
   for (const DemoShopOffer& o : kDemoShopOffers)
     if (o.packageId == packageId && o.priceId == priceId) offer = &o;
   uint8_t result = 1;
   if (offer != nullptr) {
-    double& balance = offer->currency == 508 ? gold_ : offer->currency == 509 ? silver_ : other_;
+    double& balance = BalanceOf(offer->currency);
     result = balance >= offer->price ? 0 : 2;
     if (result == 0) balance -= offer->price;
   }
-  log_("in-game shop gift request: package " + std::to_string(packageId) + " to " + recipient + ", answer " +
-       std::to_string(result));
+  log_("in-game shop gift request: package " + std::to_string(packageId) + " to " + recipient +
+       (message.empty() ? std::string() : " with \"" + message + "\"") + ", answer " + std::to_string(result));
+  LogBalances();
   return {BalanceFrame(), test::MakeC1Frame(0xD2, {0x04, result})};
 }
 
@@ -147,9 +169,11 @@ std::vector<Bytes> DemoInGameShop::Answer(const Bytes& body) {
       if (body.size() < 3) break;
       log_(std::string("in-game shop ") + (body[2] == 0 ? "open" : "close") + " request");
       if (body[2] != 0) return {};
+      LogBalances();
       return {BalanceFrame(), test::MakeC1Frame(0xD2, {0x02, 1})};
     case 0x01:
       log_("in-game shop refresh request");
+      LogBalances();
       return {BalanceFrame()};
     case 0x06: {
       const char kind = body.size() >= 7 ? static_cast<char>(body[6]) : 'S';

@@ -3,7 +3,8 @@
 // (head 0xD2, 0x0C and 0x15); it opens the shop with the hero's balances,
 // sells the demo catalogue's packages against them into the hero's shop
 // storage (or as a gift, paid alike), lists that storage page by page, takes a
-// used line out of it, and logs every shop request.
+// used line out of it, and logs every shop request and the balances each
+// balance message carries.
 #pragma once
 
 #include <cstdint>
@@ -39,11 +40,17 @@ class DemoInGameShop {
   // Paid like a buy; the demo has no other hero, so the gift goes nowhere.
   std::vector<Bytes> Gift(const Bytes& body);
 
+  // The balance a currency code pays from.
+  double& BalanceOf(int currencyCode);
+  // "in-game shop balances: Cash 1000, Prata 500, Ouro 200": the balances as
+  // they now stand, named as the sample folder's coins name them.
+  void LogBalances();
+
   std::function<void(const std::string&)> log_;
-  // The balances of currency 508, 509 and the rest.
-  double gold_ = 1000;
+  // The balances of currency 508 (Cash), 509 (Prata) and the rest (Ouro).
+  double cash_ = 1000;
   double silver_ = 500;
-  double other_ = 200;
+  double gold_ = 200;
   std::vector<StoredLine> storage_;
   uint32_t nextKey_ = 1;
 };

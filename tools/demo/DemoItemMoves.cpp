@@ -8,6 +8,7 @@
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/SampleMonsterRecords.h"
 
 namespace qx::demo {
 
@@ -48,7 +49,23 @@ bool GridCell(int position, int& grid, int& cell) {
 }  // namespace
 
 DemoItemMoves::DemoItemMoves(std::function<void(const std::string&)> log) : log_(std::move(log)) {
-  for (const test::InventoryRecord& record : test::SampleHeroInventory()) items_[record.position] = record.item;
+  Hold(test::SampleHeroInventory(), kHeroMoney);
+}
+
+void DemoItemMoves::Hold(const std::vector<test::InventoryRecord>& records, uint64_t money) {
+  items_.clear();
+  for (const test::InventoryRecord& record : records) items_[record.position] = record.item;
+  money_ = money;
+}
+
+std::string DemoItemMoves::StateLine() const {
+  std::string line = "zen " + std::to_string(money_) + "; bag";
+  for (const auto& [position, item] : items_) {
+    if (position < kGridFirst || position >= kGridEnd) continue;
+    line += " " + std::to_string(position) + ":" + std::to_string(TypeOf(item)) + "+" +
+            std::to_string((item[1] >> 3) & 15) + "/" + std::to_string(item[2]);
+  }
+  return line;
 }
 
 const test::ItemBytes12* DemoItemMoves::At(int position) const {
@@ -195,6 +212,12 @@ std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
   log_(what + ": " + (healing ? "life " + std::to_string(life_) : "mana " + std::to_string(mana_)) + ", " +
        std::to_string(left) + " left");
   return answers;
+}
+
+int DemoItemMoves::HeroDefense() const {
+  std::vector<test::InventoryRecord> worn;
+  for (const auto& [position, item] : items_) worn.push_back({static_cast<uint16_t>(position), item});
+  return test::SampleEquippedDefense(worn);
 }
 
 test::Bytes DemoItemMoves::StrikeHero(uint32_t damage) {

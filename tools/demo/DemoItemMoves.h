@@ -1,6 +1,9 @@
-// The demo server's copy of the sample hero's items and its answers to the
-// item-move request (0x24): a move into a free place of the hero's grids or
-// an empty equipment slot is accepted, anything else refused; each is logged.
+// The demo server's copy of the sample hero's items and money, the one every
+// answer that moves them reads and changes (the shop, the vault, the mixers,
+// the pick-ups), and its answers to the item-move request (0x24): a move into
+// a free place of the hero's grids or an empty equipment slot is accepted,
+// anything else refused; each is logged. StateLine names the money and the
+// bag's items in the form the client's item state line has.
 // A use (0x26) of a healing or mana potion fills the hero's life or mana and
 // takes one potion off its pile; any other use is refused. A drop (0x23) of
 // a carried item takes it out of the copy; an item picked up again goes to
@@ -13,13 +16,28 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/GameServerNpcShop.h"
 #include "tools/writers/ItemAnswerWriter.h"
 
 namespace qx::demo {
 
-class DemoItemMoves {
+class DemoItemMoves : public test::NpcShopHero {
  public:
+  // The sample hero's inventory and the join map's money.
   explicit DemoItemMoves(std::function<void(const std::string&)> log);
+
+  // ---- The hero's money and bag ----
+  // What a world entry gives the hero: these items and that money.
+  void Hold(const std::vector<test::InventoryRecord>& records, uint64_t money);
+  uint64_t Money() const override { return money_; }
+  void SetMoney(uint64_t money) override { money_ = money; }
+  const test::ItemBytes12* ItemAt(int position) const override { return At(position); }
+  int PutIntoMainGrid(const test::ItemBytes12& item) override { return TakeBack(item); }
+  void RemoveItem(int position) override { items_.erase(position); }
+  // "zen <money>; bag <position>:<type>+<level>/<durability> ..." over the
+  // grids' items by wire position (the equipment and the own shop left out).
+  std::string StateLine() const;
+
   // The enciphered answer to a move request body [0x24, source kind, target
   // kind, source, target (high byte first), 12 item bytes].
   std::vector<test::Bytes> Answer(const test::Bytes& body, uint8_t& serial);
@@ -40,11 +58,16 @@ class DemoItemMoves {
   // A monster's blow: the hero's life falls by the damage (never below 1, so
   // the demo hero lives on) and the damage answer tells the client.
   test::Bytes StrikeHero(uint32_t damage);
+  // The defence of what the hero wears now (test::SampleEquippedDefense).
+  int HeroDefense() const;
+  uint32_t Life() const { return life_; }
   // Puts an item back into the first free place of the main grid; its wire
   // position, -1 when it fits nowhere.
   int TakeBack(const test::ItemBytes12& item);
   // The item at a wire position, or null.
   const test::ItemBytes12* At(int position) const;
+  // Every item the hero carries, by wire position.
+  const std::map<int, test::ItemBytes12>& Items() const { return items_; }
   // Whether an item of the type fits at a wire position (an empty equipment slot or free grid cells).
   bool Fits(int target, int type) const { return TargetFree(target, -1, type); }
   // Takes the item at a wire position out of the copy; false when none is there.
@@ -58,6 +81,7 @@ class DemoItemMoves {
 
   std::function<void(const std::string&)> log_;
   std::map<int, test::ItemBytes12> items_;  // by wire position
+  uint64_t money_;
   // The hero's life and mana as the join answers gave them (both full).
   uint32_t life_ = 110, mana_ = 40;
 };

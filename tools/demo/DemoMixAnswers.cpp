@@ -87,17 +87,18 @@ std::vector<test::Bytes> DemoMixAnswers::Move(const test::Bytes& body, uint8_t& 
         serial++, false)};
   };
   if (IsMixBoxKind(targetKind)) {
-    if (target < 0 || target >= kBoxCells || box_.count(target) != 0) return refuse();
+    if (target < 0 || target >= kBoxCells) return refuse();
     if (IsMixBoxKind(sourceKind)) {
+      // A move inside the box; one back onto its own cell leaves the item there.
       const auto held = box_.find(source);
-      if (held == box_.end()) return refuse();
+      if (held == box_.end() || (target != source && box_.count(target) != 0)) return refuse();
       const test::ItemBytes12 moved = held->second;
       box_.erase(held);
       box_[target] = moved;
       return accept(moved);
     }
     test::ItemBytes12 taken{};
-    if (sourceKind != 0 || !items_.Take(source, taken)) return refuse();
+    if (box_.count(target) != 0 || sourceKind != 0 || !items_.Take(source, taken)) return refuse();
     box_[target] = taken;
     return accept(taken);
   }

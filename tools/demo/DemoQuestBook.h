@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/QuestDataWriter.h"
 #include "tools/writers/QuestSystemFrameWriter.h"
 
 namespace qx::demo {
 
 inline constexpr int32_t kDemoPinnedQuest = 301;
-inline constexpr const char* kDemoPinnedQuestName = "Caça no vale";
+inline constexpr const char* kDemoPinnedQuestName = test::kSampleHuntQuestName;
 
 class DemoQuestBook {
  public:

@@ -108,9 +108,11 @@ std::vector<test::Bytes> DemoQuestGiver::Answer(const test::Bytes& body) {
     return {MakeNpcQuestListFrame(accepted_ ? std::vector<uint32_t>{} : std::vector<uint32_t>{test::kSampleQuestKey})};
   }
   if (sub == kAskCurrentQuests && body.size() == 2) {
-    log_(accepted_ ? "quest list asked: 1 current quest" : "quest list asked: no current quest");
-    return {test::MakeCurrentQuestListFrame(accepted_ ? std::vector<uint32_t>{test::kSampleQuestKey + 1}
-                                                      : std::vector<uint32_t>{})};
+    // The two quests the hero runs from the start, then hers once accepted.
+    std::vector<uint32_t> current = {test::kSampleHuntQuestKey, test::kSampleWolvesQuestKey};
+    if (accepted_) current.push_back(test::kSampleQuestKey + 1);
+    log_("quest list asked: " + std::to_string(current.size()) + " current quests");
+    return {test::MakeCurrentQuestListFrame(current)};
   }
   if (sub == kFarewell) {
     log_("farewell to the quest giver");
@@ -139,6 +141,16 @@ std::vector<test::Bytes> DemoQuestGiver::Answer(const test::Bytes& body) {
     }
     log_("quest answer " + std::to_string(body[6]) + ": quest 1 declined");
     return {MakeQuestResultFrame(test::kSampleQuestKey, kQuestEndsStep)};
+  }
+  if (sub == kAskDetail && keyed && (RequestKey(body) == test::kSampleHuntQuestKey ||
+                                     RequestKey(body) == test::kSampleWolvesQuestKey)) {
+    // The running quests' hunts as the tracker counts them: one of three
+    // valley monsters, two of five wolves.
+    const bool hunt = RequestKey(body) == test::kSampleHuntQuestKey;
+    log_(std::string("quest detail of the ") + (hunt ? "valley hunt" : "elder's wolves"));
+    return {MakeQuestDetailFrame(RequestKey(body), {{kDetailMonsterKills, static_cast<uint16_t>(hunt ? kMonsterType : 2),
+                                                     hunt ? 3u : 5u, static_cast<uint16_t>(hunt ? 1 : 2)}},
+                                 {{kDetailZen, 0, hunt ? 25000u : 5000u, 0}})};
   }
   if (sub == kAskDetail && keyed) {
     const uint32_t key = RequestKey(body);

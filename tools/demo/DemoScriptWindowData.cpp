@@ -118,9 +118,12 @@ bool IsScriptWindowDataRequest(const std::vector<uint8_t>& body) {
          sub == kDemoSeasonPassClaim || sub == kDemoNpcTalkAction;
 }
 
-int DemoNpcTalkActionId(const std::vector<uint8_t>& body) {
-  return body.size() >= 2 && body[1] == kDemoNpcTalkAction ? DemoNpcTalkNumber(DemoNpcTalkText(body), "ActionId")
-                                                           : -1;
+int DemoNpcTalkActionId(const std::vector<uint8_t>& body) { return DemoNpcTalkField(body, "ActionId"); }
+
+int DemoNpcTalkField(const std::vector<uint8_t>& body, const std::string& key) {
+  return body.size() >= 2 && body[0] == kDemoDataHead && body[1] == kDemoNpcTalkAction
+             ? DemoNpcTalkNumber(DemoNpcTalkText(body), key)
+             : -1;
 }
 
 std::optional<DemoDataFrames> AnswerScriptWindowDataRequest(const std::vector<uint8_t>& body) {

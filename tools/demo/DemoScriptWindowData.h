@@ -24,5 +24,8 @@ std::string DemoSeasonPassClaimKey(const std::vector<uint8_t>& body);
 // The action id of an NPC talk answer [0xF3, 0xF6, JSON text, 0]; -1 for
 // another body or one without it.
 int DemoNpcTalkActionId(const std::vector<uint8_t>& body);
+// The number after "Key": in that answer's text (TalkId, ActionId,
+// NpcIndex); -1 for another body or one without it.
+int DemoNpcTalkField(const std::vector<uint8_t>& body, const std::string& key);
 
 }  // namespace qx::demo

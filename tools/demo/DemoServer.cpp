@@ -29,6 +29,7 @@
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/RoomSwitchFrames.h"
 #include "tools/writers/ServerMoveFrames.h"
+#include "tools/demo/DemoItemPrices.h"
 #include "tools/demo/DemoPetStatus.h"
 #include "tools/demo/DemoQuests.h"
 #include "tools/demo/DemoResets.h"
@@ -112,6 +113,21 @@ int DemoOpenListener(uint16_t port, uint32_t loopbackAddress = INADDR_LOOPBACK) 
   return socket;
 }
 
+// The sample folder's prices, one table for every connection.
+const DemoItemPrices& DemoPrices() {
+  static const DemoItemPrices prices;
+  return prices;
+}
+
+// The requests whose answers move the hero's money or items: a pick-up, a
+// drop, a move, a use, a split, a purchase, a sale, the vault's money.
+bool ChangesHeroItems(uint8_t head) {
+  switch (head) {
+    case 0x22: case 0x23: case 0x24: case 0x26: case 0x27: case 0x32: case 0x33: case 0x81: return true;
+    default: return false;
+  }
+}
+
 uint16_t DemoPortOf(int socket) {
   sockaddr_in address{};
   socklen_t length = sizeof(address);
@@ -155,11 +171,14 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
     long a = 0;
     long b = 0;
     if (section == "Servers" && key == "Room") {
-      if (parts.size() != 3 || !DemoReadNumber(parts[0], 0, 65535, a) || !DemoReadNumber(parts[1], 0, 255, b) ||
-          parts[2].size() > 31) {
-        return fail("a room is code,load,name");
+      long flags = 0;
+      if (parts.size() < 3 || parts.size() > 4 || !DemoReadNumber(parts[0], 0, 65535, a) ||
+          !DemoReadNumber(parts[1], 0, 255, b) || parts[2].size() > 31 ||
+          (parts.size() == 4 && !DemoReadNumber(parts[3], 0, 255, flags))) {
+        return fail("a room is code,load,name[,flags]");
       }
       out.servers.push_back(ServerListEntry{static_cast<uint16_t>(a), static_cast<uint8_t>(b), parts[2]});
+      out.roomFlags[static_cast<uint16_t>(a)] = static_cast<uint8_t>(flags);
     } else if (!out.accounts.empty() && section.rfind("Account.", 0) == 0 && key == "Password") {
       if (value.empty() || value.size() > 20) return fail("a password has 1 to 20 characters");
       out.accounts.back().password = value;
@@ -209,8 +228,10 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
     : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
-      inGameShop_(log_), npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_),
-      vaultKeeper_(itemMoves_, kHeroMoney, log_), castleRoad_(log_), siegeBattle_(log_) {}
+      inGameShop_(log_),
+      npcShop_(kSmith.key, itemMoves_, DemoPrices().Priced(SampleNpcShopWares()),
+               [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
+      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -269,6 +290,7 @@ std::vector<Bytes> DemoRequestReader::AnswerConnectServer(const Bytes& body) {
           log_("room " + std::to_string(code) + " is full");
           return {};
         }
+        ChosenRoom() = code;
         log_("room " + std::to_string(code) + " chosen: game server 127.0.0.1:" + std::to_string(gamePort_));
         return {MakeServerAddressAnswer("127.0.0.1", gamePort_)};
       }
@@ -409,6 +431,7 @@ std::vector<Bytes> DemoRequestReader::AnswerScriptWindowData(const Bytes& body) 
   if (body[1] == 0xE9) log_("season pass claim " + DemoSeasonPassClaimKey(body));
   if (body[1] == 0xE8) log_("event list asked");
   if (body[1] == 0xF6) log_("NPC talk action " + std::to_string(DemoNpcTalkActionId(body)) + " answered");
+  if (world_.TownCrierIn() && DemoTownCrier::TakesAnswer(body)) return townCrier_.AnswerAction(body);
   std::optional<std::vector<Bytes>> answers = AnswerScriptWindowDataRequest(body);
   if (!answers) {
     log_("a script window data request that does not fit: ignored");
@@ -431,6 +454,7 @@ std::vector<Bytes> DemoRequestReader::AnswerRoomSwitch(int code) {
     log_("room switch to room " + std::to_string(code) + ": no such open room");
     return {MakeRoomSwitchResult(2)};
   }
+  ChosenRoom() = code;
   log_("room switch to room " + std::to_string(code) + ": back to 127.0.0.1:" + std::to_string(gamePort_));
   return {MakeRoomSwitchResult(0), MakeServerMoveTarget("127.0.0.1", gamePort_, kDemoServerMoveCodes)};
 }
@@ -497,9 +521,12 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
   // The extension pages first, so the items on the owned page find their grid.
   answers.push_back(extensions_.EntryAnswer());
-  answers.push_back(heroName_ == test::kDemoBowHeroName
-                        ? test::EncipheredInventoryList(test::SampleBowHeroInventory(), sendSerial_++)
-                        : EncipheredSampleInventoryList(sendSerial_++));
+  // The server's copy of the hero's items and money is what the entry tells the client.
+  const std::vector<InventoryRecord> carried =
+      heroName_ == test::kDemoBowHeroName ? test::SampleBowHeroInventory() : SampleHeroInventory();
+  answers.push_back(test::EncipheredInventoryList(carried, sendSerial_++));
+  itemMoves_.Hold(carried, static_cast<uint64_t>(where.moneyHigh) << 32 | where.moneyLow);
+  log_("hero state: " + itemMoves_.StateLine());
   // The learned master skills (the master-class hero's free points first).
   for (Bytes& frame : masterSkills_.EntryFrames(heroName_ == test::kDemoMasterHeroName)) answers.push_back(std::move(frame));
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
@@ -533,9 +560,13 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : DemoResetInfoFrames()) answers.push_back(std::move(frame));
   // The cash shop's catalogue and banner versions.
   for (Bytes& frame : DemoInGameShop::EntryFrames()) answers.push_back(std::move(frame));
-  // The custom option record: the option tier scheme (the announced sword's rarity lines), item
-  // tiers in the star style (the tooltip's tier line).
-  answers.push_back(test::MakeCustomOptionConfigFrame(2, 0x40));
+  // The custom option record: the option tier scheme (the announced sword's rarity lines) and the
+  // room's flags: with bit 0x40 item tiers in the star style (the tooltip's tier line) and the
+  // reroll jewel by stars.
+  const auto flags = data_.roomFlags.find(static_cast<uint16_t>(ChosenRoom()));
+  const uint8_t roomFlags = ChosenRoom() >= 0 && flags != data_.roomFlags.end() ? flags->second : 0;
+  jewelMixer_.RerollByStars((roomFlags & kDemoRerollByStarsFlag) != 0);
+  answers.push_back(test::MakeCustomOptionConfigFrame(2, roomFlags));
   // The hero's Gear Score for the character sheet.
   answers.push_back(test::MakeHeroGearScoreFrame(test::kDemoHeroEquipmentScore, test::kDemoHeroGearScore));
   // The bag's mount in use with the hero on foot; a valley player shows an item in the chat.
@@ -602,7 +633,22 @@ std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
   return {};
 }
 
+// The mixers' answers change the hero's items under heads of their own: the
+// log holds the hero's state after them too.
+std::vector<Bytes> DemoRequestReader::WithHeroState(std::vector<Bytes> answers) {
+  log_("hero state: " + itemMoves_.StateLine());
+  return answers;
+}
+
+// After each answer that may have moved the hero's money or items, the log
+// holds the hero's state as the server keeps it.
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
+  std::vector<Bytes> answers = AnswerInWorldRequest(body);
+  if (world_.Entered() && ChangesHeroItems(body[0])) log_("hero state: " + itemMoves_.StateLine());
+  return answers;
+}
+
+std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   const uint8_t head = body[0];
   if (world_.Entered() && eventNpcsIn_ && DemoEventNpcs::Takes(body)) return eventNpcs_.Answer(body);
   if (DemoEventGatekeeper::Takes(body) && world_.Entered()) return eventGatekeeper_.Answer(body, nowMs_);
@@ -617,14 +663,14 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a vault request before the world entry: ignored");
     return {};
   }
-  if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
+  if (world_.Entered() && mixer_.Takes(body)) return WithHeroState(mixer_.Answer(body, sendSerial_));
   if (DemoJewelBank::Takes(body)) {
     if (world_.Entered()) return jewelBank_.Answer(body);
     log_("a jewel bank request before the world entry: ignored");
     return {};
   }
-  if (world_.Entered() && DemoJewelMixer::Takes(body)) return jewelMixer_.Answer(body);
-  if (world_.Entered() && mixExpansion_.Takes(body)) return mixExpansion_.Answer(body, sendSerial_);
+  if (world_.Entered() && DemoJewelMixer::Takes(body)) return WithHeroState(jewelMixer_.Answer(body));
+  if (world_.Entered() && mixExpansion_.Takes(body)) return WithHeroState(mixExpansion_.Answer(body, sendSerial_));
   if (DemoCustomFeatures::Takes(body)) {
     if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
     log_("an announced-items request before the world entry: ignored");
@@ -632,6 +678,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   }
   if (world_.Entered() && world_.QuestElderIn() && DemoQuestElder::Takes(body)) return questElder_.Answer(body);
   if (world_.Entered() && world_.QuestMasterIn() && DemoQuestBook::TakesTalk(body)) return questBook_.AnswerTalk();
+  if (world_.Entered() && world_.TownCrierIn() && DemoTownCrier::TakesTalk(body)) return townCrier_.AnswerTalk();
   if (DemoQuestGiver::Takes(body)) {
     if (world_.Entered()) return questGiver_.Answer(body);
     log_("a quest request before the world entry: ignored");
@@ -738,7 +785,10 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
       log_("item " + std::to_string(key) + " picked up into " + std::to_string(position));
       return {world_.LiftGroundItem(key), test::MakeGetItemAnswer(static_cast<uint8_t>(position), item)};
     }
-    return world_.PickUp(key);
+    uint64_t money = itemMoves_.Money();
+    std::vector<Bytes> answers = world_.PickUp(key, money);
+    itemMoves_.SetMoney(money);
+    return answers;
   }
   // [0x1C, own byte, gate low, gate high, x, y]
   if (head == 0x1C) {
@@ -783,6 +833,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (DemoCollectionsAndSoul::Takes(chat.text) && world_.Entered()) return collectionsAndSoul_.Answer(chat.text);
+  if (DemoJewelMixer::TakesChat(chat.text)) return jewelMixer_.AnswerChat(chat.text);
   // A data-set reload: the server, not the client, decides who may ask for
   // it (only a hero that entered with the game masters' control bits).
   if (chat.text.rfind("/reload ", 0) == 0) {
@@ -885,7 +936,7 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
   for (const Bytes& cast : world_.JavelinThrows(nowMs_)) {
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
-    due.push_back(itemMoves_.StrikeHero(kJavelinDamage));
+    due.push_back(itemMoves_.StrikeHero(world_.MonsterBlow(itemMoves_.HeroDefense())));
   }
   if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
     moveDueMs_ = -1;
@@ -1012,6 +1063,14 @@ void DemoServer::OpenChatServer() {
 
 // Without the shop file server the rest still serves: the shop's downloads fail.
 void DemoServer::OpenShopFileServer() {
+  if (options_.shopFtpPort != 0) {
+    shopFtp_ = std::make_unique<DemoShopFtp>([this](const std::string& line) { Log(line); });
+    if (shopFtp_->Start(options_.shopFtpPort)) {
+      ServeDemoShopFiles(*shopFtp_, "127.0.0.1:" + std::to_string(shopFtp_->Port()));
+    } else {
+      shopFtp_.reset();
+    }
+  }
   if (options_.shopPort == 0) return;
   shopHttp_ = std::make_unique<DemoShopHttp>([this](const std::string& line) { Log(line); });
   if (!shopHttp_->Start(options_.shopPort)) {
@@ -1030,6 +1089,7 @@ void DemoServer::Stop() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
   if (shopHttp_ != nullptr) shopHttp_->Stop();
+  if (shopFtp_ != nullptr) shopFtp_->Stop();
 }
 
 void DemoServer::Run(int timeLimitMs) {
@@ -1135,7 +1195,8 @@ void DemoServer::Run(int timeLimitMs) {
                                  {chatListener_, POLLIN, 0}};
     constexpr size_t kListeners = 4;
     for (const Connection& connection : connections) {
-      const short events = static_cast<short>(POLLIN | (connection.outgoing.empty() ? 0 : POLLOUT));
+      const bool reads = connection.outgoing.size() <= options_.readPauseBytes;
+      const short events = static_cast<short>((reads ? POLLIN : 0) | (connection.outgoing.empty() ? 0 : POLLOUT));
       waits.push_back({connection.closing ? -1 : connection.socket, events, 0});
     }
     const bool ready = poll(waits.data(), waits.size(), 50) > 0;
@@ -1163,6 +1224,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
       connection.reader->UseChatAddress(chatAddress_);
       connection.reader->ShareLinkDrop(&gameLinkDropped_);
+      connection.reader->ShareChosenRoom(&chosenRoom_);
       if (i == 1) {
         connection.reader->GreetAfter(options_.greetAfterMs);
         connection.reader->AskFriendshipAfter(options_.friendRequestAfterMs);
@@ -1173,6 +1235,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->ShowRival(options_.rival);
       connection.reader->ShowQuestElder(options_.elder);
       connection.reader->ShowQuestMaster(options_.questMaster);
+      connection.reader->ShowTownCrier(options_.townCrier);
       connection.reader->ShowEventNpcs(options_.eventNpcs);
       connection.reader->OpenDuelRooms(options_.duelRooms);
       connection.reader->SetRespawnMs(options_.respawnMs);

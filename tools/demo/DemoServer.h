@@ -36,6 +36,7 @@
 #include "tools/demo/DemoCustomFeatures.h"
 #include "tools/demo/DemoHelper.h"
 #include "tools/demo/DemoInGameShop.h"
+#include "tools/demo/DemoShopFtp.h"
 #include "tools/demo/DemoShopHttp.h"
 #include "tools/demo/DemoInventoryExtensions.h"
 #include "tools/demo/DemoItemMoves.h"
@@ -45,6 +46,7 @@
 #include "tools/demo/DemoJewelMixer.h"
 #include "tools/demo/DemoGuildEmblems.h"
 #include "tools/demo/DemoGuildManager.h"
+#include "tools/demo/DemoTownCrier.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoPartySearch.h"
 #include "tools/demo/DemoCollectionsAndSoul.h"
@@ -79,13 +81,17 @@ struct DemoAccount {
 
 struct DemoServerData {
   std::vector<ServerListEntry> servers;
+  // By room code: the flags byte of the custom option record that room's
+  // game server sends at the world entry (bit 0x40: item tiers as stars and
+  // the reroll jewel by stars); 0 for a room the ini gives none.
+  std::map<uint16_t, uint8_t> roomFlags;
   std::vector<DemoAccount> accounts;
   // The signed file list the update check gets; none (the "no list" answer) when empty.
   DemoUpdatePublication updates;
 };
 
 // Reads the text of a demo-server.ini (test::DemoServerIniText writes the
-// sample folder's): [Servers] "Room=code,load,name" lines; a section
+// sample folder's): [Servers] "Room=code,load,name[,flags]" lines; a section
 // [Account.<name>] per account with Password= and "Character=name,level,class[,world]"
 // lines. False with a reason on a line that does not fit.
 bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string& error);
@@ -126,6 +132,7 @@ class DemoRequestReader {
   void ShowRival(bool on) { world_.ShowRival(on); }
   void ShowQuestElder(bool on) { world_.ShowQuestElder(on); }
   void ShowQuestMaster(bool on) { world_.ShowQuestMaster(on); }
+  void ShowTownCrier(bool on) { world_.ShowTownCrier(on); }
   void ShowEventNpcs(bool on) { eventNpcsIn_ = on; }
   // The duel keeper's room list opens a while after the first world entry.
   void OpenDuelRooms(bool on) { duelRoomsIn_ = on; }
@@ -157,11 +164,18 @@ class DemoRequestReader {
   }
   // The chat server's address the rooms are handed out on (empty: none).
   void UseChatAddress(const std::string& address) { social_.UseChatAddress(address); }
+  // Where the room the client last chose (at the connect server or by a
+  // room switch) is kept (not owned), so the game connection that follows
+  // serves that room; without one the connection keeps its own (-1: none).
+  void ShareChosenRoom(int* room) { chosenRoom_ = room; }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
   std::vector<Bytes> AnswerGameServer(const PeerFrame& frame);
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
+  // The answers of a mixer, after the hero's state line (DemoItemMoves::StateLine) is logged.
+  std::vector<Bytes> WithHeroState(std::vector<Bytes> answers);
+  std::vector<Bytes> AnswerInWorldRequest(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
@@ -176,6 +190,7 @@ class DemoRequestReader {
   std::vector<Bytes> KeepOptions(const Bytes& body);
   std::vector<Bytes> AnswerScriptWindowData(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
+  int& ChosenRoom() { return chosenRoom_ != nullptr ? *chosenRoom_ : ownChosenRoom_; }
 
   Role role_;
   const DemoServerData& data_;
@@ -196,9 +211,11 @@ class DemoRequestReader {
   DemoSavedOptions* savedOptions_ = nullptr;
   // The cash shop's version announcements and requests.
   DemoInGameShop inGameShop_;
-  // The smith's shop: talk, purchases and sales against the hero's money and items.
+  // The smith's shop: talk, purchases and sales against the hero's money and
+  // items (itemMoves_), at the sample folder's prices.
   test::NpcShopCounter npcShop_;
-  // The hero's items as this server keeps them, for the item moves.
+  // The hero's items and money as this server keeps them: the one copy the
+  // shop, the vault, the mixers and the pick-ups read and change.
   DemoItemMoves itemMoves_;
   // The vault keeper's vault: talk, item moves with a vault side, money and lock.
   DemoVaultKeeper vaultKeeper_;
@@ -225,6 +242,8 @@ class DemoRequestReader {
   int64_t friendRequestDueMs_ = -1;
   bool ownLinkDropped_ = false;
   bool* linkDropped_ = nullptr;
+  int ownChosenRoom_ = -1;
+  int* chosenRoom_ = nullptr;
   bool dropAsked_ = false;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
@@ -236,6 +255,12 @@ class DemoRequestReader {
   DemoQuestGiver questGiver_{log_};
   DemoQuestElder questElder_{log_};
   DemoQuestBook questBook_{log_};
+  DemoTownCrier townCrier_{log_, [this](uint32_t amount) {
+    uint64_t money = itemMoves_.Money();
+    std::optional<Bytes> answer = world_.Pay(amount, money);
+    itemMoves_.SetMoney(money);
+    return answer;
+  }};
   DemoGuildManager guildManager_{log_};
   DemoGuildEmblems guildEmblems_{log_};
   DemoSeasonPass seasonPass_{log_};
@@ -298,6 +323,8 @@ class DemoServer {
     bool elder = false;
     // The quest master stands north of the jewel mixer.
     bool questMaster = false;
+    // The town crier, whose talk opens the conversation window, stands north of the craftsman.
+    bool townCrier = false;
     // The lucky-coin NPC, the Gold Bowman and the Reravor gate keeper stand west of the join cell.
     bool eventNpcs = false;
     // The duel keeper's room list opens as the hero enters, to watch Rival's fight.
@@ -319,12 +346,18 @@ class DemoServer {
     int friendRequestAfterMs = kDemoFriendRequestAfterMs;
     // The shop file server's port (0: no shop file server).
     uint16_t shopPort = 0;
+    // The same files over FTP on this port (0: none).
+    uint16_t shopFtpPort = 0;
     // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
     int crowd = 0;
     // Bytes a connection may have waiting to go out; a client that stops
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.
     size_t sendQueueBytes = 4 * 1024 * 1024;
+    // A connection with more than this waiting to go out is not read until
+    // its answers drain, so a client that floods requests and never reads
+    // costs the others no time.
+    size_t readPauseBytes = 64 * 1024;
   };
 
   DemoServer(DemoServerData data, Options options);
@@ -344,6 +377,7 @@ class DemoServer {
   const std::string& ChatAddress() const { return chatAddress_; }
   // The shop file server's port; 0 without one.
   uint16_t ShopPort() const { return shopHttp_ != nullptr ? shopHttp_->Port() : 0; }
+  uint16_t ShopFtpPort() const { return shopFtp_ != nullptr ? shopFtp_->Port() : 0; }
   // Serves on its own thread until Stop.
   void Start();
   // Serves on the calling thread until Stop or the time limit (0: none).
@@ -365,6 +399,7 @@ class DemoServer {
   uint16_t chatPort_ = 0;
   std::string chatAddress_;
   std::unique_ptr<DemoShopHttp> shopHttp_;
+  std::unique_ptr<DemoShopFtp> shopFtp_;
   DemoRoomTickets roomTickets_;
   uint16_t connectPort_ = 0;
   uint16_t gamePort_ = 0;
@@ -373,6 +408,8 @@ class DemoServer {
   DemoHelperBlocks helperBlocks_;
   // The drop command has closed a game link in this run.
   bool gameLinkDropped_ = false;
+  // The room the client last chose; its game connections serve it.
+  int chosenRoom_ = -1;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

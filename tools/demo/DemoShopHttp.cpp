@@ -1,7 +1,5 @@
 #include "tools/demo/DemoShopHttp.h"
 
-#include "tools/writers/ShopCatalogueWriter.h"
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -134,8 +132,23 @@ void DemoShopHttp::ServeConnection(int socket) {
   const size_t bodyBytes = answer.stallAfter >= 0
                                ? std::min(answer.body.size(), static_cast<size_t>(answer.stallAfter))
                                : answer.body.size();
-  if (SendAll(socket, head.data(), head.size()) && SendAll(socket, answer.body.data(), bodyBytes) &&
-      answer.stallAfter >= 0) {
+  bool sent = SendAll(socket, head.data(), head.size());
+  if (sent && answer.trickleMs > 0) {
+    for (size_t at = 0; sent && at < bodyBytes && !stop_; ++at) {
+      sent = SendAll(socket, answer.body.data() + at, 1);
+      // Waits out the pause, a little at a time so that Stop ends it.
+      for (int waited = 0; sent && waited < answer.trickleMs && !stop_; waited += 50) {
+        pollfd wait{socket, POLLIN, 0};
+        if (::poll(&wait, 1, std::min(50, answer.trickleMs - waited)) > 0 &&
+            ::recv(socket, buffer, sizeof buffer, 0) <= 0) {
+          sent = false;
+        }
+      }
+    }
+  } else if (sent) {
+    sent = SendAll(socket, answer.body.data(), bodyBytes);
+  }
+  if (sent && answer.stallAfter >= 0) {
     // Stalls until the client hangs up or the responder stops.
     while (!stop_) {
       pollfd wait{socket, POLLIN, 0};
@@ -151,15 +164,8 @@ void DemoShopHttp::ServeConnection(int socket) {
 namespace qx::demo {
 
 void ServeDemoShopFiles(DemoShopHttp& http, const std::string& bannerHost) {
-  const std::string script = std::string("/Global/Payment/ProductTransfer/") + kDemoShopVersionFolder + "/";
-  const std::string banner = std::string("/Global/Payment/BannerTransfer/") + kDemoShopVersionFolder + "/";
-  http.Serve(script + "IBSCategory.txt", {200, test::DemoShopCategoryText()});
-  http.Serve(script + "IBSPackage.txt", {200, test::DemoShopPackageText()});
-  http.Serve(script + "IBSProduct.txt", {200, test::DemoShopProductText()});
-  http.Serve(banner + "IBSBanner.txt", {200, test::DemoShopBannerText(bannerHost)});
-  const std::vector<uint8_t> picture = test::DemoShopBannerPicture();
-  http.Serve(std::string("/Global/Payment/BannerTransfer/") + test::kDemoShopBannerPictureName,
-             {200, std::string(picture.begin(), picture.end())});
+  ServeDemoShopFileTable([&http](const std::string& path, ShopFileAnswer answer) { http.Serve(path, std::move(answer)); },
+                         "http://" + bannerHost);
 }
 
 }  // namespace qx::demo

@@ -1,9 +1,9 @@
 // The shop file server of the demo: a small HTTP responder on 127.0.0.1
 // that answers GET requests from a table of paths. Each answer is scripted:
 // its status, its body, whether it announces a length (or a wrong one), and
-// whether it stalls after part of the body, so the client's download layer
-// can be shown every road. Each connection is served on its own thread;
-// Stop ends a stalled answer at once.
+// whether it stalls after part of the body or trickles it, so the client's
+// download layer can be shown every road. Each connection is served on its
+// own thread; Stop ends a stalled or trickling answer at once.
 #pragma once
 
 #include <atomic>
@@ -15,18 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include "tools/demo/DemoShopFiles.h"
+
 namespace qx::demo {
 
-struct ShopHttpAnswer {
-  int status = 200;
-  std::string body;
-  bool sendLength = true;
-  // The length announced in place of the body's (-1: the body's).
-  long long announcedLength = -1;
-  // Sends this many bytes of the body and then nothing until the client
-  // gives up or the responder stops (-1: the whole body).
-  long long stallAfter = -1;
-};
+using ShopHttpAnswer = ShopFileAnswer;
 
 class DemoShopHttp {
  public:
@@ -60,12 +53,8 @@ class DemoShopHttp {
   std::vector<std::thread> connections_;
 };
 
-// The demo's catalogue and banner files under the shop's remote folders,
-// version 1.0.0 of both, and the banner's picture; bannerHost ("name:port")
-// is where the banner file says the picture lies.
+// The demo's files (DemoShopFiles) over HTTP; bannerHost ("name:port") is
+// where the banner file says the picture lies.
 void ServeDemoShopFiles(DemoShopHttp& http, const std::string& bannerHost);
-
-// The version folder the demo's files live in.
-inline constexpr char kDemoShopVersionFolder[] = "001.0000.000";
 
 }  // namespace qx::demo

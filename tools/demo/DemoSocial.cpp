@@ -48,7 +48,7 @@ Bytes PartyListFrame(const std::string& heroName, bool ended) {
     record[11] = kJoinWorld;
     record[12] = kJoinCellX, record[13] = kJoinCellY;
     record[16] = 100, record[20] = 100;  // life and maximum life
-    record[24] = 150;                    // level
+    record[24] = static_cast<uint8_t>(kDemoPartyLevel), record[25] = static_cast<uint8_t>(kDemoPartyLevel >> 8);
     data.insert(data.end(), record.begin(), record.end());
   }
   return test::MakeC2Frame(0x42, data);
@@ -241,6 +241,18 @@ bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vec
     case 0xC0:
       answers.push_back(FriendList());
       return true;
+    case 0x66: {  // the name and mark of a guild the client saw in view
+      if (body.size() < 6) return true;
+      const uint32_t guild = static_cast<uint32_t>(body[2]) | static_cast<uint32_t>(body[3]) << 8 |
+                             static_cast<uint32_t>(body[4]) << 16 | static_cast<uint32_t>(body[5]) << 24;
+      if (guild != kDemoGuildNumber) {
+        log_("guild information of guild " + std::to_string(guild) + " asked: no such guild");
+        return true;
+      }
+      log_(std::string("guild information of ") + kDemoGuildName + " sent");
+      answers.push_back(GuildInfoFrame());
+      return true;
+    }
     case 0xC1: {
       const std::string name = NameAt(body, 1);
       Bytes data(12, 0);

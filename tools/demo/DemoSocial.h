@@ -28,6 +28,8 @@ namespace qx::demo {
 using test::Bytes;
 
 inline constexpr const char* kDemoFriendName = "Brisa";
+// The level the party list gives both members.
+inline constexpr uint16_t kDemoPartyLevel = 150;
 inline constexpr const char* kDemoGuildName = "Aurora";
 inline constexpr uint32_t kDemoGuildNumber = 1;
 inline constexpr const char* kDemoAskingFriendName = "Corvo";

@@ -71,8 +71,8 @@ test::Bytes VaultSealed(const test::Bytes& frame, uint8_t& serial) {
 
 }  // namespace
 
-DemoVaultKeeper::DemoVaultKeeper(DemoItemMoves& hero, uint64_t heroMoney, std::function<void(const std::string&)> log)
-    : hero_(hero), heroMoney_(heroMoney), log_(std::move(log)) {
+DemoVaultKeeper::DemoVaultKeeper(DemoItemMoves& hero, std::function<void(const std::string&)> log)
+    : hero_(hero), log_(std::move(log)) {
   std::map<int, test::ItemBytes12>& first = pages_[0];
   first[0] = test::MakeItemBytes(0 * 512 + 1, 0, 30);    // a short sword at the top left
   first[3] = test::MakeItemBytes(6 * 512 + 4, 0, 30);    // a bronze shield
@@ -120,7 +120,7 @@ std::vector<test::Bytes> DemoVaultKeeper::Talk() {
   log_("talk to the vault keeper: the vault opens on page " + std::to_string(page_) + " with " +
        std::to_string(Items().size()) + " items and " + std::to_string(vaultMoney_) + " zen");
   return {test::MakeTalkNpcAnswer(kVaultListKind), PageList(),
-          test::MakeStorageGoldAnswer(1, vaultMoney_, heroMoney_),
+          test::MakeStorageGoldAnswer(1, vaultMoney_, hero_.Money()),
           test::MakeC1Frame(kVaultLockHead, {locked_ ? kVaultLocked : kVaultUnlocked})};
 }
 
@@ -187,17 +187,19 @@ std::vector<test::Bytes> DemoVaultKeeper::Money(const test::Bytes& body) {
   }
   const uint64_t amount = VaultRead64LE(body, 2);
   const bool deposit = body[1] == 0;
-  uint64_t& from = deposit ? heroMoney_ : vaultMoney_;
-  uint64_t& to = deposit ? vaultMoney_ : heroMoney_;
+  uint64_t heroMoney = hero_.Money();
+  uint64_t& from = deposit ? heroMoney : vaultMoney_;
+  uint64_t& to = deposit ? vaultMoney_ : heroMoney;
   const std::string what = std::string(deposit ? "vault deposit of " : "vault withdrawal of ") + std::to_string(amount);
   if (amount == 0 || amount > from || (!deposit && locked_ && !codeAccepted_)) {
     log_(what + ": refused");
-    return {test::MakeStorageGoldAnswer(0, vaultMoney_, heroMoney_)};
+    return {test::MakeStorageGoldAnswer(0, vaultMoney_, heroMoney)};
   }
   from -= amount;
   to += amount;
+  hero_.SetMoney(heroMoney);
   log_(what + ": accepted");
-  return {test::MakeStorageGoldAnswer(1, vaultMoney_, heroMoney_)};
+  return {test::MakeStorageGoldAnswer(1, vaultMoney_, heroMoney)};
 }
 
 // [0x83, action, number (2 bytes, low first), lock text]: the text is never logged.

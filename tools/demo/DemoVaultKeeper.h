@@ -28,7 +28,8 @@ inline constexpr int kVaultPageCount = 3;
 
 class DemoVaultKeeper {
  public:
-  DemoVaultKeeper(DemoItemMoves& hero, uint64_t heroMoney, std::function<void(const std::string&)> log);
+  // The hero's items and money are the demo's one copy (not owned).
+  DemoVaultKeeper(DemoItemMoves& hero, std::function<void(const std::string&)> log);
 
   // Whether the request is the vault keeper's: a talk to it, a vault money,
   // close or lock request, an item move with a vault side or the page command.
@@ -36,7 +37,7 @@ class DemoVaultKeeper {
   std::vector<test::Bytes> Answer(const test::Bytes& body, uint8_t& serial);
 
   uint64_t VaultMoney() const { return vaultMoney_; }
-  uint64_t HeroMoney() const { return heroMoney_; }
+  uint64_t HeroMoney() const { return hero_.Money(); }
   // The items of the page shown, by storage position.
   const std::map<int, test::ItemBytes12>& Items() const { return pages_[page_]; }
   int Page() const { return page_; }
@@ -53,7 +54,6 @@ class DemoVaultKeeper {
   bool VaultFits(int position, int type, int leaving) const;
 
   DemoItemMoves& hero_;
-  uint64_t heroMoney_;
   uint64_t vaultMoney_ = kVaultStartMoney;
   std::array<std::map<int, test::ItemBytes12>, kVaultPageCount> pages_;
   int page_ = 0;

@@ -1,5 +1,6 @@
 #include "tools/demo/DemoWorld.h"
 #include "tools/demo/DemoEventGatekeeper.h"
+#include "tools/demo/DemoEventNpcs.h"
 #include "tools/demo/DemoVaultKeeper.h"
 
 #include "tools/writers/SpotMarkerFrameWriter.h"
@@ -100,12 +101,17 @@ DemoWorld::DemoWorld(std::function<void(const std::string&)> log) : log_(std::mo
   }
 }
 
+// The world's own dwellers that never wander (the NPCs, the wall walker's
+// and the javelin thrower's homes).
+std::vector<Dweller> StandingDwellers() {
+  return {kSmith,     kVaultKeeper, kMixer,  kLuckyTrader, kJewelMixer,  kRerollNpc,  kWallWalker,     kJavelinThrower,
+          kQuestGiver, kCraftsman,  kNpc247, kQuestElder,  kQuestMaster, kEventGatekeeper, kTownCrier};
+}
+
 void DemoWorld::SetCrowd(int count) {
   count = std::clamp(count, 0, kMaxCrowd);
   // The world's own dwellers, whose cells and wander boxes a crowd home keeps clear of.
-  std::vector<Dweller> others = {kSmith,       kVaultKeeper, kMixer,     kLuckyTrader,
-                                 kJewelMixer, kRerollNpc,   kWallWalker, kJavelinThrower, kQuestGiver,
-                                 kCraftsman,  kNpc247,     kQuestElder, kQuestMaster, kEventGatekeeper};
+  std::vector<Dweller> others = StandingDwellers();
   for (const Monster& monster : monsters_) others.push_back(monster.home);
   const auto clear = [&](int x, int y) {
     // The wall and the wall walker's way east of the join cell stay free.
@@ -137,6 +143,14 @@ void DemoWorld::SetCrowd(int count) {
       }
     }
   }
+}
+
+uint32_t DemoWorld::MonsterBlow(int heroDefense) {
+  blowRandom_ ^= blowRandom_ << 13;
+  blowRandom_ ^= blowRandom_ >> 17;
+  blowRandom_ ^= blowRandom_ << 5;
+  // A roll in 0..32767, the range the game's generator gives.
+  return test::SampleMonsterBlow(test::SampleMonsterRecordOf(kMonsterType), heroDefense, blowRandom_ >> 17);
 }
 
 uint32_t DemoWorld::Random() {
@@ -191,6 +205,7 @@ std::vector<Bytes> DemoWorld::StandingAround() const {
   records.push_back(ViewportRecord(kEventGatekeeper, kEventGatekeeper.x, kEventGatekeeper.y));
   if (elder_) records.push_back(ViewportRecord(kQuestElder, kQuestElder.x, kQuestElder.y));
   if (questMaster_) records.push_back(ViewportRecord(kQuestMaster, kQuestMaster.x, kQuestMaster.y));
+  if (townCrier_) records.push_back(ViewportRecord(kTownCrier, kTownCrier.x, kTownCrier.y));
   if (!walker_.dead) records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   if (javelinThrowerIn_ && !thrower_.dead) records.push_back(ViewportRecord(kJavelinThrower, thrower_.x, thrower_.y));
   std::vector<Bytes> frames = MonsterViewportFrames(records);
@@ -220,7 +235,10 @@ Bytes DemoWorld::Walk(Monster& monster) {
     if ((x == kSmith.x && y == kSmith.y) || (x == kVaultKeeper.x && y == kVaultKeeper.y) ||
         (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y) ||
         (x == kQuestGiver.x && y == kQuestGiver.y) || (x == kQuestElder.x && y == kQuestElder.y) ||
-        (x == kQuestMaster.x && y == kQuestMaster.y) || (x == kEventGatekeeper.x && y == kEventGatekeeper.y))
+        (x == kQuestMaster.x && y == kQuestMaster.y) || (x == kEventGatekeeper.x && y == kEventGatekeeper.y) ||
+        (x == kTownCrier.x && y == kTownCrier.y))
+      return true;
+    if (std::any_of(coins_.begin(), coins_.end(), [&](const Coin& c) { return c.world == HeroWorld() && c.x == x && c.y == y; }))
       return true;
     return std::any_of(monsters_.begin(), monsters_.end(), [&](const Monster& other) {
       return &other != &monster && !other.dead && other.x == x && other.y == y;
@@ -365,9 +383,10 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   answers.push_back(test::MakeExperienceFrame(key, kKillExperience, 0));
   answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
   // The coins it drops, bit 15 marking a fresh drop.
-  const Coin coin{nextCoinKey_++, monster.x, monster.y, HeroWorld()};
+  Coin coin{nextCoinKey_++, monster.x, monster.y, HeroWorld()};
+  CoinCell(monster.x, monster.y, coin.x, coin.y);
   coins_.push_back(coin);
-  const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
+  const test::ItemBytes12 bytes = test::MakeMoneyItemBytes(kCoinValue);
   answers.push_back(test::MakeItemViewport(
       {{static_cast<uint16_t>(coin.key | 0x8000), coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())}}));
   log_("monster " + std::to_string(key) + " drops coins " + std::to_string(coin.key) + " at " +
@@ -386,16 +405,71 @@ std::vector<Bytes> DemoWorld::SkillHit(uint16_t skill, uint16_t key, int64_t now
   return answers;
 }
 
-std::vector<Bytes> DemoWorld::PickUp(uint16_t key) {
+std::optional<Bytes> DemoWorld::Pay(uint64_t amount, uint64_t& money) {
+  if (money < amount) return std::nullopt;
+  money -= amount;
+  log_("paid " + std::to_string(amount) + " zen, money " + std::to_string(money));
+  return test::MakeMoneyPickUpAnswer(money);
+}
+
+std::vector<Bytes> DemoWorld::PickUp(uint16_t key, uint64_t& money) {
   const auto it = std::find_if(coins_.begin(), coins_.end(), [key](const Coin& coin) { return coin.key == key; });
   if (it == coins_.end()) {
     log_("pick-up of item " + std::to_string(key) + ": nothing lies there");
     return {test::MakeGetItemAnswer(0xFF, {})};
   }
   coins_.erase(it);
-  money_ += kCoinValue;
-  log_("coins " + std::to_string(key) + " picked up, money " + std::to_string(money_));
-  return {test::MakeDeleteItemViewport({key}), test::MakeMoneyPickUpAnswer(money_)};
+  money += kCoinValue;
+  log_("coins " + std::to_string(key) + " picked up, money " + std::to_string(money));
+  return {test::MakeDeleteItemViewport({key}), test::MakeMoneyPickUpAnswer(money)};
+}
+
+bool DemoWorld::Crowded(int x, int y) const {
+  // Beside the cell, or two cells off on the camera's side (east and south):
+  // the client's camera looks from there, so such a one's box stands over
+  // the cell on the screen.
+  const auto near = [x, y](int cx, int cy) {
+    const int reach = std::max(std::abs(x - cx), std::abs(y - cy));
+    return reach <= 1 || (reach == 2 && (cx - x) - (cy - y) >= 2);
+  };
+  std::vector<Dweller> standing = StandingDwellers();
+  if (place_ != nullptr) standing.clear();
+  for (const Dweller& d : standing) {
+    // The elder, the quest master and the town crier stand there only when shown.
+    if ((d.key == kQuestElder.key && !elder_) || (d.key == kQuestMaster.key && !questMaster_) ||
+        (d.key == kTownCrier.key && !townCrier_))
+      continue;
+    if (near(d.x, d.y)) return true;
+  }
+  if (place_ == nullptr) {
+    for (const auto& [cx, cy] : DemoEventNpcs::Cells())
+      if (near(cx, cy)) return true;
+    if (rival_ && near(kJoinCellX + 1, kJoinCellY)) return true;
+    if (!walker_.dead && near(walker_.x, walker_.y)) return true;
+  }
+  return std::any_of(monsters_.begin(), monsters_.end(), [&](const Monster& m) {
+    return near(m.home.x, m.home.y) || (!m.dead && near(m.x, m.y));
+  });
+}
+
+void DemoWorld::CoinCell(uint8_t x, uint8_t y, uint8_t& coinX, uint8_t& coinY) const {
+  coinX = x;
+  coinY = y;
+  const auto free = [&](int cx, int cy) {
+    const bool lying = std::any_of(coins_.begin(), coins_.end(), [&](const Coin& c) {
+      return c.world == HeroWorld() && c.x == cx && c.y == cy;
+    });
+    return cx > 0 && cy > 0 && cx < 255 && cy < 255 && !lying && !Crowded(cx, cy);
+  };
+  // Ring by ring from the cell itself, each ring row by row.
+  for (int reach = 0; reach <= kCoinReach; ++reach)
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != reach || !free(x + dx, y + dy)) continue;
+        coinX = static_cast<uint8_t>(x + dx);
+        coinY = static_cast<uint8_t>(y + dy);
+        return;
+      }
 }
 
 Bytes DemoWorld::PutOnGround(uint8_t x, uint8_t y, const test::ItemBytes12& item) {
@@ -478,7 +552,7 @@ std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
   const std::vector<Bytes> around = StandingAround();
   answers.insert(answers.end(), around.begin(), around.end());
   std::vector<test::ViewportItem> items;
-  const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
+  const test::ItemBytes12 bytes = test::MakeMoneyItemBytes(kCoinValue);
   for (const Coin& coin : coins_)
     if (coin.world == kJoinWorld) items.push_back({coin.key, coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())});
   for (const GroundItem& g : ground_) items.push_back({g.key, g.x, g.y, std::vector<uint8_t>(g.item.begin(), g.item.end())});

@@ -6,14 +6,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "tools/demo/DemoTownCrier.h"
 #include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/PeerFrames.h"
+#include "tools/writers/SampleMonsterRecords.h"
 #include "tools/writers/SamplePlaces.h"
 #include "tools/writers/TerrainFileWriter.h"
 
@@ -87,6 +90,11 @@ inline constexpr Dweller kQuestElder = {1110, test::kSampleQuestElder.type, 134,
 // book, which the NPC quest dialog shows (tools/demo/DemoQuestBook). He
 // stands there only with the server's --quest-master on (the README run).
 inline constexpr Dweller kQuestMaster = {1120, test::kSampleQuestMaster.type, 132, 125, 1};
+// The town crier north of the craftsman, out of the monsters' wander boxes, high
+// on the screen; talking to him opens the sample's conversation window
+// (tools/demo/DemoTownCrier). He stands there only with the server's --town-crier on
+// (the README run).
+inline constexpr Dweller kTownCrier = {kDemoTownCrierKey, test::kSampleTownCrier.type, kDemoTownCrierX, kDemoTownCrierY, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.
@@ -106,15 +114,14 @@ inline constexpr int kBoltCastEveryMs = 4000;
 // viewport on its cell, out of everyone's wander box, and from then on casts
 // skill kJavelinSkill on the hero every kJavelinThrowEveryMs. Its attack
 // throws three javelins that rise, turn and fly at the hero and burst on it
-// in pounding balls, each throw taking kJavelinDamage of the hero's life.
+// in pounding balls, each throw a blow of the valley monster's record on the hero.
 // It never walks; like the wall walker it takes blows as the other monsters
 // do, and is back on its cell kRespawnMs after its death.
 inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
 inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 118, 4};
 inline constexpr uint16_t kJavelinSkill = 45;
 inline constexpr int kJavelinThrowEveryMs = 3000;
-// What each throw takes off the hero's life.
-inline constexpr uint32_t kJavelinDamage = 7;
+// Each throw is a blow of the sample's monster record (SampleMonsterBlow).
 
 // A monster stays within this many cells of its home (each way).
 inline constexpr int kWanderReach = 2;
@@ -126,18 +133,25 @@ inline constexpr int kWanderStaggerMs = 600;
 inline constexpr int kWanderSpreadMs = 1500;
 // Hits of kHitDamage kill a monster of kMonsterLife in kHitsToKill blows;
 // kRespawnMs after its death it stands at home again.
-inline constexpr int kMonsterLife = 90;
+inline constexpr int kMonsterLife = test::kSampleMonsterRecords[0].life;
 inline constexpr int kHitDamage = 30;
 inline constexpr int kHitsToKill = (kMonsterLife + kHitDamage - 1) / kHitDamage;
 inline constexpr int kRespawnMs = 5000;
 // The experience the killing blow earns the hero.
 inline constexpr uint64_t kKillExperience = 1250;
 
-// A dead monster leaves kCoinValue zen on its cell; coin keys count up from
-// kFirstCoinKey. A pick-up of a coin adds it to the hero's money.
+// A dead monster leaves kCoinValue zen on the ground, its amount in the
+// item bytes: on its cell when nobody stands on or beside it (no NPC, no
+// monster's home, no living monster) nor two cells off on the camera's side
+// (x up, y down), else on the nearest cell within kCoinReach that is so
+// clear (a press there finds the coins, not whoever stands in front of them
+// on the screen; the monster never comes back onto them); coin
+// keys count up from kFirstCoinKey. A pick-up of a coin adds it to the
+// hero's money. The wandering monsters step round the coins.
 inline constexpr uint16_t kFirstCoinKey = 200;
 inline constexpr uint32_t kCoinValue = 500;
 inline constexpr int kMoneyItemType = 7183;
+inline constexpr int kCoinReach = 3;
 
 // A crowd of the sample monster (SetCrowd, the server's --crowd option):
 // keys count up from kFirstCrowdKey, homes fill square rings around the join
@@ -178,10 +192,16 @@ class DemoWorld {
   std::vector<Bytes> BoltCasts(int64_t nowMs);
   // The javelin thrower's skill answers due by nowMs (plain frames, as BoltCasts).
   std::vector<Bytes> JavelinThrows(int64_t nowMs);
+  // The damage of one blow of the valley's monster on a hero of that
+  // defence, its roll from the world's generator.
+  uint32_t MonsterBlow(int heroDefense);
 
-  // The hero's pick-up of a dropped item key: the item leaves the viewport
-  // and the money answer follows. Nothing for a key that lies nowhere.
-  std::vector<Bytes> PickUp(uint16_t key);
+  // The hero's pick-up of coins by key: they leave the viewport, their value
+  // goes into money and the money answer follows; the refusal for a key
+  // that lies nowhere.
+  std::vector<Bytes> PickUp(uint16_t key, uint64_t& money);
+  // Where the coins of a death on the cell fall (see kCoinValue).
+  void CoinCell(uint8_t x, uint8_t y, uint8_t& coinX, uint8_t& coinY) const;
   // The hero's gate move: the teleport answer to the gate's exit cell and
   // the viewport of who stands around there again. Nothing for another gate.
   std::vector<Bytes> GateMove(uint16_t gate);
@@ -209,6 +229,9 @@ class DemoWorld {
   // The quest master (kQuestMaster) stands in the world only when asked.
   void ShowQuestMaster(bool on) { questMaster_ = on; }
   bool QuestMasterIn() const { return questMaster_; }
+  // The town crier (kTownCrier) stands in the world only when asked.
+  void ShowTownCrier(bool on) { townCrier_ = on; }
+  bool TownCrierIn() const { return townCrier_; }
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
@@ -230,7 +253,9 @@ class DemoWorld {
   bool FindGroundItem(uint16_t key, test::ItemBytes12& item) const;
   // Takes it off the ground: the answer is the item viewport's removal.
   Bytes LiftGroundItem(uint16_t key);
-  uint64_t Money() const { return money_; }
+  // Takes the amount from the hero's money: the money answer, or none when
+  // the money does not cover it.
+  std::optional<Bytes> Pay(uint64_t amount, uint64_t& money);
 
   struct Monster {
     Dweller home;
@@ -249,6 +274,9 @@ class DemoWorld {
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
   // The same into a place beyond the valley.
   std::vector<Bytes> MoveHeroToPlace(const test::SamplePlace& place);
+  // Whether someone stands on the cell, beside it or in front of it on the
+  // screen: an NPC, a monster's home, a living monster.
+  bool Crowded(int x, int y) const;
   // The monster viewport of everyone alive around the hero: the world's own
   // dwellers, then the crowd, in short frames.
   std::vector<Bytes> StandingAround() const;
@@ -270,6 +298,7 @@ class DemoWorld {
   bool rival_ = false;
   bool elder_ = false;
   bool questMaster_ = false;
+  bool townCrier_ = false;
   int64_t nextJavelinMs_ = -1;
   bool javelinThrowerIn_ = false;
   Monster walker_;
@@ -282,12 +311,13 @@ class DemoWorld {
   };
   std::vector<GroundItem> ground_;
   uint16_t nextCoinKey_ = kFirstCoinKey;
-  uint64_t money_ = kHeroMoney;
   bool wander_ = true;
   bool bolts_ = true;
   int respawnMs_ = kRespawnMs;
   bool entered_ = false;
   uint32_t random_ = 0x2545F491u;
+  // The blows' rolls have a generator of their own, so the walks stay as they were.
+  uint32_t blowRandom_ = 0x9E3779B9u;
 };
 
 // The map's spot-marker list of the join world in one chunk: the smith's

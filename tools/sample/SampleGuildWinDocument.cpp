@@ -85,6 +85,32 @@ div { display: block; }
 #gw_popup { position: absolute; left: 20%; top: 20%; width: 60%; height: 55%; background-color: #0a0e16f8; border: 1px #b08a3c; }
 .nb { display: block; margin: 1%; color: #e1e1e1; }
 .nb.last { background-color: #ffffff16; }
+.glist { position: absolute; left: 0; top: 8%; width: 90%; height: 92%; }
+.grow { position: relative; display: block; height: 24%; margin-bottom: 2px; background-color: #161e2a; }
+.grow.dim { color: #7a7a7a; }
+.gl { display: block; margin-left: 2%; white-space: nowrap; }
+.gdesc { display: block; margin-left: 2%; width: 76%; }
+.gname2 { color: #ffd678; font-weight: bold; }
+.gcol { position: absolute; left: 45%; }
+.grank { position: absolute; left: 62%; }
+.gvc { color: #f0aa46; }
+.rk-ok { color: #8cd28c; }
+.rk-no { color: #dc6e6e; }
+.desc-ok { color: #d2d2d2; }
+.desc-no { color: #7a7a7a; }
+.zen-ok { color: #ffeea1; }
+.zen-no { color: #dc6e6e; }
+.buy.gb { left: 80%; width: 18%; top: 30%; height: 40%; }
+.gsb { position: absolute; left: 92.8%; width: 2.2%; background-color: #46505e; text-align: center; }
+.gthumb { position: absolute; left: 92.8%; width: 2.2%; height: 7.37%; background-color: #8a96aa; }
+.bf { position: absolute; top: 34%; width: 30%; height: 8%; text-align: center; background-color: #26303e; }
+.bf.on { background-color: #5a4420; color: #ffe6a0; }
+.w-on { color: #dc6e6e; }
+.w-off { color: #8cd28c; }
+.price-ok { color: #ffeea1; }
+.price-no { color: #dc6e6e; }
+#gw_dim { position: absolute; left: 0; top: 0; width: 100%; height: 100%; background-color: #0000005a; }
+#gw_buy { position: absolute; left: 27.1%; top: 29.5%; width: 46.4%; height: 32.2%; background-color: #141a26fa; border: 1px #b08a3c; }
 </style>
 </head>
 <body data-model="GuildWinData" data-style-font-size="Fs">
@@ -145,11 +171,56 @@ div { display: block; }
     </div>
     <div class="upd">{{RankUpdated}}</div>
   </div>
+  <div data-if="Garden">
+    <div class="menu" style="top: 18%;" data-if="GmShow0" data-attr-class="'menu ' + GmCls0" data-attr-gm-act="GmAct0">{{GmText0}}</div>
+    <div class="menu" style="top: 27%;" data-if="GmShow1" data-attr-class="'menu ' + GmCls1" data-attr-gm-act="GmAct1">{{GmText1}}</div>
+    <div class="menu" style="top: 36%;" data-if="GmShow2" data-attr-class="'menu ' + GmCls2" data-attr-gm-act="GmAct2">{{GmText2}}</div>
+  </div>
   <div class="page" data-if="Garden">
     <div class="cl gname">{{BudgetText}}</div>
-    <div class="cl" data-for="i : Shop">{{i.Name}} {{i.Zen}} <span data-attr-class="i.BuyCls" data-attr-gm-act="i.Act">{{i.BuyText}}</span></div>
+    <div class="glist" data-if="GTab0">
+      <div data-for="i : Shop" data-attr-class="i.Dim ? 'grow dim' : 'grow'">
+        <div class="gl"><span class="gname2">{{i.Name}}</span><span class="grank" data-attr-class="'grank ' + i.RankCls">{{i.RankText}}</span></div>
+        <div class="gl"><span data-attr-class="i.ZenCls">{{i.Zen}}</span><span class="gcol gvc">{{i.VCoin}}</span></div>
+        <div class="gdesc" data-attr-class="'gdesc ' + i.DescCls">{{i.Desc}}</div>
+        <div data-attr-class="'buy ' + i.BuyCls" data-attr-gm-act="i.Act">{{i.BuyText}}</div>
+      </div>
+    </div>
+    <div data-if="GTab1 &amp;&amp; OracleHas">
+      <div class="cl" style="margin-top: 4%;">{{OracleText}}</div>
+      <div class="cl" data-attr-class="'cl ' + OracleWaitCls">{{OracleWait}}</div>
+      <div class="bf" style="left: 0;" data-attr-class="BuffCls0" gm-act="obuff:1">{{BuffText0}}</div>
+      <div class="bf" style="left: 33%;" data-attr-class="BuffCls1" gm-act="obuff:2">{{BuffText1}}</div>
+      <div class="bf" style="left: 66%;" data-attr-class="BuffCls2" gm-act="obuff:3">{{BuffText2}}</div>
+      <div class="gb" style="left: 5%; top: 50%; width: 40%;" data-attr-class="OracleBtnCls" gm-act="oself">Para mim</div>
+      <div class="gb" style="left: 55%; top: 50%; width: 40%;" data-attr-class="OracleBtnCls" gm-act="oguild">Para a guild online</div>
+      <div class="cl" style="position: absolute; top: 64%;">{{MyBuff}}</div>
+    </div>
+    <div data-if="GTab2 &amp;&amp; ShrineHas">
+      <div class="cl" style="margin-top: 4%;">{{ShrineText}}</div>
+      <div class="cl gname">{{ShrineLevel}}</div>
+      <div data-if="!ShrineMaxed">
+        <div class="cl">Próximo nível: {{ShrineBonus}}</div>
+        <div class="cl">Preço: <span data-attr-class="ShrinePriceCls">{{ShrinePrice}}</span> Zen</div>
+        <div class="gb" style="left: 30%; top: 50%; width: 40%;" data-attr-class="ShrineBtnCls" gm-act="shrineup">Melhorar</div>
+      </div>
+    </div>
+  </div>
+  <div data-if="Garden &amp;&amp; GTab0">
+    <div class="gsb" style="top: 17.4%; height: 2.51%;" gm-act="sup">^</div>
+    <div class="gsb" style="top: 83.48%; height: 2.51%;" gm-act="sdn">v</div>
+    <div class="gthumb" data-style-top="SbG"></div>
   </div>
   <div class="gb" style="left: 79%; top: 92%; width: 18%;" gm-act="close">Close</div>
+  <div id="gw_dim" data-if="BuyPopup">
+    <div id="gw_buy">
+      <div class="cl gname" style="text-align: center; margin-top: 4%;">Comprar</div>
+      <div class="cl" style="text-align: center; margin-top: 6%; color: #f0b932;">{{BuyName}}</div>
+      <div class="gb" style="left: 10%; top: 40%; width: 80%; height: 12%;" data-attr-class="BuyZenCls" gm-act="buyzen">{{BuyZen}}</div>
+      <div class="gb" style="left: 10%; top: 58%; width: 80%; height: 12%; color: #f0aa46;" gm-act="buyvc">{{BuyVc}}</div>
+      <div class="gb" style="left: 30%; top: 78%; width: 40%; height: 12%;" gm-act="buycancel">Cancelar</div>
+    </div>
+  </div>
   <div id="gw_popup" data-if="Popup">
     <div class="cl gname">Guild announcement</div>
     <div data-for="n : Notices" data-attr-class="n.Cls">{{n.Text}}</div>

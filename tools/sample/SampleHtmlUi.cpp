@@ -20,6 +20,7 @@
 #include "tools/sample/SampleCommunityDocument.h"
 #include "tools/sample/SampleGuildWinDocument.h"
 #include "tools/sample/SampleQuestNpcDialog.h"
+#include "tools/sample/SampleReconnectDocument.h"
 #include "tools/sample/SampleDailyStreakDocument.h"
 #include "tools/sample/SampleSettingsDocument.h"
 #include "tools/sample/SampleSkillDetailDocument.h"
@@ -164,6 +165,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleCharInfoDocument(root);
   WriteSampleQuestNpcDialog(root);
   WriteSampleHealthBarDocument(root);
+  WriteSampleReconnectDocument(root);
   WriteSampleGuildWinDocument(root);
   WriteSampleGuildArt(root);
   WriteSampleCommunityDocument(root);
@@ -193,6 +195,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("QuestNpcDialog", 1)
       // The bars over the party members and the monster the hero hit.
       .Key("HealthBar", 1)
+      // The reconnect window's HTML face; 0 brings back its classic panel.
+      .Key("Reconnect", 1)
       .Key("GuildWin", 1)
       // The friend window's HTML face; 1 shows it in place of the old windows.
       .Key("Community", 0)

@@ -8,6 +8,7 @@
 #include "app/IniFile.h"
 #include "tools/writers/HeroPanelScriptText.h"
 #include "tools/writers/SettingsScriptTexts.h"
+#include "tools/writers/SystemFaceScriptTexts.h"
 #include "tools/writers/WindowScriptTexts.h"
 #include "tools/writers/WrappedImageWriter.h"
 
@@ -67,6 +68,9 @@ void WriteSampleScriptWindows(const std::filesystem::path& root) {
   std::ofstream(scripts / "catalogo.lua", std::ios::binary | std::ios::trunc) << test::SampleItemCatalogueScriptText();
   std::ofstream(scripts / "graficos.lua", std::ios::binary | std::ios::trunc) << test::SampleGraphicsSettingsScriptText();
   std::ofstream(scripts / "diarias.lua", std::ios::binary | std::ios::trunc) << test::SampleDailyListScriptText();
+  std::ofstream(scripts / "conversa.lua", std::ios::binary | std::ios::trunc) << test::SampleNpcTalkScriptText();
+  std::ofstream(scripts / "almas.lua", std::ios::binary | std::ios::trunc) << test::SampleSoulPointsScriptText();
+  std::ofstream(scripts / "mestre.lua", std::ios::binary | std::ios::trunc) << test::SampleMasterTreeScriptText();
   const std::filesystem::path pages = root / "Data" / "Lua" / "html" / "painel";
   std::filesystem::create_directories(pages, error);
   std::ofstream(pages / "index.html", std::ios::binary | std::ios::trunc) << test::SampleNoticeBoardPageText();

@@ -14,6 +14,7 @@
 #include "tools/writers/MediaFixtureWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/PostProcessIniWriter.h"
+#include "tools/writers/SampleArmourSets.h"
 #include "tools/writers/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
@@ -449,7 +450,7 @@ constexpr Palette kSmithPalette = {{{120, 72, 36}, {70, 70, 78}, kSkin, {30, 22,
 
 // The other NPCs wear the smith's cut in their own colours, each its own
 // model file and picture: a blue-coated vault keeper, a violet alchemist,
-// a green trader, a teal jeweller, a red gem cutter, a rose-clad quest giver, a brown craftsman, a white-robed elder, a golden quest master, a gold-and-red coin keeper and a dark-violet gate keeper. Only the smith holds a hammer.
+// a green trader, a teal jeweller, a red gem cutter, a rose-clad quest giver, a brown craftsman, a white-robed elder, a golden quest master, a gold-and-red coin keeper, a dark-violet gate keeper and a green-and-white town crier. Only the smith holds a hammer.
 struct NpcLook {
   const test::SampleNpc* npc;
   const char* texture;
@@ -469,6 +470,7 @@ const NpcLook kNpcLooks[] = {
     {&test::kSampleQuestMaster, "SampleQuestMaster.jpg", {{{200, 160, 60}, {40, 60, 110}, kSkin, {250, 230, 140}}}, false},
     {&test::kSampleLuckyCoinNpc, "SampleLuckyCoinNpc.jpg", {{{230, 190, 40}, {120, 30, 30}, kSkin, {250, 240, 200}}}, false},
     {&test::kSampleReravorKeeper, "SampleReravorKeeper.jpg", {{{60, 40, 110}, {20, 20, 30}, kSkin, {180, 180, 230}}}, false},
+    {&test::kSampleTownCrier, "SampleTownCrier.jpg", {{{20, 120, 90}, {230, 230, 230}, kSkin, {200, 40, 60}}}, false},
 };
 
 std::vector<FigureBox> NpcBoxes(const Palette& palette, bool hammer) {
@@ -806,9 +808,14 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
     for (int kind = 0; kind < 5; ++kind) WriteModel(root, SamplePlayerPartFile(kind, c), SamplePlayerPartSpec(kind, c));
     WritePalette(root, kPlayerFolder, ClassTexture(c), LookOf(c).palette);
   }
-  // The hero's leather armour (item 8/2, model ArmorMale03): the elf's own
-  // armour piece on the body's bones, so its slot shows it posed on the body.
-  WriteModel(root, std::string(kPlayerFolder) + "ArmorMale03.bmd", SamplePlayerPartSpec(1, 2));
+  // The pieces of the demo's armour sets, the hero's leather armour (item
+  // 8/2, model ArmorMale03) and boots among them: each is its set's class's
+  // own part on the body's bones, so a slot or cell shows it posed on the body.
+  for (const test::SampleArmourSet& set : test::SampleArmourSets()) {
+    for (const test::SampleArmourPiece& piece : set.pieces)
+      WriteModel(root, std::string(kPlayerFolder) + test::SampleArmourModelFile(piece.kind, set.index),
+                 SamplePlayerPartSpec(piece.kind, set.lookClass));
+  }
   WriteModel(root, std::string(kPlayerFolder) + "Shadow01.bmd", SampleShadowSpec());
   // The hero's wing and the glows its effect file sets on it.
   WriteSampleWingEffects(root);

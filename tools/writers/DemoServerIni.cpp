@@ -11,6 +11,9 @@ std::string DemoServerIniText() {
   ini.Key("Room", "0,20,Aurora");
   ini.Key("Room", "1,55,Aurora");
   ini.Key("Room", "20,100,Boreal");
+  // Boreal's second room is open; its game server's feature flags (the
+  // fourth field) draw item tiers as stars and reroll the jewel by stars.
+  ini.Key("Room", "21,30,Boreal,64");
   ini.Section("Account.demo");
   ini.Key("Password", "demo");
   ini.Key("Character", "Halvard,150,32");

@@ -5,6 +5,7 @@
 
 #include "tools/writers/ByteWriter.h"
 #include "tools/writers/JsonTextWriter.h"
+#include "tools/writers/QuestDataWriter.h"
 
 namespace qx::test {
 
@@ -145,7 +146,7 @@ std::vector<Bytes> MakeWorldEntryFeatureFrames() {
   config.Set("cmd", JsonNode::String("SERVER_CONFIG")).Set("data", configData);
   return {MakeNoticeBoxFrame(kWorldEntryNoticeTitle, WorldEntryNoticeLines(), false),
           MakeWarpChainStartFrame(kWorldEntryWarpChainStart), MakeJsonMessageFrame(permissions.Text()),
-          MakeJsonMessageFrame(config.Text()), MakeCurrentQuestListFrame({0x00010000u, 0x00040001u})};
+          MakeJsonMessageFrame(config.Text()), MakeCurrentQuestListFrame({kSampleHuntQuestKey, kSampleWolvesQuestKey})};
 }
 
 }  // namespace qx::test

@@ -49,8 +49,8 @@ std::vector<uint8_t> ComboSkinPixels() {
 
 const std::vector<KitPictureFile>& FrameworkPictureFiles() {
   static const std::vector<KitPictureFile> files = {
-      // Set frame at v 0, clear frame at v 16, 14 x 14 each.
-      {"Data/Engine/HUD/SFCheckBox.OZT", 16, 32, false, 2, 'v'},
+      // Set frame at v 0 with the tick, clear frame at v 16 without, 14 x 14 each.
+      {"Data/Engine/HUD/SFCheckBox.OZT", 16, 32, false, 2, 'v', 1},
       // Normal, over and pressed states 13 texels apart.
       {"Data/Engine/HUD/SFButtonMin.OZT", 13, 39, false, 3},
       {"Data/Engine/HUD/SFButtonMax.OZT", 13, 39, false, 3},

@@ -12,6 +12,8 @@
 #include "tools/writers/SetItemTableWriter.h"
 #include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/QuestFileWriter.h"
+#include "tools/writers/SampleArmourSets.h"
+#include "tools/writers/SampleMonsterRecords.h"
 #include "tools/writers/SamplePlaces.h"
 
 namespace qx::test {
@@ -160,7 +162,12 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   DialogPageRow second;
   second.text = "Sou o guardião desta vila.";
   WriteFileUnder(root, local + "Dialog.bmd", WriteDialogTable({greeting, second}, mask));
-  std::vector<NpcNameRow> npcNames = {{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}};
+  std::vector<NpcNameRow> npcNames;
+  std::vector<std::pair<int, int>> monsterLevels;
+  for (const SampleMonsterRecord& monster : SampleMonsterRecords()) {
+    npcNames.push_back({monster.type, monster.name});
+    monsterLevels.push_back({monster.type, monster.level});
+  }
   for (const SampleNpc& npc : kSampleNpcs) npcNames.push_back({npc.type, npc.name});
   // The sample places' monsters, each type once.
   for (const SamplePlace& place : SamplePlaces())
@@ -169,7 +176,7 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
           std::none_of(npcNames.begin(), npcNames.end(), [&](const NpcNameRow& r) { return r.type == monster.type; }))
         npcNames.push_back({monster.type, monster.name});
   WriteFileUnder(root, local + "NpcName.txt", bytes(WriteNpcNameText(npcNames)));
-  WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
+  WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText(monsterLevels)));
   // The spells of the sample's spell hero reach 6 cells.
   // The sample sword's skill (20) reaches 3 cells.
   // The first spell's tooltip shows its damage, costs, cool-down and range.
@@ -259,8 +266,13 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   earring.durability = 255;
   ItemTableRow potion = row(14 * 512 + 0, "Poção de Cura", 1, 1, 255, 0, 0, 0);
   potion.durability = 1;
+  potion.value = 10;  // a potion's price byte: 80 zen each, a pile the sum of its potions
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
   jewel.durability = 1;
+  ItemTableRow soulJewel = row(kSampleSoulJewelItemType, "Joia da Alma", 1, 1, 255, 0, 0, 0);
+  soulJewel.durability = 1;
+  // Dropped money: its label is this name and the amount.
+  ItemTableRow money = row(14 * 512 + 15, "Zen", 1, 1, 255, 0, 0, 0);
   ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
   manaPotion.durability = 1;
   ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
@@ -277,7 +289,21 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
   arrows.kind = 10;
   arrows.durability = 255;
-  return {sword, shield, armour, boots, wings, orb, potion, jewel, manaPotion, pet, mount, bow, arrows, earring};
+  std::vector<ItemTableRow> rows = {sword, shield, armour, boots, wings, orb, potion, jewel, soulJewel, manaPotion,
+                                    pet, mount, bow, arrows, earring, money};
+  // The pieces of the demo's collections that the bag does not hold already.
+  for (const SampleArmourSet& set : SampleArmourSets()) {
+    for (const SampleArmourPiece& piece : set.pieces) {
+      const int type = piece.Type(set.index);
+      if (std::any_of(rows.begin(), rows.end(), [type](const ItemTableRow& r) { return r.type == type; })) continue;
+      ItemTableRow r = row(type, piece.name.c_str(), 2, piece.kind == 1 ? 3 : 2, static_cast<uint8_t>(2 + piece.kind),
+                           static_cast<uint16_t>(6 + 2 * set.index), 1, static_cast<uint16_t>(30 + 5 * set.index));
+      r.defense = static_cast<uint16_t>(piece.defense);
+      r.kind = static_cast<uint8_t>(16 + piece.kind);
+      rows.push_back(r);
+    }
+  }
+  return rows;
 }
 
 }  // namespace qx::test

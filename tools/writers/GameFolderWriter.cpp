@@ -32,6 +32,7 @@
 #include "tools/writers/SystemWindowPictureWriter.h"
 #include "tools/writers/InventoryPictureWriter.h"
 #include "tools/writers/MessageBoxPictureWriter.h"
+#include "tools/writers/ShopPictureWriter.h"
 #include "tools/writers/ResetPanelPictureWriter.h"
 #include "tools/writers/ItemModelFixtures.h"
 #include "tools/writers/MonsterModelFixtures.h"
@@ -371,6 +372,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteSampleQuestDataFiles(root, "Por");
   WriteQuestBookPictures(root);
   WriteMessageBoxPictures(root);
+  // The cash shop dialogs' buttons and backgrounds.
+  WriteShopPictures(root);
   WriteResetPanelPictures(root);
   WriteInventoryPictures(root);
   // The chat input line's and log's pictures and the chat styles.

@@ -21,18 +21,53 @@ int TypeOf(const ItemBytes12& item) { return (item[5] >> 4) * 512 + item[0] + ((
 
 std::vector<NpcShopWare> SampleNpcShopWares() {
   return {
-      {0, 0, 20, MakeItemBytes(14 * 512 + 0, 0, 1)},      // a healing potion
+      {0, 0, 20, MakeItemBytes(14 * 512 + 0, 0, 3)},      // a pile of three healing potions
       {1, 0, 500, MakeItemBytes(12 * 512 + 15, 0, 1)},    // an orb
-      {2, 0, 1500, MakeItemBytes(0 * 512 + 1, 0, 30)},    // a short sword
+      {2, 0, 1500, MakeItemBytes(0 * 512 + 1, 1 << 3, 30)},  // a short sword at +1
       {3, 0, 1200, MakeItemBytes(6 * 512 + 4, 0, 30)},    // a bronze shield
       {5, 0, 900, MakeItemBytes(11 * 512 + 2, 0, 30)},    // leather boots
   };
 }
 
+// The counter's own hero: the first main-grid position no record holds takes a bought item.
+class NpcShopCounter::OwnHero : public NpcShopHero {
+ public:
+  OwnHero(uint64_t money, std::vector<InventoryRecord> inventory) : money_(money), inventory_(std::move(inventory)) {}
+  uint64_t Money() const override { return money_; }
+  void SetMoney(uint64_t money) override { money_ = money; }
+  const ItemBytes12* ItemAt(int position) const override {
+    const auto it = std::find_if(inventory_.begin(), inventory_.end(),
+                                 [position](const InventoryRecord& r) { return r.position == position; });
+    return it == inventory_.end() ? nullptr : &it->item;
+  }
+  int PutIntoMainGrid(const ItemBytes12& item) override {
+    for (int position = kGridFirst; position < kGridEnd; ++position) {
+      if (ItemAt(position) != nullptr) continue;
+      inventory_.push_back({static_cast<uint16_t>(position), item});
+      return position;
+    }
+    return -1;
+  }
+  void RemoveItem(int position) override {
+    std::erase_if(inventory_, [position](const InventoryRecord& r) { return r.position == position; });
+  }
+
+ private:
+  uint64_t money_;
+  std::vector<InventoryRecord> inventory_;
+};
+
 NpcShopCounter::NpcShopCounter(uint16_t npcKey, uint64_t money, std::vector<InventoryRecord> inventory,
                                std::function<void(const std::string&)> log)
-    : npcKey_(npcKey), money_(money), inventory_(std::move(inventory)), wares_(SampleNpcShopWares()),
-      log_(std::move(log)) {}
+    : npcKey_(npcKey), ownHero_(std::make_unique<OwnHero>(money, std::move(inventory))), hero_(ownHero_.get()),
+      wares_(SampleNpcShopWares()), log_(std::move(log)) {}
+
+NpcShopCounter::NpcShopCounter(uint16_t npcKey, NpcShopHero& hero, std::vector<NpcShopWare> wares,
+                               std::function<uint32_t(const ItemBytes12&)> salePrice,
+                               std::function<void(const std::string&)> log)
+    : npcKey_(npcKey), hero_(&hero), wares_(std::move(wares)), salePrice_(std::move(salePrice)), log_(std::move(log)) {}
+
+NpcShopCounter::~NpcShopCounter() = default;
 
 bool NpcShopCounter::IsShopRequest(uint8_t head) {
   return head == kTalkHead || head == kCloseHead || head == kBuyHead || head == kSellHead;
@@ -68,45 +103,44 @@ std::vector<Bytes> NpcShopCounter::Buy(const Bytes& body) {
     Log("a purchase of shop cell " + std::to_string(body[1]) + ": nothing there");
     return {MakeBuyAnswer(0xFF, {})};
   }
-  const int position = FreeGridPosition();
-  if (money_ < ware->price || position < 0) {
-    Log(position < 0 ? "a purchase refused: the inventory is full" : "a purchase refused: not enough money");
+  if (hero_->Money() < ware->price) {
+    Log("a purchase refused: not enough money");
     return {MakeBuyAnswer(0xFF, {})};
   }
-  money_ -= ware->price;
-  inventory_.push_back({static_cast<uint16_t>(position), ware->item});
+  const int position = hero_->PutIntoMainGrid(ware->item);
+  if (position < 0) {
+    Log("a purchase refused: the inventory is full");
+    return {MakeBuyAnswer(0xFF, {})};
+  }
+  hero_->SetMoney(hero_->Money() - ware->price);
   Log("bought shop cell " + std::to_string(ware->position) + " for " + std::to_string(ware->price) +
-      " zen into position " + std::to_string(position) + "; money " + std::to_string(money_));
-  return {MakeBuyAnswer(static_cast<uint8_t>(position), ware->item), MakeMoneyPickUpAnswer(money_)};
+      " zen into position " + std::to_string(position) + "; money " + std::to_string(hero_->Money()));
+  return {MakeBuyAnswer(static_cast<uint8_t>(position), ware->item), MakeMoneyPickUpAnswer(hero_->Money())};
+}
+
+uint32_t NpcShopCounter::SalePrice(const ItemBytes12& item) const {
+  if (salePrice_) return salePrice_(item);
+  uint32_t value = kUnknownWareValue;
+  for (const NpcShopWare& ware : wares_) {
+    if (TypeOf(ware.item) == TypeOf(item)) value = ware.price / 3;
+  }
+  return value;
 }
 
 std::vector<Bytes> NpcShopCounter::Sell(const Bytes& body) {
   if (body.size() != 2) return {};
   const int position = body[1];
-  const auto sold = std::find_if(inventory_.begin(), inventory_.end(),
-                                 [position](const InventoryRecord& r) { return r.position == position; });
-  if (position < kGridFirst || position >= kInventoryEnd || sold == inventory_.end()) {
+  const ItemBytes12* sold = position >= kGridFirst && position < kInventoryEnd ? hero_->ItemAt(position) : nullptr;
+  if (sold == nullptr) {
     Log("a sale of position " + std::to_string(position) + ": nothing there");
-    return {MakeSellAnswer(0, money_)};
+    return {MakeSellAnswer(0, hero_->Money())};
   }
-  uint32_t value = kUnknownWareValue;
-  for (const NpcShopWare& ware : wares_) {
-    if (TypeOf(ware.item) == TypeOf(sold->item)) value = ware.price / 3;
-  }
-  money_ += value;
-  inventory_.erase(sold);
+  const uint32_t value = SalePrice(*sold);
+  hero_->SetMoney(hero_->Money() + value);
+  hero_->RemoveItem(position);
   Log("sold position " + std::to_string(position) + " for " + std::to_string(value) + " zen; money " +
-      std::to_string(money_));
-  return {MakeSellAnswer(1, money_)};
-}
-
-int NpcShopCounter::FreeGridPosition() const {
-  for (int position = kGridFirst; position < kGridEnd; ++position) {
-    const bool taken = std::any_of(inventory_.begin(), inventory_.end(),
-                                   [position](const InventoryRecord& r) { return r.position == position; });
-    if (!taken) return position;
-  }
-  return -1;
+      std::to_string(hero_->Money()));
+  return {MakeSellAnswer(1, hero_->Money())};
 }
 
 void NpcShopCounter::Log(const std::string& line) const {

@@ -27,6 +27,11 @@ ItemBytes12 MakeItemBytes(int type, uint8_t levelByte, uint8_t durability, uint8
   return b;
 }
 
+ItemBytes12 MakeMoneyItemBytes(uint32_t amount) {
+  return MakeItemBytes(14 * 512 + 15, static_cast<uint8_t>(amount >> 16), static_cast<uint8_t>(amount >> 8), 0,
+                       static_cast<uint8_t>(amount), static_cast<uint8_t>(amount >> 24));
+}
+
 Bytes MakeInventoryList(const std::vector<InventoryRecord>& records, int declaredCount) {
   Bytes data;
   data.push_back(0x10);
@@ -147,6 +152,10 @@ std::vector<InventoryRecord> SampleHeroInventory() {
   };
   // Ten loose jewels along the bottom of the main grid, for the jewel mixer's bundle of ten.
   for (uint16_t position = 76; position < 86; ++position) records.push_back({position, MakeItemBytes(14 * 512 + 13, 0, 1)});
+  // Twenty loose jewels of the second kind after the potions of the first
+  // extension grid, for the jewel mixer's bundle of twenty.
+  for (uint16_t position = 87; position < 107; ++position)
+    records.push_back({position, MakeItemBytes(kSampleSoulJewelItemType, 0, 1)});
   return records;
 }
 

@@ -18,6 +18,10 @@ using ItemBytes12 = std::array<uint8_t, 12>;
 ItemBytes12 MakeItemBytes(int type, uint8_t levelByte = 0, uint8_t durability = 0, uint8_t excellent = 0,
                           uint8_t ancient = 0, uint8_t byte6 = 0);
 
+// The item bytes of dropped money (type 7183) holding the amount:
+// byte 6 << 24 | byte 1 << 16 | byte 2 << 8 | byte 4.
+ItemBytes12 MakeMoneyItemBytes(uint32_t amount);
+
 struct InventoryRecord {
   uint16_t position = 0;
   ItemBytes12 item{};
@@ -52,11 +56,14 @@ inline constexpr int kSampleEarringItemType = 12 * 512 + 456;
 // The sample pack's spark wing, which the demo's Rival wears.
 inline constexpr int kSampleSparkWingItemType = 12 * 512 + 183;
 inline constexpr uint16_t kSampleEarringPosition = 68;
+// The loose jewel of the jewel mixer's second kind (group 14, index 14).
+inline constexpr int kSampleSoulJewelItemType = 14 * 512 + 14;
 
 // The inventory a demo hero enters the world with: a weapon, armour and
 // boots equipped, potions, a stackable jewel and an earring in the main
-// grid, ten loose jewels along its bottom row and the row above, one item in
-// an extension grid and one in the own shop.
+// grid, ten loose jewels along its bottom row and the row above, potions and
+// twenty loose jewels of another kind in the first extension grid, and one
+// item in the own shop.
 std::vector<InventoryRecord> SampleHeroInventory();
 // The sample bow hero's: a bow in the first hand (the hand the arrows of an
 // attack follow), a quiver of arrows in the second, armour, boots and potions.

@@ -68,7 +68,8 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
     Float3 centre{};
   };
   // Model files by the item model table's names (Sword02 is item 0/1, Shield05 item 6/4, Potion01 and
-  // Potion05 the healing and mana potions, Jewel01 the jewel pile, Jewel15 the shop's item, coin7 the currency coin).
+  // Potion05 the healing and mana potions, Jewel01 the jewel pile, Jewel02 the second kind of loose jewel,
+  // Jewel15 the shop's item, coin7 the currency coin).
   const SampleItemModel models[] = {
       // The sword lies along -y of the hand bone that holds it, where the
       // client lays the blade's trail, with its grip in the hand.
@@ -77,6 +78,7 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
       {"Potion01", "sample_potion_red.tga", 12, 12, 18, {210, 30, 30}},
       {"Potion05", "sample_potion_blue.tga", 12, 12, 18, {40, 70, 220}},
       {"Jewel01", "sample_jewel.tga", 14, 14, 14, {120, 220, 240}},
+      {"Jewel02", "sample_jewel_soul.tga", 14, 14, 14, {200, 90, 230}},
       {"Jewel15", "sample_orb.tga", 14, 14, 14, {170, 60, 200}},
       // The bow hero's bow, upright in the hand, and its quiver.
       {"Bow01", "sample_bow.tga", 4, 8, 100, {120, 78, 40}},

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tools/writers/DataFileScrambler.h"
+#include "tools/writers/SampleArmourSets.h"
 
 namespace qx::test {
 
@@ -117,7 +118,7 @@ std::vector<ItemTooltipRow> SampleItemTooltipRows() {
     row.lines.insert(row.lines.end(), requirements.begin(), requirements.end());
     return row;
   };
-  return {
+  std::vector<ItemTooltipRow> rows = {
       weapon(0 * 512 + 1, "Espada Curta", kDamageText),
       weapon(6 * 512 + 4, "Escudo de Bronze", kDefenseText),
       weapon(8 * 512 + 2, "Armadura de Couro", kDefenseText),
@@ -125,7 +126,17 @@ std::vector<ItemTooltipRow> SampleItemTooltipRows() {
       {12 * 512 + 15, "Orbe da Sorte", 3, 1, 0, 0, -1, {}},
       {14 * 512 + 0, "Poção de Cura", 0, 0, 0, 0, -1, {{kPotionText, 1, 0}}},
       {14 * 512 + 13, "Joia da Bênção", 3, 1, 0, 0, -1, {{kJewelText, 1, 0}}},
+      {14 * 512 + 14, "Joia da Alma", 3, 1, 0, 0, -1, {}},
   };
+  // The other pieces of the demo's collections, described as the bag's armour is.
+  for (const SampleArmourSet& set : SampleArmourSets()) {
+    for (const SampleArmourPiece& piece : set.pieces) {
+      const int type = piece.Type(set.index);
+      if (std::none_of(rows.begin(), rows.end(), [type](const ItemTooltipRow& r) { return r.type == type; }))
+        rows.push_back(weapon(type, piece.name.c_str(), kDefenseText));
+    }
+  }
+  return rows;
 }
 
 void WriteSampleItemTooltipTables(const std::filesystem::path& root, const std::string& language) {

@@ -48,6 +48,9 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/EventList/eventlist_ui.OZT", 960, 410, false},
       // The ranking panel's classic background.
       {"Data/Engine/HUD/panel_back08.OZT", 530, 344, false},
+      // The ground under a page selector's caption (the reroll box's choice,
+      // the ranking panel's tabs), loaded with the in-game shop's pictures.
+      {"Data/Interface/InGameShop/IGS_Storage_Page.OZT", 60, 22, false},
   };
   return files;
 }
@@ -132,7 +135,8 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
       const auto lift = static_cast<uint8_t>(frame * 30);
       std::vector<uint8_t> panel = PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift),
                                                static_cast<uint8_t>(60 + lift), static_cast<uint8_t>(120 - shade / 4));
-      if (file.mark != 0) DrawButtonMark(panel, file.width, frameHeight, file.mark);
+      if (file.mark != 0 && (file.markedFrames == 0 || frame < file.markedFrames))
+        DrawButtonMark(panel, file.width, frameHeight, file.mark);
       rgba.insert(rgba.end(), panel.begin(), panel.end());
     }
     if (file.jpeg) {

@@ -51,10 +51,13 @@ inline constexpr SampleNpc kSampleQuestMaster = {246, "Mestre de miss\xC3\xB5" "
 inline constexpr SampleNpc kSampleLuckyCoinNpc = {237, "Delgardo", "Data/Npc/DevilNpc01.bmd"};
 inline constexpr SampleNpc kSampleReravorKeeper = {254, "Guardi\xC3\xA3o do port\xC3\xA3o", "Data/Npc/Wizard01.bmd"};
 inline constexpr SampleNpc kSampleGoldBowman = {236, "Arqueiro Dourado", ""};
+// The town crier, whose talk the server answers with a conversation for the
+// sample's script window "#conversa" (tools/demo/DemoTownCrier).
+inline constexpr SampleNpc kSampleTownCrier = {231, "Pregoeiro", "Data/Npc/FrostmereTrader01.bmd"};
 inline constexpr SampleNpc kSampleNpcs[] = {kSampleSmith,       kSampleVaultKeeper,  kSampleMixer,       kSampleLuckyTrader,
                                             kSampleJewelMixer, kSampleRerollNpc,    kSampleQuestGiver,  kSampleCraftsman,
                                             kSampleQuestElder, kSampleQuestMaster,  kSampleLuckyCoinNpc, kSampleReravorKeeper,
-                                            kSampleGoldBowman};
+                                            kSampleGoldBowman, kSampleTownCrier};
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
 // The dropped money's model, "Data/Item/Gold01.bmd": a small gold square

@@ -73,7 +73,16 @@ std::vector<QuestProgressRow> SampleQuestProgress() {
   accepted.progressWord = 1008;
   accepted.questionWord = 0;
   accepted.answerWords = {};
-  return {step, accepted};
+  // The two running quests: a name and a summary each, no dialogue.
+  QuestProgressRow hunt;
+  hunt.key = kSampleHuntQuestKey;
+  hunt.nameWord = 1101;
+  hunt.summaryWord = 1102;
+  QuestProgressRow wolves;
+  wolves.key = kSampleWolvesQuestKey;
+  wolves.nameWord = 1201;
+  wolves.summaryWord = 1202;
+  return {step, accepted, hunt, wolves};
 }
 
 std::vector<QuestWordRow> SampleQuestWords() {
@@ -86,6 +95,10 @@ std::vector<QuestWordRow> SampleQuestWords() {
       {1006, "Agora não.", {}},
       {1007, "Voltar", {}},
       {1008, "Lia agradece. A carta deve estar perto dos lobos.", {}},
+      {1101, kSampleHuntQuestName, {}},
+      {1102, "Afaste os monstros do vale e fale com o ferreiro.", {}},
+      {1201, kSampleWolvesQuestName, {}},
+      {1202, "Cace os lobos que rondam o vale para o ancião.", {}},
       {1501, "Tenho uma tarefa para você:", {}},
       {1502, "Não tenho tarefas agora.", {}},
       {2001, "Olá, viajante. Tenho um pedido a fazer.", {}},

@@ -50,6 +50,15 @@ std::vector<uint8_t> WriteQuestWordsFile(const std::vector<QuestWordRow>& rows, 
 inline constexpr int kSampleQuestGiverType = kSampleQuestGiver.type;
 inline constexpr uint32_t kSampleQuestKey = 0x00010001;
 inline constexpr uint32_t kSampleQuestNameWord = 1001;
+// The quests the demo hero is running as the world opens, as the sample's
+// progress table names them: the valley's hunt, which the hero's quest book
+// of the quest system pins, and the elder's wolves, the classic quest; the
+// HUD's tracker lists both, and the quest manager's current-quest list of the
+// world entry names both.
+inline constexpr uint32_t kSampleHuntQuestKey = 0x00020001;
+inline constexpr uint32_t kSampleWolvesQuestKey = 0x00030001;
+inline constexpr const char* kSampleHuntQuestName = "Caça no vale";
+inline constexpr const char* kSampleWolvesQuestName = "Os lobos do vale";
 std::vector<NpcDialogueRow> SampleNpcDialogues();
 std::vector<QuestProgressRow> SampleQuestProgress();
 std::vector<QuestWordRow> SampleQuestWords();

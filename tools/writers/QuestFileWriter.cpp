@@ -1,6 +1,7 @@
 #include "tools/writers/QuestFileWriter.h"
 
 #include "tools/writers/MonsterModelFixtures.h"
+#include "tools/writers/QuestDataWriter.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ QuestRequirementRow MakeQuestRequirement(uint8_t kind, uint16_t type, uint8_t co
 std::map<int, QuestRow> SampleQuests() {
   QuestRow first;
   first.npcType = kSampleQuestElder.type;
-  first.name = "Os lobos do vale";
+  first.name = kSampleWolvesQuestName;
   QuestRequirementRow kills;
   kills.kind = 2;
   kills.type = 2;

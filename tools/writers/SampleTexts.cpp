@@ -3,6 +3,7 @@
 #include "tools/writers/GameFolderWriter.h"
 #include "tools/writers/MasterSkillTreeWriter.h"
 #include "tools/writers/SamplePlaces.h"
+#include "tools/writers/ShopCatalogueWriter.h"
 #include "tools/writers/SlideTipWriter.h"
 
 namespace qx::test {
@@ -246,7 +247,8 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
 std::vector<TextTableRecord> SampleShopTexts() {
   return {
       {230, "Loja", {}},
-      {1623, "Pontos da loja: %d", {}},
+      // The tax percent the server sets: the shop's line under its caption and the chaos mixes' line under their title.
+      {1623, "Taxa: %d%%", {}},
       {233, "Reparar", {}},
       {237, "Reparar tudo", {}},
       {239, "Reparo:", {}},
@@ -287,9 +289,9 @@ std::vector<TextTableRecord> SampleVaultTexts() {
       {696, "Os mesmos quatro números outra vez.", {}},
       {697, "O texto de segurança é a senha da conta.", {}},
       // The shop's coin labels, its buy results and its storage texts.
-      {2883, "Ouro:", {}},
-      {2884, "Cash:", {}},
-      {3145, "Prata:", {}},
+      {2883, std::string(kDemoShopCashName) + ":", {}},
+      {2884, std::string(kDemoShopGoldName) + ":", {}},
+      {3145, std::string(kDemoShopSilverName) + ":", {}},
       {2900, "Compra concluída", {}},
       {2901, "O item está no Meu Baú.", {}},
       {2902, "Compra recusada", {}},
@@ -505,7 +507,7 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {735, "Mistura do Caos", {}}, {3420, "Escudo do Caos", {}}, {591, "Mistura", {}},
       {584, "%s: %d%%", {}}, {1622, "Custo: %s Zen (%s)", {}}, {2334, "Talvez: %s", {}},
       {2341, " ou mais", {}}, {2342, " ou menos", {}}, {2344, "qualquer", {}}, {2345, " unid.", {}},
-      {2346, "Coloque os itens na caixa.", {}}, {601, "Nenhuma receita", {}}, {593, "Esvazie a caixa antes.", {}},
+      {2346, "Coloque os itens na caixa.", {}}, {601, "Confira a combinação", {}}, {593, "Esvazie a caixa antes.", {}},
       {596, "Zen insuficiente.", {}}, {580, "Nenhuma receita para %s.", {}}, {581, "Sem espaço no inventário.", {}},
       {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}}, {594, "A mistura falhou.", {}},
       {595, "Mistura bem-sucedida!", {}},
@@ -799,8 +801,8 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1439, "Marcas", {}},
       {1449, "Guildas", {}},
       {1549, "Desistir", {}},
-      {1533, "Início: %d/%d/%d %d:%d", {}},
-      {1534, "Fim: %d/%d/%d %d:%d", {}},
+      {1533, "Início: %d/%02d/%02d %02d:%02d", {}},
+      {1534, "Fim: %d/%02d/%02d %02d:%02d", {}},
       {1535, "Sem cerco marcado", {}},
       {1536, "Inscrição aberta", {}},
       {1537, "Inscrição encerrada", {}},
@@ -812,8 +814,8 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1543, "Fim do cerco", {}},
       {1544, "Castelo em paz", {}},
       {1545, "Próxima etapa", {}},
-      {1546, "em %d/%d/%d %d:%d", {}},
-      {1421, "Faltam %d:%d:%d", {}},
+      {1546, "em %d/%02d/%02d %02d:%02d", {}},
+      {1421, "Faltam %d:%02d:%02d", {}},
       {1547, "A guilda já está inscrita.", {}},
       {1548, "A inscrição terminou.", {}},
       {1436, "A guilda está inscrita.", {}},
@@ -828,8 +830,8 @@ std::vector<TextTableRecord> SampleCastleTexts() {
       {1498, "Desistir do cerco?", {}},
       // The declared guilds' list headings and flags.
       {1528, "Marcas", {}},
-      {1529, "Aliada", {}},
-      {1530, "Ordem", {}},
+      {1529, "Liga", {}},
+      {1530, "Ord.", {}},
       {1531, "Sim", {}},
       {1532, "Não", {}},
       // A castle gate lever's window.

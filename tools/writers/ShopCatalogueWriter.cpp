@@ -19,6 +19,12 @@ std::string N(int value) { return std::to_string(value); }
 
 }  // namespace
 
+const char* DemoShopCurrencyName(int currencyCode) {
+  return currencyCode == kDemoShopCashCurrency     ? kDemoShopCashName
+         : currencyCode == kDemoShopSilverCurrency ? kDemoShopSilverName
+                                                   : kDemoShopGoldName;
+}
+
 std::string WriteShopCategoryLine(const ShopCategoryLine& c) {
   return Joined({N(c.id), c.name, N(c.kind), "0", N(c.parentId), "0", N(c.root)});
 }
@@ -62,7 +68,7 @@ std::string DemoShopPackageText() {
   sword.giftFlag = 184;
   ShopPackageLine potions{12, 1002, "Pocoes de Vida", 120, "Dez pocoes de vida."};
   potions.productIds = "502";
-  potions.itemType = "7181";
+  potions.itemType = "7168";  // the sample folder's healing potion
   potions.priceIds = "5021|5022";
   potions.optionMode = 2;
   potions.packageKind = 199;
@@ -70,7 +76,8 @@ std::string DemoShopPackageText() {
   axe.productIds = "503";
   axe.itemType = "1024";
   axe.priceIds = "5031";
-  axe.currencyCode = 509;
+  axe.currencyCode = kDemoShopSilverCurrency;
+  axe.priceUnit = kDemoShopSilverName;
   // Two products for less than they cost one by one: the contents pop-up.
   ShopPackageLine kit{12, 1004, "Kit do Viajante", 380, "A espada e dez pocoes."};
   kit.productIds = "501|502";
@@ -83,15 +90,16 @@ std::string DemoShopPackageText() {
 std::string DemoShopProductText() {
   return ShopFileText({
       WriteShopProductLine({501, "Espada do Vale", "720", "horas", 300, 5011, "1", 2, 172}),
-      WriteShopProductLine({502, "10 Pocoes", "10", "unidades", 120, 5021, "7181", 7, 0}),
-      WriteShopProductLine({502, "30 Pocoes", "30", "unidades", 330, 5022, "7181", 7, 0}),
+      WriteShopProductLine({502, "10 Pocoes", "10", "unidades", 120, 5021, "7168", 7, 0}),
+      WriteShopProductLine({502, "30 Pocoes", "30", "unidades", 330, 5022, "7168", 7, 0}),
       WriteShopProductLine({503, "Machado do Ferreiro", "604800", "segundos", 450, 5031, "1024", 2, 386}),
   });
 }
 
 std::string DemoShopBannerText(const std::string& shopHost) {
+  const std::string host = shopHost.find("://") == std::string::npos ? "http://" + shopHost : shopHost;
   return ShopFileText({WriteShopBannerLine(
-      {1, "Boas-vindas", "http://" + shopHost + "/Global/Payment/BannerTransfer/" + kDemoShopBannerPictureName,
+      {1, "Boas-vindas", host + "/Global/Payment/BannerTransfer/" + kDemoShopBannerPictureName,
        "20260101000000", "20301231235959", ""})});
 }
 

@@ -19,6 +19,17 @@ struct ShopCategoryLine {
 // 7 columns.
 std::string WriteShopCategoryLine(const ShopCategoryLine& c);
 
+// The demo catalogue's currencies as the sample folder's coin labels name
+// them (texts 2883, 3145 and 2884): a package's price unit is the name of
+// its currency code.
+inline constexpr int kDemoShopCashCurrency = 508;
+inline constexpr int kDemoShopSilverCurrency = 509;
+inline constexpr char kDemoShopCashName[] = "Cash";     // 508, the first coin
+inline constexpr char kDemoShopSilverName[] = "Prata";  // 509, the second coin
+inline constexpr char kDemoShopGoldName[] = "Ouro";     // any other code, the third coin
+// The name of a currency code.
+const char* DemoShopCurrencyName(int currencyCode);
+
 struct ShopPackageLine {
   int categoryId = 0;
   int packageId = 0;
@@ -28,13 +39,13 @@ struct ShopPackageLine {
   int giftFlag = 0;
   std::string startTime = "20260101000000";
   std::string endTime = "20301231235959";
-  std::string priceUnit = "Cash";
+  std::string priceUnit = kDemoShopCashName;
   int packageKind = 0;  // 199: hot
   std::string productIds;  // "11|12"
   std::string itemType;
   int optionMode = 0;
   std::string priceIds;  // "101|102"
-  int currencyCode = 508;
+  int currencyCode = kDemoShopCashCurrency;
 };
 // 27 columns.
 std::string WriteShopPackageLine(const ShopPackageLine& p);
@@ -72,7 +83,8 @@ std::string ShopFileText(const std::vector<std::string>& lines);
 std::string DemoShopCategoryText();
 std::string DemoShopPackageText();
 std::string DemoShopProductText();
-// One banner whose picture lies on the shop host, "name:port".
+// One banner whose picture lies on the shop host, "name:port" or
+// "scheme://name:port" (http when no scheme is given).
 std::string DemoShopBannerText(const std::string& shopHost);
 // The banner's picture, a small JPEG.
 std::vector<uint8_t> DemoShopBannerPicture();

@@ -204,8 +204,10 @@ end
 
 // The realm's rankings: Ctrl+R asks the server for the list and shows the
 // tab on show in a table whose cells are templates over the ranking rows;
-// the combo box asks for the tab chosen, the gauge shows which tab of how
-// many, the search field keeps its text in the store.
+// the combo box asks for the tab chosen, the gauge shows which tab of the
+// two, the search field keeps its text in the store. The combo box and the
+// gauge show the tab the ranking last asked for (the one its rows are of),
+// so a reopened window that asks for the first tab shows the first tab.
 const char* SampleRankingScriptText() {
   return R"(-- The realm's rankings.
 imports("package.binding")
@@ -213,9 +215,6 @@ imports("package.actions")
 imports("package.systems.rankings")
 
 binding.set("ranking.ui.tabs", {{value = 0, text = "Nivel"}, {value = 1, text = "Resets"}})
-binding.set("ranking.ui.tab", 0)
-binding.set("ranking.ui.tab_number", 1)
-binding.set("ranking.ui.tab_count", 2)
 
 return {
   kind = "window",
@@ -229,11 +228,8 @@ return {
     {kind = "label", id = "resumo", x = 14, y = 214, width = 302, height = 14, text_bind = "rankings.summary",
      text_color = 0xFFFFE080},
     {kind = "combo", id = "aba", x = 14, y = 34, width = 130, height = 20, text_color = 0xFFFFE080,
-     items_bind = "ranking.ui.tabs", selected_bind = "ranking.ui.tab",
-     on_change = function(value)
-       binding.set("ranking.ui.tab_number", value + 1)
-       rankings.request_tab(value)
-     end},
+     items_bind = "ranking.ui.tabs", selected_bind = "rankings.current_tab",
+     on_change = function(value) rankings.request_tab(value) end},
     {kind = "input_text", id = "busca", x = 156, y = 34, width = 160, height = 20,
      placeholder = "Buscar", bind = "ranking.ui.search", max_length = 10},
     {kind = "meta_table", id = "tabela", x = 14, y = 62, width = 302, height = 150,
@@ -245,8 +241,7 @@ return {
        {header = "Pontos", template = "{commify($score)}", width = 100, align = "right"},
      }},
     {kind = "gauge", id = "abas", x = 14, y = 230, width = 302, height = 10,
-     current_bind = "ranking.ui.tab_number", required_bind = "ranking.ui.tab_count",
-     fill_color = 0xFF3CB2FF},
+     value_bind = "rankings.current_tab", min = -1, max = 1, fill_color = 0xFF3CB2FF},
   },
 }
 )";
@@ -318,7 +313,9 @@ return {
 
 // The post-processing settings: Ctrl+G opens the edit; a preset chosen in
 // the combo box is previewed on the world at once, "Salvar" keeps it in
-// Data/Engine/PostProcess.ini and "Cancelar" brings the saved one back.
+// Data/Engine/PostProcess.ini and "Cancelar" brings the saved one back. The
+// combo box shows the preset the edit is named by ("EffectPreset"): the
+// file's on opening and after "Cancelar", the one chosen while previewed.
 const char* SamplePostProcessScriptText() {
   return R"LUA(-- The picture's post-processing presets.
 imports("package.binding")
@@ -336,12 +333,13 @@ local presets = {
 
 binding.set("posproc.ui.presets", {{value = 0, text = "Cl\195\161ssico"}, {value = 1, text = "Natural"},
                                    {value = 2, text = "Vivo"}, {value = 3, text = "Cinema"}})
-binding.set("posproc.ui.preset", 0)
-binding.set("posproc.ui.estado", "")
 
-local function show_state(text)
-  binding.set("posproc.ui.estado", postprocess.is_dirty() and "Pr\195\169via (n\195\163o salvo)" or text)
+-- The box and the state line from the edit's values.
+local function show(values, text)
+  binding.set("posproc.ui.preset", values.EffectPreset)
+  binding.set("posproc.ui.estado", values.dirty and "Pr\195\169via (n\195\163o salvo)" or (text or ""))
 end
+show(postprocess.get_values())
 
 return {
   kind = "window",
@@ -350,26 +348,27 @@ return {
   x = 180, y = 140, width = 260, height = 150,
   movable = true,
   hotkey = "G", ctrl = true,
-  on_open = function()
-    postprocess.begin_edit()
-    show_state("")
-  end,
+  on_open = function() show(postprocess.begin_edit()) end,
   children = {
     {kind = "label", id = "rotulo", x = 14, y = 36, width = 90, height = 20, text = "Predefini\195\167\195\163o"},
     {kind = "combo", id = "preset", x = 110, y = 36, width = 136, height = 20,
      items_bind = "posproc.ui.presets", selected_bind = "posproc.ui.preset",
      on_change = function(value)
        postprocess.set_many(presets[value] or {})
-       show_state("")
+       postprocess.set_int("EffectPreset", value)
+       show(postprocess.get_values())
      end},
     {kind = "label", id = "estado", x = 14, y = 68, width = 232, height = 18, text_bind = "posproc.ui.estado",
      text_color = 0xFFFFE080},
     {kind = "button", id = "salvar", x = 14, y = 106, width = 110, height = 24, text = "Salvar",
-     on_click = function() show_state(postprocess.save() and "Salvo" or "Falha ao salvar") end},
+     on_click = function()
+       local saved = postprocess.save()
+       show(postprocess.get_values(), saved and "Salvo" or "Falha ao salvar")
+     end},
     {kind = "button", id = "cancelar", x = 136, y = 106, width = 110, height = 24, text = "Cancelar",
      on_click = function()
        postprocess.cancel()
-       show_state("")
+       show(postprocess.get_values())
      end},
   },
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "app/Preferences.h"
 #include "audio/AudioService.h"
@@ -20,19 +19,14 @@ constexpr const char* kAddPointsField = "addpt_val";
 constexpr size_t kAddPointsDigits = 6;
 constexpr unsigned kAddPointsCap = 999999, kAddPointsEventCap = 200000;
 constexpr int kAddPointsSound = 25;
-constexpr int kEnterKey = 72, kPadEnterKey = 61, kEscapeKey = 81;
 
-enum AddPointsEventKind { kQuick = 1, kOk = 2, kCancel = 3, kKey = 4 };
-
-struct AddPointsEvent {
-  int kind = 0;
-  int value = 0;
+// The document's events and the numbers they are queued as.
+constexpr HtmlModalEventName kAddPointsEvents[] = {
+    {"Quick", kAddPointsEventQuick},
+    {"Ok", kAddPointsEventOk},
+    {"Cancel", kAddPointsEventCancel},
+    {"Key", kAddPointsEventKey},
 };
-
-std::vector<AddPointsEvent>& EventQueue() {
-  static std::vector<AddPointsEvent> queue;
-  return queue;
-}
 
 const char* const kAddPointsRml = R"rml(<rml>
 <head>
@@ -137,8 +131,7 @@ class AddPointsPanel final : public ITextInputPanel {
     else if (value > cap) cleaned = std::to_string(cap);
     if (cleaned != raw) host.SetFormValue(kAddPointsDocument, kAddPointsField, cleaned);
     text_ = cleaned;
-    const std::vector<AddPointsEvent> events = std::exchange(EventQueue(), {});
-    for (const AddPointsEvent& event : events)
+    for (const HtmlModalEvent& event : AddPointsEventQueue().Take())
       if (Apply(box, event, cap)) return;
     const bool empty = text_.empty();
     if (empty != empty_ || freeChanged) {
@@ -151,16 +144,16 @@ class AddPointsPanel final : public ITextInputPanel {
     IBoxDocumentHost& host = BoxDocumentHost();
     host.SetElementClass(kAddPointsDocument, kAddPointsRoot, "open", false);
     host.CloseDocument(kAddPointsDocument);
-    EventQueue().clear();
+    AddPointsEventQueue().Clear();
   }
 
  private:
   // True when the event posted OK or cancel, which ends the frame's events.
-  bool Apply(CNewUITextInputMsgBox& box, const AddPointsEvent& event, unsigned cap) {
+  bool Apply(CNewUITextInputMsgBox& box, const HtmlModalEvent& event, unsigned cap) {
     IBoxDocumentHost& host = BoxDocumentHost();
     CNewUIMessageBoxMng& manager = CNewUIMessageBoxMng::GetInstance();
     switch (event.kind) {
-      case kQuick: {
+      case kAddPointsEventQuick: {
         if (cap > 0) {
           const unsigned current = text_.empty() ? 0u : static_cast<unsigned>(std::stoul(text_));
           const bool within = event.value >= 0 && static_cast<unsigned>(event.value) < cap - std::min(current, cap);
@@ -174,20 +167,20 @@ class AddPointsPanel final : public ITextInputPanel {
         host.FocusElement(kAddPointsDocument, kAddPointsField, false);
         return false;
       }
-      case kOk:
+      case kAddPointsEventOk:
         if (!text_.empty()) {
           manager.PostMsg(&box, kMsgBoxEventOk);
           return true;
         }
         host.FocusElement(kAddPointsDocument, kAddPointsField, false);
         return false;
-      case kCancel: manager.PostMsg(&box, kMsgBoxEventCancel); return true;
-      case kKey:
-        if ((event.value == kEnterKey || event.value == kPadEnterKey) && !text_.empty()) {
+      case kAddPointsEventCancel: manager.PostMsg(&box, kMsgBoxEventCancel); return true;
+      case kAddPointsEventKey:
+        if (IsHtmlModalEnterKey(event.value) && !text_.empty()) {
           manager.PostMsg(&box, kMsgBoxEventOk);
           return true;
         }
-        if (event.value == kEscapeKey) {
+        if (event.value == kHtmlModalEscapeKey) {
           manager.PostMsg(&box, kMsgBoxEventCancel);
           return true;
         }
@@ -218,12 +211,13 @@ std::string GetAddPointsTitle(int stat) {
   }
 }
 
+HtmlModalEventQueue& AddPointsEventQueue() {
+  static HtmlModalEventQueue queue;
+  return queue;
+}
+
 void OnAddPointsDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args) {
-  const int value = args.empty() ? 0 : BoxDocumentValueAsInt(args.front());
-  if (event == "Quick") EventQueue().push_back({kQuick, value});
-  else if (event == "Ok") EventQueue().push_back({kOk, 0});
-  else if (event == "Cancel") EventQueue().push_back({kCancel, 0});
-  else if (event == "Key") EventQueue().push_back({kKey, value});
+  AddPointsEventQueue().Raise(kAddPointsEvents, event, args);
 }
 
 bool OpenAddPointsPanel(CNewUITextInputMsgBox& box, int stat) {
@@ -231,9 +225,9 @@ bool OpenAddPointsPanel(CNewUITextInputMsgBox& box, int stat) {
   if (!host.IsPanelEnabled("MessageBox")) return false;
   const unsigned free = GetAddPointsFree();
   host.RegisterInlineDocument(kAddPointsDocument, kAddPointsRml);
-  EventQueue().clear();
+  AddPointsEventQueue().Clear();
   if (!host.OpenFieldsDocument(kAddPointsDocument, kAddPointsModel, AddPointsFields(stat, free, true),
-                               {"Quick", "Ok", "Cancel", "Key"}, OnAddPointsDocumentEvent))
+                               HtmlModalEventNames(kAddPointsEvents), OnAddPointsDocumentEvent))
     return false;
   box.ShowPanel(std::make_unique<AddPointsPanel>(stat, free));
   host.ShowDocument(kAddPointsDocument, true);

@@ -9,12 +9,21 @@
 #include <vector>
 
 #include "ui/BoxDocumentHost.h"
+#include "ui/HtmlModalEventQueue.h"
 #include "ui/TextInputMsgBox.h"
 
 namespace qx::ui::character {
 
 inline constexpr const char* kAddPointsDocument = "AddPointsStat";
 inline constexpr const char* kAddPointsModel = "add_points";
+
+// The events of the "AddPointsStat" document, as its queue holds them.
+enum AddPointsEventKind : int32_t {
+  kAddPointsEventQuick = 1,
+  kAddPointsEventOk = 2,
+  kAddPointsEventCancel = 3,
+  kAddPointsEventKey = 4,
+};
 
 // The document's RML text, as the panel registers it.
 const char* AddPointsDocumentRml();
@@ -26,7 +35,9 @@ std::string GetAddPointsTitle(int stat);
 // (the box keeps its classic entry).
 bool OpenAddPointsPanel(CNewUITextInputMsgBox& box, int stat);
 
-// The events the document raised since the last frame, as its handler queues them.
+// The events the document raised since the last frame, as its handler
+// queues them (one box of the class shows at a time).
+HtmlModalEventQueue& AddPointsEventQueue();
 void OnAddPointsDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args);
 
 }  // namespace qx::ui::character

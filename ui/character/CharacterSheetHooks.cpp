@@ -11,6 +11,8 @@
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/CharacterPool.h"
+#include "world/items/CustomOptionConfig.h"
+#include "world/items/HeroCombatHelpers.h"
 #include "world/items/SetItemOptions.h"
 
 namespace qx::ui::character {
@@ -40,7 +42,10 @@ CharacterSheetHooks Defaults() {
   h.masterResetCount = [] { return 0; };
   h.gearScore = [] { return 0u; };
   h.serverName = [] { return std::string(); };
-  h.weaponCombination = [] { return false; };
+  h.weaponCombination = [] {
+    int minimum = 0, maximum = 0;
+    return world::GetHeroDamageRange(assets::CharacterAttr, minimum, maximum);
+  };
   h.openScriptHtmlWindow = [](const char*, int) { return false; };
   h.raiseAddPointsBox = [] { RaiseAddPointsBox(); };
   h.raiseBuffCancelBox = RaiseBuffCancelBox;
@@ -50,7 +55,7 @@ CharacterSheetHooks Defaults() {
   h.soulState = [] { return SoulSystemState{}; };
   h.formatSoulBonus = [](int id, int value) { return std::to_string(id) + ": " + std::to_string(value); };
   h.collections = [] { return std::vector<CollectionRecord>{}; };
-  h.setCombinationsEnabled = [] { return false; };
+  h.setCombinationsEnabled = [] { return world::IsSetBonusItemListOn(); };
   h.nowTick = [] { return client::GetClientTickCount(); };
   h.nowTime = [] { return std::time(nullptr); };
   return h;

@@ -41,7 +41,8 @@ struct CharacterSheetHooks {
   std::function<uint32_t()> gearScore;
   // The name of the selected server; empty.
   std::function<std::string()> serverName;
-  // The hero's weapons form a combination (blue damage line); false.
+  // The hero's weapons form a combination (blue damage line): by default the
+  // combined or ranged-with-ammunition attack of the hero's damage range.
   std::function<bool()> weaponCombination;
   // The script HTML window of the name opened or toggled; false.
   std::function<bool(const char* name, int id)> openScriptHtmlWindow;
@@ -63,7 +64,8 @@ struct CharacterSheetHooks {
   std::function<std::string(int id, int value)> formatSoulBonus;
   // The collections window's records (at most 64 are read); none.
   std::function<std::vector<CollectionRecord>()> collections;
-  // The server's feature message arrived with bit 0x80 (set combinations); false.
+  // The server's custom option record arrived with bit 0x80 of its flags (set
+  // combinations); by default that record's answer.
   std::function<bool()> setCombinationsEnabled;
   // The current tick of the auto-hunt banner; the client's clock.
   std::function<uint32_t()> nowTick;

@@ -279,6 +279,7 @@ void CNewUICollections::RenderItemsTab() {
              kCollAlignCentre);
     return;
   }
+  std::string shown;
   for (int i = itemScroll_ * 5; i < count && i < itemScroll_ * 5 + 15; ++i) {
     const int c = i % 5, r = i / 5 - itemScroll_;
     const CollectionSlot& piece = *pieces[i];
@@ -290,16 +291,25 @@ void CNewUICollections::RenderItemsTab() {
       std::snprintf(name, sizeof name, "%.63s", attribute.Name);
     else
       std::snprintf(name, sizeof name, "Item %d/%d", piece.Group(), piece.Index());
+    shown += (shown.empty() ? "" : ", ") + std::string(name);
     CollText(name, x_ + 18 + 82 * c, y_ + 106 + 88 * r, 78,
              piece.registered != 0 ? CollRgb(255, 220, 120) : CollRgb(200, 200, 200), kKitFontNormal,
              kCollAlignCentre);
     RenderSlotCell(x_ + 26 + 82 * c, y_ + 119 + 88 * r, 62, piece);
   }
+  LogShownItems(shown);
   if (rows >= 4) {
     const int t = 774 / rows;
     DrawPartsRegion({2040, 0, 5, 774}, x + 429, y + 104, 3, 258, {0.2f, 0.2f, 0.25f, 0.8f});
     FillColorRect(x_ + 428, y_ + 104 + (258 - t) * itemScroll_ / (rows - 3), 5, t, 0.45f, 0.6f, 0.95f, 0.9f);
   }
+}
+
+void CNewUICollections::LogShownItems(const std::string& names) {
+  const std::string shown = std::string(CollectionKindName(slotKind_)) + ": " + names;
+  if (shown == shownItems_) return;
+  shownItems_ = shown;
+  ClientLogWrite("[COLLECTION] items shown for %s\r\n", shown.c_str());
 }
 
 void CNewUICollections::RenderSetsTab() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "assets/InventoryItem.h"
@@ -89,6 +90,8 @@ class CNewUICollections : public CNewUIObj {
   void RenderHoverTooltip();
   void RenderAddConfirm();
   void RenderSlotCell(int x, int y, int size, const CollectionSlot& piece);
+  // Logs the names the items page shows ("Elmo: Elmo de Couro, ...") when they change.
+  void LogShownItems(const std::string& names);
   void UpdatePreview(const CollectionSet& set, int index);
   void QueueModel(const CollectionSlot& piece, float x, float y, float size);
   bool TakeHeldItem();
@@ -124,6 +127,7 @@ class CNewUICollections : public CNewUIObj {
   bool previewBuilt_ = false;
   int previewBuilds_ = 0;
   bool shownLogged_ = false;
+  std::string shownItems_;
 };
 
 // The registered window; null while none exists.

@@ -42,6 +42,11 @@ void ReceiveDailyRewardState(const uint8_t* packet, int size) {
   s.eligible = packet[6] != 0 ? 1 : 0;
   s.claimedToday = packet[7] != 0 ? 1 : 0;
   s.dayCount = std::min<int32_t>(packet[8], kDailyRewardDays);
+  if (s.claimedToday != 0 && s.dayCount == 0) {
+    // A claim today is a day claimed: the window would show "dia 0".
+    ClientLogWrite("[DAILY] state claims today with no day claimed: taken as day 1\r\n");
+    s.dayCount = 1;
+  }
   client::ByteReader reader(packet + 9, static_cast<size_t>(size) - 9);
   reader.U32(s.reserved);
   for (DailyRewardEntry& entry : s.entries) entry = ReadDailyEntry(reader);

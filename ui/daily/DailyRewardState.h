@@ -53,8 +53,8 @@ struct DailyRewardState {
 const DailyRewardState& GetDailyRewardState();
 
 // The state answer (head F3, sub-code DA) with its received size: one of
-// 264 bytes or less is ignored; the flags read any non-zero byte as 1 and a
-// day count above 21 is kept as 21.
+// 264 bytes or less is ignored; the flags read any non-zero byte as 1, a
+// day count above 21 is kept as 21 and one of 0 with today claimed as 1.
 void ReceiveDailyRewardState(const uint8_t* packet, int size);
 // Empties the record (the character list arrived).
 void ResetDailyRewardState();

@@ -1,7 +1,6 @@
 #include "ui/events/EventEntryWindows.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
@@ -15,9 +14,9 @@
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
 #include "text/TextWrap.h"
-#include "text/TranslationTable.h"
 #include "ui/NewUIManager.h"
 #include "ui/boxes/EventMapMsgBoxes.h"
+#include "ui/events/EventBracketLabel.h"
 #include "ui/NewUISystem.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/KeyStates.h"
@@ -58,7 +57,7 @@ constexpr EntryTextureFile kEntryTextures[] = {
 IEventEntryWindowServices* g_entryServices = nullptr;
 IEntryBracketSource* g_bracketSource = nullptr;
 
-bool BracketShown(const EntryBracket& b) { return b.min != -1 || b.max != -1; }
+bool BracketShown(const network::BracketRecord& b) { return b.min != -1 || b.max != -1; }
 
 const EventEntryLayout kBloodCastleLayout = {
     kBloodCastleEntryWindowId, kBloodCastleEntryButtons, 125, 55, kBloodCastleBracketList, kBloodCastleTitleText,
@@ -129,14 +128,6 @@ bool EventEntryWindowServicesRegistered() { return g_entryServices != nullptr; }
 void SetEntryBracketSource(IEntryBracketSource* source) { g_bracketSource = source; }
 IEntryBracketSource* EntryBracketSource() { return g_bracketSource; }
 
-std::string FormatBracketCaption(const std::string& title, const EntryBracket& bracket) {
-  const std::string word = text::TranslateText((bracket.flags & kEntryBracketCountsResets) != 0 ? "Resets" : "Nível");
-  char caption[160];
-  std::snprintf(caption, sizeof caption, "%s %d (%s %d~%d)", title.c_str(), bracket.eventLevel + 1, word.c_str(),
-                bracket.min, bracket.max);
-  return caption;
-}
-
 // ---- The windows --------------------------------------------------------------------------------
 
 const EventEntryLayout& BloodCastleEntryLayout() { return kBloodCastleLayout; }
@@ -187,14 +178,16 @@ void CNewUIEventEntryWindow::OpeningProcess() {
     level.Lock(true);
   }
   IEntryBracketSource* source = EntryBracketSource();
-  brackets_ = source != nullptr ? source->Brackets(layout_.list) : std::vector<EntryBracket>{};
+  brackets_ = source != nullptr ? source->Brackets(layout_.list) : std::vector<network::BracketRecord>{};
   heroBracket_ = source != nullptr ? source->FindHeroBracket(layout_.list, services.HeroLevel(), services.HeroResets(),
                                                              services.HeroHasSecondEvolution())
                                    : -1;
   const std::string title = text::GetGlobalText(layout_.titleText);
   for (int i = 0; i < Buttons(); ++i) {
     LevelButton(i).SetFontCode(kKitFontBold);
-    LevelButton(i).SetName(FormatBracketCaption(title, brackets_[static_cast<std::size_t>(i)]));
+    char label[160];
+    FormatBracketLabel(label, sizeof label, title.c_str(), brackets_[static_cast<std::size_t>(i)]);
+    LevelButton(i).SetName(label);
   }
   if (heroBracket_ >= 0 && heroBracket_ < Buttons()) {
     LevelButton(heroBracket_).Lock(false);
@@ -220,7 +213,7 @@ bool CNewUIEventEntryWindow::ClosingProcess() {
 void CNewUIEventEntryWindow::EnterHeroBracket() {
   IEventEntryWindowServices& services = EventEntryWindowServices();
   if (heroBracket_ < 0 || heroBracket_ >= Buttons()) return;
-  const int eventLevel = brackets_[static_cast<std::size_t>(heroBracket_)].eventLevel;
+  const int eventLevel = static_cast<int>(brackets_[static_cast<std::size_t>(heroBracket_)].number);
   int position = -1;
   for (int i = 0; i < layout_.ticketCount && position == -1; ++i) {
     const EntryTicket& ticket = layout_.tickets[i];

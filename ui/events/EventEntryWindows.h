@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/BracketRecord.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
@@ -39,34 +40,19 @@ inline constexpr int kDevilSquareTicketType = 7187;     // group 14, index 19
 inline constexpr int kDevilSquareAnyTicketType = 6702;  // group 13, index 46, any level
 inline constexpr uint32_t kBracketLockedColour = 0xFF969696u;
 inline constexpr uint32_t kBracketActiveColour = 0xFFFFFFFFu;
-inline constexpr uint32_t kEntryBracketCountsResets = 1u << 1;
-
-// One entry bracket as the server announced it: flags (bit 0 second
-// evolution classes, bit 1 the range counts resets), the range, and the
-// 0-based event level.
-struct EntryBracket {
-  uint32_t flags = 0;
-  int32_t min = 0;
-  int32_t max = 0;
-  int32_t eventLevel = 0;
-};
 
 // The server's entry lists, which live with the answers that fill them.
 class IEntryBracketSource {
  public:
   virtual ~IEntryBracketSource() = default;
   // The brackets of the event's list; empty until the server sent it.
-  virtual std::vector<EntryBracket> Brackets(int list) = 0;
+  virtual std::vector<network::BracketRecord> Brackets(int list) = 0;
   // The index of the bracket admitting the hero, -1 none.
   virtual int FindHeroBracket(int list, int level, int resets, bool secondEvolution) = 0;
 };
 // Null (the default) gives no brackets: every level button stays locked.
 void SetEntryBracketSource(IEntryBracketSource* source);
 IEntryBracketSource* EntryBracketSource();
-
-// "%s %d (%s %d~%d)": the title, the event level + 1, "Resets" or "Nível"
-// (translated) and the range.
-std::string FormatBracketCaption(const std::string& title, const EntryBracket& bracket);
 
 // What the entry windows reach outside themselves; the defaults reach the
 // hero's record, the inventory, the game link, the boxes and the windows.
@@ -157,7 +143,7 @@ class CNewUIEventEntryWindow : public CNewUIObj, public INewUIWindowSteps {
   // closes either way.
   void EnterHeroBracket();
   // The brackets read at the last opening.
-  const std::vector<EntryBracket>& Brackets() const { return brackets_; }
+  const std::vector<network::BracketRecord>& Brackets() const { return brackets_; }
 
  private:
   int Buttons() const;
@@ -165,7 +151,7 @@ class CNewUIEventEntryWindow : public CNewUIObj, public INewUIWindowSteps {
 
   const EventEntryLayout& layout_;
   CNewUIObjManager* manager_ = nullptr;
-  std::vector<EntryBracket> brackets_;
+  std::vector<network::BracketRecord> brackets_;
   int x_ = 0, y_ = 0;
   int heroBracket_ = -1;
   CNewUIButton close_;

@@ -12,6 +12,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
+#include "ui/TextFieldFocus.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/map/MiniMap.h"
@@ -21,6 +22,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/items/HeroCombatHelpers.h"
 
 namespace qx::ui::hud {
 
@@ -76,6 +78,8 @@ bool IHotKeyNeighbours::ChatInputHasFocus() {
   return input != nullptr && input->IsTyping();
 }
 
+bool IHotKeyNeighbours::TextFieldHasFocus() { return ChatInputHasFocus() || ui::TextFieldHasFocus(); }
+
 void IHotKeyNeighbours::SendChat(const char* text) { network::SendRequestChat(text); }
 
 void IHotKeyNeighbours::CancelAutoWalk() {
@@ -96,6 +100,7 @@ bool IHotKeyNeighbours::HelperRunning() { return GetHudNeighbourHooks().helperRu
 bool IHotKeyNeighbours::IsChaosCastleWorld() { return world::GetMapManager().IsChaosCastleWorld(); }
 bool IHotKeyNeighbours::IsCursedTempleWorld() { return world::IsCursedTempleWorld(world::CurrentWorld()); }
 bool IHotKeyNeighbours::IsSiegeWorld() { return world::GetMapManager().IsSiegeWorld(); }
+bool IHotKeyNeighbours::IsRestrictedPvpWorld() { return world::IsPkFieldBattle(world::CurrentWorld()); }
 
 int IHotKeyNeighbours::GameViewRight() { return WindowNeighbours().GameViewRight(); }
 

@@ -47,6 +47,9 @@ class IHotKeyNeighbours {
   virtual void ToggleKillLog() {}
   // The chat input line has the keyboard focus (`CNewUIChatInputBox::IsTyping`).
   virtual bool ChatInputHasFocus();
+  // A text field of any kind holds the keyboard (the chat line, a classic
+  // text box, a script window's field, an HTML input): keys are its text.
+  virtual bool TextFieldHasFocus();
   // `SendRequestChat`.
   virtual void SendChat(const char* text);
 
@@ -73,7 +76,9 @@ class IHotKeyNeighbours {
   virtual bool IsChaosCastleWorld();
   virtual bool IsCursedTempleWorld();
   virtual bool IsSiegeWorld();
-  virtual bool IsRestrictedPvpWorld() { return false; }
+  // The PK field of a PvP server, where only the hero's own faction is a
+  // player the hero may pick.
+  virtual bool IsRestrictedPvpWorld();
 
   // ---- Mini map and mount ----
   virtual void CancelAutoWalk();

@@ -193,7 +193,7 @@ bool CNewUIHotKey::RouteCameraKeys(bool& acted) {
 
 bool CNewUIHotKey::PickUpNearItem() {
   IHotKeyNeighbours& n = HotKeyNeighbours();
-  if (n.HoldsPickedItem() || !Pressed(kSpace) || n.ChatInputHasFocus() || world::Hero == nullptr) return false;
+  if (n.HoldsPickedItem() || !Pressed(kSpace) || n.TextFieldHasFocus() || world::Hero == nullptr) return false;
   const int playHeight = static_cast<int>(client::GetScreenHeight() - 51.0f);
   if (!CheckMouseIn(0, 0, static_cast<float>(n.GameViewRight()), static_cast<float>(playHeight))) return false;
   for (int i = 0; i < world::kMaxDroppedItems; ++i) {
@@ -341,11 +341,11 @@ bool CNewUIHotKey::RouteTable() {
 bool CNewUIHotKey::UpdateKeyEvent() {
   IHotKeyNeighbours& n = HotKeyNeighbours();
   if (n.ReconnectWaiting()) return true;
+  // Keys typed into a text field are its text, Escape and Enter included.
+  if (n.TextFieldHasFocus()) return true;
   bool taken = false;
   if (RouteEscape(taken) && taken) return false;
   if (IsLocked()) return false;
-  // Keys typed into the chat line are text, not hot keys.
-  if (n.ChatInputHasFocus()) return true;
   if (n.ScriptWindowHotKey()) return false;
   if (!Pressed(kTab) && n.IsVisible(72)) return false;
   if (Held(kCtrl) && Pressed('Z')) {

@@ -60,7 +60,6 @@ HudNeighbourHooks DefaultHooks() {
   hooks.resetReleaseArt = [] { CGMResetManager::GetInstance().UnloadImages(); };
   hooks.chatItemLinkTooltip = RenderChatItemLinkTooltip;
   hooks.hitFlashCreate = [] { ServerHitGame::GetInstance().Create(); };
-  hooks.hitFlashRender = [] { ServerHitGame::GetInstance().Render(); };
   hooks.bloodScreenOn = [] { return true; };
   hooks.skillTooltip = RenderSkillNameTooltip;
   hooks.friendWindowOpen = IsFriendWindowOpen;

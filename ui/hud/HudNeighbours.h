@@ -66,9 +66,8 @@ struct HudNeighbourHooks {
   std::function<void()> resetReleaseArt;
   // The tooltip of an item link hovered in the chat log.
   std::function<void()> chatItemLinkTooltip;
-  // The low-life hit flash: its picture, and its drawing each frame.
+  // The low-life hit flash's picture (the main scene draws the flash under the windows).
   std::function<void()> hitFlashCreate;
-  std::function<void()> hitFlashRender;
   // The options window's "Tela de sangue" (blood screen) option is on.
   std::function<bool()> bloodScreenOn;
   // The skill tooltip of the hero's skill position, placed from (x, y) in

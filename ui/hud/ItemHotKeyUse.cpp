@@ -78,8 +78,8 @@ bool CNewUIItemHotKey::UseByClick(int hudLook) {
 }
 
 bool CNewUIItemHotKey::UseHotKey(int hudLook) {
-  // Letters typed into the chat line are text, not item keys.
-  if (HotKeyNeighbours().ChatInputHasFocus()) return true;
+  // Letters typed into a text field are text, not item keys.
+  if (HotKeyNeighbours().TextFieldHasFocus()) return true;
   LoadSettings();
   int slot = -1;
   for (int i = 0; i < kMaxSlots && slot < 0; ++i) {

@@ -7,7 +7,6 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "app/SceneId.h"
 #include "audio/AudioService.h"
 #include "assets/BitmapLoading.h"
 #include "net/requests/InventoryWindows.h"
@@ -19,7 +18,6 @@
 #include "ui/hud/RoomSwitch.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
-#include "ui/hud/MainMenuDocument.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainMenu.h"
@@ -242,7 +240,6 @@ void CNewUIMainFrameWindow::Rescale(double, double) {
 }
 
 bool CNewUIMainFrameWindow::Update() {
-  WatchMainMenuDocument(client::CurrentSceneId == client::kSceneMainGame);
   party::UpdatePartyFollow();
   GetFriendMenu().AdvanceFrame();
   if (gainFlash_ && client::GetClientTickCount() - gainFlashTick_ >= 2000) {
@@ -373,7 +370,6 @@ bool CNewUIMainFrameWindow::Render() {
   const client::ClientCustomData& data = client::GetClientCustomData();
   const int corner = data.FeatureByte(47);
   if (corner != 0 && hooks.screenshotPending()) logoStamp_ = std::chrono::steady_clock::now();
-  hooks.hitFlashRender();
   if (corner >= 1 && corner <= 5 &&
       std::chrono::steady_clock::now() - logoStamp_ < std::chrono::milliseconds(1500)) {
     const float w = client::GetScreenWidth(), h = client::GetScreenHeight();

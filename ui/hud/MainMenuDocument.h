@@ -40,8 +40,9 @@ bool UpdateMainMenuDocument();
 int TakeMainMenuChoice();
 // Hides the document when this code showed it (the menu closed).
 void HideMainMenuDocument();
-// Each frame: a shown document is hidden and the choice dropped once the
-// HTML UI was rebuilt since it was offered, or when inMainScene is false.
+// The document's hook of the HTML panel pass: a shown document is hidden
+// and the choice dropped once a pass ended without the menu offering it, or
+// when inMainScene is false.
 void WatchMainMenuDocument(bool inMainScene);
 
 }  // namespace qx::ui::hud

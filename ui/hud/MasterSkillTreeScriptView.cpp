@@ -29,6 +29,7 @@ constexpr int kClickSound = 25;
 constexpr int kTitleColor = 3, kRequirementsColor = 1, kUnmetColor = 2, kNextLevelColor = 4;
 constexpr int kNextLevelText = 3328, kRequirementsHeadingText = 3329;
 constexpr int kWrapRows = 10, kWrapRowSize = 256;
+constexpr float kMostBoxHeight = 48, kLevelLineHeight = 12;
 
 void AddRect(std::vector<ScriptRect>& out, float x, float y, float w, float h) { out.push_back({x, y, w, h}); }
 
@@ -37,10 +38,11 @@ void AddRect(std::vector<ScriptRect>& out, float x, float y, float w, float h) {
 ScriptTreeLayout ComputeScriptTreeLayout(int highestRank, float width, float height) {
   ScriptTreeLayout l;
   l.rowHeight = height / static_cast<float>(std::max(highestRank, 1));
-  l.boxHeight = std::min(40.0f, l.rowHeight - 6);
+  l.boxHeight = std::min(kMostBoxHeight, l.rowHeight - 6);
   l.columnWidth = width * 0.25f;
   l.boxWidth = std::min(l.boxHeight * 1.25f, l.columnWidth - 6);
-  l.iconHeight = l.boxHeight - 8;
+  // The icon stands above the level line, which runs across the box.
+  l.iconHeight = std::max(l.boxHeight - kLevelLineHeight - 6, 0.0f);
   l.iconWidth = l.iconHeight * 20 / 28;
   return l;
 }
@@ -116,14 +118,14 @@ int MasterSkillScriptView::RenderScriptTree(int tree, float x, float y, float wi
     else
       MasterOutline(bx, by, l.boxWidth, l.boxHeight, 1, 90, 90, 90);
     if (hover) MasterOutline(bx - 1, by - 1, l.boxWidth + 2, l.boxHeight + 2, 1, 255, 240, 180, 200);
-    MasterIcon(static_cast<int>(node.Skill), bx + 3, by + (l.boxHeight - l.iconHeight) / 2, l.iconWidth, l.iconHeight,
+    MasterIcon(static_cast<int>(node.Skill), bx + (l.boxWidth - l.iconWidth) / 2, by + 3, l.iconWidth, l.iconHeight,
                learnable || level > 0 ? MasterRgba(255, 255, 255) : MasterRgba(110, 110, 110));
     const uint32_t color = completed   ? MasterRgba(150, 230, 120)
                            : learnable ? MasterRgba(255, 220, 90)
                                        : MasterRgba(150, 150, 150);
-    MasterText(kKitFontNormal, color, static_cast<int>(bx + l.iconWidth + 3), static_cast<int>(by + l.boxHeight - 13),
-               std::to_string(level) + "/" + std::to_string(node.MaxLevel), static_cast<int>(l.boxWidth - l.iconWidth - 4),
-               3);
+    MasterText(kKitFontNormal, color, static_cast<int>(bx + 2),
+               static_cast<int>(by + l.boxHeight - kLevelLineHeight - 2),
+               std::to_string(level) + "/" + std::to_string(node.MaxLevel), static_cast<int>(l.boxWidth - 4), 3);
     if (hover) {
       hoveredSkill_ = static_cast<int>(node.Skill);
       tipX_ = bx + l.boxWidth / 2;

@@ -202,7 +202,7 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
       char row[64];
       std::snprintf(row, sizeof row, " quest %d at %d,%d", quest.id, static_cast<int>(x + kQuestTrackerWidth / 2),
                     static_cast<int>(y + 7));
-      shownRows += row;
+      shownRows += row + std::string(" \"") + quest.name + "\"";
     }
     const QuestCategoryColor c = source.GetQuestCategoryColor(quest.category);
     char colour[16];

@@ -237,7 +237,6 @@ void CNewUISkillList::UseHotKey(int slot) {
 
 bool CNewUISkillList::Update() {
   if (world::Hero == nullptr) return true;
-  CloseSkillPanelOnReload();
   UpdateSkillPanelDocument();
   const int current = world::Hero->CurrentSkillSlot;
   const int j = FindHotKeySlot(current);
@@ -271,8 +270,8 @@ bool CNewUISkillList::UpdateKeyEvent() {
     dragging_ = false;
     return false;
   }
-  // Digits typed into the chat line are text, not skill keys.
-  if (HotKeyNeighbours().ChatInputHasFocus()) return true;
+  // Digits typed into a text field are text, not skill keys.
+  if (HotKeyNeighbours().TextFieldHasFocus()) return true;
   for (int digit = 1; digit <= 9; ++digit)
     if (IsKeyPress('0' + digit)) SelectHotKey(digit);
   if (IsKeyPress('0')) SelectHotKey(0);

@@ -135,7 +135,8 @@ class CNewUISkillList : public CNewUIObj, public INewUI3DRenderObj {
   bool ShowSkillPanelDocument();
   // The model of the learned skills (at most 40 entries) and its signature.
   Json::Value BuildSkillPanelModel(std::string& signature);
-  // Hides the document once the HTML UI was rebuilt since it was built.
+  // The document's hook of the HTML panel pass: hides it once a pass ended
+  // without the list having built it.
   void CloseSkillPanelOnReload();
   // Hides the document this list showed (the list closed).
   void HideSkillPanelDocument();

@@ -43,8 +43,6 @@ float TextWidth(const std::string& text, int font) {
   return static_cast<float>(t.GetTextExtentPoint(text.c_str()).cx) / Scale();
 }
 
-bool LeftReleased() { return IsKeyRelease(kKeyLeftButton); }
-
 // The room button's place, logged whenever its name changes (a person's
 // pointer, or a test's, finds it there).
 void LogRoomButton(const std::string& name, float x, float w) {
@@ -232,7 +230,7 @@ bool UpdateRoomListMouse() {
     if (IsKeyPress(kKeyLeftButton) && TopBarButtonUnderMouse() != TopBarButton::kRoom) s.roomListOpen = false;
     return false;
   }
-  if (!LeftReleased()) return true;
+  if (!IsKeyRelease(kKeyLeftButton)) return true;
   if (CheckMouseIn(r.x + r.width - 17, 20, 12, 12)) {
     s.roomListOpen = false;
     audio::PlaySoundEffect(kTopBarClickSound);

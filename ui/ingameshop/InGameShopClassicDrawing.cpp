@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "net/InGameShopSystem.h"
-#include "text/GlobalText.h"
+#include "platform/ClientLog.h"
 #include "ui/NewUISystem.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/ingameshop/PackagePopups.h"
@@ -57,14 +58,6 @@ void RenderShopPanelBox(float x, float y, float w, float h) {
 
 uint32_t ShopGrey(int v) { return ShopTextColor(v, v, v); }
 
-// The coin's label: the numbered text up to its first ':' without trailing blanks.
-std::string ShopCoinLabel(int number) {
-  std::string label = text::GetGlobalText(number).substr(0, 31);
-  label = label.substr(0, label.find(':'));
-  while (!label.empty() && label.back() == ' ') label.pop_back();
-  return label;
-}
-
 float ShopTextWidthUnits(const std::string& text) {
   const float scale = KitScaleX() > 0.0f ? KitScaleX() : 1.0f;
   return static_cast<float>(KitText().GetTextExtentPoint(text.c_str()).cx) / scale;
@@ -96,6 +89,11 @@ bool CNewUIInGameShop::Render() {
   panelDrew_ = panel != nullptr && panel->Render(*this);
   if (!panelDrew_) RenderClassic();
   layer.DisableAlphaBlend();
+  // Either face shows the coins' balances as the server last sent them.
+  if (std::string shown = ShopBalancesShown(); shown != balancesShown_) {
+    balancesShown_ = std::move(shown);
+    ClientLogWrite("[InGameShop] balances shown: %s\r\n", balancesShown_.c_str());
+  }
   return true;
 }
 
@@ -175,8 +173,6 @@ void CNewUIInGameShop::RenderBalanceBar() {
     if (zone.find("Prata") != std::string::npos) highlighted = 1;
     else if (zone.find("Ouro") != std::string::npos || zone.find("Gold") != std::string::npos) highlighted = 2;
   }
-  static constexpr int kCoinTexts[] = {2883, 3145, 2884};
-  static constexpr int kCoinCurrencies[] = {kShopCurrencyGold, kShopCurrencySilver, 0};
   for (int i = 0; i < 3; ++i) {
     const float cx = x + 166 + 126.0f * static_cast<float>(i);
     if (ShopLookSix()) RenderShopFill(cx, y + 52, 120, 20, 8, 14, 22, 230);
@@ -186,8 +182,8 @@ void CNewUIInGameShop::RenderBalanceBar() {
     else RenderOutlineRect(cx, y + 52, 120, 20, 70, 62, 42);
     KitDraw().SetColor(1, 1, 1, 1);
     RenderImageScaled(kShopCoinTexture, cx + 3, y + 53, 24, 18, 2, 2, 29, 22);
-    RenderDialogText(cx + 30, y + 56, ShopCoinLabel(kCoinTexts[i]), 40, kShopAlignLeft, ShopGrey(200), kKitFontNormal);
-    RenderDialogText(cx + 64, y + 55, FormatGroupedNumber(GetBalanceForCurrency(kCoinCurrencies[i])), 50,
+    RenderDialogText(cx + 30, y + 56, ShopCoinLabel(kShopCoinTexts[i]), 40, kShopAlignLeft, ShopGrey(200), kKitFontNormal);
+    RenderDialogText(cx + 64, y + 55, FormatGroupedNumber(GetBalanceForCurrency(kShopCoinCurrencies[i])), 50,
                      kShopAlignRight, ShopTextColor(255, 238, 161), kKitFontBold);
   }
   RenderShopActionButton(x + 548, y + 51, 74, 22, "Atualizar", true);

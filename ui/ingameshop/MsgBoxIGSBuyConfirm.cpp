@@ -137,6 +137,9 @@ bool ShowShopBuyConfirm(const ShopOffer& offer) {
   if (!CreateMessageBox(layout, &box) || box == nullptr) return false;
   box->SetInfo(offer.itemType, offer.packageId, offer.categoryId, offer.priceId, offer.currencyCode,
                offer.itemName.c_str(), offer.priceText.c_str(), offer.periodText.c_str());
+  const ShopPriceSummary summary = SummarisePrice(box->PriceText(), box->CurrencyCode());
+  ClientLogWrite("[InGameShop] buy confirmation shows: price %s, balance %s, after %s\r\n", summary.price.c_str(),
+                 summary.balance.c_str(), summary.after.c_str());
   const CNewUIMessageBoxButton& ok = box->OkButton();
   ClientLogWrite("[InGameShop] buy confirmation's Comprar at %d,%d size %d,%d\r\n",
                  static_cast<int>(client::graphics::ScaleToWindowX(ok.X())),

@@ -1,9 +1,12 @@
 #include "ui/ingameshop/MsgBoxIGSSendGift.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/UiFonts.h"
+#include "graphics/VirtualScreen.h"
 #include "net/requests/HelperShopRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
@@ -74,6 +77,26 @@ std::unique_ptr<CUITextInputBox> MakeGiftInput(int x, int y, int width, int heig
   return input;
 }
 
+// "<name> at x,y size w,h" in window pixels, for the client log.
+std::string WindowRectText(const char* name, float x, float y, float width, float height) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%s at %d,%d size %d,%d", name,
+                static_cast<int>(client::graphics::ScaleToWindowX(x)),
+                static_cast<int>(client::graphics::ScaleToWindowY(y)),
+                static_cast<int>(client::graphics::ScaleToWindowX(width)),
+                static_cast<int>(client::graphics::ScaleToWindowY(height)));
+  return text;
+}
+
+std::string InputRectText(const char* name, const CUITextInputBox& input) {
+  return WindowRectText(name, static_cast<float>(input.GetX()), static_cast<float>(input.GetY()),
+                        static_cast<float>(input.GetWidth()), static_cast<float>(input.GetHeight()));
+}
+
+std::string ButtonRectText(const char* name, const CNewUIMessageBoxButton& button) {
+  return WindowRectText(name, button.X(), button.Y(), button.Width(), button.Height());
+}
+
 std::string GiftInputText(const CUITextInputBox& input, int size) {
   std::string buffer(static_cast<size_t>(size), '\0');
   input.GetText(buffer.data(), size);
@@ -127,6 +150,9 @@ bool CMsgBoxIGSSendGift::Update() {
   ok_.Update();
   cancel_.Update();
   if (!name_ || !text_) return true;
+  // A click on an input gives it the keyboard.
+  name_->DoMouseAction();
+  text_->DoMouseAction();
   // The copy follows the focus: what is typed elsewhere is not taken.
   if (name_->HaveFocus()) recipient_ = GiftInputText(*name_, kShopGiftNameLength + 1);
   if (text_->HaveFocus()) message_ = GiftInputText(*text_, kShopGiftMessageLength + 1);
@@ -176,7 +202,11 @@ void CMsgBoxIGSSendGift::Confirm() {
   } else {
     std::unique_ptr<CMsgBoxIGSSendGiftConfirmLayout> layout;
     CMsgBoxIGSSendGiftConfirm* next = nullptr;
-    if (CreateMessageBox(layout, &next) && next != nullptr) next->SetInfo(offer_, recipient_, message_);
+    if (CreateMessageBox(layout, &next) && next != nullptr) {
+      next->SetInfo(offer_, recipient_, message_);
+      ClientLogWrite("[InGameShop] gift confirmation for %s, message line %s; %s\r\n", next->RecipientName().c_str(),
+                     ShopGiftMessageLine(next->Message()).c_str(), ButtonRectText("Enviar", next->OkButton()).c_str());
+    }
   }
   CloseShopDialog(this);
 }
@@ -258,6 +288,13 @@ bool ShowShopSendGift(const ShopOffer& offer) {
   if (!CreateMessageBox(layout, &box) || box == nullptr) return false;
   box->SetInfo(offer.packageId, offer.categoryId, offer.priceId, offer.itemType, offer.currencyCode,
                offer.itemName.c_str(), offer.priceText.c_str(), offer.periodText.c_str());
+  const ShopPriceSummary summary = SummarisePrice(offer.priceText, offer.currencyCode);
+  ClientLogWrite("[InGameShop] gift dialog shows: price %s, balance %s, after %s\r\n", summary.price.c_str(),
+                 summary.balance.c_str(), summary.after.c_str());
+  if (box->NameInput() != nullptr && box->MessageInput() != nullptr)
+    ClientLogWrite("[InGameShop] gift dialog's %s, %s, %s\r\n", InputRectText("Para", *box->NameInput()).c_str(),
+                   InputRectText("Mensagem", *box->MessageInput()).c_str(),
+                   ButtonRectText("Continuar", box->OkButton()).c_str());
   return true;
 }
 

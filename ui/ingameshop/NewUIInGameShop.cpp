@@ -312,6 +312,8 @@ bool CNewUIInGameShop::ShopViewClicks() {
         cardPosition_ = selectedPackage_ = 0;
         optionRowsPackage_ = -1;
         PlayShopSound();
+        ClientLogWrite("[InGameShop] sub-category %d shown: %d packages listed\r\n", i,
+                       catalogue_.ListedPackageCount());
       }
       return true;
     }
@@ -325,6 +327,9 @@ bool CNewUIInGameShop::ShopViewClicks() {
       selectedPackage_ = index;
       optionRowsPackage_ = -1;
       PlayShopSound();
+      const network::CShopPackage* package = catalogue_.ListedPackage(index);
+      ClientLogWrite("[InGameShop] card %d selected: package %d\r\n", index + 1,
+                     package != nullptr ? package->PackageId : 0);
     }
     return true;
   }

@@ -192,6 +192,8 @@ class CNewUIInGameShop : public CNewUIObj, public INewUIWindowSteps, public INew
   int previewDurability_ = -1;
   bool bannerLoaded_ = false;
   std::string bannerLink_;
+  // The balances the window last showed (logged when they change).
+  std::string balancesShown_;
   bool imagesLoaded_ = false;
 };
 

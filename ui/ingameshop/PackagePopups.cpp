@@ -14,7 +14,8 @@ namespace qx::ui {
 
 namespace {
 
-constexpr char kPopupBullet[] = "\x95";
+// The bullet (U+2022) in UTF-8, the encoding every text of these pop-ups is in.
+constexpr char kPopupBullet[] = "\xE2\x80\xA2";
 
 // The period of a line: from the '(' of its last " (" to its end, when it ends with ')'.
 std::string PackageLinePeriod(const std::string& line) {
@@ -144,14 +145,17 @@ std::vector<std::string> PackageDescriptionLines(const std::string& description,
     const size_t k = optionIndex < 0 ? 1 : static_cast<size_t>(optionIndex) + 1;
     text = parts[0] + (k < parts.size() ? parts[k] : std::string());
   }
-  const std::string period = periodText.empty() ? std::string("-") : periodText;
-  for (size_t at = text.find("{dias}"); at != std::string::npos; at = text.find("{dias}", at + period.size()))
-    text.replace(at, 6, period);
+  // Split first: a '#' in the catalogue's period text is text, not a new line.
   std::vector<std::string> lines;
   size_t from = 0;
   for (size_t at = text.find('#'); at != std::string::npos; from = at + 1, at = text.find('#', from))
     lines.push_back(text.substr(from, at - from));
   if (from < text.size()) lines.push_back(text.substr(from));
+  const std::string period = periodText.empty() ? std::string("-") : periodText;
+  for (std::string& line : lines) {
+    for (size_t at = line.find("{dias}"); at != std::string::npos; at = line.find("{dias}", at + period.size()))
+      line.replace(at, 6, period);
+  }
   return lines;
 }
 

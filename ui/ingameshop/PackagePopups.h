@@ -26,8 +26,9 @@ bool PackageContentsPremium(const PackageContents& contents);
 float GetPackageContentsPanelHeight(const PackageContents& contents);
 void RenderPackageContentsPanel(float x, float y, float w, const network::CShopPackage& package,
                                 const PackageContents& contents);
-// The description's lines: the base part with the option's part ('~'), the
-// period in place of "{dias}", split at '#' (a trailing empty piece dropped).
+// The description's lines: the base part with the option's part ('~'), split
+// at '#' (a trailing empty piece dropped), then the period in place of
+// "{dias}" in each line, so the period's own '#' adds no line.
 std::vector<std::string> PackageDescriptionLines(const std::string& description, const std::string& periodText,
                                                  int optionIndex);
 void RenderProductDescriptionPanel(float x, float y, float w, const network::CShopPackage& package,

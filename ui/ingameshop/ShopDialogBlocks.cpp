@@ -73,26 +73,29 @@ void RenderItemSummaryBlock(float x, float y, float w, const std::string& itemNa
                    ShopTextColor(200, 200, 200), kKitFontNormal);
 }
 
-bool RenderPriceSummaryBlock(float x, float y, float w, const std::string& priceText, int currencyCode) {
+ShopPriceSummary SummarisePrice(const std::string& priceText, int currencyCode) {
   const std::optional<int32_t> price = ParsePriceText(priceText.c_str());
   const int64_t balance = GetBalanceForCurrency(currencyCode);
   const std::string unit = StripLeadingAmount(priceText.c_str());
   const int64_t after = balance - price.value_or(0);
-  const bool covered = price.has_value() && after >= 0;
+  ShopPriceSummary summary;
+  summary.covered = price.has_value() && after >= 0;
+  summary.price = price.has_value() ? FormatSignedGroupedNumber(*price) + " " + unit : priceText;
+  summary.balance = FormatSignedGroupedNumber(balance) + " " + unit;
+  summary.after = summary.covered ? FormatSignedGroupedNumber(after) + " " + unit : std::string("Saldo insuficiente");
+  return summary;
+}
+
+bool RenderPriceSummaryBlock(float x, float y, float w, const std::string& priceText, int currencyCode) {
+  const ShopPriceSummary summary = SummarisePrice(priceText, currencyCode);
   RenderDialogPanelBox(x, y, w, 52);
   const float rowX = x + 8;
   const float rowW = w - 16;
-  RenderLabelValueRow(rowX, y + 6, rowW, "Preço",
-                      price.has_value() ? FormatSignedGroupedNumber(*price) + " " + unit : priceText,
-                      ShopTextColor(255, 238, 161));
-  RenderLabelValueRow(rowX, y + 21, rowW, "Seu saldo", FormatSignedGroupedNumber(balance) + " " + unit,
-                      ShopTextColor(230, 230, 230));
-  if (covered)
-    RenderLabelValueRow(rowX, y + 36, rowW, "Saldo depois", FormatSignedGroupedNumber(after) + " " + unit,
-                        ShopTextColor(120, 230, 120));
-  else
-    RenderLabelValueRow(rowX, y + 36, rowW, "Saldo depois", "Saldo insuficiente", ShopTextColor(255, 90, 90));
-  return covered;
+  RenderLabelValueRow(rowX, y + 6, rowW, "Preço", summary.price, ShopTextColor(255, 238, 161));
+  RenderLabelValueRow(rowX, y + 21, rowW, "Seu saldo", summary.balance, ShopTextColor(230, 230, 230));
+  RenderLabelValueRow(rowX, y + 36, rowW, "Saldo depois", summary.after,
+                      summary.covered ? ShopTextColor(120, 230, 120) : ShopTextColor(255, 90, 90));
+  return summary.covered;
 }
 
 void RenderLabelValueRow(float x, float y, float w, const std::string& label, const std::string& value,

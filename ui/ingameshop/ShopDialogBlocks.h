@@ -31,6 +31,16 @@ void RenderShopDialogHeader(float x, float y, float height, const std::string& t
 void RenderDialogPanelBox(float x, float y, float w, float h);
 // The name (period words localised) over "Duração: ..." in a 40-high panel.
 void RenderItemSummaryBlock(float x, float y, float w, const std::string& itemName, const std::string& periodText);
+// What the price block shows: the price, the balance that pays and the
+// balance after buying, each with the price text's unit ("Saldo
+// insuficiente" after it when the balance does not cover the price).
+struct ShopPriceSummary {
+  std::string price;
+  std::string balance;
+  std::string after;
+  bool covered = false;
+};
+ShopPriceSummary SummarisePrice(const std::string& priceText, int currencyCode);
 // Price, balance and the balance after buying in a 52-high panel; true when
 // the balance covers the price.
 bool RenderPriceSummaryBlock(float x, float y, float w, const std::string& priceText, int currencyCode);

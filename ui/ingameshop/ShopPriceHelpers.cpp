@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "net/InGameShopSystem.h"
+#include "text/GlobalText.h"
+#include "ui/kit/GroupedNumbers.h"
 
 namespace qx::ui {
 
@@ -54,6 +56,22 @@ int32_t GetBalanceForCurrency(int currencyCode) {
                    : currencyCode == kShopCurrencyGold ? kBalanceSlotSecond
                                                        : kBalanceSlotFifth;
   return ClampShopBalance(balances[static_cast<size_t>(slot)]);
+}
+
+std::string ShopCoinLabel(int number) {
+  std::string label = text::GetGlobalText(number).substr(0, 31);
+  label = label.substr(0, label.find(':'));
+  while (!label.empty() && label.back() == ' ') label.pop_back();
+  return label;
+}
+
+std::string ShopBalancesShown() {
+  std::string shown;
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) shown += ", ";
+    shown += ShopCoinLabel(kShopCoinTexts[i]) + " " + FormatGroupedNumber(GetBalanceForCurrency(kShopCoinCurrencies[i]));
+  }
+  return shown;
 }
 
 bool ShopBalanceCovers(const char* priceText, int currencyCode) {

@@ -20,6 +20,16 @@ std::optional<int32_t> ParsePriceText(const char* text);
 // balance message, 508 the second, any other the fifth; truncated toward
 // zero and clamped to the 32-bit range, a not-a-number counting as 0.
 int32_t GetBalanceForCurrency(int currencyCode);
+// The balance bar's three coins: the numbered texts of their labels and the
+// currency each one shows (0: every code but 508 and 509).
+inline constexpr int kShopCoinTexts[3] = {2883, 3145, 2884};
+inline constexpr int kShopCoinCurrencies[3] = {kShopCurrencyGold, kShopCurrencySilver, 0};
+// A coin's label: the numbered text (at most 31 characters) up to its first
+// ':' without trailing blanks.
+std::string ShopCoinLabel(int number);
+// What the balance bar shows, "Cash 1.000, Prata 500, Ouro 200": each coin's
+// label and its balance, grouped with '.'.
+std::string ShopBalancesShown();
 // A balance value as the dialogs count it (the clamp above).
 int32_t ClampShopBalance(double value);
 // True when the currency's balance covers the price of the text; a text

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <utility>
-#include <variant>
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
@@ -31,17 +29,13 @@ constexpr const char* kJewelBoxModel = "jewel_bank_modal";
 constexpr const char* kJewelBoxRoot = "jb_root";
 constexpr const char* kJewelBoxField = "jb_qty";
 constexpr size_t kJewelBoxDigits = 4;
-constexpr int kJewelBoxEnterKey = 72, kJewelBoxPadEnterKey = 61, kJewelBoxEscapeKey = 81;
-enum JewelBoxEventKind { kJewelMode = 1, kJewelFmt, kJewelStep, kJewelQuick, kJewelWheel, kJewelOk, kJewelCancel, kJewelKey };
 
-struct JewelBoxEvent {
-  int kind = 0;
-  int value = 0;
+// The document's events and the numbers they are queued as.
+constexpr HtmlModalEventName kJewelBoxEvents[] = {
+    {"Mode", kJewelBankEventMode},    {"Fmt", kJewelBankEventFmt},         {"Step", kJewelBankEventStep},
+    {"Quick", kJewelBankEventQuick},  {"Wheel", kJewelBankEventWheel, true}, {"Ok", kJewelBankEventOk},
+    {"Cancel", kJewelBankEventCancel}, {"Key", kJewelBankEventKey},
 };
-std::vector<JewelBoxEvent>& JewelBoxEvents() {
-  static std::vector<JewelBoxEvent> queue;
-  return queue;
-}
 
 struct JewelBankOpenParams {
   uint8_t kind = 0;
@@ -305,7 +299,7 @@ void CJewelBankMsgBox::Release() {
     IBoxDocumentHost& host = BoxDocumentHost();
     host.SetElementClass(kJewelBoxDocument, kJewelBoxRoot, "open", false);
     host.CloseDocument(kJewelBoxDocument);
-    JewelBoxEvents().clear();
+    JewelBankEventQueue().Clear();
     shown_ = false;
   }
   CNewUIMessageBoxBase::Release();
@@ -325,25 +319,13 @@ bool CJewelBankMsgBoxLayout::SetLayout() {
 
 const char* JewelBankDocumentRml() { return kJewelBankRml; }
 
+HtmlModalEventQueue& JewelBankEventQueue() {
+  static HtmlModalEventQueue queue;
+  return queue;
+}
+
 void OnJewelBankDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args) {
-  const BoxDocumentValue first = args.empty() ? BoxDocumentValue{} : args.front();
-  const int value = args.empty() ? 0 : BoxDocumentValueAsInt(first);
-  static const std::pair<const char*, int> kinds[] = {{"Mode", kJewelMode}, {"Fmt", kJewelFmt},
-                                                     {"Step", kJewelStep}, {"Quick", kJewelQuick},
-                                                     {"Key", kJewelKey}};
-  for (const auto& [name, kind] : kinds)
-    if (event == name) {
-      JewelBoxEvents().push_back({kind, value});
-      return;
-    }
-  if (event == "Ok" || event == "Cancel") {
-    JewelBoxEvents().push_back({event == "Ok" ? kJewelOk : kJewelCancel, 0});
-  } else if (event == "Wheel") {
-    const double* d = std::get_if<double>(&first);
-    const double delta = d != nullptr ? *d : static_cast<double>(value);
-    // The wheel turned up (away from the player) counts up.
-    if (delta != 0) JewelBoxEvents().push_back({kJewelWheel, delta < 0 ? 1 : -1});
-  }
+  JewelBankEventQueue().Raise(kJewelBoxEvents, event, args);
 }
 
 std::array<int, 6> CJewelBankMsgBox::Snapshot() const {
@@ -366,9 +348,9 @@ bool CJewelBankMsgBox::OpenDocument() {
   IBoxDocumentHost& host = BoxDocumentHost();
   if (!host.IsPanelEnabled("MessageBox")) return false;
   host.RegisterInlineDocument(kJewelBoxDocument, kJewelBankRml);
-  JewelBoxEvents().clear();
+  JewelBankEventQueue().Clear();
   if (!host.OpenFieldsDocument(kJewelBoxDocument, kJewelBoxModel, BuildModel(),
-                               {"Mode", "Fmt", "Step", "Quick", "Wheel", "Ok", "Cancel", "Key"},
+                               HtmlModalEventNames(kJewelBoxEvents),
                                OnJewelBankDocumentEvent))
     return false;
   host.ShowDocument(kJewelBoxDocument, true);
@@ -414,11 +396,10 @@ void CJewelBankMsgBox::UpdateDocument() {
   }
   const int multiplier = client::GetInputState().IsKeyDown(client::platform::VK_SHIFT) ? 5 : 1;
   CNewUIMessageBoxMng& manager = CNewUIMessageBoxMng::GetInstance();
-  const std::vector<JewelBoxEvent> events = std::exchange(JewelBoxEvents(), {});
-  for (const JewelBoxEvent& event : events) {
+  for (const HtmlModalEvent& event : JewelBankEventQueue().Take()) {
     const int a = GetAvailable(mode_, format_), b = JewelBankBundleSize(format_), m = a * b;
     switch (event.kind) {
-      case kJewelMode: {
+      case kJewelBankEventMode: {
         const int mode = event.value == 1 ? 1 : 0;
         if (mode != mode_) {
           mode_ = mode;
@@ -435,15 +416,15 @@ void CJewelBankMsgBox::UpdateDocument() {
         host.FocusElement(kJewelBoxDocument, kJewelBoxField, true);
         break;
       }
-      case kJewelFmt:
+      case kJewelBankEventFmt:
         if (event.value >= 0 && event.value <= 3 && GetAvailable(mode_, event.value) > 0) {
           format_ = event.value;
           SetQuantity(JewelBankBundleSize(format_));
         }
         host.FocusElement(kJewelBoxDocument, kJewelBoxField, true);
         break;
-      case kJewelStep:
-      case kJewelWheel:
+      case kJewelBankEventStep:
+      case kJewelBankEventWheel:
         if (a > 0) {
           int n = quantity_ / b;
           if (event.value >= 1)
@@ -453,9 +434,9 @@ void CJewelBankMsgBox::UpdateDocument() {
           n = std::clamp(n, 1, a);
           if (n * b != quantity_) SetQuantity(n * b);
         }
-        if (event.kind == kJewelStep) host.FocusElement(kJewelBoxDocument, kJewelBoxField, false);
+        if (event.kind == kJewelBankEventStep) host.FocusElement(kJewelBoxDocument, kJewelBoxField, false);
         break;
-      case kJewelQuick:
+      case kJewelBankEventQuick:
         if (a > 0) {
           const std::array<int, 3> quick = GetJewelBankQuickAmounts(format_);
           int target = event.value >= 1 && event.value <= 3 ? quick[static_cast<size_t>(event.value - 1)] : m;
@@ -464,15 +445,15 @@ void CJewelBankMsgBox::UpdateDocument() {
         }
         host.FocusElement(kJewelBoxDocument, kJewelBoxField, false);
         break;
-      case kJewelOk:
+      case kJewelBankEventOk:
         Confirm();
         host.FocusElement(kJewelBoxDocument, kJewelBoxField, false);
         break;
-      case kJewelCancel: manager.PostMsg(this, kMsgBoxEventCancel); return;
-      case kJewelKey:
-        if (event.value == kJewelBoxEnterKey || event.value == kJewelBoxPadEnterKey) {
+      case kJewelBankEventCancel: manager.PostMsg(this, kMsgBoxEventCancel); return;
+      case kJewelBankEventKey:
+        if (IsHtmlModalEnterKey(event.value)) {
           Confirm();
-        } else if (event.value == kJewelBoxEscapeKey) {
+        } else if (event.value == kHtmlModalEscapeKey) {
           manager.PostMsg(this, kMsgBoxEventCancel);
           return;
         }

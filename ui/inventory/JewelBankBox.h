@@ -12,12 +12,25 @@
 #include <vector>
 
 #include "ui/BoxDocumentHost.h"
+#include "ui/HtmlModalEventQueue.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/MessageBoxFactory.h"
 
 namespace qx::ui {
 
 inline constexpr uint32_t kJewelBankRequestGapMs = 220;
+
+// The events of the "JewelBankModal" document, as its queue holds them.
+enum JewelBankEventKind : int32_t {
+  kJewelBankEventMode = 1,
+  kJewelBankEventFmt = 2,
+  kJewelBankEventStep = 3,
+  kJewelBankEventQuick = 4,
+  kJewelBankEventWheel = 5,
+  kJewelBankEventOk = 6,
+  kJewelBankEventCancel = 7,
+  kJewelBankEventKey = 8,
+};
 
 // The bundle of ten, twenty or thirty of a jewel; -1 for a jewel without one.
 int JewelBundleTypeOf(int jewelType);
@@ -97,7 +110,9 @@ class CJewelBankMsgBoxLayout : public TMsgBoxLayout<CJewelBankMsgBox> {
 bool OpenJewelBankBox(uint8_t kind, int jewelType, int level, int64_t balance, const std::string& name);
 // The "JewelBankModal" document's RML text, as the box registers it.
 const char* JewelBankDocumentRml();
-// The events the document raised, queued for the box's next update.
+// The events the document raised, queued for the box's next update (one
+// box of the class shows at a time).
+HtmlModalEventQueue& JewelBankEventQueue();
 void OnJewelBankDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args);
 
 }  // namespace qx::ui

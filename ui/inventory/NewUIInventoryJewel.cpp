@@ -15,6 +15,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/inventory/JewelBankBox.h"
+#include "ui/items/PlayAreaWidth.h"
 #include "ui/kit/GroupedNumbers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -112,7 +113,8 @@ void CNewUIInventoryJewel::OnShow() {
   closeHovered_ = false;
   if (placed_) return;
   y_ = 30;
-  x_ = static_cast<int>(std::max(4.0f, client::GetScreenWidth() - 190.0f - kJewelBankWidth - 6.0f));
+  // Beside the play area: left of the side windows open at the time.
+  x_ = static_cast<int>(std::max(4.0f, static_cast<float>(GetGameViewRight()) - kJewelBankWidth - 6.0f));
   placed_ = true;
 }
 

@@ -36,6 +36,7 @@
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/MixRecipeMgr.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/SetItemOptions.h"
 #include "ui/mix/NewUILuckyItemWnd.h"
@@ -568,6 +569,12 @@ bool CNewUIMyInventory::EquipmentWindowProcess() {
     }
     if (shown != nullptr && shown->Type >= 0) return true;
     if (!CanEquip(target, &item)) return false;
+    int boxStorage = 0, boxCell = -1;
+    if (PickedFromItemBox(boxStorage, boxCell) && boxStorage == world::GetMixRecipeMgr().GetMixStorageCode()) {
+      network::SendRequestItemMove(boxStorage, network::SwapPositionBytes(boxCell), &item, 0,
+                                   network::SwapPositionBytes(target));
+      return true;
+    }
     const int source = PickedWirePosition();
     if (source < 0) return true;
     if (picked->GetOwnerInventory() == nullptr && source == target) {

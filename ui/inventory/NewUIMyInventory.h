@@ -252,6 +252,9 @@ class CNewUIMyInventory : public CNewUIObj,
   bool EquipmentWindowProcess();
   // The source's wire position of the cursor item; -1 when it comes from elsewhere.
   int PickedWirePosition() const;
+  // Whether the cursor item was taken from the mix window's or the lucky-item
+  // window's box, with that box's storage code and the item's cell in it.
+  static bool PickedFromItemBox(int& storage, int& cell);
   // The right click, the repair click and the drop of the cursor item on the grids; true when handled.
   bool RightClick();
   // A left press outside the window with an item on the cursor; a right

@@ -249,6 +249,21 @@ assets::ITEM* CNewUIMyInventory::PointedGridItem(int& position) {
 
 // ---- Drops onto the grids ----------------------------------------------------------------
 
+bool CNewUIMyInventory::PickedFromItemBox(int& storage, int& cell) {
+  const CNewUIPickedItem* picked = GetPickedItem();
+  if (picked == nullptr || picked->GetOwnerInventory() == nullptr) return false;
+  CNewUIMixInventory* mix = GetMixInventory();
+  CNewUILuckyItemWnd* lucky = GetLuckyItemWnd();
+  if (mix != nullptr && picked->GetOwnerInventory() == mix->GetInventoryCtrl())
+    storage = world::GetMixRecipeMgr().GetMixStorageCode();
+  else if (lucky != nullptr && picked->GetOwnerInventory() == lucky->GetInventoryCtrl())
+    storage = lucky->StorageCode();
+  else
+    return false;
+  cell = picked->GetSourceLinearPos();
+  return true;
+}
+
 bool CNewUIMyInventory::DropOntoItem(const assets::ITEM& picked, int source, const assets::ITEM& target,
                                      int targetPosition) {
   if (world::StackableItemRules::CanMerge(&picked, &target)) {
@@ -277,13 +292,21 @@ bool CNewUIMyInventory::DropOnGrids() {
   for (int n = 0; n < activeGrids_; ++n)
     if (picked->GetOwnerInventory() == grids_[static_cast<size_t>(n)].get()) fromGrid = n;
   const bool fromSlot = picked->GetOwnerInventory() == nullptr && item.Y == 1;
-  if (fromGrid < 0 && !fromSlot) return TradeTakesBackDroppedOffer();  // other windows handle their own items
+  int boxStorage = 0, boxCell = -1;
+  const bool fromBox = PickedFromItemBox(boxStorage, boxCell);
+  // Other windows handle their own items.
+  if (fromGrid < 0 && !fromSlot && !fromBox) return TradeTakesBackDroppedOffer();
   for (int n = 0; n < activeGrids_; ++n) {
     CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
     if (n > 0 && grid.IsLocked()) continue;
     const int cell = picked->GetTargetLinearPos(grid, mx, my);
     if (cell < 0) continue;
     const int columns = grid.GetNumberOfColumn();
+    if (fromBox) {
+      // Out of the mix or lucky-item box: the server answers where it lands.
+      network::SendRequestItemMove(boxStorage, SwapPos(boxCell), &item, 0, SwapPos(WireOfPos(ToInventoryPos(cell, n))));
+      return true;
+    }
     if (fromGrid >= 0) {
       const int source = ToInventoryPos(picked->GetSourceLinearPos(), fromGrid);
       if (const assets::ITEM* target = grid.FindItemAtPoint(mx, my)) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
-#include <variant>
 #include <memory>
 #include <string>
 
@@ -64,17 +63,12 @@ constexpr const char* kSplitDocument = "StackSplit";
 constexpr const char* kSplitModel = "stack_split";
 constexpr const char* kSplitField = "split_count";
 constexpr size_t kSplitDigits = 6;
-constexpr int kSplitEnterKey = 72, kSplitPadEnterKey = 61, kSplitEscapeKey = 81;
-enum SplitEventKind { kSplitStep = 1, kSplitRelease, kSplitQuick, kSplitOk, kSplitCancel, kSplitKey, kSplitWheel };
-
-struct SplitEvent {
-  int kind = 0;
-  int value = 0;
+// The document's events and the numbers they are queued as.
+constexpr HtmlModalEventName kSplitEvents[] = {
+    {"Step", kStackSplitEventStep}, {"Release", kStackSplitEventRelease}, {"Quick", kStackSplitEventQuick},
+    {"Ok", kStackSplitEventOk},     {"Cancel", kStackSplitEventCancel},   {"Key", kStackSplitEventKey},
+    {"Wheel", kStackSplitEventWheel, true},
 };
-std::vector<SplitEvent>& SplitEvents() {
-  static std::vector<SplitEvent> queue;
-  return queue;
-}
 
 const char* const kSplitRml = R"rml(<rml>
 <head>
@@ -201,7 +195,7 @@ void CStackSplitMsgBox::Release() {
     IBoxDocumentHost& host = BoxDocumentHost();
     host.SetElementClass(kSplitDocument, "body", "open", false);
     host.CloseDocument(kSplitDocument);
-    SplitEvents().clear();
+    StackSplitEventQueue().Clear();
     shown_ = false;
   }
   CNewUIMessageBoxBase::Release();
@@ -289,27 +283,13 @@ bool CStackSplitMsgBoxLayout::SetLayout() {
 
 const char* StackSplitDocumentRml() { return kSplitRml; }
 
+HtmlModalEventQueue& StackSplitEventQueue() {
+  static HtmlModalEventQueue queue;
+  return queue;
+}
+
 void OnStackSplitDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args) {
-  const BoxDocumentValue first = args.empty() ? BoxDocumentValue{} : args.front();
-  const int value = args.empty() ? 0 : BoxDocumentValueAsInt(first);
-  if (event == "Step") {
-    SplitEvents().push_back({kSplitStep, value});
-  } else if (event == "Release") {
-    SplitEvents().push_back({kSplitRelease, 0});
-  } else if (event == "Quick") {
-    SplitEvents().push_back({kSplitQuick, value});
-  } else if (event == "Ok") {
-    SplitEvents().push_back({kSplitOk, 0});
-  } else if (event == "Cancel") {
-    SplitEvents().push_back({kSplitCancel, 0});
-  } else if (event == "Key") {
-    SplitEvents().push_back({kSplitKey, value});
-  } else if (event == "Wheel") {
-    const double* d = std::get_if<double>(&first);
-    const double delta = d != nullptr ? *d : static_cast<double>(value);
-    // The wheel turned up (away from the player) counts up.
-    if (delta != 0) SplitEvents().push_back({kSplitWheel, delta < 0 ? 1 : -1});
-  }
+  StackSplitEventQueue().Raise(kSplitEvents, event, args);
 }
 
 BoxDocumentFields CStackSplitMsgBox::BuildModel() const {
@@ -342,9 +322,9 @@ bool CStackSplitMsgBox::OpenDocument() {
   IBoxDocumentHost& host = BoxDocumentHost();
   if (!host.IsPanelEnabled("MessageBox")) return false;
   host.RegisterInlineDocument(kSplitDocument, kSplitRml);
-  SplitEvents().clear();
+  StackSplitEventQueue().Clear();
   if (!host.OpenFieldsDocument(kSplitDocument, kSplitModel, BuildModel(),
-                               {"Step", "Release", "Quick", "Ok", "Cancel", "Key", "Wheel"}, OnStackSplitDocumentEvent))
+                               HtmlModalEventNames(kSplitEvents), OnStackSplitDocumentEvent))
     return false;
   host.ShowDocument(kSplitDocument, true);
   host.SetElementClass(kSplitDocument, "body", "open", true);
@@ -375,28 +355,27 @@ void CStackSplitMsgBox::UpdateDocument() {
   const int multiplier = input.IsKeyDown(client::platform::VK_SHIFT) ? 10 : 1;
   const uint32_t now = client::GetClientTickCount();
   CNewUIMessageBoxMng& manager = CNewUIMessageBoxMng::GetInstance();
-  const std::vector<SplitEvent> events = std::exchange(SplitEvents(), {});
-  for (const SplitEvent& event : events) {
+  for (const HtmlModalEvent& event : StackSplitEventQueue().Take()) {
     switch (event.kind) {
-      case kSplitStep:
+      case kStackSplitEventStep:
         held_ = event.value < 0 ? -1 : 1;
         Step(held_ * multiplier);
         repeatAt_ = now + kFirstRepeatMs;
         break;
-      case kSplitRelease: held_ = 0; break;
-      case kSplitQuick: {
+      case kStackSplitEventRelease: held_ = 0; break;
+      case kStackSplitEventQuick: {
         const int before = count_;
         count_ = std::clamp(event.value == 1 ? 1 : event.value == 2 ? (max_ + 1) / 2 : max_, 1, std::max(max_, 1));
         if (count_ != before) audio::PlaySoundEffect(kSplitSound);
         break;
       }
-      case kSplitOk: manager.PostMsg(this, kMsgBoxEventOk); break;
-      case kSplitCancel: manager.PostMsg(this, kMsgBoxEventCancel); break;
-      case kSplitKey:
-        if (event.value == kSplitEnterKey || event.value == kSplitPadEnterKey) manager.PostMsg(this, kMsgBoxEventOk);
-        else if (event.value == kSplitEscapeKey) manager.PostMsg(this, kMsgBoxEventCancel);
+      case kStackSplitEventOk: manager.PostMsg(this, kMsgBoxEventOk); break;
+      case kStackSplitEventCancel: manager.PostMsg(this, kMsgBoxEventCancel); break;
+      case kStackSplitEventKey:
+        if (IsHtmlModalEnterKey(event.value)) manager.PostMsg(this, kMsgBoxEventOk);
+        else if (event.value == kHtmlModalEscapeKey) manager.PostMsg(this, kMsgBoxEventCancel);
         break;
-      case kSplitWheel: Step(event.value * multiplier); break;
+      case kStackSplitEventWheel: Step(event.value * multiplier); break;
       default: break;
     }
   }

@@ -12,12 +12,24 @@
 
 #include "assets/InventoryItem.h"
 #include "ui/BoxDocumentHost.h"
+#include "ui/HtmlModalEventQueue.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/MessageBoxButton.h"
 #include "ui/MessageBoxFactory.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
+
+// The events of the "StackSplit" document, as its queue holds them.
+enum StackSplitEventKind : int32_t {
+  kStackSplitEventStep = 1,
+  kStackSplitEventRelease = 2,
+  kStackSplitEventQuick = 3,
+  kStackSplitEventOk = 4,
+  kStackSplitEventCancel = 5,
+  kStackSplitEventKey = 6,
+  kStackSplitEventWheel = 7,
+};
 
 class CStackSplitMsgBox : public CNewUIMessageBoxBase, public INewUI3DRenderObj {
  public:
@@ -73,7 +85,9 @@ class CStackSplitMsgBoxLayout : public TMsgBoxLayout<CStackSplitMsgBox> {
 
 // The "StackSplit" document's RML text, as the box registers it.
 const char* StackSplitDocumentRml();
-// The events the document raised, queued for the box's next update.
+// The events the document raised, queued for the box's next update (one
+// box of the class shows at a time).
+HtmlModalEventQueue& StackSplitEventQueue();
 void OnStackSplitDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args);
 
 // A message too wide for one line, cut at a space into two: the last space

@@ -17,6 +17,9 @@ namespace {
 constexpr int kMixFeePerGem = 50000;
 constexpr int kUnmixFee = 1000000;
 constexpr int kBagPositions = 192;
+// The split names the bundle by its bag position + 12, where the other item
+// requests add 22.
+constexpr int kSplitPositionOffset = 12;
 
 GemMixState g_gemMix;
 
@@ -116,8 +119,7 @@ void SendGemMixRequest() {
   if (s.mode == 0) {
     network::SendRequestJewelMix(s.selectedGem, s.requiredCount);
   } else if (s.mode == 1) {
-    // The request names the bag position as every item request does: after the equipment slots.
-    s.selectedPosition += kWirePositionOffset;
+    s.selectedPosition += kSplitPositionOffset;
     network::SendRequestJewelUnmix(static_cast<uint8_t>(s.selectedGem / 2), static_cast<uint8_t>(s.selectedLevel),
                                    static_cast<uint8_t>(s.selectedPosition));
   }

@@ -274,16 +274,19 @@ void CUIBCDeclareGuildListBox::RenderBoxFrame() {
   Heading(x_ + 123, top, 1530);
 }
 
+bool CUIBCDeclareGuildListBox::ShowsRow(const BCDECLAREGUILD_TEXT& row) {
+  // Without a record of the hero's guild there is nothing to compare with.
+  const GuildMarkRecord* hero = HeroGuildRecord();
+  const auto sameName = [&row](const char* name) {
+    return name[0] != '\0' && std::strncmp(row.name, name, sizeof(row.name)) == 0;
+  };
+  return hero != nullptr && (sameName(hero->unionName) || sameName(hero->guildName));
+}
+
 int CUIBCDeclareGuildListBox::RenderRow(int line) {
   const BCDECLAREGUILD_TEXT* row = CursorRow();
   if (row == nullptr) return 1;
-  // Only the entry of the hero's own guild or union; without a record of
-  // the hero's guild there is nothing to compare with, and nothing shows.
-  const GuildMarkRecord* hero = HeroGuildRecord();
-  const auto sameName = [row](const char* name) {
-    return name[0] != '\0' && std::strncmp(row->name, name, sizeof(row->name)) == 0;
-  };
-  if (hero == nullptr || (!sameName(hero->unionName) && !sameName(hero->guildName))) return 0;
+  if (!ShowsRow(*row)) return 0;
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(true);
   const int y = LinePosY(line);

@@ -90,6 +90,9 @@ class CUIBCDeclareGuildListBox final : public CUIDerivedListBox<BCDECLAREGUILD_T
   virtual void RemoveText(const char* /*name*/) {}
   // Rows by value, ascending from the front (line 0 the smallest).
   void SortByValue();
+  // Whether the row is drawn: only the entry of the hero's own guild or
+  // union is; without a record of the hero's guild none is.
+  static bool ShowsRow(const BCDECLAREGUILD_TEXT& row);
 
   void RenderBoxFrame() override;
   int RenderRow(int line) override;

@@ -33,7 +33,7 @@ constexpr uint32_t kGemSplitCheckColour = 0xFF00FFFFu;
 constexpr uint8_t kGemNormal = 0, kGemBold = 1;
 constexpr int32_t kGemWideButton = 31334, kGemSmallButton = 31335;
 constexpr int kGemCloseText = 1002, kGemSplitOkText = 188, kGemSizeText = 1808, kGemCombineCostText = 1810,
-              kGemCountText = 1807, kGemSplitLineText = 1813, kGemSplitCostText = 1814, kGemResultText = 1816,
+              kGemSplitLineText = 1813, kGemSplitCostText = 1814, kGemResultText = 1816,
               kGemResultEndText = 858;
 constexpr int kGemSizePrice = 500000;
 
@@ -124,6 +124,7 @@ int GemCombineClick(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
       box->SetSize(kGemBoxWidth, kGemCombineKindHeight);
       box->CloseButton().SetPos(box->CloseButton().X(), static_cast<float>(box->Y() + kGemCombineKindHeight - 50));
       ShowCombineKindStep(*box, true);
+      ClientLogWrite("[GEM] combine box: kind %d chosen\r\n", k);
       return kMsgBoxHandled;
     }
   } else {
@@ -156,9 +157,13 @@ int GemSizeChosen(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   const GemMixState& state = GetGemMixState();
   CNewUICommonMessageBox* check = nullptr;
   if (RaiseGemLayout<CGemIntegrationUnityCheckMsgBoxLayout>(&check) && check != nullptr) {
-    check->AddMsg(text::FormatTextArgs("%s %s %d", {GemKindName(state.selectedGem), GemText(kGemCountText),
-                                                    static_cast<int>(state.counted)}),
-                  kGemNoticeColour, kGemBold);
+    // The chosen kind and how many of it go into the bundle. The soul jewel's
+    // name (1807) stays out of the line: beside another kind's name it would
+    // name two jewels.
+    const std::string what =
+        text::FormatTextArgs("%s (%d)", {GemKindName(state.selectedGem), static_cast<int>(state.counted)});
+    check->AddMsg(what, kGemNoticeColour, kGemBold);
+    ClientLogWrite("[GEM] combine confirmation reads: %s\r\n", what.c_str());
     check->AddMsg(text::FormatTextArgs(GemText(kGemCombineCostText), {state.fee}), kGemNoticeColour, kGemBold);
   }
   return GemBoxClose(box);
@@ -330,8 +335,11 @@ bool CGemIntegrationUnityMsgBoxLayout::SetLayout() {
                    text::FormatTextArgs(GemText(kGemSizeText), {10 * (j + 1), kGemSizePrice * (j + 1)}));
   PlaceGemButton(box->CloseButton(), kGemSmallButton, 3, cx - 32, y + h - 50, 64, bh, GemText(kGemCloseText));
   box->SetFrameRows(10);
-  ClientLogWrite("[GEM] combine box open; first kind at %d,%d; first size at %d,%d\r\n", GemPixelX(x + 20 + 42),
-                 GemPixelY(y + 50 + bh / 2), GemPixelX(x + 50 + sw / 2), GemPixelY(y + 50 + bh / 2));
+  ClientLogWrite("[GEM] combine box open; first kind at %d,%d; first size at %d,%d; second kind at %d,%d; "
+                 "second size at %d,%d\r\n",
+                 GemPixelX(x + 20 + 42), GemPixelY(y + 50 + bh / 2), GemPixelX(x + 50 + sw / 2),
+                 GemPixelY(y + 50 + bh / 2), GemPixelX(x + 20 + 104 + 42), GemPixelY(y + 50 + bh / 2),
+                 GemPixelX(x + 50 + sw / 2), GemPixelY(y + 50 + (bh + 10) + bh / 2));
   return true;
 }
 

@@ -354,9 +354,11 @@ void CNewUIMixExpansion::RenderBoxList() {
     const bool over = CheckMouseIn(static_cast<float>(x_ + 19), static_cast<float>(top), 130, 15);
     uint32_t colour = slot == selectedRow_ ? kMixExWhite : kMixExPurple;
     if (rejectColour_ == 0 && over) {
+      // A held button chooses the row, and so does a click whose press and
+      // release fell into one frame: its press is this frame's.
       if (slot == selectedRow_)
         hoveredRow_ = slot;
-      else if (client::LeftButtonDown != 0)
+      else if (client::LeftButtonDown != 0 || IsKeyPress(kKeyLeftButton))
         selectedRow_ = slot;
       colour = kMixExWhite;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ClientWindowContext.h"
 #include "audio/AudioService.h"
 #include "net/requests/ChatRequests.h"
 #include "platform/ClientLog.h"
@@ -14,6 +15,8 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
+#include "ui/tooltip/StarTexts.h"
+#include "world/items/CustomOptionConfig.h"
 
 namespace qx::ui {
 
@@ -36,6 +39,8 @@ constexpr const char* kRerollRecipe1 = "Receita: 5 Excellent +0 com as mesmas es
 constexpr const char* kRerollRecipe2 = "+ joias da receita + zen";
 constexpr const char* kRerollPrompt = "Escolha a categoria da joia (setas)";
 constexpr const char* kRerollNote = "A joia s\xC3\xB3 funciona em itens da categoria escolhida.";
+constexpr const char* kRerollStarPrompt = "Escolha as estrelas da joia (setas)";
+constexpr const char* kRerollStarNote = "A joia s\xC3\xB3 funciona em itens com as estrelas escolhidas.";
 
 void RerollText(int x, int y, const std::string& text, uint32_t colour, int font) {
   IKitTextRenderer& kit = KitText();
@@ -44,6 +49,31 @@ void RerollText(int x, int y, const std::string& text, uint32_t colour, int font
   kit.SetBgColor(0);
   kit.RenderText(x, y, text.c_str(), kRerollWidth, 0, 3);
 }
+
+// The note under the choice at y + 154. A note wider than the box (the star
+// note in our faces) breaks at its last space that fits into two lines, set
+// a little higher so both stay between the choice and the buttons.
+void RerollNote(int x, int y, const std::string& note) {
+  IKitTextRenderer& kit = KitText();
+  kit.SetFont(kKitFontNormal);
+  const auto fits = [&](const std::string& text) {
+    return static_cast<float>(kit.GetTextExtentPoint(text.c_str()).cx) <= kRerollWidth * client::UiScaleX;
+  };
+  std::string::size_type cut = std::string::npos;
+  if (!fits(note)) {
+    for (auto at = note.find(' '); at != std::string::npos && fits(note.substr(0, at)); at = note.find(' ', at + 1))
+      cut = at;
+  }
+  if (cut == std::string::npos) {
+    RerollText(x, y + 154, note, kRerollNoteColour, kKitFontNormal);
+    return;
+  }
+  RerollText(x, y + 151, note.substr(0, cut), kRerollNoteColour, kKitFontNormal);
+  RerollText(x, y + 162, note.substr(cut + 1), kRerollNoteColour, kKitFontNormal);
+}
+
+int RerollPixelX(float x) { return static_cast<int>(x * client::UiScaleX); }
+int RerollPixelY(float y) { return static_cast<int>(y * client::UiScaleY); }
 
 int RerollClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload) {
   return MsgBoxCloseCallback(box, payload);
@@ -105,9 +135,13 @@ bool CRerollTierMsgBoxLayout::Render() {
   RerollText(x, y + 35, kRerollTitle, kRerollTitleColour, kKitFontNormal);
   RerollText(x, y + 54, kRerollRecipe1, kRerollWhite, kKitFontNormal);
   RerollText(x, y + 66, kRerollRecipe2, kRerollWhite, kKitFontNormal);
-  RerollText(x, y + 96, kRerollPrompt, kRerollPromptColour, kKitFontNormal);
-  RerollText(x, y + 140, "T" + std::to_string(index_ + 1), kRerollWhite, kKitFontNormal);
-  RerollText(x, y + 154, kRerollNote, kRerollNoteColour, kKitFontNormal);
+  // The server's feature flags choose between star counts and categories;
+  // the first star choice is the table's empty text.
+  const bool stars = world::IsRerollByStars();
+  RerollText(x, y + 96, stars ? kRerollStarPrompt : kRerollPrompt, kRerollPromptColour, kKitFontNormal);
+  RerollText(x, y + 140, stars ? std::string(StarText(index_)) : "T" + std::to_string(index_ + 1), kRerollWhite,
+             kKitFontNormal);
+  RerollNote(x, y, stars ? kRerollStarNote : kRerollNote);
   ok_.Render();
   cancel_.Render();
   // The choice between its arrows.
@@ -131,6 +165,7 @@ int RerollOnMouseRelease(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   if (box == nullptr) return kMsgBoxGoOn;
   if (box->ClickArrows()) {
     audio::PlaySoundEffect(kRerollSound);
+    ClientLogWrite("[REROLL] choice %d/%d\r\n", box->ChoiceIndex() + 1, kRerollChoiceCount);
     return kMsgBoxHandled;
   }
   uint32_t event = 0;
@@ -157,7 +192,13 @@ bool RaiseRerollTierBox() {
   CRerollTierMsgBoxLayout* box = CNewUIMessageBoxMng::GetInstance().AddMsgBox(container);
   if (box == nullptr) return false;
   box->Initialize(3.0f);
-  ClientLogWrite("[REROLL] box open; right arrow at %d,%d\r\n", box->SelectorX() + 38, box->SelectorY() + 9);
+  // Window pixels of the right arrow's and the OK button's middles.
+  const CNewUIMessageBoxButton& ok = box->OkButton();
+  ClientLogWrite("[REROLL] box open by %s; right arrow at %d,%d; OK at %d,%d\r\n",
+                 world::IsRerollByStars() ? "stars" : "category",
+                 RerollPixelX(static_cast<float>(box->SelectorX() + 38)),
+                 RerollPixelY(static_cast<float>(box->SelectorY() + 9)), RerollPixelX(ok.X() + ok.Width() / 2),
+                 RerollPixelY(ok.Y() + ok.Height() / 2));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The reroll jewel's box the reroll NPC opens: the recipe, a choice of one
-// of four categories between two arrows, and OK, which sends the choice as
+// of four categories (or, when the server's feature flags reroll by stars,
+// of four star counts) between two arrows, and OK, which sends the choice as
 // the "/rerolljewel" chat command.
 #pragma once
 

@@ -20,6 +20,7 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/GuildEmblemHooks.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -32,6 +33,8 @@
 #include "world/CharacterPool.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/session/GuildCache.h"
+#include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui {
 
@@ -45,6 +48,7 @@ constexpr int kTradeBlinkText = 370, kTradeRefusedItemText = 494;
 constexpr int32_t kTradeTitleBar = 31581, kTradeMoneyBar = 31377, kTradeAcceptImage = 31582;
 constexpr int32_t kTradeCloseImage = 31378, kTradeMoneyImage = 31431;
 constexpr uint32_t kTradeWaitTint = 0xFF0000FFu;
+constexpr float kTradeGuildMarkSide = 16.0f;
 
 struct TradeTextureFile {
   int32_t index;
@@ -583,6 +587,24 @@ bool CNewUITrade::UpdateKeyEvent() {
   return true;
 }
 
+bool CNewUITrade::RenderPartnerGuildMark() {
+  if (partnerGuildKey_ == -1) return false;
+  const world::CGuildCache& cache = world::CGuildCache::Instance();
+  const int index = cache.FindGuild(partnerGuildKey_);
+  const char* name = cache.GuildName(index);
+  if (name == nullptr) return false;
+  const float x = static_cast<float>(x_ + 15), y = static_cast<float>(y_ + 42);
+  if (!RenderGuildEmblem(index, x, y, kTradeGuildMarkSide, kTradeGuildMarkSide)) {
+    world::BuildGuildMarkTexture(index, false);
+    // The mark texture holds the whole mark: drawn over its full extent.
+    KitDraw().Bitmap(assets::BITMAP_GUILD, x, y, kTradeGuildMarkSide, kTradeGuildMarkSide, 0, 0, 1, 1, true, true,
+                     0.0f);
+  }
+  KitDraw().SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+  RenderTextWithColors(name, x_ + 16, y_ + 28, 0, 0, 0xFFD8D8D8u, 0, 1);
+  return true;
+}
+
 bool CNewUITrade::Render() {
   KitDraw().EnableAlphaTestWhite();
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
@@ -601,7 +623,10 @@ bool CNewUITrade::Render() {
 
   const std::string title = text::GetGlobalText(kTradeTitleText);
   RenderTextWithColors(title.c_str(), x_, y_ + GetPanelContentOffsetX(), kTradeWidth, 21, 0xFFD8D8D8u, 0, 3);
-  RenderTextWithColors(partnerName_.c_str(), x_ + 18, y_ + 37, 94, 26, 0xFFFFE6D2u, 0, 1);
+  // The partner's guild mark (its emblem, or the classic mark) and guild
+  // name push the name right.
+  const int guild = RenderPartnerGuildMark() ? 1 : 0;
+  RenderTextWithColors(partnerName_.c_str(), x_ + 18 + 16 * guild, y_ + 37, 94 - 16 * guild, 26, 0xFFFFE6D2u, 0, 1);
   const LevelBand band = BandOf(partnerLevel_);
   std::string level = "Lv. ";
   if (band.band == 400) {

@@ -135,6 +135,9 @@ class CNewUITrade : public CNewUIObj, public INewUIWindowSteps {
   bool ProcessInventoryCtrl();
   bool ProcessButtons();
   void LayOut();
+  // The partner's guild emblem or mark and guild name, when the partner's
+  // guild key is in the guild cache; true when drawn.
+  bool RenderPartnerGuildMark();
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;

@@ -161,6 +161,13 @@ void CNewUIGuardWindow::AddDeclareGuild(const std::string& name, int marks, uint
   declared_.AddText(name.c_str(), marks, flag, rank);
 }
 
+std::vector<std::string> CNewUIGuardWindow::ShownDeclaredGuilds() const {
+  std::vector<std::string> names;
+  for (const BCDECLAREGUILD_TEXT& row : declared_.Rows())
+    if (CUIBCDeclareGuildListBox::ShowsRow(row)) names.emplace_back(row.name, strnlen(row.name, sizeof row.name));
+  return names;
+}
+
 void CNewUIGuardWindow::AddSiegeGuild(const std::string& name, uint8_t first, uint8_t second, int number) {
   siege_.AddText(name.c_str(), first, second, number);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "net/CastleRecords.h"
 #include "ui/StubWindows.h"
@@ -44,6 +45,9 @@ class CNewUIGuardWindow : public CNewUIObj, public INewUIWindowSteps {
   // Ascending by mark count.
   void SortDeclareGuildList() { declared_.SortByValue(); }
   const CUIBCDeclareGuildListBox& DeclareGuildList() const { return declared_; }
+  // The names of the declared guilds the list draws (only the hero's own
+  // guild or union), in its order.
+  std::vector<std::string> ShownDeclaredGuilds() const;
   const CUIBCGuildListBox& SiegeGuildList() const { return siege_; }
 
   GuardTab CurrentTab() const { return tab_; }

@@ -1,5 +1,7 @@
 #include "ui/tooltip/ClassRequirementLines.h"
 
+#include <string>
+
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -10,6 +12,11 @@ namespace {
 
 constexpr int kClassLineFormat = 61;
 constexpr int kUnmetClassColour = 5;
+
+// A line past the store's end is dropped and takes no line number.
+int AppendLine(TooltipLineStore& store, int line, const std::string& text, int colour) {
+  return store.Set(line, text, colour, false) ? line + 1 : line;
+}
 
 }  // namespace
 
@@ -28,7 +35,7 @@ const std::array<std::array<int, 3>, kRequirementClasses>& ClassRequirementTexts
 
 int AppendClassRequirementLines(const world::ITEM_ATTRIBUTE& attribute, int line, int heroClass, int heroStage) {
   TooltipLineStore& store = TooltipLines();
-  store.Set(line++, "\n", 0, false);
+  line = AppendLine(store, line, "\n", 0);
   bool everyClass = true;
   for (int i = 0; i < kRequirementClasses; ++i) everyClass = everyClass && attribute.RequireClass[i] == 1;
   if (everyClass) return line;
@@ -39,7 +46,7 @@ int AppendClassRequirementLines(const world::ITEM_ATTRIBUTE& attribute, int line
     const int nameText = ClassRequirementTexts()[static_cast<size_t>(i)][static_cast<size_t>(value - 1)];
     if (nameText == 0) continue;
     const int colour = i == heroClass && value <= heroStage ? 0 : kUnmetClassColour;
-    store.Set(line++, text::FormatTextArgs(format, {text::GetGlobalText(nameText)}), colour, false);
+    line = AppendLine(store, line, text::FormatTextArgs(format, {text::GetGlobalText(nameText)}), colour);
   }
   return line;
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "text/TextArgFormat.h"
@@ -19,12 +21,14 @@
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/GroupedNumbers.h"
+#include "ui/shop/NpcShopWindow.h"
 #include "ui/tooltip/GearScoreLines.h"
 #include "ui/tooltip/HarmonyTooltipLines.h"
 #include "ui/tooltip/ItemTooltipConfiguredLines.h"
 #include "ui/tooltip/ItemTooltipDocument.h"
 #include "ui/tooltip/ItemTooltipJson.h"
 #include "ui/tooltip/PetItemTooltip.h"
+#include "ui/tooltip/ClassRequirementLines.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/RuzoruEntryItemLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
@@ -55,6 +59,8 @@ using text::FormatTextArgs;
 using text::GetGlobalText;
 
 constexpr unsigned kNpcShopWindow = 12;
+// The price text of a ware whose cell price is in zen.
+constexpr int kWarePriceText = 49;
 constexpr int kReturnScrollType = 6726;
 // A signature is written only while fewer lines are used.
 constexpr int kSignatureLastLine = 149;
@@ -154,16 +160,6 @@ std::string SetPrefix(const assets::ITEM& item) {
   return buffer;
 }
 
-// The class names by class code (rows) and class byte 1..4 (columns).
-constexpr int kClassNameTexts[15][4] = {
-    {20, 25, 1669, 3186},     {21, 26, 1668, 3187},     {22, 27, 1670, 3188},     {23, 2305, 1671, 3189},
-    {24, 2305, 1672, 3190},   {1687, 1688, 1689, 3191}, {3150, 2305, 3151, 3192}, {3175, 2305, 3176, 3177},
-    {3179, 3181, 3182, 3183}, {3193, 3194, 3195, 3196}, {3200, 3201, 3202, 3203}, {3218, 3219, 3220, 3221},
-    {3213, 3214, 3215, 3216}, {3209, 3210, 3211, 3212}, {2305, 2305, 2305, 2305},
-};
-// The classes this client has: the seven classic ones.
-constexpr int kClientClasses = 7;
-
 // The types whose tooltip names no classes.
 constexpr std::pair<int, int> kNoClassLineTypes[] = {
     {6159, 6159}, {6170, 6170}, {6174, 6178}, {6666, 6666}, {6675, 6675}, {6685, 6685}, {6693, 6693},
@@ -238,26 +234,15 @@ int CNewUIItemTooltip::AddWrapped(int line, const std::string& text, int color, 
 }
 
 int CNewUIItemTooltip::AddClassRequirementLines(int line, int type) {
-  line = AddHalf(line);
   const world::ITEM_ATTRIBUTE& attr = world::CGMItemMng::GetInstance().GetItemAttribute(type);
-  int suited = 0;
-  for (int j = 0; j < kClientClasses; ++j)
-    if (attr.RequireClass[j] == 1) ++suited;
-  if (suited == kClientClasses) return line;
   int heroClass = assets::CharacterAttr != nullptr ? (assets::CharacterAttr->class_code & 0x0F) : -1;
   int heroStage = 1;
   if (world::Hero != nullptr) {
     heroClass = world::Hero->GetBaseClass();
     heroStage = world::Hero->GetEvolutionStage();
   }
-  for (int j = 0; j < kClientClasses; ++j) {
-    const int h = attr.RequireClass[j];
-    if (h == 0) continue;
-    const int nameText = h >= 1 && h <= 4 ? kClassNameTexts[j][h - 1] : 2305;
-    const int color = (j != heroClass || heroStage < h) ? 2 : 0;
-    line = Add(line, FormatTextArgs(GetGlobalText(61), {GetGlobalText(nameText)}), color, false);
-  }
-  return line;
+  ++halfRows_;  // the block opens with its half-height row
+  return AppendClassRequirementLines(attr, line, heroClass, heroStage);
 }
 
 std::string CNewUIItemTooltip::BuildItemDisplayName(const assets::ITEM& item) {
@@ -282,6 +267,22 @@ std::string CNewUIItemTooltip::BuildItemDisplayName(const assets::ITEM& item) {
   if (level != 0 && e->showLevel != 0) return FormatTextArgs("%s +%d", {base, level});
   return base;
 }
+
+namespace {
+
+// With [Debug] ItemStateLog=1 the client log names the price line of each
+// item the tooltip shows while the shop is open, once until another item or line.
+void LogShopPriceLine(const assets::ITEM& item, const std::string& line) {
+  if (clientconfig::ReadConfigIntCached("Debug", "ItemStateLog", 0) == 0) return;
+  static std::string last;
+  const std::string logged = std::to_string(item.Type) + "+" + std::to_string(ItemLevel(item)) + " at " +
+                             std::to_string(item.X) + "," + std::to_string(item.Y) + ": " + line;
+  if (logged == last) return;
+  last = logged;
+  ClientLogWrite("[ITEMS] tooltip of %s\r\n", logged.c_str());
+}
+
+}  // namespace
 
 int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyView, int personalShopView) {
   current_ = nullptr;
@@ -370,6 +371,12 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
         price = FormatTextArgs(GetGlobalText(63), {grouped});
         SetTooltipValueTexts(grouped.c_str(), price.c_str());
       }
+    } else if (ShopCellExtra cell; GetNpcShopWindow() != nullptr && GetNpcShopWindow()->GetCellExtra(item->X, item->Y, cell)) {
+      // A ware of the shop's grid costs what the shop's list set for its cell, in its currency.
+      const std::string grouped = FormatGroupedInt64(static_cast<uint32_t>(cell.amount));
+      const int number = cell.kind >= 1 && cell.kind <= 3 ? 54 + cell.kind : kWarePriceText;
+      price = FormatTextArgs(text::GetGlobalText(text::GlobalTextTable(), number), {grouped});
+      SetTooltipValueTexts(grouped.c_str(), price.c_str());
     } else {
       const std::string grouped = FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
       price = FormatTextArgs(GetGlobalText(1620), {grouped, grouped});
@@ -377,6 +384,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     }
     L = Add(0, price, nameColor, e->nameBold != 0);
     L = AddHalf(L);
+    LogShopPriceLine(*item, price);
   }
   // The price the personal shop asks.
   for (const TooltipLine& line : PersonalShopPriceLines(*item, personalShopView))

@@ -92,8 +92,9 @@ class CNewUIItemTooltip {
   static bool IsSpecialKindItem(int type);
   static bool HasNoExcellentPrefix(int type);
 
-  // From line on (after a half-height row): the classes that may use the
-  // type, red when the hero's is not among them; the next free line.
+  // From line on: the class requirement lines of the type
+  // (AppendClassRequirementLines) for the hero's base class and stage; the
+  // next free line.
   int AddClassRequirementLines(int line, int type);
 
  private:

@@ -35,5 +35,6 @@ void ReceiveCustomOptionConfig(const uint8_t* packet, size_t size) { CustomOptio
 void ResetCustomOptionConfig() { CustomOptionConfig::Instance().Reset(); }
 bool IsStarTierStyle() { return CustomOptionConfig::Instance().IsStarTierStyle(); }
 bool IsSetBonusItemListOn() { return CustomOptionConfig::Instance().IsSetBonusItemListOn(); }
+bool IsRerollByStars() { return CustomOptionConfig::Instance().IsStarTierStyle(); }
 
 }  // namespace qx::world

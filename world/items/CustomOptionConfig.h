@@ -42,5 +42,8 @@ void ReceiveCustomOptionConfig(const uint8_t* packet, size_t size);
 void ResetCustomOptionConfig();
 bool IsStarTierStyle();
 bool IsSetBonusItemListOn();
+// The reroll jewel's box offers star counts instead of categories: the
+// same flags bit 6 that draws item tiers as stars, once a record arrived.
+bool IsRerollByStars();
 
 }  // namespace qx::world

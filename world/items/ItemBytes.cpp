@@ -16,6 +16,11 @@ constexpr uint8_t kNoSocketOption = 255;
 
 void ApplyItemBytes(assets::ITEM& item, int type, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint8_t b5,
                     uint8_t b6, const uint8_t* sockets) {
+  ApplyItemBytes(item, CGMItemMng::GetInstance().GetItemAttribute(type), type, b1, b2, b3, b4, b5, b6, sockets);
+}
+
+void ApplyItemBytes(assets::ITEM& item, const ITEM_ATTRIBUTE& attr, int type, uint8_t b1, uint8_t b2, uint8_t b3,
+                    uint8_t b4, uint8_t b5, uint8_t b6, const uint8_t* sockets) {
   item.Type = static_cast<int16_t>(type);
   item.Durability = b2;
   item.ExcellentOption = b3;
@@ -57,7 +62,7 @@ void ApplyItemBytes(assets::ITEM& item, int type, uint8_t b1, uint8_t b2, uint8_
   }
   GetItemTextHelpers().DecodeCustomOptions(item, sockets);
   item.ColorState = 0;
-  ConvertItemValues(item, b1, b3, b4);
+  ConvertItemValues(item, attr, b1, b3, b4);
 }
 
 bool ParseItemBytes(const uint8_t* bytes, size_t size, assets::ITEM& out) {

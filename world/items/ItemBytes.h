@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "assets/InventoryItem.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::world {
 
@@ -20,6 +21,9 @@ using ItemBytes = std::array<uint8_t, kItemByteCount>;
 // item converter. Shared by every creator of item records.
 void ApplyItemBytes(assets::ITEM& item, int type, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint8_t b5,
                     uint8_t b6, const uint8_t* sockets);
+// The same from a table record the caller gives (an item table of its own).
+void ApplyItemBytes(assets::ITEM& item, const ITEM_ATTRIBUTE& attr, int type, uint8_t b1, uint8_t b2, uint8_t b3,
+                    uint8_t b4, uint8_t b5, uint8_t b6, const uint8_t* sockets);
 // Fills caller storage from size bytes without a key: false (out holds type
 // -1 and zeros) for null bytes, a size other than 12, or a type whose table
 // record has no cells.

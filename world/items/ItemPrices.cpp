@@ -227,9 +227,14 @@ int64_t RoundItemPrice(int64_t x) {
 
 uint32_t CalculateItemPrice(const ITEM& item, int mode) {
   if (item.Type == -1) return 0;
+  const int maxDurability = mode == kPriceSell ? GetItemTextHelpers().GetItemMaxDurability(item) : 0;
+  return CalculateItemPrice(item, CGMItemMng::GetInstance().GetItemAttribute(item.Type), maxDurability, mode);
+}
+
+uint32_t CalculateItemPrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int maxDurability, int mode) {
+  if (item.Type == -1) return 0;
   const int type = item.Type;
   if ((type == 6660 || type == 6661) && GetItemPartServices().GetHeroWeaponPart(item).empty) return 0xFFFFFFFFu;
-  const ITEM_ATTRIBUTE& attr = CGMItemMng::GetInstance().GetItemAttribute(type);
 
   // 1. A fixed money value.
   if (attr.Zen != 0) {
@@ -259,7 +264,7 @@ uint32_t CalculateItemPrice(const ITEM& item, int mode) {
 
   // 7. Wear; a maximum durability of 0 removes nothing.
   if (mode == kPriceSell && !FreeOfWear(type) && type != 6687) {
-    const int max = GetItemTextHelpers().GetItemMaxDurability(item);
+    const int max = maxDurability;
     if (max > 0) {
       const float lost = 1.0f - static_cast<float>(item.Durability) / static_cast<float>(max);
       P -= static_cast<int64_t>(static_cast<float>(P) * 0.6f * lost);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "assets/InventoryItem.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::world {
 
@@ -18,5 +19,9 @@ enum ItemPriceMode {
 int64_t RoundItemPrice(int64_t x);
 // 0 for an empty item; all bits for the pet items 6660 and 6661 without their hand part.
 uint32_t CalculateItemPrice(const assets::ITEM& item, int mode);
+// The same from the item's table record and maximum durability as the caller
+// gives them (one who keeps an item table of its own, as a server does); the
+// item services still answer the sockets, gem bundles and pet parts.
+uint32_t CalculateItemPrice(const assets::ITEM& item, const ITEM_ATTRIBUTE& attr, int maxDurability, int mode);
 
 }  // namespace qx::world

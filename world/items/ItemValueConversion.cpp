@@ -221,8 +221,11 @@ int EvaluateCustomOptionRows(int itemType, int level, int skillFlag, int luckFla
 }
 
 void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte) {
+  ConvertItemValues(item, CGMItemMng::GetInstance().GetItemAttribute(item.Type), levelByte, excellentByte, setByte);
+}
+
+void ConvertItemValues(ITEM& item, const ITEM_ATTRIBUTE& attr, int levelByte, int excellentByte, int setByte) {
   const int type = item.Type;
-  const ITEM_ATTRIBUTE& attr = CGMItemMng::GetInstance().GetItemAttribute(type);
   const CustomWingEntry* wing = CGMItemWings::GetInstance().FindWing(type);
   IItemTextHelpers& texts = GetItemTextHelpers();
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "assets/InventoryItem.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::world {
 
@@ -18,6 +19,8 @@ struct CustomOptionCode {
 
 // Fills the item (its type set; its stored excellent and set bytes are read too).
 void ConvertItemValues(assets::ITEM& item, int levelByte, int excellentByte, int setByte);
+// The same from a table record the caller gives (an item table of its own).
+void ConvertItemValues(assets::ITEM& item, const ITEM_ATTRIBUTE& attr, int levelByte, int excellentByte, int setByte);
 // byte 0 + 256 when bit 7 of byte 3 is set + 512 × (byte 5 >> 4).
 int GetItemTypeFromBytes(const uint8_t* bytes);
 // The types whose magic power does not gain twice the level.

@@ -158,7 +158,7 @@ TEST_F(PostProcessSettingsFile, TheDerivedPresetFollowsTheValues) {
   }
 }
 
-TEST_F(PostProcessSettingsFile, AKeyOverridesItsPresetAndTheSaveWritesOnlyWhatDiffers) {
+TEST_F(PostProcessSettingsFile, AKeyOverridesItsPresetAndTheSaveWritesOnlyWhatChanged) {
   Write({{"EffectPreset", "3"}});
   ReloadPostProcessSettings();
   PostProcessSettings ultra;
@@ -173,16 +173,8 @@ TEST_F(PostProcessSettingsFile, AKeyOverridesItsPresetAndTheSaveWritesOnlyWhatDi
   EXPECT_TRUE(loaded.ShadowEnable) << "the rest is preset 2's";
 
   ASSERT_TRUE(SavePostProcessSettings(loaded));
-  const std::vector<std::string> lines = clientconfig::SplitIniLines(Saved());
-  const auto value = [&lines](const char* key) { return clientconfig::LookupIniValue(lines, "PostProcess", key, "?"); };
-  EXPECT_EQ(value("EffectPreset"), "2");
-  EXPECT_EQ(value("SSAOEnable"), "0");
-  EXPECT_EQ(value("ShadowEnable"), "") << "a value equal to the preset's is left empty";
-  EXPECT_EQ(value("Gamma"), "");
-  int count = 0;
-  const PostProcessField* fields = PostProcessFields(count);
-  EXPECT_EQ(count, 58) << "every field but EffectPreset is a key";
-  for (int i = 0; i < count; ++i) EXPECT_NE(value(fields[i].key), "?") << fields[i].key << " is written";
+  EXPECT_EQ(Saved(), test::PostProcessIniText({{"EffectPreset", "2"}, {"SSAOEnable", "0"}}))
+      << "a save of the record the file gives changes nothing";
   EXPECT_EQ(LoggedTimes("Config save: ok=1"), 1);
 
   PostProcessSettings custom = loaded;
@@ -193,6 +185,64 @@ TEST_F(PostProcessSettingsFile, AKeyOverridesItsPresetAndTheSaveWritesOnlyWhatDi
   EXPECT_EQ(clientconfig::LookupIniValue(again, "PostProcess", "EffectPreset", "?"), "-1");
   EXPECT_EQ(clientconfig::LookupIniValue(again, "PostProcess", "Gamma", "?"), "1.8000");
   EXPECT_EQ(clientconfig::LookupIniValue(again, "PostProcess", "ShadowEnable", "?"), "1");
+}
+
+// A file with every key set (the sample's values): a save of one changed
+// value rewrites that line only; every other key keeps its text, and the
+// file reads back as the record saved. A new preset writes its line and the
+// keys that differ from what the file would then give.
+TEST_F(PostProcessSettingsFile, ASaveKeepsEveryKeyItDidNotChange) {
+  test::PostProcessIniKeys keys = test::SamplePostProcessKeys();
+  Write(keys);
+  ReloadPostProcessSettings();
+  const PostProcessSettings sample = GetPostProcessSettings();
+  int count = 0;
+  const PostProcessField* fields = PostProcessFields(count);
+  for (int i = 0; i < count; ++i) {
+    const PostProcessField& field = fields[i];
+    bool listed = false;
+    for (const auto& [key, value] : keys) listed = listed || key == field.key;
+    if (listed) continue;
+    std::string text;
+    switch (field.kind) {
+      case PostProcessFieldKind::kBool: text = sample.*field.boolField ? "1" : "0"; break;
+      case PostProcessFieldKind::kInt: text = std::to_string(sample.*field.intField); break;
+      case PostProcessFieldKind::kFloat: text = std::to_string(sample.*field.floatField); break;
+    }
+    keys.emplace_back(field.key, text);
+  }
+  Write(keys);
+  ReloadPostProcessSettings();
+  ASSERT_EQ(GetPostProcessSettings(), sample);
+
+  struct Case {
+    const char* change;
+    void (*edit)(PostProcessSettings&);
+    test::PostProcessIniKeys written;
+  };
+  const Case cases[] = {
+      {"Gamma 2.2 to 2.3", [](PostProcessSettings& s) { s.Gamma = 2.3f; }, {{"Gamma", "2.3000"}}},
+      {"shadows off", [](PostProcessSettings& s) { s.ShadowEnable = false; }, {{"ShadowEnable", "0"}}},
+      {"nothing", [](PostProcessSettings&) {}, {}},
+      {"preset 3 with the file's values kept", [](PostProcessSettings& s) { s.EffectPreset = 3; },
+       {{"EffectPreset", "3"}}},
+  };
+  for (const Case& c : cases) {
+    Write(keys);
+    ReloadPostProcessSettings();
+    PostProcessSettings changed = GetPostProcessSettings();
+    c.edit(changed);
+    ASSERT_TRUE(SavePostProcessSettings(changed)) << c.change;
+    const std::vector<std::string> lines = clientconfig::SplitIniLines(Saved());
+    for (const auto& [key, value] : keys) {
+      std::string expected = value;
+      for (const auto& [writtenKey, writtenValue] : c.written) {
+        if (writtenKey == key) expected = writtenValue;
+      }
+      EXPECT_EQ(clientconfig::LookupIniValue(lines, "PostProcess", key, "?"), expected) << c.change << ": " << key;
+    }
+    EXPECT_EQ(ReadPostProcessSettingsFromLines(lines), changed) << c.change;
+  }
 }
 
 TEST_F(PostProcessSettingsFile, AnAppliedRecordHoldsUntilItsTagIsCleared) {

@@ -233,6 +233,29 @@ TEST_F(AddPointsBoxTest, ThePanelKeepsItsFieldWithinTheFreePointsAndConfirmsWith
   EXPECT_EQ(host.closed, "AddPointsStat") << "and takes its document away";
 }
 
+// An OK that confirms ends the panel's frame: the quick amount queued after
+// it is dropped, the model is not rebuilt, and the typed points go out.
+TEST_F(AddPointsBoxTest, TheEventsQueuedAfterAConfirmingOkAreDropped) {
+  SetBoxDocumentHost(&host);
+  hero_.level_up_point = 1234;
+  CNewUITextInputMsgBox* box = PressStat(1);
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->Panel(), nullptr);
+  host.field = "15";
+  host.Raise("Ok", 0);
+  host.Raise("Quick", 100);
+  EXPECT_EQ(character::AddPointsEventQueue().Size(), 2u) << "queued until the update";
+  box->Update();
+  EXPECT_TRUE(character::AddPointsEventQueue().Empty());
+  EXPECT_EQ(host.field, "15") << "the quick amount after the OK is dropped";
+  EXPECT_EQ(host.Model("Empty"), BoxDocumentValue{true}) << "no model refresh in the frame of the OK";
+  Frame();
+  EXPECT_EQ(listed_, (std::vector<std::pair<int, std::string>>{{1 + 2, "15"}}));
+  Frame();
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_TRUE(character::AddPointsEventQueue().Empty());
+}
+
 TEST_F(AddPointsBoxTest, WithoutFreePointsThePanelFieldStaysEmpty) {
   SetBoxDocumentHost(&host);
   hero_.level_up_point = 1;  // the button needs a point; the panel then sees none

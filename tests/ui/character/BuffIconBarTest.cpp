@@ -11,6 +11,7 @@
 #include "tools/writers/BuffTableWriter.h"
 #include "tests/support/FakePlatform.h"
 #include "tools/writers/GameFolderWriter.h"
+#include "tools/writers/ItemTooltipJsonWriter.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tests/ui/character/CharacterSheetTestSupport.h"
 #include "ui/character/BuffIconBar.h"
@@ -20,6 +21,7 @@
 #include "ui/kit/KeyStates.h"
 #include "world/character/SideMatchStates.h"
 #include "world/buffs/BuffStateSystem.h"
+#include "world/items/CustomOptionConfig.h"
 
 namespace qx::ui::character::sheettest {
 namespace {
@@ -325,6 +327,44 @@ TEST_F(BuffBarFixture, TheVipAndSetBonusTooltipsTryTheirHtmlPanelFirst) {
   assets::CharacterAttr = &attr;
   EXPECT_TRUE(panels.asked.empty()) << "the combinations and a missing hero keep the classic tooltip";
   EXPECT_EQ(classic, 4);
+  SetTooltipTextRenderer(nullptr);
+  SetBuffTooltipPanels(nullptr);
+}
+
+// Without a hook of its own the set-bonus tooltip lists the combinations once
+// the server's custom option record arrives with bit 0x80 of its flags: the
+// classic lines then, the HTML panel otherwise.
+TEST_F(BuffBarFixture, TheServersCustomOptionFlagsSwitchTheSetCombinations) {
+  FakeTooltipPanels panels;
+  SetBuffTooltipPanels(&panels);
+  g_classicTooltips = 0;
+  SetTooltipTextRenderer([](const TooltipTextRequest&, const std::vector<TooltipLine>&) { ++g_classicTooltips; });
+  struct Case {
+    const char* name;
+    bool received;
+    uint8_t flags;
+    bool combinations;
+  } cases[] = {
+      {"no record yet", false, 0x00, false},
+      {"the star tiers only", true, 0x40, false},
+      {"the set combinations", true, 0x80, true},
+      {"both", true, 0xC0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world::ResetCustomOptionConfig();
+    if (c.received) {
+      const test::Bytes frame = test::MakeCustomOptionConfigFrame(2, c.flags);
+      world::ReceiveCustomOptionConfig(frame.data(), frame.size());
+    }
+    panels.asked.clear();
+    g_classicTooltips = 0;
+    RenderSetBonusTooltip(10, 20, 41);
+    EXPECT_EQ(GetCharacterSheetHooks().setCombinationsEnabled(), c.combinations);
+    EXPECT_EQ(panels.asked.empty(), c.combinations) << "the panel is asked only without the combinations";
+    EXPECT_EQ(g_classicTooltips, c.combinations ? 1 : 0);
+  }
+  world::ResetCustomOptionConfig();
   SetTooltipTextRenderer(nullptr);
   SetBuffTooltipPanels(nullptr);
 }

@@ -125,6 +125,36 @@ TEST_F(CharacterInfoWindowTest, BuffsAndBonusesColourTheirLines) {
   }
 }
 
+// The damage line is blue while the hero's hands make a combined attack
+// (the hero's damage range says so): two weapons of a class that fights
+// with both.
+TEST_F(CharacterInfoWindowTest, TheDamageLineIsBlueForAWeaponInEachHandOfADualClass) {
+  constexpr int kSword = 0, kShield = 6 * 512;
+  struct Case {
+    const char* name;
+    int base;
+    int firstHand, secondHand;
+    uint32_t color;
+  } cases[] = {
+      {"two swords of base class 1", 1, kSword, kSword + 1, kBlue},
+      {"a sword and a shield", 1, kSword, kShield, kWhite},
+      {"one empty hand", 1, kSword, -1, kWhite},
+      {"two swords of base class 0", 0, kSword, kSword + 1, kWhite},
+  };
+  CNewUICharacterInfoWindow window;
+  ASSERT_TRUE(window.Create(&manager, 100, 0));
+  for (const Case& c : cases) {
+    SetBaseClass(c.base);
+    attr.equipment[0].Type = static_cast<int16_t>(c.firstHand);
+    attr.equipment[1].Type = static_cast<int16_t>(c.secondHand);
+    const std::vector<CapturedStatText> all = Capture(window);
+    const CapturedStatText* t = At(all, 20, 145);
+    ASSERT_NE(t, nullptr) << c.name;
+    EXPECT_EQ(t->color, c.color) << c.name;
+  }
+  attr.equipment[0].Type = attr.equipment[1].Type = -1;
+}
+
 TEST_F(CharacterInfoWindowTest, PetItemsColourTheSpeedAndLifeOnlyWhenUsable) {
   struct Case {
     const char* name;

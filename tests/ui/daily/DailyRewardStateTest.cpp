@@ -99,6 +99,8 @@ TEST_F(DailyRewardStateTest, TodayAndTheNextDayFollowTheCountAndTheClaim) {
       {"20 claimed, today open: the last day, then day 1", 20, 0, 20, 21, 1},
       {"a count of 30 is kept as 21", 30, 0, 21, 1, 2},
       {"a count of 255 is kept as 21", 255, 1, 21, 21, 1},
+      // Today claimed means at least today's day was: never "day 0".
+      {"claimed today with no day counted: day 1", 0, 1, 1, 1, 2},
   };
   for (const auto& c : cases) {
     Feed(test::MakeDailyRewardStateFrame(Calendar(c.dayCount, c.claimedToday)));

@@ -120,7 +120,7 @@ TEST_F(InGameShopWindowTest, TheClickTableLeadsFromTabsAndCardsToTheBuyDialog) {
        508,
        "30 Pocoes x30",
        "330 Cash"},
-      {"the second zone's card pays in 509", {{150, 90}, {40, 120}}, 1003, 21, 0, 509, "Machado do Ferreiro", "450 Cash"},
+      {"the second zone's card pays in 509", {{150, 90}, {40, 120}}, 1003, 21, 0, 509, "Machado do Ferreiro", "450 Prata"},
   };
   for (const Case& c : cases) {
     for (const auto& [left, top] : c.clicks) Click(left, top);
@@ -225,7 +225,7 @@ TEST_F(InGameShopWindowTest, ThePreviewItemFollowsTheSelection) {
   Click(100, 112);  // the "Pacotes" sub-category and its potions
   shop_->Render();
   ASSERT_NE(shop_->PreviewItem(), nullptr);
-  EXPECT_EQ(shop_->PreviewItemType(), 7181);
+  EXPECT_EQ(shop_->PreviewItemType(), 7168) << "the sample folder's healing potion";
   EXPECT_EQ(shop_->PreviewItem()->Durability, 10) << "the option's quantity";
   Click(300, 262);  // its second option
   shop_->Render();
@@ -358,7 +358,7 @@ TEST_F(InGameShopWindowTest, StorageLinesTakeTheirTextsFromTheCatalogue) {
     std::string quantity;
     uint16_t itemType;
   } cases[] = {
-      {"a product line with its price id", {1, 1, 0, 502, 5022, 0, 'P'}, true, "30 Pocoes", "30 unidades", 7181},
+      {"a product line with its price id", {1, 1, 0, 502, 5022, 0, 'P'}, true, "30 Pocoes", "30 unidades", 7168},
       {"a product line without a price id takes the first row", {1, 1, 0, 503, 0, 0, 'p'}, true,
        "Machado do Ferreiro", "-", 1024},
       {"an unknown product with a price id is named generically", {1, 1, 0, 999, 7, 0, 'P'}, true,

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "tests/support/TempGameFolder.h"
+#include "tests/ui/KitTestSupport.h"
 #include "tests/ui/ingameshop/ShopTestCatalogue.h"
+#include "text/LanguageService.h"
 #include "ui/ingameshop/PackagePopups.h"
+#include "ui/kit/KitText.h"
 
 namespace qx::ui {
 namespace package_popups_test {
@@ -65,6 +68,26 @@ TEST_F(PackagePopupsTest, ContentsCountRepeatsAndShareTheirPeriod) {
   EXPECT_EQ(GetPackageContentsPanelHeight(BuildPackageContents(Package({13, 11}))), 22 + 26 + 46 + 34);
 }
 
+// Both pop-ups draw a bullet before each line, in the UTF-8 every text they
+// draw is in, so the font has a glyph for it.
+TEST_F(PackagePopupsTest, EachLineOfBothPopUpsHasABulletTheFontDraws) {
+  kittest::FixedAdvanceText text;
+  SetKitTextRenderer(&text);
+  network::CShopPackage package = Package({11, 12});
+  package.Name = "Kit";
+  package.Description = "Uma linha.#Outra.";
+  package.PriceUnitText = "Cash";
+  RenderPackageContentsPanel(0, 0, 190, package, BuildPackageContents(package));
+  RenderProductDescriptionPanel(0, 200, 190, package, "7 dias", "10 Cash", -1);
+  SetKitTextRenderer(nullptr);
+  int bullets = 0;
+  for (const kittest::TextCall& call : text.calls) {
+    EXPECT_TRUE(text::CLanguageService::IsUtf8(call.text)) << call.text;
+    bullets += call.text == "\u2022" ? 1 : 0;
+  }
+  EXPECT_EQ(bullets, 4) << "two contents lines, two description lines";
+}
+
 TEST(PackageDescriptionTest, OptionPartsPeriodAndLines) {
   struct Case {
     const char* name;
@@ -78,6 +101,7 @@ TEST(PackageDescriptionTest, OptionPartsPeriodAndLines) {
       {"a missing part leaves the base", "Base~um", "", 5, {"Base"}},
       {"the period fills {dias}, a dash without one", "Dura {dias}#{dias}", "", 0, {"Dura -", "-"}},
       {"blank pieces inside stay", "a##b#", "7 dias", 0, {"a", "", "b"}},
+      {"a '#' in the period is text, not a line", "Dura {dias}#fim", "7#dias#", 0, {"Dura 7#dias#", "fim"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PackageDescriptionLines(c.description, c.period, c.option), c.lines) << c.name;

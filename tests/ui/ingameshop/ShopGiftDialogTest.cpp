@@ -1,5 +1,5 @@
 // The gift dialogs over the real message-box manager: the typed recipient
-// and message follow the focus that Tab moves, an empty name and the hero's
+// and message follow the focus that Tab and a click move, an empty name and the hero's
 // own name give the common dialog's refusals, and a valid recipient leads
 // to the confirmation whose OK sends one gift request with the name and
 // message zero-padded.
@@ -85,6 +85,37 @@ TEST_F(ShopGiftDialogTest, TheNameAndMessageFollowTheFocusAndAreChecked) {
     DiscardBoxes();
     Frame();
   }
+}
+
+// A click on an input gives it the keyboard, so what is typed next lands in
+// the input clicked; the letters that are hot keys
+// ("i" the inventory, "b" the kill log) stay text.
+TEST_F(ShopGiftDialogTest, AClickMovesTheFocusToTheInputItLandsOn) {
+  ASSERT_TRUE(ShowShopSendGift(Sword()));
+  CMsgBoxIGSSendGift* gift = Top<CMsgBoxIGSSendGift>();
+  ASSERT_NE(gift, nullptr);
+  const auto click = [](const CUITextInputBox& input) {
+    MoveMouse(static_cast<float>(input.GetX() + 20), static_cast<float>(input.GetY() + input.GetHeight() / 2));
+    for (bool down : {false, true, false}) {
+      client::LeftButtonDown = down ? 1 : 0;
+      MouseFrame(down);
+    }
+  };
+  Frame();
+  Type("Brisa");
+  Frame();
+  click(*gift->MessageInput());
+  EXPECT_TRUE(gift->MessageInput()->HaveFocus());
+  EXPECT_FALSE(gift->NameInput()->HaveFocus());
+  Type("oi bi");
+  Frame();
+  EXPECT_EQ(gift->RecipientName(), "Brisa");
+  EXPECT_EQ(gift->Message(), "oi bi");
+  EXPECT_FALSE(System().IsVisible(13)) << "the typed i is text";
+
+  click(*gift->NameInput());
+  EXPECT_TRUE(gift->NameInput()->HaveFocus());
+  EXPECT_FALSE(gift->MessageInput()->HaveFocus());
 }
 
 TEST_F(ShopGiftDialogTest, TheConfirmationSendsOneGiftWithPaddedNameAndMessage) {

@@ -11,15 +11,19 @@
 
 #include "app/ClientCustomData.h"
 #include "app/DataFileHelpers.h"
+#include "assets/GlobalBitmap.h"
+#include "platform/DataFileSystem.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "tests/ui/ingameshop/ShopTestCatalogue.h"
 #include "text/GlobalText.h"
 #include "tools/writers/BuffTableWriter.h"
+#include "tools/writers/GameFolderWriter.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
 #include "ui/ingameshop/MsgBoxIGSCommon.h"
 #include "ui/ingameshop/MsgBoxIGSStorageDialogs.h"
+#include "ui/ingameshop/ShopDialogFamily.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 #include "world/CharacterPool.h"
 #include "world/buffs/BuffStateSystem.h"
@@ -28,7 +32,7 @@ namespace qx::ui::kittest {
 namespace shop_storage_dialogs_test {
 
 constexpr char kBuffTable[] = "Data/Local/Por/BuffEffect.bmd";
-constexpr int kPotionType = 7181;  // group 14, index 13
+constexpr int kPotionType = 7168;  // group 14, index 0: the sample folder's healing potion
 constexpr int kSwordType = 1;  // group 0, index 1: the sample folder's sword
 
 class ShopStorageDialogsTest : public ShopWindowFixture {
@@ -45,7 +49,7 @@ class ShopStorageDialogsTest : public ShopWindowFixture {
     client::SetXorMask3(test::TestXorMask3());
     world::SetBuffTableKey(test::kTestBuffEffectKey);
     test::MemoryDataFileSystem buffFiles;
-    buffFiles.files[kBuffTable] = test::WriteBuffTable({{5, 3, 14, 13, "Vida", 0, ""}, {9, 3, 255, 255, "Escudo", 0, ""}});
+    buffFiles.files[kBuffTable] = test::WriteBuffTable({{5, 3, 14, 0, "Vida", 0, ""}, {9, 3, 255, 255, "Escudo", 0, ""}});
     client::data::IDataFileSystem& kept = client::data::GetDataFileSystem();
     client::data::SetDataFileSystem(&buffFiles);
     world::g_BuffStateSystem = world::CreateBuffStateSystem(kBuffTable);
@@ -149,6 +153,28 @@ TEST_F(ShopStorageDialogsTest, AnActiveBuffOfTheItemsGroupAsksAgainAndCancelSend
   ClickBoxButton(Top<CMsgBoxIGSStorageItemInfo>()->CancelButton());
   EXPECT_EQ(OpenBoxCount(), 0u);
   EXPECT_TRUE(Sent().empty()) << "cancel on the information sends nothing";
+}
+
+// The game folder our writers make ships the pictures the information
+// dialog and its buttons stand on: its background, and the button sheet of
+// three 26-unit rows.
+TEST_F(ShopStorageDialogsTest, TheInformationDialogDrawsOnTheFoldersPictures) {
+  test::WriteMinimalGameFolder(folder_.Path(), test::MinimalFolderAssets::kAll);
+  client::data::ClearPathCache();
+  ASSERT_NO_FATAL_FAILURE(PutLine(7, 501, 5011));
+  ClickUse();
+  ASSERT_NE(Top<CMsgBoxIGSStorageItemInfo>(), nullptr);
+  struct Picture {
+    int32_t slot;
+    int width, height;
+  } pictures[] = {{kShopStorageInfoTexture, 210, 202}, {kShopDialogButtonSheet, 52, 78}};
+  for (const Picture& p : pictures) {
+    const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(p.slot);
+    ASSERT_NE(entry, nullptr) << p.slot;
+    EXPECT_EQ(entry->ImageWidth, p.width) << p.slot;
+    EXPECT_EQ(entry->ImageHeight, p.height) << p.slot;
+  }
+  ClickBoxButton(Top<CMsgBoxIGSStorageItemInfo>()->CancelButton());
 }
 
 }  // namespace shop_storage_dialogs_test

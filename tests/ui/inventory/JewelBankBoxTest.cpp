@@ -151,6 +151,41 @@ TEST_F(JewelBankBoxTest, WhenTheFormatRunsOutTheLargestLeftIsTakenAndAnEmptyForm
   EXPECT_EQ(host_.closed, "JewelBankModal");
 }
 
+// The document's events wait in the class's queue for the box's next
+// update, which applies them in order; a cancel drops the rest of the frame,
+// and a closed box's events go with it, so the next box starts empty.
+TEST_F(JewelBankBoxTest, TheEventsOfAFrameWaitForTheUpdateAndApplyInOrderUntilACancel) {
+  // Clear of the 220 ms after any request another case sent.
+  clock_.Advance(1000);
+  PutInBag(30, kSoul, 0, 25);
+  CJewelBankMsgBox* box = Open(0);
+  ASSERT_NE(box, nullptr);
+  host_.Raise("Quick", -1);
+  host_.Raise("Ok", 0);
+  EXPECT_EQ(JewelBankEventQueue().Pending(),
+            (std::vector<HtmlModalEvent>{{kJewelBankEventQuick, -1}, {kJewelBankEventOk, 0}}));
+  EXPECT_EQ(box->Quantity(), 1) << "nothing happens before the update";
+  box->Update();
+  EXPECT_TRUE(JewelBankEventQueue().Empty());
+  EXPECT_EQ(Moves(), (std::vector<std::vector<int>>{{0x06, 12, 2, 25}})) << "the maximum, then its confirm";
+
+  host_.Raise("Cancel", 0);
+  host_.Raise("Mode", 0);
+  box->Update();
+  EXPECT_EQ(box->Mode(), 1) << "the mode switch after the cancel is dropped";
+  EXPECT_TRUE(JewelBankEventQueue().Empty());
+
+  host_.Raise("Fmt", 0);
+  Frame();
+  Frame();
+  EXPECT_EQ(OpenBoxCount(), 0u) << "the cancel closed the box";
+  EXPECT_TRUE(JewelBankEventQueue().Empty()) << "its last events went with it";
+  host_.Raise("Ok", 0);
+  CJewelBankMsgBox* next = Open(0);
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(JewelBankEventQueue().Empty()) << "a new box starts from an empty queue";
+}
+
 TEST_F(JewelBankBoxTest, NoBoxIsRaisedWhereTheDocumentCannotShowOrNoJewelIsNamed) {
   EXPECT_FALSE(OpenJewelBankBox(12, -1, 0, 40, "x"));
   EXPECT_EQ(OpenBoxCount(), 0u);

@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
 #include "net/CastleRecords.h"
 #include "net/requests/CastleRequests.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "text/GlobalText.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/SampleTexts.h"
 #include "ui/boxes/SiegeMsgBoxes.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/siege/UIGuardsMan.h"
@@ -206,6 +210,43 @@ TEST_F(GuardWindowTest, TheGiveUpButtonNeedsARegisteredMasterBeforeTheMarksEnd) 
     world::Hero->GuildStatus = c.status;
     EXPECT_EQ(window_->GiveUpShown(), c.shown) << c.state << " " << c.registered << " " << int(c.status);
   }
+}
+
+// The sample folder's schedule texts with the demo server's siege: every
+// minute and second has its two digits.
+TEST_F(GuardWindowTest, TheScheduleShowsTheSampleTimesWithTwoDigitMinutesAndSeconds) {
+  for (const test::TextTableRecord& record : test::SampleCastleTexts()) text::SetGlobalText(record.number, record.text);
+  network::SiegeStateInfo info;
+  info.state = 1;
+  info.stamps[0] = {2027, {1, 4, 20, 0}};
+  info.stamps[1] = {2027, {1, 11, 20, 5}};
+  info.stamps[2] = {2027, {1, 6, 0, 0}};
+  info.remainingSeconds = 2 * 24 * 3600 + 3 * 3600 + 25 * 60;
+  window_->SetSiegeInfo(info);
+  text.calls.clear();
+  window_->Render();
+  std::vector<std::string> drawn;
+  for (const TextCall& call : text.calls) drawn.push_back(call.text);
+  for (const char* line : {"Início: 2027/01/04 20:00", "Fim: 2027/01/11 20:05", "em 2027/01/06 00:00", "Faltam 51:25:00"})
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
+}
+
+// The declared list holds every guild the server sent and draws the rows of
+// the hero's own guild and union only.
+TEST_F(GuardWindowTest, TheDeclaredListShowsTheHerosGuildAndUnionOfTheGuildsItHolds) {
+  GuildMarkRecord& record = GuildMarkTable()[5];
+  std::strncpy(record.guildName, "Aurora", sizeof record.guildName - 1);
+  EXPECT_TRUE(window_->ShownDeclaredGuilds().empty());
+  window_->AddDeclareGuild("Lobos", 12, 1, 1);
+  window_->AddDeclareGuild("Aurora", 7, 0, 3);
+  window_->AddDeclareGuild("Aguias", 30, 1, 2);
+  window_->SortDeclareGuildList();
+  EXPECT_EQ(window_->DeclareGuildList().GetLineCount(), 3);
+  EXPECT_EQ(window_->ShownDeclaredGuilds(), (std::vector<std::string>{"Aurora"}));
+  std::strncpy(record.unionName, "Lobos", sizeof record.unionName - 1);
+  EXPECT_EQ(window_->ShownDeclaredGuilds(), (std::vector<std::string>{"Aurora", "Lobos"})) << "by marks";
+  world::Hero->GuildMarkIndex = -1;
+  EXPECT_TRUE(window_->ShownDeclaredGuilds().empty()) << "a hero without a guild record sees none";
 }
 
 }  // namespace guard_window_test

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "net/answers/PacketListTable.h"
+#include "net/BracketRecord.h"
 
-namespace qx::scenes {
+namespace qx::ui::events {
 
 // The translated unit of the record's range: "Resets" or "Nível".
 std::string GetBracketUnitWord(const network::BracketRecord& record);
@@ -14,4 +14,4 @@ std::string GetBracketUnitWord(const network::BracketRecord& record);
 // bytes; the length written.
 int FormatBracketLabel(char* buffer, int size, const char* name, const network::BracketRecord& record);
 
-}  // namespace qx::scenes
+}  // namespace qx::ui::events

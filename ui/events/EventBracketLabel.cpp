@@ -1,4 +1,4 @@
-#include "scenes/EventBracketLabel.h"
+#include "ui/events/EventBracketLabel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "text/TranslationTable.h"
 
-namespace qx::scenes {
+namespace qx::ui::events {
 
 std::string GetBracketUnitWord(const network::BracketRecord& record) {
   return text::TranslateText((record.flags & network::kBracketCountsResets) != 0 ? "Resets" : "Nível");
@@ -24,4 +24,4 @@ int FormatBracketLabel(char* buffer, int size, const char* name, const network::
   return length;
 }
 
-}  // namespace qx::scenes
+}  // namespace qx::ui::events

@@ -1,10 +1,10 @@
-#include "scenes/EventBracketLabel.h"
+#include "ui/events/EventBracketLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace qx::scenes {
+namespace qx::ui::events {
 namespace event_bracket_label_test {
 
 TEST(EventBracketLabelTest, LabelShowsNumberPlusOneAndTheRange) {
@@ -29,4 +29,4 @@ TEST(EventBracketLabelTest, LabelShowsNumberPlusOneAndTheRange) {
 }
 
 }  // namespace event_bracket_label_test
-}  // namespace qx::scenes
+}  // namespace qx::ui::events

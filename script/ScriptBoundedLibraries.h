@@ -1,0 +1,24 @@
+// Library functions of the sandbox whose work in C a script chooses (the
+// slots table.move walks, the copies string.rep makes, the steps of a
+// pattern match): each is charged to the running call's instruction budget
+// before or while it runs, so no single call from a script can hold the
+// client; and finalizers, which Lua runs with the count hook off, are refused.
+#pragma once
+
+#include <lua.hpp>
+
+namespace qx::script {
+
+// Wraps table.move, insert, remove, concat and sort and string.rep so their
+// element counts are charged before the call, and makes setmetatable refuse
+// a metatable with a __gc field. Call after the table and string libraries
+// are open.
+void BoundLibraryWork(lua_State* L);
+
+// Replaces string.find, match, gmatch and gsub (and the string metatable's
+// view of them) with a matcher that behaves as Lua's own and charges every
+// step it takes to the budget, so a pattern that backtracks ends as a script
+// error.
+void OpenBudgetedPatternMatching(lua_State* L);
+
+}  // namespace qx::script
