@@ -186,7 +186,11 @@ bool CNewUIMessageBoxMng::Update() {
     if (top == nullptr || event->box != top) continue;
     // A box that has asked to close gives no further answers before it goes.
     if (event->id != kMsgBoxEventClose && CloseIsQueuedFor(top)) continue;
-    if (MsgBoxCallback callback = top->FindCallback(event->id)) {
+    MsgBoxCallback callback = top->FindCallback(event->id);
+    // Escape closes what opened: a box that gives Escape nothing of its own
+    // takes it as its cancel button.
+    if (callback == nullptr && event->id == kMsgBoxEventEscape) callback = top->FindCallback(kMsgBoxEventCancel);
+    if (callback != nullptr) {
       const int answer = callback(top, &event->payload);
       if (answer == 1 || answer == 2) return result;
       if (answer == kMsgBoxFlush) {

@@ -634,23 +634,19 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     ASSERT_NO_FATAL_FAILURE(SettleCounts());
   }
 
-  // A press on the smith walks the hero up to him and opens his shop: a
-  // click on a ware buys it once.
+  // A press on the smith walks the hero up to him and opens his shop: each
+  // click on a ware the hero can pay buys it once.
   void ShopButtons() {
     ASSERT_TRUE(TalkToNpc(qx::demo::kSmith.key, "[SHOP] ware at cell 1 on screen at")) << Log();
     const std::string log = Log();
-    int wareX = 0, wareY = 0, nextX = 0, nextY = 0;
+    int wareX = 0, wareY = 0;
     ASSERT_EQ(std::sscanf(log.c_str() + log.rfind("[SHOP] ware at cell 0 on screen at"), "[SHOP] ware at cell 0 on screen at %d,%d",
                           &wareX, &wareY),
               2);
-    ASSERT_EQ(std::sscanf(log.c_str() + log.rfind("[SHOP] ware at cell 1 on screen at"), "[SHOP] ware at cell 1 on screen at %d,%d",
-                          &nextX, &nextY),
-              2);
     ASSERT_NO_FATAL_FAILURE(CaptureStep("shop"));
-    ASSERT_NO_FATAL_FAILURE(ClickOnce("shop ware 1", Shape::kOneFrame, {windowX_ + wareX, windowY_ + wareY}, Answer::kServer,
-                                      "bought shop cell 0 for"));
-    ASSERT_NO_FATAL_FAILURE(ClickOnce("shop ware 2", Shape::kHeld, {windowX_ + nextX, windowY_ + nextY}, Answer::kServer,
-                                      "bought shop cell 1 for"));
+    for (Shape shape : {Shape::kOneFrame, Shape::kHeld})
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("shop ware 1", shape, {windowX_ + wareX, windowY_ + wareY}, Answer::kServer,
+                                        "bought shop cell 0 for"));
     // Escape closes the shop and the inventory beside it: the shop's column
     // right of the middle shows the world again.
     ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-bought"));

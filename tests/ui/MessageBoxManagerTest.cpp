@@ -331,6 +331,38 @@ TEST_F(MessageBoxManagerTest, KeysArePostedInOrderAndTakenWhileABoxIsOpen) {
   EXPECT_EQ(Manager().QueuedCount(), 0u);
 }
 
+// Escape reaches a box's own Escape answer; a box without one takes Escape
+// as its cancel button; a box with neither stays open.
+TEST_F(MessageBoxManagerTest, EscapeIsTheBoxsOwnAnswerElseItsCancel) {
+  struct Case {
+    const char* box;
+    bool escape, cancel;
+    Log answers;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"own Escape", true, true, {"box:1/1"}, true},
+      {"cancel only", false, true, {"box:0/1"}, true},
+      {"neither", false, false, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    CreateManager();
+    RecordingBox* box = Raise("box");
+    if (c.escape) box->AddCallback(RecordAndAnswer<1, kMsgBoxEventClose>, kMsgBoxEventEscape);
+    if (c.cancel) box->AddCallback(RecordAndAnswer<0, kMsgBoxEventClose>, kMsgBoxEventCancel);
+    PressKeys({27});
+    EXPECT_FALSE(Manager().UpdateKeyEvent());
+    ReleaseKeys({27});
+    Manager().Update();
+    Manager().Update();
+    EXPECT_EQ(CallbackLog(), c.answers);
+    EXPECT_EQ(Manager().GetTopBox() == nullptr, c.closes);
+    Manager().Release();
+    CallbackLog().clear();
+  }
+}
+
 // The first box takes the keyboard from the text box of the window below, so
 // its keys reach the box; a box queued behind it changes nothing, and the
 // text box gets the keyboard back once the last box has closed.
