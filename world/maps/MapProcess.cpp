@@ -189,7 +189,7 @@ CHARACTER* MapProcess::CreateMonster(int type, int x, int y, int key) {
   CHARACTER* made = nullptr;
   Walk(false, [&](BaseMap& m) {
     made = m.CreateMonster(type, x, y, key);
-    if (made != nullptr) NoteWorldMaker("map " + NameOf(&m), type);
+    if (made != nullptr) NoteWorldMaker(NameOf(&m), type);
     return made != nullptr;
   });
   return made;

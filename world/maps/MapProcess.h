@@ -73,7 +73,7 @@ class MapProcess {
 };
 
 // Once per world entered and maker: the log line that the map or module
-// (who, e.g. "map GMEmpireGuardian1" or "module Ruzoru") made a monster of
+// (who, e.g. "GMEmpireGuardian1" or "module Ruzoru") made a monster of
 // the type there, so the log shows which of them serves the world.
 void NoteWorldMaker(const std::string& who, int type);
 

@@ -498,7 +498,7 @@ void LogWorldLoaded(int world) {
   const MapProcess* maps = GetMapProcess();
   const std::string map = maps != nullptr ? maps->NameServing(world) : std::string();
   ClientLogWrite("[MAPS] world %d loaded: %s\r\n", world,
-                 map.empty() ? "its block of the world code" : ("served by map " + map).c_str());
+                 map.empty() ? "its block of the world code" : ("served by " + map).c_str());
 }
 
 }  // namespace
