@@ -4,7 +4,8 @@
 // with its own notice, its own dwellers stand around (none of the valley's
 // crowd), the client logs the world's load line and the maker of its
 // monsters, and "/move Vale das Brumas" brings him back to the valley's
-// monsters. A name the warp list lacks moves nobody and says why in the chat.
+// monsters. A hero who joins in the fort meets the fort. A name the warp
+// list lacks moves nobody and says why in the chat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,6 +131,40 @@ TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAn
     EXPECT_TRUE(WaitForKeysDrawn({qx::demo::kMonsters[0].key, qx::demo::kSmith.key}, back)) << LogFrom(back);
   }
   EXPECT_EQ(ServerLog().find("chat from"), std::string::npos) << "no move line went out as chat\n" << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// A hero whose join world is the fort enters there: the fort greets him,
+// its gate and guards stand around him, none of the valley's crowd, and the
+// valley's monsters wait for his first warp there.
+TEST_F(EndToEndWorlds, AHeroWhoJoinsInTheFortMeetsTheFortAndNotTheValley) {
+  const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);
+  prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+    std::string ini = folder.ReadText("demo-server.ini");
+    const std::string halvard = "Character=Halvard,150,32";
+    const size_t at = ini.find(halvard);
+    ASSERT_NE(at, std::string::npos) << ini;
+    ini.insert(at + halvard.size(), "," + std::to_string(qx::test::kSampleFortWorld));
+    folder.WriteText("demo-server.ini", ini);
+  };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkUpToTheLoading({"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(SettleInWorld(hero, world, qx::test::kSampleFortWorld));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  EXPECT_TRUE(WaitForLog("[NOTICE] kind 0: Bem-vindo a Fortaleza Imperial, Halvard!", kStepLimit)) << Log();
+  EXPECT_EQ(Log().find("Bem-vindo ao Vale"), std::string::npos) << Log();
+  EXPECT_TRUE(WaitForLog("[MAPS] world 69 loaded: served by GMEmpireGuardian1", kStepLimit)) << Log();
+  std::vector<uint16_t> keys;
+  for (const qx::test::SamplePlaceMonster& m : fort.monsters) keys.push_back(m.key);
+  EXPECT_TRUE(WaitForKeysDrawn(keys, 0)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-joined-in-the-fort"));
+  for (const ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+    EXPECT_TRUE(spot.key < qx::demo::kMonsters[0].key || spot.key >= 3000) << "valley dweller " << spot.key;
+  const size_t back = Log().size();
+  ASSERT_TRUE(SayInChat("/move Vale das Brumas")) << Log();
+  ASSERT_TRUE(WaitForServerLog("the hero is back in the valley")) << ServerLog();
+  EXPECT_TRUE(WaitForKeysDrawn({qx::demo::kMonsters[0].key, qx::demo::kSmith.key}, back)) << LogFrom(back);
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
