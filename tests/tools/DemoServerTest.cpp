@@ -728,6 +728,33 @@ TEST_F(DemoWorldTest, TheWallWalkerCrossesTheSampleWallToAndFro) {
   EXPECT_TRUE(Logged("monster 1004 crosses the wall to 140,121")) << log_;
 }
 
+// The logout request of each kind gets its logout answer; back to the
+// character selection the hero leaves the world (its requests go
+// unanswered) until a character enters again; a kind past 2 or a short
+// request is only logged.
+TEST_F(DemoWorldTest, TheLogoutAnswersEachKindAndTheSwitchOfCharacterLeavesTheWorldUntilTheNextEntry) {
+  const struct Case {
+    const char* name;
+    Bytes body;
+    std::vector<Bytes> answers;
+    std::string line;
+  } cases[] = {
+      {"a kind past the server selection", {0xF1, 0x02, 3}, {}, "a logout request that does not fit: ignored"},
+      {"a short request", {0xF1, 0x02}, {}, "a logout request that does not fit: ignored"},
+      {"to the character selection", {0xF1, 0x02, 1}, {MakeC1Frame(0xF1, {0x02, 1})},
+       "logout of Halvard: back to the character selection"},
+      {"quitting, out of the world", {0xF1, 0x02, 0}, {MakeC1Frame(0xF1, {0x02, 0})},
+       "logout of a hero not in the world: the client quits"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Ask(c.body), c.answers) << c.name;
+    EXPECT_TRUE(Logged(c.line)) << c.name << "\n" << log_;
+  }
+  EXPECT_TRUE(Attack(kMonsters[0].key).empty()) << "out of the world, a blow goes unanswered";
+  ASSERT_FALSE(Ask(JoinMapBody("Halvard")).empty());
+  EXPECT_FALSE(Attack(kMonsters[0].key).empty()) << "in the world again, the blow lands";
+}
+
 TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const Dweller& target = kMonsters[1];
   for (int hit = 1; hit < kHitsToKill; ++hit) {
@@ -740,7 +767,13 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
     EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}))
         << hit;
   }
-  const std::vector<Bytes> last = Attack(target.key);
+  std::vector<Bytes> last = Attack(target.key);
+  // The kill counts for the quests that hunt the valley's monsters: the
+  // hunt's detail and the pinned quest's progress (two of three) follow.
+  ASSERT_EQ(last.size(), 6u);
+  EXPECT_EQ((Bytes{last[4][2], last[4][3]}), (Bytes{0xF6, 0x1B})) << "the valley hunt's detail";
+  EXPECT_EQ(last[5], MakeQuestProgressFrame(kDemoPinnedQuest, 1, 0, 2, 3));
+  last.resize(4);
   const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
   // Its own home and the vault keeper's cell are beside its cell: the coins
   // fall on the first cell two rows down clear of everyone.

@@ -231,7 +231,14 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
       inGameShop_(log_),
       npcShop_(kSmith.key, itemMoves_, DemoPrices().Priced(SampleNpcShopWares()),
                [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
-      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {}
+      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {
+  // The quests that count the hero's kills hear of each.
+  world_.OnKill([this](uint16_t type, int world) {
+    std::vector<Bytes> counts = questGiver_.CountKill(type, world);
+    for (Bytes& frame : questBook_.CountKill(type, world)) counts.push_back(std::move(frame));
+    return counts;
+  });
+}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -338,6 +345,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("hero walks to " + std::to_string(walked[5]) + "," + std::to_string(walked[6]));
     return {walked};
   }
+  if (body[0] == 0xF1) return AnswerLogOut(body);
   if (body[0] != 0xF3) return AnswerInWorld(body);
   if (body.size() < 2) return {};
   // The HUD's latency probe goes back at once with its counter.
@@ -490,6 +498,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   name = name.substr(0, name.find('\0'));
   if (name.empty() && !roster_.empty()) name = roster_.front().name;
   JoinMapFields where = DemoJoinMapWorld();
+  where.moneyLow = static_cast<uint32_t>(heroMoney_);
+  where.moneyHigh = static_cast<uint32_t>(heroMoney_ >> 32);
   if (account_ != nullptr)
     for (size_t i = 0; i < account_->characters.size() && i < account_->joinWorlds.size(); ++i)
       if (account_->characters[i].name == name) {
@@ -627,6 +637,23 @@ void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool
   log_("spells given to " + heroName_);
 }
 
+std::vector<Bytes> DemoRequestReader::AnswerLogOut(const Bytes& body) {
+  constexpr uint8_t kLogOutSub = 0x02, kLastKind = 2;
+  if (body.size() != 3 || body[1] != kLogOutSub || body[2] > kLastKind) {
+    log_("a logout request that does not fit: ignored");
+    return {};
+  }
+  const uint8_t kind = body[2];
+  static const char* const kWays[] = {"the client quits", "back to the character selection",
+                                      "back to the server selection"};
+  log_("logout of " + (heroName_.empty() ? std::string("a hero not in the world") : heroName_) + ": " + kWays[kind]);
+  if (kind != 0) {
+    world_.Leave();
+    heroName_.clear();
+  }
+  return {MakeC1Frame(0xF1, {kLogOutSub, kind})};
+}
+
 std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
   std::array<uint8_t, 30> block{};
   if (body.size() != 2 + block.size()) {
@@ -679,7 +706,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     log_("a jewel bank request before the world entry: ignored");
     return {};
   }
-  if (world_.Entered() && DemoJewelMixer::Takes(body)) return WithHeroState(jewelMixer_.Answer(body));
+  if (world_.Entered() && DemoJewelMixer::Takes(body)) return WithHeroState(jewelMixer_.Answer(body, sendSerial_));
   if (world_.Entered() && mixExpansion_.Takes(body)) return WithHeroState(mixExpansion_.Answer(body, sendSerial_));
   if (DemoCustomFeatures::Takes(body)) {
     if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
@@ -1276,6 +1303,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->OpenDuelRooms(options_.duelRooms);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
+      connection.reader->SetHeroMoney(options_.heroMoney);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"

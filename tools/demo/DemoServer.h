@@ -139,6 +139,8 @@ class DemoRequestReader {
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
+  // The money the hero enters the world with.
+  void SetHeroMoney(uint64_t money) { heroMoney_ = money; }
   // afterMs after the world entry the move to 127.0.0.1:port goes out.
   void SendServerMoveAfter(int afterMs, uint16_t port) {
     moveAfterMs_ = afterMs;
@@ -189,6 +191,10 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerServerMoveAuth(const PeerFrame& frame);
   std::vector<Bytes> AnswerRoomSwitch(int code);
   std::vector<Bytes> KeepOptions(const Bytes& body);
+  // The logout request [0xF1, 0x02, kind]: the logout answer of that kind
+  // (0 quit, 1 back to the character selection, 2 back to the server
+  // selection); the hero leaves the world for kinds 1 and 2.
+  std::vector<Bytes> AnswerLogOut(const Bytes& body);
   std::vector<Bytes> AnswerScriptWindowData(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
   int& ChosenRoom() { return chosenRoom_ != nullptr ? *chosenRoom_ : ownChosenRoom_; }
@@ -226,6 +232,7 @@ class DemoRequestReader {
   DemoSiegeBattle siegeBattle_;
   DemoEventNpcs eventNpcs_{log_};
   bool eventNpcsIn_ = false;
+  uint64_t heroMoney_ = kHeroMoney;
   bool duelRoomsIn_ = false;
   // The event gatekeeper beside the smith and the blood castle it lets the hero into.
   DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
@@ -249,7 +256,7 @@ class DemoRequestReader {
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
   DemoJewelBank jewelBank_{log_};
-  DemoJewelMixer jewelMixer_{log_};
+  DemoJewelMixer jewelMixer_{itemMoves_, log_};
   DemoMixExpansion mixExpansion_{itemMoves_, log_};
   // The announced item, the mount in use and the toggle-ride answer.
   DemoCustomFeatures customFeatures_{log_};
@@ -353,6 +360,8 @@ class DemoServer {
     uint16_t shopFtpPort = 0;
     // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
     int crowd = 0;
+    // The money each hero enters the world with.
+    uint64_t heroMoney = kHeroMoney;
     // Bytes a connection may have waiting to go out; a client that stops
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.

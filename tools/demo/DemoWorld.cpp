@@ -419,6 +419,8 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
       {{static_cast<uint16_t>(coin.key | 0x8000), coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())}}));
   log_("monster " + std::to_string(key) + " drops coins " + std::to_string(coin.key) + " at " +
        CellText(coin.x, coin.y));
+  if (onKill_)
+    for (Bytes& frame : onKill_(monster.home.type, HeroWorld())) answers.push_back(std::move(frame));
   return answers;
 }
 

@@ -184,6 +184,8 @@ class DemoWorld {
   // shows that place's own dwellers and event state instead.
   std::vector<Bytes> Enter(int64_t nowMs, int world = kJoinWorld);
   bool Entered() const { return entered_; }
+  // The hero left the world (back to the character selection): world requests go unanswered until the next Enter.
+  void Leave() { entered_ = false; }
   // What is due by nowMs: a monster's walk (its movement answer), a
   // respawn (the dead body leaves the viewport, the monster enters it at
   // home), the armed javelin thrower's entry.
@@ -196,6 +198,9 @@ class DemoWorld {
   // The hero's skill on a key: the skill answer (success on a living
   // monster), then the blow's answers as Attack gives them.
   std::vector<Bytes> SkillHit(uint16_t skill, uint16_t key, int64_t nowMs);
+  // Called with the monster type and the world of each kill; what it gives
+  // (a quest's new counts, say) follows the kill's answers.
+  void OnKill(std::function<std::vector<Bytes>(uint16_t type, int world)> hook) { onKill_ = std::move(hook); }
 
   // The bolt caster's skill answers due by nowMs (plain frames: the skill
   // answer is read only enciphered, so the caller enciphers them).
@@ -308,6 +313,7 @@ class DemoWorld {
   uint32_t Random();
 
   std::function<void(const std::string&)> log_;
+  std::function<std::vector<Bytes>(uint16_t type, int world)> onKill_;
   std::vector<Monster> monsters_;
   // The place the hero is in (null: the valley) and the valley's monsters meanwhile.
   const test::SamplePlace* place_ = nullptr;
