@@ -179,6 +179,7 @@ class DemoRequestReader {
   std::vector<Bytes> WithHeroState(std::vector<Bytes> answers);
   std::vector<Bytes> AnswerInWorldRequest(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
+  std::vector<Bytes> AnswerCommandLine(const std::string& speaker, const std::string& line);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
   std::vector<Bytes> AnswerSkillHits(const Bytes& body);
@@ -286,6 +287,8 @@ class DemoRequestReader {
 inline constexpr const char* kDemoLinkDropCommand = "/queda";
 // The chat command that levels the hero up by one.
 inline constexpr const char* kDemoLevelUpCommand = "/nivel";
+// The stat commands of the sample's command list (the points box's "+"), each after its "/".
+inline constexpr const char* kDemoStatCommands[] = {"forca", "agilidade", "vitalidade", "energia", "comando"};
 
 // The four codes the demo's server move carries and its second server expects back.
 inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};
