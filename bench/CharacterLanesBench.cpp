@@ -4,15 +4,17 @@
 // iteration: once on one lane and once on the pool's lanes, in the same run.
 // ratio = one-lane time / lanes time; identical = 1 when both gave the same
 // bones bit for bit. ratio_bound is the one-lane time over the shortest time
-// the lanes could take, the stricter of two measured in the same
-// iterations: Amdahl's bound for the lanes the pose job ran on (the step's
-// serial part, serial_us, the lanes' dispatch and join of a job of as many
-// empty indices, plus the one-lane time split evenly over those lanes), and
-// the lanes' arrival (arrival_bound_us: the one-lane work shared by lanes
-// that each begin when it comes to a job after sleeping as long as before a
-// pose pass; last_arrival_us, the last one's). The empty job's indices are
-// all taken before a sleeping lane wakes, so its time leaves out the waking
-// that the arrivals count. The argument is the pool's lane count (0: as the
+// an idle lane set could take: Amdahl's bound for the lanes the pose job ran
+// on (the step's serial part, serial_us, the lanes' dispatch and join of a
+// job of as many empty indices, plus the one-lane time split evenly over
+// those lanes), every lane there at once. The empty job's indices are all
+// taken before a sleeping lane wakes, so its time leaves out the waking.
+// ratio_bound_loaded, reported beside it, is the stricter bound of the lanes
+// as this machine's load lets them come: the lower of the idle bound and the
+// lanes' arrival (arrival_bound_us: the one-lane work shared by lanes that
+// each begin when it comes to a job after sleeping as long as before a pose
+// pass; last_arrival_us, the last one's). The target is a share of the idle
+// bound, so lanes that a loaded machine wakes late cannot lower it. The argument is the pool's lane count (0: as the
 // client chooses from the hardware and the [FPS] ThreadLanes key).
 #include <benchmark/benchmark.h>
 
@@ -203,7 +205,8 @@ void BM_CharacterPoseLanes(benchmark::State& state) {
   state.counters["serial_us"] = serialUs;
   const double dispatchBoundUs = serialUs + oneLaneUs / used;
   const double arrivalBoundUs = arrivalPasses > 0 ? arrivalBound / arrivalPasses : 0.0;
-  state.counters["ratio_bound"] = oneLaneUs / std::max(dispatchBoundUs, arrivalBoundUs);
+  state.counters["ratio_bound"] = oneLaneUs / dispatchBoundUs;
+  state.counters["ratio_bound_loaded"] = oneLaneUs / std::max(dispatchBoundUs, arrivalBoundUs);
   state.counters["arrival_bound_us"] = arrivalBoundUs;
   state.counters["last_arrival_us"] = arrivalPasses > 0 ? lastArrival / arrivalPasses : 0.0;
   state.counters["lanes"] = lanes.LaneCount();
