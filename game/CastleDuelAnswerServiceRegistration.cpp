@@ -11,7 +11,7 @@
 #include "game/HeroControl.h"
 #include "game/Notices.h"
 #include "game/SiegeSkillShift.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 #include "world/items/HeroCombatHelpers.h"

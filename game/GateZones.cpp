@@ -10,7 +10,7 @@
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "world/CharacterPool.h"

@@ -11,7 +11,7 @@
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"

@@ -10,7 +10,7 @@
 #include "game/SkillManager.h"
 #include "net/SocialState.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"

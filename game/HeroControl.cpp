@@ -15,7 +15,7 @@
 #include "game/SiegeSkillShift.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "ui/hud/MainFrameWindow.h"

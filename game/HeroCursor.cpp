@@ -8,7 +8,7 @@
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "graphics/GLStateCache.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "graphics/QuadPrimitives.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"

@@ -7,7 +7,7 @@
 #include "game/HeroSkillCast.h"
 #include "game/SkillManager.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"

@@ -17,7 +17,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "net/requests/FeatureRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterPool.h"
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"

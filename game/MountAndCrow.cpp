@@ -5,7 +5,7 @@
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "net/requests/ActionRequestNeighbours.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "net/requests/FeatureRequests.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/hud/EnduranceNeighbours.h"

@@ -10,7 +10,7 @@
 #include "html/RmlHost.h"
 #include "html/RmlInput.h"
 #include "html/RmlPanelCalls.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/guild/GuildManagerActions.h"
 #include "ui/guild/GuildManagerCanvas.h"

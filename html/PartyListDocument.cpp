@@ -7,7 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "html/RmlPanelCalls.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/UIOrigin.h"
 #include "ui/kit/KitDrawLayer.h"

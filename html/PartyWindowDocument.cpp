@@ -13,7 +13,7 @@
 #include "html/RmlInput.h"
 #include "html/RmlPanelCalls.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/NewUISystem.h"

@@ -7,7 +7,7 @@
 #include "html/RmlHost.h"
 #include "html/RmlPanelCalls.h"
 #include "html/RmlUtf8.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/StubWindows.h"
 #include "ui/quest/QuestSystemState.h"

@@ -11,7 +11,7 @@
 #include "graphics/GLStateSnapshot.h"
 #include "graphics/ProjectionState.h"
 #include "renderer/WaterSurface.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 
 namespace qx::client::graphics {
 

@@ -11,7 +11,7 @@
 #include "graphics/ModelColor.h"
 #include "graphics/RenderPasses.h"
 #include "net/requests/CharacterRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/LoginSceneWorld.h"

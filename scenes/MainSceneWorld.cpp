@@ -26,7 +26,7 @@
 #include "graphics/RenderPasses.h"
 #include "scenes/MainScenePostProcess.h"
 #include "net/requests/CharacterRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/MainCamera.h"
 #include "scenes/FrameStatistics.h"
 #include "scenes/MainSceneWorldPasses.h"

@@ -13,7 +13,7 @@
 #include "app/FrameClock.h"
 #include "assets/GameDataTables.h"
 #include "graphics/WorldScreenProjection.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterPool.h"
 #include "world/pets/PetObject.h"
 #include "world/creatures/BoidPool.h"

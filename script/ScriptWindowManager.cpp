@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "framework/DropDownLayer.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/InputText.h"

@@ -12,7 +12,7 @@
 #include "assets/BitmapLoading.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/FreeTypeTextBackend.h"
 #include "text/GlobalRenderText.h"
 #include "text/NumberAnimation.h"

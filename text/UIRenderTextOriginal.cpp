@@ -15,7 +15,7 @@
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/QuadPrimitives.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/AtlasTextScope.h"
 #include "text/FreeTypeTextBackend.h"
 #include "app/FontHandle.h"

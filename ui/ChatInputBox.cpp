@@ -11,7 +11,7 @@
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "net/requests/ChatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"

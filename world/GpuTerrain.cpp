@@ -14,7 +14,7 @@
 #include "graphics/TerrainGroundState.h"
 #include "graphics/TextureAnisotropy.h"
 #include "graphics/postprocess/MaterialFrame.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainGpuData.h"

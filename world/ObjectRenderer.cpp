@@ -12,7 +12,7 @@
 #include "assets/SideHair.h"
 #include "graphics/CompatFront.h"
 #include "graphics/ModelBatch.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterCreation.h"

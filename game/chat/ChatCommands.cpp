@@ -19,7 +19,7 @@
 #include "game/chat/ChatEmotes.h"
 #include "net/SocialState.h"
 #include "net/requests/ChatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/ChatMacros.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"

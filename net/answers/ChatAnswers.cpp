@@ -14,7 +14,7 @@
 #include "net/requests/ChatRequests.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/ItemRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"

@@ -10,7 +10,7 @@
 #include "assets/ModelIds.h"
 #include "net/answers/AnswerReader.h"
 #include "net/LoginFlowState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "platform/PlatformServices.h"

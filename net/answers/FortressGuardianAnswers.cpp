@@ -8,7 +8,7 @@
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/ObjectBuffPath.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"

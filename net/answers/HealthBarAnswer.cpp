@@ -7,7 +7,7 @@
 #include "assets/GameDataTables.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/HeroStateServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterPool.h"
 
 namespace qx::network {

@@ -11,7 +11,7 @@
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"

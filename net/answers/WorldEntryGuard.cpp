@@ -1,7 +1,7 @@
 #include "net/answers/WorldEntryGuard.h"
 
 #include "net/LoginFlowState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterPool.h"
 
 namespace qx::network {

@@ -15,7 +15,7 @@
 #include "graphics/CompatFront.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"

@@ -6,7 +6,7 @@
 #include "audio/AudioService.h"
 #include "graphics/VirtualScreen.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"

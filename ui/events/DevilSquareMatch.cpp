@@ -7,7 +7,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/Preferences.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/boxes/EventResultBoards.h"

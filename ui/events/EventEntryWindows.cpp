@@ -9,7 +9,7 @@
 #include "graphics/VirtualScreen.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/NpcTradeRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"

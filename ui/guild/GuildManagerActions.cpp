@@ -8,7 +8,7 @@
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
 #include "net/requests/GuildManagerRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/MessageBoxFactory.h"
 #include "ui/NewUISystem.h"
 #include "ui/guild/GuildManagerState.h"

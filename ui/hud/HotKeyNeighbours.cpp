@@ -5,7 +5,7 @@
 #include "app/IniFile.h"
 #include "net/requests/ChatRequests.h"
 #include "net/requests/HelperShopRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxFactory.h"

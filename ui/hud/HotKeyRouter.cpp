@@ -11,7 +11,7 @@
 #include "app/SceneId.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"

@@ -9,7 +9,7 @@
 #include "platform/DataFileSystem.h"
 #include "assets/GameDataTables.h"
 #include "app/ClientWindowContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"

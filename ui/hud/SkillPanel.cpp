@@ -16,7 +16,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/GameOptionRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/VirtualKeys.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudDrawHelpers.h"

@@ -9,7 +9,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "net/InGameShopSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/ingameshop/NewUIInGameShop.h"
 #include "ui/ingameshop/PackagePopups.h"

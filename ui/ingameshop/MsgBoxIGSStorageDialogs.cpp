@@ -3,7 +3,7 @@
 #include "assets/BitmapLoading.h"
 #include "graphics/VirtualScreen.h"
 #include "net/requests/HelperShopRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/TextRowWrap.h"

@@ -16,7 +16,7 @@
 #include "graphics/AlphaShadeState.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/ScissorBox.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "ui/FadedMapGrid.h"
 #include "ui/NewUIManager.h"

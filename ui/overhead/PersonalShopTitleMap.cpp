@@ -5,7 +5,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "graphics/WorldScreenProjection.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/kit/KitDrawLayer.h"

@@ -1,7 +1,7 @@
 #include "ui/party/PartyFollow.h"
 
 #include "app/ClientClock.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/map/MiniMap.h"
 #include "ui/party/PartySearchState.h"

@@ -7,7 +7,7 @@
 #include "app/InputState.h"
 #include "assets/BitmapLoading.h"
 #include "net/requests/CastleRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"

@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/GuildMarks.h"

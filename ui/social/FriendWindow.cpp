@@ -10,7 +10,7 @@
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/FriendMenu.h"

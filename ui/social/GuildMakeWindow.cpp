@@ -11,7 +11,7 @@
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/PartyGuildRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/NewUIManager.h"

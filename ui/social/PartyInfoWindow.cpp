@@ -9,7 +9,7 @@
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "net/requests/PartyGuildRequests.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"

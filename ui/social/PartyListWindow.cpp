@@ -10,7 +10,7 @@
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"

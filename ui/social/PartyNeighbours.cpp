@@ -2,7 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "net/requests/PartySearchRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/party/PartySearchState.h"
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/HeadChat.h"

@@ -11,7 +11,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "text/TextArgFormat.h"

@@ -14,7 +14,7 @@
 #include "assets/ModelManager.h"
 #include "graphics/CompatFront.h"
 #include "graphics/ModelBatch.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectAnimation.h"

@@ -6,7 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "graphics/RendererCamera.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"

@@ -10,7 +10,7 @@
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "app/Math3D.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "text/GlobalText.h"
 #include "world/CharacterPool.h"

@@ -5,7 +5,7 @@
 
 #include "app/ExitPaths.h"
 #include "app/SceneId.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CameraPresets.h"
 #include "world/CameraTour.h"
 #include "world/CharacterPool.h"

@@ -10,7 +10,7 @@
 #include "assets/ModelIds.h"
 #include "assets/RenderEffectTable.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/GamePathResolver.h"
 #include "world/mesh/ItemSpecialRenderer.h"
 #include "world/mesh/MeshDrawRecipes.h"

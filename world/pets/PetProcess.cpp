@@ -8,7 +8,7 @@
 #include "app/ExitPaths.h"
 #include "assets/ModelIds.h"
 #include "platform/ByteReader.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "platform/TextConversion.h"
 #include "world/CharacterPool.h"
