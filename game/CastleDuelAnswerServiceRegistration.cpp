@@ -12,7 +12,7 @@
 #include "game/Notices.h"
 #include "game/SiegeSkillShift.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/EffectPool.h"
 #include "world/items/HeroCombatHelpers.h"
 #include "world/maps/MapManager.h"

@@ -12,7 +12,7 @@
 #include "net/SocialState.h"
 #include "platform/ClientLogWrite.h"
 #include "ui/hud/HealthBarOverlay.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 

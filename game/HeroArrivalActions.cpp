@@ -19,7 +19,7 @@
 #include "ui/boxes/EventMapMsgBoxes.h"
 #include "ui/boxes/HolyItemProgressBox.h"
 #include "ui/events/CursedTempleSystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainHeight.h"

@@ -12,7 +12,7 @@
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"

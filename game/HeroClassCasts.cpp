@@ -11,7 +11,7 @@
 #include "net/SocialState.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterNeighbours.h"

@@ -12,7 +12,7 @@
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/items/MonkSystem.h"
 

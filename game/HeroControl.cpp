@@ -20,7 +20,7 @@
 #include "platform/VirtualKeys.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"

@@ -10,7 +10,7 @@
 #include "graphics/GLStateCache.h"
 #include "platform/ClientLogWrite.h"
 #include "graphics/QuadPrimitives.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 

@@ -25,7 +25,7 @@
 #include "text/TranslationTable.h"
 #include "ui/events/CursedTempleSystem.h"
 #include "ui/hud/SkillList.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"

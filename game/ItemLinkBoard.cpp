@@ -18,7 +18,7 @@
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "net/requests/FeatureRequests.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
 

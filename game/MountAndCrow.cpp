@@ -11,7 +11,7 @@
 #include "ui/hud/EnduranceNeighbours.h"
 #include "ui/CustomItemHelpers.h"
 #include "ui/inventory/NewUIMyInventory.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"

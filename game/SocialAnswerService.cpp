@@ -15,7 +15,7 @@
 #include "ui/social/GuildMakeWindow.h"
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildSelection.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 

@@ -12,7 +12,7 @@
 #include "ui/UIOrigin.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/social/PartyManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 

@@ -11,7 +11,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/StubWindows.h"
 #include "ui/quest/QuestSystemState.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qxrml {
 

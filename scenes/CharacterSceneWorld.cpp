@@ -18,7 +18,7 @@
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "world/BlurPool.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
 #include "world/TerrainGrid.h"

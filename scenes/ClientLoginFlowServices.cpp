@@ -26,7 +26,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIMapName.h"
 #include "ui/hud/MasterSkillTree.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"

@@ -32,7 +32,7 @@
 #include "ui/kit/KeyStates.h"
 #include "world/effects/Weather.h"
 #include "world/CameraTour.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/Input.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"

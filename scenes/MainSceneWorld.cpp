@@ -50,7 +50,7 @@
 #include "ui/overhead/OverheadPass.h"
 #include "world/BlurPool.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"

@@ -14,7 +14,7 @@
 #include "assets/GameDataTables.h"
 #include "graphics/WorldScreenProjection.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/pets/PetObject.h"
 #include "world/creatures/BoidPool.h"
 #include "world/pets/PetProcess.h"

@@ -15,7 +15,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/ScriptWindowManager.h"
 #include "ui/kit/KeyStates.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::script {

@@ -25,7 +25,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

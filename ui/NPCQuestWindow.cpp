@@ -29,7 +29,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/tooltip/ItemNames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/ClassicQuests.h"
 
 namespace qx::ui {

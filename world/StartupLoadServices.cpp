@@ -7,7 +7,7 @@
 #include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PhysicsCloth.h"
 #include "world/MonsterModelTables.h"
 #include "world/character/CharacterActions.h"

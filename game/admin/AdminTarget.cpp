@@ -24,7 +24,7 @@
 #include "html/RmlUtf8.h"
 #include "platform/ClientLogWrite.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ObjectBlocks.h"
 #include "world/maps/MapManager.h"
 

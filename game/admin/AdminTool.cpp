@@ -19,7 +19,7 @@
 #include "platform/ClientLogWrite.h"
 #include "platform/UserCacheFiles.h"
 #include "ui/BoxDocumentHost.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 
 namespace qx::game {

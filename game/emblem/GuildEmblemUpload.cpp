@@ -15,7 +15,7 @@
 #include "platform/FileChooser.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::game {
 

@@ -13,7 +13,7 @@
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/event/RuzoruMap.h"

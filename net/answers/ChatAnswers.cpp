@@ -21,7 +21,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/SlideHelpMgr.h"
 #include "ui/SlideWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

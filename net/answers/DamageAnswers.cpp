@@ -17,7 +17,7 @@
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"

@@ -6,7 +6,7 @@
 #include "assets/BitmapIds.h"
 #include "net/answers/AnswerReader.h"
 #include "ui/social/GensRankingWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

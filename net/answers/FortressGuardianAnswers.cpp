@@ -13,7 +13,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/items/MixRecipeMgr.h"
 #include "world/maps/RirUrazState.h"

@@ -8,7 +8,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/HeroStateServices.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

@@ -22,7 +22,7 @@
 #include "platform/ClientLogWrite.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/tooltip/SpecialBoxTooltipLines.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/JewelOfAction.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterCreation.h"

@@ -14,7 +14,7 @@
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/JewelOfAction.h"
 #include "world/items/ItemSystemServices.h"

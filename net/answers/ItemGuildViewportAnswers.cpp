@@ -7,7 +7,7 @@
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterActions.h"
 

@@ -16,7 +16,7 @@
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "world/effects/Weather.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"

@@ -14,7 +14,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

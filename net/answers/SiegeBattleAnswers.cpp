@@ -15,7 +15,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::network {

@@ -2,7 +2,7 @@
 
 #include "net/LoginFlowState.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

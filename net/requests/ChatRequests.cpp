@@ -7,7 +7,7 @@
 #include "net/StreamPacketEngine.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

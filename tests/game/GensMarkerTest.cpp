@@ -6,7 +6,7 @@
 #include "assets/BitmapIds.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "net/answers/FactionAnswers.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::game {

@@ -64,7 +64,7 @@
 #include "ui/hud/SkillList.h"
 #include "platform/Random.h"
 #include "world/character/CharacterNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"

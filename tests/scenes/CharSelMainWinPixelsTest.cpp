@@ -31,7 +31,7 @@
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 
 namespace qx::scenes {

@@ -28,7 +28,7 @@
 #include "world/CameraTour.h"
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/EventDirections.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 

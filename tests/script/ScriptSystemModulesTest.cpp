@@ -26,7 +26,7 @@
 #include "tools/writers/ProviderFrameWriter.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/KitDrawLayer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::script::test {

@@ -24,7 +24,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/buffs/BuffStateSystem.h"
 #include "world/character/Buff.h"
 #include "world/character/CharacterRecords.h"

@@ -25,7 +25,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
 #include "ui/overhead/HeadChat.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/ItemAttributes.h"

@@ -24,7 +24,7 @@
 #include "ui/kit/WindowFrame.h"
 #include "ui/social/PhotoViewer.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemBytes.h"
 

@@ -18,7 +18,7 @@
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/WindowFrame.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::events {
 

@@ -16,7 +16,7 @@
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildPasswordBox.h"
 #include "ui/social/GuildSelection.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::guild {
 

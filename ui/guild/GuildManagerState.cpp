@@ -8,7 +8,7 @@
 #include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/GuildMarks.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::guild {
 

@@ -18,7 +18,7 @@
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/PlayerCommands.h"
 #include "ui/social/PartyInfoWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterFrameServices.h"

@@ -22,7 +22,7 @@
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 
 namespace qx::ui::hud {

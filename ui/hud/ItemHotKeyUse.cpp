@@ -16,7 +16,7 @@
 #include "ui/hud/ItemHotKey.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::hud {
 

@@ -32,7 +32,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterRecords.h"

@@ -22,7 +22,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/UI3DRenderMng.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 
 namespace qx::ui::hud {

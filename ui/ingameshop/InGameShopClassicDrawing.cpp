@@ -24,7 +24,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/kit/WindowFrame.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {

@@ -15,7 +15,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/buffs/BuffStateSystem.h"
 
 namespace qx::ui {

@@ -31,7 +31,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemBytes.h"

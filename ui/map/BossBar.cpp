@@ -12,7 +12,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::map {
 

@@ -27,7 +27,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/map/MiniMapDocuments.h"
 #include "ui/map/MiniMapNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/maps/MapManager.h"

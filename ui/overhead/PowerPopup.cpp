@@ -5,7 +5,7 @@
 #include "graphics/WorldScreenProjection.h"
 #include "ui/NewUIRenderNumber.h"
 #include "ui/kit/KitDrawLayer.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::overhead {
 

@@ -6,7 +6,7 @@
 #include "ui/map/MiniMap.h"
 #include "ui/party/PartySearchState.h"
 #include "ui/social/PartyManager.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::party {

@@ -18,7 +18,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/siege/SiegeWindowFrame.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/effects/EffectUpdate.h"
 
 namespace qx::ui {

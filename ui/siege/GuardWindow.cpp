@@ -25,7 +25,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/siege/SiegeWindowFrame.h"
 #include "ui/siege/UIGuardsMan.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui {
 

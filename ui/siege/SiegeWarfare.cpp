@@ -10,7 +10,7 @@
 #include "ui/kit/GuildMarks.h"
 #include "ui/siege/SiegeWarCommander.h"
 #include "ui/siege/SiegeWarViews.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

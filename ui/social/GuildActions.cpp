@@ -18,7 +18,7 @@
 #include "ui/social/GuildPartyBoxes.h"
 #include "ui/social/GuildPasswordBox.h"
 #include "ui/social/GuildSelection.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {

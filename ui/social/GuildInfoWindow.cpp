@@ -27,7 +27,7 @@
 #include "ui/guild/GuildManagerState.h"
 #include "ui/social/GuildActions.h"
 #include "ui/social/GuildSelection.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {

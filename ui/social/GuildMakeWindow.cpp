@@ -24,7 +24,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/PanelFrames.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/session/GuildMarkTexture.h"
 
 namespace qx::ui::social {

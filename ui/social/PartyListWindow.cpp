@@ -24,7 +24,7 @@
 #include "ui/social/PartyInfoWindow.h"
 #include "ui/social/PartyManager.h"
 #include "ui/social/PartyNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::ui::social {
 

@@ -7,7 +7,7 @@
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/OverheadNeighbours.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::ui::social {

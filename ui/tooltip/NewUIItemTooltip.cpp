@@ -38,7 +38,7 @@
 #include "ui/tooltip/TooltipTable.h"
 #include "ui/tooltip/TooltipTextKinds.h"
 #include "text/TranslationTable.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/ItemWings.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/CustomExcellentOptions.h"

@@ -15,7 +15,7 @@
 #include "graphics/CompatFront.h"
 #include "graphics/ModelBatch.h"
 #include "platform/ClientLogWrite.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectAnimation.h"
 #include "world/RuntimeSystems.h"

@@ -17,7 +17,7 @@
 #include "platform/Random.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/character/BoneLinks.h"

@@ -14,7 +14,7 @@
 #include "platform/Random.h"
 #include "world/BlurPool.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectLook.h"
 #include "world/RuzoruWorlds.h"

@@ -11,7 +11,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ArrowVolleys.h"
 #include "world/effects/ClassicEffectKit.h"

@@ -8,7 +8,7 @@
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectFamilySteps.h"

@@ -9,7 +9,7 @@
 #include "assets/AdminMeshInspector.h"
 #include "assets/BitmapIds.h"
 #include "assets/ModelIds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/SkillEffectPool.h"
 #include "world/effects/EffectUpdate.h"

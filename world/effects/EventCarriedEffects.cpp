@@ -7,7 +7,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"

@@ -10,7 +10,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"

@@ -8,7 +8,7 @@
 #include "graphics/RendererCamera.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"

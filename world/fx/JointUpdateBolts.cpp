@@ -10,7 +10,7 @@
 #include "assets/BMD.h"
 #include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"

@@ -9,7 +9,7 @@
 #include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/PlayerModelLoads.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"

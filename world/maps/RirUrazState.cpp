@@ -13,7 +13,7 @@
 #include "platform/ClientLogWrite.h"
 #include "platform/Random.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainFiles.h"
 #include "world/WorldFolders.h"

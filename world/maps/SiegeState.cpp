@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/BitmapIds.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainGrid.h"

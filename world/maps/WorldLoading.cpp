@@ -8,7 +8,7 @@
 #include "platform/ClientLogWrite.h"
 #include "world/CameraPresets.h"
 #include "world/CameraTour.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/CustomMapTable.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"

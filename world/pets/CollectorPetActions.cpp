@@ -7,7 +7,7 @@
 #include "assets/BitmapIds.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"

@@ -11,7 +11,7 @@
 #include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 #include "platform/TextConversion.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterRecords.h"
 #include "world/pets/CollectorPetActions.h"

@@ -12,7 +12,7 @@
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
 #include "text/TextWrap.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterClasses.h"
 
 namespace qx::world {

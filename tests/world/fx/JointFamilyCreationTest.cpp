@@ -6,7 +6,7 @@
 #include "app/LowSpecMode.h"
 #include "assets/BitmapIds.h"
 #include "tests/support/FakeClockSource.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointPool.h"
 

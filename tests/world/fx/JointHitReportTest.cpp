@@ -7,7 +7,7 @@
 #include "assets/BitmapIds.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointHitServices.h"

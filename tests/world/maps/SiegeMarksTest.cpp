@@ -12,7 +12,7 @@
 #include "assets/AttachedParts.h"
 #include "assets/BitmapIds.h"
 #include "tests/support/RecordingEffectSpawner.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 

@@ -11,7 +11,7 @@
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"

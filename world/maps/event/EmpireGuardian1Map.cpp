@@ -3,7 +3,7 @@
 #include "app/Math3D.h"
 #include "assets/BitmapIds.h"
 #include "graphics/GLStateCache.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
 #include "world/fx/WeatherParticle.h"

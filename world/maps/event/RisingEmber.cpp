@@ -3,7 +3,7 @@
 #include "assets/BitmapIds.h"
 #include "graphics/RendererCamera.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/fx/WeatherParticle.h"
 
 namespace qx::world {

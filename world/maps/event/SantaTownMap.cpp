@@ -7,7 +7,7 @@
 #include "assets/BitmapIds.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/MonsterCreation.h"

@@ -10,7 +10,7 @@
 #include "audio/MusicTrackTable.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"

@@ -17,7 +17,7 @@
 #include "graphics/QuadPrimitives.h"
 #include "graphics/VirtualScreen.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectPoints.h"

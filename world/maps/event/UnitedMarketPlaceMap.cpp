@@ -7,7 +7,7 @@
 #include "assets/BitmapIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
 #include "world/TerrainHeight.h"

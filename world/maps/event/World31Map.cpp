@@ -10,7 +10,7 @@
 #include "assets/BMD.h"
 #include "assets/BitmapIds.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterActions.h"

@@ -12,7 +12,7 @@
 #include "audio/AudioService.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainDecals.h"
