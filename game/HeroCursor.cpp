@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "graphics/GLStateCache.h"

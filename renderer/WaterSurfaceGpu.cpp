@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/BasicShader.h"
 #include "graphics/FogState.h"

@@ -4,7 +4,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelIds.h"
 #include "graphics/GLStateCache.h"

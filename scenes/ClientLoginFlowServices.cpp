@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "game/session/ServerMove.h"

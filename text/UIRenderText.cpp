@@ -8,7 +8,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"

@@ -9,7 +9,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"

@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "app/ConfigCache.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsGraphics.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GpuTerrainRenderer.h"
 #include "graphics/PostProcessLighting.h"

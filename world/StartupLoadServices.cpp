@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"

@@ -7,7 +7,7 @@
 #include "app/DebugConsole.h"
 #include "app/Math3D.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "net/DecryptErrorReport.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/DamageAnswers.h"

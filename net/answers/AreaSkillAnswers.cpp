@@ -2,7 +2,7 @@
 // once, and the end of a skill's lasting buff.
 #include <initializer_list>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "net/DecryptErrorReport.h"
 #include "net/answers/AnswerReader.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "net/answers/AnswerReader.h"
 #include "ui/social/GensRankingWindow.h"
 #include "world/CharacterLookup.h"

@@ -6,7 +6,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "html/SkillDetailView.h"

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/ClientWindowContext.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelIds.h"
 #include "net/answers/AnswerReader.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/DebugConsole.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/MoveCombatAnswers.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/WorldPopulationServices.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/CastleAnswers.h"

@@ -9,7 +9,8 @@
 
 #include "app/ClientClock.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatFront.h"

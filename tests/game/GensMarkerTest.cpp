@@ -3,7 +3,7 @@
 // of the other one, owned by its object so that the ring follows it.
 #include <gtest/gtest.h>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "net/answers/FactionAnswers.h"
 #include "world/CharacterLookup.h"

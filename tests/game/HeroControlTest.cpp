@@ -3,7 +3,7 @@
 // walker arrives at once, and the game link is a memory socket whose frames
 // are read back as the server reads them. Clicks are the mouse globals the
 // platform layer writes; the clock is the injectable one.
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "game/HeroControl.h"
 

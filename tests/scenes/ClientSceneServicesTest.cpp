@@ -7,7 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "game/CameraController.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/RendererCamera.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "framework/providers/SFDataEventInfo.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/overhead/PowerPopup.h"

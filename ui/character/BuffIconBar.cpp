@@ -7,7 +7,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GlobalBitmap.h"

@@ -1,4 +1,4 @@
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "ui/character/CharInfoDocument.h"
 #include "ui/character/CharacterInfoWindow.h"
 

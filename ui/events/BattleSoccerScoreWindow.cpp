@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "net/SocialState.h"
 #include "ui/NewUIManager.h"

@@ -8,7 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "assets/BitmapEntry.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLogWrite.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "ui/hud/InstantHuntingLog.h"

@@ -7,7 +7,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"

@@ -1,6 +1,6 @@
 #include "ui/overhead/PowerPopup.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "graphics/WorldScreenProjection.h"
 #include "ui/NewUIRenderNumber.h"

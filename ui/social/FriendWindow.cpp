@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "net/requests/FriendLetterRoomRequests.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "net/requests/PartyGuildRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"

@@ -7,7 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/PartyGuildRequests.h"

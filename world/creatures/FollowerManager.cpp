@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"

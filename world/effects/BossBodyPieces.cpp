@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/ClientClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/ModelIds.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"

@@ -7,7 +7,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "assets/AdminMeshInspector.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "assets/ModelIds.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"

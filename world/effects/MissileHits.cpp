@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"

@@ -6,7 +6,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelIds.h"
 #include "world/CharacterLookup.h"

@@ -6,7 +6,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "app/Math3D.h"

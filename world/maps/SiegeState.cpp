@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsParticles.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainFiles.h"

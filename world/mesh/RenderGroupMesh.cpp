@@ -5,7 +5,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelIds.h"
 #include "assets/RenderEffectTable.h"

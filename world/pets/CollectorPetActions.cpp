@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "world/CharacterLookup.h"

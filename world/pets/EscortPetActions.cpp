@@ -4,7 +4,8 @@
 
 #include "app/ClientClock.h"
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/ModelIds.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"

@@ -5,7 +5,7 @@
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
 #include "world/CharacterLookup.h"

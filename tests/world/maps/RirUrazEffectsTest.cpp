@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tools/writers/RirUrazMessageWriter.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/AttachedParts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsParticles.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/CharacterLookup.h"
 #include "world/maps/MapManager.h"

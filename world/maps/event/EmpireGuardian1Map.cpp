@@ -1,7 +1,7 @@
 #include "world/maps/event/EmpireGuardian1Map.h"
 
 #include "app/Math3D.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/GLStateCache.h"
 #include "world/CharacterLookup.h"
 #include "world/EffectSpawner.h"

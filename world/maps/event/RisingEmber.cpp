@@ -1,6 +1,6 @@
 #include "world/maps/event/RisingEmber.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "graphics/RendererCamera.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"

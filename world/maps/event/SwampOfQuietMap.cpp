@@ -5,7 +5,7 @@
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "audio/AudioService.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"

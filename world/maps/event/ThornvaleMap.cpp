@@ -4,7 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"

@@ -4,7 +4,7 @@
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "world/CharacterLookup.h"

@@ -1,7 +1,8 @@
 #include "world/maps/special/RazozUdezovModule.h"
 
 #include "app/FrameClock.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsLoading.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CameraShake.h"

@@ -4,7 +4,8 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
 #include "assets/ModelIds.h"
