@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/ClientWindowContext.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "game/session/ServerMove.h"
@@ -15,7 +15,7 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -26,7 +26,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIMapName.h"
 #include "ui/hud/MasterSkillTree.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"

@@ -8,7 +8,7 @@
 #include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 
 namespace qx::network {
 

@@ -29,7 +29,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "world/CharacterPool.h"
+#include "world/CharacterLookup.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 #include "world/maps/CinematicDirection.h"
