@@ -5,7 +5,7 @@
 
 #include "net/NetworkWindowHooks.h"
 #include "net/StreamPacketEngine.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
 #include "world/CharacterLookup.h"
