@@ -21,6 +21,7 @@
 #include "graphics/GL.h"
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
+#include "tools/ToolUsage.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ void DrawQuad(int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "usage: present_floor [seconds] [width] [height]\n"
+      "Shows the login scene's picture with the GL calls alone (defaults 20, 800, 600) and prints\n"
+      "the main thread's processor share.\n";
+  if (const auto answered = qx::tools::AnswerUsage(argc, argv, "present_floor", kUsage)) return *answered;
+  if (argc > 4) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
   namespace platform = qx::client::platform;
   const int seconds = ArgumentOr(argc, argv, 1, 20);
   const int width = ArgumentOr(argc, argv, 2, 800);

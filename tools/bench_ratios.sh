@@ -19,6 +19,7 @@
 # default 30, each) and reports its ratio, the driver's floor over the idle
 # client's main thread, as the row IdleLoginMainThread.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
 shift $(( $# > 0 ? 1 : 0 ))

@@ -24,6 +24,7 @@
 # the same as a ratio in the benchmarks' direction, the floor over the main
 # thread (tools/bench_ratios.sh holds it to at least 1 / 1.5).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
 seconds="${QX_IDLE_SECONDS:-60}"

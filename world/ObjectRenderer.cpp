@@ -338,6 +338,8 @@ void DrawRecipeShadow(const RecipeStep& s, OBJECT& o, assets::BMD& m, bool every
   target.SetBatchColor(0.0f, 0.0f, 0.0f, !everywhere && world == 7 ? 0.2f : s.r);
   if (onGround) m.BodyOrigin[2] = GetTerrainHeight(o.Position[0], o.Position[1]);
   target.DrawBodyShadow(m, o.BlendMesh, s.hide == RecipeStep::kOwnInt ? o.HiddenMesh : s.hide);
+  // The black is the shadow's alone: the objects drawn after it keep their colours.
+  client::graphics::ResetModelBatchColor();
 }
 
 // The fringe outline of the hair mesh from the positions its draw skinned,
