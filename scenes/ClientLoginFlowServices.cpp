@@ -6,6 +6,7 @@
 #include "assets/BitmapIdsLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "game/Notices.h"
 #include "game/session/ServerMove.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/HeroVitalsAnswers.h"
@@ -154,6 +155,10 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   audio::StopAllSoundEffects();
   network::MoveCombatServices().ReturnPickedItem();
   LeaveGameWorld();
+  // The world's notices and its name banner stay with the world: the
+  // character or login scene after it shows neither.
+  game::ClearNotices();
+  if (ui::CUIMapName* banner = ui::GetUIMapName()) banner->Reset();
   world::ResetWorldModuleState();
   world::ResetDirectionOnLeavingGame();
   if (resetHeroSpeeds && assets::CharacterAttr != nullptr) {
