@@ -7,7 +7,7 @@
 
 #include "app/IniFile.h"
 #include "app/ConfigCache.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/LanguageService.h"
 
 namespace qx::text {

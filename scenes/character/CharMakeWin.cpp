@@ -8,7 +8,7 @@
 #include "assets/ModelIds.h"
 #include "audio/AudioService.h"
 #include "net/requests/CharacterRequests.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/ServiceShortcuts.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/UIMng.h"
