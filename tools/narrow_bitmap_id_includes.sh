@@ -10,6 +10,7 @@
 # assets/BitmapIds.h: numbers found there move into their family's header.
 # Prints what it moved.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 python3 - <<'PY'
 import os, re, subprocess, sys

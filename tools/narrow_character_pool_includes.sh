@@ -8,6 +8,7 @@
 # them). Safe to run again, for example
 # after merging new sources; prints the number of sources it moved.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/answer_usage.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 moved=0
 while read -r file; do
