@@ -6,7 +6,7 @@
 
 #include "net/ChatRoomLinks.h"
 #include "platform/ClientLog.h"
-#include "net/answers/FriendLetterAnswers.h"
+#include "answers/FriendLetterAnswers.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"

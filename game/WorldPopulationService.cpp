@@ -6,7 +6,7 @@
 #include "ui/character/BuffIconBar.h"
 #include "net/SocialState.h"
 #include "net/requests/PartyGuildRequests.h"
-#include "net/answers/WorldEntryGuard.h"
+#include "answers/WorldEntryGuard.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"

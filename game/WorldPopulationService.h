@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "net/answers/WorldPopulationServices.h"
+#include "answers/WorldPopulationServices.h"
 
 namespace qx::game {
 

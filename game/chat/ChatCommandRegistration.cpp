@@ -10,7 +10,7 @@
 #include "game/admin/AdminTool.h"
 #include "game/icons/ClientIconExport.h"
 #include "graphics/Screenshots.h"
-#include "net/answers/JsonMessages.h"
+#include "answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "ui/ChatNeighbours.h"

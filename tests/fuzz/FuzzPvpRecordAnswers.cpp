@@ -14,7 +14,7 @@
 
 #include "html/CharacterOverviewPanel.h"
 #include "html/KillLogPanel.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/RecordingPanelDocuments.h"

@@ -11,7 +11,7 @@
 
 #include "app/InputState.h"
 #include "game/FeatureAnswerServiceRegistration.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"

@@ -12,8 +12,8 @@
 
 #include "game/EventNpcWindowWiring.h"
 #include "game/FeatureAnswerServiceRegistration.h"
-#include "net/answers/EventEntryAnswers.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/EventEntryAnswers.h"
+#include "answers/GamePacketDispatcher.h"
 #include "platform/ClientLog.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"

@@ -5,7 +5,7 @@
 
 #include "assets/BitmapIds.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
-#include "net/answers/FactionAnswers.h"
+#include "answers/FactionAnswers.h"
 #include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 

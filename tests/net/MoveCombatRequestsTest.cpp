@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "net/GameConnection.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "net/requests/RequestSubCodes.h"
-#include "tests/net/RecordingMoveCombat.h"
-#include "tests/net/RecordingWorldPopulation.h"
+#include "tests/answers/RecordingMoveCombat.h"
+#include "tests/answers/RecordingWorldPopulation.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
-#include "tests/net/WorldEntryFixture.h"
+#include "tests/answers/WorldEntryFixture.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"

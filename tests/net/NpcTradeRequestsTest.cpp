@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "net/requests/ItemRequests.h"
-#include "tests/net/NpcAnswerFixture.h"
+#include "tests/answers/NpcAnswerFixture.h"
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tests/support/TestCaseName.h"
 

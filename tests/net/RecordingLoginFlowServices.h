@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net/answers/LoginFlowServices.h"
+#include "answers/LoginFlowServices.h"
 
 namespace qx::network::testing {
 

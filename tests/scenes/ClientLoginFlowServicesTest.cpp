@@ -12,8 +12,8 @@
 
 #include "assets/CharacterAttribute.h"
 #include "graphics/OpenGLBackendServices.h"
-#include "net/answers/CharacterAnswers.h"
-#include "net/answers/HeroVitalsAnswers.h"
+#include "answers/CharacterAnswers.h"
+#include "answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
 #include "net/SocialState.h"
 #include "platform/ClientLog.h"

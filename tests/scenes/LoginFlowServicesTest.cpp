@@ -6,7 +6,7 @@
 
 #include "app/ClientCustomData.h"
 #include "net/MessageWindowPopups.h"
-#include "net/answers/CharacterAnswers.h"
+#include "answers/CharacterAnswers.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/SceneState.h"

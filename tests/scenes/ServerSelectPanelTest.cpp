@@ -17,7 +17,7 @@
 #include "net/GameConnection.h"
 #include "net/LoginFlowState.h"
 #include "net/SocketClient.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/WebPageOpener.h"
 #include "scenes/SceneState.h"
