@@ -33,7 +33,7 @@ def tracked_files(tree):
     for path in out.splitlines():
         if path in LEFT_ALONE or not path.endswith(SOURCE_SUFFIXES):
             continue
-        if path.startswith((".", "build/")):
+        if path.startswith((".", "build/")) or not os.path.isfile(os.path.join(tree, path)):
             continue
         files.append(path)
     return files
@@ -90,22 +90,42 @@ def main():
     changed = set()
     for number, old, new, paths in rows:
         if is_file_row(old, new):
-            if not os.path.exists(os.path.join(tree, old)):
-                continue
-            pending.append(f"{number}: move {old} -> {new}")
-            if args.check:
-                continue
-            subprocess.run(["git", "mv", old, new], cwd=tree, check=True)
-            files = [new if f == old else f for f in files]
-            texts.pop(old, None)
-            include = re.compile(r'#include "' + re.escape(old) + '"')
+            # The move, unless it was made; then the paths that still name
+            # the old file.
+            if os.path.exists(os.path.join(tree, old)):
+                pending.append(f"{number}: move {old} -> {new}")
+                if not args.check:
+                    subprocess.run(["git", "mv", old, new], cwd=tree, check=True)
+                    files = [new if f == old else f for f in files]
+                    if old in texts:
+                        texts[new] = texts.pop(old)
+                    if old in changed:
+                        changed.discard(old)
+                        changed.add(new)
+            path_pattern = token_pattern(old)
+            hits = 0
             for path in files:
                 text = text_of(path)
-                if old in text:
-                    texts[path] = include.sub(f'#include "{new}"', text).replace(old, new)
-                    changed.add(path)
+                if old not in text:
+                    continue
+                replaced, count = path_pattern.subn(new, text)
+                if count:
+                    hits += count
+                    if not args.check:
+                        texts[path] = replaced
+                        changed.add(path)
+            if hits:
+                pending.append(f"{number}: {old} -> {new} in {hits} paths")
             continue
         pattern = token_pattern(old)
+        new_pattern = token_pattern(new)
+        # A file that holds both names would merge two things into one (a
+        # member and the parameter that sets it): the row waits for a hand.
+        clashes = [path for path in files if in_scope(path, paths) and old in text_of(path)
+                   and pattern.search(text_of(path)) and new_pattern.search(text_of(path))]
+        if clashes:
+            print(f"{number}: {old} -> {new} left: both names in {' '.join(clashes)}", file=sys.stderr)
+            continue
         hits = 0
         for path in files:
             if not in_scope(path, paths):
