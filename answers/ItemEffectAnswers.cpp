@@ -108,7 +108,7 @@ void DressSlot(world::CHARACTER& c, int slot, world::_PART_t& part, int type, in
       }
       break;
     case 7: {
-      const int wing = world::GetWingDisplayModel(model);
+      const int wing = world::MapWingDisplayModel(model);
       // The cloth is rebuilt for the wings the character now wears: also when
       // only the wings taken off had one.
       if (WingCarriesCloth(wing) || (part.Type != -1 && WingCarriesCloth(part.Type)))

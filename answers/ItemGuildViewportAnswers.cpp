@@ -27,7 +27,7 @@ int& EnemyGuildMarkIndex() { return GetGuildWarState().enemyIndex; }
 int EnemyGuildIndex(IWorldPopulationServices& services) {
   if (EnemyGuildMarkIndex() != -1) return EnemyGuildMarkIndex();
   const std::string name = services.EnemyGuildName();
-  if (!name.empty()) EnemyGuildMarkIndex() = services.FindGuildIndexByName(name);
+  if (!name.empty()) EnemyGuildMarkIndex() = services.FindGuildMarkIndexByName(name);
   return EnemyGuildMarkIndex();
 }
 

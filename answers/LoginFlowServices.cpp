@@ -16,8 +16,8 @@ constexpr size_t kSelectLayoutLookByte = 270;
 // still asked for and a failed server move still gives up the teleport.
 class NullLoginFlowServices final : public ILoginFlowServices {
  public:
-  void ResetUpdaterState() override {}
-  bool IsUpdateCheckFinished() override { return true; }
+  void ResetUpdater() override {}
+  bool IsUpdateCheckDone() override { return true; }
   void StartUpdateCheck() override {}
   void UpdaterHandlePacket(const uint8_t*, int) override {}
 

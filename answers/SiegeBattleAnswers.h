@@ -53,7 +53,7 @@ bool ReleaseCrownSwitchUsers();
 // outside the crown's area (x 150 to 200, y 180 to 230).
 void ReleaseCrownSwitchUsersAway(int heroX, int heroY);
 
-struct SiegeCommanderOrder {
+struct SiegeMapCommanderOrder {
   int x = 0;
   int y = 0;
   int kind = 0;
@@ -66,7 +66,7 @@ struct SiegeMapPoint {
 };
 // What the siege window's map shows.
 struct SiegeMapState {
-  std::array<SiegeCommanderOrder, kCommanderOrderSlots> orders{};
+  std::array<SiegeMapCommanderOrder, kCommanderOrderSlots> orders{};
   std::vector<SiegeMapPoint> points;
   int remainHours = 0;
   int remainMinutes = 0;

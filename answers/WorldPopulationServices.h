@@ -130,7 +130,7 @@ class IWorldPopulationServices {
   virtual int AppendGuild(uint32_t /*number*/) { return -1; }
   virtual void RequestGuildInfo(uint32_t /*number*/) {}
   // The cache index of the guild with this name; -1 when none.
-  virtual int FindGuildIndexByName(const std::string& /*name*/) { return -1; }
+  virtual int FindGuildMarkIndexByName(const std::string& /*name*/) { return -1; }
   virtual int HeroGuildIndex() { return -1; }
   virtual bool GuildWarOn() { return false; }
   virtual std::string EnemyGuildName() { return {}; }

@@ -222,7 +222,7 @@ int WorldPopulationService::AppendGuild(uint32_t number) {
 
 void WorldPopulationService::RequestGuildInfo(uint32_t number) { network::SendRequestGuildInfo(number); }
 
-int WorldPopulationService::FindGuildIndexByName(const std::string& name) {
+int WorldPopulationService::FindGuildMarkIndexByName(const std::string& name) {
   const world::CGuildCache& cache = world::CGuildCache::Instance();
   for (int i = 0; i < cache.Count(); ++i)
     if (name == cache.GuildName(i)) return i;

@@ -171,7 +171,7 @@
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
 #include "ui/events/RirUrazWindow.h"
-#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/GMNewTown.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/event/ReravorEventState.h"
 #include "world/maps/special/SpecialWorldModules.h"
@@ -614,7 +614,7 @@ void WireClientServices() {
   // A change of the hero's buff set rebuilds the buff icon bar.
   qx::world::SetBuffRefreshHook(qx::ui::character::RefreshBuffBarFor);
   // The scenery world's pointer-following object asks the UI's mouse test.
-  qx::world::NewTownMap::SetMouseInTest(
+  qx::world::GMNewTown::SetMouseInTest(
       [](float x, float y, float w, float h) { return qx::ui::CheckMouseIn(x, y, w, h, true); });
   // The character sheet names the selected server.
   qx::ui::character::GetCharacterSheetHooks().serverName = [] {

@@ -87,7 +87,7 @@ TEST_F(LoginFlowLoopbackTest, GreetingServerListChoiceGameServerLoginCharactersA
   SendRequestConnectGreeting();
   ASSERT_TRUE(PumpUntil([this] { return services_.Saw("ShowServerList"); })) << connect.Failure();
   const std::vector<std::string> listCalls = services_.Take();
-  const std::vector<std::string> expectedListCalls = {"ResetUpdaterState", "ResetServerList 2", "AddServer 0 30 Alpha",
+  const std::vector<std::string> expectedListCalls = {"ResetUpdater", "ResetServerList 2", "AddServer 0 30 Alpha",
                                                       "AddServer 45 80 Beta", "ShowServerList new"};
   EXPECT_EQ(listCalls, expectedListCalls);
   EXPECT_EQ(LogCount("Success Receive Server List.\r\n"), 1);

@@ -117,7 +117,7 @@ class RecordingWorldPopulation : public network::IWorldPopulationServices {
     return static_cast<int>(guilds.size()) - 1;
   }
   void RequestGuildInfo(uint32_t number) override { Log("guild info " + std::to_string(number)); }
-  int FindGuildIndexByName(const std::string& name) override {
+  int FindGuildMarkIndexByName(const std::string& name) override {
     ++nameLookUps;
     return name == enemyName ? enemyIndex : -1;
   }

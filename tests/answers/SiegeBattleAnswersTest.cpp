@@ -242,7 +242,7 @@ TEST_F(SiegeBattleAnswersTest, CommanderOrdersAndMapPoints) {
   siege_.view = SiegeView::kSoldier;
   EXPECT_EQ(Dispatch(order), 1);
   EXPECT_EQ(Dispatch(Castle(0x1D, {7, 1, 1, 1})), 1);
-  const SiegeCommanderOrder& slot = GetSiegeMapState().orders[2];
+  const SiegeMapCommanderOrder& slot = GetSiegeMapState().orders[2];
   EXPECT_EQ(slot.x, 40);
   EXPECT_EQ(slot.y, 50);
   EXPECT_EQ(slot.kind, 3);

@@ -91,7 +91,7 @@ class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
   }
   static void PressKey(unsigned key) {
     client::GetInputState().SetKey(static_cast<int>(key), true);
-    if (key == client::platform::VK_RETURN) client::EnterCharReceived = true;
+    if (key == client::platform::VK_RETURN) client::EnterCharArrived = true;
     Frame();
     client::GetInputState().SetKey(static_cast<int>(key), false);
     Frame();

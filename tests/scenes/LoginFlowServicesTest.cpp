@@ -25,7 +25,7 @@ namespace {
 TEST(LoginFlowServicesTest, TheNullServiceDoesWhatTheFlowReliesOn) {
   SetLoginFlowServices(nullptr);
   ILoginFlowServices& services = GetLoginFlowServices();
-  EXPECT_TRUE(services.IsUpdateCheckFinished());
+  EXPECT_TRUE(services.IsUpdateCheckDone());
   EXPECT_FALSE(services.ConsumeServerListRefresh());
 
   const int before = CurrentSceneId;

@@ -89,7 +89,7 @@ class ServerSelectPanelTest : public testing::NetLinkTest {
   void PanelFrame(std::vector<int> keys = {}, bool loginScene = true) {
     for (int vk : keys) {
       client::GetInputState().SetKey(vk, true);
-      if (vk == 13) client::EnterCharReceived = true;
+      if (vk == 13) client::EnterCharArrived = true;
     }
     ui::UpdateKeyStates();
     scenes::UpdateServerSelectDocument(loginScene);

@@ -245,7 +245,7 @@ bool CNewUINPCShop::SellPickedItem() {
       position = ToInventoryPos(info.sourceCell, info.sourceGrid) + kWirePositionOffset;
   }
   if (position < 0) return false;
-  network::SendRequestSell(position);
+  network::SendRequestSellItem(position);
   sellPending_ = true;
   return true;
 }
@@ -312,7 +312,7 @@ bool CNewUINPCShop::UpdateMouseEvent() {
           gambleItemKey_ = item->Key;
           RaiseGambleBuyBox();
         } else if (network::g_iBuyWait == 0) {
-          network::SendRequestBuy(cell, price);
+          network::SendRequestBuyItem(cell, price);
         }
         return false;
       }

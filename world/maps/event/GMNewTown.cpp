@@ -1,4 +1,4 @@
-#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/GMNewTown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@
 #include "world/maps/event/RegionMapKit.h"
 #include "world/maps/event/ReravorModuleKit.h"
 
-namespace qx::world::NewTownMap {
+namespace qx::world::GMNewTown {
 
 namespace {
 
@@ -579,12 +579,12 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
   return true;
 }
 
-}  // namespace qx::world::NewTownMap
+}  // namespace qx::world::GMNewTown
 
 namespace qx::world {
 
 WorldModuleHooks NewTownHooks() {
-  namespace town = NewTownMap;
+  namespace town = GMNewTown;
   WorldModuleHooks hooks;
   hooks.createMonster = town::CreateMonster;
   hooks.updateMonsterMove = town::UpdateMonsterMove;

@@ -12,7 +12,7 @@ namespace qx::assets {
 struct BMD;
 }
 
-namespace qx::world::NewTownMap {
+namespace qx::world::GMNewTown {
 
 // Worlds 51, 73, 74, 77 and 78.
 bool IsNewTownWorld();
@@ -43,7 +43,7 @@ bool CheckObjectHover(OBJECT& object);
 // 1 while the pointer is over that object.
 bool IsObjectHovered();
 
-}  // namespace qx::world::NewTownMap
+}  // namespace qx::world::GMNewTown
 
 namespace qx::world {
 

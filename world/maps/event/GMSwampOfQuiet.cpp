@@ -1,4 +1,4 @@
-#include "world/maps/event/SwampOfQuietMap.h"
+#include "world/maps/event/GMSwampOfQuiet.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -23,7 +23,7 @@
 #include "world/maps/event/RegionMapKit.h"
 #include "world/maps/event/ReravorModuleKit.h"
 
-namespace qx::world::SwampOfQuietMap {
+namespace qx::world::GMSwampOfQuiet {
 
 namespace {
 
@@ -513,12 +513,12 @@ void RenderFrontPass() {
                            0.3f, 0.3f);
 }
 
-}  // namespace qx::world::SwampOfQuietMap
+}  // namespace qx::world::GMSwampOfQuiet
 
 namespace qx::world {
 
 WorldModuleHooks SwampOfQuietHooks() {
-  namespace swamp = SwampOfQuietMap;
+  namespace swamp = GMSwampOfQuiet;
   WorldModuleHooks hooks;
   hooks.createMonster = swamp::CreateMonster;
   hooks.updateMonsterMove = swamp::UpdateMonsterMove;

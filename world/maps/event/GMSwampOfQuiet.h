@@ -12,7 +12,7 @@ namespace qx::assets {
 struct BMD;
 }
 
-namespace qx::world::SwampOfQuietMap {
+namespace qx::world::GMSwampOfQuiet {
 
 inline constexpr int kWorld = 56;
 
@@ -37,7 +37,7 @@ bool RenderObjectVisual(OBJECT& object, assets::BMD& model);
 // World 56: the drifting smoke over the whole screen.
 void RenderFrontPass();
 
-}  // namespace qx::world::SwampOfQuietMap
+}  // namespace qx::world::GMSwampOfQuiet
 
 namespace qx::world {
 

@@ -29,7 +29,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/WorldModuleChains.h"
-#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/GMNewTown.h"
 #include "world/maps/event/NewTownShowcase.h"
 
 namespace qx::world {
@@ -115,10 +115,10 @@ TEST_F(NewTownMapTest, SoundsPlayWithinReachOnlyInTheTownWorlds) {
   EXPECT_EQ(sounds.Ids(), (std::vector<int>{758, 759}));
   sounds.Clear();
   o.Position[0] += 500.5f;
-  EXPECT_TRUE(NewTownMap::PlayMonsterSound(o)) << "far: handled, silent";
+  EXPECT_TRUE(GMNewTown::PlayMonsterSound(o)) << "far: handled, silent";
   EXPECT_TRUE(sounds.Ids().empty());
   GetMapManager().WorldActive = 52;
-  EXPECT_FALSE(NewTownMap::PlayMonsterSound(o));
+  EXPECT_FALSE(GMNewTown::PlayMonsterSound(o));
 }
 
 TEST_F(NewTownMapTest, TheWerewolfTrailRunsThroughItsStrike) {
@@ -240,7 +240,7 @@ TEST_F(NewTownMapTest, TownObjectsSoundOutsideSafeZonesAndAreHandledWholesale) {
   o.Type = 150;
   EXPECT_TRUE(ChainRenderObjectMesh(o, *assets::GetModel(905), 0)) << "stand-ins are not drawn in world 77";
   GetMapManager().WorldActive = 78;
-  EXPECT_FALSE(NewTownMap::RenderObjectMesh(o, *assets::GetModel(905), 0));
+  EXPECT_FALSE(GMNewTown::RenderObjectMesh(o, *assets::GetModel(905), 0));
 }
 
 TEST_F(NewTownMapTest, TheLoginWorldsBorrowTheHallMapsObjectHooks) {
@@ -267,7 +267,7 @@ TEST_F(NewTownMapTest, TheLoginWorldsBorrowTheHallMapsObjectHooks) {
   lonely.Type = 129;
   ChainSetupObject(lonely);
   EXPECT_EQ(lonely.HiddenMesh, 0) << "no world-72 map: nothing borrowed";
-  EXPECT_FALSE(NewTownMap::UpdateObject(lonely));
+  EXPECT_FALSE(GMNewTown::UpdateObject(lonely));
 }
 
 TEST_F(NewTownMapTest, ShowcaseFiguresTakeOnlyFreeSlotsUnderKeysNoServerCharacterHas) {
@@ -293,7 +293,7 @@ TEST_F(NewTownMapTest, ShowcaseFiguresTakeOnlyFreeSlotsUnderKeysNoServerCharacte
   EXPECT_EQ(figure->BodyPart[1].Type, 4897);
   EXPECT_EQ(figure->BodyPart[5].Level, 9);
   EXPECT_EQ(figure->Weapon[1].Type, 4385);
-  EXPECT_NE(figure->Key & NewTownMap::kShowcaseKeyBit, 0);
+  EXPECT_NE(figure->Key & GMNewTown::kShowcaseKeyBit, 0);
   for (int key : {1, 5, 0x7FFF}) EXPECT_NE(FindCharacterIndex(key), 5) << "no server key finds it";
   for (int i = 0; i < 5; ++i) EXPECT_EQ(GetCharacter(i)->Key, i + 1) << "the live ones are untouched";
 
@@ -371,7 +371,7 @@ bool PointerIn(float x, float y, float w, float h) {
 TEST_F(NewTownMapTest, TheSceneryObjectFollowsThePointerAndItsVertexRowsStayInTheBuffer) {
   test::ScopedModel stand(4, 4, 20);
   assets::BMD& m = *assets::GetModel(4);
-  NewTownMap::SetMouseInTest(PointerIn);
+  GMNewTown::SetMouseInTest(PointerIn);
   GetMapManager().WorldActive = 78;
   OBJECT o;
   o.Type = 4;
@@ -384,7 +384,7 @@ TEST_F(NewTownMapTest, TheSceneryObjectFollowsThePointerAndItsVertexRowsStayInTh
   assets::VertexLightLevels[0][0] = 0.5f;
   EXPECT_TRUE(ChainRenderObjectMesh(o, m, 0));
   EXPECT_FLOAT_EQ(assets::VertexLightLevels[0][0], 2.0f) << "lit as the town's other figures";
-  EXPECT_TRUE(NewTownMap::IsObjectHovered());
+  EXPECT_TRUE(GMNewTown::IsObjectHovered());
   EXPECT_EQ(o.CurrentAction, 2) << "the small rectangle starts action 2 at once";
   g_pointerX = 500.0f;
   g_pointerY = 140.0f;
@@ -392,8 +392,8 @@ TEST_F(NewTownMapTest, TheSceneryObjectFollowsThePointerAndItsVertexRowsStayInTh
   EXPECT_EQ(o.CurrentAction, 0) << "the large one action 0";
   g_pointerX = 0.0f;
   ChainRenderObjectMesh(o, m, 0);
-  EXPECT_FALSE(NewTownMap::IsObjectHovered());
-  NewTownMap::SetMouseInTest(nullptr);
+  EXPECT_FALSE(GMNewTown::IsObjectHovered());
+  GMNewTown::SetMouseInTest(nullptr);
 
   // A model whose mesh claims more vertices than the level buffer holds.
   m.Meshs.resize(2);
@@ -435,7 +435,7 @@ TEST_F(NewTownMapTest, TownObjectsDrawTheirOwnPassesInTheMainPass) {
   }
   OBJECT plain;
   plain.Type = 20;
-  EXPECT_FALSE(NewTownMap::RenderObjectMesh(plain, m, 0)) << "others are left to the renderer";
+  EXPECT_FALSE(GMNewTown::RenderObjectMesh(plain, m, 0)) << "others are left to the renderer";
 }
 
 TEST_F(NewTownMapTest, AShowcaseFigureShowsItsSkillAtItsOwnCellAgainstNoOne) {

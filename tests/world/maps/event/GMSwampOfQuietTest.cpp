@@ -22,7 +22,7 @@
 #include "world/character/CharacterEffectServices.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/WorldModuleChains.h"
-#include "world/maps/event/SwampOfQuietMap.h"
+#include "world/maps/event/GMSwampOfQuiet.h"
 
 namespace qx::world {
 namespace {
@@ -37,7 +37,7 @@ class SwampOfQuietMapTest : public test::FreshPool {
       models_.push_back(std::make_unique<test::ScopedModel>(model, 10, 130));
     ResetWorldModuleHooks();
     Hero->Object.Live = 1;
-    GetMapManager().WorldActive = SwampOfQuietMap::kWorld;
+    GetMapManager().WorldActive = GMSwampOfQuiet::kWorld;
   }
   void TearDown() override {
     GetMapManager().WorldActive = -1;
@@ -96,20 +96,20 @@ TEST_F(SwampOfQuietMapTest, SoundsPlayWithinReachAndTheBossAnswersSilently) {
   sounds.Clear();
   CHARACTER* boss = Create(561, 101);
   boss->Object.CurrentAction = 3;
-  EXPECT_TRUE(SwampOfQuietMap::PlayMonsterSound(boss->Object)) << "the boss has no sound but is handled";
+  EXPECT_TRUE(GMSwampOfQuiet::PlayMonsterSound(boss->Object)) << "the boss has no sound but is handled";
   pawn->Object.Position[0] += 500.5f;
   pawn->Object.CurrentAction = 3;
-  EXPECT_TRUE(SwampOfQuietMap::PlayMonsterSound(pawn->Object));
+  EXPECT_TRUE(GMSwampOfQuiet::PlayMonsterSound(pawn->Object));
   EXPECT_TRUE(sounds.Ids().empty());
   OBJECT stranger;
   stranger.Type = 905;
   std::copy(pawn->Object.Position, pawn->Object.Position + 3, stranger.Position);
-  EXPECT_TRUE(SwampOfQuietMap::PlayMonsterSound(stranger)) << "the reach is tested before the model";
+  EXPECT_TRUE(GMSwampOfQuiet::PlayMonsterSound(stranger)) << "the reach is tested before the model";
   stranger.Position[0] = boss->Object.Position[0];
   stranger.Position[1] = boss->Object.Position[1];
-  EXPECT_FALSE(SwampOfQuietMap::PlayMonsterSound(stranger));
+  EXPECT_FALSE(GMSwampOfQuiet::PlayMonsterSound(stranger));
   GetMapManager().WorldActive = 55;
-  EXPECT_FALSE(SwampOfQuietMap::PlayMonsterSound(boss->Object));
+  EXPECT_FALSE(GMSwampOfQuiet::PlayMonsterSound(boss->Object));
 }
 
 TEST_F(SwampOfQuietMapTest, TheNapinStrikesLandAheadOfThemOnceInTheirFrameWindow) {
@@ -132,12 +132,12 @@ TEST_F(SwampOfQuietMapTest, TheNapinStrikesLandAheadOfThemOnceInTheirFrameWindow
     for (float frame : {c.open - 0.01f, c.open + 0.25f}) {
       spawner_.records.clear();
       o.AnimationFrame = frame;
-      SwampOfQuietMap::UpdateMonsterVisual(o, m);
+      GMSwampOfQuiet::UpdateMonsterVisual(o, m);
       EXPECT_TRUE(spawner_.records.empty()) << "frame " << frame;
     }
     spawner_.records.clear();
     o.AnimationFrame = c.open + 0.2f;
-    EXPECT_FALSE(SwampOfQuietMap::UpdateMonsterVisual(o, m));
+    EXPECT_FALSE(GMSwampOfQuiet::UpdateMonsterVisual(o, m));
     int craters = 0, stones = 0, bolts = 0;
     for (const test::SpawnRecord& r : spawner_.records) {
       if (r.what != test::SpawnRecord::kEffect) continue;
@@ -205,7 +205,7 @@ TEST_F(SwampOfQuietMapTest, ServerSkillsChooseTheAttackAndAreUsedUp) {
   }
   CHARACTER* pawn = Create(444, key++);
   pawn->MonsterSkill = 72;
-  EXPECT_FALSE(SwampOfQuietMap::MonsterActionStart(*pawn, pawn->Object));
+  EXPECT_FALSE(GMSwampOfQuiet::MonsterActionStart(*pawn, pawn->Object));
   EXPECT_EQ(pawn->MonsterSkill, 72) << "left alone";
 }
 
@@ -268,7 +268,7 @@ TEST_F(SwampOfQuietMapTest, MarshObjectsAreHiddenAndOnlyTheirOwnEffectsShow) {
   GetMapManager().WorldActive = 57;
   o.Type = 57;
   o.HiddenMesh = 0;
-  EXPECT_FALSE(SwampOfQuietMap::UpdateObject(o));
+  EXPECT_FALSE(GMSwampOfQuiet::UpdateObject(o));
   EXPECT_EQ(o.HiddenMesh, 0);
 }
 
