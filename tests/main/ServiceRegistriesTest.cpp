@@ -259,7 +259,7 @@ std::set<std::string> DeclaredRegistries() {
   std::set<std::string> found;
   const fs::path tree = QX_SOURCE_TREE;
   for (const char* folder : {"platform", "app", "graphics", "assets", "renderer", "text", "audio", "world", "net", "ui",
-                             "html", "framework", "script", "game", "scenes", "updater", "main"}) {
+                             "html", "framework", "script", "answers", "game", "scenes", "updater", "main"}) {
     if (!fs::exists(tree / folder)) continue;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(tree / folder)) {
       if (entry.path().extension() != ".h") continue;
