@@ -63,10 +63,14 @@ float UnitsPerPixel(float scale) { return scale == 0.0f ? 1.0f : scale; }
 InputState::InputState() { TakeOverGlobals(); }
 
 void InputState::TakeOverGlobals() {
-  pointerX_ = qx::client::PointerX;
-  pointerY_ = qx::client::PointerY;
-  pixelX_ = PointerPixelX;
-  pixelY_ = PointerPixelY;
+  // While the globals show a late edge's pointer, the record keeps where
+  // the pointer is.
+  if (!edgePointer_) {
+    pointerX_ = qx::client::PointerX;
+    pointerY_ = qx::client::PointerY;
+    pixelX_ = PointerPixelX;
+    pixelY_ = PointerPixelY;
+  }
   wheelSteps_ = qx::client::WheelSteps;
   left_ = {LeftButtonDown, LeftButtonPressed, LeftButtonReleased};
   leftDoubleClick_ = LeftButtonDoubleClick;
@@ -97,25 +101,21 @@ void InputState::WriteButtonGlobals(int button) const {
   }
 }
 
+void InputState::WritePointerGlobals(float x, float y, float pixelX, float pixelY) const {
+  qx::client::PointerX = x;
+  qx::client::PointerY = y;
+  PointerPixelX = pixelX;
+  PointerPixelY = pixelY;
+}
+
 void InputState::WriteAllGlobals() const {
-  qx::client::PointerX = pointerX_;
-  qx::client::PointerY = pointerY_;
-  PointerPixelX = pixelX_;
-  PointerPixelY = pixelY_;
+  WritePointerGlobals(VirtualX(), VirtualY(), PixelX(), PixelY());
   qx::client::WheelSteps = wheelSteps_;
   for (int button = 1; button <= 3; ++button) WriteButtonGlobals(button);
 }
 
 bool InputState::ApplyEvent(const platform::PlatformEvent& event) {
   TakeOverGlobals();
-  leftDoubleClick_ = 0;
-  LeftButtonDoubleClick = 0;
-  // A release stays visible only while the pointer rests where it happened.
-  if (left_.released != 0 && (pointerX_ != lastLeftReleaseX_ || pointerY_ != lastLeftReleaseY_)) {
-    left_.released = 0;
-    LeftButtonReleased = 0;
-  }
-
   switch (event.kind) {
     case platform::kEventKeyDown:
       if (event.keyCode <= 255) SetKey(static_cast<unsigned>(event.keyCode), true);
@@ -148,46 +148,57 @@ void InputState::ApplyPointerMove(int x, int y) {
   pixelY_ = y < 0 ? 0.0f : std::min(static_cast<float>(y), static_cast<float>(WindowPixelHeight));
   pointerX_ = std::trunc(pixelX_ / UnitsPerPixel(UiScaleX));
   pointerY_ = std::trunc(pixelY_ / UnitsPerPixel(UiScaleY));
-  qx::client::PointerX = pointerX_;
-  qx::client::PointerY = pointerY_;
-  PointerPixelX = pixelX_;
-  PointerPixelY = pixelY_;
+  edgePointer_ = false;
+  WritePointerGlobals(pointerX_, pointerY_, pixelX_, pixelY_);
 }
 
-bool InputState::ApplyButtonDown(int button, bool doubleClick) {
-  MouseButtonState* state = button == 1 ? &left_ : button == 2 ? &right_ : button == 3 ? &middle_ : nullptr;
-  if (state == nullptr) return false;
-  state->released = 0;
-  if (state->down == 0) {
-    state->pressed = 1;
-    freshPress_[button - 1] = 1;
-    keptPress_[button - 1] = 0;
+MouseButtonState* InputState::ButtonState(int button) {
+  switch (button) {
+    case 1: return &left_;
+    case 2: return &right_;
+    case 3: return &middle_;
+    default: return nullptr;
   }
-  state->down = 1;
-  if (button == 1 && doubleClick) leftDoubleClick_ = 1;
-  WriteButtonGlobals(button);
+}
+
+// The buttons' globals are this frame's and change only at a frame's start;
+// an event queues its edge for the frames to come.
+bool InputState::ApplyButtonDown(int button, bool doubleClick) {
+  if (ButtonState(button) == nullptr) return false;
+  const int index = button - 1;
+  if (eventDown_[index] == 0)
+    queued_[index].Push({button == 1 && doubleClick ? kEdgeDoublePress : kEdgePress, {pointerX_, pointerY_, pixelX_, pixelY_}});
+  eventDown_[index] = 1;
   SetKey(ButtonVirtualKey(button), true);
   return true;
 }
 
 bool InputState::ApplyButtonUp(int button) {
-  MouseButtonState* state = button == 1 ? &left_ : button == 2 ? &right_ : button == 3 ? &middle_ : nullptr;
-  if (state == nullptr) return false;
-  if (freshPress_[button - 1] != 0 && state->pressed != 0) keptPress_[button - 1] = 1;
-  else state->pressed = 0;
-  freshPress_[button - 1] = 0;
-  if (button == 1) {
-    // The left release counts even without a press seen before it.
-    state->released = 1;
-    lastLeftReleaseX_ = pointerX_;
-    lastLeftReleaseY_ = pointerY_;
-  } else if (state->down != 0) {
-    state->released = 1;
-  }
-  state->down = 0;
-  WriteButtonGlobals(button);
+  if (ButtonState(button) == nullptr) return false;
+  const int index = button - 1;
+  // The left release counts even without a press seen before it.
+  if (eventDown_[index] != 0 || button == 1) queued_[index].Push({kEdgeRelease, {pointerX_, pointerY_, pixelX_, pixelY_}});
+  eventDown_[index] = 0;
   SetKey(ButtonVirtualKey(button), false);
   return true;
+}
+
+void InputState::EdgeQueue::Push(const Edge& edge) {
+  // A queue no frame has emptied drops its oldest press and release
+  // together, so the edges that stay still end where the button is.
+  if (count == kQueuedEdges) {
+    std::copy(edges + 2, edges + kQueuedEdges, edges);
+    count -= 2;
+  }
+  edges[count++] = edge;
+}
+
+InputState::Edge InputState::EdgeQueue::Pop() {
+  if (count == 0) return {};
+  const Edge edge = edges[0];
+  std::copy(edges + 1, edges + count, edges);
+  --count;
+  return edge;
 }
 
 void InputState::SetKey(unsigned virtualKey, bool down) {
@@ -219,17 +230,51 @@ void InputState::ClearPressed() { std::memset(keyPressed_, 0, sizeof(keyPressed_
 
 void InputState::BeginFrame() {
   TakeOverGlobals();
-  MouseButtonState* states[3] = {&left_, &right_, &middle_};
-  for (int index = 0; index < 3; ++index) {
-    freshPress_[index] = 0;
-    if (keptPress_[index] == 1) {
-      keptPress_[index] = 2;
-    } else if (keptPress_[index] == 2) {
-      keptPress_[index] = 0;
-      if (states[index]->down == 0) states[index]->pressed = 0;
-      WriteButtonGlobals(index + 1);
+  leftDoubleClick_ = 0;
+  const PointerAt now{pointerX_, pointerY_, pixelX_, pixelY_};
+  const PointerAt* taken = nullptr;
+  Edge edges[3];
+  for (int button = 1; button <= 3; ++button) {
+    MouseButtonState& state = *ButtonState(button);
+    state.pressed = 0;
+    state.released = 0;
+    edges[button - 1] = queued_[button - 1].Pop();
+    const Edge& edge = edges[button - 1];
+    switch (edge.kind) {
+      case kEdgeDoublePress:
+        leftDoubleClick_ = 1;
+        [[fallthrough]];
+      case kEdgePress:
+        state.pressed = 1;
+        state.down = 1;
+        frameHeld_[button - 1] = 1;
+        break;
+      case kEdgeRelease:
+        state.released = 1;
+        state.down = 0;
+        frameHeld_[button - 1] = 0;
+        break;
+      default:
+        break;
     }
+    if (edge.kind != 0 && taken == nullptr) taken = &edge.at;
+    WriteButtonGlobals(button);
   }
+  // The first button's edge of the frame says where the pointer was.
+  const bool elsewhere = taken != nullptr && (taken->x != now.x || taken->y != now.y || taken->pixelX != now.pixelX ||
+                                              taken->pixelY != now.pixelY);
+  if (elsewhere) {
+    edgePointer_ = true;
+    edgeAt_ = *taken;
+    WritePointerGlobals(edgeAt_.x, edgeAt_.y, edgeAt_.pixelX, edgeAt_.pixelY);
+  } else if (edgePointer_) {
+    edgePointer_ = false;
+    WritePointerGlobals(pointerX_, pointerY_, pixelX_, pixelY_);
+  }
+}
+
+bool InputState::FrameButtonHeld(int button) const {
+  return button >= 1 && button <= 3 && frameHeld_[button - 1] != 0;
 }
 
 void InputState::ClearKeys() {
@@ -238,8 +283,13 @@ void InputState::ClearKeys() {
 }
 
 void InputState::Reset() {
-  std::memset(freshPress_, 0, sizeof(freshPress_));
-  std::memset(keptPress_, 0, sizeof(keptPress_));
+  if (edgePointer_) {
+    edgePointer_ = false;
+    WritePointerGlobals(pointerX_, pointerY_, pixelX_, pixelY_);
+  }
+  std::memset(eventDown_, 0, sizeof(eventDown_));
+  std::memset(frameHeld_, 0, sizeof(frameHeld_));
+  for (EdgeQueue& queue : queued_) queue = EdgeQueue{};
   left_ = {};
   leftDoubleClick_ = 0;
   right_ = {};

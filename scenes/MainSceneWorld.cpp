@@ -352,6 +352,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         ui::hud::ServerHitGame::GetInstance().Render();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
+        // The notice board and the map's name banner (first in the scene layer) follow the
+        // classic windows and lie under the HTML panels and what opened last.
+        RenderSceneHtmlUI();
         // The in-game HTML panels (which hide a character-select panel still bound from the
         // character scene) and the main HTML context.
         GetSceneOverlayServices().UpdateRmlPanels();
@@ -361,8 +364,6 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->RenderTopLayer();
         // What a panel's document raised lies above the HTML panels.
         ui::RunDrawsOverHtml();
-        // The notice board (first in the scene layer) lies over the windows, under the cursor.
-        RenderSceneHtmlUI();
         game::DrawCursor();
         return true;
       case MainRenderPass::kEnd2D:

@@ -186,7 +186,11 @@ bool CNewUIMessageBoxMng::Update() {
     if (top == nullptr || event->box != top) continue;
     // A box that has asked to close gives no further answers before it goes.
     if (event->id != kMsgBoxEventClose && CloseIsQueuedFor(top)) continue;
-    if (MsgBoxCallback callback = top->FindCallback(event->id)) {
+    MsgBoxCallback callback = top->FindCallback(event->id);
+    // Escape closes what opened: a box that gives Escape nothing of its own
+    // takes it as its cancel button.
+    if (callback == nullptr && event->id == kMsgBoxEventEscape) callback = top->FindCallback(kMsgBoxEventCancel);
+    if (callback != nullptr) {
       const int answer = callback(top, &event->payload);
       if (answer == 1 || answer == 2) return result;
       if (answer == kMsgBoxFlush) {
@@ -209,8 +213,10 @@ bool CNewUIMessageBoxMng::UpdateMouseEvent() {
   const bool passThrough = top->IsMousePassThrough();
   const bool inside = CheckMouseIn(static_cast<float>(top->X()), static_cast<float>(top->Y()),
                                    static_cast<float>(top->Width()), static_cast<float>(top->Height()));
-  const bool left = client::LeftButtonPressed != 0;
-  const bool right = client::RightButtonPressed != 0;
+  // The machine follows each button from its press to its release: the held
+  // state, not the press of one frame.
+  const bool left = client::LeftButtonDown != 0;
+  const bool right = client::RightButtonDown != 0;
   switch (mouseState_) {
     case kMouseOutside:
       if (!left && inside) {

@@ -5,6 +5,7 @@
 
 #include "net/NetworkWindowHooks.h"
 #include "net/StreamPacketEngine.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
 #include "world/CharacterPool.h"
@@ -70,8 +71,10 @@ void HeroNameBytes(char (&out)[kChatRequestNameSize]) {
 // True when the text left as a chat request.
 bool SendChatText(std::string_view text, bool nameRule) {
   ChatSenderState& s = ChatSender();
-  if (s.floodCounter > kChatFloodLimit) return false;
-  if (s.floodCounter > 0 && text == s.lastText) return false;
+  if (s.floodCounter > kChatFloodLimit || (s.floodCounter > 0 && text == s.lastText)) {
+    ClientLogWrite("[CHAT] a line held back: too soon after the last\r\n");
+    return false;
+  }
   s.lastText.assign(text.substr(0, kLastTextCapacity));
   s.floodCounter = kChatFloodRestart;
 

@@ -124,6 +124,7 @@ TEST_F(InputStateTest, TakeKeyPressedReportsThePressOnce) {
 
 TEST_F(InputStateTest, DeactivationClearsKeysAndResetsButtons) {
   Play({KeyDown(VK_A), Message(WM_LBUTTONDOWN), Move(100, 50), Wheel(240)});
+  GetInputState().BeginFrame();
 
   ClearInputKeys();
   EXPECT_EQ(GetInputState().IsKeyDown(VK_A), 0);
@@ -141,88 +142,156 @@ TEST_F(InputStateTest, DeactivationClearsKeysAndResetsButtons) {
 
 // ---- Buttons ----------------------------------------------------------------------
 
-TEST_F(InputStateTest, LeftReleaseStaysUntilThePointerHasMoved) {
-  Play({Move(10, 10), Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP), KeyDown(VK_A)});
-  EXPECT_EQ(LeftButtonReleased, 1) << "pointer still where the button went up";
-  EXPECT_EQ(LeftButtonPressed, 1) << "no frame has read the press yet";
-
-  Play({Move(20, 10)});
-  EXPECT_EQ(LeftButtonReleased, 1) << "the move event itself runs before the pointer changes";
-  Play({KeyUp(VK_A)});
-  EXPECT_EQ(LeftButtonReleased, 0);
-  EXPECT_EQ(GetInputState().Left().released, 0);
+// What one button's globals say in each frame: 'P' pressed (and down), 'H'
+// held, 'R' released, '.' none of them.
+std::string FrameView(uint8_t down, uint8_t pressed, uint8_t released) {
+  if (pressed != 0) return down != 0 ? "P" : "p";  // 'p' would be a press without its hold
+  if (released != 0) return down != 0 ? "r" : "R";
+  return down != 0 ? "H" : ".";
 }
 
-TEST_F(InputStateTest, ReleaseWithoutPressCountsForLeftOnly) {
-  Play({Message(WM_LBUTTONUP), Message(WM_RBUTTONUP), Message(WM_MBUTTONUP)});
-  EXPECT_EQ(LeftButtonReleased, 1);
-  EXPECT_EQ(RightButtonReleased, 0);
-  EXPECT_EQ(MiddleButtonReleased, 0);
+struct ButtonGlobals {
+  unsigned down;
+  unsigned up;
+  unsigned doubleDown;
+  const uint8_t* held;
+  const uint8_t* pressed;
+  const uint8_t* released;
+};
 
-  Play({Message(WM_RBUTTONDOWN), Message(WM_RBUTTONUP), Move(300, 300), Move(5, 5)});
-  EXPECT_EQ(RightButtonReleased, 1) << "right release stays until game code or the next press clears it";
-  Play({Message(WM_RBUTTONDOWN)});
-  EXPECT_EQ(RightButtonReleased, 0);
-  EXPECT_EQ(RightButtonPressed, 1);
-}
+const ButtonGlobals kButtons[] = {
+    {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, &LeftButtonDown, &LeftButtonPressed, &LeftButtonReleased},
+    {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, &RightButtonDown, &RightButtonPressed, &RightButtonReleased},
+    {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDOWN, &MiddleButtonDown, &MiddleButtonPressed, &MiddleButtonReleased}};
 
-TEST_F(InputStateTest, DoubleClickFlagLastsOneEvent) {
-  Play({Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP), Message(WM_LBUTTONDBLCLK)});
-  EXPECT_EQ(LeftButtonDoubleClick, 1);
-  EXPECT_EQ(LeftButtonPressed, 1);
-  Play({Move(10, 10)});
-  EXPECT_EQ(LeftButtonDoubleClick, 0);
-}
+// The events that come before each frame ('D' press, 'd' the press of a
+// double click, 'U' release), then the frames' view of the button.
+struct ClickShapeCase {
+  std::string name;
+  std::vector<std::string> eventsBeforeFrame;
+  std::string left;
+  std::string rightAndMiddle;
+};
 
-TEST_F(InputStateTest, GameCodeChangesToTheGlobalsSurvive) {
-  Play({Message(WM_LBUTTONDOWN)});
-  ASSERT_EQ(LeftButtonPressed, 1);
-  LeftButtonPressed = 0;  // a window consumed the click
-  Play({Move(30, 30)});
-  EXPECT_EQ(LeftButtonPressed, 0);
-  EXPECT_EQ(GetInputState().Left().pressed, 0);
-}
+class InputStateClickShapeTest : public ::testing::TestWithParam<ClickShapeCase>, protected InputStateFixture {};
 
-// A click whose press and release both arrive before a frame reads them must
-// still reach that frame; a press a frame has seen is cleared by its release.
-TEST_F(InputStateTest, QuickClickKeepsItsPressForOneFrame) {
-  struct Case {
-    const char* name;
-    unsigned down;
-    unsigned up;
-    uint8_t* pressed;
-  };
-  const Case cases[] = {{"left", WM_LBUTTONDOWN, WM_LBUTTONUP, &LeftButtonPressed},
-                        {"right", WM_RBUTTONDOWN, WM_RBUTTONUP, &RightButtonPressed},
-                        {"middle", WM_MBUTTONDOWN, WM_MBUTTONUP, &MiddleButtonPressed}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+// Each edge of a click is seen by exactly one frame, however the press and
+// release fall between frames: one action per click for a window that acts
+// on either edge, and a held button repeats nothing unless its reader counts
+// the frames it is held.
+TEST_P(InputStateClickShapeTest, EachEdgeIsSeenByExactlyOneFrame) {
+  const ClickShapeCase& c = GetParam();
+  for (int index = 0; index < 3; ++index) {
+    const ButtonGlobals& button = kButtons[index];
+    SCOPED_TRACE(index == 0 ? "left" : index == 1 ? "right" : "middle");
     ResetInput();
-    GetInputState().BeginFrame();
-    Play({Message(c.down), Message(c.up)});
-    EXPECT_EQ(*c.pressed, 1) << "the release came before any frame read the press";
-    GetInputState().BeginFrame();
-    EXPECT_EQ(*c.pressed, 1) << "the first frame after the click sees it";
-    GetInputState().BeginFrame();
-    EXPECT_EQ(*c.pressed, 0) << "the next frame no longer does";
-
-    Play({Message(c.down)});
-    GetInputState().BeginFrame();
-    EXPECT_EQ(*c.pressed, 1);
-    Play({Message(c.up)});
-    EXPECT_EQ(*c.pressed, 0) << "a press a frame has read ends with its release";
-
-    Play({Message(c.down), Message(c.up), Message(c.down)});
-    GetInputState().BeginFrame();
-    GetInputState().BeginFrame();
-    EXPECT_EQ(*c.pressed, 1) << "a second press held down keeps its press";
-    Play({Message(c.up)});
+    std::string seen;
+    for (const std::string& events : c.eventsBeforeFrame) {
+      for (const char event : events)
+        Play({Message(event == 'U' ? button.up : event == 'd' ? button.doubleDown : button.down)});
+      GetInputState().BeginFrame();
+      seen += FrameView(*button.held, *button.pressed, *button.released);
+    }
+    EXPECT_EQ(seen, index == 0 ? c.left : c.rightAndMiddle);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, InputStateClickShapeTest,
+    ::testing::Values(
+        ClickShapeCase{"PressAndReleaseInOneFrameAreOneClickOverTwoFrames", {"DU", "", ""}, "PR.", "PR."},
+        ClickShapeCase{"PressHeldOverFramesIsOnePressAndOneRelease", {"D", "", "", "", "U", ""}, "PHHHR.", "PHHHR."},
+        ClickShapeCase{"ADoubleClickInOneFrameIsTwoClicks", {"DUdU", "", "", "", ""}, "PRPR.", "PRPR."},
+        ClickShapeCase{"AReleaseAndTheNextPressInOneFrameTakeAFrameEach", {"D", "", "UD", "", "U", ""}, "PHRPR.",
+                       "PHRPR."},
+        ClickShapeCase{"ThePressOfAClickArrivingWithTheReleaseOfTheLastWaitsItsTurn", {"DU", "D", "U", ""}, "PRPR",
+                       "PRPR"},
+        ClickShapeCase{"ALeftReleaseCountsWithoutAPressTheOthersDoNot", {"U", ""}, "R.", ".."},
+        ClickShapeCase{"NoEventsNoEdges", {"", ""}, "..", ".."}),
+    qx::test::CaseName());
+
+TEST_F(InputStateTest, ButtonGlobalsChangeOnlyWhenAFrameBegins) {
+  Play({Move(10, 10), Message(WM_LBUTTONDOWN)});
+  EXPECT_EQ(LeftButtonPressed, 0) << "no frame has begun since the press";
+  EXPECT_EQ(GetInputState().IsKeyDown(VK_LBUTTON), 1) << "the key table of the events follows at once";
   GetInputState().BeginFrame();
-  Play({Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP)});
-  LeftButtonPressed = 0;  // a window consumed the click
+  EXPECT_EQ(LeftButtonPressed, 1);
+  EXPECT_EQ(GetInputState().Left().pressed, 1);
+  Play({Message(WM_LBUTTONUP), Move(20, 10)});
+  EXPECT_EQ(LeftButtonDown, 1) << "still the frame of the press";
+  GetInputState().BeginFrame();
+  EXPECT_EQ(LeftButtonReleased, 1);
+  Play({Move(30, 10), KeyDown(VK_A)});
+  EXPECT_EQ(LeftButtonReleased, 1) << "a move does not end the frame's release";
+  GetInputState().BeginFrame();
+  EXPECT_EQ(LeftButtonReleased, 0);
+}
+
+// A click whose edges a frame takes late acts where it was made: the frame
+// that takes an edge sees the pointer of the edge's event, even when the
+// pointer has moved on since, and the frame after sees where it went.
+TEST_F(InputStateTest, AnEdgeTakenLateKeepsThePointerOfItsEvent) {
+  Play({Move(100, 50), Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP), Move(300, 200)});
+  EXPECT_EQ(PointerX, 300.0f) << "between frames the pointer is where it is";
+  std::vector<std::string> frames;
+  for (int frame = 0; frame < 3; ++frame) {
+    GetInputState().BeginFrame();
+    frames.push_back(FrameView(LeftButtonDown, LeftButtonPressed, LeftButtonReleased) + " at " +
+                     std::to_string(static_cast<int>(PointerX)) + "," + std::to_string(static_cast<int>(PointerPixelY)) +
+                     " / " + std::to_string(static_cast<int>(GetInputState().VirtualX())));
+  }
+  EXPECT_EQ(frames, (std::vector<std::string>{"P at 100,50 / 100", "R at 100,50 / 100", ". at 300,200 / 300"}));
+  Play({Message(WM_LBUTTONDOWN), Move(310, 200)});
+  GetInputState().BeginFrame();
+  EXPECT_EQ(PointerX, 300.0f) << "the press was made before the move";
+  Play({KeyDown(VK_A)});
+  EXPECT_EQ(GetInputState().VirtualX(), 300.0f) << "an event between frames keeps the frame's pointer";
+  GetInputState().BeginFrame();
+  EXPECT_EQ(PointerX, 310.0f);
+  EXPECT_EQ(LeftButtonDown, 1);
+}
+
+TEST_F(InputStateTest, DoubleClickFlagComesWithItsPressForOneFrame) {
+  Play({Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP), Message(WM_LBUTTONDBLCLK), Message(WM_LBUTTONUP)});
+  std::string flags;
+  for (int frame = 0; frame < 5; ++frame) {
+    GetInputState().BeginFrame();
+    flags += static_cast<char>('0' + LeftButtonDoubleClick);
+    flags += static_cast<char>('0' + LeftButtonPressed);
+  }
+  EXPECT_EQ(flags, "0100110000") << "pairs of (double click, pressed): the second press carries the flag";
+}
+
+TEST_F(InputStateTest, WhatGameCodeClearedStaysClearedUntilTheNextPress) {
+  Play({Message(WM_LBUTTONDOWN)});
+  GetInputState().BeginFrame();
+  ASSERT_EQ(LeftButtonPressed, 1);
+  LeftButtonPressed = 0;  // a window took the click
+  LeftButtonDown = 0;     // and the hold, so the world does not walk
+  Play({Move(30, 30)});
   GetInputState().BeginFrame();
   EXPECT_EQ(LeftButtonPressed, 0);
+  EXPECT_EQ(LeftButtonDown, 0) << "the taken hold does not come back while the button stays down";
+  EXPECT_TRUE(GetInputState().FrameButtonHeld(1)) << "the key table still sees the button held";
+  Play({Message(WM_LBUTTONUP)});
+  GetInputState().BeginFrame();
+  EXPECT_EQ(LeftButtonReleased, 1);
+  Play({Message(WM_LBUTTONDOWN)});
+  GetInputState().BeginFrame();
+  EXPECT_EQ(LeftButtonDown, 1);
+  EXPECT_EQ(LeftButtonPressed, 1);
+}
+
+TEST_F(InputStateTest, ClicksNoFrameTookLeaveTheButtonWhereTheEventsLeftIt) {
+  for (int click = 0; click < 20; ++click) Play({Message(WM_RBUTTONDOWN), Message(WM_RBUTTONUP)});
+  Play({Message(WM_RBUTTONDOWN)});
+  int presses = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    GetInputState().BeginFrame();
+    presses += RightButtonPressed;
+  }
+  EXPECT_EQ(RightButtonDown, 1) << "the last press is still held";
+  EXPECT_EQ(presses, 4) << "a bounded queue keeps its newest edges";
 }
 
 TEST_F(InputStateTest, OtherButtonNumbersAreNotUsed) {

@@ -36,23 +36,20 @@ class FrameworkFixture : public ui::kittest::KitFixture {
     ui::GetKeyStateTable().fill(0);
   }
 
-  // Writes the frame into the pointer and button globals (with this frame's
-  // press and release edges) and advances the key table by one frame.
+  // Moves the pointer, brings the buttons' events of the frame (a press or
+  // release where a button changes) and advances the input by one frame.
   void Mouse(const MouseStep& step) {
     client::PointerX = static_cast<float>(step.x);
     client::PointerY = static_cast<float>(step.y);
     client::PointerPixelX = static_cast<float>(step.x);
     client::PointerPixelY = static_cast<float>(step.y);
-    Edge(step.left, left_, client::LeftButtonDown, client::LeftButtonPressed, client::LeftButtonReleased);
-    Edge(step.right, right_, client::RightButtonDown, client::RightButtonPressed, client::RightButtonReleased);
-    Edge(step.middle, middle_, client::MiddleButtonDown, client::MiddleButtonPressed, client::MiddleButtonReleased);
-    client::LeftButtonDoubleClick = step.doubleClick ? 1 : 0;
+    Edge(1, step.left, left_, step.doubleClick);
+    Edge(2, step.right, right_, false);
+    Edge(3, step.middle, middle_, false);
     client::WheelSteps = step.wheel;
-    client::InputState& input = client::GetInputState();
-    input.SetKey(1, step.left);
-    input.SetKey(2, step.right);
-    input.SetKey(4, step.middle);
     ui::UpdateKeyStates();
+    // A double click without its press in this step marks the frame only.
+    if (step.doubleClick) client::LeftButtonDoubleClick = 1;
   }
 
   // The texts drawn so far, in order.
@@ -76,10 +73,8 @@ class FrameworkFixture : public ui::kittest::KitFixture {
   }
 
  private:
-  static void Edge(bool down, bool& previous, uint8_t& held, uint8_t& pressed, uint8_t& released) {
-    held = down ? 1 : 0;
-    pressed = down && !previous ? 1 : 0;
-    released = !down && previous ? 1 : 0;
+  static void Edge(int button, bool down, bool& previous, bool doubleClick) {
+    if (down != previous) qx::test::FeedMouseButton(button, down, doubleClick && down);
     previous = down;
   }
 

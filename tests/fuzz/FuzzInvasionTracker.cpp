@@ -27,6 +27,7 @@
 #include "tests/support/FakeClockSource.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/InvasionManager.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ QX_FUZZ_TARGET(FuzzInvasionTracker)(const uint8_t* data, size_t size) {
       qx::client::PointerX = static_cast<float>(at(1)) * 3.2f;
       qx::client::PointerY = static_cast<float>(at(2)) * 2.4f;
       const bool down = (at(3) & 1) != 0;
-      qx::client::GetInputState().SetKey(1, down);
+      qx::test::HoldMouseKey(1, down);
       qx::client::LeftButtonDown = down ? 1 : 0;
       qx::client::LeftButtonPressed = (at(3) & 2) != 0 ? 1 : 0;
       qx::ui::UpdateKeyStates();

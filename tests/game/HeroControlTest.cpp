@@ -437,6 +437,24 @@ TEST_F(HeroControlTest, HoldingTheButtonRepeatsEveryClickDelayAndStopsAfterAnHou
   EXPECT_GE(HeroControl().HoldSeconds, 3600.0f);
 }
 
+// A button held on a monster goes on attacking it: every click the hold
+// repeats takes the monster under the pointer, never the ground behind it.
+TEST_F(HeroControlTest, AButtonHeldOnAMonsterAttacksItAgainAndNeverWalksOnTheGround) {
+  Character(1, 2, 104, 100, 900);
+  HeroControl().PointedCharacter = 1;
+  Press();
+  int attacks = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    client::LeftButtonPressed = 0;
+    if (hero_->ArrivalAction == kPendingAttack && HeroControl().ActionTarget == 1) ++attacks;
+    ASSERT_EQ(services_.markers, 0) << "a held frame clicked the ground at frame " << frame;
+    ASSERT_NE(hero_->ArrivalAction, kPendingNone) << "a held frame dropped the attack at frame " << frame;
+  }
+  EXPECT_EQ(HeroControl().AttackRepeatMode, 1);
+  EXPECT_GT(attacks, 1);
+}
+
 TEST_F(HeroControlTest, AWalkThatArrivesRunsThePendingActionAndTheHeroStands) {
   Character(1, 2, 104, 100, 900);
   HeroControl().PointedCharacter = 1;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -275,6 +276,46 @@ TEST_F(JewelMixerBoxesTest, TheCloseButtonsEndTheTalkAndAPendingRequestKeepsTheC
   EXPECT_EQ(OpenBoxCount(), 0u);
 }
 
+// Escape on each of the NPCs' own boxes does what its close or cancel
+// button does: the jeweller's boxes end the talk with one close request,
+// the gem cutter's box closes without a word to the server.
+TEST_F(JewelMixerBoxesTest, EscapeOnEachNpcBoxDoesWhatItsCloseButtonDoes) {
+  struct Case {
+    const char* box;
+    std::function<void()> open;
+    std::vector<uint8_t> sent;
+  };
+  const std::vector<Case> cases = {
+      {"the jeweller's choice", [] { Talk(kGemMixerKind); }, {kCloseWindow}},
+      {"the jeweller's combine box",
+       [] {
+         Talk(kGemMixerKind);
+         ClickBoxButton(TopAs<ui::CGemIntegrationMsgBox>()->CombineButton());
+       },
+       {kCloseWindow}},
+      {"the jeweller's split box",
+       [] {
+         const test::ItemBytes12 bundle = test::MakeItemBytes(world::GemBundleType(3), 1 << 3);
+         Inventory()->InsertItem(5, bundle.data());
+         Talk(kGemMixerKind);
+         ClickBoxButton(TopAs<ui::CGemIntegrationMsgBox>()->SplitButton());
+       },
+       {kCloseWindow}},
+      {"the gem cutter's box", [] { Talk(kRerollKind); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    c.open();
+    ASSERT_EQ(OpenBoxCount(), 1u);
+    Sent();
+    PressKey(client::platform::VK_ESCAPE);
+    EXPECT_EQ(OpenBoxCount(), 0u) << "Escape left the box open";
+    EXPECT_EQ(Heads(Sent()), c.sent);
+    DiscardBoxes();
+    ui::ClearGemMixState();
+  }
+}
+
 TEST_F(JewelMixerBoxesTest, TheRerollArrowsWrapOverFourAndOkSendsTheCommand) {
   Talk(kRerollKind);
   auto* box = TopAs<ui::CRerollTierMsgBoxLayout>();
@@ -284,11 +325,7 @@ TEST_F(JewelMixerBoxesTest, TheRerollArrowsWrapOverFourAndOkSendsTheCommand) {
   EXPECT_EQ(box->ChoiceIndex(), 0);
   const auto clickArrow = [&](int dx) {
     MoveMouse(static_cast<float>(box->SelectorX() + dx), static_cast<float>(box->SelectorY() + 9));
-    for (bool down : {false, true, false, false}) {
-      client::LeftButtonPressed = down ? 1 : 0;
-      MouseFrame(down);
-    }
-    client::LeftButtonPressed = 0;
+    for (bool down : {false, true, false, false}) MouseFrame(down);
   };
   clickArrow(-38);
   EXPECT_EQ(box->ChoiceIndex(), 3) << "left from 1/4 goes to 4/4";

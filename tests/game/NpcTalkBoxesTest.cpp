@@ -163,10 +163,14 @@ TEST_F(NpcTalkBoxesTest, TheElpisButtonsShowTheirTextsInsideTheBoxUntilTheMixOrT
             (std::vector<std::string>{"Primeira explicacao d@43", "o guia@61"}));
   Click(box->GetButton(1));
   EXPECT_EQ(box->ShownText(), ui::kElpisEventSecondText);
+  // Escape is the close button: the box goes and the NPC's talk ends.
   PressEscape();
-  ASSERT_EQ(Top(), box) << "Esc is not bound";
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kMixExit});
 
+  Talk(kElpisKind);
+  box = TopAs<ui::CElpisMsgBox>();
+  ASSERT_NE(box, nullptr);
   Click(box->GetButton(2));
   EXPECT_EQ(OpenBoxCount(), 0u);
   EXPECT_EQ(world::GetMixRecipeMgr().GetMixType(), ui::kElpisMixType);
@@ -228,8 +232,13 @@ TEST_F(NpcTalkBoxesTest, TheStatResetIsAskedOnlyWithNothingWornAndTheBoxClosesEi
     Talk(kResetKind);
     ui::CResetCharacterPointMsgBox* box = TopAs<ui::CResetCharacterPointMsgBox>();
     ASSERT_NE(box, nullptr);
+    // Escape is the close button; the box comes again for its reset button.
     PressEscape();
-    ASSERT_EQ(Top(), box) << "Esc is not bound";
+    EXPECT_EQ(OpenBoxCount(), 0u);
+    EXPECT_TRUE(Sent().empty());
+    Talk(kResetKind);
+    box = TopAs<ui::CResetCharacterPointMsgBox>();
+    ASSERT_NE(box, nullptr);
     Click(box->GetButton(0));
     EXPECT_EQ(OpenBoxCount(), 0u);
     const std::vector<ChatRequest> sent = Sent();

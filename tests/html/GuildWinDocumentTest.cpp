@@ -5,6 +5,7 @@
 // updating the model, the clicks run as guild actions, and the classic face
 // taking over for good when the document does not open.
 #include "html/GuildWinDocument.h"
+#include "tests/support/MouseButtonEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -254,7 +255,7 @@ void GuildMouseFrame(float x, float y, bool leftDown) {
   qx::client::PointerX = x;
   qx::client::PointerY = y;
   qx::client::LeftButtonDown = leftDown ? 1 : 0;
-  qx::client::GetInputState().SetKey(1, leftDown);
+  qx::test::HoldMouseKey(1, leftDown);
   qx::ui::UpdateKeyStates();
 }
 

@@ -41,7 +41,7 @@ class EndToEndReroll : public qx::test::EndToEndRun {
   // The talk to the gem cutter, until the box logs its opening in the mode.
   void OpenTheBox(const std::string& mode, RerollPlaces& places) {
     const std::string opened = "[REROLL] box open by " + mode + "; right arrow at";
-    ASSERT_TRUE(TalkToNpc(qx::demo::kRerollNpc.key, opened)) << "the reroll box never opened\n" << Log();
+    ASSERT_TRUE(TalkToNpc(qx::demo::kRerollNpc.key, opened, Count(opened))) << "the reroll box never opened\n" << Log();
     EXPECT_TRUE(WaitForServerLog("talk to the reroll NPC: the reroll box opens")) << ServerLog();
     const std::string line = LastLineWith(opened);
     ASSERT_EQ(std::sscanf(line.c_str() + opened.size(), " %d,%d; OK at %d,%d", &places.arrowX, &places.arrowY,
@@ -120,6 +120,15 @@ TEST_F(EndToEndRerollInAurora, TheGemCutterKeepsItsCategories) {
   ASSERT_NO_FATAL_FAILURE(OpenTheBox("category", places));
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-categories", BoxShown(places)));
   ASSERT_NO_FATAL_FAILURE(ClickUntilServerLogs(places.okX, places.okY, "reroll jewel choice 1 by category: category T1"));
+  EXPECT_EQ(ServerLogCount("reroll jewel choice"), 1u) << ServerLog();
+
+  // Talked to again, the box goes with one Escape, as with its cancel
+  // button: no choice reaches the server.
+  ASSERT_NO_FATAL_FAILURE(OpenTheBox("category", places));
+  const auto shown = BoxShown(places);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-talked-again", shown));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-escaped", [&](const qx::test::ScreenPicture& p) { return !shown(p); }));
   EXPECT_EQ(ServerLogCount("reroll jewel choice"), 1u) << ServerLog();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());

@@ -3,7 +3,8 @@
 // around the hero, the main scene's windows): the blood screen's tint
 // flashing at low life reddens the world but leaves the HUD and the open
 // inventory as they were, and the monsters' life bars behind the vault's
-// key pad do not show on it.
+// key pad do not show on it. The notice board, drawn with the map's name
+// banner after the classic windows, lies under a box the player answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
+#include "game/Notices.h"
 #include "tests/main/WorldFrameRig.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUISystem.h"
@@ -43,11 +45,22 @@ class WorldOverlayOrderPixelsTest : public ::testing::Test {
   void TearDown() override {
     ui::hud::ServerHitGame::GetInstance().Reset();
     ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
+    game::ClearNotices();
   }
   std::vector<uint8_t> DrawFrame(WorldFrameRig& rig) {
     double ignored[client::kFramePassCount] = {};
     rig.Draw(ignored);
     return rig.ReadFrame();
+  }
+  // Frames of one moment with the notice board and without it, once the
+  // line has slid in.
+  void DrawWithAndWithoutANotice(WorldFrameRig& rig, std::vector<uint8_t>& with, std::vector<uint8_t>& without) {
+    ASSERT_EQ(game::CreateNotice("Bem-vindo ao servidor de testes!", 0), 1);
+    rig.Settle(40);
+    ASSERT_EQ(game::PendingNotices().size(), 1u);
+    with = DrawFrame(rig);
+    game::ClearNotices();
+    without = DrawFrame(rig);
   }
 };
 
@@ -112,6 +125,37 @@ TEST_F(WorldOverlayOrderPixelsTest, LifeBarsBehindTheKeyPadDoNotShowOnIt) {
     }
   ASSERT_GT(barsBehind, 200) << "no life bar lies where the pad opens: the frame shows nothing";
   EXPECT_EQ(barsOnPad, 0) << "life bars show on the key pad";
+}
+
+// A notice line as the server's welcome brings it: seen over the world, and
+// not over the key pad that covers its place.
+TEST_F(WorldOverlayOrderPixelsTest, ANoticeShowsOverTheWorldButNotOverAnOpenBox) {
+  WorldFrameRig rig(0, kWidth, kHeight);
+  if (rig.Why() == "no OpenGL display") GTEST_SKIP() << "no OpenGL display available";
+  ASSERT_TRUE(rig.Ready()) << rig.Why();
+  game::BindNoticesToThisThread();
+  game::ClearNotices();
+  rig.Settle(40);
+  std::vector<uint8_t> world, bare, pad, padBare;
+  ASSERT_NO_FATAL_FAILURE(DrawWithAndWithoutANotice(rig, world, bare));
+  rig.SaveShot(world, "notice_over_the_world.png");
+  ASSERT_TRUE(ui::RaiseVaultNewCodeKeypad());
+  ASSERT_NO_FATAL_FAILURE(DrawWithAndWithoutANotice(rig, pad, padBare));
+  rig.SaveShot(pad, "key_pad_over_a_notice.png");
+  const ui::CNewUIMessageBoxBase* box = ui::CNewUIMessageBoxMng::GetInstance().GetTopBox();
+  ASSERT_NE(box, nullptr);
+  const float sx = kWidth / client::GetScreenWidth(), sy = kHeight / client::GetScreenHeight();
+  const int left = static_cast<int>(box->X() * sx) + 2, top = static_cast<int>(box->Y() * sy) + 2;
+  const int right = static_cast<int>((box->X() + box->Width()) * sx) - 2;
+  const int bottom = static_cast<int>((box->Y() + box->Height()) * sy) - 2;
+  int shownOverTheWorld = 0, shownOnThePad = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      shownOverTheWorld += Distance(At(world, x, y), At(bare, x, y)) > 20;
+      shownOnThePad += Distance(At(pad, x, y), At(padBare, x, y)) > 6;
+    }
+  ASSERT_GT(shownOverTheWorld, 40) << "the notice never shows where the pad opens";
+  EXPECT_EQ(shownOnThePad, 0) << "the notice shows on the key pad";
 }
 
 }  // namespace world_overlay_order_pixels_test

@@ -14,6 +14,7 @@
 #include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/ui/KitTestSupport.h"
 #include "world/Input.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::scenes::winkittest {
 
@@ -111,7 +112,7 @@ class WinKitFixture : public ui::kittest::KitFixture {
     in.timeMs = timeMs_;
     leftHeld_ = leftDown;
     world::CInput::GetInstance().Update(in);
-    client::GetInputState().SetKey(1, leftDown);
+    qx::test::HoldMouseKey(1, leftDown);
     ui::UpdateKeyStates();
   }
   // PressKey leaves the key at "went down this frame", ReleaseKey at "released".

@@ -199,6 +199,34 @@ void XDisplayDriver::Click(int x, int y) {
   std::this_thread::sleep_for(kInputPause);
 }
 
+void XDisplayDriver::ClickInOneFrame(int x, int y) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  std::vector<char> shown = ScreenBytes();
+  // One request to the X server for both edges: they reach the client's
+  // connection together, and its event pump reads both before a frame.
+  calls_->fakeButton(display, 1, True, 0);
+  calls_->fakeButton(display, 1, False, 0);
+  calls_->sync(display, False);
+  WaitForFrames(2, std::move(shown));
+}
+
+void XDisplayDriver::ClickHeld(int x, int y, std::chrono::milliseconds hold) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  const auto release = std::chrono::steady_clock::now() + hold;
+  calls_->fakeButton(display, 1, True, 0);
+  calls_->sync(display, False);
+  WaitForFrames(2, ScreenBytes());
+  std::this_thread::sleep_until(release);
+  std::vector<char> shown = ScreenBytes();
+  calls_->fakeButton(display, 1, False, 0);
+  calls_->sync(display, False);
+  WaitForFrames(2, std::move(shown));
+}
+
 void XDisplayDriver::DoubleClick(int x, int y) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

@@ -56,6 +56,15 @@ class XDisplayDriver {
   void WaitForNextFrames(int count) const;
   // Left button down and up at the point, with a short pause between.
   void Click(int x, int y);
+  // The two shapes of a person's left click at the point, the pointer moved
+  // there first (and the client's next frames waited for). The press and
+  // the release sent together, so that they reach the client inside one of
+  // its frames:
+  void ClickInOneFrame(int x, int y);
+  // the press held `hold` and over at least two of the client's frames
+  // (those of a still screen: a second), then the release:
+  void ClickHeld(int x, int y, std::chrono::milliseconds hold = std::chrono::milliseconds(250));
+  // each followed by the client's next two frames, which take the edges.
   // Two left clicks at the point, each press and release followed by the
   // client's frames, not by a pause: the client reads its buttons once a
   // frame, so each edge gets a frame of its own however long frames take.

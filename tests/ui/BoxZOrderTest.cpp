@@ -58,8 +58,10 @@ TEST_F(BoxZOrderTest, AnOpenBoxIsDrawnAfterEveryLayerAndHearsTheInputFirst) {
   windows.UpdateMouseEvent();
   Take();
   client::LeftButtonPressed = 1;
+  client::LeftButtonDown = 1;
   EXPECT_FALSE(windows.UpdateMouseEvent());
   client::LeftButtonPressed = 0;
+  client::LeftButtonDown = 0;
   EXPECT_EQ(windows.GetActiveMouseUIObj(), &Manager());
   EXPECT_EQ(Take(), Log{}) << "the windows under the box heard the press";
   PressKeys({13});

@@ -15,6 +15,7 @@
 #include "ui/ChatBlockedPanel.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::kittest {
 namespace chat_blocked_panel_test {
@@ -55,7 +56,7 @@ class ChatBlockedPanelTest : public ChatFixture {
   static void ClickAt(float x, float y) {
     MoveMouse(x, y);
     for (bool down : {false, true, false, false}) {
-      client::GetInputState().SetKey(1, down);
+      qx::test::HoldMouseKey(1, down);
       Frame();
     }
   }

@@ -22,6 +22,7 @@
 #include "ui/UIWindowPlacement.h"
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitNeighbours.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui {
 namespace chat_log_pixels_test {
@@ -55,7 +56,7 @@ class ChatLogPixelsTest : public pixeltest::ClassicWindowPixelFixture {
   }
   // One frame with the pointer at (mx, my) and the left button held or not.
   std::vector<uint8_t> Frame(float mx, float my, bool down) {
-    client::GetInputState().SetKey(1, down);
+    qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;
     client::PointerY = my;

@@ -27,6 +27,7 @@
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::pixeltest {
 
@@ -79,9 +80,7 @@ class ClassicWindowPixelFixture : public text::testing::ClassicTextFixture {
   // held) or not: the key table, the window manager's passes and the 2D
   // draw; the frame read back.
   std::vector<uint8_t> DriveFrame(float mx, float my, bool down) {
-    client::LeftButtonPressed = down ? 1 : 0;
-    client::LeftButtonDown = down ? 1 : 0;
-    client::GetInputState().SetKey(1, down);
+    qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;
     client::PointerY = my;

@@ -31,6 +31,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/kit/WindowFrame.h"
 #include "world/character/ItemAttributes.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::hud {
 namespace skill_icon_test {
@@ -827,10 +828,10 @@ TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {
   EXPECT_EQ(hero->CurrentSkillSlot, 1) << "a click on a hot-key cell chooses its skill";
   // A right release over it empties the key.
   MoveMouse(px + 23 + 5, py + 196 + 5);
-  client::GetInputState().SetKey(2, true);
+  qx::test::HoldMouseKey(2, true);
   UpdateKeyStates();
   list.UpdateMouseEvent();
-  client::GetInputState().SetKey(2, false);
+  qx::test::HoldMouseKey(2, false);
   UpdateKeyStates();
   EXPECT_FALSE(list.UpdateMouseEvent());
   EXPECT_EQ(list.GetHotKey(6), -1);

@@ -58,6 +58,7 @@
 #include "world/character/ItemAttributes.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/StackableItemRules.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::msgboxtest {
 namespace inventory_item_actions_test {
@@ -197,8 +198,8 @@ class InventoryItemActionsTest : public MessageBoxFixture {
   float CellY(int cell) const { return 200 + static_cast<float>(cell / 8) * 20 + 10; }
   // One frame of the window with the buttons as given.
   void Frame(bool left, bool right) {
-    client::GetInputState().SetKey(1, left);
-    client::GetInputState().SetKey(2, right);
+    qx::test::HoldMouseKey(1, left);
+    qx::test::HoldMouseKey(2, right);
     UpdateKeyStates();
     window_.Update();
     window_.UpdateMouseEvent();
@@ -385,7 +386,7 @@ TEST_F(InventoryItemActionsTest, TheSplitBoxCountsWithItsArrowsAndTheNewPileCome
   MoveMouse(plusX, plusY);
   for (int n = 0; n < 3; ++n)
     for (bool left : {true, false}) {
-      client::GetInputState().SetKey(1, left);
+      qx::test::HoldMouseKey(1, left);
       UpdateKeyStates();
       box->Update();
     }
@@ -919,7 +920,7 @@ TEST_F(InventoryItemActionsTest, TheBuyButtonAsksAndOkSendsTheNumberOfOwnedPages
   EXPECT_FLOAT_EQ(buy.GetY(), 46 + 87 + 26);
   MoveMouse(buy.GetX() + 5, buy.GetY() + 5);
   for (bool left : {false, true, false}) {
-    client::GetInputState().SetKey(1, left);
+    qx::test::HoldMouseKey(1, left);
     UpdateKeyStates();
     panel.UpdateMouseEvent();
   }

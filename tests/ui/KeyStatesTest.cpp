@@ -155,6 +155,19 @@ TEST_F(KeyTestsTest, AdvanceClearsThePlatformLatchesAndTheEnterFlag) {
   EXPECT_FALSE(client::EnterCharArrived);
 }
 
+// The mouse buttons follow the button edges of the input state: two clicks
+// that reached the window before one frame are two presses of the table, each
+// in a frame of its own with its release in the next.
+TEST_F(KeyTestsTest, TwoClicksBeforeOneFrameAreTwoPressesOfTheLeftButton) {
+  for (int edge = 0; edge < 4; ++edge) SendKey(kKeyLeftButton, edge % 2 == 0);
+  std::string states;
+  for (int frame = 0; frame < 5; ++frame) {
+    UpdateKeyStates();
+    states += static_cast<char>('0' + GetKeyStateTable()[kKeyLeftButton]);
+  }
+  EXPECT_EQ(states, "21210") << "press, release, press, release, none";
+}
+
 struct RectCase {
   const char* name;
   float x, y, w, h;

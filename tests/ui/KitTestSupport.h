@@ -17,6 +17,7 @@
 #include "tests/support/RecordingSounds.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/MouseButtonEvents.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
@@ -162,9 +163,10 @@ class KitFixture : public ::testing::Test {
     client::UiScaleY = savedScale_[1];
     client::ResetInput();
   }
-  // One frame of the left button: held or not, then the key table advances.
+  // One frame of the left button: held or not (its event when that
+  // changes), then the input and the key table advance.
   static void LeftFrame(bool down) {
-    client::GetInputState().SetKey(1, down);
+    test::HoldMouseKey(1, down);
     UpdateKeyStates();
   }
   static void MoveMouse(float x, float y) {

@@ -230,9 +230,11 @@ TEST_F(MessageBoxManagerTest, OnlyTheOldestBoxIsDrawnAndUpdated) {
 
 // ---- Mouse ---------------------------------------------------------------------------------------
 
+// A frame of the buttons the manager reads: held (from the press to the
+// release) and released in that frame.
 struct MouseStep {
   bool inside;
-  uint8_t leftPressed, leftReleased, rightPressed, rightReleased;
+  uint8_t leftHeld, leftReleased, rightHeld, rightReleased;
   int expectedEvent;  // 0 = none
   int expectedState;
   bool expectedResult;
@@ -255,9 +257,9 @@ TEST_P(MouseTest, StateMachineFollowsTheTopBox) {
   int step = 0;
   for (const MouseStep& s : c.steps) {
     MoveMouse(s.inside ? 450.0f : 10.0f, s.inside ? 350.0f : 10.0f);
-    client::LeftButtonPressed = s.leftPressed;
+    client::LeftButtonDown = s.leftHeld;
     client::LeftButtonReleased = s.leftReleased;
-    client::RightButtonPressed = s.rightPressed;
+    client::RightButtonDown = s.rightHeld;
     client::RightButtonReleased = s.rightReleased;
     const size_t before = Manager().QueuedCount();
     EXPECT_EQ(Manager().UpdateMouseEvent(), s.expectedResult) << "step " << step;
@@ -327,6 +329,38 @@ TEST_F(MessageBoxManagerTest, KeysArePostedInOrderAndTakenWhileABoxIsOpen) {
   UpdateKeyStates();
   EXPECT_FALSE(Manager().UpdateKeyEvent());
   EXPECT_EQ(Manager().QueuedCount(), 0u);
+}
+
+// Escape reaches a box's own Escape answer; a box without one takes Escape
+// as its cancel button; a box with neither stays open.
+TEST_F(MessageBoxManagerTest, EscapeIsTheBoxsOwnAnswerElseItsCancel) {
+  struct Case {
+    const char* box;
+    bool escape, cancel;
+    Log answers;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"own Escape", true, true, {"box:1/1"}, true},
+      {"cancel only", false, true, {"box:0/1"}, true},
+      {"neither", false, false, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    CreateManager();
+    RecordingBox* box = Raise("box");
+    if (c.escape) box->AddCallback(RecordAndAnswer<1, kMsgBoxEventClose>, kMsgBoxEventEscape);
+    if (c.cancel) box->AddCallback(RecordAndAnswer<0, kMsgBoxEventClose>, kMsgBoxEventCancel);
+    PressKeys({27});
+    EXPECT_FALSE(Manager().UpdateKeyEvent());
+    ReleaseKeys({27});
+    Manager().Update();
+    Manager().Update();
+    EXPECT_EQ(CallbackLog(), c.answers);
+    EXPECT_EQ(Manager().GetTopBox() == nullptr, c.closes);
+    Manager().Release();
+    CallbackLog().clear();
+  }
 }
 
 // The first box takes the keyboard from the text box of the window below, so

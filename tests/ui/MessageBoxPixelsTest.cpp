@@ -52,6 +52,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/PanelFrames.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui {
 namespace message_box_pixels_test {
@@ -106,10 +107,7 @@ class MessageBoxPixelsTest : public pixeltest::ClassicWindowPixelFixture {
   // One frame: buttons, key table, the window manager's passes and the 2D
   // draw (the windows, then the open box above them); the frame read back.
   std::vector<uint8_t> Frame(float mx, float my, bool down) {
-    client::LeftButtonPressed = down ? 1 : 0;
-    client::LeftButtonReleased = (!down && client::LeftButtonDown) ? 1 : 0;
-    client::LeftButtonDown = down ? 1 : 0;
-    client::GetInputState().SetKey(1, down);
+    qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;
     client::PointerY = my;

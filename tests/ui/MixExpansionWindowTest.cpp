@@ -152,9 +152,9 @@ TEST_F(MixExpansionWindowTest, AClickWhosePressAndReleaseFallIntoOneFrameChooses
   Sent();
   const float rowX = static_cast<float>(Mix()->X() + 40), rowY = static_cast<float>(Mix()->Y() + 220);
   MoveMouse(rowX, rowY);
-  // Both edges before the frame: the frame sees the press, never the held button.
-  client::GetInputState().SetKey(1, true);
-  client::GetInputState().SetKey(1, false);
+  // Both edges before the frame: one frame takes the press, the next the release.
+  test::FeedMouseButton(1, true);
+  test::FeedMouseButton(1, false);
   Frame();
   Mix()->Render();
   Frame();

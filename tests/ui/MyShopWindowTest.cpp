@@ -348,9 +348,9 @@ TEST_F(MyShopWindowTest, ARightClickedShopItemIsRepricedUnderItsOwnPosition) {
   System().Show(kMyShopWindowId);
   PutPricedPotion(4);
   MoveMouse(CellX(4), CellY(4));
-  client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), true);
+  qx::test::HoldMouseKey(client::platform::VK_RBUTTON, true);
   Frame();
-  client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), false);
+  qx::test::HoldMouseKey(client::platform::VK_RBUTTON, false);
   Frame();
   ASSERT_TRUE(Shop()->IsPriceBoxOpen());
   EXPECT_EQ(Shop()->PriceTargetCell(), -1);

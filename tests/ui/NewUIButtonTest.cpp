@@ -54,8 +54,8 @@ TEST_F(NewUIButtonTest, HeldPressShowsPressedAndReleaseClicksOnce) {
 
 TEST_F(NewUIButtonTest, TapClicksInTheFrameAfterThePressWithoutThePressedImage) {
   client::InputState& input = client::GetInputState();
-  input.SetKey(1, true);
-  input.SetKey(1, false);
+  qx::test::HoldMouseKey(1, true);
+  qx::test::HoldMouseKey(1, false);
   UpdateKeyStates();
   EXPECT_FALSE(button.UpdateMouseEvent());
   EXPECT_NE(button.GetState(), kNewButtonPressed);

@@ -17,6 +17,7 @@
 #include "ui/MessageBoxManager.h"
 #include "world/items/GambleSystem.h"
 #include "world/items/ItemPrices.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::kittest {
 namespace npc_shop_window_test {
@@ -73,7 +74,7 @@ class NpcShopWindowTest : public ShopWindowFixture {
 
 TEST_F(NpcShopWindowTest, OpeningWithTheButtonHeldBuysOnlyOnTheNextRelease) {
   // The click that talked to the merchant is still held when the shop opens.
-  client::GetInputState().SetKey(1, true);
+  qx::test::HoldMouseKey(1, true);
   UpdateKeyStates();
   UpdateKeyStates();
   ASSERT_TRUE(IsKeyRepeat(kKeyLeftButton));
@@ -155,7 +156,7 @@ TEST_F(NpcShopWindowTest, ADropIsSoldOnlyPastItsGuards) {
     MoveMouse(CellX(40), CellY(40));
     MouseFrame(false);
     MouseFrame(false);  // the release of the drag over the grid
-    client::GetInputState().SetKey(1, true);
+    qx::test::HoldMouseKey(1, true);
     UpdateKeyStates();
     MouseFrame(false);
     const std::vector<ChatRequest> sent = Sent();

@@ -25,6 +25,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/shop/ShopItemServices.h"
 #include "world/character/ItemAttributes.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::kittest {
 
@@ -65,7 +66,7 @@ class ShopWindowFixture : public ChatFixture {
   static CNewUIMyInventory* Inventory() { return GetMyInventory(); }
   // One frame of the window system with the left button as given.
   static void MouseFrame(bool leftDown) {
-    client::GetInputState().SetKey(1, leftDown);
+    qx::test::HoldMouseKey(1, leftDown);
     Frame();
   }
   // A whole click at the point: a frame up, one down, one released, one after.
@@ -74,22 +75,17 @@ class ShopWindowFixture : public ChatFixture {
     for (bool down : {false, true, false, false}) MouseFrame(down);
   }
   // A whole click in the middle of a message-box button (the box manager
-  // follows the button's held state and the press flag), then the pass that
-  // removes a closed box.
+  // follows the button's held state), then the pass that removes a closed box.
   static void ClickBoxButton(const CNewUIMessageBoxButton& b) {
     MoveMouse(b.X() + b.Width() / 2, b.Y() + b.Height() / 2);
-    for (bool down : {false, true, false, false}) {
-      client::LeftButtonPressed = down ? 1 : 0;
-      MouseFrame(down);
-    }
-    client::LeftButtonPressed = 0;
+    for (bool down : {false, true, false, false}) MouseFrame(down);
     Frame();
   }
   // A whole right click at the point.
   static void RightClickAt(float x, float y) {
     MoveMouse(x, y);
     for (bool down : {false, true, false, false}) {
-      client::GetInputState().SetKey(2, down);
+      qx::test::HoldMouseKey(2, down);
       Frame();
     }
   }

@@ -387,9 +387,9 @@ TEST_F(TradeWindowTest, ARightPressOnAnInventoryItemOffersItAndTheAnswerMovesIt)
     ASSERT_NE(Inventory()->FindItem(5), nullptr) << c.name;
     const CNewUIInventoryCtrl& grid = *Inventory()->GetInventoryCtrl(0);
     MoveMouse(static_cast<float>(grid.X() + 5 * 20 + 10), static_cast<float>(grid.Y() + 10));
-    client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), true);
+    qx::test::HoldMouseKey(client::platform::VK_RBUTTON, true);
     Frame();
-    client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), false);
+    qx::test::HoldMouseKey(client::platform::VK_RBUTTON, false);
     Frame();
     const std::vector<ChatRequest> sent = Sent();
     if (c.restricted) {

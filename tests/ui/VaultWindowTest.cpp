@@ -95,9 +95,9 @@ class VaultWindowTest : public ShopWindowFixture {
     MoveMouse(static_cast<float>(g.X() + (cell % 8) * 20 + 10), static_cast<float>(g.Y() + (cell / 8) * 20 + 10));
   }
   static void RightPress() {
-    client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), true);
+    qx::test::HoldMouseKey(client::platform::VK_RBUTTON, true);
     Frame();
-    client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), false);
+    qx::test::HoldMouseKey(client::platform::VK_RBUTTON, false);
     Frame();
   }
   // Picks the vault item at a main-page cell onto the cursor, as a drag would.

@@ -32,6 +32,7 @@
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitClassicText.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui {
 namespace window_pixels_test {
@@ -127,7 +128,7 @@ class WindowPixelsTest : public text::testing::ClassicTextFixture {
   }
   // One frame: key table, mouse pass, then the 2D draw; the frame read back.
   std::vector<uint8_t> Frame(CNewUIObjManager& manager, float mx, float my, bool down) {
-    client::GetInputState().SetKey(1, down);
+    qx::test::HoldMouseKey(1, down);
     UpdateKeyStates();
     client::PointerX = mx;
     client::PointerY = my;

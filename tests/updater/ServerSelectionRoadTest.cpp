@@ -56,6 +56,7 @@
 #include "tools/demo/DemoServer.h"
 #include "updater/UpdateCheck.h"
 #include "world/Input.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::updater {
 namespace server_selection_road_test {
@@ -222,7 +223,7 @@ class ServerSelectionRoadTest : public ::testing::Test {
     in.timeMs = timeMs_;
     leftHeld_ = leftDown;
     world::CInput::GetInstance().Update(in);
-    client::GetInputState().SetKey(1, leftDown);
+    qx::test::HoldMouseKey(1, leftDown);
     ui::UpdateKeyStates();
     // As the frame tick does before the scene's step.
     CUIMng::GetInstance().Update(16.0);

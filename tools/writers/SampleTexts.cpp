@@ -91,7 +91,8 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts() {
       {930, "Nenhuma missão de classe em andamento.", {}},
       {931, "Missão de classe em andamento.", {}},
       {932, "Missão de classe concluída.", {}},
-      {2369, "Evento do castelo", {}},
+      // The cursed temples' event and worlds (45..50) go by one name.
+      {2369, "Templo Maldito", {}},
       {829, "Máximo por dia: %d", {}},
       {699, "Concluir", {}},
       {198, "Zen necessário", {}},
@@ -226,6 +227,11 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       {223, "Inventário", {}},
       // After an item's name when it is picked up.
       {918, "obtido(a)", {}},
+      // The look-6 HUD's tooltips over the life and mana orbs and the SD and AG bars.
+      {358, "Vida: %d/%d", {}},
+      {359, "Mana: %d/%d", {}},
+      {2037, "SD: %d/%d", {}},
+      {214, "AG: %d/%d", {}},
       // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
       {351, "Flechas: %d (%d)", {}},
       {352, "Virotes: %d (%d)", {}},

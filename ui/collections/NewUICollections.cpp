@@ -578,6 +578,7 @@ bool CNewUICollections::HandleMouse() {
   if (pressed) {
     for (int i = 0; i < 3; ++i) {
       if (!In(14 + 80 * i, 36, 76, 16)) continue;
+      if (tab_ != i) ClientLogWrite("[COLLECTION] tab %d shown\r\n", i);
       tab_ = i;
       return false;
     }

@@ -11,6 +11,7 @@
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/GMResetManager.h"
 #include "ui/ChatLogWindow.h"
@@ -359,6 +360,7 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
 
 void CNewUIMainFrameWindow::ToggleMainMenu() {
   mainMenuOpen_ = !mainMenuOpen_;
+  ClientLogWrite(mainMenuOpen_ ? "[HUD] main menu opened\r\n" : "[HUD] main menu closed\r\n");
   Click();
 }
 

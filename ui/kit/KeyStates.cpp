@@ -13,6 +13,16 @@ namespace {
 
 constexpr int kEnterKey = 13;
 
+// The mouse buttons' codes in the table, and their numbers in the input state.
+int MouseButtonOfKey(unsigned code) {
+  switch (code) {
+    case 0x01: return 1;
+    case 0x02: return 2;
+    case 0x04: return 3;
+    default: return 0;
+  }
+}
+
 // Codes outside the table read as "none" instead of reading past it.
 uint8_t StateOf(int vk) {
   if (vk < 0 || vk > 255) return kKeyNone;
@@ -46,7 +56,11 @@ void UpdateKeyStates() {
   if (!client::platform::IsMainWindowForeground()) return;
   KeyStateTable& table = GetKeyStateTable();
   for (unsigned code = 0; code < 256; ++code) {
-    const bool down = input.IsKeyDown(code) != 0 || input.WasKeyPressed(code) != 0;
+    // A mouse button follows the edges this frame took, so its press and
+    // release each get a frame of their own, as in the button globals.
+    const int button = MouseButtonOfKey(code);
+    const bool down = button != 0 ? input.FrameButtonHeld(button)
+                                   : input.IsKeyDown(code) != 0 || input.WasKeyPressed(code) != 0;
     uint8_t& state = table[code];
     if (down) {
       state = (state == kKeyNone || state == kKeyRelease) ? kKeyPress : kKeyRepeat;

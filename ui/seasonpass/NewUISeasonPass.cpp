@@ -266,6 +266,7 @@ bool CNewUISeasonPass::ClickBottomBar() {
     } else {
       premiumArmedTick_ = client::GetClientTickCount();
       if (premiumArmedTick_ == 0) premiumArmedTick_ = 1;
+      ClientLogWrite("[SEASON] premium armed: a second click activates it\r\n");
     }
     return true;
   }

@@ -335,6 +335,7 @@ void CUIFriendWindow::DoMouseActionSub() {
       if (changed) {
         audio::PlaySoundEffect(kFriendWindowSound);
         currentTab_ = tab;
+        ClientLogWrite("[FRIEND] friend window tab %d shown\r\n", tab);
       }
       FocusedControlId = TabListId(tab);
       client::LeftButtonDown = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/ClientLog.h"
+
 namespace qx::ui::soul {
 
 namespace {
@@ -41,6 +43,8 @@ void ApplySoulPointsState(SoulPointsState state) {
   SoulPointsState& current = GetSoulPointsState();
   state.loaded = true;
   state.version = current.version + 1;
+  ClientLogWrite("[SOUL] state %u received: %d free point(s)\r\n", static_cast<unsigned>(state.version),
+                 static_cast<int>(state.freePoints));
   current = std::move(state);
 }
 

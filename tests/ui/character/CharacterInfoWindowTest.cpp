@@ -11,6 +11,7 @@
 #include "ui/kit/KeyStates.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/SetItemOptions.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::character::sheettest {
 namespace {
@@ -34,13 +35,10 @@ class CharacterInfoWindowTest : public SheetFixture {
   void ClickAt(CNewUICharacterInfoWindow& window, float x, float y) {
     MoveMouse(x, y);
     for (bool down : {true, false}) {
-      client::GetInputState().SetKey(1, down);
-      client::LeftButtonPressed = down ? 1 : 0;
-      client::LeftButtonReleased = down ? 0 : 1;
+      qx::test::HoldMouseKey(1, down);
       UpdateKeyStates();
       window.UpdateMouseEvent();
     }
-    client::LeftButtonPressed = client::LeftButtonReleased = 0;
   }
 };
 

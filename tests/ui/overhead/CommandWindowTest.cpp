@@ -16,6 +16,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/SideMatchStates.h"
 #include "tests/support/RecordingPlayerCommandRequests.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::overhead::overheadtest {
 namespace {
@@ -75,12 +76,10 @@ class CommandWindowTest : public OverheadFixture {
     const CNewUIButton& b = window.CommandButton(command);
     MoveMouse(b.GetX() + 5, b.GetY() + 5);
     for (bool down : {true, false}) {
-      client::GetInputState().SetKey(1, down);
-      client::LeftButtonPressed = down ? 1 : 0;
+      qx::test::HoldMouseKey(1, down);
       UpdateKeyStates();
       window.UpdateMouseEvent();
     }
-    client::LeftButtonPressed = 0;
   }
 
   RecordingRequests requests;

@@ -13,6 +13,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/InvasionManager.h"
 #include "world/character/SideMatchStates.h"
+#include "tests/support/MouseButtonEvents.h"
 
 namespace qx::ui::overhead::overheadtest {
 namespace {
@@ -82,13 +83,10 @@ class InvasionTrackerTest : public OverheadFixture {
     MoveMouse(x, y);
     bool took = false;
     for (bool down : {true, false}) {
-      client::GetInputState().SetKey(1, down);
-      client::LeftButtonPressed = down ? 1 : 0;
-      client::LeftButtonDown = down ? 1 : 0;
+      qx::test::HoldMouseKey(1, down);
       UpdateKeyStates();
       took = tracker.UpdateMouseEvent() || took;
     }
-    client::LeftButtonPressed = client::LeftButtonDown = 0;
     return took;
   }
   // An invasion with the types as rows (each 0 of 10 killed), ticked once.

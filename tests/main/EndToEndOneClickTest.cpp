@@ -1,0 +1,770 @@
+// One click is one action, end to end: the buttons of the README's road,
+// each clicked as a person clicks, in both of the shapes a person's clicks
+// take (press and release inside one of the client's frames, and a press
+// held a quarter of a second), each click answered by exactly one request
+// in the demo server's log, or by exactly one change of the client's state
+// where the button sends nothing.
+//
+// Each step waits on the client: its window shown (a log line, a picture),
+// then the click, then the line the click brings. Right after it the count
+// must be one more than before the click, and once the client has ended
+// (its game connection closed, so every request it sent is in the server's
+// log) every count is checked again against one a click.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoQuestBook.h"
+#include "tools/demo/DemoWorld.h"
+#include "tools/sample/SampleHudDocuments.h"
+#include "tools/sample/SampleLoginFlowDocuments.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainMenu.h"
+
+namespace end_to_end_one_click_test {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kF10Key = 0xFFC7;
+
+enum class Shape { kOneFrame, kHeld };
+constexpr Shape kShapes[] = {Shape::kOneFrame, Shape::kHeld};
+
+const char* ShapeName(Shape shape) { return shape == Shape::kOneFrame ? "press and release in one frame" : "held 250 ms"; }
+
+// Where a click's answer shows: a line of the demo server's log or of the client's.
+enum class Answer { kServer, kClient };
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+class EndToEndOneClick : public qx::test::EndToEndRun {
+ protected:
+  explicit EndToEndOneClick(std::string capturePrefix = "one-click-") : EndToEndRun(std::move(capturePrefix)) {
+    // The in-game shop's catalogue comes from the demo server's web port.
+    shopPort_ = qx::test::FreeLocalPort();
+    prepareFolder_ = [this](qx::test::TempGameFolder& folder) {
+      std::string config = folder.ReadText("Data/Custom/config.ini");
+      const std::string key = "Host=127.0.0.1:";
+      const size_t at = config.find(key);
+      ASSERT_NE(at, std::string::npos) << config;
+      config.replace(at, config.find_first_of("\r\n", at) - at, key + std::to_string(shopPort_));
+      folder.WriteText("Data/Custom/config.ini", config);
+    };
+  }
+
+  // ---- Where things are -------------------------------------------------------
+
+  // A point of the look-6 virtual screen on the X screen.
+  Point Ui(float x, float y) const {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    return {windowX_ + static_cast<int>(x * ui.scaleX), windowY_ + static_cast<int>(y * ui.scaleY)};
+  }
+  bool FeatureOn(const std::string& key) const {
+    std::ifstream in(folder_.Path() + "/Data/Custom/ClientFeatures.ini");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str().find(key + "=1") != std::string::npos;
+  }
+  // The centre of the main menu's tile with the label: four 116-unit tiles a
+  // row, 60 units a row, in a 484 x 380 panel centred on the HTML context at
+  // its dp ratio.
+  bool MenuTile(const std::string& label, Point& tile) const {
+    const std::vector<qx::ui::hud::MainMenuEntry> entries =
+        qx::ui::hud::BuildMainMenuEntries(FeatureOn("SoulSystem"), FeatureOn("DailyReward"));
+    int index = -1;
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].label == label) index = static_cast<int>(i);
+    int width = 0, height = 0;
+    double dp = 0;
+    const std::string line = LastLineWith("[RMLUI] ligado ");
+    if (index < 0 || std::sscanf(line.c_str(), "[RMLUI] ligado %dx%d dp=%lf", &width, &height, &dp) != 3 || dp <= 0)
+      return false;
+    const double left = width / 2.0 - 242 * dp + (2 + 10 + (index % 4) * 116 + 56) * dp;
+    const double top = height / 2.0 - 190 * dp + (2 + 34 + (index / 4) * 60 + 28) * dp;
+    tile = {windowX_ + static_cast<int>(left * windowWidth_ / width), windowY_ + static_cast<int>(top * windowHeight_ / height)};
+    return true;
+  }
+  // A point well away from every window: the world above the hero's head.
+  Point Away() const { return {windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 6}; }
+
+  // ---- Clicks -------------------------------------------------------------------
+
+  void ClickAs(Shape shape, Point at) {
+    if (shape == Shape::kOneFrame)
+      driver_->ClickInOneFrame(at.x, at.y);
+    else
+      driver_->ClickHeld(at.x, at.y);
+  }
+  size_t CountOf(Answer where, const std::string& line) const {
+    return where == Answer::kServer ? ServerLogCount(line) : Count(line);
+  }
+  bool WaitForCount(Answer where, const std::string& line, size_t atLeast) const {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (CountOf(where, line) < atLeast) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+    return true;
+  }
+  // A line a click must add to a log exactly `more` times (0: a line the
+  // click must not bring, a refused request say); counted again at the
+  // settling unless a later step brings it too.
+  struct Line {
+    Answer where;
+    std::string text;
+    size_t more = 1;
+    bool settled = true;
+  };
+  // One click of the shape on the point, which must add exactly one line
+  // with the text to the log: waited for, then the count looked at again
+  // after the client's next frames, with the pointer still resting on the
+  // button as a person's does. The count is kept for the settling.
+  void ClickOnce(const std::string& button, Shape shape, Point at, Answer where, const std::string& line) {
+    ClickOnce(button, shape, at, {{where, line, 1}});
+  }
+  // The same with several lines, the first waited for.
+  void ClickOnce(const std::string& button, Shape shape, Point at, const std::vector<Line>& lines) {
+    SCOPED_TRACE(button + ", " + ShapeName(shape));
+    std::vector<size_t> before;
+    for (const Line& line : lines) before.push_back(CountOf(line.where, line.text));
+    ClickAs(shape, at);
+    const Line& first = lines.front();
+    const bool answered = WaitForCount(first.where, first.text, before.front() + first.more);
+    if (!answered) driver_->Capture().WritePng(kCaptureFolder + "/" + capturePrefix_ + "unanswered-" + button + ".png");
+    ASSERT_TRUE(answered) << "the click at " << at.x - windowX_ << "," << at.y - windowY_ << " never brought \""
+                          << first.text << "\"\n" << (first.where == Answer::kServer ? ServerLog() : Log());
+    driver_->WaitForNextFrames(6);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const Line& line = lines[i];
+      EXPECT_EQ(CountOf(line.where, line.text), before[i] + line.more) << "\"" << line.text << "\" after one click";
+      if (line.settled) expected_[{line.where, line.text}] = before[i] + line.more;
+    }
+  }
+  // Every count since the last settling against one a click, once the
+  // server has logged a chat line the client sent after them (its requests
+  // arrive in order, so every request of the clicks before is logged by
+  // then, and the client has drawn every frame before the line).
+  void SettleCounts() {
+    const std::string mark = "marca " + std::to_string(++marks_);
+    const std::string heldBack = "[CHAT] a line held back";
+    bool logged = false;
+    // A line too soon after the last (a window's own chat command) is held
+    // back by the client, which says so: then another is said.
+    for (int attempt = 1; attempt <= 40 && !logged; ++attempt) {
+      const std::string line = mark + "." + std::to_string(attempt);
+      const size_t held = Count(heldBack);
+      ASSERT_TRUE(SayInChat(line)) << Log();
+      const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+      while (!(logged = ServerLog().find(": " + line) != std::string::npos) && Count(heldBack) == held &&
+             std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(logged) << ServerLog();
+    CheckCounts("after the chat line that follows the clicks");
+  }
+  // The same once the client has ended: its game connection's end is
+  // logged after every request it sent.
+  void CloseClientAndSettleCounts() {
+    const size_t left = ServerLogCount("a client left");
+    ASSERT_NO_FATAL_FAILURE(CloseClient());
+    ASSERT_TRUE(WaitForCount(Answer::kServer, "a client left", left + 1)) << ServerLog();
+    CheckCounts("once the client had ended");
+  }
+  void CheckCounts(const std::string& when) {
+    for (const auto& [key, count] : expected_)
+      EXPECT_EQ(CountOf(key.first, key.second), count) << "\"" << key.second << "\" " << when;
+    expected_.clear();
+  }
+
+  // ---- Windows ------------------------------------------------------------------
+
+  void OpenMainMenu() {
+    qx::test::ScreenPicture menu;
+    ASSERT_TRUE(PressKeyUntilShown(kF10Key, PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), menu))
+        << "F10 never showed the main menu\n" << Log();
+  }
+  // The main menu's tile, clicked once (a menu that misses the click is
+  // opened again), until the client logs the line.
+  void OpenFromMainMenu(const std::string& label, const std::string& line) {
+    const size_t before = Count(line);
+    for (int attempt = 0; attempt < 4 && Count(line) == before; ++attempt) {
+      ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+      Point tile;
+      ASSERT_TRUE(MenuTile(label, tile)) << label << "\n" << Log();
+      driver_->Click(tile.x, tile.y);
+      WaitForMore(line, before);
+    }
+    ASSERT_GT(Count(line), before) << "the menu's \"" << label << "\" never brought \"" << line << "\"\n" << Log();
+  }
+  void CloseWithEscape(const std::string& closed) {
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, closed)) << Log();
+  }
+
+  // The window's rectangle (UI units from its corner) shown, inset a little.
+  std::function<bool(const qx::test::ScreenPicture&)> ShownAt(float x, float y, float w, float h) const {
+    const Point corner = Ui(x + 10, y + 10), end = Ui(x + w - 10, y + h - 10);
+    return WindowShownAt(corner.x - windowX_, corner.y - windowY_, end.x - corner.x, end.y - corner.y);
+  }
+  // The main menu (F10) drawn, then its tile clicked once, which must open
+  // its window once.
+  void MenuTileOnce(const std::string& label, Shape shape, const std::string& opened) {
+    ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+    Point tile;
+    ASSERT_TRUE(MenuTile(label, tile)) << label << "\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("main menu " + label, shape, tile, Answer::kClient, opened));
+  }
+  // The key pressed (again when a slow frame took it) until the rectangle
+  // (window pixels) has changed from the last step's picture: the window
+  // that stood there has gone.
+  void PressUntilGone(unsigned long keysym, int x, int y, int w, int h) {
+    const qx::test::ScreenPicture before = last_.Region(windowX_ + x, windowY_ + y, w, h);
+    const auto gone = [&](const qx::test::ScreenPicture& p) {
+      return p.Region(windowX_ + x, windowY_ + y, w, h).ChangedShare(before) > 0.3;
+    };
+    qx::test::ScreenPicture shown;
+    ASSERT_TRUE(PressKeyUntilShown(keysym, gone, shown)) << Log();
+    last_ = std::move(shown);
+  }
+  // The centre of the widest band of rows in the rectangle (shares of the
+  // window) that the sample panels' gold button colour (#f0c860) fills for
+  // at least two fifths of the width: the login card's "Entrar" and the
+  // character scene's, whose texts of that colour fill no such band.
+  bool GoldButton(const qx::test::ScreenPicture& picture, double left, double top, double width, double height,
+                  Point& centre) const {
+    const int x0 = windowX_ + static_cast<int>(left * windowWidth_), y0 = windowY_ + static_cast<int>(top * windowHeight_);
+    const int w = static_cast<int>(width * windowWidth_), h = static_cast<int>(height * windowHeight_);
+    int bandTop = -1, bestTop = -1, bestRows = 0, sumX = 0, count = 0, bestX = 0;
+    for (int row = 0; row <= h; ++row) {
+      int filled = 0, rowSum = 0;
+      for (int col = 0; row < h && col < w; ++col) {
+        const int px = x0 + col, py = y0 + row;
+        if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+        const uint8_t* c = &picture.rgba[(static_cast<size_t>(py) * static_cast<size_t>(picture.width) + static_cast<size_t>(px)) * 4];
+        if (std::abs(c[0] - 240) <= 12 && std::abs(c[1] - 200) <= 12 && std::abs(c[2] - 96) <= 16) ++filled, rowSum += col;
+      }
+      if (row < h && filled * 5 >= w * 2) {
+        if (bandTop < 0) bandTop = row, sumX = 0, count = 0;
+        sumX += rowSum, count += filled;
+        continue;
+      }
+      if (bandTop >= 0 && row - bandTop > bestRows) bestRows = row - bandTop, bestTop = bandTop, bestX = count > 0 ? sumX / count : 0;
+      bandTop = -1;
+    }
+    if (bestRows < 6) return false;
+    centre = {x0 + bestX, y0 + bestTop + bestRows / 2};
+    return true;
+  }
+  // The rectangle a client log line names after " at " (x, y, "size" w, h).
+  void RectAfter(const std::string& text, int& x, int& y, int& w, int& h) const {
+    const std::string line = LastLineWith(text);
+    const size_t at = line.find(" at ");
+    ASSERT_NE(at, std::string::npos) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + at, " at %d,%d size %d,%d", &x, &y, &w, &h), 4) << line;
+  }
+  // Two numbers after the text in the last line holding it.
+  void ReadPair(const std::string& text, int& a, int& b) const {
+    const std::string line = LastLineWith(text);
+    ASSERT_EQ(std::sscanf(line.c_str() + text.size(), "%d,%d", &a, &b), 2) << line;
+  }
+
+  // ---- The road's windows ---------------------------------------------------------
+
+  // The top bar's "Menu Principal" opens the main menu, whose last tile opens
+  // the season pass: the level-3 cell of the free track claims it; the
+  // premium button arms with one click and activates with the next, which
+  // opens the premium track, whose level-3 cell claims it; the missions and
+  // rewards tabs switch the view.
+  void SeasonPassButtons() {
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("top bar Menu Principal", Shape::kOneFrame, Ui(2 + 20, 2 + 6), Answer::kClient,
+                                      "[HUD] main menu opened"));
+    qx::test::ScreenPicture menu;
+    ASSERT_TRUE(driver_->CaptureWhen(PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb), kStepLimit, menu))
+        << Log();
+    Point tile;
+    ASSERT_TRUE(MenuTile("Passe de Batalha", tile)) << Log();
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("main menu Passe de Batalha", Shape::kHeld, tile, Answer::kClient, "[SEASON] window open at "));
+    int passX = 0, passY = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[SEASON] window open at ", passX, passY));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("season-pass", ShownAt(passX, passY, 687, 470)));
+    const auto at = [&](int dx, int dy) { return Ui(static_cast<float>(passX + dx), static_cast<float>(passY + dy)); };
+    const auto cell = [&](int level, int track) { return at(132 + (level - 1) * 99 + 45, (track == 0 ? 133 : 241) + 51); };
+    const auto claim = [](int level, int track) {
+      const std::string which = "level " + std::to_string(level) + " track " + std::to_string(track);
+      return std::vector<Line>{{Answer::kServer, "season reward of " + which + " claimed"},
+                               {Answer::kServer, "a season reward claim of " + which, 0},
+                               {Answer::kClient, "[SEASON] claim of " + which + " sent"}};
+    };
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("season pass free level 3", Shape::kOneFrame, cell(3, 0), claim(3, 0)));
+    ASSERT_TRUE(WaitForLog("[SEASON] progress: level 4, 3450 XP, 0 reward(s) claimable", kStepLimit)) << Log();
+    const Point premium = at(431 + 108, 422 + 16);
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("season pass premium, first click", Shape::kHeld, premium,
+                                      {{Answer::kClient, "[SEASON] premium armed"}, {Answer::kServer, "season premium activated", 0}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("season pass premium, second click", Shape::kOneFrame, premium,
+                                      {{Answer::kServer, "season premium activated"}, {Answer::kClient, "[SEASON] premium armed", 0}}));
+    ASSERT_TRUE(WaitForLog("[SEASON] progress: level 4, 3450 XP, 3 reward(s) claimable", kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("season pass premium level 3", Shape::kHeld, cell(3, 1), claim(3, 1)));
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(
+          ClickOnce("season pass missions tab", shape, at(196 + 75, 376 + 14), Answer::kClient, "[SEASON] missions view shown"));
+      ASSERT_NO_FATAL_FAILURE(
+          ClickOnce("season pass rewards tab", shape, at(36 + 75, 376 + 14), Answer::kClient, "[SEASON] rewards view shown"));
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[SEASON] window closed"));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // The menu's "Soul System" tile opens the soul points window: one step up
+  // on the first node and OK raise it once, each shape in turn.
+  void SoulPointsButtons() {
+    // The window asks for the state as it opens; a plan made before the
+    // answer comes would be replanned from it.
+    const size_t states = Count("[SOUL] state ");
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Soul System", Shape::kOneFrame, "[SOUL] window open at "));
+    ASSERT_TRUE(WaitForMore("[SOUL] state ", states)) << Log();
+    int sx = 0, sy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[SOUL] window open at ", sx, sy));
+    ASSERT_EQ(Log().find("[CHAT] a line held back", Log().rfind("> Chat input closed.")), std::string::npos)
+        << "the window's /soul came too soon after a chat line\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("soul-points", ShownAt(sx, sy, 553, 404)));
+    const Point up = Ui(static_cast<float>(sx + 109 + 6), static_cast<float>(sy + 90 + 6));
+    const Point ok = Ui(static_cast<float>(sx + 349 + 42), static_cast<float>(sy + 368 + 10));
+    int level = 2;
+    for (const Shape shape : kShapes) {
+      const Shape other = shape == Shape::kOneFrame ? Shape::kHeld : Shape::kOneFrame;
+      // The plus plans a step: the OK after it confirms a plan of one step.
+      const size_t applied = Count("[SOUL] plan applied: ");
+      ClickAs(shape, up);
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("soul points + then OK", other, ok,
+                                        {{Answer::kServer, "soul: node 1 raised to level " + std::to_string(level)},
+                                         {Answer::kClient, "[SOUL] plan of 1 step(s) confirmed"},
+                                         {Answer::kClient, "[SOUL] plan of 2 step(s) confirmed", 0}}));
+      ASSERT_TRUE(WaitForMore("[SOUL] plan applied: ", applied)) << Log();
+      ++level;
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[SOUL] window closed"));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // The menu's "Amigos" tile opens the friend window: its tab strip (the
+  // friends tab at (0, 2) of the client area, the letters tab beside it, 80
+  // x 19 each), and on the letters tab Brisa's letter, whose Read asks for
+  // its text once.
+  void FriendWindowButtons() {
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Amigos", Shape::kHeld, "[FRIEND] friend window open at"));
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith("[FRIEND] friend window open at").c_str(),
+                          "[FRIEND] friend window open at %d,%d size %d,%d", &x, &y, &w, &h),
+              4);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("friend-window", ShownAt(x, y, w, h)));
+    const Point friends = Ui(static_cast<float>(x + 1 + 40), static_cast<float>(y + 21 + 2 + 9));
+    const Point letters = Ui(static_cast<float>(x + 1 + 80 + 40), static_cast<float>(y + 21 + 2 + 9));
+    // The window may open on either tab: the friends tab first, without a
+    // count when it is already in front.
+    driver_->Click(friends.x, friends.y);
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("friend window letters tab", shape, letters, Answer::kClient, "[FRIEND] friend window tab 1 shown"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("friend window friends tab", shape, friends, Answer::kClient, "[FRIEND] friend window tab 0 shown"));
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("friend window letters tab", Shape::kOneFrame, letters, Answer::kClient,
+                                      "[FRIEND] friend window tab 1 shown"));
+    // The letter's row is the list's first, 17 units below the tab's top;
+    // Read is the tab's second button at its foot.
+    const int tabHeight = h - 26 - 19;
+    const Point row = Ui(static_cast<float>(x + 1 + 25 + 30), static_cast<float>(y + 42 + 17 + 6));
+    const Point read = Ui(static_cast<float>(x + 1 + 53 + 25), static_cast<float>(y + 42 + tabHeight - 17 + 7));
+    driver_->Click(row.x, row.y);
+    driver_->WaitForNextFrames(2);
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("friend window Read", Shape::kHeld, read,
+                                      {{Answer::kServer, "letter 1 read"}, {Answer::kClient, "[FRIEND] letter 1 shown at"}}));
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('f'); }, "[FRIEND] social windows hidden")) << Log();
+  }
+
+  // The HUD's helper plate starts the helper and stops it.
+  void HelperPlate() {
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const qx::ui::hud::HudMetrics m =
+        qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+    const Point helper = Ui(m.ArtX(54 + 86), m.ArtY(124 + 28));
+    for (const Shape shape : kShapes) {
+      const size_t started = Count("[HELPER] started at"), stopped = Count("[HELPER] stopped");
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("HUD helper plate (start)", shape, helper, Answer::kServer, "helper start asked: started"));
+      ASSERT_TRUE(WaitForMore("[HELPER] started at", started)) << Log();
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("HUD helper plate (stop)", shape, helper, Answer::kServer, "helper stop asked: stopped"));
+      ASSERT_TRUE(WaitForMore("[HELPER] stopped", stopped)) << Log();
+    }
+  }
+
+  // The menu's "Prêmio Diário" tile opens the daily window, whose claim
+  // button claims today's reward once.
+  void DailyRewardButtons() {
+    ASSERT_TRUE(WaitForLog("[DAILY] state: enabled 1, eligible 1, 4 day(s) claimed, today 5 open", kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Pr\xC3\xAAmio Di\xC3\xA1rio", Shape::kOneFrame, "[DAILY] window open at "));
+    int dx = 0, dy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[DAILY] window open at ", dx, dy));
+    ASSERT_TRUE(WaitForServerLog("daily reward state sent")) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("daily", ShownAt(dx + 40, dy + 40, 220, 160)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("daily reward claim", Shape::kHeld,
+                                      Ui(static_cast<float>(dx + (281.5 + 62) * 0.63), static_cast<float>(dy + (479 + 16) * 0.63)),
+                                      {{Answer::kServer, "daily reward of day 5 claimed"},
+                                       {Answer::kServer, "a daily reward claim with nothing to claim", 0},
+                                       {Answer::kClient, "[DAILY] claim sent"}}));
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[DAILY] window closed"));
+  }
+
+  // The menu's "Coleção" tile opens the collections window, whose tabs
+  // switch once a click.
+  void CollectionsButtons() {
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Cole\xC3\xA7\xC3\xA3o", Shape::kHeld, "[COLLECTION] window shown at "));
+    ASSERT_TRUE(WaitForLog("[COLLECTION] list of 3 set(s) received", kStepLimit)) << Log();
+    ASSERT_EQ(Log().find("[CHAT] a line held back", Log().rfind("> Chat input closed.")), std::string::npos)
+        << "the window's /collection came too soon after a chat line\n" << Log();
+    int cx = 0, cy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair("[COLLECTION] window shown at ", cx, cy));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("collections", ShownAt(cx + 20, cy + 20, 300, 250)));
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("collections sets tab", shape, Ui(cx + 14 + 80 + 38, cy + 44), Answer::kClient,
+                                        "[COLLECTION] tab 1 shown"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("collections items tab", shape, Ui(cx + 14 + 38, cy + 44), Answer::kClient,
+                                        "[COLLECTION] tab 0 shown"));
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[COLLECTION] window closed"));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // Escape's game menu: "Opções" opens the options panel once; its sidebar's
+  // "Interface" scrolls to its section; the "Mostrar FPS" switch turns
+  // once a click; "OK" closes the panel, which sends the options once.
+  void OptionsButtons() {
+    const char kMenuShown[] = "> Game menu shown; options button on screen at ";
+    const char kPanelShown[] = "> Options panel on screen at ";
+    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, kMenuShown)) << Log();
+    int bx = 0, by = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair(kMenuShown, bx, by));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("game menu Op\xC3\xA7\xC3\xB5" "es", Shape::kOneFrame, {windowX_ + bx, windowY_ + by},
+                                      Answer::kClient, "> Options window opened;"));
+    const std::string shown = LastLineWith(kPanelShown);
+    int x = 0, y = 0, width = 0, height = 0;
+    float unitX = 0, unitY = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str() + std::strlen(kPanelShown), "%d,%d, %d x %d; %f x %f", &x, &y, &width, &height,
+                          &unitX, &unitY),
+              6)
+        << shown << "\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("options", WindowShownAt(x + 20, y + 20, width - 40, height - 40)));
+    // The panel's design is 1010 x 850 units of its picture scaled to its size.
+    const double w = width / unitX, h = height / unitY;
+    const double s = h / 850.0, t = w / 1010.0;
+    const auto at = [&](double ux, double uy) {
+      return Point{windowX_ + x + static_cast<int>(ux * unitX), windowY_ + y + static_cast<int>(uy * unitY)};
+    };
+    const double sidebarX = 50 * t, sidebarTop = 152 * s;
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("options sidebar Interface", Shape::kHeld, at(sidebarX + 40, sidebarTop + 8 + 24 + 15 * 3 + 7),
+                                      Answer::kClient, "> Options panel scrolled to section 3."));
+    const double contentX = 320 * t, rowTop = sidebarTop + 6 + 24 + 24;
+    const Point fps = at(contentX + 16 + 6, rowTop + 3 + 6);
+    const std::string off = "> Option \"Mostrar FPS\" set to 0.", on = "> Option \"Mostrar FPS\" set to 1.";
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("options Mostrar FPS (off)", Shape::kOneFrame, fps,
+                                      {{Answer::kClient, off}, {Answer::kClient, on, 0}}));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("options Mostrar FPS (on)", Shape::kHeld, fps, {{Answer::kClient, on}, {Answer::kClient, off, 0}}));
+    const size_t kept = KeptOptionBlocks();
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("options OK", Shape::kOneFrame, at(w - 244 + 37, 798 * s - 11 + 11),
+                                      {{Answer::kClient, "> Options window closed."}, {Answer::kServer, "options of Halvard kept"}}));
+    EXPECT_EQ(KeptOptionBlocks(), kept + 1) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // The menu's "Ranking" tile opens the ranking panel; a click on a row
+  // shows that row's champion once; its close button hides it.
+  void RankingButtons() {
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Ranking", Shape::kOneFrame, "[UI] ranking panel shown at"));
+    ASSERT_TRUE(WaitForLog("[UI] ranking panel lists 3 rows of tab 0", kStepLimit)) << Log();
+    const std::string shown = LastLineWith("[UI] ranking panel shown at");
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str(), "[UI] ranking panel shown at %d,%d size %d,%d", &x, &y, &w, &h), 4) << shown;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("ranking", WindowShownAt(x + 20, y + 20, w - 40, h - 40)));
+    const double scale = w / 360.0;
+    const auto at = [&](double ux, double uy) {
+      return Point{windowX_ + x + static_cast<int>(ux * scale), windowY_ + y + static_cast<int>(uy * scale)};
+    };
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("ranking row 1", Shape::kHeld, at(120, 61), Answer::kClient,
+                                      "[UI] ranking panel shows the preview of row 0"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("ranking row 2", Shape::kOneFrame, at(120, 61 + 13), Answer::kClient,
+                                      "[UI] ranking panel shows the preview of row 1"));
+    ASSERT_NO_FATAL_FAILURE(PressUntilGone(qx::test::XDisplayDriver::kEscape, x + w / 4, y + h / 4, w / 2, h / 2));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // The quest tracker's row of the pinned quest opens its quest window once;
+  // Escape closes it.
+  void QuestButtons() {
+    const std::string quest = std::to_string(qx::demo::kDemoPinnedQuest);
+    const std::string rowMark = " quest " + quest + " at ";
+    ASSERT_TRUE(WaitForLog("[HUD] quest tracker rows:", kStepLimit)) << Log();
+    for (const Shape shape : kShapes) {
+      const std::string rows = LastLineWith("[HUD] quest tracker rows:");
+      ASSERT_NE(rows.find(rowMark), std::string::npos) << rows;
+      int x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(rows.c_str() + rows.find(rowMark) + rowMark.size(), "%d,%d", &x, &y), 2) << rows;
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("quest tracker row", shape, Ui(static_cast<float>(x), static_cast<float>(y)),
+                                        {{Answer::kClient, "[QUEST] quest " + quest + " chosen; asking for its quest book"},
+                                         {Answer::kClient, "[QUEST] quest window 127 opened on quest " + quest}}));
+      ASSERT_NO_FATAL_FAILURE(CloseWithEscape("[QUEST] quest window closed"));
+    }
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // Ctrl+U's guild panel: its "Janela" opens the guild window, which asks
+  // for the members; the members tab asks again once a click.
+  void GuildButtons() {
+    constexpr unsigned long kLetterU = 0x0075;
+    ScriptWindowRect panel;
+    ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterU, "guilda", panel)) << "Ctrl+U never opened the guild panel\n" << Log();
+    const std::string asked = "guild member list asked: 2 members of Aurora";
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("guild panel Janela", Shape::kOneFrame,
+                                      Ui(static_cast<float>(panel.x + 14 + 60), static_cast<float>(panel.y + 200 + 12)),
+                                      {{Answer::kClient, "[GUILD] guild window opened"}, {Answer::kServer, asked}}));
+    ASSERT_TRUE(WaitForLog("[GUILD] guild window lists 2 members", kStepLimit)) << Log();
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const float left = ui.virtualWidth - 380.0f;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guild", ShownAt(left, 0, 380, 429)));
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild window members tab", shape, Ui(left + 94, 79), Answer::kServer, asked));
+      // The guild tab, the first, before the members tab again.
+      const Point guildTab = Ui(left + 40, 79);
+      driver_->Click(guildTab.x, guildTab.y);
+      driver_->WaitForNextFrames(2);
+    }
+    constexpr unsigned long kControlKey = 0xFFE3;
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKeyWith(kControlKey, kLetterU); }, "[SFLuaWindow] Hot key closes guilda"))
+        << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guild-without-panel"));
+    const Point inner = Ui(left + 20, 120), end = Ui(left + 360, 320);
+    ASSERT_NO_FATAL_FAILURE(PressUntilGone(qx::test::XDisplayDriver::kEscape, inner.x - windowX_, inner.y - windowY_,
+                                           end.x - inner.x, end.y - inner.y));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // X opens the in-game shop over the catalogue of the demo's web port: the
+  // first card's "Comprar" raises the confirmation once, whose "Comprar"
+  // sends the purchase once; Enter closes its result; the storage tab asks
+  // for its page once; "Usar" on its line raises the information once,
+  // whose OK raises the use confirmation once, whose OK sends the use once.
+  void CashShopButtons() {
+    constexpr unsigned long kKeyX = 0x78;
+    ASSERT_TRUE(RepeatUntil([&] { driver_->PressKey(kKeyX); }, [&] { return Count("[InGameShop] shop shown at") > 0; }))
+        << Log();
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectAfter("[InGameShop] shop shown at", sx, sy, sw, sh));
+    ASSERT_TRUE(WaitForServerLog("in-game shop storage request: page 1 of S")) << ServerLog();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop", WindowShownAt(sx, sy, sw, sh)));
+    const double unit = static_cast<double>(sw) / 640.0;
+    const auto at = [&](double left, double top) {
+      return Point{windowX_ + sx + static_cast<int>(left * unit), windowY_ + sy + static_cast<int>(top * unit)};
+    };
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop Comprar", Shape::kHeld, at(278 + 73, 322 + 13), Answer::kClient,
+                                      "[InGameShop] buy dialog for package 1001, price option 0"));
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectAfter("[InGameShop] buy confirmation's Comprar at", bx, by, bw, bh));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-confirmation", WindowShownAt(bx, by, bw, bh)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop confirmation Comprar", Shape::kOneFrame, {windowX_ + bx + bw / 2, windowY_ + by + bh / 2},
+                                      {{Answer::kServer, "in-game shop buy request: package 1001, price option 0"},
+                                       {Answer::kClient, "[InGameShop] buy request sent for package 1001"}}));
+    ASSERT_TRUE(WaitForServerLog("in-game shop buy answer 0")) << ServerLog();
+    ASSERT_TRUE(WaitForLog("[InGameShop] storage page 1 of 1 holds 1 lines, the first \"Espada do Vale\"", kStepLimit))
+        << Log();
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-bought", WindowShownAt(bx, by, bw, bh)));
+    const std::string page = "[InGameShop] storage page 1 of 1 holds 1 lines";
+    const size_t pages = Count(page);
+    // (The use below asks for the page again: this count is looked at once.)
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop storage tab", Shape::kHeld, at(528 + 49, 82 + 11),
+                                      {{Answer::kServer, "in-game shop storage request: page 1 of S", 1, false}}));
+    ASSERT_TRUE(WaitForMore(page, pages)) << Log();
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop Usar", Shape::kOneFrame, at(278 + 73, 352 + 13), Answer::kClient,
+                                      "[InGameShop] storage line 1 asks to be used"));
+    const char* dialogs[] = {"[InGameShop] storage information's OK at", "[InGameShop] use confirmation's OK at"};
+    ASSERT_TRUE(WaitForLog(dialogs[0], kStepLimit)) << Log();
+    int ox = 0, oy = 0, ow = 0, oh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectAfter(dialogs[0], ox, oy, ow, oh));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-information", WindowShownAt(ox, oy, ow, oh)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop information OK", Shape::kHeld, {windowX_ + ox + ow / 2, windowY_ + oy + oh / 2},
+                                      Answer::kClient, dialogs[1]));
+    ASSERT_NO_FATAL_FAILURE(RectAfter(dialogs[1], ox, oy, ow, oh));
+    // The confirmation stands where the information stood: the picture only has to change.
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-use-confirmation"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop use confirmation OK", Shape::kOneFrame, {windowX_ + ox + ow / 2, windowY_ + oy + oh / 2},
+                                      {{Answer::kServer, "in-game shop use request: storage line 1, answer 0"},
+                                       {Answer::kClient, "[InGameShop] use request sent for storage line 1"}}));
+    // Enter closes the use's result; then the shop's close button, in its
+    // bottom right corner.
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-used"));
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("cash-shop-use-closed"));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("cash shop close", Shape::kHeld, at(606, 406), Answer::kServer, "in-game shop close request"));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // The menu's "Party" tile opens the party window on its members page (the
+  // greeting made the hero Brisa's party leader): the X of his own row
+  // leaves the party once.
+  void PartyWindowButtons() {
+    ASSERT_TRUE(WaitForLog("[PARTY] party list shows 2 members", kStepLimit)) << Log();
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Party", Shape::kOneFrame, "[PARTY] party window opened"));
+    ASSERT_TRUE(WaitForServerLog("party list asked")) << ServerLog();
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const float left = ui.virtualWidth - 190.0f;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("party-window", ShownAt(left, 0, 190, 429)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("party window leave X", Shape::kHeld, Ui(left + 165, 69),
+                                      {{Answer::kServer, "Halvard leaves the party"},
+                                       {Answer::kClient, "[PARTY] party list shows 0 members"}}));
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  // A press on the smith walks the hero up to him and opens his shop: each
+  // click on a ware the hero can pay buys it once.
+  void ShopButtons() {
+    ASSERT_TRUE(TalkToNpc(qx::demo::kSmith.key, "[SHOP] ware at cell 1 on screen at")) << Log();
+    const std::string log = Log();
+    int wareX = 0, wareY = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + log.rfind("[SHOP] ware at cell 0 on screen at"), "[SHOP] ware at cell 0 on screen at %d,%d",
+                          &wareX, &wareY),
+              2);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("shop"));
+    for (Shape shape : {Shape::kOneFrame, Shape::kHeld})
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("shop ware 1", shape, {windowX_ + wareX, windowY_ + wareY}, Answer::kServer,
+                                        "bought shop cell 0 for"));
+    // Escape closes the shop and the inventory beside it: the shop's column
+    // right of the middle shows the world again.
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("shop-bought"));
+    ASSERT_NO_FATAL_FAILURE(PressUntilGone(qx::test::XDisplayDriver::kEscape, windowWidth_ / 2, windowHeight_ / 8,
+                                           windowWidth_ / 5, windowHeight_ / 3));
+  }
+
+  // The menu's "Buscar Party" tile opens the party window on its search
+  // list: "Procurar" asks for the list once a click; a listed party picked,
+  // "Entrar" joins it once. Last: each join makes the hero follow the
+  // leader, which stops the helper and starts it again at her side.
+  void PartySearchButtons() {
+    ASSERT_NO_FATAL_FAILURE(MenuTileOnce("Buscar Party", Shape::kHeld, "[PARTY] party search asked"));
+    ASSERT_TRUE(WaitForLog("[PARTY] search list: 2 parties", kStepLimit)) << Log();
+    const qx::client::UiScaleResult ui = HudLookSixScale();
+    const float left = ui.virtualWidth - 190.0f;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("party-search", ShownAt(left, 0, 190, 429)));
+    const Point search = Ui(left + 8 + 59 + 28, 31 + 7);
+    const Point row = Ui(left + 8 + 60, 52 + 44 + 7);
+    const Point join = Ui(left + 8 + 44 + 45, 52 + 226 + 70 + 10);
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("party search Procurar", shape, search, Answer::kServer, "party search list sent: 2 parties"));
+      driver_->Click(row.x, row.y);
+      driver_->WaitForNextFrames(2);
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("party search Entrar", shape, join,
+                                        {{Answer::kServer, "party search join of party 1140: Brisa calls the hero"},
+                                         {Answer::kClient, "[PARTY] joining listed party 1140"}}));
+    }
+  }
+
+  std::map<std::pair<Answer, std::string>, size_t> expected_;
+  int marks_ = 0;
+  uint16_t shopPort_ = 0;
+};
+
+TEST_F(EndToEndOneClick, EveryButtonOfTheWorldsWindowsAnswersOncePerClick) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  // The demo server greets the hero from his guild (with Brisa's letter)
+  // and asks no friend question; it holds its season progress answers a
+  // second, so a window that sent again each frame until the answer came
+  // would send many times.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world,
+      {"--wander", "off", "--log-file", ServerLogPath(), "--hold", "F3:A5:1000", "--greet-after-ms", "3000",
+       "--friend-request-after-ms", "0", "--shop-port", std::to_string(shopPort_)}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[SEASON] progress: level 4, 3450 XP, 1 reward(s) claimable", kStepLimit)) << Log();
+
+  // The counts are settled with a chat line of the test's own; the soul and
+  // collections windows send chat commands of their own as they open, which
+  // the client holds back when they come too soon after a chat line, so
+  // each of them follows a section that settles nothing.
+  // The smith first, while the hero stands where he entered, with him on
+  // the window.
+  ASSERT_NO_FATAL_FAILURE(ShopButtons());
+  ASSERT_NO_FATAL_FAILURE(SeasonPassButtons());
+  ASSERT_NO_FATAL_FAILURE(FriendWindowButtons());
+  ASSERT_NO_FATAL_FAILURE(SoulPointsButtons());
+  ASSERT_NO_FATAL_FAILURE(HelperPlate());
+  ASSERT_NO_FATAL_FAILURE(DailyRewardButtons());
+  ASSERT_NO_FATAL_FAILURE(CollectionsButtons());
+  ASSERT_NO_FATAL_FAILURE(OptionsButtons());
+  ASSERT_NO_FATAL_FAILURE(RankingButtons());
+  ASSERT_NO_FATAL_FAILURE(QuestButtons());
+  ASSERT_NO_FATAL_FAILURE(GuildButtons());
+  ASSERT_NO_FATAL_FAILURE(CashShopButtons());
+  ASSERT_NO_FATAL_FAILURE(PartyWindowButtons());
+  ASSERT_NO_FATAL_FAILURE(PartySearchButtons());
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
+// The login road's buttons, in one shape per run: the server list's first
+// room, the login card's "Entrar" once the account and password are typed,
+// and the character scene's "Entrar" on the chosen first character.
+class EndToEndOneClickLogin : public EndToEndOneClick, public ::testing::WithParamInterface<Shape> {
+ protected:
+  EndToEndOneClickLogin() : EndToEndOneClick(std::string("one-click-login-") + (GetParam() == Shape::kOneFrame ? "one-frame-" : "held-")) {}
+};
+
+TEST_P(EndToEndOneClickLogin, EveryButtonOfTheLoginRoadAnswersOncePerClick) {
+  const Shape shape = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  const qx::sample::PanelRows& rooms = qx::sample::kServerSelectRoomRows;
+  const auto share = [&](double x, double y) {
+    return Point{windowX_ + static_cast<int>(x * windowWidth_), windowY_ + static_cast<int>(y * windowHeight_)};
+  };
+  ASSERT_NO_FATAL_FAILURE(ClickOnce("server list room", shape, share(rooms.CentreX(), rooms.CentreY(0)),
+                                    {{Answer::kServer, "room 0 chosen: game server"}, {Answer::kClient, "> Login window takes input."}}));
+
+  const double* card = qx::sample::kServerSelectLoginCard;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-window", PanelColourShown(card[0], card[1] + card[3] * 0.1, 0.024, card[3] * 0.6,
+                                                                         qx::sample::kLoginCardRgb)));
+  driver_->Type("demo");
+  driver_->PressKey(qx::test::XDisplayDriver::kTab);
+  driver_->Type("demo");
+  Point submit;
+  ASSERT_TRUE(GoldButton(last_, card[0], card[1], card[2], card[3], submit)) << "no Entrar on the login card";
+  ASSERT_NO_FATAL_FAILURE(ClickOnce("login card Entrar", shape, submit,
+                                    {{Answer::kServer, "login accepted for account demo"}, {Answer::kClient, "> Request Character list"}}));
+
+  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  Point enter;
+  ASSERT_TRUE(GoldButton(last_, 0.36, 0.86, 0.28, 0.14, enter)) << "no Entrar under the character scene";
+  ASSERT_NO_FATAL_FAILURE(ClickOnce("character scene Entrar", shape, enter,
+                                    {{Answer::kClient, "> Character selected <1> \"Halvard\""}, {Answer::kServer, "world entered by Halvard"}}));
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EndToEndOneClickLogin, ::testing::Values(Shape::kOneFrame, Shape::kHeld),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                           return std::string(info.param == Shape::kOneFrame ? "PressAndReleaseInOneFrame" : "Held250Ms");
+                         });
+
+}  // namespace end_to_end_one_click_test
