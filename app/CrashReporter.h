@@ -1,7 +1,9 @@
 // Crash reporter: fatal-signal handlers on an alternate stack and a
 // std::terminate handler that leave one text report per process in the
 // Crash folder and a "[CRASH]" line in the client log. No memory dump is
-// written: it would hold keys and passwords in clear.
+// written: it would hold keys and passwords in clear. The fatal-signal
+// handlers stand where the Windows build has the unhandled-exception filter
+// `CrashExceptionFilter`.
 #pragma once
 
 #include <cstdint>

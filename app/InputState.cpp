@@ -28,7 +28,7 @@ uint8_t RightButtonReleased = 0;
 uint8_t MiddleButtonDown = 0;
 uint8_t MiddleButtonPressed = 0;
 uint8_t MiddleButtonReleased = 0;
-bool EnterCharReceived = false;
+bool EnterCharArrived = false;
 
 namespace {
 

@@ -40,7 +40,7 @@ extern uint8_t MiddleButtonPressed;
 extern uint8_t MiddleButtonReleased;
 // A carriage return reached the main window and no script text field took
 // it; the key state advance reads it and sets it back every frame.
-extern bool EnterCharReceived;
+extern bool EnterCharArrived;
 
 struct MouseButtonState {
   uint8_t down = 0;      // held in this frame (game code may clear it until the next press)

@@ -49,7 +49,7 @@ void SaveVolumeLevel();
 
 // The text of the preferred language: the English one for "Eng", the
 // Spanish one for "Spn", else the Portuguese one.
-const char* SelectLanguageText(const char* portuguese, const char* english, const char* spanish);
+const char* PickLanguageText(const char* portuguese, const char* english, const char* spanish);
 
 // 1 → 30, 2 → 40, 3 → 60, 4 → 120, anything else → 25 frames per second.
 int FrameRateChoiceToFps(int choice);

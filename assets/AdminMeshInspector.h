@@ -24,9 +24,9 @@ class IAdminMeshInspector {
   // A creation in a pool: family 0 sprite, 1 particle, 2 effect, 3 joint.
   virtual void RecordSpawn(int /*family*/, int /*type*/, int /*subType*/, const float* /*point*/) {}
   // A point placed on an object's bone (world position).
-  virtual void RecordObjectBone(const BMD& /*model*/, int /*bone*/, const float* /*point*/) {}
+  virtual void RecordObjectBoneTransform(const BMD& /*model*/, int /*bone*/, const float* /*point*/) {}
   // A point placed by a bone matrix (model space, before the body scale and origin).
-  virtual void RecordBoneMatrix(const BMD& /*model*/, const void* /*matrix*/, const float* /*point*/) {}
+  virtual void RecordBoneMatrixTransform(const BMD& /*model*/, const void* /*matrix*/, const float* /*point*/) {}
 };
 
 // Registers the inspector (not owned); null restores the one that collects nothing.

@@ -214,7 +214,7 @@ void Transform(BMD& model, const Matrix34* boneMatrices, const float boxMin[3], 
 void TransformPosition(const BMD& model, const Matrix34 bone, const float local[3], float out[3], bool world) {
   client::TransformPoint(local, bone, out);
   if (IAdminMeshInspector& inspector = GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
-    inspector.RecordBoneMatrix(model, bone, out);
+    inspector.RecordBoneMatrixTransform(model, bone, out);
   if (world)
     for (int k = 0; k < 3; ++k) out[k] = out[k] * model.ModelScale + model.BodyOrigin[k];
 }
@@ -227,7 +227,7 @@ void TransformByBoneMatrix(const BMD& model, float out[3], const Matrix34 bone, 
   else
     Translation(bone, v);
   if (IAdminMeshInspector& inspector = GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
-    inspector.RecordBoneMatrix(model, bone, v);
+    inspector.RecordBoneMatrixTransform(model, bone, v);
   for (int k = 0; k < 3; ++k) out[k] = v[k] * model.ModelScale + (origin ? origin[k] : 0.0f);
 }
 
@@ -241,7 +241,7 @@ void TransformByObjectBone(const BMD& model, float out[3], const ObjectPose* obj
     Translation(matrix, v);
   for (int k = 0; k < 3; ++k) out[k] = v[k] * model.ModelScale + object->Position[k];
   if (IAdminMeshInspector& inspector = GetAdminMeshInspector(); inspector.IsMeshCaptureActive())
-    inspector.RecordObjectBone(model, bone, out);
+    inspector.RecordObjectBoneTransform(model, bone, out);
 }
 
 void SetParentBoneMatrix(const BMD& model, const Matrix34 matrix, const float local[3], float* out) {

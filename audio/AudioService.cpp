@@ -120,7 +120,7 @@ void ShutdownSound() {
 }
 
 bool IsMusicTrackEnded() { return false; }
-int GetMusicTrackState() { return 0; }
+int GetMusicState() { return 0; }
 void UpdateSound() {}
 
 const std::string& CurrentMusicPath() { return g_currentMusic; }

@@ -43,7 +43,7 @@ void SetSoundMuted(bool muted);
 void ShutdownSound();
 // The end of a track is not reported to callers: always false and 0.
 bool IsMusicTrackEnded();
-int GetMusicTrackState();
+int GetMusicState();
 // The per-frame tick of the main scene; nothing to do.
 void UpdateSound();
 

@@ -20,7 +20,7 @@
 #include "net/SocketClient.h"
 #include "net/SocketConnection.h"
 #include "net/StreamScramble.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 
 namespace {
 

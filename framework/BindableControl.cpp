@@ -14,15 +14,15 @@ void SFBindableControl::SetBinding(const std::string& key, ControlCallback callb
 }
 
 void SFBindableControl::ApplyBindings() {
-  if (visibleSource_) visible_ = visibleSource_();
-  if (enabledSource_) enabled_ = enabledSource_();
-  if (opacitySource_) {
-    const float opacity = opacitySource_();
+  if (visibleSource) visible_ = visibleSource();
+  if (enabledSource) enabled_ = enabledSource();
+  if (opacitySource) {
+    const float opacity = opacitySource();
     // A source that answers NaN hides the control rather than poisoning
     // every product below it.
     opacity_ = std::isnan(opacity) ? 0.0f : (opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity));
   }
-  if (refreshCallback_) refreshCallback_(*this);
+  if (refreshCallback) refreshCallback(*this);
   // std::map orders std::string keys byte-wise. A binding may replace or
   // erase bindings, so the walk copies each callback before calling it and
   // looks the next key up afresh.

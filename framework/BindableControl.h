@@ -17,10 +17,10 @@ class SFBindableControl : public SFStyledControl {
   using FloatSource = std::function<float()>;
   using ControlCallback = std::function<void(SFBindableControl&)>;
 
-  void SetVisibleSource(BoolSource source) { visibleSource_ = std::move(source); }
-  void SetEnabledSource(BoolSource source) { enabledSource_ = std::move(source); }
-  void SetOpacitySource(FloatSource source) { opacitySource_ = std::move(source); }
-  void SetRefreshCallback(ControlCallback callback) { refreshCallback_ = std::move(callback); }
+  void SetVisibleSource(BoolSource source) { visibleSource = std::move(source); }
+  void SetEnabledSource(BoolSource source) { enabledSource = std::move(source); }
+  void SetOpacitySource(FloatSource source) { opacitySource = std::move(source); }
+  void SetRefreshCallback(ControlCallback callback) { refreshCallback = std::move(callback); }
   // An empty key is ignored; an empty callback erases the key.
   void SetBinding(const std::string& key, ControlCallback callback);
   bool HasBinding(const std::string& key) const { return bindings_.count(key) != 0; }
@@ -34,10 +34,10 @@ class SFBindableControl : public SFStyledControl {
   virtual void OnBindingsApplied() {}
 
  private:
-  BoolSource visibleSource_;
-  BoolSource enabledSource_;
-  FloatSource opacitySource_;
-  ControlCallback refreshCallback_;
+  BoolSource visibleSource;
+  BoolSource enabledSource;
+  FloatSource opacitySource;
+  ControlCallback refreshCallback;
   std::map<std::string, ControlCallback> bindings_;
 };
 

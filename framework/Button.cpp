@@ -24,8 +24,8 @@ constexpr int kMaxButtonState = 64;
 }  // namespace
 
 SFButton::SFButton() {
-  stateImages_.reserve(4);
-  stateSlices_.reserve(4);
+  stateImages.reserve(4);
+  stateSlices.reserve(4);
   SFStyledControl::SetText(std::string());
   SFStyledControl::SetTextColor(0xFFFFFFFFu);
   SetBackgroundColor(0xCC3A1C1Cu);
@@ -52,8 +52,8 @@ SFButton::SFButton() {
 }
 
 void SFButton::SetDisabledTextColor(uint32_t color) {
-  disabledTextColor_ = color;
-  SFControlStyle disabled = HasStateStyle(kStateDisabled) ? stateStyles_[kStateDisabled] : style_;
+  disabledTextColor = color;
+  SFControlStyle disabled = HasStateStyle(kStateDisabled) ? stateStyles[kStateDisabled] : style_;
   disabled.hasTextColor = true;
   disabled.textColor = color;
   SetStateStyle(kStateDisabled, disabled);
@@ -67,11 +67,11 @@ void SFButton::SetStateImageEx(int state, int32_t texture, float u, float v, flo
                                const StateSlice& slices) {
   if (state < 0 || state > kMaxButtonState) return;
   const size_t index = static_cast<size_t>(state);
-  if (stateImages_.size() < index + 1) stateImages_.resize(index + 1);
-  if (stateSlices_.size() < index + 1) stateSlices_.resize(index + 1);
-  stateImages_[index] = {texture, u, v, width, height};
-  stateSlices_[index] = slices;
-  SFControlStyle style = HasStateStyle(state) ? stateStyles_[state] : style_;
+  if (stateImages.size() < index + 1) stateImages.resize(index + 1);
+  if (stateSlices.size() < index + 1) stateSlices.resize(index + 1);
+  stateImages[index] = {texture, u, v, width, height};
+  stateSlices[index] = slices;
+  SFControlStyle style = HasStateStyle(state) ? stateStyles[state] : style_;
   style.hasTexture = true;
   style.texture = texture;
   style.source[0] = u;
@@ -87,9 +87,9 @@ void SFButton::SetStateImageEx(int state, int32_t texture, float u, float v, flo
 }
 
 void SFButton::ClearStateImages() {
-  stateImages_.clear();
-  stateSlices_.clear();
-  for (auto& [state, style] : stateStyles_) {
+  stateImages.clear();
+  stateSlices.clear();
+  for (auto& [state, style] : stateStyles) {
     style.hasTexture = false;
     style.texture = -1;
     for (float& value : style.source) value = 0;
@@ -158,22 +158,22 @@ void SFButton::Render() {
   float source[4] = {0, 0, 0, 0};
   float slices[4] = {0, 0, 0, 0};
   const bool activeState = enabled_ && (state_ == kStateHover || state_ == kStatePressed);
-  if (state_ >= 0 && static_cast<size_t>(state_) < stateImages_.size()) {
-    const StateImage& image = stateImages_[static_cast<size_t>(state_)];
+  if (state_ >= 0 && static_cast<size_t>(state_) < stateImages.size()) {
+    const StateImage& image = stateImages[static_cast<size_t>(state_)];
     texture = image.texture;
     source[0] = image.u;
     source[1] = image.v;
     source[2] = image.width;
     source[3] = image.height;
-    if (static_cast<size_t>(state_) < stateSlices_.size()) {
-      const StateSlice& slice = stateSlices_[static_cast<size_t>(state_)];
+    if (static_cast<size_t>(state_) < stateSlices.size()) {
+      const StateSlice& slice = stateSlices[static_cast<size_t>(state_)];
       slices[0] = slice.left;
       slices[1] = slice.top;
       slices[2] = slice.right;
       slices[3] = slice.bottom;
     }
     imageBody = true;
-    const StateImage& normal = stateImages_[0];
+    const StateImage& normal = stateImages[0];
     highlight = activeState && normal.texture == image.texture && normal.u == image.u && normal.v == image.v;
   } else if (style.hasTexture && style.texture != -1) {
     texture = style.texture;
@@ -185,8 +185,8 @@ void SFButton::Render() {
       for (int i = 0; i < 4; ++i) slices[i] = style.slice[i];
     }
     imageBody = true;
-    const auto normalEntry = stateStyles_.find(kStateNormal);
-    const SFControlStyle& normal = normalEntry != stateStyles_.end() ? normalEntry->second : style_;
+    const auto normalEntry = stateStyles.find(kStateNormal);
+    const SFControlStyle& normal = normalEntry != stateStyles.end() ? normalEntry->second : style_;
     highlight = activeState && normal.texture == style.texture && normal.source[0] == style.source[0] &&
                 normal.source[1] == style.source[1];
   }
@@ -212,9 +212,9 @@ void SFButton::Render() {
     draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
   }
 
-  if (!showText_ || text_.empty()) return;
+  if (!showText || text_.empty()) return;
   SelectUiFont(font_);
-  uint32_t color = disabledTextColor_;
+  uint32_t color = disabledTextColor;
   if (style.hasTextColor) {
     color = style.textColor;
   } else if (enabled_) {
@@ -227,7 +227,7 @@ void SFButton::Render() {
     color = (color & 0xFF000000u) | r << 16 | g << 8 | b;
   }
   SetUiTextColors(color, opacity, 0, 0.0f);
-  DrawUiText(ax + width_ / 2 + textOffsetX_, ay + height_ / 2 + textOffsetY_, text_, width_, 0,
+  DrawUiText(ax + width_ / 2 + textOffsetX, ay + height_ / 2 + textOffsetY_, text_, width_, 0,
              kButtonCaptionCentred);
 }
 

@@ -33,7 +33,7 @@ class SFButton : public SFInteractiveControl {
   void SetFont(const client::UiFont* font) { font_ = font; }
   void SetDisabledTextColor(uint32_t color);
   void SetTextOffset(int x, int y) {
-    textOffsetX_ = x;
+    textOffsetX = x;
     textOffsetY_ = y;
   }
   void SetClickSound(bool on) { clickSound_ = on; }
@@ -46,7 +46,7 @@ class SFButton : public SFInteractiveControl {
                        bool disabledFrame);
   void ClearStateImages();
 
-  const std::vector<StateImage>& StateImages() const { return stateImages_; }
+  const std::vector<StateImage>& StateImages() const { return stateImages; }
 
   void Render() override;
   bool Update() override;
@@ -54,12 +54,12 @@ class SFButton : public SFInteractiveControl {
  private:
   std::function<void()> onClick_;
   const client::UiFont* font_ = nullptr;  // null: the normal interface font
-  uint32_t disabledTextColor_ = 0xFF808080u;
-  int textOffsetX_ = 0;
+  uint32_t disabledTextColor = 0xFF808080u;
+  int textOffsetX = 0;
   int textOffsetY_ = 0;
   bool clickSound_ = true;
-  std::vector<StateImage> stateImages_;
-  std::vector<StateSlice> stateSlices_;
+  std::vector<StateImage> stateImages;
+  std::vector<StateSlice> stateSlices;
 };
 
 }  // namespace qx::framework

@@ -65,16 +65,16 @@ void SFCheckBox::Setup(int x, int y, const std::string& caption, bool value, boo
   SetPosition(x, y);
   SetLabel(caption);
   SetChecked(value);
-  boundValue_ = storage;
-  if (storage != nullptr) isChecked_ = *storage;
+  boundValue = storage;
+  if (storage != nullptr) isChecked = *storage;
 }
 
-bool SFCheckBox::IsChecked() const { return boundValue_ != nullptr ? *boundValue_ : isChecked_; }
+bool SFCheckBox::IsChecked() const { return boundValue != nullptr ? *boundValue : isChecked; }
 
 void SFCheckBox::SetChecked(bool value) {
   const bool old = IsChecked();
-  isChecked_ = value;
-  if (boundValue_ != nullptr) *boundValue_ = value;
+  isChecked = value;
+  if (boundValue != nullptr) *boundValue = value;
   if (text_ != label_) text_ = label_;
   if (value && group_ != nullptr) {
     // A member's callback may change the group: the walk runs over this
@@ -123,7 +123,7 @@ bool SFCheckBox::HitTest(int px, int py) const {
   BoxSize(bw, bh);
   long long width = std::max(width_, bw);
   if (!text_.empty() && bw >= width) {
-    width += kLabelUnitsPerByte * static_cast<long long>(text_.size()) + textGap_;
+    width += kLabelUnitsPerByte * static_cast<long long>(text_.size()) + textGap;
   }
   const long long height = std::max(height_, bh);
   int x = 0;
@@ -144,7 +144,7 @@ bool SFCheckBox::Update() {
 void SFCheckBox::DrawLabel(int x, int y, int boxWidth, int boxHeight, int alignment, float opacity) const {
   if (text_.empty()) return;
   SelectUiFont(nullptr);
-  const uint32_t color = IsChecked() && !locked_ ? checkedTextColor_ : uncheckedTextColor_;
+  const uint32_t color = IsChecked() && !locked_ ? checkedTextColor : uncheckedTextColor_;
   SetUiTextColors(color, opacity, 0, 1.0f);
   DrawUiText(x, y, text_, boxWidth, boxHeight, alignment);
 }
@@ -171,7 +171,7 @@ void SFCheckBox::Render() {
     DrawStatePicture(kCheckBoxSpriteTexture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(bw),
                      static_cast<float>(bh), 0.0f, value ? 0.0f : 16.0f, 14.0f, 14.0f, locked_, opacity);
   }
-  DrawLabel(x + bw + textGap_, y, 0, bh, 1, opacity);
+  DrawLabel(x + bw + textGap, y, 0, bh, 1, opacity);
 }
 
 bool SFButtonCheck::CanToggle() const {

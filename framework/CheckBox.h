@@ -54,8 +54,8 @@ class SFCheckBox : public SFInteractiveControl {
   // A width of 0 or less takes 12; a height of 0 or less takes the width.
   void SetBoxSize(int width, int height);
   // Negative gaps take 0.
-  void SetTextGap(int gap) { textGap_ = gap < 0 ? 0 : gap; }
-  void SetCheckedTextColor(uint32_t color) { checkedTextColor_ = color; }
+  void SetTextGap(int gap) { textGap = gap < 0 ? 0 : gap; }
+  void SetCheckedTextColor(uint32_t color) { checkedTextColor = color; }
   void SetUncheckedTextColor(uint32_t color) { uncheckedTextColor_ = color; }
   void SetLocked(bool locked) { locked_ = locked; }
   bool IsLocked() const { return locked_; }
@@ -80,14 +80,14 @@ class SFCheckBox : public SFInteractiveControl {
   void DrawLabel(int x, int y, int boxWidth, int boxHeight, int alignment, float opacity) const;
 
   bool locked_ = false;
-  bool isChecked_ = false;
-  bool* boundValue_ = nullptr;
+  bool isChecked = false;
+  bool* boundValue = nullptr;
   std::string label_;
-  uint32_t checkedTextColor_ = 0xFF19CCFFu;
+  uint32_t checkedTextColor = 0xFF19CCFFu;
   uint32_t uncheckedTextColor_ = 0xFF777777u;
   int boxWidth_ = 12;
   int boxHeight_ = 12;
-  int textGap_ = 4;
+  int textGap = 4;
   SFCheckGroup* group_ = nullptr;
   int32_t uncheckedTexture_ = 30000;
   int32_t checkedTexture_ = 30000;

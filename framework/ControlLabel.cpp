@@ -21,7 +21,7 @@ void SFControlLabel::Render() {
   const float opacity = GetEffectiveOpacity();
   if (!(opacity > 0.0f)) return;
   const uint32_t textColor = enabled_ ? GetTextColor() : disabledTextColor_;
-  const uint32_t backgroundColor = enabled_ ? GetBackgroundColor() : disabledBackgroundColor_;
+  const uint32_t backgroundColor = enabled_ ? GetBackgroundColor() : disabledBackgroundColor;
   int x = 0;
   int y = 0;
   GetAbsolutePosition(x, y);
@@ -31,8 +31,8 @@ void SFControlLabel::Render() {
 }
 
 void SFControlText::Render() {
-  if (textProvider_) SetText(textProvider_());
-  if (enabledProvider_) SetEnabled(enabledProvider_());
+  if (textProvider) SetText(textProvider());
+  if (enabledProvider) SetEnabled(enabledProvider());
   SFControlLabel::Render();
 }
 

@@ -20,7 +20,7 @@ class SFControlLabel : public SFBindableControl {
   // The background shows only when the colour's alpha byte is not zero.
   void SetBackgroundColor(uint32_t color);
   void SetDisabledTextColor(uint32_t color) { disabledTextColor_ = color; }
-  void SetDisabledBackgroundColor(uint32_t color) { disabledBackgroundColor_ = color; }
+  void SetDisabledBackgroundColor(uint32_t color) { disabledBackgroundColor = color; }
   void SetAlignment(int alignment) { alignment_ = alignment; }
   int GetAlignment() const { return alignment_; }
   // A null font leaves the font as it is.
@@ -35,21 +35,21 @@ class SFControlLabel : public SFBindableControl {
  private:
   const client::UiFont* font_ = nullptr;  // null: the normal interface font, looked up when drawing
   uint32_t disabledTextColor_ = 0xFF808080u;
-  uint32_t disabledBackgroundColor_ = 0;
+  uint32_t disabledBackgroundColor = 0;
   int alignment_ = 1;
 };
 
 class SFControlText : public SFControlLabel {
  public:
-  void SetTextProvider(std::function<std::string()> provider) { textProvider_ = std::move(provider); }
-  void SetEnabledProvider(std::function<bool()> provider) { enabledProvider_ = std::move(provider); }
+  void SetTextProvider(std::function<std::string()> provider) { textProvider = std::move(provider); }
+  void SetEnabledProvider(std::function<bool()> provider) { enabledProvider = std::move(provider); }
 
   // The providers run first, also while the control is hidden.
   void Render() override;
 
  private:
-  std::function<std::string()> textProvider_;
-  std::function<bool()> enabledProvider_;
+  std::function<std::string()> textProvider;
+  std::function<bool()> enabledProvider;
 };
 
 }  // namespace qx::framework

@@ -24,7 +24,7 @@ constexpr int kCentredBothWays = 9;
 }  // namespace
 
 SFControlSelector::SFControlSelector() {
-  leftArrow_.SetOnClick([this] { Step(-1); });
+  leftArrow.SetOnClick([this] { Step(-1); });
   rightArrow_.SetOnClick([this] { Step(1); });
 }
 
@@ -38,7 +38,7 @@ void SFControlSelector::Setup(int x, int y, int32_t index, int32_t count) {
   count_ = std::max(count, 0);
   index_ = index;
   ClampIndex();
-  leftArrow_.SetupImageStrip(kSelectorLeftArrowTexture, 0, 0, kArrowWidth, kArrowHeight, false, true, false);
+  leftArrow.SetupImageStrip(kSelectorLeftArrowTexture, 0, 0, kArrowWidth, kArrowHeight, false, true, false);
   rightArrow_.SetupImageStrip(kSelectorRightArrowTexture, 0, 0, kArrowWidth, kArrowHeight, false, true, false);
   PlaceArrows();
 }
@@ -78,10 +78,10 @@ void SFControlSelector::PlaceArrows() {
   int ax = 0;
   int ay = 0;
   GetAbsolutePosition(ax, ay);
-  leftArrow_.SFControl::SetPosition(ax - kHalfWidth, ay);
+  leftArrow.SFControl::SetPosition(ax - kHalfWidth, ay);
   rightArrow_.SFControl::SetPosition(ax + 30, ay);
   const float opacity = std::clamp(GetEffectiveOpacity(), 0.0f, 1.0f);
-  for (SFButton* arrow : {&leftArrow_, &rightArrow_}) {
+  for (SFButton* arrow : {&leftArrow, &rightArrow_}) {
     arrow->SetSize(kArrowWidth, kArrowHeight);
     arrow->SetOpacity(opacity);
     arrow->SetVisible(visible_);
@@ -106,8 +106,8 @@ std::string SFControlSelector::DisplayText() const {
 
 void SFControlSelector::Render() {
   ApplyBindings();
-  if (countSource_) count_ = std::max(countSource_(), 0);
-  if (valueSource_) index_ = valueSource_();
+  if (countSource) count_ = std::max(countSource(), 0);
+  if (valueSource) index_ = valueSource();
   ClampIndex();
   PlaceArrows();
   const float opacity = GetEffectiveOpacity();
@@ -121,7 +121,7 @@ void SFControlSelector::Render() {
                              60.0f, 22.0f);
     ui::KitDraw().SetColor(1.0f, 1.0f, 1.0f, 1.0f);
   }
-  leftArrow_.Render();
+  leftArrow.Render();
   rightArrow_.Render();
   SelectUiFont(client::UiFontBold);
   SetUiTextColors(0xFFFFFFFFu, opacity, 0, 0.0f);
@@ -132,7 +132,7 @@ bool SFControlSelector::Update() {
   PlaceArrows();
   if (!ProcessInput()) return false;
   if (enabled_) {
-    if (!leftArrow_.Update()) rightArrow_.Update();
+    if (!leftArrow.Update()) rightArrow_.Update();
   }
   return true;
 }

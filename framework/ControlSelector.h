@@ -38,8 +38,8 @@ class SFControlSelector : public SFInteractiveControl {
   // Moves by delta, wrapping past an end when wrap is on; OnChanged when the
   // index changed. Nothing without positions.
   void Step(int32_t delta);
-  void SetValueSource(IntSource source) { valueSource_ = std::move(source); }
-  void SetCountSource(IntSource source) { countSource_ = std::move(source); }
+  void SetValueSource(IntSource source) { valueSource = std::move(source); }
+  void SetCountSource(IntSource source) { countSource = std::move(source); }
   void SetFormatter(Formatter formatter) { formatter_ = std::move(formatter); }
   void SetWrap(bool wrap) { wrap_ = wrap; }
   void SetOnChanged(std::function<void(int32_t)> callback) { onChanged_ = std::move(callback); }
@@ -47,7 +47,7 @@ class SFControlSelector : public SFInteractiveControl {
   int32_t Index() const { return index_; }
   int32_t Count() const { return count_; }
   bool Wraps() const { return wrap_; }
-  SFButton& LeftArrow() { return leftArrow_; }
+  SFButton& LeftArrow() { return leftArrow; }
   SFButton& RightArrow() { return rightArrow_; }
   // The text shown now.
   std::string DisplayText() const;
@@ -65,10 +65,10 @@ class SFControlSelector : public SFInteractiveControl {
   int32_t index_ = 0;
   int32_t count_ = 0;
   bool wrap_ = true;
-  IntSource valueSource_;
-  IntSource countSource_;
+  IntSource valueSource;
+  IntSource countSource;
   Formatter formatter_;
-  SFButton leftArrow_;
+  SFButton leftArrow;
   SFButton rightArrow_;
 };
 

@@ -56,13 +56,13 @@ bool CNewUIDefaultPosition::Create(ui::CNewUIObjManager* manager, int x, int y) 
   if (manager == nullptr) return false;
   manager_ = manager;
   manager_->AddUIObj(kDefaultPositionWindowId, this);
-  posX_ = x;
+  posX = x;
   posY_ = y;
-  rootContainer_.SetPosition(x, y);
+  rootContainer.SetPosition(x, y);
   BuildControls();
   Show(false);
   ui::SetItemPreviewPlacementSource([this](ui::ItemPreviewPlacement& placement) {
-    if (!previewActive_) return false;
+    if (!previewActive) return false;
     for (int i = 0; i < 3; ++i) {
       placement.position[i] = position_[i];
       placement.rotation[i] = rotation_[i];
@@ -77,27 +77,27 @@ void CNewUIDefaultPosition::BuildControls() {
   for (int group = 0; group < kGroups; ++group) groupCombo_.AddItem(group, std::to_string(group).c_str());
   const int rows[3] = {113, 143, 173};
   for (int i = 0; i < 3; ++i) {
-    positionInputs_[i].ConfigureDecimal(25, rows[i], -1000.0f, 1000.0f, 0.05f, 1.0f, true);
-    rotationInputs_[i].ConfigureDecimal(105, rows[i], -360.0f, 360.0f, 0.05f, 1.0f, true);
+    positionInputs[i].ConfigureDecimal(25, rows[i], -1000.0f, 1000.0f, 0.05f, 1.0f, true);
+    rotationInputs[i].ConfigureDecimal(105, rows[i], -360.0f, 360.0f, 0.05f, 1.0f, true);
   }
-  scaleInput_.ConfigureDecimal(120, 80, -100.0f, 100.0f, 0.05f, 1.0f, true);
+  scaleInput.ConfigureDecimal(120, 80, -100.0f, 100.0f, 0.05f, 1.0f, true);
   for (int i = 0; i < 3; ++i) {
-    rootContainer_.AddChild(&positionInputs_[i]);
-    rootContainer_.AddChild(&rotationInputs_[i]);
+    rootContainer.AddChild(&positionInputs[i]);
+    rootContainer.AddChild(&rotationInputs[i]);
   }
-  rootContainer_.AddChild(&scaleInput_);
-  itemCombo_.SetPosition(120, 60);
+  rootContainer.AddChild(&scaleInput);
+  itemCombo.SetPosition(120, 60);
   groupCombo_.SetPosition(120, 40);
-  rootContainer_.AddChild(&itemCombo_);
-  rootContainer_.AddChild(&groupCombo_);
+  rootContainer.AddChild(&itemCombo);
+  rootContainer.AddChild(&groupCombo_);
   groupCombo_.SetOnSelectionChanged([this] { OnGroupChosen(); });
-  itemCombo_.SetOnSelectionChanged([this] { OnItemChosen(); });
+  itemCombo.SetOnSelectionChanged([this] { OnItemChosen(); });
 }
 
 void CNewUIDefaultPosition::Release() {
-  itemCombo_.Clear();
+  itemCombo.Clear();
   groupCombo_.Clear();
-  rootContainer_.ClearChildren();
+  rootContainer.ClearChildren();
   if (manager_ != nullptr) {
     manager_->RemoveUIObj(this);
     ui::SetItemPreviewPlacementSource(nullptr);
@@ -107,30 +107,30 @@ void CNewUIDefaultPosition::Release() {
 
 void CNewUIDefaultPosition::ZeroInputs() {
   for (int i = 0; i < 3; ++i) {
-    positionInputs_[i].SetDecimalValue(0.0f);
-    rotationInputs_[i].SetDecimalValue(0.0f);
+    positionInputs[i].SetDecimalValue(0.0f);
+    rotationInputs[i].SetDecimalValue(0.0f);
   }
-  scaleInput_.SetDecimalValue(0.0f);
+  scaleInput.SetDecimalValue(0.0f);
 }
 
 void CNewUIDefaultPosition::OnGroupChosen() {
-  itemCombo_.Clear();
+  itemCombo.Clear();
   const int base = groupCombo_.GetSelectedValue() * kItemsPerGroup;
   if (base >= 0) {
     for (int type = base; type < base + kItemsPerGroup; ++type) {
       const world::ITEM_ATTRIBUTE* record = ItemRecord(type);
-      if (record != nullptr && record->Name[0] != '\0') itemCombo_.AddItem(type, ItemName(*record).c_str());
+      if (record != nullptr && record->Name[0] != '\0') itemCombo.AddItem(type, ItemName(*record).c_str());
     }
   }
-  itemCombo_.SelectValue(base);
-  itemType_ = itemCombo_.GetSelectedValue();
+  itemCombo.SelectValue(base);
+  itemType_ = itemCombo.GetSelectedValue();
   ZeroInputs();
   ClientLogWrite("[UI] item position editor lists %d items of group %d, previews item %d\r\n",
-                 itemCombo_.ItemCount(), groupCombo_.GetSelectedValue(), itemType_);
+                 itemCombo.ItemCount(), groupCombo_.GetSelectedValue(), itemType_);
 }
 
 void CNewUIDefaultPosition::OnItemChosen() {
-  itemType_ = itemCombo_.GetSelectedValue();
+  itemType_ = itemCombo.GetSelectedValue();
   ZeroInputs();
   ClientLogWrite("[UI] item position editor previews item %d\r\n", itemType_);
 }
@@ -138,7 +138,7 @@ void CNewUIDefaultPosition::OnItemChosen() {
 bool CNewUIDefaultPosition::Update() {
   if (IsVisible() && !shownLogged_) {
     ClientLogWrite("[UI] item position editor shown at %d,%d size %d,%d\r\n",
-                   static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(posX_))),
+                   static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(posX))),
                    static_cast<int>(client::graphics::ScaleToWindowY(static_cast<float>(posY_))),
                    static_cast<int>(client::graphics::ScaleToWindowX(kDefaultPositionWidth)),
                    static_cast<int>(client::graphics::ScaleToWindowY(kDefaultPositionHeight)));
@@ -146,10 +146,10 @@ bool CNewUIDefaultPosition::Update() {
   shownLogged_ = IsVisible();
   if (IsVisible()) {
     for (int i = 0; i < 3; ++i) {
-      position_[i] = positionInputs_[i].GetDecimalValue();
-      rotation_[i] = rotationInputs_[i].GetDecimalValue();
+      position_[i] = positionInputs[i].GetDecimalValue();
+      rotation_[i] = rotationInputs[i].GetDecimalValue();
     }
-    scale_ = scaleInput_.GetDecimalValue();
+    scale_ = scaleInput.GetDecimalValue();
   }
   return true;
 }
@@ -164,11 +164,11 @@ void CNewUIDefaultPosition::DrawValueAndLabels() {
     DrawUiText(ax + 45, ay + 3, text, 0, 0, kLeft);
     return std::pair<int, int>(ax, ay);
   };
-  printValue(scaleInput_, scale_);
+  printValue(scaleInput, scale_);
   for (int i = 0; i < 3; ++i) {
-    const auto [px, py] = printValue(positionInputs_[i], position_[i]);
+    const auto [px, py] = printValue(positionInputs[i], position_[i]);
     DrawUiText(px, py - 12, kPositionLabels[i], 0, 0, kLeft);
-    const auto [rx, ry] = printValue(rotationInputs_[i], rotation_[i]);
+    const auto [rx, ry] = printValue(rotationInputs[i], rotation_[i]);
     DrawUiText(rx, ry - 12, kRotationLabels[i], 0, 0, kLeft);
   }
 }
@@ -176,7 +176,7 @@ void CNewUIDefaultPosition::DrawValueAndLabels() {
 void CNewUIDefaultPosition::DrawItemCells() {
   ui::IKitDrawLayer& draw = ui::KitDraw();
   const world::ITEM_ATTRIBUTE* record = ItemRecord(itemType_);
-  const float gx = static_cast<float>(posX_ + kGridLeft);
+  const float gx = static_cast<float>(posX + kGridLeft);
   const float gy = static_cast<float>(posY_ + kGridTop);
   if (record != nullptr && record->CellWidth != 0) {
     draw.SetColor(0.3f, 0.5f, 0.5f, 0.6f);
@@ -192,28 +192,28 @@ void CNewUIDefaultPosition::DrawItemCells() {
                       21.0f, 21.0f);
   draw.DisableAlphaBlend();
 
-  previewActive_ = true;
+  previewActive = true;
   if (record != nullptr && record->Name[0] != '\0') {
     ui::BeginItem3DRender();
     ui::RenderItem3DClipped(gx, gy, static_cast<float>(record->CellWidth * kCell),
                             static_cast<float>(record->CellHeight * kCell), itemType_, 0, 0, 0, false);
     ui::EndItem3DRender();
   }
-  previewActive_ = false;
+  previewActive = false;
 }
 
 bool CNewUIDefaultPosition::Render() {
   ui::IKitDrawLayer& draw = ui::KitDraw();
   draw.EnableAlphaTest(true);
   draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
-  ui::RenderPanelFrameEx(posX_, posY_, kDefaultPositionWidth, kDefaultPositionHeight, 0);
+  ui::RenderPanelFrameEx(posX, posY_, kDefaultPositionWidth, kDefaultPositionHeight, 0);
   SelectUiFont(client::UiFontBold);
   SetUiTextColors(0xFFFFFFFFu, 1.0f, 0, 0.0f);
   DrawValueAndLabels();
   // The window serves the popup layer for its two combo boxes: the open
   // list is drawn above the controls and gets the mouse first.
   HostDropDownDrawBegin();
-  rootContainer_.Render();
+  rootContainer.Render();
   HostDropDownDrawEnd();
   DrawItemCells();
   return true;
@@ -221,9 +221,9 @@ bool CNewUIDefaultPosition::Render() {
 
 bool CNewUIDefaultPosition::UpdateMouseEvent() {
   if (HostDropDownMouseStep(IsVisible() && IsEnabled())) return false;
-  if (rootContainer_.Update()) return false;
+  if (rootContainer.Update()) return false;
   if (ui::IsKeyNone(ui::kKeyLeftButton)) return true;
-  return !ui::CheckMouseIn(static_cast<float>(posX_), static_cast<float>(posY_),
+  return !ui::CheckMouseIn(static_cast<float>(posX), static_cast<float>(posY_),
                            static_cast<float>(kDefaultPositionWidth), static_cast<float>(kDefaultPositionHeight));
 }
 

@@ -48,14 +48,14 @@ class CNewUIDefaultPosition : public ui::CNewUIObj {
   const float* Position() const { return position_; }
   const float* Rotation() const { return rotation_; }
   float Scale() const { return scale_; }
-  bool IsPreviewActive() const { return previewActive_; }
+  bool IsPreviewActive() const { return previewActive; }
   int ItemType() const { return itemType_; }
 
   SFComboBox& GroupCombo() { return groupCombo_; }
-  SFComboBox& ItemCombo() { return itemCombo_; }
-  SFNumericInput& PositionInput(int i) { return positionInputs_[i]; }
-  SFNumericInput& RotationInput(int i) { return rotationInputs_[i]; }
-  SFNumericInput& ScaleInput() { return scaleInput_; }
+  SFComboBox& ItemCombo() { return itemCombo; }
+  SFNumericInput& PositionInput(int i) { return positionInputs[i]; }
+  SFNumericInput& RotationInput(int i) { return rotationInputs[i]; }
+  SFNumericInput& ScaleInput() { return scaleInput; }
 
   // The group combo's callback: the named items of the group listed, its
   // first item taken, the inputs back to 0.
@@ -70,19 +70,19 @@ class CNewUIDefaultPosition : public ui::CNewUIObj {
   void DrawItemCells();
 
   ui::CNewUIObjManager* manager_ = nullptr;
-  int posX_ = 0;
+  int posX = 0;
   int posY_ = 0;
-  bool previewActive_ = false;
+  bool previewActive = false;
   bool shownLogged_ = false;
   int itemType_ = -1;
   float position_[3] = {0, 0, 0};
   float rotation_[3] = {0, 0, 0};
   float scale_ = 0;
-  SFContainer rootContainer_;
-  SFNumericInput positionInputs_[3];
-  SFNumericInput rotationInputs_[3];
-  SFNumericInput scaleInput_;
-  SFComboBox itemCombo_;
+  SFContainer rootContainer;
+  SFNumericInput positionInputs[3];
+  SFNumericInput rotationInputs[3];
+  SFNumericInput scaleInput;
+  SFComboBox itemCombo;
   SFComboBox groupCombo_;
 };
 

@@ -66,7 +66,7 @@ bool SFInteractiveControl::ProcessInput() {
       Call(onMouseLeave_, context);
     }
     if (focused_) Blur();
-    leftDownInside_ = rightDownInside_ = middleDownInside_ = false;
+    leftDownInside = rightDownInside_ = middleDownInside_ = false;
     return false;
   }
 
@@ -78,15 +78,15 @@ bool SFInteractiveControl::ProcessInput() {
     if (onHoverChanged_) onHoverChanged_(inside, context);
     Call(inside ? onMouseEnter_ : onMouseLeave_, context);
   }
-  if (inside && (context.mouseX != lastMouseX_ || context.mouseY != lastMouseY_)) Call(onMouseMove_, context);
-  lastMouseX_ = context.mouseX;
+  if (inside && (context.mouseX != lastMouseX || context.mouseY != lastMouseY_)) Call(onMouseMove_, context);
+  lastMouseX = context.mouseX;
   lastMouseY_ = context.mouseY;
 
   if (context.leftPressed) {
     if (inside) {
       Focus();
       context.focused = true;
-      leftDownInside_ = true;
+      leftDownInside = true;
       Call(onLeftDown_, context);
     } else if (focused_) {
       Blur();
@@ -94,8 +94,8 @@ bool SFInteractiveControl::ProcessInput() {
     }
   }
   if (context.leftReleased) {
-    const bool wasDown = leftDownInside_;
-    leftDownInside_ = false;
+    const bool wasDown = leftDownInside;
+    leftDownInside = false;
     if (wasDown || inside) {
       Call(onLeftUp_, context);
       if (wasDown && inside) Call(onClick_, context);

@@ -82,10 +82,10 @@ class SFInteractiveControl : public SFBindableControl {
   HoverCallback onHoverChanged_;
   bool hovered_ = false;
   bool focused_ = false;
-  bool leftDownInside_ = false;
+  bool leftDownInside = false;
   bool rightDownInside_ = false;
   bool middleDownInside_ = false;
-  int32_t lastMouseX_ = -1;
+  int32_t lastMouseX = -1;
   int32_t lastMouseY_ = -1;
 };
 

@@ -65,7 +65,7 @@ SFItemDrawContext SFItemHostControl::BuildDrawContext(int index, int y) const {
   context.model = model_;
   context.index = index;
   context.item = GetItem(index);
-  context.hovered = index == hovered_index_;
+  context.hovered = index == hovered_index;
   context.selected = index == selected_index_;
   context.pressed = index == pressed_index_;
   context.enabled = context.item.enabled;
@@ -109,7 +109,7 @@ int SFItemHostControl::HitTestRow() const {
 
 bool SFItemHostControl::Update() {
   ApplyBindings();
-  hovered_index_ = -1;
+  hovered_index = -1;
   if (!visible_ || !enabled_ || !renderer_ || model_ == nullptr) {
     pressed_index_ = -1;
     return false;
@@ -129,14 +129,14 @@ bool SFItemHostControl::Update() {
       ConsumeMouseWheel();
       return true;
     }
-    hovered_index_ = HitTestRow();
-    if (hovered_index_ >= 0 && ui::IsKeyPress(ui::kKeyLeftButton)) {
-      pressed_index_ = hovered_index_;
+    hovered_index = HitTestRow();
+    if (hovered_index >= 0 && ui::IsKeyPress(ui::kKeyLeftButton)) {
+      pressed_index_ = hovered_index;
       return true;
     }
     if (ui::IsKeyRelease(ui::kKeyLeftButton)) {
-      if (hovered_index_ >= 0 && hovered_index_ == pressed_index_) {
-        const int index = hovered_index_;
+      if (hovered_index >= 0 && hovered_index == pressed_index_) {
+        const int index = hovered_index;
         selected_index_ = index;
         pressed_index_ = -1;
         OnItemSelected(index);
@@ -149,7 +149,7 @@ bool SFItemHostControl::Update() {
       }
       pressed_index_ = -1;
     }
-    return hovered_index_ >= 0;
+    return hovered_index >= 0;
   }
   if (ui::IsKeyNone(ui::kKeyLeftButton) || ui::IsKeyRelease(ui::kKeyLeftButton)) pressed_index_ = -1;
   return false;

@@ -38,7 +38,7 @@ class SFItemHostControl : public SFInteractiveControl {
   void LayoutScrollBar();
   SFItemDrawContext BuildDrawContext(int index, int y) const;
 
-  int HoveredIndex() const { return hovered_index_; }
+  int HoveredIndex() const { return hovered_index; }
   int SelectedIndex() const { return selected_index_; }
   int PressedIndex() const { return pressed_index_; }
   void SetSelectedIndex(int index) { selected_index_ = index; }
@@ -66,7 +66,7 @@ class SFItemHostControl : public SFInteractiveControl {
   std::shared_ptr<SFItemRenderer> renderer_;
   std::function<void(int)> on_item_selected_;
   int row_height_ = 20;
-  int hovered_index_ = -1;
+  int hovered_index = -1;
   int selected_index_ = -1;
   int pressed_index_ = -1;
   SFScrollModel scroll_;

@@ -210,8 +210,8 @@ SFItemPreviewRenderer* SFItemList::PreviewRenderer() const {
 void SFItemList::RefreshItems() {
   entries_ = items_provider_ ? items_provider_() : std::vector<SFItemListEntry>{};
   list_model_->entries = entries_;
-  if (current_provider_) {
-    int current = current_provider_();
+  if (current_provider) {
+    int current = current_provider();
     if (current < 0 || current >= static_cast<int>(entries_.size())) current = -1;
     SetSelectedIndex(current);
   }

@@ -97,7 +97,7 @@ class SFItemList : public SFItemHostControl {
   void SetItemsProvider(std::function<std::vector<SFItemListEntry>()> provider) {
     items_provider_ = std::move(provider);
   }
-  void SetCurrentProvider(std::function<int()> provider) { current_provider_ = std::move(provider); }
+  void SetCurrentProvider(std::function<int()> provider) { current_provider = std::move(provider); }
   // 24 for a height of 0 or less.
   void SetRowHeight(int h) { SFItemHostControl::SetRowHeight(h > 0 ? h : 24); }
   // Sizes below 0 count as 0 (no preview box).
@@ -127,7 +127,7 @@ class SFItemList : public SFItemHostControl {
 
  private:
   std::function<std::vector<SFItemListEntry>()> items_provider_;
-  std::function<int()> current_provider_;
+  std::function<int()> current_provider;
   std::vector<SFItemListEntry> entries_;
   int model_width_ = 22;
   int model_height_ = 22;

@@ -60,11 +60,11 @@ std::vector<int> SFRenderCharacter::CheckedEquipment(const std::vector<int>& val
 void SFRenderCharacter::SyncPreview() {
   if (!preview_provider_) return;
   const SFCharacterPreviewData d = preview_provider_();
-  const bool copyHero = !d.valid && copy_hero_on_invalid_ && !showing_hero_;
+  const bool copyHero = !d.valid && copy_hero_on_invalid_ && !showing_hero;
   if (d == last_preview_) {
     if (copyHero) {
       viewer_->CopyHero();
-      showing_hero_ = true;
+      showing_hero = true;
     }
     return;
   }
@@ -72,10 +72,10 @@ void SFRenderCharacter::SyncPreview() {
   if (d.valid) {
     viewer_->SetClass(d.client_class);
     if (d.equipment.size() >= kPreviewEquipmentValues) viewer_->SetEquipment(CheckedEquipment(d.equipment));
-    showing_hero_ = false;
+    showing_hero = false;
   } else if (copyHero) {
     viewer_->CopyHero();
-    showing_hero_ = true;
+    showing_hero = true;
   }
   last_preview_ = d;
 }

@@ -54,7 +54,7 @@ class SFRenderCharacter : public SFInteractiveControl {
   static std::vector<int> CheckedEquipment(const std::vector<int>& values);
 
   bool IsViewerReady() const { return viewer_ready_; }
-  bool IsShowingHero() const { return showing_hero_; }
+  bool IsShowingHero() const { return showing_hero; }
   bool IsInteractive() const { return interactive_; }
   const SFCharacterPreviewData& LastPreview() const { return last_preview_; }
 
@@ -68,7 +68,7 @@ class SFRenderCharacter : public SFInteractiveControl {
   bool viewer_ready_ = false;
   bool interactive_ = true;
   bool copy_hero_on_invalid_ = true;
-  bool showing_hero_ = false;
+  bool showing_hero = false;
   SFCharacterPreviewData last_preview_;
   std::function<SFCharacterPreviewData()> preview_provider_;
 };

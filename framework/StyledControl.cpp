@@ -35,8 +35,8 @@ void SFStyledControl::SetTexture(int32_t index, float u, float v, float width, f
 }
 
 const SFControlStyle& SFStyledControl::GetCurrentStyle() const {
-  const auto found = stateStyles_.find(state_);
-  return found != stateStyles_.end() ? found->second : style_;
+  const auto found = stateStyles.find(state_);
+  return found != stateStyles.end() ? found->second : style_;
 }
 
 }  // namespace qx::framework

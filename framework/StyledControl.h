@@ -15,8 +15,8 @@ class SFStyledControl : public SFControl {
  public:
   void SetText(std::string text) { text_ = std::move(text); }
   const std::string& GetText() const { return text_; }
-  void SetShowText(bool show) { showText_ = show; }
-  bool GetShowText() const { return showText_; }
+  void SetShowText(bool show) { showText = show; }
+  bool GetShowText() const { return showText; }
   int GetState() const { return state_; }
   void SetState(int state) { state_ = state; }
 
@@ -29,8 +29,8 @@ class SFStyledControl : public SFControl {
   void SetSliceInsets(float left, float top, float right, float bottom);
   void SetTexture(int32_t index, float u, float v, float width, float height);
   // Stores a copy under the state, replacing an earlier one.
-  void SetStateStyle(int state, const SFControlStyle& style) { stateStyles_[state] = style; }
-  bool HasStateStyle(int state) const { return stateStyles_.count(state) != 0; }
+  void SetStateStyle(int state, const SFControlStyle& style) { stateStyles[state] = style; }
+  bool HasStateStyle(int state) const { return stateStyles.count(state) != 0; }
 
   // The record of the current state, or the default style when that state
   // has none. The colour getters read that record's field whatever its
@@ -42,14 +42,14 @@ class SFStyledControl : public SFControl {
 
   SFControlStyle& Style() { return style_; }
   const SFControlStyle& Style() const { return style_; }
-  std::map<int, SFControlStyle>& StateStyles() { return stateStyles_; }
+  std::map<int, SFControlStyle>& StateStyles() { return stateStyles; }
 
  protected:
   std::string text_;
-  bool showText_ = true;
+  bool showText = true;
   int32_t state_ = kStateNormal;
   SFControlStyle style_;
-  std::map<int, SFControlStyle> stateStyles_;
+  std::map<int, SFControlStyle> stateStyles;
 };
 
 }  // namespace qx::framework

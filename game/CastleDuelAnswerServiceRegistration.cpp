@@ -1,13 +1,14 @@
 #include "game/CastleDuelAnswerServiceRegistration.h"
 
-#include "net/answers/CastleAnswers.h"
-#include "net/answers/CastleOrders.h"
-#include "net/answers/DuelAnswers.h"
-#include "net/answers/SiegeAnswers.h"
-#include "net/answers/SiegeBattleAnswers.h"
-#include "net/answers/FactionAnswers.h"
-#include "net/answers/EventEntryAnswers.h"
-#include "net/answers/FortressGuardianAnswers.h"
+#include "answers/CastleAnswers.h"
+#include "answers/CastleOrders.h"
+#include "answers/DuelAnswers.h"
+#include "answers/SiegeAnswers.h"
+#include "answers/SiegeBattleAnswers.h"
+#include "answers/FactionAnswers.h"
+#include "answers/EventEntryAnswers.h"
+#include "answers/FortressGuardianAnswers.h"
+#include "assets/BitmapIds.h"
 #include "game/HeroControl.h"
 #include "game/Notices.h"
 #include "game/SiegeSkillShift.h"
@@ -42,7 +43,6 @@ namespace qx::game {
 namespace {
 
 // The castle flag texture the owner's mark is painted into.
-constexpr int32_t kCastleFlagTexture = 31196;
 
 // A duel invitation is refused at once while a trade, shop, vault or mix
 // window is open, else its box asks the player (the challenger is already
@@ -82,7 +82,7 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   }
   // The castle owner's mark is painted, enlarged and framed, into the castle flag.
   void SetCastleOwnerMark(const uint8_t* indexes) override {
-    world::BuildFlagMarkTexture(kCastleFlagTexture, indexes, true);
+    world::BuildFlagMarkTexture(assets::BITMAP_INTERFACE_MAP, indexes, true);
   }
   // The siege skill counter fell to 0: Shift's switch gives the slot back.
   void RestoreSavedSkillSelection() override { RestoreSiegeSavedSkillSlot(); }

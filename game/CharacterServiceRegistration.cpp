@@ -173,7 +173,7 @@ class HeroCharacterFrameServices final : public world::WorldCharacterFrameServic
   }
   // An NPC 247 the configuration file dressed keeps its configured animation.
   bool ApplyNpc247Action(world::CHARACTER& character, world::OBJECT& object) override {
-    return GetNpc247Configs().KeepAnimation(character, object);
+    return GetNpc247Configs().KeepNpc247Animation(character, object);
   }
 };
 

@@ -5,7 +5,7 @@
 // server message window, which the scenes above this floor register.
 #pragma once
 
-#include "net/answers/ChatAnswerServices.h"
+#include "answers/ChatAnswerServices.h"
 
 namespace qx::game {
 

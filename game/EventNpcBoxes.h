@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "net/answers/HelperEventAnswers.h"
-#include "net/answers/ServerCommandAnswers.h"
+#include "answers/HelperEventAnswers.h"
+#include "answers/ServerCommandAnswers.h"
 
 namespace qx::game {
 

@@ -1,6 +1,6 @@
 #include "game/EventNpcWindowWiring.h"
 
-#include "net/answers/EventEntryAnswers.h"
+#include "answers/EventEntryAnswers.h"
 #include "ui/events/EventNpcWindowServices.h"
 
 namespace qx::game {

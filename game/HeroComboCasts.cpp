@@ -8,7 +8,7 @@
 #include "game/HeroControlServices.h"
 #include "game/HeroSkillCast.h"
 #include "game/SkillManager.h"
-#include "net/answers/MoveCombatServices.h"
+#include "answers/MoveCombatServices.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLogWrite.h"
 #include "platform/Random.h"

@@ -10,7 +10,7 @@
 #include "game/LineOfSight.h"
 #include "game/MouseRay.h"
 #include "graphics/PickIntersection.h"
-#include "net/answers/ServerCommandAnswers.h"
+#include "answers/ServerCommandAnswers.h"
 #include "net/requests/GameOptionRequests.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "net/requests/QuestPetRequests.h"

@@ -62,9 +62,9 @@ constexpr const char* kShortageTexts[] = {
 };
 
 PendingCastRecord g_pendingCast;
-double g_castHoldStartMs = 0.0;
-int g_rightHoldTicks = 0;
-float g_castHoldSeconds = 0.0f;
+double CastHoldStartMs = 0.0;
+int RightHoldTicks = 0;
+float CastHoldSeconds = 0.0f;
 double g_lastShortageMs[4] = {};
 bool g_shortageShown[4] = {};
 
@@ -147,7 +147,7 @@ bool PassesCostsEnergyFirst(const CHARACTER& hero, int castSkill) {
     ReportSkillShortage(kShortAg, static_cast<unsigned>(ag), a->skill_mana);
     if (charge) {
       ClearRightButton();
-      g_rightHoldTicks = 0;
+      RightHoldTicks = 0;
     }
     return false;
   }
@@ -231,7 +231,7 @@ void SendPetCommandBySlot(int slot) {
       key = target->Key;
   network::SendRequestPetCommand(kDarkSpirit, command, key);
   ClearRightButton();
-  g_rightHoldTicks = 0;
+  RightHoldTicks = 0;
   ClientLogWrite("[HERO] pet command %d\r\n", command);
 }
 
@@ -243,9 +243,9 @@ PendingCastRecord& PendingCast() { return g_pendingCast; }
 
 void ResetHeroSkillCast() {
   g_pendingCast = PendingCastRecord{};
-  g_castHoldStartMs = 0.0;
-  g_castHoldSeconds = 0.0f;
-  g_rightHoldTicks = 0;
+  CastHoldStartMs = 0.0;
+  CastHoldSeconds = 0.0f;
+  RightHoldTicks = 0;
   for (int i = 0; i < 4; ++i) {
     g_lastShortageMs[i] = 0.0;
     g_shortageShown[i] = false;
@@ -426,14 +426,14 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   // the release (or a left press, or after 500 ticks).
   bool cast = false;
   int castSkill = skill;
-  if (g_rightHoldTicks != 0) {
+  if (RightHoldTicks != 0) {
     if (client::RightButtonReleased != 0 || (client::LeftButtonPressed != 0 && base == kChargeSkill) ||
-        g_rightHoldTicks > kChargeTicks) {
+        RightHoldTicks > kChargeTicks) {
       ClearRightButton();
-      g_rightHoldTicks = 0;
+      RightHoldTicks = 0;
       cast = true;
     } else {
-      ++g_rightHoldTicks;
+      ++RightHoldTicks;
     }
   } else if ((client::RightButtonPressed != 0 || client::RightButtonDown != 0) && client::LeftButtonPressed == 0 &&
              client::LeftButtonDown == 0 && hero.Movement == 0) {
@@ -444,7 +444,7 @@ void UseSkillByMouseStep(CHARACTER& hero) {
           attribute->energy + attribute->add_energy < static_cast<unsigned>(std::max(energy, 0)))
         return;
       castSkill = kChargeStartSkill;
-      g_rightHoldTicks = 1;
+      RightHoldTicks = 1;
     }
     if (HeroControlServices().HoldsItemOnCursor()) network::InventoryWindows().ReturnPickedItem();
     cast = true;
@@ -455,14 +455,14 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   // 7. The hold limit: an hour of holding stops until the next press.
   const double now = client::GetClockSource().NowMs();
   if (cast) {
-    g_castHoldSeconds = static_cast<float>((now - g_castHoldStartMs) / 1000.0);
-    if (g_castHoldSeconds >= kCastHoldLimitSeconds) {
+    CastHoldSeconds = static_cast<float>((now - CastHoldStartMs) / 1000.0);
+    if (CastHoldSeconds >= kCastHoldLimitSeconds) {
       client::RightButtonPressed = client::RightButtonDown = 0;
       cast = false;
     }
   } else {
-    g_castHoldStartMs = now;
-    g_castHoldSeconds = 0.0f;
+    CastHoldStartMs = now;
+    CastHoldSeconds = 0.0f;
   }
   if (!cast) return;
   // 8. Pet commands first, then the skill's own place rules.
@@ -502,7 +502,7 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   // 13. The hero's action.
   if (!ActionLetsSkillPass(o, base)) {
     // A charge ends with a refused action, but not behind the late frames of action 176.
-    if (!(o.CurrentAction == 176 && o.AnimationFrame >= 5.0f)) g_rightHoldTicks = 0;
+    if (!(o.CurrentAction == 176 && o.AnimationFrame >= 5.0f)) RightHoldTicks = 0;
     return;
   }
   // 14. The skills of the hand items.

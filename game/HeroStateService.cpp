@@ -67,7 +67,7 @@ void HeroStateService::AddLearnedSkill(int index, int level, float current, floa
 void HeroStateService::ShowExperienceGain(uint64_t oldExperience, uint64_t gain, bool /*master*/) {
   ui::hud::CNewUIMainFrameWindow* frame = ui::hud::GetMainFrame();
   if (frame == nullptr) return;
-  frame->SetPreviousExperience(oldExperience);
+  frame->SetExperienceBefore(oldExperience);
   frame->SetGainedExperience(gain);
 }
 
@@ -165,7 +165,7 @@ void HeroStateService::ConfirmShopPurchase(int slot) {
 }
 
 void HeroStateService::SetIceMatchState(int state, const uint16_t (&values)[4], int) {
-  ui::events::EnsureBattleIce3Match(state, values[0]);
+  ui::events::StartBattleIce3Match(state, values[0]);
 }
 
 void HeroStateService::EndIceMatch() { ui::events::EndBattleIce3Match(); }

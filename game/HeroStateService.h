@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "net/answers/HeroStateServices.h"
+#include "answers/HeroStateServices.h"
 
 namespace qx::game {
 

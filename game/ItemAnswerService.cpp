@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/ClientWindowContext.h"
-#include "net/answers/WorldEntryGuard.h"
+#include "answers/WorldEntryGuard.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "world/CharacterLookup.h"

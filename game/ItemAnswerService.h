@@ -5,7 +5,7 @@
 // null service's least behaviour (docs/seams.md).
 #pragma once
 
-#include "net/answers/ItemAnswerServices.h"
+#include "answers/ItemAnswerServices.h"
 
 namespace qx::game {
 

@@ -2,7 +2,7 @@
 
 #include "game/HeroClassCasts.h"
 #include "game/SkillManager.h"
-#include "net/answers/HeroVitalsAnswers.h"
+#include "answers/HeroVitalsAnswers.h"
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MasterSkillTree.h"

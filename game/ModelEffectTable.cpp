@@ -1,6 +1,7 @@
 #include "game/ModelEffectTable.h"
 
 #include "app/PackSections.h"
+#include "assets/ModelIds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/MonkSystem.h"
 
@@ -8,7 +9,6 @@ namespace qx::game {
 
 namespace {
 
-constexpr int kItemModelBase = 1304;
 constexpr int kItemTypes = 8192;
 
 }  // namespace
@@ -39,7 +39,7 @@ void ModelEffectTable::Clear() {
 }
 
 void ModelEffectTable::DrawAtObjectBones(int model, const assets::BMD& bmd, world::OBJECT& object) const {
-  const int t = world::GetMonkSystem().MapId(model) - kItemModelBase;
+  const int t = world::GetMonkSystem().MapId(model) - assets::MODEL_ITEM;
   if (t < 0 || t >= kItemTypes) return;
   if (const std::vector<world::SEFFECT>* records = Find(t)) world::DrawModelEffectsAtObjectBones(*records, bmd, object);
 }
@@ -52,7 +52,7 @@ void ModelEffectTable::DrawAtCharacterBones(const assets::BMD& bmd, const world:
 }
 
 void ModelEffectTable::DrawAtSharedBones(int model, const assets::BMD& bmd, world::OBJECT& object) const {
-  const int t = model - kItemModelBase;
+  const int t = model - assets::MODEL_ITEM;
   if (t < 0 || t >= kItemTypes) return;
   if (const std::vector<world::SEFFECT>* records = Find(t)) world::DrawModelEffectsAtSharedBones(*records, bmd, object);
 }

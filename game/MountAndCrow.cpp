@@ -106,7 +106,7 @@ bool IMountNeighbours::HasCrow(world::CHARACTER& character) { return character.D
 void IMountNeighbours::CreateCrow(world::CHARACTER& character) { world::CreateDarkSpirit(character); }
 void IMountNeighbours::RemoveCrow(world::CHARACTER& character) { world::RemoveDarkSpirit(character); }
 
-void IMountNeighbours::SummonEffect(world::OBJECT& o) {
+void IMountNeighbours::SummonMountEffect(world::OBJECT& o) {
   world::IEffectSpawner& spawner = world::GetEffectSpawner();
   const float blue[3] = {1.0f, 0.1f, 0.2f};
   const float gold[3] = {1.0f, 0.8f, 0.3f};
@@ -174,7 +174,7 @@ void MountAndCrow::ReceiveMountState(const uint8_t* packet, int size) {
         if (left == nullptr || left->Type != kCrowItemType) n_.RemoveCrow(*hero);
       }
     }
-    if ((code == 0 || code == 6) && !n_.RazozUdezovWorld()) n_.SummonEffect(hero->Object);
+    if ((code == 0 || code == 6) && !n_.RazozUdezovWorld()) n_.SummonMountEffect(hero->Object);
   }
 
   if (code == 0) {
@@ -233,7 +233,7 @@ void MountAndCrow::ReceiveOtherMount(const uint8_t* packet, int size) {
   n_.RemoveCompanionSlot(*c, kRiderPetSlot);
   const int type = packet[6] << 8 | packet[7];
   if (type != kNoMountType && !n_.RazozUdezovWorld()) n_.CreateCompanion(type, packet[8], *c, kRiderPetSlot);
-  if (packet[1] > 9 && size > 9 && packet[9] != 0 && !n_.RazozUdezovWorld()) n_.SummonEffect(c->Object);
+  if (packet[1] > 9 && size > 9 && packet[9] != 0 && !n_.RazozUdezovWorld()) n_.SummonMountEffect(c->Object);
 }
 
 void MountAndCrow::ReceiveOtherCrow(const uint8_t* packet, int size) {

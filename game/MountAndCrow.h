@@ -53,7 +53,7 @@ class IMountNeighbours {
   virtual bool HasCrow(world::CHARACTER& character);
   virtual void CreateCrow(world::CHARACTER& character);
   virtual void RemoveCrow(world::CHARACTER& character);
-  virtual void SummonEffect(world::OBJECT& object);
+  virtual void SummonMountEffect(world::OBJECT& object);
 };
 
 class MountAndCrow {

@@ -5,7 +5,7 @@
 // (docs/seams.md).
 #pragma once
 
-#include "net/answers/MoveCombatServices.h"
+#include "answers/MoveCombatServices.h"
 
 namespace qx::game {
 

@@ -7,7 +7,7 @@
 #include "app/FrameClock.h"
 #include "game/Notices.h"
 #include "game/SiegeStoneGaugeDrawing.h"
-#include "net/answers/SiegeBattleAnswers.h"
+#include "answers/SiegeBattleAnswers.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIMapName.h"
 #include "ui/events/MatchFactory.h"

@@ -204,7 +204,7 @@ bool Npc247Configs::Apply(world::CHARACTER& c, int world, int x, int y) {
   return true;
 }
 
-bool Npc247Configs::KeepAnimation(world::CHARACTER& c, world::OBJECT& o) {
+bool Npc247Configs::KeepNpc247Animation(world::CHARACTER& c, world::OBJECT& o) {
   if (o.Kind != kNpc247ObjectKind || c.MonsterIndex != kNpc247Type) return false;
   const auto found = animations_.find(c.Key);
   if (found == animations_.end()) return false;

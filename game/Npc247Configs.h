@@ -69,7 +69,7 @@ class Npc247Configs {
   bool Apply(world::CHARACTER& character, int world, int x, int y);
   // True for an NPC 247 object that keeps a configured animation; its action
   // is set to it when it differs.
-  bool KeepAnimation(world::CHARACTER& character, world::OBJECT& object);
+  bool KeepNpc247Animation(world::CHARACTER& character, world::OBJECT& object);
 
   const std::vector<Npc247Config>& Configs() const { return configs_; }
   void SetFileTime(Npc247FileTime fileTime) { fileTime_ = std::move(fileTime); }

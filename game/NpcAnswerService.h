@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "net/answers/NpcAnswerServices.h"
+#include "answers/NpcAnswerServices.h"
 
 namespace qx::game {
 

@@ -6,7 +6,7 @@
 // behaviour of the base (docs/seams.md).
 #pragma once
 
-#include "net/answers/QuestPetAnswers.h"
+#include "answers/QuestPetAnswers.h"
 #include "ui/QuestMng.h"
 
 namespace qx::game {

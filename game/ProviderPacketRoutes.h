@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "net/answers/FeatureAnswers.h"
-#include "net/answers/HeroStateServices.h"
-#include "net/answers/JsonMessages.h"
-#include "net/answers/NpcAnswerServices.h"
-#include "net/answers/SocialAnswerServices.h"
+#include "answers/FeatureAnswers.h"
+#include "answers/HeroStateServices.h"
+#include "answers/JsonMessages.h"
+#include "answers/NpcAnswerServices.h"
+#include "answers/SocialAnswerServices.h"
 
 namespace qx::game {
 

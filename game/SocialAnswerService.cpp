@@ -5,9 +5,9 @@
 
 #include "framework/providers/SFDataGuildInfo.h"
 #include "game/chat/ChatEmotes.h"
-#include "net/answers/GuildAnswers.h"
-#include "platform/ClientLogWrite.h"
-#include "net/answers/HeroStateAnswers.h"
+#include "answers/GuildAnswers.h"
+#include "answers/HeroStateAnswers.h"
+#include "platform/ClientLog.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
 #include "ui/hud/MacroMainWindow.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "net/answers/SocialAnswerServices.h"
+#include "answers/SocialAnswerServices.h"
 
 namespace qx::game {
 

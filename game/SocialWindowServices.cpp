@@ -5,8 +5,8 @@
 #include <map>
 
 #include "net/ChatRoomLinks.h"
-#include "platform/ClientLogWrite.h"
-#include "net/answers/FriendLetterAnswers.h"
+#include "answers/FriendLetterAnswers.h"
+#include "platform/ClientLog.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -129,16 +129,16 @@ void SocialFriendLetterService::SetFriendState(const std::string& name, uint8_t 
   ui::social::GetFriendList().SetFriendState(name, 0, state);
   ui::social::GetFriendList().Sort(ui::social::kKeepSortMode);
   ui::social::RefreshFriendWindowList();
-  const int windowId = ui::GetFriendMenu().FindRoomWindowByName(name);
+  const int windowId = ui::GetFriendMenu().FindChatWithFriend(name);
   if (windowId == ui::kNoRoomWindow || windowId == ui::kRoomWindowWithoutPartner) return;
-  if (ui::social::CUIChatWindow* window = RoomWindow(windowId)) window->SetPartnerOffline(state > kFriendShownOffline);
+  if (ui::social::CUIChatWindow* window = RoomWindow(windowId)) window->SetOffline(state > kFriendShownOffline);
 }
 
 void SocialFriendLetterService::SetAllFriendStates(uint8_t state) {
   ui::social::GetFriendList().SetAllStates(0, state);
   ui::social::GetFriendList().Sort(ui::social::kKeepSortMode);
   ui::social::RefreshFriendWindowList();
-  ui::GetFriendMenu().MarkAllRoomsOffline();
+  ui::GetFriendMenu().MarkAllChatsOffline();
   ui::social::GetSocialWindows().SetFriendSystemMode(ui::social::kFriendSystemOff);
   if (ui::CUIWindowMgr* windows = ui::CUIWindowMgr::GetInstance()) windows->SetFriendServiceMode(0);
 }
@@ -270,7 +270,7 @@ void SocialChatRoomService::ShowMessageWindow(const std::string& text) { ui::Cre
 void SocialChatRoomService::RemovePendingRoom(const std::string& friendName) { ui::GetFriendMenu().RemovePendingRoom(friendName); }
 
 int SocialChatRoomService::FindRoomWindowByFriend(const std::string& friendName) {
-  return ui::GetFriendMenu().FindRoomWindowByName(friendName);
+  return ui::GetFriendMenu().FindChatWithFriend(friendName);
 }
 
 void SocialChatRoomService::SetRoomWindowRoom(int windowId, int room) {

@@ -4,8 +4,8 @@
 // show as message boxes.
 #pragma once
 
-#include "net/answers/ChatRoomServices.h"
-#include "net/answers/FriendLetterServices.h"
+#include "answers/ChatRoomServices.h"
+#include "answers/FriendLetterServices.h"
 
 namespace qx::game {
 

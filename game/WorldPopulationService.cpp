@@ -6,7 +6,7 @@
 #include "ui/character/BuffIconBar.h"
 #include "net/SocialState.h"
 #include "net/requests/PartyGuildRequests.h"
-#include "net/answers/WorldEntryGuard.h"
+#include "answers/WorldEntryGuard.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
@@ -222,7 +222,7 @@ int WorldPopulationService::AppendGuild(uint32_t number) {
 
 void WorldPopulationService::RequestGuildInfo(uint32_t number) { network::SendRequestGuildInfo(number); }
 
-int WorldPopulationService::FindGuildIndexByName(const std::string& name) {
+int WorldPopulationService::FindGuildMarkIndexByName(const std::string& name) {
   const world::CGuildCache& cache = world::CGuildCache::Instance();
   for (int i = 0; i < cache.Count(); ++i)
     if (name == cache.GuildName(i)) return i;

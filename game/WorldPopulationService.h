@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "net/answers/WorldPopulationServices.h"
+#include "answers/WorldPopulationServices.h"
 
 namespace qx::game {
 
@@ -54,7 +54,7 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   int FindGuildIndex(uint32_t number) override;
   int AppendGuild(uint32_t number) override;
   void RequestGuildInfo(uint32_t number) override;
-  int FindGuildIndexByName(const std::string& name) override;
+  int FindGuildMarkIndexByName(const std::string& name) override;
   // The browsed shop of a character that leaves the view closes; its title goes.
   void ForgetShopOf(int key) override;
   void SetSiegeBuffCostume(world::CHARACTER& character, int id) override;

@@ -267,7 +267,7 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {
   return program;
 }
 
-GLuint CreateDataTexture(GLint internalFormat, GLenum format, GLenum type, const void* pixels) {
+GLuint CreateTerrainDataTexture(GLint internalFormat, GLenum format, GLenum type, const void* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   gl::BindTexture(GL_TEXTURE_2D, name);
@@ -358,15 +358,15 @@ GpuTerrainRenderer& GetGpuTerrainRenderer() {
   return renderer;
 }
 
-void GpuTerrainRenderer::BuildDataTextures(const float* height, const uint8_t* light, const uint8_t* layers,
+void GpuTerrainRenderer::BuildTerrainDataTextures(const float* height, const uint8_t* light, const uint8_t* layers,
                                            const uint8_t* alpha, const uint8_t* flags) {
   FollowCurrentContext();
   for (GLuint& name : dataTextures_) DeleteTexture(name);
-  dataTextures_[0] = CreateDataTexture(GL_R32F, GL_RED, GL_FLOAT, height);
-  dataTextures_[1] = CreateDataTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, light);
-  dataTextures_[2] = CreateDataTexture(GL_RG8UI, GL_RG_INTEGER, GL_UNSIGNED_BYTE, layers);
-  dataTextures_[3] = CreateDataTexture(GL_R8, GL_RED, GL_UNSIGNED_BYTE, alpha);
-  dataTextures_[4] = CreateDataTexture(GL_R8UI, GL_RED_INTEGER, GL_UNSIGNED_BYTE, flags);
+  dataTextures_[0] = CreateTerrainDataTexture(GL_R32F, GL_RED, GL_FLOAT, height);
+  dataTextures_[1] = CreateTerrainDataTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, light);
+  dataTextures_[2] = CreateTerrainDataTexture(GL_RG8UI, GL_RG_INTEGER, GL_UNSIGNED_BYTE, layers);
+  dataTextures_[3] = CreateTerrainDataTexture(GL_R8, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  dataTextures_[4] = CreateTerrainDataTexture(GL_R8UI, GL_RED_INTEGER, GL_UNSIGNED_BYTE, flags);
 }
 
 void GpuTerrainRenderer::UpdateLight(int x, int y, int width, int height, const uint8_t* rgba) {
@@ -378,7 +378,7 @@ void GpuTerrainRenderer::UpdateLight(int x, int y, int width, int height, const 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-int GpuTerrainRenderer::BuildTileArrays(const std::array<uint32_t, kTerrainTileSlots>& names, int alphaTestedSlot,
+int GpuTerrainRenderer::BuildTerrainTileArrays(const std::array<uint32_t, kTerrainTileSlots>& names, int alphaTestedSlot,
                                         GpuTerrainTileTables& tables) {
   FollowCurrentContext();
   DeleteTexture(tileArray_);
@@ -427,7 +427,7 @@ int GpuTerrainRenderer::BuildTileArrays(const std::array<uint32_t, kTerrainTileS
   return count;
 }
 
-int GpuTerrainRenderer::BuildGrassArray(const std::array<uint32_t, kTerrainTileSlots>& names,
+int GpuTerrainRenderer::BuildTerrainGrassArray(const std::array<uint32_t, kTerrainTileSlots>& names,
                                         GpuTerrainTileTables& tables) {
   FollowCurrentContext();
   DeleteTexture(grassArray_);

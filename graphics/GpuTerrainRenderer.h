@@ -60,17 +60,17 @@ class GpuTerrainRenderer {
  public:
   // ---- Resources ------------------------------------------------------------
   // Deletes and recreates the five data textures from the cell arrays.
-  void BuildDataTextures(const float* height, const uint8_t* light, const uint8_t* layers, const uint8_t* alpha,
+  void BuildTerrainDataTextures(const float* height, const uint8_t* light, const uint8_t* layers, const uint8_t* alpha,
                          const uint8_t* flags);
   // Writes an RGBA8 rectangle of the light texture.
   void UpdateLight(int x, int y, int width, int height, const uint8_t* rgba);
   // Reads back the GL textures of the tile slots (0 = none), builds the
   // albedo and normal arrays and fills uvScale, flags and layerOf; slot 5 is
   // water, alphaTestedSlot gets bit 2. Returns the number of tiles.
-  int BuildTileArrays(const std::array<uint32_t, kTerrainTileSlots>& names, int alphaTestedSlot,
+  int BuildTerrainTileArrays(const std::array<uint32_t, kTerrainTileSlots>& names, int alphaTestedSlot,
                       GpuTerrainTileTables& tables);
   // The grass array likewise (grassLayerOf, grassHeight = height x 2).
-  int BuildGrassArray(const std::array<uint32_t, kTerrainTileSlots>& names, GpuTerrainTileTables& tables);
+  int BuildTerrainGrassArray(const std::array<uint32_t, kTerrainTileSlots>& names, GpuTerrainTileTables& tables);
   // Creates (linear filtering) or replaces the 256 x 256 RGBA8 environment map.
   void UploadEnvironment(const uint8_t* rgba);
 

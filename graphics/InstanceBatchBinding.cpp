@@ -5,16 +5,16 @@ namespace qx::client::graphics {
 namespace {
 
 // Nothing binds a batch until the instancing batches exist.
-const IGLCompatibility* g_jointLayer = nullptr;
-const IGLCompatibility* g_spriteLayer = nullptr;
+const IGLCompatibility* jointLayer = nullptr;
+const IGLCompatibility* spriteLayer = nullptr;
 
 }  // namespace
 
-void SetJointInstanceBatchLayer(const IGLCompatibility* layer) { g_jointLayer = layer; }
-void SetSpriteInstanceBatchLayer(const IGLCompatibility* layer) { g_spriteLayer = layer; }
+void SetJointInstanceBatchLayer(const IGLCompatibility* layer) { jointLayer = layer; }
+void SetSpriteInstanceBatchLayer(const IGLCompatibility* layer) { spriteLayer = layer; }
 
-bool IsJointInstancingOnCurrentLayer() { return g_jointLayer != nullptr && g_jointLayer == &GetGLCompatibility(); }
+bool IsJointInstancingOnCurrentLayer() { return jointLayer != nullptr && jointLayer == &GetGLCompatibility(); }
 
-bool IsSpriteInstanceBatchBound() { return g_spriteLayer != nullptr; }
+bool IsSpriteInstanceBatchBound() { return spriteLayer != nullptr; }
 
 }  // namespace qx::client::graphics

@@ -14,7 +14,7 @@ bool CompileInjectedShader(GLuint shader, GLenum type, const char* source) {
 }
 
 void CachePbrUniforms(GLuint program) {
-  CacheFxUniformSet(program);
+  CacheFxUniforms(program);
   CachePbrUniformSet(program);
 }
 

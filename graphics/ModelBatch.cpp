@@ -8,9 +8,9 @@ namespace qx::client::graphics {
 
 namespace {
 
-int g_modelBatchDepth = 0;
-float g_modelBatchColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-bool g_modelBatchColorSet = false;
+int modelBatchDepth = 0;
+float modelBatchColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+bool modelBatchColorSet = false;
 
 struct ModelBatchSwitches {
   bool read = false;
@@ -43,15 +43,15 @@ void BeginModelBatch() {
   if (!holder.IsReady()) return;
   ResetModelBatchColor();
   holder.BeginCapture();
-  ++g_modelBatchDepth;
+  ++modelBatchDepth;
 }
 
 void EndModelBatch() {
   Render3DBackendHolder& holder = GetRender3DBackendHolder();
   if (!holder.IsReady()) return;
-  if (g_modelBatchDepth > 0) --g_modelBatchDepth;
+  if (modelBatchDepth > 0) --modelBatchDepth;
   // Inner scopes keep their draws captured for the outermost one.
-  if (IsModelBatchEnabled() && g_modelBatchDepth > 0) return;
+  if (IsModelBatchEnabled() && modelBatchDepth > 0) return;
   holder.Flush();
   holder.EndCapture();
   holder.ResetExecutorMode();
@@ -64,7 +64,7 @@ void RestartModelBatch() {
   holder.BeginCapture();
 }
 
-int GetModelBatchDepth() { return g_modelBatchDepth; }
+int GetModelBatchDepth() { return modelBatchDepth; }
 
 bool IsModelBatchEnabled() { return Switches().batch; }
 
@@ -86,21 +86,21 @@ bool IsModelBatchFrameEnabled() {
 void ResetModelBatchSwitchesForTests() { g_switches = ModelBatchSwitches{}; }
 
 void ResetModelBatchColor() {
-  g_modelBatchColor[0] = g_modelBatchColor[1] = g_modelBatchColor[2] = g_modelBatchColor[3] = 1.0f;
-  g_modelBatchColorSet = false;
+  modelBatchColor[0] = modelBatchColor[1] = modelBatchColor[2] = modelBatchColor[3] = 1.0f;
+  modelBatchColorSet = false;
 }
 
 void SetModelBatchColor(float r, float g, float b, float a) {
-  g_modelBatchColor[0] = r;
-  g_modelBatchColor[1] = g;
-  g_modelBatchColor[2] = b;
-  g_modelBatchColor[3] = a;
-  g_modelBatchColorSet = true;
+  modelBatchColor[0] = r;
+  modelBatchColor[1] = g;
+  modelBatchColor[2] = b;
+  modelBatchColor[3] = a;
+  modelBatchColorSet = true;
 }
 
 bool GetModelBatchColor(float* out) {
-  if (!out || !g_modelBatchColorSet) return false;
-  for (int i = 0; i < 4; ++i) out[i] = g_modelBatchColor[i];
+  if (!out || !modelBatchColorSet) return false;
+  for (int i = 0; i < 4; ++i) out[i] = modelBatchColor[i];
   return true;
 }
 

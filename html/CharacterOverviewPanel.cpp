@@ -11,7 +11,7 @@ namespace qxrml {
 
 namespace {
 
-using qx::client::SelectLanguageText;
+using qx::client::PickLanguageText;
 
 constexpr int kOverviewClickSound = 25;
 constexpr const char* kOverviewSlotAttribute = "ov-slot";
@@ -78,7 +78,7 @@ void CharacterOverviewPanel::Receive(const uint8_t* packet, size_t size) {
     itemPresent_[entry.slot] = services_.parseItem(entry.bytes.data(), items_[entry.slot]);
 }
 
-void CharacterOverviewPanel::OnClick(const std::string& id, const std::string&, int button) {
+void CharacterOverviewPanel::OnOverviewClick(const std::string& id, const std::string&, int button) {
   if (button == 0 && IsCloseElement(id)) pendingAction_ = id;
 }
 
@@ -101,16 +101,16 @@ Data CharacterOverviewPanel::BuildModel() const {
   data["Loading"] = waiting_;
   data["Found"] = shownFound;
   data["Missing"] = !waiting_ && !found_;
-  data["LoadingText"] = SelectLanguageText("Carregando...", "Loading...", "Cargando...");
-  data["MissingText"] = SelectLanguageText("Personagem offline ou não encontrado.", "Character offline or not found.",
+  data["LoadingText"] = PickLanguageText("Carregando...", "Loading...", "Cargando...");
+  data["MissingText"] = PickLanguageText("Personagem offline ou não encontrado.", "Character offline or not found.",
                                            "Personaje desconectado o no encontrado.");
   data["Title"] = "Overview";
-  data["CloseText"] = SelectLanguageText("Fechar", "Close", "Cerrar");
+  data["CloseText"] = PickLanguageText("Fechar", "Close", "Cerrar");
   data["ClassText"] = shownFound ? services_.className(classCode_) : std::string();
   Data& stats = data["Stats"];
   stats.MakeArray();
   if (shownFound) {
-    AddStat(stats, SelectLanguageText("Level", "Level", "Nivel"), std::to_string(level_));
+    AddStat(stats, PickLanguageText("Level", "Level", "Nivel"), std::to_string(level_));
     AddStat(stats, "Master Level", std::to_string(masterLevel_));
     AddStat(stats, "Resets", std::to_string(resets_));
     AddStat(stats, "Grand Resets", std::to_string(grandResets_));
@@ -154,7 +154,7 @@ std::string CharacterOverviewPanel::Signature() const {
   return s;
 }
 
-void CharacterOverviewPanel::Update() {
+void CharacterOverviewPanel::UpdateOverviewPanel() {
   if (!open_ || !services_.htmlActive()) return;
   if (!pendingAction_.empty()) {
     const std::string action = std::move(pendingAction_);
@@ -168,7 +168,7 @@ void CharacterOverviewPanel::Update() {
   const Data model = BuildModel();
   const std::string signature = Signature();
   if (!document_.Present(calls_, model, signature, [this](const std::string& id, const std::string& value, int button) {
-        OnClick(id, value, button);
+        OnOverviewClick(id, value, button);
       })) {
     open_ = false;
     return;

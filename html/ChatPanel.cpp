@@ -17,7 +17,7 @@ namespace qxrml {
 
 namespace {
 
-using qx::client::SelectLanguageText;
+using qx::client::PickLanguageText;
 using qx::ui::ChatLine;
 using qx::ui::ChatLineList;
 using qx::ui::CNewUIChatLogWindow;
@@ -206,7 +206,7 @@ Data ChatPanel::BuildModel(CNewUIChatLogWindow& window, std::string& signature) 
     signature += "t" + window.Tabs()[i].name + (static_cast<int>(i) == active ? "*" : "") + ",";
   }
   data["NewMessagesVisible"] = markerOn_;
-  data["NewMessagesText"] = SelectLanguageText("Novas mensagens", "New messages", "Nuevos mensajes");
+  data["NewMessagesText"] = PickLanguageText("Novas mensagens", "New messages", "Nuevos mensajes");
   data["Locked"] = true;
   data["Extensible"] = true;
   for (const char* key : {"TabTipVisible", "InputVisible", "ModeMenuVisible", "WhisperMode", "WhisperEmptyNames",
@@ -311,7 +311,7 @@ void ChatPanel::PlaceNameMenu(CNewUIChatLogWindow& window) {
                             Px(top - static_cast<int>(sy * static_cast<float>(window.Y() + 21))));
 }
 
-void ChatPanel::Update(CNewUIChatLogWindow& window) {
+void ChatPanel::UpdateChatDocument(CNewUIChatLogWindow& window) {
   RunQueuedActions(window);
   std::string signature;
   const Data model = BuildModel(window, signature);

@@ -48,9 +48,9 @@ CommunityServices ClientCommunityServices() {
     qx::ui::CNewUIChatInputBox* input = GetChatInputBox();
     return input != nullptr && input->UnblockName(name);
   };
-  s.sendAddFriend = [](const char* name) { qx::network::SendRequestFriendAdd(name); };
-  s.sendDeleteFriend = [](const char* name) { qx::network::SendRequestFriendDelete(name); };
-  s.sendLetterRead = [](uint16_t id) { qx::network::SendRequestLetterText(id); };
+  s.sendAddFriend = [](const char* name) { qx::network::SendRequestAddFriend(name); };
+  s.sendDeleteFriend = [](const char* name) { qx::network::SendRequestDeleteFriend(name); };
+  s.sendLetterRead = [](uint16_t id) { qx::network::SendRequestLetterRead(id); };
   s.sendLetterDelete = [](uint16_t id) { qx::network::SendRequestLetterDelete(id); };
   s.clickPosition = [](float& x, float& y) { GetLastClickPosition(x, y); };
   return s;

@@ -11,7 +11,7 @@
 #include "app/ExitDiagnostics.h"
 #include "net/ChatRoomLinks.h"
 #include "net/PacketKeyFiles.h"
-#include "net/answers/HeroInventoryStore.h"
+#include "answers/HeroInventoryStore.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "app/ClientConfigPlatformService.h"

@@ -12,7 +12,7 @@
 #include "framework/DefaultPositionWindow.h"
 #include "framework/EventTimerWindow.h"
 #include "framework/RankingPanel.h"
-#include "net/answers/SoulPointsInfo.h"
+#include "answers/SoulPointsInfo.h"
 #include "script/ScriptSoulPointsSource.h"
 #include "script/ScriptWindowManager.h"
 #include "framework/LayoutWindowNeighbours.h"
@@ -54,9 +54,9 @@
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
 #include "net/InGameShopSystem.h"
-#include "net/answers/EventEntryBrackets.h"
-#include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/InGameShopAnswers.h"
+#include "answers/EventEntryBrackets.h"
+#include "answers/GamePacketDispatcher.h"
+#include "answers/InGameShopAnswers.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "net/requests/SocialInviteRequests.h"
@@ -94,7 +94,7 @@
 #include "ui/kit/ClassicListNeighbours.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/UIWindowPlacement.h"
-#include "net/answers/HeroStateAnswers.h"
+#include "answers/HeroStateAnswers.h"
 #include "ui/quest/NewUIQuestSystem.h"
 #include "ui/quest/QuestHudServices.h"
 #include "ui/hud/HudGameOptionWindows.h"
@@ -171,7 +171,7 @@
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
 #include "ui/events/RirUrazWindow.h"
-#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/GMNewTown.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/event/ReravorEventState.h"
 #include "world/maps/special/SpecialWorldModules.h"
@@ -183,7 +183,7 @@
 #include "world/character/Buff.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/login/SwitchRooms.h"
-#include "net/answers/HeroVitalsAnswers.h"
+#include "answers/HeroVitalsAnswers.h"
 #include "ui/vault/StorageInventory.h"
 #include "ui/vault/VaultNeighbours.h"
 #include "ui/social/GuildPartyBoxes.h"
@@ -614,7 +614,7 @@ void WireClientServices() {
   // A change of the hero's buff set rebuilds the buff icon bar.
   qx::world::SetBuffRefreshHook(qx::ui::character::RefreshBuffBarFor);
   // The scenery world's pointer-following object asks the UI's mouse test.
-  qx::world::NewTownMap::SetMouseInTest(
+  qx::world::GMNewTown::SetMouseInTest(
       [](float x, float y, float w, float h) { return qx::ui::CheckMouseIn(x, y, w, h, true); });
   // The character sheet names the selected server.
   qx::ui::character::GetCharacterSheetHooks().serverName = [] {

@@ -1,4 +1,5 @@
-// Process entry: the update helper when asked for, otherwise the client.
+// Process entry: the update helper when asked for, otherwise the client (the
+// Windows build's `WinMain`).
 #include <string>
 #include <vector>
 

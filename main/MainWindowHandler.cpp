@@ -35,8 +35,8 @@
 
 namespace qx::client {
 
-void SetEnterCharArrived(bool arrived) { EnterCharReceived = arrived; }
-bool GetEnterCharArrived() { return EnterCharReceived; }
+void SetEnterCharArrived(bool arrived) { EnterCharArrived = arrived; }
+bool GetEnterCharArrived() { return EnterCharArrived; }
 
 namespace {
 

@@ -21,7 +21,7 @@ inline constexpr unsigned kExitHeartbeatTimer = 1005;
 inline constexpr uintptr_t kTrayIconId = 1124;
 inline constexpr unsigned kTrayCallbackMessage = 1125;
 
-// EnterCharReceived of the input state (app/InputState).
+// EnterCharArrived of the input state (app/InputState).
 void SetEnterCharArrived(bool arrived);
 bool GetEnterCharArrived();
 

@@ -1,6 +1,7 @@
 // The start-up services of this platform: owns the platform objects that live
 // exactly as long as the boot (dialog service, application and main window,
-// timer service) and tunes the process for a game.
+// timer service) and tunes the process for a game. It stands where the
+// Windows build has `WindowsStartupServices`.
 #pragma once
 
 #include <memory>

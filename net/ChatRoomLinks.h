@@ -31,7 +31,8 @@ class ChatRoomLinks {
   // Sends the leave request, closes the link and frees its slot.
   void CloseRoom(int roomNumber);
   void CloseAll();
-  // The keep-alive on every open room once 15 s passed since the last.
+  // The keep-alive on every open room once 15 s passed since the last (the
+  // friend menu's `SendChatKeepAlives`, walked over the links here).
   void TickKeepAlive();
 
   const std::map<int, ChatRoomConnection>& Rooms() const { return rooms_; }

@@ -16,7 +16,7 @@ inline constexpr int kChatLinkKind = 1;
 
 // Where the receive path hands the frames: the protocol dispatchers of the
 // answers above it, which the boot's wiring registers
-// (RegisterReceivePathDispatchers in net/answers/GamePacketDispatcher).
+// (RegisterReceivePathDispatchers in answers/GamePacketDispatcher).
 // Unset, a frame is dropped without a word.
 struct ReceivedFrameDispatchers {
   // A frame of the game link; 0 when the frame or its answer is malformed.

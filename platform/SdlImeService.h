@@ -1,7 +1,8 @@
 // The input method service on SDL. SDL has no conversion or sentence modes,
 // so those are kept as process-wide state with the same save, restore and
 // suppress rules; the composition window goes to SDL's text input rectangle
-// and the composition state follows SDL's text editing events.
+// and the composition state follows SDL's text editing events. It stands
+// where the Windows build has `Win32ImeService`.
 #pragma once
 
 #include <string>

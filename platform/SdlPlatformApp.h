@@ -1,6 +1,7 @@
 // The application on SDL: owns the main window and runs the message loop that
 // turns SDL events and due timers into window messages and hands them, in
-// arrival order, to the window procedure.
+// arrival order, to the window procedure. It stands where the Windows build
+// has `Win32App`.
 #pragma once
 
 #include <memory>

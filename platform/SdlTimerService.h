@@ -1,5 +1,6 @@
 // Window timers for the SDL message loop: each pass of the loop checks them
 // against a monotonic millisecond clock and posts WM_TIMER for the due ones.
+// It stands where the Windows build has `Win32TimerService`.
 #pragma once
 
 #include <cstdint>

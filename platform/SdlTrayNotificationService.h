@@ -1,5 +1,6 @@
 // The tray notification service where there is no tray: the icon is only a
 // registered flag and a balloon notice becomes one line of the client log.
+// It stands where the Windows build has `Win32TrayNotificationService`.
 #pragma once
 
 #include <string>

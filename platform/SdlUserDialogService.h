@@ -1,6 +1,7 @@
 // Modal message boxes on SDL. Without a display, or with QX_HEADLESS_DIALOGS=1,
 // a box is written to the client log and answered with its default button, so
-// nothing ever waits for a user who is not there.
+// nothing ever waits for a user who is not there. It stands where the
+// Windows build has `Win32UserDialogService`.
 #pragma once
 
 #include <string>

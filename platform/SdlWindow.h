@@ -1,6 +1,7 @@
 // The main window on SDL: a hidden-until-shown OpenGL-capable window, centred
 // in the usable display area, or borderless over the whole primary display in
 // fullscreen. Its window procedure receives the messages addressed to it.
+// It stands where the Windows build has `Win32Window`.
 #pragma once
 
 #include <cstdint>

@@ -87,16 +87,16 @@ bool PoseBankRuntime::BeginCapture() {
   capturing_ = true;
   ResetModelBatchColor();
   const ModelEffectsOption option = GetModelEffectsOption();
-  reducedEffects_ = option.windowPresent && !(option.renderLevel > 0 && option.effectsOn);
+  reducedEffects = option.windowPresent && !(option.renderLevel > 0 && option.effectsOn);
   captureMatricesValid_ = false;
-  return reducedEffects_;
+  return reducedEffects;
 }
 
 void PoseBankRuntime::TransformOnGpu(assets::BMD* model, const float* boneData, uint8_t useBodyOrigin) {
-  contextUseBodyOrigin_ = useBodyOrigin;
+  contextUseBodyOrigin = useBodyOrigin;
   boneData_ = boneData;
   poseHash_ = 0;
-  currentSnapshot_.reset();
+  currentSnapshot.reset();
   if (boneData != nullptr && model != nullptr && model->PerVertexLight != 0) {
     Matrix34 rotation;
     EulerDegreesToMatrix(model->LightRotation, rotation);
@@ -262,7 +262,7 @@ void PoseBankRuntime::SubmitModel(assets::BMD* model, int32_t meshIndex, int32_t
     ClassifyModelMaterial(head);
   }
 
-  if (reducedEffects_ && !render3d::IsPlainOpaqueTextureState(render3d::ClassifyModelRenderState(head))) {
+  if (reducedEffects && !render3d::IsPlainOpaqueTextureState(render3d::ClassifyModelRenderState(head))) {
     GetLegacyModelMetrics().RecordPruned(static_cast<uint32_t>(head.renderFlag));
     GetLegacyModelMetrics().RecordCaptureTime(profiling ? CaptureMsSince(start) : 0.0);
     return;
@@ -273,7 +273,7 @@ void PoseBankRuntime::SubmitModel(assets::BMD* model, int32_t meshIndex, int32_t
 }
 
 void PoseBankRuntime::FillCommandContext(ModelDrawCommand& head) {
-  head.useBodyOrigin = contextUseBodyOrigin_;
+  head.useBodyOrigin = contextUseBodyOrigin;
   std::memcpy(head.bodyOrigin, head.model->BodyOrigin, sizeof(head.bodyOrigin));
   head.modelScale = head.model->ModelScale;
   head.vertexScale = head.model->VertexScale;

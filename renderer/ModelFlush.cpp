@@ -126,7 +126,7 @@ void PoseBankRuntime::FlushCommands(std::chrono::steady_clock::time_point start)
   const render3d::CrowdSortSwitches sortSwitches = ToSortSwitches(crowd);
 
   const ModelEffectsOption option = GetModelEffectsOption();
-  const bool filterOn = reducedEffects_ || (option.windowPresent && (option.renderLevel <= 0 || !option.effectsOn));
+  const bool filterOn = reducedEffects || (option.windowPresent && (option.renderLevel <= 0 || !option.effectsOn));
   if (filterOn) {
     ProfileScope stage(4);
     std::erase_if(commands_, [&metrics](const ModelDrawCommand& c) {

@@ -32,25 +32,25 @@ uint64_t HashPose(const float* data, size_t floatCount) {
 }
 
 BoneSnapshot PoseBankRuntime::SnapshotPose(const assets::BMD* model) {
-  if (currentSnapshot_ || model == nullptr || model->NumBones <= 0 || boneData_ == nullptr) return currentSnapshot_;
+  if (currentSnapshot || model == nullptr || model->NumBones <= 0 || boneData_ == nullptr) return currentSnapshot;
   const size_t n = static_cast<size_t>(model->NumBones) * 12;
   const PoseBankSwitches& switches = GetPoseBankSwitches();
   poseHash_ = switches.hashDefer ? 0 : HashPose(boneData_, n);
   if (switches.bonePool) {
-    for (int tries = 0; tries < 8 && !snapshotPool_.empty(); ++tries) {
-      size_t index = poolCursor_ >= snapshotPool_.size() ? 0 : poolCursor_;
-      poolCursor_ = index + 1;
-      BoneSnapshot& entry = snapshotPool_[index];
+    for (int tries = 0; tries < 8 && !snapshotPool.empty(); ++tries) {
+      size_t index = poolCursor >= snapshotPool.size() ? 0 : poolCursor;
+      poolCursor = index + 1;
+      BoneSnapshot& entry = snapshotPool[index];
       if (entry.use_count() == 1) {
         entry->assign(boneData_, boneData_ + n);
-        currentSnapshot_ = entry;
-        return currentSnapshot_;
+        currentSnapshot = entry;
+        return currentSnapshot;
       }
     }
   }
-  currentSnapshot_ = std::make_shared<std::vector<float>>(boneData_, boneData_ + n);
-  if (switches.bonePool && snapshotPool_.size() < 8192) snapshotPool_.push_back(currentSnapshot_);
-  return currentSnapshot_;
+  currentSnapshot = std::make_shared<std::vector<float>>(boneData_, boneData_ + n);
+  if (switches.bonePool && snapshotPool.size() < 8192) snapshotPool.push_back(currentSnapshot);
+  return currentSnapshot;
 }
 
 void HashDeferredPoses(std::vector<render3d::ModelDrawCommand>& list) {

@@ -5,7 +5,7 @@
 
 namespace qx::client::graphics {
 
-void ScenePostProcessPasses::RunSunShadows() {
+void ScenePostProcessPasses::RunSunShadowPass() {
   if (IsPostProcessSceneActive() && GetPostProcessFrameState().shadowCaptureActive) RunObjectShadowPass();
 }
 

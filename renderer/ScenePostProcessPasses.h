@@ -9,7 +9,7 @@ namespace qx::client::graphics {
 
 class ScenePostProcessPasses final : public ClientPostProcessPasses {
  public:
-  void RunSunShadows() override;
+  void RunSunShadowPass() override;
   bool ObjectShadowsReady() override;
   void RunObjectShadows() override;
   void ReleasePassResources() override;

@@ -366,14 +366,14 @@ void SkinnedModelShader::PoseBankInit() {
   mainBank_ = PoseBankRegistration{};
   size_t variantBytes = 0;
   PoseBankUniforms bank;
-  mainProgram_ = LinkSkinnedProgram(kSkinnedMainVertexSource, kSkinnedMainFragmentSource, variantBytes, bank);
-  if (mainProgram_ == 0) return;
+  mainProgram = LinkSkinnedProgram(kSkinnedMainVertexSource, kSkinnedMainFragmentSource, variantBytes, bank);
+  if (mainProgram == 0) return;
   ClientLogWrite("[PoseBankInit] glew330=%d variantBytes=%u program=%u mode=%d stride=%d sampler=%d\r\n",
-                      GLEW_VERSION_3_3 ? 1 : 0, static_cast<unsigned>(variantBytes), mainProgram_, bank.use,
+                      GLEW_VERSION_3_3 ? 1 : 0, static_cast<unsigned>(variantBytes), mainProgram, bank.use,
                       bank.stride, bank.sampler);
-  RegisterPoseBank(mainBank_, mainProgram_, bank.use, bank.stride, bank.sampler, bank.table);
+  RegisterPoseBank(mainBank_, mainProgram, bank.use, bank.stride, bank.sampler, bank.table);
   if (mainBank_.program != 0 && mainBank_.poseTable >= 0) {
-    const GLint record = FindUniform(mainProgram_, "u_UseRecord");
+    const GLint record = FindUniform(mainProgram, "u_UseRecord");
     if (record >= 0) {
       mainBank_.useRecord = record;
       glUniform1i(record, 0);
@@ -403,12 +403,12 @@ void SkinnedModelShader::PoseBankInit() {
       {&UniformLocations::uFogStart, "u_fog_start", "ERROR EN LA CARGA loc01.FogStart"},
       {&UniformLocations::uFogEnd, "u_fog_end", "ERROR EN LA CARGA loc01.FogEnd"},
   };
-  mainLocations_ = FindLocations(mainProgram_, kMain);
-  instanceLightLocation_ = FindUniform(mainProgram_, "u_UseInstanceLight");
+  mainLocations = FindLocations(mainProgram, kMain);
+  instanceLightLocation_ = FindUniform(mainProgram, "u_UseInstanceLight");
   if (instanceLightLocation_ >= 0) glUniform1i(instanceLightLocation_, 0);
-  cachedInstanceLight_ = 0;
+  cachedInstanceLight = 0;
   gl::UseProgram(0);
-  currentMode_ = -1;
+  currentMode = -1;
 }
 
 void SkinnedModelShader::PoseBankShadowInit() {
@@ -431,19 +431,19 @@ void SkinnedModelShader::PoseBankShadowInit() {
   };
   shadowLocations_ = FindLocations(shadowProgram_, kShadow);
   gl::UseProgram(0);
-  currentMode_ = -1;
+  currentMode = -1;
 }
 
 // ---- Per-draw operations -----------------------------------------------------
 
 void SkinnedModelShader::UseProgram(int mode) {
-  if (mode == currentMode_) return;
-  currentMode_ = mode;
-  cachedInstanceOrigin_ = -1;
+  if (mode == currentMode) return;
+  currentMode = mode;
+  cachedInstanceOrigin = -1;
   matricesValid_ = false;
   drawStateValid_ = false;
   fogSet_ = false;
-  gl::UseProgram(mode == 0 ? mainProgram_ : mode == 1 ? shadowProgram_ : 0);
+  gl::UseProgram(mode == 0 ? mainProgram : mode == 1 ? shadowProgram_ : 0);
 }
 
 void SkinnedModelShader::SetMatrices(const float* projection, const float* view) {
@@ -452,7 +452,7 @@ void SkinnedModelShader::SetMatrices(const float* projection, const float* view)
     projection = state.projection;
     view = state.view;
   }
-  if (!(matricesValid_ && matricesMode_ == currentMode_ && Equal16(projection, cachedProjection_) &&
+  if (!(matricesValid_ && matricesMode_ == currentMode && Equal16(projection, cachedProjection_) &&
         Equal16(view, cachedView_))) {
     const UniformLocations& loc = ModeLocations();
     if (loc.uProj >= 0) glUniformMatrix4fv(loc.uProj, 1, GL_FALSE, projection);
@@ -460,10 +460,10 @@ void SkinnedModelShader::SetMatrices(const float* projection, const float* view)
     std::memcpy(cachedProjection_, projection, sizeof(cachedProjection_));
     std::memcpy(cachedView_, view, sizeof(cachedView_));
     matricesValid_ = true;
-    matricesMode_ = currentMode_;
+    matricesMode_ = currentMode;
   }
-  if (currentMode_ == 0 && (!fogSet_ || cachedFogEnabled_ != 0)) {
-    if (mainLocations_.uFogEnabled >= 0) glUniform1i(mainLocations_.uFogEnabled, 0);
+  if (currentMode == 0 && (!fogSet_ || cachedFogEnabled_ != 0)) {
+    if (mainLocations.uFogEnabled >= 0) glUniform1i(mainLocations.uFogEnabled, 0);
     fogSet_ = true;
     cachedFogEnabled_ = 0;
     cachedFogMode_ = 0;
@@ -500,14 +500,14 @@ void SendIfChanged(bool cacheCounts, GLint location, int& cached, int value) {
 void SkinnedModelShader::SetDrawState(const render3d::ModelDrawCommand& command, const float* bodyOrigin) {
   static const float kZero[3] = {0.0f, 0.0f, 0.0f};
   if (bodyOrigin == nullptr) bodyOrigin = kZero;
-  const bool counts = drawStateValid_ && drawStateMode_ == currentMode_;
+  const bool counts = drawStateValid_ && drawStateMode_ == currentMode;
   const UniformLocations& loc = ModeLocations();
-  if (currentMode_ == 1) {
+  if (currentMode == 1) {
     const float light[4] = {0.0f, 0.0f, 0.0f, command.bodyLight[3]};
     SendIfChanged(counts, loc.uBodyLight, cachedBodyLight_, light);
     SendIfChanged(counts, loc.uBodyOrigin, cachedBodyOrigin_, bodyOrigin);
     SetUseInstanceBodyOrigin(0);
-  } else if (currentMode_ == 0) {
+  } else if (currentMode == 0) {
     SendIfChanged(counts, loc.uBodyLight, cachedBodyLight_, command.bodyLight);
     SendIfChanged(counts, loc.uBodyOrigin, cachedBodyOrigin_, bodyOrigin);
     SetUseInstanceBodyOrigin(0);
@@ -527,7 +527,7 @@ void SkinnedModelShader::SetDrawState(const render3d::ModelDrawCommand& command,
     return;
   }
   drawStateValid_ = true;
-  drawStateMode_ = currentMode_;
+  drawStateMode_ = currentMode;
 }
 
 void SkinnedModelShader::BindModelMaterial(const render3d::ModelDrawCommand& command) {
@@ -558,26 +558,26 @@ void SkinnedModelShader::BindModelMaterial(const render3d::ModelDrawCommand& com
 
 void SkinnedModelShader::SetUseInstanceBodyOrigin(uint8_t on) {
   const int value = on != 0 ? 1 : 0;
-  if (value == cachedInstanceOrigin_ || (currentMode_ != 0 && currentMode_ != 1)) return;
-  cachedInstanceOrigin_ = value;
+  if (value == cachedInstanceOrigin || (currentMode != 0 && currentMode != 1)) return;
+  cachedInstanceOrigin = value;
   const GLint location = ModeLocations().uUseInstanceBodyOrigin;
   if (location >= 0) glUniform1i(location, value);
 }
 
 bool SkinnedModelShader::SetUseInstanceLight(uint8_t on) {
-  if (currentMode_ != 0 || instanceLightLocation_ == -1) return false;
+  if (currentMode != 0 || instanceLightLocation_ == -1) return false;
   const int value = on != 0 ? 1 : 0;
-  if (value != cachedInstanceLight_) {
+  if (value != cachedInstanceLight) {
     glUniform1i(instanceLightLocation_, value);
-    cachedInstanceLight_ = value;
+    cachedInstanceLight = value;
   }
   return true;
 }
 
 bool SkinnedModelShader::SetPoseBank(uint8_t enable, int stride, int tableStart) {
   if (enable != 0 && stride < 1) return false;
-  if (currentMode_ != 0 && currentMode_ != 1) return false;
-  PoseBankRegistration& bank = currentMode_ == 0 ? mainBank_ : shadowBank_;
+  if (currentMode != 0 && currentMode != 1) return false;
+  PoseBankRegistration& bank = currentMode == 0 ? mainBank_ : shadowBank_;
   if (bank.program == 0 || bank.program != ModeProgram() || bank.usePoseBank < 0 || bank.poseStride < 0) return false;
   const int table = enable != 0 ? tableStart : -1;
   if (table >= 0 || bank.poseTable >= 0) {
@@ -594,7 +594,7 @@ bool SkinnedModelShader::SetPoseBank(uint8_t enable, int stride, int tableStart)
 
 bool SkinnedModelShader::SetUseRecord(uint8_t on) {
   const PoseBankRegistration& bank = mainBank_;
-  if (currentMode_ != 0 || bank.program == 0 || bank.usePoseBank < 0 || bank.poseStride < 0 || bank.poseTable < 0 ||
+  if (currentMode != 0 || bank.program == 0 || bank.usePoseBank < 0 || bank.poseStride < 0 || bank.poseTable < 0 ||
       bank.useRecord < 0) {
     return on == 0;
   }
@@ -607,12 +607,12 @@ bool SkinnedModelShader::SetUseRecord(uint8_t on) {
 }
 
 int SkinnedModelShader::BonesLocation() const {
-  return currentMode_ == 1 ? shadowLocations_.uBones : mainLocations_.uBones;
+  return currentMode == 1 ? shadowLocations_.uBones : mainLocations.uBones;
 }
 
-bool SkinnedModelShader::HasInstanceLight() const { return mainProgram_ != 0 && instanceLightLocation_ >= 0; }
+bool SkinnedModelShader::HasInstanceLight() const { return mainProgram != 0 && instanceLightLocation_ >= 0; }
 bool SkinnedModelShader::HasPoseBank() const {
-  return mainProgram_ != 0 && mainProgram_ == mainBank_.program && mainBank_.usePoseBank >= 0 &&
+  return mainProgram != 0 && mainProgram == mainBank_.program && mainBank_.usePoseBank >= 0 &&
          mainBank_.poseStride >= 0;
 }
 bool SkinnedModelShader::HasPoseTable() const { return HasPoseBank() && mainBank_.poseTable >= 0; }
@@ -638,13 +638,13 @@ void SkinnedModelShader::QueueModelUpload(int modelNumber) {
     return;
   }
   model->GpuState = 3;
-  uploadQueue_.push_back(model);
+  uploadQueue.push_back(model);
 }
 
 void SkinnedModelShader::ProcessUploadQueue() {
-  for (int taken = 0; taken < 2 && !uploadQueue_.empty(); ++taken) {
-    assets::BMD* model = uploadQueue_.front();
-    uploadQueue_.pop_front();
+  for (int taken = 0; taken < 2 && !uploadQueue.empty(); ++taken) {
+    assets::BMD* model = uploadQueue.front();
+    uploadQueue.pop_front();
     if (model != nullptr && model->GpuState == 3) UploadModel(model);
   }
 }

@@ -75,7 +75,7 @@ class SkinnedModelShader {
   uint8_t IsEnabled() const { return enabled_; }
   // 0 main, 1 shadow, anything else no program.
   void UseProgram(int mode);
-  int CurrentMode() const { return currentMode_; }
+  int CurrentMode() const { return currentMode; }
   // Either null takes both from the current projection state.
   void SetMatrices(const float* projection, const float* view);
   void SetDrawState(const render3d::ModelDrawCommand& command, const float* bodyOrigin);
@@ -93,9 +93,9 @@ class SkinnedModelShader {
   bool HasPoseRecord() const;
   bool HasShadowPoseBank() const;
 
-  GLuint MainProgram() const { return mainProgram_; }
+  GLuint MainProgram() const { return mainProgram; }
   GLuint ShadowProgram() const { return shadowProgram_; }
-  const UniformLocations& MainLocations() const { return mainLocations_; }
+  const UniformLocations& MainLocations() const { return mainLocations; }
   const UniformLocations& ShadowLocations() const { return shadowLocations_; }
 
   // ---- Upload queue ----
@@ -105,23 +105,23 @@ class SkinnedModelShader {
   void ProcessUploadQueue();
   // Prepares and uploads one model now; a failed upload leaves it not resident.
   void UploadModel(assets::BMD* model);
-  size_t QueuedModels() const { return uploadQueue_.size(); }
+  size_t QueuedModels() const { return uploadQueue.size(); }
 
   // Forgets programs, caches and the queue (tests that make a new context).
   void ResetForTests();
 
  private:
-  const UniformLocations& ModeLocations() const { return currentMode_ == 1 ? shadowLocations_ : mainLocations_; }
+  const UniformLocations& ModeLocations() const { return currentMode == 1 ? shadowLocations_ : mainLocations; }
   // The material layer's choice for a main-pass draw.
   void BindModelMaterial(const render3d::ModelDrawCommand& command);
-  GLuint ModeProgram() const { return currentMode_ == 1 ? shadowProgram_ : mainProgram_; }
+  GLuint ModeProgram() const { return currentMode == 1 ? shadowProgram_ : mainProgram; }
 
   uint8_t enabled_ = 0;
-  int currentMode_ = -1;
-  int cachedInstanceOrigin_ = -1;
-  int cachedInstanceLight_ = -1;
+  int currentMode = -1;
+  int cachedInstanceOrigin = -1;
+  int cachedInstanceLight = -1;
   GLint instanceLightLocation_ = -1;
-  GLuint mainProgram_ = 0;
+  GLuint mainProgram = 0;
   GLuint shadowProgram_ = 0;
 
   bool matricesValid_ = false;
@@ -146,12 +146,12 @@ class SkinnedModelShader {
   int cachedFogEnabled_ = 0;
   int cachedFogMode_ = 0;
 
-  UniformLocations mainLocations_;
+  UniformLocations mainLocations;
   UniformLocations shadowLocations_;
   PoseBankRegistration mainBank_;
   PoseBankRegistration shadowBank_;
 
-  std::deque<assets::BMD*> uploadQueue_;
+  std::deque<assets::BMD*> uploadQueue;
 };
 
 // The process-wide shader.

@@ -44,13 +44,13 @@ void BasicLoginFlowServices::ClearPerAccountState() { game::GetMountAndCrow().Re
 
 void BasicLoginFlowServices::CompleteRoomSwitch(bool ok) { CompleteRoomSwitchSelection(ok); }
 
-void BasicLoginFlowServices::ResetUpdaterState() {
+void BasicLoginFlowServices::ResetUpdater() {
   GetUpdaterService().Reset();
   CServerListManager::GetInstance().Clear();
   if (CServerSelWin* serverSel = ServerSelWindow(); serverSel != nullptr) serverSel->RefreshList();
 }
 
-bool BasicLoginFlowServices::IsUpdateCheckFinished() { return GetUpdaterService().IsCheckDone(); }
+bool BasicLoginFlowServices::IsUpdateCheckDone() { return GetUpdaterService().IsCheckDone(); }
 
 void BasicLoginFlowServices::StartUpdateCheck() { GetUpdaterService().StartCheck(); }
 

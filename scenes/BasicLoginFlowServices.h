@@ -11,8 +11,8 @@ namespace qx::scenes {
 
 class BasicLoginFlowServices : public ILoginFlowServices {
  public:
-  void ResetUpdaterState() override;
-  bool IsUpdateCheckFinished() override;
+  void ResetUpdater() override;
+  bool IsUpdateCheckDone() override;
   void StartUpdateCheck() override;
   void UpdaterHandlePacket(const uint8_t* packet, int size) override;
 

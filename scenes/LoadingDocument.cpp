@@ -60,7 +60,7 @@ constexpr Texts kTipTexts[4] = {
 };
 
 bool g_documentOpen = false;
-bool g_documentFailed = false;
+bool DocumentFailed = false;
 double g_tipStartMs = 0.0;
 
 int LanguageIndex(const std::string& code) {
@@ -117,7 +117,7 @@ qxrml::Data BuildLoadingData(float progress, bool complete, double tipElapsedMs,
 }
 
 bool UpdateLoadingDocument(float progress, bool complete) {
-  if (g_documentFailed || !qxrml::IsPanelEnabled(kLoadingDocument)) return false;
+  if (DocumentFailed || !qxrml::IsPanelEnabled(kLoadingDocument)) return false;
   const double now = LoadingClockMs();
   if (g_tipStartMs == 0.0) g_tipStartMs = now;
   const qxrml::Data data = BuildLoadingData(progress, complete, now - g_tipStartMs, CurrentLanguageCode(),
@@ -128,7 +128,7 @@ bool UpdateLoadingDocument(float progress, bool complete) {
     return true;
   }
   if (!qxrml::OpenDocumentWithModel(kLoadingDocument, kLoadingModel, &data, nullptr, {})) {
-    g_documentFailed = true;
+    DocumentFailed = true;
     return false;
   }
   g_documentOpen = true;
@@ -144,7 +144,7 @@ void CloseLoadingDocument() {
 
 void ResetLoadingDocument() {
   g_documentOpen = false;
-  g_documentFailed = false;
+  DocumentFailed = false;
   g_tipStartMs = 0.0;
 }
 

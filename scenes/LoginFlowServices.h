@@ -1,8 +1,8 @@
-// The login-flow service the network answers declare (net/answers), under the
+// The login-flow service the network answers declare (answers), under the
 // names the scenes' implementations and their tests use.
 #pragma once
 
-#include "net/answers/LoginFlowServices.h"
+#include "answers/LoginFlowServices.h"
 
 namespace qx::scenes {
 

@@ -17,7 +17,7 @@ namespace gfx = client::graphics;
 constexpr float kWaterFogSurfaceHeight = 350.0f;
 
 bool g_mainPostProcessActive = false;
-bool g_characterPostProcessActive = false;
+bool CharacterPostProcessApplied = false;
 bool g_characterLookApplied = false;
 
 }  // namespace
@@ -48,7 +48,7 @@ void EndMainSceneMaterials() { gfx::EndMaterialFrame(); }
 void RunMainSceneAtmosphere() {
   if (!g_mainPostProcessActive) return;
   gfx::IPostProcessPassServices& passes = gfx::PostProcessPassServices();
-  passes.RunSunShadows();
+  passes.RunSunShadowPass();
   passes.RunAtmosphere();
   passes.BeginEffects();
 }
@@ -67,7 +67,7 @@ void EndMainScenePostProcess() {
 }
 
 bool BeginCharacterScenePostProcess() {
-  g_characterPostProcessActive = false;
+  CharacterPostProcessApplied = false;
   if (!gfx::IsModernRenderActive()) return false;
   if (!g_characterLookApplied) {
     gfx::PostProcessSettings look = gfx::GetPostProcessSettings();
@@ -92,15 +92,15 @@ bool BeginCharacterScenePostProcess() {
     gfx::ApplyPostProcessSettings(look, 1);
     g_characterLookApplied = true;
   }
-  g_characterPostProcessActive = gfx::BeginSceneOverWindow(static_cast<int>(client::WindowPixelWidth),
+  CharacterPostProcessApplied = gfx::BeginSceneOverWindow(static_cast<int>(client::WindowPixelWidth),
                                                            static_cast<int>(client::WindowPixelHeight));
-  return g_characterPostProcessActive;
+  return CharacterPostProcessApplied;
 }
 
 void EndCharacterScenePostProcess() {
-  if (!g_characterPostProcessActive) return;
-  g_characterPostProcessActive = false;
-  gfx::PostProcessPassServices().RunSunShadows();
+  if (!CharacterPostProcessApplied) return;
+  CharacterPostProcessApplied = false;
+  gfx::PostProcessPassServices().RunSunShadowPass();
   gfx::EndScene();
 }
 

@@ -16,7 +16,7 @@
 #include "game/MouseRay.h"
 #include "game/session/ServerMove.h"
 #include "net/GameConnection.h"
-#include "net/answers/LoginAnswers.h"
+#include "answers/LoginAnswers.h"
 #include "net/LoginFlowState.h"
 #include "platform/ServiceShortcuts.h"
 #include "graphics/PostProcessLighting.h"

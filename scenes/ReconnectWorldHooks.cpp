@@ -2,7 +2,7 @@
 
 #include "game/AIController.h"
 #include "net/SocialState.h"
-#include "net/answers/ObjectBuffPath.h"
+#include "answers/ObjectBuffPath.h"
 #include "ui/ReconnectSession.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterLookup.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/ControlSelector.h"
@@ -22,8 +23,6 @@
 namespace qx::script {
 
 namespace {
-
-constexpr int32_t kChoiceNoTexture = 30000;
 
 std::string ChoiceStringField(lua_State* L, int table, std::initializer_list<const char*> keys) {
   for (const char* key : keys) {
@@ -68,7 +67,7 @@ uint32_t ChoiceColour(lua_State* L, int table, std::initializer_list<const char*
 // The second image of a pair: the next row of the first one's strip when
 // the second has no path of its own.
 struct ImagePair {
-  int32_t first = kChoiceNoTexture, second = kChoiceNoTexture;
+  int32_t first = assets::BITMAP_UNKNOWN, second = assets::BITMAP_UNKNOWN;
   float firstSource[4] = {0, 0, 0, 0}, secondSource[4] = {0, 0, 0, 0};
   bool any = false;
 };
@@ -78,10 +77,10 @@ ImagePair ResolveImagePair(CNewUIScriptWindowManager& manager, TextureSpec a, Te
     b.v += a.vh;
   }
   ImagePair pair;
-  pair.first = a.path.empty() ? kChoiceNoTexture : manager.ResolveScriptTexture(a.path);
-  const int32_t second = b.path.empty() ? kChoiceNoTexture : manager.ResolveScriptTexture(b.path);
-  const bool firstOk = pair.first != kChoiceNoTexture && pair.first != kNoScriptTexture;
-  const bool secondOk = second != kChoiceNoTexture && second != kNoScriptTexture;
+  pair.first = a.path.empty() ? assets::BITMAP_UNKNOWN : manager.ResolveScriptTexture(a.path);
+  const int32_t second = b.path.empty() ? assets::BITMAP_UNKNOWN : manager.ResolveScriptTexture(b.path);
+  const bool firstOk = pair.first != assets::BITMAP_UNKNOWN && pair.first != assets::BITMAP_UNKNOWN;
+  const bool secondOk = second != assets::BITMAP_UNKNOWN && second != assets::BITMAP_UNKNOWN;
   pair.any = firstOk || secondOk;
   const float aSource[4] = {a.u, a.v, a.uw, a.vh};
   const float bSource[4] = {b.u, b.v, b.uw, b.vh};
@@ -181,7 +180,7 @@ std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWind
   const auto sliced = [&manager](const TextureSpec& spec, auto apply) {
     if (spec.path.empty()) return;
     const int32_t texture = manager.ResolveScriptTexture(spec.path);
-    if (texture == kNoScriptTexture) return;
+    if (texture == assets::BITMAP_UNKNOWN) return;
     const float source[4] = {spec.u, spec.v, spec.uw, spec.vh};
     const float slices[4] = {spec.slice.left, spec.slice.top, spec.slice.right, spec.slice.bottom};
     apply(texture, source, slices);

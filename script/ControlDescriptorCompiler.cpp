@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "framework/Button.h"
 #include "framework/ControlLabel.h"
 #include "framework/ImagenIcon.h"
@@ -153,7 +154,7 @@ std::unique_ptr<framework::SFControl> CompileImage(CNewUIScriptWindowManager& ma
   const TextureSpec spec = CompiledTexture(L, table, "texture");
   if (spec.path.empty()) return nullptr;
   const int32_t texture = manager.ResolveScriptTexture(spec.path);
-  if (texture == kNoScriptTexture) return nullptr;
+  if (texture == assets::BITMAP_UNKNOWN) return nullptr;
   auto image = std::make_unique<framework::SFImagenIcon>();
   common(*image);
   image->SetTexture(texture);

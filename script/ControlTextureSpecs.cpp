@@ -1,5 +1,6 @@
 // Texture specs of compiled controls: one spec through a resolver, and the
 // state rows of a button's image strip.
+#include "assets/BitmapIds.h"
 #include "framework/Button.h"
 #include "script/ScriptControlCompiler.h"
 #include "script/ScriptTextures.h"
@@ -13,7 +14,7 @@ bool SetButtonStateFromSpec(framework::SFButton& button, int state, const Textur
                             const TextureIndexResolver& resolve) {
   if (spec.path.empty()) return false;
   const int32_t texture = resolve(spec.path);
-  if (texture == kNoScriptTexture) return false;
+  if (texture == assets::BITMAP_UNKNOWN) return false;
   const float width = spec.uw > 0 ? spec.uw : static_cast<float>(button.GetWidth());
   const float height = spec.vh > 0 ? spec.vh : static_cast<float>(button.GetHeight());
   framework::SFButton::StateSlice slices;
@@ -33,14 +34,14 @@ TextureSpec RowBelow(const TextureSpec& normal, int rows) {
 bool ApplyTextureSpec(const TextureSpec& spec, const TextureIndexResolver& resolve, const TextureRegionApplier& apply) {
   if (spec.path.empty()) return false;
   const int32_t texture = resolve(spec.path);
-  if (texture == kNoScriptTexture) return false;
+  if (texture == assets::BITMAP_UNKNOWN) return false;
   apply(texture, spec.u, spec.v, spec.uw, spec.vh);
   return true;
 }
 
 void ApplyButtonStateTextures(framework::SFButton& button, const ButtonTextureSpecs& specs,
                               const TextureIndexResolver& resolve) {
-  if (specs.normal.path.empty() || resolve(specs.normal.path) == kNoScriptTexture) return;
+  if (specs.normal.path.empty() || resolve(specs.normal.path) == assets::BITMAP_UNKNOWN) return;
   button.ClearStateImages();
   button.StateStyles().clear();
   SetButtonStateFromSpec(button, 0, specs.normal, resolve);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "framework/ControlStyle.h"
 #include "framework/InputText.h"
 #include "script/DescriptorReaders.h"
@@ -63,7 +64,7 @@ void ApplyInputTextures(CNewUIScriptWindowManager& manager, int table, framework
   const TextureSpec background = ReadFirstTextureSpec(L, table, {"background_texture", "texture"});
   if (!background.path.empty()) {
     const int32_t texture = manager.ResolveScriptTexture(background.path);
-    if (texture != kNoScriptTexture) input.SetTexture(texture, background.u, background.v, background.uw, background.vh);
+    if (texture != assets::BITMAP_UNKNOWN) input.SetTexture(texture, background.u, background.v, background.uw, background.vh);
   }
   std::optional<EdgeInsets> insets;
   if (background.has_slice)
@@ -80,7 +81,7 @@ void ApplyInputTextures(CNewUIScriptWindowManager& manager, int table, framework
     const TextureSpec spec = ReadFirstTextureSpec(L, table, stateKeys[state - 1]);
     if (spec.path.empty()) continue;
     const int32_t texture = manager.ResolveScriptTexture(spec.path);
-    if (texture == kNoScriptTexture) continue;
+    if (texture == assets::BITMAP_UNKNOWN) continue;
     framework::SFControlStyle style = input.Style();
     style.hasTexture = true;
     style.texture = texture;
@@ -103,7 +104,7 @@ void ApplyInputTextures(CNewUIScriptWindowManager& manager, int table, framework
     const TextureSpec spec = ReadFirstTextureSpec(L, table, {layer.key});
     if (spec.path.empty()) continue;
     const int32_t texture = manager.ResolveScriptTexture(spec.path);
-    if (texture == kNoScriptTexture) continue;
+    if (texture == assets::BITMAP_UNKNOWN) continue;
     const float source[4] = {spec.u, spec.v, spec.uw, spec.vh};
     float slices[4] = {0, 0, 0, 0};
     if (spec.has_slice || insets) CopyInsets(spec.has_slice ? spec.slice : *insets, slices);

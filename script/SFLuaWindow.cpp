@@ -5,6 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"
@@ -184,7 +185,7 @@ void SFLuaWindow::UpdateFade() {
 
 bool SFLuaWindow::DrawTexture(int32_t texture, const float source[4], const float slices[4], float x, float y,
                               float w, float h, float alpha) {
-  if (texture == kNoScriptTexture) return false;
+  if (texture == assets::BITMAP_UNKNOWN) return false;
   if (source[2] > 0 && source[3] > 0) {
     DrawScriptImage(texture, x, y, w, h, source, slices, alpha);
   } else {
@@ -395,7 +396,7 @@ framework::SFImagenIcon* SFLuaWindow::CreateImage(const std::string& name, int x
   auto image = std::make_unique<framework::SFImagenIcon>();
   image->SetPosition(x, y);
   image->SetSize(w, h);
-  if (texture != kNoScriptTexture) {
+  if (texture != assets::BITMAP_UNKNOWN) {
     image->SetTexture(texture);
     if (source[2] > 0 && source[3] > 0) image->SetSource(source[0], source[1], source[2], source[3]);
   }
@@ -434,7 +435,7 @@ framework::SFControlSelector* SFLuaWindow::CreateSelector(const std::string& nam
 // ---- Skins and chrome -------------------------------------------------------------------------
 
 void SFLuaWindow::ApplyButtonSkin(framework::SFButton& button, const ButtonSkin& skin) {
-  if (skin.texture == kNoScriptTexture || skin.stateHeight <= 0) {
+  if (skin.texture == assets::BITMAP_UNKNOWN || skin.stateHeight <= 0) {
     button.ClearStateImages();
     return;
   }
@@ -474,11 +475,11 @@ void SFLuaWindow::SetCloseButtonTexture(const ButtonSkin& skin) {
 }
 
 void SFLuaWindow::AddBackgroundLayer(const IMAGE_LAYER& layer) {
-  if (layer.texture != kNoScriptTexture) backgroundLayers_.push_back(layer);
+  if (layer.texture != assets::BITMAP_UNKNOWN) backgroundLayers_.push_back(layer);
 }
 
 void SFLuaWindow::AddTitleLayer(const IMAGE_LAYER& layer) {
-  if (layer.texture != kNoScriptTexture) titleLayers_.push_back(layer);
+  if (layer.texture != assets::BITMAP_UNKNOWN) titleLayers_.push_back(layer);
 }
 
 void SFLuaWindow::SetBackgroundTexture(int32_t texture, const float source[4], const float slices[4]) {
@@ -550,7 +551,7 @@ void SFLuaWindow::LayoutCloseButton() {
   else
     closeButton_->SetPosition(width_ - closeW_ - 4, 3);
   closeButton_->SetSize(closeW_, closeH_);
-  if (closeSkin_.texture != kNoScriptTexture && closeSkin_.stateHeight > 0) {
+  if (closeSkin_.texture != assets::BITMAP_UNKNOWN && closeSkin_.stateHeight > 0) {
     ApplyButtonSkin(*closeButton_, closeSkin_);
     closeButton_->SetText("");
   } else {

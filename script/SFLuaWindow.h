@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "framework/Button.h"
 #include "framework/CompositeControl.h"
 #include "framework/ControlLabel.h"
@@ -32,7 +33,7 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
  public:
   // One image of a background or title-bar layer list.
   struct IMAGE_LAYER {
-    int32_t texture = kNoScriptTexture;
+    int32_t texture = assets::BITMAP_UNKNOWN;
     float u = 0, v = 0, uw = 0, vh = 0;
     float slices[4] = {0, 0, 0, 0};
     // 0 stretch, 1 nine-slice, 2 natural size, 3/4 stretch along x/y, 5/6 repeat along x/y.
@@ -45,7 +46,7 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   };
   // A button skin: frames of stateHeight stacked downwards from the source.
   struct ButtonSkin {
-    int32_t texture = kNoScriptTexture;
+    int32_t texture = assets::BITMAP_UNKNOWN;
     int32_t stateHeight = 0;
     float source[4] = {0, 0, 0, 0};
     bool hasOver = true, hasPressed = true, hasDisabled = false;
@@ -209,8 +210,8 @@ class SFLuaWindow : public framework::SFContainer, public IScriptWindow {
   WindowCallback onClose_;
   std::vector<std::pair<std::string, std::unique_ptr<framework::SFControl>>> controls_;
   framework::SFButton* closeButton_ = nullptr;
-  int32_t backgroundTexture_ = kNoScriptTexture;
-  int32_t titleTexture_ = kNoScriptTexture;
+  int32_t backgroundTexture_ = assets::BITMAP_UNKNOWN;
+  int32_t titleTexture_ = assets::BITMAP_UNKNOWN;
   ButtonSkin buttonSkin_;
   ButtonSkin closeSkin_;
   float backgroundSource_[4] = {0, 0, 0, 0};

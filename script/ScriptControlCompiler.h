@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "framework/RenderCharacter.h"
 #include "script/DescriptorReaders.h"
 #include "script/LuaState.h"
@@ -24,7 +25,7 @@ namespace qx::script {
 
 class CNewUIScriptWindowManager;
 
-// Path to texture index (kNoScriptTexture when it loads nothing).
+// Path to texture index (assets::BITMAP_UNKNOWN when it loads nothing).
 using TextureIndexResolver = std::function<int32_t(const std::string& path)>;
 // Texture index, u, v, width, height.
 using TextureRegionApplier = std::function<void(int32_t texture, float u, float v, float uw, float vh)>;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/UiFonts.h"
+#include "assets/BitmapIds.h"
 #include "script/DescriptorReaders.h"
 #include "script/LuaState.h"
 #include "script/ScriptCallbackWrappers.h"
@@ -96,7 +97,7 @@ framework::SFControl* AddDescribedControl(CNewUIScriptWindowManager& manager, SF
     }
     case ScriptControlKind::kImage: {
       const std::string path = GetStringField(L, description, "texture", "");
-      const int32_t texture = path.empty() ? kNoScriptTexture : manager.ResolveScriptTexture(path);
+      const int32_t texture = path.empty() ? assets::BITMAP_UNKNOWN : manager.ResolveScriptTexture(path);
       const float source[4] = {static_cast<float>(GetIntField(L, description, "u", 0)),
                                static_cast<float>(GetIntField(L, description, "v", 0)),
                                static_cast<float>(GetIntField(L, description, "uw", 0)),

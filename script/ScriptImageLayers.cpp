@@ -1,5 +1,6 @@
 #include "script/ScriptImageLayers.h"
 
+#include "assets/BitmapIds.h"
 #include "script/DescriptorReaders.h"
 
 namespace qx::script {
@@ -45,8 +46,8 @@ void ReadImageLayers(lua_State* L, int list, SFLuaWindow& window, bool title, co
       spec = ReadTextureSpec(L, -1);
       lua_pop(L, 1);
     }
-    const int32_t texture = spec.path.empty() ? kNoScriptTexture : resolve(spec.path);
-    if (texture == kNoScriptTexture) {
+    const int32_t texture = spec.path.empty() ? assets::BITMAP_UNKNOWN : resolve(spec.path);
+    if (texture == assets::BITMAP_UNKNOWN) {
       lua_pop(L, 1);
       continue;
     }

@@ -4,6 +4,7 @@
 // "y" or "top", "w" or "width", "h" or "height") and "alpha".
 #include <cmath>
 
+#include "assets/BitmapIds.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaWindow.h"
 #include "script/ScriptLuaFunctions.h"
@@ -25,12 +26,12 @@ int RenderTextureBody(lua_State* L) {
   bool drawn = false;
   if (lua_istable(L, 1)) {
     const TextureSpec spec = ReadTextureSpec(L, 1);
-    const int32_t texture = spec.path.empty() ? kNoScriptTexture : ManagerOf(L)->ResolveScriptTexture(spec.path);
+    const int32_t texture = spec.path.empty() ? assets::BITMAP_UNKNOWN : ManagerOf(L)->ResolveScriptTexture(spec.path);
     const float x = RenderNumber(L, 1, "x", "left", 0), y = RenderNumber(L, 1, "y", "top", 0);
     const float w = RenderNumber(L, 1, "w", "width", 0), h = RenderNumber(L, 1, "h", "height", 0);
     float alpha = RenderNumber(L, 1, "alpha", "alpha", 1.0f);
     alpha = alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha;
-    if (texture != kNoScriptTexture && w > 0 && h > 0) {
+    if (texture != assets::BITMAP_UNKNOWN && w > 0 && h > 0) {
       const float source[4] = {spec.u, spec.v, spec.uw, spec.vh};
       float slices[4] = {0, 0, 0, 0};
       if (NineSlice && spec.has_slice) {

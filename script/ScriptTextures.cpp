@@ -1,5 +1,6 @@
 #include "script/ScriptTextures.h"
 
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "script/DescriptorReaders.h"
 #include "script/ScriptDebugLog.h"
@@ -50,13 +51,13 @@ ScriptTextureCache::ScriptTextureCache(Loader loader) : loader_(std::move(loader
 }
 
 int32_t ScriptTextureCache::Resolve(const std::string& path) {
-  if (path.empty()) return kNoScriptTexture;
+  if (path.empty()) return assets::BITMAP_UNKNOWN;
   if (const auto it = resolved_.find(path); it != resolved_.end()) return it->second;
-  if (failed_.count(path) != 0) return kNoScriptTexture;
+  if (failed_.count(path) != 0) return assets::BITMAP_UNKNOWN;
   if (!IsScriptTexturePathAllowed(path)) {
     ScriptDebugWrite("[SFLuaWindow] Texture path refused: " + path);
     failed_.insert(path);
-    return kNoScriptTexture;
+    return assets::BITMAP_UNKNOWN;
   }
   for (const std::string& candidate : BuildTextureCandidates(path)) {
     if (const auto it = resolved_.find(candidate); it != resolved_.end()) {
@@ -64,7 +65,7 @@ int32_t ScriptTextureCache::Resolve(const std::string& path) {
       return it->second;
     }
     const int32_t index = loader_(candidate);
-    if (index == kNoScriptTexture) continue;
+    if (index == assets::BITMAP_UNKNOWN) continue;
     resolved_[candidate] = index;
     resolved_[path] = index;
     if (ToLowerCopy(candidate) != ToLowerCopy(path))
@@ -73,7 +74,7 @@ int32_t ScriptTextureCache::Resolve(const std::string& path) {
   }
   ScriptDebugWrite("[SFLuaWindow] Texture not found: " + path);
   failed_.insert(path);
-  return kNoScriptTexture;
+  return assets::BITMAP_UNKNOWN;
 }
 
 void ScriptTextureCache::Clear() {

@@ -10,9 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
-namespace qx::script {
+#include "assets/BitmapIds.h"
 
-inline constexpr int32_t kNoScriptTexture = 30000;
+namespace qx::script {
 
 // The path unchanged, then for .tga, .jpg/.jpeg and .bmp (any case) the same
 // base with .ozt, .ozj or .ozb; empty for an empty path.
@@ -23,13 +23,13 @@ bool IsScriptTexturePathAllowed(const std::string& path);
 
 class ScriptTextureCache {
  public:
-  // Loads one candidate under "Data\"; kNoScriptTexture when it fails.
+  // Loads one candidate under "Data\"; assets::BITMAP_UNKNOWN when it fails.
   using Loader = std::function<int32_t(const std::string& candidate)>;
 
   // Without a loader the bitmap loader of the asset floor is used.
   explicit ScriptTextureCache(Loader loader = {});
 
-  // The texture index of the path, kNoScriptTexture when nothing loads.
+  // The texture index of the path, assets::BITMAP_UNKNOWN when nothing loads.
   int32_t Resolve(const std::string& path);
   // The scripts were reloaded: failed paths are tried again.
   void ForgetFailures() { failed_.clear(); }

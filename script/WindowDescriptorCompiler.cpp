@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "assets/BitmapIds.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaWindow.h"
 #include "script/ScriptDebugLog.h"
@@ -155,7 +156,7 @@ void CNewUIScriptWindowManager::ApplyWindowTextures(SFLuaWindow& window, int tab
     if (spec.path.empty()) spec = TextureField(L, table, fallbackKey);
     if (spec.path.empty()) return;
     const int32_t texture = ResolveScriptTexture(spec.path);
-    if (texture == kNoScriptTexture) return;
+    if (texture == assets::BITMAP_UNKNOWN) return;
     const float source[4] = {spec.u, spec.v, spec.uw, spec.vh};
     float slices[4] = {0, 0, 0, 0};
     if (spec.has_slice) {
@@ -177,7 +178,7 @@ void CNewUIScriptWindowManager::ApplyWindowTextures(SFLuaWindow& window, int tab
     if (!PushDescriptorField(L, table, close ? "close_button_texture" : "button_texture")) break;
     const int value = lua_gettop(L);
     const TextureSpec spec = ReadTextureSpec(L, value);
-    const int32_t texture = spec.path.empty() ? kNoScriptTexture : ResolveScriptTexture(spec.path);
+    const int32_t texture = spec.path.empty() ? assets::BITMAP_UNKNOWN : ResolveScriptTexture(spec.path);
     if (!spec.path.empty()) {
       SFLuaWindow::ButtonSkin skin;
       skin.texture = texture;

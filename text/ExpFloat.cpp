@@ -19,7 +19,7 @@ constexpr uint32_t kPopMs = 220;
 constexpr uint32_t kFadeInMs = 120;
 constexpr uint32_t kFadeOutStartMs = 2100;
 
-std::deque<ExpFloatEntry> g_entries;
+std::deque<ExpFloatEntry> ExpFloatList;
 uint32_t g_lastDraw = 0;
 bool g_fontsMade = false;
 ExpFloatAnchorReader g_anchorReader = nullptr;
@@ -55,9 +55,9 @@ std::string FormatExpAmount(int64_t amount) {
 
 void AddExpFloat(int64_t amount, bool master) {
   if (amount <= 0) return;
-  g_entries.push_back({"+" + FormatExpAmount(amount) + (master ? " Master EXP" : " EXP"), client::GetClientTickCount(),
+  ExpFloatList.push_back({"+" + FormatExpAmount(amount) + (master ? " Master EXP" : " EXP"), client::GetClientTickCount(),
                        0.0f, master});
-  while (g_entries.size() > kMaxExpFloats) g_entries.pop_front();
+  while (ExpFloatList.size() > kMaxExpFloats) ExpFloatList.pop_front();
 }
 
 int ExpFloatFontHeight(float scale) {
@@ -87,10 +87,10 @@ ExpFloatLook ExpFloatLookAt(uint32_t age) {
   return {scale, std::clamp(alpha, 0.0f, 1.0f)};
 }
 
-const std::deque<ExpFloatEntry>& GetExpFloats() { return g_entries; }
+const std::deque<ExpFloatEntry>& GetExpFloats() { return ExpFloatList; }
 
 void ResetExpFloats() {
-  g_entries.clear();
+  ExpFloatList.clear();
   g_lastDraw = 0;
 }
 
@@ -102,17 +102,17 @@ void RenderExpFloats() {
     g_fontsMade = true;
     for (float scale : {0.5f, 0.75f, 1.0f}) GetExpFloatFont(scale);
   }
-  if (g_entries.empty()) return;
+  if (ExpFloatList.empty()) return;
   if (!hero) {
-    g_entries.clear();
+    ExpFloatList.clear();
     return;
   }
   const uint32_t now = client::GetClientTickCount();
   float dt = g_lastDraw == 0 ? 0.0f : static_cast<float>(now - g_lastDraw) / 1000.0f;
   g_lastDraw = now;
   dt = std::min(dt, 0.1f);
-  while (!g_entries.empty() && now - g_entries.front().created > kExpFloatLifeMs) g_entries.pop_front();
-  if (g_entries.empty()) return;
+  while (!ExpFloatList.empty() && now - ExpFloatList.front().created > kExpFloatLifeMs) ExpFloatList.pop_front();
+  if (ExpFloatList.empty()) return;
 
   anchorX += 45.0f * client::UiScaleX;
   const float line = 20.0f * SmallScreenFactor() + 5.0f;
@@ -123,9 +123,9 @@ void RenderExpFloats() {
   facade.SetBgColor(0);
   const bool sdf = clientconfig::ReadConfigIntCached("HUD", "DamageSdf", 0) != 0 && SdfText::Initialize();
   const float k = 1.0f - std::exp(-14.0f * dt);
-  const size_t count = g_entries.size();
+  const size_t count = ExpFloatList.size();
   for (size_t i = 0; i < count; ++i) {
-    ExpFloatEntry& entry = g_entries[i];
+    ExpFloatEntry& entry = ExpFloatList[i];
     const float target = -line * static_cast<float>(count - 1 - i);
     entry.offset += (target - entry.offset) * k;
     if (std::fabs(target - entry.offset) < 0.25f) entry.offset = target;

@@ -66,7 +66,7 @@ class CFenrirRepairMsgBox : public CNewUICommonMessageBox {
  public:
   void SetRepairValue(int32_t value) { repairValue_ = value; }
   int32_t GetRepairValue() const { return repairValue_; }
-  void SetRepairSlot(int32_t slot) { repairSlot_ = slot; }
+  void SetItemSlot(int32_t slot) { repairSlot_ = slot; }
   int32_t GetRepairSlot() const { return repairSlot_; }
 
  private:

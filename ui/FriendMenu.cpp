@@ -66,7 +66,7 @@ void CUIFriendMenu::RemovePendingRoom(const std::string& friendName) {
   if (found != pendingRooms_.end()) pendingRooms_.erase(found);
 }
 
-int CUIFriendMenu::FindRoomWindowByName(const std::string& name) const {
+int CUIFriendMenu::FindChatWithFriend(const std::string& name) const {
   for (social::CUIChatWindow* window : social::GetSocialWindows().ChatWindows()) {
     const auto& members = window->Members();
     if (members.size() > 2) continue;
@@ -79,10 +79,10 @@ int CUIFriendMenu::FindRoomWindowByName(const std::string& name) const {
   return kNoRoomWindow;
 }
 
-void CUIFriendMenu::MarkAllRoomsOffline() {
+void CUIFriendMenu::MarkAllChatsOffline() {
   for (social::CUIChatWindow* window : social::GetSocialWindows().ChatWindows()) {
     window->AddChatLine(social::kRoomSystemSlot, text::GetGlobalText(kRoomLinkLostText), 1);
-    window->SetPartnerOffline(true);
+    window->SetOffline(true);
   }
 }
 

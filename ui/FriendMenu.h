@@ -37,9 +37,9 @@ class CUIFriendMenu : public CUIBaseWindow {
   // Among the open chat windows of at most two members, the one whose
   // member other than the hero has the name; 0 when none, 0xFFFF when
   // that member's name is empty.
-  int FindRoomWindowByName(const std::string& name) const;
+  int FindChatWithFriend(const std::string& name) const;
   // Every open chat window gets text 402 and the offline mark.
-  void MarkAllRoomsOffline();
+  void MarkAllChatsOffline();
   // Sound 40, and the window joins the blinking windows once.
   void Blink(int windowId);
   void Unblink(int windowId);

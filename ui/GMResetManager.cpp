@@ -112,14 +112,14 @@ CGMResetManager& CGMResetManager::GetInstance() {
   return manager;
 }
 
-void CGMResetManager::ToggleResetPanel() {
+void CGMResetManager::ToggleResetPage() {
   if (!reset_.loaded) return;
   mode_ = kResetMode;
   open_ = !open_;
   if (open_) ClientLogWrite("[RESET] reset panel opened on the reset page\r\n");
 }
 
-void CGMResetManager::ToggleMasterResetPanel() {
+void CGMResetManager::ToggleMasterResetPage() {
   if (!master_.loaded) return;
   mode_ = kMasterResetMode;
   open_ = !open_;

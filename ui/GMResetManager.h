@@ -72,8 +72,8 @@ class CGMResetManager {
 
   // With the record loaded: the panel in that mode, open flag toggled;
   // otherwise nothing.
-  void ToggleResetPanel();
-  void ToggleMasterResetPanel();
+  void ToggleResetPage();
+  void ToggleMasterResetPage();
   // Closes the panel when the reset-panel option is on.
   void HidePanel(bool resetPanelOption);
 

@@ -7,6 +7,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "text/ScreenAnchors.h"
@@ -121,10 +122,10 @@ bool CNewUIReconnect::Render() {
     draw.Bitmap(kReconnectPanelTexture, ox, oy, 330, 76.5f, 0, 0, 440 / tw, 102 / th, true, true, 0);
     draw.EnableBlendAdditive();
     draw.SetColor(0.35f * a, 0.65f * a, a, 1);
-    draw.BitmapRotate(kReconnectSpinnerTexture, ox + 34, oy + 52, 46, 46, 70.0f * t, 0, 0, 1, 1, true);
+    draw.BitmapRotate(assets::BITMAP_MAGIC, ox + 34, oy + 52, 46, 46, 70.0f * t, 0, 0, 1, 1, true);
     const float p = 0.5f * std::sin(3.5f * t) + 0.5f;
     draw.SetColor((0.25f * p + 0.25f) * a, (0.3f * p + 0.45f) * a, (0.3f * p + 0.7f) * a, 1);
-    draw.BitmapRotate(kReconnectSpinnerTexture, ox + 34, oy + 52, 30, 30, -120.0f * t, 0, 0, 1, 1, true);
+    draw.BitmapRotate(assets::BITMAP_MAGIC, ox + 34, oy + 52, 30, 30, -120.0f * t, 0, 0, 1, 1, true);
     draw.EnableAlphaTest(false);
     draw.SetColor(1, 1, 1, a);
     draw.Bitmap(kReconnectPanelTexture, ox + 27, oy + 79.5f, 276, 21, 0, 132 / th, 368 / tw, 28 / th, true, true, 0);
@@ -133,7 +134,7 @@ bool CNewUIReconnect::Render() {
                   24 / th, true, true, 0);
   } else {
     draw.SetColor(1, 1, 1, a);
-    draw.Bitmap(kReconnectPlainTexture, ox, oy, 330, 76.5f, 0, 0, 1, 1, true, true, 0);
+    draw.Bitmap(assets::BITMAP_MESSAGE_WIN, ox, oy, 330, 76.5f, 0, 0, 1, 1, true, true, 0);
   }
   draw.SetColor(1, 1, 1, 1);
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
 #include "ui/ReconnectSession.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -16,8 +17,6 @@ class CNewUIObjManager;
 inline constexpr int kReconnectPanelWidth = 352;
 inline constexpr int kReconnectPanelHeight = 113;
 inline constexpr int32_t kReconnectPanelTexture = 35495;
-inline constexpr int32_t kReconnectSpinnerTexture = 32140;
-inline constexpr int32_t kReconnectPlainTexture = 31136;
 
 // The panel's texts (the classic drawing's own, in Portuguese).
 const char* ReconnectStepText(int step);

@@ -6,6 +6,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "graphics/ScissorBox.h"
@@ -22,7 +23,6 @@ namespace qx::ui {
 
 namespace {
 
-constexpr int32_t kPanelNoTexture = 30000;
 constexpr int kPanelClickSound = 25;
 constexpr float kPanelDesignWidth = 1010.0f, kPanelDesignHeight = 850.0f;
 // The panel is as wide as a 640-unit view allows (less the 16-unit margin),
@@ -93,14 +93,14 @@ bool OptionPanelLook::IsAvailable() {
   tabsImage_ = Load("Interface\\CVOpt\\tabs.tga");
   comboImage_ = Load("Interface\\CVOpt\\combo.tga");
   buttonsImage_ = Load("Interface\\CVOpt\\cvbuttons.tga");
-  available_ = settingsImage_ != kPanelNoTexture && gmImage_ != kPanelNoTexture && gwImage_ != kPanelNoTexture &&
-               tabsImage_ != kPanelNoTexture && comboImage_ != kPanelNoTexture;
+  available_ = settingsImage_ != assets::BITMAP_UNKNOWN && gmImage_ != assets::BITMAP_UNKNOWN && gwImage_ != assets::BITMAP_UNKNOWN &&
+               tabsImage_ != assets::BITMAP_UNKNOWN && comboImage_ != assets::BITMAP_UNKNOWN;
   return available_;
 }
 
 OptionPanelLook::~OptionPanelLook() {
   for (int32_t image : {settingsImage_, gmImage_, gwImage_, tabsImage_, comboImage_, buttonsImage_})
-    if (imagesTried_ && image != kPanelNoTexture) assets::DeleteBitmap(image);
+    if (imagesTried_ && image != assets::BITMAP_UNKNOWN) assets::DeleteBitmap(image);
 }
 
 // ---- Layout ----
@@ -587,7 +587,7 @@ void OptionPanelLook::Render(CNewUIOptionWindow& window) {
 
 void OptionPanelLook::RenderButton(const OptionPanelRect& box, const char* text, bool disabled, bool selected) {
   if (selected) {
-    if (buttonsImage_ != kPanelNoTexture)
+    if (buttonsImage_ != assets::BITMAP_UNKNOWN)
       PanelImage(buttonsImage_, box, 120, 44, 120, 44);
     else
       PanelImage(tabsImage_, box, 361, 0, 117, 42);

@@ -36,7 +36,7 @@ namespace qx::ui {
 
 namespace {
 
-constexpr int32_t kScrollBarPartsTexture = 31221;
+constexpr int32_t ScrollBarPartsTexture = 31221;
 constexpr int kMainGameScene = 5;
 constexpr uint32_t kPlaceholderColour = 0xDC969696u;  // (150, 150, 150, 220)
 constexpr uint32_t kAtlasCaretColour = 0xFFC8C8C8u;
@@ -266,13 +266,13 @@ void CUITextInputBox::DrawScrollBar() {
   const float my = qx::client::PointerY;
   const auto inside = [&](float top) { return barX <= mx && mx < barX + 13.0f && top <= my && my < top + 13.0f; };
   if (press && inside(upY))
-    draw.Bitmap(kScrollBarPartsTexture, barX, upY, 13, 13, 0.8125f, 0.90625f, -0.8125f, -0.40625f, true, true, 0);
+    draw.Bitmap(ScrollBarPartsTexture, barX, upY, 13, 13, 0.8125f, 0.90625f, -0.8125f, -0.40625f, true, true, 0);
   else
-    draw.Bitmap(kScrollBarPartsTexture, barX, upY, 13, 13, 0.0f, 0.09375f, 0.8125f, 0.40625f, true, true, 0);
+    draw.Bitmap(ScrollBarPartsTexture, barX, upY, 13, 13, 0.0f, 0.09375f, 0.8125f, 0.40625f, true, true, 0);
   if (press && inside(downY))
-    draw.Bitmap(kScrollBarPartsTexture, barX, downY, 13, 13, 0.8125f, 0.5f, -0.8125f, -0.40625f, true, true, 0);
+    draw.Bitmap(ScrollBarPartsTexture, barX, downY, 13, 13, 0.8125f, 0.5f, -0.8125f, -0.40625f, true, true, 0);
   else
-    draw.Bitmap(kScrollBarPartsTexture, barX, downY, 13, 13, 0.0f, 0.5f, 0.8125f, 0.40625f, true, true, 0);
+    draw.Bitmap(ScrollBarPartsTexture, barX, downY, 13, 13, 0.0f, 0.5f, 0.8125f, 0.40625f, true, true, 0);
 
   const float track = trackBottom_ - trackTop_;
   draw.EnableAlphaTest(true);
@@ -283,10 +283,10 @@ void CUITextInputBox::DrawScrollBar() {
   draw.DisableAlphaBlend();
 
   const float thumbX = static_cast<float>(x_ + width_ - 12);
-  draw.Bitmap(kScrollBarPartsTexture, thumbX, thumbTop_, 12, thumbHeight_, 0, 0.03125f, 0.6875f, 0.03125f, true,
+  draw.Bitmap(ScrollBarPartsTexture, thumbX, thumbTop_, 12, thumbHeight_, 0, 0.03125f, 0.6875f, 0.03125f, true,
               true, 0);
-  draw.Bitmap(kScrollBarPartsTexture, thumbX, thumbTop_, 11, 1, 0, 0, 0.6875f, 0.03125f, true, true, 0);
-  draw.Bitmap(kScrollBarPartsTexture, thumbX, thumbTop_ + thumbHeight_, 11, 1, 0, 0.0625f, 0.6875f, 0.03125f, true,
+  draw.Bitmap(ScrollBarPartsTexture, thumbX, thumbTop_, 11, 1, 0, 0, 0.6875f, 0.03125f, true, true, 0);
+  draw.Bitmap(ScrollBarPartsTexture, thumbX, thumbTop_ + thumbHeight_, 11, 1, 0, 0.0625f, 0.6875f, 0.03125f, true,
               true, 0);
 }
 

@@ -157,7 +157,7 @@ void CNewUIWindowMenu::RunRow(int row) {
   switch (row) {
     case 0:
       if (option)
-        RunResetToggle(hooks.toggleResetPanel, &CGMResetManager::ToggleResetPanel);
+        RunResetToggle(hooks.toggleResetPanel, &CGMResetManager::ToggleResetPage);
       else if (AskWindowMenu(hooks.editorAllowed))
         RaiseEditorFromWindowMenu(hooks);
       else
@@ -165,7 +165,7 @@ void CNewUIWindowMenu::RunRow(int row) {
       break;
     case 1:
       if (option) {
-        RunResetToggle(hooks.toggleMasterResetPanel, &CGMResetManager::ToggleMasterResetPanel);
+        RunResetToggle(hooks.toggleMasterResetPanel, &CGMResetManager::ToggleMasterResetPage);
       } else if (system != nullptr) {
         CNewUIHelpWindow* help = system->GetHelpWindow();
         if (system->IsVisible(kWindowMenuHelp) && help != nullptr)

@@ -136,7 +136,7 @@ void UpdateCheck::SetStatus(const std::string& line) {
 
 void UpdateCheck::CloseAllDownloads() { downloads_.clear(); }
 
-void UpdateCheck::Fail(const std::string& message) {
+void UpdateCheck::FailUpdateCheck(const std::string& message) {
   CloseAllDownloads();
   state_ = UpdaterState::kFailed;
   SetStatus(message);
@@ -163,7 +163,7 @@ void UpdateCheck::StartClientCheck() {
   Md5Digest digest{};
   if (path.empty() || !ReadWholeFile(path, executable, kLargestExecutable) || executable.empty() ||
       !ComputeMd5(executable, digest)) {
-    Fail(kUnreadableClient);
+    FailUpdateCheck(kUnreadableClient);
     return;
   }
   state_ = UpdaterState::kWaitingClientAnswer;
@@ -212,7 +212,7 @@ void UpdateCheck::HandlePacket(const uint8_t* frame, int size) {
 
 void UpdateCheck::OnListHeader(const uint8_t* frame, int size, bool longFrame) {
   if (state_ != UpdaterState::kWaitingListHeader || !longFrame || size != kListHeaderSize) {
-    Fail(kBadListHeader);
+    FailUpdateCheck(kBadListHeader);
     return;
   }
   const uint8_t status = frame[5];
@@ -228,14 +228,14 @@ void UpdateCheck::OnListHeader(const uint8_t* frame, int size, bool longFrame) {
     listSignature_.assign(frame + 30, frame + kListHeaderSize);
     state_ = UpdaterState::kReceivingList;
   } else {
-    Fail(kNoValidList);
+    FailUpdateCheck(kNoValidList);
   }
 }
 
 void UpdateCheck::OnDataChunk(const uint8_t* frame, int size, bool longFrame) {
   if (state_ == UpdaterState::kWaitingListHeader) return;
   if (size < 19 || !longFrame) {
-    Fail(kBadDataChunk);
+    FailUpdateCheck(kBadDataChunk);
     return;
   }
   const uint32_t index = ReadU32LE(frame + 5);
@@ -243,18 +243,18 @@ void UpdateCheck::OnDataChunk(const uint8_t* frame, int size, bool longFrame) {
   const uint32_t offset = ReadU32LE(frame + 13);
   const uint32_t count = static_cast<uint32_t>(frame[17]) | static_cast<uint32_t>(frame[18]) << 8;
   if (static_cast<uint32_t>(size) != 19 + count || count > kLargestChunk || offset > total || count > total - offset) {
-    Fail(kBadChunkSize);
+    FailUpdateCheck(kBadChunkSize);
     return;
   }
   if (index != kListIndex) {
     const bool accepted = state_ == UpdaterState::kReceivingFiles && index < entries_.size() &&
                           HandleDownloadChunk(static_cast<int32_t>(index), total, offset, count, frame + 19);
-    if (!accepted) Fail(kFileRefused);
+    if (!accepted) FailUpdateCheck(kFileRefused);
     return;
   }
   if (state_ != UpdaterState::kReceivingList || total != listBytes_.size() || offset != listBytesReceived_ ||
       count == 0) {
-    Fail(kBadListSequence);
+    FailUpdateCheck(kBadListSequence);
     return;
   }
   std::copy(frame + 19, frame + 19 + count, listBytes_.begin() + offset);
@@ -271,7 +271,7 @@ void UpdateCheck::RunDataCheck() {
                        entries_.size() == declaredFileCount_;
   if (!trusted) {
     entries_.clear();
-    Fail(kListRefused);
+    FailUpdateCheck(kListRefused);
     return;
   }
   downloadList_.clear();
@@ -308,11 +308,11 @@ void UpdateCheck::RunDataCheck() {
   SetStatus(kConfirming);
 }
 
-void UpdateCheck::RestartCheck() {
+void UpdateCheck::RestartUpdateCheck() {
   ++restartCount_;
   CloseAllDownloads();
   if (restartCount_ > kMostRestarts) {
-    Fail(kPublicationChanging);
+    FailUpdateCheck(kPublicationChanging);
     return;
   }
   listBytes_.clear();
@@ -326,19 +326,19 @@ void UpdateCheck::RestartCheck() {
 
 void UpdateCheck::OnConfirmAnswer(const uint8_t* frame, int size) {
   if (state_ != UpdaterState::kWaitingConfirmation || size != kConfirmAnswerSize) {
-    Fail(kBadConfirmation);
+    FailUpdateCheck(kBadConfirmation);
     return;
   }
   if (frame[4] == 0) {
     StartClientCheck();
   } else {
-    RestartCheck();
+    RestartUpdateCheck();
   }
 }
 
 void UpdateCheck::OnClientAnswer(const uint8_t* frame, int size) {
   if (state_ != UpdaterState::kWaitingClientAnswer || size != kClientAnswerSize) {
-    Fail(kBadClientAnswer);
+    FailUpdateCheck(kBadClientAnswer);
     return;
   }
   const uint8_t status = frame[4];
@@ -358,19 +358,19 @@ void UpdateCheck::OnClientAnswer(const uint8_t* frame, int size) {
     executableEntry_.pathClass = kPathExecutable;
     executableSignatureReceived_ = false;
     if (!OpenDownload(kExecutableDownload, executableEntry_)) {
-      Fail(kCannotWriteClient);
+      FailUpdateCheck(kCannotWriteClient);
       return;
     }
     state_ = UpdaterState::kReceivingExecutable;
     SetStatus(kUpdatingClient);
     return;
   }
-  Fail(kClientOutdated);
+  FailUpdateCheck(kClientOutdated);
 }
 
 void UpdateCheck::Tick() {
   const bool waiting = state_ >= UpdaterState::kWaitingListHeader && state_ <= UpdaterState::kReceivingExecutable;
-  if (waiting && hooks_.now() - lastActivity_ > kUpdaterTimeoutMs) Fail(kTimedOut);
+  if (waiting && hooks_.now() - lastActivity_ > kUpdaterTimeoutMs) FailUpdateCheck(kTimedOut);
 }
 
 std::string UpdateCheck::ProgressLine() const {
@@ -400,19 +400,19 @@ const UpdateManifestEntry& UpdateCheck::EntryOfDownload(int32_t index) const {
 void UpdateCheck::OnFileRefusal(const uint8_t* frame, int size) {
   if (state_ == UpdaterState::kWaitingListHeader || state_ == UpdaterState::kReceivingList) return;
   if (state_ != UpdaterState::kReceivingFiles || size != kFileRefusalSize) {
-    Fail(kBadFileAnswer);
+    FailUpdateCheck(kBadFileAnswer);
     return;
   }
   if (frame[4] == 1) {
-    RestartCheck();
+    RestartUpdateCheck();
   } else {
-    Fail(kFileUnavailable);
+    FailUpdateCheck(kFileUnavailable);
   }
 }
 
 void UpdateCheck::OnExecutableChunk(const uint8_t* frame, int size, bool longFrame) {
   if (state_ != UpdaterState::kReceivingExecutable || !longFrame || size < 15) {
-    Fail(kBadExecutableChunk);
+    FailUpdateCheck(kBadExecutableChunk);
     return;
   }
   const uint32_t total = ReadU32LE(frame + 5);
@@ -420,7 +420,7 @@ void UpdateCheck::OnExecutableChunk(const uint8_t* frame, int size, bool longFra
   const uint32_t count = static_cast<uint32_t>(frame[13]) | static_cast<uint32_t>(frame[14]) << 8;
   if (static_cast<uint32_t>(size) != 15 + count ||
       !HandleDownloadChunk(kExecutableDownload, total, offset, count, frame + 15)) {
-    Fail(kExecutableRefused);
+    FailUpdateCheck(kExecutableRefused);
   }
 }
 
@@ -434,14 +434,14 @@ void UpdateCheck::OnExecutableSignature(int size, const uint8_t* frame) {
     }
     accepted = size == kExecutableSignatureFrameSize && executableOpen;
     if (!accepted) {
-      Fail(kUnexpectedSignature);
+      FailUpdateCheck(kUnexpectedSignature);
       return;
     }
   } else if (state_ == UpdaterState::kReceivingExecutable) {
     accepted = size == kExecutableSignatureFrameSize && !executableSignatureReceived_;
   }
   if (!accepted) {
-    Fail(kBadSignature);
+    FailUpdateCheck(kBadSignature);
     return;
   }
   executableSignature_.assign(frame + 5, frame + kExecutableSignatureFrameSize);
@@ -530,24 +530,24 @@ bool UpdateCheck::HandleDownloadChunk(int32_t index, uint32_t total, uint32_t of
 
 void UpdateCheck::LaunchUpdateHelper(bool executableMode) {
   if (ReadRelaunchCount() > 1) {
-    Fail(kRepeatedUpdate);
+    FailUpdateCheck(kRepeatedUpdate);
     return;
   }
   if (executableMode) {
     if (!executableSignatureReceived_ || !WriteStagingFile(baseFolder_, "qxclient.sig", executableSignature_)) {
-      Fail(kNoClientSignature);
+      FailUpdateCheck(kNoClientSignature);
       return;
     }
   } else if (!WriteStagingFile(baseFolder_, "manifest.txt", listBytes_) ||
              !WriteStagingFile(baseFolder_, "manifest.sig", listSignature_)) {
-    Fail(kCannotStageList);
+    FailUpdateCheck(kCannotStageList);
     return;
   }
   const std::string mode = executableMode ? "qxclient" : "data";
   const std::string helperRelative = std::string(kStagingFolder) + "\\" + kHelperFileName;
   if (!WriteStagingFile(baseFolder_, "mode", std::vector<uint8_t>(mode.begin(), mode.end())) ||
       !IsSafeTargetPath(baseFolder_, helperRelative, true)) {
-    Fail(kNoStagingFolder);
+    FailUpdateCheck(kNoStagingFolder);
     return;
   }
   // The executable this game runs from, for the helper to start again when
@@ -555,7 +555,7 @@ void UpdateCheck::LaunchUpdateHelper(bool executableMode) {
   const std::string executable = hooks_.executablePath();
   if (!CopyExecutableToStaging(baseFolder_, kHelperFileName, executable) ||
       !WriteStagingFile(baseFolder_, kStagedGameFileName, std::vector<uint8_t>(executable.begin(), executable.end()))) {
-    Fail(kCannotStageHelper);
+    FailUpdateCheck(kCannotStageHelper);
     return;
   }
   std::string arguments = std::string(kHelperSwitch) + " " + std::to_string(::getpid());
@@ -567,7 +567,7 @@ void UpdateCheck::LaunchUpdateHelper(bool executableMode) {
   SetStatus(kRestarting);
   const std::string helper = baseFolder_ + kStagingFolder + "/" + kHelperFileName;
   if (!hooks_.startProcess || !hooks_.startProcess(helper, arguments, baseFolder_)) {
-    Fail(kCannotStartHelper);
+    FailUpdateCheck(kCannotStartHelper);
     return;
   }
   ClientLogWrite("[Updater] update helper started: %s %s\r\n", helper.c_str(), arguments.c_str());

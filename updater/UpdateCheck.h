@@ -80,10 +80,12 @@ class UpdateCheck final : public scenes::IUpdaterService {
   bool IsCheckDone() override { return state_ == UpdaterState::kDone; }
   void StartCheck() override;
   void HandlePacket(const uint8_t* frame, int size) override;
+  // The check's `UpdateProgressTick`: the time-out here, the progress line in
+  // ProgressLine.
   void Tick() override;
 
   // Ends the check in the failed state with the message on the status line and in the log.
-  void Fail(const std::string& message);
+  void FailUpdateCheck(const std::string& message);
 
   UpdaterState State() const { return state_; }
   // The game folder the listed paths are below: the running executable's folder.
@@ -106,7 +108,7 @@ class UpdateCheck final : public scenes::IUpdaterService {
   void OnExecutableChunk(const uint8_t* frame, int size, bool longFrame);
   void OnExecutableSignature(int size, const uint8_t* frame);
   void RunDataCheck();
-  void RestartCheck();
+  void RestartUpdateCheck();
   void CloseAllDownloads();
   void RequestNextDownloads();
   bool OpenDownload(int32_t index, const UpdateManifestEntry& entry);

@@ -50,7 +50,7 @@ void RebuildDataTextures() {
   TerrainDataTexels texels;
   BuildTerrainDataTexels(Terrain(), texels);
   gfx::GetGpuTerrainRenderer().ActivateUnit(7);
-  gfx::GetGpuTerrainRenderer().BuildDataTextures(texels.height.data(), texels.light.data(), texels.layers.data(),
+  gfx::GetGpuTerrainRenderer().BuildTerrainDataTextures(texels.height.data(), texels.light.data(), texels.layers.data(),
                                                  texels.alpha.data(), texels.flags.data());
   ++g_status.dataVersion;
   ++g_status.dataRebuilds;
@@ -122,8 +122,8 @@ bool RefreshGpuTerrainResources(int environmentQuality) {
   if (world != g_status.builtWorld || hash != g_status.builtHash ||
       g_status.lightVersion != g_status.builtLightVersion || !renderer.HasTileArray()) {
     gfx::GetGpuTerrainRenderer().ActivateUnit(7);
-    renderer.BuildTileArrays(tiles, AlphaTestedTerrainTile(world), g_tables);
-    renderer.BuildGrassArray(grass, g_tables);
+    renderer.BuildTerrainTileArrays(tiles, AlphaTestedTerrainTile(world), g_tables);
+    renderer.BuildTerrainGrassArray(grass, g_tables);
     RebuildDataTextures();
     ++g_status.tileRebuilds;
     g_status.builtWorld = world;

@@ -44,7 +44,7 @@ bool IsNameLetterOrDigit(uint32_t codePoint) {
   return false;
 }
 
-bool HasInvalidNameCharacter(std::string_view text) {
+bool HasInvalidWideNameCharacter(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     const bool letterOrDigit = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');

@@ -16,7 +16,7 @@ namespace qx::world {
 bool HasInvalidNameChar(std::u16string_view name);
 // The single-byte test: true at the first byte that is not a Latin letter
 // or digit (so at every double-byte character); an empty text passes.
-bool HasInvalidNameCharacter(std::string_view text);
+bool HasInvalidWideNameCharacter(std::string_view text);
 // Whether one code point is a letter or digit a name may hold.
 bool IsNameLetterOrDigit(uint32_t codePoint);
 

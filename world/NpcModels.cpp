@@ -16,7 +16,6 @@ namespace qx::world {
 namespace {
 
 constexpr float kNpcSpeed = 0.25f;
-constexpr int kFirstSantaModel = 1265;  // the digit is model - 1265
 constexpr char kSantaStem[] = "xmassanta";
 constexpr size_t kSantaStemLength = sizeof(kSantaStem) - 1;
 constexpr size_t kTextureNameCapacity = sizeof(assets::TextureName) - 1;
@@ -49,7 +48,7 @@ void NumberSantaTexture(int model) {
   if (record == nullptr || record->NumMeshs <= 0 || record->Textures.empty()) return;
   assets::TextureName& field = record->Textures[0];
   const std::string name(field.data(), strnlen(field.data(), field.size()));
-  const std::string numbered = NumberSantaTextureName(name, model - kFirstSantaModel);
+  const std::string numbered = NumberSantaTextureName(name, model - assets::MODEL_LITTLESANTA + 1);
   field.fill('\0');
   std::memcpy(field.data(), numbered.data(), std::min(numbered.size(), kTextureNameCapacity));
 }

@@ -12,7 +12,7 @@ namespace {
 
 ClothFrame g_clothFrame;
 thread_local ClothPoseOverride t_clothPoseOverride;
-thread_local float t_clothWind[3] = {0.0f, 0.0f, 0.0f};
+thread_local float ClothWind[3] = {0.0f, 0.0f, 0.0f};
 
 // out = rotation · v + translation (the bone matrices' row-major 3 × 4 layout).
 void ClothTransformPoint(const float v[3], const client::Matrix34 m, float out[3]) {
@@ -44,7 +44,7 @@ void SetClothPoseOverride(const float* translation, float scale) {
 }
 
 const ClothPoseOverride& GetClothPoseOverride() { return t_clothPoseOverride; }
-const float* GetClothWind() { return t_clothWind; }
+const float* GetClothWind() { return ClothWind; }
 
 // ---- Collision shapes --------------------------------------------------------
 
@@ -269,7 +269,7 @@ int CPhysicsCloth::GustVertex() const {
 
 void CPhysicsCloth::ApplyForce(CPhysicsVertex& v, float w) const {
   const float ws = windStrength_;
-  for (int k = 0; k < 3; ++k) v.Force[k] = w * t_clothWind[k] - 0.01f * v.Velocity[k];
+  for (int k = 0; k < 3; ++k) v.Force[k] = w * ClothWind[k] - 0.01f * v.Velocity[k];
   const uint32_t wind = flags_ & kClothWindMask;
   if (wind == kClothStiff) v.Force[2] += (ws + 0.1f) * w;
   if (wind == kClothRandomWind) v.Force[2] += ws * w;
@@ -417,9 +417,9 @@ bool CPhysicsCloth::SimulateWithPose(const ClothPose& pose, float step, int iter
     if ((flags_ & kClothLayoutMask) == kClothArc) windStrength_ = static_cast<float>(random_.Next() % 10 + 25) / 50.0f;
     if (owner_ == nullptr || !pose.HasOwner) return false;
     const float a = (pose.Facing + 180.0f) * 3.1415927f / 180.0f;
-    t_clothWind[0] = std::sin(a) * windStrength_;
-    t_clothWind[1] = -std::cos(a) * windStrength_;
-    t_clothWind[2] = 0.0f;
+    ClothWind[0] = std::sin(a) * windStrength_;
+    ClothWind[1] = -std::cos(a) * windStrength_;
+    ClothWind[2] = 0.0f;
     Integrate(pose, step);
     if (!SatisfyConstraints(pose)) return false;
   }

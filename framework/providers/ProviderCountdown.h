@@ -22,7 +22,7 @@ class ProviderCountdown {
 
  private:
   double intervalMs_ = 1000.0;
-  double lastTickMs_ = 0.0;
+  double lastTickMs = 0.0;
 };
 
 }  // namespace qx::framework

@@ -160,10 +160,10 @@ class AdminMeshInspector final : public assets::IAdminMeshInspector {
   void RecordSpawn(int family, int type, int subType, const float* point) override {
     CaptureAdminSpawn(family, type, subType, point);
   }
-  void RecordObjectBone(const assets::BMD& model, int bone, const float* point) override {
+  void RecordObjectBoneTransform(const assets::BMD& model, int bone, const float* point) override {
     RecordAdminObjectBone(model, bone, point);
   }
-  void RecordBoneMatrix(const assets::BMD& model, const void* matrix, const float* point) override {
+  void RecordBoneMatrixTransform(const assets::BMD& model, const void* matrix, const float* point) override {
     RecordAdminBoneMatrix(model, matrix, point);
   }
 };

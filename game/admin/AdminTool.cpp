@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/ClientClock.h"
+#include "assets/ModelIds.h"
 #include "game/admin/AdminEffectCatalogue.h"
 #include "game/admin/AdminEffectTester.h"
 #include "game/admin/AdminFreeCamera.h"
@@ -30,7 +31,6 @@ constexpr int kMainGameScene = 5;
 constexpr int kGameMasterBuff = 28;
 constexpr uint8_t kGameMasterCodeBits = 0x08 | 0x20;
 constexpr uint32_t kInputPollMs = 150;
-constexpr int kPlayerBodyModel = 1296;
 constexpr size_t kMaxEffectRows = 300;
 
 AdminToolState g_tool;
@@ -165,7 +165,7 @@ void HandleAdminToolAction(const std::string& action) {
   }
   if (HandleAdminTargetAction(action, g_tool.hint)) return;
   const AdminTarget& target = GetAdminTarget();
-  const bool playerBody = target.kind == 2 && target.object != nullptr && target.object->Type == kPlayerBodyModel;
+  const bool playerBody = target.kind == 2 && target.object != nullptr && target.object->Type == assets::MODEL_PLAYER;
   if (HandleAdminEffectAction(action, target.kind != 0, playerBody, g_tool.hint)) return;
   HandleAdminInspectorAction(action, g_tool.hint);
 }

@@ -10,7 +10,7 @@
 #include "game/admin/AdminTool.h"
 #include "game/icons/ClientIconExport.h"
 #include "graphics/Screenshots.h"
-#include "net/answers/JsonMessages.h"
+#include "answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "ui/ChatNeighbours.h"
@@ -71,7 +71,7 @@ class ChatCommandServiceSet final : public IChatCommandServices {
   void ShowShopTitles() override { ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(true); }
   void HideShopTitles() override { ui::overhead::CPersonalShopTitleMap::GetInstance()->SetDisplay(false); }
   bool HandleAdminToolCommand(const std::string& line) override { return game::HandleAdminToolCommand(line); }
-  bool HandleIconExportCommand(const std::string& line) override {
+  bool HandleExportIconsCommand(const std::string& line) override {
     return icons::ClientIconExport().HandleCommand(line);
   }
   bool OpenItemByName(const std::string& line) override {

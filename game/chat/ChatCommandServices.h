@@ -12,7 +12,7 @@ class IChatCommandServices {
   virtual ~IChatCommandServices() = default;
   // The admin tool's and the icon export's own commands; true when taken.
   virtual bool HandleAdminToolCommand(const std::string& /*line*/) { return false; }
-  virtual bool HandleIconExportCommand(const std::string& /*line*/) { return false; }
+  virtual bool HandleExportIconsCommand(const std::string& /*line*/) { return false; }
   // A log-out request waits for its answer.
   virtual bool LogOutPending() { return false; }
   // Reloads every script window; false when there is no script window manager.

@@ -364,7 +364,7 @@ bool ChatCommandServicesRegistered() { return g_services != &g_defaultServices; 
 
 bool ProcessChatCommand(const std::string& line, bool fromMacro) {
   IChatCommandServices& services = ChatCommandServices();
-  if (services.HandleAdminToolCommand(line) || services.HandleIconExportCommand(line)) return true;
+  if (services.HandleAdminToolCommand(line) || services.HandleExportIconsCommand(line)) return true;
   if (fromMacro || services.LogOutPending()) return Tail(line);
   return RunCommands(line);
 }

@@ -8,7 +8,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
-#include "net/answers/MoveCombatServices.h"
+#include "answers/MoveCombatServices.h"
 #include "text/GlobalText.h"
 #include "ui/ChatWordFilter.h"
 #include "ui/overhead/PlayerCommands.h"

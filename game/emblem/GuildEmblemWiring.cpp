@@ -2,7 +2,7 @@
 
 #include "game/emblem/GuildEmblemCache.h"
 #include "game/emblem/GuildEmblemUpload.h"
-#include "net/answers/GuildEmblemAnswerRoutes.h"
+#include "answers/GuildEmblemAnswerRoutes.h"
 #include "ui/kit/GuildEmblemHooks.h"
 
 namespace qx::game {

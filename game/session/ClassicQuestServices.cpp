@@ -2,7 +2,7 @@
 
 #include "assets/InventoryItem.h"
 #include "game/HeroControl.h"
-#include "net/answers/HeroInventoryStore.h"
+#include "answers/HeroInventoryStore.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/QuestPetRequests.h"
 

@@ -5,7 +5,7 @@
 
 #include "net/GameConnection.h"
 #include "net/LoginFlowState.h"
-#include "net/answers/LoginAnswers.h"
+#include "answers/LoginAnswers.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/GameOptionRequests.h"
 #include "net/requests/LoginRequests.h"

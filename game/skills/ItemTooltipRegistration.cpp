@@ -5,8 +5,8 @@
 
 #include "assets/CharacterAttribute.h"
 #include "game/SkillManager.h"
-#include "net/answers/ItemEffectAnswers.h"
-#include "net/answers/PacketListTable.h"
+#include "answers/ItemEffectAnswers.h"
+#include "answers/PacketListTable.h"
 #include "ui/HelpWindow.h"
 #include "ui/tooltip/ItemOptionTexts.h"
 #include "ui/tooltip/NewUIItemTooltip.h"

@@ -247,11 +247,11 @@ void EndEffectPass() {
   }
 }
 
-void CacheFxUniformSet(uint32_t program) {
-  CacheFxUniformSet(program, [](uint32_t p, const char* name) { return glGetUniformLocation(p, name); });
+void CacheFxUniforms(uint32_t program) {
+  CacheFxUniforms(program, [](uint32_t p, const char* name) { return glGetUniformLocation(p, name); });
 }
 
-void CacheFxUniformSet(uint32_t program, const UniformLocationLookup& lookup) {
+void CacheFxUniforms(uint32_t program, const UniformLocationLookup& lookup) {
   const int32_t quality = lookup(program, "sFxQuality");
   if (quality < 0) {
     FxSets().erase(program);

@@ -43,8 +43,8 @@ void EndEffectPass();
 
 // The effect uniforms of one draw: only blended draws under the published
 // projection (bit for bit) get a mode; soft adds the depth fade.
-void CacheFxUniformSet(uint32_t program);
-void CacheFxUniformSet(uint32_t program, const UniformLocationLookup& lookup);
+void CacheFxUniforms(uint32_t program);
+void CacheFxUniforms(uint32_t program, const UniformLocationLookup& lookup);
 void SetFxUniforms(uint32_t program, const float* projection, int blendMode, bool soft);
 void SetFxUniforms(uint32_t program, const float* projection, int blendMode, bool soft, IMaterialUniformSink& sink);
 

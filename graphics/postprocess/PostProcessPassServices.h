@@ -13,7 +13,7 @@ class IPostProcessPassServices {
  public:
   virtual ~IPostProcessPassServices() = default;
   // The sun shadow pass after the world is drawn.
-  virtual void RunSunShadows() {}
+  virtual void RunSunShadowPass() {}
   // The atmosphere pass, then the start of the effect pass.
   virtual void RunAtmosphere() {}
   virtual void BeginEffects() {}

@@ -124,7 +124,7 @@ struct SsaoRandom {
   }
 };
 
-void EnsureSsaoKernel() {
+void CreateSsaoKernel() {
   SsaoPassState& p = g_ssao;
   if (p.kernelReady) return;
   p.kernel = BuildSsaoKernel();
@@ -190,7 +190,7 @@ void RunSsaoPass(int width, int height, const PostProcessSettings& settings) {
   if (EnsurePostProgram(p.compositeProgram, p.failed, kSsaoCompositeFragmentShader, "SSAOComposite") == 0) return;
   Matrix4 inverse{};
   if (!InvertMatrix4(f.projectionMatrix, inverse)) return;
-  EnsureSsaoKernel();
+  CreateSsaoKernel();
   const int hw = SsaoTargetSize(width);
   const int hh = SsaoTargetSize(height);
   GLint texture = 0;

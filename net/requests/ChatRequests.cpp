@@ -16,6 +16,8 @@ namespace {
 
 constexpr size_t kLastTextCapacity = 255;
 
+// The chat requests' state in one record: `g_iChatFloodCounter`,
+// `g_szLastChatText` and `g_szLastWhisperTarget`, in that order.
 struct ChatSenderState {
   int floodCounter = 0;
   std::string lastText;

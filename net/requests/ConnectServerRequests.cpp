@@ -26,7 +26,7 @@ void AddSystemLine(int textId) {
 }  // namespace
 
 void SendRequestConnectGreeting() {
-  GetUpdateCheckGate().ResetUpdaterState();
+  GetUpdateCheckGate().ResetUpdater();
   ResetServerChoice();
   // Without a readable machine id the identifier stays zero: the greeting
   // still goes out, and the id never leaves the machine unhashed.
@@ -43,7 +43,7 @@ void SendRequestConnectGreeting() {
 
 void RequestServerListOrUpdate() {
   IUpdateCheckGate& gate = GetUpdateCheckGate();
-  if (!gate.IsUpdateCheckFinished()) {
+  if (!gate.IsUpdateCheckDone()) {
     gate.StartUpdateCheck();
     return;
   }

@@ -59,7 +59,7 @@ int SendLetterIdRequest(uint8_t head, uint8_t constant, uint16_t letterId) {
 }  // namespace
 
 int SendRequestFriendList() { return SendSocialHeadOnly(kFriendListHead); }
-int SendRequestFriendAdd(const char* name) { return SendSocialName(kFriendAddHead, name); }
+int SendRequestAddFriend(const char* name) { return SendSocialName(kFriendAddHead, name); }
 
 int SendFriendRequestAnswer(uint8_t accept, const char* name) {
   CStreamPacketEngine packet;
@@ -69,7 +69,7 @@ int SendFriendRequestAnswer(uint8_t accept, const char* name) {
   return packet.Send(SendPath::kPlain);
 }
 
-int SendRequestFriendDelete(const char* name) { return SendSocialName(kFriendDeleteHead, name); }
+int SendRequestDeleteFriend(const char* name) { return SendSocialName(kFriendDeleteHead, name); }
 
 int SendFriendSystemState(uint8_t state) {
   CStreamPacketEngine packet;
@@ -94,7 +94,7 @@ int SendRequestLetterSend(uint32_t windowId, const char* recipient, const char* 
   return packet.Send(SendPath::kEncrypted);
 }
 
-int SendRequestLetterText(uint16_t letterId) {
+int SendRequestLetterRead(uint16_t letterId) {
   return SendLetterIdRequest(kLetterTextHead, kLetterTextConstant, letterId);
 }
 int SendRequestLetterDelete(uint16_t letterId) {

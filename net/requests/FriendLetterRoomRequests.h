@@ -42,14 +42,14 @@ inline constexpr uint8_t kRoomLoginConstant = 0x00;
 
 int SendRequestFriendList();
 // Names are the first 10 bytes of the caller's name, zero-padded when shorter.
-int SendRequestFriendAdd(const char* name);
+int SendRequestAddFriend(const char* name);
 int SendFriendRequestAnswer(uint8_t accept, const char* name);
-int SendRequestFriendDelete(const char* name);
+int SendRequestDeleteFriend(const char* name);
 int SendFriendSystemState(uint8_t state);
 // C2, enciphered; the length is cut to 1000 and to the text given.
 int SendRequestLetterSend(uint32_t windowId, const char* recipient, const char* subject, uint8_t pose,
                           uint8_t action, int length, const char* text);
-int SendRequestLetterText(uint16_t letterId);
+int SendRequestLetterRead(uint16_t letterId);
 int SendRequestLetterDelete(uint16_t letterId);
 int SendRequestLetterList();
 // C1, 11 bytes, plain: the trade offer of a letter asked about (action 0),

@@ -39,7 +39,7 @@ GameOptionBlock BuildGameOptionBlock() {
   IGameOptionWindows& w = GetGameOptionWindows();
   GameOptionBlock block{};
   for (int key = 0; key < 10; ++key) {
-    const uint16_t skill = SkillOfHotKey(w.GetSkillHotKey(key));
+    const uint16_t skill = SkillOfHotKey(w.GetSkillHotKeySlot(key));
     block[static_cast<size_t>(2 * key)] = static_cast<uint8_t>(skill >> 8);
     block[static_cast<size_t>(2 * key + 1)] = static_cast<uint8_t>(skill);
   }

@@ -20,7 +20,7 @@ class IGameOptionWindows {
  public:
   virtual ~IGameOptionWindows() = default;
   // The skill-list index held by skill hot key 0..9, or -1.
-  virtual int GetSkillHotKey(int /*key*/) { return -1; }
+  virtual int GetSkillHotKeySlot(int /*key*/) { return -1; }
   // The switches "#automatic", "#beepsound", "#helpslide", "#effect",
   // "#renderset", "#terrain" and "#objects", in that order (0..6).
   virtual bool IsOptionSwitchOn(int /*index*/) { return false; }

@@ -20,9 +20,9 @@ void SendRequestCloseWindow();
 // Head 0x32, enciphered. 0 and nothing sent while a purchase is unanswered;
 // otherwise the wait value (the item's price) is kept in g_iBuyWait and
 // returned, so a purchase of a value of 0 starts no wait.
-int SendRequestBuy(int shopPosition, int waitValue);
+int SendRequestBuyItem(int shopPosition, int waitValue);
 // Head 0x33, enciphered; then the NPC shop waits for the sale answer.
-void SendRequestSell(int inventoryPosition);
+void SendRequestSellItem(int inventoryPosition);
 // Head 0x35, plain: the number of active inventory grids minus 1.
 void SendRequestBuyInventoryExtension(int activeGrids);
 // Head 0x38, plain.
@@ -57,9 +57,9 @@ void SendRequestInventory();
 
 // ---- Vault ----
 // Head 0x81, plain: direction 0 deposit, 1 withdraw; the amount's low and high 32 bits.
-void SendRequestStorageMoney(int direction, uint32_t lowHalf, uint32_t highHalf);
+void SendRequestStorageZen(int direction, uint32_t lowHalf, uint32_t highHalf);
 // The same for a 64-bit amount.
-void SendRequestStorageMoney(int direction, uint64_t amount);
+void SendRequestStorageZen(int direction, uint64_t amount);
 // Head 0x82, plain.
 void SendRequestStorageClose();
 // Head 0x83, enciphered: action 0, 1 or 2, a number and a text of at most

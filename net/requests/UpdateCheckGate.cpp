@@ -6,8 +6,8 @@ namespace {
 
 class NullUpdateCheckGate final : public IUpdateCheckGate {
  public:
-  void ResetUpdaterState() override {}
-  bool IsUpdateCheckFinished() override { return true; }
+  void ResetUpdater() override {}
+  bool IsUpdateCheckDone() override { return true; }
   void StartUpdateCheck() override {}
 };
 

@@ -10,9 +10,9 @@ class IUpdateCheckGate {
  public:
   virtual ~IUpdateCheckGate() = default;
   // Resets the updater and empties the server list store and the server-select rows.
-  virtual void ResetUpdaterState() = 0;
+  virtual void ResetUpdater() = 0;
   // True once the updater's check has finished (its state 7).
-  virtual bool IsUpdateCheckFinished() = 0;
+  virtual bool IsUpdateCheckDone() = 0;
   // Starts the updater's check.
   virtual void StartUpdateCheck() = 0;
 };

@@ -243,7 +243,7 @@ TEST_F(AudioServiceTest, ShutdownForgetsEverythingAndAStartRegistersAnew) {
   EXPECT_TRUE(LoadSoundEffect(5, "Data\\Sound\\b.wav", 1, 0));
   EXPECT_EQ(SoundEffectPath(5), "Data\\Sound\\b.wav");
   EXPECT_FALSE(IsMusicTrackEnded());
-  EXPECT_EQ(GetMusicTrackState(), 0);
+  EXPECT_EQ(GetMusicState(), 0);
 }
 
 struct LevelCase {

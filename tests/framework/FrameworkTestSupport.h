@@ -68,7 +68,7 @@ class FrameworkFixture : public ui::kittest::KitFixture {
   void KeyFrame() {
     // The Enter of the table only stays pressed when its character reached
     // the window unclaimed; the scripted frames treat it as such.
-    client::EnterCharReceived = true;
+    client::EnterCharArrived = true;
     ui::UpdateKeyStates();
   }
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/fuzz/FuzzCharacterPool.h"
-#include "tests/net/RecordingWorldPopulation.h"
+#include "tests/answers/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "net/answers/CastleAnswers.h"
-#include "net/answers/EventEntryAnswers.h"
-#include "net/answers/SiegeBattleAnswers.h"
+#include "answers/CastleAnswers.h"
+#include "answers/EventEntryAnswers.h"
+#include "answers/SiegeBattleAnswers.h"
 #include "tests/fuzz/FuzzAnswerWorld.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "world/session/DuelState.h"

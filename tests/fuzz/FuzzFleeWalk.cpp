@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/FakeClockSource.h"
 #include "world/CharacterPool.h"

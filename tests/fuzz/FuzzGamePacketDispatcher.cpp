@@ -18,9 +18,9 @@
 #include <span>
 #include <utility>
 
-#include "net/answers/AnswerReader.h"
+#include "answers/AnswerReader.h"
 #include "net/GameConnection.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "tests/fuzz/FuzzTarget.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "net/answers/JsonMessages.h"
+#include "answers/JsonMessages.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/FeatureFrameWriter.h"
 

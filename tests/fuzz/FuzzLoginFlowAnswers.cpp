@@ -13,8 +13,8 @@
 #include <span>
 
 #include "net/GameConnection.h"
-#include "net/answers/AnswerRoutes.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/AnswerRoutes.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "tests/fuzz/FuzzTarget.h"

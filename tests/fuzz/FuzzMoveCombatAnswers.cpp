@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
-#include "net/answers/MoveCombatAnswers.h"
+#include "answers/MoveCombatAnswers.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/net/RecordingMoveCombat.h"
-#include "tests/net/RecordingWorldPopulation.h"
+#include "tests/answers/RecordingMoveCombat.h"
+#include "tests/answers/RecordingWorldPopulation.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "net/answers/PacketListTable.h"
+#include "answers/PacketListTable.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 QX_FUZZ_TARGET(FuzzPacketListAnswer)(const uint8_t* data, size_t size) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/PetAnswerServices.h"
-#include "net/answers/QuestPetAnswers.h"
+#include "answers/QuestPetAnswers.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "ui/QuestDataFiles.h"
 #include "ui/QuestMng.h"

@@ -18,7 +18,7 @@
 #include "app/DataFileHelpers.h"
 #include "game/session/ServerMove.h"
 #include "net/LoginFlowState.h"
-#include "net/answers/LoginAnswers.h"
+#include "answers/LoginAnswers.h"
 #include "scenes/ClientLoginFlowServices.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tools/writers/GameFolderWriter.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "html/SkillDetailView.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/RecordingPanelDocuments.h"

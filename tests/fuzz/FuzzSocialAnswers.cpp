@@ -15,7 +15,7 @@
 #include "app/SceneId.h"
 #include "game/SocialWindowServices.h"
 #include "net/SocialState.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/ChatRequests.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/fuzz/FuzzTarget.h"

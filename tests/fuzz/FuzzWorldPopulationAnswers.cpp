@@ -9,15 +9,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/answers/DamageAnswers.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/DamageAnswers.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
-#include "net/answers/ObjectBuffPath.h"
-#include "net/answers/ViewportAnswers.h"
+#include "answers/ObjectBuffPath.h"
+#include "answers/ViewportAnswers.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/fuzz/FuzzCharacterPool.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/net/RecordingWorldPopulation.h"
+#include "tests/answers/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
 #include "world/CharacterLookup.h"
 #include "world/DroppedItems.h"

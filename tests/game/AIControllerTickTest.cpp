@@ -18,7 +18,7 @@
 #include "assets/CharacterAttribute.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/HeroControl.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/SocialState.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"

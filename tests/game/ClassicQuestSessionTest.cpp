@@ -9,7 +9,7 @@
 #include "assets/CharacterAttribute.h"
 #include "game/HeroControl.h"
 #include "game/session/ClassicQuestServices.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/GameFolderWriter.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "game/FeatureAnswerServiceRegistration.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "platform/ClientLog.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "game/CastleDuelAnswerServiceRegistration.h"
-#include "net/answers/FortressGuardianAnswers.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/FortressGuardianAnswers.h"
+#include "answers/GamePacketDispatcher.h"
 #include "platform/ClientLog.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"

@@ -11,7 +11,7 @@
 
 #include "app/InputState.h"
 #include "game/FeatureAnswerServiceRegistration.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"
@@ -161,7 +161,7 @@ TEST_F(EventAnswerBoxesTest, TheRingLookOfferAnswersYesOnOkAndEnterAndNoOnCancel
       Answer(c.event);
     } else {
       client::GetInputState().SetKey(static_cast<int>(c.key), true);
-      if (c.key == client::platform::VK_RETURN) client::EnterCharReceived = true;
+      if (c.key == client::platform::VK_RETURN) client::EnterCharArrived = true;
       Frame();
       client::GetInputState().SetKey(static_cast<int>(c.key), false);
       for (int frame = 0; frame < 3; ++frame) Frame();

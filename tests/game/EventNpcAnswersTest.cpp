@@ -12,8 +12,8 @@
 
 #include "game/EventNpcWindowWiring.h"
 #include "game/FeatureAnswerServiceRegistration.h"
-#include "net/answers/EventEntryAnswers.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/EventEntryAnswers.h"
+#include "answers/GamePacketDispatcher.h"
 #include "platform/ClientLog.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"
@@ -167,7 +167,7 @@ TEST_F(EventNpcAnswersTest, TheReravorAnswersOpenFillAndCloseTheGateWindow) {
   EXPECT_EQ(gate->Line(1), "9 entered");
   EXPECT_FALSE(gate->EnterButton().IsLocked());
 
-  gate->SendEntryRequest();
+  gate->SendEnterRequest();
   EXPECT_EQ(Sent(), (std::vector<Bytes>{{0xD1, 0x01}}));
   Answer(0xD1, {0x01, 7});
   EXPECT_FALSE(System().IsVisible(ev::kReravorEntryWindowId)) << "the refusal closes the window";

@@ -5,8 +5,9 @@
 
 #include "assets/BitmapIdsEffects.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
-#include "net/answers/FactionAnswers.h"
+#include "answers/FactionAnswers.h"
 #include "world/CharacterLookup.h"
+#include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::game {

@@ -8,8 +8,8 @@
 
 #include "game/SocialAnswerService.h"
 #include "net/SocialState.h"
-#include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/SocialAnswerServices.h"
+#include "answers/GamePacketDispatcher.h"
+#include "answers/SocialAnswerServices.h"
 #include "platform/ClientLog.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TempGameFolder.h"

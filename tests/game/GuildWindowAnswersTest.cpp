@@ -11,9 +11,9 @@
 
 #include "game/HeroStateService.h"
 #include "game/SocialAnswerService.h"
-#include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/HeroStateServices.h"
-#include "net/answers/SocialAnswerServices.h"
+#include "answers/GamePacketDispatcher.h"
+#include "answers/HeroStateServices.h"
+#include "answers/SocialAnswerServices.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "tools/writers/PeerFrames.h"

@@ -44,7 +44,7 @@
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
 #include "tools/writers/FeatureFrameWriter.h"
-#include "net/answers/ServerCommandAnswers.h"
+#include "answers/ServerCommandAnswers.h"
 #include "tools/writers/GameDataTableWriter.h"
 #include "tools/writers/GameFolderWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"

@@ -14,9 +14,9 @@
 #include "app/InputState.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "game/NpcAnswerService.h"
-#include "net/answers/FortressGuardianAnswers.h"
-#include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/NpcAnswerServices.h"
+#include "answers/FortressGuardianAnswers.h"
+#include "answers/GamePacketDispatcher.h"
+#include "answers/NpcAnswerServices.h"
 #include "platform/VirtualKeys.h"
 #include "platform/ClientLog.h"
 #include "tests/support/ClientRunSupport.h"
@@ -92,7 +92,7 @@ class JewelMixerBoxesTest : public ui::kittest::ShopWindowFixture {
   }
   static void PressKey(unsigned key) {
     client::GetInputState().SetKey(static_cast<int>(key), true);
-    if (key == client::platform::VK_RETURN) client::EnterCharReceived = true;
+    if (key == client::platform::VK_RETURN) client::EnterCharArrived = true;
     Frame();
     client::GetInputState().SetKey(static_cast<int>(key), false);
     Frame();

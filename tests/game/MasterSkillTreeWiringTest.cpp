@@ -10,7 +10,7 @@
 #include "assets/GameDataTables.h"
 #include "game/MasterSkillTreeWiring.h"
 #include "game/PetAnswerServices.h"
-#include "net/answers/HeroVitalsAnswers.h"
+#include "answers/HeroVitalsAnswers.h"
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MasterSkillTree.h"

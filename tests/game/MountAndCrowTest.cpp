@@ -63,7 +63,7 @@ class RecordingMountNeighbours final : public IMountNeighbours {
     crows[&c] = false;
     calls.push_back(Who(c) + " no crow");
   }
-  void SummonEffect(world::OBJECT& o) override { calls.push_back(&o == &hero->Object ? "hero summon" : "other summon"); }
+  void SummonMountEffect(world::OBJECT& o) override { calls.push_back(&o == &hero->Object ? "hero summon" : "other summon"); }
 
   std::string Who(const world::CHARACTER& c) const { return &c == hero ? "hero" : "other"; }
   std::vector<std::string> Take() {

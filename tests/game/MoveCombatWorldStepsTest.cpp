@@ -6,8 +6,8 @@
 
 #include "assets/BitmapIdsEffects.h"
 #include "game/MoveCombatService.h"
-#include "net/answers/MoveCombatAnswers.h"
-#include "tests/net/WorldEntryFixture.h"
+#include "answers/MoveCombatAnswers.h"
+#include "tests/answers/WorldEntryFixture.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/ObjectFallSequence.h"

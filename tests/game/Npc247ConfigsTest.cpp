@@ -156,23 +156,23 @@ TEST_F(Npc247ConfigsTest, AnAnimationIsKeptOnlyWhenTheBodyHasIt) {
   Save(R"([{"map": 0, "animation": 99}, {"animation": 4}])", 7);
   ASSERT_TRUE(configs_.Apply(npc_, 0, 5, 5));
   npc_.Object.CurrentAction = 1;
-  EXPECT_FALSE(configs_.KeepAnimation(npc_, npc_.Object)) << "99 is past the body's actions: not remembered";
+  EXPECT_FALSE(configs_.KeepNpc247Animation(npc_, npc_.Object)) << "99 is past the body's actions: not remembered";
   EXPECT_EQ(npc_.Object.CurrentAction, 1);
 
   ASSERT_TRUE(configs_.Apply(npc_, 3, 5, 5));
   EXPECT_EQ(npc_.Object.CurrentAction, 4);
   npc_.Object.CurrentAction = 0;
-  EXPECT_TRUE(configs_.KeepAnimation(npc_, npc_.Object));
+  EXPECT_TRUE(configs_.KeepNpc247Animation(npc_, npc_.Object));
   EXPECT_EQ(npc_.Object.CurrentAction, 4) << "the idle choice gives way to the configured animation";
 
   world::CHARACTER monster;
   monster.Key = npc_.Key;
   monster.Object.Kind = 2;
-  EXPECT_FALSE(configs_.KeepAnimation(monster, monster.Object)) << "only NPC objects of type 247";
+  EXPECT_FALSE(configs_.KeepNpc247Animation(monster, monster.Object)) << "only NPC objects of type 247";
 
   Save(R"([{"map": 1}])", 8);
   EXPECT_FALSE(configs_.Apply(npc_, 0, 5, 5));
-  EXPECT_FALSE(configs_.KeepAnimation(npc_, npc_.Object)) << "configured again without a match: forgotten";
+  EXPECT_FALSE(configs_.KeepNpc247Animation(npc_, npc_.Object)) << "configured again without a match: forgotten";
 }
 
 TEST_F(Npc247ConfigsTest, TheFileIsReadAgainOnlyAfterItsTimeChanged) {

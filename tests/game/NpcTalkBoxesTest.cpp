@@ -12,8 +12,8 @@
 
 #include "app/InputState.h"
 #include "game/NpcAnswerService.h"
-#include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/NpcAnswerServices.h"
+#include "answers/GamePacketDispatcher.h"
+#include "answers/NpcAnswerServices.h"
 #include "platform/VirtualKeys.h"
 #include "tools/writers/PeerFrames.h"
 #include "tests/ui/ShopTestSupport.h"

@@ -13,7 +13,7 @@
 #include "game/HeroStateService.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
-#include "net/answers/FactionAnswers.h"
+#include "answers/FactionAnswers.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "world/maps/MapManager.h"

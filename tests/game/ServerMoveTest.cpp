@@ -12,7 +12,7 @@
 #include "net/GameConnection.h"
 #include "net/LoginFlowState.h"
 #include "net/SocketClient.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/LoginRequests.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"

@@ -57,8 +57,8 @@ TEST_F(SessionMatchServicesTest, ANewGuildInViewIsCachedAndItsInformationAskedFo
   const uint8_t none[8] = {};
   const uint8_t mark[32] = {};
   world::CGuildCache::Instance().SetGuildInfo(0x01020304, name, none, mark);
-  EXPECT_EQ(population.FindGuildIndexByName("Falcoes"), 0);
-  EXPECT_EQ(population.FindGuildIndexByName("Corvos"), -1);
+  EXPECT_EQ(population.FindGuildMarkIndexByName("Falcoes"), 0);
+  EXPECT_EQ(population.FindGuildMarkIndexByName("Corvos"), -1);
   SessionSideMatchStates matches;
   EXPECT_STREQ(matches.GuildName(0), "Falcoes");
   EXPECT_EQ(matches.GuildName(1), nullptr);

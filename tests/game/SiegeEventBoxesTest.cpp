@@ -12,7 +12,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "game/CastleDuelAnswerServiceRegistration.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/EventEntryRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"

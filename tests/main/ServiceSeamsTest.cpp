@@ -29,7 +29,7 @@ const fs::path kSourceTree = QX_SOURCE_TREE;
 // The folders of the client (tests, benchmarks and tools hold fakes).
 const char* const kClientFolders[] = {"platform", "app",    "graphics",  "assets", "renderer", "text",
                                       "audio",    "world",  "net",       "ui",     "html",     "framework",
-                                      "script",   "game",   "scenes",    "updater", "main"};
+                                      "script",   "answers", "game",     "scenes", "updater",  "main"};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

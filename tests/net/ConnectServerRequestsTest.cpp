@@ -78,7 +78,7 @@ TEST_F(ConnectServerRequestsTest, TheGreetingCarriesTheKeyedHashOfTheMachineIdNe
   EXPECT_EQ(wire, test::ExpectedGreeting(expected));
   const std::string sent(wire.begin() + 4, wire.end());
   EXPECT_EQ(sent.find(raw.substr(0, 8)), std::string::npos) << "nothing of the raw id leaves the machine";
-  EXPECT_EQ(services_.Take(), (std::vector<std::string>{"ResetUpdaterState"}));
+  EXPECT_EQ(services_.Take(), (std::vector<std::string>{"ResetUpdater"}));
 }
 
 TEST_F(ConnectServerRequestsTest, TheListRequestWaitsForTheUpdaterCheck) {

@@ -61,12 +61,12 @@ TEST_F(FriendLetterRoomRequestTest, GameLinkRequestsCarryTheirFields) {
   };
   const Case cases[] = {
       {"FriendList", [] { SendRequestFriendList(); }, false, {0xC0}},
-      {"FriendAdd", [] { SendRequestFriendAdd("Bob"); }, false, Join({{0xC1}, Name("Bob")})},
+      {"FriendAdd", [] { SendRequestAddFriend("Bob"); }, false, Join({{0xC1}, Name("Bob")})},
       {"FriendAnswerNameOfTenBytes", [] { SendFriendRequestAnswer(1, "TenLetters!!"); }, false,
        Join({{0xC2, 1}, Name("TenLetters")})},
-      {"FriendDelete", [] { SendRequestFriendDelete("Bob"); }, false, Join({{0xC3}, Name("Bob")})},
+      {"FriendDelete", [] { SendRequestDeleteFriend("Bob"); }, false, Join({{0xC3}, Name("Bob")})},
       {"FriendState", [] { SendFriendSystemState(0); }, false, {0xC4, 0}},
-      {"LetterText", [] { SendRequestLetterText(0x0102); }, false, {0xC7, kLetterTextConstant, 0x02, 0x01}},
+      {"LetterText", [] { SendRequestLetterRead(0x0102); }, false, {0xC7, kLetterTextConstant, 0x02, 0x01}},
       {"LetterDelete", [] { SendRequestLetterDelete(0x0304); }, false, {0xC8, kLetterDeleteConstant, 0x04, 0x03}},
       {"LetterList", [] { SendRequestLetterList(); }, false, {0xC9}},
       {"RoomOpen", [] { SendRequestChatRoomOpen("Ana"); }, false, Join({{0xCA}, Name("Ana")})},

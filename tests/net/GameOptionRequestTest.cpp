@@ -32,7 +32,7 @@ class FakeOptionWindows final : public IGameOptionWindows {
   int chatLines = 0;  // of chatType; other types hold 99
   float chatAlpha = 0.0f;
 
-  int GetSkillHotKey(int key) override { return skillHotKeys[static_cast<size_t>(key)]; }
+  int GetSkillHotKeySlot(int key) override { return skillHotKeys[static_cast<size_t>(key)]; }
   bool IsOptionSwitchOn(int index) override { return switches[static_cast<size_t>(index)]; }
   int GetItemHotKeyType(int slot) override { return itemTypes[static_cast<size_t>(slot)]; }
   int GetItemHotKeyLevel(int slot) override { return itemLevels[static_cast<size_t>(slot)]; }

@@ -15,7 +15,7 @@
 #include "net/LoginFlowState.h"
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/FakeClockSource.h"

@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "net/GameConnection.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "net/requests/RequestSubCodes.h"
-#include "tests/net/RecordingMoveCombat.h"
-#include "tests/net/RecordingWorldPopulation.h"
+#include "tests/answers/RecordingMoveCombat.h"
+#include "tests/answers/RecordingWorldPopulation.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/MoveCombatFrameWriter.h"
+#include "tests/answers/WorldEntryFixture.h"
 #include "tests/net/WorldEntryFixture.h"
 #include "world/CharacterLookup.h"
+#include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 

@@ -14,7 +14,7 @@
 #include "net/PacketKeyFiles.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"

@@ -1,6 +1,6 @@
 // The network tests run with the receive path's dispatchers and the windows'
 // hooks of the network wired as the boot wires them.
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "ui/NetworkWindowRegistration.h"
 
 namespace {

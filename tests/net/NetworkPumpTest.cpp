@@ -9,7 +9,7 @@
 #include "net/NetworkWindowHooks.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
-#include "net/answers/ChatServerDispatcher.h"
+#include "answers/ChatServerDispatcher.h"
 #include "tests/net/NetTestSupport.h"
 #include "tools/writers/PeerFrames.h"
 #include "ui/UIWindowMgr.h"

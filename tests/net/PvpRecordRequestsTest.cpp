@@ -8,7 +8,7 @@
 
 #include "html/CharacterOverviewPanel.h"
 #include "html/PvpRecordPanels.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/PvpRecordFrameWriter.h"

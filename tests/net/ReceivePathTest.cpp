@@ -10,7 +10,7 @@
 #include "net/DecryptErrorReport.h"
 #include "net/GameConnection.h"
 #include "net/SocketClient.h"
-#include "net/answers/ChatServerDispatcher.h"
+#include "answers/ChatServerDispatcher.h"
 #include "tests/net/NetTestSupport.h"
 #include "tools/writers/LoopbackPeer.h"
 #include "tools/writers/PeerFrames.h"

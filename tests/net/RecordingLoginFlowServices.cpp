@@ -22,11 +22,11 @@ int RecordingLoginFlowServices::Count(const std::string& prefix) const {
   return count;
 }
 
-void RecordingLoginFlowServices::ResetUpdaterState() {
-  Record("ResetUpdaterState");
+void RecordingLoginFlowServices::ResetUpdater() {
+  Record("ResetUpdater");
 }
 
-bool RecordingLoginFlowServices::IsUpdateCheckFinished() {
+bool RecordingLoginFlowServices::IsUpdateCheckDone() {
   return updateCheckFinished;
 }
 

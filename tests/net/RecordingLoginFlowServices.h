@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net/answers/LoginFlowServices.h"
+#include "answers/LoginFlowServices.h"
 
 namespace qx::network::testing {
 
@@ -42,8 +42,8 @@ class RecordingLoginFlowServices final : public ILoginFlowServices {
   std::vector<bool> loginAnswers;
   std::vector<std::array<uint8_t, 4>> classUnlockFlags;
 
-  void ResetUpdaterState() override;
-  bool IsUpdateCheckFinished() override;
+  void ResetUpdater() override;
+  bool IsUpdateCheckDone() override;
   void StartUpdateCheck() override;
   void UpdaterHandlePacket(const uint8_t* packet, int size) override;
   bool ConsumeServerListRefresh() override;

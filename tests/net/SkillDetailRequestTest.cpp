@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "html/SkillDetailView.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tools/writers/SkillDetailFrameWriter.h"

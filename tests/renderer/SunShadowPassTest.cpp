@@ -244,7 +244,7 @@ class SunShadowPixels : public ::testing::Test {
     glEnd();
     glDisable(GL_DEPTH_TEST);
     box_->Capture();
-    PostProcessPassServices().RunSunShadows();
+    PostProcessPassServices().RunSunShadowPass();
     EndScene();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     return test::ReadWindowPixels(kWindow);

@@ -19,7 +19,7 @@
 #include "graphics/RendererCamera.h"
 #include "graphics/ScreenProjection.h"
 #include "graphics/WorldScreenProjection.h"
-#include "net/answers/LoginFlowServices.h"
+#include "answers/LoginFlowServices.h"
 #include "scenes/character/CharInfoBalloon.h"
 #include "scenes/character/CharacterRoster.h"
 #include "tests/graphics/ScopedTestCamera.h"

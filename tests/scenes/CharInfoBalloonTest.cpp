@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/ClientCustomData.h"
-#include "net/answers/LoginFlowServices.h"
+#include "answers/LoginFlowServices.h"
 #include "scenes/character/CharInfoBalloon.h"
 #include "scenes/character/CharacterRoster.h"
 #include "text/GlobalText.h"

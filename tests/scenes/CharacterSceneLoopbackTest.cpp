@@ -22,7 +22,7 @@
 #include "net/LoginValues.h"
 #include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/LoginRequests.h"
@@ -216,7 +216,7 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
     leftHeld_ = leftDown;
     world::CInput::GetInstance().Update(in);
     client::GetInputState().SetKey(13, enter);
-    if (enter) client::EnterCharReceived = true;
+    if (enter) client::EnterCharArrived = true;
     ui::UpdateKeyStates();
     scenes::CUIMng::GetInstance().Update(40.0);
     Note();

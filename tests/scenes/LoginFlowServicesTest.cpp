@@ -6,7 +6,7 @@
 
 #include "app/ClientCustomData.h"
 #include "net/MessageWindowPopups.h"
-#include "net/answers/CharacterAnswers.h"
+#include "answers/CharacterAnswers.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
@@ -25,7 +25,7 @@ namespace {
 TEST(LoginFlowServicesTest, TheNullServiceDoesWhatTheFlowReliesOn) {
   SetLoginFlowServices(nullptr);
   ILoginFlowServices& services = GetLoginFlowServices();
-  EXPECT_TRUE(services.IsUpdateCheckFinished());
+  EXPECT_TRUE(services.IsUpdateCheckDone());
   EXPECT_FALSE(services.ConsumeServerListRefresh());
 
   const int before = CurrentSceneId;

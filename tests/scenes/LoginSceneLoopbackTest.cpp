@@ -10,7 +10,7 @@
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "scenes/LoginScene.h"

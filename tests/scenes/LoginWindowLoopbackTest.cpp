@@ -13,7 +13,7 @@
 #include "net/LoginValues.h"
 #include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/LoginRequests.h"

@@ -17,7 +17,7 @@
 #include "net/GameConnection.h"
 #include "net/LoginFlowState.h"
 #include "net/SocketClient.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/WebPageOpener.h"
 #include "scenes/SceneState.h"
@@ -89,7 +89,7 @@ class ServerSelectPanelTest : public testing::NetLinkTest {
   void PanelFrame(std::vector<int> keys = {}, bool loginScene = true) {
     for (int vk : keys) {
       client::GetInputState().SetKey(vk, true);
-      if (vk == 13) client::EnterCharReceived = true;
+      if (vk == 13) client::EnterCharArrived = true;
     }
     ui::UpdateKeyStates();
     scenes::UpdateServerSelectDocument(loginScene);

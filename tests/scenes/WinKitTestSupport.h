@@ -119,7 +119,7 @@ class WinKitFixture : public ui::kittest::KitFixture {
   static void PressKey(int vk) {
     client::GetInputState().SetKey(vk, true);
     // Enter counts as pressed only with its character message.
-    if (vk == 13) client::EnterCharReceived = true;
+    if (vk == 13) client::EnterCharArrived = true;
     ui::UpdateKeyStates();
   }
   static void ReleaseKey(int vk) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/CompositeControl.h"
@@ -209,7 +210,7 @@ TEST_F(ChoiceAndInputDescriptorsTest, InputTextWritesTheStoreButAPasswordNever) 
 TEST_F(ChoiceAndInputDescriptorsTest, InputTexturesStatesAndLayersShareTheBackgroundsInsets) {
   // Paths under "Interface/" load as textures 600 and up; anything else fails.
   f.manager.SetTextureLoader([](const std::string& candidate) {
-    return candidate.rfind("Interface", 0) == 0 ? 600 + static_cast<int32_t>(candidate.size()) : kNoScriptTexture;
+    return candidate.rfind("Interface", 0) == 0 ? 600 + static_cast<int32_t>(candidate.size()) : assets::BITMAP_UNKNOWN;
   });
   using Insets = std::vector<float>;
   const auto insetsOf = [](const framework::SFControlStyle& style) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "framework/Button.h"
 #include "framework/ControlLabel.h"
 #include "framework/ImagenIcon.h"
@@ -22,7 +23,7 @@ namespace {
 
 // Paths under "Interface/" load as textures 500 and up; anything else fails.
 int32_t FakeTextureLoader(const std::string& candidate) {
-  if (candidate.rfind("Interface", 0) != 0) return kNoScriptTexture;
+  if (candidate.rfind("Interface", 0) != 0) return assets::BITMAP_UNKNOWN;
   return 500 + static_cast<int32_t>(candidate.size());
 }
 
@@ -248,7 +249,7 @@ TEST_F(ScriptControlCompilerTest, ApplyTextureSpecResolvesThenApplies) {
   std::vector<std::string> asked;
   const TextureIndexResolver resolve = [&](const std::string& path) {
     asked.push_back(path);
-    return path == "known.tga" ? 7 : kNoScriptTexture;
+    return path == "known.tga" ? 7 : assets::BITMAP_UNKNOWN;
   };
   float applied[5] = {0, 0, 0, 0, 0};
   const TextureRegionApplier apply = [&](int32_t texture, float u, float v, float uw, float vh) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -69,7 +70,7 @@ TEST_F(ScriptRenderPixelsTest, ACanvasPaintsItsRectangleThroughTheRenderTable) {
                                                                          "script_paint.png", 0x2600, 0x812F));
   ManagerFixture f;
   f.manager.SetTextureLoader(
-      [](const std::string& path) { return path == "Interface/paint.tga" ? kPaintTexture : kNoScriptTexture; });
+      [](const std::string& path) { return path == "Interface/paint.tga" ? kPaintTexture : assets::BITMAP_UNKNOWN; });
   ASSERT_EQ(RunScript(f.manager, R"(
     imports('package.windows')
     local w = windows.create({id = 'paint', x = 100, y = 80, width = 240, height = 160,

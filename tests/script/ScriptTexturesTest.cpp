@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "platform/GamePathResolver.h"
 #include "script/ScriptTextures.h"
 #include "tools/writers/WrappedImageWriter.h"
@@ -38,7 +39,7 @@ struct FakeLoader {
       tried.push_back(candidate);
       for (size_t i = 0; i < present.size(); ++i)
         if (present[i] == candidate) return static_cast<int32_t>(500 + i);
-      return kNoScriptTexture;
+      return assets::BITMAP_UNKNOWN;
     };
   }
 };
@@ -56,14 +57,14 @@ TEST(ScriptTexturesTest, ResolvedPathsAreCachedUnderBothNames) {
   // finding the wrapped name cached.
   EXPECT_EQ(cache.Resolve("Interface\\Frame.tga"), 500);
   EXPECT_EQ(disk.tried, (std::vector<std::string>{"Interface\\Frame.tga"}));
-  EXPECT_EQ(cache.Resolve(""), kNoScriptTexture);
+  EXPECT_EQ(cache.Resolve(""), assets::BITMAP_UNKNOWN);
 }
 
 TEST(ScriptTexturesTest, ClimbingAndAbsolutePathsLoadNothing) {
   FakeLoader disk{{}, {"../secret.tga", "/etc/x.tga"}};
   ScriptTextureCache cache(disk.Loader());
   for (const char* path : {"../secret.tga", "Interface\\..\\..\\x.tga", "/etc/x.tga", "\\x.tga", "C:\\x.tga"})
-    EXPECT_EQ(cache.Resolve(path), kNoScriptTexture) << path;
+    EXPECT_EQ(cache.Resolve(path), assets::BITMAP_UNKNOWN) << path;
   EXPECT_TRUE(disk.tried.empty());
 }
 
@@ -71,11 +72,11 @@ TEST(ScriptTexturesTest, FailuresAreRememberedUntilTheScriptsReload) {
   FakeLoader disk;
   ManagerFixture f;
   f.manager.SetTextureLoader(disk.Loader());
-  EXPECT_EQ(f.manager.ResolveScriptTexture("late.png"), kNoScriptTexture);
-  EXPECT_EQ(f.manager.ResolveScriptTexture("late.png"), kNoScriptTexture);
+  EXPECT_EQ(f.manager.ResolveScriptTexture("late.png"), assets::BITMAP_UNKNOWN);
+  EXPECT_EQ(f.manager.ResolveScriptTexture("late.png"), assets::BITMAP_UNKNOWN);
   EXPECT_EQ(disk.tried.size(), 1u);
   disk.present.push_back("late.png");
-  EXPECT_EQ(f.manager.ResolveScriptTexture("late.png"), kNoScriptTexture);
+  EXPECT_EQ(f.manager.ResolveScriptTexture("late.png"), assets::BITMAP_UNKNOWN);
   f.manager.ReloadScripts();
   EXPECT_EQ(f.manager.ResolveScriptTexture("late.png"), 500);
   EXPECT_EQ(disk.tried.size(), 2u);
@@ -98,10 +99,10 @@ TEST(ScriptTexturesFileTest, AMissingTgaResolvesToItsWrappedSiblingUnderBothName
   client::data::ClearPathCache();
   ScriptTextureCache cache;
   const int32_t index = cache.Resolve("Interface\\panel.TGA");
-  ASSERT_NE(index, kNoScriptTexture);
+  ASSERT_NE(index, assets::BITMAP_UNKNOWN);
   EXPECT_EQ(cache.Resolve("Interface\\panel.TGA"), index);
-  EXPECT_EQ(cache.Resolve("Interface\\missing.tga"), kNoScriptTexture);
-  EXPECT_EQ(cache.Resolve("..\\Data\\Interface\\Panel.ozt"), kNoScriptTexture) << "climbing paths load nothing";
+  EXPECT_EQ(cache.Resolve("Interface\\missing.tga"), assets::BITMAP_UNKNOWN);
+  EXPECT_EQ(cache.Resolve("..\\Data\\Interface\\Panel.ozt"), assets::BITMAP_UNKNOWN) << "climbing paths load nothing";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "framework/ItemList.h"
 #include "framework/MetaTable.h"
 #include "framework/RenderCharacter.h"
@@ -130,7 +131,7 @@ TEST_F(ScriptWindowApiTest, WindowMembersSetTheWindowAndCheckTheirSelf) {
   EXPECT_EQ(w->GetX(), 12);
   EXPECT_EQ(w->GetY(), 34);
   EXPECT_EQ(w->BorderColor(), 0xFF102030u);
-  EXPECT_EQ(w->BackgroundTexture(), kNoScriptTexture);
+  EXPECT_EQ(w->BackgroundTexture(), assets::BITMAP_UNKNOWN);
   ASSERT_EQ(RunScript(f.manager, "w:set_fade_duration(-1)"), "");
   EXPECT_EQ(w->FadeDuration(), 0u);
 }

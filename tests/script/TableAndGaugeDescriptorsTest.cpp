@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "framework/Gauge.h"
 #include "framework/List.h"
 #include "framework/MetaTable.h"
@@ -30,7 +31,7 @@ using Rows = std::vector<framework::SFTable::Row>;
 
 // "Interface/" paths load as textures 700 and up; anything else fails.
 int32_t TableTextureLoader(const std::string& candidate) {
-  if (candidate.rfind("Interface", 0) != 0) return kNoScriptTexture;
+  if (candidate.rfind("Interface", 0) != 0) return assets::BITMAP_UNKNOWN;
   return 700 + static_cast<int32_t>(candidate.size());
 }
 

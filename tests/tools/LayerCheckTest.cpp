@@ -133,7 +133,7 @@ constexpr LadderStep kLadder[] = {
     {"html/rml/R.h", "html", 8},
     {"framework/F.h", "framework", 8},
     {"script/S.h", "script", 8},
-    {"net/answers/NA.h", "net/answers", 9},
+    {"answers/NA.h", "answers", 9},
     {"game/G.h", "game", 10},
     {"scenes/Sc.h", "scenes", 11},
     {"updater/Up.h", "updater", 11},
@@ -244,18 +244,18 @@ TEST_F(LayerCheckTreeTest, ToolsMayIncludeEveryFloorButNeverTheTests) {
             "2 includes point up a floor\n");
 }
 
-TEST_F(LayerCheckTreeTest, NetAnswersIsAFloorOfItsOwnAndRelativeIncludesResolve) {
+TEST_F(LayerCheckTreeTest, AnswersIsAFloorAboveTheWindowsAndRelativeIncludesResolve) {
   WriteTree("tree", {
                         {"net/Transport.cpp", "#include \"Transport.h\"\n#include \"answers/Dispatch.h\"\n"},
                         {"net/Transport.h", "#pragma once\n"},
-                        {"net/answers/Dispatch.h", "#include \"../Transport.h\"\n#include \"ui/Window.h\"\n"},
-                        {"ui/Window.h", "#include \"net/Transport.h\"\n#include \"net/answers/Dispatch.h\"\n"},
+                        {"answers/Dispatch.h", "#include \"../net/Transport.h\"\n#include \"ui/Window.h\"\n"},
+                        {"ui/Window.h", "#include \"net/Transport.h\"\n#include \"answers/Dispatch.h\"\n"},
                     });
   const RunResult result = Check("tree");
   EXPECT_EQ(result.code, 1);
-  EXPECT_NE(result.out.find("net/Transport.cpp:2: net -> answers/Dispatch.h (net/answers)\n"), std::string::npos)
+  EXPECT_NE(result.out.find("net/Transport.cpp:2: net -> answers/Dispatch.h (answers)\n"), std::string::npos)
       << result.out;
-  EXPECT_NE(result.out.find("ui/Window.h:2: ui -> net/answers/Dispatch.h (net/answers)\n"), std::string::npos)
+  EXPECT_NE(result.out.find("ui/Window.h:2: ui -> answers/Dispatch.h (answers)\n"), std::string::npos)
       << result.out;
   EXPECT_NE(result.out.find("\n2 includes point up a floor\n"), std::string::npos) << result.out;
 }

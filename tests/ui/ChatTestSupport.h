@@ -117,7 +117,7 @@ class ChatFixture : public KitFixture {
   // The main window's part: a carriage return marks Enter for the key table.
   static intptr_t MainWindowGets(client::platform::NativeWindowHandle window, unsigned message, uintptr_t wParam,
                                  intptr_t lParam) {
-    if (message == client::platform::WM_CHAR && wParam == 13) client::EnterCharReceived = true;
+    if (message == client::platform::WM_CHAR && wParam == 13) client::EnterCharArrived = true;
     client::FeedInputMessage(window, message, wParam, lParam);
     return 0;
   }

@@ -173,7 +173,7 @@ TEST_F(ClassicButtonTest, CheckBoxDrawsItsFrameAndTheMarkOnlyWhenChecked) {
   RenderCheckBox(10, 20, 1);
   const auto quads = draw.Quads();
   ASSERT_EQ(quads.size(), 1u);
-  EXPECT_EQ(quads[0].texture, kCheckMarkTexture);
+  EXPECT_EQ(quads[0].texture, CheckMarkTexture);
   EXPECT_FLOAT_EQ(quads[0].x, 12.0f);
   EXPECT_FLOAT_EQ(quads[0].w, 5.0f);
   EXPECT_FLOAT_EQ(quads[0].uw, 0.625f);

@@ -94,7 +94,7 @@ TEST_F(EventMatchBoardsTest, TheIceBattleIsMadeCurrentByItsStateAndRetiredByItsE
   EndBattleIce3Match();
   EXPECT_EQ(CurrentMatch()->Kind(), MatchKind::kDevilSquare) << "the end of the ice battle leaves other matches";
 
-  EnsureBattleIce3Match(1, 90);
+  StartBattleIce3Match(1, 90);
   ASSERT_NE(CurrentMatch(), nullptr);
   EXPECT_EQ(CurrentMatch()->Kind(), MatchKind::kBattleIce3);
   EXPECT_EQ(RetiredMatch()->Kind(), MatchKind::kDevilSquare);
@@ -104,7 +104,7 @@ TEST_F(EventMatchBoardsTest, TheIceBattleIsMadeCurrentByItsStateAndRetiredByItsE
   EXPECT_EQ(services.blood.SharedMode(), 1);
   EXPECT_EQ(services.blood.Seconds(), 90);
   EXPECT_EQ(services.blood.CounterTotal(), kNoCounterLine) << "no progress line";
-  EnsureBattleIce3Match(1, 0);
+  StartBattleIce3Match(1, 0);
   EXPECT_EQ(CurrentMatch(), ice) << "the same match takes the next state";
   ice->Update();
   EXPECT_FALSE(services.shown43) << "no seconds left: the clock goes";

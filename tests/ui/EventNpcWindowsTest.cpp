@@ -349,7 +349,7 @@ TEST_F(EventNpcWindowsTest, TheGateWindowRefreshesOnItsClockAndLocksItsRefreshBu
   EXPECT_TRUE(Sent().empty()) << "the click reset the refresh clock";
 
   // The gate NPC's animation sends the entry once and the answer stops it.
-  gate.SendEntryRequest();
+  gate.SendEnterRequest();
   EXPECT_EQ(SentBodies(), (std::vector<std::string>{"209 1"}));
   EXPECT_TRUE(gate.RequestSent());
   world::OBJECT npc;

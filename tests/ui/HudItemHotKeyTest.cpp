@@ -45,7 +45,7 @@ TEST_P(TypeRangeTest, GivesTheSpecialRangeOfTheStoredType) {
   const RangeCase& c = GetParam();
   keys.SetSlot(c.slot, c.type, c.level);
   int high = 0, low = 0;
-  ASSERT_EQ(keys.GetTypeRange(c.slot, high, low), c.special);
+  ASSERT_EQ(keys.GetSlotTypeRange(c.slot, high, low), c.special);
   if (c.special) {
     EXPECT_EQ(high, c.high);
     EXPECT_EQ(low, c.low);

@@ -241,7 +241,7 @@ TEST_F(MainFrameTest, TheLowLifeSoundStartsAgainOnlyAfterItsPlayEnded) {
 }
 
 TEST_F(MainFrameTest, AnExperienceGainFlashesForTwoSeconds) {
-  frame.SetPreviousExperience(1000);
+  frame.SetExperienceBefore(1000);
   frame.SetGainedExperience(250);
   EXPECT_TRUE(frame.GainFlash());
   clock.Advance(1999);

@@ -1307,10 +1307,10 @@ TEST(SetOptionTextTest, TheSentenceFollowsTheLanguage) {
                {"Kor", "Increases life +30"}};
   for (const Case& c : cases) {
     text::CLanguageService language(c.code);
-    EXPECT_EQ(FormatSetOptionText(125, 30), c.text) << c.code << ": alias 125 stands for life";
+    EXPECT_EQ(FormatOptionText(125, 30), c.text) << c.code << ": alias 125 stands for life";
   }
-  EXPECT_EQ(FormatSetOptionText(7, 5), "Increases wizardry damage +5%") << "the format's %% is one sign";
-  EXPECT_EQ(FormatSetOptionText(99, 5), "");
+  EXPECT_EQ(FormatOptionText(7, 5), "Increases wizardry damage +5%") << "the format's %% is one sign";
+  EXPECT_EQ(FormatOptionText(99, 5), "");
 }
 
 }  // namespace item_tooltip_set_test

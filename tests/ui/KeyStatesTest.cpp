@@ -58,7 +58,7 @@ TEST_P(KeySequenceTest, AdvancesThroughTheStates) {
     }
     if (f.down >= 0) SendKey(c.key, f.down == 1);
     if (f.inject != 0) InjectedKeyPress = f.inject;
-    if (f.enterChar) client::EnterCharReceived = true;
+    if (f.enterChar) client::EnterCharArrived = true;
     UpdateKeyStates();
     EXPECT_EQ(GetKeyStateTable()[static_cast<size_t>(c.key)], f.expected) << "frame " << i;
   }
@@ -149,10 +149,10 @@ TEST_F(KeyTestsTest, InjectedValuesOutsideTheCodesAreDroppedAndTheSlotEmptied) {
 TEST_F(KeyTestsTest, AdvanceClearsThePlatformLatchesAndTheEnterFlag) {
   client::InputState& input = client::GetInputState();
   input.SetKey(kKey, true);
-  client::EnterCharReceived = true;
+  client::EnterCharArrived = true;
   UpdateKeyStates();
   EXPECT_EQ(input.WasKeyPressed(kKey), 0);
-  EXPECT_FALSE(client::EnterCharReceived);
+  EXPECT_FALSE(client::EnterCharArrived);
 }
 
 // The mouse buttons follow the button edges of the input state: two clicks

@@ -43,7 +43,7 @@ struct Picture {
 const Picture kPictures[] = {
     {kMsgBoxBackTexture, 186, 391, {100, 100, 100}}, {kWindowTopTexture, 190, 64, {200, 50, 50}},
     {kWindowLeftTexture, 21, 320, {50, 200, 50}},    {kWindowRightTexture, 21, 320, {50, 50, 200}},
-    {kWindowBottomTexture, 190, 45, {200, 200, 50}}, {kClassicButtonTexture, 64, 32, {255, 0, 0}},
+    {kWindowBottomTexture, 190, 45, {200, 200, 50}}, {ClassicButtonTexture, 64, 32, {255, 0, 0}},
 };
 
 // A 640 x 480 window at UI scale 1, restored afterwards.

@@ -152,7 +152,7 @@ class KitFixture : public ::testing::Test {
     client::ResetInput();
     GetKeyStateTable().fill(0);
     InjectedKeyPress = 0;
-    client::EnterCharReceived = false;
+    client::EnterCharArrived = false;
     MoveMouse(0, 0);
   }
   ~KitFixture() override {

@@ -90,7 +90,7 @@ class MessageBoxFixture : public kittest::KitFixture {
   static void PressKeys(std::initializer_list<unsigned> keys) {
     for (unsigned vk : keys) {
       client::GetInputState().SetKey(vk, true);
-      if (vk == 13) client::EnterCharReceived = true;
+      if (vk == 13) client::EnterCharArrived = true;
     }
     UpdateKeyStates();
   }

@@ -12,6 +12,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ConfigCache.h"
+#include "assets/ModelIds.h"
 #include "net/SocialState.h"
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
@@ -30,8 +31,6 @@ namespace qx::ui::social {
 namespace party_windows_test {
 
 using Bytes = std::vector<uint8_t>;
-
-constexpr int kPlayerModel = 1296;
 
 // The roster as the party list packet leaves it: slot i takes number i.
 void SetRoster(const std::vector<std::string>& names, int life = 100, int maxLife = 100) {
@@ -52,7 +51,7 @@ world::CHARACTER* PutPlayer(int slot, const char* name) {
   world::CHARACTER* c = world::GetCharacter(slot);
   c->Initialize();
   std::strcpy(c->Name, name);
-  c->Object.Type = kPlayerModel;
+  c->Object.Type = assets::MODEL_PLAYER;
   c->Object.Kind = 1;
   c->Object.Live = 1;
   c->Object.Visible = 1;

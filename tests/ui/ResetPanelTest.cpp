@@ -106,7 +106,7 @@ TEST_F(ResetPanelTest, TheResetPageListsItsLinesInTheirColoursAndPlaces) {
   for (const Case& c : cases) {
     heroLevel = c.level;
     heroMoney = c.money;
-    panel().ToggleResetPanel();
+    panel().ToggleResetPage();
     ASSERT_TRUE(panel().IsPanelOpen());
     text.calls.clear();
     panel().Render();
@@ -139,13 +139,13 @@ TEST_F(ResetPanelTest, TheResetPageListsItsLinesInTheirColoursAndPlaces) {
     EXPECT_EQ(caption->text, "ok");
     EXPECT_EQ(caption->x, 93);
     EXPECT_EQ(caption->w, 64);
-    panel().ToggleResetPanel();
+    panel().ToggleResetPage();
     EXPECT_FALSE(panel().IsPanelOpen()) << "a second toggle closes the panel";
   }
 }
 
 TEST_F(ResetPanelTest, TheMasterPageAddsTheResetCountAndMovesTheLevelAndMoneyDown) {
-  panel().ToggleMasterResetPanel();
+  panel().ToggleMasterResetPage();
   ASSERT_TRUE(panel().IsPanelOpen());
   panel().Render();
   ASSERT_NE(LineAt(15), nullptr);
@@ -163,20 +163,20 @@ TEST_F(ResetPanelTest, TheMasterPageAddsTheResetCountAndMovesTheLevelAndMoneyDow
 
 TEST_F(ResetPanelTest, TogglesFollowTheRecordsAndTheOpenFlag) {
   panel().Reset();
-  panel().ToggleMasterResetPanel();
+  panel().ToggleMasterResetPage();
   EXPECT_FALSE(panel().IsPanelOpen()) << "the master entry before its record does nothing";
   ResetPanelRecord record;
   record.loaded = true;
   panel().SetResetRecord(record);
   panel().SetMasterResetRecord(record);
-  panel().ToggleResetPanel();
-  panel().ToggleMasterResetPanel();
+  panel().ToggleResetPage();
+  panel().ToggleMasterResetPage();
   EXPECT_FALSE(panel().IsPanelOpen()) << "reset then master reset toggles the one open flag";
   EXPECT_EQ(panel().PanelMode(), CGMResetManager::kMasterResetMode);
 }
 
 TEST_F(ResetPanelTest, RequirementCellsCentreOnThePanelAndCarryTheirCounts) {
-  panel().ToggleResetPanel();
+  panel().ToggleResetPage();
   draw.calls.clear();
   panel().Render();
   std::vector<kittest::DrawCall> cells;
@@ -219,9 +219,9 @@ TEST_F(ResetPanelTest, TheButtonsSendTheCommandOfThePageAndClose) {
   for (const Case& c : cases) {
     chat.clear();
     if (c.master)
-      panel().ToggleMasterResetPanel();
+      panel().ToggleMasterResetPage();
     else
-      panel().ToggleResetPanel();
+      panel().ToggleResetPage();
     ASSERT_TRUE(panel().IsPanelOpen());
     Click(93 + 32, 200 + 14);
     EXPECT_TRUE(panel().UpdateMouseEvent()) << c.why << ": the panel keeps the click from the world";
@@ -241,7 +241,7 @@ TEST_F(ResetPanelTest, EscapeClosesTheOpenPanelOnlyWithTheOption) {
     UpdateKeyStates();
   };
   option = false;
-  panel().ToggleResetPanel();
+  panel().ToggleResetPage();
   pressEscape();
   EXPECT_FALSE(panel().UpdateKeyEvent());
   EXPECT_TRUE(panel().IsPanelOpen()) << "without the option Escape leaves the panel";
@@ -257,7 +257,7 @@ TEST_F(ResetPanelTest, TheMiniMapShopAndMasterLevelWindowsCloseThePanel) {
     std::vector<std::string> log;
     windowtest::FakeWindow window(log, "blocking", 5.0f);
     ASSERT_TRUE(CNewUISystem::GetInstance()->GetWindowManager()->AddUIObj(blocking, &window));
-    panel().ToggleResetPanel();
+    panel().ToggleResetPage();
     ASSERT_TRUE(panel().IsPanelOpen());
     CNewUISystem::GetInstance()->GetWindowManager()->ShowInterface(blocking, true);
     ASSERT_TRUE(CNewUISystem::GetInstance()->IsVisible(blocking)) << blocking;

@@ -82,13 +82,13 @@ TEST_F(SocialConversationWindowsTest, TheWindowDrawsItsRoomAndHandsItTheTypedLin
   EXPECT_TRUE(window->TypedText().empty()) << "the line empties";
 
   // Marked offline, the input line keeps its Enter: nothing goes out until the partner is back.
-  room->SetPartnerOffline(true);
+  room->SetOffline(true);
   window->SetTypedText("ainda ai?");
   GetKeyStateTable()[client::platform::VK_RETURN] = kKeyPress;
   Manager().Update();
   EXPECT_EQ(room->LastSentText(), "tudo bem?") << "offline: not sent";
   EXPECT_EQ(window->TypedText(), "ainda ai?") << "the line keeps the text";
-  room->SetPartnerOffline(false);
+  room->SetOffline(false);
   GetKeyStateTable()[client::platform::VK_RETURN] = kKeyPress;
   Manager().Update();
   EXPECT_EQ(room->LastSentText(), "ainda ai?") << "back online, Enter sends again";

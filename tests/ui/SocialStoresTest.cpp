@@ -139,8 +139,8 @@ TEST_F(ChatRoomWindowTest, TwoMembersAreNeverDroppedAndOfflineIsMarkedOnce) {
   window.RemoveMember("Ana");
   EXPECT_EQ(window.Title(), "Conversa Bia");
 
-  window.SetPartnerOffline(true);
-  window.SetPartnerOffline(true);
+  window.SetOffline(true);
+  window.SetOffline(true);
   EXPECT_EQ(window.Title(), "(fora) Conversa Bia");
   window.AddMember("Caio", 3, 0);
   EXPECT_FALSE(window.PartnerOffline()) << "more than one member ends the offline mark";
@@ -184,12 +184,12 @@ TEST_F(ChatRoomWindowTest, FriendMenuFindsTheOneToOneRoom) {
   pair.AddMember("Ana", 1, 0);
   CUIChatWindow& group = GetSocialWindows().AddChatWindow(kChatWindowFront);
   for (const char* name : {"Heroi", "Bia", "Caio"}) group.AddMember(name, 0, 0);
-  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Ana"), pair.Id());
-  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Bia"), kNoRoomWindow) << "rooms of three are not one-to-one";
-  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Heroi"), kNoRoomWindow);
+  EXPECT_EQ(GetFriendMenu().FindChatWithFriend("Ana"), pair.Id());
+  EXPECT_EQ(GetFriendMenu().FindChatWithFriend("Bia"), kNoRoomWindow) << "rooms of three are not one-to-one";
+  EXPECT_EQ(GetFriendMenu().FindChatWithFriend("Heroi"), kNoRoomWindow);
 
   text::SetGlobalText(402, "ligacao perdida");
-  GetFriendMenu().MarkAllRoomsOffline();
+  GetFriendMenu().MarkAllChatsOffline();
   for (CUIChatWindow* window : GetSocialWindows().ChatWindows()) {
     EXPECT_TRUE(window->PartnerOffline());
     EXPECT_EQ(window->Lines().back().text, "ligacao perdida");

@@ -493,13 +493,13 @@ TEST_F(SocialWindowMgrTest, ARoomWaitingForItsPartnerHoldsBackTheChatRequest) {
   friends.Clear();
   friends.AddFriend("Brisa", 0, 1);
   GetFriendMenu().Reset();
-  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Brisa"), kNoRoomWindow) << "no room open";
+  EXPECT_EQ(GetFriendMenu().FindChatWithFriend("Brisa"), kNoRoomWindow) << "no room open";
 
   social::CUIChatWindow& room = social::GetSocialWindows().AddChatWindow(social::kChatWindowFront);
   room.AddMember("Heroi", 0, 0);
   room.AddMember("", 1, 0);
-  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Brisa"), kRoomWindowWithoutPartner);
-  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Corvo"), kRoomWindowWithoutPartner) << "whoever is asked for";
+  EXPECT_EQ(GetFriendMenu().FindChatWithFriend("Brisa"), kRoomWindowWithoutPartner);
+  EXPECT_EQ(GetFriendMenu().FindChatWithFriend("Corvo"), kRoomWindowWithoutPartner) << "whoever is asked for";
 
   Manager().ShowSocialWindow(100, 60);
   auto* window = dynamic_cast<social::CUIFriendWindow*>(Manager().FindWindow(Manager().FriendWindowId()));
@@ -514,7 +514,7 @@ TEST_F(SocialWindowMgrTest, ARoomWaitingForItsPartnerHoldsBackTheChatRequest) {
   social::CUIChatWindow& joined = social::GetSocialWindows().AddChatWindow(social::kChatWindowFront);
   joined.AddMember("Heroi", 0, 0);
   joined.AddMember("Corvo", 1, 0);
-  EXPECT_EQ(GetFriendMenu().FindRoomWindowByName("Corvo"), kRoomWindowWithoutPartner)
+  EXPECT_EQ(GetFriendMenu().FindChatWithFriend("Corvo"), kRoomWindowWithoutPartner)
       << "the waiting room comes first in opening order";
   social::ResetSocial();
   friends.Clear();

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/items/PlayAreaWidth.h"
 #include "ui/items/WindowBackgrounds.h"
@@ -19,12 +20,12 @@ TEST_F(WindowBackgroundsTest, TheSideWindowBackStacksItsTwoPicturesAndTheLineOnl
   RenderWindowBack(450, 0, 0);
   std::vector<DrawCall> quads = draw.Quads();
   ASSERT_EQ(quads.size(), 2u) << "bottom 0 draws no line; the kit hook draws the back";
-  EXPECT_EQ(quads[0].texture, kItemBackTopTexture);
+  EXPECT_EQ(quads[0].texture, assets::BITMAP_INVENTORY);
   EXPECT_FLOAT_EQ(quads[0].x, 450);
   EXPECT_FLOAT_EQ(quads[0].h, 256);
   EXPECT_FLOAT_EQ(quads[0].uw, 0.7421875f);
   EXPECT_FLOAT_EQ(quads[0].vh, 1.0f);
-  EXPECT_EQ(quads[1].texture, kItemBackBottomTexture);
+  EXPECT_EQ(quads[1].texture, assets::BITMAP_INVENTORY + 1);
   EXPECT_FLOAT_EQ(quads[1].y, 256);
   EXPECT_FLOAT_EQ(quads[1].h, 177);
   EXPECT_FLOAT_EQ(quads[1].vh, 0.69140625f);
@@ -75,7 +76,7 @@ TEST_F(WindowBackgroundsTest, TheFramedBoxFillsByStyleAndAlwaysDrawsItsFourEdges
     EXPECT_FLOAT_EQ(edges[1].y, 70);
     EXPECT_FLOAT_EQ(edges[1].w, 101) << "the bottom edge reaches one unit further";
     EXPECT_FLOAT_EQ(edges[1].v, 0.3125f);
-    EXPECT_EQ(edges[2].texture, kItemBackTopTexture);
+    EXPECT_EQ(edges[2].texture, assets::BITMAP_INVENTORY);
     EXPECT_FLOAT_EQ(edges[2].h, 50);
     EXPECT_FLOAT_EQ(edges[3].x, 110);
     EXPECT_FLOAT_EQ(edges[3].vh, 0.48828125f);

@@ -25,7 +25,7 @@
 #include "net/PacketKeyFiles.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
-#include "net/answers/GamePacketDispatcher.h"
+#include "answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/ConnectServerRequests.h"

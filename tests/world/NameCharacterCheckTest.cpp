@@ -82,7 +82,7 @@ TEST(SingleByteNameCheckTest, OnlyLatinLettersAndDigitsPass) {
       {"a byte just before 0", "/abc", true},
       {"a zero byte inside", std::string("ab\0cd", 5), true},
   };
-  for (const Case& c : cases) EXPECT_EQ(HasInvalidNameCharacter(c.text), c.invalid) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(HasInvalidWideNameCharacter(c.text), c.invalid) << c.name;
 }
 
 }  // namespace single_byte_name_check_test

@@ -16,9 +16,8 @@ namespace {
 
 // ---- The floors, from the ground ------------------------------------------
 
-// Every folder whose sources the check reads, with its floor's height; a
-// subfolder listed here is a floor of its own, every other subfolder shares
-// its folder's floor.
+// Every folder whose sources the check reads, with its floor's height; its
+// subfolders share its floor.
 constexpr FloorPart kFloorFolders[] = {
     {"platform", 0},
     {"app", 1},  // the shell services
@@ -33,7 +32,7 @@ constexpr FloorPart kFloorFolders[] = {
     {"html", 8},  // with its RML engine, html/rml/
     {"framework", 8},
     {"script", 8},
-    {"net/answers", 9},
+    {"answers", 9},  // the dispatcher and the receive handlers
     {"game", 10},
     {"scenes", 11},
     {"updater", 11},

@@ -1,8 +1,8 @@
 // The layer check: reads the quoted includes of every source of the client
 // and of tools/, maps each source and each included header to its floor and
 // lists the includes that point up a floor. A file's folder is its floor:
-// every top-level folder of the client is one floor, and net/answers/ is the
-// one subfolder with a floor of its own. tools/ stands above the roof (a tool
+// every top-level folder of the client is one floor, and its subfolders
+// share it. tools/ stands above the roof (a tool
 // may include any floor and the tools' own writers), and tests/ above tools/:
 // no source that the check reads may include the tests.
 #pragma once

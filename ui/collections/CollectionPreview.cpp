@@ -1,4 +1,5 @@
 #include "ui/collections/CollectionPreview.h"
+#include "assets/ModelIds.h"
 
 
 namespace qx::ui::collections {
@@ -7,7 +8,6 @@ namespace {
 
 // The class defaults of the head and parts 1..5, before the class index.
 constexpr int kDefaultPartModels[kCollectionPreviewParts] = {9684, 9684, 9744, 9804, 9864, 9924};
-constexpr int kPieceModelOffset = 1304;
 
 constexpr int kPhotoAppearanceSlots = 13;
 constexpr int kFirstArmourSlot = 2;
@@ -22,7 +22,7 @@ CollectionPreviewLook MakeCollectionPreviewLook(const CollectionSet& set, int he
     p.model = kDefaultPartModels[part] + heroClass;
     const CollectionSlot* piece = part >= 1 ? set.FirstOfKind(part - 1) : nullptr;
     if (piece == nullptr) continue;
-    p.model = piece->itemType + kPieceModelOffset;
+    p.model = piece->itemType + assets::MODEL_ITEM;
     p.itemType = piece->itemType;
     p.level = piece->level & 0x0F;
     p.excellent = piece->excellent & 0x3F;

@@ -1,5 +1,6 @@
 #include "ui/collections/CollectionsAtlas.h"
 
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLogWrite.h"
@@ -49,25 +50,25 @@ void LoadOnce(const char* picture, int32_t texture) {
 void EnsureCollectionsPictures() {
   if (g_picturesTried) return;
   g_picturesTried = true;
-  LoadOnce(kCollectionsFramePicture, kCollectionsFrameTexture);
-  LoadOnce(kCollectionsPartsPicture, kCollectionsPartsTexture);
+  LoadOnce(kCollectionsFramePicture, assets::BITMAP_COLLECTIONS_UI);
+  LoadOnce(kCollectionsPartsPicture, assets::BITMAP_COLLECTIONS_CV);
 }
 
 void ReleaseCollectionsPictures() {
-  for (int32_t texture : {kCollectionsFrameTexture, kCollectionsPartsTexture})
+  for (int32_t texture : {assets::BITMAP_COLLECTIONS_UI, assets::BITMAP_COLLECTIONS_CV})
     if (Usable(texture)) assets::DeleteBitmap(texture);
   g_picturesTried = false;
 }
 
-bool CollectionsFrameLoaded() { return Usable(kCollectionsFrameTexture); }
-bool CollectionsPartsLoaded() { return Usable(kCollectionsPartsTexture); }
+bool CollectionsFrameLoaded() { return Usable(assets::BITMAP_COLLECTIONS_UI); }
+bool CollectionsPartsLoaded() { return Usable(assets::BITMAP_COLLECTIONS_CV); }
 
 void DrawFrameRegion(const TexelRect& region, float x, float y, float w, float h, Rgba fallback) {
-  DrawRegion(kCollectionsFrameTexture, region, x, y, w, h, fallback, {1, 1, 1, 1});
+  DrawRegion(assets::BITMAP_COLLECTIONS_UI, region, x, y, w, h, fallback, {1, 1, 1, 1});
 }
 
 void DrawPartsRegion(const TexelRect& region, float x, float y, float w, float h, Rgba fallback, Rgba tint) {
-  DrawRegion(kCollectionsPartsTexture, region, x, y, w, h, fallback, tint);
+  DrawRegion(assets::BITMAP_COLLECTIONS_CV, region, x, y, w, h, fallback, tint);
 }
 
 std::string FitCollText(const char* text, int width, int font) {

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::ui::collections {
 
-inline constexpr int32_t kCollectionsFrameTexture = 35485;
-inline constexpr int32_t kCollectionsPartsTexture = 35506;
 inline constexpr const char* kCollectionsFramePicture = "Interface\\Collections\\collections_ui.tga";
 inline constexpr const char* kCollectionsPartsPicture = "Interface\\Collections\\collections_cv.tga";
 

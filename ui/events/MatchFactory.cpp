@@ -61,7 +61,7 @@ void RetireCurrentMatch() {
   RetiredSlot() = std::move(CurrentSlot());
 }
 
-void EnsureBattleIce3Match(int active, int seconds) {
+void StartBattleIce3Match(int active, int seconds) {
   if (CurrentMatch() == nullptr || CurrentMatch()->Kind() != MatchKind::kBattleIce3) {
     RetireCurrentMatch();
     CurrentSlot() = std::unique_ptr<CSBaseMatch>(new (std::nothrow) CBattleIce3Match());

@@ -27,7 +27,7 @@ void CreateMatchForWorld(const world::CMapManager& maps, int world);
 void RetireCurrentMatch();
 // The current match becomes an ice battle (the one there, else a new one
 // after the current is retired) and takes the server's flag and seconds.
-void EnsureBattleIce3Match(int active, int seconds);
+void StartBattleIce3Match(int active, int seconds);
 // A current ice battle becomes the retired match; any other stays.
 void EndBattleIce3Match();
 // Both gone (log-out of the client, tests).

@@ -269,7 +269,7 @@ void CNewUIReravor2ndEnterNpc::ShowEntryResult(int result) {
   services.HideWindow(kReravorEntryWindowId);
 }
 
-void CNewUIReravor2ndEnterNpc::SendEntryRequest() {
+void CNewUIReravor2ndEnterNpc::SendEnterRequest() {
   EventNpcWindowServices().SendReravorEnter();
   requestSent_ = 1;
 }

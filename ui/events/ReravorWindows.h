@@ -77,7 +77,7 @@ class CNewUIReravor2ndEnterNpc final : public CNewUIObj, public INewUIWindowStep
   void SetDevice(world::OBJECT* device) override { gate_ = device; }
   void ClearState() override { state_ = 0; }
   bool RequestSent() const override { return requestSent_ != 0; }
-  void SendEntryRequest() override;
+  void SendEnterRequest() override;
   void ClearRequestSent() override { requestSent_ = 0; }
   world::OBJECT* GateNpc() const { return gate_; }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -46,7 +47,7 @@ void LoadGuildArt() {
 
 bool GuildArtMissing() {
   for (int32_t texture : GetGuildCanvas().art)
-    if (texture == kGuildNoTexture) return true;
+    if (texture == assets::BITMAP_UNKNOWN) return true;
   return false;
 }
 

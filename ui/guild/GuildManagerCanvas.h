@@ -9,19 +9,19 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "ui/kit/ItemIconPass.h"
 
 namespace qx::ui::guild {
 
 inline constexpr float kGuildCanvasScale = 560.0f / 819.0f;
 inline constexpr float kGuildCanvasWidth = 819.0f, kGuildCanvasHeight = 678.0f;
-inline constexpr int32_t kGuildNoTexture = 30000;
 inline constexpr int kGuildArtFrame = 0, kGuildArtManager = 1, kGuildArtWindow = 2, kGuildArtRanking = 3;
 inline constexpr int kGuildAlignLeft = 1, kGuildAlignCentre = 3, kGuildAlignRight = 4;
 
 struct GuildCanvas {
   float originX = 0, originY = 0;
-  std::array<int32_t, 4> art{kGuildNoTexture, kGuildNoTexture, kGuildNoTexture, kGuildNoTexture};
+  std::array<int32_t, 4> art{assets::BITMAP_UNKNOWN, assets::BITMAP_UNKNOWN, assets::BITMAP_UNKNOWN, assets::BITMAP_UNKNOWN};
   bool artLoaded = false;
   // The item models the pages queue while they draw, drawn after the 2D face.
   ItemIconPass itemModels;

@@ -21,7 +21,7 @@ CNewUIOptionWindow* OptionWindow() {
 
 }  // namespace
 
-int HudGameOptionWindows::GetSkillHotKey(int key) {
+int HudGameOptionWindows::GetSkillHotKeySlot(int key) {
   const CNewUISkillList* list = GetSkillList();
   return list != nullptr ? list->GetHotKey(key) : -1;
 }

@@ -9,7 +9,7 @@ namespace qx::ui::hud {
 
 class HudGameOptionWindows final : public network::IGameOptionWindows {
  public:
-  int GetSkillHotKey(int key) override;
+  int GetSkillHotKeySlot(int key) override;
   bool IsOptionSwitchOn(int index) override;
   int GetItemHotKeyType(int slot) override;
   int GetItemHotKeyLevel(int slot) override;

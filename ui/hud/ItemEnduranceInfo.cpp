@@ -132,7 +132,7 @@ void RenderPetStatusBar(float x, float y, const char* text, int value, int maxim
 }
 
 CNewUIItemEnduranceInfo::CNewUIItemEnduranceInfo() {
-  slotIcons_.fill(-1);
+  slotIcons.fill(-1);
   Show(true);
   Enable(true);
 }
@@ -149,7 +149,7 @@ bool CNewUIItemEnduranceInfo::Create(CNewUIObjManager* manager, int x, int y) {
   for (const PictureFile& p : kPictures)
     assets::LoadBitmap(p.file, p.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
   imagesLoaded_ = true;
-  for (int slot = 0; slot < kEnduranceSlots; ++slot) slotIcons_[slot] = kSlotIcons[slot];
+  for (int slot = 0; slot < kEnduranceSlots; ++slot) slotIcons[slot] = kSlotIcons[slot];
   return true;
 }
 
@@ -194,7 +194,7 @@ int CNewUIItemEnduranceInfo::WalkCells(std::array<EnduranceCell, kEnduranceSlots
   };
   for (int slot = 0; slot < kEnduranceSlots; ++slot) {
     const assets::ITEM* item = EquippedItem(slot);
-    bool skip = slot == 8 || item == nullptr || slotIcons_[slot] < 0;
+    bool skip = slot == 8 || item == nullptr || slotIcons[slot] < 0;
     if (!skip) {
       const int level = item->ItemLevel();
       skip = (item->PeriodItem != 0 && item->PeriodExpired == 0) || (slot == 0 && item->Type == kArrows) ||
@@ -307,7 +307,7 @@ void CNewUIItemEnduranceInfo::RenderDurabilityColumn() {
     const EnduranceCell& cell = cells[static_cast<size_t>(i)];
     if (cell.drawsIcon) {
       draw.SetColor(1, 1, 1, 1);
-      RenderImage(slotIcons_[static_cast<size_t>(cell.slot)], cell.x, cell.y, 23, 23);
+      RenderImage(slotIcons[static_cast<size_t>(cell.slot)], cell.x, cell.y, 23, 23);
     }
     draw.SetColor(cell.r, cell.g, cell.b, 0.5f);
     draw.ColorRect(cell.tintX, cell.y, cell.tintW, 23, 0, 0, true);

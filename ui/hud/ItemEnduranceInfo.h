@@ -59,7 +59,7 @@ class CNewUIItemEnduranceInfo : public CNewUIObj {
   int IconY() const { return iconY_; }
   int AmmoType() const { return ammoType_; }
   int HoveredSlot() const { return hoveredSlot_; }
-  int32_t SlotIcon(int slot) const { return slot >= 0 && slot < kEnduranceSlots ? slotIcons_[slot] : -1; }
+  int32_t SlotIcon(int slot) const { return slot >= 0 && slot < kEnduranceSlots ? slotIcons[slot] : -1; }
 
  private:
   void RenderPetStatus();
@@ -73,7 +73,7 @@ class CNewUIItemEnduranceInfo : public CNewUIObj {
   int x_ = 0, y_ = 0;
   int iconX_ = 0, iconY_ = 0;
   int ammoType_ = -1;
-  std::array<int32_t, kEnduranceSlots> slotIcons_{};
+  std::array<int32_t, kEnduranceSlots> slotIcons{};
   int hoveredSlot_ = -1;
   bool stripCollapsed_ = false;
   bool imagesLoaded_ = false;

@@ -84,7 +84,7 @@ std::string PotionIniKey(const std::string& name) {
   return key;
 }
 
-bool CNewUIItemHotKey::GetTypeRange(int slot, int& high, int& low) const {
+bool CNewUIItemHotKey::GetSlotTypeRange(int slot, int& high, int& low) const {
   if (slot < 0 || slot >= kMaxSlots) return false;
   const int t = slots_[slot].itemType;
   const int level = slots_[slot].itemLevel;
@@ -143,7 +143,7 @@ int CNewUIItemHotKey::CountOf(const assets::ITEM& item) const {
 int CNewUIItemHotKey::GetHotKeyItem(int slot, bool countMode) const {
   if (slot < 0 || slot >= kMaxSlots) return countMode ? 0 : -1;
   int high = 0, low = 0;
-  if (!GetTypeRange(slot, high, low) && !SlotRule(slot, slots_[slot].itemType, high, low)) return countMode ? 0 : -1;
+  if (!GetSlotTypeRange(slot, high, low) && !SlotRule(slot, slots_[slot].itemType, high, low)) return countMode ? 0 : -1;
   network::IInventoryWindows& inventory = network::InventoryWindows();
   const int grids = ActiveGridCount();
   const int level = slots_[slot].itemLevel;

@@ -49,7 +49,7 @@ class CNewUIItemHotKey {
   // Find mode: the inventory position of the item the slot would use (-1
   // none); count mode: the number of such items.
   int GetHotKeyItem(int slot, bool countMode) const;
-  bool GetTypeRange(int slot, int& high, int& low) const;
+  bool GetSlotTypeRange(int slot, int& high, int& low) const;
   // The first slot whose item is a healing potion; 0 when none.
   int FindHealingPotionSlot() const;
   // Slot count and positions for the HUD look.

@@ -69,7 +69,7 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   void RenderOverlays();
 
   void SetGainedExperience(uint64_t gain);
-  void SetPreviousExperience(uint64_t experience) { expBeforeGain_ = experience; }
+  void SetExperienceBefore(uint64_t experience) { expBeforeGain_ = experience; }
   bool GainFlash() const { return gainFlash_; }
   uint64_t GainedExperience() const { return gainedExp_; }
 

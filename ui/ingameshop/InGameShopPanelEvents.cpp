@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/WrappedImageFormat.h"
 #include "audio/AudioService.h"
@@ -25,7 +26,6 @@ namespace qx::ui {
 namespace {
 
 constexpr int kShopPanelClickSound = 25;
-constexpr int32_t kShopBannerTexture = 32351;
 
 void PanelClick() { audio::PlaySoundEffect(kShopPanelClickSound); }
 
@@ -56,13 +56,13 @@ int CNewUIInGameShop::GetPreviewItemType() {
 
 void CNewUIInGameShop::SetBanner(const char* imagePath, const char* linkText) {
   if (bannerLoaded_) {
-    assets::DeleteBitmap(kShopBannerTexture);
+    assets::DeleteBitmap(assets::BITMAP_INGAMESHOP_BANNER);
     bannerLoaded_ = false;
   }
   if (imagePath == nullptr) return;
   const std::string picture = GameFolderPath(imagePath);
   if (!assets::ConvertImageToOzFormat(picture) ||
-      !assets::LoadBitmap(picture, kShopBannerTexture, kKitFilterLinear, kKitWrapClampToEdge, true, true)) {
+      !assets::LoadBitmap(picture, assets::BITMAP_INGAMESHOP_BANNER, kKitFilterLinear, kKitWrapClampToEdge, true, true)) {
     ClientLogWrite("[InGameShop] banner %s could not be loaded\r\n", imagePath);
     return;
   }

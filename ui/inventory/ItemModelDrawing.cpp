@@ -13,6 +13,7 @@
 #include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/ModelIds.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsPresenter.h"
@@ -44,7 +45,6 @@ constexpr unsigned kInGameShopWindow = 65;
 constexpr uint8_t kLuckyItemKind = 4;
 constexpr int kExtendedPartPass = 12033;
 
-constexpr int kFirstHelmModel = 4888;
 constexpr int kLastBootModel = 7447;
 
 float g_hoverSpin = 0.0f;
@@ -199,7 +199,7 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
 }  // namespace
 
 int ItemModelSkeleton(int model) {
-  if ((model >= kFirstHelmModel && model <= kLastBootModel) || model == 738 || model == 739 || model == 740 ||
+  if ((model >= assets::MODEL_HELM && model <= kLastBootModel) || model == 738 || model == 739 || model == 740 ||
       model == 760)
     return world::MODEL_PLAYER;
   return model;
@@ -208,10 +208,10 @@ int ItemModelSkeleton(int model) {
 float ItemModelBodyHeight(int model) {
   const int index = (model - world::MODEL_ITEM) % 512;
   const bool late = index >= 62 && index <= 72;
-  if (model >= kFirstHelmModel && model < kFirstHelmModel + 512) return late ? -170.0f : -160.0f;
-  if (model >= kFirstHelmModel + 512 && model < kFirstHelmModel + 1024) return late ? -113.0f : -100.0f;
-  if (model >= kFirstHelmModel + 1024 && model < kFirstHelmModel + 1536) return -50.0f;
-  if (model >= kFirstHelmModel + 1536 && model < kFirstHelmModel + 2048) return -70.0f;
+  if (model >= assets::MODEL_HELM && model < assets::MODEL_HELM + 512) return late ? -170.0f : -160.0f;
+  if (model >= assets::MODEL_HELM + 512 && model < assets::MODEL_HELM + 1024) return late ? -113.0f : -100.0f;
+  if (model >= assets::MODEL_HELM + 1024 && model < assets::MODEL_HELM + 1536) return -50.0f;
+  if (model >= assets::MODEL_HELM + 1536 && model < assets::MODEL_HELM + 2048) return -70.0f;
   if (model == 738 || model == 739 || model == 740) return -100.0f;
   return 0.0f;
 }

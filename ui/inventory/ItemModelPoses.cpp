@@ -1,5 +1,6 @@
 #include "ui/inventory/ItemModelPoses.h"
 
+#include "assets/ModelIds.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui {
@@ -9,7 +10,6 @@ namespace {
 constexpr int PosedItemType(int group, int index) { return group * 512 + index; }
 constexpr int kPoseAnyLevel = -1;
 constexpr int kPosedFireworksModel = 8484;  // 14/12
-constexpr int kPosedFireworksLevelZeroModel = 9522;
 constexpr int kPosedFireworksLevelTwoModel = 9523;
 
 struct ItemPoseRow {
@@ -88,7 +88,7 @@ int PosedItemModelNumber(int itemType, int levelWord) {
 int ShownItemModel(int model, int levelWord) {
   if (model != kPosedFireworksModel) return model;
   const int levelBits = levelWord & 0x78;
-  if (levelBits == 0) return kPosedFireworksLevelZeroModel;
+  if (levelBits == 0) return assets::MODEL_EVENT;
   if (levelBits == 0x10) return kPosedFireworksLevelTwoModel;
   return model;
 }

@@ -172,7 +172,7 @@ bool RaiseFenrirRepairBox(int jewelPosition, int targetWirePosition) {
   box = CFenrirRepairMsgBoxLayout::GetMsgBox();
   if (box == nullptr) return false;
   box->SetRepairValue(jewelPosition);
-  box->SetRepairSlot(targetWirePosition);
+  box->SetItemSlot(targetWirePosition);
   if (layout->SetLayout()) return true;
   CNewUIMessageBoxMng::GetInstance().DiscardMsgBox(box);
   return false;

@@ -1,5 +1,6 @@
 #include "ui/items/WindowBackgrounds.h"
 
+#include "assets/BitmapIds.h"
 #include "ui/kit/KitDrawLayer.h"
 
 namespace qx::ui {
@@ -8,8 +9,8 @@ void RenderSideWindowBack(int x, int y, int bottom) {
   IKitDrawLayer& draw = KitDraw();
   const float fx = static_cast<float>(x);
   const float fy = static_cast<float>(y);
-  draw.Bitmap(kItemBackTopTexture, fx, fy, 190, 256, 0, 0, 0.7421875f, 1.0f, true, true, 0);
-  draw.Bitmap(kItemBackBottomTexture, fx, fy + 256, 190, 177, 0, 0, 0.7421875f, 0.69140625f, true, true, 0);
+  draw.Bitmap(assets::BITMAP_INVENTORY, fx, fy, 190, 256, 0, 0, 0.7421875f, 1.0f, true, true, 0);
+  draw.Bitmap(assets::BITMAP_INVENTORY + 1, fx, fy + 256, 190, 177, 0, 0, 0.7421875f, 0.69140625f, true, true, 0);
   if (bottom != 0)
     draw.Bitmap(kTradingLineTexture, fx, fy + static_cast<float>(bottom), 190, 10, 0, 0, 0.7421875f, 0.625f, true,
                 true, 0);
@@ -39,8 +40,8 @@ void RenderFramedBox(float x, float y, float width, float height, int style) {
   draw.Bitmap(kTradingLineTexture, x, y, width, 2, kEdgeU, kEdgeV, kEdgeUW, kEdgeVH, true, true, 0);
   draw.Bitmap(kTradingLineTexture, x, y + height, width + 1, 2, kEdgeU, kEdgeV, kEdgeUW, kEdgeVH, true, true, 0);
   constexpr float kSideU = 0.00390625f, kSideV = 0.3125f, kSideUW = 0.0078125f, kSideVH = 0.48828125f;
-  draw.Bitmap(kItemBackTopTexture, x, y, 2, height, kSideU, kSideV, kSideUW, kSideVH, true, true, 0);
-  draw.Bitmap(kItemBackTopTexture, x + width, y, 2, height, kSideU, kSideV, kSideUW, kSideVH, true, true, 0);
+  draw.Bitmap(assets::BITMAP_INVENTORY, x, y, 2, height, kSideU, kSideV, kSideUW, kSideVH, true, true, 0);
+  draw.Bitmap(assets::BITMAP_INVENTORY, x + width, y, 2, height, kSideU, kSideV, kSideUW, kSideVH, true, true, 0);
 }
 
 }  // namespace qx::ui

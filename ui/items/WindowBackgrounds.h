@@ -3,10 +3,10 @@
 // translucent framed box that lists and panels put behind their contents.
 #pragma once
 
+#include "assets/BitmapIds.h"
+
 namespace qx::ui {
 
-inline constexpr int kItemBackTopTexture = 31054;     // "Interface\Item_Back01.jpg"
-inline constexpr int kItemBackBottomTexture = 31055;  // "Interface\Item_Back02.jpg"
 inline constexpr int kTradingLineTexture = 31073;     // "Interface\Trading_line.jpg"
 
 // The side-window back at (x, y); a bottom other than 0 adds the dividing

@@ -123,17 +123,17 @@ void CUIButton::RenderClassicLook() {
   int oy = 1;
   if (state_ == kButtonStateDisabled) {
     draw.SetColor(1.0f, 0.4f, 0.4f, 1.0f);
-    draw.Bitmap(kClassicButtonTexture, x, y, w, h, 0, 0, 0.765625f, 1.0f, true, true, 0.0f);
+    draw.Bitmap(ClassicButtonTexture, x, y, w, h, 0, 0, 0.765625f, 1.0f, true, true, 0.0f);
   } else {
     const bool hover = CheckMouseInRectEx(x_, y_, width_, height_, 1) == 1;
     const float g = hover ? (pressed_ != 0 ? 0.6f : 1.0f) : 0.8f;
     draw.SetColor(g, g, g, 1.0f);
     if (pressed_ != 0) {
-      draw.Bitmap(kClassicButtonTexture, x + 1, y + 1, w - 1, h - 1, 0, 0, 0.75f, 0.9375f, true, true, 0.0f);
+      draw.Bitmap(ClassicButtonTexture, x + 1, y + 1, w - 1, h - 1, 0, 0, 0.75f, 0.9375f, true, true, 0.0f);
       ox = 1;
       oy = 2;
     } else {
-      draw.Bitmap(kClassicButtonTexture, x, y, w, h, 0, 0, 0.765625f, 1.0f, true, true, 0.0f);
+      draw.Bitmap(ClassicButtonTexture, x, y, w, h, 0, 0, 0.765625f, 1.0f, true, true, 0.0f);
     }
   }
   if (hasCaption_) {
@@ -163,7 +163,7 @@ void RenderCheckBox(int xi, int yi, int checked) {
   draw.ColorRect(x + 8, y, 1, 9, 0.0f, 0, true);
   draw.EnableAlphaTestWhite();
   draw.EnableAlphaTest(true);
-  if (checked == 1) draw.Bitmap(kCheckMarkTexture, x + 2, y + 2, 5, 5, 0, 0, 0.625f, 0.625f, true, true, 0.0f);
+  if (checked == 1) draw.Bitmap(CheckMarkTexture, x + 2, y + 2, 5, 5, 0, 0, 0.625f, 0.625f, true, true, 0.0f);
 }
 
 }  // namespace qx::ui

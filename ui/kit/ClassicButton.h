@@ -11,8 +11,8 @@
 namespace qx::ui {
 
 inline constexpr int kButtonStateDisabled = 6;
-inline constexpr int32_t kClassicButtonTexture = 31218;
-inline constexpr int32_t kCheckMarkTexture = 31222;
+inline constexpr int32_t ClassicButtonTexture = 31218;
+inline constexpr int32_t CheckMarkTexture = 31222;
 inline constexpr int kButtonClickSound = 25;
 
 // Id of the button that took the current press; 0 = none.

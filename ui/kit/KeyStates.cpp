@@ -70,10 +70,10 @@ void UpdateKeyStates() {
   }
   if (InjectedKeyPress >= 1 && InjectedKeyPress <= 255) table[static_cast<size_t>(InjectedKeyPress)] = kKeyPress;
   InjectedKeyPress = 0;
-  if (client::platform::IsMainWindowForeground() && table[kEnterKey] == kKeyPress && !client::EnterCharReceived)
+  if (client::platform::IsMainWindowForeground() && table[kEnterKey] == kKeyPress && !client::EnterCharArrived)
     table[kEnterKey] = kKeyNone;
   input.ClearPressed();
-  client::EnterCharReceived = false;
+  client::EnterCharArrived = false;
 }
 
 bool IsKeyPressedOnce(int vk) {

@@ -148,8 +148,8 @@ int CUIPackCheckBuyingListBox::LinePosY(int line) { return (y_ - height_) + 33 *
 
 int CUIPackCheckBuyingListBox::CheckSelectionChanged() {
   const int line = GetSelectedLine();
-  if (line == lastSelectedLine_) return 0;
-  lastSelectedLine_ = line;
+  if (line == lastSelectedLine) return 0;
+  lastSelectedLine = line;
   return 1;
 }
 

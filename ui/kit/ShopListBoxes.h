@@ -97,7 +97,7 @@ class CUIPackCheckBuyingListBox final : public CUIDerivedListBox<IGS_SelectBuyIt
   int HandleRowMouse(int line) override;
 
  private:
-  int32_t lastSelectedLine_ = -1;
+  int32_t lastSelectedLine = -1;
 };
 
 }  // namespace qx::ui

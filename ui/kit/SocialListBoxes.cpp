@@ -99,8 +99,8 @@ void SetChatColours(int type, bool name) {
 CUIChatPalListBox::CUIChatPalListBox() {
   visibleLines_ = 6;
   keyboardSelect_ = 1;
-  nameColumnWidth_ = ColumnWidth("ZZZZZZZZZZ");
-  statusColumnWidth_ = ColumnWidth(text::GetGlobalText(1022).c_str());
+  nameColumnWidth = ColumnWidth("ZZZZZZZZZZ");
+  statusColumnWidth = ColumnWidth(text::GetGlobalText(1022).c_str());
 }
 
 void CUIChatPalListBox::AddText(const char* name, uint8_t number, uint8_t server) {
@@ -160,7 +160,7 @@ int CUIChatPalListBox::RenderRow(int line) {
                   [&](float r, float g, float b, float a) { HighlightLine(line, r, g, b, a); });
   const int y = LinePosY(line);
   KitText().RenderText(x_ + 3, y, row->name, 0, 0, 1);
-  if (showStatusColumn_ == 1) {
+  if (showStatusColumn == 1) {
     std::string status;
     switch (row->server) {
       case 255:
@@ -169,7 +169,7 @@ int CUIChatPalListBox::RenderRow(int line) {
       case 253: status = text::GetGlobalText(1041); break;
       default: status = text::FormatTextArgs(text::GetGlobalText(1042), {static_cast<int>(row->server) + 1}); break;
     }
-    KitText().RenderText(x_ + 3 + nameColumnWidth_ + 4, y, status.c_str(), 0, 0, 1);
+    KitText().RenderText(x_ + 3 + nameColumnWidth + 4, y, status.c_str(), 0, 0, 1);
   }
   KitDraw().DisableAlphaBlend();
   return 1;
@@ -190,7 +190,7 @@ int CUIChatPalListBox::HandleRowMouse(int line) {
 CUILetterListBox::CUILetterListBox() {
   visibleLines_ = 6;
   keyboardSelect_ = 1;
-  senderColumnWidth_ = ColumnWidth(text::GetGlobalText(1028).c_str());
+  senderColumnWidth = ColumnWidth(text::GetGlobalText(1028).c_str());
   dateColumnWidth_ = ColumnWidth(text::GetGlobalText(1029).c_str());
   subjectColumnWidth_ = ColumnWidth(text::GetGlobalText(1030).c_str());
 }
@@ -220,16 +220,16 @@ int CUILetterListBox::RenderRow(int line) {
   else
     draw.Bitmap(textures.letterMail, x + 11, y - 1, 13, 9, 0, 0, 0.8125f, 0.28125f, true, true, 0);
   IKitTextRenderer& renderer = KitText();
-  renderer.RenderText(x_ + firstColumnX_ + 4, yi, row->sender, senderColumnWidth_ - 4, 0, 2);
+  renderer.RenderText(x_ + firstColumnX + 4, yi, row->sender, senderColumnWidth - 4, 0, 2);
   const std::size_t dateLength = strnlen(row->date, sizeof(row->date));
-  renderer.RenderText(x_ + firstColumnX_ + senderColumnWidth_, yi,
+  renderer.RenderText(x_ + firstColumnX + senderColumnWidth, yi,
                       std::string(row->date, dateLength).substr(std::min<std::size_t>(2, dateLength)).c_str(),
                       dateColumnWidth_, 0, 3);
   const int subjectWidth = static_cast<int>(static_cast<float>(width_) - thumbWidth_ -
-                                            static_cast<float>(dateColumnWidth_ + firstColumnX_ + senderColumnWidth_) -
+                                            static_cast<float>(dateColumnWidth_ + firstColumnX + senderColumnWidth) -
                                             4.0f);
   const std::string subject(row->subject, strnlen(row->subject, sizeof(row->subject)));
-  renderer.RenderText(x_ + firstColumnX_ + senderColumnWidth_ + dateColumnWidth_ + 4, yi, subject.c_str(),
+  renderer.RenderText(x_ + firstColumnX + senderColumnWidth + dateColumnWidth_ + 4, yi, subject.c_str(),
                       subjectWidth, 0, 2);
   draw.DisableAlphaBlend();
   return 1;
@@ -277,18 +277,18 @@ void CUILetterTextListBox::AddDisplayLines(const char* text) {
   LETTER_TEXT shown;
   if (std::strlen(text) < kWrapMinimumBytes) {
     CopyListText(shown.text, kWrapLineBytes, text);
-    displayLines_.push_front(shown);
+    displayLines.push_front(shown);
     return;
   }
   for (const std::string& line : WrappedLines(text, width_ - 30, kLetterPieceMaxLines, 0)) {
     CopyListText(shown.text, kWrapLineBytes, line.c_str());
-    displayLines_.push_front(shown);
+    displayLines.push_front(shown);
   }
 }
 
 void CUILetterTextListBox::RelayoutRows() {
   ApplyResizeRuleToParent();
-  displayLines_.clear();
+  displayLines.clear();
   for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) AddDisplayLines(row->text);
 }
 
@@ -335,7 +335,7 @@ void CUISimpleChatListBox::AddDisplayLines(const char* name, const char* text, i
   if (std::strlen(name) + std::strlen(text) < kWrapMinimumBytes) {
     CopyListText(shown.name, sizeof(shown.name), name);
     CopyListText(shown.text, sizeof(shown.text), text);
-    displayLines_.push_front(shown);
+    displayLines.push_front(shown);
     return;
   }
   const int nameWidth = KitText().GetTextExtentPoint(name).cx;
@@ -349,13 +349,13 @@ void CUISimpleChatListBox::AddDisplayLines(const char* name, const char* text, i
     if (line[0] == '\0') continue;
     CopyListText(shown.name, sizeof(shown.name), first ? name : "");
     CopyListText(shown.text, sizeof(shown.text), line);
-    displayLines_.push_front(shown);
+    displayLines.push_front(shown);
   }
 }
 
 void CUISimpleChatListBox::RelayoutRows() {
   ApplyResizeRuleToParent();
-  displayLines_.clear();
+  displayLines.clear();
   for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) AddDisplayLines(row->name, row->text, row->type, row->extra);
 }
 

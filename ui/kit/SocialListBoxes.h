@@ -53,11 +53,11 @@ class CUIChatPalListBox final : public CUIDerivedListBox<GUILDLIST_TEXT> {
   // writes past the buffer.
   void AppendNames(char* text, std::size_t size);
 
-  void SetShowStatusColumn(int show) { showStatusColumn_ = show; }
-  void SetNameColumnWidth(int width) { nameColumnWidth_ = width; }
-  void SetStatusColumnWidth(int width) { statusColumnWidth_ = width; }
-  int NameColumnWidth() const { return nameColumnWidth_; }
-  int StatusColumnWidth() const { return statusColumnWidth_; }
+  void SetShowStatusColumn(int show) { showStatusColumn = show; }
+  void SetNameColumnWidth(int width) { nameColumnWidth = width; }
+  void SetStatusColumnWidth(int width) { statusColumnWidth = width; }
+  int NameColumnWidth() const { return nameColumnWidth; }
+  int StatusColumnWidth() const { return statusColumnWidth; }
   // The friend tab copies its friends in.
   Store& MutableRows() { return rows_; }
 
@@ -66,9 +66,9 @@ class CUIChatPalListBox final : public CUIDerivedListBox<GUILDLIST_TEXT> {
   int HandleRowMouse(int line) override;
 
  private:
-  int showStatusColumn_ = 0;
-  int nameColumnWidth_ = 0;
-  int statusColumnWidth_ = 0;
+  int showStatusColumn = 0;
+  int nameColumnWidth = 0;
+  int statusColumnWidth = 0;
 };
 
 class CUILetterListBox final : public CUIDerivedListBox<LETTERLIST_TEXT> {
@@ -76,11 +76,11 @@ class CUILetterListBox final : public CUIDerivedListBox<LETTERLIST_TEXT> {
   CUILetterListBox();
   // The letters tab copies the store's letters in.
   Store& MutableRows() { return rows_; }
-  int FirstColumnX() const { return firstColumnX_; }
-  int SenderColumnWidth() const { return senderColumnWidth_; }
+  int FirstColumnX() const { return firstColumnX; }
+  int SenderColumnWidth() const { return senderColumnWidth; }
   int DateColumnWidth() const { return dateColumnWidth_; }
   int SubjectColumnWidth() const { return subjectColumnWidth_; }
-  void SetSenderColumnWidth(int width) { senderColumnWidth_ = width; }
+  void SetSenderColumnWidth(int width) { senderColumnWidth = width; }
   void SetDateColumnWidth(int width) { dateColumnWidth_ = width; }
 
   void RenderBoxFrame() override { DrawClassicScrollBar(); }
@@ -88,8 +88,8 @@ class CUILetterListBox final : public CUIDerivedListBox<LETTERLIST_TEXT> {
   int HandleRowMouse(int line) override;
 
  private:
-  int firstColumnX_ = 25;
-  int senderColumnWidth_ = 0;
+  int firstColumnX = 25;
+  int senderColumnWidth = 0;
   int dateColumnWidth_ = 0;
   int subjectColumnWidth_ = 0;
 };

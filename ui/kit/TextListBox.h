@@ -129,7 +129,7 @@ class CUITextListBox : public CUIControl {
     rows_.clear();
     // A wrapping list would otherwise keep drawing the lines of rows it no
     // longer has.
-    displayLines_.clear();
+    displayLines.clear();
     SelectAll(0);
     SetSelectedLine(0);
     renderStart_ = 0;
@@ -267,7 +267,7 @@ class CUITextListBox : public CUIControl {
 
   // Read access for owners and tests.
   const Store& Rows() const { return rows_; }
-  const Store& DisplayLines() const { return displayLines_; }
+  const Store& DisplayLines() const { return displayLines; }
   int RenderStart() const { return renderStart_; }
   void SetRenderStart(int start) { renderStart_ = start; }
   float TrackTop() const { return trackTop_; }
@@ -281,14 +281,14 @@ class CUITextListBox : public CUIControl {
   int KeepLastLineOnResize() const { return keepLastLineOnResize_; }
   // The entry the cursor stands on, or null at the end of its store.
   T* CursorRow() {
-    Store& store = cursorOnDisplay_ ? displayLines_ : rows_;
+    Store& store = cursorOnDisplay_ ? displayLines : rows_;
     return cursor_ < store.size() ? &store[cursor_] : nullptr;
   }
 
  protected:
-  const Store& Counted() const { return countDisplayLines_ == 1 ? displayLines_ : rows_; }
+  const Store& Counted() const { return countDisplayLines_ == 1 ? displayLines : rows_; }
   bool CursorAtEnd() const {
-    const Store& store = cursorOnDisplay_ ? displayLines_ : rows_;
+    const Store& store = cursorOnDisplay_ ? displayLines : rows_;
     return cursor_ >= store.size();
   }
   void WalkRows() {
@@ -425,7 +425,7 @@ class CUITextListBox : public CUIControl {
     if (!BelongsToOldWindow()) return;
     const int old = visibleLines_;
     ChangeVisibleLines(static_cast<int>(static_cast<float>(height_) / 13.0f - 0.5f));
-    if (keepLastLineOnResize_ == 1 && static_cast<int>(displayLines_.size()) >= visibleLines_)
+    if (keepLastLineOnResize_ == 1 && static_cast<int>(displayLines.size()) >= visibleLines_)
       renderStart_ += old - visibleLines_;
     Scroll(0);
   }
@@ -445,7 +445,7 @@ class CUITextListBox : public CUIControl {
   int32_t keyRepeat_ = 0;
   int32_t selectedLine_ = 0;
   int32_t countDisplayLines_ = 0;
-  Store displayLines_;
+  Store displayLines;
   int32_t maxRows_ = 150;
   int32_t renderStart_ = 0;
   int32_t visibleLines_ = 0;

@@ -49,7 +49,7 @@ class LinkPlayerCommandRequests final : public IPlayerCommandRequests {
     network::SendRequestGuildRelationShip(static_cast<uint8_t>(type), static_cast<uint8_t>(subtype), key);
   }
   void Action(int action, int direction) override { network::SendRequestAction(action, direction); }
-  void FriendAdd(const std::string& name) override { network::SendRequestFriendAdd(name.c_str()); }
+  void FriendAdd(const std::string& name) override { network::SendRequestAddFriend(name.c_str()); }
   void DuelStart(int key, const std::string& name) override { network::SendRequestDuelStart(key, name); }
   void DuelEnd() override { network::SendRequestDuelEnd(); }
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/InputState.h"
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "net/requests/PartySearchRequests.h"
@@ -74,12 +75,12 @@ bool CNewUIPartySearch::Create(CNewUIObjManager* manager, int x, int y) {
 bool CNewUIPartySearch::UsesPartySearchAtlas() {
   if (GetHudLook() != 6) return false;
   const auto loaded = [] {
-    const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kPartySearchTexture);
+    const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(assets::BITMAP_PARTYSEARCH_UI);
     return entry != nullptr && entry->ImageWidth > 0;
   };
   if (!atlasTried_ && !loaded()) {
     atlasTried_ = true;
-    assets::LoadBitmap(kPartySearchPicture, kPartySearchTexture, kKitFilterLinear, kKitWrapClampToEdge, false);
+    assets::LoadBitmap(kPartySearchPicture, assets::BITMAP_PARTYSEARCH_UI, kKitFilterLinear, kKitWrapClampToEdge, false);
   }
   return loaded();
 }
@@ -262,10 +263,10 @@ void CNewUIPartySearch::RenderSearchTab(bool atlas) {
       const int line = y_ + 112 + 26 * i;
       const float v = static_cast<float>((e.Full() ? 1 : 0) + (selected ? 2 : 0)) * 86.0f;
       const float ax = static_cast<float>(a), ay = static_cast<float>(line - 6);
-      RenderImageScaled(kPartySearchTexture, ax, ay, 45.714287f, 24, 0, v, 160, 84);
-      RenderImageScaled(kPartySearchTexture, ax + 45.714287f, ay, static_cast<float>(w) - 45.714287f - 26.857143f, 24,
+      RenderImageScaled(assets::BITMAP_PARTYSEARCH_UI, ax, ay, 45.714287f, 24, 0, v, 160, 84);
+      RenderImageScaled(assets::BITMAP_PARTYSEARCH_UI, ax + 45.714287f, ay, static_cast<float>(w) - 45.714287f - 26.857143f, 24,
                         160, v, 506, 84);
-      RenderImageScaled(kPartySearchTexture, ax + static_cast<float>(w) - 26.857143f, ay, 26.857143f, 24, 666, v, 94,
+      RenderImageScaled(assets::BITMAP_PARTYSEARCH_UI, ax + static_cast<float>(w) - 26.857143f, ay, 26.857143f, 24, 666, v, 94,
                         84);
       PartyText(members, a, line, 45, e.Full() ? PartyRgb(150, 150, 150) : PartyRgb(230, 235, 255),
                 kPartySearchAlignCentre);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -21,7 +22,6 @@ class CNewUIObjManager;
 namespace qx::ui::party {
 
 inline constexpr unsigned kPartySearchWindowId = 123;
-inline constexpr int32_t kPartySearchTexture = 35491;
 inline constexpr const char* kPartySearchPicture = "Interface\\PartySearch\\partysearch_ui.tga";
 inline constexpr size_t kPartySearchPasswordChars = 15;
 inline constexpr int kPartySearchClasses = 7;

@@ -1,5 +1,6 @@
 #include "ui/seasonpass/SeasonPassAtlas.h"
 
+#include "assets/BitmapIds.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLogWrite.h"
@@ -31,20 +32,20 @@ void RenderSeasonFlatRegion(const AtlasRegion& r, float x, float y, float w, flo
 }  // namespace
 
 bool EnsureSeasonPassPicture() {
-  if (!g_seasonPictureTried && !SeasonTextureLoaded(kSeasonPassTexture)) {
+  if (!g_seasonPictureTried && !SeasonTextureLoaded(assets::BITMAP_BPASS_UI)) {
     g_seasonPictureTried = true;
-    if (!assets::LoadBitmap(kSeasonPassPicture, kSeasonPassTexture, kKitFilterLinear, kKitWrapClampToEdge, false))
+    if (!assets::LoadBitmap(kSeasonPassPicture, assets::BITMAP_BPASS_UI, kKitFilterLinear, kKitWrapClampToEdge, false))
       ClientLogWrite("[SEASON] %s missing: the window draws flat boxes\r\n", kSeasonPassPicture);
   }
-  return SeasonTextureLoaded(kSeasonPassTexture);
+  return SeasonTextureLoaded(assets::BITMAP_BPASS_UI);
 }
 
 void ReleaseSeasonPassPicture() {
-  if (SeasonTextureLoaded(kSeasonPassTexture)) assets::DeleteBitmap(kSeasonPassTexture);
+  if (SeasonTextureLoaded(assets::BITMAP_BPASS_UI)) assets::DeleteBitmap(assets::BITMAP_BPASS_UI);
   g_seasonPictureTried = false;
 }
 
-bool SeasonPassPictureLoaded() { return SeasonTextureLoaded(kSeasonPassTexture); }
+bool SeasonPassPictureLoaded() { return SeasonTextureLoaded(assets::BITMAP_BPASS_UI); }
 
 void RenderAtlasRegion(const AtlasRegion& region, float x, float y, float width, float height, float alpha) {
   if (width <= 0 || height <= 0) return;
@@ -53,9 +54,9 @@ void RenderAtlasRegion(const AtlasRegion& region, float x, float y, float width,
     return;
   }
   if (alpha >= 1.0f)
-    RenderImageScaled(kSeasonPassTexture, x, y, width, height, region.u, region.v, region.width, region.height);
+    RenderImageScaled(assets::BITMAP_BPASS_UI, x, y, width, height, region.u, region.v, region.width, region.height);
   else
-    RenderImageScaledAlpha(kSeasonPassTexture, x, y, width, height, region.u, region.v, region.width, region.height,
+    RenderImageScaledAlpha(assets::BITMAP_BPASS_UI, x, y, width, height, region.u, region.v, region.width, region.height,
                            alpha);
 }
 
@@ -77,12 +78,12 @@ void RenderAtlasNineSlice(const AtlasRegion& region, float x, float y, float wid
 }
 
 void RenderClassPortrait(int j, float x, float y, float width, float height) {
-  if (!SeasonTextureLoaded(kClassPortraitTexture)) {
+  if (!SeasonTextureLoaded(assets::BITMAP_CVCHAR_UI)) {
     FillColorRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height), 0.3f,
                   0.3f, 0.35f, 0.9f);
     return;
   }
-  RenderImageScaled(kClassPortraitTexture, x, y, width, height, static_cast<float>((j % 4) * 184),
+  RenderImageScaled(assets::BITMAP_CVCHAR_UI, x, y, width, height, static_cast<float>((j % 4) * 184),
                     static_cast<float>((j / 4) * 136), 180, 131);
 }
 

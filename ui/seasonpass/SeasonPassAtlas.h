@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "assets/BitmapIds.h"
+
 namespace qx::ui::seasonpass {
 
-inline constexpr int32_t kSeasonPassTexture = 35509;
-inline constexpr int32_t kClassPortraitTexture = 35508;
 inline constexpr const char* kSeasonPassPicture = "Interface\\bpass_ui.tga";
 
 struct AtlasRegion {

@@ -45,13 +45,13 @@ constexpr uint32_t kHighValueWarningColour = 0xFF0000FFu;
 int CloseConfirm(CNewUIMessageBoxBase* box) { return MsgBoxCloseCallback(box, nullptr); }
 
 int ConfirmBuyOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
-  if (const CNewUINPCShop* shop = GetNpcShopWindow()) network::SendRequestConfirmBuy(shop->GetConfirmBuyCell());
+  if (const CNewUINPCShop* shop = GetNpcShopWindow()) network::SendRequestNpcShopBuyConfirm(shop->GetConfirmBuyCell());
   return CloseConfirm(box);
 }
 
 int GambleOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   const world::GambleSystem& gamble = world::GambleSystem::GetInstance();
-  network::SendRequestBuy(gamble.cell, gamble.price);
+  network::SendRequestBuyItem(gamble.cell, gamble.price);
   return CloseConfirm(box);
 }
 
@@ -369,7 +369,7 @@ bool RaisePersonalShopNameBox() {
   return CreateMessageBox(layout);
 }
 
-bool CPersonalShopCreateMsgBoxLayout::SetLayout() {
+bool CPersonalshopCreateMsgBoxLayout::SetLayout() {
   return ConfigureConfirm(GetMsgBox(), kPersonalShopCreateText, PersonalShopCreateOk, JustClose);
 }
 
@@ -456,7 +456,7 @@ bool RaisePersonalShopPriceBox() {
 }
 
 bool RaisePersonalShopCreateBox() {
-  std::unique_ptr<CPersonalShopCreateMsgBoxLayout> layout;
+  std::unique_ptr<CPersonalshopCreateMsgBoxLayout> layout;
   return CreateMessageBox(layout);
 }
 

@@ -89,7 +89,7 @@ class CPersonalShopNameMsgBoxLayout : public TMsgBoxLayout<CNewUITextInputMsgBox
   bool SetLayout() override;
 };
 
-class CPersonalShopCreateMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+class CPersonalshopCreateMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
   bool SetLayout() override;
 };

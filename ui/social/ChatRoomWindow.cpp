@@ -53,7 +53,7 @@ int CUIChatWindow::AddMember(const std::string& name, int slot, int value) {
     members_.push_back({name.substr(0, kFriendNameLength), slot, value});
   }
   RebuildTitle();
-  if (members_.size() > 1) SetPartnerOffline(false);
+  if (members_.size() > 1) SetOffline(false);
   return static_cast<int>(members_.size());
 }
 
@@ -65,7 +65,7 @@ void CUIChatWindow::RemoveMember(const std::string& name) {
   RebuildTitle();
 }
 
-void CUIChatWindow::SetPartnerOffline(bool offline) {
+void CUIChatWindow::SetOffline(bool offline) {
   offline_ = offline;
   RebuildTitle();
 }
@@ -97,7 +97,7 @@ void CUIChatWindow::SubmitInput(const std::string& typed) {
       network::SendChatRoomMessage(link, 0, static_cast<int>(text.size()), text.c_str());
     }
   }
-  if (members_.size() < 2) SetPartnerOffline(true);
+  if (members_.size() < 2) SetOffline(true);
 }
 
 void CUIChatWindow::InviteFriend(const std::string& friendName) {

@@ -59,7 +59,7 @@ class CUIChatWindow {
   int AddMember(const std::string& name, int slot, int value);
   // Only a room of more than two members drops a row.
   void RemoveMember(const std::string& name);
-  void SetPartnerOffline(bool offline);
+  void SetOffline(bool offline);
   bool PartnerOffline() const { return offline_; }
   const ChatRoomMember* FirstMember() const { return members_.empty() ? nullptr : &members_.front(); }
 

@@ -221,7 +221,7 @@ void CUIFriendListTabWindow::OnButton(int button) {
     case kFriendChatButton: {
       const FriendListEntry* entry = name.empty() ? nullptr : GetFriendList().Find(name);
       if (entry == nullptr || entry->state > kFriendWinHighestChatState) return;
-      const int window = GetFriendMenu().FindRoomWindowByName(name);
+      const int window = GetFriendMenu().FindChatWithFriend(name);
       if (window == kRoomWindowWithoutPartner) return;
       if (window == kNoRoomWindow) {
         if (manager->RefuseChat() == 0 && !GetFriendMenu().HasPendingRequest(name)) {
@@ -250,12 +250,12 @@ int CUIFriendListTabWindow::HandleMessage() {
     case kUIMessageButtonClick: OnButton(current_.param1); return 1;
     case kWindowMessageTextEntered: {
       const std::string name = manager != nullptr ? manager->TakeEnteredText(static_cast<uint32_t>(current_.param1)) : "";
-      if (!name.empty()) network::SendRequestFriendAdd(name.substr(0, kFriendNameLength).c_str());
+      if (!name.empty()) network::SendRequestAddFriend(name.substr(0, kFriendNameLength).c_str());
       return 1;
     }
     case kWindowMessageQuestionAnswered: {
       const std::string name = SelectedName();
-      if (current_.param2 == 1 && !name.empty()) network::SendRequestFriendDelete(name.c_str());
+      if (current_.param2 == 1 && !name.empty()) network::SendRequestDeleteFriend(name.c_str());
       return 1;
     }
     default: return 0;

@@ -88,7 +88,7 @@ void OpenLetter(uint16_t id) {
     Replay()(packet);
     return;
   }
-  network::SendRequestLetterText(id);
+  network::SendRequestLetterRead(id);
 }
 
 void DeleteLetters(const std::vector<uint16_t>& ids) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "assets/ModelIds.h"
 #include "net/SocialState.h"
 #include "world/CharacterLookup.h"
 
@@ -10,13 +11,12 @@ namespace qx::ui::social {
 
 namespace {
 
-constexpr int kPlayerModel = 1296;
 constexpr int kPlayerKind = 1;
 constexpr size_t kRosterNameBytes = sizeof network::PartyMemberEntry{}.name;
 
 bool QualifiesAsVisiblePlayer(const world::CHARACTER& c) {
   const world::OBJECT& o = c.Object;
-  return o.Type == kPlayerModel && o.Kind == kPlayerKind && o.Live != 0 && o.Visible != 0 && o.Alpha > 0.0f &&
+  return o.Type == assets::MODEL_PLAYER && o.Kind == kPlayerKind && o.Live != 0 && o.Visible != 0 && o.Alpha > 0.0f &&
          c.AttackTimer.Passes(0);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/BitmapIds.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/soul/SoulPointsPlan.h"
@@ -19,8 +20,6 @@ class CNewUIObjManager;
 
 namespace qx::ui::soul {
 
-inline constexpr int32_t kSoulWindowTexture = 35500;
-inline constexpr int32_t kSoulIconTexture = 35501;
 inline constexpr const char* kSoulWindowPicture = "Interface\\SoulSystem\\soul_ui.tga";
 inline constexpr const char* kSoulIconPicture = "Interface\\SoulSystem\\soul_icons.tga";
 inline constexpr float kSoulScale = 0.46f;

@@ -110,7 +110,7 @@ int SetItemLevel(const assets::ITEM& item) { return (item.Level >> 3) & 15; }
 
 }  // namespace
 
-std::string FormatSetOptionText(int id, int amount) {
+std::string FormatOptionText(int id, int amount) {
   const int resolved = world::ResolveOptionAlias(id);
   if (resolved == 36) return FormatTextArgs(text::GetGlobalText(2697), {amount});
   if (resolved < 0 || resolved > 42 || kOptionTexts[resolved].english == nullptr) return {};
@@ -217,7 +217,7 @@ int AppendSetTooltipLines(const world::CSItemOption& sets, const assets::ITEM& i
   int pieces = 2;
   auto option = [&](int row, uint8_t id, int32_t value, int rowReach) {
     if (id == world::kNoSetOption) return;
-    const std::string text = FormatSetOptionText(id, sets.GetEffectiveOptionValue(set, id, value, &item));
+    const std::string text = FormatOptionText(id, sets.GetEffectiveOptionValue(set, id, value, &item));
     if (text.empty()) return;
     int color = 10;
     if (!suppress && position < 128 && static_cast<size_t>(position) < active.size() &&
@@ -254,7 +254,7 @@ int BuildActiveOptionsLines(const world::CSItemOption& sets, int line) {
       line = AddLine(line, "\n", 0, false);
       previousGroup = entry.group;
     }
-    line = AddLine(line, FormatSetOptionText(entry.id, entry.amount),
+    line = AddLine(line, FormatOptionText(entry.id, entry.amount),
                    entry.id <= 192 || entry.classFlag != 0 ? 1 : 2, false);
   }
   line = AddLine(line, "\n", 0, false);
@@ -285,7 +285,7 @@ int BuildSetExplanationLines(world::CSItemOption& sets, int line) {
   int pieces = 2;
   auto option = [&](uint8_t id, int32_t value) {
     if (id == world::kNoSetOption) return;
-    const std::string text = FormatSetOptionText(id, sets.GetEffectiveOptionValue(set, id, value, nullptr));
+    const std::string text = FormatOptionText(id, sets.GetEffectiveOptionValue(set, id, value, nullptr));
     if (!text.empty()) line = AddLine(line, text, 1, false);
   };
   for (int row = 0; row < world::kSetRows; ++row) {

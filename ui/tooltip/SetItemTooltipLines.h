@@ -15,7 +15,7 @@ class CSItemOption;
 namespace qx::ui {
 
 // The sentence of a set option (aliases resolved) with its amount; empty for an unknown id.
-std::string FormatSetOptionText(int id, int amount);
+std::string FormatOptionText(int id, int amount);
 
 // The wing and ancient-bonus lines from line on; the next free line.
 int AppendItemBonusLines(const world::CSItemOption& sets, const assets::ITEM& item, int line);

@@ -5,8 +5,8 @@
 #include "world/character/CharacterRelease.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/special/SiegeMonsters.h"
-#include "world/maps/event/NewTownMap.h"
-#include "world/maps/event/SwampOfQuietMap.h"
+#include "world/maps/event/GMNewTown.h"
+#include "world/maps/event/GMSwampOfQuiet.h"
 
 namespace qx::world {
 
@@ -17,8 +17,8 @@ void ICharacterEffectServices::UpdateObjectBonePositions(OBJECT& object, assets:
 
 void ICharacterEffectServices::OnSiegeTargetHit(OBJECT& target) { SiegeStructureHitEffects(target); }
 void ICharacterEffectServices::PlayWorldModuleMonsterSound(OBJECT& object) {
-  if (NewTownMap::IsNewTownWorld()) NewTownMap::PlayMonsterSound(object);
-  else if (SwampOfQuietMap::IsSwampWorld()) SwampOfQuietMap::PlayMonsterSound(object);
+  if (GMNewTown::IsNewTownWorld()) GMNewTown::PlayMonsterSound(object);
+  else if (GMSwampOfQuiet::IsSwampWorld()) GMSwampOfQuiet::PlayMonsterSound(object);
 }
 
 void ICharacterEffectServices::AddTerrainLight(float x, float y, const float colour[3], int radius) {

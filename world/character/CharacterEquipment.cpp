@@ -89,7 +89,7 @@ _PART_t& AppearancePart(CHARACTER& c, int n) {
 
 }  // namespace
 
-int GetWingDisplayModel(int model) {
+int MapWingDisplayModel(int model) {
   for (const WingRemap& r : kWingRemap)
     if (r.from == model) return r.to;
   return model;
@@ -116,7 +116,7 @@ void SetPartFromPacked(int n, _PART_t& part, uint32_t v, int classIndex) {
     return;
   }
   int model = item + MODEL_ITEM;
-  if (n == 7) model = GetWingDisplayModel(model);
+  if (n == 7) model = MapWingDisplayModel(model);
   part.Type = static_cast<int16_t>(model);
 }
 
@@ -164,7 +164,7 @@ void ApplyHeroEquipment(CHARACTER& c) {
   SetPartFromItem(c.Weapon[0], e[0]);
   SetPartFromItem(c.Weapon[1], e[1]);
   SetPartType(c.Wing, e[7]);
-  if (c.Wing.Type != -1) c.Wing.Type = static_cast<int16_t>(GetWingDisplayModel(c.Wing.Type));
+  if (c.Wing.Type != -1) c.Wing.Type = static_cast<int16_t>(MapWingDisplayModel(c.Wing.Type));
   c.Wing.Level = static_cast<uint8_t>(ItemLevel(e[7]));
   SetPartType(c.Helper, e[8]);
   c.Helper.Level = static_cast<uint8_t>(ItemLevel(e[8]));
@@ -186,7 +186,7 @@ void ApplyHeroEquipment(CHARACTER& c) {
 
   if (!IsEmpty(o[7])) {
     SetPartFromItem(c.Wing, o[7]);
-    c.Wing.Type = static_cast<int16_t>(GetWingDisplayModel(c.Wing.Type));
+    c.Wing.Type = static_cast<int16_t>(MapWingDisplayModel(c.Wing.Type));
   }
   if (!IsEmpty(o[0])) SetPartFromItem(c.Weapon[0], o[0]);
   if (!IsEmpty(o[1])) SetPartFromItem(c.Weapon[1], o[1]);

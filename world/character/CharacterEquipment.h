@@ -21,7 +21,7 @@ extern bool FullSetEffectAllowed;
 extern bool HeroLookChanged;
 
 // The model shown for a wing item model (fourteen wings show another model).
-int GetWingDisplayModel(int model);
+int MapWingDisplayModel(int model);
 // The angel player-NPC (monster number 32513 on the player model).
 bool IsAngelPlayerNpc(const CHARACTER& character);
 // Chaos-castle worlds, world 190 or the angel NPC: the special-world look applies.

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "assets/BMD.h"
+#include "assets/ModelIds.h"
 #include "world/CharacterLookup.h"
+#include "world/CharacterPool.h"
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterActions.h"
@@ -60,7 +62,7 @@ void RenderPlayerShadow(CharacterDrawFrame& frame) {
   if (IsRuzoruWorld(world)) return;
   SettleDyingEventObject(c, o);
   o.DrawAsShadow = 1;
-  RenderPartObject(o, MODEL_SHADOW, nullptr, c.PartLight, o.Alpha, 0, 0, 0, false, false, true, 0, 2);
+  RenderPartObject(o, assets::MODEL_SHADOW_BODY, nullptr, c.PartLight, o.Alpha, 0, 0, 0, false, false, true, 0, 2);
   o.DrawAsShadow = 0;
 }
 

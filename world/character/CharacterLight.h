@@ -4,11 +4,10 @@
 // player body.
 #pragma once
 
+#include "assets/ModelIds.h"
 #include "world/character/CharacterDrawFrame.h"
 
 namespace qx::world {
-
-inline constexpr int MODEL_SHADOW = 1297;
 
 // The terrain light under the object, or (0.5, 0.5, 0.5) in the character
 // selection scene.

@@ -27,7 +27,7 @@ client::Matrix34 ParentMatrix = {};
 
 namespace {
 
-constexpr ItemAnchorRow kItemAnchorTable[] = {
+constexpr ItemAnchorRow ItemAnchorTable[] = {
     {6324, 0, {-0.203291f, 13.317391f, -53.32669f}}, {6325, 0, {0.0f, 9.603445f, -30.059f}},
     {6326, 0, {-0.000023f, 9.603621f, -27.030338f}}, {6327, 0, {0.0f, 4.864536f, -27.059f}},
     {6328, 0, {0.000002f, 16.006935f, -60.138794f}}, {6329, 0, {-0.000051f, 9.610274f, -30.122026f}},
@@ -191,7 +191,7 @@ OBJECT* LinkObject(int model) {
 }
 
 const ItemAnchorRow* FindItemAnchor(int itemIndex) {
-  for (const ItemAnchorRow& row : kItemAnchorTable)
+  for (const ItemAnchorRow& row : ItemAnchorTable)
     if (row.ItemIndex == itemIndex) return &row;
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "assets/ModelIds.h"
 #include "platform/DataFileSystem.h"
 #include "world/items/MonkSystem.h"
 
@@ -10,7 +11,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kGlowItemModelBase = 1304;
 constexpr int kGlowItemTypes = 8192;
 
 bool g_glowLoaded = false;
@@ -36,7 +36,7 @@ void ScaleGlow(const GlowColor& c, float intensity, float out[3]) {
 
 // The item type of a model number after the claw mapping, or -1.
 int GlowItemType(int model) {
-  const int t = GetMonkSystem().MapId(model) - kGlowItemModelBase;
+  const int t = GetMonkSystem().MapId(model) - assets::MODEL_ITEM;
   return t >= 0 && t < kGlowItemTypes ? t : -1;
 }
 

@@ -4,7 +4,8 @@
 #include <sstream>
 
 #include "app/DebugConsole.h"
-#include "platform/ClientLogWrite.h"
+#include "assets/BitmapIds.h"
+#include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
 
 namespace qx::world {
@@ -52,7 +53,7 @@ WingFxReadCounts ReadWingFxText(std::string_view text, WingFxTable& table) {
       ++counts.refusedNames;
       continue;
     }
-    entry.textureIndex = kWingFxNoTexture;
+    entry.textureIndex = assets::BITMAP_UNKNOWN;
     table[group * 512 + index].push_back(std::move(entry));
   }
   return counts;

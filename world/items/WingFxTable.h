@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "world/items/FxExpr.h"
 
 namespace qx::world {
@@ -21,14 +22,13 @@ inline constexpr char kWingTextureFolder[] = "Data\\Custom\\Talven21Wing\\";
 // Files of this size or more are not read.
 inline constexpr size_t kWingFxFileLimit = 4194304;
 // The texture index of an entry whose texture is not loaded (yet).
-inline constexpr int32_t kWingFxNoTexture = 30000;
 
 struct WingFxEntry {
   int32_t bone = 0;
   int32_t lowestLevel = 0;   // 99 once the texture failed to load
   int32_t highestLevel = 0;
   std::string textureName;  // relative to kWingTextureFolder
-  int32_t textureIndex = kWingFxNoTexture;
+  int32_t textureIndex = assets::BITMAP_UNKNOWN;
   bool textureFailed = false;  // a failed load is not tried again
   FxExpr size;
   FxExpr red;

@@ -12,10 +12,10 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/CursedTempleModule.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
-#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/GMNewTown.h"
 #include "world/maps/event/ReravorModules.h"
 #include "world/maps/special/SpecialWorldModules.h"
-#include "world/maps/event/SwampOfQuietMap.h"
+#include "world/maps/event/GMSwampOfQuiet.h"
 #include "world/maps/event/ThornvaleMap.h"
 #include "world/maps/event/SeaWorldModules.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "assets/CapeCloth.h"
 #include "assets/CapeList.h"
 #include "assets/MeshDrawTarget.h"
@@ -22,9 +23,9 @@
 namespace qx::assets {
 
 inline constexpr uint32_t kCapeTextureBase = 33801;
-// The fixed start-up and item-effect textures begin here (34002 and on), so
-// cape textures take numbers below it and then reuse the oldest.
-inline constexpr uint32_t kCapeTextureEnd = 34002;
+// The fixed start-up and item-effect textures begin at the flame chrome's,
+// so cape textures take numbers below it and then reuse the oldest.
+inline constexpr uint32_t kCapeTextureEnd = BITMAP_FLAME_CHROME1;
 
 class CGMPhysicsManager {
  public:

@@ -9,6 +9,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"
@@ -18,7 +19,6 @@ namespace qx::world {
 
 namespace {
 
-constexpr int32_t kSparkleNoTexture = 30000;
 constexpr float kSparkleSpawnGapMs = 120.0f;
 constexpr float kSparkleJumpSquared = 250000.0f;  // 500 units
 
@@ -27,7 +27,7 @@ struct TrailParticle {
   float start = 0.0f;
   float life = 0.0f;
   float scale = 0.0f;
-  int32_t texture = kSparkleNoTexture;
+  int32_t texture = assets::BITMAP_UNKNOWN;
   float origin[3] = {};
   float velocity[3] = {};
   float colour[3] = {};
@@ -123,7 +123,7 @@ void DrawBoneSparkle(const SparkleCall& call, int bone, const char* name, float 
   const float light[3] = {k * r * a, k * g * a, k * b * a};
   const float rotation = phase * 30.0f + call.now * 0.025f;
   const int32_t texture = GetWingTexture(name);
-  if (texture != kSparkleNoTexture) call.Sprite(texture, position, scale, light, rotation);
+  if (texture != assets::BITMAP_UNKNOWN) call.Sprite(texture, position, scale, light, rotation);
 }
 
 void DrawSparkleSets(const SparkleCall& call, int t) {
@@ -152,7 +152,7 @@ void DrawOrbitSparks(const SparkleCall& call, bool spawn) {
     position[2] += std::cos(k) * 4.0f;
     const float p = std::sin(call.now * 0.005f + static_cast<float>(i)) * 0.35f + 0.65f;
     const float light[3] = {p * a, 0.78f * p * a, 0.12f * p * a};
-    if (texture != kSparkleNoTexture) call.Sprite(texture, position, 0.18f, light, 0.0f);
+    if (texture != assets::BITMAP_UNKNOWN) call.Sprite(texture, position, 0.18f, light, 0.0f);
   }
   if (!spawn) return;
   static constexpr int kBeamPairs[2][2] = {{8, 11}, {40, 43}};
@@ -224,7 +224,7 @@ void UpdateAndDrawTrail(const SparkleCall& call, SparkleTrailState& state) {
   trail.resize(kept);
   const float a = call.object.Alpha;
   for (const TrailParticle& p : trail) {
-    if (p.texture == kSparkleNoTexture) continue;
+    if (p.texture == assets::BITMAP_UNKNOWN) continue;
     const float age = call.now - p.start;
     const float s = age * 0.001f;
     const float fade = TrailFade(age, p.life);

@@ -21,7 +21,7 @@
 #include "world/TerrainLight.h"
 #include "world/character/CharacterActions.h"
 #include "world/maps/WorldModuleChains.h"
-#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/GMNewTown.h"
 #include "world/object/ObjectHookChains.h"
 
 namespace qx::world {
@@ -124,7 +124,7 @@ float AnimationSpeedOf(const OBJECT& o, int world, const assets::BMD& model) {
   if (world == 78 && o.Type == 4) {
     speed *= o.CurrentAction == 0 ? 2.2f : 2.0f;
     // Faster still while the pointer is over it.
-    if (NewTownMap::IsObjectHovered()) speed *= o.CurrentAction == 0 ? 2.0f : 3.0f;
+    if (GMNewTown::IsObjectHovered()) speed *= o.CurrentAction == 0 ? 2.0f : 3.0f;
   }
   const bool ownSpeed = ((world == 57 || world == 58 || world == 65) && rules::Lists({16, 17, 68}, o.Type)) ||
                         ((world == 80 || world == 81) && rules::Lists({66, 107}, o.Type));

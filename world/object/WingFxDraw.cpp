@@ -1,6 +1,7 @@
 #include "world/object/WingFxDraw.h"
 
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "assets/BoneAnimation.h"
 #include "world/EffectSpawner.h"
 #include "world/items/WingFxTable.h"
@@ -18,9 +19,9 @@ void DrawWingFx(OBJECT& object, const assets::BMD& model, int itemType, int leve
     if (level < e.lowestLevel || level > e.highestLevel) continue;
     if (e.bone >= model.NumBones || e.bone >= assets::kMaxModelBones) continue;
     if (e.textureFailed) continue;
-    if (e.textureIndex == kWingFxNoTexture) {
+    if (e.textureIndex == assets::BITMAP_UNKNOWN) {
       e.textureIndex = LoadWingTexture(e.textureName);
-      if (e.textureIndex == kWingFxNoTexture) {
+      if (e.textureIndex == assets::BITMAP_UNKNOWN) {
         // Once failed, the entry stays off for the rest of the run.
         e.lowestLevel = 99;
         e.textureFailed = true;

@@ -12,7 +12,7 @@
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "game/SocialAnswerService.h"
-#include "net/answers/HeroStateAnswers.h"
+#include "answers/HeroStateAnswers.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/kit/KeyStates.h"
 #include "game/chat/ChatCommandRegistration.h"

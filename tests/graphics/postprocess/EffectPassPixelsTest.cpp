@@ -48,7 +48,7 @@ class RecordingFxSink final : public IMaterialUniformSink {
 TEST(EffectUniforms, OnlyBlendedDrawsUnderThePublishedProjectionGetAMode) {
   // Locations: 0 quality, 1 mode, 2 proj, 3 params, 4 depth.
   const char* names[] = {"sFxQuality", "sFxMode", "sFxProj", "sFxParams", "sFxDepth"};
-  CacheFxUniformSet(5, [&](uint32_t, const char* name) {
+  CacheFxUniforms(5, [&](uint32_t, const char* name) {
     for (int32_t i = 0; i < 5; ++i) {
       if (std::string(names[i]) == name) return i;
     }
@@ -76,7 +76,7 @@ TEST(EffectUniforms, OnlyBlendedDrawsUnderThePublishedProjectionGetAMode) {
       {-1, false, true, 0},
   };
   for (const Case& c : cases) {
-    CacheFxUniformSet(5, [&](uint32_t, const char* name) {
+    CacheFxUniforms(5, [&](uint32_t, const char* name) {
       for (int32_t i = 0; i < 5; ++i) {
         if (std::string(names[i]) == name) return i;
       }

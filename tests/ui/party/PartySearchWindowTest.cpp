@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ClassicWindowPixelFixture.h"
@@ -188,10 +189,10 @@ TEST_F(PartySearchPixelTest, TheLook6FaceDrawsTheFrameAndTheGeneratedRowBars) {
   const std::vector<uint8_t> bars = test::PartySearchPicturePixels();
   const std::vector<uint8_t> png =
       test::EncodePng(test::kPartySearchPictureWidth, test::kPartySearchPictureHeight, 4, bars);
-  assets::CGlobalBitmap::GetInstance().UnloadImage(kPartySearchTexture, true);
-  ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(kPartySearchTexture, png.data(), png.size(),
+  assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_PARTYSEARCH_UI, true);
+  ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(assets::BITMAP_PARTYSEARCH_UI, png.data(), png.size(),
                                                                       "partysearch_test.png", 0x2601, 0x812F));
-  Owns(kPartySearchTexture);
+  Owns(assets::BITMAP_PARTYSEARCH_UI);
   ResetPartySearchState();
   FeedList({Listed(11, "Brisa", 0), Listed(12, "Torvald", 1)});
   window_ = std::make_unique<CNewUIPartySearch>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/FakeClockService.h"
@@ -61,12 +62,12 @@ class SeasonPassWindowTest : public KitFixture {
   SeasonPassWindowTest() {
     ResetSeasonPassState();
     clock_.tickCount = 1000;
-    LoadTestTexture(kSeasonPassTexture, 1024, 1024);
+    LoadTestTexture(assets::BITMAP_BPASS_UI, 1024, 1024);
     window_.Create(&manager_);
   }
   ~SeasonPassWindowTest() override {
     ResetSeasonPassState();
-    assets::CGlobalBitmap::GetInstance().UnloadImage(kSeasonPassTexture, true);
+    assets::CGlobalBitmap::GetInstance().UnloadImage(assets::BITMAP_BPASS_UI, true);
   }
   // The demo-like season: level 4, level 3's free reward open, premium off.
   void LoadSeason(bool premium = false) {

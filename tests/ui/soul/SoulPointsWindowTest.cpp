@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapIds.h"
 #include "assets/GlobalBitmap.h"
 #include "net/requests/ChatRequests.h"
 #include "platform/VirtualKeys.h"
@@ -64,11 +65,11 @@ class SoulPointsWindowTest : public KitFixture {
   ~SoulPointsWindowTest() override {
     ResetSoulPointsState();
     network::ResetChatRequestState();
-    for (int32_t t : {kSoulWindowTexture, kSoulIconTexture}) assets::CGlobalBitmap::GetInstance().UnloadImage(t, true);
+    for (int32_t t : {assets::BITMAP_SOUL_UI, assets::BITMAP_SOUL_ICONS}) assets::CGlobalBitmap::GetInstance().UnloadImage(t, true);
   }
   static void LoadPictures() {
-    ASSERT_TRUE(LoadTestTexture(kSoulWindowTexture, 2048, 2048));
-    ASSERT_TRUE(LoadTestTexture(kSoulIconTexture, 1024, 512));
+    ASSERT_TRUE(LoadTestTexture(assets::BITMAP_SOUL_UI, 2048, 2048));
+    ASSERT_TRUE(LoadTestTexture(assets::BITMAP_SOUL_ICONS, 1024, 512));
   }
   void Frame() {
     draw.calls.clear();
@@ -135,7 +136,7 @@ TEST_F(SoulPointsWindowTest, ATabShowsItsNodesAndAPlanAboveTheAppliedLevelTurnsG
   // The revert button shows its active picture.
   const float revertX = static_cast<float>(window_.X()) + (62 + 34) * kSoulScale;
   EXPECT_TRUE(std::any_of(draw.calls.begin(), draw.calls.end(), [&](const DrawCall& c) {
-    return c.kind == "bitmap" && c.texture == kSoulWindowTexture && std::abs(c.x - revertX) < 0.01f &&
+    return c.kind == "bitmap" && c.texture == assets::BITMAP_SOUL_UI && std::abs(c.x - revertX) < 0.01f &&
            std::abs(c.v - (366.5f / 2048)) < 1e-4f;
   }));
 

@@ -269,7 +269,7 @@ TEST(WingDisplayModelTest, FourteenWingsDrawAsAnotherWing) {
       {7877, 7877},  // not in the table: keeps its own model
       {7448, 7448}, {7869, 7869}, {7885, 7885},
   };
-  for (const Case& c : cases) EXPECT_EQ(GetWingDisplayModel(c.model), c.drawnAs) << c.model;
+  for (const Case& c : cases) EXPECT_EQ(MapWingDisplayModel(c.model), c.drawnAs) << c.model;
 }
 
 }  // namespace character_equipment_test

@@ -12,6 +12,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/WingFxTable.h"
@@ -32,7 +33,7 @@ class ItemSparklesTest : public ::testing::Test {
     SetWingTextureLoader([this](const std::string& path) {
       loads_.push_back(path);
       const std::string name = path.substr(std::string(kWingTextureFolder).size());
-      return name == "missing.jpg" || missing_.count(name) ? kWingFxNoTexture : 41000 + static_cast<int>(loads_.size());
+      return name == "missing.jpg" || missing_.count(name) ? assets::BITMAP_UNKNOWN : 41000 + static_cast<int>(loads_.size());
     });
     savedTime_ = client::WorldTimeMs;
     model_.NumBones = kBones;

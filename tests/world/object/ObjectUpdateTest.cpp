@@ -18,7 +18,7 @@
 #include "world/ObjectFallSequence.h"
 #include "world/RuntimeSystems.h"
 #include "world/maps/WorldModuleChains.h"
-#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/GMNewTown.h"
 #include "world/object/ObjectHookChains.h"
 
 namespace qx::world {
@@ -380,19 +380,19 @@ TEST_F(ObjectUpdateTest, ObjectsStepByTheirWorldsSpeedRules) {
     o.Type = c.type;
     o.Live = o.Visible = 1;
     o.Alpha = o.AlphaTarget = 1.0f;
-    NewTownMap::SetMouseInTest(c.hovered ? PointerOverTheSceneryFigure : PointerElsewhere);
-    NewTownMap::CheckObjectHover(o);
-    ASSERT_EQ(NewTownMap::IsObjectHovered(), c.hovered);
+    GMNewTown::SetMouseInTest(c.hovered ? PointerOverTheSceneryFigure : PointerElsewhere);
+    GMNewTown::CheckObjectHover(o);
+    ASSERT_EQ(GMNewTown::IsObjectHovered(), c.hovered);
     o.CurrentAction = static_cast<uint16_t>(c.action);
     o.AnimationSpeed = 0.1f;
     o.AnimationFrame = 0.0f;
     UpdateWorldObject(&o);
     EXPECT_NEAR(o.AnimationFrame, c.step, 1e-5f);
   }
-  NewTownMap::SetMouseInTest(PointerElsewhere);
+  GMNewTown::SetMouseInTest(PointerElsewhere);
   OBJECT o;
-  NewTownMap::CheckObjectHover(o);
-  NewTownMap::SetMouseInTest(nullptr);
+  GMNewTown::CheckObjectHover(o);
+  GMNewTown::SetMouseInTest(nullptr);
 }
 
 TEST_F(ObjectUpdateTest, WorldNineLoopsItsSoundOnEveryUpdate) {

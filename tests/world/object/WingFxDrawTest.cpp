@@ -13,6 +13,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BitmapIds.h"
 #include "platform/DataFileSystem.h"
 #include "platform/Random.h"
 #include "tests/support/MemoryDataFileSystem.h"
@@ -39,7 +40,7 @@ class WingFxDrawTest : public ::testing::Test {
     SetWingTextureLoader([this](const std::string& path) {
       loads_.push_back(path);
       const auto it = textures_.find(path);
-      return it == textures_.end() ? kWingFxNoTexture : it->second;
+      return it == textures_.end() ? assets::BITMAP_UNKNOWN : it->second;
     });
     textures_[std::string(kWingTextureFolder) + "flare.jpg"] = 40001;
     textures_[std::string(kWingTextureFolder) + "star two.jpg"] = 40002;
@@ -106,7 +107,7 @@ TEST_F(WingFxDrawTest, FileLinesAndTheirFields) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].bone, 1);
   EXPECT_EQ(entries[0].textureName, "flare.jpg");
-  EXPECT_EQ(entries[0].textureIndex, kWingFxNoTexture);
+  EXPECT_EQ(entries[0].textureIndex, assets::BITMAP_UNKNOWN);
   EXPECT_EQ(entries[1].lowestLevel, 3);
   EXPECT_EQ(entries[1].highestLevel, 7);
   EXPECT_EQ(entries[1].textureName, "star two.jpg") << "a quoted name keeps its blank";

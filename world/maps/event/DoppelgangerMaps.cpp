@@ -68,13 +68,13 @@ void CGMDoppelGanger1::PlayBackgroundMusic() {
     musicFlag_ = 0;
     return;
   }
-  if (musicFlag_ == 1 && audio::GetMusicTrackState() == 0) {
+  if (musicFlag_ == 1 && audio::GetMusicState() == 0) {
     audio::StopMusicTrack(EventTrack(), false);
     musicFlag_ = 0;
   }
   if (musicFlag_ == 0) {
     audio::PlayMusicTrack(EventTrack(), false, false);
-    if (audio::GetMusicTrackState() > 0) musicFlag_ = 1;
+    if (audio::GetMusicState() > 0) musicFlag_ = 1;
   }
 }
 

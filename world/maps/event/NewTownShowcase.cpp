@@ -11,10 +11,10 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/creatures/FollowerManager.h"
-#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/GMNewTown.h"
 #include "world/pets/DarkSpirit.h"
 
-namespace qx::world::NewTownMap {
+namespace qx::world::GMNewTown {
 
 namespace {
 
@@ -194,4 +194,4 @@ bool ShowcaseFigure(OBJECT& stand) {
   return true;
 }
 
-}  // namespace qx::world::NewTownMap
+}  // namespace qx::world::GMNewTown

@@ -9,7 +9,7 @@
 
 #include "world/character/CharacterRecords.h"
 
-namespace qx::world::NewTownMap {
+namespace qx::world::GMNewTown {
 
 // Bit 15 marks a showcase key: server keys are 15-bit.
 inline constexpr uint16_t kShowcaseKeyBit = 0x8000;
@@ -18,4 +18,4 @@ inline constexpr uint16_t kShowcaseKeyBit = 0x8000;
 // and poses it on later ones.
 bool ShowcaseFigure(OBJECT& object);
 
-}  // namespace qx::world::NewTownMap
+}  // namespace qx::world::GMNewTown

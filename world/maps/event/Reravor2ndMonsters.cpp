@@ -263,7 +263,7 @@ void EntryDeviceSequence(OBJECT& o) {
     Fx().SpawnJointPaced(32222, spark, spark, angle, 0, nullptr, 10.0f);
   }
   IReravorEntryServices& window = ReravorEntryServices();
-  if (f > 41 && !window.RequestSent() && Hero != nullptr && Hero->DieTimer.Passes(0)) window.SendEntryRequest();
+  if (f > 41 && !window.RequestSent() && Hero != nullptr && Hero->DieTimer.Passes(0)) window.SendEnterRequest();
   if (f > 49) {
     o.AnimationFrame = 0.0f;
     SetObjectAction(o, 0, 1);

@@ -16,7 +16,7 @@ class IReravorEntryServices {
   virtual void ClearState() {}
   virtual bool RequestSent() const { return requestSent_; }
   // Sends the entry request to the server and sets the sent flag.
-  virtual void SendEntryRequest() { requestSent_ = true; }
+  virtual void SendEnterRequest() { requestSent_ = true; }
   virtual void ClearRequestSent() { requestSent_ = false; }
   OBJECT* Device() const { return device_; }
 

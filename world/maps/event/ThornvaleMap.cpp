@@ -65,7 +65,7 @@ CGM_Thornvale* FindThornvaleMap() { return FindEventMap<CGM_Thornvale>(CGM_Thorn
 
 void CGM_Thornvale::SetState(uint8_t code, uint8_t value) {
   if (code == kRageCode) {
-    bossRageLevel_ = value;
+    bossRageLevel = value;
     if (value == 3 || value == 4 || value == 6 || value == 7) Sound(kRageSound);
     return;
   }
@@ -78,7 +78,7 @@ void CGM_Thornvale::SetState(uint8_t code, uint8_t value) {
   if (code == 10) hatcheryMusic_ = false;
   eventActive_ = eventState_ <= 6;
   if (eventState_ == 1 || eventState_ == 2) {
-    quakeDurationMs_ = eventState_ == 1 ? 500 : 1000;
+    quakeDurationMs = eventState_ == 1 ? 500 : 1000;
     quakeStartTick_ = 0;
     quakeRunning_ = true;
   }
@@ -127,12 +127,12 @@ void CGM_Thornvale::StepQuakeTimer() {
     return;
   }
   bool elapsed = true;
-  if (quakeDurationMs_ != 0) {
+  if (quakeDurationMs != 0) {
     elapsed = false;
     const uint32_t now = client::GetClientTickCount();
     if (quakeStartTick_ == 0) {
       quakeStartTick_ = now;
-    } else if (static_cast<uint32_t>(now - quakeStartTick_) > quakeDurationMs_) {
+    } else if (static_cast<uint32_t>(now - quakeStartTick_) > quakeDurationMs) {
       quakeStartTick_ = now;
       elapsed = true;
     }

@@ -55,7 +55,7 @@ class CGM_Thornvale : public BaseMap {
   static void RenderSmokeOverlay();
 
   uint8_t EventState() const { return eventState_; }
-  uint8_t BossRageLevel() const { return bossRageLevel_; }
+  uint8_t BossRageLevel() const { return bossRageLevel; }
   bool EventActive() const { return eventActive_; }
   bool QuakeRunning() const { return quakeRunning_; }
   bool HatcheryMusic() const { return hatcheryMusic_; }
@@ -74,9 +74,9 @@ class CGM_Thornvale : public BaseMap {
   void StartBossSkillAction(CHARACTER& character, OBJECT& object);
 
   uint32_t quakeStartTick_ = 0;
-  uint32_t quakeDurationMs_ = 0;
+  uint32_t quakeDurationMs = 0;
   uint8_t eventState_ = 0;
-  uint8_t bossRageLevel_ = 0;
+  uint8_t bossRageLevel = 0;
   bool eventActive_ = true;
   bool quakeRunning_ = false;
   bool hatcheryMusic_ = false;

@@ -446,7 +446,7 @@ bool CGM_Thornvale::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
       if (o.CurrentAction == 6 && o.AnimationFrame <= 8.0f) DeathBurst(o, m, false);
       break;
     case kBoss:
-      BossVisual(o, m, bossRageLevel_);
+      BossVisual(o, m, bossRageLevel);
       break;
     default:
       if (IsEgg(o.Type)) EggDeath(o);
@@ -647,7 +647,7 @@ void CGM_Thornvale::RenderMonsterMesh(OBJECT& o, assets::BMD& m) {
       mesh(4, 0x1042, -1);
       const float arm = (std::sin(t * 0.002f) + 1.0f) * 0.5f;
       for (int i = 0; i < 4; ++i) lit(0, 0x42, o.Alpha, 0, arm, u, v, assets::BITMAP_SERUFAN_ARM_R);
-      if (bossRageLevel_ > 2) {
+      if (bossRageLevel > 2) {
         mesh(1, 0x10042, assets::BITMAP_MAGIC_EMBLEM);
         mesh(1, 0x1042, -1);
       }

@@ -193,9 +193,9 @@ TEST_F(ReravorBossFightTest, MayasBodySinksRisesWithTheDirectionAndParksOutOfSig
 class CountingEntryWindow final : public IReravorEntryServices {
  public:
   void ClearState() override { ++stateClears; }
-  void SendEntryRequest() override {
+  void SendEnterRequest() override {
     ++requests;
-    IReravorEntryServices::SendEntryRequest();
+    IReravorEntryServices::SendEnterRequest();
   }
   int stateClears = 0;
   int requests = 0;
