@@ -35,7 +35,7 @@ class IMountNeighbours {
  public:
   virtual ~IMountNeighbours() = default;
   // The bag item at an inventory position above 21 (the grid of position - 22).
-  virtual const assets::ITEM* BagItemAt(int position);
+  virtual const assets::ITEM* GetInventoryItemAtPosition(int position);
   // The hero's equipment item in a slot (1 the left hand, 8 the pet slot); null when empty.
   virtual const assets::ITEM* EquipmentItem(int slot);
   virtual world::CHARACTER* Hero();

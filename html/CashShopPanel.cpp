@@ -51,14 +51,14 @@ int CashShopEventParameter(const std::vector<Data>& arguments) {
 CashShopPanel::CashShopPanel(IRmlPanelCalls* calls, CashShopMouseFeed mouse)
     : calls_(calls), mouse_(mouse ? std::move(mouse) : CashShopMouseFeed(HostMouse)) {}
 
-bool CashShopPanel::IsActive() { return !failed_ && Calls().IsPanelEnabled(kCashShopDocument); }
+bool CashShopPanel::IsCashShopPanelActive() { return !failed_ && Calls().IsPanelEnabled(kCashShopDocument); }
 
-void CashShopPanel::QueueEvent(const std::string& name, const std::vector<Data>& arguments) {
+void CashShopPanel::QueueCashShopEvent(const std::string& name, const std::vector<Data>& arguments) {
   events_.push_back({name, CashShopEventParameter(arguments)});
 }
 
 bool CashShopPanel::Render(qx::ui::CNewUIInGameShop& shop) {
-  if (!IsActive()) return false;
+  if (!IsCashShopPanelActive()) return false;
   const Data model = BuildCashShopModel(shop, cache_);
   std::string fingerprint;
   fingerprint.reserve(fingerprint_.size() + 64);
@@ -67,7 +67,7 @@ bool CashShopPanel::Render(qx::ui::CNewUIInGameShop& shop) {
   if (!open_) {
     if (!calls.OpenDocumentWithEvents(kCashShopDocument, kCashShopModel, model, CashShopEventNames(),
                                       [this](const std::string& name, const std::vector<Data>& arguments) {
-                                        QueueEvent(name, arguments);
+                                        QueueCashShopEvent(name, arguments);
                                       })) {
       failed_ = true;
       ClientLogWrite("[CASHRML] CashShop.rml nao abriu: loja desenhada\r\n");

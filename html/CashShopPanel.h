@@ -41,9 +41,9 @@ class CashShopPanel final : public qx::ui::IInGameShopPanel {
   bool Render(qx::ui::CNewUIInGameShop& shop) override;
   bool UpdateMouse(qx::ui::CNewUIInGameShop& shop) override;
   // The panel is switched on and its document never failed.
-  bool IsActive();
+  bool IsCashShopPanelActive();
   // The data-model event handler: queues only.
-  void QueueEvent(const std::string& name, const std::vector<Data>& arguments);
+  void QueueCashShopEvent(const std::string& name, const std::vector<Data>& arguments);
 
   bool Failed() const { return failed_; }
   bool Opened() const { return open_; }

@@ -168,7 +168,7 @@ int UpdateSettingsNavigation(SettingsNavState& nav, const SettingsLayout& layout
 SettingsDocument::SettingsDocument(IRmlPanelCalls& calls, std::vector<SettingsSection>& catalog)
     : calls_(calls), catalog_(catalog) {}
 
-void SettingsDocument::OnEvent(const std::string& name, const std::vector<Data>& arguments) {
+void SettingsDocument::OnSettingsEvent(const std::string& name, const std::vector<Data>& arguments) {
   if (arguments.empty()) return;
   SettingsEvent event;
   event.key = arguments[0].kind == Data::kString ? arguments[0].string : std::string();
@@ -187,7 +187,7 @@ void SettingsDocument::OnEvent(const std::string& name, const std::vector<Data>&
   pending_.push_back(std::move(event));
 }
 
-void SettingsDocument::OnClick(const std::string& id, const std::string& navTarget, int button) {
+void SettingsDocument::OnSettingsClick(const std::string& id, const std::string& navTarget, int button) {
   mouseUp_ = true;
   if (button != 0) return;
   if (id == "ok_button" || id == "cancel_button" || id == "close_button" || id == "default_button")
@@ -226,7 +226,7 @@ void SettingsDocument::ApplyEvents() {
   }
 }
 
-void SettingsDocument::MeasureLayout(SettingsLayout& layout, std::vector<int>& sectionCategories,
+void SettingsDocument::MeasureSettingsLayout(SettingsLayout& layout, std::vector<int>& sectionCategories,
                                      float& readingOffset) {
   layout = SettingsLayout{};
   sectionCategories.clear();
@@ -342,7 +342,7 @@ void SettingsDocument::Update(const SettingsWindowActions& window) {
   SettingsLayout layout;
   std::vector<int> sectionCategories;
   float readingOffset = 0;
-  MeasureLayout(layout, sectionCategories, readingOffset);
+  MeasureSettingsLayout(layout, sectionCategories, readingOffset);
   if (mustOpen) ResetSettingsNavigation(nav_, layout, sectionCategories, readingOffset);
   if (!navTarget_.empty()) {
     calls_.ScrollIntoView(kSettingsDocument, navTarget_);
@@ -376,14 +376,14 @@ void SettingsDocument::Update(const SettingsWindowActions& window) {
   if (mustOpen) {
     if (!calls_.OpenDocumentWithEvents(kSettingsDocument, kSettingsModel, data, {"SetBool", "SetInt", "Click"},
                                        [this](const std::string& name, const std::vector<Data>& arguments) {
-                                         OnEvent(name, arguments);
+                                         OnSettingsEvent(name, arguments);
                                        }))
       return;
     calls_.ShowDocument(kSettingsDocument, true);
     calls_.SetElementClass(kSettingsDocument, kSettingsWindowElement, "open", true);
     calls_.SetClickHandler(kSettingsDocument, kSettingsNavAttribute,
                            [this](const std::string& id, const std::string& target, int button) {
-                             OnClick(id, target, button);
+                             OnSettingsClick(id, target, button);
                            });
     signature_ = std::move(signature);
   } else if (signature != signature_) {

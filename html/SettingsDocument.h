@@ -75,15 +75,15 @@ class SettingsDocument {
  public:
   SettingsDocument(IRmlPanelCalls& calls, std::vector<qx::ui::SettingsSection>& catalog);
   // The data-model event handler: queues, never acts.
-  void OnEvent(const std::string& name, const std::vector<Data>& arguments);
+  void OnSettingsEvent(const std::string& name, const std::vector<Data>& arguments);
   // The click handler: every mouse-button release inside the document.
-  void OnClick(const std::string& id, const std::string& navTarget, int button);
+  void OnSettingsClick(const std::string& id, const std::string& navTarget, int button);
   // One frame of the window's HTML look.
   void Update(const SettingsWindowActions& window);
   // Once a pass: hides the document when the window did not refresh it.
   void ReleaseIfStale();
   // Fills the layout, the section categories and the reading-line offset.
-  void MeasureLayout(SettingsLayout& layout, std::vector<int>& sectionCategories, float& readingOffset);
+  void MeasureSettingsLayout(SettingsLayout& layout, std::vector<int>& sectionCategories, float& readingOffset);
   // The model and its signature as the catalogue stands.
   Data BuildData(int activeSection, std::string& signature) const;
 

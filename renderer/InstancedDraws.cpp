@@ -365,7 +365,7 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
     const int indexCount = run.part->indexCount;
     const int size = static_cast<int>(paletteSize);
     if (source == BoneSource::Uniform) {
-      SubmitShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, kZeroOrigin,
+      CaptureSkinnedShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, kZeroOrigin,
                          kZeroOrigin, buffers.origins.data(), static_cast<int>(n), texture, alphaTested);
     } else {
       for (size_t k = 0; k < n; ++k) {
@@ -373,7 +373,7 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
                                                             : bank.floats.data() + k * bank.stride;
         CaptureSkinPalette(matrices, size);
         const float* origin = buffers.origins.data() + k * 3;
-        SubmitShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, origin, origin,
+        CaptureSkinnedShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, origin, origin,
                            nullptr, 0, texture, alphaTested);
       }
     }

@@ -32,7 +32,7 @@ void CopyOrigin(float (&to)[3], const float* from) {
 
 }  // namespace
 
-bool IsSkinCaptureActive() { return Capture().active; }
+bool IsShadowCaptureActive() { return Capture().active; }
 
 void SetSkinCaptureActive(bool active) {
   SkinCapture& c = Capture();
@@ -58,7 +58,7 @@ void CaptureSkinPalette(const float* matrices, int count) {
 
 int GetCapturedPaletteStart() { return Capture().lastStart; }
 
-void SubmitShadowCaster(unsigned vertexArray, int indexCount, int paletteStart, int paletteSize,
+void CaptureSkinnedShadowCaster(unsigned vertexArray, int indexCount, int paletteStart, int paletteSize,
                         const float* origin, const float* secondOrigin, const float* origins, int originCount,
                         unsigned texture, bool alphaTest) {
   SkinCapture& c = Capture();

@@ -187,7 +187,7 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
   const bool textured = !shadow && state.kind != ModelRenderStateKind::Color && state.kind != ModelRenderStateKind::Bright;
   if (textured && IsShadowCasterCandidate(command, state, blendMesh)) {
     const assets::BitmapEntry* record = assets::CGlobalBitmap::GetInstance().FindTexture(state.texture);
-    SubmitShadowCaster(part->vertexArray, part->indexCount, GetCapturedPaletteStart(),
+    CaptureSkinnedShadowCaster(part->vertexArray, part->indexCount, GetCapturedPaletteStart(),
                        static_cast<int>(palette.size()), lightOrigin, origin, nullptr, 0,
                        record != nullptr ? record->GlTexture : 0, state.translucent != 0 || hasAlpha);
   }

@@ -35,7 +35,7 @@ int PushTablesResult(lua_State* L, bool done) {
 }
 
 int TablesCreateBody(lua_State* L) {
-  PushTableHandle(L, ManagerOf(L)->CreateTableDefinition(ArgString(L, 1)));
+  PushTableHandle(L, ManagerOf(L)->RegisterMetaTable(ArgString(L, 1)));
   return 1;
 }
 

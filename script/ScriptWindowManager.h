@@ -280,7 +280,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   };
   // A new definition; its id is the given one, else "meta_table_<handle>".
   // Handles count up from 1 and are never reused.
-  int32_t CreateTableDefinition(const std::string& id);
+  int32_t RegisterMetaTable(const std::string& id);
   bool DestroyTableDefinition(int32_t handle);
   TableDefinition* FindTableDefinition(int32_t handle);
   // A meta table control of the definition in the window at (x, y); false

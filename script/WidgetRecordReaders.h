@@ -52,6 +52,6 @@ std::vector<framework::SFItemListPart> ReadItemCellParts(lua_State* L, int index
 framework::SFCharacterPreviewData ReadCharacterPreviewData(lua_State* L, int index);
 // The record count, then "|id:enabled:header:text:description:footer:badge"
 // per record: equal lists give equal signatures.
-std::string ListRecordSignature(const std::vector<framework::SFListItemRecord>& records);
+std::string BuildListSignature(const std::vector<framework::SFListItemRecord>& records);
 
 }  // namespace qx::script

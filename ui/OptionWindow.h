@@ -212,8 +212,8 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool* WindowByte(int which);
   bool CheckRowValue(const CheckRow& row);
   void SetCheckRowValue(const CheckRow& row, bool on);
-  void RenderFrame();
-  void RenderPage();
+  void RenderTabFrame();
+  void RenderTabPage();
   void RenderCheckRows();
   void RenderChoiceBoxes(bool openLists);
   void RenderScaledSliders();

@@ -93,7 +93,7 @@ TEST_F(SettingsDocumentHost, ALinkScrollsItsSectionToTheTopAndTheScrollTakesOver
   EXPECT_FLOAT_EQ(Top("sec-1"), 400);
   EXPECT_EQ(document_.Navigation().activeSection, 0);
 
-  document_.OnClick("", "sec-1", 0);
+  document_.OnSettingsClick("", "sec-1", 0);
   Frame();
   EXPECT_FLOAT_EQ(Top("sec-1"), 100) << "the section's top meets the content's top";
   EXPECT_FLOAT_EQ(Top("cat-0"), -200) << "positions take the scroll into account";

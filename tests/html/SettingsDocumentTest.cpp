@@ -90,7 +90,7 @@ class SettingsDocumentTest : public ::testing::Test {
     document.ReleaseIfStale();
     ++calls.passes;
   }
-  void Event(const std::string& name, std::vector<Data> arguments) { document.OnEvent(name, arguments); }
+  void Event(const std::string& name, std::vector<Data> arguments) { document.OnSettingsEvent(name, arguments); }
   const Data& Item(int category, int section, int row, int item) {
     return calls.Value("settings_model", "Categories")
         .array[static_cast<size_t>(category)]
@@ -181,11 +181,11 @@ TEST_F(SettingsDocumentTest, ChangesReachTheItemsOnTheNextFrameAndASliderCommits
   log.clear();
   Frame();
   EXPECT_TRUE(log.empty()) << "the slider waits for the release";
-  document.OnClick("", "", 1);  // any button's release inside the document
+  document.OnSettingsClick("", "", 1);  // any button's release inside the document
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"slider 42 commit"}));
   log.clear();
-  document.OnClick("", "", 0);
+  document.OnSettingsClick("", "", 0);
   Frame();
   EXPECT_TRUE(log.empty()) << "committed once";
 }
@@ -235,17 +235,17 @@ TEST_F(SettingsDocumentTest, TheModelIsBuiltFromTheCatalogueAndPushedOnlyWhenIts
 TEST_F(SettingsDocumentTest, TheButtonsRestoreRevertAndClose) {
   Frame();
   calls.Take();
-  document.OnClick("default_button", "", 0);
+  document.OnSettingsClick("default_button", "", 0);
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"sound 25", "defaults"}));
   EXPECT_EQ(calls.Take(), (std::vector<std::string>{"update settings_model"})) << "the defaults show in the same frame";
   EXPECT_FALSE(Item(0, 0, 0, 0).object.at("Bool").boolValue);
 
   log.clear();
-  document.OnClick("cancel_button", "", 1);
+  document.OnSettingsClick("cancel_button", "", 1);
   Frame();
   EXPECT_TRUE(log.empty()) << "only the left button presses a button";
-  document.OnClick("cancel_button", "", 0);
+  document.OnSettingsClick("cancel_button", "", 0);
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"sound 25", "revert", "close"}));
   log.clear();
@@ -254,7 +254,7 @@ TEST_F(SettingsDocumentTest, TheButtonsRestoreRevertAndClose) {
   EXPECT_FALSE(document.Opened());
 
   Frame();
-  document.OnClick("ok_button", "", 0);
+  document.OnSettingsClick("ok_button", "", 0);
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"sound 25", "close"})) << "OK keeps the changes";
 }
@@ -263,7 +263,7 @@ TEST_F(SettingsDocumentTest, AHiddenWindowReleasesTheDocumentOnePassLaterAndDrop
   Frame();
   calls.Take();
   Event("SetBool", {"0.0.1", true});
-  document.OnClick("ok_button", "", 0);
+  document.OnSettingsClick("ok_button", "", 0);
   // Escape closed the window: it does not render this frame.
   Frame(false);
   EXPECT_EQ(calls.Take(), (std::vector<std::string>{"class Settings settings_window open off", "hide Settings"}));
@@ -303,7 +303,7 @@ TEST_F(SettingsDocumentTest, TheActiveSectionFollowsTheScrollOrALink) {
   calls.scrolledUp["Settings settings_content"] = true;
 
   // A category link activates its first section at once, before any scroll.
-  document.OnClick("", "cat-1", 0);
+  document.OnSettingsClick("", "cat-1", 0);
   Frame();
   EXPECT_EQ(calls.Take().back(), "update settings_model");
   EXPECT_EQ(document.Navigation().activeSection, 1);
@@ -322,10 +322,10 @@ TEST_F(SettingsDocumentTest, TheActiveSectionFollowsTheScrollOrALink) {
   EXPECT_EQ(document.Navigation().targetSection, -1) << "the user scrolled away";
   EXPECT_EQ(document.Navigation().activeSection, 0);
 
-  document.OnClick("", "sec-2", 0);
+  document.OnSettingsClick("", "sec-2", 0);
   Frame();
   EXPECT_EQ(document.Navigation().activeSection, 2);
-  document.OnClick("", "sec-9", 0);
+  document.OnSettingsClick("", "sec-9", 0);
   Frame();
   EXPECT_EQ(document.Navigation().activeSection, 2) << "a section outside the catalogue changes nothing";
   EXPECT_NE(std::find(calls.calls.begin(), calls.calls.end(), "scroll-into-view Settings sec-9"), calls.calls.end());
@@ -345,7 +345,7 @@ TEST_F(SettingsDocumentTest, OneCategoryNeverMovesTheActiveSectionByScrolling) {
   qxrml::SettingsLayout layout;
   std::vector<int> categories;
   float offset = 0;
-  document.MeasureLayout(layout, categories, offset);
+  document.MeasureSettingsLayout(layout, categories, offset);
   EXPECT_FALSE(layout.valid) << "one category: no layout to follow";
   EXPECT_NEAR(offset, 12.0f, 0.01f) << "1.2 / 29 of the content's height";
 }

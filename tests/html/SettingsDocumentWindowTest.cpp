@@ -107,12 +107,12 @@ TEST_F(SettingsDocumentWindowTest, TheDocumentDrivesTheWindowAndEscapeReleasesIt
   const std::string bloom = KeyOf("Brilho");
   ASSERT_FALSE(bloom.empty());
   for (int value : {35, 40, 45}) {
-    settingsDocument.OnEvent("SetInt", {bloom, value});
+    settingsDocument.OnSettingsEvent("SetInt", {bloom, value});
     Frame();
   }
   EXPECT_GE(previews, 3) << "each position is previewed";
   EXPECT_EQ(saves, 0) << "nothing saved while dragging";
-  settingsDocument.OnClick("", "", 0);
+  settingsDocument.OnSettingsClick("", "", 0);
   Frame();
   Frame();
   EXPECT_EQ(saves, 1) << "the release saves the settings once";
@@ -120,13 +120,13 @@ TEST_F(SettingsDocumentWindowTest, TheDocumentDrivesTheWindowAndEscapeReleasesIt
 
   const std::string fps = KeyOf("Mostrar FPS");
   ASSERT_FALSE(fps.empty());
-  settingsDocument.OnEvent("SetBool", {fps, false});
+  settingsDocument.OnSettingsEvent("SetBool", {fps, false});
   Frame();
   Frame();
   EXPECT_EQ(clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "HUD", "ShowFps", -1), 0);
 
   // Escape closes window 35; the next frame's pass releases the document and drops its input.
-  settingsDocument.OnEvent("SetBool", {fps, true});
+  settingsDocument.OnSettingsEvent("SetBool", {fps, true});
   client::GetInputState().SetKey(27, true);
   UpdateKeyStates();
   System().Update();

@@ -50,7 +50,7 @@ class CUIChatWindow {
   int RoomNumber() const { return roomNumber_; }
   void SetRoomNumber(int room) { roomNumber_ = room; }
   // The room's link; null while the window has none.
-  network::CWsctlc* GetConnection() const;
+  network::CWsctlc* GetClient() const;
 
   // The speaker is the member of that slot (255 or no match: no name).
   void AddChatLine(int slot, const std::string& text, int type);
