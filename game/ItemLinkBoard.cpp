@@ -168,7 +168,8 @@ bool ItemLinkBoard::FindItemLinkColor(const std::string& name, const std::string
   return false;
 }
 
-bool ItemLinkBoard::HandleItemLinkHover(const std::string& name, const std::string& text, bool shiftHeld, bool leftPressed) {
+bool ItemLinkBoard::HandleItemLinkHover(const std::string& name, const std::string& text, bool shiftHeld,
+                                        bool leftPressed) {
   const ItemLinkAnnouncement* entry = FindLive(name, text);
   if (entry == nullptr) return false;
   if (shiftHeld && leftPressed) {

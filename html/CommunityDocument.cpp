@@ -129,8 +129,9 @@ bool CommunityDocument::UpdateCommunityDocument() {
     if (!calls_.OpenDocumentWithModel(kCommunityDocument, kCommunityModel, model)) return false;
     ClientLogWrite("[FRIEND] community document opened\r\n");
     calls_.ShowDocument(kCommunityDocument, true);
-    calls_.SetClickHandler(kCommunityDocument, "data-name",
-                           [this](const std::string& id, const std::string& v, int button) { OnCommunityClick(id, v, button); });
+    calls_.SetClickHandler(
+        kCommunityDocument, "data-name",
+        [this](const std::string& id, const std::string& v, int button) { OnCommunityClick(id, v, button); });
     state_.changeKey = key;
   }
   const int friends = static_cast<int>(Friends().Entries().size());

@@ -227,7 +227,7 @@ void SettingsDocument::ApplyEvents() {
 }
 
 void SettingsDocument::MeasureSettingsLayout(SettingsLayout& layout, std::vector<int>& sectionCategories,
-                                     float& readingOffset) {
+                                             float& readingOffset) {
   layout = SettingsLayout{};
   sectionCategories.clear();
   for (const SettingsSection& section : catalog_) sectionCategories.push_back(section.category);
@@ -374,17 +374,15 @@ void SettingsDocument::Update(const SettingsWindowActions& window) {
   std::string signature;
   const Data data = BuildData(active, signature);
   if (mustOpen) {
-    if (!calls_.OpenDocumentWithEvents(kSettingsDocument, kSettingsModel, data, {"SetBool", "SetInt", "Click"},
-                                       [this](const std::string& name, const std::vector<Data>& arguments) {
-                                         OnSettingsEvent(name, arguments);
-                                       }))
+    if (!calls_.OpenDocumentWithEvents(
+            kSettingsDocument, kSettingsModel, data, {"SetBool", "SetInt", "Click"},
+            [this](const std::string& name, const std::vector<Data>& arguments) { OnSettingsEvent(name, arguments); }))
       return;
     calls_.ShowDocument(kSettingsDocument, true);
     calls_.SetElementClass(kSettingsDocument, kSettingsWindowElement, "open", true);
-    calls_.SetClickHandler(kSettingsDocument, kSettingsNavAttribute,
-                           [this](const std::string& id, const std::string& target, int button) {
-                             OnSettingsClick(id, target, button);
-                           });
+    calls_.SetClickHandler(
+        kSettingsDocument, kSettingsNavAttribute,
+        [this](const std::string& id, const std::string& target, int button) { OnSettingsClick(id, target, button); });
     signature_ = std::move(signature);
   } else if (signature != signature_) {
     calls_.UpdateModel(kSettingsModel, data);

@@ -33,7 +33,8 @@ int CChatConnectionRegistry::OpenSlots() const {
   return open;
 }
 
-CWsctlc* CChatConnectionRegistry::OpenRoom(int roomNumber, int chatWindowId, const std::string& address, uint32_t ticket) {
+CWsctlc* CChatConnectionRegistry::OpenRoom(int roomNumber, int chatWindowId, const std::string& address,
+                                           uint32_t ticket) {
   const auto kept = links_.find(roomNumber);
   if (kept != links_.end()) {
     // A room opened again keeps its link and the window that owns it; the

@@ -366,7 +366,7 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
     const int size = static_cast<int>(paletteSize);
     if (source == BoneSource::Uniform) {
       CaptureSkinnedShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, kZeroOrigin,
-                         kZeroOrigin, buffers.origins.data(), static_cast<int>(n), texture, alphaTested);
+                                 kZeroOrigin, buffers.origins.data(), static_cast<int>(n), texture, alphaTested);
     } else {
       for (size_t k = 0; k < n; ++k) {
         const float* matrices = source == BoneSource::Table ? CrowdTablePalette(list, start + k)
@@ -374,7 +374,7 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
         CaptureSkinPalette(matrices, size);
         const float* origin = buffers.origins.data() + k * 3;
         CaptureSkinnedShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, origin, origin,
-                           nullptr, 0, texture, alphaTested);
+                                   nullptr, 0, texture, alphaTested);
       }
     }
   }

@@ -59,8 +59,8 @@ void CaptureSkinPalette(const float* matrices, int count) {
 int GetCapturedPaletteStart() { return Capture().lastStart; }
 
 void CaptureSkinnedShadowCaster(unsigned vertexArray, int indexCount, int paletteStart, int paletteSize,
-                        const float* origin, const float* secondOrigin, const float* origins, int originCount,
-                        unsigned texture, bool alphaTest) {
+                                const float* origin, const float* secondOrigin, const float* origins, int originCount,
+                                unsigned texture, bool alphaTest) {
   SkinCapture& c = Capture();
   if (!c.active || vertexArray == 0 || indexCount <= 0 || paletteSize <= 0 || paletteStart < 0) return;
   const size_t end = (static_cast<size_t>(paletteStart) + static_cast<size_t>(paletteSize)) * 16;

@@ -35,8 +35,8 @@ void CaptureSkinPalette(const float* matrices, int count);
 int GetCapturedPaletteStart();
 // Appends one caster when collecting and the record is usable.
 void CaptureSkinnedShadowCaster(unsigned vertexArray, int indexCount, int paletteStart, int paletteSize,
-                        const float* origin, const float* secondOrigin, const float* origins, int originCount,
-                        unsigned texture, bool alphaTest);
+                                const float* origin, const float* secondOrigin, const float* origins, int originCount,
+                                unsigned texture, bool alphaTest);
 
 // The frame's stores (the shadow pass reads them).
 const std::vector<float>& CapturedPalettes();

@@ -188,8 +188,8 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
   if (textured && IsShadowCasterCandidate(command, state, blendMesh)) {
     const assets::BitmapEntry* record = assets::CGlobalBitmap::GetInstance().FindTexture(state.texture);
     CaptureSkinnedShadowCaster(part->vertexArray, part->indexCount, GetCapturedPaletteStart(),
-                       static_cast<int>(palette.size()), lightOrigin, origin, nullptr, 0,
-                       record != nullptr ? record->GlTexture : 0, state.translucent != 0 || hasAlpha);
+                               static_cast<int>(palette.size()), lightOrigin, origin, nullptr, 0,
+                               record != nullptr ? record->GlTexture : 0, state.translucent != 0 || hasAlpha);
   }
   GetLegacyModelMetrics().RecordDrawCall(static_cast<uint64_t>(part->vertexCount),
                                          static_cast<uint64_t>(part->indexCount), 1,

@@ -124,9 +124,8 @@ TEST_F(ChatRoomLoopbackTest, RoomLinkLogsInTalksAndKeepsAlive) {
 }
 
 TEST_F(ChatRoomLoopbackTest, WithEverySlotTakenNoLinkOpens) {
-  CChatConnectionRegistry::Instance().SetBackendFactory([]() -> std::unique_ptr<INetworkSocketBackend> {
-    return std::make_unique<MemorySocketBackend>(true);
-  });
+  CChatConnectionRegistry::Instance().SetBackendFactory(
+      []() -> std::unique_ptr<INetworkSocketBackend> { return std::make_unique<MemorySocketBackend>(true); });
   for (int room = 0; room < kChatRoomSlots; ++room) {
     ASSERT_NE(CChatConnectionRegistry::Instance().OpenRoom(room, room, "127.0.0.1", 1), nullptr) << room;
   }
@@ -135,14 +134,14 @@ TEST_F(ChatRoomLoopbackTest, WithEverySlotTakenNoLinkOpens) {
   EXPECT_EQ(CChatConnectionRegistry::Instance().Rooms().count(999), 0u);
   EXPECT_EQ(LogCount("[NET] chat room 999 refused: all 256 chat-room links are open"), 1) << Log();
   CChatConnectionRegistry::Instance().CloseRoom(5);
-  EXPECT_NE(CChatConnectionRegistry::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr) << "a freed slot is used again";
+  EXPECT_NE(CChatConnectionRegistry::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr)
+      << "a freed slot is used again";
 }
 
 // A closed link frees its slot, and CloseAll frees every one.
 TEST_F(ChatRoomLoopbackTest, AClosedLinkFreesItsSlot) {
-  CChatConnectionRegistry::Instance().SetBackendFactory([]() -> std::unique_ptr<INetworkSocketBackend> {
-    return std::make_unique<MemorySocketBackend>(true);
-  });
+  CChatConnectionRegistry::Instance().SetBackendFactory(
+      []() -> std::unique_ptr<INetworkSocketBackend> { return std::make_unique<MemorySocketBackend>(true); });
   ASSERT_NE(CChatConnectionRegistry::Instance().OpenRoom(1, 41, "127.0.0.1", 1), nullptr);
   ASSERT_NE(CChatConnectionRegistry::Instance().OpenRoom(2, 42, "127.0.0.1", 1), nullptr);
   EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), kChatRoomSlots - 2);
@@ -196,7 +195,8 @@ TEST_F(ChatRoomLoopbackTest, ARoomOpenedAgainKeepsItsOpenLinkAndLogsInOnIt) {
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(CChatConnectionRegistry::Instance().OpenRoom(2, 43, "127.0.0.1", 222), link);
   ASSERT_EQ(MadeRoomBackends().size(), 1u) << "no second connection";
-  EXPECT_EQ(CChatConnectionRegistry::Instance().Rooms().at(2).chatWindowId, 42) << "the window that owns the link keeps it";
+  EXPECT_EQ(CChatConnectionRegistry::Instance().Rooms().at(2).chatWindowId, 42)
+      << "the window that owns the link keeps it";
   EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), kChatRoomSlots - 1);
   EXPECT_EQ(RoomRequests(*MadeRoomBackends()[0]), (std::vector<std::string>{"login 2 111", "login 2 222"}))
       << "no leave between the logins";

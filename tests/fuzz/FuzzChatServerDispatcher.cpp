@@ -23,9 +23,10 @@
 QX_FUZZ_TARGET(FuzzChatServerDispatcher)(const uint8_t* data, size_t size) {
   static int runs = 0;
   if (runs++ == 0) {
-    qx::network::CChatConnectionRegistry::Instance().SetBackendFactory([]() -> std::unique_ptr<qx::network::INetworkSocketBackend> {
-      return std::make_unique<qx::network::MemorySocketBackend>(true);
-    });
+    qx::network::CChatConnectionRegistry::Instance().SetBackendFactory(
+        []() -> std::unique_ptr<qx::network::INetworkSocketBackend> {
+          return std::make_unique<qx::network::MemorySocketBackend>(true);
+        });
     static qx::game::SocialChatRoomService rooms;
     qx::network::SetChatRoomServices(&rooms);
   }

@@ -379,9 +379,10 @@ TEST_F(SocialWindowServicesTest, EachFriendQuestionAnswersWithItsOwnAskingName) 
 }
 
 TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
-  network::CChatConnectionRegistry::Instance().SetBackendFactory([]() -> std::unique_ptr<network::INetworkSocketBackend> {
-    return std::make_unique<network::MemorySocketBackend>(true);
-  });
+  network::CChatConnectionRegistry::Instance().SetBackendFactory(
+      []() -> std::unique_ptr<network::INetworkSocketBackend> {
+        return std::make_unique<network::MemorySocketBackend>(true);
+      });
   ui::GetFriendMenu().RequestRoomWith("Ana");
   ui::GetFriendMenu().RequestRoomWith("Bia");
   Dispatch(RoomAddress(7, 1, 0, "Ana", 0));

@@ -141,8 +141,8 @@ TEST_P(CasterIgnoredTest, UnusableCasterIsNotRecorded) {
   const std::vector<float> p = Palette(4, 0.0f);
   CaptureSkinPalette(p.data(), 4);
   const float list[3] = {1.0f, 1.0f, 1.0f};
-  CaptureSkinnedShadowCaster(tc.vertexArray, tc.indexCount, tc.paletteStart, tc.paletteSize, nullptr, nullptr, list, 1, 0,
-                     false);
+  CaptureSkinnedShadowCaster(tc.vertexArray, tc.indexCount, tc.paletteStart, tc.paletteSize, nullptr, nullptr, list, 1,
+                             0, false);
   EXPECT_TRUE(CapturedCasters().empty());
   EXPECT_TRUE(CapturedOrigins().empty());
 }
