@@ -65,7 +65,7 @@ class MountAndCrow {
   // 0xF3/0xCA and 0xF3/0xCB: another character's mount and crow.
   void ReceiveOtherMount(const uint8_t* packet, int size);
   void ReceiveOtherCrow(const uint8_t* packet, int size);
-  // The character list arrived: nothing is in use.
+  // The character list arrived: nothing is in use (ResetMountState).
   void Reset();
 
   const assets::ITEM* GetMountItemInUse();

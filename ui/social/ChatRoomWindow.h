@@ -49,7 +49,8 @@ class CUIChatWindow {
   void SetState(int state) { state_ = state; }
   int RoomNumber() const { return roomNumber_; }
   void SetRoomNumber(int room) { roomNumber_ = room; }
-  // The room's link; null while the window has none.
+  // The room's link; null while the window has none. The registry's look-up
+  // by room (CChatConnectionRegistry::FindClient) is made here.
   network::CWsctlc* GetClient() const;
 
   // The speaker is the member of that slot (255 or no match: no name).

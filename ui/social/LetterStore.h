@@ -18,11 +18,11 @@ inline constexpr int kSortLettersBySubject = 3;
 
 struct LetterStoreHeader {
   uint16_t id = 0;
-  std::string sender;
+  std::string sender;  // SenderName
   std::string subject;
   std::string date;
   std::string time;
-  uint8_t read = 0;
+  uint8_t read = 0;  // ReadState: 0 unread, 1 read
 };
 
 class LetterStore {
