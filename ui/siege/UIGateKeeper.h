@@ -29,6 +29,7 @@ class CUIGateKeeper {
   void RequestToggleEntry() const;
 };
 
+// The client's one gate keeper record (g_pUIGateKeeper).
 CUIGateKeeper& GetUIGateKeeper();
 
 }  // namespace qx::ui
