@@ -78,7 +78,7 @@ void CharacterOverviewPanel::Receive(const uint8_t* packet, size_t size) {
     itemPresent_[entry.slot] = services_.parseItem(entry.bytes.data(), items_[entry.slot]);
 }
 
-void CharacterOverviewPanel::OnClick(const std::string& id, const std::string&, int button) {
+void CharacterOverviewPanel::OnOverviewClick(const std::string& id, const std::string&, int button) {
   if (button == 0 && IsCloseElement(id)) pendingAction_ = id;
 }
 
@@ -154,7 +154,7 @@ std::string CharacterOverviewPanel::Signature() const {
   return s;
 }
 
-void CharacterOverviewPanel::Update() {
+void CharacterOverviewPanel::UpdateOverviewPanel() {
   if (!open_ || !services_.htmlActive()) return;
   if (!pendingAction_.empty()) {
     const std::string action = std::move(pendingAction_);
@@ -168,7 +168,7 @@ void CharacterOverviewPanel::Update() {
   const Data model = BuildModel();
   const std::string signature = Signature();
   if (!document_.Present(calls_, model, signature, [this](const std::string& id, const std::string& value, int button) {
-        OnClick(id, value, button);
+        OnOverviewClick(id, value, button);
       })) {
     open_ = false;
     return;

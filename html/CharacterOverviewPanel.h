@@ -40,8 +40,8 @@ class CharacterOverviewPanel {
   bool IsShown() const { return document_.Shown(); }
   // The 0xF3 0xC3 answer; one for another name than the one asked for is dropped.
   void Receive(const uint8_t* packet, size_t size);
-  void OnClick(const std::string& id, const std::string& value, int button);
-  void Update();
+  void OnOverviewClick(const std::string& id, const std::string& value, int button);
+  void UpdateOverviewPanel();
   void HideRule();
 
   Data BuildModel() const;

@@ -311,7 +311,7 @@ void ChatPanel::PlaceNameMenu(CNewUIChatLogWindow& window) {
                             Px(top - static_cast<int>(sy * static_cast<float>(window.Y() + 21))));
 }
 
-void ChatPanel::Update(CNewUIChatLogWindow& window) {
+void ChatPanel::UpdateChatDocument(CNewUIChatLogWindow& window) {
   RunQueuedActions(window);
   std::string signature;
   const Data model = BuildModel(window, signature);

@@ -69,7 +69,7 @@ class ChatPanel {
  public:
   ChatPanel(IRmlPanelCalls& calls, const ChatPanelServices& services) : calls_(calls), services_(services) {}
 
-  void Update(qx::ui::CNewUIChatLogWindow& window);
+  void UpdateChatDocument(qx::ui::CNewUIChatLogWindow& window);
   // The document's click handler (attribute "chat-name").
   void OnClick(const std::string& id, const std::string& name, int button);
   // The document's events: "SelectTab" and "OpenTabMenu" with a tab index.

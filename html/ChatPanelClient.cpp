@@ -111,7 +111,7 @@ void RegisterHtmlChatPanel() {
   qx::ui::ChatNeighbourHooks& hooks = qx::ui::GetChatNeighbourHooks();
   hooks.htmlChatPanel = ChatPanelOn;
   hooks.updateHtmlChatPanel = [](qx::ui::CNewUIChatLogWindow& window) {
-    ClientChatPanel().Update(window);
+    ClientChatPanel().UpdateChatDocument(window);
     RenderContext(kChatDocument);
   };
   hooks.feedHtmlChatMouse = FeedChatMouse;

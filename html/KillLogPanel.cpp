@@ -68,10 +68,10 @@ void KillLogPanel::Toggle() {
   fights_.clear();
   totalKills_ = totalDeaths_ = 0;
   waiting_ = false;
-  Request();
+  RequestKillLog();
 }
 
-void KillLogPanel::Request() {
+void KillLogPanel::RequestKillLog() {
   const uint32_t now = services_.now();
   if (waiting_ && now - lastRequestTick_ < kKillLogResendMs) return;
   services_.sendKillLogRequest();
@@ -92,7 +92,7 @@ void KillLogPanel::Receive(const uint8_t* packet, size_t size) {
   ++answerCount_;
 }
 
-void KillLogPanel::OnClick(const std::string&, const std::string& value, int button) {
+void KillLogPanel::OnKillLogClick(const std::string&, const std::string& value, int button) {
   if (button == 0 && !value.empty()) pendingAction_ = value;
 }
 
@@ -182,7 +182,7 @@ Data KillLogPanel::BuildModel() const {
   return data;
 }
 
-void KillLogPanel::Update() {
+void KillLogPanel::UpdateKillLogPanel() {
   if (!open_ || !services_.htmlActive()) return;
   if (!pendingAction_.empty()) {
     const std::string action = std::move(pendingAction_);
@@ -197,7 +197,7 @@ void KillLogPanel::Update() {
     } else if (action == "tab-opp" || action == "tab-hist") {
       historyTab_ = action == "tab-hist";
     } else if (action == "refresh") {
-      Request();
+      RequestKillLog();
     } else if (action.rfind(kKillLogOverviewAction, 0) == 0 && action.size() > 3) {
       const std::string name = action.substr(3);
       const std::string hero = services_.heroName();
@@ -211,7 +211,7 @@ void KillLogPanel::Update() {
                 received_ ? 1 : 0);
   const std::string signature = StateText() + flags;
   if (!document_.Present(calls_, model, signature, [this](const std::string& id, const std::string& value, int button) {
-        OnClick(id, value, button);
+        OnKillLogClick(id, value, button);
       }))
     open_ = false;
 }

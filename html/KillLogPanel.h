@@ -42,15 +42,15 @@ class KillLogPanel {
   void Close() { open_ = false; }
   bool IsOpen() const { return open_; }
   bool IsShown() const { return document_.Shown(); }
-  void Request();
+  void RequestKillLog();
   // The 0xF3 0xBE answer; ignored while the panel is closed.
   void Receive(const uint8_t* packet, size_t size);
-  void OnClick(const std::string& id, const std::string& value, int button);
-  void Update();
+  void OnKillLogClick(const std::string& id, const std::string& value, int button);
+  void UpdateKillLogPanel();
   // The HTML pass's hide rule: a reload or a cleared open flag hides the document.
   void HideRule();
 
-  // The model of this frame, as Update builds it.
+  // The model of this frame, as UpdateKillLogPanel builds it.
   Data BuildModel() const;
   std::string StateText() const;
   bool Waiting() const { return waiting_; }

@@ -33,8 +33,8 @@ void CloseKillLog() { ClientKillLog().Close(); }
 bool IsKillLogOpen() { return ClientKillLog().IsOpen(); }
 
 void RunPvpRecordPanels() {
-  ClientCharacterOverview().Update();
-  ClientKillLog().Update();
+  ClientCharacterOverview().UpdateOverviewPanel();
+  ClientKillLog().UpdateKillLogPanel();
   ClientCharacterOverview().HideRule();
   ClientKillLog().HideRule();
 }

@@ -374,15 +374,17 @@ void SettingsDocument::Update(const SettingsWindowActions& window) {
   std::string signature;
   const Data data = BuildData(active, signature);
   if (mustOpen) {
-    if (!calls_.OpenDocumentWithEvents(
-            kSettingsDocument, kSettingsModel, data, {"SetBool", "SetInt", "Click"},
-            [this](const std::string& name, const std::vector<Data>& arguments) { OnSettingsEvent(name, arguments); }))
+    if (!calls_.OpenDocumentWithEvents(kSettingsDocument, kSettingsModel, data, {"SetBool", "SetInt", "Click"},
+                                       [this](const std::string& name, const std::vector<Data>& arguments) {
+                                         OnSettingsEvent(name, arguments);
+                                       }))
       return;
     calls_.ShowDocument(kSettingsDocument, true);
     calls_.SetElementClass(kSettingsDocument, kSettingsWindowElement, "open", true);
-    calls_.SetClickHandler(
-        kSettingsDocument, kSettingsNavAttribute,
-        [this](const std::string& id, const std::string& target, int button) { OnSettingsClick(id, target, button); });
+    calls_.SetClickHandler(kSettingsDocument, kSettingsNavAttribute,
+                           [this](const std::string& id, const std::string& target, int button) {
+                             OnSettingsClick(id, target, button);
+                           });
     signature_ = std::move(signature);
   } else if (signature != signature_) {
     calls_.UpdateModel(kSettingsModel, data);

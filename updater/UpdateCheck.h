@@ -80,6 +80,8 @@ class UpdateCheck final : public scenes::IUpdaterService {
   bool IsCheckDone() override { return state_ == UpdaterState::kDone; }
   void StartCheck() override;
   void HandlePacket(const uint8_t* frame, int size) override;
+  // The check's `UpdateProgressTick`: the time-out here, the progress line in
+  // ProgressLine.
   void Tick() override;
 
   // Ends the check in the failed state with the message on the status line and in the log.

@@ -61,7 +61,7 @@ QX_FUZZ_TARGET(FuzzPvpRecordAnswers)(const uint8_t* data, size_t size) {
       killLog.Receive(frame.data(), frame.size());
       const qxrml::Data model = killLog.BuildModel();
       if (model.object.at("Opp").array.size() > 255 || model.object.at("Hist").array.size() > 255) std::abort();
-      killLog.Update();
+      killLog.UpdateKillLogPanel();
       break;
     }
     case 1: {
@@ -74,7 +74,7 @@ QX_FUZZ_TARGET(FuzzPvpRecordAnswers)(const uint8_t* data, size_t size) {
       overview.Receive(frame.data(), frame.size());
       const qxrml::Data model = overview.BuildModel();
       if (model.object.at("Slots").array.size() != 12 || model.object.at("Extras").array.size() > 10) std::abort();
-      overview.Update();
+      overview.UpdateOverviewPanel();
       break;
     }
     default: {

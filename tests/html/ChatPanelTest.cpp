@@ -155,7 +155,7 @@ class ChatPanelTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) log.AddText("Brisa", "line " + std::to_string(++said), type, 0, nullptr);
   }
   void Frame() {
-    panel.Update(log);
+    panel.UpdateChatDocument(log);
     panel.ClosePanelsOnUiReload();
     ++calls.passes;
   }
@@ -392,7 +392,7 @@ TEST_F(ChatPanelTest, TabEventsAndTheReloadStep) {
   // A pass counted between the update and the reload step hides the document and closes the menu.
   calls.ClickElement(kChatDocument, "", "Brisa", 1);
   Frame();
-  panel.Update(log);
+  panel.UpdateChatDocument(log);
   ++calls.passes;
   panel.ClosePanelsOnUiReload();
   EXPECT_FALSE(panel.IsOpen());

@@ -68,8 +68,8 @@ class PvpRecordPanelsTest : public ::testing::Test {
  protected:
   // The client's pass: the updates, the hide rules, then the count.
   void Pass() {
-    overview.Update();
-    killLog.Update();
+    overview.UpdateOverviewPanel();
+    killLog.UpdateKillLogPanel();
     overview.HideRule();
     killLog.HideRule();
     ++calls.passes;
@@ -255,7 +255,7 @@ TEST_F(PvpRecordPanelsTest, AnUnchangedFramePushesNothingAndTheHideRuleClosesOnA
 
   // A pass counted between the update and the hide rule (a UI reload) hides it.
   calls.Take();
-  killLog.Update();
+  killLog.UpdateKillLogPanel();
   ++calls.passes;
   killLog.HideRule();
   EXPECT_FALSE(killLog.IsOpen());

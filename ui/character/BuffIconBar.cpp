@@ -187,15 +187,15 @@ void CNewUIBuffList::ResetPosition(int x) {
 
 void CNewUIBuffList::RefreshBuffList(const void* object) {
   if (!HeroObjectIs(object)) return;
-  buffIds_ = CollectBuffIds(world::Hero->Object.Buffs);
+  m_BuffIds = CollectBuffIds(world::Hero->Object.Buffs);
   RecomputeGrouped();
 }
 
 int CNewUIBuffList::GetBottom() const {
   const Metrics& m = Sizes();
   float bottom = static_cast<float>(y0_);
-  if (!buffIds_.empty()) bottom += m.gap;
-  if (buffIds_.size() >= 9) bottom += m.h;
+  if (!m_BuffIds.empty()) bottom += m.gap;
+  if (m_BuffIds.size() >= 9) bottom += m.h;
   return static_cast<int>(bottom);
 }
 
@@ -245,8 +245,8 @@ std::vector<CNewUIBuffList::SpecialIcon> CNewUIBuffList::ShownSpecials() {
   LoadSpecialTextures();
   if (!TextureReady(iconsTexture_)) return out;
   const Metrics& m = kWide;
-  const int buffs = static_cast<int>(buffIds_.size());
-  const bool collapsed = grouped_ && !expanded_;
+  const int buffs = static_cast<int>(m_BuffIds.size());
+  const bool collapsed = m_bGrouped && !m_bExpanded;
   for (int slot = 0; slot < 4; ++slot) {
     if (!SpecialShown(slot)) continue;
     const int n = static_cast<int>(out.size());
@@ -258,7 +258,7 @@ std::vector<CNewUIBuffList::SpecialIcon> CNewUIBuffList::ShownSpecials() {
 }
 
 void CNewUIBuffList::RecomputeGrouped() {
-  grouped_ = static_cast<int>(buffIds_.size()) + GetSpecialIconCount() >= 2;
+  m_bGrouped = static_cast<int>(m_BuffIds.size()) + GetSpecialIconCount() >= 2;
 }
 
 void CNewUIBuffList::RenderSpecial(const SpecialIcon& icon) {
@@ -289,9 +289,9 @@ void CNewUIBuffList::RenderSpecial(const SpecialIcon& icon) {
 }
 
 void CNewUIBuffList::RenderGroupToggle() {
-  if (!grouped_) return;
+  if (!m_bGrouped) return;
   const float tx = static_cast<float>(tx_), ty = static_cast<float>(ty_);
-  if (expanded_) {
+  if (m_bExpanded) {
     if (CheckMouseIn(tx, ty, 10, 10))
       RenderImageScaled(kBundleTexture, tx - 1, ty - 1, 12, 12, 38, 0, 22, 22);
     else
@@ -302,7 +302,7 @@ void CNewUIBuffList::RenderGroupToggle() {
     RenderImageScaled(kBundleTexture, tx - 8, ty - 1, 19, 12, 0, 0, 36, 21);
   else
     RenderImageScaled(kBundleTexture, tx - 7, ty, 17, 10, 0, 0, 36, 21);
-  const std::string count = std::to_string(static_cast<int>(buffIds_.size()) + GetSpecialIconCount());
+  const std::string count = std::to_string(static_cast<int>(m_BuffIds.size()) + GetSpecialIconCount());
   IKitTextRenderer& t = KitText();
   t.SetBgColor(0);
   t.SetTextColor(Rgb(26, 98, 135, 255));
@@ -341,15 +341,15 @@ bool CNewUIBuffList::Render() {
   RecomputeGrouped();
   const Metrics& m = Sizes();
   const bool wide = Wide();
-  const bool collapsed = grouped_ && !expanded_;
+  const bool collapsed = m_bGrouped && !m_bExpanded;
   int hoveredBuff = -1;
   float anchorX = 0, anchorY = 0;
-  for (size_t i = 0; i < buffIds_.size(); ++i) {
+  for (size_t i = 0; i < m_BuffIds.size(); ++i) {
     IconPos p = GetIconPos(static_cast<int>(i));
     if (collapsed && wide) p = {static_cast<float>(x0_) + static_cast<float>(i) * m.w / 2.0f, static_cast<float>(y0_)};
-    RenderBuffIcon(buffIds_[i], p.x, p.y, m.w, m.h);
+    RenderBuffIcon(m_BuffIds[i], p.x, p.y, m.w, m.h);
     if (CheckMouseIn(p.x, p.y, m.w, m.h)) {
-      hoveredBuff = buffIds_[i];
+      hoveredBuff = m_BuffIds[i];
       anchorX = p.x + m.w / 2.0f;
       anchorY = wide ? p.y - 4.0f : p.y + 2.0f * m.h;
     }
@@ -381,15 +381,15 @@ bool CNewUIBuffList::Render() {
 bool CNewUIBuffList::UpdateMouseEvent() {
   RecomputeGrouped();
   const float tx = static_cast<float>(tx_), ty = static_cast<float>(ty_);
-  if (grouped_) {
-    const bool over = expanded_ ? CheckMouseIn(tx, ty, 10, 10) : CheckMouseIn(tx - 7, ty, 17, 10);
+  if (m_bGrouped) {
+    const bool over = m_bExpanded ? CheckMouseIn(tx, ty, 10, 10) : CheckMouseIn(tx - 7, ty, 17, 10);
     if (over) {
-      if (IsKeyRelease(1)) expanded_ = !expanded_;
+      if (IsKeyRelease(1)) m_bExpanded = !m_bExpanded;
       return false;
     }
   }
   const Metrics& m = Sizes();
-  if (!grouped_ || expanded_) {
+  if (!m_bGrouped || m_bExpanded) {
     for (const SpecialIcon& icon : ShownSpecials()) {
       if (!CheckMouseIn(icon.pos.x, icon.pos.y, m.w, m.h)) continue;
       if (icon.slot == 3 && IsKeyRelease(1)) {
@@ -406,11 +406,11 @@ bool CNewUIBuffList::UpdateMouseEvent() {
       return false;
     }
   }
-  if (grouped_ && !expanded_) return true;
-  for (size_t i = 0; i < buffIds_.size(); ++i) {
+  if (m_bGrouped && !m_bExpanded) return true;
+  for (size_t i = 0; i < m_BuffIds.size(); ++i) {
     const IconPos p = GetIconPos(static_cast<int>(i));
     if (!CheckMouseIn(p.x, p.y, m.w, m.h)) continue;
-    const int id = buffIds_[i];
+    const int id = m_BuffIds[i];
     if (IsKeyRelease(2) && (id == 6 || id == 82 || id == 138 || id == 139))
       GetCharacterSheetHooks().raiseBuffCancelBox(id);
     return false;

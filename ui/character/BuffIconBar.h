@@ -65,12 +65,12 @@ class CNewUIBuffList : public CNewUIObj {
   bool UpdateKeyEvent() override { return true; }
   float GetLayerDepth() override { return 1.95f; }
 
-  const std::vector<int>& BuffIds() const { return buffIds_; }
+  const std::vector<int>& BuffIds() const { return m_BuffIds; }
   IconPos GetIconPos(int i) const;
   // 0 outside the wide layout, else 2 + Soul System shown + VIP shown.
   int GetSpecialIconCount();
-  bool IsGrouped() const { return grouped_; }
-  bool IsExpanded() const { return expanded_; }
+  bool IsGrouped() const { return m_bGrouped; }
+  bool IsExpanded() const { return m_bExpanded; }
   int ToggleX() const { return tx_; }
   int ToggleY() const { return ty_; }
 
@@ -92,9 +92,9 @@ class CNewUIBuffList : public CNewUIObj {
   int y0_ = 0;
   int tx_ = 0;
   int ty_ = 0;
-  bool grouped_ = true;
-  bool expanded_ = true;
-  std::vector<int> buffIds_;
+  bool m_bGrouped = true;
+  bool m_bExpanded = true;
+  std::vector<int> m_BuffIds;
   bool specialsLoaded_ = false;
   int32_t iconsTexture_ = 30000;
   int32_t colStarTexture_ = 30000;

@@ -97,8 +97,9 @@ class CSBaseMatch {
   int boardY_ = 0;
 };
 
-// The temple's kind (4): the base's values are kept and the four slots do
-// nothing; its worlds draw the match with their own windows.
+// The temple's kind (4), the `CCursedTempleMatch`: the base's values are kept
+// and the four slots do nothing; its worlds draw the match with their own
+// windows.
 class CPlainEventMatch final : public CSBaseMatch {
  public:
   explicit CPlainEventMatch(MatchKind kind) : CSBaseMatch(kind) {}

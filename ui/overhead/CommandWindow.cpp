@@ -116,9 +116,9 @@ void CNewUICommandWindow::SetPos(int x, int y) {
 }
 
 void CNewUICommandWindow::ClearSelection() {
-  if (selectedCommand_ >= 0) buttons_[static_cast<size_t>(selectedCommand_)].SetNameColor(0xFFFFFFFFu);
-  cursorMode_ = kCursorModeNormal;
-  selectedCommand_ = -1;
+  if (m_iSelectedCommand >= 0) buttons_[static_cast<size_t>(m_iSelectedCommand)].SetNameColor(0xFFFFFFFFu);
+  m_iCursorMode = kCursorModeNormal;
+  m_iSelectedCommand = -1;
 }
 
 void CNewUICommandWindow::OpeningProcess() {
@@ -142,13 +142,13 @@ void CNewUICommandWindow::Hide() {
 void CNewUICommandWindow::Arm(int command) {
   Disarm();
   if (!CommandAllowed(command)) return;
-  selectedCommand_ = command;
+  m_iSelectedCommand = command;
   if (HudLook()) buttons_[static_cast<size_t>(command)].SetNameColor(0xFF646464u);
 }
 
 void CNewUICommandWindow::Disarm() {
-  if (selectedCommand_ >= 0) buttons_[static_cast<size_t>(selectedCommand_)].SetNameColor(0xFFFFFFFFu);
-  selectedCommand_ = -1;
+  if (m_iSelectedCommand >= 0) buttons_[static_cast<size_t>(m_iSelectedCommand)].SetNameColor(0xFFFFFFFFu);
+  m_iSelectedCommand = -1;
 }
 
 bool CNewUICommandWindow::UpdateMouseEvent() {
@@ -165,10 +165,10 @@ bool CNewUICommandWindow::UpdateMouseEvent() {
     }
   }
   if (CheckMouseIn(fx, fy, kCommandWindowWidth, kCommandWindowHeight)) {
-    cursorMode_ = kCursorModeNormal;
+    m_iCursorMode = kCursorModeNormal;
     return false;
   }
-  if (selectedCommand_ >= 0) cursorMode_ = kCursorModePicking;
+  if (m_iSelectedCommand >= 0) m_iCursorMode = kCursorModePicking;
   return true;
 }
 
@@ -183,18 +183,18 @@ bool CNewUICommandWindow::UpdateKeyEvent() {
 
 bool CNewUICommandWindow::Update() {
   if (!IsVisible()) return true;
-  if (client::LeftButtonDown != 0 && cursorMode_ != kCursorModePicking) cursorMode_ = kCursorModeHeld;
-  targetPointed_ = targetValid_ = false;
-  if (selectedCommand_ < 0) return true;
+  if (client::LeftButtonDown != 0 && m_iCursorMode != kCursorModePicking) m_iCursorMode = kCursorModeHeld;
+  m_bTargetPointed = targetValid_ = false;
+  if (m_iSelectedCommand < 0) return true;
   const int pointed = PointedCharacterIndex();
   const world::CHARACTER* target = pointed >= 0 ? world::GetCharacter(pointed) : nullptr;
-  targetPointed_ = target != nullptr;
+  m_bTargetPointed = target != nullptr;
   targetValid_ = target != nullptr && IsValidCommandTarget(*target);
   if (client::LeftButtonPressed != 0) {
     client::LeftButtonPressed = 0;
     client::LeftButtonReleased = 0;
-    cursorMode_ = kCursorModeNormal;
-    const int command = selectedCommand_;
+    m_iCursorMode = kCursorModeNormal;
+    const int command = m_iSelectedCommand;
     Disarm();
     if (targetValid_) RunPlayerCommand(command, pointed);
   }
@@ -202,7 +202,7 @@ bool CNewUICommandWindow::Update() {
 }
 
 void CNewUICommandWindow::RenderTargetLabel() {
-  if (cursorMode_ != kCursorModePicking) return;
+  if (m_iCursorMode != kCursorModePicking) return;
   const int pointed = PointedCharacterIndex();
   const world::CHARACTER* target = pointed >= 0 ? world::GetCharacter(pointed) : nullptr;
   if (target == nullptr || !IsLabelledCommandTarget(*target)) return;
@@ -232,7 +232,7 @@ bool CNewUICommandWindow::Render() {
     RenderTextWithColors(text::GetGlobalText(kTitleText).c_str(), x_ + 60, y_ + 11, 72, 21, 0xFFFFFFFFu, 0, 3);
   for (int i = 0; i < kCommandCount; ++i) {
     CNewUIButton& b = buttons_[static_cast<size_t>(i)];
-    const bool armed = i == selectedCommand_;
+    const bool armed = i == m_iSelectedCommand;
     b.SetFontCode(armed ? kKitFontBold : kKitFontNormal);
     if (!hud && armed) b.ChangeFrame(kNewButtonPressed);
     b.Render();

@@ -34,9 +34,9 @@ class CNewUICommandWindow : public CNewUIObj, public INewUIWindowSteps {
   bool Create(CNewUIObjManager* manager, int x, int y);
   void SetPos(int x, int y);
   void ClearSelection();
-  int GetSelectedCommand() const { return selectedCommand_; }
-  int GetCursorMode() const { return cursorMode_; }
-  bool IsTargetPointed() const { return targetPointed_; }
+  int GetSelectedCommand() const { return m_iSelectedCommand; }
+  int GetCursorMode() const { return m_iCursorMode; }
+  bool IsTargetPointed() const { return m_bTargetPointed; }
   bool IsTargetValid() const { return targetValid_; }
   int X() const { return x_; }
   int Y() const { return y_; }
@@ -65,9 +65,9 @@ class CNewUICommandWindow : public CNewUIObj, public INewUIWindowSteps {
   int y_ = 0;
   std::array<CNewUIButton, kCommandCount> buttons_;
   CNewUIButton exit_;
-  int selectedCommand_ = -1;
-  int cursorMode_ = kCursorModeNormal;
-  bool targetPointed_ = false;
+  int m_iSelectedCommand = -1;
+  int m_iCursorMode = kCursorModeNormal;
+  bool m_bTargetPointed = false;
   bool targetValid_ = false;
 };
 

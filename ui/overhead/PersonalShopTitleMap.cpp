@@ -202,11 +202,11 @@ void CPersonalShopTitleMap::RenderAll() {
   const int W = client::WindowPixelWidth > 0 ? static_cast<int>(client::WindowPixelWidth) : 1024;
   const int H = client::WindowPixelHeight > 0 ? static_cast<int>(client::WindowPixelHeight) : 768;
   SeparateAndClamp(W, H);
-  frameCount_ = (frameCount_ + 1) % kBlinkFrames;
+  m_iFrameCount = (m_iFrameCount + 1) % kBlinkFrames;
 
   const int pointed = PointedCharacterIndex();
   const world::CHARACTER* under = pointed >= 0 ? world::GetCharacter(pointed) : nullptr;
-  const bool blink = under != nullptr && frameCount_ < kBlinkOnFrames && ViewShopCommandArmed();
+  const bool blink = under != nullptr && m_iFrameCount < kBlinkOnFrames && ViewShopCommandArmed();
   for (auto& [c, e] : titles_) {
     if (blink) {
       if (c == under) e->Highlighted = true;
@@ -214,7 +214,7 @@ void CPersonalShopTitleMap::RenderAll() {
       e->Highlighted = false;
     }
   }
-  if (!display_) return;
+  if (!m_bDisplay) return;
   for (auto& [c, e] : titles_)
     if (e->Shown) RenderTitle(*e, c->PKLevel);
 }

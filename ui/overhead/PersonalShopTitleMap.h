@@ -60,8 +60,8 @@ class CPersonalShopTitleMap {
   bool IsHighlighted(const world::CHARACTER* character) const;
   void ShowTitle(const world::CHARACTER* character);
   void HideTitle(const world::CHARACTER* character);
-  void SetDisplay(bool display) { display_ = display; }
-  bool IsDisplayed() const { return display_; }
+  void SetDisplay(bool display) { m_bDisplay = display; }
+  bool IsDisplayed() const { return m_bDisplay; }
   bool GetFullTitle(const world::CHARACTER* character, std::string& text) const;
   bool GetShortTitle(const world::CHARACTER* character, std::string& text) const;
   uint32_t GetTitleBgColor(const world::CHARACTER* character) const;
@@ -71,7 +71,7 @@ class CPersonalShopTitleMap {
   // Tests: the entry of a character, null without one; the frame counter.
   const PersonalShopTitle* Find(const world::CHARACTER* character) const;
   PersonalShopTitle* Find(const world::CHARACTER* character);
-  int FrameCount() const { return frameCount_; }
+  int FrameCount() const { return m_iFrameCount; }
   size_t Count() const { return titles_.size(); }
   // Draws one box (RenderAll's last step).
   void RenderTitle(const PersonalShopTitle& entry, int pkLevel) const;
@@ -83,8 +83,8 @@ class CPersonalShopTitleMap {
   void SetTexts(PersonalShopTitle& entry, const std::string& name, const std::string& title);
 
   std::map<const world::CHARACTER*, std::unique_ptr<PersonalShopTitle>> titles_;
-  int frameCount_ = 0;
-  bool display_ = true;
+  int m_iFrameCount = 0;
+  bool m_bDisplay = true;
 };
 
 // The short form of a title for the name plates: at most 14 bytes whole,

@@ -118,15 +118,15 @@ bool CNewUIMyShopInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng*
   buttons_[0].SetToolTipText(text::GetGlobalText(kMyShopExitTip), true);
   buttons_[1].SetToolTipText(text::GetGlobalText(kMyShopOpenTip), true);
   buttons_[2].SetToolTipText(text::GetGlobalText(kMyShopCloseTip), true);
-  titleInput_ = std::make_unique<CUITextInputBox>();
-  titleInput_->InitOnMainWindow(MyShopNewLook() ? 130 : 200, 14, kMyShopTitleCharacters, 0);
-  titleInput_->SetTextColor(210, 255, 255, 230);
-  titleInput_->SetBackColor(0, 0, 0, 0);
-  if (MyShopNewLook()) titleInput_->SetPlaceholderText(text::GetGlobalText(kMyShopPlaceholder).c_str());
-  titleInput_->SetState(0);
+  m_pTitleInput = std::make_unique<CUITextInputBox>();
+  m_pTitleInput->InitOnMainWindow(MyShopNewLook() ? 130 : 200, 14, kMyShopTitleCharacters, 0);
+  m_pTitleInput->SetTextColor(210, 255, 255, 230);
+  m_pTitleInput->SetBackColor(0, 0, 0, 0);
+  if (MyShopNewLook()) m_pTitleInput->SetPlaceholderText(text::GetGlobalText(kMyShopPlaceholder).c_str());
+  m_pTitleInput->SetState(0);
   SetPos(x, y);
   grid_.SetPos(x + 15, y + 110);
-  SetShopOpen(shopOpen_);
+  SetShopOpen(m_bShopOpen);
   Show(false);
   created_ = true;
   return true;
@@ -136,7 +136,7 @@ void CNewUIMyShopInventory::Release() {
   if (!created_) return;
   created_ = false;
   grid_.Release();
-  titleInput_.reset();
+  m_pTitleInput.reset();
   for (const MyShopTexture& t : kMyShopTextures) assets::DeleteBitmap(t.index);
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   manager_ = nullptr;
@@ -154,7 +154,7 @@ void CNewUIMyShopInventory::LayOut() {
     buttons_[1].SetPos(bx + 53, by + 391);
     buttons_[2].SetPos(bx + 93, by + 391);
   }
-  if (titleInput_) titleInput_->SetPosition(x_ + (newLook ? 30 : 50), y_ + (newLook ? 70 : 55));
+  if (m_pTitleInput) m_pTitleInput->SetPosition(x_ + (newLook ? 30 : 50), y_ + (newLook ? 70 : 55));
 }
 
 void CNewUIMyShopInventory::SetPos(int x, int y) {
@@ -171,7 +171,7 @@ void CNewUIMyShopInventory::Rescale(double scaleX, double scaleY) {
 }
 
 void CNewUIMyShopInventory::SetShopOpen(bool open) {
-  shopOpen_ = open;
+  m_bShopOpen = open;
   buttons_[2].SetNameColor(open ? kMyShopWhite : kMyShopGrey);
   buttons_[2].SetStateColor(0, open ? kMyShopWhite : kMyShopGrey);
   buttons_[2].Lock(!open);
@@ -217,7 +217,7 @@ std::string CNewUIMyShopInventory::GetTitle() const { return title_; }
 
 void CNewUIMyShopInventory::SetTitle(const std::string& title) {
   title_ = CutShopTitle(title);
-  if (titleInput_ && titleInput_->IsCreated()) titleInput_->SetText(title_.c_str());
+  if (m_pTitleInput && m_pTitleInput->IsCreated()) m_pTitleInput->SetText(title_.c_str());
 }
 
 bool CNewUIMyShopInventory::ClosingProcess() {
@@ -236,7 +236,7 @@ void CNewUIMyShopInventory::CloseShopWindows() {
 
 void CNewUIMyShopInventory::RaisePriceBox() {
   if (!RaisePersonalShopPriceBox()) return;
-  priceBoxOpen_ = true;
+  m_bPriceBoxOpen = true;
   if (CNewUIPickedItem* picked = GetPickedItem()) picked->HidePickedItem();
 }
 
@@ -254,9 +254,9 @@ bool CNewUIMyShopInventory::ProcessItemInput() {
     CNewUIInventoryCtrl* source = picked->GetOwnerInventory();
     if (source == &grid_) {
       if (!fits) return false;
-      priceSourcePos_ = picked->GetSourceLinearPos();
-      priceTargetCell_ = target;
-      network::SendRequestItemMove(4, network::SwapPositionBytes(kMyShopFirstPosition + priceSourcePos_), &item, 4,
+      m_iPriceSourcePos = picked->GetSourceLinearPos();
+      m_iPriceTargetCell = target;
+      network::SendRequestItemMove(4, network::SwapPositionBytes(kMyShopFirstPosition + m_iPriceSourcePos), &item, 4,
                                    network::SwapPositionBytes(kMyShopFirstPosition + target));
       return true;
     }
@@ -274,16 +274,16 @@ bool CNewUIMyShopInventory::ProcessItemInput() {
       return true;
     }
     if (!fits) return false;
-    priceTargetCell_ = target;
-    priceSourcePos_ = sourcePos;
+    m_iPriceTargetCell = target;
+    m_iPriceSourcePos = sourcePos;
     RaisePriceBox();
     return true;
   }
   if (!IsKeyPress(static_cast<int>(client::platform::VK_RBUTTON))) return false;
   const assets::ITEM* item = grid_.FindItemAtPoint(mx, my);
   if (item == nullptr) return false;
-  priceSourcePos_ = item->Y * kMyShopColumns + item->X;
-  priceTargetCell_ = -1;
+  m_iPriceSourcePos = item->Y * kMyShopColumns + item->X;
+  m_iPriceTargetCell = -1;
   RaisePriceBox();
   return true;
 }
@@ -306,19 +306,19 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
       if (system != nullptr) system->Hide(kMyShopWindowId);
       return false;
     }
-    if (IsKeyRelease(kKeyLeftButton) && titleInput_ &&
-        titleInput_->IsMouseOver(static_cast<int>(listinput::MouseX()), static_cast<int>(listinput::MouseY()))) {
+    if (IsKeyRelease(kKeyLeftButton) && m_pTitleInput &&
+        m_pTitleInput->IsMouseOver(static_cast<int>(listinput::MouseX()), static_cast<int>(listinput::MouseY()))) {
       // The title is typed into its own box, where the name check runs.
       RaisePersonalShopNameBox();
       return false;
     }
-    if (shopOpen_ && FeatureOn(kOfflineShopFeature) && IsKeyRelease(kKeyLeftButton) &&
+    if (m_bShopOpen && FeatureOn(kOfflineShopFeature) && IsKeyRelease(kKeyLeftButton) &&
         CheckMouseIn(static_cast<float>(x_ + 40), static_cast<float>(y_ + 350), 108, 30)) {
       network::SendRequestShopOption(kOfflineShopMode);
       if (system != nullptr) system->Hide(kMyShopWindowId);
       return false;
     }
-    if (!shopOpen_ && !FeatureOn(kExtendedPriceFeature) && IsKeyRelease(kKeyLeftButton)) {
+    if (!m_bShopOpen && !FeatureOn(kExtendedPriceFeature) && IsKeyRelease(kKeyLeftButton)) {
       for (int kind = 0; kind < kShopModeButtons; ++kind) {
         float bx = 0, by = 0;
         ModeButtonRect(kind, bx, by);
@@ -337,7 +337,7 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
     const std::string title = GetTitle();
     if (IsShopPricingIncomplete() || title.empty()) {
       MyShopNotice(kMyShopCannotOpenText);
-    } else if (!shopOpen_) {
+    } else if (!m_bShopOpen) {
       RaisePersonalShopCreateBox();
     } else {
       network::SendRequestOpenPersonalShop(ShopTitleField(title).data());
@@ -345,7 +345,7 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
     }
     return false;
   }
-  if (shopOpen_ && buttons_[2].UpdateMouseEvent()) {
+  if (m_bShopOpen && buttons_[2].UpdateMouseEvent()) {
     network::SendRequestClosePersonalShop();
     CloseShopWindows();
     return false;
@@ -382,11 +382,11 @@ bool CNewUIMyShopInventory::Render() {
     RenderImage(kMyShopTitleBar, x + 12, y + 49, 169, 26);
     RenderTextWithColors(caption.c_str(), x_, y_ + GetPanelContentOffsetX(), kMyShopWidth, 21, 0xFF49B0FFu, 0, 3);
   }
-  if (shopOpen_ && FeatureOn(kOfflineShopFeature)) {
+  if (m_bShopOpen && FeatureOn(kOfflineShopFeature)) {
     RenderImageScaled(assets::BITMAP_TEXT_BTN, x + 40, y + 350, 108, 30, 0, 0, 0.84375f, 0.234375f);
     RenderTextWithColors("LOJA OFF", x_ + 40, y_ + 350, 108, 30, 0xFF79FFFFu, 0, 3);
   }
-  if (!shopOpen_ && !FeatureOn(kExtendedPriceFeature)) {
+  if (!m_bShopOpen && !FeatureOn(kExtendedPriceFeature)) {
     for (int kind = 0; kind < kShopModeButtons; ++kind) {
       if (!ModeButtonOn(kind)) continue;
       float bx = 0, by = 0;
@@ -397,7 +397,7 @@ bool CNewUIMyShopInventory::Render() {
                            0, 3);
     }
   }
-  if (shopOpen_)
+  if (m_bShopOpen)
     RenderTextWithColors(text::GetGlobalText(kMyShopOpenLine).c_str(), x_, y_ + 200, kMyShopWidth, 0, 0xFFD78A00u, 0,
                          3);
   RenderTextWithColors(text::GetGlobalText(kMyShopHeading).c_str(), x_ + 30, y_ + 230, 0, 0, 0xFF2F2DFFu, 0, 1);
@@ -409,7 +409,7 @@ bool CNewUIMyShopInventory::Render() {
   RenderTextWithColors(text::GetGlobalText(kMyShopNotes[0]).c_str(), x_ + 30, y_ + 320, 0, 0, 0xFF2F2DFFu, 0, 1);
   RenderTextWithColors(text::GetGlobalText(kMyShopNotes[1]).c_str(), x_ + 30, y_ + 332, 0, 0, 0xFF2F2DFFu, 0, 1);
   KitDraw().EnableAlphaTestWhite();
-  if (titleInput_ && titleInput_->IsCreated()) titleInput_->Render();
+  if (m_pTitleInput && m_pTitleInput->IsCreated()) m_pTitleInput->Render();
   grid_.Render(true);
   for (CNewUIButton& button : buttons_) button.Render();
   KitDraw().DisableAlphaBlend();

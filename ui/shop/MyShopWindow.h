@@ -60,17 +60,17 @@ class CNewUIMyShopInventory : public CNewUIObj, public INewUIWindowSteps {
   bool ClosingProcess() override;
 
   void SetShopOpen(bool open);
-  bool IsShopOpen() const { return shopOpen_; }
+  bool IsShopOpen() const { return m_bShopOpen; }
   // The server's status of the shop it opened (0, or the mode of a shop it opened in one).
   void SetShopStatus(int status) { shopStatus_ = status; }
   int ShopStatus() const { return shopStatus_; }
-  bool IsPriceBoxOpen() const { return priceBoxOpen_; }
-  void SetPriceBoxOpen(bool open) { priceBoxOpen_ = open; }
+  bool IsPriceBoxOpen() const { return m_bPriceBoxOpen; }
+  void SetPriceBoxOpen(bool open) { m_bPriceBoxOpen = open; }
   void EnableOpenButton();
   void DisableOpenButton();
   bool IsOpenButtonLocked() const { return openLocked_; }
-  int PriceSourcePos() const { return priceSourcePos_; }
-  int PriceTargetCell() const { return priceTargetCell_; }
+  int PriceSourcePos() const { return m_iPriceSourcePos; }
+  int PriceTargetCell() const { return m_iPriceTargetCell; }
 
   CNewUIInventoryCtrl* GetInventoryCtrl() { return &grid_; }
   assets::ITEM* FindItem(int cell) const { return grid_.FindItemAtIndex(cell); }
@@ -94,14 +94,14 @@ class CNewUIMyShopInventory : public CNewUIObj, public INewUIWindowSteps {
   CNewUIObjManager* manager_ = nullptr;
   CNewUIInventoryCtrl grid_;
   int x_ = 0, y_ = 0;
-  int priceTargetCell_ = -1;
-  int priceSourcePos_ = -1;
-  bool shopOpen_ = false;
+  int m_iPriceTargetCell = -1;
+  int m_iPriceSourcePos = -1;
+  bool m_bShopOpen = false;
   int shopStatus_ = 0;
-  bool priceBoxOpen_ = false;
+  bool m_bPriceBoxOpen = false;
   bool openLocked_ = false;
   std::array<CNewUIButton, 3> buttons_{};
-  std::unique_ptr<CUITextInputBox> titleInput_;
+  std::unique_ptr<CUITextInputBox> m_pTitleInput;
   std::string title_;
   bool created_ = false;
 };

@@ -89,13 +89,13 @@ bool CNewUINPCShop::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderM
   SetPos(x, y);
   for (const ShopTextureFile& t : kShopTextures)
     assets::LoadBitmap(t.file, t.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
-  repairButton_.SetToolTipText(text::GetGlobalText(kRepairTip), true);
+  m_RepairButton.SetToolTipText(text::GetGlobalText(kRepairTip), true);
   repairAllButton_.SetToolTipText(text::GetGlobalText(kRepairAllTip), true);
-  for (CNewUIButton* button : {&repairButton_, &repairAllButton_}) {
+  for (CNewUIButton* button : {&m_RepairButton, &repairAllButton_}) {
     button->ChangeButtonImgState(true, kRepairImage, false, false, false, 0, 0, 0, 0);
     button->SetSize(36, 29);
   }
-  if (!pageSelector_->HasCallback()) pageSelector_->SetCallback([this](int page) { RequestPage(page); });
+  if (!m_PageSelector->HasCallback()) m_PageSelector->SetCallback([this](int page) { RequestPage(page); });
   Show(false);
   created_ = true;
   return true;
@@ -114,15 +114,15 @@ void CNewUINPCShop::SetPos(int x, int y) {
   x_ = x;
   y_ = y;
   LayOutButtons();
-  pageSelector_->SetPos(x + 95, y + (ShopHudLook() == 6 ? 10 : 20));
+  m_PageSelector->SetPos(x + 95, y + (ShopHudLook() == 6 ? 10 : 20));
 }
 
 void CNewUINPCShop::LayOutButtons() {
   if (ShopNewLook()) {
-    repairButton_.SetPos(static_cast<float>(x_ + 85), static_cast<float>(y_ + 365));
+    m_RepairButton.SetPos(static_cast<float>(x_ + 85), static_cast<float>(y_ + 365));
     repairAllButton_.SetPos(static_cast<float>(x_ + 115), static_cast<float>(y_ + 365));
   } else {
-    repairButton_.SetPos(static_cast<float>(x_ + 54), static_cast<float>(y_ + 390));
+    m_RepairButton.SetPos(static_cast<float>(x_ + 54), static_cast<float>(y_ + 390));
     repairAllButton_.SetPos(static_cast<float>(x_ + 98), static_cast<float>(y_ + 390));
   }
 }
@@ -137,31 +137,31 @@ void CNewUINPCShop::Rescale(double scaleX, double scaleY) {
 // ---- Opening, closing, lists ---------------------------------------------------------
 
 void CNewUINPCShop::RestartPageTimer() {
-  pageTimerOn_ = true;
-  pageTimerStartMs_ = client::GetMonotonicMs();
+  m_bPageTimerOn = true;
+  m_dPageTimerStartMs = client::GetMonotonicMs();
 }
 
 bool CNewUINPCShop::PageTimerElapsed() const {
-  return pageTimerOn_ && client::GetMonotonicMs() - pageTimerStartMs_ >= pageDelayMs_;
+  return m_bPageTimerOn && client::GetMonotonicMs() - m_dPageTimerStartMs >= m_dPageDelayMs;
 }
 
 void CNewUINPCShop::OpenSteps() {
   RecordWindowStep(kNpcShopWindowId, true);
-  buyArmed_ = !IsKeyRepeat(static_cast<int>(client::platform::VK_LBUTTON));
+  m_bBuyArmed = !IsKeyRepeat(static_cast<int>(client::platform::VK_LBUTTON));
   RestartPageTimer();
 }
 
 bool CNewUINPCShop::ClosingProcess() {
   RecordWindowStep(kNpcShopWindowId, false);
   network::SendRequestCloseWindow();
-  repairMode_ = kRepairModeOff;
+  m_iRepairMode = kRepairModeOff;
   if (CNewUIMyInventory* inventory = GetMyInventory()) inventory->SetRepairMode(false);
-  headerValue_ = 0;
-  repairShop_ = false;
-  buyArmed_ = false;
-  sellPending_ = false;
-  pageRequestPending_ = false;
-  gambleItemKey_ = 0;
+  m_iHeaderValue = 0;
+  m_bRepairShop = false;
+  m_bBuyArmed = false;
+  m_bSellPending = false;
+  m_bPageRequestPending = false;
+  m_iGambleItemKey = 0;
   grid_.RemoveAllItems();
   world::GambleSystem::GetInstance().flag = false;
   ui::ReturnPickedItem();
@@ -169,22 +169,22 @@ bool CNewUINPCShop::ClosingProcess() {
 }
 
 void CNewUINPCShop::SetItemList(int currentPage, int pageCount) {
-  sellPending_ = false;
-  pageRequestPending_ = false;
-  gambleItemKey_ = 0;
+  m_bSellPending = false;
+  m_bPageRequestPending = false;
+  m_iGambleItemKey = 0;
   grid_.RemoveAllItems();
   ui::ReturnPickedItem();
-  pageSelector_->SetCount(pageCount);
-  pageSelector_->SetValue(currentPage);
+  m_PageSelector->SetCount(pageCount);
+  m_PageSelector->SetValue(currentPage);
   RestartPageTimer();
 }
 
-void CNewUINPCShop::ClearCellExtras() { cellExtras_.fill(ShopCellExtra{}); }
+void CNewUINPCShop::ClearCellExtras() { m_CellExtras.fill(ShopCellExtra{}); }
 
 bool CNewUINPCShop::SetCellExtra(int cell, uint8_t kind, int32_t amount) {
   const assets::ITEM* item = grid_.FindItemAtIndex(cell);
   if (item == nullptr) return false;
-  ShopCellExtra& extra = cellExtras_[static_cast<size_t>(item->X * kNpcShopRows + item->Y)];
+  ShopCellExtra& extra = m_CellExtras[static_cast<size_t>(item->X * kNpcShopRows + item->Y)];
   extra.kind = kind;
   extra.amount = amount;
   return true;
@@ -194,7 +194,7 @@ bool CNewUINPCShop::GetCellExtra(int column, int row, ShopCellExtra& out) const 
   if (column < 0 || column >= kNpcShopColumns || row < 0 || row >= kNpcShopRows) return false;
   const assets::ITEM* item = grid_.FindItem(column, row);
   if (item == nullptr) return false;
-  out = cellExtras_[static_cast<size_t>(item->X * kNpcShopRows + item->Y)];
+  out = m_CellExtras[static_cast<size_t>(item->X * kNpcShopRows + item->Y)];
   return true;
 }
 
@@ -216,17 +216,17 @@ bool CNewUINPCShop::AddItem(int cell, const uint8_t* itemBytes) {
 int CNewUINPCShop::GetPointedCell() const { return grid_.GetCellAtPoint(listinput::MouseX(), listinput::MouseY()); }
 
 assets::ITEM* CNewUINPCShop::GetGambleItem() const {
-  return gambleItemKey_ == 0 ? nullptr : grid_.FindItemByKey(gambleItemKey_);
+  return m_iGambleItemKey == 0 ? nullptr : grid_.FindItemByKey(m_iGambleItemKey);
 }
 
 void CNewUINPCShop::ToggleRepairMode() {
-  repairMode_ = repairMode_ == kRepairModeOn ? kRepairModeOff : kRepairModeOn;
-  if (CNewUIMyInventory* inventory = GetMyInventory()) inventory->SetRepairMode(repairMode_ == kRepairModeOn);
+  m_iRepairMode = m_iRepairMode == kRepairModeOn ? kRepairModeOff : kRepairModeOn;
+  if (CNewUIMyInventory* inventory = GetMyInventory()) inventory->SetRepairMode(m_iRepairMode == kRepairModeOn);
 }
 
 void CNewUINPCShop::RequestPage(int page) {
-  if (pageRequestPending_ || !PageTimerElapsed()) return;
-  pageRequestPending_ = true;
+  if (m_bPageRequestPending || !PageTimerElapsed()) return;
+  m_bPageRequestPending = true;
   network::SendRequestShopPage(page);
 }
 
@@ -246,7 +246,7 @@ bool CNewUINPCShop::SellPickedItem() {
   }
   if (position < 0) return false;
   network::SendRequestSellItem(position);
-  sellPending_ = true;
+  m_bSellPending = true;
   return true;
 }
 
@@ -279,7 +279,7 @@ bool CNewUINPCShop::SellFlow() {
 // ---- The frame -----------------------------------------------------------------------
 
 bool CNewUINPCShop::Update() {
-  if (repairShop_) repairAllCost_ = ShopItemServices().CalculateRepairAllCost();
+  if (m_bRepairShop) repairAllCost_ = ShopItemServices().CalculateRepairAllCost();
   return grid_.Update();
 }
 
@@ -294,13 +294,13 @@ bool CNewUINPCShop::UpdateMouseEvent() {
       grid_.SetDropTint(1.0f, 0.0f, 0.0f);
     else
       grid_.SetDropTint(0.1f, 0.4f, 0.8f);
-    if (overGrid && IsKeyRelease(kKeyLeftButton) && !sellPending_ && SellFlow()) return false;
+    if (overGrid && IsKeyRelease(kKeyLeftButton) && !m_bSellPending && SellFlow()) return false;
   } else if (overGrid) {
     // An item under the mouse: the release buys it.
     if (assets::ITEM* item = grid_.FindItemAtPoint(mx, my)) {
       if (IsKeyRelease(kKeyLeftButton)) {
-        if (!buyArmed_) {
-          buyArmed_ = true;
+        if (!m_bBuyArmed) {
+          m_bBuyArmed = true;
           return false;
         }
         const int cell = item->Y * kNpcShopColumns + item->X;
@@ -309,7 +309,7 @@ bool CNewUINPCShop::UpdateMouseEvent() {
         if (gamble.flag) {
           gamble.cell = cell;
           gamble.price = price;
-          gambleItemKey_ = item->Key;
+          m_iGambleItemKey = item->Key;
           RaiseGambleBuyBox();
         } else if (network::g_iBuyWait == 0) {
           network::SendRequestBuyItem(cell, price);
@@ -319,13 +319,13 @@ bool CNewUINPCShop::UpdateMouseEvent() {
       if (IsKeyPress(kKeyLeftButton)) return false;
     }
   }
-  if (IsKeyPress(kKeyLeftButton) && !sellPending_ &&
+  if (IsKeyPress(kKeyLeftButton) && !m_bSellPending &&
       CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12)) {
     HideShop();
     return false;
   }
-  if (repairShop_) {
-    if (repairButton_.UpdateMouseEvent()) {
+  if (m_bRepairShop) {
+    if (m_RepairButton.UpdateMouseEvent()) {
       ToggleRepairMode();
       return false;
     }
@@ -334,7 +334,7 @@ bool CNewUINPCShop::UpdateMouseEvent() {
       return false;
     }
   }
-  if (!pageRequestPending_ && PageTimerElapsed() && pageSelector_->Count() > 1 && pageSelector_->UpdateMouseEvent())
+  if (!m_bPageRequestPending && PageTimerElapsed() && m_PageSelector->Count() > 1 && m_PageSelector->UpdateMouseEvent())
     return false;
   if (!CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kShopWidth, kShopHeight)) return true;
   if (IsKeyPress(static_cast<int>(client::platform::VK_RBUTTON))) {
@@ -356,14 +356,14 @@ bool CNewUINPCShop::UpdateKeyEvent() {
       network::SendRequestRepair(kShopRepairAll, 0);
       return false;
     }
-    if (repairShop_ && noCursorItem) {
+    if (m_bRepairShop && noCursorItem) {
       ToggleRepairMode();
       return false;
     }
   }
   if (IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) {
     // While a sale waits Escape goes nowhere: the inventory's Escape would close the shop with it.
-    if (sellPending_) return false;
+    if (m_bSellPending) return false;
     HideShop();
     audio::PlaySoundEffect(kShopClickSound);
     return false;
@@ -392,20 +392,20 @@ bool CNewUINPCShop::Render() {
   KitDraw().EnableAlphaTestWhite();
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   RenderWindowBackground(x, y, 1, 0.0f);
-  if (pageSelector_->Count() <= 1) {
+  if (m_PageSelector->Count() <= 1) {
     const std::string caption = text::GetGlobalText(kShopCaptionText);
     RenderTextWithColors(caption.c_str(), x_, y_ + GetPanelContentOffsetX(), kShopWidth, 21, 0xFFDCDCDCu, 0, 3);
     std::string header = text::GetGlobalText(kShopHeaderText);
     const size_t at = header.find("%d");
-    if (at != std::string::npos) header.replace(at, 2, std::to_string(headerValue_));
+    if (at != std::string::npos) header.replace(at, 2, std::to_string(m_iHeaderValue));
     RenderTextWithColors(header.c_str(), x_, y_ + GetPanelContentOffsetY(), kShopWidth, 21, 0xFFFFFFFFu, 0, 3);
   }
-  if (repairShop_) {
-    repairButton_.Render();
+  if (m_bRepairShop) {
+    m_RepairButton.Render();
     repairAllButton_.Render();
   }
-  if (pageSelector_->Count() > 1) pageSelector_->Render();
-  if (repairShop_) RenderRepairCost();
+  if (m_PageSelector->Count() > 1) m_PageSelector->Render();
+  if (m_bRepairShop) RenderRepairCost();
   KitDraw().EnableAlphaTestWhite();
   grid_.Render(true);
   KitDraw().DisableAlphaBlend();

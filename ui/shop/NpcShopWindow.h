@@ -78,21 +78,21 @@ class CNewUINPCShop : public CNewUIObj, public INewUIWindowSteps {
   // ---- State ----
   CNewUIInventoryCtrl* GetInventoryCtrl() { return &grid_; }
   int GetPointedCell() const;
-  int GetRepairMode() const { return repairMode_; }
+  int GetRepairMode() const { return m_iRepairMode; }
   void ToggleRepairMode();
-  bool IsRepairShop() const { return repairShop_; }
-  void SetRepairShop(bool repairs) { repairShop_ = repairs; }
-  bool IsSellPending() const { return sellPending_; }
-  void SetSellPending(bool pending) { sellPending_ = pending; }
-  bool IsPageRequestPending() const { return pageRequestPending_; }
-  bool IsBuyArmed() const { return buyArmed_; }
-  int HeaderValue() const { return headerValue_; }
-  void SetHeaderValue(int value) { headerValue_ = value; }
-  void SetConfirmBuyCell(uint8_t cell) { confirmBuyCell_ = cell; }
-  uint8_t GetConfirmBuyCell() const { return confirmBuyCell_; }
-  assets::ITEM* GetConfirmBuyItem() const { return grid_.FindItemAtIndex(confirmBuyCell_); }
+  bool IsRepairShop() const { return m_bRepairShop; }
+  void SetRepairShop(bool repairs) { m_bRepairShop = repairs; }
+  bool IsSellPending() const { return m_bSellPending; }
+  void SetSellPending(bool pending) { m_bSellPending = pending; }
+  bool IsPageRequestPending() const { return m_bPageRequestPending; }
+  bool IsBuyArmed() const { return m_bBuyArmed; }
+  int HeaderValue() const { return m_iHeaderValue; }
+  void SetHeaderValue(int value) { m_iHeaderValue = value; }
+  void SetConfirmBuyCell(uint8_t cell) { m_byConfirmBuyCell = cell; }
+  uint8_t GetConfirmBuyCell() const { return m_byConfirmBuyCell; }
+  assets::ITEM* GetConfirmBuyItem() const { return grid_.FindItemAtIndex(m_byConfirmBuyCell); }
   assets::ITEM* GetGambleItem() const;
-  IShopPageControl& PageSelector() { return *pageSelector_; }
+  IShopPageControl& PageSelector() { return *m_PageSelector; }
   int64_t RepairAllCost() const { return repairAllCost_; }
 
   // The page control's callback: a page request once the delay has passed.
@@ -112,22 +112,22 @@ class CNewUINPCShop : public CNewUIObj, public INewUIWindowSteps {
   CNewUIObjManager* manager_ = nullptr;
   CNewUIInventoryCtrl grid_;
   int x_ = 0, y_ = 0;
-  int repairMode_ = kRepairModeOff;
-  int headerValue_ = 0;
-  bool repairShop_ = false;
-  bool buyArmed_ = false;
-  bool sellPending_ = false;
-  bool pageRequestPending_ = false;
-  bool pageTimerOn_ = false;
-  double pageDelayMs_ = kShopPageDelayMs;
-  double pageTimerStartMs_ = 0.0;
-  std::unique_ptr<IShopPageControl> pageSelector_ = MakeShopPageControl();
-  CNewUIButton repairButton_;
+  int m_iRepairMode = kRepairModeOff;
+  int m_iHeaderValue = 0;
+  bool m_bRepairShop = false;
+  bool m_bBuyArmed = false;
+  bool m_bSellPending = false;
+  bool m_bPageRequestPending = false;
+  bool m_bPageTimerOn = false;
+  double m_dPageDelayMs = kShopPageDelayMs;
+  double m_dPageTimerStartMs = 0.0;
+  std::unique_ptr<IShopPageControl> m_PageSelector = MakeShopPageControl();
+  CNewUIButton m_RepairButton;
   CNewUIButton repairAllButton_;
-  uint32_t gambleItemKey_ = 0;
-  uint8_t confirmBuyCell_ = 255;
+  uint32_t m_iGambleItemKey = 0;
+  uint8_t m_byConfirmBuyCell = 255;
   int64_t repairAllCost_ = 0;
-  std::array<ShopCellExtra, kNpcShopCells> cellExtras_{};
+  std::array<ShopCellExtra, kNpcShopCells> m_CellExtras{};
   bool created_ = false;
 };
 

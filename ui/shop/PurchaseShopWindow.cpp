@@ -121,7 +121,7 @@ bool CNewUIPurchaseShopInventory::ClosingProcess() {
   grid_.RemoveAllItems();
   ClientLogWrite("@ [Notice] CNewUIPurchaseShopInventory::ClosingProcess():m_pNewInventoryCtrl->RemoveAllItems(); )\n");
   if (CNewUIMyInventory* inventory = GetMyInventory()) inventory->SetPersonalShopClosed();
-  shopOwnerIndex_ = -1;
+  m_iShopOwnerIndex = -1;
   return true;
 }
 
@@ -137,7 +137,7 @@ bool CNewUIPurchaseShopInventory::UpdateMouseEvent() {
   if (IsKeyPress(kKeyLeftButton)) {
     const float mx = listinput::MouseX(), my = listinput::MouseY();
     if (const assets::ITEM* item = grid_.FindItemAtPoint(mx, my)) {
-      selectedCell_ = item->Y * kShopGridColumns + item->X;
+      m_iSelectedCell = item->Y * kShopGridColumns + item->X;
       RaisePersonalShopBuyBox();
     }
     return false;
@@ -160,11 +160,11 @@ bool CNewUIPurchaseShopInventory::Render() {
   if (PurchaseShopNewLook()) {
     RenderImageScaled(kPurchaseShopHudTitleBar, x + 20, y + 65, 150, 24, 0, 0, 0.8828125f, 0.5625f);
     RenderTextWithColors(caption.c_str(), x_ + 35, y_ + 12, 120, 0, 0xFF49B0FFu, 0xFF141414u, 3);
-    RenderTextWithColors(shopTitle_.c_str(), x_ + 20, y_ + 65, 150, 24, 0xFF00FF00u, 0, 3);
+    RenderTextWithColors(m_strShopTitle.c_str(), x_ + 20, y_ + 65, 150, 24, 0xFF00FF00u, 0, 3);
   } else {
     RenderImage(kPurchaseShopTitleBar, x + 12, y + 49, 169, 26);
     RenderTextWithColors(caption.c_str(), x_, y_ + 12, kPurchaseShopWidth, 0, 0xFF49B0FFu, 0, 3);
-    RenderTextWithColors(shopTitle_.c_str(), x_, y_ + 58, kPurchaseShopWidth, 0, 0xFF00FF00u, 0, 3);
+    RenderTextWithColors(m_strShopTitle.c_str(), x_, y_ + 58, kPurchaseShopWidth, 0, 0xFF00FF00u, 0, 3);
   }
   RenderTextWithColors(text::GetGlobalText(kPurchaseShopHeading).c_str(), x_ + 30, y_ + 230, 0, 0, 0xFF2F2DFFu, 0, 1);
   int lineY = y_ + 250;

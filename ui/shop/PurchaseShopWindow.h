@@ -57,21 +57,21 @@ class CNewUIPurchaseShopInventory : public CNewUIObj, public INewUIWindowSteps {
   void RemoveAllItems() { grid_.RemoveAllItems(); }
   // 214 + the cell under the mouse; -1 outside the grid.
   int GetPointedPosition() const;
-  int ShopOwnerIndex() const { return shopOwnerIndex_; }
-  void SetShopOwnerIndex(int index) { shopOwnerIndex_ = index; }
-  const std::string& ShopTitle() const { return shopTitle_; }
-  void SetShopTitle(const std::string& title) { shopTitle_ = title; }
-  int SelectedCell() const { return selectedCell_; }
-  void SetSelectedCell(int cell) { selectedCell_ = cell; }
+  int ShopOwnerIndex() const { return m_iShopOwnerIndex; }
+  void SetShopOwnerIndex(int index) { m_iShopOwnerIndex = index; }
+  const std::string& ShopTitle() const { return m_strShopTitle; }
+  void SetShopTitle(const std::string& title) { m_strShopTitle = title; }
+  int SelectedCell() const { return m_iSelectedCell; }
+  void SetSelectedCell(int cell) { m_iSelectedCell = cell; }
 
  private:
   CNewUIObjManager* manager_ = nullptr;
   CNewUIInventoryCtrl grid_;
   int x_ = 0, y_ = 0;
-  int shopOwnerIndex_ = -1;
-  std::string shopTitle_;
+  int m_iShopOwnerIndex = -1;
+  std::string m_strShopTitle;
   CNewUIButton exitButton_;
-  int selectedCell_ = -1;
+  int m_iSelectedCell = -1;
   bool created_ = false;
 };
 
