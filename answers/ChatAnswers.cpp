@@ -220,6 +220,10 @@ int ReceiveNotice(const uint8_t* packet, int size, bool) {
   if (!fields.Has(3, 1)) return 1;
   const int kind = fields.U8(3);
   const std::string text = TextUpTo(fields, kNoticeTextOffset, size);
+  // One line per notice, whatever bytes the text holds.
+  std::string shown = text;
+  std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+  ClientLogWrite("[NOTICE] kind %d: %s\r\n", kind, shown.c_str());
   IChatAnswerServices& services = ChatAnswerServices();
   if (kind == 0) {
     services.CreateNotice(text, 0);

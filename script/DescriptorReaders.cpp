@@ -74,13 +74,19 @@ bool SaturateToInt(double value, int32_t& out) {
   return true;
 }
 
-int32_t CutTo32(lua_Integer value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+// A script integer is 64 bits: it is read whole and held at the int range's
+// ends, as a float is, never cut to its low 32 bits.
+int32_t HeldInt(lua_Integer value) {
+  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
 
 // The number at the index as GetIntField reads it.
 bool NumberAsRoundedInt(lua_State* L, int index, int32_t& out) {
   if (lua_type(L, index) != LUA_TNUMBER) return false;
   if (lua_isinteger(L, index)) {
-    out = CutTo32(lua_tointeger(L, index));
+    out = HeldInt(lua_tointeger(L, index));
     return true;
   }
   return SaturateToInt(std::round(lua_tonumber(L, index)), out);
@@ -165,7 +171,7 @@ bool ToBool(lua_State* L, int index, bool fallback) {
     case LUA_TNIL: return fallback;
     case LUA_TBOOLEAN: return lua_toboolean(L, index) != 0;
     case LUA_TNUMBER:
-      if (lua_isinteger(L, index)) return CutTo32(lua_tointeger(L, index)) != 0;
+      if (lua_isinteger(L, index)) return lua_tointeger(L, index) != 0;
       return lua_tonumber(L, index) != 0.0;
     case LUA_TSTRING: {
       size_t size = 0;
@@ -180,7 +186,7 @@ bool ToBool(lua_State* L, int index, bool fallback) {
 int32_t ToInt(lua_State* L, int index, int32_t fallback) {
   switch (lua_type(L, index)) {
     case LUA_TNUMBER: {
-      if (lua_isinteger(L, index)) return CutTo32(lua_tointeger(L, index));
+      if (lua_isinteger(L, index)) return HeldInt(lua_tointeger(L, index));
       int32_t out = fallback;
       return SaturateToInt(std::trunc(lua_tonumber(L, index)), out) ? out : fallback;
     }
@@ -204,7 +210,7 @@ std::string ToText(lua_State* L, int index, const std::string& fallback) {
       return std::string(text, size);
     }
     case LUA_TNUMBER:
-      if (lua_isinteger(L, index)) return std::to_string(CutTo32(lua_tointeger(L, index)));
+      if (lua_isinteger(L, index)) return std::to_string(static_cast<long long>(lua_tointeger(L, index)));
       return DoubleText(lua_tonumber(L, index));
     case LUA_TBOOLEAN: return lua_toboolean(L, index) != 0 ? "true" : "false";
     case LUA_TTABLE:
@@ -255,9 +261,14 @@ std::string ToText(lua_State* L, int index, const std::string& fallback) {
 uint32_t ReadColor(lua_State* L, int index, uint32_t fallback) {
   switch (lua_type(L, index)) {
     case LUA_TNUMBER: {
-      if (lua_isinteger(L, index)) return static_cast<uint32_t>(lua_tointeger(L, index));
+      // A colour is 32 unsigned bits (or a negative int's bit pattern):
+      // outside that there is no colour.
+      if (lua_isinteger(L, index)) {
+        const lua_Integer value = lua_tointeger(L, index);
+        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<uint32_t>::max()) return fallback;
+        return static_cast<uint32_t>(value);
+      }
       const double value = std::trunc(lua_tonumber(L, index));
-      // A colour is 32 unsigned bits: outside that there is no colour.
       if (!std::isfinite(value) || value < kIntMin || value > 4294967295.0) return fallback;
       return value < 0 ? static_cast<uint32_t>(static_cast<int32_t>(value)) : static_cast<uint32_t>(value);
     }

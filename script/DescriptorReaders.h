@@ -39,8 +39,9 @@ struct TextureSpec {
 // LuaTableGetString.
 bool GetBoolField(lua_State* L, int container, const char* key, bool fallback);
 float GetFloatField(lua_State* L, int container, const char* key, float fallback);
-// Integers are cut to 32 bits; floats round half away from zero and
-// saturate at the int range; NaN and infinities give the default.
+// Integers are read as the script's 64-bit values and held at the int
+// range's ends; floats round half away from zero and saturate there too;
+// NaN and infinities give the default.
 int32_t GetIntField(lua_State* L, int container, const char* key, int32_t fallback);
 std::string GetStringField(lua_State* L, int container, const char* key, const std::string& fallback);
 // Pushes container[key] (a metamethod's error reads as nil); false with
@@ -51,11 +52,13 @@ bool GetNumberField(lua_State* L, int container, const char* key, lua_Number& ou
 
 // ---- Value converters (value at index, default) ----
 bool ToBool(lua_State* L, int index, bool fallback);
-// Floats truncate toward zero and texts read their leading decimal number,
-// both saturated at the int range; NaN and infinities give the default.
+// Integers (64-bit) are held at the int range's ends, floats truncate
+// toward zero and texts read their leading decimal number, all saturated
+// at the int range; NaN and infinities give the default.
 int32_t ToInt(lua_State* L, int index, int32_t fallback);
 std::string ToText(lua_State* L, int index, const std::string& fallback);
-// 0xAARRGGBB from a number or a component table; components are masked to 0..255.
+// 0xAARRGGBB from a number or a component table; components are masked to
+// 0..255. A number outside the 32-bit range (int or unsigned) gives the default.
 uint32_t ReadColor(lua_State* L, int index, uint32_t fallback);
 
 // ---- Words ----

@@ -24,6 +24,7 @@
 //   facing the hero, for the "/duelstart" challenge.
 //   --duel-rooms on opens the duel keeper's room list 4 s after the world entry: its
 //   Watch button watches Rival's fight from the spectator bar.
+//   --hero-money N lets each hero enter the world with N zen (125000 by default).
 //   --javelins-after-ms brings the javelin thrower in N milliseconds after the
 //   world entry (never without it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
                  "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--shop-port N] [--shop-ftp-port N] [--javelins-after-ms N] [--rival on|off] [--elder on|off] [--quest-master on|off] [--town-crier on|off] [--event-npcs on|off] [--duel-rooms on|off] "
-                 "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--publish-updates DIR]\n",
+                 "[--greet-after-ms N] [--friend-request-after-ms N] [--crowd N] [--hero-money N] [--publish-updates DIR]\n",
                  argv[0]);
     return 2;
   }
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
       options.javelinsAfterMs = static_cast<int>(value);
     } else if (option == "--crowd" && ReadPort(argv[i + 1], 0, qx::demo::kMaxCrowd, value)) {
       options.crowd = static_cast<int>(value);
+    } else if (option == "--hero-money" && ReadPort(argv[i + 1], 0, 2000000000, value)) {
+      options.heroMoney = static_cast<uint64_t>(value);
     } else if (option == "--respawn-ms" && ReadPort(argv[i + 1], 1, 3600000, value)) {
       options.respawnMs = static_cast<int>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

@@ -3,7 +3,8 @@
 # folder of its own configured as the README's (the compiler cache off, so
 # every figure is real compile work):
 #   clean build, the header check CI builds, test run (with the
-#   ThreadSanitizer build and runs test.sh ends with), rebuild after
+#   ThreadSanitizer build and runs test.sh ends with), the sanitized fuzz
+#   replay CI runs after it (its build and replays), rebuild after
 #   touching one .cpp of world/, after touching a header included across
 #   world/, and after touching a source of scenes/ (with the test executables
 #   that relinked: none of a floor below).
@@ -63,6 +64,7 @@ export CCACHE_DISABLE=1
 tests=0
 tests_cpu=0
 tsan=0
+fuzz_sanitized=0
 if [ "${QX_MEASURE_TESTS:-1}" != 0 ]; then
 start=$(date +%s)
 # As test.sh runs them: half again as many tests at once as processors.
@@ -75,6 +77,10 @@ tests_cpu=$(awk '{ printf "%d", $1 + $2 }' "$dir/last-test.time")
 start=$(date +%s)
 tools/tsan_tests.sh "$dir" > "$dir/last-tsan.log" 2>&1 || tail -20 "$dir/last-tsan.log"
 tsan=$(seconds "$start")
+# The fuzz replays under ASan and UBSan that CI runs after test.sh.
+start=$(date +%s)
+CMAKE_BUILD_PARALLEL_LEVEL="$cores" QX_TEST_PROCESSORS="$cores" tools/fuzz_replay_sanitized.sh "$dir" > "$dir/last-fuzz-sanitized.log" 2>&1 || tail -20 "$dir/last-fuzz-sanitized.log"
+fuzz_sanitized=$(seconds "$start")
 fi
 
 touch "$touched_cpp"
@@ -109,8 +115,9 @@ sum_target() {
 printf 'race tests (TSan):        %4d s  (their build and runs)\n' "$tsan"
 printf 'clean build + tests:      %4d s  %s\n' $(( clean + tests + tsan )) "$(sum_target $(( clean + tests + tsan )))"
 printf 'header check:             %4d s  (%s steps, %s s of processor time)\n' "$headers" "$headers_steps" "$headers_cpu"
-ci=$(( clean + headers + tests + tsan ))
-printf 'CI: build, headers, tests:%4d s  %s\n' "$ci" "$(sum_target "$ci" headers)"
+printf 'fuzz replay (ASan+UBSan): %4d s  (its build and replays)\n' "$fuzz_sanitized"
+ci=$(( clean + headers + tests + tsan + fuzz_sanitized ))
+printf 'CI: build, headers, tests, fuzz replay: %4d s  %s\n' "$ci" "$(sum_target "$ci" headers)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_cpp:" "$cpp" "$cpp_steps" "$cpp_cpu" "$(target "$cpp" 10)"
 printf 'touch %-20s%4d s  (%s steps, %s s of processor time)  %s\n' "$touched_header:" "$header" "$header_steps" "$header_cpu" "$(target "$header" 120)"
 printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"

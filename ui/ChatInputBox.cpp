@@ -488,6 +488,14 @@ void CNewUIChatInputBox::SendTypedLine() {
       const WindowSystemHooks& windowHooks = GetWindowSystemHooks();
       if (windowHooks.saveGameOptions) windowHooks.saveGameOptions();
     }
+    if (index < 0) {
+      // No warp of the list goes by that name: the player reads why nothing moves.
+      const std::string why = "Nenhum destino \"" + target + "\" na lista de teleporte.";
+      ClientLogWrite("[WARP] no warp named \"%s\" in the warp list; nothing sent\r\n", target.c_str());
+      if (chatLog_ != nullptr) chatLog_->AddText("", why, TYPE_ERROR_MESSAGE, 0, nullptr);
+      finish();
+      return;
+    }
     if (hooks.sendMoveCommand) hooks.sendMoveCommand(hooks.moveCheckValue ? hooks.moveCheckValue() : 0, index);
     finish();
     return;

@@ -293,7 +293,10 @@ void CNewUIMyQuestInfoWindow::ShowSelectedQuestDetail() {
     if (line.kind == kQuestLineHeader) AddContentsRow(kKitFontNormal, 0xFFFFFFFFu, 1, " ");
     AddContentsRow(line.font, line.colour, 3, line.text);
   }
-  ClientLogWrite("[QUEST] quest book: detail of %08X shows %d lines\r\n", key, static_cast<int>(contentRows_.size()));
+  std::string shown;
+  for (const MyQuestContentsRow& row : contentRows_) shown += (shown.empty() ? "" : " | ") + row.text;
+  ClientLogWrite("[QUEST] quest book: detail of %08X shows %d lines: %s\r\n", key, static_cast<int>(contentRows_.size()),
+                 shown.c_str());
 }
 
 // ---- Window steps -----------------------------------------------------------------

@@ -119,9 +119,11 @@ void CSystemMenuMsgBox::PlaceButtons() {
   }
   // What the end-to-end road waits on and where it presses.
   const float optionsTop = static_cast<float>(Y() + kSystemMenuButtons[3].top);
-  ClientLogWrite("> Game menu shown; options button on screen at %d,%d.\r\n",
-                 static_cast<int>((left + bw * 0.5f) * client::UiScaleX),
-                 static_cast<int>((optionsTop + bh * 0.5f) * client::UiScaleY));
+  const float switchTop = static_cast<float>(Y() + kSystemMenuButtons[2].top);
+  const int centreX = static_cast<int>((left + bw * 0.5f) * client::UiScaleX);
+  ClientLogWrite("> Game menu shown; options button on screen at %d,%d; switch character at %d,%d.\r\n", centreX,
+                 static_cast<int>((optionsTop + bh * 0.5f) * client::UiScaleY), centreX,
+                 static_cast<int>((switchTop + bh * 0.5f) * client::UiScaleY));
 }
 
 bool CSystemMenuMsgBox::Update() {

@@ -73,7 +73,9 @@ void MoveCommands(const uint8_t* data, size_t size) {
   if (list.GetList().size() > static_cast<size_t>(qx::world::kMaxMoveCommands)) std::abort();
   if (list.GetList().size() > size / qx::world::kMoveCommandRecordSize) std::abort();
   for (const qx::world::MoveCommandRecord& record : list.GetList())
-    if (record.name.size() >= static_cast<size_t>(qx::world::kMoveCommandNameSize)) std::abort();
+    if (record.name.size() > static_cast<size_t>(qx::world::kMoveCommandNameSize) ||
+        record.secondName.size() > static_cast<size_t>(qx::world::kMoveCommandNameSize))
+      std::abort();
   list.Clear();
 }
 

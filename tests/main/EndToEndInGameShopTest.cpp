@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/writers/ShopCatalogueWriter.h"
 
@@ -263,14 +264,6 @@ std::map<std::string, long> BalancesOf(const std::string& text) {
   return balances;
 }
 
-// The text after `prefix` on the last line holding it, to the line's end.
-std::string AfterLast(const std::string& log, const std::string& prefix) {
-  const size_t at = log.rfind(prefix);
-  if (at == std::string::npos) return {};
-  const size_t from = at + prefix.size();
-  return log.substr(from, log.find_first_of("\r\n", from) - from);
-}
-
 // The kit of the "Pacotes" sub-category: its card shows what it holds, its
 // confirmation shows the balance of the kit's currency as the server holds
 // it and what the purchase leaves, and after the purchase the balance bar
@@ -288,9 +281,9 @@ TEST_F(EndToEndInGameShop, TheKitsConfirmationAndPurchaseShowTheBalancesTheServe
   const char kShown[] = "[InGameShop] balances shown: ";
   ASSERT_TRUE(WaitForServerLog(kServerBalances)) << ServerLog();
   ASSERT_TRUE(WaitForLog(kShown, kStepLimit)) << Log();
-  const std::map<std::string, long> held = BalancesOf(AfterLast(ServerLog(), kServerBalances));
+  const std::map<std::string, long> held = BalancesOf(qx::test::TextAfterLast(ServerLog(), kServerBalances));
   ASSERT_EQ(held.size(), 3u) << ServerLog();
-  EXPECT_EQ(BalancesOf(AfterLast(Log(), kShown)), held) << "the bar shows the server's balances\n" << Log();
+  EXPECT_EQ(BalancesOf(qx::test::TextAfterLast(Log(), kShown)), held) << "the bar shows the server's balances\n" << Log();
   int sx = 0, sy = 0, sw = 0, sh = 0;
   ASSERT_NO_FATAL_FAILURE(RectOf("[InGameShop] shop shown at", sx, sy, sw, sh));
   const double unit = static_cast<double>(sw) / 640.0;
@@ -310,7 +303,7 @@ TEST_F(EndToEndInGameShop, TheKitsConfirmationAndPurchaseShowTheBalancesTheServe
                                                                          static_cast<int>(120 * unit))));
   const auto buy = shopPoint(278 + 73, 322 + 13);
   ASSERT_TRUE(ClickUntilLogged(buy.first, buy.second, "[InGameShop] buy dialog for package 1004")) << Log();
-  const std::string shows = AfterLast(Log(), "[InGameShop] buy confirmation shows: ");
+  const std::string shows = qx::test::TextAfterLast(Log(), "[InGameShop] buy confirmation shows: ");
   int price = 0, balance = 0, after = 0;
   char priceUnit[16] = {}, balanceUnit[16] = {}, afterUnit[16] = {};
   std::string plain = shows;
@@ -333,9 +326,9 @@ TEST_F(EndToEndInGameShop, TheKitsConfirmationAndPurchaseShowTheBalancesTheServe
   ASSERT_TRUE(ClickUntilLogged(windowX_ + bx + bw / 2, windowY_ + by + bh / 2, kSent)) << Log();
   ASSERT_TRUE(WaitForServerLog("in-game shop buy answer 0")) << ServerLog();
   ASSERT_TRUE(WaitForMore(kShown, shownBefore)) << "the bar never changed\n" << Log();
-  const std::map<std::string, long> paid = BalancesOf(AfterLast(ServerLog(), kServerBalances));
+  const std::map<std::string, long> paid = BalancesOf(qx::test::TextAfterLast(ServerLog(), kServerBalances));
   EXPECT_EQ(paid.at(priceUnit), after) << "the server took what the confirmation said it would\n" << ServerLog();
-  EXPECT_EQ(BalancesOf(AfterLast(Log(), kShown)), paid) << "the bar shows the server's balances\n" << Log();
+  EXPECT_EQ(BalancesOf(qx::test::TextAfterLast(Log(), kShown)), paid) << "the bar shows the server's balances\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

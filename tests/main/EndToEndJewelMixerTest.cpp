@@ -3,10 +3,12 @@
 // to talk, the server's answer raises the choice box; combine, the second
 // jewel kind and the bundle of twenty lead to the confirmation, whose Enter
 // sends the combine request for the hero's twenty loose jewels of that kind
-// (the kind's jewel index 2 halved, the size 20 / 10 - 1: bytes 1 and 1),
-// and the server's good result shows the result box. The confirmation names
-// the chosen jewel alone with the count, and the bag and money the screen
-// shows are the server's afterwards.
+// (the kind's jewel index 2 halved, the size 20 / 10 - 1: bytes 1 and 1);
+// the server takes the jewels and their zen and puts the bundle into the
+// bag, and its good result shows the result box. The confirmation names the
+// chosen jewel alone with the count, and the bag and money the screen shows
+// are the server's afterwards. A second bundle the money left does not cover
+// is refused and changes neither.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -49,58 +51,97 @@ class EndToEndJewelMixer : public qx::test::EndToEndRun {
   }
 };
 
-TEST_F(EndToEndJewelMixer, CombiningTwentyJewelsOfTheSecondKindEndsInTheResultBox) {
+TEST_F(EndToEndJewelMixer, CombiningTwentyJewelsMakesTheBundleForItsZenAndTooLittleMoneyIsRefused) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  // Money for the bundle of twenty (1,000,000 zen) and 125,000 over: too little for the next bundle of ten.
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--wander", "off", "--hero-money", "1125000", "--log-file", ServerLogPath()}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  std::string client, server;
+  const auto bagsAgree = [&](const std::string& part) {
+    return qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, part, kStepLimit,
+                                        client, server);
+  };
+  ASSERT_TRUE(bagsAgree("zen 1125000; bag")) << "client: " << client << "\nserver: " << server;
 
   const std::string choice = "[GEM] choice box open; combine at";
-  ASSERT_TRUE(TalkToNpc(qx::demo::kJewelMixer.key, choice)) << "the choice box never opened\n" << Log();
-  EXPECT_TRUE(WaitForServerLog("talk to the jewel mixer")) << ServerLog();
-  int combine[8] = {};
-  ASSERT_TRUE(Points(choice, " %d,%d", combine, 2)) << Log();
-  CaptureStep("7-choice");
-
-  // Combine, until the combine box is up.
   const std::string combineBox = "[GEM] combine box open; first kind at";
-  RepeatUntil([&] { ClickAt(combine[0], combine[1]); }, [&] { return Count(combineBox) > 0; });
-  int places[8] = {};
-  ASSERT_TRUE(Points(combineBox, " %d,%d; first size at %d,%d; second kind at %d,%d; second size at %d,%d", places, 8))
-      << Log();
-  CaptureStep("8-kinds");
-
-  // The second kind, until the box shows the sizes in its place (a click on
-  // that place afterwards would take the first size), then the bundle of
-  // twenty.
-  const std::string kindChosen = "[GEM] combine box: kind 1 chosen";
-  RepeatUntil([&] { ClickAt(places[4], places[5]); }, [&] { return Count(kindChosen) > 0; });
-  ASSERT_GT(Count(kindChosen), 0u) << Log();
   const std::string confirmation = "[GEM] combine confirmation open";
-  RepeatUntil([&] { ClickAt(places[6], places[7]); }, [&] { return Count(confirmation) > 0; });
-  ASSERT_GT(Count(confirmation), 0u) << Log();
+  // Talks to the jewel mixer, takes combine, the kind (0 or 1) and the size
+  // of ten or twenty, up to the confirmation.
+  const auto combineUpToTheConfirmation = [&](int kind, const std::string& step) {
+    const size_t choices = Count(choice), boxes = Count(combineBox), confirmations = Count(confirmation);
+    ASSERT_TRUE(TalkToNpc(qx::demo::kJewelMixer.key, choice, choices)) << "the choice box never opened\n" << Log();
+    int combine[8] = {};
+    ASSERT_TRUE(Points(choice, " %d,%d", combine, 2)) << Log();
+    RepeatUntil([&] { ClickAt(combine[0], combine[1]); }, [&] { return Count(combineBox) > boxes; });
+    int places[8] = {};
+    ASSERT_TRUE(Points(combineBox, " %d,%d; first size at %d,%d; second kind at %d,%d; second size at %d,%d", places, 8))
+        << Log();
+    if (!step.empty()) CaptureStep(step + "-kinds");
+    // The kind, until the box shows the sizes in its place (a click on that
+    // place afterwards would take the first size), then the size of the same row.
+    const std::string kindChosen = "[GEM] combine box: kind " + std::to_string(kind) + " chosen";
+    const size_t kinds = Count(kindChosen);
+    RepeatUntil([&] { ClickAt(places[4 * kind], places[4 * kind + 1]); }, [&] { return Count(kindChosen) > kinds; });
+    ASSERT_GT(Count(kindChosen), kinds) << Log();
+    RepeatUntil([&] { ClickAt(places[4 * kind + 2], places[4 * kind + 3]); },
+                [&] { return Count(confirmation) > confirmations; });
+    ASSERT_GT(Count(confirmation), confirmations) << Log();
+  };
+  // Enter sends; it is pressed again only while the server has seen no request.
+  const auto send = [&](const std::string& request) {
+    const size_t before = ServerLogCount(request);
+    RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kReturn); },
+                [&] { return ServerLogCount(request) > before; });
+    ASSERT_GT(ServerLogCount(request), before) << ServerLog() << Log();
+  };
+
+  CaptureStep("7-choice");
+  ASSERT_NO_FATAL_FAILURE(combineUpToTheConfirmation(1, "8"));
   CaptureStep("9-confirmation");
   // The second kind is the soul jewel, named once with the bundle's count.
   EXPECT_EQ(LastLineWith("[GEM] combine confirmation reads: "),
             "[GEM] combine confirmation reads: J\xC3\xB3ia da Alma (20)")
       << Log();
   // The confirmation's face at the middle of the window, where the result box stands too.
+  int combine[8] = {};
+  ASSERT_TRUE(Points(choice, " %d,%d", combine, 2)) << Log();
   const int faceX = windowX_ + windowWidth_ / 2 - 60, faceY = windowY_ + combine[1] + 40;
   const qx::test::ScreenPicture face = last_.Region(faceX, faceY, 120, 50);
 
-  // Enter sends; it is pressed again only while the server has seen no request.
-  const std::string request = "jewel combine request: kind 1, 20 jewels: result 1";
-  RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kReturn); },
-              [&] { return ServerLog().find(request) != std::string::npos; });
-  ASSERT_NE(ServerLog().find(request), std::string::npos) << ServerLog() << Log();
-  ASSERT_TRUE(WaitForLog("[GEM] combine result box", kStepLimit)) << Log();
+  // The twenty soul jewels (the first extension grid's 87 to 106) and
+  // 1,000,000 zen become the bundle of twenty (12/31 at level 1) in the
+  // first free place of the bag, where the screen shows it too.
+  const size_t results = Count("[GEM] combine result box");
+  ASSERT_NO_FATAL_FAILURE(
+      send("jewel combine request: kind 1, 20 jewels: the bundle into position 24 for 1000000 zen, result 1"));
+  ASSERT_TRUE(WaitForMore("[GEM] combine result box", results)) << Log();
   CaptureStep("10-result", [&](const qx::test::ScreenPicture& p) {
     return p.Region(faceX, faceY, 120, 50).ChangedShare(face, 24) < 0.5;
   });
-  std::string client, server;
-  EXPECT_TRUE(qx::test::WaitForBagsToAgree([this] { return Log(); }, [this] { return ServerLog(); }, "; bag",
-                                           kStepLimit, client, server))
-      << "client: " << client << "\nserver: " << server;
+  EXPECT_TRUE(bagsAgree(" 24:6175+1/1")) << "client: " << client << "\nserver: " << server;
+  EXPECT_NE(client.find("zen 125000; bag"), std::string::npos) << client;
+  EXPECT_EQ(client.find(" 87:"), std::string::npos) << "the soul jewels stayed in the bag: " << client;
+  EXPECT_EQ(client.find(" 106:"), std::string::npos) << client;
+
+  // The result box's OK (Enter) ends the talk; the next bundle of ten of the
+  // first kind costs 500,000 zen, more than the 125,000 left: the server
+  // refuses it and the bag and money stay as both sides hold them.
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  driver_->WaitForNextFrames(2);
+  ASSERT_NO_FATAL_FAILURE(combineUpToTheConfirmation(0, ""));
+  EXPECT_EQ(LastLineWith("[GEM] combine confirmation reads: "),
+            "[GEM] combine confirmation reads: J\xC3\xB3ia da B\xC3\xAAn\xC3\xA7\xC3\xA3o (10)")
+      << Log();
+  ASSERT_NO_FATAL_FAILURE(
+      send("jewel combine request: kind 0, 10 jewels: costs 500000 zen, the hero holds 125000, result 5"));
+  driver_->WaitForNextFrames(2);
+  CaptureStep("11-refused");
+  EXPECT_TRUE(bagsAgree("zen 125000; bag")) << "client: " << client << "\nserver: " << server;
+  EXPECT_NE(client.find(" 76:7181+0/1"), std::string::npos) << "the loose jewels stay: " << client;
+  EXPECT_NE(client.find(" 24:6175+1/1"), std::string::npos) << client;
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -157,7 +157,7 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
       << "the Mix button raised no question\n" << Log();
   RepeatUntil([&] { driver_->PressKey(qx::test::XDisplayDriver::kReturn); },
               [&] { return ServerLog().find("mix: the shield rises") != std::string::npos; });
-  ASSERT_NE(ServerLog().find("mix: the shield rises to +2"), std::string::npos) << ServerLog() << Log();
+  ASSERT_NE(ServerLog().find("mix: the shield rises to +2 for 100000 zen"), std::string::npos) << ServerLog() << Log();
 
   // The result is drawn in the box: its first cells change from the open window's.
   const int cellSide = static_cast<int>(16 * unit);
@@ -172,9 +172,11 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   mixed.WritePng(kCaptureFolder + "/mix-8-result.png");
   EXPECT_TRUE(shown) << "the mixed shield never showed in the box\n" << Log();
 
-  // The bag the screen shows is the server's: the shield and the jewels left it for the box.
+  // The bag the screen shows is the server's: the shield and the jewels left
+  // it for the box, and the recipe's 100,000 zen the window showed left the money.
   std::string client, server;
-  EXPECT_TRUE(BagsAgree("; bag", client, server)) << "client: " << client << "\nserver: " << server;
+  EXPECT_TRUE(BagsAgree("zen " + std::to_string(qx::demo::kHeroMoney - 100000) + "; bag", client, server))
+      << "client: " << client << "\nserver: " << server;
   EXPECT_EQ(client.find(" 30:"), std::string::npos) << client;
   EXPECT_EQ(client.find(" 23:"), std::string::npos) << client;
 

@@ -21,6 +21,7 @@
 
 #include "app/IniFile.h"
 #include "tests/main/EndToEndRun.h"
+#include "tests/main/ItemStateLines.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoVaultKeeper.h"
 #include "tools/demo/DemoWorld.h"
@@ -55,15 +56,8 @@ class EndToEndMoney : public qx::test::EndToEndRun {
     };
   }
 
-  // The text after the last line that starts with the prefix, to its end (empty when none).
-  static std::string LastAfter(const std::string& log, const std::string& prefix) {
-    const size_t at = log.rfind(prefix);
-    if (at == std::string::npos) return {};
-    const size_t from = at + prefix.size();
-    return log.substr(from, log.find_first_of("\r\n", from) - from);
-  }
-  std::string ClientState() const { return LastAfter(Log(), "[ITEMS] zen "); }
-  std::string ServerState() const { return LastAfter(ServerLog(), "hero state: zen "); }
+  std::string ClientState() const { return qx::test::TextAfterLast(Log(), "[ITEMS] zen "); }
+  std::string ServerState() const { return qx::test::TextAfterLast(ServerLog(), "hero state: zen "); }
   size_t ClientStates() const { return Count("[ITEMS] zen "); }
   static long long Zen(const std::string& state) { return FirstAmount(state); }
 
@@ -89,7 +83,7 @@ class EndToEndMoney : public qx::test::EndToEndRun {
     const size_t before = Count(prefix);
     driver_->MoveTo(windowX_ + x, windowY_ + y);
     if (!WaitForMore(prefix, before)) return {};
-    return LastAfter(Log(), prefix);
+    return qx::test::TextAfterLast(Log(), prefix);
   }
 };
 
@@ -119,13 +113,13 @@ TEST_F(EndToEndMoney, EveryDealOfTheRoadLeavesTheClientsZenAndBagAsTheServerHold
   ASSERT_TRUE(PressOnUntil(target, [&] { return Count(dies) > 0; })) << "the javelin thrower never died\n" << Log();
   const std::string drops = "monster " + std::to_string(target.key) + " drops coins ";
   ASSERT_TRUE(WaitForServerLog(drops)) << ServerLog();
-  const unsigned coinKey = static_cast<unsigned>(FirstAmount(LastAfter(ServerLog(), drops)));
+  const unsigned coinKey = static_cast<unsigned>(FirstAmount(qx::test::TextAfterLast(ServerLog(), drops)));
   const std::string coinPrefix = "[WORLD] item key " + std::to_string(coinKey) + " on screen at ";
   ASSERT_TRUE(WaitForLog(coinPrefix, kStepLimit)) << "its coins were never drawn\n" << Log();
   int coinX = 0, coinY = 0;
-  const std::string coinLine = LastAfter(Log(), coinPrefix);
+  const std::string coinLine = qx::test::TextAfterLast(Log(), coinPrefix);
   ASSERT_EQ(std::sscanf(coinLine.c_str(), "%d,%d", &coinX, &coinY), 2) << coinLine;
-  EXPECT_EQ(LastAfter(coinLine, ", named "), "Zen " + std::to_string(qx::demo::kCoinValue)) << "the coins' label";
+  EXPECT_EQ(qx::test::TextAfterLast(coinLine, ", named "), "Zen " + std::to_string(qx::demo::kCoinValue)) << "the coins' label";
   // The pointer on them shows their label beside it.
   driver_->MoveTo(windowX_ + coinX, windowY_ + coinY);
   driver_->WaitForNextFrames(3);
@@ -195,11 +189,11 @@ TEST_F(EndToEndMoney, EveryDealOfTheRoadLeavesTheClientsZenAndBagAsTheServerHold
     states = ClientStates();
     const qx::test::ScreenPicture zenBefore = driver_->Capture().Region(zenX, zenY, zenW, zenH);
     ClickUntil(windowX_ + x, windowY_ + y, [&] { return ServerLog().find(bought) != std::string::npos; });
-    const std::string server = LastAfter(ServerLog(), bought);
+    const std::string server = qx::test::TextAfterLast(ServerLog(), bought);
     ASSERT_FALSE(server.empty()) << ware.name << ": no purchase reached the server\n" << ServerLog();
     EXPECT_EQ(FirstAmount(server), ware.price) << ware.name << ": the server moved " << server;
     ASSERT_TRUE(WaitForMore(spent, chats)) << ware.name << ": no money line in the chat\n" << Log();
-    EXPECT_EQ(LastAfter(Log(), spent), std::to_string(ware.price) + " Zen gasto") << ware.name;
+    EXPECT_EQ(qx::test::TextAfterLast(Log(), spent), std::to_string(ware.price) + " Zen gasto") << ware.name;
     ExpectStatesAgree(states, ware.name);
     if (ware.cell == 0) std::sscanf(server.c_str(), "%*d zen into position %d", &potionsAt);
     // The tooltip beside the chat's line once the zen drawn has changed, for a person to look at.
@@ -226,7 +220,7 @@ TEST_F(EndToEndMoney, EveryDealOfTheRoadLeavesTheClientsZenAndBagAsTheServerHold
       driver_->Click(windowX_ + dropX, windowY_ + dropY);
       WaitForServerLog(sold, kPressAnswerLimit);
     }
-    const std::string server = LastAfter(ServerLog(), sold);
+    const std::string server = qx::test::TextAfterLast(ServerLog(), sold);
     ASSERT_FALSE(server.empty()) << "the sale never reached the server\n" << ServerLog() << Log();
     EXPECT_EQ(FirstAmount(server), 230) << server;
     ExpectStatesAgree(states, "the sale");

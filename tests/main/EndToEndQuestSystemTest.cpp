@@ -125,27 +125,8 @@ TEST_F(EndToEndQuestSystem, TheSheetsQuestBookListsTheQuestsTheTrackerShowsRunni
   }
   ASSERT_EQ(tracked.size(), 2u) << LastLineWith("[HUD] quest tracker rows:");
 
-  // C opens the sheet, whose quest button (36 x 29 at x + 50, y + 392) opens the quest book.
-  const qx::client::UiScaleResult ui = HudLookSixScale();
-  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
-  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
-  const float sheetLeft = ui.virtualWidth - 380.0f;
-  const int sheetX = windowX_ + px(sheetLeft), sheetW = px(190), sheetH = py(429);
   const std::string book = "[QUEST] quest book open with ";
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(book) == 0 && std::chrono::steady_clock::now() < limit) {
-    const qx::test::ScreenPicture before = driver_->Capture().Region(sheetX, windowY_, sheetW, sheetH);
-    driver_->PressKey('c');
-    qx::test::ScreenPicture sheet;
-    driver_->CaptureWhen(
-        [&](const qx::test::ScreenPicture& p) { return p.Region(sheetX, windowY_, sheetW, sheetH).ChangedShare(before) > 0.5; },
-        kPressAnswerLimit, sheet);
-    driver_->MoveTo(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
-    driver_->Click(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
-    WaitForLog(book, kPressAnswerLimit);
-    if (Count(book) == 0) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  }
-  ASSERT_GT(Count(book), 0u) << "the sheet's quest button opened no quest book\n" << Log();
+  ASSERT_TRUE(OpenQuestBook(book)) << "the sheet's quest button opened no quest book\n" << Log();
   CaptureStep("9-quest-book");
 
   // The book's lines ("1.name; 2.name") are the tracker's running quests.
@@ -192,6 +173,61 @@ TEST_F(EndToEndQuestSystem, TheQuestMastersListOpensTheNpcDialogAndItsChoiceTheQ
                                 "[QUEST] quest window closed"))
       << Log();
   EXPECT_TRUE(WaitForServerLog("a quest action 6")) << "closing in NPC mode leaves his list\n" << ServerLog();
+  CloseClient();
+}
+
+// The valley hunt counts the hero's kills: after each kill of a valley
+// monster the tracker's objective and the quest book's requirement line
+// read the count the server holds, up to three of three.
+TEST_F(EndToEndQuestSystem, KillsOfTheValleysMonstersCountInTheTrackerAndTheQuestBook) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  // The dead stay away, so each kill is of another monster.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
+      hero, world, {"--wander", "off", "--respawn-ms", "600000", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForLog("(Monstros do vale 1/3)", kStepLimit)) << LastLineWith("[HUD] quest tracker rows:");
+
+  // Two of the valley's monsters: the count the server holds rises with each.
+  for (int killed = 2; killed <= 3; ++killed) {
+    qx::test::ScreenSpot target;
+    bool found = false;
+    for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+      for (const qx::demo::Dweller& monster : qx::demo::kMonsters)
+        if (spot.key == monster.key && ServerLogCount("monster " + std::to_string(spot.key) + " dies") == 0)
+          target = spot, found = true;
+    ASSERT_TRUE(found) << "no living valley monster on the window\n" << Log();
+    const std::string dies = "[HERO] target key " + std::to_string(target.key) + " dies";
+    ASSERT_TRUE(PressOnUntil(target, [&] { return Count(dies) > 0; })) << "monster " << target.key << " never died\n"
+                                                                       << Log();
+    const std::string count = std::to_string(killed) + " of 3 monsters killed";
+    ASSERT_TRUE(WaitForServerLog("valley hunt: " + count)) << ServerLog();
+    EXPECT_TRUE(WaitForLog("(Monstros do vale " + std::to_string(killed) + "/3)", kStepLimit))
+        << LastLineWith("[HUD] quest tracker rows:") << "\n" << ServerLog();
+  }
+  CaptureStep("10-tracker-counted");
+
+  // The quest book's detail of the hunt (its first line) names the three of three.
+  const std::string book = "[QUEST] quest book open with ";
+  ASSERT_TRUE(OpenQuestBook(book)) << "the sheet's quest button opened no quest book\n" << Log();
+  int lineX = 0, lineY = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(book).c_str(), "[QUEST] quest book open with %*d quests; first line at %d,%d",
+                        &lineX, &lineY),
+            2)
+      << LastLineWith(book);
+  const std::string detail = "[QUEST] quest book: detail of 00020001 shows ";
+  const size_t details = Count(detail);
+  ASSERT_TRUE(RepeatUntil(
+      [&] {
+        driver_->MoveTo(windowX_ + lineX, windowY_ + lineY);
+        driver_->Click(windowX_ + lineX, windowY_ + lineY);
+        driver_->WaitForNextFrames(2);
+      },
+      [&] { return Count(detail) > details; }))
+      << Log() << ServerLog();
+  EXPECT_TRUE(WaitForServerLog("quest detail of the valley hunt: 3 of 3")) << ServerLog();
+  EXPECT_NE(LastLineWith(detail).find("Mon.: Coelho x 3/3"), std::string::npos) << LastLineWith(detail);
+  CaptureStep("11-quest-book-counted");
   CloseClient();
 }
 

@@ -112,26 +112,8 @@ TEST_F(EndToEndQuest, TalkingToTheQuestGiverAcceptsHerQuestWhichTheQuestBookList
   // dialogue may have gone with the accepted step): one more closes it.
   driver_->WaitForNextFrames(3);
   if (Count("> Game menu shown") > menus) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  const float sheetLeft = ui.virtualWidth - 380.0f;
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   const std::string book = "[QUEST] quest book open with 3 quests";
-  // The sheet's column is drawn over what stood there before C.
-  const int sheetX = windowX_ + px(sheetLeft), sheetW = px(190), sheetH = py(429);
-  while (Count(book) == 0 && std::chrono::steady_clock::now() < limit) {
-    const qx::test::ScreenPicture before = driver_->Capture().Region(sheetX, windowY_, sheetW, sheetH);
-    driver_->PressKey('c');
-    qx::test::ScreenPicture sheet;
-    driver_->CaptureWhen(
-        [&](const qx::test::ScreenPicture& p) {
-          return p.Region(sheetX, windowY_, sheetW, sheetH).ChangedShare(before) > 0.5;
-        },
-        kPressAnswerLimit, sheet);
-    driver_->MoveTo(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
-    driver_->Click(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
-    WaitForLog(book, kPressAnswerLimit);
-    if (Count(book) == 0) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  }
-  ASSERT_GT(Count(book), 0u) << "the sheet's quest button opened no quest book\n" << Log();
+  ASSERT_TRUE(OpenQuestBook(book)) << "the sheet's quest button opened no quest book\n" << Log();
   CaptureStep("12-quest-book");
 
   // A click on its line asks for its detail; the server's answer lists the

@@ -589,7 +589,32 @@ bool EndToEndRun::HeroWalksToAnotherCell(const HeroScreenPoint& hero) {
                      });
 }
 
-bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
+bool EndToEndRun::OpenQuestBook(const std::string& book) {
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float sheetLeft = ui.virtualWidth - 380.0f;
+  const int sheetX = windowX_ + px(sheetLeft), sheetW = px(190), sheetH = py(429);
+  const size_t before = Count(book);
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(book) == before && std::chrono::steady_clock::now() < limit) {
+    const qx::test::ScreenPicture shown = driver_->Capture().Region(sheetX, windowY_, sheetW, sheetH);
+    driver_->PressKey('c');
+    qx::test::ScreenPicture sheet;
+    driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return p.Region(sheetX, windowY_, sheetW, sheetH).ChangedShare(shown) > 0.5;
+        },
+        kPressAnswerLimit, sheet);
+    driver_->MoveTo(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
+    driver_->Click(windowX_ + px(sheetLeft + 68), windowY_ + py(406));
+    WaitForClientLogCount(folder_, book, before, kPressAnswerLimit, client_.get());
+    if (Count(book) == before) driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  }
+  return Count(book) > before;
+}
+
+bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered, size_t answeredBefore) {
   const auto spotOf = [&](ScreenSpot& out) {
     for (const ScreenSpot& spot : CharactersOnScreen(Log()))
       if (spot.key == key) {
@@ -606,7 +631,7 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   }
   ScreenSpot npc;
   if (!spotOf(npc)) return false;
-  const auto talked = [&] { return ClientLogCount(folder_, answered) > 0; };
+  const auto talked = [&] { return ClientLogCount(folder_, answered) > answeredBefore; };
   while (!talked() && std::chrono::steady_clock::now() < limit) {
     const size_t settledBefore = ClientLogCount(folder_, kHeroSettled);
     const size_t walksBefore = ClientLogCount(folder_, "[HERO] walk");

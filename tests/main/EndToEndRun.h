@@ -185,8 +185,13 @@ class EndToEndRun : public ::testing::Test {
   // with `answered`. A press walks the hero up first and the camera follows,
   // so a press is repeated only once the hero has settled again (the client
   // logs where everyone stands then, and the NPC is aimed at anew), or after
-  // 30 s without a talk or a settled hero. True once the line is there.
-  bool TalkToNpc(uint16_t key, const std::string& answered);
+  // 30 s without a talk or a settled hero. True once the line is there more
+  // than `answeredBefore` times (a talk again, after an earlier one).
+  bool TalkToNpc(uint16_t key, const std::string& answered, size_t answeredBefore = 0);
+  // In the look-6 HUD: C opens the sheet, whose quest button (36 x 29 at
+  // x + 50, y + 392) opens the quest book, until the client logs `book`
+  // once more than before; true once it did.
+  bool OpenQuestBook(const std::string& book);
 
   std::string Log() const;
   // How many times the client log holds the text; a wait until it holds it

@@ -117,4 +117,54 @@ TEST_F(EndToEndSystemMenu, EscapeAndCloseTakeTheMenuAwayOnTheServerListAndInTheC
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The game menu's "Trocar personagem" in the world: the client asks the
+// server to log the hero out to the character selection, the server's
+// logout answer takes the client back to the character scene with the
+// account's roster, and a character entered from there walks the world again.
+TEST_F(EndToEndSystemMenu, TheGameMenusSwitchCharacterReturnsToTheCharacterScene) {
+  qx::test::HeroScreenPoint hero;
+  ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+
+  constexpr char kMenuShown[] = "> Game menu shown; options button on screen at ";
+  ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(XDisplayDriver::kEscape); }, kMenuShown))
+      << "Escape brought no game menu\n" << Log();
+  int switchX = 0, switchY = 0;
+  ASSERT_EQ(std::sscanf(LastLineWith(kMenuShown).c_str() + std::strlen(kMenuShown), "%*d,%*d; switch character at %d,%d",
+                        &switchX, &switchY),
+            2)
+      << LastLineWith(kMenuShown);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-game-menu"));
+
+  constexpr char kCharacterScene[] = "> Character scene init success.";
+  const size_t scenes = Count(kCharacterScene), rosters = Count("[CHARLIST] 4 registros recebidos.");
+  const size_t lists = ServerLogCount("character list sent");
+  const std::string back = "[NET] Servidor mandou fechar o cliente (F1/02) result=1 ";
+  ASSERT_TRUE(RepeatUntilLogged(
+      [&] {
+        driver_->MoveTo(windowX_ + switchX, windowY_ + switchY);
+        driver_->Click(windowX_ + switchX, windowY_ + switchY);
+      },
+      back))
+      << "\"Trocar personagem\" brought no logout answer\n" << Log() << ServerLog();
+  EXPECT_TRUE(WaitForServerLog("logout of Halvard: back to the character selection")) << ServerLog();
+  ASSERT_TRUE(WaitForCountWithin(kCharacterScene, scenes + 1, kStepLimit))
+      << "the client never showed the character scene again\n" << Log();
+  EXPECT_GT(ServerLogCount("character list sent"), lists) << ServerLog();
+  EXPECT_GT(Count("[CHARLIST] 4 registros recebidos."), rosters) << "the account's roster came again\n" << Log();
+  EXPECT_EQ(ServerLogCount("world entered by"), 1u) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-character-scene-again"));
+
+  // The roster answers: its first character, chosen again, enters the world on Enter.
+  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  const size_t entries = Count("[WORLD] entered world 1 at");
+  ASSERT_TRUE(RepeatUntil([&] { driver_->PressKey(XDisplayDriver::kReturn); },
+                          [&] { return ServerLogCount("world entered by") > 1; }))
+      << "the character scene no longer entered the world\n" << Log() << ServerLog();
+  EXPECT_TRUE(WaitForCountWithin("[WORLD] entered world 1 at", entries + 1, kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-world-again"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_system_menu_test

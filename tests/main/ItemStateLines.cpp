@@ -21,9 +21,10 @@ bool WaitForBagsToAgree(const std::function<std::string()>& clientLog, const std
                         std::string& server) {
   const auto end = std::chrono::steady_clock::now() + limit;
   for (;;) {
-    client = TextAfterLast(clientLog(), "[ITEMS] zen ");
-    server = TextAfterLast(serverLog(), "hero state: zen ");
-    if (!client.empty() && client == server && client.find(part) != std::string::npos) return true;
+    // Each line from its "zen ", so a part may name the whole amount.
+    client = "zen " + TextAfterLast(clientLog(), "[ITEMS] zen ");
+    server = "zen " + TextAfterLast(serverLog(), "hero state: zen ");
+    if (client.size() > 4 && client == server && client.find(part) != std::string::npos) return true;
     if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

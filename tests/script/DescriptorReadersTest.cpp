@@ -51,7 +51,7 @@ TEST_F(DescriptorReadersTest, IntegerReadersRoundTruncateAndSaturate) {
       {"0/0", -7, -7},                            // NaN is refused
       {"math.huge", -7, -7},                      // infinities are refused
       {"-math.huge", -7, -7},
-      {"0x100000001", 1, 1},                      // integers keep their low 32 bits
+      {"0x100000001", INT32_MAX, INT32_MAX},      // integers are held, not cut to 32 bits
       {"nil", -7, -7},
   };
   for (const Case& c : cases) {
@@ -61,6 +61,49 @@ TEST_F(DescriptorReadersTest, IntegerReadersRoundTruncateAndSaturate) {
         << c.expression;
     EXPECT_EQ(On(c.expression, [](lua_State* L, int i) { return ToInt(L, i, -7); }), c.toInt) << c.expression;
   }
+}
+
+// A script's integers are 64 bits: past 2^31 and 2^32 each reader sees the
+// whole value (held at the int range, or refused as a colour), never the
+// low 32 bits, which would read 2^32 + 5 as 5 and 2^32 as 0 or false.
+TEST_F(DescriptorReadersTest, IntegersPastThe32BitRangeAreReadWhole) {
+  struct Case {
+    const char* expression;
+    int32_t number;  // GetIntField of {v = expression} and ToInt, default -7
+    bool truth;      // ToBool, default false
+    const char* text;
+    uint32_t colour;  // ReadColor, default 0xFF000000
+  };
+  const Case cases[] = {
+      {"2147483647", INT32_MAX, true, "2147483647", 0x7FFFFFFFu},
+      {"2147483648", INT32_MAX, true, "2147483648", 0x80000000u},
+      {"-2147483648", INT32_MIN, true, "-2147483648", 0x80000000u},
+      {"-2147483649", INT32_MIN, true, "-2147483649", 0xFF000000u},
+      {"4294967295", INT32_MAX, true, "4294967295", 0xFFFFFFFFu},
+      {"4294967296", INT32_MAX, true, "4294967296", 0xFF000000u},
+      {"4294967301", INT32_MAX, true, "4294967301", 0xFF000000u},
+      {"-4294967296", INT32_MIN, true, "-4294967296", 0xFF000000u},
+      {"-4294967291", INT32_MIN, true, "-4294967291", 0xFF000000u},
+      {"math.maxinteger", INT32_MAX, true, "9223372036854775807", 0xFF000000u},
+      {"math.mininteger", INT32_MIN, true, "-9223372036854775808", 0xFF000000u},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(On(std::string("{v = ") + c.expression + "}",
+                 [](lua_State* L, int i) { return GetIntField(L, i, "v", -7); }),
+              c.number)
+        << c.expression;
+    EXPECT_EQ(On(c.expression, [](lua_State* L, int i) { return ToInt(L, i, -7); }), c.number) << c.expression;
+    EXPECT_EQ(On(c.expression, [](lua_State* L, int i) { return ToBool(L, i, false); }), c.truth) << c.expression;
+    EXPECT_EQ(On(c.expression, [](lua_State* L, int i) { return ToText(L, i, "dflt"); }), c.text) << c.expression;
+    EXPECT_EQ(On(c.expression, [](lua_State* L, int i) { return ReadColor(L, i, 0xFF000000u); }), c.colour)
+        << c.expression;
+  }
+  // Ranking rows and colour components read their numbers the same way.
+  EXPECT_EQ(On("{position = 4294967297, score = -4294967296}", [](lua_State* L, int i) { return ToText(L, i, ""); }),
+            "2147483647. -2147483648");
+  EXPECT_EQ(On("{r = 4294967296, g = 4294967297, b = -4294967295}",
+               [](lua_State* L, int i) { return ReadColor(L, i, 0xFF000000u); }),
+            0xFFFFFF00u);
 }
 
 TEST_F(DescriptorReadersTest, TextBoolAndFieldReaders) {

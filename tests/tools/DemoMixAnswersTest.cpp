@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "tools/demo/DemoWorld.h"
+#include "tools/writers/ItemAnswerWriter.h"
 
 namespace qx::demo {
 namespace {
 
 constexpr int kShieldAt = 30, kJewelsAt = 23, kPotionsAt = 22;  // wire positions of the sample hero's items
+constexpr uint64_t kRecipeCost = 100000;                          // the sample shield recipe's
 
 test::Bytes MixMoveBody(int sourceKind, int source, int targetKind, int target) {
   test::Bytes body{0x24,
@@ -79,10 +81,13 @@ TEST_F(DemoMixAnswersTest, MovesIntoTheBoxAndTheMixGiveTheRaisedShield) {
   const test::Bytes mix{0x86, 0x02, 1, 0, 0, 0};
   ASSERT_TRUE(mixer_.Takes(mix));
   const std::vector<test::Bytes> result = mixer_.Answer(mix, serial_);
-  ASSERT_EQ(result.size(), 1u);
-  EXPECT_EQ(result[0][2], 0x86);
-  EXPECT_EQ(result[0][3], 1) << "success";
-  EXPECT_EQ((result[0][5] >> 3) & 15, 2) << "the +1 shield comes back at +2";
+  ASSERT_EQ(result.size(), 2u);
+  // The recipe's cost, the one the mix window shows, leaves the hero's money and the client hears the rest.
+  EXPECT_EQ(items_.Money(), kHeroMoney - kRecipeCost);
+  EXPECT_EQ(result[0], test::MakeMoneyPickUpAnswer(kHeroMoney - kRecipeCost));
+  EXPECT_EQ(result[1][2], 0x86);
+  EXPECT_EQ(result[1][3], 1) << "success";
+  EXPECT_EQ((result[1][5] >> 3) & 15, 2) << "the +1 shield comes back at +2";
   ASSERT_EQ(mixer_.Box().size(), 1u);
   EXPECT_EQ(mixer_.Box().begin()->first, 0);
 
@@ -93,6 +98,28 @@ TEST_F(DemoMixAnswersTest, MovesIntoTheBoxAndTheMixGiveTheRaisedShield) {
   EXPECT_NE(Last().find(": accepted"), std::string::npos);
   EXPECT_NE(items_.At(22 + 40), nullptr);
   EXPECT_TRUE(mixer_.Box().empty());
+}
+
+// A hero whose money does not cover the recipe's cost is refused with the
+// "not enough zen" result; the box and the money stay, and the mix goes
+// through once the money covers it to the zen.
+TEST_F(DemoMixAnswersTest, AMixTheMoneyDoesNotCoverIsRefusedAndKeepsTheBox) {
+  mixer_.Answer(MixMoveBody(0, kShieldAt, 3, 0), serial_);
+  mixer_.Answer(MixMoveBody(0, kJewelsAt, 3, 5), serial_);
+  items_.SetMoney(kRecipeCost - 1);
+  const std::vector<test::Bytes> refused = mixer_.Answer({0x86, 0x02, 1, 0, 0, 0}, serial_);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0][3], 2) << "not enough zen";
+  EXPECT_EQ(items_.Money(), kRecipeCost - 1);
+  EXPECT_EQ(mixer_.Box().size(), 2u) << "the box keeps its items";
+  EXPECT_EQ(Last(), "mix: the shield recipe costs 100000 zen, the hero holds 99999: refused, the box stays");
+
+  items_.SetMoney(kRecipeCost);
+  const std::vector<test::Bytes> mixed = mixer_.Answer({0x86, 0x02, 1, 0, 0, 0}, serial_);
+  ASSERT_EQ(mixed.size(), 2u);
+  EXPECT_EQ(mixed[1][3], 1);
+  EXPECT_EQ(items_.Money(), 0u);
+  EXPECT_EQ(Last(), "mix: the shield rises to +2 for 100000 zen");
 }
 
 TEST_F(DemoMixAnswersTest, ABoxThatFitsNoRecipeFails) {

@@ -69,6 +69,34 @@ TEST(DemoQuestBookTest, TheEntryListAndTheActionsAnswers) {
   EXPECT_FALSE(DemoQuestBook::Takes({0xF3, 0xC8}));
 }
 
+// A kill of the valley's monster in the join world counts for the pinned
+// quest's first objective (one of three at the start) and sends its
+// progress, up to three; other monsters and worlds count nothing.
+TEST(DemoQuestBookTest, TheValleysMonstersCountForThePinnedQuestsFirstObjective) {
+  DemoQuestBook book([](const std::string&) {});
+  const struct Case {
+    const char* name;
+    uint16_t type;
+    int world;
+    int current;  // the progress sent, 0 for none
+  } kills[] = {
+      {"a wolf", 2, kJoinWorld, 0},
+      {"in another world", kMonsterType, kJoinWorld + 1, 0},
+      {"the second", kMonsterType, kJoinWorld, 2},
+      {"the third", kMonsterType, kJoinWorld, 3},
+      {"a fourth", kMonsterType, kJoinWorld, 0},
+  };
+  for (const Case& c : kills) {
+    const std::vector<std::vector<uint8_t>> sent = book.CountKill(c.type, c.world);
+    if (c.current == 0) {
+      EXPECT_TRUE(sent.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u) << c.name;
+    EXPECT_EQ(sent[0], test::MakeQuestProgressFrame(kDemoPinnedQuest, 1, 0, c.current, 3)) << c.name;
+  }
+}
+
 TEST(DemoQuestBookTest, TheQuestMastersTalkListsHisOpenQuestsAsAnNpcsList) {
   DemoQuestBook book([](const std::string&) {});
   EXPECT_TRUE(DemoQuestBook::TakesTalk({0x30, static_cast<uint8_t>(kQuestMaster.key >> 8),

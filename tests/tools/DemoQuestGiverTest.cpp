@@ -114,5 +114,42 @@ TEST_F(DemoQuestGiverTest, TheAcceptedStepsDetailListsTheWolvesAndTheRewards) {
   EXPECT_EQ(frame[reward + 22], 1) << "experience";
 }
 
+// The valley hunt counts the kills of the valley's monster in the join
+// world, from one of three up to three: each counted kill sends the hunt's
+// detail with the new count, which its detail request answers too; other
+// monsters, other worlds and kills past the third send nothing.
+TEST_F(DemoQuestGiverTest, TheValleyHuntCountsTheValleysMonstersUpToThree) {
+  const auto hunted = [](const Bytes& frame) { return frame[11 + 10]; };
+  const struct Case {
+    const char* name;
+    uint16_t type;
+    int world;
+    int count;  // the detail's count sent, 0 for none
+  } kills[] = {
+      {"a wolf", 2, kJoinWorld, 0},
+      {"a valley monster in another world", kMonsterType, kJoinWorld + 1, 0},
+      {"the second valley monster", kMonsterType, kJoinWorld, 2},
+      {"the third", kMonsterType, kJoinWorld, 3},
+      {"a fourth", kMonsterType, kJoinWorld, 0},
+  };
+  for (const Case& c : kills) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Bytes> sent = giver_.CountKill(c.type, c.world);
+    if (c.count == 0) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ((Bytes{sent[0][2], sent[0][3]}), (Bytes{0xF6, 0x1B}));
+    EXPECT_EQ(Bytes(sent[0].begin() + 4, sent[0].begin() + 8), KeyBytes(test::kSampleHuntQuestKey));
+    EXPECT_EQ(hunted(sent[0]), c.count);
+    EXPECT_EQ(log_.back(), "valley hunt: " + std::to_string(c.count) + " of 3 monsters killed");
+  }
+  const std::vector<Bytes> detail = Ask(QuestRequest(0x1B, test::kSampleHuntQuestKey, 0));
+  ASSERT_EQ(detail.size(), 1u);
+  EXPECT_EQ(hunted(detail[0]), 3) << "the detail asked for holds the count";
+  EXPECT_EQ(log_.back(), "quest detail of the valley hunt: 3 of 3");
+}
+
 }  // namespace
 }  // namespace qx::demo

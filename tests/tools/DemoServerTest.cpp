@@ -728,6 +728,33 @@ TEST_F(DemoWorldTest, TheWallWalkerCrossesTheSampleWallToAndFro) {
   EXPECT_TRUE(Logged("monster 1004 crosses the wall to 140,121")) << log_;
 }
 
+// The logout request of each kind gets its logout answer; back to the
+// character selection the hero leaves the world (its requests go
+// unanswered) until a character enters again; a kind past 2 or a short
+// request is only logged.
+TEST_F(DemoWorldTest, TheLogoutAnswersEachKindAndTheSwitchOfCharacterLeavesTheWorldUntilTheNextEntry) {
+  const struct Case {
+    const char* name;
+    Bytes body;
+    std::vector<Bytes> answers;
+    std::string line;
+  } cases[] = {
+      {"a kind past the server selection", {0xF1, 0x02, 3}, {}, "a logout request that does not fit: ignored"},
+      {"a short request", {0xF1, 0x02}, {}, "a logout request that does not fit: ignored"},
+      {"to the character selection", {0xF1, 0x02, 1}, {MakeC1Frame(0xF1, {0x02, 1})},
+       "logout of Halvard: back to the character selection"},
+      {"quitting, out of the world", {0xF1, 0x02, 0}, {MakeC1Frame(0xF1, {0x02, 0})},
+       "logout of a hero not in the world: the client quits"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Ask(c.body), c.answers) << c.name;
+    EXPECT_TRUE(Logged(c.line)) << c.name << "\n" << log_;
+  }
+  EXPECT_TRUE(Attack(kMonsters[0].key).empty()) << "out of the world, a blow goes unanswered";
+  ASSERT_FALSE(Ask(JoinMapBody("Halvard")).empty());
+  EXPECT_FALSE(Attack(kMonsters[0].key).empty()) << "in the world again, the blow lands";
+}
+
 TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const Dweller& target = kMonsters[1];
   for (int hit = 1; hit < kHitsToKill; ++hit) {
@@ -740,7 +767,13 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
     EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}))
         << hit;
   }
-  const std::vector<Bytes> last = Attack(target.key);
+  std::vector<Bytes> last = Attack(target.key);
+  // The kill counts for the quests that hunt the valley's monsters: the
+  // hunt's detail and the pinned quest's progress (two of three) follow.
+  ASSERT_EQ(last.size(), 6u);
+  EXPECT_EQ((Bytes{last[4][2], last[4][3]}), (Bytes{0xF6, 0x1B})) << "the valley hunt's detail";
+  EXPECT_EQ(last[5], MakeQuestProgressFrame(kDemoPinnedQuest, 1, 0, 2, 3));
+  last.resize(4);
   const ItemBytes12 coins = MakeMoneyItemBytes(kCoinValue);
   // Its own home and the vault keeper's cell are beside its cell: the coins
   // fall on the first cell two rows down clear of everyone.
@@ -998,18 +1031,57 @@ TEST_F(DemoWorldTest, AWarpListRequestMovesTheHeroToThatPlace) {
     uint8_t x, y;
   };
   for (const Case& c : {Case{1, true, kJoinCellX, kJoinCellY}, Case{3, true, kSampleGateExitX, kSampleGateExitY},
-                        Case{2, false, 0, 0}, Case{900, false, 0, 0}}) {
+                        Case{2, true, kEastBankX, kEastBankY}, Case{900, false, 0, 0}}) {
     SCOPED_TRACE(c.destination);
     const std::vector<Bytes> answers = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, static_cast<uint8_t>(c.destination & 0xFF),
                                             static_cast<uint8_t>(c.destination >> 8)});
     if (!c.moves) {
-      EXPECT_TRUE(answers.empty());
+      // The refusal tells the player why, as a system line of the chat.
+      EXPECT_EQ(answers, std::vector<Bytes>{MakeNoticeFrame(1, "O destino 900 nao existe neste servidor.")});
+      EXPECT_TRUE(Logged("warp to 900: no such place here")) << log_;
       continue;
     }
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], MakeTeleportAnswer(c.destination, kJoinWorld, c.x, c.y, 1));
   }
   EXPECT_TRUE(Ask({0x8E, 0x02, 0x11}).empty()) << "a short request is ignored";
+}
+
+// The warp list's levels hold on the server too: a hero below a row's level
+// stays where it stands and reads why; an event's entry moves it all the same.
+TEST(DemoWarpLevelTest, AWarpAboveTheHerosLevelIsRefusedWithItsReason) {
+  std::string log;
+  DemoWorld world([&](const std::string& line) { log += line + "\n"; });
+  world.Enter(0);
+  EXPECT_EQ(world.Warp(3, 49),
+            std::vector<Bytes>{MakeNoticeFrame(1, "Colinas pede o nivel 50; voce tem o nivel 49.")});
+  EXPECT_NE(log.find("warp to 3: level 50 needed, the hero has 49"), std::string::npos) << log;
+  EXPECT_EQ(world.Warp(3, 50).size(), 2u) << "the level itself is enough";
+  EXPECT_EQ(world.Warp(14).front(), MakeTeleportAnswer(14, kSampleBloodCastleWorld, 128, 118, 1));
+}
+
+// A hero who joins in a world of the sample's places meets that place: its
+// arrival cell, its own dwellers and event state, its greeting; none of the
+// valley's crowd, boss board or spot markers of the valley's monsters.
+TEST(DemoJoinPlaceTest, AJoinInThePlacesWorldShowsThatPlace) {
+  std::string log;
+  DemoWorld world([&](const std::string& line) { log += line + "\n"; });
+  const SamplePlace& fort = *FindSamplePlace(4);
+  const std::vector<Bytes> answers = world.Enter(0, fort.world);
+  ASSERT_EQ(answers.size(), 2u);
+  std::vector<uint16_t> keys;
+  for (const auto& record : ReadMonsterViewport(answers[0])) keys.push_back(record.key);
+  std::vector<uint16_t> expected;
+  for (const SamplePlaceMonster& m : fort.monsters) expected.push_back(m.key);
+  EXPECT_EQ(keys, expected) << "the fort's gate and guards, no valley monster or NPC";
+  EXPECT_EQ(answers[1], MakeFortTimerFrame(1, 600000, 1));
+  EXPECT_EQ(world.HeroWorld(), kSampleFortWorld);
+  EXPECT_NE(log.find("viewport: the 3 dwellers of world 69 (Fortaleza Imperial) around 168,22"), std::string::npos)
+      << log;
+  // The valley's monsters wait for the first warp there.
+  EXPECT_TRUE(world.Attack(kMonsters[0].key, 0).empty());
+  world.Warp(1);
+  EXPECT_FALSE(world.Attack(kMonsters[0].key, 0).empty());
 }
 
 TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsForTheReturn) {
@@ -1019,9 +1091,10 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
   };
   const SamplePlace& fort = *FindSamplePlace(4);
   std::vector<Bytes> answers = warp(4);
-  ASSERT_EQ(answers.size(), 3u);
+  ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(4, kSampleFortWorld, fort.x, fort.y, 1)) << "the world-change teleport";
   EXPECT_EQ(answers[2], MakeFortTimerFrame(1, 600000, 1)) << "the fort's timer with its rain";
+  EXPECT_EQ(answers[3], MakeNoticeFrame(0, "Bem-vindo a Fortaleza Imperial, Halvard!")) << "the fort's own greeting";
   EXPECT_TRUE(Logged("warp 4 moves the hero into world 69 (Fortaleza Imperial) at 168,22")) << log_;
 
   // Its monsters take the blows; the valley's are not here.
@@ -1048,7 +1121,7 @@ TEST_F(DemoWorldTest, AWarpIntoAPlaceShowsItsMonstersAndStateAndTheValleyWaitsFo
 TEST_F(DemoWorldTest, AWarpIntoTheSiegeWorldFindsItsBattleRunning) {
   const std::vector<Bytes> answers =
       Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 11, 0});
-  ASSERT_EQ(answers.size(), 2u + 4u + 3u + 2u);
+  ASSERT_EQ(answers.size(), 2u + 4u + 3u + 2u + 1u);
   const SamplePlace& siege = *FindSamplePlace(11);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(11, kSampleSiegeWorld, siege.x, siege.y, 1));
   EXPECT_EQ(answers[2], MakeSiegeSideAnswer(kDemoSiegeSide));
@@ -1060,8 +1133,9 @@ TEST_F(DemoWorldTest, AWarpIntoTheSiegeWorldFindsItsBattleRunning) {
   EXPECT_EQ(answers[9][3], 0xB6);
   EXPECT_EQ(answers[10][3], 0xBB);
   EXPECT_TRUE(Logged("siege battle running: side 2, 1:30 left, three group orders")) << log_;
+  EXPECT_EQ(answers.back(), MakeNoticeFrame(0, "Bem-vindo ao Castelo do Cerco, Halvard!"));
   // Another place has no battle.
-  EXPECT_EQ(Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 4, 0}).size(), 3u);
+  EXPECT_EQ(Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, 4, 0}).size(), 4u);
 }
 
 TEST_F(DemoWorldTest, TheDropCommandClosesOneLinkOfTheRunAndNoMore) {
@@ -1141,6 +1215,63 @@ TEST_F(DemoRequestReaderTest, TheChosenRoomsFlagsGoIntoTheRecordAndTheRerollMode
   EXPECT_EQ(chat(aurora, "/rerolljewel 2"),
             std::vector<Bytes>{MakeChatAnswer("Lapidador", "A joia de reroll vale para itens da categoria T2.")});
   EXPECT_NE(log_.find("reroll jewel choice 2 by category: category T2\n"), std::string::npos) << log_;
+}
+
+// Halvard joins in the imperial fort: the join map sets him on the fort's
+// arrival cell, the fort greets him, and its gate and guards stand around,
+// not the valley's crowd nor its boss board.
+class DemoFortJoinTest : public DemoWorldTest {
+ protected:
+  void BeforeEntry() override {
+    // The reader holds the data by reference: the account's first character joins world 69.
+    data_.accounts[0].joinWorlds[0] = kSampleFortWorld;
+  }
+};
+
+TEST_F(DemoFortJoinTest, TheFortGreetsTheHeroWithItsOwnDwellers) {
+  const SamplePlace& fort = *FindSamplePlace(4);
+  const auto has = [&](const Bytes& frame) { return std::find(entry_.begin(), entry_.end(), frame) != entry_.end(); };
+  EXPECT_TRUE(has(MakeNoticeFrame(0, "Bem-vindo a Fortaleza Imperial, Halvard!")));
+  EXPECT_FALSE(has(MakeNoticeFrame(0, "Bem-vindo ao Vale das Folhas, Halvard!")));
+  std::vector<uint16_t> keys;
+  for (const Bytes& frame : entry_)
+    for (const SeenRecord& record : ReadMonsterViewport(frame)) keys.push_back(record.key);
+  std::vector<uint16_t> expected;
+  for (const SamplePlaceMonster& m : fort.monsters) expected.push_back(m.key);
+  EXPECT_EQ(keys, expected) << "only the fort's gate and guards";
+  int joins = 0;
+  for (const Bytes& frame : entry_)
+    if (frame.size() > 6 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x03) {
+      ++joins;
+      EXPECT_EQ(frame[4], fort.x);
+      EXPECT_EQ(frame[5], fort.y);
+      EXPECT_EQ(frame[6], kSampleFortWorld);
+    }
+  EXPECT_EQ(joins, 1) << "one join map answer";
+  EXPECT_TRUE(Logged("viewport: the 3 dwellers of world 69 (Fortaleza Imperial) around 168,22")) << log_;
+}
+
+// A command line is answered in the hero's own chat and never spoken: the
+// points box's stat commands are acknowledged, any other is named unknown.
+TEST_F(DemoWorldTest, ACommandLineIsAnsweredAndNeverEchoedAsSpeech) {
+  struct Case {
+    const char* line;
+    const char* answer;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"/forca 2", "2 pontos somados a forca.", "chat command from Halvard: /forca 2: 2 points to forca"},
+      {"/energia 15", "15 pontos somados a energia.", "chat command from Halvard: /energia 15: 15 points to energia"},
+      {"/forca", "Use /forca <pontos>.", "chat command from Halvard: /forca: refused, no number of points"},
+      {"/forca muitos", "Use /forca <pontos>.", "chat command from Halvard: /forca muitos: refused, no number of points"},
+      {"/voar alto", "O comando /voar nao existe neste servidor.", "chat command from Halvard: /voar alto: no such command here"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Ask(ChatRequestBody("Halvard", c.line)), std::vector<Bytes>{MakeNoticeFrame(1, c.answer)});
+    EXPECT_TRUE(Logged(c.logged)) << log_;
+  }
+  EXPECT_EQ(log_.find("chat from Halvard: /"), std::string::npos) << "no command went out as speech\n" << log_;
 }
 
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {

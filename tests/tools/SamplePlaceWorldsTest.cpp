@@ -11,7 +11,9 @@
 
 #include "assets/BMD.h"
 #include "platform/DataFileSystem.h"
+#include "text/GlobalText.h"
 #include "tools/writers/MoveCommandFileWriter.h"
+#include "tools/writers/SampleTexts.h"
 #include "tools/writers/SamplePlaces.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
@@ -20,6 +22,7 @@
 #include "world/StartupLoadServices.h"
 #include "world/TerrainFiles.h"
 #include "world/WorldObjectFile.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/WorldFileCheck.h"
 #include "world/maps/event/EmpireGuardianKit.h"
 #include "world/session/MoveCommandData.h"
@@ -104,6 +107,29 @@ TEST_F(SamplePlaceWorldsTest, TheWarpListReachesEveryPlaceAfterTheValleysOwn) {
   for (const test::SamplePlace& place : test::SamplePlaces()) expected.push_back(place.destination);
   EXPECT_EQ(ids, expected);
   world::CMoveCommandData::GetInstance().Clear();
+}
+
+// The world a warp leads to goes by the warp's name wherever the client
+// names it (the location box, the chat's entry line, the world's banner),
+// and the warp list keeps each place's second name for the "/move" search.
+TEST_F(SamplePlaceWorldsTest, EveryWorldIsNamedAsTheWarpThatLeadsThere) {
+  test::WriteSampleTextTables(folder_->Path());
+  text::LoadTextTables("Por");
+  world::CMoveCommandData::GetInstance().Clear();
+  world::IStartupLoadServices defaults;
+  defaults.LoadNeighbourTable(world::NeighbourTable::kMoveCommands, "Data\\Local\\Por\\movereq.bmd");
+  for (const test::SamplePlace& place : test::SamplePlaces()) {
+    SCOPED_TRACE(place.name);
+    // A custom map is named by its record in the pack, not by the table of world names.
+    if (place.baseWorld == -1) EXPECT_EQ(world::GetMapManager().GetWorldName(place.world), place.name);
+    const world::MoveCommandRecord* row = world::CMoveCommandData::GetInstance().FindById(place.destination);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->name, place.name);
+    EXPECT_EQ(row->secondName, place.secondName);
+    EXPECT_NE(std::string(place.greeting).find(place.worldName), std::string::npos) << "the greeting names the world";
+  }
+  world::CMoveCommandData::GetInstance().Clear();
+  text::ClearGlobalTexts();
 }
 
 }  // namespace

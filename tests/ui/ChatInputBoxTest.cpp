@@ -169,6 +169,15 @@ TEST_F(ChatInputBoxTest, TheCommandProcessorAndTheMoveCommandTakeTheirLines) {
   EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{7, 24}}));
   EXPECT_EQ(saves, 1) << "target 24 saves the game options first";
   EXPECT_TRUE(Input().MessageHistory().empty());
+
+  // A name the warp list lacks sends nothing and tells the player so in the chat log.
+  const int errors = Log().GetLineCount(TYPE_ERROR_MESSAGE);
+  EXPECT_TRUE(Say("/move norwen").empty()) << "an unknown place is no chat line either";
+  EXPECT_EQ(moves.size(), 1u) << "no warp request for an unknown place";
+  EXPECT_GT(Log().GetLineCount(TYPE_ERROR_MESSAGE), errors) << "an error line (wrapped to the log's width)";
+  // The system list keeps the error line whole.
+  EXPECT_EQ(Log().GetMessageList(TYPE_SYSTEM_MESSAGE)->back()->text,
+            "Nenhum destino \"norwen\" na lista de teleporte.");
 }
 
 TEST_F(ChatInputBoxTest, TheHistoryKeepsThirteenAndUpAndDownWrap) {

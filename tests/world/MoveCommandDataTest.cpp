@@ -61,6 +61,7 @@ TEST_F(MoveCommandDataTest, TheStartupLoaderReadsEveryRecordInFileOrder) {
   const MoveCommandRecord& east = *std::next(list.begin());
   EXPECT_EQ(east.id, 2);
   EXPECT_EQ(east.name, "Margem Leste");
+  EXPECT_EQ(east.secondName, "Leste");
   EXPECT_EQ(east.requiredLevel, 10);
   EXPECT_EQ(east.requiredZen, 2000);
   EXPECT_EQ(east.gate, 2);
@@ -125,7 +126,9 @@ TEST_F(MoveCommandDataTest, LookupsTakeTheFirstRecordOfAnIdAndNamesEndInsideThei
   EXPECT_EQ(data.FindById(7)->name, "Primeiro");
   EXPECT_EQ(data.FindById(8), nullptr);
   ASSERT_NE(data.FindById(9), nullptr);
-  EXPECT_EQ(data.FindById(9)->name, std::string(63, 'x')) << "a name without its zero is cut to 63";
+  EXPECT_EQ(data.FindById(9)->name, std::string(32, 'x')) << "a name without its zero ends with its field";
+  EXPECT_EQ(data.FindById(9)->secondName, std::string(32, 'x')) << "the second name's field starts at byte 36";
+  EXPECT_EQ(data.FindById(7)->secondName, "");
   EXPECT_FALSE(data.FindById(9)->HasGate()) << "gate 1024 lies past the gate table";
   EXPECT_TRUE(data.FindById(7)->HasGate());
 }

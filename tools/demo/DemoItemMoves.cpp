@@ -24,8 +24,6 @@ constexpr uint32_t kPotionLife = 20, kPotionMana = 20;
 constexpr int kFirstHealingPotion = 14 * 512 + 0, kLastHealingPotion = 14 * 512 + 3;
 constexpr int kFirstManaPotion = 14 * 512 + 4, kLastManaPotion = 14 * 512 + 6;
 
-int TypeOf(const test::ItemBytes12& item) { return item[0] | ((item[3] & 0x80) << 1) | ((item[5] >> 4) << 9); }
-
 void SizeOf(int type, int& width, int& height) {
   width = height = 1;
   for (const test::ItemTableRow& row : test::SampleItemTableRows())
@@ -62,7 +60,7 @@ std::string DemoItemMoves::StateLine() const {
   std::string line = "zen " + std::to_string(money_) + "; bag";
   for (const auto& [position, item] : items_) {
     if (position < kGridFirst || position >= kGridEnd) continue;
-    line += " " + std::to_string(position) + ":" + std::to_string(TypeOf(item)) + "+" +
+    line += " " + std::to_string(position) + ":" + std::to_string(test::ItemTypeOfBytes(item)) + "+" +
             std::to_string((item[1] >> 3) & 15) + "/" + std::to_string(item[2]);
   }
   return line;
@@ -94,7 +92,7 @@ bool DemoItemMoves::TargetFree(int target, int source, int type) const {
     int g = 0, c = 0;
     if (position == source || !GridCell(position, g, c) || g != grid) continue;
     int w = 1, h = 1;
-    SizeOf(TypeOf(item), w, h);
+    SizeOf(test::ItemTypeOfBytes(item), w, h);
     const int ic = c % kColumns, ir = c / kColumns;
     if (ic < column + width && column < ic + w && ir < row + height && row < ir + h) return false;
   }
@@ -113,7 +111,7 @@ std::vector<test::Bytes> DemoItemMoves::Answer(const test::Bytes& body, uint8_t&
   const std::string what = "item move " + std::to_string(source) + " -> " + std::to_string(target);
   const auto held = items_.find(source);
   const bool own = body[1] == 0 && body[2] == 0;
-  if (!own || held == items_.end() || source == target || !TargetFree(target, source, TypeOf(held->second))) {
+  if (!own || held == items_.end() || source == target || !TargetFree(target, source, test::ItemTypeOfBytes(held->second))) {
     log_(what + ": refused");
     return {test::EncipherFrame(test::TestPeerCipherKeys(), test::MakeItemMoveAnswer(kRefused, 0, item), serial++, false)};
   }
@@ -170,7 +168,7 @@ std::vector<test::Bytes> DemoItemMoves::AnswerSplit(const test::Bytes& body, uin
 
 int DemoItemMoves::TakeBack(const test::ItemBytes12& item) {
   for (int position = kGridFirst; position < kMainGridEnd; ++position)
-    if (At(position) == nullptr && TargetFree(position, -1, TypeOf(item))) {
+    if (At(position) == nullptr && TargetFree(position, -1, test::ItemTypeOfBytes(item))) {
       items_[position] = item;
       return position;
     }
@@ -185,7 +183,7 @@ std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
   const int position = body[1];
   const std::string what = "item use " + std::to_string(position);
   const auto held = items_.find(position);
-  const int type = held == items_.end() ? -1 : TypeOf(held->second);
+  const int type = held == items_.end() ? -1 : test::ItemTypeOfBytes(held->second);
   const bool healing = type >= kFirstHealingPotion && type <= kLastHealingPotion;
   const bool mana = type >= kFirstManaPotion && type <= kLastManaPotion;
   if (!healing && !mana) {
@@ -227,7 +225,7 @@ test::Bytes DemoItemMoves::StrikeHero(uint32_t damage) {
 }
 
 bool DemoItemMoves::PutAt(int position, const test::ItemBytes12& item) {
-  if (!TargetFree(position, -1, TypeOf(item))) return false;
+  if (!TargetFree(position, -1, test::ItemTypeOfBytes(item))) return false;
   items_[position] = item;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/writers/MixRecipeWriter.h"
 #include "tools/writers/NpcShopFrameWriter.h"
 #include "tools/writers/PeerCipher.h"
 #include "tools/writers/PeerFrames.h"
@@ -15,18 +16,16 @@ namespace {
 constexpr uint8_t kMoveHead = 0x24, kMixHead = 0x86, kMixExitHead = 0x87;
 constexpr uint8_t kChaosMixNpc = 3, kLuckyTradeNpc = 38;
 constexpr uint8_t kMoveRefused = 0xFF;
+constexpr uint8_t kMixFailed = 0, kMixDone = 1, kMixNoMoney = 2;
 constexpr int kBoxCells = 32;
 constexpr int kDemoShield = 6 * 512 + 4, kDemoJewel = 14 * 512 + 13;
 
 bool IsMixBoxKind(int kind) { return kind == 3 || (kind >= 5 && kind <= 14); }
 
-int DemoTypeOf(const test::ItemBytes12& item) {
-  return item[0] | ((item[3] & 0x80) << 1) | ((item[5] >> 4) << 9);
-}
-
 test::Bytes MixAnswer(uint8_t result, const test::ItemBytes12& item) {
-  test::Bytes data{result};
-  data.insert(data.end(), item.begin(), item.end());
+  test::Bytes data(1 + item.size());
+  data[0] = result;
+  std::copy(item.begin(), item.end(), data.begin() + 1);
   return test::MakeC1Frame(kMixHead, data);
 }
 
@@ -114,7 +113,7 @@ std::vector<test::Bytes> DemoMixAnswers::Mix() {
   int shields = 0, jewels = 0, others = 0;
   test::ItemBytes12 shield{};
   for (const auto& [cell, item] : box_) {
-    const int type = DemoTypeOf(item);
+    const int type = test::ItemTypeOfBytes(item);
     if (type == kDemoShield) {
       ++shields;
       shield = item;
@@ -126,15 +125,23 @@ std::vector<test::Bytes> DemoMixAnswers::Mix() {
   }
   if (shields != 1 || jewels == 0 || others != 0) {
     log_("mix: the box fits no recipe, it fails");
-    return {MixAnswer(0, {})};
+    return {MixAnswer(kMixFailed, {})};
   }
+  // The sample recipe's cost, the one the client's window shows.
+  const uint64_t cost = static_cast<uint64_t>(test::SampleMixRecipes()[0].front().cost);
+  if (items_.Money() < cost) {
+    log_("mix: the shield recipe costs " + std::to_string(cost) + " zen, the hero holds " +
+         std::to_string(items_.Money()) + ": refused, the box stays");
+    return {MixAnswer(kMixNoMoney, {})};
+  }
+  items_.SetMoney(items_.Money() - cost);
   // The shield comes back one level higher (at most 15).
   const int level = std::min(((shield[1] >> 3) & 15) + 1, 15);
   shield[1] = static_cast<uint8_t>((shield[1] & ~(15 << 3)) | (level << 3));
   box_.clear();
   box_[0] = shield;
-  log_("mix: the shield rises to +" + std::to_string(level));
-  return {MixAnswer(1, shield)};
+  log_("mix: the shield rises to +" + std::to_string(level) + " for " + std::to_string(cost) + " zen");
+  return {test::MakeMoneyPickUpAnswer(items_.Money()), MixAnswer(kMixDone, shield)};
 }
 
 }  // namespace qx::demo

@@ -1,8 +1,10 @@
 // The demo server's mixer: a second NPC whose talk opens the mix window
 // (the NPC answer of the chaos mix), the mix box's copy on the server side
 // with the item moves into it, inside it and back out, and the mix request:
-// the sample recipe (the shield with the hero's jewels) succeeds and gives
-// the shield one level higher in cell 0; any other box fails and keeps it.
+// the sample recipe (the shield with the hero's jewels) takes its cost from
+// the hero's money (the new money goes to the client) and gives the shield
+// one level higher in cell 0; a hero whose money does not cover the cost is
+// refused (result 2) and any other box fails (result 0), both keeping the box.
 // A third NPC, the lucky trader, answers its talk with the lucky trade menu
 // (NPC kind 38), whose windows leave through the same mix exit.
 #pragma once

@@ -22,10 +22,6 @@ constexpr int kExpansionBoxSlots = 120;
 constexpr int kExpansionShield = 6 * 512 + 4, kExpansionJewel = 14 * 512 + 13;
 constexpr uint16_t kShieldRecipe = 1, kJewelRecipe = 2;
 
-int ExpansionTypeOf(const test::ItemBytes12& item) {
-  return item[0] | ((item[3] & 0x80) << 1) | ((item[5] >> 4) << 9);
-}
-
 test::MixRuleFields OneOf(int type, uint8_t countMin, uint8_t countMax) {
   test::MixRuleFields rule;
   rule.typeMin = rule.typeMax = type;
@@ -118,7 +114,7 @@ std::vector<test::Bytes> DemoMixExpansion::Mix() {
   int shields = 0, jewels = 0, others = 0;
   test::ItemBytes12 shield{};
   for (const auto& [slot, item] : box_) {
-    const int type = ExpansionTypeOf(item);
+    const int type = test::ItemTypeOfBytes(item);
     if (type == kExpansionShield) {
       ++shields;
       shield = item;

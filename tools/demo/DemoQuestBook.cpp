@@ -53,6 +53,22 @@ std::vector<test::Bytes> DemoQuestBook::EntryFrames() const {
   return {ListFrame(0), test::MakeQuestTargetsFrame({{.monsterType = kMonsterType, .world = kJoinWorld, .minLevel = 0, .kind = 1, .reserved = 0}})};
 }
 
+std::vector<test::Bytes> DemoQuestBook::CountKill(uint16_t type, int world) {
+  std::vector<test::Bytes> progress;
+  if (type != kMonsterType) return progress;
+  for (test::QuestEntryFields& quest : quests_) {
+    if (quest.state != 1 || quest.world != world || quest.questId != kDemoPinnedQuest || quest.objectives.empty())
+      continue;
+    test::QuestObjectiveFields& goal = quest.objectives.front();
+    if (goal.current >= goal.required) continue;
+    ++goal.current;
+    log_("quest " + std::to_string(quest.questId) + ": " + goal.text + " " + std::to_string(goal.current) + "/" +
+         std::to_string(goal.required));
+    progress.push_back(test::MakeQuestProgressFrame(quest.questId, quest.state, 0, goal.current, goal.required));
+  }
+  return progress;
+}
+
 test::QuestEntryFields* DemoQuestBook::Find(int32_t questId) {
   for (test::QuestEntryFields& quest : quests_)
     if (quest.questId == questId) return &quest;

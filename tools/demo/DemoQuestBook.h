@@ -4,7 +4,8 @@
 // of the valley's monsters; the quest actions (head F3, sub-code 0xCF) are
 // answered: the book opens the quest window, a selection sends the
 // quest's detail and rewards, accept, abandon and complete change the
-// quest's state, and a pin toggles it. A talk to the quest master answers
+// quest's state, and a pin toggles it. A kill of the valley's monster
+// counts for the pinned quest's first objective and sends its progress. A talk to the quest master answers
 // with his list of the book's quests not yet completed, as an NPC's list.
 // One state per connection.
 #pragma once
@@ -34,6 +35,10 @@ class DemoQuestBook {
   // The list (no window opens) and the target rules, for the world entry.
   std::vector<test::Bytes> EntryFrames() const;
   std::vector<test::Bytes> Answer(const test::Bytes& body);
+  // A kill of a monster of that type in that world: while the pinned quest
+  // runs there and the monster is its target rule's (kMonsterType), its
+  // first objective's progress, up to its count.
+  std::vector<test::Bytes> CountKill(uint16_t type, int world);
 
  private:
   test::QuestEntryFields* Find(int32_t questId);

@@ -17,6 +17,8 @@ constexpr uint8_t kAskCurrentQuests = 0x0A;
 constexpr uint32_t kDetailMonsterKills = 1, kDetailZen = 2, kDetailExperience = 1;
 constexpr int kDetailEntries = 5, kDetailRequirementSize = 24, kDetailRewardSize = 22;
 constexpr uint8_t kQuestEndsStep = 1;
+// The valley hunt's monsters to kill.
+constexpr int kHuntKills = 3;
 
 int QuestGiverTalkedTo(const test::Bytes& body) { return body.size() == 3 ? body[1] << 8 | body[2] : -1; }
 
@@ -144,13 +146,9 @@ std::vector<test::Bytes> DemoQuestGiver::Answer(const test::Bytes& body) {
   }
   if (sub == kAskDetail && keyed && (RequestKey(body) == test::kSampleHuntQuestKey ||
                                      RequestKey(body) == test::kSampleWolvesQuestKey)) {
-    // The running quests' hunts as the tracker counts them: one of three
-    // valley monsters, two of five wolves.
     const bool hunt = RequestKey(body) == test::kSampleHuntQuestKey;
-    log_(std::string("quest detail of the ") + (hunt ? "valley hunt" : "elder's wolves"));
-    return {MakeQuestDetailFrame(RequestKey(body), {{kDetailMonsterKills, static_cast<uint16_t>(hunt ? kMonsterType : 2),
-                                                     hunt ? 3u : 5u, static_cast<uint16_t>(hunt ? 1 : 2)}},
-                                 {{kDetailZen, 0, hunt ? 25000u : 5000u, 0}})};
+    log_(std::string("quest detail of the ") + (hunt ? "valley hunt: " + std::to_string(huntKills_) + " of 3" : "elder's wolves"));
+    return {HuntDetail(RequestKey(body))};
   }
   if (sub == kAskDetail && keyed) {
     const uint32_t key = RequestKey(body);
@@ -165,6 +163,22 @@ std::vector<test::Bytes> DemoQuestGiver::Answer(const test::Bytes& body) {
   log_("quest request " + std::to_string(sub) + (keyed ? " for " + std::to_string(RequestKey(body)) : "") +
        ": nothing to answer");
   return {};
+}
+
+// The running quests' hunts as the tracker counts them: the valley
+// monsters the hero killed of three, two of five wolves.
+test::Bytes DemoQuestGiver::HuntDetail(uint32_t key) const {
+  const bool hunt = key == test::kSampleHuntQuestKey;
+  return MakeQuestDetailFrame(key, {{kDetailMonsterKills, static_cast<uint16_t>(hunt ? kMonsterType : 2), hunt ? 3u : 5u,
+                                     static_cast<uint16_t>(hunt ? huntKills_ : 2)}},
+                              {{kDetailZen, 0, hunt ? 25000u : 5000u, 0}});
+}
+
+std::vector<test::Bytes> DemoQuestGiver::CountKill(uint16_t type, int world) {
+  if (type != kMonsterType || world != kJoinWorld || huntKills_ >= kHuntKills) return {};
+  ++huntKills_;
+  log_("valley hunt: " + std::to_string(huntKills_) + " of " + std::to_string(kHuntKills) + " monsters killed");
+  return {HuntDetail(test::kSampleHuntQuestKey)};
 }
 
 }  // namespace qx::demo

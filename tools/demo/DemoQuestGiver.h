@@ -7,7 +7,9 @@
 // 0x0A), she names the accepted quest's step as the one current quest
 // (0xF6 0x1A); the quest book's detail request for the accepted step is
 // answered with its requirement (five wolves, two hunted) and its rewards
-// (0xF6 0x1B). One state per connection.
+// (0xF6 0x1B). The valley hunt counts the hero's kills of the valley's
+// monster in the join world (one of three at the start): each kill up to the
+// third sends its detail again with the new count. One state per connection.
 #pragma once
 
 #include <functional>
@@ -27,10 +29,16 @@ class DemoQuestGiver {
   static bool Takes(const test::Bytes& body);
   std::vector<test::Bytes> Answer(const test::Bytes& body);
   bool Accepted() const { return accepted_; }
+  // A kill of a monster of that type in that world: the valley hunt's new detail, or nothing.
+  std::vector<test::Bytes> CountKill(uint16_t type, int world);
+  int HuntKills() const { return huntKills_; }
 
  private:
+  test::Bytes HuntDetail(uint32_t key) const;
+
   std::function<void(const std::string&)> log_;
   bool accepted_ = false;
+  int huntKills_ = 1;
 };
 
 // 0xF9/0x01: the NPC's number at 4, the contribution points at 8.

@@ -231,7 +231,14 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
       inGameShop_(log_),
       npcShop_(kSmith.key, itemMoves_, DemoPrices().Priced(SampleNpcShopWares()),
                [](const ItemBytes12& item) { return DemoPrices().Paid(item); }, log_),
-      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {}
+      itemMoves_(log_), vaultKeeper_(itemMoves_, log_), castleRoad_(log_), siegeBattle_(log_) {
+  // The quests that count the hero's kills hear of each.
+  world_.OnKill([this](uint16_t type, int world) {
+    std::vector<Bytes> counts = questGiver_.CountKill(type, world);
+    for (Bytes& frame : questBook_.CountKill(type, world)) counts.push_back(std::move(frame));
+    return counts;
+  });
+}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -338,6 +345,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("hero walks to " + std::to_string(walked[5]) + "," + std::to_string(walked[6]));
     return {walked};
   }
+  if (body[0] == 0xF1) return AnswerLogOut(body);
   if (body[0] != 0xF3) return AnswerInWorld(body);
   if (body.size() < 2) return {};
   // The HUD's latency probe goes back at once with its counter.
@@ -490,12 +498,19 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   name = name.substr(0, name.find('\0'));
   if (name.empty() && !roster_.empty()) name = roster_.front().name;
   JoinMapFields where = DemoJoinMapWorld();
+  where.moneyLow = static_cast<uint32_t>(heroMoney_);
+  where.moneyHigh = static_cast<uint32_t>(heroMoney_ >> 32);
   if (account_ != nullptr)
     for (size_t i = 0; i < account_->characters.size() && i < account_->joinWorlds.size(); ++i)
       if (account_->characters[i].name == name) {
         where.world = account_->joinWorlds[i];
         where.statusFlags = account_->characters[i].statusFlags;
       }
+  // A place beyond the valley takes the hero in on its arrival cell.
+  if (const test::SamplePlace* place = test::FindSamplePlaceOfWorld(where.world)) {
+    where.gridX = place->x;
+    where.gridY = place->y;
+  }
   return EnterWorldAs(name, where);
 }
 
@@ -579,17 +594,22 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   if (where.world != kJoinWorld) answers.push_back(test::MakeRainAnswer(kDemoRainAnswer));
   // The welcome across the screen, then who stands around.
   // The notice names the valley the hero entered (world 0 is its autumn).
+  // A hero who joins in a place beyond the valley is greeted by that place
+  // and meets its own dwellers.
+  const test::SamplePlace* place = test::FindSamplePlaceOfWorld(where.world);
   const std::string valley = where.world == kJoinWorld ? "Vale das Brumas" : "Vale das Folhas";
-  answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao " + valley + ", " + heroName_ + "!"));
-  for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
-  if (eventNpcsIn_)
+  answers.push_back(MakeNoticeFrame(0, (place != nullptr ? std::string(place->greeting) : "Bem-vindo ao " + valley) +
+                                           ", " + heroName_ + "!"));
+  for (Bytes& frame : world_.Enter(nowMs_, where.world)) answers.push_back(std::move(frame));
+  if (eventNpcsIn_ && place == nullptr)
     for (Bytes& frame : DemoEventNpcs::StandingAround()) answers.push_back(std::move(frame));
   if (duelRoomsIn_) {
     duelRoomsIn_ = false;
     castleRoad_.OpenDuelRoomsAt(nowMs_ + kDemoDuelRoomsAfterMs);
   }
   // The first monster is the valley's boss: its damage board brings up the boss bar.
-  answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
+  if (place == nullptr)
+    answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
                                              {{heroName_, kMonsterLife - kBossShownLife}}));
   if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
   if (greetAfterMs_ > 0) greetDueMs_ = nowMs_ + greetAfterMs_;
@@ -615,6 +635,23 @@ void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool
       }
     }
   log_("spells given to " + heroName_);
+}
+
+std::vector<Bytes> DemoRequestReader::AnswerLogOut(const Bytes& body) {
+  constexpr uint8_t kLogOutSub = 0x02, kLastKind = 2;
+  if (body.size() != 3 || body[1] != kLogOutSub || body[2] > kLastKind) {
+    log_("a logout request that does not fit: ignored");
+    return {};
+  }
+  const uint8_t kind = body[2];
+  static const char* const kWays[] = {"the client quits", "back to the character selection",
+                                      "back to the server selection"};
+  log_("logout of " + (heroName_.empty() ? std::string("a hero not in the world") : heroName_) + ": " + kWays[kind]);
+  if (kind != 0) {
+    world_.Leave();
+    heroName_.clear();
+  }
+  return {MakeC1Frame(0xF1, {kLogOutSub, kind})};
 }
 
 std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
@@ -669,7 +706,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
     log_("a jewel bank request before the world entry: ignored");
     return {};
   }
-  if (world_.Entered() && DemoJewelMixer::Takes(body)) return WithHeroState(jewelMixer_.Answer(body));
+  if (world_.Entered() && DemoJewelMixer::Takes(body)) return WithHeroState(jewelMixer_.Answer(body, sendSerial_));
   if (world_.Entered() && mixExpansion_.Takes(body)) return WithHeroState(mixExpansion_.Answer(body, sendSerial_));
   if (DemoCustomFeatures::Takes(body)) {
     if (world_.Entered()) return customFeatures_.Answer(body, heroName_);
@@ -733,10 +770,14 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   // [0x8E, 0x02, key (4 bytes), destination (2 bytes)]: the warp list's request.
   if (head == 0x8E && body.size() >= 8 && body[1] == 0x02) {
     if (world_.Entered()) {
-      std::vector<Bytes> answers = world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8));
+      const test::SamplePlace* before = world_.Place();
+      std::vector<Bytes> answers = world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8), heroLevel_);
       // The siege world's battle is running when the hero arrives.
       if (world_.HeroWorld() == test::kSampleSiegeWorld)
         for (Bytes& frame : siegeBattle_.Arrive(kHeroKey)) answers.push_back(std::move(frame));
+      // Each place greets the hero who arrives with its own welcome.
+      if (const test::SamplePlace* place = world_.Place(); place != nullptr && place != before)
+        answers.push_back(MakeNoticeFrame(0, std::string(place->greeting) + ", " + heroName_ + "!"));
       return answers;
     }
     log_("a warp before the world entry: ignored");
@@ -847,8 +888,30 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorldRequest(const Bytes& body) {
   // The log keeps one line per event, whatever bytes the text holds.
   std::string shown = chat.text;
   std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+  // A command line is answered in the hero's own chat, never spoken to the others.
+  if (chat.text.front() == '/') return AnswerCommandLine(speaker, shown);
   log_("chat from " + speaker + ": " + shown);
   return {MakeChatAnswer(speaker, chat.text)};
+}
+
+// A command line no other answer took: the points box's stat commands
+// ("/forca 5") are acknowledged, any other command is named unknown; both as
+// a system line of the hero's chat (notice kind 1).
+std::vector<Bytes> DemoRequestReader::AnswerCommandLine(const std::string& speaker, const std::string& line) {
+  const std::string word = line.substr(0, line.find(' '));
+  const std::string argument = word.size() < line.size() ? line.substr(word.size() + 1) : std::string();
+  for (const char* stat : kDemoStatCommands) {
+    if (word != std::string("/") + stat) continue;
+    long points = 0;
+    if (!DemoReadNumber(argument, 1, 32767, points)) {
+      log_("chat command from " + speaker + ": " + line + ": refused, no number of points");
+      return {MakeNoticeFrame(1, "Use " + word + " <pontos>.")};
+    }
+    log_("chat command from " + speaker + ": " + line + ": " + argument + " points to " + stat);
+    return {MakeNoticeFrame(1, argument + " pontos somados a " + stat + ".")};
+  }
+  log_("chat command from " + speaker + ": " + line + ": no such command here");
+  return {MakeNoticeFrame(1, "O comando " + word + " nao existe neste servidor.")};
 }
 
 // [0x1E, skill high, skill low, x, y, three direction bytes, key high, key
@@ -1240,6 +1303,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->OpenDuelRooms(options_.duelRooms);
       connection.reader->SetRespawnMs(options_.respawnMs);
       connection.reader->SetCrowd(options_.crowd);
+      connection.reader->SetHeroMoney(options_.heroMoney);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"

@@ -139,6 +139,8 @@ class DemoRequestReader {
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   void SetCrowd(int count) { world_.SetCrowd(count); }
+  // The money the hero enters the world with.
+  void SetHeroMoney(uint64_t money) { heroMoney_ = money; }
   // afterMs after the world entry the move to 127.0.0.1:port goes out.
   void SendServerMoveAfter(int afterMs, uint16_t port) {
     moveAfterMs_ = afterMs;
@@ -177,6 +179,7 @@ class DemoRequestReader {
   std::vector<Bytes> WithHeroState(std::vector<Bytes> answers);
   std::vector<Bytes> AnswerInWorldRequest(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
+  std::vector<Bytes> AnswerCommandLine(const std::string& speaker, const std::string& line);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
   std::vector<Bytes> AnswerSkillHits(const Bytes& body);
@@ -188,6 +191,10 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerServerMoveAuth(const PeerFrame& frame);
   std::vector<Bytes> AnswerRoomSwitch(int code);
   std::vector<Bytes> KeepOptions(const Bytes& body);
+  // The logout request [0xF1, 0x02, kind]: the logout answer of that kind
+  // (0 quit, 1 back to the character selection, 2 back to the server
+  // selection); the hero leaves the world for kinds 1 and 2.
+  std::vector<Bytes> AnswerLogOut(const Bytes& body);
   std::vector<Bytes> AnswerScriptWindowData(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
   int& ChosenRoom() { return chosenRoom_ != nullptr ? *chosenRoom_ : ownChosenRoom_; }
@@ -225,6 +232,7 @@ class DemoRequestReader {
   DemoSiegeBattle siegeBattle_;
   DemoEventNpcs eventNpcs_{log_};
   bool eventNpcsIn_ = false;
+  uint64_t heroMoney_ = kHeroMoney;
   bool duelRoomsIn_ = false;
   // The event gatekeeper beside the smith and the blood castle it lets the hero into.
   DemoEventGatekeeper eventGatekeeper_{itemMoves_, world_, log_};
@@ -248,7 +256,7 @@ class DemoRequestReader {
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
   DemoJewelBank jewelBank_{log_};
-  DemoJewelMixer jewelMixer_{log_};
+  DemoJewelMixer jewelMixer_{itemMoves_, log_};
   DemoMixExpansion mixExpansion_{itemMoves_, log_};
   // The announced item, the mount in use and the toggle-ride answer.
   DemoCustomFeatures customFeatures_{log_};
@@ -279,6 +287,8 @@ class DemoRequestReader {
 inline constexpr const char* kDemoLinkDropCommand = "/queda";
 // The chat command that levels the hero up by one.
 inline constexpr const char* kDemoLevelUpCommand = "/nivel";
+// The stat commands of the sample's command list (the points box's "+"), each after its "/".
+inline constexpr const char* kDemoStatCommands[] = {"forca", "agilidade", "vitalidade", "energia", "comando"};
 
 // The four codes the demo's server move carries and its second server expects back.
 inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};
@@ -350,6 +360,8 @@ class DemoServer {
     uint16_t shopFtpPort = 0;
     // Sample monsters wandering around the join cell beside the world's own (0..kMaxCrowd).
     int crowd = 0;
+    // The money each hero enters the world with.
+    uint64_t heroMoney = kHeroMoney;
     // Bytes a connection may have waiting to go out; a client that stops
     // reading and runs past this is closed (with a log line), and every
     // other connection goes on being answered.

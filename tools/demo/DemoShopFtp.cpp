@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "tools/demo/DemoFtpCommand.h"
+#include "tools/demo/DemoLoopbackAcceptor.h"
 
 namespace qx::demo {
 
@@ -34,25 +35,6 @@ bool SendAll(int socket, const char* data, size_t size, const std::atomic<bool>&
     size -= static_cast<size_t>(sent);
   }
   return size == 0;
-}
-
-int ListenOnLoopback(uint16_t port, uint16_t& chosen) {
-  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (listener < 0) return -1;
-  const int yes = 1;
-  ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
-  socklen_t length = sizeof address;
-  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 16) != 0 ||
-      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    ::close(listener);
-    return -1;
-  }
-  chosen = ntohs(address.sin_port);
-  return listener;
 }
 
 int ConnectToLoopback(uint16_t port) {
@@ -122,35 +104,15 @@ std::vector<std::string> DemoShopFtp::Verbs() const {
 }
 
 bool DemoShopFtp::Start(uint16_t port) {
-  listener_ = ListenOnLoopback(port, port_);
-  if (listener_ < 0) {
+  if (!acceptor_.Start(port, [this](int socket) { ServeConnection(socket); })) {
     if (log_) log_("shop file server (ftp): cannot listen on port " + std::to_string(port) + ": " + std::strerror(errno));
     return false;
   }
-  stop_ = false;
-  acceptThread_ = std::thread([this] { AcceptLoop(); });
-  if (log_) log_("shop file server (ftp) on 127.0.0.1:" + std::to_string(port_));
+  if (log_) log_("shop file server (ftp) on 127.0.0.1:" + std::to_string(acceptor_.Port()));
   return true;
 }
 
-void DemoShopFtp::Stop() {
-  stop_ = true;
-  if (acceptThread_.joinable()) acceptThread_.join();
-  for (std::thread& connection : connections_) connection.join();
-  connections_.clear();
-  if (listener_ >= 0) ::close(listener_);
-  listener_ = -1;
-}
-
-void DemoShopFtp::AcceptLoop() {
-  while (!stop_) {
-    pollfd wait{listener_, POLLIN, 0};
-    if (::poll(&wait, 1, kPollMs) <= 0) continue;
-    const int socket = ::accept(listener_, nullptr, nullptr);
-    if (socket < 0) continue;
-    connections_.emplace_back([this, socket] { ServeConnection(socket); });
-  }
-}
+void DemoShopFtp::Stop() { acceptor_.Stop(); }
 
 bool DemoShopFtp::Find(const std::string& path, ShopFileAnswer& answer) const {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -173,12 +135,12 @@ void DemoShopFtp::ServeConnection(int socket) {
   control.socket = socket;
   const auto reply = [&](const std::string& text) {
     const std::string line = text + "\r\n";
-    if (!SendAll(socket, line.data(), line.size(), stop_)) control.open = false;
+    if (!SendAll(socket, line.data(), line.size(), acceptor_.Stopping())) control.open = false;
   };
   reply("220 Demo shop file server ready");
   DemoFtpCommandReader reader;
   char buffer[1024];
-  while (!stop_ && control.open) {
+  while (!acceptor_.Stopping() && control.open) {
     pollfd wait{socket, POLLIN, 0};
     if (::poll(&wait, 1, kPollMs) <= 0) continue;
     const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
@@ -203,7 +165,7 @@ void DemoShopFtp::ServeConnection(int socket) {
 void DemoShopFtp::Answer(Control& control, const std::string& verb, const std::string& argument) {
   const auto reply = [&](const std::string& text) {
     const std::string line = text + "\r\n";
-    if (!SendAll(control.socket, line.data(), line.size(), stop_)) control.open = false;
+    if (!SendAll(control.socket, line.data(), line.size(), acceptor_.Stopping())) control.open = false;
   };
   if (verb == "QUIT") {
     reply("221 Goodbye");
@@ -305,7 +267,7 @@ void DemoShopFtp::Answer(Control& control, const std::string& verb, const std::s
 void DemoShopFtp::Retrieve(Control& control, const std::string& path) {
   const auto reply = [&](const std::string& text) {
     const std::string line = text + "\r\n";
-    if (!SendAll(control.socket, line.data(), line.size(), stop_)) control.open = false;
+    if (!SendAll(control.socket, line.data(), line.size(), acceptor_.Stopping())) control.open = false;
   };
   ShopFileAnswer answer;
   const bool found = Find(path, answer);
@@ -321,7 +283,7 @@ void DemoShopFtp::Retrieve(Control& control, const std::string& path) {
   int data = -1;
   if (control.passiveListener >= 0) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDataWaitMs);
-    while (data < 0 && !stop_ && std::chrono::steady_clock::now() < until) {
+    while (data < 0 && !acceptor_.Stopping() && std::chrono::steady_clock::now() < until) {
       pollfd wait{control.passiveListener, POLLIN, 0};
       if (::poll(&wait, 1, kPollMs) > 0) data = ::accept(control.passiveListener, nullptr, nullptr);
     }
@@ -338,11 +300,11 @@ void DemoShopFtp::Retrieve(Control& control, const std::string& path) {
         std::to_string(answer.body.size()) + " bytes)");
   const size_t bytes = answer.stallAfter >= 0 ? std::min(answer.body.size(), static_cast<size_t>(answer.stallAfter))
                                               : answer.body.size();
-  const bool sent = SendAll(data, answer.body.data(), bytes, stop_);
+  const bool sent = SendAll(data, answer.body.data(), bytes, acceptor_.Stopping());
   if (sent && answer.stallAfter >= 0) {
     // Stalls until the client hangs up (on either connection) or the responder stops.
     char scratch[256];
-    while (!stop_) {
+    while (!acceptor_.Stopping()) {
       pollfd waits[2] = {{data, POLLIN, 0}, {control.socket, POLLIN, 0}};
       if (::poll(waits, 2, kPollMs) <= 0) continue;
       if ((waits[0].revents != 0 && ::recv(data, scratch, sizeof scratch, 0) <= 0) ||

@@ -8,15 +8,14 @@
 // transfer at once.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tools/demo/DemoLoopbackAcceptor.h"
 #include "tools/demo/DemoShopFiles.h"
 
 namespace qx::demo {
@@ -36,7 +35,7 @@ class DemoShopFtp {
   // of its own; false (with a log line) when the port cannot be opened.
   bool Start(uint16_t port = 0);
   void Stop();
-  uint16_t Port() const { return port_; }
+  uint16_t Port() const { return acceptor_.Port(); }
   // How many retrievals asked for the path so far.
   int RequestsOf(const std::string& path) const;
   // The verbs received so far, in order, on every connection.
@@ -44,7 +43,6 @@ class DemoShopFtp {
 
  private:
   struct Control;
-  void AcceptLoop();
   void ServeConnection(int socket);
   void Answer(Control& control, const std::string& verb, const std::string& argument);
   void Retrieve(Control& control, const std::string& path);
@@ -59,11 +57,7 @@ class DemoShopFtp {
   std::string user_;
   std::string password_;
   bool loginRequired_ = false;
-  int listener_ = -1;
-  uint16_t port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread acceptThread_;
-  std::vector<std::thread> connections_;
+  DemoLoopbackAcceptor acceptor_;
 };
 
 // The demo's files (DemoShopFiles) over FTP; bannerHost ("name:port") is

@@ -1,12 +1,11 @@
 #include "tools/demo/DemoShopHttp.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace qx::demo {
@@ -51,53 +50,21 @@ int DemoShopHttp::RequestsOf(const std::string& path) const {
 }
 
 bool DemoShopHttp::Start(uint16_t port) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (listener_ < 0) return false;
-  const int yes = 1;
-  ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
-  socklen_t length = sizeof address;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  if (!acceptor_.Start(port, [this](int socket) { ServeConnection(socket); })) {
     if (log_) log_("shop file server: cannot listen on port " + std::to_string(port) + ": " + std::strerror(errno));
-    ::close(listener_);
-    listener_ = -1;
     return false;
   }
-  port_ = ntohs(address.sin_port);
-  stop_ = false;
-  acceptThread_ = std::thread([this] { AcceptLoop(); });
-  if (log_) log_("shop file server on 127.0.0.1:" + std::to_string(port_));
+  if (log_) log_("shop file server on 127.0.0.1:" + std::to_string(acceptor_.Port()));
   return true;
 }
 
-void DemoShopHttp::Stop() {
-  stop_ = true;
-  if (acceptThread_.joinable()) acceptThread_.join();
-  for (std::thread& connection : connections_) connection.join();
-  connections_.clear();
-  if (listener_ >= 0) ::close(listener_);
-  listener_ = -1;
-}
-
-void DemoShopHttp::AcceptLoop() {
-  while (!stop_) {
-    pollfd wait{listener_, POLLIN, 0};
-    if (::poll(&wait, 1, 50) <= 0) continue;
-    const int socket = ::accept(listener_, nullptr, nullptr);
-    if (socket < 0) continue;
-    connections_.emplace_back([this, socket] { ServeConnection(socket); });
-  }
-}
+void DemoShopHttp::Stop() { acceptor_.Stop(); }
 
 void DemoShopHttp::ServeConnection(int socket) {
   std::string request;
   char buffer[1024];
   // The request head, within a bound and while the responder runs.
-  while (!stop_ && request.find("\r\n\r\n") == std::string::npos && request.size() < kMaxRequestBytes) {
+  while (!acceptor_.Stopping() && request.find("\r\n\r\n") == std::string::npos && request.size() < kMaxRequestBytes) {
     pollfd wait{socket, POLLIN, 0};
     if (::poll(&wait, 1, 50) <= 0) continue;
     const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
@@ -134,10 +101,10 @@ void DemoShopHttp::ServeConnection(int socket) {
                                : answer.body.size();
   bool sent = SendAll(socket, head.data(), head.size());
   if (sent && answer.trickleMs > 0) {
-    for (size_t at = 0; sent && at < bodyBytes && !stop_; ++at) {
+    for (size_t at = 0; sent && at < bodyBytes && !acceptor_.Stopping(); ++at) {
       sent = SendAll(socket, answer.body.data() + at, 1);
       // Waits out the pause, a little at a time so that Stop ends it.
-      for (int waited = 0; sent && waited < answer.trickleMs && !stop_; waited += 50) {
+      for (int waited = 0; sent && waited < answer.trickleMs && !acceptor_.Stopping(); waited += 50) {
         pollfd wait{socket, POLLIN, 0};
         if (::poll(&wait, 1, std::min(50, answer.trickleMs - waited)) > 0 &&
             ::recv(socket, buffer, sizeof buffer, 0) <= 0) {
@@ -150,7 +117,7 @@ void DemoShopHttp::ServeConnection(int socket) {
   }
   if (sent && answer.stallAfter >= 0) {
     // Stalls until the client hangs up or the responder stops.
-    while (!stop_) {
+    while (!acceptor_.Stopping()) {
       pollfd wait{socket, POLLIN, 0};
       if (::poll(&wait, 1, 50) > 0 && ::recv(socket, buffer, sizeof buffer, 0) <= 0) break;
     }

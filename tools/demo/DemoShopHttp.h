@@ -6,15 +6,13 @@
 // own thread; Stop ends a stalled or trickling answer at once.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "tools/demo/DemoLoopbackAcceptor.h"
 #include "tools/demo/DemoShopFiles.h"
 
 namespace qx::demo {
@@ -34,23 +32,18 @@ class DemoShopHttp {
   // of its own; false (with a log line) when the port cannot be opened.
   bool Start(uint16_t port = 0);
   void Stop();
-  uint16_t Port() const { return port_; }
+  uint16_t Port() const { return acceptor_.Port(); }
   // How many requests asked for the path so far.
   int RequestsOf(const std::string& path) const;
 
  private:
-  void AcceptLoop();
   void ServeConnection(int socket);
 
   std::function<void(const std::string&)> log_;
   mutable std::mutex mutex_;
   std::map<std::string, ShopHttpAnswer> answers_;
   std::map<std::string, int> requests_;
-  int listener_ = -1;
-  uint16_t port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread acceptThread_;
-  std::vector<std::thread> connections_;
+  DemoLoopbackAcceptor acceptor_;
 };
 
 // The demo's files (DemoShopFiles) over HTTP; bannerHost ("name:port") is

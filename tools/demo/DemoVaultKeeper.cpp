@@ -46,10 +46,6 @@ std::string ReadLockText(const test::Bytes& body) {
   return text;
 }
 
-int VaultItemType(const test::ItemBytes12& item) {
-  return item[0] | ((item[3] & 0x80) << 1) | ((item[5] >> 4) << 9);
-}
-
 void VaultItemSize(int type, int& width, int& height) {
   width = height = 1;
   for (const test::ItemTableRow& row : test::SampleItemTableRows())
@@ -134,7 +130,7 @@ bool DemoVaultKeeper::VaultFits(int position, int type, int leaving) const {
   for (const auto& [at, item] : pages_[page_]) {
     if (at == leaving || at / kVaultPageSize != page) continue;
     int w = 1, h = 1;
-    VaultItemSize(VaultItemType(item), w, h);
+    VaultItemSize(test::ItemTypeOfBytes(item), w, h);
     const int ic = (at % kVaultPageSize) % kVaultCols, ir = (at % kVaultPageSize) / kVaultCols;
     if (ic < column + width && column < ic + w && ir < row + height && row < ir + h) return false;
   }
@@ -156,7 +152,7 @@ std::vector<test::Bytes> DemoVaultKeeper::Move(const test::Bytes& body, uint8_t&
   if (sourceKind == kVaultKind) {
     const auto held = Shelf().find(source);
     if (held == Shelf().end()) return refuse();
-    const int type = VaultItemType(held->second);
+    const int type = test::ItemTypeOfBytes(held->second);
     if (targetKind == kVaultKind) {
       if (source == target || !VaultFits(target, type, source)) return refuse();
     } else if (targetKind != kHeroKind || !hero_.Fits(target, type) || (locked_ && !codeAccepted_)) {
@@ -168,7 +164,7 @@ std::vector<test::Bytes> DemoVaultKeeper::Move(const test::Bytes& body, uint8_t&
     else hero_.Put(target, moved);
   } else if (sourceKind == kHeroKind && targetKind == kVaultKind) {
     const test::ItemBytes12* held = hero_.At(source);
-    if (held == nullptr || !VaultFits(target, VaultItemType(*held), -1)) return refuse();
+    if (held == nullptr || !VaultFits(target, test::ItemTypeOfBytes(*held), -1)) return refuse();
     hero_.Take(source, moved);
     Shelf()[target] = moved;
   } else {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "tools/writers/BossBoardFrameWriter.h"
+#include "tools/writers/ChatFrameWriter.h"
 #include "tools/writers/CastleDuelFrameWriter.h"
 #include "tools/writers/EventStateFrameWriter.h"
 #include "tools/writers/GameDataTableWriter.h"
@@ -161,8 +162,7 @@ uint32_t DemoWorld::Random() {
   return random_;
 }
 
-std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
-  // A join always stands in the valley.
+std::vector<Bytes> DemoWorld::Enter(int64_t nowMs, int world) {
   if (place_ != nullptr) {
     monsters_ = std::move(valleyMonsters_);
     place_ = nullptr;
@@ -180,9 +180,37 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
   nextJavelinMs_ = javelinsAfterMs_ > 0 ? nowMs + javelinsAfterMs_ : -1;
   javelinThrowerIn_ = false;
   entered_ = true;
+  // A hero who joins in a place beyond the valley meets that place's own
+  // dwellers; the valley's wait for the hero's first warp there.
+  if (const test::SamplePlace* place = test::FindSamplePlaceOfWorld(world)) {
+    TakeInPlace(*place);
+    log_("viewport: the " + std::to_string(monsters_.size()) + " dwellers of world " + std::to_string(place->world) +
+         " (" + place->name + ") around " + CellText(place->x, place->y));
+    return PlaceViewport(*place);
+  }
   log_("viewport: " + std::to_string(monsters_.size()) + " monsters, the smith and the wall walker around " +
        CellText(kJoinCellX, kJoinCellY));
   return StandingAround();
+}
+
+const test::SamplePlace* DemoWorld::Place() const { return place_; }
+
+void DemoWorld::TakeInPlace(const test::SamplePlace& place) {
+  if (place_ == nullptr) valleyMonsters_ = std::move(monsters_);
+  place_ = &place;
+  monsters_.clear();
+  for (const test::SamplePlaceMonster& m : place.monsters) {
+    const Dweller home{m.key, m.type, m.x, m.y, m.direction};
+    monsters_.push_back(Monster{home, m.x, m.y});
+  }
+}
+
+std::vector<Bytes> DemoWorld::PlaceViewport(const test::SamplePlace& place) const {
+  std::vector<test::ViewportMonster> records;
+  for (const Monster& monster : monsters_) records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
+  std::vector<Bytes> answers{test::MakeMonsterViewport(records)};
+  for (Bytes& state : EventStateOf(place)) answers.push_back(std::move(state));
+  return answers;
 }
 
 std::vector<Bytes> DemoWorld::StandingAround() const {
@@ -391,6 +419,8 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
       {{static_cast<uint16_t>(coin.key | 0x8000), coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())}}));
   log_("monster " + std::to_string(key) + " drops coins " + std::to_string(coin.key) + " at " +
        CellText(coin.x, coin.y));
+  if (onKill_)
+    for (Bytes& frame : onKill_(monster.home.type, HeroWorld())) answers.push_back(std::move(frame));
   return answers;
 }
 
@@ -503,41 +533,54 @@ std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
 
 int DemoWorld::HeroWorld() const { return place_ != nullptr ? place_->world : kJoinWorld; }
 
-std::vector<Bytes> DemoWorld::Warp(uint16_t destination) {
-  if (const test::SamplePlace* place = test::FindSamplePlace(destination)) return MoveHeroToPlace(*place);
-  // The warp list's places of the valley: the join cell, and the hills on the gate's far side.
-  uint8_t x = 0, y = 0;
-  if (destination == 1) {
-    x = kJoinCellX;
-    y = kJoinCellY;
+std::vector<Bytes> DemoWorld::Warp(uint16_t destination, int heroLevel) {
+  const std::string number = std::to_string(destination);
+  // A warp the server refuses says why in the player's chat (a system notice).
+  const auto refuse = [&](const std::string& logged, const std::string& why) {
+    log_("warp to " + number + ": " + logged);
+    return std::vector<Bytes>{test::MakeNoticeFrame(kRefusalNoticeKind, why)};
+  };
+  const test::SamplePlace* place = test::FindSamplePlace(destination);
+  std::string name;
+  int level = 0;
+  if (place != nullptr) {
+    name = place->name;
+    level = place->requiredLevel;
+  } else {
+    for (const test::MoveCommandRow& row : test::SampleMoveCommands())
+      if (row.id == destination) {
+        name = row.name;
+        level = row.requiredLevel;
+      }
+  }
+  if (name.empty()) return refuse("no such place here", "O destino " + number + " nao existe neste servidor.");
+  if (heroLevel < level)
+    return refuse("level " + std::to_string(level) + " needed, the hero has " + std::to_string(heroLevel),
+                  name + " pede o nivel " + std::to_string(level) + "; voce tem o nivel " +
+                      std::to_string(heroLevel) + ".");
+  if (place != nullptr) return MoveHeroToPlace(*place);
+  // The warp list's places of the valley: the join cell, the east bank
+  // beyond the wall, and the hills on the gate's far side.
+  uint8_t x = kJoinCellX, y = kJoinCellY;
+  if (destination == 2) {
+    x = kEastBankX;
+    y = kEastBankY;
   } else if (destination == 3) {
     x = test::kSampleGateExitX;
     y = test::kSampleGateExitY;
-  } else {
-    log_("warp to " + std::to_string(destination) + ": no such place here");
-    return {};
   }
-  log_("warp " + std::to_string(destination) + " moves the hero to " + CellText(x, y));
-  return MoveHeroTo(static_cast<uint16_t>(destination), x, y);
+  log_("warp " + number + " moves the hero to " + CellText(x, y));
+  return MoveHeroTo(destination, x, y);
 }
 
 std::vector<Bytes> DemoWorld::MoveHeroToPlace(const test::SamplePlace& place) {
-  if (place_ == nullptr) valleyMonsters_ = std::move(monsters_);
-  place_ = &place;
-  monsters_.clear();
-  for (const test::SamplePlaceMonster& m : place.monsters) {
-    const Dweller home{m.key, m.type, m.x, m.y, m.direction};
-    monsters_.push_back(Monster{home, m.x, m.y});
-  }
+  TakeInPlace(place);
   log_("warp " + std::to_string(place.destination) + " moves the hero into world " + std::to_string(place.world) +
        " (" + place.name + ") at " + CellText(place.x, place.y));
   std::vector<Bytes> answers{
       test::MakeTeleportAnswer(static_cast<uint16_t>(place.destination), static_cast<uint8_t>(place.world), place.x,
                                place.y, 1)};
-  std::vector<test::ViewportMonster> records;
-  for (const Monster& monster : monsters_) records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
-  answers.push_back(test::MakeMonsterViewport(records));
-  for (Bytes& state : EventStateOf(place)) answers.push_back(std::move(state));
+  for (Bytes& frame : PlaceViewport(place)) answers.push_back(std::move(frame));
   return answers;
 }
 

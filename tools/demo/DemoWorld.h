@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tools/demo/DemoTownCrier.h"
 #include "tools/writers/CustomFeatureWriter.h"
 #include "tools/writers/ItemAnswerWriter.h"
+#include "tools/writers/MoveCommandFileWriter.h"
 #include "tools/writers/MonsterModelFixtures.h"
 #include "tools/writers/PeerFrames.h"
 #include "tools/writers/SampleMonsterRecords.h"
@@ -123,6 +125,12 @@ inline constexpr uint16_t kJavelinSkill = 45;
 inline constexpr int kJavelinThrowEveryMs = 3000;
 // Each throw is a blow of the sample's monster record (SampleMonsterBlow).
 
+// The warp list's "Margem Leste": the valley's east bank, beyond the wall.
+inline constexpr uint8_t kEastBankX = 143;
+inline constexpr uint8_t kEastBankY = 121;
+// The notice kind of a refused warp's reason: a system line of the chat.
+inline constexpr uint8_t kRefusalNoticeKind = 1;
+
 // A monster stays within this many cells of its home (each way).
 inline constexpr int kWanderReach = 2;
 // Its first walk comes this long after the world entry (the k-th monster
@@ -171,9 +179,13 @@ class DemoWorld {
  public:
   explicit DemoWorld(std::function<void(const std::string&)> log);
 
-  // The viewport create answer of the monsters and the smith; their clocks start at nowMs.
-  std::vector<Bytes> Enter(int64_t nowMs);
+  // The viewport create answer of the monsters and the smith; their clocks
+  // start at nowMs. A join in a world of the sample's places (test::SamplePlaces)
+  // shows that place's own dwellers and event state instead.
+  std::vector<Bytes> Enter(int64_t nowMs, int world = kJoinWorld);
   bool Entered() const { return entered_; }
+  // The hero left the world (back to the character selection): world requests go unanswered until the next Enter.
+  void Leave() { entered_ = false; }
   // What is due by nowMs: a monster's walk (its movement answer), a
   // respawn (the dead body leaves the viewport, the monster enters it at
   // home), the armed javelin thrower's entry.
@@ -186,6 +198,9 @@ class DemoWorld {
   // The hero's skill on a key: the skill answer (success on a living
   // monster), then the blow's answers as Attack gives them.
   std::vector<Bytes> SkillHit(uint16_t skill, uint16_t key, int64_t nowMs);
+  // Called with the monster type and the world of each kill; what it gives
+  // (a quest's new counts, say) follows the kill's answers.
+  void OnKill(std::function<std::vector<Bytes>(uint16_t type, int world)> hook) { onKill_ = std::move(hook); }
 
   // The bolt caster's skill answers due by nowMs (plain frames: the skill
   // answer is read only enciphered, so the caller enciphers them).
@@ -208,10 +223,15 @@ class DemoWorld {
   // A warp list request (0x8E): the valley's places move the hero there, the
   // sample folder's other places (test::SamplePlaces) into their worlds with
   // the world-change teleport, their monsters and the event state their
-  // worlds show; the valley's monsters wait for the hero's return.
-  std::vector<Bytes> Warp(uint16_t destination);
+  // worlds show; the valley's monsters wait for the hero's return. A warp the
+  // list lacks, or whose level the hero has not reached, is refused with a
+  // system notice (kind kRefusalNoticeKind) that says why.
+  // An event's entry warps the hero whatever its level (the default).
+  std::vector<Bytes> Warp(uint16_t destination, int heroLevel = std::numeric_limits<int>::max());
   // The world the hero stands in.
   int HeroWorld() const;
+  // The place beyond the valley the hero stands in; null in the valley.
+  const test::SamplePlace* Place() const;
 
   // No monster walks from now on (the wall walker still crosses).
   void StopWandering() { wander_ = false; }
@@ -274,6 +294,10 @@ class DemoWorld {
   std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
   // The same into a place beyond the valley.
   std::vector<Bytes> MoveHeroToPlace(const test::SamplePlace& place);
+  // The place's dwellers take the valley's monsters' stead (kept for the return).
+  void TakeInPlace(const test::SamplePlace& place);
+  // The viewport of the place's dwellers and its event state.
+  std::vector<Bytes> PlaceViewport(const test::SamplePlace& place) const;
   // Whether someone stands on the cell, beside it or in front of it on the
   // screen: an NPC, a monster's home, a living monster.
   bool Crowded(int x, int y) const;
@@ -289,6 +313,7 @@ class DemoWorld {
   uint32_t Random();
 
   std::function<void(const std::string&)> log_;
+  std::function<std::vector<Bytes>(uint16_t type, int world)> onKill_;
   std::vector<Monster> monsters_;
   // The place the hero is in (null: the valley) and the valley's monsters meanwhile.
   const test::SamplePlace* place_ = nullptr;

@@ -156,7 +156,7 @@ void WriteSamplePlaceWorlds(const std::filesystem::path& root) {
   std::vector<test::MoveCommandRow> rows = test::SampleMoveCommands();
   for (const test::SamplePlace& place : test::SamplePlaces()) {
     test::WriteSampleWorld(root, place.world, place.fileNumber);
-    rows.push_back({place.destination, place.name, place.requiredLevel, 0, place.destination});
+    rows.push_back({place.destination, place.name, place.requiredLevel, 0, place.destination, place.secondName});
   }
   test::WriteFileUnder(root, "Data/Local/Por/movereq.bmd", test::WriteMoveCommandFile(rows, test::TestXorMask3()));
   // The custom maps' records, in the pack beside the minimal folder's own.

@@ -15,8 +15,6 @@ constexpr int kGridEnd = 86;  // the main grid; the extension grids stay the her
 constexpr int kInventoryEnd = 214;
 constexpr uint32_t kUnknownWareValue = 10;
 
-int TypeOf(const ItemBytes12& item) { return (item[5] >> 4) * 512 + item[0] + ((item[3] & 0x80) != 0 ? 256 : 0); }
-
 }  // namespace
 
 std::vector<NpcShopWare> SampleNpcShopWares() {
@@ -122,7 +120,7 @@ uint32_t NpcShopCounter::SalePrice(const ItemBytes12& item) const {
   if (salePrice_) return salePrice_(item);
   uint32_t value = kUnknownWareValue;
   for (const NpcShopWare& ware : wares_) {
-    if (TypeOf(ware.item) == TypeOf(item)) value = ware.price / 3;
+    if (ItemTypeOfBytes(ware.item) == ItemTypeOfBytes(item)) value = ware.price / 3;
   }
   return value;
 }

@@ -13,6 +13,8 @@ void PutItem(Bytes& out, const ItemBytes12& item) { out.insert(out.end(), item.b
 
 }  // namespace
 
+int ItemTypeOfBytes(const ItemBytes12& item) { return item[0] | ((item[3] & 0x80) << 1) | ((item[5] >> 4) << 9); }
+
 ItemBytes12 MakeItemBytes(int type, uint8_t levelByte, uint8_t durability, uint8_t excellent, uint8_t ancient,
                           uint8_t byte6) {
   ItemBytes12 b{};

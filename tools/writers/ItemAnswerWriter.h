@@ -18,6 +18,10 @@ using ItemBytes12 = std::array<uint8_t, 12>;
 ItemBytes12 MakeItemBytes(int type, uint8_t levelByte = 0, uint8_t durability = 0, uint8_t excellent = 0,
                           uint8_t ancient = 0, uint8_t byte6 = 0);
 
+// The item type (group × 512 + index) the item bytes carry: byte 0, bit 7
+// of byte 3 as 256 and the group in the high half of byte 5.
+int ItemTypeOfBytes(const ItemBytes12& item);
+
 // The item bytes of dropped money (type 7183) holding the amount:
 // byte 6 << 24 | byte 1 << 16 | byte 2 << 8 | byte 4.
 ItemBytes12 MakeMoneyItemBytes(uint32_t amount);

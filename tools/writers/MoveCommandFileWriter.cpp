@@ -1,5 +1,7 @@
 #include "tools/writers/MoveCommandFileWriter.h"
 
+#include <algorithm>
+
 namespace qx::test {
 
 namespace {
@@ -18,6 +20,11 @@ std::vector<uint8_t> WriteMoveCommandFile(const std::vector<MoveCommandRow>& row
     std::vector<uint8_t> record(84, 0);
     PutI32(record, 0, row.id);
     for (size_t i = 0; i < row.name.size() && i < 64; ++i) record[4 + i] = static_cast<uint8_t>(row.name[i]);
+    if (!row.secondName.empty()) {
+      std::fill(record.begin() + 36, record.begin() + 68, uint8_t{0});
+      for (size_t i = 0; i < row.secondName.size() && i < 32; ++i)
+        record[36 + i] = static_cast<uint8_t>(row.secondName[i]);
+    }
     PutI32(record, 68, row.requiredLevel);
     PutI32(record, 72, 0x5A5A5A5A);  // not read
     PutI32(record, 76, row.requiredZen);
@@ -29,7 +36,9 @@ std::vector<uint8_t> WriteMoveCommandFile(const std::vector<MoveCommandRow>& row
 }
 
 std::vector<MoveCommandRow> SampleMoveCommands() {
-  return {{1, "Vale das Brumas", 1, 0, 1}, {2, "Margem Leste", 10, 2000, 2}, {3, "Colinas", 50, 15000, 3}};
+  return {{1, "Vale das Brumas", 1, 0, 1, "Brumas"},
+          {2, "Margem Leste", 10, 2000, 2, "Leste"},
+          {3, "Colinas", 50, 15000, 3}};
 }
 
 }  // namespace qx::test

@@ -14,8 +14,6 @@ constexpr int kLevelGrowth[6] = {4, 9, 15, 22, 30, 39};
 constexpr int kEquippedSlots = 12;
 constexpr int kFirstShieldType = 6 * 512, kLastShieldType = 7 * 512 - 1;
 
-int TypeOf(const ItemBytes12& item) { return item[0] + ((item[3] & 0x80) != 0 ? 256 : 0) + 512 * (item[5] >> 4); }
-
 }  // namespace
 
 const std::vector<SampleMonsterRecord>& SampleMonsterRecords() {
@@ -31,7 +29,7 @@ const SampleMonsterRecord& SampleMonsterRecordOf(int type) {
 
 int SampleItemDefense(const ItemBytes12& item) {
   static const std::vector<ItemTableRow> rows = SampleItemTableRows();
-  const int type = TypeOf(item);
+  const int type = ItemTypeOfBytes(item);
   const auto row = std::find_if(rows.begin(), rows.end(), [type](const ItemTableRow& r) { return r.type == type; });
   if (row == rows.end() || row->defense == 0) return 0;
   const int level = (item[1] >> 3) & 0x0F;

@@ -70,23 +70,39 @@ constexpr SamplePlaceMonster kBloodCastleMonsters[] = {
 };
 
 constexpr SamplePlace kPlaces[] = {
-    {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters},
-    {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters},
-    {6, "Vila Nova", 1, kSampleTownWorld, 52, 128, 118, 1853, "Vila Nova", kTownMonsters},
-    {7, "Templo Maldito", 1, kSampleTempleWorld, 47, 128, 118, 2369, "Templo Maldito", kTempleMonsters},
-    {8, "Ruinas de Reravor", 1, kSampleReravorWorld, 38, 128, 118, 2177, "Ruinas de Reravor", kReravorMonsters},
-    {9, "Planicie Sombria", 1, kSampleWorld31, 32, 128, 118, 59, "Planicie Sombria", kWorld31Monsters},
-    {10, "Pantano Silencioso", 1, kSampleMarshWorld, 57, 128, 118, 1854, "Pantano Silencioso", kMarshMonsters},
-    {11, "Castelo do Cerco", 1, kSampleSiegeWorld, 31, 128, 118, 669, "Castelo do Cerco", kSiegeMonsters},
+    {4, "Fortaleza Imperial", 1, kSampleFortWorld, 70, 168, 22, 2806, "Fortaleza Imperial", kFortMonsters, -1,
+     "Fortaleza", "Bem-vindo a Fortaleza Imperial"},
+    {5, "Ilha de Ruzoru", 1, kSampleRuzoruWorld, 25, 128, 118, 58, "Ilha de Ruzoru", kRuzoruMonsters, -1, "Ruzoru",
+     "Bem-vindo a Ilha de Ruzoru"},
+    {6, "Vila Nova", 1, kSampleTownWorld, 52, 128, 118, 1853, "Vila Nova", kTownMonsters, -1, "Vila",
+     "Bem-vindo a Vila Nova"},
+    {7, "Templo Maldito", 1, kSampleTempleWorld, 47, 128, 118, 2369, "Templo Maldito", kTempleMonsters, -1, "Templo",
+     "Bem-vindo ao Templo Maldito"},
+    {8, "Ruinas de Reravor", 1, kSampleReravorWorld, 38, 128, 118, 2177, "Ruinas de Reravor", kReravorMonsters, -1,
+     "Ruinas", "Bem-vindo as Ruinas de Reravor"},
+    {9, "Planicie Sombria", 1, kSampleWorld31, 32, 128, 118, 59, "Planicie Sombria", kWorld31Monsters, -1, "Planicie",
+     "Bem-vindo a Planicie Sombria"},
+    {10, "Pantano Silencioso", 1, kSampleMarshWorld, 57, 128, 118, 1854, "Pantano Silencioso", kMarshMonsters, -1,
+     "Pantano", "Bem-vindo ao Pantano Silencioso"},
+    {11, "Castelo do Cerco", 1, kSampleSiegeWorld, 31, 128, 118, 669, "Castelo do Cerco", kSiegeMonsters, -1, "Cerco",
+     "Bem-vindo ao Castelo do Cerco"},
     {12, "Lago das Ninfas", 1, kSampleLakeWorld, 121, 128, 118, 3890, "Lago das Ninfas", kLakeMonsters,
-     kSampleLakeBaseWorld},
-    {13, "Reliquias de Reravor", 1, kSampleRelicsWorld, 39, 128, 118, 2178, "Reliquias de Reravor", kRelicMonsters},
-    {14, "Castelo Sangrento", 1, kSampleBloodCastleWorld, 12, 128, 118, 56, "Castelo Sangrento", kBloodCastleMonsters},
+     kSampleLakeBaseWorld, "Lago", "Bem-vindo ao Lago das Ninfas"},
+    {13, "Reliquias de Reravor", 1, kSampleRelicsWorld, 39, 128, 118, 2178, "Reliquias de Reravor", kRelicMonsters, -1,
+     "Reliquias", "Bem-vindo as Reliquias de Reravor"},
+    {14, "Castelo Sangrento", 1, kSampleBloodCastleWorld, 12, 128, 118, 56, "Castelo Sangrento", kBloodCastleMonsters,
+     -1, "Sangrento", "Bem-vindo ao Castelo Sangrento"},
 };
 
 }  // namespace
 
 std::span<const SamplePlace> SamplePlaces() { return kPlaces; }
+
+const SamplePlace* FindSamplePlaceOfWorld(int world) {
+  for (const SamplePlace& place : kPlaces)
+    if (place.world == world) return &place;
+  return nullptr;
+}
 
 const SamplePlace* FindSamplePlace(int32_t destination) {
   for (const SamplePlace& place : kPlaces)

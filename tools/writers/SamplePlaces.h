@@ -35,6 +35,8 @@ struct SamplePlace {
   const char* worldName = "";
   std::span<const SamplePlaceMonster> monsters;
   int baseWorld = -1;  // a custom map's: the world whose module serves it (-1: none)
+  const char* secondName = "";  // the warp list's second name, which "/move" takes too ("": none)
+  const char* greeting = "";    // the server's welcome notice on the way in ("<greeting>, <hero>!"), naming the world
 };
 
 // The fort's hub, world 69: a gate beyond the arrival cell (the fort's hub
@@ -88,5 +90,7 @@ inline constexpr int kSampleLakeBaseWorld = 113;
 std::span<const SamplePlace> SamplePlaces();
 // The place of a warp list id; null for the valley's own places and unknown ids.
 const SamplePlace* FindSamplePlace(int32_t destination);
+// The place of a world; null for the valley's worlds and every other.
+const SamplePlace* FindSamplePlaceOfWorld(int world);
 
 }  // namespace qx::test

@@ -91,7 +91,8 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts() {
       {930, "Nenhuma missão de classe em andamento.", {}},
       {931, "Missão de classe em andamento.", {}},
       {932, "Missão de classe concluída.", {}},
-      {2369, "Evento do castelo", {}},
+      // The cursed temples' event and worlds (45..50) go by one name.
+      {2369, "Templo Maldito", {}},
       {829, "Máximo por dia: %d", {}},
       {699, "Concluir", {}},
       {198, "Zen necessário", {}},

@@ -230,6 +230,7 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
       line.b = Commified(current) + "/" + Commified(o.target);
       const std::string text = o.text.empty() ? std::string(Lang("Objetivo", "Objective", "Objetivo")) : o.text;
       line.a = CutQuestTrackerText(text, (178.0f - (TextPixels(line.b) / sx + 10.0f)) * sx);
+      shownRows += " (" + text + " " + line.b + ")";
       if (o.target > 0) {
         char pct[32];
         std::snprintf(pct, sizeof pct, "%.2f%%",

@@ -133,7 +133,8 @@ int FindWarpIndexByName(const std::vector<world::MoveCommandRecord*>& entries, c
   for (const char* alias : kVarnelAliases)
     if (SameIgnoringCase(wanted, alias)) wanted = kVarnelName;
   for (const world::MoveCommandRecord* e : entries)
-    if (SameIgnoringCase(e->name, wanted)) return e->id;
+    if (SameIgnoringCase(e->name, wanted) || (!e->secondName.empty() && SameIgnoringCase(e->secondName, wanted)))
+      return e->id;
   return -1;
 }
 

@@ -43,8 +43,9 @@ class CNewUIMoveCommandWindow : public CNewUIObj, public INewUIWindowSteps {
   bool Create(CNewUIObjManager* manager, int x, int y);
   void RebuildList(int x, int y);
   void UpdateMoveAvailability();
-  // The warp index of the first listed entry named exactly so, ignoring
-  // letter case; Varnel's older names lead to Varnel. -1 for null or none.
+  // The warp index of the first listed entry whose display name or second
+  // name is the name, ignoring letter case; Varnel's older names lead to
+  // Varnel. -1 for null or none.
   int FindWarpIndexByName(const char* name) const;
 
   void OpeningProcess() override;

@@ -76,6 +76,7 @@ void MapProcess::RegisterMaps() {
       continue;
     }
     for (int world : entry.worlds) map->AddWorld(world);
+    names_[map.get()] = entry.name;
     Register(std::move(map));
   }
   const CustomMapTable& table = CustomMapTable::Instance();
@@ -95,6 +96,8 @@ void MapProcess::RegisterMaps() {
     if (!custom[slot]) custom[slot] = CreateMapObject(mapClass);
     if (!custom[slot]) continue;
     custom[slot]->AddWorld(index);
+    if (names_.find(custom[slot].get()) == names_.end())
+      names_[custom[slot].get()] = "custom map of world " + std::to_string(base);
     ClientLogWrite("[MAPS] custom map %d is served by the map of world %d\r\n", index, base);
   }
   for (std::shared_ptr<BaseMap>& map : custom) Register(std::move(map));
@@ -115,6 +118,28 @@ void MapProcess::Register(std::shared_ptr<BaseMap> map) {
 }
 
 bool MapProcess::HasMap(int world) const { return FindMap(world) != nullptr; }
+
+std::string MapProcess::NameOf(const BaseMap* map) const {
+  const auto it = names_.find(map);
+  return it != names_.end() ? it->second : std::string();
+}
+
+std::string MapProcess::NameServing(int world) const {
+  const BaseMap* map = FindMap(world);
+  return map != nullptr ? NameOf(map) : std::string();
+}
+
+void NoteWorldMaker(const std::string& who, int type) {
+  static int world = -1;
+  static std::set<std::string> noted;
+  const int active = MapsActiveWorld();
+  if (active != world) {
+    world = active;
+    noted.clear();
+  }
+  if (!noted.insert(who).second) return;
+  ClientLogWrite("[MAPS] world %d: %s makes monster type %d\r\n", active, who.c_str(), type);
+}
 
 BaseMap* MapProcess::FindMap(int world) const {
   for (const std::shared_ptr<BaseMap>& map : Maps) {
@@ -164,6 +189,7 @@ CHARACTER* MapProcess::CreateMonster(int type, int x, int y, int key) {
   CHARACTER* made = nullptr;
   Walk(false, [&](BaseMap& m) {
     made = m.CreateMonster(type, x, y, key);
+    if (made != nullptr) NoteWorldMaker(NameOf(&m), type);
     return made != nullptr;
   });
   return made;

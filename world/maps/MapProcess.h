@@ -5,7 +5,10 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "world/maps/BaseMap.h"
 
@@ -56,12 +59,23 @@ class MapProcess {
   // The maps in registration order.
   std::list<std::shared_ptr<BaseMap>> Maps;
 
+  // The class name a registered map was made as ("" for one registered from outside).
+  std::string NameOf(const BaseMap* map) const;
+  // The name of the first map serving the world; "" when none does.
+  std::string NameServing(int world) const;
+
  private:
+  std::map<const BaseMap*, std::string> names_;
   // Calls step on each map (the current world's only when currentOnly) until
   // it answers true; an empty entry met on the way is unlinked.
   template <typename Step>
   bool Walk(bool currentOnly, Step step);
 };
+
+// Once per world entered and maker: the log line that the map or module
+// (who, e.g. "GMEmpireGuardian1" or "module Ruzoru") made a monster of
+// the type there, so the log shows which of them serves the world.
+void NoteWorldMaker(const std::string& who, int type);
 
 // The registry's owner from start-up to shutdown.
 extern std::shared_ptr<MapProcess> g_MapProcess;

@@ -19,6 +19,7 @@
 #include "world/maps/WorldSoundLists.h"
 #include "world/MonsterModels.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "platform/ClientLog.h"
 #include "world/object/WorldAssetRelease.h"
 #include "world/maps/event/Reravor2ndMap.h"
 
@@ -490,6 +491,18 @@ void AdjustModels(int world) {
 
 }  // namespace
 
+namespace {
+
+// The world's load line: the map class that serves it, else its own block of the world code.
+void LogWorldLoaded(int world) {
+  const MapProcess* maps = GetMapProcess();
+  const std::string map = maps != nullptr ? maps->NameServing(world) : std::string();
+  ClientLogWrite("[MAPS] world %d loaded: %s\r\n", world,
+                 map.empty() ? "its block of the world code" : ("served by " + map).c_str());
+}
+
+}  // namespace
+
 void CMapManager::LoadMapAssets() {
   const int world = WorldActive;
   if (world == 190) {
@@ -511,6 +524,7 @@ void CMapManager::LoadMapAssets() {
   if (WorldIn(world, 24, 29) || world == 36) LoadRuzoruAssets();
   if (world != 7) WaterTextures();
   MapTexture("Object8\\light01.jpg", 30376, L, R);
+  LogWorldLoaded(world);
   if (world == 0) {
     for (const ClassicObjects& set : kWorld0Objects) {
       for (int n = set.first; n <= set.last; ++n) LoadWorldModel(set.model + n - set.first, "Object1\\", set.base, n);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
@@ -158,7 +159,10 @@ CHARACTER* ChainCreateMonster(int type, int x, int y, int key) {
   for (WorldModule module : kCreateMonster) {
     const auto& hook = Hooks(module).createMonster;
     if (!hook) continue;
-    if (CHARACTER* made = hook(type, x, y, key)) return made;
+    if (CHARACTER* made = hook(type, x, y, key)) {
+      NoteWorldMaker(std::string("module ") + WorldModuleName(module), type);
+      return made;
+    }
   }
   MapProcess* maps = GetMapProcess();
   return maps != nullptr ? maps->CreateMonster(type, x, y, key) : nullptr;

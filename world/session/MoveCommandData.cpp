@@ -67,7 +67,9 @@ bool CMoveCommandData::Parse(const uint8_t* data, size_t size, const std::string
     MoveCommandRecord entry;
     entry.id = I32At(&record[0]);
     const char* name = reinterpret_cast<const char*>(&record[4]);
-    entry.name.assign(name, strnlen(name, kMoveCommandNameSize - 1));
+    entry.name.assign(name, strnlen(name, kMoveCommandNameSize));
+    const char* second = reinterpret_cast<const char*>(&record[4 + kMoveCommandNameSize]);
+    entry.secondName.assign(second, strnlen(second, kMoveCommandNameSize));
     entry.requiredLevel = I32At(&record[68]);
     entry.requiredZen = I32At(&record[76]);
     entry.gate = I32At(&record[80]);

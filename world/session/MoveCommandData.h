@@ -2,7 +2,8 @@
 // record per destination (id, name, required level and zen, gate), read once
 // at start-up from movereq.bmd of the language folder:
 //   int32 count, then count records of 84 bytes, each scrambled with the
-//   3-byte record mask: id (int32), name (64 bytes, zero-terminated),
+//   3-byte record mask: id (int32), display name (32 bytes, zero-terminated),
+//   second name (32 bytes, zero-terminated; the name searches match it too),
 //   required level (int32), 4 bytes not read, required zen (int32), gate (int32).
 // The file has no checksum and no version. A short file keeps the records
 // read before it; the list never holds more than kMaxMoveCommands records.
@@ -16,13 +17,14 @@
 namespace qx::world {
 
 inline constexpr size_t kMoveCommandRecordSize = 84;
-inline constexpr int kMoveCommandNameSize = 64;
+inline constexpr int kMoveCommandNameSize = 32;
 inline constexpr int kMaxMoveCommands = 1024;
 inline constexpr int kMoveCommandGateCount = 1024;
 
 struct MoveCommandRecord {
   int32_t id = 0;
-  std::string name;  // at most 63 characters
+  std::string name;        // the display name, at most 32 characters
+  std::string secondName;  // the name searches' other name (empty: none), at most 32 characters
   int32_t requiredLevel = 0;
   int32_t requiredZen = 0;
   int32_t gate = 0;

@@ -388,14 +388,25 @@ TEST_F(ChatCommandsTest, ARightClickWhispersOnlyToAPlayerOfTheHerosSideWhereSide
 
 TEST_F(ChatCommandsTest, TheMoveCommandFindsItsWarpByTheWholeName) {
   // A short name that starts a longer one, listed first: only a whole-name
-  // match may pick it.
+  // match may pick it. The second names match as the display names do; a
+  // later entry's display name never beats an earlier one's second name.
   world::CMoveCommandData& data = world::CMoveCommandData::GetInstance();
   data.Clear();
-  for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
-           {4, "Vale"}, {9, "Vale das Brumas"}, {12, "Varnel"}, {15, "vale das brumas"}}) {
+  struct Entry {
+    int id;
+    const char* name;
+    const char* secondName;
+  };
+  for (const Entry& e : std::vector<Entry>{{4, "Vale", ""},
+                                           {9, "Vale das Brumas", "Brumas"},
+                                           {12, "Varnel", ""},
+                                           {15, "vale das brumas", ""},
+                                           {16, "Fortaleza Imperial", "Fortaleza"},
+                                           {17, "Brumas", ""}}) {
     world::MoveCommandRecord r;
-    r.id = id;
-    r.name = name;
+    r.id = e.id;
+    r.name = e.name;
+    r.secondName = e.secondName;
     data.GetList().push_back(r);
   }
   struct Case {
@@ -416,6 +427,9 @@ TEST_F(ChatCommandsTest, TheMoveCommandFindsItsWarpByTheWholeName) {
       {"alias ostrelland", "Ostrelland", 12},
       {"alias ostraland", "ostraLAND", 12},
       {"an alias is whole-word too", "norwenia", -1},
+      {"the second name", "fortaleza", 16},
+      {"the second name before a later display name", "BRUMAS", 9},
+      {"a prefix of a second name is no name", "Forta", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,194 @@
+// Every world of the warp list as a player meets it, in one client run: the
+// road of EndToEndRun into the valley, then for each place "/move <name>"
+// (or its second name) carries the hero there, where the place greets him
+// with its own notice, its own dwellers stand around (none of the valley's
+// crowd), the client logs the world's load line and the maker of its
+// monsters, and "/move Vale das Brumas" brings him back to the valley's
+// monsters. A hero who joins in the fort meets the fort. A name the warp
+// list lacks moves nobody and says why in the chat.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/main/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
+#include "tools/writers/SamplePlaces.h"
+
+namespace end_to_end_worlds_test {
+
+using qx::test::ScreenSpot;
+
+// One place of the road: the warp it names, the name typed after "/move"
+// (a display name in any letter case, or a second name), what the world's
+// load line names as serving it, and the maker the client names for its
+// monsters ("" when the common monster code makes them).
+struct WorldRow {
+  int32_t destination;
+  const char* typed;
+  const char* loaded;  // what the world's load line says serves it
+  const char* maker;
+};
+
+constexpr WorldRow kRows[] = {
+    {4, "Fortaleza Imperial", "served by GMEmpireGuardian1", "GMEmpireGuardian1"},
+    {5, "Ruzoru", "its block", "module Ruzoru"},
+    {6, "Vila Nova", "its block", "module QuestWorlds"},
+    {7, "Templo Maldito", "its block", "module CursedTemple"},
+    {8, "Ruinas de Reravor", "its block", "module Worlds37And40"},
+    {9, "planicie sombria", "its block", "module World31"},
+    {10, "Pantano Silencioso", "its block", "module World56"},
+    {11, "Castelo do Cerco", "its block", "module Siege"},
+    {12, "Lago", "served by custom map of world 113", ""},
+    {13, "Reliquias de Reravor", "its block", "module World38"},
+    {14, "Castelo Sangrento", "its block", ""},
+};
+
+class EndToEndWorlds : public qx::test::EndToEndRun {
+ protected:
+  EndToEndWorlds() : EndToEndRun("worlds-") {}
+
+  // The client's log from the byte on.
+  std::string LogFrom(size_t from) const {
+    const std::string log = Log();
+    return from < log.size() ? log.substr(from) : std::string();
+  }
+  // Waits until the client logged the text after the log's first `from` bytes.
+  bool WaitForLogAfter(const std::string& text, size_t from) const {
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    do {
+      if (LogFrom(from).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+  // Waits until every key is among the characters the client drew after `from`.
+  bool WaitForKeysDrawn(const std::vector<uint16_t>& keys, size_t from) const {
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    do {
+      const std::vector<ScreenSpot> spots = qx::test::CharactersOnScreen(LogFrom(from));
+      if (std::all_of(keys.begin(), keys.end(), [&](uint16_t key) {
+            return std::any_of(spots.begin(), spots.end(), [key](const ScreenSpot& s) { return s.key == key; });
+          }))
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+};
+
+TEST_F(EndToEndWorlds, EachWorldOfTheWarpListGreetsWithItsOwnDwellersAndModuleAndTheValleyWaitsForTheReturn) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  const std::string heroName = "Halvard";
+
+  for (const WorldRow& row : kRows) {
+    const qx::test::SamplePlace& place = *qx::test::FindSamplePlace(row.destination);
+    SCOPED_TRACE(place.name);
+    const size_t from = Log().size();
+    const size_t moves = ServerLogCount("moves the hero into world " + std::to_string(place.world) + " ");
+    ASSERT_TRUE(SayInChat(std::string("/move ") + row.typed)) << Log();
+    ASSERT_TRUE(WaitForServerLog("warp " + std::to_string(place.destination) + " moves the hero into world " +
+                                 std::to_string(place.world)))
+        << ServerLog();
+    EXPECT_EQ(ServerLogCount("moves the hero into world " + std::to_string(place.world) + " "), moves + 1);
+    // The place's own greeting, not the valley's.
+    EXPECT_TRUE(WaitForLogAfter("[NOTICE] kind 0: " + std::string(place.greeting) + ", " + heroName + "!", from))
+        << LogFrom(from);
+    EXPECT_EQ(LogFrom(from).find("Bem-vindo ao Vale"), std::string::npos) << LogFrom(from);
+    // The world's load line, and who makes its monsters.
+    const std::string world = "[MAPS] world " + std::to_string(place.world);
+    EXPECT_TRUE(WaitForLogAfter(world + " loaded: " + row.loaded, from)) << LogFrom(from);
+    if (*row.maker != '\0')
+      EXPECT_TRUE(WaitForLogAfter(world + ": " + row.maker + " makes monster type", from)) << LogFrom(from);
+    // Its dwellers stand around, none of the valley's.
+    std::vector<uint16_t> keys;
+    for (const qx::test::SamplePlaceMonster& m : place.monsters) keys.push_back(m.key);
+    EXPECT_TRUE(WaitForKeysDrawn(keys, from)) << LogFrom(from);
+    ASSERT_TRUE(WaitForLogAfter("[WORLD] hero on screen at", from)) << LogFrom(from);
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(std::string("7-world-") + std::to_string(place.world)));
+    // Nobody of the valley (its monsters, NPCs and crowd, keys 1001 to 2999) is drawn there.
+    const std::string there = LogFrom(from);
+    const size_t loaded = there.find(world + " loaded: ");
+    ASSERT_NE(loaded, std::string::npos);
+    for (const ScreenSpot& spot : qx::test::CharactersOnScreen(there.substr(loaded)))
+      EXPECT_TRUE(spot.key < qx::demo::kMonsters[0].key || spot.key >= 3000)
+          << "valley dweller " << spot.key << " in world " << place.world;
+
+    // Back to the valley, where its monsters wait.
+    const size_t back = Log().size();
+    const size_t returns = ServerLogCount("the hero is back in the valley");
+    ASSERT_TRUE(SayInChat("/move Vale das Brumas")) << Log();
+    ASSERT_TRUE(WaitForServerLog("warp 1 moves the hero to")) << ServerLog();
+    EXPECT_EQ(ServerLogCount("the hero is back in the valley"), returns + 1) << ServerLog();
+    ASSERT_TRUE(WaitForLogAfter("[MAPS] world 1 loaded: ", back)) << LogFrom(back);
+    EXPECT_TRUE(WaitForKeysDrawn({qx::demo::kMonsters[0].key, qx::demo::kSmith.key}, back)) << LogFrom(back);
+  }
+  EXPECT_EQ(ServerLog().find("chat from"), std::string::npos) << "no move line went out as chat\n" << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+// A hero whose join world is the fort enters there: the fort greets him,
+// its gate and guards stand around him, none of the valley's crowd, and the
+// valley's monsters wait for his first warp there.
+TEST_F(EndToEndWorlds, AHeroWhoJoinsInTheFortMeetsTheFortAndNotTheValley) {
+  const qx::test::SamplePlace& fort = *qx::test::FindSamplePlace(4);
+  prepareFolder_ = [](qx::test::TempGameFolder& folder) {
+    std::string ini = folder.ReadText("demo-server.ini");
+    const std::string halvard = "Character=Halvard,150,32";
+    const size_t at = ini.find(halvard);
+    ASSERT_NE(at, std::string::npos) << ini;
+    ini.insert(at + halvard.size(), "," + std::to_string(qx::test::kSampleFortWorld));
+    folder.WriteText("demo-server.ini", ini);
+  };
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkUpToTheLoading({"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(SettleInWorld(hero, world, qx::test::kSampleFortWorld));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  EXPECT_TRUE(WaitForLog("[NOTICE] kind 0: Bem-vindo a Fortaleza Imperial, Halvard!", kStepLimit)) << Log();
+  EXPECT_EQ(Log().find("Bem-vindo ao Vale"), std::string::npos) << Log();
+  EXPECT_TRUE(WaitForLog("[MAPS] world 69 loaded: served by GMEmpireGuardian1", kStepLimit)) << Log();
+  std::vector<uint16_t> keys;
+  for (const qx::test::SamplePlaceMonster& m : fort.monsters) keys.push_back(m.key);
+  EXPECT_TRUE(WaitForKeysDrawn(keys, 0)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-joined-in-the-fort"));
+  for (const ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
+    EXPECT_TRUE(spot.key < qx::demo::kMonsters[0].key || spot.key >= 3000) << "valley dweller " << spot.key;
+  const size_t back = Log().size();
+  ASSERT_TRUE(SayInChat("/move Vale das Brumas")) << Log();
+  ASSERT_TRUE(WaitForServerLog("the hero is back in the valley")) << ServerLog();
+  EXPECT_TRUE(WaitForKeysDrawn({qx::demo::kMonsters[0].key, qx::demo::kSmith.key}, back)) << LogFrom(back);
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndWorlds, AnUnknownWarpNameMovesNobodyAndTheChatSaysWhy) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-valley"));
+  // The chat log's corner of the window: its lower left.
+  const int chatX = windowX_, chatY = windowY_ + windowHeight_ * 55 / 100;
+  const int chatW = windowWidth_ * 35 / 100, chatH = windowHeight_ * 18 / 100;
+  const qx::test::ScreenPicture chat = last_.Region(chatX, chatY, chatW, chatH);
+  ASSERT_TRUE(SayInChat("/move norwen")) << Log();
+  ASSERT_TRUE(WaitForLog("[WARP] no warp named \"norwen\" in the warp list; nothing sent", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-unknown-warp", [&](const qx::test::ScreenPicture& p) {
+    return p.Region(chatX, chatY, chatW, chatH).ChangedShare(chat, 24) > 0.01;
+  }));
+  EXPECT_EQ(ServerLog().find("warp to"), std::string::npos) << "no warp request left\n" << ServerLog();
+  EXPECT_EQ(ServerLog().find("chat from"), std::string::npos) << "nor a chat line\n" << ServerLog();
+  // The warp list's second name of the valley leads there.
+  ASSERT_TRUE(SayInChat("/move brumas")) << Log();
+  EXPECT_TRUE(WaitForServerLog("warp 1 moves the hero to")) << ServerLog();
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_worlds_test

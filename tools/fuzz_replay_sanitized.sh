@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The fuzz replay program (fuzz_tests) under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a build of its own inside the given build
+# folder: only fuzz_tests and the floors and test libraries it links (no
+# client executable, no other test executable, no benchmark), optimised at
+# -Og: with the sanitizers' checks a source compiles in about a third less
+# time than at -O1, and the replays stay quick. Every target then replays
+# its generated inputs and its corpus (tests/fuzz/corpus/<target>) once, as
+# in the normal suite; a sanitizer report, a leak or a crash fails the run.
+#   tools/fuzz_replay_sanitized.sh [build folder, default build]
+# QX_TEST_PROCESSORS caps the replays run at once (default: the processors
+# this process may use); CMAKE_BUILD_PARALLEL_LEVEL the compile jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-build}/fuzz-sanitized"
+cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" > /dev/null
+cmake --build "$out" --target fuzz_tests
+# The targets are the tests named after them (tests/fuzz/CMakeLists.txt),
+# each with the suite's test environment and the sanitizer settings.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  ctest --test-dir "$out" -R '^Fuzz' --output-on-failure -j"${QX_TEST_PROCESSORS:-$(nproc)}"
