@@ -150,6 +150,7 @@ int ReceiveSiegeMarkRegisterResult(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// A bought gate or statue starts afresh (the castle lord's CSenatusInfo::SetNpcBought).
 int ReceiveCastleNpcBuyResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleNpcBuyResult");
   if (!fields.Covers(5)) return 1;
@@ -207,6 +208,7 @@ int ReceiveCastleNpcUpgradeResult(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// Both tax rates and the castle money (CSenatusInfo::SetCastleInfo).
 int ReceiveCastleTaxInfo(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleTaxInfo");
   if (!fields.Covers(5)) return 1;
@@ -219,6 +221,7 @@ int ReceiveCastleTaxInfo(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The rate of one tax kind (CSenatusInfo::SetTaxRate).
 int ReceiveCastleTaxChangeResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleTaxChangeResult");
   if (!fields.Covers(5)) return 1;
@@ -256,6 +259,7 @@ int ReceiveCastleNpcTables(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The castle money left (CSenatusInfo::SetCastleMoney).
 int ReceiveCastleMoneyOutResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleMoneyOutResult");
   if (!fields.Covers(5)) return 1;
@@ -306,6 +310,8 @@ CountedList SignedCountList(const AnswerReader& fields, int recordSize) {
   return fields.List(std::max<int32_t>(declared, 0), kListRecordsOffset, recordSize);
 }
 
+// Each 28-byte record over the stored one of its kind and number
+// (CSenatusInfo::StoreNpcRecord).
 int ReceiveCastleNpcList(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleNpcList");
   if (!fields.Covers(5)) return 1;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "answers/AnswerReader.h"
 #include "answers/ChatRoomServices.h"
 #include "text/GlobalText.h"
@@ -40,7 +40,7 @@ int PlainFrameSize(const uint8_t* frame) {
 
 void ConnectRoomWindow(int windowId, const std::string& address, int room, uint32_t ticket) {
   ChatRoomServices().SetRoomWindowRoom(windowId, room);
-  ChatRoomLinks::Instance().OpenRoom(room, windowId, address, ticket);
+  CChatConnectionRegistry::Instance().OpenRoom(room, windowId, address, ticket);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ int ReceiveChatRoomAddress(const uint8_t* packet, int size, bool) {
     if (partnerWindow == kRoomWindowWithoutPartner) return 1;
     if (partnerWindow != 0) {
       const int oldRoom = rooms.RoomWindowRoom(partnerWindow);
-      if (oldRoom >= 0) ChatRoomLinks::Instance().CloseRoom(oldRoom);
+      if (oldRoom >= 0) CChatConnectionRegistry::Instance().CloseRoom(oldRoom);
       ConnectRoomWindow(partnerWindow, address, room, ticket);
       return 1;
     }

@@ -36,6 +36,8 @@ int ResultPage(const AnswerReader& fields, const int (&pages)[N]) {
   return PageOf(pages, fields.U8(4));
 }
 
+// The NPC dialogue's answer to a join (CNewUINPCDialogue::OnGensJoinResult)
+// is made here.
 int ReceiveGensJoinResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveGensJoinResult");
   const int page = ResultPage(fields, kJoinPages);

@@ -165,7 +165,7 @@ int ReceiveLetterText(const uint8_t* packet, int size, bool) {
   letter.text = length > 0 ? fields.Text(kLetterTextOffset, length) : std::string();
   letter.pose = fields.U8(60);
   letter.action = fields.U8(61);
-  FriendLetterServices().StoreLetterText(letter);
+  FriendLetterServices().CacheLetterText(letter);
   return 1;
 }
 

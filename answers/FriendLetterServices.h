@@ -57,7 +57,7 @@ class IFriendLetterServices {
   virtual int LetterCount() { return 0; }
   // The HUD's new-letter toast of the sender and subject.
   virtual void PostLetterNotification(const std::string& /*sender*/, const std::string& /*subject*/) {}
-  virtual void StoreLetterText(const LetterText& /*text*/) {}
+  virtual void CacheLetterText(const LetterText& /*text*/) {}
   virtual void RemoveLetter(uint16_t /*id*/) {}
   // A system line in the room window of the id; false when it is gone.
   virtual bool AddRoomSystemLine(uint32_t /*windowId*/, const std::string& /*text*/) { return false; }

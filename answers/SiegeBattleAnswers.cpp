@@ -296,6 +296,7 @@ int ReceiveCatapultState(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The shot from the catapult itself (CNewUICatapultWindow::FireFromNpc) is made here.
 int ReceiveCatapultFire(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCatapultFire");
   if (!fields.Covers(10)) return 1;
@@ -318,6 +319,7 @@ int ReceiveCatapultFire(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The shot from the side's fixed point (CNewUICatapultWindow::FireFromPoint) is made here.
 int ReceiveCatapultStrike(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCatapultStrike");
   if (!fields.Covers(7)) return 1;

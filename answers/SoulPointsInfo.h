@@ -29,7 +29,7 @@ class SoulPointsInfo {
   uint32_t totalPoints = 0;
   uint32_t usedPoints = 0;
   uint32_t freePoints = 0;
-  uint32_t resetCost = 0;
+  uint32_t resetCost = 0;  // reset_cost: the zen price of redistributing the points
   bool flag = false;
   std::vector<SoulPointNode> nodes;
   uint32_t updateCounter = 0;

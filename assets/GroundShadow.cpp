@@ -20,7 +20,7 @@ void RenderBodyShadow(BMD& model, int32_t blendMesh, int32_t hiddenMesh, int32_t
   client::FrameProfilerStage stage("b_shadow");
   const int world = gfx::WorldReadServices().ActiveWorld();
   if (client::CurrentSceneId == client::kSceneMainGame && world == kWorldWithoutGroundShadows) return;
-  if (model.NumMeshs == 0 || gfx::PostProcessShadowsActive()) return;
+  if (model.NumMeshs == 0 || gfx::IsSunShadowFrame()) return;
 
   gfx::Render3DBackendHolder& holder = gfx::GetRender3DBackendHolder();
   const bool ready = holder.IsReady();

@@ -59,7 +59,7 @@ bool HeroCharacterEffectServices::RuzoruAttackEffect(world::CHARACTER& character
 bool HeroCharacterEffectServices::AdminInspectorOn() { return AdminCaptureOn(); }
 
 const void* HeroCharacterEffectServices::PushAdminInspectTarget(world::OBJECT* object, int part) {
-  return PushAdminInspectContext(object, part);
+  return BeginAdminInspect(object, part);
 }
 
 void HeroCharacterEffectServices::SetAdminInspectTarget(const void* remembered) {

@@ -110,11 +110,11 @@ bool ItemLinkLineMatches(const std::string& entryName, const std::string& entryT
 
 void ItemLinkBoard::Receive(const uint8_t* packet, int size) {
   if (packet == nullptr || size < 4 || packet[0] != 0xC1) return;
-  if (packet[3] == 0x71) ReceiveAnnouncement(packet, size);
+  if (packet[3] == 0x71) ReceiveItemLinkAnnouncement(packet, size);
   else if (packet[3] == 0x73) ReceiveList(packet, size);
 }
 
-void ItemLinkBoard::ReceiveAnnouncement(const uint8_t* packet, int size) {
+void ItemLinkBoard::ReceiveItemLinkAnnouncement(const uint8_t* packet, int size) {
   if (size != kItemLinkAnnouncementSize) {
     ClientLogWrite("[ITEMLINK] anuncio recusado: tamanho %d (esperado %d)\r\n", size, kItemLinkAnnouncementSize);
     return;
@@ -151,7 +151,7 @@ const ItemLinkAnnouncement* ItemLinkBoard::FindLive(const std::string& name, con
   return nullptr;
 }
 
-bool ItemLinkBoard::FindColour(const std::string& name, const std::string& text, uint8_t rgb[3]) {
+bool ItemLinkBoard::FindItemLinkColor(const std::string& name, const std::string& text, uint8_t rgb[3]) {
   if (const ItemLinkAnnouncement* entry = FindLive(name, text)) {
     std::copy(entry->rgb, entry->rgb + 3, rgb);
     return true;
@@ -168,7 +168,8 @@ bool ItemLinkBoard::FindColour(const std::string& name, const std::string& text,
   return false;
 }
 
-bool ItemLinkBoard::Hover(const std::string& name, const std::string& text, bool shiftHeld, bool leftPressed) {
+bool ItemLinkBoard::HandleItemLinkHover(const std::string& name, const std::string& text, bool shiftHeld,
+                                        bool leftPressed) {
   const ItemLinkAnnouncement* entry = FindLive(name, text);
   if (entry == nullptr) return false;
   if (shiftHeld && leftPressed) {
@@ -212,7 +213,7 @@ void RunItemLinkTooltipCall(const ItemLinkTooltipCall& call) {
   tooltip->RenderItemTooltip(call.x, call.y, item, false, 0, false);
 }
 
-void ItemLinkBoard::AnnounceItemAt(int wirePosition) {
+void ItemLinkBoard::AnnounceItemUnderMouse(int wirePosition) {
   if (wirePosition < 0 || wirePosition > 255) return;
   const uint32_t now = client::GetClientTickCount();
   suppressing_ = true;
@@ -262,18 +263,18 @@ void RegisterItemLinkBoard() {
   ui::ChatNeighbourHooks& chat = ui::GetChatNeighbourHooks();
   chat.itemLinkAnnouncement = [](const std::string& name, const std::string& text) {
     uint8_t rgb[3];
-    return GetItemLinkBoard().FindColour(name, text, rgb);
+    return GetItemLinkBoard().FindItemLinkColor(name, text, rgb);
   };
   chat.itemLinkColour = [](const std::string& name, const std::string& text, uint8_t rgb[3]) {
-    return GetItemLinkBoard().FindColour(name, text, rgb);
+    return GetItemLinkBoard().FindItemLinkColor(name, text, rgb);
   };
   chat.itemLinkHover = [](const std::string& name, const std::string& text) {
     const bool shift = ui::IsKeyPress(client::platform::VK_SHIFT) || ui::IsKeyRepeat(client::platform::VK_SHIFT);
-    return GetItemLinkBoard().Hover(name, text, shift, ui::IsKeyPress(ui::kKeyLeftButton));
+    return GetItemLinkBoard().HandleItemLinkHover(name, text, shift, ui::IsKeyPress(ui::kKeyLeftButton));
   };
   // Ctrl and a left press in the inventory show the item to everybody.
   ui::InventoryActionHooks& inventory = ui::GetInventoryActionHooks();
-  inventory.announceItem = [](int wirePosition) { GetItemLinkBoard().AnnounceItemAt(wirePosition); };
+  inventory.announceItem = [](int wirePosition) { GetItemLinkBoard().AnnounceItemUnderMouse(wirePosition); };
   inventory.pickUpSuppressed = [] {
     return GetItemLinkBoard().IsInventoryClickSuppressed(ui::IsKeyRelease(ui::kKeyLeftButton));
   };

@@ -48,11 +48,11 @@ class ItemLinkBoard {
   void Receive(const uint8_t* packet, int size);
 
   // True, with the colour, when the chat line is that of a live announcement.
-  bool FindColour(const std::string& name, const std::string& text, uint8_t rgb[3]);
+  bool FindItemLinkColor(const std::string& name, const std::string& text, uint8_t rgb[3]);
   // The chat line under the mouse: Shift and a left press ask for the player's
   // announced items (true: the click is taken); otherwise its item's tooltip
   // is drawn at the next tooltip draw.
-  bool Hover(const std::string& name, const std::string& text, bool shiftHeld, bool leftPressed);
+  bool HandleItemLinkHover(const std::string& name, const std::string& text, bool shiftHeld, bool leftPressed);
   // The item of the hovered line, once per hover (null when none).
   const assets::ITEM* TakeHoveredItem();
   // The hovered entry's index and key (the tick it was announced at), once
@@ -66,7 +66,7 @@ class ItemLinkBoard {
   // Ctrl and a left press on an inventory item at a wire position (equipment
   // slot, or bag position + 22): the inventory's clicks stop picking items up
   // for 1 s, and the announce request goes out at most once per second.
-  void AnnounceItemAt(int wirePosition);
+  void AnnounceItemUnderMouse(int wirePosition);
   // Whether a pick-up is still refused: for a second after the announcing
   // press, until the release that ends that press (refused itself).
   bool IsInventoryClickSuppressed(bool leftReleased);
@@ -81,7 +81,7 @@ class ItemLinkBoard {
   void Reset();
 
  private:
-  void ReceiveAnnouncement(const uint8_t* packet, int size);
+  void ReceiveItemLinkAnnouncement(const uint8_t* packet, int size);
   void ReceiveList(const uint8_t* packet, int size);
   const ItemLinkAnnouncement* FindLive(const std::string& name, const std::string& text) const;
 

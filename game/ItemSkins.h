@@ -30,7 +30,7 @@ struct ItemSkinNeighbours {
 
 class ItemSkins {
  public:
-  // 0xF3/0x9F (C2): ignored unless C2 and at least 25 bytes.
+  // 0xF3/0x9F (C2): ignored unless C2 and at least 25 bytes (ReceiveItemSkinResult).
   void Receive(const uint8_t* packet, int size, const ItemSkinNeighbours& neighbours);
   int32_t Cost() const { return cost_; }
 

@@ -57,7 +57,7 @@ bool IsMountOrCrowItemType(int type) { return IsMountItemType(type) || IsCrowIte
 
 // ---- The client's neighbours ----
 
-const assets::ITEM* IMountNeighbours::BagItemAt(int position) {
+const assets::ITEM* IMountNeighbours::GetInventoryItemAtPosition(int position) {
   ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
   if (inventory == nullptr || position < kFirstBagPosition) return nullptr;
   return inventory->FindItemAt(position - kFirstBagPosition);
@@ -122,14 +122,14 @@ void IMountNeighbours::SummonMountEffect(world::OBJECT& o) {
 // ---- The state ----
 
 const assets::ITEM* MountAndCrow::GetMountItemInUse() {
-  const assets::ITEM* item = mountPosition_ > 21 ? n_.BagItemAt(mountPosition_) : nullptr;
+  const assets::ITEM* item = mountPosition_ > 21 ? n_.GetInventoryItemAtPosition(mountPosition_) : nullptr;
   return item != nullptr && IsMountItemType(item->Type) ? item : nullptr;
 }
 
 const assets::ITEM* MountAndCrow::GetActiveMountItem() { return dismounted_ ? nullptr : GetMountItemInUse(); }
 
 const assets::ITEM* MountAndCrow::GetCrowItemInUse() {
-  const assets::ITEM* item = crowPosition_ > 21 ? n_.BagItemAt(crowPosition_) : nullptr;
+  const assets::ITEM* item = crowPosition_ > 21 ? n_.GetInventoryItemAtPosition(crowPosition_) : nullptr;
   return item != nullptr && IsCrowItemType(item->Type) ? item : nullptr;
 }
 

@@ -35,7 +35,7 @@ class IMountNeighbours {
  public:
   virtual ~IMountNeighbours() = default;
   // The bag item at an inventory position above 21 (the grid of position - 22).
-  virtual const assets::ITEM* BagItemAt(int position);
+  virtual const assets::ITEM* GetInventoryItemAtPosition(int position);
   // The hero's equipment item in a slot (1 the left hand, 8 the pet slot); null when empty.
   virtual const assets::ITEM* EquipmentItem(int slot);
   virtual world::CHARACTER* Hero();
@@ -65,7 +65,7 @@ class MountAndCrow {
   // 0xF3/0xCA and 0xF3/0xCB: another character's mount and crow.
   void ReceiveOtherMount(const uint8_t* packet, int size);
   void ReceiveOtherCrow(const uint8_t* packet, int size);
-  // The character list arrived: nothing is in use.
+  // The character list arrived: nothing is in use (ResetMountState).
   void Reset();
 
   const assets::ITEM* GetMountItemInUse();

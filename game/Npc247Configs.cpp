@@ -151,7 +151,7 @@ void Npc247Configs::Read() {
   if (kept) configs_ = std::move(read);
 }
 
-void Npc247Configs::Reload() {
+void Npc247Configs::ReloadNpc247Configs() {
   const int64_t time = fileTime_ ? fileTime_(kNpc247ConfigPath) : DiskNpc247FileTime(kNpc247ConfigPath);
   if (time == seenTime_) return;
   // A bad file is not read again until it changes.
@@ -169,7 +169,7 @@ void Npc247Configs::Reload() {
 }
 
 bool Npc247Configs::Apply(world::CHARACTER& c, int world, int x, int y) {
-  Reload();
+  ReloadNpc247Configs();
   const auto found = std::find_if(configs_.begin(), configs_.end(), [&](const Npc247Config& config) {
     return Matches(config.map, world) && Matches(config.x, x) && Matches(config.y, y);
   });

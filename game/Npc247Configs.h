@@ -63,7 +63,7 @@ using Npc247FileTime = std::function<int64_t(const std::string& path)>;
 class Npc247Configs {
  public:
   // Re-reads the file when its modification time changed since the last look.
-  void Reload();
+  void ReloadNpc247Configs();
   // After the default look of an NPC 247 created at (x, y) of the world: the
   // first matching record dresses it; true when one did.
   bool Apply(world::CHARACTER& character, int world, int x, int y);

@@ -35,6 +35,8 @@ void SocialAnswerService::OpenWarQuestion(const std::string& /*enemy*/, bool soc
     ui::social::RaiseGuildBox<ui::social::CGuildWarMsgBoxLayout>();
 }
 
+// The incoming relationship request (ShowGuildRelationshipRequest) keeps its
+// four bytes here, then OpenRelationQuestion raises its box.
 void SocialAnswerService::StoreRelationOffer(const uint8_t (&offer)[4]) {
   std::memcpy(ui::social::GetGuildSelection().relationOffer.data(), offer, sizeof offer);
 }

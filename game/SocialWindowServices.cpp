@@ -4,7 +4,7 @@
 #include <cstring>
 #include <map>
 
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "answers/FriendLetterAnswers.h"
 #include "platform/ClientLog.h"
 #include "net/requests/FriendLetterRoomRequests.h"
@@ -82,7 +82,7 @@ ui::social::CUIChatWindow* RoomWindow(int windowId) { return ui::social::GetSoci
 }  // namespace
 
 void RegisterRoomLinkClosedLine() {
-  network::ChatRoomLinks::Instance().SetLinkClosedHandler([](int chatWindowId) {
+  network::CChatConnectionRegistry::Instance().SetLinkClosedHandler([](int chatWindowId) {
     if (ui::social::CUIChatWindow* window = ui::social::GetSocialWindows().FindChatWindow(chatWindowId))
       window->AddChatLine(ui::social::kRoomSystemSlot, text::GetGlobalText(kRoomLinkLostText), 1);
   });
@@ -183,9 +183,9 @@ void SocialFriendLetterService::PostLetterNotification(const std::string& sender
   ui::hud::PostLetterNotification(sender.c_str(), subject.c_str());
 }
 
-void SocialFriendLetterService::StoreLetterText(const network::LetterText& letter) {
+void SocialFriendLetterService::CacheLetterText(const network::LetterText& letter) {
   ui::social::LetterStore& store = ui::social::GetLetterList();
-  store.StoreLetterText(letter.id, letter.packet);
+  store.CacheLetterText(letter.id, letter.packet);
   ui::social::LetterStoreHeader* header = store.FindLetter(letter.id);
   if (header == nullptr) return;
   header->read = 1;

@@ -26,7 +26,7 @@ class SocialFriendLetterService final : public network::IFriendLetterServices {
   int LetterCount() override;
   void PostLetterNotification(const std::string& sender, const std::string& subject) override;
   // Keeps the frame, marks the letter read and opens its read window.
-  void StoreLetterText(const network::LetterText& text) override;
+  void CacheLetterText(const network::LetterText& text) override;
   void RemoveLetter(uint16_t id) override;
   bool AddRoomSystemLine(uint32_t windowId, const std::string& text) override;
   std::string FirstRoomMember(uint32_t windowId) override;

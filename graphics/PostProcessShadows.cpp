@@ -6,8 +6,8 @@ namespace {
 bool g_shadowsActive = false;
 }  // namespace
 
-bool PostProcessShadowsActive() { return g_shadowsActive; }
+bool IsSunShadowFrame() { return g_shadowsActive; }
 
-void SetPostProcessShadowsActive(bool active) { g_shadowsActive = active; }
+void SetSunShadowFrame(bool active) { g_shadowsActive = active; }
 
 }  // namespace qx::client::graphics

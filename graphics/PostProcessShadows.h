@@ -6,8 +6,8 @@
 namespace qx::client::graphics {
 
 // Scene shadows of post-processing are on for the current frame.
-bool PostProcessShadowsActive();
+bool IsSunShadowFrame();
 // Set by the post-processed scene when it begins.
-void SetPostProcessShadowsActive(bool active);
+void SetSunShadowFrame(bool active);
 
 }  // namespace qx::client::graphics

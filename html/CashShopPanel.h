@@ -38,6 +38,8 @@ class CashShopPanel final : public qx::ui::IInGameShopPanel {
   // The host's own calls and mouse unless given.
   explicit CashShopPanel(IRmlPanelCalls* calls = nullptr, CashShopMouseFeed mouse = {});
 
+  // The shop window's CNewUIInGameShop::RenderCashShopPanel and
+  // CNewUIInGameShop::UpdateCashShopPanelMouse.
   bool Render(qx::ui::CNewUIInGameShop& shop) override;
   bool UpdateMouse(qx::ui::CNewUIInGameShop& shop) override;
   // The panel is switched on and its document never failed.
@@ -59,7 +61,7 @@ class CashShopPanel final : public qx::ui::IInGameShopPanel {
   bool open_ = false;
   std::string fingerprint_;
   CashShopCategoryCache cache_;
-  std::vector<CashShopEvent> events_;
+  std::vector<CashShopEvent> events_;  // g_CashShopEvents: filled by QueueCashShopEvent
 };
 
 // Registers the client's face with the shop window.

@@ -101,7 +101,7 @@ std::string StripCarriageReturns(const std::string& text) {
 
 bool CommunityDocument::PanelOn() { return calls_.IsPanelEnabled(kCommunityDocument); }
 
-void CommunityDocument::OnClick(const std::string& action, const std::string& value, int button) {
+void CommunityDocument::OnCommunityClick(const std::string& action, const std::string& value, int button) {
   if (button != 0 && !(button == 1 && state_.tab == 2 && !value.empty())) return;
   state_.pendingAction = action.empty() || !value.empty() ? "row" : action;
   state_.pendingValue = value;
@@ -129,8 +129,9 @@ bool CommunityDocument::UpdateCommunityDocument() {
     if (!calls_.OpenDocumentWithModel(kCommunityDocument, kCommunityModel, model)) return false;
     ClientLogWrite("[FRIEND] community document opened\r\n");
     calls_.ShowDocument(kCommunityDocument, true);
-    calls_.SetClickHandler(kCommunityDocument, "data-name",
-                           [this](const std::string& id, const std::string& v, int button) { OnClick(id, v, button); });
+    calls_.SetClickHandler(
+        kCommunityDocument, "data-name",
+        [this](const std::string& id, const std::string& v, int button) { OnCommunityClick(id, v, button); });
     state_.changeKey = key;
   }
   const int friends = static_cast<int>(Friends().Entries().size());

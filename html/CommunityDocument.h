@@ -92,7 +92,7 @@ class CommunityDocument final : public qx::ui::social::ICommunityDocument {
   bool UpdateCommunityDocument() override;
   // The document's click handler (attribute "data-name"): only the last
   // click before a build counts.
-  void OnClick(const std::string& action, const std::string& value, int button);
+  void OnCommunityClick(const std::string& action, const std::string& value, int button);
   // The HTML pass: the window did not build the document since the last pass.
   void CloseIfStale();
 

@@ -227,7 +227,7 @@ void SettingsDocument::ApplyEvents() {
 }
 
 void SettingsDocument::MeasureSettingsLayout(SettingsLayout& layout, std::vector<int>& sectionCategories,
-                                     float& readingOffset) {
+                                             float& readingOffset) {
   layout = SettingsLayout{};
   sectionCategories.clear();
   for (const SettingsSection& section : catalog_) sectionCategories.push_back(section.category);

@@ -9,7 +9,7 @@
 #include "app/ClientCustomData.h"
 #include "app/DeploymentSettings.h"
 #include "app/ExitDiagnostics.h"
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "net/PacketKeyFiles.h"
 #include "answers/HeroInventoryStore.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -240,7 +240,7 @@ void CreateUiServices() {
     qx::scenes::SetCharMakeNameBox(g_BootObjects.textInputBox.get());
   }
   // The chat rooms' links start with no room open.
-  qx::network::ChatRoomLinks::Instance().CloseAll();
+  qx::network::CChatConnectionRegistry::Instance().CloseAll();
   g_BootObjects.uiManager = std::make_unique<qx::ui::CUIManager>();
   qx::ui::SetUIManager(g_BootObjects.uiManager.get());
   // HUD looks 1 and 2 frame the message boxes with the classic popup frame.
@@ -296,7 +296,7 @@ void ShutdownClient() {
   g_BootObjects.textInputBox.reset();
   qx::scenes::SetDeletionCodeBox(nullptr);
   g_BootObjects.passwordInputBox.reset();
-  qx::network::ChatRoomLinks::Instance().CloseAll();
+  qx::network::CChatConnectionRegistry::Instance().CloseAll();
   qx::ui::SetUIMapName(nullptr);
   g_BootObjects.uiMapName.reset();
   g_BootObjects.timer.reset();

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "net/GameConnection.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
@@ -46,7 +46,7 @@ void PollConnections() {
 void ProcessReceivedPacketQueues() {
   RetryConnect();
   SendDueGuildUnionListRequest();
-  ChatRoomLinks::Instance().TickKeepAlive();
+  CChatConnectionRegistry::Instance().TickKeepAlive();
   ProcessReceivedPackets(g_pNetworkClient, kGameLinkKind, 0);
   const std::map<int, ChatRoomConnection>* chatRooms = NetworkChatRooms();
   if (chatRooms == nullptr) return;

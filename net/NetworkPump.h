@@ -9,7 +9,8 @@ namespace qx::network {
 // One frame of network work. May let qx::startup::Canceled pass when the
 // client quits meanwhile.
 void PumpNetwork();
-// Poll with time-out 0 on the game link, then on every chat link.
+// Poll with time-out 0 on the game link, then on every chat link (the chat
+// connection registry's CChatConnectionRegistry::PollAll is this walk).
 void PollConnections();
 // The retry step, then the received frames of the game link and of every chat room.
 void ProcessReceivedPacketQueues();

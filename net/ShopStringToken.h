@@ -22,7 +22,7 @@ class CStringToken {
 
  private:
   std::string text_;
-  std::string delimiters_;
+  std::string delimiters_;  // Delimiters: the separator text, an owned copy
   std::vector<std::string> tokens_;
   size_t position_ = 0;
 };

@@ -17,9 +17,9 @@ struct PartyMemberEntry {
   uint8_t map = 0;
   uint8_t x = 0;
   uint8_t y = 0;
-  uint32_t life = 0;
+  uint32_t life = 0;  // CurrentHp
   uint32_t maxLife = 0;
-  uint8_t lifeLevel = 0;
+  uint8_t lifeLevel = 0;  // HpStep: the life in tenths (0..10), from the life-step packet
   int32_t viewportIndex = -1;  // the member's character record in view, -1 when not
   uint16_t level = 0;
 };

@@ -266,8 +266,8 @@ void SubmitRunShadowCasters(const PoseBankRuntime::CommandList& list, const Crow
     CaptureSkinPalette(palette, paletteSize);
     const float* origin = list[i].useBodyOrigin != 0 ? list[i].bodyOrigin : kZero;
     // The cull point is where the model stands, also when its bones carry it.
-    SubmitShadowCaster(run.part->vertexArray, run.part->indexCount, GetCapturedPaletteStart(), paletteSize, origin,
-                       list[i].bodyOrigin, nullptr, 0, texture, alphaTested);
+    CaptureSkinnedShadowCaster(run.part->vertexArray, run.part->indexCount, GetCapturedPaletteStart(), paletteSize,
+                               origin, list[i].bodyOrigin, nullptr, 0, texture, alphaTested);
   }
 }
 

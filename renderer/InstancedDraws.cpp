@@ -365,16 +365,16 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
     const int indexCount = run.part->indexCount;
     const int size = static_cast<int>(paletteSize);
     if (source == BoneSource::Uniform) {
-      SubmitShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, kZeroOrigin,
-                         kZeroOrigin, buffers.origins.data(), static_cast<int>(n), texture, alphaTested);
+      CaptureSkinnedShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, kZeroOrigin,
+                                 kZeroOrigin, buffers.origins.data(), static_cast<int>(n), texture, alphaTested);
     } else {
       for (size_t k = 0; k < n; ++k) {
         const float* matrices = source == BoneSource::Table ? CrowdTablePalette(list, start + k)
                                                             : bank.floats.data() + k * bank.stride;
         CaptureSkinPalette(matrices, size);
         const float* origin = buffers.origins.data() + k * 3;
-        SubmitShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, origin, origin,
-                           nullptr, 0, texture, alphaTested);
+        CaptureSkinnedShadowCaster(run.part->vertexArray, indexCount, GetCapturedPaletteStart(), size, origin, origin,
+                                   nullptr, 0, texture, alphaTested);
       }
     }
   }

@@ -159,7 +159,7 @@ bool IsShadowCasterCandidate(const ModelDrawCommand& command, const ModelRenderS
       std::memcmp(command.view, GetProjectionState().view, sizeof(command.view)) != 0) {
     return false;
   }
-  if (!IsSkinCaptureActive()) return false;
+  if (!IsShadowCaptureActive()) return false;
   return state.kind == ModelRenderStateKind::Texture && state.blendClass == 0 && state.depthWrite != 0 &&
          state.depthTestOff == 0 && state.additive == 0 && state.subtractive == 0 && !blendMesh &&
          command.bodyLight[3] > 0.9f;

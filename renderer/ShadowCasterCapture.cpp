@@ -32,7 +32,7 @@ void CopyOrigin(float (&to)[3], const float* from) {
 
 }  // namespace
 
-bool IsSkinCaptureActive() { return Capture().active; }
+bool IsShadowCaptureActive() { return Capture().active; }
 
 void SetSkinCaptureActive(bool active) {
   SkinCapture& c = Capture();
@@ -58,9 +58,9 @@ void CaptureSkinPalette(const float* matrices, int count) {
 
 int GetCapturedPaletteStart() { return Capture().lastStart; }
 
-void SubmitShadowCaster(unsigned vertexArray, int indexCount, int paletteStart, int paletteSize,
-                        const float* origin, const float* secondOrigin, const float* origins, int originCount,
-                        unsigned texture, bool alphaTest) {
+void CaptureSkinnedShadowCaster(unsigned vertexArray, int indexCount, int paletteStart, int paletteSize,
+                                const float* origin, const float* secondOrigin, const float* origins, int originCount,
+                                unsigned texture, bool alphaTest) {
   SkinCapture& c = Capture();
   if (!c.active || vertexArray == 0 || indexCount <= 0 || paletteSize <= 0 || paletteStart < 0) return;
   const size_t end = (static_cast<size_t>(paletteStart) + static_cast<size_t>(paletteSize)) * 16;

@@ -25,7 +25,7 @@ struct ShadowCasterRecord {
 };
 
 // True while the shadow pass collects skinned casters this frame.
-bool IsSkinCaptureActive();
+bool IsShadowCaptureActive();
 // Starts (clearing the stores) or stops the collection; the shadow pass and tests call it.
 void SetSkinCaptureActive(bool active);
 // Appends count column-major 4x4 matrices and remembers their start; the
@@ -34,9 +34,9 @@ void CaptureSkinPalette(const float* matrices, int count);
 // Start of the last captured palette, -1 when it failed.
 int GetCapturedPaletteStart();
 // Appends one caster when collecting and the record is usable.
-void SubmitShadowCaster(unsigned vertexArray, int indexCount, int paletteStart, int paletteSize,
-                        const float* origin, const float* secondOrigin, const float* origins, int originCount,
-                        unsigned texture, bool alphaTest);
+void CaptureSkinnedShadowCaster(unsigned vertexArray, int indexCount, int paletteStart, int paletteSize,
+                                const float* origin, const float* secondOrigin, const float* origins, int originCount,
+                                unsigned texture, bool alphaTest);
 
 // The frame's stores (the shadow pass reads them).
 const std::vector<float>& CapturedPalettes();

@@ -187,9 +187,9 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
   const bool textured = !shadow && state.kind != ModelRenderStateKind::Color && state.kind != ModelRenderStateKind::Bright;
   if (textured && IsShadowCasterCandidate(command, state, blendMesh)) {
     const assets::BitmapEntry* record = assets::CGlobalBitmap::GetInstance().FindTexture(state.texture);
-    SubmitShadowCaster(part->vertexArray, part->indexCount, GetCapturedPaletteStart(),
-                       static_cast<int>(palette.size()), lightOrigin, origin, nullptr, 0,
-                       record != nullptr ? record->GlTexture : 0, state.translucent != 0 || hasAlpha);
+    CaptureSkinnedShadowCaster(part->vertexArray, part->indexCount, GetCapturedPaletteStart(),
+                               static_cast<int>(palette.size()), lightOrigin, origin, nullptr, 0,
+                               record != nullptr ? record->GlTexture : 0, state.translucent != 0 || hasAlpha);
   }
   GetLegacyModelMetrics().RecordDrawCall(static_cast<uint64_t>(part->vertexCount),
                                          static_cast<uint64_t>(part->indexCount), 1,

@@ -562,7 +562,7 @@ void RunObjectShadowPass() {
   f.shadowCaptureActive = false;
   // Pending model draws hand their casters in when they flush.
   PoseBankRuntime& runtime = GetPoseBankRuntime();
-  if (IsSkinCaptureActive() && runtime.HasPendingCommands()) runtime.Flush();
+  if (IsShadowCaptureActive() && runtime.HasPendingCommands()) runtime.Flush();
   s.collecting = false;
   SetSkinCaptureActive(false);
   const std::vector<ShadowCasterRecord>& casters = CapturedCasters();

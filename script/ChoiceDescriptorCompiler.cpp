@@ -208,7 +208,7 @@ std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWind
     lua_pop(L, 1);
   }
   FillComboBox(*combo, records);
-  auto signature = std::make_shared<std::string>(ListRecordSignature(records));
+  auto signature = std::make_shared<std::string>(BuildListSignature(records));
   combo->SelectValue(valueKey.empty() ? initial : StoreIntOf(manager, valueKey, initial));
   CNewUIScriptWindowManager* owner = &manager;
   if (!itemsKey.empty() || !valueKey.empty()) {
@@ -219,7 +219,7 @@ std::unique_ptr<framework::SFControl> CompileComboBoxDescriptor(CNewUIScriptWind
         owner->GetData(itemsKey).Push(state);
         const std::vector<framework::SFListItemRecord> bound = ReadListItemRecords(state, -1, {});
         lua_pop(state, 1);
-        std::string now = ListRecordSignature(bound);
+        std::string now = BuildListSignature(bound);
         if (now != *signature) {
           FillComboBox(box, bound);
           *signature = std::move(now);

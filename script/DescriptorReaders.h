@@ -34,6 +34,9 @@ struct TextureSpec {
 // ---- Field readers (container at index, key, default) ----
 // Only a table or a full userdata is indexed; any other container gives the
 // default. A string never reads as a number nor a number as a string.
+// The window and control descriptions read their fields with these: they
+// are the description readers LuaTableGetBool, LuaTableGetInt and
+// LuaTableGetString.
 bool GetBoolField(lua_State* L, int container, const char* key, bool fallback);
 float GetFloatField(lua_State* L, int container, const char* key, float fallback);
 // Integers are read as the script's 64-bit values and held at the int

@@ -61,7 +61,7 @@ int GaugeDirectionCode(const std::string& word) {
 
 }  // namespace
 
-float GaugeFraction(float value, float min, float max) {
+float ValueFraction(float value, float min, float max) {
   if (!std::isfinite(value)) return 0.0f;
   const float span = max - min;
   if (!(span > 0.0f) || !std::isfinite(span)) return GaugeClampUnit(value);
@@ -85,7 +85,7 @@ std::unique_ptr<framework::SFControl> CompileGaugeDescriptor(CNewUIScriptWindowM
   const std::string valueKey = GaugeStringField(L, table, {"value_bind", "progress_bind", "bind"});
   const std::string currentKey = GetStringField(L, table, "current_bind", "");
   const std::string requiredKey = GaugeStringField(L, table, {"required_bind", "max_bind"});
-  gauge->SetValue(GaugeFraction(ReadStoreFloat(manager, valueKey, value), min, max));
+  gauge->SetValue(ValueFraction(ReadStoreFloat(manager, valueKey, value), min, max));
   gauge->SetTrackColor(GaugeColourField(L, table, {"background_color", "track_color"}, 0xAA101010u));
   gauge->SetFillColor(GaugeColourField(L, table, {"fill_color", "color"}, 0xFFFFB23Cu));
   gauge->SetShowTrack(GetBoolField(L, table, "show_background", true));
@@ -108,7 +108,7 @@ std::unique_ptr<framework::SFControl> CompileGaugeDescriptor(CNewUIScriptWindowM
   CNewUIScriptWindowManager* owner = &manager;
   if (!valueKey.empty()) {
     gauge->SetValueProvider([owner, valueKey, value, min, max] {
-      return GaugeFraction(ReadStoreFloat(*owner, valueKey, value), min, max);
+      return ValueFraction(ReadStoreFloat(*owner, valueKey, value), min, max);
     });
   } else if (!currentKey.empty() && !requiredKey.empty()) {
     gauge->SetValueProvider([owner, currentKey, requiredKey] {

@@ -52,7 +52,8 @@ const char* ActionHandlerField(const std::string& kind) {
 }
 
 // The handler: runs the action named by upvalue 2 with the first argument
-// (if any) as its payload.
+// (if any) as its payload. This closure (manager, action name) is the
+// ActionInvoker handed to scripts.
 int RunBoundAction(lua_State* L) {
   auto* manager = static_cast<CNewUIScriptWindowManager*>(lua_touserdata(L, lua_upvalueindex(1)));
   size_t size = 0;

@@ -93,7 +93,7 @@ std::function<framework::SFCharacterPreviewData()> MakeStorePreviewProvider(CNew
 
 // Normalise (value, min, max): the share of the range within 0..1; an
 // empty or reversed range clamps the value itself.
-float GaugeFraction(float value, float min, float max);
+float ValueFraction(float value, float min, float max);
 
 // False for an empty path or one that resolves to no texture; otherwise
 // hands the index and the region to apply.

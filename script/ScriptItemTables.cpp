@@ -46,7 +46,7 @@ void MakeEquipmentTable(lua_State* L, const assets::ITEM* items, int count) {
   }
 }
 
-void MakeCatalogItemTable(lua_State* L, const framework::ItemCatalogInfo& item) {
+void MakeCatalogItemTable(lua_State* L, const framework::CatalogItem& item) {
   const std::string text = std::to_string(item.section) + ":" + std::to_string(item.type) + "  " +
                            (item.valid ? item.name : std::string(kUnnamedCatalogItem));
   lua_createtable(L, 0, 28);
@@ -76,10 +76,10 @@ void MakeCatalogItemTable(lua_State* L, const framework::ItemCatalogInfo& item) 
   PutBool(L, "wing", item.wing);
 }
 
-void MakeCatalogItemList(lua_State* L, const std::vector<framework::ItemCatalogInfo>& items) {
+void MakeCatalogItemList(lua_State* L, const std::vector<framework::CatalogItem>& items) {
   lua_createtable(L, static_cast<int>(std::min<size_t>(items.size(), 1u << 20)), 0);
   lua_Integer position = 0;
-  for (const framework::ItemCatalogInfo& item : items) {
+  for (const framework::CatalogItem& item : items) {
     MakeCatalogItemTable(L, item);
     lua_rawseti(L, -2, ++position);
   }

@@ -11,7 +11,7 @@ namespace qx::assets {
 struct ITEM;
 }
 namespace qx::framework {
-struct ItemCatalogInfo;
+struct CatalogItem;
 }
 
 namespace qx::script {
@@ -20,8 +20,8 @@ namespace qx::script {
 // (slot numbers 0..count-1, at most 22); empty for a null pointer.
 void MakeEquipmentTable(lua_State* L, const assets::ITEM* items, int count);
 // Pushes one catalogue entry's table.
-void MakeCatalogItemTable(lua_State* L, const framework::ItemCatalogInfo& item);
+void MakeCatalogItemTable(lua_State* L, const framework::CatalogItem& item);
 // Pushes the entries' tables at 1..n in the given order.
-void MakeCatalogItemList(lua_State* L, const std::vector<framework::ItemCatalogInfo>& items);
+void MakeCatalogItemList(lua_State* L, const std::vector<framework::CatalogItem>& items);
 
 }  // namespace qx::script

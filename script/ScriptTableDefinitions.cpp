@@ -13,7 +13,7 @@
 
 namespace qx::script {
 
-int32_t CNewUIScriptWindowManager::CreateTableDefinition(const std::string& id) {
+int32_t CNewUIScriptWindowManager::RegisterMetaTable(const std::string& id) {
   const int32_t handle = nextTableHandle_++;
   TableDefinition definition;
   definition.handle = handle;

@@ -35,7 +35,7 @@ int PushTablesResult(lua_State* L, bool done) {
 }
 
 int TablesCreateBody(lua_State* L) {
-  PushTableHandle(L, ManagerOf(L)->CreateTableDefinition(ArgString(L, 1)));
+  PushTableHandle(L, ManagerOf(L)->RegisterMetaTable(ArgString(L, 1)));
   return 1;
 }
 
@@ -81,6 +81,8 @@ int32_t FirstIntField(lua_State* L, int table, std::initializer_list<const char*
   return fallback;
 }
 
+// A definition's size (SetMetaTableSize): "width", else "w", else "x"
+// (120), and "height", "h", "y" (90); a size below 1 keeps the old one.
 int TablesSetSizeBody(lua_State* L) {
   Definition* definition = TableArgument(L, "setsize");
   if (definition == nullptr) return PushTablesResult(L, false);

@@ -84,6 +84,8 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   size_t PendingDeleteCount() const { return pendingDeletes_.size(); }
   // Toggles the script window of the name, hiding the classic window of the
   // id first when it is shown; false when no script window has the name.
+  // The hot keys and the character window open the master panel with it
+  // (OpenScriptPanel) once the feature byte allows it.
   bool ToggleWindowNamed(const std::string& name, unsigned classicWindowId);
   // Starts moving the script window of the id under the mouse and raises
   // it; false for an empty id, no such window, or one that refuses.
@@ -280,7 +282,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   };
   // A new definition; its id is the given one, else "meta_table_<handle>".
   // Handles count up from 1 and are never reused.
-  int32_t CreateTableDefinition(const std::string& id);
+  int32_t RegisterMetaTable(const std::string& id);
   bool DestroyTableDefinition(int32_t handle);
   TableDefinition* FindTableDefinition(int32_t handle);
   // A meta table control of the definition in the window at (x, y); false
@@ -402,6 +404,7 @@ class CNewUIScriptWindowManager : public ui::CNewUIObj {
   std::vector<std::unique_ptr<IScriptWindow>> pendingDeletes_;
   std::unordered_map<std::string, ModuleFiller> modules_;
   std::unordered_map<std::string, Action> actions_;
+  // The manager's textureCache: script paths to texture indices.
   ScriptTextureCache textures_;
   std::unordered_map<std::string, bool> closeOnMoveWindows_;
   int32_t heroCellX_ = 0, heroCellY_ = 0;

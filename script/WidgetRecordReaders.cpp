@@ -254,7 +254,7 @@ framework::SFCharacterPreviewData ReadCharacterPreviewData(lua_State* L, int ind
   return preview;
 }
 
-std::string ListRecordSignature(const std::vector<framework::SFListItemRecord>& records) {
+std::string BuildListSignature(const std::vector<framework::SFListItemRecord>& records) {
   std::string signature = std::to_string(records.size());
   for (const framework::SFListItemRecord& record : records) {
     signature += "|" + std::to_string(record.id) + ":" + (record.enabled ? "1" : "0");

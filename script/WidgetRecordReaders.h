@@ -42,7 +42,7 @@ std::vector<framework::SFItemListEntry> ReadItemListEntries(lua_State* L, int in
 // The drawn parts of an item-list entry: kind ("icon", "image", "sprite":
 // image; "rect", "box": rectangle; else text, in any case), geometry with
 // "right" and "bottom" as distances from the cell's far edges, text, font,
-// alignment, colour and texture.
+// alignment, colour and texture. An ItemCellPart is a framework::SFItemListPart.
 std::vector<framework::SFItemListPart> ReadItemCellParts(lua_State* L, int index,
                                                          const WidgetTextureResolver& resolve);
 // "valid", "client_class" (else "class", kept in one byte) and the
@@ -52,6 +52,6 @@ std::vector<framework::SFItemListPart> ReadItemCellParts(lua_State* L, int index
 framework::SFCharacterPreviewData ReadCharacterPreviewData(lua_State* L, int index);
 // The record count, then "|id:enabled:header:text:description:footer:badge"
 // per record: equal lists give equal signatures.
-std::string ListRecordSignature(const std::vector<framework::SFListItemRecord>& records);
+std::string BuildListSignature(const std::vector<framework::SFListItemRecord>& records);
 
 }  // namespace qx::script

@@ -11,7 +11,8 @@ Each row of the table is `old<TAB>new[<TAB>paths]`:
 Blank lines and lines starting with '#' are comments. A row whose `old`
 is no longer found changes nothing, so the script can run again on a tree
 where some or all rows were applied. The top-level README.md and
-docs/seams.md are left as they are (their text is merged by hand).
+docs/seams.md are left as they are (their text is merged by hand), and so
+are the tables (tools/renames*.tsv) and this script.
 
 usage: tools/rename_names.py [--table FILE] [--check] [TREE]
   --check  lists the rows that would still change something and exits 1
@@ -24,14 +25,20 @@ import subprocess
 import sys
 
 SOURCE_SUFFIXES = (".h", ".cpp", ".md", ".txt", ".cmake", ".py", ".lua", ".in")
-LEFT_ALONE = {"README.md", "docs/seams.md", "tools/renames.tsv", "tools/rename_names.py"}
+LEFT_ALONE = {"README.md", "docs/seams.md", "tools/rename_names.py"}
+
+
+def left_alone(path):
+    name = os.path.basename(path)
+    return path in LEFT_ALONE or (os.path.dirname(path) == "tools" and name.startswith("renames")
+                                  and name.endswith(".tsv"))
 
 
 def tracked_files(tree):
     out = subprocess.run(["git", "ls-files"], cwd=tree, capture_output=True, text=True, check=True).stdout
     files = []
     for path in out.splitlines():
-        if path in LEFT_ALONE or not path.endswith(SOURCE_SUFFIXES):
+        if left_alone(path) or not path.endswith(SOURCE_SUFFIXES):
             continue
         if path.startswith((".", "build/")) or not os.path.isfile(os.path.join(tree, path)):
             continue

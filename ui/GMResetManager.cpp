@@ -126,7 +126,7 @@ void CGMResetManager::ToggleMasterResetPage() {
   if (open_) ClientLogWrite("[RESET] reset panel opened on the master-reset page\r\n");
 }
 
-void CGMResetManager::HidePanel(bool resetPanelOption) {
+void CGMResetManager::CloseIfEnabled(bool resetPanelOption) {
   if (resetPanelOption) open_ = false;
 }
 
@@ -217,7 +217,7 @@ void CGMResetManager::RenderRequirementCounts() {
 bool CGMResetManager::UpdateKeyEvent() {
   if (!Active(false)) return false;
   if (IsKeyPress(27)) {
-    HidePanel(true);
+    CloseIfEnabled(true);
     ClientLogWrite("[RESET] reset panel closed\r\n");
   }
   return false;
@@ -226,7 +226,7 @@ bool CGMResetManager::UpdateKeyEvent() {
 bool CGMResetManager::UpdateMouseEvent() {
   if (!Active(true)) return false;
   if (CheckMouseIn(kCloseX, kCloseY, 16, 16) && IsKeyRelease(1)) {
-    HidePanel(true);
+    CloseIfEnabled(true);
     audio::PlaySoundEffect(25);
     ClientLogWrite("[RESET] reset panel closed\r\n");
     return true;

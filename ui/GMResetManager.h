@@ -67,7 +67,7 @@ class CGMResetManager {
   void SetResetInfoLoaded(bool loaded) { reset_.loaded = loaded; }
   void SetMasterResetInfoLoaded(bool loaded) { master_.loaded = loaded; }
   // The reset record arrived (the window menu's labels follow it).
-  bool HasResetInfo() const { return reset_.loaded; }
+  bool IsResetInfoLoaded() const { return reset_.loaded; }
   bool HasMasterResetInfo() const { return master_.loaded; }
 
   // With the record loaded: the panel in that mode, open flag toggled;
@@ -75,7 +75,7 @@ class CGMResetManager {
   void ToggleResetPage();
   void ToggleMasterResetPage();
   // Closes the panel when the reset-panel option is on.
-  void HidePanel(bool resetPanelOption);
+  void CloseIfEnabled(bool resetPanelOption);
 
   bool IsPanelOpen() const { return open_; }
   int PanelMode() const { return mode_; }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "net/NetworkWindowHooks.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/ReconnectSession.h"
@@ -17,7 +17,7 @@ void RegisterNetworkWindowHooks() {
   hooks.gameLinkLost = [] { GetReconnectSession().OnConnectionLost(); };
   // The room links own their records; a closed room leaves no copy behind.
   hooks.chatRooms = []() -> const std::map<int, network::ChatRoomConnection>* {
-    return &network::ChatRoomLinks::Instance().Rooms();
+    return &network::CChatConnectionRegistry::Instance().Rooms();
   };
 }
 

@@ -693,15 +693,15 @@ bool CNewUIOptionWindow::Render() {
   IKitDrawLayer& layer = KitDraw();
   layer.EnableAlphaTest(true);
   layer.SetColor(1, 1, 1, 1);
-  RenderFrame();
-  RenderPage();
+  RenderTabFrame();
+  RenderTabPage();
   if (currentPage_ == 1) RenderChoiceBoxes(true);
   layer.SetColor(1, 1, 1, 1);
   layer.DisableAlphaBlend();
   return true;
 }
 
-void CNewUIOptionWindow::RenderFrame() {
+void CNewUIOptionWindow::RenderTabFrame() {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   OptionColorRect(x - 1, y - 1, kOptionWindowWidth + 2, kOptionWindowHeight + 2, 0.45f, 0.35f, 0.12f, 0.9f);
   OptionColorRect(x, y, kOptionWindowWidth, kOptionWindowHeight, 0.02f, 0.02f, 0.03f, 0.92f);
@@ -716,7 +716,7 @@ void CNewUIOptionWindow::RenderFrame() {
   OptionText(cx, cy + 1, "X", kOptionCloseSize, 0, 3, OptionTextColor(230, 230, 230, 255), kKitFontBold);
 }
 
-void CNewUIOptionWindow::RenderPage() {
+void CNewUIOptionWindow::RenderTabPage() {
   // The tab strip.
   for (int tab = 0; tab < kOptionTabCount; ++tab) {
     const int tx = x_ + kOptionTabLeft, ty = y_ + kOptionPageTop + kOptionTabStep * tab;

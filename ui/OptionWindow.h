@@ -186,7 +186,8 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
 
   // The page is 0 again, the tables are read anew and the snapshot taken; logs where it is.
   void OpeningProcess() override;
-  // Closes an open list and saves the game options (the window always lets itself close).
+  // Closes an open list and saves the game options (the window always lets itself close);
+  // the window's CNewUIOptionWindow::OnHide.
   bool ClosingProcess() override;
 
   bool Render() override;
@@ -212,8 +213,8 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool* WindowByte(int which);
   bool CheckRowValue(const CheckRow& row);
   void SetCheckRowValue(const CheckRow& row, bool on);
-  void RenderFrame();
-  void RenderPage();
+  void RenderTabFrame();
+  void RenderTabPage();
   void RenderCheckRows();
   void RenderChoiceBoxes(bool openLists);
   void RenderScaledSliders();

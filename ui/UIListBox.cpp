@@ -24,7 +24,7 @@ void RaiseListBoxText(int textId) {
   CreateCommonMessageBox(text::GetGlobalText(textId), kListBoxMessageColour);
 }
 
-void RenderListBoxFrame(float x, float y, float w, float h) {
+void RenderInsetFrame(float x, float y, float w, float h) {
   IKitDrawLayer& draw = KitDraw();
   draw.SetColor(0, 0, 0, 0.4f);
   draw.ColorRect(x + 3, y + 2, w - 7, h - 7, 0, 0, true);
@@ -119,7 +119,7 @@ int CUIListBox::LineHeight() {
 
 void CUIListBox::Render(bool withFrame) {
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  if (withFrame) RenderListBoxFrame(x, y, static_cast<float>(width_), static_cast<float>(height_));
+  if (withFrame) RenderInsetFrame(x, y, static_cast<float>(width_), static_cast<float>(height_));
   IKitTextRenderer& text = KitText();
   const uint32_t keptColour = text.GetTextColor();
   const uint32_t keptBackground = text.GetBgColor();

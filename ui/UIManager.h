@@ -41,8 +41,9 @@ class CUIManager {
   // The popup and the kinds closed (logout, a move to another map server).
   void ResetClassicState();
 
+  // The popup (g_pUIPopup).
   CUIPopup& Popup() { return popup_; }
-  // Null when the table could not be read.
+  // The harmony table (g_pJewelHarmonyInfo); null when it could not be read.
   const world::JewelHarmonyInfo* Harmony() const { return harmony_.get(); }
 
  private:

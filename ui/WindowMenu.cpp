@@ -103,7 +103,7 @@ int CNewUIWindowMenu::RowTextId(int row) const {
   const WindowMenuHooks& hooks = GetWindowMenuHooks();
   const bool option = IsResetPanelOptionOn();
   const bool editor = AskWindowMenu(hooks.editorAllowed);
-  const bool loaded = hooks.hasResetInfo ? hooks.hasResetInfo() : CGMResetManager::GetInstance().HasResetInfo();
+  const bool loaded = hooks.hasResetInfo ? hooks.hasResetInfo() : CGMResetManager::GetInstance().IsResetInfoLoaded();
   switch (row) {
     case 0: return option ? (loaded ? 3237 : 3239) : (editor ? 3241 : 1741);
     case 1: return option ? (loaded ? 3238 : 3240) : 1742;

@@ -53,7 +53,7 @@ void IWindowSystemNeighbours::HideAllFriendWindows() {
   if (CUIWindowMgr* manager = CUIWindowMgr::GetInstance()) manager->MinimiseAll();
 }
 
-void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }
+void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().CloseIfEnabled(IsResetPanelOptionOn()); }
 
 bool IWindowSystemNeighbours::IsCursedTempleWorld() { return world::IsCursedTempleWorld(world::CurrentWorld()); }
 

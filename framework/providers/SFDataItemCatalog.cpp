@@ -12,10 +12,10 @@ SFDataItemCatalog& SFDataItemCatalog::Instance() {
   return instance;
 }
 
-ItemCatalogInfo SFDataItemCatalog::GetItemInfo(int itemNumber) const {
+CatalogItem SFDataItemCatalog::GetItemInfo(int itemNumber) const {
   const int number = std::clamp(itemNumber, 0, kLastItem);
   const world::ITEM_ATTRIBUTE& item = world::CGMItemMng::GetInstance().GetItemAttribute(number);
-  ItemCatalogInfo info;
+  CatalogItem info;
   info.item_index = number;
   info.section = number / kIndexesPerSection;
   info.type = number % kIndexesPerSection;
@@ -41,7 +41,7 @@ ItemCatalogInfo SFDataItemCatalog::GetItemInfo(int itemNumber) const {
   return info;
 }
 
-ItemCatalogInfo SFDataItemCatalog::GetItemInfoBySection(int section, int index) const {
+CatalogItem SFDataItemCatalog::GetItemInfoBySection(int section, int index) const {
   return GetItemInfo(std::min(MakeItemType(section, index), kLastItem));
 }
 
@@ -53,12 +53,12 @@ int SFDataItemCatalog::MakeItemType(int section, int index) {
   return std::clamp(section, 0, kSections - 1) * kIndexesPerSection + std::clamp(index, 0, kIndexesPerSection - 1);
 }
 
-std::vector<ItemCatalogInfo> SFDataItemCatalog::GetSectionItems(int section, bool includeEmpty) const {
+std::vector<CatalogItem> SFDataItemCatalog::GetSectionItems(int section, bool includeEmpty) const {
   const int first = std::clamp(section, 0, kSections - 1) * kIndexesPerSection;
-  std::vector<ItemCatalogInfo> items;
+  std::vector<CatalogItem> items;
   items.reserve(kIndexesPerSection);
   for (int index = 0; index < kIndexesPerSection; ++index) {
-    ItemCatalogInfo info = GetItemInfo(first + index);
+    CatalogItem info = GetItemInfo(first + index);
     if (info.valid || includeEmpty) items.push_back(std::move(info));
   }
   return items;

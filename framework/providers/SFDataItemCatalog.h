@@ -9,7 +9,7 @@
 
 namespace qx::framework {
 
-struct ItemCatalogInfo {
+struct CatalogItem {
   int32_t item_index = 0;
   int32_t section = 0;
   int32_t type = 0;
@@ -32,7 +32,7 @@ struct ItemCatalogInfo {
   bool socket = false;
   bool lucky = false;
   bool wing = false;
-  bool operator==(const ItemCatalogInfo&) const = default;
+  bool operator==(const CatalogItem&) const = default;
 };
 
 class SFDataItemCatalog {
@@ -49,15 +49,15 @@ class SFDataItemCatalog {
   static SFDataItemCatalog& Instance();
 
   // The number is clamped to 0..8191 first.
-  ItemCatalogInfo GetItemInfo(int itemNumber) const;
+  CatalogItem GetItemInfo(int itemNumber) const;
   // Section clamped to 0..15, index to 0..511.
-  ItemCatalogInfo GetItemInfoBySection(int section, int index) const;
+  CatalogItem GetItemInfoBySection(int section, int index) const;
   std::string GetItemName(int itemNumber) const;
   bool IsValidItem(int itemNumber) const;
   static int MakeItemType(int section, int index);
   // The records of a section in index order; only the named ones unless
   // includeEmpty is set.
-  std::vector<ItemCatalogInfo> GetSectionItems(int section, bool includeEmpty) const;
+  std::vector<CatalogItem> GetSectionItems(int section, bool includeEmpty) const;
 };
 
 }  // namespace qx::framework

@@ -183,7 +183,7 @@ void SetAdminCaptureOn(bool on) {
 
 bool AdminCaptureOn() { return g_captureOn.load(std::memory_order_relaxed); }
 
-const void* PushAdminInspectContext(world::OBJECT* object, int part) {
+const void* BeginAdminInspect(world::OBJECT* object, int part) {
   if (!AdminCaptureOn() || std::this_thread::get_id() != g_captureThread) return nullptr;
   g_saved.push_back({g_context.object, g_context.part});
   if (g_context.object == nullptr) {

@@ -33,7 +33,7 @@ bool AdminCaptureOn();
 // Opens the inspect context around a draw or update of the object: the
 // outermost object stays the context's object, a part other than -1 becomes
 // its part. The answer goes back to RestoreAdminInspectContext.
-const void* PushAdminInspectContext(world::OBJECT* object, int part);
+const void* BeginAdminInspect(world::OBJECT* object, int part);
 void RestoreAdminInspectContext(const void* remembered);
 
 // The hooks' reports, taken only while the context's object is the target.

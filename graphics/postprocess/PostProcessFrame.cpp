@@ -326,7 +326,7 @@ bool BeginScene() {
   ++f.frameCounter;
   NoteOutlineFrameBegun();
   f.shadowCaptureActive = s.ShadowEnable && f.sceneDepthTexture != 0 && PostProcessPassServices().ObjectShadowsReady();
-  SetPostProcessShadowsActive(f.shadowCaptureActive);
+  SetSunShadowFrame(f.shadowCaptureActive);
   const uint32_t now = GetClientTickCount();
   if (PostProcessStatusDue(f.activeLogged, f.lastActiveLog, now)) {
     WritePostProcessLog("BeginScene active: viewport=%dx%d colorFormat=%s hdr=%d", width, height, f.colorFormatName,
@@ -351,7 +351,7 @@ void EndScene() {
   IPostProcessPassServices& passes = PostProcessPassServices();
   if (f.shadowCaptureActive) passes.RunObjectShadows();
   f.shadowCaptureActive = false;
-  SetPostProcessShadowsActive(false);
+  SetSunShadowFrame(false);
 
   // The picture goes where the frame found it drawing: the window in the
   // client, an offscreen target where a tool or a test renders the scene.

@@ -111,7 +111,7 @@ void SendRequestCastleNpcUpgrade(int kind, int index, int upgradeKind, int value
   SendCastleNpcFields(kSubCastleNpcUpgrade, {kind, index, upgradeKind, value});
 }
 
-void SendRequestCommanderOrder(uint8_t group, uint8_t x, uint8_t y, uint8_t kind) {
+void SendRequestSiegeGroupOrder(uint8_t group, uint8_t x, uint8_t y, uint8_t kind) {
   CStreamPacketEngine packet;
   packet.Init(0xC1, kCastleRequestHead);
   for (const uint8_t b : {kSubCommanderOrder, group, x, y, kind}) packet.AddByte(b);

@@ -59,7 +59,7 @@ void SendRequestCastleNpcRepair(int kind, int index);
 // 20 bytes: kind, index, upgrade kind (1 defence, 3 maximum life) and the new value, 32-bit each.
 void SendRequestCastleNpcUpgrade(int kind, int index, int upgradeKind, int value);
 // 8 bytes: the commander view's order group, the map cell and the order kind.
-void SendRequestCommanderOrder(uint8_t group, uint8_t x, uint8_t y, uint8_t kind);
+void SendRequestSiegeGroupOrder(uint8_t group, uint8_t x, uint8_t y, uint8_t kind);
 // 7 bytes under head 0xB7: the catapult key high byte first and the target area (button index + 1).
 void SendRequestCatapultFire(int catapultKey, int area);
 

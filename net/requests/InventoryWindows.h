@@ -56,7 +56,7 @@ class IInventoryWindows {
   // The inventory index of the grid cell that holds this very record; -1 when no grid holds it.
   virtual int InventoryIndexOf(const assets::ITEM* /*item*/) { return -1; }
   // False while the vault or the trade window is open.
-  virtual bool CanUseItemNow() { return true; }
+  virtual bool CanUseInventoryItem() { return true; }
 
   // ---- The own personal shop ----
   virtual void ShopInsertItem(int /*cell*/, const uint8_t* /*itemBytes*/) {}

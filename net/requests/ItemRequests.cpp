@@ -100,7 +100,7 @@ void SendRequestItemPosition(uint8_t position) {
 
 void SendRequestUseItem(int inventoryIndex, int targetPosition) {
   IInventoryWindows& windows = InventoryWindows();
-  if (!windows.CanUseItemNow()) {
+  if (!windows.CanUseInventoryItem()) {
     windows.ReportItemUseRefused();
     return;
   }

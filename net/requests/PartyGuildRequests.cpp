@@ -48,7 +48,7 @@ int SendRequestPartyInvite(int key) {
 }
 
 int SendRequestPartyList() { return SendPartyGuildBytes(kPartyListHead, {}); }
-int SendRequestPartyKick(uint8_t memberNumber) { return SendPartyGuildBytes(kPartyKickHead, {memberNumber}); }
+int SendRequestPartyRemoveMember(uint8_t memberNumber) { return SendPartyGuildBytes(kPartyKickHead, {memberNumber}); }
 int SendRequestGuildMemberList() { return SendPartyGuildBytes(kGuildMemberListHead, {}); }
 int SendRequestGuildMasterAnswer(uint8_t goOn) { return SendPartyGuildBytes(kGuildMasterAnswerHead, {goOn}); }
 

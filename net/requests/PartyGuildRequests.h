@@ -31,7 +31,7 @@ inline constexpr int kGuildMemberNameSize = 10;
 // sends enciphered. 0 when nothing left.
 int SendRequestPartyInvite(int key);
 int SendRequestPartyList();
-int SendRequestPartyKick(uint8_t memberNumber);
+int SendRequestPartyRemoveMember(uint8_t memberNumber);
 int SendRequestGuildMemberList();
 int SendRequestGuildMasterAnswer(uint8_t goOn);
 // The name is zero-padded to 8 bytes; the mark's 64 colour indices are

@@ -82,9 +82,7 @@ TEST_F(CastleOrdersTest, GatesAndStatuesAreBoughtRepairedAndUpgraded) {
        {Join({{0xB2, kSubCastleNpcUpgrade}, LE32(283), LE32(3), LE32(3), LE32(2200000)})}},
       {"no life above the top level", [] { OrderCastleNpcLifeUpgrade(Record(kCastleGateKind, 1, 1, 0, 5200000)); }, {}},
       {"no life for another kind", [] { OrderCastleNpcLifeUpgrade(Record(278, 1, 1, 0, 0)); }, {}},
-      {"commander order",
-       [] { SendRequestCommanderOrder(1, 40, 50, 3); },
-       {{0xB2, kSubCommanderOrder, 1, 40, 50, 3}}},
+      {"commander order", [] { SendRequestSiegeGroupOrder(1, 40, 50, 3); }, {{0xB2, kSubCommanderOrder, 1, 40, 50, 3}}},
       {"catapult fire", [] { SendRequestCatapultFire(0x0666, 2); }, {{0xB7, kSubCatapultFire, 0x06, 0x66, 2}}},
   };
   for (const Case& c : cases) {

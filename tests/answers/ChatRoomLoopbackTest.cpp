@@ -12,7 +12,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/SceneId.h"
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "net/MemorySocketBackend.h"
 #include "net/NetworkPump.h"
 #include "net/NetworkWindowHooks.h"
@@ -67,12 +67,12 @@ class ChatRoomLoopbackTest : public testing::NetLinkTest {
     NetLinkTest::SetUp();
     SetChatRoomServices(&rooms_);
     keptHooks_ = GetNetworkWindowHooks();
-    GetNetworkWindowHooks().chatRooms = [] { return &ChatRoomLinks::Instance().Rooms(); };
+    GetNetworkWindowHooks().chatRooms = [] { return &CChatConnectionRegistry::Instance().Rooms(); };
     client::CurrentSceneId = client::kSceneMainGame;
   }
   void TearDown() override {
-    ChatRoomLinks::Instance().CloseAll();
-    ChatRoomLinks::Instance().SetBackendFactory(nullptr);
+    CChatConnectionRegistry::Instance().CloseAll();
+    CChatConnectionRegistry::Instance().SetBackendFactory(nullptr);
     GetNetworkWindowHooks() = keptHooks_;
     SetChatRoomServices(nullptr);
     client::CurrentSceneId = client::kSceneNone;
@@ -88,7 +88,7 @@ TEST_F(ChatRoomLoopbackTest, RoomLinkLogsInTalksAndKeepsAlive) {
   test::LoopbackPeer server(options);
   ASSERT_NE(server.Port(), 0) << "no port of the scrambled range is free";
   testing::RoomPorts().listening = server.Port();
-  ChatRoomLinks::Instance().SetBackendFactory(testing::MakeRedirectedRoomBackend);
+  CChatConnectionRegistry::Instance().SetBackendFactory(testing::MakeRedirectedRoomBackend);
   Bytes text = {'h', 'e', 'l', 'l', 'o'};
   client::ApplyXorMask3(text.data(), text.size());
   Bytes message{3, static_cast<uint8_t>(text.size())};
@@ -99,8 +99,8 @@ TEST_F(ChatRoomLoopbackTest, RoomLinkLogsInTalksAndKeepsAlive) {
   const Bytes address = RoomAddress("127.0.0.1", 0x0203, 987654321u, 0, "Friend", 1);
   EXPECT_EQ(ReceiveChatRoomAddress(address.data(), static_cast<int>(address.size()), false), 1);
   ASSERT_EQ(rooms_.created, std::vector<std::string>{"1 Friend"});
-  ASSERT_EQ(ChatRoomLinks::Instance().Rooms().size(), 1u);
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1);
+  ASSERT_EQ(CChatConnectionRegistry::Instance().Rooms().size(), 1u);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), kChatRoomSlots - 1);
   EXPECT_EQ(testing::RoomPorts().asked, kChatServerPort) << "a room link asks for the chat server's port";
 
   ASSERT_TRUE(testing::PumpUntil([this] { return !rooms_.lines.empty(); })) << server.Failure();
@@ -109,7 +109,7 @@ TEST_F(ChatRoomLoopbackTest, RoomLinkLogsInTalksAndKeepsAlive) {
   PumpNetwork();  // starts the keep-alive's count
   clock_.nowMs += kRoomKeepAliveMs;
   PumpNetwork();
-  ChatRoomLinks::Instance().CloseAll();
+  CChatConnectionRegistry::Instance().CloseAll();
   ASSERT_TRUE(server.Finish()) << server.Failure();
 
   const std::vector<test::PeerFrame> frames = server.Frames();
@@ -124,33 +124,32 @@ TEST_F(ChatRoomLoopbackTest, RoomLinkLogsInTalksAndKeepsAlive) {
 }
 
 TEST_F(ChatRoomLoopbackTest, WithEverySlotTakenNoLinkOpens) {
-  ChatRoomLinks::Instance().SetBackendFactory([]() -> std::unique_ptr<INetworkSocketBackend> {
-    return std::make_unique<MemorySocketBackend>(true);
-  });
+  CChatConnectionRegistry::Instance().SetBackendFactory(
+      []() -> std::unique_ptr<INetworkSocketBackend> { return std::make_unique<MemorySocketBackend>(true); });
   for (int room = 0; room < kChatRoomSlots; ++room) {
-    ASSERT_NE(ChatRoomLinks::Instance().OpenRoom(room, room, "127.0.0.1", 1), nullptr) << room;
+    ASSERT_NE(CChatConnectionRegistry::Instance().OpenRoom(room, room, "127.0.0.1", 1), nullptr) << room;
   }
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), 0);
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr);
-  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().count(999), 0u);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), 0);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().Rooms().count(999), 0u);
   EXPECT_EQ(LogCount("[NET] chat room 999 refused: all 256 chat-room links are open"), 1) << Log();
-  ChatRoomLinks::Instance().CloseRoom(5);
-  EXPECT_NE(ChatRoomLinks::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr) << "a freed slot is used again";
+  CChatConnectionRegistry::Instance().CloseRoom(5);
+  EXPECT_NE(CChatConnectionRegistry::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr)
+      << "a freed slot is used again";
 }
 
 // A closed link frees its slot, and CloseAll frees every one.
 TEST_F(ChatRoomLoopbackTest, AClosedLinkFreesItsSlot) {
-  ChatRoomLinks::Instance().SetBackendFactory([]() -> std::unique_ptr<INetworkSocketBackend> {
-    return std::make_unique<MemorySocketBackend>(true);
-  });
-  ASSERT_NE(ChatRoomLinks::Instance().OpenRoom(1, 41, "127.0.0.1", 1), nullptr);
-  ASSERT_NE(ChatRoomLinks::Instance().OpenRoom(2, 42, "127.0.0.1", 1), nullptr);
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 2);
-  ChatRoomLinks::Instance().CloseRoom(1);
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1) << "a closed link frees its slot";
-  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().count(1), 0u);
-  ChatRoomLinks::Instance().CloseAll();
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots);
+  CChatConnectionRegistry::Instance().SetBackendFactory(
+      []() -> std::unique_ptr<INetworkSocketBackend> { return std::make_unique<MemorySocketBackend>(true); });
+  ASSERT_NE(CChatConnectionRegistry::Instance().OpenRoom(1, 41, "127.0.0.1", 1), nullptr);
+  ASSERT_NE(CChatConnectionRegistry::Instance().OpenRoom(2, 42, "127.0.0.1", 1), nullptr);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), kChatRoomSlots - 2);
+  CChatConnectionRegistry::Instance().CloseRoom(1);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), kChatRoomSlots - 1) << "a closed link frees its slot";
+  EXPECT_EQ(CChatConnectionRegistry::Instance().Rooms().count(1), 0u);
+  CChatConnectionRegistry::Instance().CloseAll();
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), kChatRoomSlots);
 }
 
 std::vector<MemorySocketBackend*>& MadeRoomBackends() {
@@ -191,37 +190,38 @@ std::vector<std::string> RoomRequests(const MemorySocketBackend& backend) {
 // link the chat server closed gives way to a new one.
 TEST_F(ChatRoomLoopbackTest, ARoomOpenedAgainKeepsItsOpenLinkAndLogsInOnIt) {
   MadeRoomBackends().clear();
-  ChatRoomLinks::Instance().SetBackendFactory(RecordedRoomBackend);
-  CWsctlc* link = ChatRoomLinks::Instance().OpenRoom(2, 42, "127.0.0.1", 111);
+  CChatConnectionRegistry::Instance().SetBackendFactory(RecordedRoomBackend);
+  CWsctlc* link = CChatConnectionRegistry::Instance().OpenRoom(2, 42, "127.0.0.1", 111);
   ASSERT_NE(link, nullptr);
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenRoom(2, 43, "127.0.0.1", 222), link);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenRoom(2, 43, "127.0.0.1", 222), link);
   ASSERT_EQ(MadeRoomBackends().size(), 1u) << "no second connection";
-  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().at(2).chatWindowId, 42) << "the window that owns the link keeps it";
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().Rooms().at(2).chatWindowId, 42)
+      << "the window that owns the link keeps it";
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), kChatRoomSlots - 1);
   EXPECT_EQ(RoomRequests(*MadeRoomBackends()[0]), (std::vector<std::string>{"login 2 111", "login 2 222"}))
       << "no leave between the logins";
 
   link->Close();  // as the chat server's close leaves it
-  CWsctlc* fresh = ChatRoomLinks::Instance().OpenRoom(2, 44, "127.0.0.1", 333);
+  CWsctlc* fresh = CChatConnectionRegistry::Instance().OpenRoom(2, 44, "127.0.0.1", 333);
   ASSERT_NE(fresh, nullptr);
   ASSERT_EQ(MadeRoomBackends().size(), 2u);
-  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().at(2).chatWindowId, 44);
-  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1) << "the closed link's slot was freed";
+  EXPECT_EQ(CChatConnectionRegistry::Instance().Rooms().at(2).chatWindowId, 44);
+  EXPECT_EQ(CChatConnectionRegistry::Instance().OpenSlots(), kChatRoomSlots - 1) << "the closed link's slot was freed";
   EXPECT_EQ(RoomRequests(*MadeRoomBackends()[1]), std::vector<std::string>{"login 2 333"});
-  ChatRoomLinks::Instance().CloseAll();
+  CChatConnectionRegistry::Instance().CloseAll();
   MadeRoomBackends().clear();
 }
 
 // A room for a friend whose one-to-one room still waits for its partner is
 // a request under way: no window opens and no link.
 TEST_F(ChatRoomLoopbackTest, ARoomForAFriendWhoseRoomWaitsForItsPartnerIsIgnored) {
-  ChatRoomLinks::Instance().SetBackendFactory(RecordedRoomBackend);
+  CChatConnectionRegistry::Instance().SetBackendFactory(RecordedRoomBackend);
   MadeRoomBackends().clear();
   rooms_.partnerWindow = 0xFFFF;
   const Bytes address = RoomAddress("127.0.0.1", 7, 5u, 1, "Friend", 1);
   EXPECT_EQ(ReceiveChatRoomAddress(address.data(), static_cast<int>(address.size()), false), 1);
   EXPECT_TRUE(rooms_.created.empty());
-  EXPECT_TRUE(ChatRoomLinks::Instance().Rooms().empty());
+  EXPECT_TRUE(CChatConnectionRegistry::Instance().Rooms().empty());
   EXPECT_TRUE(MadeRoomBackends().empty());
 }
 

@@ -36,7 +36,7 @@ class RecordingFriends : public IFriendLetterServices {
     calls.push_back(std::string("letter ") + header.subject + (fresh ? " new" : ""));
   }
   int LetterCount() override { return static_cast<int>(letters.size()); }
-  void StoreLetterText(const LetterText& text) override { texts.push_back(text); }
+  void CacheLetterText(const LetterText& text) override { texts.push_back(text); }
 
   std::vector<size_t> lists;
   std::vector<std::string> calls;

@@ -71,7 +71,7 @@ class RecordingItemWindows final : public IInventoryWindows, public IItemAnswerS
   void CancelInventoryMove() override { Add("InventoryCancel"); }
   bool IsSplittingStack() override { return splitting; }
   void SetSplitAnswered() override { Add("SplitAnswered"); }
-  bool CanUseItemNow() override { return canUseItemNow; }
+  bool CanUseInventoryItem() override { return canUseItemNow; }
   int InventoryIndexOf(const assets::ITEM* item) override {
     for (auto& [index, held] : grid)
       if (&held == item) return index;

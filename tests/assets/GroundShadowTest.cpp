@@ -27,7 +27,7 @@ class SceneAndWorld {
   }
   ~SceneAndWorld() {
     client::CurrentSceneId = scene_;
-    gfx::SetPostProcessShadowsActive(false);
+    gfx::SetSunShadowFrame(false);
   }
 
  private:
@@ -98,7 +98,7 @@ class GroundShadowSkipTest : public ::testing::TestWithParam<SkipCase> {};
 TEST_P(GroundShadowSkipTest, DrawsOnlyWhereShadowsBelong) {
   const SkipCase& c = GetParam();
   SceneAndWorld scene(c.scene, c.world);
-  gfx::SetPostProcessShadowsActive(c.postProcessShadows);
+  gfx::SetSunShadowFrame(c.postProcessShadows);
   test::MeshTestModel m;
   AddMeshes(m, c.meshes);
   m.model.GpuState = 4;
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SkipCase{"World132InTheMainScene", client::kSceneMainGame, 132, false, 2, false},
                       SkipCase{"World132OutsideTheMainScene", client::kSceneCharacterSelect, 132, false, 2, true},
                       SkipCase{"AnotherWorldInTheMainScene", client::kSceneMainGame, 2, false, 2, true},
-                      SkipCase{"PostProcessShadowsActive", client::kSceneMainGame, 2, true, 2, false},
+                      SkipCase{"IsSunShadowFrame", client::kSceneMainGame, 2, true, 2, false},
                       SkipCase{"ModelWithoutMeshes", client::kSceneMainGame, 2, false, 0, false}),
     test::CaseName());
 

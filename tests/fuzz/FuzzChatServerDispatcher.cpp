@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/SocialWindowServices.h"
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "net/MemorySocketBackend.h"
 #include "answers/ChatRoomAnswers.h"
 #include "answers/ChatServerDispatcher.h"
@@ -23,15 +23,16 @@
 QX_FUZZ_TARGET(FuzzChatServerDispatcher)(const uint8_t* data, size_t size) {
   static int runs = 0;
   if (runs++ == 0) {
-    qx::network::ChatRoomLinks::Instance().SetBackendFactory([]() -> std::unique_ptr<qx::network::INetworkSocketBackend> {
-      return std::make_unique<qx::network::MemorySocketBackend>(true);
-    });
+    qx::network::CChatConnectionRegistry::Instance().SetBackendFactory(
+        []() -> std::unique_ptr<qx::network::INetworkSocketBackend> {
+          return std::make_unique<qx::network::MemorySocketBackend>(true);
+        });
     static qx::game::SocialChatRoomService rooms;
     qx::network::SetChatRoomServices(&rooms);
   }
   if (runs % 64 == 0) {
     qx::ui::social::ResetSocial();
-    qx::network::ChatRoomLinks::Instance().CloseAll();
+    qx::network::CChatConnectionRegistry::Instance().CloseAll();
     if (qx::ui::CNewUIChatLogWindow* chat = qx::ui::GetChatLogWindow()) chat->Clear();
   }
   if (size < 2) return 0;

@@ -69,7 +69,7 @@ void CheckFrames(const uint8_t* data, size_t size) {
     std::string text(frame.begin(), frame.end());
     CheckEscape(text);
     uint8_t rgb[3];
-    board.FindColour(text.substr(0, 10), text, rgb);
+    board.FindItemLinkColor(text.substr(0, 10), text, rgb);
   }
   for (int i = 0; i < qx::game::kItemLinkRing; ++i) {
     const qx::game::ItemLinkAnnouncement& entry = board.Entry(i);

@@ -53,8 +53,8 @@ TEST_F(ItemLinkBoardTest, The65thAnnouncementTakesTheOldestEntry) {
   EXPECT_EQ(board_.Entry(0).name, "P64") << "the first entry was overwritten";
   EXPECT_EQ(board_.Entry(1).name, "P1");
   uint8_t rgb[3];
-  EXPECT_FALSE(board_.FindColour("P0", "[Item] numero 0", rgb));
-  EXPECT_TRUE(board_.FindColour("P64", "[Item] numero 64", rgb));
+  EXPECT_FALSE(board_.FindItemLinkColor("P0", "[Item] numero 0", rgb));
+  EXPECT_TRUE(board_.FindItemLinkColor("P64", "[Item] numero 64", rgb));
 }
 
 TEST_F(ItemLinkBoardTest, ChatLinesMatchByNameAndByTheirCutLength) {
@@ -77,7 +77,7 @@ TEST_F(ItemLinkBoardTest, ChatLinesMatchByNameAndByTheirCutLength) {
   };
   for (const Case& c : cases) {
     uint8_t rgb[3] = {};
-    EXPECT_EQ(board_.FindColour(c.name, c.text, rgb), c.matches) << c.why;
+    EXPECT_EQ(board_.FindItemLinkColor(c.name, c.text, rgb), c.matches) << c.why;
   }
 }
 
@@ -85,9 +85,9 @@ TEST_F(ItemLinkBoardTest, AnAnnouncementMatchesForThirtyMinutes) {
   Announce("Bardo", kText);
   uint8_t rgb[3];
   clock_.nowMs += kItemLinkLifeMs;
-  EXPECT_TRUE(board_.FindColour("Bardo", kText, rgb));
+  EXPECT_TRUE(board_.FindItemLinkColor("Bardo", kText, rgb));
   clock_.nowMs += 1;
-  EXPECT_FALSE(board_.FindColour("Bardo", kText, rgb));
+  EXPECT_FALSE(board_.FindItemLinkColor("Bardo", kText, rgb));
 }
 
 TEST_F(ItemLinkBoardTest, TheLineColourFollowsTheItemsQuality) {
@@ -106,15 +106,15 @@ TEST_F(ItemLinkBoardTest, TheLineColourFollowsTheItemsQuality) {
     board_.Reset();
     Announce("Bardo", kText, c.item);
     uint8_t rgb[3] = {};
-    ASSERT_TRUE(board_.FindColour("Bardo", kText, rgb)) << c.why;
+    ASSERT_TRUE(board_.FindItemLinkColor("Bardo", kText, rgb)) << c.why;
     EXPECT_EQ(std::vector<uint8_t>(rgb, rgb + 3), std::vector<uint8_t>(c.rgb, c.rgb + 3)) << c.why;
   }
 }
 
 TEST_F(ItemLinkBoardTest, AnUnmatchedBracketLineIsLoggedOnceNotEveryFrame) {
   uint8_t rgb[3];
-  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(board_.FindColour("Lia", "[Escudo] troco", rgb));
-  EXPECT_FALSE(board_.FindColour("Lia", "sem colchete", rgb));
+  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(board_.FindItemLinkColor("Lia", "[Escudo] troco", rgb));
+  EXPECT_FALSE(board_.FindItemLinkColor("Lia", "sem colchete", rgb));
   EXPECT_EQ(Count("[ITEMLINK] linha sem item: Lia \"[Escudo] troco\""), 1);
   EXPECT_EQ(Count("linha sem item"), 1);
 }
@@ -177,47 +177,47 @@ TEST_F(ItemLinkBoardTest, AnAnnouncedItemIsAskedOncePerSecondAndItsReleasePicksN
     return positions;
   };
   EXPECT_FALSE(board_.IsInventoryClickSuppressed(true)) << "nothing announced yet";
-  board_.AnnounceItemAt(22 + 9);
+  board_.AnnounceItemUnderMouse(22 + 9);
   clock_.nowMs += kItemAnnounceGapMs - 1;
-  board_.AnnounceItemAt(3);
+  board_.AnnounceItemUnderMouse(3);
   EXPECT_EQ(announced(), std::vector<int>{31}) << "two presses within a second send one request";
   EXPECT_TRUE(board_.IsInventoryClickSuppressed(false)) << "the second press renewed the suppression";
   EXPECT_TRUE(board_.IsInventoryClickSuppressed(true)) << "the press's own release is refused";
   EXPECT_FALSE(board_.IsInventoryClickSuppressed(true)) << "and ends it";
 
   clock_.nowMs += 1;
-  board_.AnnounceItemAt(3);
+  board_.AnnounceItemUnderMouse(3);
   EXPECT_EQ(announced(), std::vector<int>{3}) << "a second after the first";
   clock_.nowMs += kItemAnnounceGapMs;
   EXPECT_FALSE(board_.IsInventoryClickSuppressed(false)) << "a held button's suppression ends after a second";
-  board_.AnnounceItemAt(-1);
-  board_.AnnounceItemAt(256);
+  board_.AnnounceItemUnderMouse(-1);
+  board_.AnnounceItemUnderMouse(256);
   EXPECT_TRUE(announced().empty()) << "no wire position";
 }
 
 TEST_F(ItemLinkBoardTest, HoverShowsTheItemAndShiftClickAsksForThePlayersItems) {
   Announce("Bardo", kText, MakeItemBytes(1, 0, 30, 0x01));
-  EXPECT_FALSE(board_.Hover("Bardo", kText, false, false));
+  EXPECT_FALSE(board_.HandleItemLinkHover("Bardo", kText, false, false));
   const assets::ITEM* item = board_.TakeHoveredItem();
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->Type, 1);
   EXPECT_EQ(board_.TakeHoveredItem(), nullptr) << "the tooltip is drawn once per hover";
 
   // An entry overwritten after the hover shows nothing.
-  EXPECT_FALSE(board_.Hover("Bardo", kText, false, false));
+  EXPECT_FALSE(board_.HandleItemLinkHover("Bardo", kText, false, false));
   for (int i = 0; i < kItemLinkRing; ++i) Announce("Lia", "[Y] " + std::to_string(i));
   EXPECT_EQ(board_.TakeHoveredItem(), nullptr);
 
   Announce("Bardo", kText);
-  EXPECT_TRUE(board_.Hover("Bardo", kText, true, true)) << "Shift and a click take the click";
+  EXPECT_TRUE(board_.HandleItemLinkHover("Bardo", kText, true, true)) << "Shift and a click take the click";
   EXPECT_EQ(ListRequests(), std::vector<std::string>{"Bardo"});
-  EXPECT_FALSE(board_.Hover("Bardo", kText, false, false));
+  EXPECT_FALSE(board_.HandleItemLinkHover("Bardo", kText, false, false));
   EXPECT_EQ(board_.TakeHoveredItem(), nullptr) << "no tooltip over the line while the list is open";
 }
 
 TEST_F(ItemLinkBoardTest, TheDeferredTooltipDrawsOnlyTheEntryItWasQueuedFor) {
   Announce("Bardo", kText, MakeItemBytes(1, 0, 30, 0x01));
-  EXPECT_FALSE(board_.Hover("Bardo", kText, false, false));
+  EXPECT_FALSE(board_.HandleItemLinkHover("Bardo", kText, false, false));
   ItemLinkTooltipCall call;
   ASSERT_TRUE(board_.TakeHoveredEntry(call.index, call.key));
   call.board = &board_;

@@ -31,7 +31,7 @@ assets::ITEM Item(int type) {
 
 class RecordingMountNeighbours final : public IMountNeighbours {
  public:
-  const assets::ITEM* BagItemAt(int position) override {
+  const assets::ITEM* GetInventoryItemAtPosition(int position) override {
     const auto found = bag.find(position);
     return found != bag.end() ? &found->second : nullptr;
   }
@@ -128,8 +128,8 @@ TEST_F(MountAndCrowTest, AMountInUseRidesWithThePetBehindAndARepeatChangesNothin
                               "hero summon"}));
   EXPECT_EQ(n_.notices, Calls{"S Montaria em uso."});
   EXPECT_EQ(state_.ShownMountModel(), 6658);
-  EXPECT_TRUE(state_.IsItemInUse(n_.BagItemAt(kMountAt)));
-  EXPECT_FALSE(state_.IsItemInUse(n_.BagItemAt(kCrowAt)));
+  EXPECT_TRUE(state_.IsItemInUse(n_.GetInventoryItemAtPosition(kMountAt)));
+  EXPECT_FALSE(state_.IsItemInUse(n_.GetInventoryItemAtPosition(kCrowAt)));
 
   n_.notices.clear();
   Take(test::MakeMountStateFrame(kMountAt, 255, 1, false));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "net/MemorySocketBackend.h"
 #include "net/NetworkPump.h"
 #include "net/NetworkWindowHooks.h"
@@ -134,12 +134,12 @@ class SocialWindowServicesTest : public network::testing::SentRequestTest {
       text::SetGlobalText(n, "t" + std::to_string(n));
     text::SetGlobalText(1054, "Carta: %s");
     keptHooks_ = network::GetNetworkWindowHooks();
-    network::GetNetworkWindowHooks().chatRooms = [] { return &network::ChatRoomLinks::Instance().Rooms(); };
+    network::GetNetworkWindowHooks().chatRooms = [] { return &network::CChatConnectionRegistry::Instance().Rooms(); };
   }
   void TearDown() override {
     ui::social::ResetSocial();
-    network::ChatRoomLinks::Instance().CloseAll();
-    network::ChatRoomLinks::Instance().SetBackendFactory(nullptr);
+    network::CChatConnectionRegistry::Instance().CloseAll();
+    network::CChatConnectionRegistry::Instance().SetBackendFactory(nullptr);
     network::GetNetworkWindowHooks() = keptHooks_;
     ui::CNewUIMessageBoxMng::GetInstance().Release();
     ui::GetChatLogWindow()->Clear();
@@ -148,7 +148,7 @@ class SocialWindowServicesTest : public network::testing::SentRequestTest {
     network::SetChatRoomServices(nullptr);
     network::SetFriendLetterServices(nullptr);
     ui::social::SetLetterTextReplay(nullptr);
-    network::ChatRoomLinks::Instance().SetLinkClosedHandler(nullptr);
+    network::CChatConnectionRegistry::Instance().SetLinkClosedHandler(nullptr);
     SentRequestTest::TearDown();
   }
   // The sent requests as [head, data...] without the filter.
@@ -379,9 +379,10 @@ TEST_F(SocialWindowServicesTest, EachFriendQuestionAnswersWithItsOwnAskingName) 
 }
 
 TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
-  network::ChatRoomLinks::Instance().SetBackendFactory([]() -> std::unique_ptr<network::INetworkSocketBackend> {
-    return std::make_unique<network::MemorySocketBackend>(true);
-  });
+  network::CChatConnectionRegistry::Instance().SetBackendFactory(
+      []() -> std::unique_ptr<network::INetworkSocketBackend> {
+        return std::make_unique<network::MemorySocketBackend>(true);
+      });
   ui::GetFriendMenu().RequestRoomWith("Ana");
   ui::GetFriendMenu().RequestRoomWith("Bia");
   Dispatch(RoomAddress(7, 1, 0, "Ana", 0));
@@ -393,15 +394,15 @@ TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
   ui::social::CUIChatWindow* front = ui::social::GetSocialWindows().ChatWindows()[0];
   EXPECT_TRUE(ui::GetFriendMenu().PendingRooms().empty());
   EXPECT_EQ(front->RoomNumber(), 8);
-  EXPECT_NE(front->GetConnection(), nullptr);
+  EXPECT_NE(front->GetClient(), nullptr);
   front->AddMember("Heroi", 0, 0);
   front->AddMember("Bia", 1, 0);
 
   Dispatch(RoomAddress(9, 1, 1, "Bia", 1));
   EXPECT_EQ(ui::social::GetSocialWindows().ChatWindows().size(), 1u) << "the window with Bia moves";
   EXPECT_EQ(front->RoomNumber(), 9);
-  EXPECT_EQ(network::ChatRoomLinks::Instance().Rooms().count(8), 0u) << "and leaves its old room";
-  EXPECT_EQ(network::ChatRoomLinks::Instance().Rooms().count(9), 1u);
+  EXPECT_EQ(network::CChatConnectionRegistry::Instance().Rooms().count(8), 0u) << "and leaves its old room";
+  EXPECT_EQ(network::CChatConnectionRegistry::Instance().Rooms().count(9), 1u);
 
   Dispatch(RoomAddress(10, 1, 1, "Caio", 1));
   ASSERT_EQ(ui::social::GetSocialWindows().ChatWindows().size(), 2u) << "no window with Caio: a background one";
@@ -423,8 +424,8 @@ TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
   EXPECT_EQ(ui::GetFriendMenu().BlinkingWindows(), std::vector<int>{background->Id()}) << "the front window gets no mark";
 
   ui::social::GetSocialWindows().CloseChatWindow(front->Id());
-  EXPECT_EQ(network::ChatRoomLinks::Instance().Rooms().count(9), 0u) << "a closed window leaves its room";
-  network::ChatRoomLinks::Instance().SetBackendFactory(nullptr);
+  EXPECT_EQ(network::CChatConnectionRegistry::Instance().Rooms().count(9), 0u) << "a closed window leaves its room";
+  network::CChatConnectionRegistry::Instance().SetBackendFactory(nullptr);
 }
 
 TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
@@ -433,7 +434,7 @@ TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   test::LoopbackPeer server(options);
   ASSERT_NE(server.Port(), 0) << "no port of the scrambled range is free";
   network::testing::RoomPorts().listening = server.Port();
-  network::ChatRoomLinks::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
+  network::CChatConnectionRegistry::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
   Bytes members{0, 0, 0, 2, 0};
   for (const auto& [slot, name] : {std::pair<uint8_t, std::string>{0, "Heroi"}, {1, "Ana"}}) {
     members.push_back(slot);
@@ -465,7 +466,7 @@ TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   window->SubmitInput("tudo bem?");
   window->SubmitInput("tudo bem?");
   ui::social::GetSocialWindows().CloseChatWindow(window->Id());
-  network::ChatRoomLinks::Instance().SetBackendFactory(nullptr);
+  network::CChatConnectionRegistry::Instance().SetBackendFactory(nullptr);
   ASSERT_TRUE(server.Finish()) << server.Failure();
 
   const std::vector<test::PeerFrame> frames = server.Frames();
@@ -502,7 +503,7 @@ TEST_F(SocialWindowServicesTest, ARoomWindowJoinsTalksKeepsAliveAndTellsOfTheClo
   test::LoopbackPeer server(options);
   ASSERT_NE(server.Port(), 0) << "no port of the scrambled range is free";
   network::testing::RoomPorts().listening = server.Port();
-  network::ChatRoomLinks::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
+  network::CChatConnectionRegistry::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
   Bytes members{0, 0, 0, 2, 0};
   for (const auto& [slot, name] : {std::pair<uint8_t, std::string>{0, "Heroi"}, {1, "Ana"}}) {
     members.push_back(slot);
@@ -568,7 +569,7 @@ TEST_F(SocialWindowServicesTest, ARoomWindowJoinsTalksKeepsAliveAndTellsOfTheClo
   EXPECT_EQ(lines, 1) << "the same line is sent once";
   EXPECT_EQ(keepAlives, 1);
   manager.CloseWindow(id);
-  EXPECT_TRUE(network::ChatRoomLinks::Instance().Rooms().empty()) << "the closed window left its room";
+  EXPECT_TRUE(network::CChatConnectionRegistry::Instance().Rooms().empty()) << "the closed window left its room";
 }
 
 TEST_F(SocialWindowServicesTest, NoMailboxFullLineBeforeTheFriendListGivesTheCapacity) {
@@ -603,7 +604,7 @@ TEST_F(SocialWindowServicesTest, ARoomWhoseLinkTheServerClosesSaysSo) {
   test::LoopbackPeer server(options);
   ASSERT_NE(server.Port(), 0);
   network::testing::RoomPorts().listening = server.Port();
-  network::ChatRoomLinks::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
+  network::CChatConnectionRegistry::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
   server.Accept().ReceiveFrames(1).Close();
   server.Start();
   Dispatch(RoomAddress(11, 5u, 0, "Ana", 1));

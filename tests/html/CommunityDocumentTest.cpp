@@ -97,7 +97,7 @@ class CommunityDocumentTest : public ::testing::Test {
     std::vector<uint8_t> packet(62, 0);
     packet[6] = static_cast<uint8_t>(text.size());
     packet.insert(packet.end(), text.begin(), text.end());
-    qx::ui::social::GetLetterList().StoreLetterText(id, packet);
+    qx::ui::social::GetLetterList().CacheLetterText(id, packet);
   }
 
   qx::test::RecordingPanelDocuments host;

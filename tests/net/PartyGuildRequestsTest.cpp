@@ -65,7 +65,7 @@ TEST_F(PartyGuildRequestTest, EachRequestCarriesItsFieldsOnItsPath) {
   const Case cases[] = {
       {"PartyInvite", [] { SendRequestPartyInvite(0x1234); }, true, {0x40, 0x12, 0x34}},
       {"PartyList", [] { SendRequestPartyList(); }, false, {0x42}},
-      {"PartyKick", [] { SendRequestPartyKick(3); }, false, {0x43, 3}},
+      {"PartyKick", [] { SendRequestPartyRemoveMember(3); }, false, {0x43, 3}},
       {"GuildMemberList", [] { SendRequestGuildMemberList(); }, false, {0x52}},
       {"GuildMasterAnswer", [] { SendRequestGuildMasterAnswer(1); }, false, {0x54, 1}},
       {"GuildCreatePadsTheNameAndPacksTheMark", [&mark] { SendRequestGuildCreate(0, "Wolf", mark); }, false,

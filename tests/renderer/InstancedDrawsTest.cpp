@@ -380,7 +380,7 @@ TEST_F(InstancedScene, TableRowsSupplyBonesAndOriginsWithoutUploads) {
 
 TEST_F(InstancedScene, BankRunHandsEveryInstanceToTheCasterCapture) {
   SetSkinCaptureActive(true);
-  ASSERT_TRUE(IsSkinCaptureActive());
+  ASSERT_TRUE(IsShadowCaptureActive());
   const CommandList list = Capture({Pose(0, 0.3f), Pose(0.1f, -0.3f), Pose(-0.1f, 0.2f), Pose(0, -0.2f)});
   ASSERT_TRUE(GetPoseBankRuntime().DrawInstanced(list, 0, 4));
   const std::vector<ShadowCasterRecord>& casters = CapturedCasters();

@@ -165,7 +165,7 @@ TEST(PoseBankRules, BlendMeshIsTheWholeModelOrTheMeshTexture) {
 
 TEST(PoseBankRules, ShadowCastersAreOpaqueDepthWritingTexturedDraws) {
   SetSkinCaptureActive(true);
-  ASSERT_TRUE(IsSkinCaptureActive());
+  ASSERT_TRUE(IsShadowCaptureActive());
   ModelDrawCommand base;
   base.bodyLight[3] = 1.0f;
   base.renderState.kind = ModelRenderStateKind::Texture;

@@ -71,11 +71,11 @@ TEST_F(ShadowCasterCaptureTest, StoreHoldsAtMost2560000Floats) {
 
 TEST_F(ShadowCasterCaptureTest, NothingIsCollectedWhileInactive) {
   SetSkinCaptureActive(false);
-  EXPECT_FALSE(IsSkinCaptureActive());
+  EXPECT_FALSE(IsShadowCaptureActive());
   const std::vector<float> p = Palette(2, 0.0f);
   CaptureSkinPalette(p.data(), 2);
   EXPECT_EQ(GetCapturedPaletteStart(), -1);
-  SubmitShadowCaster(5, 36, 0, 2, nullptr, nullptr, nullptr, 0, 0, false);
+  CaptureSkinnedShadowCaster(5, 36, 0, 2, nullptr, nullptr, nullptr, 0, 0, false);
   EXPECT_TRUE(CapturedPalettes().empty());
   EXPECT_TRUE(CapturedCasters().empty());
 }
@@ -84,11 +84,11 @@ TEST_F(ShadowCasterCaptureTest, StartingAFrameClearsTheStoresStoppingKeepsThem) 
   const std::vector<float> p = Palette(2, 0.0f);
   const float origins[3] = {1.0f, 2.0f, 3.0f};
   CaptureSkinPalette(p.data(), 2);
-  SubmitShadowCaster(5, 36, 0, 2, nullptr, nullptr, origins, 1, 0, false);
+  CaptureSkinnedShadowCaster(5, 36, 0, 2, nullptr, nullptr, origins, 1, 0, false);
   SetSkinCaptureActive(false);
   EXPECT_EQ(CapturedCasters().size(), 1u) << "the shadow pass reads them after collecting";
   SetSkinCaptureActive(true);
-  EXPECT_TRUE(IsSkinCaptureActive());
+  EXPECT_TRUE(IsShadowCaptureActive());
   EXPECT_TRUE(CapturedPalettes().empty());
   EXPECT_TRUE(CapturedOrigins().empty());
   EXPECT_TRUE(CapturedCasters().empty());
@@ -102,8 +102,8 @@ TEST_F(ShadowCasterCaptureTest, CasterRecordKeepsOriginsListTextureAndAlphaTest)
   const float origin[3] = {1.0f, 2.0f, 3.0f};
   const float second[3] = {4.0f, 5.0f, 6.0f};
   const float list[6] = {10.0f, 11.0f, 12.0f, 20.0f, 21.0f, 22.0f};
-  SubmitShadowCaster(7, 96, 0, 4, origin, second, nullptr, 0, 9, true);
-  SubmitShadowCaster(8, 48, 4, 4, nullptr, nullptr, list, 2, 0, true);
+  CaptureSkinnedShadowCaster(7, 96, 0, 4, origin, second, nullptr, 0, 9, true);
+  CaptureSkinnedShadowCaster(8, 48, 4, 4, nullptr, nullptr, list, 2, 0, true);
 
   ASSERT_EQ(CapturedCasters().size(), 2u);
   const ShadowCasterRecord& one = CapturedCasters()[0];
@@ -141,8 +141,8 @@ TEST_P(CasterIgnoredTest, UnusableCasterIsNotRecorded) {
   const std::vector<float> p = Palette(4, 0.0f);
   CaptureSkinPalette(p.data(), 4);
   const float list[3] = {1.0f, 1.0f, 1.0f};
-  SubmitShadowCaster(tc.vertexArray, tc.indexCount, tc.paletteStart, tc.paletteSize, nullptr, nullptr, list, 1, 0,
-                     false);
+  CaptureSkinnedShadowCaster(tc.vertexArray, tc.indexCount, tc.paletteStart, tc.paletteSize, nullptr, nullptr, list, 1,
+                             0, false);
   EXPECT_TRUE(CapturedCasters().empty());
   EXPECT_TRUE(CapturedOrigins().empty());
 }

@@ -173,7 +173,7 @@ class BoxCaster {
     CaptureSkinPalette(kIdentity, 1);
     const float origin[3] = {0, 0, 0};
     const float cull[3] = {0, 0, 100};
-    SubmitShadowCaster(vao_, 36, GetCapturedPaletteStart(), 1, origin, cull, nullptr, 0, 0, false);
+    CaptureSkinnedShadowCaster(vao_, 36, GetCapturedPaletteStart(), 1, origin, cull, nullptr, 0, 0, false);
   }
 
  private:
@@ -230,7 +230,7 @@ class SunShadowPixels : public ::testing::Test {
     glUseProgram(0);
     glBindVertexArray(0);
     EXPECT_TRUE(BeginScene());
-    sunFrame_ = PostProcessShadowsActive();
+    sunFrame_ = IsSunShadowFrame();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);

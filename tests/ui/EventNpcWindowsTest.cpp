@@ -355,7 +355,7 @@ TEST_F(EventNpcWindowsTest, TheGateWindowRefreshesOnItsClockAndLocksItsRefreshBu
   world::OBJECT npc;
   npc.CurrentAction = 1;
   npc.AnimationFrame = 30.0f;
-  gate.SetDevice(&npc);
+  gate.SetGateNpc(&npc);
   text::SetGlobalText(2175, "ring");
   gate.ShowEntryResult(6);
   EXPECT_FALSE(gate.RequestSent());
@@ -387,7 +387,7 @@ TEST_F(EventNpcWindowsTest, EnteringChecksTheHerosEquipment) {
   for (int code : {569, 2175, 2176, 2172}) text::SetGlobalText(code, "t" + std::to_string(code));
   auto& gate = Window<CNewUIReravor2ndEnterNpc>(kReravorEntryWindowId);
   world::OBJECT npc;
-  gate.SetDevice(&npc);
+  gate.SetGateNpc(&npc);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     services.equipped.fill(-1);

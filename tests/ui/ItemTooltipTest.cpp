@@ -789,7 +789,7 @@ TEST_F(ItemTooltipTest, CustomOptionLinesLeadWithTheirRarityAndStayInsideTheirLi
   for (const Shown& line : rarity) {
     size_t tag = 0;
     TooltipRgb rgb;
-    ASSERT_TRUE(FindTooltipRarityTag(line.text, tag, rgb)) << line;
+    ASSERT_TRUE(ParseRarityPrefix(line.text, tag, rgb)) << line;
     const TooltipRgb shown = TooltipColor(line.color);
     EXPECT_EQ(std::tie(rgb.r, rgb.g, rgb.b), std::tie(shown.r, shown.g, shown.b)) << line;
     colours.push_back(line.color);
@@ -847,7 +847,7 @@ TEST(TooltipRarityTagTest, OnlyALeadingRarityNameInBracketsIsATag) {
   for (const Case& c : cases) {
     size_t tag = 0;
     TooltipRgb rgb;
-    EXPECT_EQ(FindTooltipRarityTag(c.text, tag, rgb), c.tag != 0) << c.text;
+    EXPECT_EQ(ParseRarityPrefix(c.text, tag, rgb), c.tag != 0) << c.text;
     if (c.tag == 0) continue;
     EXPECT_EQ(tag, c.tag) << c.text;
     const std::array<uint8_t, 3> want = world::GetRarityColor(c.rarity);

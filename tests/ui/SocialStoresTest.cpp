@@ -87,7 +87,7 @@ TEST(LetterStoreTest, KeptTextsGoWithTheirLetter) {
   store.AddLetter({5, "Bia", "new", "", "", 1});
   ASSERT_EQ(store.Count(), 1) << "the same id replaces the header";
   EXPECT_EQ(store.FindLetter(5)->subject, "new");
-  store.StoreLetterText(5, {0xC1, 4, 0xC7, 0});
+  store.CacheLetterText(5, {0xC1, 4, 0xC7, 0});
   ASSERT_NE(store.FindLetterText(5), nullptr);
   store.RemoveLetter(5);
   EXPECT_EQ(store.FindLetter(5), nullptr);

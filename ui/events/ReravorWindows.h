@@ -74,7 +74,7 @@ class CNewUIReravor2ndEnterNpc final : public CNewUIObj, public INewUIWindowStep
   void ShowEntryResult(int result);
 
   // ---- What the gate NPC's animation uses ----
-  void SetDevice(world::OBJECT* device) override { gate_ = device; }
+  void SetGateNpc(world::OBJECT* device) override { gate_ = device; }
   void ClearState() override { state_ = 0; }
   bool RequestSent() const override { return requestSent_ != 0; }
   void SendEnterRequest() override;

@@ -131,7 +131,7 @@ bool CNewUIGatemanWindow::PressMain() {
       [[fallthrough]];
     case 2:
     case 3:
-      keeper.Enter();
+      keeper.RequestEnter();
       ClientLogWrite("[CASTLE] hunting ground entry asked for %d zen\r\n", keeper.EntryFee());
       Hide();
       return true;
@@ -168,11 +168,11 @@ bool CNewUIGatemanWindow::UpdateMouseEvent() {
   const int state = keeper.State();
   if (state == 3) {
     if (IsKeyPress(kKeyLeftButton) && CheckMouseIn(static_cast<float>(x_ + 35), static_cast<float>(y_ + 110), 100, 16)) {
-      keeper.TogglePublic();
+      keeper.RequestToggleEntry();
       return false;
     }
     if (apply_.UpdateMouseEvent()) {
-      keeper.ApplyFee();
+      keeper.RequestSetFee();
       return false;
     }
     if (feeUp_.UpdateMouseEvent()) {

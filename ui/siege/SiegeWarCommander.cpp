@@ -134,8 +134,8 @@ bool CNewUISiegeWarCommander::UpdateMapMouse() {
   }
   if (IsKeyPress(kKeyLeftButton) && chosenCommand_ >= 0 && selectedGroup_ >= 0) {
     const int x = OrderCellX(client::PointerX), y = OrderCellY(client::PointerY);
-    network::SendRequestCommanderOrder(static_cast<uint8_t>(selectedGroup_), static_cast<uint8_t>(x),
-                                       static_cast<uint8_t>(y), static_cast<uint8_t>(chosenCommand_));
+    network::SendRequestSiegeGroupOrder(static_cast<uint8_t>(selectedGroup_), static_cast<uint8_t>(x),
+                                        static_cast<uint8_t>(y), static_cast<uint8_t>(chosenCommand_));
     ClientLogWrite("[SIEGE] commander order: group %d to %d,%d command %d\r\n", selectedGroup_ + 1, x, y,
                    chosenCommand_);
     chosenCommand_ = -1;

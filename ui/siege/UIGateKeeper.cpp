@@ -34,13 +34,13 @@ void CUIGateKeeper::DecreaseFee() {
   castle.entryFeeEdited = static_cast<int32_t>(std::clamp<int64_t>(lowered, 0, std::max(castle.entryFeeMax, 0)));
 }
 
-void CUIGateKeeper::Enter() const { network::SendRequestHuntZoneEnter(static_cast<uint32_t>(EntryFee())); }
+void CUIGateKeeper::RequestEnter() const { network::SendRequestHuntZoneEnter(static_cast<uint32_t>(EntryFee())); }
 
-void CUIGateKeeper::ApplyFee() const {
+void CUIGateKeeper::RequestSetFee() const {
   network::SendRequestCastleTaxChange(kEntryFeeKind, static_cast<uint32_t>(EditedFee()));
 }
 
-void CUIGateKeeper::TogglePublic() const { network::SendRequestHuntZonePublic(!IsPublic()); }
+void CUIGateKeeper::RequestToggleEntry() const { network::SendRequestHuntZonePublic(!IsPublic()); }
 
 CUIGateKeeper& GetUIGateKeeper() {
   static CUIGateKeeper keeper;

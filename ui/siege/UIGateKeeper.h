@@ -22,13 +22,14 @@ class CUIGateKeeper {
   void IncreaseFee();
   void DecreaseFee();
   // The entry (head 0xB9) with the fee in force, low byte first.
-  void Enter() const;
+  void RequestEnter() const;
   // The tax change of kind 3 with the edited fee, high byte first.
-  void ApplyFee() const;
+  void RequestSetFee() const;
   // The public switch to the other side.
-  void TogglePublic() const;
+  void RequestToggleEntry() const;
 };
 
+// The client's one gate keeper record (g_pUIGateKeeper).
 CUIGateKeeper& GetUIGateKeeper();
 
 }  // namespace qx::ui

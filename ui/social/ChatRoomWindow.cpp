@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/CharacterBoundaryCut.h"
 #include "text/GlobalText.h"
@@ -28,8 +28,8 @@ std::string HeroName() {
 
 CUIChatWindow::CUIChatWindow(int id, int kind) : id_(id), kind_(kind) { RebuildTitle(); }
 
-network::CWsctlc* CUIChatWindow::GetConnection() const {
-  const auto& rooms = network::ChatRoomLinks::Instance().Rooms();
+network::CWsctlc* CUIChatWindow::GetClient() const {
+  const auto& rooms = network::CChatConnectionRegistry::Instance().Rooms();
   const auto found = rooms.find(roomNumber_);
   return found != rooms.end() ? found->second.connection : nullptr;
 }
@@ -92,7 +92,7 @@ void CUIChatWindow::SubmitInput(const std::string& typed) {
   text = text::CutAtCharacterBoundaryOf(text, kRoomMessageBytes, 65001);
   if (text != lastSent_) {
     lastSent_ = text;
-    network::CWsctlc* link = GetConnection();
+    network::CWsctlc* link = GetClient();
     if (!text.empty() && link != nullptr) {
       network::SendChatRoomMessage(link, 0, static_cast<int>(text.size()), text.c_str());
     }

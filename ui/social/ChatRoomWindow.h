@@ -49,8 +49,9 @@ class CUIChatWindow {
   void SetState(int state) { state_ = state; }
   int RoomNumber() const { return roomNumber_; }
   void SetRoomNumber(int room) { roomNumber_ = room; }
-  // The room's link; null while the window has none.
-  network::CWsctlc* GetConnection() const;
+  // The room's link; null while the window has none. The registry's look-up
+  // by room (CChatConnectionRegistry::FindClient) is made here.
+  network::CWsctlc* GetClient() const;
 
   // The speaker is the member of that slot (255 or no match: no name).
   void AddChatLine(int slot, const std::string& text, int type);

@@ -83,6 +83,7 @@ class CNewUIGensRanking : public CNewUIObj, public INewUIWindowSteps {
   char factionName_[10] = {};
   uint8_t faction_ = 0;
   CNewUIButton close_;
+  // GensRankTitles: the titles of the 14 rank levels, from global text 3104.
   std::array<std::array<char, kGensRankTitleBytes>, kGensRankTitles> titles_{};
   int titleCount_ = 0;
   int32_t nextRankValue_ = 0;

@@ -32,6 +32,7 @@ class CGuild_ToPerson_Position : public CNewUIMessageBoxBase {
   // 0 first office, 1 second office.
   int ChosenOffice() const { return chosen_; }
   void ChooseOffice(int office) { chosen_ = office; }
+  // The chosen position byte (ChosenPosition).
   uint8_t OfficeCode() const { return chosen_ == 1 ? kGuildOfficeSecondCode : kGuildOfficeFirstCode; }
   CNewUIMessageBoxButton& Button(int index) { return buttons_[static_cast<size_t>(index)]; }
   // The lines the next draw shows, rebuilt by every draw.

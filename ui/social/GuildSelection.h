@@ -15,8 +15,8 @@ inline constexpr int kGuildSelectionEntryBytes = 14;
 inline constexpr int kGuildSelectionNoMember = kGuildSelectionMembers;
 
 struct GuildSelection {
-  int memberIndex = kGuildSelectionNoMember;
-  uint8_t memberStatus = 0;
+  int memberIndex = kGuildSelectionNoMember;  // BoxMemberIndex
+  uint8_t memberStatus = 0;  // BoxMemberPosition: the member's position byte
   // Each entry begins with the member's name (up to 10 bytes).
   std::array<std::array<char, kGuildSelectionEntryBytes>, kGuildSelectionMembers> members{};
   // The name of the member a box is about, taken when the box opened (at

@@ -53,6 +53,8 @@ class CUILetterReadWindow : public CUIBaseWindow {
  private:
   // The letter after (step 1) or before (-1) this one in the letter box:
   // it opens here and this window closes; at the end the box selects this one.
+  // The letter box's neighbours (LetterStore::GetPreviousLetterId and
+  // LetterStore::GetNextLetterId) are found here.
   void OpenNeighbour(int step);
 
   CUIPhotoViewer photo_;

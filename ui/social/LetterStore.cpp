@@ -29,7 +29,7 @@ const std::vector<uint8_t>* LetterStore::FindLetterText(uint16_t id) const {
   return found != texts_.end() ? &found->second : nullptr;
 }
 
-void LetterStore::StoreLetterText(uint16_t id, const std::vector<uint8_t>& packet) { texts_[id] = packet; }
+void LetterStore::CacheLetterText(uint16_t id, const std::vector<uint8_t>& packet) { texts_[id] = packet; }
 
 void LetterStore::SortLetters(int mode) {
   if (mode != -1) sortMode_ = mode;

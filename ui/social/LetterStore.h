@@ -18,11 +18,11 @@ inline constexpr int kSortLettersBySubject = 3;
 
 struct LetterStoreHeader {
   uint16_t id = 0;
-  std::string sender;
+  std::string sender;  // SenderName
   std::string subject;
   std::string date;
   std::string time;
-  uint8_t read = 0;
+  uint8_t read = 0;  // ReadState: 0 unread, 1 read
 };
 
 class LetterStore {
@@ -33,7 +33,7 @@ class LetterStore {
   LetterStoreHeader* FindLetter(uint16_t id);
   // The kept letter-text frame of the id; null when none.
   const std::vector<uint8_t>* FindLetterText(uint16_t id) const;
-  void StoreLetterText(uint16_t id, const std::vector<uint8_t>& packet);
+  void CacheLetterText(uint16_t id, const std::vector<uint8_t>& packet);
   // 0 unread first, 1 by sender, 2 newest first (date, then time), 3 by
   // subject; -1 the current mode; other values leave the list as it is.
   void SortLetters(int mode);

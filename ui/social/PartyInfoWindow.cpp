@@ -106,7 +106,7 @@ bool RequestRemovePartyMember(int slot) {
   if (CNewUIPartyInfoWindow* window = GetPartyInfoWindow()) return window->RequestRemoveMember(slot);
   if (slot < 0 || slot >= PartyRosterCount() || GetPartyNeighbourHooks().cursedTempleWorld()) return true;
   PlayClick();
-  network::SendRequestPartyKick(Slot(slot).number);
+  network::SendRequestPartyRemoveMember(Slot(slot).number);
   return true;
 }
 
@@ -225,7 +225,7 @@ bool CNewUIPartyInfoWindow::HeroMayRemove(int slot) const {
 bool CNewUIPartyInfoWindow::RequestRemoveMember(int slot) {
   if (slot >= 0 && slot < PartyRosterCount() && !GetPartyNeighbourHooks().cursedTempleWorld()) {
     PlayClick();
-    network::SendRequestPartyKick(Slot(slot).number);
+    network::SendRequestPartyRemoveMember(Slot(slot).number);
   }
   hasParty_ = false;
   return true;

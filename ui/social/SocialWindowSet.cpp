@@ -1,6 +1,6 @@
 #include "ui/social/SocialWindowSet.h"
 
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 #include "ui/FriendMenu.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/social/FriendList.h"
@@ -29,7 +29,7 @@ CUIChatWindow* SocialWindowSet::FindChatWindow(int id) {
 void SocialWindowSet::CloseChatWindow(int id) {
   const auto found = chatWindows_.find(id);
   if (found == chatWindows_.end()) return;
-  network::ChatRoomLinks::Instance().CloseRoom(found->second->RoomNumber());
+  network::CChatConnectionRegistry::Instance().CloseRoom(found->second->RoomNumber());
   chatWindows_.erase(found);
   if (currentWindowId_ == id) currentWindowId_ = 0;
 }

@@ -57,7 +57,8 @@ class SocialWindowSet {
   // under that window's id.
   CUIChatWindow& AdoptChatWindow(int kind, int id);
   CUIChatWindow* FindChatWindow(int id);
-  // Leaves the window's room and destroys it.
+  // Leaves the window's room and destroys it (the chat window's
+  // CUIChatWindow::Disconnect is made here).
   void CloseChatWindow(int id);
   std::vector<CUIChatWindow*> ChatWindows();
 

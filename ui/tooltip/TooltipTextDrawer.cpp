@@ -231,7 +231,7 @@ void DrawTooltipItemModel(const TooltipModelItem& item, const world::ITEM_ATTRIB
 
 }  // namespace
 
-bool FindTooltipRarityTag(const std::string& text, size_t& tagLength, TooltipRgb& color) {
+bool ParseRarityPrefix(const std::string& text, size_t& tagLength, TooltipRgb& color) {
   if (text.empty() || text[0] != '[') return false;
   for (int i = 0; i < kRarityCount; ++i) {
     const std::string tag = "[" + text::TranslateText(world::GetRarityName(i)) + "]";
@@ -379,7 +379,7 @@ void DrawTooltipBoxes(const TooltipTextRequest& request, const std::vector<Toolt
                       static_cast<size_t>(requests.tailLength) < line.text.size();
     size_t tagLength = 0;
     TooltipRgb rarity;
-    if (FindTooltipRarityTag(line.text, tagLength, rarity)) {
+    if (ParseRarityPrefix(line.text, tagLength, rarity)) {
       DrawRarityLine(line.text, tagLength, rarity, box, y, request.alignment, colors, scaleX, scaleY, height);
     } else if (tail) {
       DrawTailLine(line.text, requests.tailLength, box, y, request.alignment, colors, scaleX, scaleY, height);

@@ -35,7 +35,7 @@ bool TooltipNewStyle();
 
 // Whether a line starts with a rarity tag ("[" + one of the six rarity names
 // in the player's language + "]"): the tag's length and the rarity's colour.
-bool FindTooltipRarityTag(const std::string& text, size_t& tagLength, TooltipRgb& color);
+bool ParseRarityPrefix(const std::string& text, size_t& tagLength, TooltipRgb& color);
 
 // The tail of a tail line.
 inline constexpr TooltipRgb kTooltipTailColor{90, 230, 120};

@@ -51,7 +51,7 @@ class ItemAddOptioninfo : public IItemAddOptionTable {
 // The text of one option kind with its value ("NONE OPTION: %d" with the kind for unknown kinds).
 std::string ItemAddOptionText(int kind, int value);
 
-// The one table, empty until the start-up load reads the file.
+// The one table (g_pItemAddOptioninfo), empty until the start-up load reads the file.
 ItemAddOptioninfo& GetItemAddOptionInfo();
 
 }  // namespace qx::world

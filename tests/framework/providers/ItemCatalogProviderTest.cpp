@@ -58,7 +58,7 @@ TEST_F(ItemCatalogProviderTest, ARecordCarriesTheTableFieldsAndDerivedFlags) {
   wing.Durability = 200;
   wing.Defense = 30;
   wing.TwoHand = 1;
-  const ItemCatalogInfo info = catalog_.GetItemInfo(1543);
+  const CatalogItem info = catalog_.GetItemInfo(1543);
   EXPECT_EQ(info.section, 3);
   EXPECT_EQ(info.type, 7);
   EXPECT_TRUE(info.valid);
@@ -78,7 +78,7 @@ TEST_F(ItemCatalogProviderTest, ARecordCarriesTheTableFieldsAndDerivedFlags) {
   world::ITEM_ATTRIBUTE& nameless = world::CGMItemMng::GetInstance().GetItemAttribute(1544);
   nameless.Kind3 = 4;
   nameless.Durability = 9;
-  const ItemCatalogInfo empty = catalog_.GetItemInfo(1544);
+  const CatalogItem empty = catalog_.GetItemInfo(1544);
   EXPECT_FALSE(empty.valid);
   EXPECT_TRUE(empty.lucky);
   EXPECT_EQ(empty.durability, 9);  // filled from the record all the same
@@ -88,7 +88,7 @@ TEST_F(ItemCatalogProviderTest, ARecordCarriesTheTableFieldsAndDerivedFlags) {
 TEST_F(ItemCatalogProviderTest, SectionListsKeepOnlyNamedItemsUnlessAskedForAll) {
   Put(2 * 512 + 5, "Five");
   Put(2 * 512 + 1, "One");
-  const std::vector<ItemCatalogInfo> named = catalog_.GetSectionItems(2, false);
+  const std::vector<CatalogItem> named = catalog_.GetSectionItems(2, false);
   ASSERT_EQ(named.size(), 2u);
   EXPECT_EQ(named[0].type, 1);
   EXPECT_EQ(named[1].type, 5);

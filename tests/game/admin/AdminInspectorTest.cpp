@@ -46,7 +46,7 @@ class AdminInspectorTest : public ::testing::Test {
     const float bones[3][3] = {{0, 0, 0}, {100, 0, 50}, {0, 0, 180}};
     std::memcpy(t.bonePositions, bones, sizeof bones);
     SetAdminCaptureOn(true);
-    remembered_ = PushAdminInspectContext(&character_.Object, -1);
+    remembered_ = BeginAdminInspect(&character_.Object, -1);
   }
   void TearDown() override {
     RestoreAdminInspectContext(remembered_);
@@ -80,7 +80,7 @@ TEST_F(AdminInspectorTest, ACreationNamesTheBoneItWasMadeAt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RestoreAdminInspectContext(remembered_);
-    remembered_ = PushAdminInspectContext(&character_.Object, -1);  // a fresh context forgets the bone
+    remembered_ = BeginAdminInspect(&character_.Object, -1);  // a fresh context forgets the bone
     GetAdminTarget().boneCount = c.boneCount;
     const float boneAt[3] = {40.0f, 10.0f, 10.0f};
     if (c.recordBone) RecordAdminObjectBone(model_, 2, boneAt);
@@ -108,10 +108,10 @@ TEST_F(AdminInspectorTest, BoneMatricesCountOnlyAtAWholeMatrixOfAKnownBuffer) {
 
 TEST_F(AdminInspectorTest, OnlyTheTargetsOwnDrawsAreCapturedAndItsPartsAreNamed) {
   world::OBJECT other;
-  const void* outer = PushAdminInspectContext(&other, -1);  // inside the target: the target stays
+  const void* outer = BeginAdminInspect(&other, -1);  // inside the target: the target stays
   CaptureAdminMesh(model_, 1, 0, -1, 1.0f, 30000);
   ASSERT_EQ(AdminCaptures().size(), 1u);
-  const void* part = PushAdminInspectContext(&other, 1304);
+  const void* part = BeginAdminInspect(&other, 1304);
   CaptureAdminMesh(model_, 0, 0, -1, 1.0f, 30000);
   ASSERT_EQ(AdminCaptures().size(), 2u);
   EXPECT_NE(LastText().find("  ["), std::string::npos) << "a part of a character names its model: " << LastText();
@@ -124,7 +124,7 @@ TEST_F(AdminInspectorTest, OnlyTheTargetsOwnDrawsAreCapturedAndItsPartsAreNamed)
 
   // Another object's draws outside the target are not listed.
   RestoreAdminInspectContext(remembered_);
-  remembered_ = PushAdminInspectContext(&other, -1);
+  remembered_ = BeginAdminInspect(&other, -1);
   const size_t before = AdminCaptures().size();
   CaptureAdminMesh(model_, 0, 0, -1, 1.0f, 30000);
   CaptureAdminSpawn(2, 5, 0, nullptr);

@@ -106,7 +106,7 @@ CHARACTER* CreateEntryDevice(int x, int y, int key) {
   o.Position[1] -= 200.0f;
   o.CastShadow = 0;
   SetObjectAction(o, 0, 1);
-  ReravorEntryServices().SetDevice(&o);
+  ReravorEntryServices().SetGateNpc(&o);
   ReravorEntryServices().ClearState();
   return c;
 }

@@ -12,7 +12,7 @@ namespace qx::world {
 class IReravorEntryServices {
  public:
   virtual ~IReravorEntryServices() = default;
-  virtual void SetDevice(OBJECT* device) { device_ = device; }
+  virtual void SetGateNpc(OBJECT* device) { device_ = device; }
   virtual void ClearState() {}
   virtual bool RequestSent() const { return requestSent_; }
   // Sends the entry request to the server and sets the sent flag.

@@ -1,4 +1,4 @@
-#include "net/ChatRoomLinks.h"
+#include "net/ChatConnectionRegistry.h"
 
 #include "app/ClientClock.h"
 #include "net/PosixSocketBackend.h"
@@ -10,12 +10,12 @@
 
 namespace qx::network {
 
-ChatRoomLinks& ChatRoomLinks::Instance() {
-  static ChatRoomLinks links;
+CChatConnectionRegistry& CChatConnectionRegistry::Instance() {
+  static CChatConnectionRegistry links;
   return links;
 }
 
-int ChatRoomLinks::TakeSlot() {
+int CChatConnectionRegistry::TakeSlot() {
   for (int i = 0; i < kChatRoomSlots; ++i) {
     const int slot = (nextSlot_ + i) % kChatRoomSlots;
     if (!used_[static_cast<size_t>(slot)]) {
@@ -27,13 +27,14 @@ int ChatRoomLinks::TakeSlot() {
   return -1;
 }
 
-int ChatRoomLinks::OpenSlots() const {
+int CChatConnectionRegistry::OpenSlots() const {
   int open = 0;
   for (const bool used : used_) open += used ? 0 : 1;
   return open;
 }
 
-CWsctlc* ChatRoomLinks::OpenRoom(int roomNumber, int chatWindowId, const std::string& address, uint32_t ticket) {
+CWsctlc* CChatConnectionRegistry::OpenRoom(int roomNumber, int chatWindowId, const std::string& address,
+                                           uint32_t ticket) {
   const auto kept = links_.find(roomNumber);
   if (kept != links_.end()) {
     // A room opened again keeps its link and the window that owns it; the
@@ -77,7 +78,7 @@ CWsctlc* ChatRoomLinks::OpenRoom(int roomNumber, int chatWindowId, const std::st
   return raw;
 }
 
-void ChatRoomLinks::CloseRoom(int roomNumber) {
+void CChatConnectionRegistry::CloseRoom(int roomNumber) {
   const auto found = links_.find(roomNumber);
   if (found == links_.end()) return;
   const int slot = slotOfRoom_[roomNumber];
@@ -92,11 +93,11 @@ void ChatRoomLinks::CloseRoom(int roomNumber) {
   if (links_.empty()) keepAliveStarted_ = false;
 }
 
-void ChatRoomLinks::CloseAll() {
+void CChatConnectionRegistry::CloseAll() {
   while (!links_.empty()) CloseRoom(links_.begin()->first);
 }
 
-void ChatRoomLinks::TickKeepAlive() {
+void CChatConnectionRegistry::TickKeepAlive() {
   const uint32_t now = client::GetClientTickCount();
   if (!keepAliveStarted_) {
     keepAliveStarted_ = true;

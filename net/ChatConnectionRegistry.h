@@ -19,9 +19,9 @@ inline constexpr uint32_t kRoomKeepAliveMs = 15000;
 
 class INetworkSocketBackend;
 
-class ChatRoomLinks {
+class CChatConnectionRegistry {
  public:
-  static ChatRoomLinks& Instance();
+  static CChatConnectionRegistry& Instance();
 
   // A new link for the room's chat window, connected to address:55980 and
   // logged in with the ticket. Null (nothing sent, no id used) when every
