@@ -9,7 +9,7 @@
 #include "net/LoginFlowState.h"
 #include "answers/LoginFlowServices.h"
 #include "answers/SelectSceneSlots.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "world/items/CustomOptionConfig.h"
 #include "world/character/FleeWalk.h"

@@ -12,7 +12,7 @@
 #include "net/LoginFlowState.h"
 #include "answers/WorldEntryGuard.h"
 #include "answers/WorldPopulationServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/PlatformServices.h"
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "answers/AnswerReader.h"
-#include "assets/BitmapIds.h"
 #include "assets/BitmapIdsEffects.h"
 #include "ui/social/GensRankingWindow.h"
 #include "world/CharacterLookup.h"

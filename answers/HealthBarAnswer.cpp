@@ -7,9 +7,8 @@
 #include "assets/GameDataTables.h"
 #include "answers/AnswerReader.h"
 #include "answers/HeroStateServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterLookup.h"
-#include "world/CharacterPool.h"
 
 namespace qx::network {
 

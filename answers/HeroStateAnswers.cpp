@@ -19,7 +19,7 @@
 #include "answers/SoulPointsInfo.h"
 #include "ui/soul/SoulPointsState.h"
 #include "answers/WorldPopulationServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/tooltip/SpecialBoxTooltipLines.h"
 #include "world/CharacterLookup.h"

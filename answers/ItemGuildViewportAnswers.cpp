@@ -6,9 +6,8 @@
 #include "answers/ViewportAnswers.h"
 #include "answers/WorldEntryGuard.h"
 #include "answers/WorldPopulationServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "world/CharacterLookup.h"
-#include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterActions.h"
 

@@ -18,7 +18,6 @@
 #include "net/requests/ItemRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "platform/ClientLog.h"
-#include "text/TextArgFormat.h"
 
 namespace qx::network {
 

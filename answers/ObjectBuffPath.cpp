@@ -6,7 +6,6 @@
 #include "answers/WorldEntryGuard.h"
 #include "answers/WorldPopulationServices.h"
 #include "world/CharacterLookup.h"
-#include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
 

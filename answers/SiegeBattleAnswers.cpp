@@ -11,7 +11,7 @@
 #include "answers/CastleAnswers.h"
 #include "answers/SiegeAnswers.h"
 #include "answers/WorldPopulationServices.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"

@@ -8,7 +8,7 @@
 #include "answers/FactionAnswers.h"
 #include "answers/EventEntryAnswers.h"
 #include "answers/FortressGuardianAnswers.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "game/HeroControl.h"
 #include "game/Notices.h"
 #include "game/SiegeSkillShift.h"

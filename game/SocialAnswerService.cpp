@@ -7,7 +7,7 @@
 #include "game/chat/ChatEmotes.h"
 #include "answers/GuildAnswers.h"
 #include "answers/HeroStateAnswers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "ui/NewUISystem.h"
 #include "ui/events/BattleSoccerScoreWindow.h"
 #include "ui/hud/MacroMainWindow.h"

@@ -6,7 +6,7 @@
 
 #include "net/ChatConnectionRegistry.h"
 #include "answers/FriendLetterAnswers.h"
-#include "platform/ClientLog.h"
+#include "platform/ClientLogWrite.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"

@@ -178,7 +178,6 @@
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
-#include "ui/character/CharacterSheetHooks.h"
 #include "ui/character/BuffIconBar.h"
 #include "world/character/Buff.h"
 #include "scenes/login/ServerListManager.h"

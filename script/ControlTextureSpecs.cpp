@@ -1,6 +1,6 @@
 // Texture specs of compiled controls: one spec through a resolver, and the
 // state rows of a button's image strip.
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/Button.h"
 #include "script/ScriptControlCompiler.h"
 #include "script/ScriptTextures.h"

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/ControlStyle.h"
 #include "framework/InputText.h"
 #include "script/DescriptorReaders.h"

@@ -5,7 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkMouse.h"
 #include "framework/FrameworkText.h"

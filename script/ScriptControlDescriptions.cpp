@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/UiFonts.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "script/DescriptorReaders.h"
 #include "script/LuaState.h"
 #include "script/ScriptCallbackWrappers.h"

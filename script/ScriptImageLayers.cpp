@@ -1,6 +1,6 @@
 #include "script/ScriptImageLayers.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "script/DescriptorReaders.h"
 
 namespace qx::script {

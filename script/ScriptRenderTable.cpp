@@ -4,7 +4,7 @@
 // "y" or "top", "w" or "width", "h" or "height") and "alpha".
 #include <cmath>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaWindow.h"
 #include "script/ScriptLuaFunctions.h"

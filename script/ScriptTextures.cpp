@@ -1,6 +1,6 @@
 #include "script/ScriptTextures.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "script/DescriptorReaders.h"
 #include "script/ScriptDebugLog.h"

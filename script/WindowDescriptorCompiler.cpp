@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "script/DescriptorReaders.h"
 #include "script/SFLuaWindow.h"
 #include "script/ScriptDebugLog.h"

@@ -76,7 +76,10 @@ def token_pattern(name):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Applies tools/renames.tsv to the tree.")
+    if any(arg in ("--help", "-h") for arg in sys.argv[1:]):
+        print(__doc__)
+        sys.exit(2)
+    parser = argparse.ArgumentParser(description="Applies tools/renames.tsv to the tree.", add_help=False)
     parser.add_argument("--table", default=None)
     parser.add_argument("--check", action="store_true")
     parser.add_argument("tree", nargs="?", default=".")

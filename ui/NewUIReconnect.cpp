@@ -7,7 +7,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "text/ScreenAnchors.h"

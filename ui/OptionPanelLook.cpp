@@ -6,7 +6,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "graphics/ScissorBox.h"

@@ -4,7 +4,17 @@
 // leaves out is the named number before it and the distance to it).
 #include "game/admin/AdminEffectCatalogue.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsCharacters.h"
+#include "assets/BitmapIdsEffects.h"
+#include "assets/BitmapIdsEventMaps.h"
+#include "assets/BitmapIdsFeatureWindows.h"
+#include "assets/BitmapIdsGraphics.h"
+#include "assets/BitmapIdsItemTexts.h"
+#include "assets/BitmapIdsLoading.h"
+#include "assets/BitmapIdsParticles.h"
+#include "assets/BitmapIdsTerrain.h"
+#include "assets/BitmapIdsTextures.h"
+#include "assets/BitmapIdsWorldMaps.h"
 #include "assets/ModelIds.h"
 
 namespace qx::game {

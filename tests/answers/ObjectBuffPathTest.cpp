@@ -11,9 +11,7 @@
 #include "tools/writers/PeerFrames.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/answers/WorldEntryFixture.h"
-#include "tests/net/WorldEntryFixture.h"
 #include "world/CharacterLookup.h"
-#include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 

@@ -7,7 +7,6 @@
 #include "game/CastleDuelAnswerServiceRegistration.h"
 #include "answers/FactionAnswers.h"
 #include "world/CharacterLookup.h"
-#include "world/CharacterPool.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::game {

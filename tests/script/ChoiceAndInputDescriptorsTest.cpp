@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/CompositeControl.h"

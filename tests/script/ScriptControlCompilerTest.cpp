@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/Button.h"
 #include "framework/ControlLabel.h"
 #include "framework/ImagenIcon.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "platform/GamePathResolver.h"
 #include "script/ScriptTextures.h"
 #include "tools/writers/WrappedImageWriter.h"

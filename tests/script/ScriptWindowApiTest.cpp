@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/ItemList.h"
 #include "framework/MetaTable.h"
 #include "framework/RenderCharacter.h"

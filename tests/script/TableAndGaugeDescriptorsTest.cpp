@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "framework/Gauge.h"
 #include "framework/List.h"
 #include "framework/MetaTable.h"

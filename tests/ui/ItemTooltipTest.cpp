@@ -51,7 +51,6 @@
 #include "world/character/ItemAttributes.h"
 #include "world/items/CustomExcellentOptions.h"
 #include "world/items/CustomOptionConfig.h"
-#include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/JewelHarmonyInfo.h"
 #include "world/items/RecordTableReader.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/items/PlayAreaWidth.h"
 #include "ui/items/WindowBackgrounds.h"

@@ -1,6 +1,6 @@
 #include "tools/sample/SampleModelEffects.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "tools/sample/SampleWorldContent.h"
 #include "tools/writers/MonsterModelFixtures.h"
 

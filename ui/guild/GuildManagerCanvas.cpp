@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"

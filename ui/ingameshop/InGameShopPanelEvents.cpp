@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BitmapLoading.h"
 #include "assets/WrappedImageFormat.h"
 #include "audio/AudioService.h"

@@ -1,6 +1,6 @@
 #include "ui/items/WindowBackgrounds.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsLoading.h"
 #include "ui/kit/KitDrawLayer.h"
 
 namespace qx::ui {

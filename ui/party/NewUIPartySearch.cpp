@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/InputState.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "net/requests/PartySearchRequests.h"

@@ -1,6 +1,6 @@
 #include "ui/seasonpass/SeasonPassAtlas.h"
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLogWrite.h"

@@ -6,7 +6,6 @@
 #include "assets/BMD.h"
 #include "assets/ModelIds.h"
 #include "world/CharacterLookup.h"
-#include "world/CharacterPool.h"
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterActions.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "app/DebugConsole.h"
-#include "assets/BitmapIds.h"
-#include "platform/ClientLog.h"
+#include "assets/BitmapIdsTextures.h"
+#include "platform/ClientLogWrite.h"
 #include "platform/DataFileSystem.h"
 
 namespace qx::world {

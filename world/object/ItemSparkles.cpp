@@ -9,7 +9,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"

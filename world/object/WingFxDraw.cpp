@@ -1,7 +1,7 @@
 #include "world/object/WingFxDraw.h"
 
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "assets/BoneAnimation.h"
 #include "world/EffectSpawner.h"
 #include "world/items/WingFxTable.h"

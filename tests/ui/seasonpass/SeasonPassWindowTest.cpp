@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "net/requests/RequestSubCodes.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/FakeClockService.h"

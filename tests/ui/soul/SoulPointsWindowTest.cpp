@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsFeatureWindows.h"
 #include "assets/GlobalBitmap.h"
 #include "net/requests/ChatRequests.h"
 #include "platform/VirtualKeys.h"

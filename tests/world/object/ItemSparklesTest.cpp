@@ -12,7 +12,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/WingFxTable.h"

@@ -13,7 +13,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
-#include "assets/BitmapIds.h"
+#include "assets/BitmapIdsTextures.h"
 #include "platform/DataFileSystem.h"
 #include "platform/Random.h"
 #include "tests/support/MemoryDataFileSystem.h"
