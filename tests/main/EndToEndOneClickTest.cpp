@@ -32,6 +32,7 @@
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "ui/hud/HudMetrics.h"
+#include "tools/writers/DemoServerIni.h"
 #include "ui/hud/MainMenu.h"
 
 namespace end_to_end_one_click_test {
@@ -45,8 +46,9 @@ constexpr Shape kShapes[] = {Shape::kOneFrame, Shape::kHeld};
 
 const char* ShapeName(Shape shape) { return shape == Shape::kOneFrame ? "press and release in one frame" : "held 250 ms"; }
 
-// Where a click's answer shows: a line of the demo server's log or of the client's.
-enum class Answer { kServer, kClient };
+// Where a click's answer shows: a line of the demo server's log, of the
+// client's, or of the post-processing's own log.
+enum class Answer { kServer, kClient, kPostProcess };
 
 struct Point {
   int x = 0, y = 0;
@@ -111,7 +113,13 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
       driver_->ClickHeld(at.x, at.y);
   }
   size_t CountOf(Answer where, const std::string& line) const {
-    return where == Answer::kServer ? ServerLogCount(line) : Count(line);
+    if (where == Answer::kServer) return ServerLogCount(line);
+    if (where == Answer::kClient) return Count(line);
+    const std::string log =
+        folder_.Exists("Data/Engine/PostProcess.log") ? folder_.ReadText("Data/Engine/PostProcess.log") : "";
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size())) ++count;
+    return count;
   }
   bool WaitForCount(Answer where, const std::string& line, size_t atLeast) const {
     const auto limit = std::chrono::steady_clock::now() + kStepLimit;
@@ -766,5 +774,90 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EndToEndOneClickLogin, ::testing::Values(Shape:
                          [](const ::testing::TestParamInfo<Shape>& info) {
                            return std::string(info.param == Shape::kOneFrame ? "PressAndReleaseInOneFrame" : "Held250Ms");
                          });
+
+// The game master's tools, in one run on the modern render path: Ctrl+G's
+// settings editor, whose "Salvar" saves the picture's settings once a
+// click; then "/admintool", whose "Reloads" shows the reload bar, whose
+// "item" sends one "/reload item" a click; its object and inspector tabs
+// switch once a click, and the object tab's pick switches the pick mode
+// on and off once a click.
+class EndToEndOneClickTools : public EndToEndOneClick {
+ protected:
+  EndToEndOneClickTools() : EndToEndOneClick("one-click-tools-") {
+    prepareFolder_ = [shop = std::move(prepareFolder_)](qx::test::TempGameFolder& folder) {
+      shop(folder);
+      folder.WriteText("registry.ini", "[Config]\r\nRenderState=dword:1\r\n");
+    };
+  }
+
+  // The element's box the tool logged last, its centre on the X screen.
+  Point ToolElement(const std::string& id) const {
+    int x = 0, y = 0, w = 0, h = 0;
+    const std::string line = LastLineWith("[AdminTool] " + id + " at ");
+    EXPECT_EQ(line.empty() ? 0 : std::sscanf(line.c_str() + line.find(" at "), " at %d,%d size %d,%d", &x, &y, &w, &h), 4)
+        << id << "\n" << Log();
+    return {windowX_ + x + w / 2, windowY_ + y + h / 2};
+  }
+
+  // Ctrl+G's settings editor: "Salvar" (14, 106, 110 x 24 of the window)
+  // writes the settings file once a click; Ctrl+G again closes it.
+  void SettingsEditorButtons() {
+    constexpr unsigned long kControlKey = 0xFFE3, kLetterG = 0x0067;
+    ScriptWindowRect editor;
+    ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterG, "posproc", editor)) << "Ctrl+G never opened the settings editor\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("settings-editor", ShownAt(editor.x, editor.y, editor.w, editor.h)));
+    const Point save = Ui(static_cast<float>(editor.x + 14 + 55), static_cast<float>(editor.y + 106 + 12));
+    for (const Shape shape : kShapes)
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("settings editor Salvar", shape, save, Answer::kPostProcess, "Config save: ok=1"));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("settings-editor-saved"));
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKeyWith(kControlKey, kLetterG); }, "[SFLuaWindow] Hot key closes posproc"))
+        << Log();
+  }
+
+  void AdminToolButtons() {
+    const size_t windowBoxes = Count("[AdminTool] at_window at ");
+    ASSERT_TRUE(SayInChat("/admintool")) << Log();
+    ASSERT_TRUE(WaitForLog("[AdminTool] opened", kStepLimit)) << "the command never opened the tool\n" << Log();
+    ASSERT_TRUE(WaitForMore("[AdminTool] at_window at ", windowBoxes)) << Log();
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    ASSERT_NO_FATAL_FAILURE(RectAfter("[AdminTool] at_window at ", wx, wy, ww, wh));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("admin-tool", WindowShownAt(wx + 4, wy + 4, ww - 8, wh - 8)));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool Reloads", Shape::kOneFrame, ToolElement("at_reloads"), Answer::kClient,
+                                      "[AdminTool] ar_item at "));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("admin-tool-reload-bar"));
+    for (const Shape shape : kShapes)
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool reload item", shape, ToolElement("ar_item"),
+                                        {{Answer::kServer, "chat command /reload item"},
+                                         {Answer::kClient, "[AdminTool] /reload item sent"}}));
+    const std::string boxes = "[AdminTool] at_window at ", pickBox = "[AdminTool] at_pick at ";
+    const std::string on = "[AdminTool] pick mode on", off = "[AdminTool] pick mode off";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool object tab", shape, ToolElement("at_tab_obj"),
+                                        {{Answer::kClient, pickBox}, {Answer::kClient, boxes}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool pick (on)", shape, ToolElement("at_pick"),
+                                        {{Answer::kClient, on}, {Answer::kClient, off, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool pick (off)", shape, ToolElement("at_pick"),
+                                        {{Answer::kClient, off}, {Answer::kClient, on, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("admin tool inspector tab", shape, ToolElement("at_tab_insp"),
+                                        {{Answer::kClient, boxes}, {Answer::kClient, pickBox, 0}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("admin-tool-inspector"));
+  }
+};
+
+TEST_F(EndToEndOneClickTools, EveryButtonOfTheGameMastersToolsAnswersOncePerClick) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", ServerLogPath(), "--wander", "off", "--shop-port", std::to_string(shopPort_)}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn(qx::test::kDemoGameMasterAccount, qx::test::kDemoGameMasterAccount));
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(0));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_NO_FATAL_FAILURE(SettingsEditorButtons());
+  ASSERT_NO_FATAL_FAILURE(AdminToolButtons());
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
 
 }  // namespace end_to_end_one_click_test
