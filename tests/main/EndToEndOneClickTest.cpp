@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "net/requests/ChatRequests.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoQuestBook.h"
@@ -857,6 +858,97 @@ TEST_F(EndToEndOneClickTools, EveryButtonOfTheGameMastersToolsAnswersOncePerClic
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_NO_FATAL_FAILURE(SettingsEditorButtons());
   ASSERT_NO_FATAL_FAILURE(AdminToolButtons());
+  ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
+}
+
+// The guild master's windows and the guide, in one run into the world with
+// the friend's greeting (which makes the hero the master of "Aurora"): G's
+// guild manager, whose page buttons switch its page once a click (the
+// budget page asks for the guild's figures once) and whose "Announce"
+// shows the notice and its close hides it once a click; Ctrl+L's guide,
+// whose "Ajuda" sends "/ajuda" once a click and whose "Eventos" and
+// "Quests" tabs ask for their lists once a click.
+class EndToEndOneClickGuildAndGuide : public EndToEndOneClick {
+ protected:
+  EndToEndOneClickGuildAndGuide() : EndToEndOneClick("one-click-guild-guide-") {}
+
+  void GuildManagerButtons() {
+    const std::string opened = "[GUILD] guild manager opened on page 0 at ";
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey('g'); }, opened)) << "G opened no guild manager\n" << Log();
+    int ux = 0, uy = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadPair(opened, ux, uy));
+    ASSERT_TRUE(WaitForServerLog("guild manager information of Aurora sent")) << ServerLog();
+    constexpr float kWidth = 560.0f, kHeight = 463.58975f;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guild-manager", ShownAt(static_cast<float>(ux), static_cast<float>(uy), kWidth, kHeight)));
+    // A point at shares of the manager's window.
+    const auto at = [&](double sx, double sy) {
+      return Ui(static_cast<float>(ux + sx * kWidth), static_cast<float>(uy + sy * kHeight));
+    };
+    const std::string action = "[GUILD] guild manager action ";
+    const std::string figures = "guild manager information of Aurora sent";
+    for (const Shape shape : kShapes) {
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Announce", shape, at(0.889, 0.35), Answer::kClient, action + "announce"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager notice close", shape, at(0.5, 0.12 + 0.55 * 0.93 + 0.08), Answer::kClient,
+                                        action + "popclose"));
+      // The page buttons down the left, 9 % of the window apart: each asks
+      // for its page's figures once (the ranking page for the ranking).
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Rank", shape, at(0.14, 0.30),
+                                        {{Answer::kClient, action + "tab:1"}, {Answer::kServer, figures}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Budget", shape, at(0.14, 0.39),
+                                        {{Answer::kClient, action + "tab:2"}, {Answer::kServer, figures}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Ranking", shape, at(0.14, 0.48),
+                                        {{Answer::kClient, action + "tab:3"}, {Answer::kServer, "guild ranking 0 sent"},
+                                         {Answer::kServer, figures, 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guild manager Guild", shape, at(0.14, 0.21),
+                                        {{Answer::kClient, action + "tab:0"}, {Answer::kServer, figures}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guild-manager-clicked"));
+    ASSERT_TRUE(RepeatUntilLogged([&] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); },
+                                  "[GUILD] guild manager closed by Escape"))
+        << Log();
+    ASSERT_NO_FATAL_FAILURE(SettleCounts());
+  }
+
+  void GuideButtons() {
+    constexpr unsigned long kLetterL = 0x006C;
+    ScriptWindowRect guide;
+    ASSERT_TRUE(OpenScriptWindowByHotKey(kLetterL, "guia", guide)) << "Ctrl+L never opened the guide\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guide", ShownAt(guide.x, guide.y, guide.w, guide.h)));
+    // In the guide's units: "Ajuda" (16, 140, 120 x 24) and the page tabs
+    // (64 x 22 at y 214, 66 apart from x 16).
+    const auto at = [&](int x, int y) { return Ui(static_cast<float>(guide.x + x), static_cast<float>(guide.y + y)); };
+    const auto tab = [&](int index) { return at(16 + index * 66 + 32, 214 + 11); };
+    for (const Shape shape : kShapes) {
+      // The same chat line is held back until the client's flood counter has
+      // run down since the last line it sent, one a logic tick (at most one
+      // a frame): twice its ticks in frames, a second's wait at most each
+      // ten (the world moves, so the screen changes each frame).
+      for (int frames = 0; frames < 2 * qx::network::kChatFloodRestart; frames += 10) driver_->WaitForNextFrames(10);
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guide Ajuda", shape, at(16 + 60, 140 + 12),
+                                        {{Answer::kServer, "chat command /ajuda answered"},
+                                         {Answer::kClient, "[CHAT] a line held back", 0}}));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guide Eventos tab", shape, tab(2), Answer::kServer, "event list asked"));
+      ASSERT_NO_FATAL_FAILURE(ClickOnce("guide Quests tab", shape, tab(4), Answer::kServer, "quest list asked"));
+      driver_->Click(tab(0).x, tab(0).y);
+      driver_->WaitForNextFrames(2);
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("guide-clicked"));
+    ASSERT_TRUE(RepeatUntilLogged([this] { driver_->PressKey(qx::test::XDisplayDriver::kEscape); }, "[SFLuaWindow] Escape closes guia"))
+        << Log();
+  }
+};
+
+TEST_F(EndToEndOneClickGuildAndGuide, EveryButtonOfTheGuildManagerAndTheGuideAnswersOncePerClick) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world,
+                                           {"--wander", "off", "--log-file", ServerLogPath(), "--greet-after-ms", "3000",
+                                            "--friend-request-after-ms", "0", "--shop-port", std::to_string(shopPort_)}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
+  ASSERT_TRUE(WaitForServerLog("Brisa greets Halvard")) << ServerLog();
+  ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(GuildManagerButtons());
+  ASSERT_NO_FATAL_FAILURE(GuideButtons());
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
 
