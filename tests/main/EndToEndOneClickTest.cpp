@@ -28,6 +28,7 @@
 #include "net/requests/ChatRequests.h"
 #include "tests/main/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoEventGatekeeper.h"
 #include "tools/demo/DemoQuestBook.h"
 #include "tools/demo/DemoWorld.h"
 #include "tools/sample/SampleHudDocuments.h"
@@ -686,6 +687,31 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     }
   }
 
+  // A press on the event gatekeeper walks the hero up to him and opens the
+  // blood castle's entry window: one click of the shape on the hero's lit
+  // bracket sends the entry once, and the hero stands in the castle with
+  // its clock. Last in a run: the hero leaves the world he entered.
+  void EventEntryButton(Shape shape) {
+    const std::string opened = "[EVENT] entry window 20 open at";
+    ASSERT_TRUE(TalkToNpc(qx::demo::kEventGatekeeper.key, opened)) << "the entry window never opened\n" << Log();
+    int x = 0, y = 0, w = 0, h = 0, bracket = -2, bx = 0, by = 0;
+    ASSERT_EQ(std::sscanf(LastLineWith(opened).c_str() + opened.size(), " %d,%d size %d,%d; hero bracket %d at %d,%d", &x, &y,
+                          &w, &h, &bracket, &bx, &by),
+              7)
+        << LastLineWith(opened);
+    ASSERT_EQ(bracket, 0) << Log();
+    // The window drawn: the hero's bracket carries its white caption.
+    const int buttonW = w * 180 / 190, buttonH = h * 29 / 429;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("event-entry", [&](const qx::test::ScreenPicture& p) {
+      return qx::test::CountPixels(p.Region(windowX_ + bx - buttonW / 2, windowY_ + by - buttonH / 2, buttonW, buttonH),
+                                   [](const uint8_t* c) { return c[0] > 215 && c[1] > 215 && c[2] > 215; }) > 10;
+    }));
+    ASSERT_NO_FATAL_FAILURE(ClickOnce("event entry bracket", shape, {windowX_ + bx, windowY_ + by},
+                                      Answer::kServer, "entry to the blood castle level 1 with the item of cell"));
+    ASSERT_TRUE(WaitForLog("[EVENT] blood castle panel at", kStepLimit)) << "the castle's clock never showed\n" << Log();
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("event-castle"));
+  }
+
   std::map<std::pair<Answer, std::string>, size_t> expected_;
   int marks_ = 0;
   uint16_t shopPort_ = 0;
@@ -858,6 +884,7 @@ TEST_F(EndToEndOneClickTools, EveryButtonOfTheGameMastersToolsAnswersOncePerClic
   ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   ASSERT_NO_FATAL_FAILURE(SettingsEditorButtons());
   ASSERT_NO_FATAL_FAILURE(AdminToolButtons());
+  ASSERT_NO_FATAL_FAILURE(EventEntryButton(Shape::kOneFrame));
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
 
@@ -949,6 +976,7 @@ TEST_F(EndToEndOneClickGuildAndGuide, EveryButtonOfTheGuildManagerAndTheGuideAns
   ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(GuildManagerButtons());
   ASSERT_NO_FATAL_FAILURE(GuideButtons());
+  ASSERT_NO_FATAL_FAILURE(EventEntryButton(Shape::kHeld));
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
 
