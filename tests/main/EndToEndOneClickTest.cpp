@@ -687,6 +687,35 @@ class EndToEndOneClick : public qx::test::EndToEndRun {
     }
   }
 
+  // Tiles of the main menu (F10, drawn again for each click), clicked once
+  // in each shape: the menu chooses the tile once a click. The first click
+  // opens the tile's window; the second, on the menu drawn again over it,
+  // closes it again, or Escape closes it first where the window keeps the
+  // pointer from the menu drawn over it (the options panel, the guild
+  // manager).
+  void MainMenuTiles() {
+    struct Tile {
+      const char* label;
+      const char* closedByEscape;
+    };
+    const Tile tiles[] = {{"Op\xC3\xA7\xC3\xB5" "es", "> Options window closed."},
+                          {"Personagem", nullptr},
+                          {"Invent\xC3\xA1rio", nullptr},
+                          {"Comandos", nullptr},
+                          {"Guild", "[GUILD] guild manager closed by Escape"}};
+    for (const Tile& entry : tiles) {
+      for (const Shape shape : kShapes) {
+        ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+        Point tile;
+        ASSERT_TRUE(MenuTile(entry.label, tile)) << entry.label << "\n" << Log();
+        ASSERT_NO_FATAL_FAILURE(ClickOnce(std::string("main menu ") + entry.label, shape, tile, Answer::kClient,
+                                          std::string("[HUD] main menu tile \"") + entry.label + "\" chosen"));
+        if (entry.closedByEscape != nullptr) ASSERT_NO_FATAL_FAILURE(CloseWithEscape(entry.closedByEscape));
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("main-menu-tiles"));
+  }
+
   // A press on the event gatekeeper walks the hero up to him and opens the
   // blood castle's entry window: one click of the shape on the hero's lit
   // bracket sends the entry once, and the hero stands in the castle with
@@ -976,6 +1005,7 @@ TEST_F(EndToEndOneClickGuildAndGuide, EveryButtonOfTheGuildManagerAndTheGuideAns
   ASSERT_TRUE(WaitForLog("[GUILD] hero in guild", kStepLimit)) << Log();
   ASSERT_NO_FATAL_FAILURE(GuildManagerButtons());
   ASSERT_NO_FATAL_FAILURE(GuideButtons());
+  ASSERT_NO_FATAL_FAILURE(MainMenuTiles());
   ASSERT_NO_FATAL_FAILURE(EventEntryButton(Shape::kHeld));
   ASSERT_NO_FATAL_FAILURE(CloseClientAndSettleCounts());
 }
